@@ -17,6 +17,7 @@
 #include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/formula_calc_service.h"
+#include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/open_prompt.h"
@@ -51,6 +52,7 @@
 #include "lmr/ui/super_title.h"
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/page_info_setting.h"
 #include "lmr/views/page_title_bar.h"
 #include "lmr/views/report_tab_list_host.h"
 #include "lmr/views/skinned_popup_menu.h"
@@ -185,6 +187,11 @@ void InstallFrameServices() {
     };
     // F1 and F2 on a page open the detail tables that take the page's record.
     SetDetailTableSwitch(&SwitchDetailTableByKey);
+    // The tab bars' "新建" saves a new layout as the layout menu does; page shortcuts reach the
+    // formula library's keyboard wizard.
+    SetLayoutSaveAs([](const CString& name) { CUOChildFrame::SaveLayoutAs(nullptr, name); });
+    SetKeyboardWizardSender(
+        [](ExpressRequest* request) { return static_cast<int>(CallFormulaExpress(0, request)); });
     SetNewsSettingsRunner([] {
         CDlgNewsSet settings(nullptr);
         settings.DoModal();

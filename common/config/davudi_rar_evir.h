@@ -9,6 +9,9 @@ public:
     CDavudiRarEvir(const CDavudiRarEvir&) = delete;
     CDavudiRarEvir& operator=(const CDavudiRarEvir&) = delete;
 
+    // Stores the value under the name, replacing an earlier one.
+    void Set(const CString& name, const CString& value) { m_values.SetAt(name, value); }
+
     CMapStringToString m_values;
     CMapStringToString m_modes;
 

@@ -4,6 +4,7 @@
 #include "common/config/info_request.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
+#include "common/messages/received_file_record.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
@@ -94,6 +95,19 @@ public:
 std::atomic<int>& BlockUpdateStarts() {
     static std::atomic<int> starts{0};
     return starts;
+}
+
+// The file the main window is handed, as "name=bytes", read while the call lasts.
+WNDPROC g_loggingMainProcedure = nullptr;
+std::string g_handedFile;
+LRESULT CALLBACK KeepHandedFile(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == messages::GetMainWindowMessage() && wParam == message + 113) {
+        const auto* record = reinterpret_cast<const ReceivedFileRecord*>(lParam);
+        g_handedFile =
+            std::string(record->path) + "=" +
+            std::string(reinterpret_cast<const char*>(record->data), static_cast<size_t>(record->length));
+    }
+    return CallWindowProc(g_loggingMainProcedure, hwnd, message, wParam, lParam);
 }
 
 int CountingBlockUpdateWorker(BlockUpdateStart* start) {
@@ -260,13 +274,21 @@ TEST_F(InfoAnswersTest, DownloadedFilesGoWhereTheirNamesSay) {
 
     StoreInfoTestAnswer(InfoTestAnswer(0x0505, "", "Welcome.htm", "hello"));
     EXPECT_FALSE(InfoTestFileExists(settings + "Welcome.htm"));
-    const std::string names = InfoTestAnswer(0x0505, "", "CodeListExtend.ini", "names");
-    StoreInfoTestAnswer(names);
+    g_loggingMainProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtr(main.GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&KeepHandedFile)));
+    g_handedFile.clear();
+    StoreInfoTestAnswer(InfoTestAnswer(0x0505, "", "CodeListExtend.ini", "names"));
     EXPECT_FALSE(InfoTestFileExists(settings + "CodeListExtend.ini"));
     const auto told = MainMessages(messages::GetMainWindowMessage());
     ASSERT_EQ(1u, told.size());
     EXPECT_EQ(messages::GetMainWindowMessage() + 113, told[0].wParam);
-    EXPECT_EQ(0, std::memcmp(names.data(), reinterpret_cast<const void*>(told[0].lParam), names.size()));
+    EXPECT_EQ(g_handedFile, "CodeListExtend.ini=names");
+    // A list that claims more bytes than came is not handed on.
+    std::string cut = InfoTestAnswer(0x0505, "", "CodeListExtend.ini", "names");
+    cut.resize(cut.size() - 2);
+    StoreInfoTestAnswer(cut);
+    EXPECT_EQ(MainMessages(messages::GetMainWindowMessage()).size(), 1u);
+    SetWindowLongPtr(main.GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_loggingMainProcedure));
 }
 
 TEST_F(InfoAnswersTest, SimulatedCodeListIsToldOnlyToItsRequester) {

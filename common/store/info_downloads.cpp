@@ -2,6 +2,7 @@
 #include "common/config/info_request.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
+#include "common/messages/received_file_record.h"
 #include "common/messages/registered_messages.h"
 #include "common/store/block_def_import.h"
 #include "common/store/chart_request.h"
@@ -109,17 +110,22 @@ CString InfoAnswerText(const ChartRequest& answer, int offset, int width) {
 // the main window, which files it itself, and the financial and ex-rights files are left to the data
 // installation, which puts them into the tables.
 bool IsHandedOverDownload(const ChartRequest& answer, const CString& fileName) {
+    LONG n = 0;
+    answer.Field(kInfoAnswerLengthAt, &n, sizeof(n));
+    const bool whole = n > 0 && n <= answer.length - kInfoAnswerTextAt;
     if (fileName.CompareNoCase("CodeListExtend.ini") == 0) {
-        if (HWND main = DownloadMainWindow())
+        // The main window files the list itself, from the bytes that came.
+        HWND main = DownloadMainWindow();
+        if (main != nullptr && whole) {
+            const ReceivedFileRecord record{fileName, n, answer.bytes + kInfoAnswerTextAt};
             SendMessage(main, messages::GetMainWindowMessage(),
                         messages::GetMainWindowMessage() + kNameListNoticeOffset,
-                        reinterpret_cast<LPARAM>(answer.bytes));
+                        reinterpret_cast<LPARAM>(&record));
+        }
         return true;
     }
     if (fileName.CompareNoCase("curfinance.fin") == 0 || fileName.CompareNoCase("exright.dat") == 0) {
-        LONG n = 0;
-        answer.Field(kInfoAnswerLengthAt, &n, sizeof(n));
-        if (n > 0 && n <= answer.length - kInfoAnswerTextAt)
+        if (whole)
             InstallReceivedFinanceFile(answer.bytes + kInfoAnswerTextAt, n, fileName);
         return true;
     }

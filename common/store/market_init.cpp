@@ -233,7 +233,7 @@ int ApplyMarketInitEntry(const BYTE* entry, size_t length, int packetStockCount,
     return 1;
 }
 
-void ProcessInitPacket(CNI_ReceiveData* record) {
+int ProcessInitPacket(CNI_ReceiveData* record) {
     InitQueue& queue = TheInitQueue();
     std::unique_ptr<CNI_ReceiveData> front;
     {
@@ -241,33 +241,34 @@ void ProcessInitPacket(CNI_ReceiveData* record) {
         if (record)
             queue.records.push_back(record);
         if (queue.records.empty())
-            return;
+            return 0;
         front.reset(queue.records.front());
         queue.records.pop_front();
     }
     if (!front->data || front->dataLength < kInitPacketMinimum || !front->owner) {
         front->state = kInitDone;
-        return;
+        return 0;
     }
     front->state = kInitApplying;
     const int count = ReadInitValue<SHORT>(front->data + 16);
     if (count <= 0)
-        return;
+        return 0;
     int walked = 0;
     try {
         walked = ApplyInitEntries(front->data, front->dataLength, count);
     } catch (CException* error) {
         error->Delete();
-        return;
+        return 0;
     } catch (const std::exception&) {
-        return;
+        return 0;
     }
     if (walked == 0)
-        return;
+        return 0;
     if (walked == count)
         AddDerivedKinds(0x1140);
     ReloadMarketTables();
     front->state = kInitDone;
+    return walked;
 }
 
 void ReloadMarketTables() {

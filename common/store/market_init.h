@@ -57,8 +57,8 @@ size_t GetInitEntrySize(const BYTE* entry, size_t length);
 int ApplyMarketInitEntry(const BYTE* entry, size_t length, int packetStockCount,
                          CUOBourseInfo** outDescriptor, InitProgressSink* progress, BOOL withVolume);
 // Queues the record (taking it over), then applies the front record of the queue and reloads the
-// tables that depend on the code tables.
-void ProcessInitPacket(CNI_ReceiveData* record);
+// tables that depend on the code tables. The market entries walked; 0 when none was.
+int ProcessInitPacket(CNI_ReceiveData* record);
 // The reloads after an initialisation: special markets, cached code tables, trend files, column
 // dictionary, finance and ex-rights data, market information texts. Also the offline start.
 void ReloadMarketTables();

@@ -7,6 +7,7 @@
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/settings/value_format.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/program_logs.h"
 #include "platform/base/global_memory.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr UINT kCopyDataCommand = 28719;
-constexpr UINT kEditParamsCommand = 28721;
 constexpr int kDefaultUnit = 1000;
 constexpr int kDefaultDecimals = 2;
 constexpr const char* kTimeColumn = " 时  间  \t";
@@ -165,14 +164,14 @@ int CTechAnalysisObj::OnCommand(UINT command, int argument) {
     CUOBaseMainFrame* frame = GetCurrentMainFrame();
     if (frame == nullptr || frame->GetFrameWindow() == nullptr)
         return 0;
-    if (command == kCopyDataCommand)
+    if (command == kCopyFormulaDataCommand)
         return CopyAllToClipboard();
-    return frame->OnFormulaCommand(command, argument, m_expr);
+    return frame->OnObjectCommand(command, argument, m_expr);
 }
 
 int CTechAnalysisObj::EditParams() {
     CUOBaseMainFrame* frame = GetCurrentMainFrame();
     if (frame == nullptr || frame->GetFrameWindow() == nullptr)
         return 0;
-    return frame->OnFormulaCommand(kEditParamsCommand, 0, m_expr);
+    return frame->OnObjectCommand(kFormulaParamsCommand, 0, m_expr);
 }

@@ -16,10 +16,10 @@
 #include "platform/window/clipboard_api.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <future>
 #include <thread>
-#include <cstring>
 
 using kline_testing::BarSeries;
 using kline_testing::FormulaEngine;
@@ -75,8 +75,9 @@ TEST_F(IndicatorTest, ZeroParameterHidesOnlyMovingAverageLines) {
 }
 
 TEST_F(IndicatorTest, AttributesSetStyleColourAndThickness) {
-    ASSERT_NE(engine.Register("STYLED", "L1:CLOSE,COLORRED,LINETHICK3;L2:CLOSE,COLORSTICK;L3:CLOSE,LINETHICK6;"),
-              nullptr);
+    ASSERT_NE(
+        engine.Register("STYLED", "L1:CLOSE,COLORRED,LINETHICK3;L2:CLOSE,COLORSTICK;L3:CLOSE,LINETHICK6;"),
+        nullptr);
     BarSeries series(SeededBars(30));
     CTechAnalysisObj* indicator = Bind("STYLED", series);
     ASSERT_EQ(indicator->GetLinePropertyCount(), 3);
@@ -276,7 +277,7 @@ public:
     };
     // Only its presence is looked at on this path.
     HWND GetFrameWindow() override { return reinterpret_cast<HWND>(this); }
-    int OnFormulaCommand(UINT command, int argument, const IndicatorLineDef& formula) override {
+    int OnObjectCommand(UINT command, int argument, IndicatorLineDef& formula) override {
         commands.push_back({command, argument, formula.name});
         return 1;
     }

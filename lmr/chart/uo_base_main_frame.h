@@ -45,9 +45,10 @@ public:
     virtual void* GetFrameValue() { return nullptr; }
     virtual HWND GetFrameWindow() { return nullptr; }
     virtual int OpenCostDialog(int /*id*/, CUOBase* /*figure*/) { return 0; }
-    // An indicator's command for the formula it shows (editing its parameters, opening the formula);
-    // non-zero when the frame acted.
-    virtual int OnFormulaCommand(UINT /*command*/, int /*argument*/, const IndicatorLineDef& /*formula*/) {
+    // A chart object's command for the frame to run on it: an indicator's formula command (notes,
+    // parameters, editing, a new formula) with the formula it shows, or the chip distribution's form
+    // chosen by the selector in argument; non-zero when the frame acted.
+    virtual int OnObjectCommand(UINT /*command*/, int /*argument*/, IndicatorLineDef& /*formula*/) {
         return 0;
     }
     virtual void AddFrameCounter(int /*amount*/) {}

@@ -176,7 +176,7 @@ void CChildFrame::ActivateFrame(int) {
     if (CMDIFrameWnd* main = GetMDIFrame())
         main->MDIMaximize(this);
     const PageDefineItem definition = GetPageDefinition();
-    SetTitleInfo(definition);
+    SetTitleInfo(definition, TRUE);
 }
 
 LRESULT CChildFrame::OnPageNameQuery(WPARAM, LPARAM) {

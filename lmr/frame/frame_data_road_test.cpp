@@ -359,7 +359,7 @@ TEST_F(FrameDataRoadTest, ALoggedInSessionGetsThePagesRequests) {
     frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
     EXPECT_EQ(page->askRounds, 0) << "the requests are collected after the notice, not inside it";
     RunUntilIdle();
-    EXPECT_EQ(page->askRounds, 1);
+    EXPECT_EQ(page->askRounds, 2) << "the active frame's refresh, then the login's own batch";
 }
 
 // A quote server's login answer: kind, flags, status and the text behind its length.

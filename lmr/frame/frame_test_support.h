@@ -16,6 +16,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace frame_testing {
 
@@ -92,6 +94,17 @@ public:
 
 private:
     StockUserInfo m_stock;
+};
+
+// A page that keeps the keys it is sent.
+class KeyRecordingPage : public CViewCutPage {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_KEYDOWN)
+            keys.emplace_back(wParam, lParam);
+        return CViewCutPage::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::pair<WPARAM, LPARAM>> keys;
 };
 
 } // namespace frame_testing

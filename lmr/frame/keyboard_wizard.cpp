@@ -6,33 +6,40 @@
 #include "platform/window/input_api.h"
 #include "platform/window/wnd.h"
 
-#include <cstdio>
-
 namespace {
 
 constexpr int kKeyboardWizardRequest = 0x600;
 constexpr int kOpenShown = 5;
+// The function keys F1 to F24.
+constexpr WPARAM kLastFunctionKey = VK_F1 + 23;
 
 bool HeldDown(int key) {
     return (::GetKeyState(key) & 0x8000) != 0;
 }
 
-// Keys of a key-down message that are not typed text: navigation and editing keys, the modifier and
-// Windows keys, the multiply and divide keys and the function keys.
-bool IsWizardKeyDown(UINT key) {
-    if ((key >= 33 && key <= 47) || (key >= 12 && key <= 20) || (key >= 112 && key <= 135))
-        return false;
-    for (UINT control : {13u, 8u, 27u, 9u, 16u, 42u, 47u, 91u, 92u})
-        if (key == control)
-            return false;
-    return true;
+// Keys of a key-down message that are not typed text: navigation and editing keys, Enter, Backspace,
+// Esc, Tab, the modifier and Windows keys, the multiply and divide keys and the function keys.
+bool IsWindowKey(WPARAM key) {
+    return (key >= 33 && key <= 47) || (key >= 12 && key <= 20) || key == 13 || key == 8 || key == 27 ||
+           key == 9 || key == 16 || key == 42 || key == 91 || key == 92 ||
+           (key >= VK_F1 && key <= kLastFunctionKey);
+}
+
+// A character message is screened as the character it is, not as a key: control characters and the
+// characters the pages take as keys ('*', '+', '-', '/') open nothing; 0 asks for an empty wizard.
+bool IsRefusedCharacter(WPARAM character) {
+    return (character >= 1 && character < 0x20) || character == 0x7F || character == '*' ||
+           character == '+' || character == '-' || character == '/';
 }
 
 } // namespace
 
+INT_PTR CallFormulaExpress(int code, ExpressRequest* request) {
+    return GetApiCompile().IsLoaded() ? GetApiCompile().OpenExpress(code, request) : 0;
+}
+
 INT_PTR OpenKeyboardWizardUnder(CWnd* window, char key, int mode) {
-    CApiCompile& library = GetApiCompile();
-    if (!library.IsLoaded())
+    if (window == nullptr || !GetApiCompile().IsLoaded())
         return 0;
     ExpressWindowPos placement;
     placement.Init();
@@ -47,7 +54,7 @@ INT_PTR OpenKeyboardWizardUnder(CWnd* window, char key, int mode) {
     request.data = &text;
     request.owner = &placement;
     request.args[0] = mode;
-    return library.OpenExpress(kOpenShown, &request);
+    return CallFormulaExpress(kOpenShown, &request);
 }
 
 INT_PTR StartKeyboardWizardOnChar(HWND window, MSG* message) {
@@ -57,14 +64,12 @@ INT_PTR StartKeyboardWizardOnChar(HWND window, MSG* message) {
     if (HeldDown(VK_MENU) || HeldDown(VK_SHIFT) || HeldDown(VK_CONTROL) || !GetApiCompile().IsLoaded())
         return 0;
     if (message->message == WM_KEYDOWN) {
-        if (!IsWizardKeyDown(static_cast<UINT>(message->wParam)))
+        if (IsWindowKey(message->wParam))
             return 0;
-        // The number pad's digits are typed as the digits themselves.
-        if (message->wParam >= 96 && message->wParam <= 105)
-            message->wParam -= 48;
-    }
-    CWnd* owner = CWnd::FromHandle(window);
-    if (owner == nullptr)
+        if (message->wParam >= VK_NUMPAD0 && message->wParam <= VK_NUMPAD9)
+            message->wParam -= VK_NUMPAD0 - '0';
+    } else if (IsRefusedCharacter(message->wParam)) {
         return 0;
-    return OpenKeyboardWizardUnder(owner, static_cast<char>(message->wParam), 0);
+    }
+    return OpenKeyboardWizardUnder(CWnd::FromHandle(window), static_cast<char>(message->wParam), 0);
 }

@@ -18,6 +18,7 @@
 class CCmdUI;
 class CExpression;
 class CStatusDialogBar;
+class CUOChildFrame;
 struct StockUserInfo;
 
 class CMainFrame : public CMDIFrameWnd {
@@ -90,6 +91,9 @@ public:
         return stocks != nullptr ? static_cast<int>(stocks->size()) : 0;
     }
     virtual int ReleaseRequestHook(int) { return 0; }
+
+    // Closes every page frame but the one kept: a window style opens its own pages.
+    void OpenLayoutPage(CUOChildFrame* keep);
 
     WORD GetFrameStyle() const { return m_wFrameStyle; }
     // The bar at the window's foot that holds the status window; null before creation.

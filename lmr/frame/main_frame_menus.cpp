@@ -2,6 +2,7 @@
 // active page frame, the tools menu's outside programs, the colour and font template lists and the
 // window-arrange menu.
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/uo_child_frame.h"
 
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/external_programs.h"
@@ -15,11 +16,10 @@
 #include "platform/window/menu.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr char kHelpFileName[] = "HELP.CHM";
-constexpr UINT kFirstColourTemplateCommand = 28880;
-constexpr UINT kFirstFontTemplateCommand = 28890;
 constexpr int kColourTemplateItems = 9;
 constexpr int kFontTemplateItems = 10;
 
@@ -45,6 +45,17 @@ void CMainFrame::OnHelpTopics() {
 void CMainFrame::OnContextHelp() {
     if (CWnd* page = ActivePageWindow())
         page->SendMessage(WM_COMMAND, kContextHelpCommand, 0);
+}
+
+void CMainFrame::OpenLayoutPage(CUOChildFrame* keep) {
+    std::vector<HWND> others;
+    for (const auto& [name, frame] : GetPageFrameMap())
+        if (frame != keep && frame != nullptr && ::IsWindow(frame->m_hWnd))
+            others.push_back(frame->m_hWnd);
+    // A page frame refuses to close while the program runs: its window goes instead.
+    for (HWND other : others)
+        if (::IsWindow(other))
+            ::DestroyWindow(other);
 }
 
 void CMainFrame::OnUpdateToolsMenu(CCmdUI* pCmdUI) {

@@ -234,6 +234,14 @@ const std::multimap<UINT, std::string> kKnownCaptions = {
     {28407, "分价表"},
     {28912, "交易(&D)"},
     {29877, "江恩正方"},
+    {28773, "缩小显示"},
+    {28774, "放大显示"},
+    {40501, "开始设计版面"},
+    {40502, "新建版面(&N)"},
+    {40504, "保存版面(&S)"},
+    {40505, "另存版面为(&A)..."},
+    {40506, "打开/删除版面(&O)..."},
+    {40507, "关闭当前页面"},
 };
 
 // The pop-ups of the main menu whose captions the program is known by.
@@ -244,14 +252,13 @@ const std::set<std::string> kKnownPopups = {
 // The captions this program gives: for the commands and pop-ups that have none of their own, and for
 // the menu's exit.
 const std::map<UINT, std::string> kOurCaptions = {
-    {kAppExitCommand, "退出(&X)"},
-    {kToolsMenuCommand, "外部程序"},
-    {kColourTemplatesCommand, "配色方案"},
-    {kServiceMenuPlaceholder, "服务"},
+    {kAppExitCommand, "退出(&X)"},     {kToolsMenuCommand, "外部程序"}, {kColourTemplatesCommand, "配色方案"},
+    {kServiceMenuPlaceholder, "服务"}, {kWindowStylePlaceholder, "无"}, {kPageFilePlaceholder, "无"},
+    {kLayoutListPlaceholder, "无"},    {kWindowListPlaceholder, "无"},
 };
-const std::set<std::string> kOurPopups = {"分析(&A)", "公式(&F)", "预警(&Y)", "工具(&T)", "服务(&V)",
-                                          "窗口(&W)", "板块",     "分析周期", "多日分时", "多周期布局",
-                                          "复权",     "画面移动", "页面拆分"};
+const std::set<std::string> kOurPopups = {
+    "分析(&A)", "公式(&F)",   "预警(&Y)", "工具(&T)", "服务(&V)", "窗口(&W)", "板块",     "分析周期",
+    "多日分时", "多周期布局", "复权",     "画面移动", "页面拆分", "版面(&L)", "页面风格", "页面文件"};
 
 template <typename Visit> void VisitPopups(CMenu* menu, Visit visit) {
     for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i)

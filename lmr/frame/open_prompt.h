@@ -10,3 +10,9 @@
 void ShowOpenPrompt(const CString& text, int mode);
 using OpenPromptSink = std::function<void(const CString& text, int mode)>;
 void SetOpenPromptSink(OpenPromptSink sink);
+
+// The record of "ZOV_GET_ZOVMAIN" sub-code 5: a prompt to queue. The sender gives up the record and
+// its text with the message.
+struct OpenPromptRecord {
+    CString* text = nullptr;
+};

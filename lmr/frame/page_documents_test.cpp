@@ -297,21 +297,21 @@ TEST_F(PageDocumentsTest, TheLastPageKeepsOnlyWhatMayBeKept) {
     ASSERT_NE(frame->GetCurrentPage(), nullptr);
     PageDefineItem definition;
     definition.name = "单图";
-    frame->SetTitleInfo(definition);
+    frame->SetTitleInfo(definition, TRUE);
     SaveLastPage();
     EXPECT_EQ(GetDefaultPageName(), CString("单图"));
     EXPECT_FALSE(Exists(CUODocManager::GetLastPagePath()));
 
     definition.name = "资讯";
     definition.pageId = 28491;
-    frame->SetTitleInfo(definition);
+    frame->SetTitleInfo(definition, TRUE);
     SaveLastPage();
     EXPECT_EQ(GetDefaultPageName(), CString("单图"));
 
     profile.WriteProfileString("页面", "激活页面", "0");
     definition.name = "另一个";
     definition.pageId = 26043;
-    frame->SetTitleInfo(definition);
+    frame->SetTitleInfo(definition, TRUE);
     SaveLastPage();
     EXPECT_EQ(GetDefaultPageName(), CString("单图"));
 }

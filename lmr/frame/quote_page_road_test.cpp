@@ -12,6 +12,7 @@
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/page_routes.h"
+#include "lmr/frame/shipped_folder_test_support.h"
 #include "lmr/frame/start_connection.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
@@ -104,12 +105,7 @@ class QuotePageRoadTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        fs::create_directories(TestProgramFolder() + "run");
-        UseTestProgramFolder();
-        CUOChildFrame::ResetOncePerProcess();
-        fs::copy(LMR_RUNTIME_DIR "/Setting", InProgramFolder("Setting"), fs::copy_options::recursive);
-        fs::copy(LMR_RUNTIME_DIR "/SelfDir", InProgramFolder("SelfDir"), fs::copy_options::recursive);
-        fs::copy_file(FORMIX_MODULE_PATH, InProgramFolder("Formix.so"));
+        frame_testing::UseShippedProgramFolder();
         frame_testing::GenerateDemoStore();
         // The shipped start page of the quote page's road: the technical analysis.
         WriteIniString("启动首页", "定制页面", "技术分析",

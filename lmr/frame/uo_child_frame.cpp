@@ -1,6 +1,7 @@
 #include "lmr/frame/uo_child_frame.h"
 
 #include "lmr/frame/page_connection.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
 #include "lmr/views/page_request_switch.h"
 #include "lmr/views/uo_split_view_base.h"
@@ -73,6 +74,27 @@ ON_COMMAND_RANGE(CUOChildFrame::kFirstBlockFileCommand, CUOChildFrame::kLastBloc
 ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstBlockFileCommand, CUOChildFrame::kLastBlockFileCommand,
                            &CUOChildFrame::OnUpdateBlockFileCommand)
 ON_REGISTERED_MESSAGE(messages::WindowDataRorovoziMessage(), &CUOChildFrame::OnWindowDataRorovoziMessage)
+ON_WM_KEYDOWN()
+ON_MESSAGE(WM_ERASEBKGND, &CUOChildFrame::OnEraseBackground)
+ON_COMMAND_RANGE(kFirstLayoutCommand, kLastLayoutCommand, &CUOChildFrame::OnLayoutCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kFirstLayoutCommand, kLastLayoutCommand, &CUOChildFrame::OnUpdateLayoutCommand)
+ON_COMMAND_RANGE(kFirstLayoutListCommand, kLastLayoutListCommand, &CUOChildFrame::OnLayoutListCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kLayoutListPlaceholder, kLastLayoutListCommand,
+                           &CUOChildFrame::FillPageDefinitionMenu)
+ON_COMMAND_RANGE(kFirstWindowListCommand, kLastWindowListCommand, &CUOChildFrame::OnWindowListCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kWindowListPlaceholder, kLastWindowListCommand, &CUOChildFrame::FillWindowListMenu)
+ON_COMMAND_RANGE(kFirstColourTemplateCommand, kLastFontTemplateCommand, &CUOChildFrame::OnTemplateCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kFirstColourTemplateCommand, kLastColourTemplateCommand,
+                           &CUOChildFrame::OnUpdateColourTemplate)
+ON_COMMAND_RANGE(kZoomOutDisplayCommand, kZoomInDisplayCommand, &CUOChildFrame::OnZoomCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kZoomOutDisplayCommand, kZoomInDisplayCommand, &CUOChildFrame::OnUpdateZoomCommand)
+ON_COMMAND(kHelpTopicsCommand, &CUOChildFrame::OnHelpTopics)
+ON_COMMAND(kOnlineHelpCommand, &CUOChildFrame::OnCommandWithoutEffect)
+ON_UPDATE_COMMAND_UI(kOnlineHelpCommand, &CUOChildFrame::OnUpdateOnlineHelp)
+ON_COMMAND(kHelpWithoutEffectCommand, &CUOChildFrame::OnCommandWithoutEffect)
+ON_COMMAND(kServicePageCommand, &CUOChildFrame::OnServicePage)
+ON_COMMAND(kContextHelpCommand, &CUOChildFrame::OnContextHelp)
+ON_COMMAND(kFrameWithoutEffectCommand, &CUOChildFrame::OnCommandWithoutEffect)
 END_MESSAGE_MAP()
 
 CUOChildFrame::CUOChildFrame() = default;
@@ -130,8 +152,8 @@ CUOChildFrame* CUOChildFrame::SetPageName(const char* name) {
     return registered;
 }
 
-CUOChildFrame* CUOChildFrame::SetTitleInfo(const PageDefineItem& definition) {
-    CUOChildFrame* registered = SetPageName(definition.name);
+CUOChildFrame* CUOChildFrame::SetTitleInfo(const PageDefineItem& definition, BOOL rename) {
+    CUOChildFrame* registered = rename ? SetPageName(definition.name) : this;
     m_pageDefinition = definition;
     return registered;
 }
@@ -228,11 +250,6 @@ void CUOChildFrame::OnDestroy() {
     if (GetActiveChildFrame() == this)
         SetLastActiveChildFrame(nullptr);
     CPageFrameBase::OnDestroy();
-}
-
-void CUOChildFrame::OnTimer(UINT_PTR id) {
-    if (id != reinterpret_cast<UINT_PTR>(this))
-        CPageFrameBase::OnTimer(id);
 }
 
 void CUOChildFrame::OnClose() {

@@ -14,11 +14,14 @@
 #include <string>
 #include <vector>
 
+class CCmdUI;
 class CCommConnection;
 class CCutTechAnalysis;
 class CSplitterWnd;
 class CUOSplitViewBase;
 class CUOView;
+struct IndicatorLineDef;
+struct ReceivedFileRecord;
 struct StockPickRequest;
 
 class CUOChildFrame : public CPageFrameBase, public CCommDataNotify {
@@ -26,6 +29,11 @@ class CUOChildFrame : public CPageFrameBase, public CCommDataNotify {
 public:
     static constexpr int kSplitPageId = 26043;
     static constexpr UINT_PTR kFrameTimerMillis = 2000;
+    // The frame's further timers: its address plus these.
+    static constexpr UINT_PTR kDelayedCloseTimer = 1;
+    static constexpr UINT_PTR kKeepAliveTimer = 6;
+    static constexpr UINT_PTR kIdleTimer = 7;
+    static constexpr UINT_PTR kAlarmNoticeTimer = 9;
 
     CUOChildFrame();
     ~CUOChildFrame() override;
@@ -37,8 +45,9 @@ public:
     const CString& GetPageName() const { return m_pageDefinition.name; }
     // The frame takes a page definition of that name: registered under it, the old name dropped.
     CUOChildFrame* SetPageName(const char* name);
-    // The frame takes the whole definition, registered under its name.
-    CUOChildFrame* SetTitleInfo(const PageDefineItem& definition);
+    // The frame takes the whole definition; with rename it is registered under the definition's name
+    // first.
+    CUOChildFrame* SetTitleInfo(const PageDefineItem& definition, BOOL rename);
 
     // Views.
     CUOBaseView* GetCurrentView() override;
@@ -68,7 +77,12 @@ public:
     // The active pane: the window with the focus that takes the frame's key-driven commands.
     void SetActivePane(CWnd* window);
     CWnd* GetActivePane();
-    CWnd* GetActivePaneHistory(int n) override;
+    CWnd* GetRecentPane(int n) override;
+    // On the frame's activation the focus goes back to the pane that had it (else the current view).
+    void ReactivatePane();
+    // The split view that holds the active view: the first split view or splitter up its parents,
+    // when that is a split view.
+    CUOSplitViewBase* GetActiveSplitView();
     // Makes the window the active pane and lets the new and the old pane repaint their state.
     int ActivatePane(CWnd* window);
     // The page becomes the frame's active page and its active pane.
@@ -92,6 +106,8 @@ public:
     int ClassifyDragItem(WPARAM kind, LPARAM item);
     // The page id or command an item's name selects, or -1.
     static int PageForDragItem(LPCSTR name, WPARAM kind);
+    // A chart object's command run on it (see CUOBaseMainFrame).
+    int OnObjectCommand(UINT command, int argument, IndicatorLineDef& formula) override;
     // The broker-seat list: made by a window above the frame, which the program installs; without a
     // seat opener a seat shows nothing.
     using BrokerSeatOpener = std::function<int(CWnd* parent, LPCSTR seat)>;
@@ -189,6 +205,50 @@ public:
     virtual BOOL NotifiesEveryView() { return FALSE; }
     // "ZOV_GET_ZOVMAIN": the message's own number plus a sub-code.
     virtual LRESULT OnStartMainPage(WPARAM wParam, LPARAM lParam);
+    // A file the server delivered (sub-code 113); 0.
+    int OnServerFileReceived(const ReceivedFileRecord* record);
+    // A notice waits for the next login, which tells the frame of it once (sub-code 201). FIXME: the
+    // alarm hits that leave such a notice are not built.
+    static void SetPendingNotice(BOOL pending);
+
+    // Layouts (版面): user pages put together from views, each a page definition with a page file.
+    // The page dialog names a new layout (the preset name offered); the new frame, or null.
+    // The dialog belongs to the main window: the tab bar asks for a new layout with no frame open.
+    static CUOChildFrame* SaveLayoutAs(CString* outName, LPCSTR presetName);
+    // The layout of the name (the page dialog asks for one when it is empty) in a frame; with toFront
+    // the frame asks for its data again. Null when there is none.
+    CUOChildFrame* OpenLayout(LPCSTR name, BOOL toFront);
+    // The system page or the layout of the name showing the instrument (none for null); this frame
+    // when it already is the one, null when there is none.
+    CUOChildFrame* OpenLayoutByName(LPCSTR name, const CodeInfo* code);
+    // The layout of the name from the definitions, without a message; null when there is none.
+    CUOChildFrame* OpenLayoutNoPrompt(LPCSTR name, BOOL activate);
+    // Switches both layout-settings flags and tells the user the new state.
+    void ToggleLayoutSettings();
+    void ActivateFrame(int nCmdShow = -1) override;
+
+    // The menus filled when they open: their placeholder's update calls them.
+    void FillWindowListMenu(CCmdUI* pCmdUI);
+    void FillPageFileMenu(CCmdUI* pCmdUI);
+    void FillPageDefinitionMenu(CCmdUI* pCmdUI);
+    void FillHongKongMarketMenu(CCmdUI* pCmdUI);
+    void FillStockMarketMenu(CCmdUI* pCmdUI);
+    void FillFuturesMenu(CCmdUI* pCmdUI);
+
+    // The chart period of a period command (29844-29853, 29907-29912) applied to what the frame
+    // shows; 0 for any other command.
+    int SetPeriodCommand(UINT command);
+
+    // The right-hand column of the split page: mode 0 hides it, 1 shows it, 2 applies the state
+    // remembered; the argument is the right-hand bar's.
+    int ToggleRightColumn(int mode, int arg);
+    // The page in the first cell of the frame's splitter, else the main view's.
+    CViewCutPage* GetLeftPage();
+    // The layout of the name's group that opens for the instrument on its own, else the name.
+    static CString ResolveLayoutForCode(LPCSTR name, const CodeInfo* code);
+    // The window style's default page for the current instrument, the other page frames closed; the
+    // frame that shows it, or null.
+    CUOChildFrame* OpenStyleDefaultPage();
 
     // The enabling of the central command range 29794-30294 (floating frames ask for a few more): a
     // command that nothing would carry out is greyed.
@@ -265,6 +325,22 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnTimer(UINT_PTR id);
     afx_msg void OnClose();
+    afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    // The views cover the client area: nothing is erased under them.
+    afx_msg LRESULT OnEraseBackground(WPARAM, LPARAM) { return 1; }
+    afx_msg void OnLayoutCommand(UINT id);
+    afx_msg void OnUpdateLayoutCommand(CCmdUI* pCmdUI);
+    afx_msg void OnLayoutListCommand(UINT id);
+    afx_msg void OnWindowListCommand(UINT id);
+    afx_msg void OnTemplateCommand(UINT id);
+    afx_msg void OnUpdateColourTemplate(CCmdUI* pCmdUI);
+    afx_msg void OnZoomCommand(UINT id);
+    afx_msg void OnUpdateZoomCommand(CCmdUI* pCmdUI);
+    afx_msg void OnHelpTopics();
+    afx_msg void OnUpdateOnlineHelp(CCmdUI* pCmdUI);
+    afx_msg void OnServicePage();
+    afx_msg void OnContextHelp();
+    afx_msg void OnCommandWithoutEffect() {}
     afx_msg LRESULT OnZeroAnswer(WPARAM, LPARAM) { return 0; }
     afx_msg LRESULT OnInitDataMessage(WPARAM wParam, LPARAM lParam) { return OnInitData(wParam, lParam); }
     afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam) { return OnCommDataMessage(wParam, lParam); }
@@ -288,10 +364,31 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The period a dragged name selects, applied; 0.
+    int ApplyPeriodName(LPCSTR name);
+    // Steps of the main page's start.
+    void BindFormulaLibrary();
+    LRESULT QueueOpenPrompt(LPARAM lParam);
+    void OpenAlarmListWindow();
+    void RequestFloatWatchData();
+    void RefreshActiveFramePages();
+    static BOOL HasLoggedInAccount();
+    void StartAfterLogin();
+    void ShowGradeNotice(LPARAM lParam);
+    // The layout commands' steps.
+    void SaveLayout();
+    void SaveCurrentLayoutAs();
+    void ChooseWindowStyle(int index);
+    void FillWindowStyleMenu(CCmdUI* pCmdUI);
+    // The K-line pane's period switched for the arbitrage page and for a single chart page.
+    int SetArbitragePeriod(int period, bool multi);
+    int SetPagePeriod(CViewCutPage* page, int period, bool multi);
+    void SetSplitViewsPeriod(int period, bool multi);
     bool OnUserInterfaceThread() const;
     // 1 when the notification came from another session than the main channel's.
     WPARAM FromAnotherChannel(const CommNotifyRecord* record) const;
-    void RequestMainPageData();
+    // The requests of the main page as one batch; after the login with the frame's own instruments.
+    void RequestMainPageData(BOOL afterLogin);
     int CollectRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
                         std::vector<int>* lengths, int mode);
     // A stock selection for the library: 1 when the run started.
@@ -315,7 +412,14 @@ private:
     };
     PaneRef m_activePane;
     std::vector<PaneRef> m_paneHistory;
+    int m_layoutSettings[2] = {0, 0};
+    // The right-hand column: -1 shown as made, 0 hidden, 1 shown.
+    int m_rightColumnState = -1;
 };
+
+// The page a dragged link record selects: 26201 for a report (type 130), for a special report (272)
+// 29856 when its kind byte is 'J' (the comprehensive ranking) and 26201 otherwise; -1 for any other.
+int PageForLinkType(const StockLinkParam* link);
 
 // The record of "ZOV_ALL_MENU_MSG"; it lives only in memory.
 struct AllMenuRecord {

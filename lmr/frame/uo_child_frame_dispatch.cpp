@@ -153,6 +153,15 @@ CommandResult SendDrawingTool(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+// The period commands set the chart period of what the frame shows. FIXME: the multi-day period
+// first asks for its days in a dialog that is not built, so it stays out.
+CommandResult SetChartPeriod(const CommandContext& context) {
+    if (auto* frame = dynamic_cast<CUOChildFrame*>(context.frame);
+        frame != nullptr && context.page != nullptr)
+        frame->SetPeriodCommand(context.id);
+    return CommandResult::Taken;
+}
+
 CommandResult OpenMenuPage(const CommandContext&) {
     OpenPageFrame(static_cast<int>(kMenuPageCommand), 1);
     return CommandResult::Taken;
@@ -175,6 +184,9 @@ constexpr FrameCommand kForwardingCommands[] = {
     {30232, 30240, &WithoutEffect},
     {30242, 30242, &WithoutEffect},
     {kMenuPageCommand, kMenuPageCommand, &OpenMenuPage},
+    {kOneMinuteCommand, kMonthlyCommand, &SetChartPeriod},
+    {kTenthPeriodCommand, kTenthPeriodCommand, &SetChartPeriod},
+    {kTwoHoursCommand, kTenMinutesCommand, &SetChartPeriod},
     {kReportTypeCommand, kReportTypeCommand, &SwitchReportType},
     {kRemoveOverlayCommand, kRemoveOverlayCommand, &SendCommandKey},
     {kRemoveStockOverlayCommand, kRemoveStockOverlayCommand, &SendCommandKey},

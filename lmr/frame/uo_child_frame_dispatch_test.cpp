@@ -93,7 +93,7 @@ TEST_F(FrameDispatchTest, EachCommandTakesItsRouteToThePage) {
         {30232, {}},                                       // no effect
         {30085, {}},                                       // report tabs: no table host here
         {29806, {}},                                       // type switch: report pages only
-        {29849, {"c29849"}},                               // nothing runs the periods yet: the page's
+        {29849, {}},                                       // the frame's period: no chart page here
         {29821, {}}, // nothing runs it, and the range's start never reaches the page
     };
     for (const auto& c : cases) {

@@ -8,17 +8,29 @@
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/frame/window_class_name.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_info_setting.h"
+#include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/program_logs.h"
+#include "common/config/user_path.h"
+#include "common/config/web_address.h"
+#include "common/controls/gbk_text_cut.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/drag_request_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/native_path.h"
+#include "platform/base/processes.h"
+#include "platform/base/text_conversion.h"
 #include "platform/window/input_api.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -41,6 +53,15 @@ constexpr WPARAM kDragFile = 4117;
 constexpr WPARAM kDragWidePeriodName = 4119;
 constexpr WPARAM kDragToPage = 4120;
 constexpr WPARAM kDragMarketReport = 4122;
+// The item type of an information item that is a file.
+constexpr LONG kInfoItemFile = 2;
+// The report record of a named list, and its name's length.
+constexpr LONG kReportLinkType = 130;
+constexpr LONG kBlockListFlags = 0x8300;
+constexpr LONG kNamedListFlags = 0x8200;
+constexpr int kListNameLength = 32;
+constexpr LONG kSpecialReportLinkType = 272;
+constexpr BYTE kComprehensiveRankingKind = 'J';
 constexpr int kArbitragePageId = 30058;
 constexpr int kDetailPageId = 26023;
 constexpr int kInfoPageId = 28491;
@@ -91,7 +112,86 @@ int ViewTypeOf(CViewCutPage* page) {
     return page != nullptr ? page->GetViewType(nullptr) : 0;
 }
 
+// Whether the file lies inside the folder (after "." and ".." are resolved).
+bool IsInsideFolder(const std::string& file, std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::weakly_canonical(folder, error);
+    const std::filesystem::path path =
+        error ? std::filesystem::path() : std::filesystem::weakly_canonical(file, error);
+    if (error || path.empty())
+        return false;
+    const auto [end, unused] = std::mismatch(base.begin(), base.end(), path.begin(), path.end());
+    return end == base.end() && path != base;
+}
+
+// The information item that is a file: a web address opens in the desktop's browser, a file only
+// when it lies in the information folder; anything else a page or server sent is not opened.
+void OpenInformationFile(const CString& title) {
+    CWnd* main = AfxGetMainWnd();
+    const HWND owner = main != nullptr ? main->m_hWnd : nullptr;
+    if (IsOpenableWebAddress(title)) {
+        ::ShellExecute(owner, nullptr, title, nullptr, nullptr, SW_SHOWNORMAL);
+        return;
+    }
+    const std::string folder = platform::NativePath(static_cast<LPCSTR>(GetUserPath(kUserPathInfoData, 0)));
+    const std::string file = platform::NativePath(static_cast<LPCSTR>(title));
+    if (IsInsideFolder(file, folder)) {
+        ::ShellExecute(owner, nullptr, title, nullptr, nullptr, SW_SHOWNORMAL);
+        return;
+    }
+    WriteRunLog("资讯文件不在资讯目录中,不打开:" + title);
+}
+
+// A name the sender wrote in wide characters, as GBK over the name field.
+void TakeWideName(PageOpenParam* record) {
+    const auto* wide = reinterpret_cast<LPCWSTR>(record->name);
+    const int characters =
+        static_cast<int>(std::char_traits<char16_t>::length(wide) < PageOpenParam::kNameSize / 2
+                             ? std::char_traits<char16_t>::length(wide)
+                             : PageOpenParam::kNameSize / 2);
+    char text[PageOpenParam::kNameSize * 2] = {};
+    const int length =
+        WideCharToMultiByte(CP_ACP, 0, wide, characters, text, sizeof text - 1, nullptr, nullptr);
+    if (length <= 0)
+        return;
+    const std::string cut =
+        CutGbkText(std::string_view(text, static_cast<size_t>(length)), PageOpenParam::kNameSize - 1);
+    record->SetName(cut.c_str());
+}
+
 } // namespace
+
+int PageForLinkType(const StockLinkParam* link) {
+    if (link == nullptr)
+        return -1;
+    if (link->type == kReportLinkType)
+        return kQuoteReportPageId;
+    if (link->type == kSpecialReportLinkType)
+        return (link->flags & 0xFF) == kComprehensiveRankingKind ? kMultiStockPageId : kQuoteReportPageId;
+    return -1;
+}
+
+int CUOChildFrame::ApplyPeriodName(LPCSTR name) {
+    const PeriodChoice choice = PeriodChoiceOfName(name);
+    switch (choice.kind) {
+    case PeriodChoice::Command:
+        SetPeriodCommand(choice.command);
+        return 0;
+    case PeriodChoice::MultiMinute:
+        if (CWinApp* app = AfxGetApp()) {
+            app->WriteProfileInt("多日线天数", "多周期类型", 1);
+            app->WriteProfileInt("多日线天数", "多分钟", choice.value);
+        }
+        SetPeriodCommand(kMultiMinutePeriodCommand);
+        return 0;
+    default:
+        // FIXME: the self-select periods show the own-selection report, whose key function is not
+        // built; days and seconds are not periods of the frame.
+        return 0;
+    }
+}
 
 void CUOChildFrame::SetBrokerSeatOpener(BrokerSeatOpener opener) {
     g_brokerSeatOpener = std::move(opener);
@@ -149,11 +249,19 @@ int CUOChildFrame::OfferDragToSplitPage(WPARAM kind, LPARAM item) {
     if ((kind == kDragInstrument || kind == kDragWizardRecord || kind == kDragPickedCode) &&
         record != nullptr)
         GetCurrentPageParam()->CopyFrom(record);
-    // The split page's current view sees the item first; the frame then handles it by its kind.
+    // The split page's current view sees the item first, then the unit that holds it.
     CUOBaseView* view = GetCurrentView();
-    if (IsLive(view))
-        view->SendMessage(messages::CompileDragDataMessage(), kind, item);
-    return 0;
+    if (!IsLive(view))
+        return 0;
+    // A view that took the item, or passed it on (4096), leaves it to the frame.
+    if (view->SendMessage(messages::CompileDragDataMessage(), kind, item) != 0)
+        return 0;
+    auto* page = dynamic_cast<CViewCutPage*>(view);
+    CUOSplitViewBase* unit = page != nullptr ? page->FindParentSplitView() : nullptr;
+    if (!IsLive(unit) || unit == view)
+        return 0;
+    const LRESULT unitAnswer = unit->SendMessage(messages::CompileDragDataMessage(), kind, item);
+    return unitAnswer != static_cast<LRESULT>(kDragInstrument) ? static_cast<int>(unitAnswer) : 0;
 }
 
 int CUOChildFrame::ClassifyDragItem(WPARAM kind, LPARAM item) {
@@ -185,8 +293,14 @@ int CUOChildFrame::ClassifyDragItem(WPARAM kind, LPARAM item) {
     const bool report = IsWindowOfClassNamed(view, "CViewReport");
     if ((page == kOwnViewPage || page == kBlockPageId) && report)
         return 0;
-    if (!report)
-        return 1;
+    if (!report) {
+        // A page embedded in a split page takes instruments of the stock markets itself; the page
+        // frame holds no chart object of its own.
+        if (page == kQuoteReportPageId || IsGroup1400(record->code.market) ||
+            !static_cast<CViewCutPage*>(view)->IsEmbedded())
+            return 1;
+        return IsAShare(record->code.market) ? 1 : 0;
+    }
     if (page == kQuoteReportPageId)
         return 0;
     return !IsGroup1400(record->code.market) && page != -1 ? 1 : 0;
@@ -252,7 +366,7 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
             manager != nullptr ? manager->FindTemplate(definition.pageId) : nullptr;
         if (CUOChildFrame* frame =
                 pageTemplate != nullptr ? pageTemplate->OpenPageByParam(&definition) : nullptr) {
-            frame->SetTitleInfo(definition);
+            frame->SetTitleInfo(definition, TRUE);
             frame->RequestPageData();
         }
         return 0;
@@ -263,12 +377,27 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
         return 0;
     case kDragInfoItem:
     case kDragFile:
+        if (record != nullptr && record->pageId == kInfoItemFile)
+            OpenInformationFile(record->GetTitle());
+        // FIXME: the other information items open in the information page, which is not built.
+        return 0;
     case kDragLinkPage:
+        if (CViewCutPage* page = GetCurrentPage(); page != nullptr && record != nullptr)
+            if (const int pageId = PageForLinkType(&record->link);
+                pageId != -1 && pageId != kMultiStockPageId)
+                page->OpenRecordInPage(&record->link, pageId, 1);
+        // FIXME: a record for the multi-stock combination opens in the multi-chart page, which is not
+        // built.
+        return 0;
     case kDragPeriodName:
+        return record != nullptr && GetActiveChildFrame() != nullptr ? ApplyPeriodName(record->name) : 0;
     case kDragWidePeriodName:
+        if (record == nullptr)
+            return 0;
+        TakeWideName(record);
+        return OnCompileDragData(kDragPeriodName, item);
     case kDragMarketReport:
-        // The information page, the period commands and the market reports these name are not
-        // made yet: the item ends here.
+        // FIXME: the quote page's report of a market class is not built: the item ends here.
         return 0;
     default:
         break;
@@ -281,8 +410,15 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
 int CUOChildFrame::ApplyDragItem(WPARAM kind, LPARAM item) {
     CUOBaseView* view = GetCurrentView();
     PageOpenParam* record = ItemOf(item);
-    if (kind == kDragDayPeriod)
+    if (kind == kDragDayPeriod) {
+        // A quote page that shows a K-line keeps its period; any other view goes to daily bars.
+        const bool chartQuote = IsWindowOfClassNamed(view, "CViewQuote") &&
+                                (ViewTypeOf(dynamic_cast<CViewCutPage*>(view)) == kTechViewType ||
+                                 ViewTypeOf(dynamic_cast<CViewCutPage*>(view)) == kIndexTechViewType);
+        if (view != nullptr && !chartQuote)
+            SetPeriodCommand(kDailyCommand);
         return 0;
+    }
     if (IsWindowOfClassNamed(view, "CUOTabManagerView"))
         return 0;
     if (kind == kDragInstrument && record != nullptr) {
@@ -308,6 +444,18 @@ int CUOChildFrame::ApplyDragItem(WPARAM kind, LPARAM item) {
                 other->SendMessage(messages::CompileDragDataMessage(), kind, item) != 0)
                 return 1;
         return currentPage->SendMessage(messages::CompileDragDataMessage(), kind, item) != 0 ? 1 : 0;
+    }
+    if (kind == kOpenNamedPageDrag && record != nullptr && currentPage != nullptr) {
+        // The named list shows in the page as a report; a block of that name is shown as the block.
+        StockLinkParam list{};
+        list.type = kReportLinkType;
+        const CString title = record->GetTitle();
+        list.SetName(CutGbkText(std::string_view(title.GetString(), static_cast<size_t>(title.GetLength())),
+                                kListNameLength)
+                         .c_str());
+        list.flags = GetPublicData()->BlockExists(list.GetName()) ? kBlockListFlags : kNamedListFlags;
+        currentPage->OpenRecordInPage(&list, 0, 1);
+        return 1;
     }
     if (kind == kDragBrokerSeat) {
         const char* seat = reinterpret_cast<const char*>(item);

@@ -26,13 +26,27 @@ TEST(KeyboardCodeTest, CodesBecomePageRequestsAndOthersLeaveTheRecord) {
         DWORD flags;
         WORD market;
     } cases[] = {
-        {3, 1, 130, 0x8100, 0x1201},      {9, 1, 130, 0x8100, 0x1206},      {31, 1, 272, 0x140, 0x110E},
-        {61, 1, 272, 0x140, 0x1101},      {70, 1, 272, 0x140, 0x120B},      {71, 1, 80, 28514, 28513},
-        {76, 1, 80, 28519, 28513},        {87, 1, 272, 0x14A, 0x1208},      {89, 1, 272, 0x14A, 0x1206},
-        {90, 1, 272, 0x14A, 0x120B},      {8101, 1, 272, 0x0100014A, 0x1101}, {9063, 1, 272, 0x3F00014A, 0x120B},
-        {8600, 1, 272, 0x0000014A, 0x1203}, {0, 0, 7, 7, 7},              {10, 0, 7, 7, 7},
-        {30, 0, 7, 7, 7},                 {77, 0, 7, 7, 7},                 {88, 0, 7, 7, 7},
-        {8701, 0, 7, 7, 7},               {8801, 0, 7, 7, 7},               {9101, 0, 7, 7, 7},
+        {3, 1, 130, 0x8100, 0x1201},
+        {9, 1, 130, 0x8100, 0x1206},
+        {31, 1, 272, 0x140, 0x110E},
+        {61, 1, 272, 0x140, 0x1101},
+        {70, 1, 272, 0x140, 0x120B},
+        {71, 1, 80, 28514, 28513},
+        {76, 1, 80, 28519, 28513},
+        {87, 1, 272, 0x14A, 0x1208},
+        {89, 1, 272, 0x14A, 0x1206},
+        {90, 1, 272, 0x14A, 0x120B},
+        {8101, 1, 272, 0x0100014A, 0x1101},
+        {9063, 1, 272, 0x3F00014A, 0x120B},
+        {8600, 1, 272, 0x0000014A, 0x1203},
+        {0, 0, 7, 7, 7},
+        {10, 0, 7, 7, 7},
+        {30, 0, 7, 7, 7},
+        {77, 0, 7, 7, 7},
+        {88, 0, 7, 7, 7},
+        {8701, 0, 7, 7, 7},
+        {8801, 0, 7, 7, 7},
+        {9101, 0, 7, 7, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -54,10 +68,11 @@ TEST(DragItemPageTest, TheNameSelectsThePage) {
         WPARAM kind;
         int page;
     } cases[] = {
-        {"abc", 4103, 26201}, {"0", 4096, 30241},  {"3", 4096, 26201},  {"01", 4096, 26023}, {"02", 4096, 26023},
-        {"05", 4096, -5},     {"06", 4096, 26236}, {"09", 4096, 29797}, {"10", 4096, 28491}, {"61", 4096, 26201},
-        {"73", 4096, 28691},  {"85", 4096, 29856}, {"8501", 4096, 29856}, {"88", 4096, -1},  {"31", 4096, -1},
-        {"123", 4096, -1},    {"600000", 4096, -1},
+        {"abc", 4103, 26201},  {"0", 4096, 30241},  {"3", 4096, 26201},  {"01", 4096, 26023},
+        {"02", 4096, 26023},   {"05", 4096, -5},    {"06", 4096, 26236}, {"09", 4096, 29797},
+        {"10", 4096, 28491},   {"61", 4096, 26201}, {"73", 4096, 28691}, {"85", 4096, 29856},
+        {"8501", 4096, 29856}, {"88", 4096, -1},    {"31", 4096, -1},    {"123", 4096, -1},
+        {"600000", 4096, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CUOChildFrame::PageForDragItem(c.name, c.kind), c.page) << c.name;
@@ -71,22 +86,11 @@ TEST(DragItemPageTest, TheNameSelectsThePage) {
     wizard->Reset();
 }
 
-// A page that keeps the keys it is sent and the record it is given.
-class KeyRecordingPage : public CViewCutPage {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_KEYDOWN)
-            keys.emplace_back(wParam, lParam);
-        return CViewCutPage::WindowProc(message, wParam, lParam);
-    }
-    std::vector<std::pair<WPARAM, LPARAM>> keys;
-};
-
 class FrameDragTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        page = AddPage<KeyRecordingPage>();
+        page = AddPage<frame_testing::KeyRecordingPage>();
         StockLinkParam record{};
         record.type = 105;
         record.flags = 0x00030006;
@@ -101,7 +105,7 @@ protected:
     LRESULT Drag(WPARAM kind, const void* item) {
         return frame->SendMessage(messages::CompileDragDataMessage(), kind, reinterpret_cast<LPARAM>(item));
     }
-    KeyRecordingPage* page = nullptr;
+    frame_testing::KeyRecordingPage* page = nullptr;
 };
 
 TEST_F(FrameDragTest, AWizardCodeGoesToThePageAsItsRecordAndItsApplyKey) {

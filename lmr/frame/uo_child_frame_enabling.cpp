@@ -6,6 +6,7 @@
 #include "common/stock/market_words.h"
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/period_commands.h"
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/option_bits.h"
@@ -61,15 +62,6 @@ bool IsChartlessKind(int kind) {
 
 bool OptionSet(DWORD bit) {
     return GetPublicData()->TestOptionBits(bit, 0) != 0;
-}
-
-// The period a period command stands for: 29844-29853 give 1-10, 29907-29912 give 11-16.
-int PeriodOfCommand(UINT id) {
-    if (id >= kOneMinuteCommand && id <= kTenthPeriodCommand)
-        return static_cast<int>(id - kOneMinuteCommand + 1);
-    if (id >= kTwoHoursCommand && id <= kTenMinutesCommand)
-        return static_cast<int>(id - kTwoHoursCommand + 11);
-    return 0;
 }
 
 // The multi-day trend parameter that updating 30013 removes: only when it is there, so an idle

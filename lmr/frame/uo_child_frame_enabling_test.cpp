@@ -213,7 +213,7 @@ TEST_F(FrameEnablingTest, ACommandNothingWouldCarryOutIsGreyedWhateverItsRuleSay
         UINT id;
         const char* done;
     } cases[] = {
-        {"the daily period: marked, but nothing runs it", 29849, "rd"},
+        {"the daily period: marked, and the frame runs it", 29849, "r"},
         {"the cross cursor: enabled and unticked by its rule, nothing runs it", 29801, "eud"},
         {"the trend page: the page's own handler", 30013, "e"},
         {"company data: the frame sends the page its key", 30014, "e"},

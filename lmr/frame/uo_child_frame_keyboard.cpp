@@ -1,5 +1,6 @@
 // The page frame's keyboard entry: a typed character opens the formula library's keyboard wizard
 // at the frame's lower border, and the numbers typed there become page requests.
+#include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/view_cut_page.h"
@@ -111,4 +112,15 @@ void CUOChildFrame::OnChar(UINT character, UINT, UINT) {
                          ? kWizardModeTechAnalysis
                          : kWizardModeDefault;
     OpenKeyboardWizardUnder(this, static_cast<char>(character), mode);
+}
+
+void CUOChildFrame::OnKeyDown(UINT key, UINT, UINT) {
+    // The key goes to the active frame's current page, which takes the focus with it.
+    CPageFrameBase* active = GetActiveChildFrame();
+    if (CViewCutPage* page = active != nullptr ? active->GetCurrentPage() : nullptr) {
+        page->SetFocus();
+        page->SendMessage(WM_KEYDOWN, key, 1);
+    }
+    if (key == VK_RETURN)
+        GetCurrentPageParam()->Clear();
 }

@@ -4,12 +4,8 @@
 // the frame's page and the registered data windows.
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/uo_base_main_frame.h"
-#include "lmr/frame/api_compile.h"
-#include "lmr/frame/grade_prompt.h"
-#include "lmr/frame/keyboard_order.h"
 #include "lmr/frame/local_data_connection.h"
 #include "lmr/frame/login_answer_options.h"
-#include "lmr/frame/main_frame.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -17,11 +13,10 @@
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
+#include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/byte_fields.h"
 #include "platform/window/message_api.h"
-#include "platform/window/message_box.h"
-#include "platform/window/win_thread.h"
 
 #include <cstring>
 #include <memory>
@@ -44,14 +39,6 @@ constexpr WORD kWebNoticeMarket = 0x0F01;
 constexpr DWORD kWebNoticeRequester = 14;
 constexpr size_t kServerSwitchCopySize = 52;
 constexpr size_t kServerSwitchHandleOffset = 44;
-
-// Sub-codes of "ZOV_GET_ZOVMAIN".
-constexpr WPARAM kBindFormulaLibrary = 0;
-constexpr WPARAM kMainPageRequests = 2;
-constexpr WPARAM kAfterLogin = 102;
-constexpr WPARAM kLoginResult = 104;
-constexpr WPARAM kServerSwitch = 105;
-constexpr WPARAM kGradePrompt = 108;
 
 constexpr WORD kIndexQuoteAnswer = 0x0A02;
 CUOChildFrame::IndexQuoteSink g_indexQuoteSink;
@@ -90,7 +77,7 @@ int CUOChildFrame::OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {
         // A session that has just logged in gets the requests of what the frame shows: until now
         // the local store answered them.
         const UINT message = messages::GetMainWindowMessage();
-        PostMessage(message, message + kAfterLogin, 0);
+        PostMessage(message, message + main_offset::AfterLogin, 0);
         return 0;
     }
     if (pRecord->dwType == kCommNotifyData)
@@ -220,64 +207,14 @@ void CUOChildFrame::OnServerNotice(const BYTE* answer, const CommNotifyRecord* r
         auto copy = std::make_unique<BYTE[]>(kServerSwitchCopySize);
         std::memcpy(copy.get(), answer, kServerSwitchCopySize);
         std::memcpy(copy.get() + kServerSwitchHandleOffset, &record->dwHandle, sizeof record->dwHandle);
-        if (PostMessage(message, message + kServerSwitch, reinterpret_cast<LPARAM>(copy.get())))
+        if (PostMessage(message, message + main_offset::ServerSwitch, reinterpret_cast<LPARAM>(copy.get())))
             copy.release();
         return;
     }
     case kLoginResultNotice:
-        PostMessage(message, message + kLoginResult, 0);
+        PostMessage(message, message + main_offset::LoginResult, 0);
         return;
     default:
         return;
     }
-}
-
-LRESULT CUOChildFrame::OnStartMainPage(WPARAM wParam, LPARAM lParam) {
-    const UINT message = messages::GetMainWindowMessage();
-    switch (wParam - message) {
-    case kBindFormulaLibrary: {
-        // The program's main window, else the window that holds this frame.
-        CWnd* main = AfxGetMainWnd() != nullptr ? AfxGetMainWnd() : GetTopLevelParent();
-        if (main == nullptr) {
-            AfxMessageBox("系统启动不正常,调入主窗口失败!", MB_OK);
-            return 1;
-        }
-        // The formula library binds to the program's own main window only; pages hosted elsewhere
-        // (tools, tests) work without it.
-        if (main == GetMainFrameObject() && GetApiCompile().Load())
-            GetApiCompile().OpenCompile(main->m_hWnd, nullptr, 2);
-        LoadKeyboardOrder();
-        return 1;
-    }
-    case kMainPageRequests:
-        LoadKeyboardOrder();
-        RequestMainPageData();
-        return 0;
-    case kAfterLogin:
-        RequestMainPageData();
-        return 0;
-    case kLoginResult:
-        RequestPageData();
-        return 0;
-    case kGradePrompt:
-        ShowGradePrompt(this, TRUE);
-        return 0;
-    case kServerSwitch:
-        // Switching a connection to the named server lands with the connection commands; the
-        // record is this handler's to free.
-        delete[] reinterpret_cast<BYTE*>(lParam);
-        return 0;
-    default:
-        return 0;
-    }
-}
-
-void CUOChildFrame::RequestMainPageData() {
-    const BYTE serial = NextAskSerial(1);
-    std::vector<StockUserInfo*> stocks;
-    AskPacketList packets;
-    std::vector<int> lengths;
-    CollectViewRequests(&stocks, serial, &packets, &lengths);
-    BuildFloatWatchRequests(&packets);
-    SendAskBatch(serial, packets, stocks, 2);
 }

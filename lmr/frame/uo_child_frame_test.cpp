@@ -327,14 +327,14 @@ TEST_F(FrameViewsTest, ThePaneHistoryKeepsEveryEarlierPaneButNotARepeat) {
     frame->SetActivePane(b);
     EXPECT_EQ(frame->GetActivePane(), b);
     EXPECT_EQ(frame->GetActiveView(), b);
-    EXPECT_EQ(frame->GetActivePaneHistory(0), a);
-    EXPECT_EQ(frame->GetActivePaneHistory(1), nullptr);
+    EXPECT_EQ(frame->GetRecentPane(0), a);
+    EXPECT_EQ(frame->GetRecentPane(1), nullptr);
     frame->SetActivePane(a);
-    EXPECT_EQ(frame->GetActivePaneHistory(0), b);
-    EXPECT_EQ(frame->GetActivePaneHistory(1), a);
+    EXPECT_EQ(frame->GetRecentPane(0), b);
+    EXPECT_EQ(frame->GetRecentPane(1), a);
     // A pane that went is never handed out again.
     b->DestroyWindow();
-    EXPECT_EQ(frame->GetActivePaneHistory(0), nullptr);
+    EXPECT_EQ(frame->GetRecentPane(0), nullptr);
 }
 
 TEST_F(FrameViewsTest, OnlyAViewInsideTheFrameBecomesItsActiveView) {

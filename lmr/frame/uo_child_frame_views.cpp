@@ -56,7 +56,7 @@ CWnd* CUOChildFrame::GetActivePane() {
     return m_activePane.Live();
 }
 
-CWnd* CUOChildFrame::GetActivePaneHistory(int n) {
+CWnd* CUOChildFrame::GetRecentPane(int n) {
     if (n < 0 || n >= static_cast<int>(m_paneHistory.size()))
         return nullptr;
     return m_paneHistory[m_paneHistory.size() - 1 - n].Live();
@@ -95,6 +95,23 @@ void CUOChildFrame::SetActivePane(CWnd* window) {
         // The pane stays stored; the frame keeps running.
         e->Delete();
     }
+}
+
+void CUOChildFrame::ReactivatePane() {
+    CWnd* pane = m_activePane.Live();
+    m_activePane = {};
+    SetActivePane(pane != nullptr ? pane : GetCurrentView());
+}
+
+CUOSplitViewBase* CUOChildFrame::GetActiveSplitView() {
+    CView* active = GetActiveView();
+    for (CWnd* at = active; IsLiveWindow(at) && at != this; at = at->GetParent()) {
+        if (auto* unit = dynamic_cast<CUOSplitViewBase*>(at))
+            return unit;
+        if (dynamic_cast<CSplitterWnd*>(at) != nullptr)
+            return nullptr;
+    }
+    return nullptr;
 }
 
 int CUOChildFrame::ActivatePane(CWnd* window) {

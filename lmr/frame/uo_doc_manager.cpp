@@ -35,17 +35,17 @@ constexpr int kDynamicBoardCommand = 26203;
 constexpr int kInfoTreePageId = 28496;
 constexpr int kInfoBrowserPageId = 28491;
 
-CUOChildFrame* FrameOf(CDocument* document) {
+CString StartPageSetting(LPCSTR key) {
+    return ReadIniText("启动首页", key, "", FilterMenuPath());
+}
+} // namespace
+
+CUOChildFrame* FrameOfDocument(CDocument* document) {
     POSITION pos = document != nullptr ? document->GetFirstViewPosition() : nullptr;
     CView* view = pos != nullptr ? document->GetNextView(pos) : nullptr;
     return view != nullptr && view->m_hWnd != nullptr ? dynamic_cast<CUOChildFrame*>(view->GetParentFrame())
                                                       : nullptr;
 }
-
-CString StartPageSetting(LPCSTR key) {
-    return ReadIniText("启动首页", key, "", FilterMenuPath());
-}
-} // namespace
 
 void SetLoginDefaultPageId(int pageId) {
     g_loginDefaultPageId = pageId;
@@ -126,12 +126,12 @@ CUOChildFrame* CUODocManager::OpenPageFrame(int pageId, int create) {
     if (pageTemplate == nullptr)
         return nullptr;
     for (POSITION pos = pageTemplate->GetFirstDocPosition(); pos != nullptr;)
-        if (CUOChildFrame* frame = FrameOf(pageTemplate->GetNextDoc(pos))) {
+        if (CUOChildFrame* frame = FrameOfDocument(pageTemplate->GetNextDoc(pos))) {
             if (create != 0)
                 frame->ActivateFrame(-1);
             return frame;
         }
-    CUOChildFrame* frame = FrameOf(pageTemplate->OpenDocumentFile(nullptr, TRUE));
+    CUOChildFrame* frame = FrameOfDocument(pageTemplate->OpenDocumentFile(nullptr, TRUE));
     if (frame != nullptr) {
         frame->SetPageId(pageId);
         ShowDefaultQuotePage(frame);
@@ -173,7 +173,7 @@ int CUODocManager::OpenPageByName(LPCSTR name, CUOChildFrame** out) {
         if (definition.pageId == kDynamicBoardPageId)
             frame->SendMessage(WM_COMMAND, kDynamicBoardCommand, 0);
     }
-    frame->SetTitleInfo(definition);
+    frame->SetTitleInfo(definition, TRUE);
     if (out != nullptr)
         *out = frame;
     return 1;
@@ -233,7 +233,7 @@ int CUODocManager::OpenLastPage(CUOChildFrame** out) {
             return 0;
         page->RemoveState(CUOBaseView::kStateInSplitPage, FALSE);
     }
-    frame->SetTitleInfo(definition);
+    frame->SetTitleInfo(definition, TRUE);
     if (out != nullptr)
         *out = frame;
     return 1;

@@ -39,6 +39,8 @@ private:
     std::map<int, CUOMultiDocTemplate*> m_pageTemplates;
 };
 
+// The page frame that shows the document's first view, or null.
+CUOChildFrame* FrameOfDocument(CDocument* document);
 // The page the login reply names as the first page of the run.
 void SetLoginDefaultPageId(int pageId);
 int GetLoginDefaultPageId();

@@ -47,8 +47,8 @@ void ResetPageOpenedBefore() {
     g_pageOpenedBefore = false;
 }
 
-CUOMultiDocTemplate::CUOMultiDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
-                                         CRuntimeClass* pViewClass)
+CUOMultiDocTemplate::CUOMultiDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass,
+                                         CRuntimeClass* pFrameClass, CRuntimeClass* pViewClass)
     : CMultiDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass) {}
 
 CFrameWnd* CUOMultiDocTemplate::CreatePageFrame(CDocument* document, const PageDefineItem* definition) {
@@ -61,7 +61,7 @@ CFrameWnd* CUOMultiDocTemplate::CreatePageFrame(CDocument* document, const PageD
         return nullptr;
     }
     if (auto* page = dynamic_cast<CUOChildFrame*>(frame); page != nullptr && definition != nullptr)
-        page->SetTitleInfo(*definition);
+        page->SetTitleInfo(*definition, TRUE);
     CCreateContext context;
     context.m_pCurrentDoc = document;
     context.m_pNewViewClass = m_pViewClass;

@@ -149,6 +149,10 @@ BOOL CZovDlgNewPage::OnInitDialog() {
     }
     if (m_mode == kProperties)
         m_openingName = m_page.name;
+    // The shortcut is made from the name's pinyin initials as the user types it; the table is read
+    // as the dialog opens, so an edited "pyjc.dat" counts at once.
+    if (m_mode != kOpenPage)
+        LoadPinyinTable();
     if (m_mode == kOpenPage) {
         SendDlgItemMessage(kShortcutEdit, EM_SETREADONLY, TRUE, 0);
         SendDlgItemMessage(kDescriptionEdit, EM_SETREADONLY, TRUE, 0);
@@ -279,7 +283,7 @@ void CZovDlgNewPage::OnDelete() {
         return;
     }
     if (found == 1)
-        SendPageShortcut(page, 1);
+        GetPageInfoSetting().WithdrawPageShortcut(page);
     if (GetPageInfoSetting().DeletePageByName(name) != 1)
         return;
     m_nameBox.DeleteString(static_cast<UINT>(m_nameBox.GetCurSel()));

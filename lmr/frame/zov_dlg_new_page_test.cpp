@@ -166,16 +166,15 @@ TEST_F(NewPageDialogTest, TheOpenListDeletesSavedPagesButNotOneAFrameShows) {
     SavePage("版面乙", "BMY");
     std::vector<std::pair<int, std::string>> withdrawn;
     SetKeyboardWizardSender([&](ExpressRequest* request) {
-        const auto* entry = static_cast<PageShortcutEntry*>(request->data);
-        withdrawn.emplace_back(request->type, std::string(entry->shortcut) + "=" +
-                                                  std::string(entry->pageName) + "/" +
-                                                  std::to_string(request->args[0]));
+        const auto* entry = static_cast<const KeyboardRequestPayload*>(request->owner);
+        withdrawn.emplace_back(request->type, std::string(entry->key) + "=" + std::string(entry->name) + "/" +
+                                                  std::to_string(*static_cast<const int*>(request->data)));
         return 1;
     });
     CUOChildFrame shown;
     PageDefineItem shownPage;
     shownPage.name = "版面甲";
-    shown.SetTitleInfo(shownPage);
+    shown.SetTitleInfo(shownPage, TRUE);
     answers().Answer(ModalKind::MessageBox, Returning(IDOK), 0, "提示");
     answers().Answer(ModalKind::MessageBox, Returning(IDYES), 0, "提示");
     CZovDlgNewPage dialog;

@@ -12,10 +12,17 @@ constexpr char kFontZoomKey[] =
     "Software\\Ostrelin Corp\\Client Software\\Quillmere股票分析软件\\Font Settings";
 constexpr char kOlderFontZoomKey[] = "Software\\Ruvan Corp\\Client Software\\股票分析软件\\Font Settings";
 constexpr char kFontZoomValue[] = "Font Zoom";
-constexpr double kLowestZoom = 0.7;
-constexpr double kHighestZoom = 1.3;
 
-// A stored factor of the right size that single steps from 1.0 can reach.
+// The factor in whole tenths: the float steps are compared as tenths, so 0.7 and 1.3 are reached
+// however the steps added up.
+constexpr int kLowestTenths = 7;
+constexpr int kHighestTenths = 13;
+
+int Tenths(double zoom) {
+    return static_cast<int>(std::lround(zoom * 10));
+}
+
+// A stored factor of the right size within the range.
 bool readStoredZoom(const char* keyPath, float& zoom) {
     HKEY key = nullptr;
     if (RegOpenKeyEx(HKEY_CURRENT_USER, keyPath, 0, KEY_READ, &key) != ERROR_SUCCESS)
@@ -28,9 +35,9 @@ bool readStoredZoom(const char* keyPath, float& zoom) {
         return false;
     float stored = 0.0f;
     std::memcpy(&stored, bytes, sizeof(stored));
-    if (!std::isfinite(stored) || stored <= kLowestZoom || stored >= kHighestZoom)
+    if (!std::isfinite(stored) || Tenths(stored) < kLowestTenths || Tenths(stored) > kHighestTenths)
         return false;
-    zoom = stored;
+    zoom = static_cast<float>(Tenths(stored) / 10.0);
     return true;
 }
 
@@ -54,19 +61,13 @@ void CPublicData::StoreFontZoom() const {
 
 int CPublicData::ZoomFonts(int steps) {
     const float before = m_fontZoom;
-    if (steps == 0) {
-        m_fontZoom = 1.0f;
-    } else {
-        const double sum =
-            static_cast<double>(m_fontZoom) + static_cast<double>(static_cast<float>(steps * 0.1));
-        if (sum >= kLowestZoom && sum <= kHighestZoom)
-            m_fontZoom = static_cast<float>(sum);
-    }
+    const int tenths = steps == 0 ? 10 : Tenths(m_fontZoom) + steps;
+    if (tenths >= kLowestTenths && tenths <= kHighestTenths)
+        m_fontZoom = static_cast<float>(tenths / 10.0);
     return m_fontZoom != before ? 1 : 0;
 }
 
 int CPublicData::IsFontZoomAtLimit(int up) const {
-    if (up != 0)
-        return static_cast<double>(m_fontZoom) + 0.1 >= kHighestZoom ? 1 : 0;
-    return static_cast<double>(m_fontZoom) - 0.1 <= kLowestZoom ? 1 : 0;
+    const int tenths = Tenths(m_fontZoom);
+    return (up != 0 ? tenths + 1 > kHighestTenths : tenths - 1 < kLowestTenths) ? 1 : 0;
 }

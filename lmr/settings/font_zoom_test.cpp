@@ -27,24 +27,28 @@ void storeZoom(const char* keyPath, float zoom) {
 
 } // namespace
 
-TEST(FontZoomTest, SingleStepsReachOnlyPointEightToOnePointTwo) {
+TEST(FontZoomTest, StepsOfATenthReachBothEndsOfTheRangeAndNoFurther) {
     CPublicData data;
     ASSERT_FLOAT_EQ(1.0f, data.m_fontZoom);
-    EXPECT_EQ(1, data.ZoomFonts(1));
-    EXPECT_EQ(1, data.ZoomFonts(1));
-    EXPECT_FLOAT_EQ(1.2f, data.m_fontZoom);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(1, data.ZoomFonts(1)) << i;
+    EXPECT_EQ(1.3f, data.m_fontZoom) << "held as the float of 1.3";
     EXPECT_EQ(1, data.IsFontZoomAtLimit(1));
-    EXPECT_EQ(0, data.ZoomFonts(1));
+    EXPECT_EQ(0, data.IsFontZoomAtLimit(0));
+    EXPECT_EQ(0, data.ZoomFonts(1)) << "1.4 would leave the range";
     EXPECT_EQ(1, data.ZoomFonts(0));
+    EXPECT_EQ(1.0f, data.m_fontZoom);
     EXPECT_EQ(0, data.ZoomFonts(0));
     for (int i = 0; i < 5; ++i)
         data.ZoomFonts(-1);
-    EXPECT_FLOAT_EQ(0.8f, data.m_fontZoom);
+    EXPECT_EQ(0.7f, data.m_fontZoom);
     EXPECT_EQ(1, data.IsFontZoomAtLimit(0));
     data.ZoomFonts(0);
-    EXPECT_EQ(0, data.ZoomFonts(3));
-    EXPECT_EQ(1, data.ZoomFonts(2));
-    EXPECT_FLOAT_EQ(1.2f, data.m_fontZoom);
+    EXPECT_EQ(1, data.ZoomFonts(-2));
+    EXPECT_EQ(0, data.IsFontZoomAtLimit(0)) << "0.8 still has 0.7 below it";
+    EXPECT_EQ(0, data.ZoomFonts(-2));
+    EXPECT_EQ(1, data.ZoomFonts(5));
+    EXPECT_EQ(1.3f, data.m_fontZoom);
 }
 
 TEST(FontZoomTest, TheFactorPersistsUnderTheProgramsKey) {

@@ -12,3 +12,7 @@ inline constexpr DWORD kAutoExRightsOption = 0x40000;
 inline constexpr DWORD kBackwardExRightsOption = 0x80000;
 inline constexpr DWORD kRightPriceAxisOption = 0x100000;
 inline constexpr LONG kHotBlockReportLink = 144;
+// The help mode of the context help, in the first word.
+inline constexpr DWORD kHelpModeOption = 0x10000000;
+// Layout design mode, in the second word: process-wide, not per frame.
+inline constexpr DWORD kLayoutDesignOption = 0x1;

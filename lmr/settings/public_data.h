@@ -174,8 +174,10 @@ public:
     int GetCurrentTemplates(CString& colour, CString& font, CString& key);
     int SetCurrentTemplates(const CString& colour, const CString& font, const CString& key);
 
-    // Font zoom in steps of 0.1 within 0.7 to 1.3.
+    // Font zoom in steps of 0.1 within 0.7 to 1.3, counted in whole tenths; 0 steps go back to 1.0.
+    // 1 when the factor changed.
     int ZoomFonts(int steps);
+    // 1 when one step up (or down) would leave the range.
     int IsFontZoomAtLimit(int up) const;
 
     // Block files.

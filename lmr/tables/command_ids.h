@@ -363,10 +363,52 @@
     X(kInfoMenuPlaceholder, 28513, "服务端没有定制项目")                                                     \
     X(kCustomMenuPlaceholder, 28573, "无定义")                                                               \
     X(kServiceMenuPlaceholder, 41122, "服务")                                                                \
+    /* The commands chart objects hand the frame for their formulas. */                                      \
+    X(kCopyFormulaDataCommand, 28719, "复制数据")                                                            \
+    X(kFormulaNotesCommand, 28720, "指标用法注释")                                                           \
+    X(kFormulaParamsCommand, 28721, "调整指标参数")                                                          \
+    X(kEditFormulaCommand, 28723, "修改指标公式")                                                            \
+    /* Layouts, window styles, templates and the display zoom. */                                            \
+    X(kFirstLayoutCommand, 40500, "")                                                                        \
+    X(kDesignLayoutCommand, 40501, "开始设计版面")                                                           \
+    X(kNewLayoutCommand, 40502, "新建版面(&N)")                                                              \
+    X(kSaveLayoutCommand, 40504, "保存版面(&S)")                                                             \
+    X(kSaveLayoutAsCommand, 40505, "另存版面为(&A)...")                                                      \
+    X(kOpenLayoutCommand, 40506, "打开/删除版面(&O)...")                                                     \
+    X(kCloseLayoutCommand, 40507, "关闭当前页面")                                                            \
+    X(kLinkSettingsCommand, 40509, "联动设置...")                                                            \
+    X(kLockCellCommand, 40510, "锁定单元")                                                                   \
+    X(kLockWidthCommand, 40511, "锁定宽度")                                                                  \
+    X(kLockHeightCommand, 40512, "锁定高度")                                                                 \
+    X(kCodeLinkCommand, 40513, "代码联动")                                                                   \
+    X(kFollowQuoteListCommand, 40514, "最后页随报价列表联动")                                                \
+    X(kLayoutSettingsCommand, 40515, "版面设置...")                                                          \
+    X(kLastPageLinkCommand, 40516, "")                                                                       \
+    X(kWindowStylePlaceholder, 40612, "无")                                                                  \
+    X(kFirstWindowStyleCommand, 40613, "")                                                                   \
+    X(kLastWindowStyleCommand, 40623, "")                                                                    \
+    X(kPageFilePlaceholder, 40624, "无")                                                                     \
+    X(kFirstPageFileCommand, 40625, "")                                                                      \
+    X(kLastPageFileCommand, 40645, "")                                                                       \
+    X(kLastLayoutCommand, 40820, "")                                                                         \
+    X(kLayoutListPlaceholder, 29115, "无")                                                                   \
+    X(kFirstLayoutListCommand, 29116, "")                                                                    \
+    X(kLastLayoutListCommand, 29156, "")                                                                     \
+    X(kWindowListPlaceholder, 29157, "无")                                                                   \
+    X(kFirstWindowListCommand, 29158, "")                                                                    \
+    X(kLastWindowListCommand, 29178, "")                                                                     \
+    X(kFirstColourTemplateCommand, 28880, "")                                                                \
+    X(kLastColourTemplateCommand, 28889, "")                                                                 \
+    X(kFirstFontTemplateCommand, 28890, "")                                                                  \
+    X(kLastFontTemplateCommand, 28900, "")                                                                   \
+    X(kZoomOutDisplayCommand, 28773, "缩小显示")                                                             \
+    X(kZoomInDisplayCommand, 28774, "放大显示")                                                              \
     /* Help. */                                                                                              \
     X(kHelpTopicsCommand, 30448, "帮助主题(&H)")                                                             \
     X(kOnlineHelpCommand, 30449, "")                                                                         \
+    X(kHelpWithoutEffectCommand, 30450, "")                                                                  \
     X(kServicePageCommand, 30451, "")                                                                        \
+    X(kFrameWithoutEffectCommand, 512, "")                                                                   \
     X(kContextHelpCommand, 57669, "上下文相关帮助")
 
 #define LMR_DECLARE_COMMAND(name, id, caption) inline constexpr UINT name = id;

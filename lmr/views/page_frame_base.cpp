@@ -5,7 +5,9 @@
 #include "lmr/views/uo_base_view.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "platform/base/threads.h"
 #include "platform/window/win_thread.h"
+#include "platform/window/window_api.h"
 
 #include <algorithm>
 
@@ -64,7 +66,7 @@ void CPageFrameBase::ActivatePage(CViewCutPage* page) {
     SetActiveView(page, TRUE);
 }
 
-CWnd* CPageFrameBase::GetActivePaneHistory(int) {
+CWnd* CPageFrameBase::GetRecentPane(int) {
     return nullptr;
 }
 
@@ -103,6 +105,35 @@ CPageFrameBase* GetActiveChildFrame() {
         if (auto* active = dynamic_cast<CPageFrameBase*>(main->MDIGetActive()); active != nullptr)
             return active;
     return g_lastActiveChildFrame;
+}
+
+namespace {
+struct FrameSearch {
+    CString name;
+    CPageFrameBase* found = nullptr;
+};
+
+BOOL CALLBACK TestPageFrame(HWND window, LPARAM search) {
+    auto* wanted = reinterpret_cast<FrameSearch*>(search);
+    auto* frame = dynamic_cast<CPageFrameBase*>(CWnd::FromHandlePermanent(window));
+    if (frame != nullptr && frame->GetPageDefinition().name == wanted->name)
+        wanted->found = frame;
+    return wanted->found == nullptr;
+}
+
+BOOL CALLBACK SearchTopLevelWindow(HWND window, LPARAM search) {
+    TestPageFrame(window, search);
+    if (reinterpret_cast<FrameSearch*>(search)->found == nullptr)
+        ::EnumChildWindows(window, &TestPageFrame, search);
+    return reinterpret_cast<FrameSearch*>(search)->found == nullptr;
+}
+} // namespace
+
+CPageFrameBase* FindPageFrameShowing(LPCSTR name) {
+    FrameSearch search{name != nullptr ? CString(name) : CString()};
+    if (!search.name.IsEmpty())
+        ::EnumThreadWindows(::GetCurrentThreadId(), &SearchTopLevelWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 void SetLastActiveChildFrame(CPageFrameBase* frame) {

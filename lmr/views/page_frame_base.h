@@ -42,7 +42,7 @@ public:
     // Makes the page the frame's active page and view.
     virtual void ActivatePage(CViewCutPage* page);
     // The n-th most recent active pane that is still a window (0 = the latest), else null.
-    virtual CWnd* GetActivePaneHistory(int n);
+    virtual CWnd* GetRecentPane(int n);
     // A frame of a split page whose units are page windows of their own answers 1.
     virtual BOOL IsSplitFrame() { return FALSE; }
     // A split frame keeps the page that registered with it and deletes it with itself; TRUE when it
@@ -80,6 +80,8 @@ protected:
 
 // The active page frame, else the last active one; null when there is none.
 CPageFrameBase* GetActiveChildFrame();
+// A live page frame of this thread whose definition has the name, or null.
+CPageFrameBase* FindPageFrameShowing(LPCSTR name);
 // Frames tell which of them the user worked in last; a destroyed frame forgets itself.
 void SetLastActiveChildFrame(CPageFrameBase* frame);
 // The frame message after a code change, handled by the frame.

@@ -234,31 +234,39 @@ int CUOPageInfoSetting::ReadPageValue(LPCSTR key, CStringArray* out, const PageD
     return static_cast<int>(out->GetSize());
 }
 
-// The keyboard wizard learns (operation 0) or forgets (1) the page's shortcut.
+namespace {
+// The wizard's operation on a shortcut entry.
+constexpr int kAddShortcut = 0;
+constexpr int kRemoveShortcut = 1;
+
 void SendPageShortcut(const PageDefineItem& page, int operation) {
     if (!g_keyboardWizardSender || page.shortcut.IsEmpty())
         return;
-    PageShortcutEntry entry{page.shortcut, page.name};
+    KeyboardRequestPayload entry{page.shortcut, page.name, nullptr};
     ExpressRequest request{};
     request.Init(kPageShortcutRequest);
-    request.data = &entry;
-    request.args[0] = operation;
+    request.owner = &entry;
+    request.data = &operation;
     g_keyboardWizardSender(&request);
 }
+} // namespace
 
 int CUOPageInfoSetting::RegisterPageShortcuts(const PageDefineItem* item) {
-    auto send = [](const PageDefineItem& page) { SendPageShortcut(page, 0); };
     if (item != nullptr) {
-        send(*item);
+        SendPageShortcut(*item, kAddShortcut);
         return 1;
     }
     const CStringArray names = SectionNames();
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
         PageDefineItem page;
         if (GetPageInfo(names[i], &page) == 1)
-            send(page);
+            SendPageShortcut(page, kAddShortcut);
     }
     return names.GetSize() > 0 ? 1 : 0;
+}
+
+void CUOPageInfoSetting::WithdrawPageShortcut(const PageDefineItem& item) {
+    SendPageShortcut(item, kRemoveShortcut);
 }
 
 CUOPageInfoSetting& GetPageInfoSetting() {

@@ -29,8 +29,10 @@ public:
     // A null definition means the one of the active page frame.
     int WritePageValue(LPCSTR key, LPCSTR value, const PageDefineItem* item);
     int ReadPageValue(LPCSTR key, CStringArray* out, const PageDefineItem* item);
+    // Tells the keyboard wizard the shortcut of the page (of every page without one).
     int RegisterPageShortcuts(const PageDefineItem* item);
-
+    // Takes the page's shortcut back from the keyboard wizard.
+    void WithdrawPageShortcut(const PageDefineItem& item);
     // The section names of the file in file order.
     CStringArray SectionNames();
 
@@ -46,18 +48,11 @@ private:
 // The program's one definitions object, made on first use.
 CUOPageInfoSetting& GetPageInfoSetting();
 
-// The keyboard wizard lives in the formula library, whose binding sends its requests (a request of
-// type 0x500 carries a page's shortcut entry). FIXME: nothing installs the sender yet, so the
-// wizard learns no page shortcuts.
+// The keyboard wizard lives in the formula library, whose binding the program installs here: a
+// request of type 0x500 carries one page's shortcut entry, added or (operation 1 at the request's
+// data) withdrawn. Without a sender the wizard learns no page shortcuts.
 void SetKeyboardWizardSender(std::function<int(ExpressRequest*)> sender);
-// The record a shortcut request carries: the code typed and the page it opens.
-struct PageShortcutEntry {
-    CString shortcut;
-    CString pageName;
-};
 inline constexpr int kPageShortcutRequest = 0x500;
-// The wizard learns (operation 0) or forgets (1) the page's shortcut; nothing without a shortcut.
-void SendPageShortcut(const PageDefineItem& page, int operation);
 
 // The start page kept in the application profile.
 CString GetDefaultPageName();

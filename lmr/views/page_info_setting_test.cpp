@@ -80,7 +80,7 @@ TEST_F(PageStoreTest, OpenTypesMatchMarketWords) {
         WORD market;
         int matches;
     } cases[] = {
-        {"4352", 0x1100, 1}, {"4352", 0x1101, 1}, {"4352", 0x1200, 0}, {"4096", 0x1201, 1},
+        {"4352", 0x1100, 1}, {"4352", 0x1101, 1}, {"4352", 0x1200, 0},      {"4096", 0x1201, 1},
         {"4096", 0x2101, 0}, {"", 0x3456, 1},     {"4352,8192", 0x2300, 1},
     };
     for (const auto& c : cases) {
@@ -140,7 +140,8 @@ TEST_F(PageStoreTest, DeletingKeepsFixedGroupsAndRemovesTheUsersPageFile) {
 }
 
 TEST_F(PageStoreTest, APageForACodeIsFoundInTheWantedGroup) {
-    Section("个股", {{"页面ID", "26201"}, {"所属组别", "1"}, {"打开代码", "600000,600036"}, {"打开类型", "8192"}});
+    Section("个股",
+            {{"页面ID", "26201"}, {"所属组别", "1"}, {"打开代码", "600000,600036"}, {"打开类型", "8192"}});
     Section("期货", {{"页面ID", "26201"}, {"所属组别", "3"}, {"打开类型", "4352"}});
     CodeInfo code{0x1101, {'6', '0', '0', '0', '3', '6'}};
     PageDefineItem out, groupTwo, groupThree;
@@ -180,13 +181,18 @@ TEST_F(PageStoreTest, ShortcutsGoToTheKeyboardWizardOnlyWhileTheLibraryIsBound) 
     EXPECT_EQ(store.RegisterPageShortcuts(nullptr), 1);
     std::vector<std::pair<int, std::string>> sent;
     SetKeyboardWizardSender([&](ExpressRequest* request) {
-        auto* entry = static_cast<PageShortcutEntry*>(request->data);
-        sent.emplace_back(request->type, std::string(entry->shortcut) + "=" + std::string(entry->pageName));
+        const auto* entry = static_cast<const KeyboardRequestPayload*>(request->owner);
+        sent.emplace_back(request->type, std::string(entry->key) + "=" + entry->name + " " +
+                                             std::to_string(*static_cast<const int*>(request->data)));
         return 1;
     });
     EXPECT_EQ(store.RegisterPageShortcuts(nullptr), 1);
+    PageDefineItem page;
+    ASSERT_EQ(store.GetPageInfo("自选版面", &page), 1);
+    store.WithdrawPageShortcut(page);
     SetKeyboardWizardSender(nullptr);
-    EXPECT_EQ(sent, (std::vector<std::pair<int, std::string>>{{0x500, "ZX=自选版面"}}));
+    EXPECT_EQ(sent,
+              (std::vector<std::pair<int, std::string>>{{0x500, "ZX=自选版面 0"}, {0x500, "ZX=自选版面 1"}}));
 }
 
 } // namespace

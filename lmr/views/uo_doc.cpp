@@ -20,15 +20,13 @@ namespace {
 BOOL g_quietPageLoading = FALSE;
 // Loads that succeeded in this run: the first only counts, later ones refresh the frame's data.
 int g_pageLoads = 0;
-constexpr int kSaveToDefinition = 1;
-constexpr int kSaveAlways = 2;
-constexpr int kCloseDocument = 4;
 
 // A file that cannot be opened is reported with the file error's own text when it has one; what
 // goes wrong inside a page file is reported with the fallback text.
 void ReportPageFileError(CException* e, LPCSTR fallback) {
     char text[512] = "";
-    if (dynamic_cast<CFileException*>(e) == nullptr || !e->GetErrorMessage(text, sizeof text) || text[0] == '\0')
+    if (dynamic_cast<CFileException*>(e) == nullptr || !e->GetErrorMessage(text, sizeof text) ||
+        text[0] == '\0')
         AfxMessageBox(fallback, MB_ICONEXCLAMATION);
     else
         AfxMessageBox(text, MB_ICONEXCLAMATION);
@@ -40,7 +38,8 @@ void RememberOpenDocument(const CString& path) {
 }
 
 CPageFrameBase* PageFrameOf(CView* view) {
-    return view != nullptr && view->m_hWnd != nullptr ? dynamic_cast<CPageFrameBase*>(view->GetParentFrame()) : nullptr;
+    return view != nullptr && view->m_hWnd != nullptr ? dynamic_cast<CPageFrameBase*>(view->GetParentFrame())
+                                                      : nullptr;
 }
 } // namespace
 
@@ -132,7 +131,8 @@ BOOL CUODoc::OnOpenDocument(LPCTSTR lpszPathName) {
 
 BOOL CUODoc::OnSaveDocument(LPCTSTR lpszPathName) {
     CFileException error;
-    CFile* file = GetFile(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &error);
+    CFile* file =
+        GetFile(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &error);
     if (file == nullptr) {
         ReportPageFileError(&error, "文件名不正确。");
         return FALSE;
@@ -194,7 +194,8 @@ int SavePageByDefinition(CUODoc* document, PageDefineItem* definition, int mode)
         return 0;
     switch (mode) {
     case kSaveToDefinition:
-        if (definition == nullptr || !definition->IsOverwritable() || definition->GetFilePath(".qte").IsEmpty())
+        if (definition == nullptr || !definition->IsOverwritable() ||
+            definition->GetFilePath(".qte").IsEmpty())
             return 0;
         document->DoSave(definition->GetFilePath(".qte"), TRUE);
         return 1;

@@ -35,6 +35,9 @@ protected:
 
 // Saves the document by a page definition: mode 1 to the definition's page file unless a decision
 // against saving is recorded, mode 2 to that file whatever; mode 4 closes the document.
+inline constexpr int kSaveToDefinition = 1;
+inline constexpr int kSaveAlways = 2;
+inline constexpr int kCloseDocument = 4;
 int SavePageByDefinition(CUODoc* document, PageDefineItem* definition, int mode);
 // While set, a page file that does not open is not reported (the program is loading quietly).
 void SetQuietPageLoading(BOOL quiet);

@@ -70,7 +70,8 @@ IMPLEMENT_DYNCREATE(CUOSplitViewBase, CViewCutPage)
 
 CUOSplitViewBase* CViewCutPage::FindParentSplitView() {
     CWnd* window = this;
-    while (window != nullptr && ::IsWindow(window->m_hWnd) && dynamic_cast<CUOSplitViewBase*>(window) == nullptr &&
+    while (window != nullptr && ::IsWindow(window->m_hWnd) &&
+           dynamic_cast<CUOSplitViewBase*>(window) == nullptr &&
            dynamic_cast<CSplitterWnd*>(window) == nullptr)
         window = window->GetParent();
     return dynamic_cast<CUOSplitViewBase*>(window);
@@ -101,7 +102,8 @@ int CViewCutPage::CollectLinkedUnitNumbers(CStringArray* list, BOOL fallBack) {
     if (frame == nullptr)
         return 0;
     for (CUOBaseView* view : *frame->GetViewList())
-        if (auto* page = dynamic_cast<CViewCutPage*>(view); page != nullptr && !page->TestState(kStateClosing))
+        if (auto* page = dynamic_cast<CViewCutPage*>(view);
+            page != nullptr && !page->TestState(kStateClosing))
             list->Add(UnitText(page->GetUnitNumber()));
     return static_cast<int>(list->GetSize());
 }
@@ -124,7 +126,8 @@ CViewCutPage* CViewCutPage::FindPageByUnitNumber(SHORT number) {
 // Requests.
 
 BYTE* CViewCutPage::MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
-                            std::vector<StockUserInfo*>* stocks, AskPacketList* packets, std::vector<int>* lengths) {
+                            std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                            std::vector<int>* lengths) {
     if (currentCut == nullptr) {
         if (IsLinkedWindowMode())
             return m_pLinkedWnd->MakeAsk(stock, serial, outLength, mode, stocks, packets, lengths);
@@ -136,7 +139,8 @@ BYTE* CViewCutPage::MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, 
         if (CViewCutPage* right = GetRightPanelView(); right != nullptr)
             if (CUODrawObj* panel = right->GetRightPanelPane()) {
                 int length = 0;
-                BYTE* packet = panel->MakeAsk(nullptr, NextAskSerial(0), &length, 0, nullptr, packets, lengths);
+                BYTE* packet =
+                    panel->MakeAsk(nullptr, NextAskSerial(0), &length, 0, nullptr, packets, lengths);
                 TakeAskPacket(packets, packet, length, false, lengths);
             }
     }
@@ -254,7 +258,8 @@ void PrepareCodeChange(CViewCutPage* page, const StockUserInfo* stock, CodeChang
 }
 
 bool IsCodeChangeKind(int kind) {
-    return kind == CViewCutPage::kCodeGridRow || kind == CViewCutPage::kCodeNew || kind == CViewCutPage::kCodeRefresh;
+    return kind == CViewCutPage::kCodeGridRow || kind == CViewCutPage::kCodeNew ||
+           kind == CViewCutPage::kCodeRefresh;
 }
 
 // A linked page takes the code (unless the change only refreshes) and gives its requests.
@@ -318,7 +323,7 @@ int CViewCutPage::ChangeCodeEx(int kind, const StockUserInfo* stock, int send) {
     CPageFrameBase* frame = GetPageChildFrame();
     if (stock == nullptr || frame == nullptr)
         return 0;
-    auto* target = dynamic_cast<CViewCutPage*>(frame->GetActivePaneHistory(0));
+    auto* target = dynamic_cast<CViewCutPage*>(frame->GetRecentPane(0));
     if (target == nullptr || target == this)
         return 0;
     CStringArray numbers;
@@ -422,7 +427,8 @@ void CViewCutPage::SetPaneText(LPCSTR text, int value) {
 int CViewCutPage::GetViewTypeEx(const StockLinkParam* record) {
     if (IsRightPanelView())
         if (CPageFrameBase* frame = GetPageChildFrame())
-            if (CViewCutPage* current = frame->GetCurrentPage(); current != nullptr && ::IsWindow(current->m_hWnd))
+            if (CViewCutPage* current = frame->GetCurrentPage();
+                current != nullptr && ::IsWindow(current->m_hWnd))
                 return current->GetViewType(current->GetPageRecord());
     return GetViewType(record);
 }

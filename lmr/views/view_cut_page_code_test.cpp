@@ -11,13 +11,6 @@ using namespace views_testing;
 
 namespace {
 
-StockUserInfo Stock(WORD market, const char* code) {
-    StockUserInfo stock;
-    stock.code.market = market;
-    std::memcpy(stock.code.code, code, 6);
-    return stock;
-}
-
 std::string CodeOf(const CodeInfo& code) {
     return std::string(code.code, 6);
 }

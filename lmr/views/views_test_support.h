@@ -122,7 +122,7 @@ public:
         return static_cast<int>(out->GetSize());
     }
     CViewCutPage* GetCurrentPage() override { return currentPage; }
-    CWnd* GetActivePaneHistory(int n) override { return n == 0 ? latestPane : nullptr; }
+    CWnd* GetRecentPane(int n) override { return n == 0 ? latestPane : nullptr; }
 
     Trace trace;
     std::vector<std::vector<BYTE>> containers;
@@ -167,7 +167,7 @@ inline std::vector<DWORD> RequestTags(const std::vector<std::vector<BYTE>>& cont
 }
 
 // An instrument of the test's own, outside the stock tables.
-inline StockUserInfo Stock(WORD market, const char* code, const char* name) {
+inline StockUserInfo Stock(WORD market, const char* code, const char* name = "") {
     StockUserInfo stock{};
     stock.code.market = market;
     std::strncpy(stock.code.code, code, sizeof stock.code.code);

@@ -54,11 +54,11 @@ constexpr int kTabLinkInfoPage = -1;
 // 16 外汇, 32 板块, 64 自定, 128 排名) at a screen point for the page frame, which carries the chosen
 // command out; flags are the item's, name its text. 1 when the kind has a drop-down. The report
 // tables' menus serve it, which the program installs; without them the tabs only notify their owner.
-using MarketMenuShower = std::function<int(CWnd* frame, POINT at, int kind, DWORD flags, const CString& name)>;
+using MarketMenuShower =
+    std::function<int(CWnd* frame, POINT at, int kind, DWORD flags, const CString& name)>;
 void SetMarketMenuShower(MarketMenuShower shower);
-// Saves the current layout as a new page under a name the user gives (the name offered first);
-// without it the tab bar's "新建" does nothing. Only tests install it so far. FIXME: the page frames'
-// layout commands that would install it are not built.
+// Saves the current layout as a new page under a name the user gives (the name offered first); the
+// program installs the page frames' layout save-as. Without it the tab bar's "新建" does nothing.
 using LayoutSaveAs = std::function<void(const CString& name)>;
 void SetLayoutSaveAs(LayoutSaveAs saver);
 // Runs the news settings dialog of the news flashes; the news folder installs it. Without it the

@@ -6,6 +6,7 @@
 // choice of a market to the report host the bar serves.
 #include "lmr/views/zov_cool_tab.h"
 
+#include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/external_order_menu.h"
@@ -49,17 +50,16 @@ struct TabMenuEntry {
 };
 // The page-layout menu: design, new, save, save as, open or delete, and the empty layout.
 constexpr TabMenuEntry kLayoutMenu[] = {
-    {40501, "开始设计版面"},      {40502, "新建版面(&N)"},         {40504, "保存版面(&S)"},
-    {40505, "另存版面为(&A)..."}, {40506, "打开/删除版面(&O)..."}, {29115, "无"},
+    {kDesignLayoutCommand, "开始设计版面"},       {kNewLayoutCommand, "新建版面(&N)"},
+    {kSaveLayoutCommand, "保存版面(&S)"},         {kSaveLayoutAsCommand, "另存版面为(&A)..."},
+    {kOpenLayoutCommand, "打开/删除版面(&O)..."}, {kLayoutListPlaceholder, "无"},
 };
-// The layout-design menu of one tab; design mode is bit 0x1 of the second option word.
-constexpr UINT kDesignLayoutCommand = 40501;
-constexpr DWORD kLayoutDesignBit = 0x1;
-constexpr TabMenuEntry kTabLayoutMenu[] = {{40504, "版面保存"}, {40505, "版面另存为..."}};
-constexpr TabMenuEntry kTabLayoutSettings = {40515, "版面设置..."};
+// The layout-design menu of one tab.
+constexpr TabMenuEntry kTabLayoutMenu[] = {{kSaveLayoutCommand, "版面保存"},
+                                           {kSaveLayoutAsCommand, "版面另存为..."}};
+constexpr TabMenuEntry kTabLayoutSettings = {kLayoutSettingsCommand, "版面设置..."};
 // Without a page frame: a new layout, or the layouts to open.
-constexpr UINT kNewLayoutCommand = 40502;
-constexpr TabMenuEntry kFramelessLayoutMenu[] = {{kNewLayoutCommand, "新建"}, {40506, "打开"}};
+constexpr TabMenuEntry kFramelessLayoutMenu[] = {{kNewLayoutCommand, "新建"}, {kOpenLayoutCommand, "打开"}};
 // The "更多" menu of the tabs of a bar led by the my-blocks item: delete, add, move left or right;
 // the main window carries the command out.
 constexpr TabMenuEntry kMoreMenu[] = {{kDeleteReportTabCommand, "     删除"},
@@ -312,7 +312,7 @@ int CZovCoolTab::PopupTabLayoutMenu(int x, int y, int index) {
     const CString layout = tab->text3.IsEmpty() ? tab->text : tab->text3;
     if (LookupPageIdByFileName(layout) != 0)
         return 0;
-    const BOOL designing = GetPublicData()->TestOptionBits(0, kLayoutDesignBit) != 0;
+    const BOOL designing = GetPublicData()->TestOptionBits(0, kLayoutDesignOption) != 0;
     menu.AppendMenu(MF_STRING, kDesignLayoutCommand, designing ? "退出设计版面" : "开始设计版面");
     for (const TabMenuEntry& entry : kTabLayoutMenu)
         menu.AppendMenu(MF_STRING, entry.command, entry.text);

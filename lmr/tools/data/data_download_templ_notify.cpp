@@ -12,6 +12,7 @@
 #include "common/store/data_manager_base.h"
 #include "common/store/market_init.h"
 #include "lmr/account/login_splash.h"
+#include "lmr/frame/market_init_apply.h"
 #include "lmr/tools/data/data_to_srv.h"
 #include "platform/base/win_time.h"
 #include "platform/window/message_map.h"
@@ -166,7 +167,8 @@ void CDataDownloadTempl::OnInitAnswer(const CommNotifyRecord* pRecord, const BYT
     SetStatus("初始化板块数据..");
     // The old initialisation files go only now that new ones are on their way.
     CUOTools::DeleteDirectoryTree(GetUserPath(kInitDataFolderKind, 0));
-    ProcessInitPacket(NewInitRecord(pRecord->dwHandle, pRecord->dwServerKind, this, pPacket, dwLength));
+    ApplyMarketInitPacket(NewInitRecord(pRecord->dwHandle, pRecord->dwServerKind, this, pPacket, dwLength),
+                          nullptr);
     if (m_pLoginDlg)
         m_pLoginDlg->FinishLogin();
 }

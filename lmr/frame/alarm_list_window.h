@@ -1,0 +1,13 @@
+#pragma once
+// The price-alarm list: one window for the process. Its dialog lives above the page frames: a frame
+// that needs it runs the runner of the alarm-list command as code (not as the menu item), and the
+// runner makes the window and hands it in here. A window that went is no longer the list.
+#include "platform/base/win_types.h"
+
+class CWnd;
+
+void SetAlarmListWindow(CWnd* window);
+// Null unless the list is a live window.
+CWnd* GetAlarmListWindow();
+// 1 exactly when the list answers 1 to "Compile Data" 5 (a list that watches its alarms).
+int IsAlarmWindowActive();

@@ -1,0 +1,154 @@
+// Layouts as a user meets them in the started program: a new layout named in the page dialog opens
+// in a frame of its own, is saved into the definitions and its page file, is saved under another
+// name, is found in the layout menu and the window menu, and opens again after the program started
+// anew.
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/marvane_app.h"
+#include "lmr/frame/shipped_folder_test_support.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/menu_item_text.h"
+#include "lmr/views/page_info_setting.h"
+#include "lmr/frame/zov_dlg_new_page.h"
+
+#include "common/config/config_test_support.h"
+#include "common/config/ini_file.h"
+#include "common/config/page_load_flag.h"
+#include "common/config/user_path.h"
+#include "common/stock/bourse_registry.h"
+#include "common/store/bourse_trend_files.h"
+#include "common/store/finance_tables.h"
+#include "common/store/pinyin_abbreviation.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/menu.h"
+#include "platform/window/window_test_support.h"
+
+#include <string>
+#include <vector>
+
+using namespace platform::testing;
+using platform::ModalKind;
+
+namespace {
+
+class LayoutRoadTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        frame_testing::UseShippedProgramFolder();
+        SetPageLoadComplete(0);
+    }
+    void TearDown() override {
+        Stop();
+        CUOChildFrame::ResetOncePerProcess();
+        ClearPinyinTable();
+        CloseAllBourseTrendFiles();
+        FreeAllBourseInfo();
+        ReleaseFinanceData(1);
+        ReleaseExRightsData(1);
+        WindowTest::TearDown();
+    }
+    void Start() {
+        SetLoginRunner(nullptr);
+        app = std::make_unique<CMarvaneApp>();
+        ASSERT_TRUE(app->InitInstance());
+        RunUntilIdle();
+    }
+    void Stop() {
+        if (app == nullptr)
+            return;
+        main_frame_testing::CloseTestMainWindow(app->m_pMainWnd);
+        app.reset();
+    }
+    CMainFrame* Main() { return dynamic_cast<CMainFrame*>(app->m_pMainWnd); }
+    void Command(UINT id) {
+        Main()->SendMessage(WM_COMMAND, id, 0);
+        RunUntilIdle();
+    }
+    // The page dialog answered as a user answers it: the name typed, then OK.
+    void NameInPageDialog(const std::string& name) {
+        answers.Act(
+            ModalKind::Dialog,
+            [name](HWND dialog) {
+                TypeText(name);
+                ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+            },
+            IDCANCEL, CZovDlgNewPage::kTemplateId);
+    }
+    bool Exists(const CString& path) { return ::GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES; }
+    CString Definitions() { return GetAppPath() + "SelfDir\\页面设置.cfg"; }
+    // The items of the menu bar's pop-up of that caption as the menu loop shows them.
+    std::vector<std::string> Items(const char* caption) {
+        CMenu* bar = CMenu::FromHandle(::GetMenu(Main()->m_hWnd));
+        for (int i = 0; bar != nullptr && i < static_cast<int>(bar->GetMenuItemCount()); ++i) {
+            CString text;
+            bar->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            if (text != caption)
+                continue;
+            CMenu* popup = bar->GetSubMenu(i);
+            Main()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup->m_hMenu), i);
+            std::vector<std::string> items;
+            for (int j = 0; j < static_cast<int>(popup->GetMenuItemCount()); ++j)
+                items.emplace_back(MenuItemText(popup, j));
+            return items;
+        }
+        return {};
+    }
+    static bool Holds(const std::vector<std::string>& items, const std::string& item) {
+        return std::find(items.begin(), items.end(), item) != items.end();
+    }
+
+    std::unique_ptr<CMarvaneApp> app;
+    ModalAnswers answers;
+};
+
+TEST_F(LayoutRoadTest, AUserSavesALayoutFindsItUnderTheLayoutMenuAndOpensItAfterARestart) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    NameInPageDialog("版面A");
+    Command(kNewLayoutCommand);
+    CUOChildFrame* layout = CUOChildFrame::FindFrameByPageName("版面A");
+    ASSERT_NE(layout, nullptr) << "the new layout has a frame of its own";
+    EXPECT_EQ(GetActiveChildFrame(), layout);
+    EXPECT_FALSE(Exists(GetAppPath() + "SelfDir\\版面A.qte")) << "nothing is saved before the user saves";
+
+    Command(kSaveLayoutCommand);
+    EXPECT_TRUE(Exists(GetAppPath() + "SelfDir\\版面A.qte"));
+    EXPECT_EQ(ReadIniText("版面A", "页面ID", "", Definitions()), "26043");
+    EXPECT_EQ(ReadIniText("版面A", "快键", "", Definitions()), "BM") << "the pinyin initials of the name";
+
+    // The page dialog refuses the name of a layout already open; another name saves a second layout.
+    answers.Return(ModalKind::MessageBox, IDOK);
+    NameInPageDialog("版面A");
+    Command(kSaveLayoutAsCommand);
+    ASSERT_GE(answers.Requests().size(), 2u);
+    EXPECT_EQ(answers.Requests().back().text, "该页面已经打开,无法产生");
+    NameInPageDialog("版面B");
+    Command(kSaveLayoutAsCommand);
+    EXPECT_TRUE(Exists(GetAppPath() + "SelfDir\\版面B.qte"));
+    EXPECT_EQ(ReadIniText("版面B", "页面ID", "", Definitions()), "26043");
+    EXPECT_NE(CUOChildFrame::FindFrameByPageName("版面B"), nullptr) << "the saved layout is open";
+
+    const std::vector<std::string> layouts = Items("版面(&L)");
+    EXPECT_TRUE(Holds(layouts, "1、版面A")) << "found under the layout menu";
+    EXPECT_TRUE(Holds(layouts, "2、版面B"));
+    const std::vector<std::string> windows = Items("窗口(&W)");
+    EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](const std::string& item) {
+        return item.find("、版面B") != std::string::npos;
+    }));
+
+    // The next start lists the layouts again and opens one from the menu.
+    Stop();
+    CUOChildFrame::ResetOncePerProcess();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(Holds(Items("版面(&L)"), "1、版面A"));
+    Command(kFirstLayoutListCommand);
+    CUOChildFrame* reopened = CUOChildFrame::FindFrameByPageName("版面A");
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(GetActiveChildFrame(), reopened);
+    EXPECT_EQ(reopened->OpenLayoutByName("版面A", nullptr), reopened) << "its own name is this frame";
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// The test's program folder as the program ships it, for the tests of this folder's own program (its
+// build names the runtime folder and the formula library).
+#include "lmr/frame/uo_child_frame.h"
+
+#include "common/config/config_test_support.h"
+#include "platform/testing/test_environment.h"
+
+#include <filesystem>
+
+namespace frame_testing {
+
+// The test's program folder set up as the program ships: its settings, its layouts and the formula
+// library, and the folder the program runs in.
+inline void UseShippedProgramFolder() {
+    namespace fs = std::filesystem;
+    using platform::testing::InProgramFolder;
+    fs::create_directories(platform::testing::TestProgramFolder() + "run");
+    UseTestProgramFolder();
+    CUOChildFrame::ResetOncePerProcess();
+    fs::copy(LMR_RUNTIME_DIR "/Setting", InProgramFolder("Setting"), fs::copy_options::recursive);
+    fs::copy(LMR_RUNTIME_DIR "/SelfDir", InProgramFolder("SelfDir"), fs::copy_options::recursive);
+    fs::copy_file(FORMIX_MODULE_PATH, InProgramFolder("Formix.so"));
+}
+
+} // namespace frame_testing

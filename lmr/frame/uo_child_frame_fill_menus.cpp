@@ -1,0 +1,108 @@
+// Menus the page frame fills when they open: the open page frames, the saved page files and the page
+// definitions of the main menu. Each menu carries a placeholder; the update of the placeholder's
+// command (or of any item the previous fill inserted) removes what was there and inserts the list at
+// that place, then tells the update loop to go on behind the new items. Only a pop-up menu is filled:
+// the update of a sub-menu's entry in its parent, or of a tool button, changes nothing.
+#include "lmr/frame/layout_lists.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/page_info_setting.h"
+
+#include "common/config/user_path.h"
+#include "platform/base/file_find.h"
+#include "platform/window/cmd_ui.h"
+#include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/menu.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int kUserPathPageFiles = 30;
+
+struct MenuEntry {
+    CString text;
+    UINT check;
+};
+
+bool IsFilledPopup(const CCmdUI* pCmdUI) {
+    return pCmdUI->m_pMenu != nullptr && pCmdUI->m_pSubMenu == nullptr;
+}
+
+// The items of the ids first to last leave the menu; the entries take their place from the position
+// of the updated item on, numbered from firstEntry.
+void ReplaceMenuItems(CCmdUI* pCmdUI, UINT first, UINT last, UINT firstEntry,
+                      const std::vector<MenuEntry>& entries) {
+    CMenu* menu = pCmdUI->m_pMenu;
+    const UINT position = pCmdUI->m_nIndex;
+    for (UINT id = first; id <= last; ++id)
+        while (menu->DeleteMenu(id, MF_BYCOMMAND)) {
+        }
+    const size_t room = last - firstEntry + 1;
+    UINT at = position;
+    for (size_t i = 0; i < entries.size() && i < room; ++i)
+        menu->InsertMenu(at++, MF_BYPOSITION | MF_STRING | entries[i].check,
+                         firstEntry + static_cast<UINT>(i), entries[i].text);
+    pCmdUI->m_nIndexMax = menu->GetMenuItemCount();
+    // The loop steps on by one: it continues behind the last item inserted (at the item that followed
+    // the list when nothing was inserted; the count wraps round at position 0 and steps back to it).
+    pCmdUI->m_nIndex = at - 1;
+}
+
+// The fixed category tab name "group-name" shows as "[group]name".
+CString WindowListText(int number, const CString& name, const CString& category) {
+    CString text;
+    const int dash = category.Find('-');
+    if (dash >= 0)
+        text.Format("%i、[%s]%s", number, static_cast<LPCSTR>(category.Left(dash)),
+                    static_cast<LPCSTR>(category.Mid(dash + 1)));
+    else
+        text.Format("%i、%s", number, static_cast<LPCSTR>(name));
+    return text;
+}
+
+} // namespace
+
+void CUOChildFrame::FillWindowListMenu(CCmdUI* pCmdUI) {
+    if (!IsFilledPopup(pCmdUI))
+        return;
+    CMDIFrameWnd* main = GetMDIFrame();
+    CWnd* active = main != nullptr ? main->MDIGetActive() : nullptr;
+    std::vector<MenuEntry> entries;
+    int number = 0;
+    for (const ListedFrame& listed : ListedFrames())
+        entries.push_back(
+            {WindowListText(++number, listed.name, listed.frame->GetPageDefinition().fixedCategoryTab),
+             static_cast<UINT>(listed.frame == active ? MF_CHECKED : MF_UNCHECKED)});
+    ReplaceMenuItems(pCmdUI, kWindowListPlaceholder, kLastWindowListCommand, kFirstWindowListCommand,
+                     entries);
+}
+
+void CUOChildFrame::FillPageFileMenu(CCmdUI* pCmdUI) {
+    if (!IsFilledPopup(pCmdUI))
+        return;
+    std::vector<MenuEntry> entries;
+    CFileFind finder;
+    for (BOOL more = finder.FindFile(GetUserPath(kUserPathPageFiles, 0) + "*.page"); more;) {
+        more = finder.FindNextFile();
+        if (!finder.IsDirectory())
+            entries.push_back({finder.GetFileTitle(), MF_UNCHECKED});
+    }
+    ReplaceMenuItems(pCmdUI, kPageFilePlaceholder, kLastPageFileCommand, kFirstPageFileCommand, entries);
+}
+
+void CUOChildFrame::FillPageDefinitionMenu(CCmdUI* pCmdUI) {
+    if (!IsFilledPopup(pCmdUI))
+        return;
+    std::vector<MenuEntry> entries;
+    int number = 0;
+    for (const CString& name : ListedLayouts()) {
+        PageDefineItem page;
+        GetPageInfoSetting().GetPageInfo(name, &page);
+        CString text;
+        text.Format("%i、%s\t%s", ++number, static_cast<LPCSTR>(name), static_cast<LPCSTR>(page.shortcut));
+        entries.push_back({text, MF_UNCHECKED});
+    }
+    ReplaceMenuItems(pCmdUI, kLayoutListPlaceholder, kLastLayoutListCommand, kFirstLayoutListCommand,
+                     entries);
+}

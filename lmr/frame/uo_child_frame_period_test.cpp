@@ -1,0 +1,161 @@
+// The period commands at the page frame: the K-line pane of the page switches, the units of a split
+// page each take the period, and a dragged period name selects its command.
+#include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/cut_kline.h"
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/period_commands.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/uo_split_view_base.h"
+
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "common/stock/stock_lookup.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/testing/fake_clock.h"
+#include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/win_app.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace platform::testing;
+
+namespace {
+
+int PeriodOfPane(const CCutTechAnalysis& pane) {
+    SHORT periodAndCount[2] = {};
+    pane.GetPeriodAndCount(periodAndCount);
+    return periodAndCount[1];
+}
+
+class FramePeriodTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        RegisterDemoMarkets();
+        CodeInfo code{0x1101, {'6', '0', '0', '0', '3', '6'}};
+        stock = GetStockUserInfo(&code, FALSE);
+        ASSERT_NE(stock, nullptr);
+    }
+    void TearDown() override {
+        AdvanceClock(clock, kAskCoalesceMillis);
+        for (auto& [page, pane] : panes)
+            page->SetCut(CUOView::kCutKLine, nullptr);
+        panes.clear();
+        FreeAllBourseInfo();
+        PageFrameTest::TearDown();
+    }
+    // A page of the parent that shows a K-line pane of the instrument at the period.
+    template <typename Page> Page* ChartPage(CWnd* parent, int period) {
+        auto* page = new Page;
+        EXPECT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), parent,
+                                 0xE900, nullptr));
+        auto pane =
+            std::make_unique<CCutTechAnalysis>(RECT{0, 0, 300, 200}, page, stock, 1, period, 0, 0, nullptr);
+        page->SetCut(CUOView::kCutKLine, pane.get());
+        page->SetCurrentStock(stock);
+        panes.emplace_back(page, std::move(pane));
+        return page;
+    }
+    CCutTechAnalysis& PaneOf(size_t index) { return *panes[index].second; }
+
+    FakeClock clock;
+    StockUserInfo* stock = nullptr;
+    std::vector<std::pair<CViewCutPage*, std::unique_ptr<CCutTechAnalysis>>> panes;
+};
+
+TEST_F(FramePeriodTest, EveryPeriodCommandGivesItsPeriodAndNoOtherCommandDoes) {
+    const struct {
+        UINT command;
+        int period;
+    } cases[] = {
+        {29844, 1},  {29845, 2},  {29846, 3},  {29847, 4},  {29848, 5},  {29849, 6},  {29850, 7},
+        {29851, 8},  {29852, 9},  {29853, 10}, {29907, 11}, {29908, 12}, {29909, 13}, {29910, 14},
+        {29911, 15}, {29912, 16}, {29906, 0},  {29843, 0},  {29854, 0},  {29913, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PeriodOfCommand(c.command), c.period) << c.command;
+
+    frame->SetPageView(ChartPage<CViewCutPage>(frame, 6));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(frame->SetPeriodCommand(c.command), c.period);
+        if (c.period != 0)
+            EXPECT_EQ(PeriodOfPane(PaneOf(0)), c.period);
+    }
+    EXPECT_EQ(PeriodOfPane(PaneOf(0)), 16) << "a refused command changes nothing";
+}
+
+TEST_F(FramePeriodTest, ThePeriodThePaneShowsAlreadyIsNotAskedForAgainButMultiDayIs) {
+    frame->SetPageView(ChartPage<CViewCutPage>(frame, 6));
+    CCutTechAnalysis& pane = PaneOf(0);
+    // Switching a period puts the cursor away.
+    pane.m_nCursorBar = 5;
+    EXPECT_EQ(frame->SetPeriodCommand(kDailyCommand), 6);
+    EXPECT_EQ(pane.m_nCursorBar, 5) << "days were shown: nothing switched";
+    EXPECT_EQ(frame->SetPeriodCommand(kMultiDayPeriodCommand), 9);
+    pane.m_nCursorBar = 5;
+    EXPECT_EQ(frame->SetPeriodCommand(kMultiDayPeriodCommand), 9);
+    EXPECT_EQ(pane.m_nCursorBar, -1) << "the multi-day period is applied again";
+}
+
+TEST_F(FramePeriodTest, EachUnitOfASplitPageTakesThePeriod) {
+    frame->SetPageId(CUOChildFrame::kSplitPageId);
+    std::vector<frame_testing::KeyRecordingPage*> shown;
+    for (int i = 0; i < 2; ++i) {
+        auto* unit = new CUOSplitViewBase;
+        ASSERT_TRUE(unit->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), frame,
+                                 0xE901 + i, nullptr));
+        shown.push_back(ChartPage<frame_testing::KeyRecordingPage>(unit, 6));
+        frame->AddSplitView(unit);
+    }
+    frame->SetPageView(shown[0]);
+    const LPARAM parent = messages::ParentMessage() & 0xFFFF;
+    EXPECT_EQ(frame->SetPeriodCommand(kWeeklyCommand), 7);
+    for (frame_testing::KeyRecordingPage* page : shown)
+        EXPECT_EQ(page->keys, (std::vector<std::pair<WPARAM, LPARAM>>{{VK_F8, (LPARAM{7} << 16) | parent}}));
+    // The periods past the first ten go to the panes themselves.
+    EXPECT_EQ(frame->SetPeriodCommand(kTwoHoursCommand), 11);
+    EXPECT_EQ(PeriodOfPane(PaneOf(0)), 11);
+    EXPECT_EQ(shown[0]->keys.size(), 1u);
+}
+
+class FramePeriodDragTest : public FramePeriodTest {
+protected:
+    LRESULT DragPeriod(const char* name) {
+        PageOpenParam item;
+        item.Reset();
+        item.SetName(name);
+        return frame->SendMessage(messages::CompileDragDataMessage(), 4116, reinterpret_cast<LPARAM>(&item));
+    }
+    CWinApp app{"测试"};
+};
+
+TEST_F(FramePeriodDragTest, APeriodNameSelectsTheFirstPeriodTextItHolds) {
+    frame->SetPageView(ChartPage<CViewCutPage>(frame, 6));
+    const struct {
+        const char* name;
+        int period;
+    } cases[] = {
+        {"周周期", 7}, {"3分钟K线", 15}, {"5 15分钟", 3}, {"日周期", 6}, {"15分钟", 6},
+        {",M5", 2},    {".M60", 5},      {",D5", 5},      {",S30", 5},   {"年周期", 14},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DragPeriod(c.name), 0) << c.name;
+        EXPECT_EQ(PeriodOfPane(PaneOf(0)), c.period) << c.name;
+    }
+}
+
+TEST_F(FramePeriodDragTest, AnUnusualMinuteCountBecomesTheMultiDayPeriodOfThatManyMinutes) {
+    frame->SetPageView(ChartPage<CViewCutPage>(frame, 6));
+    DragPeriod(",M45");
+    EXPECT_EQ(app.GetProfileInt("多日线天数", "多周期类型", 0), 1);
+    EXPECT_EQ(app.GetProfileInt("多日线天数", "多分钟", 0), 45);
+    EXPECT_EQ(PeriodOfPane(PaneOf(0)), 9);
+}
+
+} // namespace
