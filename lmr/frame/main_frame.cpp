@@ -86,10 +86,14 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
+    const UINT_PTR self = reinterpret_cast<UINT_PTR>(this);
     // The start timer fires once; what it starts (timed alarms, selection) lands with the timers.
-    if (nIDEvent == reinterpret_cast<UINT_PTR>(this) + kStartTimerOffset) {
+    if (nIDEvent == self + kStartTimerOffset) {
         KillTimer(nIDEvent);
         return;
     }
+    // A shutdown that could not end the process has closed the frame: nothing of it is left to run.
+    if (nIDEvent == self + kShutdownTimerOffset && OnShutdownTick())
+        return;
     CMDIFrameWnd::OnTimer(nIDEvent);
 }

@@ -26,6 +26,8 @@ public:
     // The style word the frame takes once it is created: page frames read bits of it.
     static constexpr WORD kCreatedFrameStyle = 5;
     static constexpr UINT_PTR kStartTimerOffset = 101;
+    // The countdown from the close request to the shutdown.
+    static constexpr UINT_PTR kShutdownTimerOffset = 5;
     static constexpr UINT kStartTimerMillis = 1000;
     // Sub-codes of "ZOV_GET_ZOVMAIN" that the main frame answers itself.
     static constexpr UINT kHotSpotTipOffset = 500;
@@ -144,6 +146,14 @@ public:
     // 1 with the window rectangle's edges.
     static constexpr const char* kPlacementSection = "主窗口";
     void SaveWindowPlacement();
+    // The end of the program after the close request's countdown, or at once when the session ends:
+    // the helper programs this program started end, the last page, the bars and the exit options are
+    // kept, the tray icon goes and the process ends itself. Returns only when the process could not
+    // be ended, after the window closed the ordinary way.
+    void ShutDown();
+    // What the exit options ask at the program's end: the chat program ends with it, the trading
+    // panel cancels, the formula library cleans up, the temporary formula and log files go.
+    void ApplyExitOptions();
     // Set while the tray menu's exit closes the window.
     void SetDirectExit(BOOL direct) { m_directExit = direct; }
     BOOL IsDirectExit() const { return m_directExit; }
@@ -167,8 +177,13 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
-    // Closing keeps the window's placement, then closes as every frame does.
+    // The close request: before the program is ready nothing; with the option to hide, the window
+    // goes to the notification area; otherwise, once the user has confirmed where the options ask,
+    // the window's placement is kept, the exit report goes through the active page frame and the
+    // countdown to the shutdown starts.
     afx_msg void OnClose();
+    // Ends the own process; returns only when it could not be ended.
+    virtual void EndOwnProcess();
     afx_msg BOOL OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct);
     afx_msg LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
     afx_msg void OnHelpTopics();
@@ -227,6 +242,14 @@ private:
     // over with it.
     void RestartAutoPageTurn();
     void AddTrayIcon();
+    void RemoveTrayIcon();
+    // Hiding instead of closing, with the mini or floating window the options ask for.
+    void HideToTray();
+    // The close prompt where the options ask for it; false when the user keeps the program.
+    bool ConfirmClose();
+    // One 100 ms tick of the countdown: the shutdown once the server took the exit report, or at the
+    // 30th tick. True once it has shut down.
+    bool OnShutdownTick();
     // The notification-area record as the system of old knew it.
     static constexpr DWORD kTrayRecordSize = 508;
 
@@ -236,6 +259,8 @@ private:
     std::unique_ptr<CStatusDialogBar> m_statusBar;
     BOOL m_trayIconShown = FALSE;
     BOOL m_directExit = FALSE;
+    // The countdown's ticks since the close request; -1 before it.
+    int m_shutdownTicks = -1;
     // The caption the frame shows of its own.
     CString m_titleText;
 };
@@ -251,6 +276,8 @@ void SetTrayStateSink(std::function<void(float state)> sink);
 int GetLatestPriceDisplay();
 // The main frame's "Compile Data" answer for the page frames; 0 without a main frame.
 LRESULT CallMainFrameCompileData(int kind, int data);
+// The exit usage report the close sends through the active page frame; the program installs it.
+void SetExitReportSender(std::function<void(CWnd* pageFrame)> sender);
 // The mini window command as its runner carries it out with the maker of the window: the main frame
 // shows its mini window and the use is reported to the active page frame. NotMine without a main
 // frame or when no window can be made.

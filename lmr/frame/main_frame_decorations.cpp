@@ -163,14 +163,18 @@ void CMainFrame::AddTrayIcon() {
         DestroyIcon(data.hIcon);
 }
 
+void CMainFrame::RemoveTrayIcon() {
+    if (!m_trayIconShown)
+        return;
+    NOTIFYICONDATA data{};
+    data.cbSize = kTrayRecordSize;
+    data.hWnd = m_hWnd;
+    data.uID = kMainIconId;
+    Shell_NotifyIcon(NIM_DELETE, &data);
+    m_trayIconShown = FALSE;
+}
+
 void CMainFrame::OnDestroy() {
-    if (m_trayIconShown) {
-        NOTIFYICONDATA data{};
-        data.cbSize = kTrayRecordSize;
-        data.hWnd = m_hWnd;
-        data.uID = kMainIconId;
-        Shell_NotifyIcon(NIM_DELETE, &data);
-        m_trayIconShown = FALSE;
-    }
+    RemoveTrayIcon();
     CMDIFrameWnd::OnDestroy();
 }

@@ -1,4 +1,5 @@
 #include "lmr/frame/marvane_app.h"
+#include "lmr/frame/program_lifetime.h"
 
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_doc.h"
@@ -237,6 +238,8 @@ BOOL CMarvaneApp::InitInstance() {
     RegisterQuoteClient(caption);
     ShowTipAtStartup(shellCommand);
     mainFrame->SetForegroundWindow();
+    // From here on a close request closes the program.
+    SetProgramReady(true);
     return TRUE;
 }
 
