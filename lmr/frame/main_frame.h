@@ -28,6 +28,16 @@ public:
     static constexpr UINT_PTR kStartTimerOffset = 101;
     // The countdown from the close request to the shutdown.
     static constexpr UINT_PTR kShutdownTimerOffset = 5;
+    // The poll of a second start's show request, and the tray icon's blink.
+    static constexpr UINT_PTR kShowRequestOffset = 8;
+    static constexpr UINT_PTR kTrayBlinkOffset = 103;
+    // Set on the main window by the caption bar once it has started the outside browser: the main
+    // window hides as soon as the browser shows.
+    static constexpr UINT_PTR kHideBehindBrowserTimer = 10001;
+    static constexpr const char* kZundeBrowserTitle = "Zunde浏览器";
+    // The tray icon's clicks, and the menu its right button opens.
+    static constexpr UINT kTrayCallbackMessage = 0x130;
+    static constexpr UINT kTrayMenuResource = 10363;
     static constexpr UINT kStartTimerMillis = 1000;
     // Sub-codes of "ZOV_GET_ZOVMAIN" that the main frame answers itself.
     static constexpr UINT kHotSpotTipOffset = 500;
@@ -154,6 +164,22 @@ public:
     // What the exit options ask at the program's end: the chat program ends with it, the trading
     // panel cancels, the formula library cleans up, the temporary formula and log files go.
     void ApplyExitOptions();
+    // The start timer is set by the first frame of the process only; a test's fresh start asks again.
+    static void ResetOncePerProcess();
+    // The advert pop-up window with its address and the key that named it; an empty address shows
+    // the configured advert. The program installs the window that shows it.
+    using AdvertOpener = std::function<void(CWnd* owner, const CString& address, const CString& key)>;
+    static void SetAdvertOpener(AdvertOpener opener);
+    // With on, the tray icon blinks every 300 ms; without, it stops and shows the program's icon.
+    void SetTrayBlink(BOOL on);
+    // One blink step: the icon shown, then none.
+    void ToggleTrayIcon();
+    // A second start's show request: a non-zero [lmrshow] show of the user settings is reset to "0"
+    // and the main window comes back.
+    void PollShowRequest();
+    // Flashes the main window's task-bar button total / interval times (10 for a total of 0).
+    static void FlashTaskbarButton(UINT total, UINT interval);
+    static void StopFlashing();
     // Set while the tray menu's exit closes the window.
     void SetDirectExit(BOOL direct) { m_directExit = direct; }
     BOOL IsDirectExit() const { return m_directExit; }
@@ -242,6 +268,13 @@ private:
     // over with it.
     void RestartAutoPageTurn();
     void AddTrayIcon();
+    // The tray icon with the program's icon or none; nothing while there is no tray icon.
+    void ShowTrayIconPicture(BOOL withIcon);
+    afx_msg LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
+    // The show-request poll and the first advert, set when the frame is created.
+    void StartFrameTimers();
+    void OnAdvertTimer();
+    void OnFixedLinkTimer();
     void RemoveTrayIcon();
     // Hiding instead of closing, with the mini or floating window the options ask for.
     void HideToTray();
@@ -259,6 +292,8 @@ private:
     std::unique_ptr<CStatusDialogBar> m_statusBar;
     BOOL m_trayIconShown = FALSE;
     BOOL m_directExit = FALSE;
+    // The fixed links shown so far; the program's one main window shows two at most.
+    int m_fixedLinksShown = 0;
     // The countdown's ticks since the close request; -1 before it.
     int m_shutdownTicks = -1;
     // The caption the frame shows of its own.

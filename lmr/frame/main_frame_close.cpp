@@ -45,7 +45,6 @@ constexpr UINT kShutdownTickMillis = 100;
 constexpr int kShutdownMostTicks = 30;
 
 // The outside browser closes itself on this copy-data code.
-constexpr char kZundeBrowserTitle[] = "Zunde浏览器";
 constexpr ULONG_PTR kZundeBrowserCloseCode = 1;
 // The chat program forgets the session and ends on this one, when the option lets it end with us.
 constexpr ULONG_PTR kChatProgramExitCode = 1001;
