@@ -3,6 +3,7 @@
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_pane_test_support.h"
 #include "lmr/chart/draw_r_answers.h"
+#include "lmr/chart/kline_answer_test_support.h"
 
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
@@ -16,6 +17,8 @@
 
 namespace {
 
+using kline_answers::QuoteFields;
+using kline_answers::QuoteListBytes;
 using pane_testing::PaneTest;
 
 TickRecord Tick(SHORT minute, signed char second, LONG price, DWORD volume, signed char kind = 0) {
@@ -284,4 +287,49 @@ TEST_F(TickListTest, AnIndexListReadsPushedQuotesOnlyWithinThePacket) {
         Deliver(*list, packet);
         EXPECT_EQ(0, list->GetItemCount()) << size;
     }
+}
+
+TEST_F(TickListTest, TheIndexListsRowsAreWrittenOnceEachAndAnAnswerWithoutUsableItemsKeepsThem) {
+    StockUserInfo* index = Stock(0x1100, "1A0001");
+    StockUserInfo* aShares = Stock(0x1100, "1A0002");
+    StockUserInfo* bShares = Stock(0x1100, "1A0003");
+    ASSERT_TRUE(index != nullptr && aShares != nullptr && bShares != nullptr);
+    aShares->prevClose = 3000000;
+    bShares->prevClose = 250000;
+    auto list = List(index, 5);
+    // The list's own answer (0x0201) when asked, else a pushed quote list (0x0A01).
+    const auto deliver = [&](const std::vector<QuoteFields>& quotes, bool asked) {
+        std::string bytes = QuoteListBytes(quotes);
+        AskDataHead head{};
+        std::memcpy(&head, bytes.data(), sizeof(head));
+        head.serial = CurrentAskSerial();
+        if (asked) {
+            head.type = 0x0201;
+            head.key = AskRequesterId(list.get());
+            head.code = index->code;
+        }
+        std::memcpy(bytes.data(), &head, sizeof(head));
+        Deliver(*list, std::vector<BYTE>(bytes.begin(), bytes.end()));
+    };
+    deliver({{aShares->code, 0, 0, 0, 0, 3010000}, {bShares->code, 0, 0, 0, 0, 249000}}, true);
+    ASSERT_EQ(2, list->GetItemCount());
+    EXPECT_EQ("A股指数", Text(*list, 0, 0));
+    EXPECT_EQ("B股指数", Text(*list, 0, 1));
+    const std::string aBefore = Text(*list, 1, 0);
+    const std::string bBefore = Text(*list, 1, 1);
+
+    // A pushed quote of a listed index rewrites its row.
+    deliver({{aShares->code, 0, 0, 0, 0, 2990000}}, false);
+    ASSERT_EQ(2, list->GetItemCount());
+    EXPECT_EQ("A股指数", Text(*list, 0, 0));
+    EXPECT_NE(aBefore, Text(*list, 1, 0));
+    EXPECT_EQ(bBefore, Text(*list, 1, 1));
+    const std::string aPushed = Text(*list, 1, 0);
+
+    // An answer whose items have no latest price, or no items at all, keeps the rows and their count.
+    deliver({{aShares->code, 0, 0, 0, 0, 0}}, true);
+    deliver({}, true);
+    ASSERT_EQ(2, list->GetItemCount());
+    EXPECT_EQ("B股指数", Text(*list, 0, 1));
+    EXPECT_EQ(aPushed, Text(*list, 1, 0));
 }

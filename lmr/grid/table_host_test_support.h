@@ -74,7 +74,8 @@ protected:
         UnregisterReportGridKind(kReportQuote);
         if (installedQuoteKind.make)
             RegisterReportGridKind(kReportQuote, installedQuoteKind);
-        // Report grids build the column dictionary on first use.
+        // Report grids build the column dictionary on first use and choose its group in force.
+        SetCurrentColGroup("");
         FreeColumnDictionary();
         FreeAllBourseInfo();
         PageFrameTest::TearDown();
