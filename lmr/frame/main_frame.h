@@ -38,6 +38,8 @@ public:
     // The tray icon's clicks, and the menu its right button opens.
     static constexpr UINT kTrayCallbackMessage = 0x130;
     static constexpr UINT kTrayMenuResource = 10363;
+    // Shows the advert page of a hot-spot number (lParam); answers 1.
+    static constexpr UINT kShowHotSpotMessage = WM_USER + 104;
     static constexpr UINT kStartTimerMillis = 1000;
     // Sub-codes of "ZOV_GET_ZOVMAIN" that the main frame answers itself.
     static constexpr UINT kHotSpotTipOffset = 500;
@@ -271,6 +273,9 @@ private:
     // The tray icon with the program's icon or none; nothing while there is no tray icon.
     void ShowTrayIconPicture(BOOL withIcon);
     afx_msg LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnShowHotSpot(WPARAM wParam, LPARAM lParam);
+    // Minimising leaves the mini window on screen when it was shown.
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     // The show-request poll and the first advert, set when the frame is created.
     void StartFrameTimers();
     void OnAdvertTimer();

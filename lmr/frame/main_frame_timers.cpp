@@ -10,6 +10,7 @@
 #include "common/config/user_path.h"
 #include "common/formula/express_request.h"
 #include "platform/base/resting_state.h"
+#include "platform/window/win_app.h"
 #include "platform/window/window_api.h"
 
 #include <string>
@@ -127,6 +128,15 @@ void CMainFrame::OnAdvertTimer() {
     KillTimer(self + kAdvertOffset);
     const int minutes = ReadIniIntDefault("固定链接", "时间", kFixedLinkDefaultMinutes, file);
     SetTimer(self + kFixedLinkOffset, static_cast<UINT>(minutes) * kMillisPerMinute, nullptr);
+}
+
+LRESULT CMainFrame::OnShowHotSpot(WPARAM, LPARAM lParam) {
+    CString key;
+    key.Format("%d", static_cast<int>(lParam));
+    const CString address = ReadIniStringDefault("热点", key, "", AdvertFile());
+    if (!address.IsEmpty())
+        OpenAdvert(this, address, key);
+    return 1;
 }
 
 void CMainFrame::OnFixedLinkTimer() {

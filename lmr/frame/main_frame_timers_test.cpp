@@ -159,4 +159,30 @@ TEST_F(MainFrameTimersTest, TheMainWindowHidesOnceTheOutsideBrowserShows) {
     browser.DestroyWindow();
 }
 
+TEST_F(MainFrameTimersTest, AHotSpotNumberOpensItsWebPageAndNothingElse) {
+    WriteIniString("热点", "7", "https://hot.example/7", advertFile);
+    WriteIniString("热点", "8", "", advertFile);
+    WriteIniString("热点", "9", "cmd.exe", advertFile);
+    for (LPARAM number : {7, 8, 9, 10})
+        EXPECT_EQ(main->SendMessage(CMainFrame::kShowHotSpotMessage, 0, number), 1) << number;
+    EXPECT_EQ(adverts, std::vector<std::string>{"https://hot.example/7|7"});
+}
+
+TEST_F(MainFrameTimersTest, MinimisingLeavesTheShownMiniWindowOnScreen) {
+    CWnd* mini = nullptr;
+    main->ShowMiniWindow([&](CWnd* owner) {
+        mini = new CWnd;
+        EXPECT_TRUE(
+            mini->CreateEx(0, AfxRegisterWndClass(0), "迷你", WS_POPUP, CRect(0, 0, 100, 60), owner, 0));
+        return mini;
+    });
+    ASSERT_NE(mini, nullptr);
+    mini->ShowWindow(SW_HIDE);
+    main->ShowWindow(SW_MINIMIZE);
+    RunUntilIdle();
+    EXPECT_TRUE(mini->IsWindowVisible());
+    mini->DestroyWindow();
+    delete mini;
+}
+
 } // namespace

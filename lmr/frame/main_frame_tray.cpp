@@ -2,6 +2,7 @@
 // and a second start's show request, polled every second. Around them the tray icon's blink and the
 // task-bar flashing with which other windows ask for the user's attention.
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/program_lifetime.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 
@@ -111,6 +112,17 @@ void CMainFrame::PollShowRequest() {
         return;
     settings->WriteSetting("lmrshow", "show", "0", file, CString());
     ShowApplicationWindow();
+}
+
+void CMainFrame::OnSize(UINT nType, int cx, int cy) {
+    if (IsShuttingDown())
+        return;
+    CMDIFrameWnd::OnSize(nType, cx, cy);
+    // The system of old told a minimised window by a width of 0.
+    if (nType != SIZE_MINIMIZED && cx != 0)
+        return;
+    if (CWnd* mini = GetMiniWindow(); mini != nullptr && IsMiniWindowShown())
+        mini->ShowWindow(SW_SHOW);
 }
 
 void CMainFrame::FlashTaskbarButton(UINT total, UINT interval) {

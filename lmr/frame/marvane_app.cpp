@@ -8,6 +8,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/quote_client_registration.h"
 
+#include "common/config/force_exit.h"
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
@@ -241,6 +242,11 @@ BOOL CMarvaneApp::InitInstance() {
     // From here on a close request closes the program.
     SetProgramReady(true);
     return TRUE;
+}
+
+int CMarvaneApp::ExitInstance() {
+    ForceExitProcess();
+    return CUOControlApp::ExitInstance();
 }
 
 void CMarvaneApp::RegisterPageTemplates() {
