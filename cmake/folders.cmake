@@ -9,10 +9,12 @@ function(lmr_folder_sources var)
     set(${var} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Two different classes of one name in one program (say two test fixtures of one name in two
-# support headers) silently share one set of inline functions. A test program's link fails on that:
-# gold compares the source line of every copy of an inline function, at no cost to the link. -Wodr
-# is the compiler's own check, which speaks only where link-time optimisation is on.
+# Two different classes of one name in one program silently share one set of inline functions. The
+# deliverables' links fail on that: gold compares the source line of every copy of an inline
+# function. The comparison costs a link ten times its time (some fifty seconds a program in the
+# sanitized tree), so it runs on the five deliverables, which hold all of the product's code, and
+# not on each of the forty-odd test programs, which hold the same code again. -Wodr is the
+# compiler's own check, which speaks only where link-time optimisation is on.
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=gold;LINKER:--detect-odr-violations" LMR_HAVE_ODR_LINK_CHECK)
 # An optimised object keeps no copy of an inline function that all its callers inlined, so gold
@@ -50,7 +52,6 @@ function(lmr_folder_tests program)
     target_compile_options(${program} PRIVATE -O0)
     target_precompile_headers(${program} PRIVATE <gtest/gtest.h> <string> <vector> <cstring> <memory>
                               <functional> <filesystem>)
-    lmr_check_one_definition(${program})
     lmr_register_test_program(${program} ${tests})
 endfunction()
 

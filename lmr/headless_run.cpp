@@ -1,6 +1,7 @@
 #include "lmr/headless_run.h"
 
 #include "common/config/user_path.h"
+#include "platform/base/modules.h"
 #include "platform/base/native_path.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/input_api.h"
@@ -71,4 +72,17 @@ void ScheduleHeadlessExit() {
         return;
     g_pollsLeft = static_cast<int>(seconds * 1000 / kMainWindowPollMillis);
     ::SetTimer(nullptr, 0, static_cast<UINT>(seconds * 1000), &EndHeadlessRun);
+}
+
+void StartTourWhenAsked() {
+    const char* folder = std::getenv("LMR_TOUR");
+    if (folder == nullptr || *folder == '\0')
+        return;
+    // A bare name: the library is looked for in the program folder only.
+    const HMODULE tour = ::LoadLibrary("Tour.dll");
+    if (tour == nullptr)
+        return;
+    using TourStart = void (*)(const char* folder);
+    if (const auto start = reinterpret_cast<TourStart>(::GetProcAddress(tour, "TourStart")))
+        start(folder);
 }

@@ -5,3 +5,9 @@
 // quotes server that does not answer) goes on to its main window; a start that shows none within
 // as long again ends with status 1. Without the variable nothing changes.
 void ScheduleHeadlessExit();
+
+// For the picture tour of the program (`make tour`): with LMR_TOUR naming a folder, the tour library
+// that lies beside the program ("Tour.so", never one from elsewhere) is loaded and started before
+// the application runs; it drives the program and writes its pictures and report into that folder.
+// Without the variable, or without the library, nothing changes.
+void StartTourWhenAsked();

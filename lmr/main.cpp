@@ -36,9 +36,9 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/stock_pickers.h"
+#include "lmr/tools/blocks/wep_block_wiz_dlg.h"
 #include "lmr/tools/data/data_download_templ.h"
 #include "lmr/tools/dialogs/new_tab_dlg.h"
-#include "lmr/tools/dialogs/wep_block_wiz_dlg.h"
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/ui/crash_dump_writer.h"
@@ -281,6 +281,7 @@ int main(int argc, char** argv) {
     SelectionCalculator calculator(bars, formulas, &CollectRangeStocks);
     SetFormulaCalcService(&calculator);
     ScheduleHeadlessExit();
+    StartTourWhenAsked();
     const int result = AfxWinMain(argc, argv);
     SetFormulaCalcService(nullptr);
     // The calculation's reader and data source go while the formula tables they use still exist.

@@ -22,6 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::testing::CommandOutput;
 
 constexpr DWORD kEndWaitMs = 120000; // a bound for a program that never ends, not a measurement
 constexpr const char* kInstanceMutex = "CReadOracleDBApp";
@@ -88,17 +89,6 @@ int ColumnsShowing(const fs::path& png, int top, int bottom, uint8_t red, uint8_
     }
     cairo_surface_destroy(picture);
     return columns;
-}
-
-std::string CommandOutput(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
 }
 
 class ProgramTest : public ::testing::Test {

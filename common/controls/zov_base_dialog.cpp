@@ -366,7 +366,11 @@ LRESULT CZovBaseDialog::OnKickIdle(WPARAM, LPARAM) {
         m_scriptPlayed = true;
         std::function<void(HWND)> act = m_scriptedAct;
         act(m_hWnd);
-    } else if (ContinueModal()) {
+        // The loop comes back to its rest at once, after what the act queued: a dialog the act
+        // left open ends there even when nothing else comes (a clock that stands still).
+        return 1;
+    }
+    if (ContinueModal()) {
         m_scriptedAct = nullptr;
         EndModalLoop(static_cast<int>(m_scriptedResult));
     }

@@ -9,6 +9,7 @@
 #include "platform/controls/button.h"
 #include "platform/gdi/image_codecs.h"
 #include "platform/gdi/load_image.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_data_exchange.h"
@@ -209,6 +210,23 @@ TEST_F(ZovBaseDialogTest, FirstShowExRunsTheDialogModally) {
     EXPECT_EQ(dlg.ShowEx(SW_HIDE), IDCANCEL);
     EXPECT_TRUE(dlg.IsClosed());
     EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+TEST_F(ZovBaseDialogTest, ADialogItsActLeavesOpenEndsAtTheNextRestEvenWhenNothingElseComes) {
+    // The clock stands still, and the act serves whatever was waiting: no message comes after it.
+    platform::testing::FakeClock clock;
+    CShowDlg dlg;
+    ModalAnswers answers;
+    bool shown = false;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND d) {
+            shown = ::IsWindowVisible(d) != FALSE;
+            RunUntilIdle();
+        },
+        IDRETRY, kPlainTemplate);
+    EXPECT_EQ(dlg.DoModal(), IDRETRY);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(ZovBaseDialogTest, MinimisedDialogIsRestoredWhenShown) {

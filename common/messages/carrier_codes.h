@@ -3,6 +3,8 @@
 // it does not know (the information views answer -1), and the sender takes 0 as a refusal.
 #include "platform/base/win_types.h"
 
+struct MSG;
+
 // "Compile Drag Data": wParam; lParam a PageOpenParam unless the comment says otherwise.
 namespace drag_code {
 inline constexpr WPARAM MakeCurrent = 0x1000; // also runs typed shortcuts
@@ -108,6 +110,14 @@ inline constexpr WPARAM BlockMember = 65545;
 // The size of the record that 6 copies.
 inline constexpr size_t kCopiedRecordSize = 28;
 } // namespace compile_code
+
+// What "Compile Data" 23 (compile_code::KeyTyped) offers the page frame: a key message typed in a
+// window of a dialog, and the window whose code-entry box is to take it. Lives only for the call; a
+// non-zero answer means the box took the key.
+struct HostKeyOffer {
+    MSG* message;
+    HWND parent;
+};
 
 // "Compile Update Data": wParam kinds other than a formula change.
 namespace update_kind {

@@ -4,17 +4,11 @@
 // may head the list; it cannot be deleted. The records are the main program's.
 #include "common/controls/zov_base_dialog.h"
 #include "common/controls/zov_list_ctrl_base.h"
+#include "common/messages/carrier_codes.h"
 
 #include "platform/base/carray.h"
 
 struct StockUserInfo;
-
-// What "Compile Data" 23 offers the main program: a key message typed in a library window, and the
-// window whose keyboard sprite is to take it. Lives only for the call.
-struct HostKeyOffer {
-    MSG* message;
-    HWND parent;
-};
 
 class CDlgStockList : public CZovBaseDialog {
     DECLARE_DYNAMIC(CDlgStockList)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 class FormulaCalcJobsTest : public ::testing::Test {
@@ -57,8 +59,13 @@ TEST_F(FormulaCalcJobsTest, FlagsAreLookedAtBeforeRangesAndCodes) {
 TEST_F(FormulaCalcJobsTest, TheCodeListHoldsEachInstrumentOnceInTheOrderFirstMet) {
     StockArea shanghaiA{"上证A股", 0x1101};
     StockArea shenzhenA{"深证A股", 0x1201};
+    // One code of the Shanghai kind, met again with it; a code no market holds adds nothing.
+    StockArea oneCode{DemoShanghaiKinds()[1].stocks[0].code.c_str(), -2};
+    StockArea unknownCode{"999999", -2};
     CArray<StockArea*, StockArea*> ranges;
     ranges.Add(&shenzhenA);
+    ranges.Add(&oneCode);
+    ranges.Add(&unknownCode);
     ranges.Add(&shanghaiA);
     ranges.Add(&shenzhenA);
     StockUserInfo leftOver{};
@@ -69,6 +76,7 @@ TEST_F(FormulaCalcJobsTest, TheCodeListHoldsEachInstrumentOnceInTheOrderFirstMet
     ASSERT_EQ(shenzhenCount + 7, list.GetSize());
     for (INT_PTR i = 0; i < list.GetSize(); ++i)
         EXPECT_EQ(i < shenzhenCount ? 0x1201 : 0x1101, list[i]->code.market) << i;
+    EXPECT_EQ(std::string(list[shenzhenCount]->code.code, 6), DemoShanghaiKinds()[1].stocks[0].code);
 
     BuildAreaCodeList(nullptr);
     EXPECT_EQ(0, CFormulaCalc::CodeList().GetSize());

@@ -28,8 +28,8 @@ public:
     // The chooser offers this name for the group of all blocks.
     static constexpr const char* kAllBlocksChoice = "全部板块股";
 
-    // The block-group chooser: the names offered, the chosen one on OK. Only tests install it so
-    // far. FIXME: the block-group chooser dialog is not built.
+    // The block-group chooser: the names offered, the chosen one on OK; the program installs the
+    // block category dialog.
     using GroupChooser = std::function<bool(const CStringArray& names, CString& chosen)>;
     static void SetGroupChooser(GroupChooser chooser);
     // Where the update reads the blocks; the settings' block services unless a test gives another.

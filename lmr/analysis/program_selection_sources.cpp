@@ -11,6 +11,7 @@
 #include "common/formula/value_kinds.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/local_data_manager.h"
+#include "common/stock/stock_lookup.h"
 #include "common/store/data_extraction.h"
 #include "common/store/data_manager_base.h"
 
@@ -41,6 +42,7 @@ constexpr int kWholeFileConverted = 1;
 // The thread's bar list that takes bars combined from a base file (the whole file reads into list 1).
 constexpr int kCombinedList = 0;
 constexpr LONG kMarketOfBlock = -1;
+constexpr LONG kSingleCode = -2;
 
 // The last stamp of the end date in the bars' own form: YYYYMMDD for day-based periods, (year - 1990)
 // * 100000000 + MMDDhhmm for minute-based ones.
@@ -119,6 +121,11 @@ std::vector<StockUserInfo*> CollectRangeStocks(const CArray<StockArea*, StockAre
         const StockArea* area = range.GetAt(i);
         if (area == nullptr)
             continue;
+        if (area->code == kSingleCode) {
+            // A code that the tables do not know adds nothing.
+            add(FindStockByCode(area->name, 0, SearchByCode, FALSE));
+            continue;
+        }
         if (area->code == kMarketOfBlock) {
             StockInfoArray members;
             LoadBlockStocks(&members, area->name);

@@ -31,5 +31,5 @@ public:
 };
 
 // The instruments of the ranges, each once, in range order: a market word gives the instruments of
-// exactly that market, -1 the block of that name.
+// exactly that market, -1 the block of that name, -2 the one instrument of that code.
 std::vector<StockUserInfo*> CollectRangeStocks(const CArray<StockArea*, StockArea*>& range);

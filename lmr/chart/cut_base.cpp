@@ -1,5 +1,6 @@
 #include "lmr/chart/cut_base.h"
 
+#include "lmr/chart/bar_information.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_box.h"
 #include "lmr/chart/draw_tip.h"
@@ -8,6 +9,7 @@
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 
+#include "common/formula/formula_definition.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
@@ -23,7 +25,6 @@ IMPLEMENT_SERIAL(CCutBase, CUODrawObj, 0)
 
 namespace {
 
-constexpr DWORD kFigureSelectedStyle = 0x100000;
 constexpr DWORD kIndicatorSelectBits = 0xE0000000;
 
 bool PointIn(const RECT& r, int x, int y) {
@@ -431,7 +432,7 @@ int CCutBase::ClearFigureSelection() {
 RECT CCutBase::AxisMarginsOf(const CUOMinuteFigure* figure) {
     RECT r{};
     figure->GetRect(&r);
-    const CRect chart = figure->GetChartRect();
+    const CRect chart = figure->GetPlotRect();
     return RECT{chart.left - r.left, chart.top - r.top, r.right - chart.right, r.bottom - chart.bottom};
 }
 
@@ -454,6 +455,26 @@ CUOMinuteFigure* CCutBase::FindFigureAt(POINT point) const {
             return last;
     }
     return last;
+}
+
+int CCutBase::GetSmartTipText(TextPair* tip, BOOL fromPane, int x, int y, int flags) {
+    if (fromPane || tip == nullptr)
+        return 0;
+    for (CUODrawObj* object : m_arFigures) {
+        auto* figure = dynamic_cast<CUOMinuteFigure*>(object);
+        RECT r{};
+        if (figure == nullptr || !figure->IsVisible() || !PointIn(*figure->GetRect(&r), x, y) ||
+            !figure->OnMouseMove(static_cast<UINT>(flags), x, y, m_view))
+            continue;
+        const CTechAnalysisObj* indicator = figure->GetIndicator();
+        CExpression* formula = indicator != nullptr ? indicator->GetExpression() : nullptr;
+        if (formula == nullptr)
+            continue;
+        tip->title.Format("%s 智能提示", static_cast<const char*>(formula->GetName()));
+        tip->text = formula->GetDescribe();
+        return 1;
+    }
+    return 0;
 }
 
 int CCutBase::HitInfoBox(int x, int y) const {

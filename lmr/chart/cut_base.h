@@ -6,11 +6,14 @@
 #include "lmr/chart/draw_bit_but.h"
 #include "lmr/chart/uo_draw_obj.h"
 
+#include "platform/base/coll_types.h"
+
 #include <vector>
 
 class CDrawBox;
 class CDrawTip;
 class CUOMinuteFigure;
+struct TextPair;
 
 class CCutBase : public CUODrawObj {
     DECLARE_SERIAL(CCutBase)
@@ -22,6 +25,8 @@ public:
     // Detail box styles.
     static constexpr DWORD kBoxDocked = 0x4;
     static constexpr DWORD kBoxStrip = 0x10000000;
+    // Style of a figure the user picked by its context menu.
+    static constexpr DWORD kFigureSelectedStyle = 0x100000;
 
     CCutBase();
     CCutBase(const RECT& rect, CUOView* view);
@@ -52,6 +57,9 @@ public:
     virtual int OnEscape();
     virtual int GetKindValue() { return m_nKindValue; }
     virtual void ShowInfoBox(BOOL show, const RECT& rect);
+    // The detail box shows the rows; a box of other flags is made anew first. Without a view the box
+    // is only drawn again where it stands. Nothing while no cross is up, unless the box is a strip.
+    void UpdateInfoBox(const CStringArray& rows, DWORD boxFlags, CUOView* view);
     virtual CCutBase* SetCursorMode(int mode);
 
     virtual int ArrangeFigures(const RECT& rect, CUOView* view, int flags);
@@ -98,11 +106,17 @@ public:
     void DrawCursorCross(CDC* dc, POINT& point);
     void DrawValueLine(CDC* dc, POINT& point);
     void DrawCursorLabel(CDC* dc, POINT point, const CString& text, int kind);
+    // The area a cursor label of kind 1 or 3 would cover at the point, without drawing it; 0 when
+    // the text is empty or a figure is missing.
+    int MeasureCursorLabel(RECT* out, CDC* dc, POINT point, const CString& text, int kind);
     // A filled dot at the point: kind 1 in the price-line colour, 2 in the average-line colour, 3 in
     // the rising (up 1) or falling colour; up -1 with kind 3 keeps the DC's brush and remembers nothing.
     void DrawMarker(CDC* dc, POINT point, int kind, int up);
     CUOMinuteFigure* FindFigureAt(POINT point) const;
     int HitInfoBox(int x, int y) const;
+    // The tip of the formula under the point, from the first figure there that follows the pointer;
+    // 1 when the tip was filled. Nothing when the pane itself asks.
+    int GetSmartTipText(TextPair* tip, BOOL fromPane, int x, int y, int flags);
     int GetCursorMode() const { return m_nCursorMode; }
 
     static int GetDisplayDecimals(const CodeInfo& code);

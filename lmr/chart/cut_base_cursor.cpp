@@ -12,6 +12,7 @@
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/input_api.h"
+#include "platform/window/paint_dc.h"
 #include "platform/window/window_api.h"
 
 #include <optional>
@@ -27,6 +28,8 @@ const char* const kAverageLineEntry = "均线";
 const char* const kRisingEntry = "上涨";
 const char* const kFallingEntry = "下跌";
 constexpr COLORREF kCursorLabelFill = RGB(0, 0, 160);
+// How far a time label near the right edge turns back to the left.
+constexpr int kTimeLabelTurn = 90;
 
 struct PenOf {
     int style = PS_SOLID;
@@ -212,6 +215,30 @@ void CCutBase::DrawCursorLabel(CDC* dc, POINT point, const CString& text, int ki
     dc->SetBkMode(oldMode);
 }
 
+int CCutBase::MeasureCursorLabel(RECT* out, CDC* dc, POINT point, const CString& text, int kind) {
+    CUOMinuteFigure* main = GetMainFigure();
+    CUOMinuteFigure* bottom = GetBottomFigure();
+    if (out == nullptr || dc == nullptr || text.IsEmpty() || main == nullptr || bottom == nullptr ||
+        (kind != 1 && kind != 3))
+        return 0;
+    RECT b{};
+    bottom->GetRect(&b);
+    const RECT bm = AxisMarginsOf(bottom);
+    ScopedFont font(dc->m_hDC, FindChartFont(kLabelFont));
+    if (kind == 1) {
+        // A label that would run past the right edge starts further left.
+        const int start = b.right < point.x + kTimeLabelTurn ? point.x - kTimeLabelTurn : point.x;
+        RECT box{start, b.bottom - bm.bottom + 1, point.x + 500, b.bottom};
+        ::DrawText(dc->m_hDC, text, -1, &box, DT_CALCRECT | DT_SINGLELINE);
+        *out = RECT{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2};
+        return 1;
+    }
+    RECT box{b.right - bm.right, point.y, b.right, b.bottom};
+    ::DrawText(dc->m_hDC, text, -1, &box, DT_CALCRECT | DT_SINGLELINE);
+    *out = RECT{box.left, box.top - 2, b.right, box.bottom + 2};
+    return 1;
+}
+
 void CCutBase::DrawMarker(CDC* dc, POINT point, int kind, int up) {
     if (dc == nullptr || kind < 1 || kind > 3)
         return;
@@ -266,4 +293,36 @@ void CCutBase::ShowInfoBox(BOOL show, const RECT& rect) {
             m_pInfoBox->SetRect(docked, m_view);
     }
     m_pInfoBox->SetVisibleByte(show ? 1 : 0);
+}
+
+void CCutBase::UpdateInfoBox(const CStringArray& rows, DWORD boxFlags, CUOView* view) {
+    if (!HasFloatingBox() && !IsChartOption(kCrossOption))
+        return;
+    if (m_pInfoBox == nullptr || (view != nullptr && boxFlags != 0 && boxFlags != m_dwInfoBoxFlags)) {
+        if (m_pInfoBox != nullptr) {
+            if (m_view != nullptr)
+                m_view->RemoveObject(m_pInfoBox);
+            delete m_pInfoBox;
+            m_pInfoBox = nullptr;
+        }
+        if (boxFlags != 0)
+            m_dwInfoBoxFlags = boxFlags;
+        if (view != nullptr) {
+            view->RemoveAllObjects();
+            AttachToView(view, TRUE);
+            ArrangeFigures(m_rect, view, 0);
+        }
+    }
+    if (m_pInfoBox == nullptr)
+        return;
+    if (view != nullptr) {
+        ShowInfoBox(m_nCursorMode != 0, RECT{});
+        m_pInfoBox->Update(rows, view, nullptr);
+        return;
+    }
+    if (m_view == nullptr || m_view->GetWnd() == nullptr)
+        return;
+    CClientDC dc(m_view->GetWnd());
+    m_view->PrepareDC(&dc, nullptr);
+    m_pInfoBox->Draw(&dc, m_view);
 }

@@ -97,7 +97,7 @@ CCutTechAnalysis::CCutTechAnalysis(const RECT& rect, CUOView* view, StockUserInf
     m_nPeriod = period >= 1 && period <= 16 ? period : 6;
     (void)chartCount;
     CreateMainData(stock);
-    m_pMainFigure = AddFigure("KLINE", m_pMainData, kMainFigureId, TRUE, TRUE, FALSE, 0);
+    m_pMainFigure = AddFigure("KLINE", m_pMainData, kMainFigureId, TRUE, TRUE, FALSE, nullptr);
     // The second instrument is laid over the main figure once overlays exist; until then the pane
     // shows its own instrument alone.
     m_pLastFigure = m_pMainFigure;
@@ -156,11 +156,9 @@ void CCutTechAnalysis::InitMembers() {
     m_nVolumeUnit = 1;
     m_bAskAccepted = 1;
     CString axis;
-    m_bRightAxis =
-        GetPublicData()->ReadSetting("K线右边纵坐标", "显隐", &axis,
-                                     GetUserPath(kUserPathSettings, 0) + "UserSeting.ini", CString())
-            ? std::atoi(axis)
-            : 1;
+    m_bRightAxis = GetPublicData()->ReadSetting("K线右边纵坐标", "显隐", &axis, UserSettingsFile(), CString())
+                       ? std::atoi(axis)
+                       : 1;
 }
 
 void CCutTechAnalysis::CreateMainData(const StockUserInfo* stock) {
@@ -170,25 +168,25 @@ void CCutTechAnalysis::CreateMainData(const StockUserInfo* stock) {
 
 void CCutTechAnalysis::BuildDefaultFigures(int chartCount) {
     if (m_nPaneMode == 1) {
-        m_pMainFigure = AddFigure("KLINE", m_pMainData, kMainFigureId, TRUE, TRUE, FALSE, 0);
+        m_pMainFigure = AddFigure("KLINE", m_pMainData, kMainFigureId, TRUE, TRUE, FALSE, nullptr);
         return;
     }
     const int marketClass = m_pMainData->GetCode().market & 0xF000;
-    m_pMainFigure = AddFigure("KLINE", m_pMainData, kMainFigureId, TRUE, TRUE, FALSE, 0);
+    m_pMainFigure = AddFigure("KLINE", m_pMainData, kMainFigureId, TRUE, TRUE, FALSE, nullptr);
     if (marketClass != 0x8000 && chartCount >= 2)
-        AddFigure("VOL", m_pMainData, kVolumeFigureId, TRUE, TRUE, FALSE, 0);
+        AddFigure("VOL", m_pMainData, kVolumeFigureId, TRUE, TRUE, FALSE, nullptr);
     if (chartCount >= 3) {
         if (marketClass == 0x4000)
-            AddFigure("OPI", m_pMainData, 0, TRUE, TRUE, FALSE, 0);
+            AddFigure("OPI", m_pMainData, 0, TRUE, TRUE, FALSE, nullptr);
         else
-            AddFigure("MACD", m_pMainData, kMacdFigureId, FALSE, TRUE, FALSE, 0);
+            AddFigure("MACD", m_pMainData, kMacdFigureId, FALSE, TRUE, FALSE, nullptr);
         if (marketClass == 0x8000)
-            AddFigure("KDJ", m_pMainData, 0, TRUE, TRUE, FALSE, 0);
+            AddFigure("KDJ", m_pMainData, 0, TRUE, TRUE, FALSE, nullptr);
     }
     // The moving averages and the net value are drawn over the main figure, in its group.
     CDragObjManager* mainGroup = m_pMainFigure != nullptr ? m_pMainFigure->group : nullptr;
     for (const auto& [name, id] : {std::pair<const char*, DWORD>{"MA", 0}, {"净值", kNetValueFigureId}}) {
-        CDrawTechKLine* figure = AddFigure(name, m_pMainData, id, FALSE, FALSE, FALSE, 0);
+        CDrawTechKLine* figure = AddFigure(name, m_pMainData, id, FALSE, FALSE, FALSE, nullptr);
         if (figure == nullptr || mainGroup == nullptr)
             continue;
         mainGroup->AddObject(figure->GetObjectID(), FALSE);
@@ -205,15 +203,16 @@ int CCutTechAnalysis::NextSplitterId() const {
 }
 
 CDrawTechKLine* CCutTechAnalysis::AddFigure(const char* name, OverlayStockData* data, DWORD figureId,
-                                            BOOL withSplitter, BOOL withGroup, BOOL addToView, int) {
-    CDrawTechKLine* main = FindFigure(kMainFigureId);
+                                            BOOL withSplitter, BOOL withGroup, BOOL addToView,
+                                            CExpression* formula) {
+    CDrawTechKLine* main = FigureWithId(kMainFigureId);
     RECT rect{};
     if (main != nullptr)
         main->GetRect(&rect);
     const RECT margins{kDefaultMargin, 0, 1, 0};
     const bool noAxis = main == nullptr ||
                         (main->GetGraphics() != nullptr && main->GetGraphics()->HasStyle(kNoAxisStyle) != 0);
-    auto* figure = new CDrawTechKLine(rect, margins, name, ProfileZoomOr(4), main, nullptr);
+    auto* figure = new CDrawTechKLine(rect, margins, name, ProfileZoomOr(4), main, formula);
     if (CGraphics* graphics = figure->GetGraphics()) {
         if (noAxis)
             graphics->AddStyle(kNoAxisStyle);
@@ -347,13 +346,13 @@ void CCutTechAnalysis::InitLayout(int fromCurrent) {
 }
 
 void CCutTechAnalysis::ShowInfoBox(BOOL show, const RECT& rect) {
-    const bool crossShown = GetPublicData()->TestOptionBits(kCrossOption, 0) && m_nCrossCursor != 0;
+    const bool crossShown = GetPublicData()->TestOptionBits(kCrossOption, 0) && m_nCursorMode != 0;
     if (!crossShown && !HasFloatingBox())
         show = FALSE;
     CCutBase::ShowInfoBox(show, rect);
 }
 
-CDrawTechKLine* CCutTechAnalysis::FindFigure(DWORD id) const {
+CDrawTechKLine* CCutTechAnalysis::FigureWithId(DWORD id) const {
     for (CUODrawObj* figure : m_arFigures) {
         if (figure->GetObjectID() == id)
             return dynamic_cast<CDrawTechKLine*>(figure);

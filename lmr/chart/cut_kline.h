@@ -2,10 +2,12 @@
 // The K-line pane of the technical-analysis page: one instrument in one period, a main "KLINE"
 // figure with sub-figures in groups below it, splitter bars between them, a top button row, the
 // bar holders of every instrument it shows, its K-line requests, its stock change and its zoom.
+#include "lmr/chart/bar_information.h"
 #include "lmr/chart/chart_data_source.h"
 #include "lmr/chart/cut_base.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/kline_ask.h"
+#include "lmr/chart/kline_cursor_records.h"
 #include "lmr/chart/kline_day_marks.h"
 #include "lmr/chart/kline_pane.h"
 
@@ -15,11 +17,14 @@
 
 class CDragObjManager;
 class CDrawYSplitter;
+class CMenu;
 class OverlayStockData;
 struct KLineAnswer;
 struct MarketKindEntry;
+struct PaneNotifyRecord;
 struct QuoteEntry;
 struct ZoomInAndOutData;
+struct ZoomMessage;
 struct ZovWizardData;
 
 // An information item dated on a bar: its date and the 28-byte entry.
@@ -45,6 +50,18 @@ public:
     static constexpr DWORD kMacdFigureId = 0x20002;
     static constexpr DWORD kNetValueFigureId = 0x20003;
     static constexpr int kMaxGroups = 36;
+    // The page's command code with which a formula is laid on the pane.
+    static constexpr int kFormulaDropCode = 0x1002;
+    // The layout mode that keeps the stored group heights at the next layout.
+    static constexpr int kKeepHeightsLayout = 3;
+    // The view's pane style of the pan mode.
+    static constexpr DWORD kPanModeStyle = 0x8000;
+    // The view's pane style set while a figure's drawing-line tracking holds the cursor.
+    static constexpr DWORD kCursorHeldStyle = 0x10000;
+    // Coordinate-system style of price coordinates; without it the main group shows percentages.
+    static constexpr DWORD kPriceScaleStyle = 0x2000000;
+    // Figures of instruments laid over the main chart.
+    static constexpr DWORD kOverlayFigureStyle = 0x40000;
     static constexpr int kRepeatLimit = 5;
 
     CCutTechAnalysis();
@@ -72,12 +89,113 @@ public:
     BOOL SetRect(const RECT& rect, CUOView* view) override;
     int ArrangeFigures(const RECT& rect, CUOView* view, int keepProportions) override;
     // Moves the figure of id into the group of the target's figure, laid over that group's first
-    // member; a group left empty goes. 1 when it moved.
+    // member; a group left empty goes. With split the figure leaves its group for one of its own
+    // above the target's (the two groups trade members when it cannot). -100 and -200 stand for the
+    // top and the bottom group. 0 when refused at once, else 1.
     int MoveFigure(DWORD id, DWORD targetId, int split);
     void Draw(CDC* dc, CUOView* view) override;
+    // After the picture reached the window: the cross cursor and its labels again, on the window.
+    void DrawOverlay(CDC* dc, int flag) override;
+
+    // The mouse, as the page hands it to the pane under the pointer.
+    BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
+    BOOL OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) override;
+    BOOL OnLButtonUp(UINT flags, int x, int y, CUOView* view) override;
+    BOOL OnMouseMove(UINT flags, int x, int y, CUOView* view) override;
+    BOOL OnRButtonDown(UINT flags, int x, int y, CUOView* view, int* result) override;
+    BOOL OnContextMenu(UINT flags, int x, int y, CUOView* view, int* result) override;
+    // True on the time-axis strip of the bottom figure.
+    BOOL OnPointerOver(UINT flags, int x, int y) override;
+    RECT GetCursorRect() override;
+    int HideCursor() override;
+    int HideCursorIfOutside() override;
+    // A double click on a sub-chart keeps the layout and shows that group alone beside the main
+    // chart; the next one brings the kept layout back. 1 when the layout changed.
+    int MaximiseGroup(CDrawTechKLine* figure);
+    void DrawTradeProfit(CDC* dc);
+    static CString GetEventThemeName(int index);
+
+    // The cross cursor and what it shows.
+    void OnCursorIndex(int index, int y, CUOView* view) override;
+    void UpdateCursorInfo(CUOView* view, CDC* dc);
+    void FillCursorBox(const CursorBarRecord& record);
+    // The detail-box rows of the record and the box flags they go with.
+    CStringArray* CursorBoxRows(const CursorBarRecord& record, CStringArray* rows, DWORD* flags);
+    void RefreshCostDistribution(OverlayStockData* holder, int index);
+    int HitTestHandles(int x, int y, CUOView* view, int flag, int extra) override;
+    BOOL MoveHandle(int handle, int x, int y, CUOView* view, int extra) override;
+    // The cross-cursor switch (an argument of 1 or more), else the active figure's own.
+    void EditProperties(int argument, int unused) override;
+    HCURSOR GetHandleCursor(int handle) override;
+    void RedrawPane(CUOView* view);
+    // -1: the figure of the main holder; else the figure of that id.
+    CDrawTechKLine* GetFigure(int id);
+    // -1: the first shown figure drawn as selected; else the figure of that id.
+    CDrawTechKLine* FindFigure(int id);
+    CDrawTechKLine* GetFirstSubFigure();
+    CDrawTechKLine* FigureAtPoint(int skip, int x, int y);
+    int GetAskedBarCount() const;
+
+    // Keys: the key-down of the cursor keys, Esc, Delete, Tab and Space; then the key action the
+    // page calls when no object took a key (paging, zoom, earlier bars, F8, private codes).
+    BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
+    int OnKeyDown(UINT key, UINT a, UINT b) override;
+    int RequestEarlierBars();
+    CString* GetExtraMenuText(void* menu) override;
+    int HitTestCommand(POINT point, int x, int y) override;
+
+    // Formula drops and figures.
+    int OnPaneCommand(int code, LPARAM data) override;
+    int GetDropTarget(int draw, const int* lastTarget);
+    int DoLineCommand(CUOView* view, int command, int argument);
+    int ShowValueTip(UINT flags, int x, int y, CUOView* view, int kind) override;
+    // 2 when a figure was deleted. Id -2 is the figure with a selected item; flag 1 asks first, flag
+    // 2 lets the main figure go.
+    int DeleteFigure(int id, int flags);
+    int DeleteSubFigures(int selector, int flags);
+    // "name,name;name;" of every group's figures; 1 when the text is not empty.
+    int GetIndicatorList(int code, CString* text);
+    int IsFormulaInMainGroup(const CString& formulaName);
+    int GroupHasIndicatorStyle(DWORD style, int where);
+    int IsIntradayPeriod() const;
+
+    // Menus.
+    // The pane sets its cursor mode only in its own mouse and key handling.
+    CCutBase* SetCursorMode(int mode) override;
+    int GetPercentRange();
+    double GetVisibleValue(int which);
+    CDragObjManager* GetFirstGroup() const;
+    CDragObjManager* GetLastGroup() const;
+    int FindFigureIdByExpression(CExpression* formula) const;
+    CDragObjManager* FindGroupOf(const CDrawTechKLine* figure) const;
+    void SelectFigure(CDrawTechKLine* figure);
+    void ZoomStep(int type);
+    void SaveGroupHeights();
+    void ReadGridLineSetting();
+    void ReadTimeLineSetting();
+    void RemoveOverlayFigures();
+    int SetSubChartCount(int n);
+
+    // Tips, the shared vertical zoom and small queries.
+    void UpdateCursorTips(int x, int y, int index);
+    void AnnounceStock();
+    void ResetMainZoom();
+    void ShareMainZoom(int dragging);
+    BOOL GetPointInfo(int unused, int x, int y, void* record) override;
+    BOOL WantsAdjustedBars() const;
+    BOOL WantsAdjustedBars2() const;
+    int SetRightMargin(int bars);
+    void ResetLocateState();
+
+    // The cursor line, the time search and the bar locate.
+    int EraseCursorColumn(int x0, int x1, int skipTop) override;
+    int DrawCursorColumn(CDC* dc, POINT point, int skipTop) override;
+    void JumpCursorToBar();
+    void SearchTime(DWORD time);
+    int ContinueLocate();
 
     // What the figures ask of their pane.
-    CDrawTechKLine* FindFigureByID(DWORD id) override { return FindFigure(id); }
+    CDrawTechKLine* FindFigureByID(DWORD id) override { return FigureWithId(id); }
     BOOL IsKind(BYTE kind) const override { return m_nPaneMode == kind; }
     BOOL TestOption(DWORD bits) const override { return (static_cast<DWORD>(m_dwState) & bits) == bits; }
     const ArbitragePair* GetArbitragePair() const override { return nullptr; }
@@ -142,8 +260,9 @@ public:
     void UpdateBigViewButton();
     RECT GetPeriodBoxRect() const;
 
+    // The figure shows the formula when one is given, else the indicator of the name.
     CDrawTechKLine* AddFigure(const char* name, OverlayStockData* data, DWORD figureId, BOOL withSplitter,
-                              BOOL withGroup, BOOL addToView, int extra);
+                              BOOL withGroup, BOOL addToView, CExpression* formula);
     int ChangePeriod(int period, StockUserInfo* stock, CUOView* view, int forceReload);
     // The 44-byte request for the code with the pane's body; null when nothing is to be asked.
     BYTE* MakeKLineAsk(int* outLength, const CodeInfo* code, BYTE serial, BOOL applyRules);
@@ -168,6 +287,8 @@ public:
     void LoadTradeMarks(const StockUserInfo* stock, CDrawTechKLine* figure);
     void PushZoomHistory(const ZoomInAndOutData& record);
     void ClearZoomHistory();
+    // The user settings file of the pane's switches.
+    static CString UserSettingsFile();
     // The stored zoom step ("k线缩放比例"/"比例"); a missing entry reads as 0.
     static int ReadZoomStep();
     static void WriteZoomStep(int step);
@@ -216,8 +337,6 @@ public:
     int m_bBlockHistory = 0;
     int m_bRightAxis = 1;
     ObjectBitButtom* m_pBigViewButton = nullptr;
-    // The pane shows its cross cursor.
-    int m_nCrossCursor = 0;
     int m_bCompareAnswer = 0;
     int m_bSecondAnswer = 0;
     int m_nSecondJump = -1;
@@ -227,6 +346,28 @@ public:
     int m_nBarMergeMode = 0;
     int m_bCursorShift = 0;
     int m_bInDoubleClick = 0;
+    // The layout kept while one group is shown alone beside the main chart.
+    std::vector<ZovWizardData*> m_arWizard;
+    float m_fSavedHeight[kMaxGroups] = {};
+    CDrawTechKLine* m_pRightClickFigure = nullptr;
+    POINT m_ptRightClick{};
+    RECT m_rcThemeButton{};
+    POINT m_ptAxisDrag{};
+    POINT m_ptLastMouse{};
+    TextPair m_tip;
+    POINT m_ptTipLimit{};
+    RECT m_rcProfitText{};
+    // The day whose minutes Space opened last, -1 none.
+    int m_nTrendDate = -1;
+    double m_fRangeHigh = 50.0;
+    double m_fRangeLow = -50.0;
+    // The time of the bar under the cursor while the zoom keys change the bar width.
+    DWORD m_dwKeptCursorTime = 0;
+    DWORD m_dwSearchTime = 0;
+    // The first bar the search had when it asked for earlier bars.
+    DWORD m_dwSearchFirstBar = 0;
+    int m_bSameLocateStock = 0;
+    CodeInfo m_keptLocateCode{};
     BarSourcePtr m_dataSource;
     std::vector<InfoMineItem> m_arInfoMines;
     BOOL m_bHasInfoMines = FALSE;
@@ -234,8 +375,6 @@ public:
     // The ex-rights events of the main instrument, marked on day bars.
     std::vector<ChuQuanData> m_arExRights;
     std::vector<DWORD> m_arSignals;
-
-    static constexpr int kBarMergeCommand = 28749;
 
 private:
     static int s_bJumpToNewest;
@@ -252,6 +391,8 @@ private:
     // Whether a quote of the market arrives in the quiet minutes before its open.
     bool IsBeforeOpen(WORD market) const;
     void DrawLatestPrice(CDC* dc);
+    // The cursor labels of the tip record at the pointer, or at the tip limit past it.
+    void DrawTipLabels(CDC* dc);
     // The button rows along the top edge, over the main figure's chart width; the width they took.
     int DrawButtonRows(CDC* dc);
     int PlaceGroups(const RECT& rect, CUOView* view, int keepProportions);
@@ -264,13 +405,71 @@ private:
     void CreateMainData(const StockUserInfo* stock);
     // Every figure of the pane as a K-line figure.
     std::vector<CDrawTechKLine*> KLineFigures() const;
-    CDrawTechKLine* FindFigure(DWORD id) const;
+    CDrawTechKLine* FigureWithId(DWORD id) const;
     CDragObjManager* GroupHolding(DWORD id) const;
+    // The figure a move really goes to: a position stands for a group's first figure and a splitter
+    // for a figure beside it (both with split).
+    DWORD MoveTargetOf(DWORD id, DWORD targetId, int* split) const;
     // Marks every group's first member as drawing the group's scale and the others as laid over it.
     void MarkGroupMembers();
     void RemoveGroup(CDragObjManager* group);
     int ApplyZoomRecord(const ZoomInAndOutData& record);
     void SaveHeldBars();
+    // The tip texts of the figure for the bar and point, and the two cursor tips that show them.
+    void FillTips(CDrawTechKLine* figure, int index, int x, int y);
+    // The strip under the bottom figure's chart that carries the time axis.
+    BOOL IsOnTimeAxis(int x, int y) const;
+    // A press the pane base took: a value-axis drag starts, or the main title asks for an instrument.
+    void OnTitlePress(int x, int y);
+    void SwitchCrossAt(CDrawTechKLine* figure, int x, int y);
+    // The cross, its labels and the tips follow the point; fromPane when the pane draws them again
+    // where the cursor stands.
+    void FollowPointer(int x, int y, BOOL fromPane);
+    // The figures that draw indicators take their drawing lines from the instrument's files again.
+    void ReloadLines();
+    void StartCursor(bool showBox);
+    void EscapeKey(CUOView* view);
+    int DeleteKey(UINT repeat, UINT flags);
+    int TabKey();
+    int SpaceKey(UINT repeat, UINT flags, CUOView* view);
+    int OpenDayMinutes(int bar, int day, CUOView* view);
+    // The cross and its labels on the bar, as after a cursor key; the point it stands at.
+    POINT ShowCursorLabelsAt(int index, CUOView* view);
+    void ZoomKey(bool in);
+    // The request for the bars before those held, count at a time.
+    void AskForEarlierBars(int count);
+    void OpenDetailReport();
+    int PeriodKey(UINT a, UINT b);
+    int ZoomRequest(UINT key, const ZoomMessage* zoom);
+    // Chooses the figure a formula goes to and how; FALSE when the main chart already shows it.
+    BOOL ChooseFormulaTarget(int code, CExpression* formula, int* target, int* kind);
+    int ReplaceIndicator(CDrawTechKLine* figure, CExpression* formula);
+    int JoinGroupOf(CDrawTechKLine* target, int kind, CExpression* formula);
+    int AddSubChart(CExpression* formula, int kind);
+    // The main instrument's bars, as the figures of a new series get them.
+    void GiveMainBars(CDrawTechKLine* figure);
+    // A flipped main group flips every group.
+    void FollowMainFlip();
+    // Takes the figure out of its group (the last group holding it, else the first), the pane and
+    // the view, with its own holder and a splitter.
+    void TakeOutFigure(CDrawTechKLine* figure, BOOL lastGroup);
+    // Without overlays the main group shows prices again.
+    void RestorePriceScale();
+    void ApplyDisplaySwitch(bool grid, bool on);
+    void ToggleDisplaySwitch(bool grid);
+    CDrawTechKLine* FigureUnderMenuPoint();
+    int DeleteRightClickedFigure();
+    void AddSubChartFromMenu();
+    int ApplyCommonIndicator(UINT id);
+    void MarkSpecialIndicators(CMenu* menu);
+    void ApplyCustomPeriodText(int period);
+    void ShiftByQuarterScreen(bool left);
+    void ShowReciprocalPrices();
+    int PassMenuToFigures(UINT id);
+    // The first figures of the groups that draw the cursor line.
+    std::vector<CDrawTechKLine*> LineGroupHeads() const;
+    void EndTimeSearch(BOOL outOfRange);
+    void LocateBar(int index);
     void ReadBlockHistorySetting(WORD market);
     int NextSplitterId() const;
 

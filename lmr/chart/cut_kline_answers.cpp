@@ -176,6 +176,9 @@ void CCutTechAnalysis::UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUO
     if (answer.count <= 0) {
         if (!local && timed && answer.newestTime > 0)
             state.newestBarTime = answer.newestTime;
+        // A search waiting for earlier bars hears that none came.
+        if (m_bTimeSearch)
+            SearchTime(m_dwSearchTime);
         return;
     }
     // An ask that carried a held count skipped that many bars at the newest end, so its answer is the
@@ -197,7 +200,11 @@ void CCutTechAnalysis::UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUO
         RebuildFigures(m_pMainData, view, 1, 0, nullptr);
         m_bSecondAnswer = 0;
         m_nSecondJump = -1;
+    } else {
+        ContinueLocate();
     }
+    if (m_bTimeSearch)
+        SearchTime(m_dwSearchTime);
     if (view != nullptr)
         view->RedrawObject(this);
 }
@@ -278,9 +285,10 @@ void CCutTechAnalysis::ApplyStaticList(const BYTE* packet, int length) {
             state.referenceFloat = 0;
         } else {
             state.referenceInt = static_cast<int>(entry.totalVolume);
-            state.referenceFloat = marketClass == kline_markets::kFuturesClass || marketClass == kline_markets::kOuterClass
-                                       ? static_cast<float>(entry.FifthAsInt())
-                                       : entry.FifthAsFloat();
+            state.referenceFloat =
+                marketClass == kline_markets::kFuturesClass || marketClass == kline_markets::kOuterClass
+                    ? static_cast<float>(entry.FifthAsInt())
+                    : entry.FifthAsFloat();
         }
     }
 }

@@ -2,13 +2,14 @@
 // preparing them for the pane's period, marking the days that carry an event, and the quote path that
 // moves the newest bar or opens the next one.
 #include "lmr/chart/cut_kline.h"
-#include "lmr/chart/kline_market_classes.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/kline_answer_reader.h"
+#include "lmr/chart/kline_market_classes.h"
 #include "lmr/chart/kline_time_keys.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/server_clock.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/stock/bourse_registry.h"
 #include "common/stock/local_data_manager.h"
@@ -97,7 +98,8 @@ void CCutTechAnalysis::MergeBars(OverlayStockData* holder, StockDay* bars, int n
     if (view == nullptr)
         view = m_view;
     const StockUserInfo* stock = GetStock();
-    if (stock != nullptr && kline_markets::MarketClass(stock->code.market) == kline_markets::kForexClass && !kept.empty())
+    if (stock != nullptr && kline_markets::MarketClass(stock->code.market) == kline_markets::kForexClass &&
+        !kept.empty())
         kept.back().volume = 0;
     holder->SetRawBars(kept.data(), static_cast<int>(kept.size()));
     m_bCursorShift = prepend;
@@ -126,8 +128,8 @@ void CCutTechAnalysis::SetReferenceBars(StockDay* bars, int n) {
     if (bars == nullptr || n <= 0)
         return;
     std::vector<StockDay> kept = SortedDistinctBars(bars, n);
-    LoadBarSource(ReferenceSourceOf(m_dataSource.get()), kept.data(), static_cast<int>(kept.size()), m_nVolumeUnit,
-                  m_nPriceUnit, m_nPriceDecimals);
+    LoadBarSource(ReferenceSourceOf(m_dataSource.get()), kept.data(), static_cast<int>(kept.size()),
+                  m_nVolumeUnit, m_nPriceUnit, m_nPriceDecimals);
     if (m_view != nullptr)
         RebuildFigures(m_pMainData, m_view, 1, 0, nullptr);
 }
@@ -151,7 +153,7 @@ void CCutTechAnalysis::PrepareBars(OverlayStockData* holder, CUOView*, int full,
             if (converted != nullptr && converted->count > 0)
                 holder->SetBars(converted->bars.data(), converted->count);
         }
-        if (m_nBarMergeMode == kBarMergeCommand)
+        if (m_nBarMergeMode == kMergeBarsCommand)
             MergeSameDirectionBars(holder);
         if (m_bCursorShift && m_nCursorIndex >= 0) {
             m_nCursorIndex += holder->GetCount() - before;
@@ -162,8 +164,8 @@ void CCutTechAnalysis::PrepareBars(OverlayStockData* holder, CUOView*, int full,
     if (full)
         if (const StockUserInfo* stock = GetStock())
             AimBarSource(m_dataSource.get(), stock->code, m_nPeriod);
-    LoadBarSource(m_dataSource.get(), const_cast<StockDay*>(holder->GetBars()), holder->GetCount(), m_nVolumeUnit,
-                  m_nPriceUnit, m_nPriceDecimals);
+    LoadBarSource(m_dataSource.get(), const_cast<StockDay*>(holder->GetBars()), holder->GetCount(),
+                  m_nVolumeUnit, m_nPriceUnit, m_nPriceDecimals);
 }
 
 void CCutTechAnalysis::MergeSameDirectionBars(OverlayStockData* holder) {
@@ -311,11 +313,13 @@ void CCutTechAnalysis::ApplyQuote(OverlayStockData* holder, const QuoteEntry& qu
     ScrollToNewest();
     HolderQuoteState& state = QuoteStateOf(holder);
     const WORD marketClass = kline_markets::MarketClass(holder->GetCode().market);
-    if (marketClass != kline_markets::kForexClass && marketClass != kline_markets::kOuterClass && state.lastVolume == 0) {
+    if (marketClass != kline_markets::kForexClass && marketClass != kline_markets::kOuterClass &&
+        state.lastVolume == 0) {
         // The first quote only tells the totals the next ones are measured from.
         state.lastVolume = quote.totalVolume;
-        state.lastAmount =
-            marketClass == kline_markets::kFuturesClass ? static_cast<float>(quote.FifthAsInt()) : quote.FifthAsFloat();
+        state.lastAmount = marketClass == kline_markets::kFuturesClass
+                               ? static_cast<float>(quote.FifthAsInt())
+                               : quote.FifthAsFloat();
         return;
     }
     std::vector<StockDay> raw = RawBarsOf(holder);
@@ -339,8 +343,9 @@ void CCutTechAnalysis::ApplyQuote(OverlayStockData* holder, const QuoteEntry& qu
                                 bar.close == before.close;
         const bool sameTotals = bar.amount == before.amount && bar.volume == before.volume;
         raw.back() = bar;
-        if (samePrices && (marketClass == kline_markets::kFuturesClass || marketClass == kline_markets::kOuterClass ||
-                           marketClass == kline_markets::kForexClass || sameTotals)) {
+        if (samePrices &&
+            (marketClass == kline_markets::kFuturesClass || marketClass == kline_markets::kOuterClass ||
+             marketClass == kline_markets::kForexClass || sameTotals)) {
             holder->SetRawBars(raw.data(), static_cast<int>(raw.size()));
             return;
         }
@@ -391,8 +396,8 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
     const bool customMinutes = m_nPeriod == 9 && m_nCustomPeriodKind == 1;
     if (!minutePeriod && !customMinutes)
         e += quote.seconds;
-    if (marketClass != kline_markets::kExchangeClass && quote.serverTime > 0 && static_cast<time_t>(quote.serverTime) != e &&
-        (m_nPeriod >= 1 && m_nPeriod <= 8))
+    if (marketClass != kline_markets::kExchangeClass && quote.serverTime > 0 &&
+        static_cast<time_t>(quote.serverTime) != e && (m_nPeriod >= 1 && m_nPeriod <= 8))
         e = static_cast<time_t>(quote.serverTime);
     const auto minuteKeyAt = [&](int index) {
         const int minuteOfDay = TradingMinuteAt(1, index, entry);
@@ -404,7 +409,8 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
     const int kind = market & 0x0F;
     if (marketClass == kline_markets::kForexClass) {
         lot = 1;
-    } else if (marketClass == kline_markets::kExchangeClass && (kind == 0 || kind == 14) && (market & 0x0F00) != 0) {
+    } else if (marketClass == kline_markets::kExchangeClass && (kind == 0 || kind == 14) &&
+               (market & 0x0F00) != 0) {
         factor = 100;
     } else {
         lot = GetHandSize(&holder->GetCode(), quote.recordSize >= GetRealTimeRecordSize(&holder->GetCode(), 0)
@@ -545,9 +551,10 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
     }
     if (marketClass != kline_markets::kForexClass) {
         state.lastVolume = quote.totalVolume;
-        state.lastAmount = marketClass == kline_markets::kFuturesClass || marketClass == kline_markets::kOuterClass
-                               ? static_cast<float>(quote.FifthAsInt())
-                               : amount;
+        state.lastAmount =
+            marketClass == kline_markets::kFuturesClass || marketClass == kline_markets::kOuterClass
+                ? static_cast<float>(quote.FifthAsInt())
+                : amount;
     }
     return opened;
 }

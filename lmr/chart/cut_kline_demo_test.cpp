@@ -22,7 +22,7 @@ constexpr int kFuturesWidth = 800;
 constexpr int kFuturesHeight = 600;
 constexpr COLORREF kFuturesPaper = RGB(0, 0, 0);
 
-class KLineDemoTest : public right_panel_testing::DemoDayFixture<RecordingUOView> {
+class FuturesKLineDemoTest : public right_panel_testing::DemoDayFixture<RecordingUOView> {
 protected:
     void SetUp() override {
         DemoDayFixture::SetUp();
@@ -60,7 +60,7 @@ protected:
 
 } // namespace
 
-TEST_F(KLineDemoTest, AFuturesContractsDayChartDrawsItsOpenInterest) {
+TEST_F(FuturesKLineDemoTest, AFuturesContractsDayChartDrawsItsOpenInterest) {
     const RECT whole{0, 0, kFuturesWidth, kFuturesHeight};
     auto pane = std::make_unique<CCutTechAnalysis>(whole, &view, futures, 3, 6, 0, 0, nullptr);
     pane->SetRect(whole, &view);

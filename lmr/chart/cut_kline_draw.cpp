@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -50,6 +51,36 @@ void CCutTechAnalysis::Draw(CDC* dc, CUOView*) {
     DrawLatestPrice(dc);
 }
 
+void CCutTechAnalysis::DrawOverlay(CDC* dc, int flag) {
+    // Only the pass onto the window: the cross and its labels are never part of the picture.
+    if (dc == nullptr || flag != 1)
+        return;
+    if (m_bCursorDirty && (m_view == nullptr || m_view->TestCutStyle(kCursorHeldStyle) == 0)) {
+        EraseCursorCross();
+        DrawCursorCross(dc, m_ptCursorMouse);
+    }
+    // A label whose place moved leaves its old place to the picture.
+    const std::pair<const CString*, RECT*> labels[] = {{&m_tip.horizontal, &m_rcTimeLabel},
+                                                       {&m_tip.vertical, &m_rcValueLabel}};
+    for (int i = 0; i < 2; ++i) {
+        RECT measured{};
+        if (MeasureCursorLabel(&measured, dc, m_ptCross, *labels[i].first, i == 0 ? 1 : 3) &&
+            !::EqualRect(&measured, labels[i].second))
+            RepaintRect(*labels[i].second);
+    }
+    DrawTipLabels(dc);
+}
+
+void CCutTechAnalysis::DrawTipLabels(CDC* dc) {
+    // Past the active figure's limit the labels stay at the limit, and only with a value text.
+    const bool atLimit = m_ptTipLimit.x > 0 && m_ptTipLimit.x < m_ptCursorMouse.x;
+    if (atLimit && m_tip.vertical.IsEmpty())
+        return;
+    const POINT point = atLimit ? m_ptTipLimit : m_ptCursorMouse;
+    DrawCursorLabel(dc, point, m_tip.horizontal, 1);
+    DrawCursorLabel(dc, point, m_tip.vertical, 3);
+}
+
 int CCutTechAnalysis::SetGroupTitleIndent(int group, int width) {
     if (group < 0 || group >= static_cast<int>(m_arGroups.size()))
         return 0;
@@ -62,7 +93,7 @@ int CCutTechAnalysis::SetGroupTitleIndent(int group, int width) {
 }
 
 int CCutTechAnalysis::DrawButtonRows(CDC* dc) {
-    CDrawTechKLine* main = FindFigure(kMainFigureId);
+    CDrawTechKLine* main = FigureWithId(kMainFigureId);
     if (main == nullptr || main->GetGraphics() == nullptr)
         return 0;
     RECT row = main->GetGraphics()->GetChartRect();
@@ -94,7 +125,7 @@ RECT CCutTechAnalysis::GetPeriodBoxRect() const {
 }
 
 void CCutTechAnalysis::DrawTimeAxis(CDC* dc) {
-    CDrawTechKLine* main = FindFigure(kMainFigureId);
+    CDrawTechKLine* main = FigureWithId(kMainFigureId);
     if (m_pLastFigure == nullptr || main == nullptr)
         return;
     const CGraphics* lastGraphics = m_pLastFigure->GetGraphics();
@@ -185,7 +216,7 @@ void CCutTechAnalysis::DrawPeriodText(CDC* dc) {
 }
 
 void CCutTechAnalysis::DrawLatestPrice(CDC* dc) {
-    CDrawTechKLine* main = FindFigure(kMainFigureId);
+    CDrawTechKLine* main = FigureWithId(kMainFigureId);
     if (main == nullptr || !GetPublicData()->TestOptionBits(0, kLatestPriceOption))
         return;
     if (m_pMainData == nullptr || m_pMainData->GetCount() <= 0)

@@ -2,18 +2,12 @@
 // overlaid instruments to another chart type.
 #include "lmr/chart/cut_kline.h"
 
+#include "lmr/chart/pane_notify_record.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/chart/uo_view.h"
 
 #include "platform/gdi/gdi_classes.h"
 #include "platform/window/paint_dc.h"
-
-namespace {
-
-// Figures of instruments laid over the main chart.
-constexpr DWORD kOverlaidFigureStyle = 0x40000;
-
-} // namespace
 
 int CCutTechAnalysis::SetFigureIndicator(CTechAnalysisObj* object, CUOView* view, CDrawTechKLine* figure) {
     if (object == nullptr)
@@ -22,13 +16,20 @@ int CCutTechAnalysis::SetFigureIndicator(CTechAnalysisObj* object, CUOView* view
     const CTechAnalysisObj* model = nullptr;
     if (object->IsChartType(-1)) {
         if (figure == nullptr)
-            figure = FindFigure(kMainFigureId);
+            figure = FigureWithId(kMainFigureId);
         if (figure != nullptr)
             model = figure->GetIndicator();
     }
+    if (figure == nullptr)
+        figure = GetFirstSubFigure();
     if (figure == nullptr) {
+        // Without a sub-chart to show it the formula becomes one.
+        PaneNotifyRecord record;
+        record.kind = PaneNotifyRecord::kFormulaData;
+        record.data = object->GetExpression();
         delete object;
-        return 0;
+        OnPaneCommand(kFormulaDropCode, reinterpret_cast<LPARAM>(&record));
+        return 1;
     }
     if (model != nullptr) {
         // The chart type changes; what the figure's title said of its formula stays.
@@ -51,16 +52,26 @@ int CCutTechAnalysis::SetFigureIndicator(CTechAnalysisObj* object, CUOView* view
         view->PrepareDC(&dc, nullptr);
         DrawPeriodText(&dc);
     }
-    // Every figure goes on showing the main chart's bars.
-    const CDrawTechKLine* main = FindFigure(kMainFigureId);
+    // Every figure goes on showing the main chart's bars; a sub-chart that takes a new indicator
+    // becomes the selected one.
+    const CDrawTechKLine* main = FigureWithId(kMainFigureId);
     const int first = main != nullptr ? main->GetFirstVisible() : 0;
-    for (CDrawTechKLine* each : KLineFigures())
+    RECT own{};
+    RECT mainRect{};
+    figure->GetRect(&own);
+    const bool subChart = main == nullptr || !::EqualRect(main->GetRect(&mainRect), &own);
+    for (CDrawTechKLine* each : KLineFigures()) {
         each->SetFirstVisible(nullptr, first, FALSE);
+        if (subChart && each->GetIndicator() != nullptr)
+            each->GetIndicator()->SetRelativeDraw(0);
+    }
+    if (subChart)
+        object->SetRelativeDraw(1);
     return 1;
 }
 
 void CCutTechAnalysis::SetMainChartType(const char* name, CUOView* view) {
-    CDrawTechKLine* main = FindFigure(kMainFigureId);
+    CDrawTechKLine* main = FigureWithId(kMainFigureId);
     if (main == nullptr)
         return;
     CTechAnalysisObj* object = CreateTechAnalysisObj(name, 1);
@@ -69,7 +80,7 @@ void CCutTechAnalysis::SetMainChartType(const char* name, CUOView* view) {
     SetFigureIndicator(object, view, main);
     m_strMainChartType = name;
     for (CDrawTechKLine* figure : KLineFigures()) {
-        if (!figure->HasStyle(kOverlaidFigureStyle))
+        if (!figure->HasStyle(kOverlayFigureStyle))
             continue;
         if (CTechAnalysisObj* overlay = CreateTechAnalysisObj(name, 1))
             SetFigureIndicator(overlay, view, figure);

@@ -158,7 +158,7 @@ int CCutTechAnalysis::PlaceGroups(const RECT& rect, CUOView*, int keepProportion
 }
 
 void CCutTechAnalysis::SyncFirstVisible() {
-    CDrawTechKLine* main = FindFigure(kMainFigureId);
+    CDrawTechKLine* main = FigureWithId(kMainFigureId);
     if (m_pMainData == nullptr || main == nullptr)
         return;
     const int fit = main->GetVisibleCount();

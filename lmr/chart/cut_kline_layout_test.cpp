@@ -1,9 +1,10 @@
 // The K-line pane's bar preparation, its group layout and its time-axis labels.
-#include "lmr/chart/draw_box.h"
 #include "lmr/chart/drag_obj_manager.h"
+#include "lmr/chart/draw_box.h"
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_answer_test_support.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -34,7 +35,7 @@ protected:
 
 TEST_F(KLineLayoutTest, RunsOfBarsMovingTheSameWayMerge) {
     auto pane = MakePane(bank);
-    pane->m_nBarMergeMode = CCutTechAnalysis::kBarMergeCommand;
+    pane->m_nBarMergeMode = kMergeBarsCommand;
     std::vector<StockDay> bars;
     int i = 0;
     for (LONG close : {10, 11, 12, 11, 10, 10, 12}) {
@@ -71,7 +72,7 @@ TEST_F(KLineLayoutTest, RunsOfBarsMovingTheSameWayMerge) {
     EXPECT_EQ(7, held.GetRawCount()) << "the raw bars stay as received";
 
     auto single = MakePane(bank);
-    single->m_nBarMergeMode = CCutTechAnalysis::kBarMergeCommand;
+    single->m_nBarMergeMode = kMergeBarsCommand;
     Answer(*single, bank, {bars[3]});
     ASSERT_EQ(1, single->m_pMainData->GetCount());
     EXPECT_EQ(0, std::memcmp(&bars[3], &single->m_pMainData->GetBar(0), kSentBarSize));
@@ -155,7 +156,8 @@ TEST_F(KLineLayoutTest, ATopStripDetailBoxSitsBelowTheTitleLineAboveTheFigures) 
     pane->SetRect(RECT{0, 0, 800, 620}, &view);
     RECT box{};
     pane->m_pInfoBox->GetRect(&box);
-    EXPECT_EQ((std::vector<LONG>{0, 18, 800, 58}), (std::vector<LONG>{box.left, box.top, box.right, box.bottom}));
+    EXPECT_EQ((std::vector<LONG>{0, 18, 800, 58}),
+              (std::vector<LONG>{box.left, box.top, box.right, box.bottom}));
     EXPECT_EQ(59, GroupSpans(*pane).front().first);
     EXPECT_EQ(620, GroupSpans(*pane).back().second);
 }

@@ -1,8 +1,13 @@
-// Moving a figure into another figure group of the K-line pane. The first member of a group draws
-// the group's grid and scale; every further member is laid over it and draws on its scale.
+// Moving a figure into another figure group of the K-line pane, or out of its group into a group of
+// its own above the target. The first member of a group draws the group's grid and scale; every
+// further member is laid over it and draws on its scale.
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/draw_y_splitter.h"
+#include "lmr/chart/tech_analysis_obj.h"
+
+#include "common/formula/formula_definition.h"
 
 #include <algorithm>
 
@@ -29,22 +34,69 @@ void CCutTechAnalysis::RemoveGroup(CDragObjManager* group) {
     delete group;
 }
 
+DWORD CCutTechAnalysis::MoveTargetOf(DWORD id, DWORD targetId, int* split) const {
+    constexpr DWORD kTopTarget = static_cast<DWORD>(-100);
+    constexpr DWORD kBottomTarget = static_cast<DWORD>(-200);
+    if (targetId == kTopTarget || targetId == kBottomTarget) {
+        const CDragObjManager* group = targetId == kTopTarget ? m_arGroups.front() : m_arGroups.back();
+        *split = 1;
+        return group->GetCount() > 0 ? group->GetFirstObject()->GetObjectID() : kNoFigureId;
+    }
+    for (const CDrawYSplitter* splitter : m_arSplitters) {
+        if (splitter->GetObjectID() != targetId || !splitter->HasNeighbours())
+            continue;
+        // A splitter stands for the figures beside it.
+        *split = 1;
+        const LONG upper = splitter->GetFirstNeighbour(TRUE);
+        return static_cast<DWORD>(upper != static_cast<LONG>(id) ? upper
+                                                                 : splitter->GetFirstNeighbour(FALSE));
+    }
+    return targetId;
+}
+
 int CCutTechAnalysis::MoveFigure(DWORD id, DWORD targetId, int split) {
-    // Splitting a group in two belongs to the formula commands, which are not offered here.
-    if (split != 0 || id == targetId || id == kNoFigureId || targetId == kNoFigureId || m_arGroups.empty() ||
-        FindFigure(id) == nullptr || FindFigure(targetId) == nullptr)
+    if (id == targetId || id == kNoFigureId || targetId == kNoFigureId || m_arGroups.empty() ||
+        FigureWithId(id) == nullptr)
         return 0;
+    targetId = MoveTargetOf(id, targetId, &split);
+    CDrawTechKLine* moved = FigureWithId(id);
     CDragObjManager* source = GroupHolding(id);
     CDragObjManager* destination = GroupHolding(targetId);
-    if (source == nullptr || destination == nullptr || source == destination)
-        return 0;
-    source->RemoveObject(id, FALSE);
-    const BOOL sourceRemoved = source->GetCount() == 0;
-    if (sourceRemoved)
-        RemoveGroup(source);
-    destination->AddObject(id, sourceRemoved);
-    if (CDrawTechKLine* moved = FindFigure(id))
-        moved->group = destination;
+    if (source == nullptr || destination == nullptr)
+        return 1;
+    if (split != 0) {
+        const CTechAnalysisObj* indicator = moved->GetIndicator();
+        const bool overlay = indicator != nullptr && indicator->GetExpression() != nullptr &&
+                             indicator->GetExpression()->TestFlag(indicator::kOverlayFormula);
+        if (id != kMainFigureId && !overlay && source->GetCount() > 1) {
+            source->RemoveObject(id, FALSE);
+            RECT area{};
+            destination->GetRect(&area);
+            auto* group = new CDragObjManager(*moved->GetRect(&area), m_view, this);
+            group->AddObject(id, FALSE);
+            moved->group = group;
+            m_arGroups.insert(std::find(m_arGroups.begin(), m_arGroups.end(), destination), group);
+            AddChild(group);
+            // The new group takes the upper half of the destination's area.
+            destination->GetRect(&area);
+            RECT upper = area;
+            upper.bottom = area.top + (area.bottom - area.top) / 2;
+            group->MoveTo(upper);
+            destination->MoveTo(RECT{area.left, upper.bottom, area.right, area.bottom});
+        } else if (source != destination) {
+            source->SwapMembers(destination);
+        }
+    } else if (source != destination) {
+        source->RemoveObject(id, FALSE);
+        const BOOL sourceRemoved = source->GetCount() == 0;
+        if (sourceRemoved)
+            RemoveGroup(source);
+        destination->AddObject(id, sourceRemoved);
+    }
+    for (CDragObjManager* group : m_arGroups)
+        for (DWORD member : group->GetMemberIds())
+            if (CDrawTechKLine* figure = FigureWithId(member))
+                figure->group = group;
     MarkGroupMembers();
     for (CDragObjManager* group : m_arGroups)
         group->BringMembersToFront();

@@ -108,7 +108,7 @@ void CCutTechAnalysis::ReadBlockHistorySetting(WORD market) {
 }
 
 BOOL CCutTechAnalysis::ChangeStock(StockUserInfo* stock) {
-    TrackingCrossOn = m_nCrossCursor;
+    TrackingCrossOn = m_nCursorMode;
     if (stock == nullptr)
         return 0;
     CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view);
@@ -122,6 +122,7 @@ BOOL CCutTechAnalysis::ChangeStock(StockUserInfo* stock) {
     if (m_bForceReload == 0 && current != nullptr && SameInstrument(*current, *stock))
         return 0;
     SetStock(stock);
+    m_bSameLocateStock = std::memcmp(&stock->code, &m_keptLocateCode, sizeof(CodeInfo)) == 0 ? 1 : 0;
     if (m_pCompareData != nullptr)
         m_pCompareData->Clear();
     if (m_pSecondData != nullptr)
@@ -240,8 +241,8 @@ int CCutTechAnalysis::OnEscape() {
             break;
         }
     }
-    if (m_nCrossCursor != 0 || placing) {
-        m_nCrossCursor = 0;
+    if (m_nCursorMode != 0 || placing) {
+        m_nCursorMode = 0;
         return 1;
     }
     if (ShiftFigures(0, 1) != 0)
@@ -252,7 +253,7 @@ int CCutTechAnalysis::OnEscape() {
         m_bSecondShown = 0;
     if (m_arZoomHistory.empty()) {
         const int result = CCutBase::OnEscape();
-        m_nCrossCursor = 0;
+        m_nCursorMode = 0;
         ShowInfoBox(FALSE, RECT{});
         return result;
     }

@@ -5,6 +5,7 @@
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/draw_y_splitter.h"
 #include "lmr/chart/overlay_stock_data.h"
+#include "lmr/settings/public_data.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
@@ -279,7 +280,8 @@ TEST_F(KLinePaneTest, MacdHasAGroupButNoSplitterAndPeriodsAreClamped) {
     EXPECT_EQ(3u, pane->m_arGroups[0]->GetMemberIds().size());
     for (CUODrawObj* member : pane->m_arFigures) {
         auto* figure = static_cast<CDrawTechKLine*>(member);
-        EXPECT_EQ(figure->group == pane->m_arGroups[0] && figure != pane->m_pMainFigure, figure->IsStacked() != 0)
+        EXPECT_EQ(figure->group == pane->m_arGroups[0] && figure != pane->m_pMainFigure,
+                  figure->IsStacked() != 0)
             << static_cast<const char*>(figure->GetFigureName());
     }
     EXPECT_EQ(0, MakePane(bank, 3, 0)->m_nPeriod - 6);
@@ -290,20 +292,21 @@ TEST_F(KLinePaneTest, AMovedFigureIsLaidOverItsTargetsGroupAndAnEmptiedGroupGoes
     ASSERT_EQ(3u, pane->m_arGroups.size());
     const DWORD volume = CCutTechAnalysis::kVolumeFigureId;
     const DWORD macd = CCutTechAnalysis::kMacdFigureId;
-    struct Refused {
+    // Refused at once (0), or tried without a change (1).
+    struct Unmoved {
         const char* what;
         DWORD id, target;
-        int split;
-    } refused[] = {
+        int answer;
+    } unmoved[] = {
         {"onto itself", macd, macd, 0},
         {"no such figure", 0x7777, macd, 0},
-        {"no such target", volume, 0x7777, 0},
-        {"already in that group", CCutTechAnalysis::kNetValueFigureId, CCutTechAnalysis::kMainFigureId, 0},
-        {"a split", volume, macd, 1},
+        {"no such target", volume, 0x7777, 1},
+        {"already in that group", CCutTechAnalysis::kNetValueFigureId, CCutTechAnalysis::kMainFigureId, 1},
     };
-    for (const Refused& r : refused)
-        EXPECT_EQ(0, pane->MoveFigure(r.id, r.target, r.split)) << r.what;
+    for (const Unmoved& u : unmoved)
+        EXPECT_EQ(u.answer, pane->MoveFigure(u.id, u.target, 0)) << u.what;
     ASSERT_EQ(3u, pane->m_arGroups.size());
+    EXPECT_EQ(3, pane->m_arGroups[0]->GetCount());
 
     ASSERT_EQ(1, pane->MoveFigure(volume, macd, 0));
     ASSERT_EQ(2u, pane->m_arGroups.size()) << "the volume's own group went";
@@ -486,7 +489,9 @@ TEST_F(KLinePaneTest, ZoomingOutAndEscapeUseTheHistory) {
     for (int step : {3, 4, 5})
         pane->PushZoomHistory(ZoomStep(step));
     // Escape takes the cross first, then a shifted window, then one zoom step at a time.
-    pane->m_nCrossCursor = 1;
+    pane->EditProperties(1, 0);
+    ASSERT_EQ(1, pane->GetCursorMode());
+    GetPublicData()->ClearOptionBits(CCutBase::kCrossOption, 0);
     ASSERT_NE(nullptr, pane->m_pMainFigure);
     pane->m_pMainFigure->shiftBars = 3;
     EXPECT_EQ(1, pane->OnEscape());

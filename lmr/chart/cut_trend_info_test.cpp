@@ -1,5 +1,6 @@
 // The trend pane's information items: an intraday information answer and a pushed record mark the
 // minutes of their items' times, and only the pane's own instrument, styles and serial count.
+#include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/info_mine_list.h"
 #include "lmr/chart/trend_pane_test_support.h"
 

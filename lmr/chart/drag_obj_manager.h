@@ -32,6 +32,8 @@ public:
     CUOBase* GetFirstObject() const;
     CUOBase* GetLastObject() const;
     void CopyFrom(const CDragObjManager* other);
+    // The two groups take each other's members.
+    void SwapMembers(CDragObjManager* other) { m_memberIds.swap(other->m_memberIds); }
     void RedrawWith(CUOBase* object);
     const std::vector<DWORD>& GetMemberIds() const { return m_memberIds; }
 

@@ -5,6 +5,7 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/draw_bit_but.h"
 #include "lmr/chart/draw_line_host.h"
+#include "lmr/chart/graphics.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/chart/uo_view.h"
@@ -32,9 +33,9 @@ int NumberedSetting(int key, int fallback) {
 
 } // namespace
 
-const float CDrawTechKLine::kZoomTableA[kStepsA] = {0.01f, 0.1f, 0.5f, 0.8f, 1, 2, 3, 4, 5, 6, 7, 8,
-                                                    9, 10, 12, 15, 20, 25, 30, 35, 40, 45, 50, 55};
-const float CDrawTechKLine::kZoomTableB[kStepsB] = {20, 30, 40, 50, 60, 70, 80, 90, 100,
+const float CDrawTechKLine::kZoomTableA[kStepsA] = {0.01f, 0.1f, 0.5f, 0.8f, 1,  2,  3,  4,  5,  6,  7,  8,
+                                                    9,     10,   12,   15,   20, 25, 30, 35, 40, 45, 50, 55};
+const float CDrawTechKLine::kZoomTableB[kStepsB] = {20,  30,  40,  50,  60,  70,  80,  90, 100,
                                                     110, 120, 123, 140, 150, 160, 170, 180};
 
 CDrawTechKLine::CDrawTechKLine() = default;
@@ -112,6 +113,10 @@ int CDrawTechKLine::GetVisibleEnd() const {
     return std::min(dataCount, firstVisible + visibleCount);
 }
 
+CRect CDrawTechKLine::GetPlotRect() const {
+    return graphics ? graphics->GetChartRect() : chartRect;
+}
+
 BOOL CDrawTechKLine::IsCutStyle(DWORD mask) const {
     return m_view != nullptr && m_view->TestCutStyle(mask) != 0;
 }
@@ -186,8 +191,8 @@ void CDrawTechKLine::RecalcLayout(int mode) {
         int reported[2] = {0, 0};
         margins = graphics->CalcAxisMargins(reported, figureType, nullptr);
     }
-    const CRect area(chartRect.left + margins.left, chartRect.top + margins.top, chartRect.right - margins.right,
-                     chartRect.bottom - margins.bottom);
+    const CRect area(chartRect.left + margins.left, chartRect.top + margins.top,
+                     chartRect.right - margins.right, chartRect.bottom - margins.bottom);
     LayoutSlots(area);
     LayoutRows(area);
     if (!layoutFrozen)
@@ -239,7 +244,8 @@ void CDrawTechKLine::LayoutSlots(const CRect& area) {
     }
     visibleCount = std::max(visibleCount, 1);
     if (rightBlankBars != 0 && visibleCount != oldVisible && oldVisible > 0) {
-        rightBlankBars = static_cast<int>(std::lround(static_cast<double>(rightBlankBars) * visibleCount / oldVisible));
+        rightBlankBars =
+            static_cast<int>(std::lround(static_cast<double>(rightBlankBars) * visibleCount / oldVisible));
         if (firstVisible != -1 && dataCount != 0 && firstVisible + rightBlankBars >= dataCount)
             rightBlankBars = dataCount - firstVisible - 1;
     }
@@ -272,7 +278,8 @@ void CDrawTechKLine::LayoutRows(const CRect& area) {
         return;
     rowY.push_back(area.bottom);
     for (int k = 1; k < rowCount; ++k)
-        rowY.push_back(area.bottom - static_cast<int>(std::lround(static_cast<double>(k) * height / rowCount)));
+        rowY.push_back(area.bottom -
+                       static_cast<int>(std::lround(static_cast<double>(k) * height / rowCount)));
     rowY.push_back(area.top);
 }
 

@@ -151,7 +151,8 @@ public:
     void DrawSeries(LONG drawFlags, CDC* dc, double min, double max, const FormulaValue* series, int first,
                     int count, const ColorProperty& style, SHORT lineId);
     // The sample of a series (or a candle) under the point among bars first .. first + count - 1.
-    int HitTestSeries(int x, int y, DWORD flags, const FormulaValue* series, int first, int count, SHORT lineId);
+    int HitTestSeries(int x, int y, DWORD flags, const FormulaValue* series, int first, int count,
+                      SHORT lineId);
     int HitTestBars(int x, int y, int first, int count, DWORD flags);
     int GetPriceRange(int from, int to, int* low) const;
     void MarkLocalExtremes(int from, int to, CDispMaxMinValue* lowest, CDispMaxMinValue* highest,
@@ -192,6 +193,8 @@ public:
     int GetFirstVisible() const { return firstVisible; }
     int GetVisibleCount() const { return visibleCount; }
     int GetVisibleEnd() const;
+    // The coordinate system's chart area: the figure's own area also holds its axes.
+    CRect GetPlotRect() const override;
     // Whether the window reaches the holder's last bar.
     BOOL ShowsEnd() const;
     BOOL IsPaneKind1() const;
@@ -212,6 +215,25 @@ public:
     DrawLineHost* GetLineHost();
     // A press elsewhere lets go of the selected line when the point is off it.
     void ClearHoverIfOut(int x, int y);
+    BOOL HasSelectedLine() const;
+    // Where the figure's title strip shows its caption, up to the end of the text drawn last.
+    RECT GetTitleRect() const;
+    BOOL IsOverSelectedLine(int x, int y) const;
+
+    // The mouse as the pane hands it on with its hint of what it expects; the figure writes back
+    // what it made of the press. A press armed for panning (hint 17) drags the pane's bars; a right
+    // press on a bar answers hint 2, which opens the context menu at once.
+    static constexpr BYTE kPanHint = 17;
+    static constexpr BYTE kTimeAxisHint = 18;
+    static constexpr BYTE kBarMenuHint = 2;
+    BOOL OnLButtonDown(UINT flags, int x, int y, MoveHint* hint);
+    // A press on the title of a figure of a K-line pane is the pane's (it asks for an instrument).
+    BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
+    BOOL OnRButtonDown(UINT flags, int x, int y, CUOView* view, MoveHint* hint);
+    using CUOMinuteFigure::OnLButtonDown;
+    using CUOMinuteFigure::OnRButtonDown;
+    // A tracked drag moves the window of every figure of the pane by the bars it spans.
+    int OnTrackAction(int flags, int x0, int y0, int x1, int y1, int action) override;
     int CreateTradeLine(const BYTE* record, int length) override;
     int HitTestHandles(int x, int y, CUOView* view, int message, int flags) override;
     BOOL MoveHandle(int handle, int x, int y, CUOView* view, int flags) override;
@@ -249,6 +271,9 @@ public:
     int locateMode = -1;
     int locateDate = 0;
     BYTE axisPressed = 0;
+    // Set by the pane while a press may drag the bars, and the drag state its release clears.
+    BYTE panArmed = 0;
+    int dragState = 0;
     double fixedMin = 0;
     double fixedMax = 0;
     BYTE showGrid = 1;

@@ -20,10 +20,6 @@ constexpr int kMoveCostIcons[] = {27, 59, 58, 57};
 constexpr int kMoveCostIconSide = 16;
 constexpr int kFigureTextFont = 0;
 constexpr int kCommandObjectOfPane = 0;
-// The separate moving-cost figure, as the view finds it by its command.
-constexpr int kMoveCostFigureCommand = 40008;
-constexpr DWORD kMoveCostShown = 0x400000;
-constexpr DWORD kMoveCostInsideFigure = 0x200000;
 
 } // namespace
 
@@ -95,6 +91,7 @@ void CDrawTechKLine::ShowMoveCost(CDC* dc) {
     separate->SetRect(place, m_view);
     separate->valueMin = valueMin;
     separate->valueMax = valueMax;
-    separate->graphics->SetValueRange(valueMin, valueMax, scaleStep, GetBaseValue(), priceUnit, priceDecimals, 1);
+    separate->graphics->SetValueRange(valueMin, valueMax, scaleStep, GetBaseValue(), priceUnit, priceDecimals,
+                                      1);
     separate->SetStockData(stockData);
 }

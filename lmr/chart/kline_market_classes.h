@@ -13,4 +13,10 @@ inline WORD MarketClass(WORD market) {
     return static_cast<WORD>(market & 0xF000);
 }
 
+// A Shanghai or Shenzhen index: an exchange's kind 0 or 14.
+inline bool IsStockIndexLike(WORD market) {
+    const WORD kind = market & 0x0F;
+    return MarketClass(market) == kExchangeClass && (market & 0x0F00) != 0 && (kind == 0 || kind == 14);
+}
+
 } // namespace kline_markets

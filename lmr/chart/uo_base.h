@@ -19,6 +19,7 @@ struct InfoIndexSub;
 struct PushCodeRecord;
 struct ReqCodeParam;
 struct StockUserInfo;
+struct TextPair;
 struct ZovWizardData;
 
 // Receives answers and pushed data for the object.
@@ -156,7 +157,11 @@ public:
     virtual int ShowValueTip(UINT /*flags*/, int /*x*/, int /*y*/, CUOView* /*view*/, int /*kind*/) {
         return 0;
     }
-    virtual BOOL GetValueText(CString& /*out*/, int /*a*/, int /*b*/, int /*c*/) { return FALSE; }
+    // The texts of the values at the data index and point (the tip's two labels among them); TRUE
+    // when it filled the labels.
+    virtual BOOL GetValueText(TextPair* /*tip*/, int /*index*/, POINT /*point*/, int /*flags*/) {
+        return FALSE;
+    }
     virtual int ResetCursor() { return 0; }
     virtual int GetDisplayMode() { return 0; }
     virtual void SetDisplayMode(int /*mode*/) {}

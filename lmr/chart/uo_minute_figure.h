@@ -30,6 +30,17 @@ struct ZoomInAndOutData {
 };
 static_assert(sizeof(ZoomInAndOutData) == 16);
 
+// A zoom a K-line figure asks its pane for, sent with a private key whose two words carry the
+// token of the record (platform/base/pointer_token.h): kind 1 or 2 zooms to an interval (key 1025),
+// 3 or 4 to a dragged rectangle and 5 forgets the zoom history (key 1024); the two values are the
+// figures' own; a step to remember, when given, goes on the pane's zoom history.
+struct ZoomMessage {
+    int kind = 0;
+    float first = 0;
+    float second = 0;
+    const ZoomInAndOutData* remember = nullptr;
+};
+
 // A data point of a figure: a date or position and a value.
 struct CDoublePoint {
     double x;
@@ -54,6 +65,10 @@ public:
     // The chart area is rect shortened by the margins; a negative width or height becomes empty.
     CUOMinuteFigure(const RECT& rect, const RECT& margins);
     ~CUOMinuteFigure() override;
+
+    // A figure stays where its pane lays it out: a press is the derived figure's, never the object
+    // base's drag of the rectangle.
+    BOOL OnLButtonDown(UINT, int, int, CUOView*) override { return FALSE; }
 
     // An empty rect only relayouts (mode 2 also redraws); else the object rectangle and chartRect.
     virtual int SetRectAndLayout(const RECT& rect, CUOView* view, int mode);
@@ -110,6 +125,8 @@ public:
     }
     CGraphics* GetGraphics() const { return graphics.get(); }
     CRect GetChartRect() const { return chartRect; }
+    // Where the values are plotted, inside the figure's axes.
+    virtual CRect GetPlotRect() const { return chartRect; }
     const CString& GetFigureName() const { return name; }
 
     // Fields, in the figure's own order.

@@ -20,9 +20,9 @@
 namespace {
 
 constexpr CUOView::CutWord kOwnCutWords[] = {
-    CUOView::kCutStarField,   CUOView::kCutGann,        CUOView::kCutKLine,
-    CUOView::kCutTrend,       CUOView::kCutIndexTrend,  CUOView::kCutBreadth,
-    CUOView::kCutClassIndexA, CUOView::kCutClassIndexB, CUOView::kCutShSzIndex, CUOView::kCutBasicInfo};
+    CUOView::kCutStarField,  CUOView::kCutGann,     CUOView::kCutKLine,       CUOView::kCutTrend,
+    CUOView::kCutIndexTrend, CUOView::kCutBreadth,  CUOView::kCutClassIndexA, CUOView::kCutClassIndexB,
+    CUOView::kCutShSzIndex,  CUOView::kCutBasicInfo};
 
 struct UOPeriodStep {
     int period;
@@ -176,6 +176,8 @@ void CUOView::AddObject(CUOBase* object) {
 }
 
 int CUOView::RemoveObject(CUOBase* object) {
+    if (POSITION pending = redrawList.Find(object))
+        redrawList.RemoveAt(pending);
     int position = 1;
     for (POSITION pos = objectList.GetHeadPosition(); pos != nullptr; ++position) {
         const POSITION at = pos;

@@ -324,6 +324,8 @@ public:
     virtual CUOBase* FindCommandObject(int /*command*/) { return nullptr; }
     // A chart notice of that kind passed to the view's objects.
     virtual void BroadcastChartNotice(int /*kind*/, void* /*record*/) {}
+    // The cursor notice of a chart pane, passed on to the views linked with this one.
+    virtual void BroadcastCursor(int /*flag*/, void* /*event*/) {}
     virtual int OnLinkedCommand(int /*a*/, int /*b*/) { return 0; }
     virtual void SetRefreshTimer(int /*kind*/) {}
     virtual CUOView* GetLinkedView() { return nullptr; }

@@ -5,6 +5,7 @@
 // are read back from what the windows show.
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/cut_trend.h"
+#include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/main_frame.h"
@@ -308,6 +309,49 @@ TEST_F(QuotePageRoadTest, OnlineTheNewestBarFollowsThePushedQuotes) {
     const StockDay bar = newest();
     EXPECT_LE(bar.low, bar.close);
     EXPECT_GE(bar.high, bar.close);
+}
+
+TEST_F(QuotePageRoadTest, OnTheKLinePageTheKeysMoveTheCrossHideTheMainIndicatorsAndStepInstruments) {
+    UseFakeClock();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    StockUserInfo* first = DefaultStartStock();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    CViewQuote* page = QuotePage();
+    CCutTechAnalysis* pane = KLinePane(page);
+    CDrawTechKLine* main = pane->FindFigureByID(CCutTechAnalysis::kMainFigureId);
+    ASSERT_NE(main, nullptr);
+    const auto groups = [&] {
+        CString text;
+        KLinePane(QuotePage())->GetIndicatorList(0, &text);
+        return std::string(text.GetString());
+    };
+    page->SetFocus();
+
+    PressKey(VK_LEFT);
+    RunUntilIdle();
+    EXPECT_EQ(pane->GetCursorMode(), 1) << "the cross is up";
+    EXPECT_EQ(pane->m_nCursorIndex, main->GetVisibleEnd() - 1) << "on the last bar shown";
+    PressKey(VK_LEFT);
+    RunUntilIdle();
+    EXPECT_EQ(pane->m_nCursorIndex, main->GetVisibleEnd() - 2);
+    PressKey(VK_ESCAPE);
+    RunUntilIdle();
+    EXPECT_EQ(pane->GetCursorMode(), 0) << "Esc takes the cross down";
+
+    ASSERT_NE(groups().find("KLINE,"), std::string::npos) << groups();
+    PressKey(VK_TAB);
+    RunUntilIdle();
+    EXPECT_EQ(groups().find("KLINE,"), std::string::npos) << "Tab hides the main chart's indicators";
+
+    PressKey(VK_NEXT);
+    ASSERT_TRUE(RunUntil([&] {
+        CCutTechAnalysis* shownPane = KLinePane(QuotePage());
+        return shownPane != nullptr && shownPane->GetStock() != nullptr &&
+               !IsSameCode(&shownPane->GetStock()->code, &first->code);
+    })) << "Page Down shows the next instrument";
+    PressKey(VK_PRIOR);
+    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); })) << "Page Up the one before";
 }
 
 } // namespace

@@ -33,8 +33,6 @@ constexpr DWORD kTreeStyle = 0x29;
 // Each instrument row is two item-height units high.
 constexpr int kInstrumentItemUnits = 2;
 
-const char* const kBuiltInBlocks[] = {"自选商品", "综合板块", "悬浮看盘板块", "热门商品", "自选一", "自选二", "自选三"};
-
 } // namespace
 
 LONG stTreeQuotedata::LatestPrice() const {
@@ -44,13 +42,6 @@ LONG stTreeQuotedata::LatestPrice() const {
 TreeDisplayHooks& GetTreeDisplayHooks() {
     static TreeDisplayHooks hooks;
     return hooks;
-}
-
-bool IsBuiltInBlockName(const CString& name) {
-    for (const char* builtIn : kBuiltInBlocks)
-        if (name.CompareNoCase(builtIn) == 0)
-            return true;
-    return false;
 }
 
 bool EnsureSelfSelectTabEntries() {
@@ -312,7 +303,8 @@ void CGridTableTreeDisplay::RestoreSelection() {
         if (m_tree->GetItemText(root).CompareNoCase(group) != 0)
             continue;
         m_shownGroup = m_tree->GetItemText(root);
-        for (HTREEITEM child = m_tree->GetChildItem(root); child != nullptr; child = m_tree->GetNextSiblingItem(child)) {
+        for (HTREEITEM child = m_tree->GetChildItem(root); child != nullptr;
+             child = m_tree->GetNextSiblingItem(child)) {
             const stTreeQuotedata* record = RecordOf(child);
             if (record != nullptr && record->stock.GetName().CompareNoCase(instrument) == 0) {
                 take(child);
@@ -329,7 +321,8 @@ void CGridTableTreeDisplay::RestoreSelection() {
 StockUserInfo* CGridTableTreeDisplay::InsertGroupWithInstruments(const CString& group) {
     StockInfoArray stocks;
     GetPublicData()->ReadBlockStocks(&stocks, group, 0, nullptr, nullptr, nullptr);
-    const HTREEITEM root = m_tree->InsertItem(TVIF_TEXT | TVIF_CHILDREN, group, 0, 0, 0, 0, 0, TVI_ROOT, TVI_LAST);
+    const HTREEITEM root =
+        m_tree->InsertItem(TVIF_TEXT | TVIF_CHILDREN, group, 0, 0, 0, 0, 0, TVI_ROOT, TVI_LAST);
     StockUserInfo* last = nullptr;
     for (INT_PTR i = 0; i < stocks.GetSize(); ++i) {
         if (stocks[i] == nullptr)

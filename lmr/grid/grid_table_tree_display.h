@@ -40,12 +40,12 @@ struct stTreeParentName {
     int state = 0;
 };
 
-// What the display needs of windows above it. The program installs the raising of the main window.
-// FIXME: the new-block name dialog, the mini quote window's two hand-overs and the self-select
-// notice are installed by nothing yet; left empty, a new block cannot be named, the mini window is
-// not served and the page frame is not told.
+// What the display needs of windows above it. The program installs the raising of the main window
+// and the new-block name dialog.
+// FIXME: the mini quote window's two hand-overs and the self-select notice are installed by nothing
+// yet; left empty, the mini window is not served and the page frame is not told.
 struct TreeDisplayHooks {
-    // The new-block dialog accepting any name; false when cancelled.
+    // The new-block dialog; false when cancelled.
     std::function<bool(CWnd* parent, CString* name)> askNewBlockName;
     // The mini quote window's hosted-view refresh; left empty while there is no such window.
     std::function<void(int a, int b)> refreshMiniWindow;
@@ -209,5 +209,3 @@ protected:
 // Adds every user block but "悬浮看盘板块" to "自选" of ReportTab.ini when one is missing there,
 // rewriting the section with the user blocks alone; true when it wrote.
 bool EnsureSelfSelectTabEntries();
-// Whether the group is one of the built-in blocks the menus never delete.
-bool IsBuiltInBlockName(const CString& name);

@@ -57,12 +57,14 @@ int CALLBACK CompareByCode(LPARAM a, LPARAM b, LPARAM) {
 
 int CALLBACK CompareByPrice(LPARAM a, LPARAM b, LPARAM) {
     return Compare(PriceValue(*reinterpret_cast<const stTreeQuotedata*>(a)),
-                   PriceValue(*reinterpret_cast<const stTreeQuotedata*>(b)), CGridTableTreeDisplay::PriceDescending());
+                   PriceValue(*reinterpret_cast<const stTreeQuotedata*>(b)),
+                   CGridTableTreeDisplay::PriceDescending());
 }
 
 int CALLBACK CompareByChange(LPARAM a, LPARAM b, LPARAM) {
     return Compare(ChangeValue(*reinterpret_cast<const stTreeQuotedata*>(a)),
-                   ChangeValue(*reinterpret_cast<const stTreeQuotedata*>(b)), CGridTableTreeDisplay::ChangeDescending());
+                   ChangeValue(*reinterpret_cast<const stTreeQuotedata*>(b)),
+                   CGridTableTreeDisplay::ChangeDescending());
 }
 
 void SelfSelectChanged() {
@@ -135,7 +137,7 @@ void CGridTableTreeDisplay::OnTreeCommand(UINT command) {
     }
     case kDeleteGroup: {
         const CString name = m_menuTarget;
-        if (name.IsEmpty() || IsBuiltInBlockName(name))
+        if (name.IsEmpty() || IsProtectedBlockName(name))
             return;
         WriteIniString(kSection, name, nullptr, ReportTabFile());
         GetPublicData()->UpdateBlock(name, Delete, nullptr, CString(), FALSE);
@@ -214,7 +216,8 @@ void CGridTableTreeDisplay::CollectChildCodes(std::vector<StockUserInfo*>* list,
         if (group == nullptr)
             return;
     }
-    for (HTREEITEM child = m_tree->GetChildItem(group); child != nullptr; child = m_tree->GetNextSiblingItem(child))
+    for (HTREEITEM child = m_tree->GetChildItem(group); child != nullptr;
+         child = m_tree->GetNextSiblingItem(child))
         if (stTreeQuotedata* record = RecordOf(child))
             list->push_back(&record->stock);
 }
@@ -290,14 +293,10 @@ void CGridTableTreeDisplay::OnEndRenameGroup() {
     const CString old = m_tree->GetItemText(item);
     if (text.CompareNoCase(old) == 0 || !ValidateBlockName(text))
         return;
-    // Both names go through the block folder's name check: one that is no plain file name is
-    // refused and nothing is renamed.
-    const CString from = GetBlockFilePath(old);
-    const CString to = GetBlockFilePath(text);
-    if (from.IsEmpty() || to.IsEmpty() || !MoveFile(from, to))
+    // The block service refuses a name that is no plain file name: then nothing is renamed.
+    if (!GetPublicData()->RenameBlock(old, text, FALSE))
         return;
     m_tree->SetItemText(item, text);
-    GetPublicData()->EditSettingKey(old, kUserBlockSection, UserBlockDefinitionsFile(), 6, text, nullptr);
     SaveGroupOrder();
     NotifyMiniWindow(1, 0);
 }

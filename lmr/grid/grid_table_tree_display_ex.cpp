@@ -230,7 +230,7 @@ void CGridTableTreeDisplayEx::DeleteSelectedGroup() {
     const CString name = m_tree->GetItemText(item);
     // The menu hides the command for the built-in groups; refused here as well, so that deleting
     // "自选商品" never loses the user's list.
-    if (IsBuiltInBlockName(name))
+    if (IsProtectedBlockName(name))
         return;
     DeleteGroupItem(item);
     GetPublicData()->UpdateBlock(name, Delete, nullptr, CString(), FALSE);

@@ -6,6 +6,7 @@
 #include "common/controls/zov_menu.h"
 #include "lmr/grid/comprehensive_side_columns.h"
 #include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -146,7 +147,7 @@ void CGridTableTreeDisplay::ShowTreeMenu(UINT /*flags*/, int x, int y) {
         if ((m_headerExpanded || label->rect.bottom <= 20) && PtInRect(&label->rect, point)) {
             m_menuTarget = label->name;
             std::vector<UINT> removed;
-            if (IsBuiltInBlockName(label->name))
+            if (IsProtectedBlockName(label->name))
                 removed = {kDeleteGroup, kRenameGroup};
             PopupMenu(kGroupMenu, removed, x, y);
             return;
@@ -179,7 +180,7 @@ void CGridTableTreeDisplay::ShowPageContextMenu(UINT /*flags*/, int x, int y) {
     const HTREEITEM hit = m_tree->HitTest(CPoint(x, y));
     if (hit != nullptr && !IsInstrumentItem(hit)) {
         std::vector<UINT> removed;
-        if (IsBuiltInBlockName(m_tree->GetItemText(hit)))
+        if (IsProtectedBlockName(m_tree->GetItemText(hit)))
             removed = {kDeleteGroup, kRenameGroup};
         PopupMenu(kGroupMenu, removed, x, y);
         return;

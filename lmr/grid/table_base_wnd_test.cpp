@@ -4,6 +4,7 @@
 
 #include "common/stock/demo_markets.h"
 #include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/key_wizard_text.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/grid/grid_table_report.h"
 #include "lmr/views/view_report.h"
@@ -204,11 +205,11 @@ TEST_F(TableHostTest, TheReportPageHoldsItsHostAndPassesShortcutsToTheGrid) {
     ASSERT_NE(nullptr, grid);
 
     CString typed = "03";
-    SetKeyWizardTextSource([&typed] { return typed; });
+    SetKeyWizardText(&typed);
     report->OnKeyInput(VK_RETURN, CViewReport::kWizardMarker, 0);
     typed = "07";
     report->OnKeyInput(VK_RETURN, CViewReport::kWizardMarker, 0);
-    SetKeyWizardTextSource({});
+    SetKeyWizardText(nullptr);
     EXPECT_EQ((std::vector<UINT>{VK_F3}), grid->keys);
 
     // A record of a report goes to the host, which shows it in its grid.

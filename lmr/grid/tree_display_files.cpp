@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kUserSettingsKind = 50;
-constexpr char kSelfSelectSection[] = "自选";
 
 } // namespace
 
@@ -26,6 +25,8 @@ CString MultiSettingsFile() {
 }
 
 bool WriteSelfSelectSection(const std::vector<CString>& groups) {
+    if (groups.empty())
+        return WritePrivateProfileSection(kSelfSelectSection, nullptr, ReportTabFile()) != FALSE;
     std::string lines;
     for (const CString& group : groups) {
         lines.append(static_cast<LPCSTR>(group));

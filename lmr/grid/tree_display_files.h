@@ -6,6 +6,8 @@
 #include <vector>
 
 inline constexpr char kUserBlockSection[] = "自定义板块";
+// The section of the user's groups, one entry per block, in tab order.
+inline constexpr char kSelfSelectSection[] = "自选";
 // The value of every group entry this program writes.
 inline constexpr char kSelfSelectEntry[] = "82;300;6000;自选";
 
@@ -13,5 +15,5 @@ CString ReportTabFile();
 CString UserBlockDefinitionsFile();
 CString MultiSettingsFile();
 // Replaces the "自选" section by one entry per group, in order, in one write: a failed write keeps
-// the old section.
+// the old section. No groups leave no section.
 bool WriteSelfSelectSection(const std::vector<CString>& groups);

@@ -3,8 +3,8 @@
 // previous close; markets with negative prices measure changes against the absolute close.
 #include "common/stock/stock_user_info.h"
 #include "common/store/market_info_texts.h"
+#include "lmr/chart/negative_quote_markets.h"
 #include "lmr/grid/market_word.h"
-#include "lmr/grid/negative_quote_markets.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/grid/uo_grid_table.h"
 
@@ -196,8 +196,12 @@ void CUOGridTable::FillRealTimeRow(int row, StockUserInfo* stock, int priceUnit,
     const auto price = [&](int col, LONG value, int against) {
         SetCellLong(row, col, value, against, priceUnit, decimals, flags, colours);
     };
-    const auto inHands = [&](int col, long long value) { SetCellWide(row, col, value, 0, q.hand, 0, flags, colours); };
-    const auto plain = [&](int col, long long value) { SetCellWide(row, col, value, 0, 1, 0, flags, colours); };
+    const auto inHands = [&](int col, long long value) {
+        SetCellWide(row, col, value, 0, q.hand, 0, flags, colours);
+    };
+    const auto plain = [&](int col, long long value) {
+        SetCellWide(row, col, value, 0, 1, 0, flags, colours);
+    };
     const auto change = [&](long long value) { return latest == 0 ? 0LL : value; };
     CString text;
     const auto shown = [&](WORD id, int& col) {
@@ -256,10 +260,12 @@ void CUOGridTable::FillRealTimeRow(int row, StockUserInfo* stock, int priceUnit,
             SetCellDouble(row, col, static_cast<double>(change((latest - base) * 100)), 0, divisor, 2,
                           flags | kChangeFlag, colours);
         else
-            SetCellWide(row, col, change((latest - reference) * 100), 0, ref, 2, flags | kChangeFlag, colours);
+            SetCellWide(row, col, change((latest - reference) * 100), 0, ref, 2, flags | kChangeFlag,
+                        colours);
     }
     if ((col = GetCustomText(10050, codeText, market, text)) >= 0) {
-        const bool noBase = !settles && ((forex && previousClose <= 0) || (!forex && negative && previousClose == 0));
+        const bool noBase =
+            !settles && ((forex && previousClose <= 0) || (!forex && negative && previousClose == 0));
         const long long base = settles || !(forex || negative) ? reference : previousClose;
         if (latest == reference)
             SetCellText(row, col, LevelChangeText(decimals), flags, colours);
@@ -268,7 +274,8 @@ void CUOGridTable::FillRealTimeRow(int row, StockUserInfo* stock, int priceUnit,
         else if (noBase)
             SetCellLong(row, col, 0, 0, 0, 0, flags, colours);
         else
-            SetCellWide(row, col, change(latest - base), 0, priceUnit, decimals, flags | kChangeFlag, colours);
+            SetCellWide(row, col, change(latest - base), 0, priceUnit, decimals, flags | kChangeFlag,
+                        colours);
     }
     if (shown(10053, col))
         price(col, q.high, priceRef);
@@ -320,12 +327,14 @@ void CUOGridTable::FillRealTimeRow(int row, StockUserInfo* stock, int priceUnit,
         } else {
             const long long unit = priceUnit;
             const short shownDecimals = forex ? InverseRateDecimals(unit / latest) : decimals;
-            SetCellWide(row, col, unit * unit / latest, previousClose, priceUnit, shownDecimals, flags, colours);
+            SetCellWide(row, col, unit * unit / latest, previousClose, priceUnit, shownDecimals, flags,
+                        colours);
         }
     }
     if (shown(10070, col)) {
         const bool noBase = forex ? previousClose <= 0 || stock->prevClose <= 0 : previousClose == 0;
-        const double amplitude = noBase ? 0 : static_cast<double>((static_cast<long long>(q.high) - q.low) * 100);
+        const double amplitude =
+            noBase ? 0 : static_cast<double>((static_cast<long long>(q.high) - q.low) * 100);
         SetCellDoubleEx(row, col, amplitude, 0, ref, 2, flags, colours, kAmplitudeFormat);
     }
     if ((col = GetCustomText(10058, codeText, market, text)) >= 0)

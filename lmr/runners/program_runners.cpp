@@ -1,6 +1,7 @@
 #include "lmr/runners/program_runners.h"
 
-#include "common/stock/market_words.h"
+#include "lmr/runners/block_runners.h"
+
 #include "lmr/grid/dlg_broker_list.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/dlg_sel_stock.h"
@@ -10,6 +11,7 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "common/formula/stock_link_param.h"
+#include "common/stock/market_words.h"
 #include "common/stock/stock_user_info.h"
 
 namespace {
@@ -50,6 +52,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
         brokers->ShowDialogWindow(SW_SHOW);
         return CommandResult::Taken;
     });
+    RegisterBlockRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);

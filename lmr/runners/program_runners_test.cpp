@@ -5,7 +5,15 @@
 
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/blocks/block_batch.h"
+#include "lmr/tools/blocks/block_cal_dlg.h"
+#include "lmr/tools/blocks/dlg_add_block.h"
+#include "lmr/tools/blocks/dlg_block_manager.h"
+#include "lmr/tools/blocks/dlg_inclued_stock.h"
+#include "lmr/tools/blocks/dlg_manager_block_set.h"
+#include "lmr/tools/blocks/dlg_new_block.h"
 
+#include "platform/testing/modal_answer.h"
 #include "platform/window/menu.h"
 
 #include <iostream>
@@ -70,6 +78,28 @@ TEST_F(ProgramRunnersTest, TheRegistrationsGoWithTheirSet) {
         EXPECT_FALSE(HasCommandRunner(id)) << id;
     EXPECT_EQ(frame->RunMenuCommand(kTipOfTheDayCommand, {CommandSource::Kind::Menu, nullptr}),
               CommandResult::NotMine);
+}
+
+TEST_F(ProgramRunnersTest, TheBlockCommandsOpenTheirDialogs) {
+    const struct {
+        UINT id;
+        UINT dialog;
+    } cases[] = {
+        {kSelfSelectedStocksCommand, CDlgBlockManager::kTemplateId},
+        {kAddToBlockCommand, CDlgAddBlock::kTemplateId},
+        {kBatchAddToBlockCommand, CBlockBatch::kTemplateId},
+        {kBlockCombinationCommand, CBlockCalDlg::kTemplateId},
+        {kCreateBlockCommand, CDlgNewBlock::kTemplateId},
+        {kManageBlocksCommand, CDlgManagerBlockSet::kTemplateId},
+        {kBlocksOfInstrumentCommand, CDlgIncluedStock::kTemplateId},
+    };
+    for (const auto& c : cases) {
+        platform::testing::ModalAnswers answers;
+        answers.Return(platform::ModalKind::Dialog, IDCANCEL, c.dialog);
+        frame->RunMenuCommand(c.id, {CommandSource::Kind::Menu, nullptr});
+        EXPECT_EQ(answers.Pending(), 0u) << c.id << " " << CommandCaption(c.id);
+        EXPECT_TRUE(answers.Unanswered().empty()) << c.id;
+    }
 }
 
 } // namespace

@@ -19,6 +19,8 @@ constexpr char kUserBlockSection[] = "自定义板块";
 constexpr char kSystemDefinitions[] = "block.def";
 constexpr char kUserDefinitions[] = "UsrDefblock.def";
 constexpr int kBlockRowImage = 9;
+const char* const kProtectedBlocks[] = {"自选商品", "综合板块", "悬浮看盘板块", "热门商品",
+                                        "自选一",   "自选二",   "自选三"};
 
 CString definitionFile(BOOL systemBlock) {
     return GetBlockFolder() + (systemBlock ? kSystemDefinitions : kUserDefinitions);
@@ -64,6 +66,11 @@ void addBlockRow(CListCtrl* pList, int row, const CString& text, int image, DWOR
     pList->InsertItem(row, text, image);
     if (data != 0)
         pList->SetItemData(row, data);
+}
+
+void notifyBlocksChanging() {
+    if (GetSettingsHooks().notifyBlocksChanging)
+        GetSettingsHooks().notifyBlocksChanging();
 }
 
 bool isSelfBlockName(const CString& name) {
@@ -133,8 +140,7 @@ int CPublicData::UpdateBlock(LPCSTR name, BlockUpdateMode mode, void* pData, con
     if (blockName.IsEmpty())
         return 0;
     const CString definitions = definitionFile(systemBlock);
-    if (GetSettingsHooks().notifyBlocksChanging)
-        GetSettingsHooks().notifyBlocksChanging();
+    notifyBlocksChanging();
     switch (mode) {
     case Unregister:
         EditSettingKey(blockName, section, definitions, 4, nullptr, nullptr);
@@ -180,6 +186,17 @@ int CPublicData::UpdateBlock(LPCSTR name, BlockUpdateMode mode, void* pData, con
     return static_cast<int>(pList->GetSize());
 }
 
+int CPublicData::RenameBlock(LPCSTR oldName, LPCSTR newName, BOOL systemBlock) {
+    const CString from = GetBlockFilePath(oldName);
+    const CString to = GetBlockFilePath(newName);
+    if (from.IsEmpty() || to.IsEmpty() || !MoveFile(from, to))
+        return 0;
+    notifyBlocksChanging();
+    EditSettingKey(CleanBlockName(oldName), nullptr, definitionFile(systemBlock), 6, CleanBlockName(newName),
+                   nullptr);
+    return 1;
+}
+
 void CPublicData::ToggleSelfStock(const StockUserInfo* pStock) {
     if (pStock == nullptr)
         return;
@@ -198,8 +215,7 @@ void CPublicData::ToggleSelfStock(const StockUserInfo* pStock) {
             break;
         }
     }
-    if (GetSettingsHooks().notifyBlocksChanging)
-        GetSettingsHooks().notifyBlocksChanging();
+    notifyBlocksChanging();
     WriteBlockFile(block, keys);
 }
 
@@ -340,10 +356,16 @@ int CPublicData::UpdateBlockStocks(const CString& name, const StockInfoArray* st
         }
         std::erase_if(keys, [&](const CodeInfo& key) { return removed.count(keyOf(key)) != 0; });
     }
-    if (GetSettingsHooks().notifyBlocksChanging)
-        GetSettingsHooks().notifyBlocksChanging();
+    notifyBlocksChanging();
     WriteBlockFile(block, keys);
     if (add)
         BlocksModified = TRUE;
     return listed;
+}
+
+bool IsProtectedBlockName(CString name) {
+    for (const char* block : kProtectedBlocks)
+        if (name.CompareNoCase(block) == 0)
+            return true;
+    return false;
 }

@@ -185,6 +185,11 @@ public:
     int BlockHasStock(LPCSTR name, const StockUserInfo* pStock);
     void GetBlockStocksExcept(LPCSTR name, const StockInfoArray& except, StockInfoArray& stocks);
     int UpdateBlock(LPCSTR name, BlockUpdateMode mode, void* pData, const CString& section, BOOL systemBlock);
+    // Moves the block's file to the new name, then renames the block's key in every section of the
+    // definitions ("block.def" for a system block, else "UsrDefblock.def"; the new key goes last in
+    // its section). 0 with nothing changed when either name is refused or the file cannot be moved
+    // (the system's error is then the thread's last error).
+    int RenameBlock(LPCSTR oldName, LPCSTR newName, BOOL systemBlock);
     void ToggleSelfStock(const StockUserInfo* pStock);
     int EnumBlocks(int kind, CStringArray* pNames, CListCtrl* pList, const CString& lookFor);
     int BlockExists(LPCSTR name);
@@ -368,6 +373,10 @@ private:
 
 // The one settings object, made on first use.
 CPublicData* GetPublicData();
+
+// The blocks the program itself keeps ("自选商品", "综合板块", "悬浮看盘板块", "热门商品", "自选一",
+// "自选二", "自选三", compared ignoring case): no dialog or menu deletes them or gives them a new name.
+bool IsProtectedBlockName(CString name);
 // Ends the settings object (storing what it stores at its end); the next use makes it afresh, as at
 // the program's start. Tests start from fresh settings through it.
 void ResetPublicData();

@@ -191,6 +191,48 @@
     X(kLargeFontCommand, 27432, "大字报价")                                                                  \
     X(kStageStatisticsCommand, 28716, "阶段统计")                                                            \
     X(kFinanceChartCommand, 30648, "财务图示")                                                               \
+    /* The K-line chart's menus: its figures, axes, sub-charts and indicators. */                            \
+    X(kShiftFiguresForwardCommand, 28705, "")                                                                \
+    X(kShiftFiguresBackCommand, 28706, "")                                                                   \
+    X(kMenuIndicatorQueryCommand, 28707, "")                                                                 \
+    X(kRightValueAxisToggleCommand, 28715, "显示/隐藏右边纵坐标")                                            \
+    X(kDeleteFigureCommand, 28722, "删除")                                                                   \
+    X(kCandleChartCommand, 28724, "Ｋ线图")                                                                  \
+    X(kCloseLineChartCommand, 28725, "收盘价线")                                                             \
+    X(kBarChartCommand, 28726, "美国线")                                                                     \
+    X(kTowerChartCommand, 28727, "宝塔线")                                                                   \
+    X(kEquivolumeChartCommand, 28728, "压缩线")                                                              \
+    X(kEditBarDataCommand, 28729, "修改数据")                                                                \
+    X(kLastPriceMarkCommand, 28730, "删除")                                                                  \
+    X(kPointAndFigureChartCommand, 28731, "")                                                                \
+    X(kPlainScaleCommand, 28732, "普通坐标")                                                                 \
+    X(kPercentScaleCommand, 28733, "百分比坐标")                                                             \
+    X(kReciprocalPricesCommand, 28734, "")                                                                   \
+    X(kQuickFormulaCommand, 28735, "快速新建公式")                                                           \
+    X(kValueAxisLeftCommand, 28737, "")                                                                      \
+    X(kValueAxisRightCommand, 28738, "")                                                                     \
+    X(kAddSubChartCommand, 28740, "增加副图")                                                                \
+    X(kFlipOverlayCommand, 28741, "叠加线翻转")                                                              \
+    X(kQuarterScreenLeftCommand, 28742, "左移")                                                              \
+    X(kQuarterScreenRightCommand, 28743, "右移")                                                             \
+    X(kLogScaleCommand, 28744, "对数坐标")                                                                   \
+    X(kScaleType8Command, 28745, "")                                                                         \
+    X(kScaleType5Command, 28746, "")                                                                         \
+    X(kScaleType7Command, 28747, "")                                                                         \
+    X(kMergeBarsCommand, 28749, "")                                                                          \
+    X(kDeleteSignsCommand, 28750, "删除指示")                                                                \
+    X(kCommonIndicatorsCommand, 28826, "设置常用指标...")                                                    \
+    X(kFirstCommonIndicatorCommand, 28827, "")                                                               \
+    X(kLastCommonIndicatorCommand, 28856, "")                                                                \
+    X(kTrafficLightsCommand, 29253, "红绿灯")                                                                \
+    X(kRedWhiteCirclesCommand, 29254, "红白圈")                                                              \
+    X(kVareskChannelCommand, 29255, "Varesk通道")                                                            \
+    X(kXuesiChannelCommand, 29256, "薛斯通道")                                                               \
+    X(kVareskRainbowCommand, 29257, "Varesk彩虹")                                                            \
+    X(kChartZoomInCommand, 30042, "放大")                                                                    \
+    X(kChartZoomOutCommand, 30043, "缩小")                                                                   \
+    X(kInfoMinesCommand, 29875, "信息地雷")                                                                  \
+    X(kMinuteChartCommand, 40003, "走势图")                                                                  \
     /* Page and chart commands that the frame also updates or sends. */                                      \
     X(kTickDetailCommand, 28402, "成交明细")                                                                 \
     X(kTrendBottomChartCommand, 28403, "分时走势")                                                           \
@@ -201,9 +243,9 @@
     X(kBrowserTabCommand, 28490, "浏览器")                                                                   \
     X(kOnlineF10Command, 28696, "网上F10")                                                                   \
     X(kPageRefreshCommand, 28704, "")                                                                        \
-    X(kFlipAxisCommand, 28736, "坐标翻转")                                                                   \
-    X(kIntervalLinesCommand, 28748, "显示/隐藏间隔线")                                                       \
-    X(kGridLinesCommand, 28751, "显示/隐藏网格线")                                                           \
+    X(kFlipAxisCommand, 28736, "坐标翻转\tCtrl+R")                                                           \
+    X(kIntervalLinesCommand, 28748, "显示/隐藏间隔线\tCtrl+Y")                                               \
+    X(kGridLinesCommand, 28751, "显示/隐藏网格线\tCtrl+G")                                                   \
     X(kDialogHelpCommand, 28637, "")                                                                         \
     X(kTradeCommand, 28912, "交易(&D)")                                                                      \
     X(kChartToolSpareOneCommand, 29247, "")                                                                  \

@@ -127,3 +127,15 @@ void CommandRunnerSet::Add(UINT id, CommandRunner runner) {
 void CommandRunnerSet::Add(UINT first, UINT last, CommandRunner runner) {
     m_handles.push_back(RegisterCommandRunner(first, last, std::move(runner)));
 }
+
+void CommandRunnerSet::Keep(std::function<void()> undo) {
+    if (undo)
+        m_undos.push_back(std::move(undo));
+}
+
+void CommandRunnerSet::Clear() {
+    m_handles.clear();
+    for (auto undo = m_undos.rbegin(); undo != m_undos.rend(); ++undo)
+        (*undo)();
+    m_undos.clear();
+}

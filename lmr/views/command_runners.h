@@ -66,10 +66,19 @@ CommandResult RunCommandRunner(const CommandContext& context);
 // A group of registrations that goes together, as the program's start keeps them by topic.
 class CommandRunnerSet {
 public:
+    CommandRunnerSet() = default;
+    CommandRunnerSet(const CommandRunnerSet&) = delete;
+    CommandRunnerSet& operator=(const CommandRunnerSet&) = delete;
+    ~CommandRunnerSet() { Clear(); }
+
     void Add(UINT id, CommandRunner runner);
     void Add(UINT first, UINT last, CommandRunner runner);
-    void Clear() { m_handles.clear(); }
+    // Something else the set puts in place with its runners (a window's answer that a lower folder
+    // waits for): undo takes it out again when the set is cleared or goes.
+    void Keep(std::function<void()> undo);
+    void Clear();
 
 private:
     std::vector<CommandRunnerHandle> m_handles;
+    std::vector<std::function<void()>> m_undos;
 };

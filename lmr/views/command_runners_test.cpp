@@ -88,6 +88,19 @@ TEST(CommandRunners, AHandleThatGoesTakesItsRunnerWithIt) {
     EXPECT_TRUE(RegisterCommandRunner(30020, taken).IsRegistered()) << "the id is free again";
 }
 
+TEST(CommandRunners, WhatASetKeepsIsUndoneLastFirstWhenItIsClearedOrGoes) {
+    std::vector<int> undone;
+    {
+        CommandRunnerSet set;
+        set.Keep([&] { undone.push_back(1); });
+        set.Keep([&] { undone.push_back(2); });
+        set.Clear();
+        EXPECT_EQ(undone, (std::vector<int>{2, 1}));
+        set.Keep([&] { undone.push_back(3); });
+    }
+    EXPECT_EQ(undone, (std::vector<int>{2, 1, 3})) << "once each";
+}
+
 TEST(CommandRunners, ARunnerMayUnregisterItselfWhileItRuns) {
     CommandRunnerHandle handle;
     handle = RegisterCommandRunner(30096, [&](const CommandContext&) {

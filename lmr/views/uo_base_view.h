@@ -105,6 +105,9 @@ public:
     void RecalcLayout() override { SendRequests(); }
     void SetScrollSizes(int cx, int cy, int mode) override;
     void RedrawObject(CUOBase* object) override;
+    // An object the view no longer shows is no longer selected either: it may be deleted next.
+    int RemoveObject(CUOBase* object) override;
+    void RemoveAllObjects() override;
     void PrepareDC(CDC* dc, CPrintInfo* info) override { OnPrepareDC(dc, info); }
     HWND GetSafeHwnd() override { return m_hWnd; }
     CWnd* GetWnd() override { return this; }

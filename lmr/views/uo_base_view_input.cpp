@@ -88,6 +88,16 @@ void CUOBaseView::SelectInRect(const RECT& deviceRect, BOOL add) {
     }
 }
 
+int CUOBaseView::RemoveObject(CUOBase* object) {
+    m_selection.erase(std::remove(m_selection.begin(), m_selection.end(), object), m_selection.end());
+    return CUOView::RemoveObject(object);
+}
+
+void CUOBaseView::RemoveAllObjects() {
+    m_selection.clear();
+    CUOView::RemoveAllObjects();
+}
+
 void CUOBaseView::Deselect(CUOBase* object) {
     auto found = std::find(m_selection.begin(), m_selection.end(), object);
     if (found == m_selection.end())
@@ -161,7 +171,8 @@ void CUOBaseView::OnViewLButtonDown(UINT flags, int x, int y) {
         if (m_nHitHandle != 0)
             m_nDragMode = kDragHandle;
         if (m_nHitHandle == kBodyHit)
-            TestState(kStateBodyToggle) ? RemoveState(kStateBodyToggle, FALSE) : AddState(kStateBodyToggle, FALSE);
+            TestState(kStateBodyToggle) ? RemoveState(kStateBodyToggle, FALSE)
+                                        : AddState(kStateBodyToggle, FALSE);
     }
     if (m_nDragMode == kDragNone && m_nCurrentTool != kEraserTool && hit != nullptr && hit->IsVisible()) {
         m_nDragMode = kDragMove;
@@ -249,7 +260,8 @@ void CUOBaseView::OnViewMouseMove(UINT flags, int x, int y) {
             return;
         if (m_nHitHandle != 0)
             for (CUOBase* selected : m_selection)
-                if (auto* object = dynamic_cast<CUODrawObj*>(selected); object != nullptr && object->HasStyle(kObjectHasHandles))
+                if (auto* object = dynamic_cast<CUODrawObj*>(selected);
+                    object != nullptr && object->HasStyle(kObjectHasHandles))
                     object->MoveHandle(m_nHitHandle, logical.x, logical.y, this, WM_MOUSEMOVE);
         return;
     }
@@ -285,7 +297,8 @@ void CUOBaseView::OnViewMouseMove(UINT flags, int x, int y) {
     }
     MoveSelection(logical);
     m_ptLast = device;
-    if (m_nDragMode == kDragHandle && !m_selection.empty() && m_nCurrentTool != 1 && m_nHoverState != kHoverNone) {
+    if (m_nDragMode == kDragHandle && !m_selection.empty() && m_nCurrentTool != 1 &&
+        m_nHoverState != kHoverNone) {
         if (auto* object = dynamic_cast<CUODrawObj*>(m_selection.front()))
             SetHandleCursor(object, m_nHitHandle);
     } else if (m_nCurrentTool == 0) {
@@ -316,7 +329,8 @@ void CUOBaseView::OnViewLButtonUp(UINT, int x, int y) {
     CPoint logical(x, y);
     DeviceToLogicalPoint(&logical);
     for (CUOBase* selected : m_selection)
-        if (auto* object = dynamic_cast<CUODrawObj*>(selected); object != nullptr && object->HasStyle(kObjectHasHandles))
+        if (auto* object = dynamic_cast<CUODrawObj*>(selected);
+            object != nullptr && object->HasStyle(kObjectHasHandles))
             object->MoveHandle(m_nHitHandle, logical.x, logical.y, this, WM_LBUTTONUP);
     if (m_nHoverState == kHoverCopy)
         m_nHoverState = kHoverBody;
@@ -354,8 +368,8 @@ int CUOBaseView::UpdateToolCursor() {
         SetResourceCursor(kCursorTextTool);
         return 1;
     }
-    if ((tool >= 30132 && tool <= 30147) || (tool >= 30149 && tool <= 30156) || (tool >= 30158 && tool <= 30165) ||
-        (tool >= 30167 && tool <= 30179)) {
+    if ((tool >= 30132 && tool <= 30147) || (tool >= 30149 && tool <= 30156) ||
+        (tool >= 30158 && tool <= 30165) || (tool >= 30167 && tool <= 30179)) {
         SetResourceCursor(kCursorDrawTool);
         return 1;
     }

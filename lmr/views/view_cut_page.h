@@ -398,7 +398,8 @@ private:
     // The star field, tick chart and Gann chart commands open their page for the current instrument.
     void OnCommandPageMessage(UINT command) { OpenCommandPage(command, nullptr); }
     // A chart menu command goes to the current K-line pane.
-    void OnChartMenuCommand(UINT command);
+    // The chart menu's commands go to a K-line pane; other panes leave them to the frame.
+    BOOL OnChartMenuCommand(UINT command);
     void ActivateTabItem(const struct ZovTCItem* item, CPageFrameBase* frame, CZovCoolTab* bar);
     void ApplyFormulaGroup(const CString& name, CZovCoolTab* bar);
     // The key functions' shared steps.

@@ -2,8 +2,8 @@
 // "=" and "-" of the main keyboard count as the numpad's "+" and "-", a key bound in the key
 // manager runs its key function, else the built-in table calls one (Enter toggles the chart as F5
 // does, F9 applies the keyboard wizard's instrument), and a key the page used re-opens its record
-// in the frame's current page; any other key goes to the current page's pane, and Esc to the
-// escape step unless the pane pans.
+// in the frame's current page; any other key goes to the objects of the page and, when none takes
+// it, to the key action of the current page's pane, and Esc to the escape step unless the pane pans.
 #include "lmr/chart/key_manager.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_draw_obj.h"
@@ -59,7 +59,12 @@ int CViewCutPage::OnPaneKey(UINT key, UINT repeat, UINT flags) {
         return 0;
     if (int used = DispatchKeyToObjects(key, repeat, flags); used != 0)
         return used;
-    return currentCut->OnKeyDown(key, repeat, flags, this);
+    // A pane the page keeps out of its object list is offered the key as the objects were.
+    if (objectList.Find(currentCut) == nullptr)
+        if (int used = currentCut->OnKeyDown(key, repeat, flags, this); used != 0)
+            return used;
+    // No object took the key: it is the pane's key action.
+    return currentCut->OnKeyDown(key, repeat, flags);
 }
 
 int CViewCutPage::ApplyRecordToPage(CViewCutPage* source, CViewCutPage* target) {
@@ -114,10 +119,9 @@ int CViewCutPage::RunEnterKey(BOOL* done) {
     // The main page of a comprehensive page (it knows the list page), or a sub-page of one, lets
     // that main page toggle and show its chart.
     CViewCutPage* main = m_pWatchView != nullptr ? this : nullptr;
-    if (CViewCutPage* container = PageAbove(this, 2); main == nullptr && container != nullptr &&
-                                                      container->m_pMainView != nullptr &&
-                                                      container->m_pRightView != nullptr &&
-                                                      container->m_pWatchView != nullptr)
+    if (CViewCutPage* container = PageAbove(this, 2);
+        main == nullptr && container != nullptr && container->m_pMainView != nullptr &&
+        container->m_pRightView != nullptr && container->m_pWatchView != nullptr)
         main = container->m_pMainView;
     if (main != nullptr) {
         *done = TRUE;

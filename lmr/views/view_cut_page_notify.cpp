@@ -1,9 +1,9 @@
 // The page container's notifications: formulas dragged from the formula manager, the K-line pan
 // mode and notifications for the page under the mouse, and the repaint of the page.
+#include "lmr/chart/pane_notify_record.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
-#include "lmr/views/pane_notify_record.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/controls/zov_dialog_template.h"
@@ -79,7 +79,8 @@ int CViewCutPage::OnCompileDragData(WPARAM wParam, LPARAM data) {
 CViewCutPage* CViewCutPage::FindFramePageHolding(CWnd* window) {
     CPageFrameBase* frame = GetPageChildFrame();
     for (CWnd* at = window; at != nullptr && frame != nullptr; at = at->GetParent())
-        if (auto* page = dynamic_cast<CViewCutPage*>(at); page != nullptr && page->GetPageChildFrame() == frame)
+        if (auto* page = dynamic_cast<CViewCutPage*>(at);
+            page != nullptr && page->GetPageChildFrame() == frame)
             return page;
     return nullptr;
 }
@@ -108,7 +109,8 @@ LRESULT CViewCutPage::OnPanModeMessage(WPARAM wParam, LPARAM lParam) {
     const auto* record = reinterpret_cast<const PaneNotifyRecord*>(lParam);
     if (record == nullptr)
         return 0;
-    if (record->kind >= PaneNotifyRecord::kNamedPageFirst && record->kind <= PaneNotifyRecord::kNamedPageLast) {
+    if (record->kind >= PaneNotifyRecord::kNamedPageFirst &&
+        record->kind <= PaneNotifyRecord::kNamedPageLast) {
         SetLastClickedPage(dynamic_cast<CViewCutPage*>(CWnd::FromHandlePermanent(record->window)));
     } else {
         POINT cursor{};

@@ -1,6 +1,6 @@
 #include "lmr/views/view_cut_page.h"
 
-#include "lmr/views/pane_notify_record.h"
+#include "lmr/chart/pane_notify_record.h"
 #include "lmr/views/views_test_support.h"
 
 #include "platform/testing/modal_answer.h"
@@ -20,8 +20,9 @@ public:
     using StubPane::StubPane;
     int OnPaneCommand(int command, LPARAM data) override {
         std::string entry = std::to_string(command);
-        if (command == -1 || command == 0x1004 || (command > 0x1004 && command != 0x1000 && command != 0x1016 &&
-                                                   command != 0x1018 && command != 0x101A && command != 0x4000000))
+        if (command == -1 || command == 0x1004 ||
+            (command > 0x1004 && command != 0x1000 && command != 0x1016 && command != 0x1018 &&
+             command != 0x101A && command != 0x4000000))
             entry += "/kind" + std::to_string(reinterpret_cast<const PaneNotifyRecord*>(data)->kind);
         else
             entry += "/raw" + std::to_string(data);
@@ -54,12 +55,11 @@ TEST_F(PageNotifyTest, ADroppedFormulaReachesThePaneOfTheActivePageAsItsCode) {
         const char* reaches;
         int result;
     } cases[] = {
-        {0x1009, "4096/raw5", 0},   // indicator groups
-        {0x1016, "4118/raw5", 9},   // a text
-        {0x1018, "4120/raw5", 9},
-        {0x101B, "4122/raw5", 0},   // a style
-        {0x1004, "4100/kind11", 9}, // a formula
-        {0x1020, "4128/kind14", 9}, // anything else travels with its data
+        {0x1009, "4096/raw5", 0},                             // indicator groups
+        {0x1016, "4118/raw5", 9},                             // a text
+        {0x1018, "4120/raw5", 9},   {0x101B, "4122/raw5", 0}, // a style
+        {0x1004, "4100/kind11", 9},                           // a formula
+        {0x1020, "4128/kind14", 9},                           // anything else travels with its data
     };
     for (const Case& c : cases) {
         pane->commands.clear();

@@ -176,7 +176,8 @@ void CViewCutPage::ApplyTrendCommand(const StockLinkParam& record, UINT command,
         return;
     // In the asking page the tick chart also shows its tab, and a tick pane becomes the page's trend.
     if (command == kTicksCommand)
-        if (auto* bar = dynamic_cast<CZovCoolTab*>(GetTabBar()); bar != nullptr && bar->GetItemCount() > kTicksTab)
+        if (auto* bar = dynamic_cast<CZovCoolTab*>(GetTabBar());
+            bar != nullptr && bar->GetItemCount() > kTicksTab)
             bar->SetCurSel(kTicksTab);
     if (currentCut->HasStyle(kPaneTicks)) {
         SetViewType(kTrendViewType);
@@ -221,9 +222,12 @@ int CViewCutPage::ShowTechPage(const StockUserInfo* stock, int activate) {
     return 1;
 }
 
-void CViewCutPage::OnChartMenuCommand(UINT command) {
-    if (auto* pane = dynamic_cast<CCutTechAnalysis*>(currentCut))
-        pane->OnMenu(command, nullptr);
+BOOL CViewCutPage::OnChartMenuCommand(UINT command) {
+    auto* pane = dynamic_cast<CCutTechAnalysis*>(currentCut);
+    if (pane == nullptr)
+        return FALSE;
+    pane->OnMenu(command, nullptr);
+    return TRUE;
 }
 
 void CViewCutPage::OnTechAnalysisCommand() {

@@ -1,6 +1,7 @@
 #include "lmr/views/view_report.h"
 
 #include "common/stock/stock_user_info.h"
+#include "lmr/chart/key_wizard_text.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/window/message_map.h"
@@ -19,11 +20,6 @@ ReportTableHostFactory& HostFactory() {
     return factory;
 }
 
-std::function<CString()>& KeyWizardText() {
-    static std::function<CString()> source;
-    return source;
-}
-
 // The page's table host exists as a window whose parent is the page.
 bool HostsTableWindow(const CViewCutPage& page) {
     return page.m_pTableWnd != nullptr && ::IsWindow(page.m_pTableWnd->m_hWnd) &&
@@ -39,10 +35,6 @@ constexpr int kLastShortcut = 8;
 
 void SetReportTableHostFactory(ReportTableHostFactory factory) {
     HostFactory() = std::move(factory);
-}
-
-void SetKeyWizardTextSource(std::function<CString()> source) {
-    KeyWizardText() = std::move(source);
 }
 
 BEGIN_MESSAGE_MAP(CViewReport, CViewCutPage)
@@ -113,13 +105,14 @@ LRESULT CViewReport::SendToContent(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CViewReport::OnKeyInput(UINT key, UINT repeat, UINT flags) {
-    const CString typed = KeyWizardText() ? KeyWizardText()() : CString();
+    const CString typed = GetKeyWizardText() != nullptr ? *GetKeyWizardText() : CString();
     CPageFrameBase* frame = GetPageChildFrame();
     if (repeat == kWizardMarker && frame != nullptr && key == VK_RETURN && typed.GetLength() == 2) {
         const int number = std::atoi(typed);
         if (number >= kFirstShortcut && number <= kLastShortcut) {
             if (number <= kLastKeyShortcut)
-                SendToContent(WM_KEYDOWN, VK_F1 + (number - kFirstShortcut), MAKELPARAM(kWizardMarker, flags));
+                SendToContent(WM_KEYDOWN, VK_F1 + (number - kFirstShortcut),
+                              MAKELPARAM(kWizardMarker, flags));
             return;
         }
     }

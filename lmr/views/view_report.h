@@ -26,9 +26,6 @@ protected:
 // Makes the page's table host as a child of the page; null when none can be made.
 using ReportTableHostFactory = std::function<CPageLinkedWnd*(CViewCutPage* page)>;
 void SetReportTableHostFactory(ReportTableHostFactory factory);
-// The keyboard wizard's typed text; left empty, no text was typed. Only tests install it so far.
-// FIXME: the program reads no typed text from the formula library's keyboard wizard into it.
-void SetKeyWizardTextSource(std::function<CString()> source);
 
 class CViewReport : public CViewCutPage {
     DECLARE_DYNCREATE(CViewReport)

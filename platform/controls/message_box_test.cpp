@@ -29,6 +29,28 @@ TEST(MessageBox, TheHookAnswersWithoutShowingAndSeesTheRequest) {
     EXPECT_EQ(answers.Unanswered().size(), 3u);
 }
 
+TEST(MessageBox, WithAFallbackAnUnansweredBoxIsShownAndLeftByItsWayOut) {
+    ModalAnswers answers;
+    std::string caption;
+    bool visible = false;
+    answers.Otherwise([&](const ModalRequest& request, HWND box) {
+        caption = request.caption;
+        visible = IsWindowVisible(box);
+    });
+    EXPECT_EQ(MessageBox(nullptr, "确认?", "提示", MB_YESNO), IDNO);
+    EXPECT_GBK_EQ(caption, "提示");
+    EXPECT_TRUE(visible);
+    // A chooser has nothing to show: it is cancelled without the fallback.
+    caption.clear();
+    ModalRequest chooser;
+    chooser.kind = ModalKind::OpenFile;
+    const std::optional<ModalAnswer> answer = AskModalAnswer(chooser);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->result, IDCANCEL);
+    EXPECT_FALSE(answer->act);
+    EXPECT_EQ(answers.Unanswered().size(), 2u);
+}
+
 TEST(MessageBox, KeysPressedInTheBoxChooseTheButton) {
     struct Case {
         UINT type;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/window/message_box.h"
 #include "platform/window/input_injection.h"
+#include "platform/window/message_box.h"
 
 namespace platform::testing {
 
@@ -11,12 +11,27 @@ namespace {
 
 // What a user closing the modal without choosing would give.
 INT_PTR wayOut(const ModalRequest& request) {
+    if (request.kind == ModalKind::Menu)
+        return 0;
     if (request.kind != ModalKind::MessageBox)
         return IDCANCEL;
     std::vector<int> buttons = MessageBoxButtons(request.type);
     if (std::find(buttons.begin(), buttons.end(), IDCANCEL) != buttons.end())
         return IDCANCEL;
     return buttons.size() == 1 ? buttons[0] : buttons[1];
+}
+
+// The modals that can be shown for an act to run in; the choosers only return what was chosen.
+bool shownForAct(ModalKind kind) {
+    switch (kind) {
+    case ModalKind::Dialog:
+    case ModalKind::MessageBox:
+    case ModalKind::PropertySheet:
+    case ModalKind::Menu:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -67,19 +82,29 @@ ModalAnswers& ModalAnswers::Choose(ModalKind kind, std::vector<std::string> path
     return Answer(kind, std::move(a));
 }
 
+ModalAnswers& ModalAnswers::Otherwise(std::function<void(const ModalRequest&, HWND)> act) {
+    otherwise_ = std::move(act);
+    return *this;
+}
+
 std::optional<ModalAnswer> ModalAnswers::answer(const ModalRequest& request) {
+    const auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Entry& entry) {
+        return entry.kind == request.kind && (!entry.templateId || entry.templateId == request.templateId) &&
+               (entry.caption.empty() || entry.caption == request.caption);
+    });
+    if (queued == queue_.end() && request.kind == ModalKind::Menu && !otherwise_)
+        return std::nullopt;
     requests_.push_back(request);
-    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-        if (it->kind != request.kind || (it->templateId && it->templateId != request.templateId) ||
-            (!it->caption.empty() && it->caption != request.caption))
-            continue;
-        ModalAnswer a = std::move(it->answer);
-        queue_.erase(it);
+    if (queued != queue_.end()) {
+        ModalAnswer a = std::move(queued->answer);
+        queue_.erase(queued);
         return a;
     }
     unanswered_.push_back(request);
     ModalAnswer cancel;
     cancel.result = wayOut(request);
+    if (otherwise_ && shownForAct(request.kind))
+        cancel.act = [act = otherwise_, request](HWND modal) { act(request, modal); };
     return cancel;
 }
 

@@ -20,5 +20,7 @@ std::string InProgramFolder(const std::string& relative);
 std::string WriteTestFile(const std::string& relative, const std::string& content);
 // Reads a whole file; empty when absent.
 std::string ReadTestFile(const std::string& nativePath);
+// What a shell command writes on its standard output, for a test that starts whole programs.
+std::string CommandOutput(const std::string& command);
 
 } // namespace platform::testing

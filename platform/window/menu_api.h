@@ -76,6 +76,8 @@
 #define TPM_NONOTIFY 0x0080
 #define TPM_RETURNCMD 0x0100
 #define TPM_RECURSE 0x0001
+// Asks a pop-up menu's window for the menu it shows.
+#define MN_GETHMENU 0x01E1
 
 // WM_MENUCHAR results (high word).
 #define MNC_IGNORE 0
@@ -160,3 +162,14 @@ BOOL DrawMenuBar(HWND hwnd);
 // The window's system menu (made on first use); bRevert destroys a changed copy and returns null.
 HMENU GetSystemMenu(HWND hwnd, BOOL bRevert);
 BOOL GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, LPRECT rect);
+
+#include <string>
+
+namespace platform {
+
+// The text an item shows, or the text it showed before it was made owner-drawn (an owner-drawn item
+// keeps no text of its own), for a reader that names items as the user sees them; empty for an item
+// that never had text.
+std::string MenuItemName(HMENU menu, UINT position);
+
+} // namespace platform

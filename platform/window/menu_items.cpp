@@ -231,6 +231,8 @@ void ApplyItemInfo(MenuItem& item, const MENUITEMINFO& info) {
     const UINT mask = info.fMask;
     if (mask & MIIM_TYPE) {
         item.type = info.fType & ~MF_POPUP;
+        if ((item.type & MFT_OWNERDRAW) && !item.text.empty())
+            item.name = item.text;
         item.text.clear();
         item.bitmap = nullptr;
         if (item.type & MFT_BITMAP)
@@ -364,6 +366,14 @@ int GetMenuString(HMENU menu, UINT item, LPSTR buffer, int bufferMax, UINT flags
     if (!buffer || bufferMax <= 0)
         return static_cast<int>(it->text.size());
     return static_cast<int>(CopyText(it->text, buffer, static_cast<size_t>(bufferMax)));
+}
+
+std::string platform::MenuItemName(HMENU menu, UINT position) {
+    std::lock_guard lock(MenuLock());
+    const MenuItem* it = ItemAt(menu, position, true);
+    if (!it)
+        return {};
+    return it->text.empty() ? it->name : it->text;
 }
 
 UINT GetMenuState(HMENU menu, UINT item, UINT flags) {

@@ -199,3 +199,30 @@ TEST_F(MenuOwnerDraw, AMenuWithoutAnObjectIsLeftToTheDefaultProcedure) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(MenuItemNames, AnItemMadeOwnerDrawnKeepsTheNameItShowedForReaders) {
+    HMENU menu = CreatePopupMenu();
+    AppendMenu(menu, MF_STRING, 1, "打开(&O)\tCtrl+O");
+    AppendMenu(menu, MF_OWNERDRAW, 2, nullptr);
+    AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+    char text[64] = "";
+    MENUITEMINFO item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_TYPE;
+    item.dwTypeData = text;
+    item.cch = sizeof text - 1;
+    ASSERT_TRUE(GetMenuItemInfo(menu, 0, TRUE, &item));
+    item.fType |= MFT_OWNERDRAW;
+    ASSERT_TRUE(SetMenuItemInfo(menu, 0, TRUE, &item));
+    // As for the system: an owner-drawn item shows no text of its own.
+    EXPECT_EQ(GetMenuString(menu, 0, text, sizeof text, MF_BYPOSITION), 0);
+    EXPECT_EQ(platform::MenuItemName(menu, 0), "打开(&O)\tCtrl+O");
+    EXPECT_EQ(platform::MenuItemName(menu, 1), "");
+    EXPECT_EQ(platform::MenuItemName(menu, 2), "");
+    EXPECT_EQ(platform::MenuItemName(menu, 9), "");
+    DestroyMenu(menu);
+}
+
+} // namespace

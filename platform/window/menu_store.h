@@ -19,6 +19,8 @@ struct MenuItem {
     HBITMAP checked = nullptr;
     HBITMAP unchecked = nullptr;
     std::string text;
+    // The text the item had when it was made owner-drawn (see MenuItemName).
+    std::string name;
 };
 
 struct MenuData {

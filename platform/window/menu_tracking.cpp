@@ -9,6 +9,7 @@
 #include "platform/window/menu_bar.h"
 #include "platform/window/menu_drawing.h"
 #include "platform/window/message_api.h"
+#include "platform/window/modal_answers.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/system_classes.h"
 #include "platform/window/window_api.h"
@@ -40,6 +41,10 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     }
     case WM_ERASEBKGND:
         return 1;
+    case MN_GETHMENU: {
+        const auto* level = reinterpret_cast<Level*>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
+        return reinterpret_cast<LRESULT>(level != nullptr ? level->menu : nullptr);
+    }
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
     default:
@@ -82,11 +87,19 @@ std::vector<RECT> BarItemRects(HWND hwnd, const std::vector<MenuItem>& items) {
 class Tracker;
 thread_local Tracker* activeTracker = nullptr;
 
+// What a test answers for the menu about to be tracked (see modal_answers.h).
+std::optional<ModalAnswer> AskMenuAnswer(HWND owner) {
+    ModalRequest request;
+    request.kind = ModalKind::Menu;
+    request.owner = owner;
+    return AskModalAnswer(request);
+}
+
 class Tracker {
 public:
-    Tracker(HWND owner, UINT flags, bool popupMode)
+    Tracker(HWND owner, UINT flags, bool popupMode, std::optional<ModalAnswer> answer)
         : owner_(owner), flags_(flags), notify_(!(flags & TPM_NONOTIFY)), popupMode_(popupMode),
-          outer_(activeTracker) {
+          outer_(activeTracker), answer_(std::move(answer)) {
         activeTracker = this;
         if (notify_)
             SendMessage(owner_, WM_ENTERMENULOOP, popupMode_, 0);
@@ -121,7 +134,12 @@ public:
         MSG msg;
         while (!ended_ && IsWindow(owner_)) {
             if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                // The owner learns the loop is idle; a test drives the menu from here.
+                // A menu answered through the modal answers is played by its answer; otherwise the
+                // owner learns the loop is idle, and a test may drive the menu from there.
+                if (answer_) {
+                    PlayAnswer();
+                    continue;
+                }
                 SendMessage(owner_, WM_ENTERIDLE, MSGF_MENU,
                             reinterpret_cast<LPARAM>(levels_.empty() ? nullptr : levels_.back()->wnd));
                 if (!ended_ && !PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE))
@@ -158,6 +176,17 @@ public:
     }
 
     void Cancel() { ended_ = true; }
+
+    // The answer's act runs at the loop's first rest; a menu still open at the next rest ends with
+    // the answer's command.
+    void PlayAnswer() {
+        if (answer_->act && !acted_) {
+            acted_ = true;
+            answer_->act(levels_.empty() ? nullptr : levels_.front()->wnd);
+            return;
+        }
+        Choose(static_cast<UINT>(answer_->result), false);
+    }
 
     UINT Chosen() const { return chosen_; }
     bool ChosenFromSystemMenu() const { return systemCommand_; }
@@ -574,6 +603,8 @@ private:
     bool ended_ = false;
     UINT chosen_ = 0;
     bool systemCommand_ = false;
+    std::optional<ModalAnswer> answer_;
+    bool acted_ = false;
 };
 
 // Posts the chosen command to the window the menu belongs to.
@@ -584,7 +615,7 @@ void PostChosen(const Tracker& tracker, HWND owner) {
 
 // Runs the bar's menu loop from the given item; a key that names a command item chooses it at once.
 bool TrackBar(HWND hwnd, HMENU bar, int item, bool open, bool byKey) {
-    Tracker tracker(hwnd, 0, false);
+    Tracker tracker(hwnd, 0, false, AskMenuAnswer(hwnd));
     tracker.StartBar(hwnd, bar, item, open, byKey);
     if (byKey && open)
         tracker.ChooseBarCommand();
@@ -630,14 +661,20 @@ BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, LPTPMPAR
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
+    std::optional<ModalAnswer> answer = AskMenuAnswer(owner);
+    const bool notify = !(flags & (TPM_RETURNCMD | TPM_NONOTIFY));
     UINT chosen = 0;
-    {
-        Tracker tracker(owner, flags, true);
+    if (answer && !answer->act) {
+        chosen = static_cast<UINT>(answer->result);
+        if (notify && chosen != 0)
+            PostMessage(owner, WM_COMMAND, chosen, 0);
+    } else {
+        Tracker tracker(owner, flags, true, std::move(answer));
         if (!tracker.OpenRoot(menu, {x, y}, params ? &params->rcExclude : nullptr))
             tracker.Cancel();
         tracker.Run();
         chosen = tracker.Chosen();
-        if (!(flags & (TPM_RETURNCMD | TPM_NONOTIFY)))
+        if (notify)
             PostChosen(tracker, owner);
     }
     return (flags & TPM_RETURNCMD) ? static_cast<BOOL>(chosen) : TRUE;

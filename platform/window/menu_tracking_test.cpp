@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/sys_colors.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/accelerators.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/menu.h"
@@ -19,8 +21,8 @@ namespace {
 
 using platform::InjectKey;
 using platform::InjectMouse;
-using platform::testing::TapKey;
 using platform::InjectText;
+using platform::testing::TapKey;
 
 struct Seen {
     UINT message;
@@ -245,6 +247,80 @@ TEST_F(MenuTracking, TheMouseOpensASubMenuOnHoverAndChoosesByClicking) {
             mouseSelect = HIWORD(s.wParam) & MF_MOUSESELECT;
     }
     EXPECT_TRUE(mouseSelect);
+}
+
+TEST_F(MenuTracking, AnAnsweredMenuIsShownForItsActAndChoosesWithTheKeysItPresses) {
+    platform::testing::ModalAnswers answers;
+    HMENU shown = nullptr;
+    char className[16] = "";
+    answers.Act(platform::ModalKind::Menu, [&](HWND popup) {
+        shown = reinterpret_cast<HMENU>(SendMessage(popup, MN_GETHMENU, 0, 0));
+        GetClassName(popup, className, sizeof className);
+        for (UINT vk : {VK_UP, VK_RIGHT, VK_DOWN, VK_RETURN})
+            platform::testing::QueueKey(vk);
+    });
+    EXPECT_EQ(TrackPopupMenu(file, TPM_RETURNCMD, 150, 150, 0, owner, nullptr), 112);
+    EXPECT_EQ(shown, file);
+    EXPECT_STREQ(className, "#32768");
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].kind, platform::ModalKind::Menu);
+    EXPECT_EQ(answers.Requests()[0].owner, owner);
+}
+
+TEST_F(MenuTracking, AnAnsweredMenuEndsWithTheAnswersCommandOnceItsActIsDone) {
+    struct Case {
+        const char* name;
+        bool act;
+        INT_PTR result;
+        UINT_PTR returned;
+    };
+    const Case cases[] = {
+        {"act leaves it open: dismissed", true, 0, 0},
+        {"act leaves it open: the answer's command", true, 103, 103},
+        {"no act: not shown, the answer's command", false, 101, 101},
+    };
+    for (const Case& c : cases) {
+        platform::testing::ModalAnswers answers;
+        int popups = 0;
+        if (c.act)
+            answers.Act(
+                platform::ModalKind::Menu, [&](HWND) { ++popups; }, c.result);
+        else
+            answers.Return(platform::ModalKind::Menu, c.result);
+        seen.clear();
+        EXPECT_EQ(TrackPopupMenu(file, TPM_RETURNCMD, 150, 150, 0, owner, nullptr), c.returned) << c.name;
+        EXPECT_EQ(popups, c.act ? 1 : 0) << c.name;
+        const std::vector<UINT> messages = MessagesSeen();
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), WM_INITMENUPOPUP), c.act ? 1 : 0) << c.name;
+    }
+    // Without TPM_RETURNCMD a command chosen without showing reaches the owner as the user's would.
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::Menu, 111);
+    EXPECT_EQ(TrackPopupMenu(file, 0, 150, 150, 0, owner, nullptr), TRUE);
+    seen.clear();
+    platform::testing::RunUntilIdle();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].message, static_cast<UINT>(WM_COMMAND));
+    EXPECT_EQ(seen[0].wParam, 111u);
+}
+
+TEST_F(MenuTracking, AMenuNothingAnswersRunsForTheOwnersScriptUnlessThereIsAFallback) {
+    platform::testing::ModalAnswers answers;
+    script = {[](HWND) { TapKey(VK_DOWN); }, [](HWND) { TapKey(VK_RETURN); }};
+    EXPECT_EQ(TrackPopupMenu(file, TPM_RETURNCMD, 150, 150, 0, owner, nullptr), 101);
+    EXPECT_TRUE(answers.Requests().empty());
+
+    std::vector<platform::ModalKind> fallbacks;
+    answers.Otherwise([&](const platform::ModalRequest& request, HWND modal) {
+        fallbacks.push_back(request.kind);
+        EXPECT_TRUE(IsWindowVisible(modal));
+    });
+    // Once the fallback is done the menu is left as a user leaves it, the owner's script untouched.
+    script = {[](HWND) { TapKey(VK_DOWN); }};
+    EXPECT_EQ(TrackPopupMenu(file, TPM_RETURNCMD, 150, 150, 0, owner, nullptr), 0);
+    EXPECT_EQ(script.size(), 1u);
+    EXPECT_EQ(fallbacks, std::vector<platform::ModalKind>{platform::ModalKind::Menu});
+    EXPECT_EQ(answers.Unanswered().size(), 1u);
 }
 
 TEST_F(MenuTracking, TheRightButtonChoosesOnlyWithTpmRightButton) {

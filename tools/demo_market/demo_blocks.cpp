@@ -18,6 +18,9 @@ constexpr size_t kDemoBlockCodesAt = 32;
 constexpr size_t kDemoBlockLengthAt = 24;
 constexpr char kDemoSelfSelectBlock[] = "自选商品";
 constexpr size_t kDemoSelfSelectCount = 10;
+constexpr char kDemoFollowBlock[] = "关注一";
+constexpr size_t kDemoFollowCount = 5;
+constexpr char kDemoUserSection[] = "自定义板块";
 
 #pragma pack(push, 1)
 struct DemoBlockQuoteEntry {
@@ -66,15 +69,30 @@ bool WriteDemoSystemBlocks(const DemoModel& model) {
     return written;
 }
 
-std::vector<CodeInfo> DemoSelfSelectCodes(const DemoModel& model) {
+namespace {
+
+// The listed stocks of the model in its order, from the first'th on.
+std::vector<CodeInfo> DemoListedStocks(const DemoModel& model, size_t first, size_t count) {
     std::vector<CodeInfo> codes;
+    size_t seen = 0;
     for (const DemoInstrument& instrument : model.Instruments()) {
-        if (codes.size() == kDemoSelfSelectCount)
+        if (codes.size() == count)
             break;
-        if (instrument.cls == DemoClass::ExchangeStock && instrument.listedOn <= model.TradeDate())
+        if (instrument.cls == DemoClass::ExchangeStock && instrument.listedOn <= model.TradeDate() &&
+            seen++ >= first)
             codes.push_back(MakeInitCode(instrument.market, instrument.code));
     }
     return codes;
+}
+
+} // namespace
+
+std::vector<CodeInfo> DemoSelfSelectCodes(const DemoModel& model) {
+    return DemoListedStocks(model, 0, kDemoSelfSelectCount);
+}
+
+std::vector<CodeInfo> DemoFollowBlockCodes(const DemoModel& model) {
+    return DemoListedStocks(model, kDemoSelfSelectCount, kDemoFollowCount);
 }
 
 bool WriteDemoSelfSelectBlock(const DemoModel& model) {
@@ -83,8 +101,21 @@ bool WriteDemoSelfSelectBlock(const DemoModel& model) {
     const CString users = GetBlockFolder() + "UsrDefblock.def";
     bool written = WriteBlockFile(kDemoSelfSelectBlock, DemoSelfSelectCodes(model));
     // The settings mark a block listed without a value of its own with "-".
-    if (ReadIniText("自定义板块", kDemoSelfSelectBlock, "", users).IsEmpty())
-        written = WritePrivateProfileString("自定义板块", kDemoSelfSelectBlock, "-", users) && written;
+    if (ReadIniText(kDemoUserSection, kDemoSelfSelectBlock, "", users).IsEmpty())
+        written = WritePrivateProfileString(kDemoUserSection, kDemoSelfSelectBlock, "-", users) && written;
+    return written;
+}
+
+bool WriteDemoFollowBlock(const DemoModel& model) {
+    const CString users = GetBlockFolder() + "UsrDefblock.def";
+    CStringArray listed;
+    ReadIniKeyNames(kDemoUserSection, listed, users);
+    for (INT_PTR i = 0; i < listed.GetSize(); ++i)
+        if (listed[i].CompareNoCase(kDemoSelfSelectBlock) != 0)
+            return true;
+    bool written = WriteBlockFile(kDemoFollowBlock, DemoFollowBlockCodes(model));
+    for (const char* section : {kDemoUserSection, "常用板块"})
+        written = WritePrivateProfileString(section, kDemoFollowBlock, "", users) && written;
     return written;
 }
 

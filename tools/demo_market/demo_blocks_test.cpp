@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class DemoSelfSelectTest : public DemoStoreTestBase {
@@ -46,6 +48,33 @@ TEST_F(DemoSelfSelectTest, AUsersOwnSelectionIsLeftAlone) {
     ASSERT_TRUE(WriteDemoSelfSelectBlock(model));
     EXPECT_EQ(10u, SelfSelectCodes().size());
     EXPECT_EQ(CString("1"), ReadIniText("自定义板块", "自选商品", "", GetBlockFolder() + "UsrDefblock.def"));
+}
+
+TEST_F(DemoSelfSelectTest, ANewUserGetsAFollowBlockOfFiveStocksAmongHisFavourites) {
+    ASSERT_TRUE(WriteDemoSelfSelectBlock(model));
+    ASSERT_TRUE(WriteDemoFollowBlock(model));
+    std::vector<CodeInfo> codes;
+    for (const BlockFileEntry& entry : LoadBlockFile("关注一").entries)
+        codes.push_back(entry.code);
+    ASSERT_EQ(5u, codes.size());
+    EXPECT_EQ(DemoFollowBlockCodes(model), codes);
+    for (const CodeInfo& code : DemoSelfSelectCodes(model))
+        EXPECT_EQ(std::find(codes.begin(), codes.end(), code), codes.end()) << "not in the own selection";
+    const CString users = GetBlockFolder() + "UsrDefblock.def";
+    CStringArray listed;
+    ReadIniKeyNames("自定义板块", listed, users);
+    ASSERT_EQ(2, listed.GetSize());
+    EXPECT_EQ(CString("关注一"), listed[1]);
+    CStringArray favourites;
+    ReadIniKeyNames("常用板块", favourites, users);
+    ASSERT_EQ(1, favourites.GetSize());
+    EXPECT_EQ(CString("关注一"), favourites[0]);
+}
+
+TEST_F(DemoSelfSelectTest, AUserWithABlockOfHisOwnGetsNoFollowBlock) {
+    WriteIniString("自定义板块", "我的", "", GetBlockFolder() + "UsrDefblock.def");
+    ASSERT_TRUE(WriteDemoFollowBlock(model));
+    EXPECT_EQ(BlockFileFormat::Unknown, LoadBlockFile("关注一").format);
 }
 
 } // namespace

@@ -73,6 +73,23 @@ TEST(DemoPushesTest, TheLoginNoticesArePushedWhenTheClockBringsThemDue) {
     EXPECT_EQ(ReadField<LONG>(strategy.data(), notice::kStrategyTime) % 86400, (14 - 8) * 3600 + 30 * 60);
 }
 
+TEST(DemoPushesTest, AStillMarketPushesAllTheLoginNoticesAtOnceInTheirOrder) {
+    platform::testing::FakeClock clock;
+    DemoQuoteServer server(SharedDemoModel());
+    DemoWireClient client(server.Port());
+    server.PushNotices(true);
+    EXPECT_TRUE(client.Collect().empty()) << "nothing before the login";
+    client.LogIn();
+    client.Sync();
+    server.PushNotices(true);
+    std::vector<WORD> types;
+    for (const std::string& packet : client.Collect())
+        types.push_back(ReadField<WORD>(packet.data(), 0));
+    EXPECT_EQ(types, (std::vector<WORD>{0x0D04, 0x0104, 0x0906, 0x0E0D}));
+    server.PushNotices(true);
+    EXPECT_TRUE(client.Collect().empty()) << "each notice once";
+}
+
 TEST(DemoPushesTest, AlarmQuotesAndShortTermAlarmsFollowTheWalkForTheConnectionThatAsked) {
     const DemoModel& model = SharedDemoModel();
     DemoQuoteServer server(model);

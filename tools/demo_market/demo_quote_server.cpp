@@ -651,7 +651,7 @@ void DemoQuoteServer::Step() {
         connection->Send({body});
 }
 
-void DemoQuoteServer::PushNotices() {
+void DemoQuoteServer::PushNotices(bool atOnce) {
     std::vector<std::pair<std::shared_ptr<Connection>, std::string>> pushes;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -660,7 +660,7 @@ void DemoQuoteServer::PushNotices() {
         for (const std::shared_ptr<Connection>& connection : connections_) {
             Session& session = connection->session;
             while (session.loggedIn && session.quotesLogin && session.noticesPushed < notices.size() &&
-                   now - session.loggedInAt >= notices[session.noticesPushed].after)
+                   (atOnce || now - session.loggedInAt >= notices[session.noticesPushed].after))
                 pushes.emplace_back(connection, notices[session.noticesPushed++].packet);
         }
     }

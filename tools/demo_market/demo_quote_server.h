@@ -38,8 +38,9 @@ public:
     // One step of the live walk, pushed to the connections that subscribed a moved code.
     void Step();
     // Pushes to every connection logged in to the quotes channel the notices of its login that have
-    // come due by the clock (platform::Clock's monotonic time, so tests drive it with a fake clock).
-    void PushNotices();
+    // come due by the clock (platform::Clock's monotonic time, so tests drive it with a fake clock),
+    // or, with atOnce, all of them as soon as the login is in.
+    void PushNotices(bool atOnce = false);
     // Sends a new trade date's initialisation packet (push flag 1) to every logged-in connection.
     void PushInitialisation(const std::string& packet);
     // Serves another trade date's model from now on (the caller keeps it alive, as the first), its

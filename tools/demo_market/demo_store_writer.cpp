@@ -13,13 +13,13 @@
 #include "common/store/pinyin_abbreviation.h"
 #include "common/store/store_answer.h"
 #include "common/store/tick_files.h"
-#include "platform/base/clock.h"
 #include "tools/demo_market/demo_blocks.h"
 #include "tools/demo_market/demo_finance.h"
 #include "tools/demo_market/demo_hong_kong.h"
 #include "tools/demo_market/demo_intraday.h"
 #include "tools/demo_market/demo_quote_entries.h"
 #include "tools/demo_market/demo_snapshots.h"
+#include "tools/demo_market/demo_still_clock.h"
 #include "tools/demo_market/demo_store_stamp.h"
 
 #include <cstring>
@@ -33,29 +33,6 @@ int gDemoStoreOwner = 1;
 constexpr WORD kDemoQuoteListType = 0x0201;
 constexpr WORD kDemoStoredTrendType = 0x0304;
 constexpr WORD kDemoFinanceType = 0x0802;
-
-// The program clock held at the trade date's close while the store is written, so the stamps the
-// store puts into its files come from the trade date and never from the hour of the run.
-class DemoStillClock : public platform::ClockSource {
-public:
-    explicit DemoStillClock(LONG tradeDate) : previous_(platform::Clock()) {
-        const int64_t days = DemoDaysSince1970(tradeDate);
-        // 15:00 in Asia/Shanghai (UTC+8).
-        micros_ = (days * 86400 + 7 * 3600) * 1000000;
-        platform::SetClockSource(this);
-    }
-    ~DemoStillClock() override { platform::SetClockSource(&previous_); }
-    DemoStillClock(const DemoStillClock&) = delete;
-    DemoStillClock& operator=(const DemoStillClock&) = delete;
-
-    int64_t NowMicros() override { return micros_; }
-    uint64_t MonotonicMillis() override { return previous_.MonotonicMillis(); }
-    void SleepMillis(uint32_t ms) override { previous_.SleepMillis(ms); }
-
-private:
-    platform::ClockSource& previous_;
-    int64_t micros_ = 0;
-};
 
 void DemoFile(const std::string& answer) {
     StoreAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()));
@@ -143,7 +120,7 @@ std::string DemoFinanceAnswer(const DemoModel& model, int instrument, const BYTE
 }
 
 bool OpenDemoStore(const DemoModel& model) {
-    const DemoStillClock clock(model.TradeDate());
+    const DemoStillClock clock(model.TradeDate(), kDemoCloseSeconds);
     InitDataFolders();
     LoadPinyinTable();
     // As an offline start reads them: the initialisation packet would start the day's minutes afresh.
@@ -152,7 +129,7 @@ bool OpenDemoStore(const DemoModel& model) {
 }
 
 bool WriteDemoStore(const DemoModel& model) {
-    const DemoStillClock clock(model.TradeDate());
+    const DemoStillClock clock(model.TradeDate(), kDemoCloseSeconds);
     InitDataFolders();
     LoadPinyinTable();
     const std::string packet = BuildDemoInitPacket(model);
@@ -210,6 +187,7 @@ bool WriteDemoStore(const DemoModel& model) {
     DemoFile(DemoQuoteList(model, closing, kDemoQuoteListType, nullptr, quoted, false));
     written = WriteDemoSystemBlocks(model) && written;
     written = WriteDemoSelfSelectBlock(model) && written;
+    written = WriteDemoFollowBlock(model) && written;
     written = WriteDemoHongKongFiles(model) && written;
     return written && WriteDemoStoreStamp(model);
 }

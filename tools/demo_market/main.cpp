@@ -4,13 +4,17 @@
 // --write-settings makes it the terminal's current server of every channel it serves). Without --date it
 // follows the Shanghai trade date, pushing the new date's initialisation when it changes; the walk steps
 // during the sessions, or at any hour with --live, and each connection gets its login notices as they come
-// due. It ends on SIGTERM or when its standard input closes.
+// due. With --still the market stands still whatever the hour: its clock stays at 14:30 of the trade
+// date, nothing walks, no news or chat comes, and the notices come at once, so what a terminal shows
+// does not depend on when it looks (the picture tour, whose terminal runs at that moment). It ends on
+// SIGTERM or when its standard input closes.
 // Beside the quotes it runs the demo's web services (content, news flash, chat room, account
 // service), which --write-settings also makes the terminal's.
 #include "platform/base/program_folder.h"
 #include "tools/demo_market/demo_model.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_settings.h"
+#include "tools/demo_market/demo_still_clock.h"
 #include "tools/demo_market/demo_store_stamp.h"
 #include "tools/demo_market/demo_store_writer.h"
 #include "tools/demo_market/demo_web_services.h"
@@ -24,6 +28,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <unistd.h>
 
@@ -71,9 +76,10 @@ bool DemoNumber(const char* text, unsigned long long* value) {
 }
 
 int DemoUsage() {
-    std::fprintf(stderr,
-                 "usage: demo_market [--seed N] [--date YYYYMMDD] [--port N] [--generate-only] [--live] "
-                 "[--write-settings]\n");
+    std::fprintf(
+        stderr,
+        "usage: demo_market [--seed N] [--date YYYYMMDD] [--port N] [--generate-only] [--live | --still] "
+        "[--write-settings]\n");
     return 2;
 }
 
@@ -85,6 +91,7 @@ int main(int argc, char** argv) {
     bool generateOnly = false;
     bool writeSettings = false;
     bool live = false;
+    bool still = false;
     bool dateGiven = false;
     uint16_t port = 0;
     for (int i = 1; i < argc; ++i) {
@@ -99,6 +106,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (!std::strcmp(argv[i], "--live")) {
             live = true;
+        } else if (!std::strcmp(argv[i], "--still")) {
+            still = true;
         } else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc && DemoNumber(argv[i + 1], &value)) {
             seed = value;
             ++i;
@@ -112,6 +121,8 @@ int main(int argc, char** argv) {
             return DemoUsage();
         }
     }
+    if (live && still)
+        return DemoUsage();
     auto model = std::make_unique<DemoModel>(seed, date);
     // The store's tables go before the program ends, after the server that answers from them.
     struct DemoStoreRelease {
@@ -125,6 +136,9 @@ int main(int argc, char** argv) {
     if (generateOnly)
         return 0;
 
+    std::optional<DemoStillClock> stillClock;
+    if (still)
+        stillClock.emplace(model->TradeDate(), kDemoStillSeconds);
     std::signal(SIGTERM, DemoOnTerm);
     std::signal(SIGINT, DemoOnTerm);
     DemoQuoteServer server(*model, port);
@@ -145,9 +159,11 @@ int main(int argc, char** argv) {
     }
     std::printf("port %u\n", static_cast<unsigned>(server.Port()));
     std::fflush(stdout);
+    // A still market looks at its connections more often, so the notices follow a login closely.
+    const int pollMillis = still ? 100 : 1000;
     while (!gDemoStop) {
         pollfd input{STDIN_FILENO, POLLIN, 0};
-        const int ready = poll(&input, 1, 1000);
+        const int ready = poll(&input, 1, pollMillis);
         if (ready > 0) {
             char byte;
             if (read(STDIN_FILENO, &byte, 1) <= 0)
@@ -159,6 +175,10 @@ int main(int argc, char** argv) {
             auto next = std::make_unique<DemoModel>(seed, DemoDefaultTradeDate());
             server.ChangeModel(*next, true);
             model = std::move(next);
+        }
+        if (still) {
+            server.PushNotices(true);
+            continue;
         }
         // News and chat go on at any hour.
         web.Step(std::time(nullptr));

@@ -1,11 +1,12 @@
 #include "lmr/tools/blocks/dlg_sel_stock.h"
 
+#include "lmr/tools/blocks/list_rows.h"
 #include "lmr/tools/blocks/market_rows.h"
 
+#include "lmr/chart/pane_notify_record.h"
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/pane_notify_record.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/pinyin_initials.h"
@@ -33,8 +34,6 @@ constexpr BYTE kBlockCategoryKind = 8;
 constexpr BYTE kStockKind = 2;
 constexpr int kCategoryImage = 9;
 constexpr int kListedStockImage = 0;
-// The flags of the record that asks a page frame for a market's instruments.
-constexpr LONG kMarketListFlags = 0x8100;
 // The kinds of category list that the category-only mode's record asks for (its flags & 0xF00).
 constexpr LONG kCategoryKindMask = 0x0F00;
 // A drop and an open-in-page pick name the instrument to the page frame with this word.
@@ -114,8 +113,6 @@ constexpr FixedMarketRow kMarketRows[] = {
     {"全球指数", 0x5110},
 };
 
-constexpr WORD kSearchedClasses[] = {0x8000, 0x4000, 0x5000};
-
 // What the category-only mode lists for the kind its record asks for, under which tab caption.
 struct CategoryChoice {
     LONG kind;
@@ -153,13 +150,6 @@ CString UpperInitials(LPCSTR text) {
     return initials;
 }
 
-void SelectFirstRow(CListCtrl& list) {
-    if (list.GetItemCount() == 0)
-        return;
-    list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    list.SetSelectionMark(0);
-}
-
 } // namespace
 
 IMPLEMENT_DYNAMIC(CDlgSelStock, CZovBaseDialog)
@@ -175,19 +165,8 @@ ON_COMMAND(CDlgSelStock::kSearchButton, &CDlgSelStock::OnSearch)
 ON_CONTROL(EN_UPDATE, CDlgSelStock::kSearchEdit, &CDlgSelStock::OnSearch)
 END_MESSAGE_MAP()
 
-CDlgSelStock::CDlgSelStock(CWnd* parent) : CZovBaseDialog(kTemplateId, parent) {
-    CollectSearchMarkets();
-}
-
-void CDlgSelStock::CollectSearchMarkets() {
-    for (WORD marketClass : kSearchedClasses) {
-        CArray<CUOBourseInfo*, CUOBourseInfo*> bourses;
-        CollectBourses(marketClass, bourses, CollectByClass);
-        for (int i = 0; i < bourses.GetSize(); ++i)
-            if (bourses[i] != nullptr)
-                m_searchMarkets.push_back(bourses[i]->market);
-    }
-}
+CDlgSelStock::CDlgSelStock(CWnd* parent)
+    : CZovBaseDialog(kTemplateId, parent), m_searchMarkets(CollectSearchMarkets()) {}
 
 void CDlgSelStock::DoDataExchange(CDataExchange* pDX) {
     CZovBaseDialog::DoDataExchange(pDX);
@@ -277,7 +256,7 @@ void CDlgSelStock::FillCategoryList(LONG listKind) {
         for (int i = 0; i < names.GetSize(); ++i)
             m_categories.InsertItem(m_categories.GetItemCount(), names[i], kCategoryImage);
     }
-    SelectFirstRow(m_categories);
+    SelectListRow(m_categories, 0);
 }
 
 void CDlgSelStock::FillMarketList() {
@@ -332,21 +311,8 @@ void CDlgSelStock::ShowTab(int position) {
     m_blockTree.ShowWindow(SW_HIDE);
     m_categories.ShowWindow(SW_SHOW);
     FillMarketList();
-    SelectFirstRow(m_categories);
+    SelectListRow(m_categories, 0);
     EnableOK();
-}
-
-void CDlgSelStock::ListMarketStocks(WORD market, BOOL futuresGroups, std::vector<StockUserInfo*>* stocks) {
-    StockLinkParam record{};
-    record.flags = kMarketListFlags;
-    record.code.market = market;
-    if (futuresGroups)
-        CTableBaseWnd::FillMarketGroup(&record);
-    CPageFrameBase* frame = GetActiveChildFrame();
-    if (frame == nullptr)
-        return;
-    int count = 0;
-    frame->FillStockList(&record, &count, stocks, nullptr);
 }
 
 void CDlgSelStock::AddStockRow(StockUserInfo* stock, int image) {
@@ -375,10 +341,9 @@ LRESULT CDlgSelStock::OnListNotify(WPARAM wParam, LPARAM lParam) {
     // A category row became the focused and selected one: its market word rides in the high word.
     const WORD market = static_cast<WORD>((wParam >> 16) & 0xFFFF);
     m_stocks.DeleteAllItems();
-    std::vector<StockUserInfo*> stocks;
     // Block rows carry no market: there is nothing to ask the frame for.
-    if (market != 0)
-        ListMarketStocks(market, TRUE, &stocks);
+    const std::vector<StockUserInfo*> stocks =
+        market != 0 ? ActiveFrameMarketStocks(market, TRUE) : std::vector<StockUserInfo*>();
     for (StockUserInfo* stock : stocks)
         if (stock != nullptr)
             AddStockRow(stock, kListedStockImage);
@@ -421,9 +386,7 @@ void CDlgSelStock::OnSearch() {
 }
 
 void CDlgSelStock::SearchMarket(WORD market, const CString& initials) {
-    std::vector<StockUserInfo*> stocks;
-    ListMarketStocks(market, FALSE, &stocks);
-    for (StockUserInfo* stock : stocks)
+    for (StockUserInfo* stock : ActiveFrameMarketStocks(market, FALSE))
         if (stock != nullptr && UpperInitials(stock->GetName()).Find(initials) >= 0)
             AddStockRow(stock, kCategoryImage);
 }

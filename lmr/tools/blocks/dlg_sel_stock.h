@@ -74,15 +74,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void CollectSearchMarkets();
     void ShowTab(int position);
     void FillMarketList();
     void FillCategoryList(LONG listKind);
     void BuildBlockTree();
     void FillBlockStocks(const CString& block);
-    // The instruments of a market as the active page frame lists them (flags 0x8100); with the futures
-    // routine the market's group of kinds is listed.
-    void ListMarketStocks(WORD market, BOOL futuresGroups, std::vector<StockUserInfo*>* stocks);
     void SearchMarket(WORD market, const CString& initials);
     void AddStockRow(StockUserInfo* stock, int image);
     void WriteCategoryChoice(WORD market, const CString& text);

@@ -4,7 +4,10 @@
 // first kind, or for a word of its own (the bank rows of the gold market).
 #include "platform/base/win_types.h"
 
+#include <vector>
+
 class CListCtrl;
+struct StockUserInfo;
 
 struct FixedMarketRow {
     const char* text;
@@ -22,3 +25,10 @@ int AppendMarketRows(CListCtrl& list, const FixedMarketRow* rows, int count, int
 template <int N> int AppendMarketRows(CListCtrl& list, const FixedMarketRow (&rows)[N], int image) {
     return AppendMarketRows(list, rows, N, image);
 }
+
+// The instruments of a market as the active page frame lists them (none without a frame); with the
+// market's group of kinds when asked.
+std::vector<StockUserInfo*> ActiveFrameMarketStocks(WORD market, BOOL withGroups);
+// The markets the pickers search by pinyin initials: those of the forex, futures and foreign classes,
+// in this order.
+std::vector<WORD> CollectSearchMarkets();

@@ -116,6 +116,17 @@ inline CPoint Centre(CWnd* window) {
     return rect.CenterPoint();
 }
 
+// Serves the queued messages as the dialog's modal loop does: through its pre-translation first.
+inline void ServeThrough(CWnd& dialog) {
+    MSG msg{};
+    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (dialog.PreTranslateMessage(&msg))
+            continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
+}
+
 // A click (or a double click) of the left button at a client point of the window, handed out as the
 // dialog's modal loop does: through the dialog's pre-translation first.
 inline void ClickThrough(CWnd& dialog, CWnd* target, CPoint client, int presses = 1) {
@@ -126,13 +137,14 @@ inline void ClickThrough(CWnd& dialog, CWnd* target, CPoint client, int presses 
         platform::InjectMouse(WM_LBUTTONDOWN, screen);
         platform::InjectMouse(WM_LBUTTONUP, screen);
     }
-    MSG msg{};
-    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (dialog.PreTranslateMessage(&msg))
-            continue;
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
+    ServeThrough(dialog);
+}
+
+// A key pressed and released in the focus window, handed out as the dialog's modal loop does.
+inline void KeyThrough(CWnd& dialog, UINT vk) {
+    platform::InjectKey(vk, true);
+    platform::InjectKey(vk, false);
+    ServeThrough(dialog);
 }
 
 } // namespace pickers_testing

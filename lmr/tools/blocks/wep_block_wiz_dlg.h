@@ -3,8 +3,8 @@
 // new one), the second edits its instruments; the wizard moves to the second page as soon as it
 // starts, and "完成" rewrites the block's file through the settings service. The caller sets the
 // block and group names, runs it modally and, on OK, reads back the block it maintained.
-#include "lmr/tools/dialogs/wep_block_ppage_block.h"
-#include "lmr/tools/dialogs/wep_block_ppage_t.h"
+#include "lmr/tools/blocks/wep_block_ppage_block.h"
+#include "lmr/tools/blocks/wep_block_ppage_t.h"
 
 #include "common/controls/zov_base_dialog.h"
 

@@ -1,4 +1,6 @@
-#include "lmr/tools/dialogs/wep_block_ppage_t.h"
+#include "lmr/tools/blocks/wep_block_ppage_t.h"
+
+#include "lmr/tools/blocks/market_rows.h"
 
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/settings/public_data.h"
@@ -68,8 +70,6 @@ const std::vector<MarketChoice> kExchangesOfClass[] = {
 // The bank whose quotes are listed under the market word of its first kind, 0x5601.
 constexpr WORD kFirstBankMarket = 0x5600;
 constexpr WORD kFirstBankKindMarket = 0x5601;
-constexpr WORD kSearchClasses[] = {0x8000, 0x4000, 0x5000};
-constexpr DWORD kMarketListFlags = 0x8100;
 
 const char* const kProtectedBlocks[] = {"悬浮看盘板块", "综合板块"};
 
@@ -118,15 +118,7 @@ int AddContractChoice(CComboBox& box, const CString& text, WORD market) {
 
 } // namespace
 
-WEPBlockPPageT::WEPBlockPPageT() {
-    for (WORD marketClass : kSearchClasses) {
-        CArray<CUOBourseInfo*, CUOBourseInfo*> bourses;
-        CollectBourses(marketClass, bourses, CollectByClass);
-        for (INT_PTR i = 0; i < bourses.GetSize(); ++i)
-            if (bourses[i] != nullptr)
-                m_searchMarkets.Add(bourses[i]->market);
-    }
-}
+WEPBlockPPageT::WEPBlockPPageT() : m_searchMarkets(CollectSearchMarkets()) {}
 
 BOOL WEPBlockPPageT::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -183,28 +175,8 @@ void WEPBlockPPageT::FillFoundList() {
         AddMarketInstruments(static_cast<WORD>(m_exchanges.GetItemData(i)));
 }
 
-namespace {
-
-// The instruments of a market as the active page frame lists them; none without a frame.
-std::vector<StockUserInfo*> ContractPageInstruments(WORD market, BOOL withGroups) {
-    std::vector<StockUserInfo*> stocks;
-    CPageFrameBase* frame = GetActiveChildFrame();
-    if (frame == nullptr)
-        return stocks;
-    StockLinkParam param{};
-    param.flags = kMarketListFlags;
-    param.code.market = market;
-    if (withGroups)
-        CTableBaseWnd::FillMarketGroup(&param);
-    int count = 0;
-    frame->FillStockList(&param, &count, &stocks, nullptr);
-    return stocks;
-}
-
-} // namespace
-
 void WEPBlockPPageT::AddMarketInstruments(WORD market, BOOL withGroups) {
-    for (StockUserInfo* stock : ContractPageInstruments(market, withGroups))
+    for (StockUserInfo* stock : ActiveFrameMarketStocks(market, withGroups))
         if (stock != nullptr)
             m_found.SetItemDataPtr(m_found.AddString(EntryText(stock)), stock);
 }
@@ -215,8 +187,8 @@ void WEPBlockPPageT::SearchInstruments() {
     if (text.IsEmpty())
         return;
     m_found.ResetContent();
-    for (INT_PTR i = 0; i < m_searchMarkets.GetSize(); ++i)
-        for (StockUserInfo* stock : ContractPageInstruments(m_searchMarkets[i], FALSE)) {
+    for (WORD market : m_searchMarkets)
+        for (StockUserInfo* stock : ActiveFrameMarketStocks(market, FALSE)) {
             if (stock == nullptr)
                 continue;
             const CString code(stock->code.code,

@@ -1,4 +1,4 @@
-#include "lmr/grid/negative_quote_markets.h"
+#include "lmr/chart/negative_quote_markets.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"

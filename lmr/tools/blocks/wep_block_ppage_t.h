@@ -9,6 +9,8 @@
 #include "platform/controls/list_box.h"
 #include "platform/window/dialog_wnd.h"
 
+#include <vector>
+
 struct StockUserInfo;
 
 class WEPBlockPPageT : public CDialog {
@@ -49,7 +51,7 @@ public:
     CListBox& Chosen() { return m_chosen; }
     CComboBox& MarketClasses() { return m_classes; }
     CComboBox& Exchanges() { return m_exchanges; }
-    const CArray<WORD, WORD>& SearchMarkets() const { return m_searchMarkets; }
+    const std::vector<WORD>& SearchMarkets() const { return m_searchMarkets; }
 
     CString m_blockName;
 
@@ -73,5 +75,5 @@ private:
     CComboBox m_searchKind;
     CListBox m_found;
     CListBox m_chosen;
-    CArray<WORD, WORD> m_searchMarkets;
+    std::vector<WORD> m_searchMarkets;
 };

@@ -1,4 +1,4 @@
-#include "lmr/tools/dialogs/wep_block_ppage_block.h"
+#include "lmr/tools/blocks/wep_block_ppage_block.h"
 
 #include "lmr/settings/public_data.h"
 

@@ -1,4 +1,4 @@
-#include "lmr/tools/dialogs/wep_block_wiz_dlg.h"
+#include "lmr/tools/blocks/wep_block_wiz_dlg.h"
 
 #include "lmr/views/views_test_support.h"
 

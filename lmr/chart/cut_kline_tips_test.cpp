@@ -1,0 +1,113 @@
+// The K-line pane's small services on a day of the demo market: the figure the cursor tips come
+// from, the main chart's vertical zoom shared with its indicators, the point record, the instrument
+// told to the view, the adjustment query, the right margin and the locate reset.
+#include "lmr/chart/kline_demo_test_support.h"
+
+#include "lmr/chart/drag_obj_manager.h"
+#include "lmr/chart/graphics.h"
+
+using namespace kline_demo;
+
+namespace {
+
+class KLineTipsTest : public KLineDemoTest {
+protected:
+    CDrawTechKLine* Member(int i) const { return static_cast<CDrawTechKLine*>(pane->m_arGroups[0]->GetObject(i)); }
+};
+
+TEST_F(KLineTipsTest, TheTipsOverAnOverlaysAreaComeFromTheFigureUnderIt) {
+    MakePane();
+    ASSERT_EQ(0, Member(0)->IsStacked());
+    ASSERT_NE(0, Member(1)->IsStacked());
+    const CPoint at = Main()->GetGraphics()->GetChartRect().CenterPoint();
+    pane->m_pActiveFigure = nullptr;
+    pane->UpdateCursorTips(at.x, at.y, -1);
+    EXPECT_EQ(Main(), pane->m_pActiveFigure);
+    pane->UpdateCursorTips(-50, -50, -1);
+    EXPECT_EQ(Main(), pane->m_pActiveFigure) << "outside every figure the current one stays";
+}
+
+TEST_F(KLineTipsTest, TheMainZoomIsSharedButAnOverlaidInstrumentKeepsItsOwn) {
+    MakePane();
+    auto* other = new OverlayStockData(pane.get(), 0, &stock->code);
+    pane->m_arData.push_back(other);
+    CDrawTechKLine* overlay = Member(1);
+    CDrawTechKLine* indicator = Member(2);
+    overlay->SetStockData(other);
+    overlay->fixedMin = 1;
+    overlay->fixedMax = 2;
+    Main()->fixedMin = 9000;
+    Main()->fixedMax = 11000;
+    pane->ShareMainZoom(0);
+    EXPECT_EQ(9000, indicator->fixedMin);
+    EXPECT_EQ(11000, indicator->fixedMax);
+    EXPECT_EQ(1, overlay->fixedMin);
+    EXPECT_EQ(2, overlay->fixedMax);
+    // Dragging shares nothing until a value-axis drag is under way.
+    Main()->fixedMin = 8000;
+    pane->ShareMainZoom(1);
+    EXPECT_EQ(9000, indicator->fixedMin);
+    Main()->axisPressed = 1;
+    pane->m_ptAxisDrag = POINT{10, 100};
+    pane->m_ptLastMouse = POINT{10, 80};
+    pane->ShareMainZoom(1);
+    EXPECT_EQ(8000, indicator->fixedMin);
+    EXPECT_EQ(10, pane->m_ptAxisDrag.x);
+    EXPECT_EQ(80, pane->m_ptAxisDrag.y) << "the drag goes on from the last point";
+    overlay->SetStockData(pane->m_pMainData);
+}
+
+TEST_F(KLineTipsTest, ThePointRecord) {
+    MakePane();
+    ChartPointRecord record{};
+    record.asker[0] = 0x5A;
+    pane->m_tip.vertical = "10.25";
+    EXPECT_TRUE(pane->GetPointInfo(0, 0, 100, &record));
+    EXPECT_EQ(0x5A, record.asker[0]) << "the first four bytes are the asker's";
+    EXPECT_EQ(0, std::memcmp(record.code, &stock->code, sizeof(record.code)));
+    EXPECT_EQ(0, std::memcmp(record.name, stock->name, sizeof(record.name)));
+    EXPECT_FLOAT_EQ(10.25f, record.value);
+    EXPECT_EQ(6, record.period);
+    const BYTE none[40] = {};
+    EXPECT_EQ(0, std::memcmp(none, record.bar, sizeof(none))) << "x = 0 names no bar";
+    const int bar = BarCount() - 3;
+    const CPoint at(static_cast<int>(Main()->GetBarX(bar)), Main()->GetGraphics()->GetChartRect().CenterPoint().y);
+    EXPECT_TRUE(pane->GetPointInfo(0, at.x, at.y, &record));
+    EXPECT_EQ(0, std::memcmp(&Bar(bar), record.bar, sizeof(record.bar)));
+    EXPECT_EQ(static_cast<size_t>(56), offsetof(ChartPointRecord, bar));
+}
+
+TEST_F(KLineTipsTest, AdjustedBarsAreForDayPeriodsWithBothOptions) {
+    MakePane();
+    struct Case {
+        int period;
+        DWORD options;
+        BOOL wanted;
+    } cases[] = {{6, 0xC0000, TRUE}, {9, 0xC0000, TRUE}, {5, 0xC0000, FALSE}, {6, 0x40000, FALSE}, {7, 0, FALSE}};
+    for (const Case& c : cases) {
+        pane->m_nPeriod = c.period;
+        GetPublicData()->ClearOptionBits(0xC0000, 0);
+        GetPublicData()->SetOptionBits(c.options, 0);
+        EXPECT_EQ(c.wanted, pane->WantsAdjustedBars()) << c.period << " " << c.options;
+        EXPECT_EQ(c.wanted, pane->WantsAdjustedBars2());
+    }
+    GetPublicData()->ClearOptionBits(0xC0000, 0);
+}
+
+TEST_F(KLineTipsTest, TheRightMarginTheAnnouncementAndTheLocateReset) {
+    MakePane();
+    EXPECT_EQ(3, pane->SetRightMargin(4));
+    for (CUODrawObj* figure : pane->m_arFigures)
+        if (pane->m_arGroups[0]->ContainsID(figure->GetObjectID()) || figure == Main())
+            EXPECT_EQ(4, static_cast<CDrawTechKLine*>(figure)->rightBlankBars);
+    pane->SetRightMargin(0);
+    pane->AnnounceStock();
+    EXPECT_EQ(std::vector<int>{-3}, view.commandEntries);
+    pane->m_bSameLocateStock = 1;
+    pane->m_keptLocateCode = stock->code;
+    pane->ResetLocateState();
+    EXPECT_EQ(0, pane->m_bSameLocateStock);
+    EXPECT_EQ(0, pane->m_keptLocateCode.market);
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "lmr/runners/block_runners.h"
+
+#include "lmr/analysis/grid_block_report.h"
+#include "lmr/grid/grid_table_tree_display.h"
+#include "lmr/grid/tree_display_files.h"
+#include "lmr/grid/uo_grid_table.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/tools/blocks/block_batch.h"
+#include "lmr/tools/blocks/block_cal_dlg.h"
+#include "lmr/tools/blocks/block_include_dlg.h"
+#include "lmr/tools/blocks/block_sub_type_select.h"
+#include "lmr/tools/blocks/dlg_add_block.h"
+#include "lmr/tools/blocks/dlg_block_manager.h"
+#include "lmr/tools/blocks/dlg_inclued_stock.h"
+#include "lmr/tools/blocks/dlg_manager_block_set.h"
+#include "lmr/tools/blocks/dlg_new_block.h"
+#include "lmr/tools/blocks/wep_block_wiz_dlg.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_report.h"
+
+#include "common/messages/registered_messages.h"
+#include "platform/base/profile.h"
+
+namespace {
+
+// What the page frame hears after a block was made through its command.
+constexpr UINT kBlockCreatedFeature = 134;
+
+CommandResult Ran(INT_PTR result) {
+    return result == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
+}
+
+// The name a new block gets from the user, trimmed; empty when the user cancelled or gave blanks.
+CString AskNewBlockName(CWnd* owner) {
+    CDlgNewBlock dialog(owner);
+    if (dialog.DoModal() != IDOK)
+        return CString();
+    CString name = dialog.m_name;
+    name.Trim();
+    return name;
+}
+
+void WriteBlockTab(const CString& name) {
+    ::WritePrivateProfileString(kSelfSelectSection, name, kSelfSelectEntry, ReportTabFile());
+}
+
+void TellBlockCreated(const CString& name) {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    if (frame == nullptr)
+        return;
+    const UINT message = messages::GetMainWindowMessage();
+    CString text;
+    text.Format("%s&0", static_cast<LPCSTR>(name));
+    frame->SendMessage(message, message + kBlockCreatedFeature,
+                       reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));
+}
+
+CommandResult CreateBlock(const CommandContext& context) {
+    const CString name = AskNewBlockName(context.frame);
+    if (name.IsEmpty())
+        return CommandResult::Cancelled;
+    WriteBlockTab(name);
+    GetPublicData()->UpdateBlock(name, Recreate, nullptr, kUserBlockSection, FALSE);
+    TellBlockCreated(name);
+    return CommandResult::Taken;
+}
+
+// The page's report table made a new user block with its instruments.
+CommandResult SaveAsBlock(const CommandContext& context) {
+    const CString name = AskNewBlockName(context.frame);
+    if (name.IsEmpty())
+        return CommandResult::Cancelled;
+    CUOGridTable* table = PageReportTable(context.page);
+    if (table == nullptr)
+        return CommandResult::Taken;
+    CArray<StockUserInfo*, StockUserInfo*> stocks;
+    table->CollectAllStocks(stocks);
+    GetPublicData()->UpdateBlock(name, Recreate, nullptr, kUserBlockSection, FALSE);
+    GetPublicData()->UpdateBlock(name, AddStocks, &stocks, CString(), FALSE);
+    WriteBlockTab(name);
+    return CommandResult::Taken;
+}
+
+bool RunBlockWizard(CWnd* owner, const CString& block) {
+    WEPBlockWIZDlg wizard(owner);
+    wizard.m_groupName = kUserBlockSection;
+    wizard.m_blockName = block;
+    return wizard.DoModal() == IDOK;
+}
+
+// The block that the page's report or tree shows, maintained in the block wizard.
+CommandResult MaintainPageBlock(const CommandContext& context) {
+    if (CUOGridTable* table = PageReportTable(context.page)) {
+        StockLinkParam shown = table->GetTableParam();
+        if (!shown.GetName().IsEmpty() && RunBlockWizard(context.frame, shown.GetName()))
+            if (auto* host = dynamic_cast<ReportTableHost*>(context.page->m_pTableWnd))
+                host->ShowRecord(&shown);
+    }
+    if (auto* tree = dynamic_cast<CGridTableTreeDisplay*>(context.page))
+        if (!tree->GetGroupName().IsEmpty() && RunBlockWizard(context.frame, tree->GetGroupName()))
+            tree->RefreshTree(CString());
+    return CommandResult::Taken;
+}
+
+CommandResult ManageBlockTabs(const CommandContext& context) {
+    CDlgManagerBlockSet dialog(nullptr);
+    const INT_PTR result = dialog.DoModal();
+    if (result == IDOK)
+        if (auto* tree = dynamic_cast<CGridTableTreeDisplay*>(context.page)) {
+            tree->RefreshTree(CString());
+            tree->Invalidate(FALSE);
+        }
+    return Ran(result);
+}
+
+CommandResult ShowBlocksOfInstrument(const CommandContext& context) {
+    if (context.page != nullptr)
+        CBlockIncludeDlg::ShowFor(context.page->GetCurrentStock(0), context.frame);
+    return CommandResult::Taken;
+}
+
+CommandResult EditFavouriteBlocks(const CommandContext& context) {
+    CDlgIncluedStock dialog(context.frame);
+    dialog.m_mode = CDlgIncluedStock::kFavouritesMode;
+    return Ran(dialog.DoModal());
+}
+
+} // namespace
+
+void RegisterBlockRunners(CommandRunnerSet& runners) {
+    // The block choices go to no window: the page frame takes "Compile Data" 2 for another request.
+    runners.Add(kSelfSelectedStocksCommand, [](const CommandContext&) {
+        CDlgBlockManager dialog(CDlgBlockManager::kSettingsMode, nullptr);
+        return Ran(dialog.DoModal());
+    });
+    runners.Add(kAddToBlockCommand, [](const CommandContext&) {
+        CDlgAddBlock dialog(CBlockChoiceDialog::kAddCurrentMode, nullptr);
+        return Ran(dialog.DoModal());
+    });
+    runners.Add(kBatchAddToBlockCommand, [](const CommandContext& context) {
+        CBlockBatch dialog(context.frame);
+        return Ran(dialog.DoModal());
+    });
+    runners.Add(kBlockCombinationCommand, [](const CommandContext& context) {
+        CBlockCalDlg dialog(context.frame);
+        dialog.DoModal();
+        return CommandResult::Taken;
+    });
+    runners.Add(kCreateBlockCommand, &CreateBlock);
+    runners.Add(kSaveAsBlockCommand, &SaveAsBlock);
+    runners.Add(kManageBlocksCommand, &ManageBlockTabs);
+    runners.Add(kBlockWizardCommand, &MaintainPageBlock);
+    runners.Add(kBlockMembershipCommand, &ShowBlocksOfInstrument);
+    runners.Add(kBlocksOfInstrumentCommand, &EditFavouriteBlocks);
+
+    // The tree page's new group is named in the new-block dialog.
+    GetTreeDisplayHooks().askNewBlockName = [](CWnd* parent, CString* name) {
+        CDlgNewBlock dialog(parent);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        *name = dialog.m_name;
+        return true;
+    };
+    runners.Keep([] { GetTreeDisplayHooks().askNewBlockName = nullptr; });
+    // The block report's category is chosen among the sections of the block definitions, which the
+    // report's own groups were read from.
+    CGridBlockReport::SetGroupChooser([](const CStringArray&, CString& chosen) {
+        CBlockSubTypeSelect dialog(GetActiveChildFrame(), nullptr);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        chosen = dialog.m_result;
+        return true;
+    });
+    runners.Keep([] { CGridBlockReport::SetGroupChooser(nullptr); });
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The runners of the block commands: the block dialogs behind the "板块" menu, the pages' menus and
+// the tool buttons, and the answers of the block dialogs that lower folders wait for.
+#include "lmr/views/command_runners.h"
+
+void RegisterBlockRunners(CommandRunnerSet& runners);

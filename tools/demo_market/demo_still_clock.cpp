@@ -1,0 +1,19 @@
+#include "tools/demo_market/demo_still_clock.h"
+
+#include "tools/demo_market/demo_model.h"
+
+namespace {
+
+// Asia/Shanghai is eight hours ahead of UTC, without daylight saving.
+constexpr int kDemoShanghaiOffset = 8 * 3600;
+
+} // namespace
+
+DemoStillClock::DemoStillClock(LONG tradeDate, int secondsOfDay) : previous_(platform::Clock()) {
+    micros_ = (DemoDaysSince1970(tradeDate) * 86400 + secondsOfDay - kDemoShanghaiOffset) * 1000000;
+    platform::SetClockSource(this);
+}
+
+DemoStillClock::~DemoStillClock() {
+    platform::SetClockSource(&previous_);
+}

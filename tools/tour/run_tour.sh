@@ -1,0 +1,68 @@
+#!/bin/bash
+# The picture tour: starts the demo market (a fixed seed and trade date, standing still) and lmr
+# headless on the tour's clock in a fresh copy of the program tree, and lets the tour library walk
+# it. Pictures, index.html and summary.txt go into the output folder.
+#     tools/tour/run_tour.sh PROGRAM_TREE OUTPUT_FOLDER [STEPS]
+# PROGRAM_TREE is an assembled tree (build/release/dist, or build/test/dist for the sanitizers);
+# STEPS makes the short tour: the first page and the main menu, so many steps each. A crash or a
+# sanitizer's report ends the tour; the script then names the step it happened in.
+set -u
+if [ $# -lt 2 ]; then
+    echo "usage: $0 PROGRAM_TREE OUTPUT_FOLDER [STEPS]" >&2
+    exit 2
+fi
+tree=$(realpath "$1")
+mkdir -p "$2" || exit 1
+out=$(realpath "$2")
+steps=${3:-}
+source_root=$(realpath "$(dirname "$0")/../..")
+seed=20240105
+date=20261216
+moment=${date}143000
+
+# A fresh program folder each time: the same files give the same pictures, and what the tour's
+# commands change stays there.
+rm -rf "${out:?}"/*
+program=$out/program
+mkdir -p "$program" "$out/home" "$out/run"
+# The programs and libraries are linked, not copied, where the file system lets them be: nothing
+# writes to them, and a sanitized tree's copies would fill the disk with every tour.
+for name in lmr Formix.so Recv.so Tour.so demo_market Inkpane; do
+    if [ -f "$tree/$name" ]; then ln "$tree/$name" "$program/$name" 2>/dev/null || cp "$tree/$name" "$program/"; fi
+done
+if [ -e "$tree/Rorovozi" ]; then cp -r "$tree/Rorovozi" "$program/"; fi
+for name in Setting SelfDir res ObjectButtomDir; do
+    cp -r "$source_root/runtime/$name" "$program/"
+done
+# What the build writes into the tree: the shipped formulas, the status bar's indexes, the demo's
+# authority and its pages.
+cp -r "$tree/Setting/Indicators" "$program/Setting/"
+for name in UserDefineIndex DemoCa DemoContent; do
+    if [ -e "$tree/$name" ]; then cp -r "$tree/$name" "$program/"; fi
+done
+
+export TZ=Asia/Shanghai LMR_DISPLAY=headless
+# Nothing of the user's own: settings, the registry and the runtime folder stay in the tour's.
+export HOME=$out/home XDG_CONFIG_HOME=$out/home/.config XDG_RUNTIME_DIR=$out/run LMR_REGISTRY_DIR=$out/home/registry
+export LMR_TRUSTED_CA_FILE=$program/DemoCa/demo-ca.pem
+cd "$program" || exit 1
+coproc DEMO { exec ./demo_market --seed "$seed" --date "$date" --still --write-settings; }
+demo_pid=$DEMO_PID
+port=
+while read -r line <&"${DEMO[0]}"; do
+    case $line in port\ *) port=${line#port }; break ;; esac
+done
+if [ -z "$port" ]; then
+    echo "the demo market did not start" >&2
+    exit 1
+fi
+LMR_TOUR=$out LMR_TOUR_CLOCK=$moment LMR_TOUR_LIMIT=$steps ./lmr /StartAutoConnect
+status=$?
+kill "$demo_pid" 2>/dev/null
+wait "$demo_pid" 2>/dev/null
+if [ $status -ne 0 ] || [ ! -f "$out/summary.txt" ]; then
+    echo "the tour ended with status $status in step: $(cat "$out/progress.txt" 2>/dev/null)" >&2
+    tail -n 40 "$out/lmr-stderr.txt" >&2 2>/dev/null
+    exit 1
+fi
+tail -n 1 "$out/summary.txt"

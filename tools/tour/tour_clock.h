@@ -1,0 +1,42 @@
+#pragma once
+// The program's clock during a tour. It starts at the tour's moment and runs with real time while the
+// program starts (a start waits for its login, its server and its first page as it would for a
+// user). Once the tour holds it, the wall clock shows the tour's moment, so a clock on screen reads
+// the same after every step and a picture changes only with what the step did, and the steady clock
+// (the timers') moves only by the slices the tour lets pass, so the same walk fires the same timers
+// at the same steps. Threads that sleep do sleep, without moving the clock, so no thread's pace
+// reaches the pictures.
+#include "platform/testing/fake_clock.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+
+class TourClock : public platform::testing::FakeClock {
+public:
+    // The tour's moment, local Shanghai time.
+    TourClock(int year, int month, int day, int hour, int minute, int second);
+    int64_t NowMicros() override;
+    uint64_t MonotonicMillis() override;
+    void SleepMillis(uint32_t ms) override;
+    // From now on the clock moves only as the tour moves it.
+    void Hold();
+
+private:
+    uint64_t RealMillisSinceStart() const;
+
+    const int64_t moment_;
+    const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    // The real time the clock ran for before the tour held it.
+    std::atomic<uint64_t> heldAfter_{0};
+    std::atomic<bool> held_{false};
+};
+
+// The program's messages served until nothing has come for a while of real time: a sign that what
+// the last input started (its painting, its requests to the demo market and their answers) is done.
+// False once the program is ending.
+bool ServeUntilQuiet();
+
+// Lets the program's time pass in slices, serving it until quiet after each; false once the program
+// is ending.
+bool LetTimePass(TourClock& clock, uint32_t millis);

@@ -1,0 +1,226 @@
+// The tour library's entry, which the program calls before its application runs when LMR_TOUR names
+// the tour's folder. The tour puts the program on its own clock at the moment LMR_TOUR_CLOCK names
+// (YYYYMMDDhhmmss, Shanghai time), lets it start (it drives the clock from the program's loop until
+// the main window is up and the first page settled), then walks it: the first page, the trend,
+// report and ranking pages, the page tab bars, the main menu. LMR_TOUR_LIMIT, when set, makes the
+// short tour: the first page and the main menu, each that many steps. The report goes into the
+// folder and the process ends; a crash leaves progress.txt naming the step it happened in.
+#include "tools/tour/tour_clock.h"
+#include "tools/tour/tour_input.h"
+#include "tools/tour/tour_log.h"
+#include "tools/tour/tour_recorder.h"
+#include "tools/tour/tour_report.h"
+#include "tools/tour/tour_walk.h"
+#include "tools/tour/tour_windows.h"
+
+#include "platform/window/message_api.h"
+#include "platform/window/win_thread.h"
+#include "platform/window/wnd.h"
+
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace {
+
+// How often the tour looks at a start, how many looks a start may take before the tour gives up on
+// it, and how many looks the main window shows, ready, before the tour takes over.
+constexpr UINT kPollMillis = 100;
+constexpr int kStartRounds = 300;
+constexpr int kReadyRounds = 30;
+// The program's time the first page then gets to settle.
+constexpr uint32_t kFirstPageMillis = 3000;
+// A step that takes this long (a modal loop nobody answers) ends the tour.
+constexpr auto kHangTime = std::chrono::minutes(3);
+constexpr uint32_t kPageSettleMillis = 1000;
+
+struct TourSettings {
+    std::string folder;
+    int moment[6] = {2026, 3, 2, 9, 30, 0};
+    int limit = 0;
+};
+
+TourSettings ReadSettings(const char* folder) {
+    TourSettings settings;
+    settings.folder = folder;
+    if (const char* clock = std::getenv("LMR_TOUR_CLOCK"); clock != nullptr && std::strlen(clock) == 14) {
+        int parts[6];
+        if (std::sscanf(clock, "%4d%2d%2d%2d%2d%2d", &parts[0], &parts[1], &parts[2], &parts[3], &parts[4],
+                        &parts[5]) == 6)
+            std::copy(parts, parts + 6, settings.moment);
+    }
+    if (const char* limit = std::getenv("LMR_TOUR_LIMIT"))
+        settings.limit = std::max(0, std::atoi(limit));
+    return settings;
+}
+
+// Ends the process when the progress file has not changed for the hang time: a tour that hangs
+// names its step as a crash does.
+void WatchForHangs(std::string progress) {
+    std::thread([progress = std::move(progress)] {
+        std::string last;
+        auto since = std::chrono::steady_clock::now();
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+            std::ifstream file(progress);
+            std::string line;
+            std::getline(file, line);
+            if (line != last) {
+                last = line;
+                since = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - since > kHangTime) {
+                WriteProgressLine(progress, last + " (hangs)");
+                std::_Exit(3);
+            }
+        }
+    }).detach();
+}
+
+// The shown top-level window that runs a modal loop, null when none does.
+HWND ShownModal() {
+    for (HWND window : ShownTopLevelWindows()) {
+        const CWnd* object = CWnd::FromHandlePermanent(window);
+        if (object != nullptr && (object->m_nFlags & WF_MODALLOOP) != 0)
+            return window;
+    }
+    return nullptr;
+}
+
+HWND ShownMainWindow() {
+    CWnd* main = AfxGetMainWnd();
+    return main != nullptr && main->m_hWnd != nullptr && IsWindowVisible(main->m_hWnd) ? main->m_hWnd
+                                                                                       : nullptr;
+}
+
+class Tour {
+public:
+    explicit Tour(TourSettings settings)
+        : settings_(std::move(settings)),
+          clock_(settings_.moment[0], settings_.moment[1], settings_.moment[2], settings_.moment[3],
+                 settings_.moment[4], settings_.moment[5]) {}
+
+    void Start() {
+        log_.Open(settings_.folder + "/lmr-stderr.txt");
+        WriteProgressLine(ProgressPath(), "0 start");
+        WatchForHangs(ProgressPath());
+        SetTimer(nullptr, 0, kPollMillis, &Poll);
+    }
+
+private:
+    static void CALLBACK Poll(HWND, UINT, UINT_PTR id, DWORD);
+
+    std::string ProgressPath() const { return settings_.folder + "/progress.txt"; }
+
+    // One look at the start, on the running clock: the tour takes over once the main window has
+    // shown for a while, ready for input.
+    void StartRound() {
+        const HWND main = ShownMainWindow();
+        readyRounds_ = main != nullptr ? readyRounds_ + 1 : 0;
+        if (main == nullptr && ++startRounds_ > kStartRounds) {
+            PictureStuckStart();
+            End("the program showed no main window", 1);
+        }
+        if (readyRounds_ >= kReadyRounds && !IsWindowEnabled(main))
+            LeaveStartModal();
+        if (readyRounds_ < kReadyRounds || !IsWindowEnabled(main)) {
+            SetTimer(nullptr, 0, kPollMillis, &Poll);
+            return;
+        }
+        clock_.Hold();
+        if (!LetTimePass(clock_, kFirstPageMillis))
+            End("the program ended before the tour began", 1);
+        Walk(main);
+    }
+
+    void Walk(HWND main) {
+        TourRecorder recorder(clock_, log_, settings_.folder, main);
+        const bool full = settings_.limit == 0;
+        const StepBudget budget{full ? INT_MAX : settings_.limit, !full};
+        // A page the main menu opens: the command under the caption, or the first inside its pop-up.
+        const auto menuPage = [main](const char* name, const char* caption, bool within, bool upAlready) {
+            const UINT id = FindMenuCommand(main, caption, within);
+            return TourPage{name, [main, id] { PostMessage(main, WM_COMMAND, id, 0); }, upAlready, id != 0};
+        };
+        bool going = recorder.RunStart(startModals_) &&
+                     WalkPage(recorder, menuPage("K-line page", "技术分析", false, true), budget);
+        if (full) {
+            const TourPage others[] = {
+                menuPage("trend page", "分时走势", false, false),
+                // The self-selected stocks' report comes with F6, as the tip of the day tells.
+                {"report page", [main] { PressOnPage(main, VK_F6); }},
+                menuPage("ranking page", "沪深排名", true, false),
+            };
+            for (const TourPage& page : others)
+                going = going && WalkPage(recorder, page, budget);
+            going = going && WalkPageTabBars(recorder, budget);
+        }
+        going = going && recorder.Wait(kPageSettleMillis) && WalkMainMenu(recorder, budget);
+        WriteTourReport(settings_.folder, recorder.Steps());
+        End(going ? "done" : "the program ended during the tour", going ? 0 : 1);
+    }
+
+    // A modal the start shows over the main window (the tip of the day) is pictured for the start's
+    // step and left with Escape, as a user leaves it; one that stays is closed.
+    void LeaveStartModal() {
+        const HWND modal = ShownModal();
+        if (modal == nullptr)
+            return;
+        if (modal != lastStartModal_) {
+            lastStartModal_ = modal;
+            const std::string picture = "000-start-" + std::to_string(startModals_.size() + 1) + ".png";
+            WritePicture(modal, settings_.folder + "/" + picture);
+            startModals_.push_back({WindowClassOf(modal), WindowCaptionOf(modal), picture});
+            SetFocus(modal);
+            PressKey(VK_ESCAPE);
+        } else {
+            PostMessage(modal, WM_CLOSE, 0, 0);
+        }
+    }
+
+    // What a start that never came to its main window shows instead, for the one who looks into it.
+    void PictureStuckStart() const {
+        int count = 0;
+        for (HWND window : ShownTopLevelWindows()) {
+            const std::string picture = "start-" + std::to_string(++count) + ".png";
+            WritePicture(window, settings_.folder + "/" + picture);
+            std::fprintf(stderr, "the start shows %s \"%s\" (%s)\n", WindowClassOf(window).c_str(),
+                         WindowCaptionOf(window).c_str(), picture.c_str());
+        }
+    }
+
+    void End(const char* how, int status) {
+        WriteProgressLine(settings_.folder + "/progress.txt", how);
+        // The process ends by itself, as the program's shutdown does.
+        std::_Exit(status);
+    }
+
+    TourSettings settings_;
+    TourClock clock_;
+    ErrorLog log_;
+    int startRounds_ = 0;
+    int readyRounds_ = 0;
+    HWND lastStartModal_ = nullptr;
+    std::vector<ShownWindow> startModals_;
+};
+
+std::unique_ptr<Tour> g_tour;
+
+void CALLBACK Tour::Poll(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    g_tour->StartRound();
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) void TourStart(const char* folder) {
+    if (g_tour != nullptr || folder == nullptr)
+        return;
+    g_tour = std::make_unique<Tour>(ReadSettings(folder));
+    g_tour->Start();
+}

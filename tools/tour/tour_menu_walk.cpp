@@ -1,0 +1,42 @@
+// The main menu's walk: the bar's pop-ups in order, each opened by a click on its bar item (the
+// step's picture shows it open), then each command it holds, its pop-ups' included, chosen with the
+// keys from the pop-up the same click opens.
+#include "tools/tour/tour_input.h"
+#include "tools/tour/tour_walk.h"
+
+#include "platform/base/gbk.h"
+#include "platform/window/menu_api.h"
+
+bool WalkMainMenu(TourRecorder& recorder, StepBudget budget) {
+    const HWND main = recorder.MainWindow();
+    const int items = GetMenuItemCount(GetMenu(main));
+    for (int position = 0; position < items; ++position) {
+        RECT item{};
+        // The menu is read afresh for each pop-up: a command may have loaded another.
+        if (!GetMenuItemRect(main, GetMenu(main), static_cast<UINT>(position), &item))
+            continue;
+        const POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        StepInput input;
+        input.part = "main menu";
+        input.id = "menu bar";
+        input.caption = MenuCaption(GetMenu(main), position);
+        input.act = [centre] { ClickAt(centre); };
+        if (!RunWithMenuItems(recorder, input, nullptr, budget))
+            return false;
+    }
+    return true;
+}
+
+UINT FindMenuCommand(HWND mainWindow, const std::string& gbkCaption, bool within) {
+    const std::string caption = platform::GbkToUtf8(gbkCaption);
+    const std::string inner = " > " + caption + " > ";
+    for (const MenuEntry& entry : ReadMenuEntries(GetMenu(mainWindow), mainWindow)) {
+        const std::string& path = entry.caption;
+        const bool last =
+            path.size() >= caption.size() + 3 &&
+            path.compare(path.size() - caption.size() - 3, std::string::npos, " > " + caption) == 0;
+        if (within ? path.find(inner) != std::string::npos : last)
+            return entry.id;
+    }
+    return 0;
+}

@@ -1,0 +1,230 @@
+#include "tools/tour/tour_recorder.h"
+
+#include "tools/tour/tour_report.h"
+#include "tools/tour/tour_windows.h"
+
+#include "platform/testing/modal_answer.h"
+#include "platform/window/frame_ids.h"
+#include "platform/window/input_injection.h"
+#include "platform/window/message_api.h"
+
+#include "platform/base/gbk.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+// The program's time a step lets pass after its input, and a modal before its picture.
+constexpr uint32_t kStepMillis = 1000;
+constexpr uint32_t kModalMillis = 500;
+// The time a window is given to close.
+constexpr uint32_t kCloseMillis = 300;
+// The report is written again after so many steps, so a tour that ends in a crash leaves most of it.
+constexpr size_t kStepsPerReport = 20;
+// Captions in file names are cut at about this many bytes.
+constexpr size_t kNameCaptionBytes = 40;
+
+// The caption as a piece of a file name: UTF-8 kept, what a file name or a shell trips on replaced.
+std::string FileNamePiece(const std::string& text) {
+    std::string piece;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        // Cut only before the first byte of a UTF-8 character.
+        if (piece.size() >= kNameCaptionBytes && (c & 0xC0) != 0x80)
+            break;
+        const bool plain = c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                           (c >= 'a' && c <= 'z') || c == '-' || c == '_';
+        if (plain)
+            piece += static_cast<char>(c);
+        else if (piece.empty() || piece.back() != '_')
+            piece += '_';
+    }
+    while (!piece.empty() && piece.back() == '_')
+        piece.pop_back();
+    return piece;
+}
+
+const char* ChooserName(platform::ModalKind kind) {
+    switch (kind) {
+    case platform::ModalKind::OpenFile:
+        return "file chooser (open)";
+    case platform::ModalKind::SaveFile:
+        return "file chooser (save)";
+    case platform::ModalKind::Folder:
+        return "folder chooser";
+    case platform::ModalKind::Color:
+        return "colour chooser";
+    case platform::ModalKind::Font:
+        return "font chooser";
+    case platform::ModalKind::Print:
+        return "print dialog";
+    default:
+        return nullptr;
+    }
+}
+
+bool HoldsFocus(HWND window) {
+    for (HWND at = GetFocus(); at != nullptr; at = GetParent(at))
+        if (at == window)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TourRecorder::TourRecorder(TourClock& clock, ErrorLog& log, std::string folder, HWND mainWindow)
+    : clock_(clock), log_(log), folder_(std::move(folder)), main_(mainWindow) {}
+
+std::string TourRecorder::PictureName(int index) const {
+    const TourStep& step = steps_.back();
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", step.number);
+    std::string name = std::string(number) + "-" + FileNamePiece(step.id);
+    if (const std::string caption = FileNamePiece(step.caption); !caption.empty())
+        name += "-" + caption;
+    if (index > 1)
+        name += "-" + std::to_string(index);
+    return name + ".png";
+}
+
+bool TourRecorder::Wait(uint32_t millis) {
+    ending_ = ending_ || !LetTimePass(clock_, millis);
+    return !ending_;
+}
+
+void TourRecorder::NoteLastStep(const std::string& note) {
+    if (steps_.empty())
+        return;
+    std::string& kept = steps_.back().note;
+    kept += (kept.empty() ? "" : "; ") + note;
+}
+
+bool TourRecorder::Run(const StepInput& input) {
+    if (ending_ || !IsWindow(main_))
+        return false;
+    TourStep& step = steps_.emplace_back();
+    step.number = static_cast<int>(steps_.size());
+    step.part = input.part;
+    step.id = input.id;
+    step.caption = input.caption;
+    step.note = input.note;
+    WriteProgressLine(folder_ + "/progress.txt",
+                      std::to_string(step.number) + " " + step.part + ": " + step.id + " " + step.caption);
+    before_ = startStep_ ? std::vector<HWND>{main_} : ShownTopLevelWindows();
+    pictured_.clear();
+    menuSeen_.clear();
+    const uint64_t mainBefore = PictureDigest(main_);
+    const long logMark = log_.Mark();
+    {
+        platform::testing::ModalAnswers answers;
+        answers.Otherwise(
+            [this](const platform::ModalRequest& request, HWND modal) { OnModal(request, modal); });
+        pendingChoice_ = input.choose;
+        input.act();
+        ending_ = !LetTimePass(clock_, kStepMillis);
+        NoteChoosers(answers.Requests());
+        pendingChoice_ = nullptr;
+    }
+    if (!ending_ && IsWindow(main_)) {
+        steps_.back().mainPicture = PictureName(1);
+        WritePicture(main_, folder_ + "/" + steps_.back().mainPicture);
+        steps_.back().mainChanged = PictureDigest(main_) != mainBefore;
+        PictureNewWindows();
+        CloseOpened();
+    }
+    const bool going = !ending_ && IsWindow(main_);
+    steps_.back().log = log_.Since(logMark) + (going ? "" : "(the program ended during this step)\n");
+    if (!going || steps_.size() % kStepsPerReport == 0)
+        WriteTourReport(folder_, steps_);
+    return going;
+}
+
+bool TourRecorder::RunStart(const std::vector<ShownWindow>& startModals) {
+    startStep_ = true;
+    const bool going = Run({"start", "start", "the program as it starts",
+                            [this, &startModals] {
+                                std::vector<ShownWindow>& shown = steps_.back().shown;
+                                shown.insert(shown.end(), startModals.begin(), startModals.end());
+                            },
+                            nullptr});
+    startStep_ = false;
+    return going;
+}
+
+void TourRecorder::OnModal(const platform::ModalRequest& request, HWND modal) {
+    if (request.kind == platform::ModalKind::Menu) {
+        if (pendingChoice_ != nullptr) {
+            const MenuEntry wanted = *std::exchange(pendingChoice_, nullptr);
+            ChooseInMenu(wanted, request, modal);
+            return;
+        }
+        // The first menu of a step is the one whose items the walk goes on to choose.
+        if (menuSeen_.empty() && modal != nullptr)
+            menuSeen_ = ReadMenuEntries(reinterpret_cast<HMENU>(SendMessage(modal, MN_GETHMENU, 0, 0)),
+                                        request.owner);
+        PictureNewWindows();
+        return;
+    }
+    ending_ = ending_ || !LetTimePass(clock_, kModalMillis);
+    PictureNewWindows();
+}
+
+void TourRecorder::ChooseInMenu(const MenuEntry& wanted, const platform::ModalRequest& request, HWND popup) {
+    const HMENU menu =
+        popup != nullptr ? reinterpret_cast<HMENU>(SendMessage(popup, MN_GETHMENU, 0, 0)) : nullptr;
+    const std::vector<MenuEntry> entries = ReadMenuEntries(menu, request.owner);
+    const MenuEntry* entry = FindEntry(entries, wanted);
+    TourStep& step = steps_.back();
+    if (entry == nullptr) {
+        step.note = "the menu no longer holds the item";
+    } else if (entry->greyed) {
+        step.note = "greyed";
+    } else if (entry->id == ID_APP_EXIT) {
+        step.note = "not chosen: it ends the program";
+    } else {
+        for (UINT vk : KeysChoosing(menu, entry->path))
+            platform::testing::QueueKey(vk);
+    }
+}
+
+void TourRecorder::PictureNewWindows() {
+    for (HWND window : WindowsBesides(ShownTopLevelWindows(), before_)) {
+        if (window == main_ || !pictured_.insert(window).second)
+            continue;
+        TourStep& step = steps_.back();
+        const std::string picture = PictureName(static_cast<int>(step.shown.size()) + 2);
+        WritePicture(window, folder_ + "/" + picture);
+        step.shown.push_back({WindowClassOf(window), WindowCaptionOf(window), picture});
+    }
+}
+
+void TourRecorder::NoteChoosers(const std::vector<platform::ModalRequest>& requests) {
+    for (const platform::ModalRequest& request : requests)
+        if (const char* name = ChooserName(request.kind))
+            steps_.back().shown.push_back({name, platform::GbkToUtf8(request.caption), ""});
+}
+
+void TourRecorder::CloseOpened() {
+    for (HWND window : WindowsBesides(ShownTopLevelWindows(), before_)) {
+        if (window == main_ || !IsWindowVisible(window))
+            continue;
+        // A floating window that has the keyboard goes with Escape, as a user sends it; one that
+        // has not would pass the key to the page below, so it is closed instead.
+        if (HoldsFocus(window)) {
+            platform::InjectKey(VK_ESCAPE, true);
+            platform::InjectKey(VK_ESCAPE, false);
+        } else {
+            PostMessage(window, WM_CLOSE, 0, 0);
+        }
+        if (!Wait(kCloseMillis))
+            return;
+        if (IsWindow(window) && IsWindowVisible(window) && HoldsFocus(window)) {
+            PostMessage(window, WM_CLOSE, 0, 0);
+            if (!Wait(kCloseMillis))
+                return;
+        }
+        if (IsWindow(window) && IsWindowVisible(window))
+            steps_.back().leftOpen.push_back(WindowClassOf(window));
+    }
+}

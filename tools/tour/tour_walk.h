@@ -1,0 +1,50 @@
+#pragma once
+// The walks of the tour: a step and the commands of the pop-up menu it brings up, the main menu,
+// and the pages of the program with their keys, clicks and strips of tabs.
+#include "tools/tour/tour_recorder.h"
+
+#include <functional>
+#include <string>
+
+// How many steps a part of the tour may still take; the short tour gives each part a few.
+struct StepBudget {
+    int left;
+    // A short tour gives only commands a user can give; the full one lists greyed items and empty
+    // pop-ups too.
+    bool limited = false;
+    bool Take() { return left-- > 0; }
+};
+
+// Runs the step and, when it brought up a pop-up menu, one step for each command of that menu, the
+// same input choosing it, and one noting each empty pop-up in it; ready runs before each of those
+// (bringing the page back). False once the program is ending.
+bool RunWithMenuItems(TourRecorder& recorder, const StepInput& input, const std::function<bool()>& ready,
+                      StepBudget& budget);
+
+// Each pop-up of the main window's menu bar, opened as a user clicks it, then each of its commands.
+bool WalkMainMenu(TourRecorder& recorder, StepBudget budget);
+
+// A page as the tour walks it: its name and how a user brings it up.
+struct TourPage {
+    std::string name; // UTF-8
+    std::function<void()> open;
+    // The program's first page is up when the tour begins.
+    bool upAlready = false;
+    // Without a way to the page (its command is not in the main menu) the walk notes so and skips it.
+    bool reachable = true;
+};
+// Brings the page up as a step (unless it is up already), then walks it: double and right clicks on
+// its charts, their axes and strips, a click on each tab of its strips, the function and movement
+// keys, a code and a pinyin abbreviation typed. A step that changed the main window is followed by
+// the page brought up again.
+bool WalkPage(TourRecorder& recorder, const TourPage& page, StepBudget budget);
+
+// The key pressed on the active page, its view having the keyboard.
+void PressOnPage(HWND mainWindow, UINT vk);
+
+// A click on each tab of the main window's page tab bars, when it has any.
+bool WalkPageTabBars(TourRecorder& recorder, StepBudget budget);
+
+// The command the main menu holds under the caption (GBK, the last part of its path), 0 when none;
+// with within, the first command inside the pop-up of that caption.
+UINT FindMenuCommand(HWND mainWindow, const std::string& gbkCaption, bool within);

@@ -1,0 +1,107 @@
+#include "tools/tour/tour_windows.h"
+
+#include "platform/base/gbk.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/window_table.h"
+#include "platform/window/wnd.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <string_view>
+#include <typeinfo>
+
+std::vector<HWND> ShownTopLevelWindows() {
+    std::vector<HWND> shown;
+    for (HWND hwnd : platform::TopLevelWindows())
+        if (IsWindowVisible(hwnd))
+            shown.push_back(hwnd);
+    return shown;
+}
+
+std::vector<HWND> WindowsBesides(const std::vector<HWND>& now, const std::vector<HWND>& before) {
+    std::vector<HWND> besides;
+    for (HWND hwnd : now)
+        if (std::find(before.begin(), before.end(), hwnd) == before.end())
+            besides.push_back(hwnd);
+    return besides;
+}
+
+std::string WindowClassOf(HWND hwnd) {
+    if (CWnd* object = CWnd::FromHandlePermanent(hwnd)) {
+        const char* mangled = typeid(*object).name();
+        int status = 0;
+        std::unique_ptr<char, decltype(&std::free)> name(
+            abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+        std::string_view text = name != nullptr ? name.get() : mangled;
+        // A class kept inside its file reads as its bare name.
+        if (const size_t scope = text.rfind("::"); scope != std::string_view::npos)
+            text.remove_prefix(scope + 2);
+        return std::string(text);
+    }
+    char name[256] = "";
+    GetClassName(hwnd, name, sizeof name);
+    return name;
+}
+
+std::string WindowCaptionOf(HWND hwnd) {
+    char text[512] = "";
+    GetWindowText(hwnd, text, sizeof text);
+    return platform::GbkToUtf8(text);
+}
+
+uint64_t PictureDigest(HWND topLevel) {
+    RECT client{};
+    GetClientRect(topLevel, &client);
+    POINT origin{0, 0};
+    ClientToScreen(topLevel, &origin);
+    const RECT window = ScreenRectOf(topLevel);
+    const std::shared_ptr<platform::BitmapObject> surface = platform::WindowSurface(topLevel);
+    surface->BeginAccess();
+    cairo_surface_t* image = surface->Surface();
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const int left = std::max<int>(0, origin.x - window.left);
+    const int top = std::max<int>(0, origin.y - window.top);
+    const int right = std::min(cairo_image_surface_get_width(image), left + static_cast<int>(client.right));
+    const int bottom = std::min(cairo_image_surface_get_height(image), top + static_cast<int>(client.bottom));
+    // FNV-1a over the pixels, four bytes each.
+    uint64_t digest = 1469598103934665603ull;
+    for (int y = top; data != nullptr && y < bottom; ++y)
+        for (int x = left * 4; x < right * 4; ++x)
+            digest = (digest ^ data[static_cast<size_t>(y) * stride + x]) * 1099511628211ull;
+    surface->EndAccess();
+    return digest;
+}
+
+bool WritePicture(HWND topLevel, const std::string& path) {
+    // The layer takes paths in GBK, as the program's own are.
+    return platform::WriteWindowPng(topLevel, platform::Utf8ToGbk(path).c_str());
+}
+
+namespace {
+
+void CollectShown(HWND parent, std::vector<HWND>& shown) {
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child))
+            continue;
+        shown.push_back(child);
+        CollectShown(child, shown);
+    }
+}
+
+} // namespace
+
+std::vector<HWND> ShownDescendants(HWND root) {
+    std::vector<HWND> shown;
+    CollectShown(root, shown);
+    return shown;
+}
+
+RECT ScreenRectOf(HWND hwnd) {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    return rect;
+}

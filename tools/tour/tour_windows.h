@@ -1,0 +1,29 @@
+#pragma once
+// What the tour sees of the program's windows: which top-level windows show, what they are (the
+// class of the program's object behind a window, else the window class), their pictures and the
+// parts of the main window a user points at.
+#include "platform/window/window_api.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The process's visible top-level windows in z-order.
+std::vector<HWND> ShownTopLevelWindows();
+// The windows of now that were not among before.
+std::vector<HWND> WindowsBesides(const std::vector<HWND>& now, const std::vector<HWND>& before);
+
+// "CDlgFormulaMan" for a window with an object of the program behind it, "#32768" for a bare one.
+std::string WindowClassOf(HWND hwnd);
+// The window's text in UTF-8.
+std::string WindowCaptionOf(HWND hwnd);
+
+// A digest of what the window's client area shows: its frame, which shows whether the window is
+// active, is left out.
+uint64_t PictureDigest(HWND topLevel);
+bool WritePicture(HWND topLevel, const std::string& path);
+
+// The visible windows below root (root itself left out), depth first in z-order.
+std::vector<HWND> ShownDescendants(HWND root);
+// The window's rectangle in the coordinates of the screen.
+RECT ScreenRectOf(HWND hwnd);
