@@ -4,6 +4,7 @@
 #include "common/config/config_test_support.h"
 #include "platform/base/processes.h"
 #include "platform/base/sync.h"
+#include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <string>
 
 namespace frame_testing {
+
+using platform::testing::InProgramFolder;
 
 // Writing years of bars takes a while on a loaded machine.
 inline constexpr DWORD kDemoStoreWaitMs = 300000;

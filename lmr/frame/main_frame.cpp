@@ -37,6 +37,10 @@ LRESULT CallMainFrameCompileData(int kind, int data) {
     return frame != nullptr ? frame->OnCompileData(static_cast<WPARAM>(kind), static_cast<LPARAM>(data)) : 0;
 }
 
+void CMainFrame::ResetOncePerProcess() {
+    g_startTimerSet = false;
+}
+
 CMainFrame::CMainFrame() {
     g_latestPriceDisplay =
         ReadIniIntDefault("最新价", "显示隐藏", 0, GetUserPath(kUserPathUserSettings, 0) + "UserSeting.ini");
@@ -72,6 +76,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         g_startTimerSet = true;
         SetTimer(reinterpret_cast<UINT_PTR>(this) + kStartTimerOffset, kStartTimerMillis, nullptr);
     }
+    StartFrameTimers();
     m_hAccelTable = CreateMainMenuAccelerators();
     if (!InitFrameDecorations())
         return -1;
@@ -83,13 +88,4 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     HostFree = &HostMemoryFree;
     AddTrayIcon();
     return 0;
-}
-
-void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
-    // The start timer fires once; what it starts (timed alarms, selection) lands with the timers.
-    if (nIDEvent == reinterpret_cast<UINT_PTR>(this) + kStartTimerOffset) {
-        KillTimer(nIDEvent);
-        return;
-    }
-    CMDIFrameWnd::OnTimer(nIDEvent);
 }

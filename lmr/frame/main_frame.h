@@ -27,6 +27,20 @@ public:
     // The style word the frame takes once it is created: page frames read bits of it.
     static constexpr WORD kCreatedFrameStyle = 5;
     static constexpr UINT_PTR kStartTimerOffset = 101;
+    // The countdown from the close request to the shutdown.
+    static constexpr UINT_PTR kShutdownTimerOffset = 5;
+    // The poll of a second start's show request, and the tray icon's blink.
+    static constexpr UINT_PTR kShowRequestOffset = 8;
+    static constexpr UINT_PTR kTrayBlinkOffset = 103;
+    // Set on the main window by the caption bar once it has started the outside browser: the main
+    // window hides as soon as the browser shows.
+    static constexpr UINT_PTR kHideBehindBrowserTimer = 10001;
+    static constexpr const char* kZundeBrowserTitle = "Zunde浏览器";
+    // The tray icon's clicks, and the menu its right button opens.
+    static constexpr UINT kTrayCallbackMessage = 0x130;
+    static constexpr UINT kTrayMenuResource = 10363;
+    // Shows the advert page of a hot-spot number (lParam); answers 1.
+    static constexpr UINT kShowHotSpotMessage = WM_USER + 104;
     static constexpr UINT kStartTimerMillis = 1000;
     // Sub-codes of "ZOV_GET_ZOVMAIN" that the main frame answers itself.
     static constexpr UINT kHotSpotTipOffset = 500;
@@ -148,6 +162,30 @@ public:
     // 1 with the window rectangle's edges.
     static constexpr const char* kPlacementSection = "主窗口";
     void SaveWindowPlacement();
+    // The end of the program after the close request's countdown, or at once when the session ends:
+    // the helper programs this program started end, the last page, the bars and the exit options are
+    // kept, the tray icon goes and the process ends itself. Returns only when the process could not
+    // be ended, after the window closed the ordinary way.
+    void ShutDown();
+    // What the exit options ask at the program's end: the chat program ends with it, the trading
+    // panel cancels, the formula library cleans up, the temporary formula and log files go.
+    void ApplyExitOptions();
+    // The start timer is set by the first frame of the process only; a test's fresh start asks again.
+    static void ResetOncePerProcess();
+    // The advert pop-up window with its address and the key that named it; an empty address shows
+    // the configured advert. The program installs the window that shows it.
+    using AdvertOpener = std::function<void(CWnd* owner, const CString& address, const CString& key)>;
+    static void SetAdvertOpener(AdvertOpener opener);
+    // With on, the tray icon blinks every 300 ms; without, it stops and shows the program's icon.
+    void SetTrayBlink(BOOL on);
+    // One blink step: the icon shown, then none.
+    void ToggleTrayIcon();
+    // A second start's show request: a non-zero [lmrshow] show of the user settings is reset to "0"
+    // and the main window comes back.
+    void PollShowRequest();
+    // Flashes the main window's task-bar button total / interval times (10 for a total of 0).
+    static void FlashTaskbarButton(UINT total, UINT interval);
+    static void StopFlashing();
     // Set while the tray menu's exit closes the window.
     void SetDirectExit(BOOL direct) { m_directExit = direct; }
     BOOL IsDirectExit() const { return m_directExit; }
@@ -171,8 +209,13 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
-    // Closing keeps the window's placement, then closes as every frame does.
+    // The close request: before the program is ready nothing; with the option to hide, the window
+    // goes to the notification area; otherwise, once the user has confirmed where the options ask,
+    // the window's placement is kept, the exit report goes through the active page frame and the
+    // countdown to the shutdown starts.
     afx_msg void OnClose();
+    // Ends the own process; returns only when it could not be ended.
+    virtual void EndOwnProcess();
     afx_msg BOOL OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct);
     afx_msg LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
     afx_msg void OnHelpTopics();
@@ -231,6 +274,24 @@ private:
     // over with it.
     void RestartAutoPageTurn();
     void AddTrayIcon();
+    // The tray icon with the program's icon or none; nothing while there is no tray icon.
+    void ShowTrayIconPicture(BOOL withIcon);
+    afx_msg LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnShowHotSpot(WPARAM wParam, LPARAM lParam);
+    // Minimising leaves the mini window on screen when it was shown.
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    // The show-request poll and the first advert, set when the frame is created.
+    void StartFrameTimers();
+    void OnAdvertTimer();
+    void OnFixedLinkTimer();
+    void RemoveTrayIcon();
+    // Hiding instead of closing, with the mini or floating window the options ask for.
+    void HideToTray();
+    // The close prompt where the options ask for it; false when the user keeps the program.
+    bool ConfirmClose();
+    // One 100 ms tick of the countdown: the shutdown once the server took the exit report, or at the
+    // 30th tick. True once it has shut down.
+    bool OnShutdownTick();
     // The notification-area record as the system of old knew it.
     static constexpr DWORD kTrayRecordSize = 508;
 
@@ -240,6 +301,10 @@ private:
     std::unique_ptr<CStatusDialogBar> m_statusBar;
     BOOL m_trayIconShown = FALSE;
     BOOL m_directExit = FALSE;
+    // The fixed links shown so far; the program's one main window shows two at most.
+    int m_fixedLinksShown = 0;
+    // The countdown's ticks since the close request; -1 before it.
+    int m_shutdownTicks = -1;
     // The caption the frame shows of its own.
     CString m_titleText;
 };
@@ -255,6 +320,8 @@ void SetTrayStateSink(std::function<void(float state)> sink);
 int GetLatestPriceDisplay();
 // The main frame's "Compile Data" answer for the page frames; 0 without a main frame.
 LRESULT CallMainFrameCompileData(int kind, int data);
+// The exit usage report the close sends through the active page frame; the program installs it.
+void SetExitReportSender(std::function<void(CWnd* pageFrame)> sender);
 // The mini window command as its runner carries it out with the maker of the window: the main frame
 // shows its mini window and the use is reported to the active page frame. NotMine without a main
 // frame or when no window can be made.

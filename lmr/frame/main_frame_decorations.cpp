@@ -26,7 +26,6 @@ namespace {
 constexpr UINT kMainIconId = 10111;
 // The program's own name, the main window's resource string.
 constexpr UINT kProgramNameString = 128;
-constexpr UINT kTrayCallbackMessage = 0x130;
 constexpr char kTrayTip[] = "Lumora财经";
 constexpr UINT kEveryModifier = MOD_CONTROL | MOD_ALT | MOD_SHIFT;
 // The quick-hide option: the key in the low 16 bits, Shift, Ctrl and Alt in bits 16, 17 and 18.
@@ -155,7 +154,7 @@ void CMainFrame::AddTrayIcon() {
     data.hWnd = m_hWnd;
     data.uID = kMainIconId;
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    data.uCallbackMessage = kTrayCallbackMessage;
+    data.uCallbackMessage = CMainFrame::kTrayCallbackMessage;
     data.hIcon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kMainIconId));
     std::strncpy(data.szTip, kTrayTip, sizeof(data.szTip) - 1);
     m_trayIconShown = Shell_NotifyIcon(NIM_ADD, &data);
@@ -163,14 +162,32 @@ void CMainFrame::AddTrayIcon() {
         DestroyIcon(data.hIcon);
 }
 
+void CMainFrame::ShowTrayIconPicture(BOOL withIcon) {
+    if (!m_trayIconShown)
+        return;
+    NOTIFYICONDATA data{};
+    data.cbSize = kTrayRecordSize;
+    data.hWnd = m_hWnd;
+    data.uID = kMainIconId;
+    data.uFlags = NIF_ICON;
+    data.hIcon = withIcon ? ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kMainIconId)) : nullptr;
+    Shell_NotifyIcon(NIM_MODIFY, &data);
+    if (data.hIcon != nullptr)
+        DestroyIcon(data.hIcon);
+}
+
+void CMainFrame::RemoveTrayIcon() {
+    if (!m_trayIconShown)
+        return;
+    NOTIFYICONDATA data{};
+    data.cbSize = kTrayRecordSize;
+    data.hWnd = m_hWnd;
+    data.uID = kMainIconId;
+    Shell_NotifyIcon(NIM_DELETE, &data);
+    m_trayIconShown = FALSE;
+}
+
 void CMainFrame::OnDestroy() {
-    if (m_trayIconShown) {
-        NOTIFYICONDATA data{};
-        data.cbSize = kTrayRecordSize;
-        data.hWnd = m_hWnd;
-        data.uID = kMainIconId;
-        Shell_NotifyIcon(NIM_DELETE, &data);
-        m_trayIconShown = FALSE;
-    }
+    RemoveTrayIcon();
     CMDIFrameWnd::OnDestroy();
 }

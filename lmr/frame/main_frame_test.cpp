@@ -268,7 +268,7 @@ TEST_F(MainFrameTest, ANewTurningPeriodRestartsATurningPageAndLeavesAStillOneSti
     page->DestroyWindow();
 }
 
-TEST_F(MainFrameTest, ClosingKeepsThePlaceAtWhichTheNextStartPutsTheWindow) {
+TEST_F(MainFrameTest, ThePlacementKeptIsWhereTheNextStartPutsTheWindow) {
     const CString settings = GetUserPath(50, 0) + "UserSeting.ini";
     auto read = [&](const char* key) {
         return ReadIniIntDefault(CMainFrame::kPlacementSection, key, -99, settings);
@@ -280,13 +280,7 @@ TEST_F(MainFrameTest, ClosingKeepsThePlaceAtWhichTheNextStartPutsTheWindow) {
 
     main->ShowWindow(SW_SHOWNORMAL);
     main->MoveWindow(40, 30, 800, 600);
-    // A closed frame deletes itself.
-    const HWND window = main->m_hWnd;
-    main->SendMessage(WM_CLOSE);
-    main = nullptr;
-    EXPECT_FALSE(::IsWindow(window)) << "the window closed as every frame does";
-    MSG quit;
-    PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    main->SaveWindowPlacement();
     const MainWindowPlacement next =
         ComputeMainWindowPlacement(read("pos"), read("left"), read("top"), read("right"), read("bottom"));
     EXPECT_FALSE(next.maximized);

@@ -2,6 +2,7 @@
 // The main window of the tests: created in the test's own program folder, the application's main
 // window, with page frames that log the registered messages and commands that reach them.
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/program_lifetime.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 
@@ -12,6 +13,7 @@
 #include "platform/window/window_test_support.h"
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace main_frame_testing {
@@ -36,6 +38,26 @@ inline void CloseTestMainWindow(CWnd* main) {
     RunUntilIdle();
     TakeQuitMessage();
     platform::BringStatesToRest();
+}
+
+// A main window whose process cannot end itself: its shutdown closes it the ordinary way, so the test
+// sees the program's end and goes on. onEnd runs where the process would have ended.
+class StayingMainFrame : public CMainFrame {
+public:
+    std::function<void()> onEnd;
+
+protected:
+    void EndOwnProcess() override {
+        if (onEnd)
+            onEnd();
+    }
+};
+
+// The program has started and the server has taken the exit report: a close request without a
+// prompt shuts down at the countdown's first tick.
+inline void ReadyToCloseAtOnce() {
+    SetProgramReady(true);
+    SetLogoutAcknowledged(true);
 }
 
 // The pop-ups of the main menu by their places on the menu bar.
@@ -77,10 +99,12 @@ protected:
         // The formula library is handed the settings' tables once, when it first asks: a fresh start's
         // settings, as the program's own start has.
         ResetPublicData();
-        main = new CMainFrame;
+        main = MakeMainFrame();
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
         app.m_pMainWnd = main;
     }
+    // The frame the test runs; a test of the frame's own overrides makes its own kind.
+    virtual CMainFrame* MakeMainFrame() { return new CMainFrame; }
     void TearDown() override {
         app.m_pMainWnd = nullptr;
         CloseTestMainWindow(main);

@@ -43,6 +43,8 @@ std::vector<MenuTableItem> MainMenu() {
                            Separator(),
                            Command(kUserLoginCommand),
                            Command(kChangePasswordCommand),
+                           Command(kCloseSettingsCommand),
+                           Command(kProgramIconCommand),
                            Separator(),
                            Command(kRefreshDataCommand),
                            Command(kReinitDataCommand),

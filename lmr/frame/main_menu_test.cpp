@@ -4,6 +4,7 @@
 // and the built commands stay enabled while what nothing carries out is greyed.
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/main_menu_keys.h"
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -14,6 +15,7 @@
 
 #include "platform/backend/gtk_test_support.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/window/input_api.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/menu.h"
@@ -254,7 +256,7 @@ const std::set<std::string> kKnownPopups = {
 const std::map<UINT, std::string> kOurCaptions = {
     {kAppExitCommand, "退出(&X)"},     {kToolsMenuCommand, "外部程序"}, {kColourTemplatesCommand, "配色方案"},
     {kServiceMenuPlaceholder, "服务"}, {kWindowStylePlaceholder, "无"}, {kPageFilePlaceholder, "无"},
-    {kLayoutListPlaceholder, "无"},    {kWindowListPlaceholder, "无"},
+    {kLayoutListPlaceholder, "无"},    {kWindowListPlaceholder, "无"},  {kProgramIconCommand, "更改图标"},
 };
 const std::set<std::string> kOurPopups = {
     "分析(&A)", "公式(&F)",   "预警(&Y)", "工具(&T)", "服务(&V)", "窗口(&W)", "板块",     "分析周期",
@@ -378,13 +380,16 @@ TEST_F(MainMenuKeysTest, TheFramesOwnKeysBecomeTheirCommands) {
     EXPECT_EQ(frame->commands, std::vector<UINT>{kChooseIndicatorCommand}) << "F10 stays the page's key";
 }
 
-using ExitTest = MainMenuTest<>;
+using ExitTest = MainMenuTest<main_frame_testing::StayingMainFrame>;
 
 TEST_F(ExitTest, TheSystemMenusExitIsEnabledAndClosesTheProgramThroughTheCloseSequence) {
     CMenu* system = CMenu::FromHandle(::GetMenu(main->m_hWnd))->GetSubMenu(kSystemPopup);
     main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(system->m_hMenu), 0);
     EXPECT_FALSE(system->GetMenuState(kAppExitCommand, MF_BYCOMMAND) & MF_GRAYED);
+    main_frame_testing::ReadyToCloseAtOnce();
+    platform::testing::FakeClock clock;
     main->SendMessage(WM_COMMAND, kAppExitCommand, 0);
+    platform::testing::AdvanceClock(clock, 100);
     EXPECT_EQ(GetMainFrameObject(), nullptr) << "the main window closed, and its page frames with it";
     main = nullptr;
 }

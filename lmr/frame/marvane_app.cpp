@@ -1,4 +1,5 @@
 #include "lmr/frame/marvane_app.h"
+#include "lmr/frame/program_lifetime.h"
 
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_doc.h"
@@ -7,6 +8,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/quote_client_registration.h"
 
+#include "common/config/force_exit.h"
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
@@ -237,7 +239,14 @@ BOOL CMarvaneApp::InitInstance() {
     RegisterQuoteClient(caption);
     ShowTipAtStartup(shellCommand);
     mainFrame->SetForegroundWindow();
+    // From here on a close request closes the program.
+    SetProgramReady(true);
     return TRUE;
+}
+
+int CMarvaneApp::ExitInstance() {
+    ForceExitProcess();
+    return CUOControlApp::ExitInstance();
 }
 
 void CMarvaneApp::RegisterPageTemplates() {

@@ -27,6 +27,9 @@ public:
     ~CMarvaneApp() override;
 
     BOOL InitInstance() override;
+    // The program ends itself at once: the class library's own exit would wait for the workers,
+    // which never end. Returns only when the process could not be ended.
+    int ExitInstance() override;
 
     // IMarvaneApp: the application profile.
     CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) override {

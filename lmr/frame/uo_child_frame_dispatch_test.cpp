@@ -1,6 +1,7 @@
 // The menu commands of the central range as the page frame routes them to its page.
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/main_tool_bar.h"
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -14,10 +15,12 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/settings/public_data.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
 #include "platform/base/string_table.h"
 #include "platform/controls/commctrl.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/control_bar.h"
@@ -54,7 +57,8 @@ public:
     std::vector<std::string> log;
 };
 
-class FrameDispatchTest : public frame_testing::PageFrameTest<CMainFrame, CUOChildFrame> {
+class FrameDispatchTest
+    : public frame_testing::PageFrameTest<main_frame_testing::StayingMainFrame, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -261,7 +265,10 @@ TEST_F(FrameDispatchTest, AvatarFlashingTogglesAndIsStored) {
 
 TEST_F(FrameDispatchTest, TheTrayMenusExitClosesTheMainWindow) {
     Page();
+    main_frame_testing::ReadyToCloseAtOnce();
+    FakeClock clock;
     frame->SendMessage(WM_COMMAND, 30082, 0);
+    AdvanceClock(clock, 100);
     EXPECT_EQ(GetMainFrameObject(), nullptr) << "the main window is gone, and the frame with it";
     main = nullptr;
 }

@@ -322,7 +322,7 @@
     X(kStatusBarCommand, 29799, "状态条(&S)")                                                                \
     X(kPageTabsCommand, 29802, "页面管理条")                                                                 \
     X(kFavouritesBarCommand, 29884, "关闭收藏")                                                              \
-    X(kProgramIconCommand, 29934, "")                                                                        \
+    X(kProgramIconCommand, 29934, "更改图标")                                                                \
     X(kRightInfoCommand, 29974, "隐藏/显示右边信息栏")                                                       \
     X(kFullScreenCommand, 29996, "全屏显示")                                                                 \
     X(kTipOfTheDayCommand, 30020, "每日提示(&T)...")                                                         \
