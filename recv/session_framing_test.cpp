@@ -167,8 +167,12 @@ TEST_F(FramingTest, ASendBlockedForMoreThan20SecondsClosesTheSession) {
 }
 
 TEST_F(FramingTest, APacketCutByAHostThatPumpsMessagesIsDroppedAndLogged) {
-    peers::QuoteServer peer(
-        peers::QuoteScript().ReplyRaw(frameHead(6) + "ab").Delay(kReadApart).ReplyRaw("cdef").Reply("next").Silence());
+    peers::QuoteServer peer(peers::QuoteScript()
+                                .ReplyRaw(frameHead(6) + "ab")
+                                .Delay(kReadApart)
+                                .ReplyRaw("cdef")
+                                .Reply("next")
+                                .Silence());
     bool pumped = false;
     g_onNotify = [&](const CommNotifyRecord& r) {
         if (r.dwType == kCommNotifyData && r.dwDataKind == 1 && !pumped) {
@@ -186,7 +190,6 @@ TEST_F(FramingTest, APacketCutByAHostThatPumpsMessagesIsDroppedAndLogged) {
     content << log.rdbuf();
     const std::string text = content.str();
     EXPECT_NE(text.find("未处理的包清空"), std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 // demo markets, a page frame that records what the request dispatcher sends, a view, picture files
 // for the button folder, and the K-line requests found in the sent containers.
 #include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/cut_base.h"
 #include "lmr/chart/kline_ask.h"
 #include "lmr/chart/uo_base.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view_test_support.h"
+#include "lmr/settings/public_data.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
@@ -108,6 +110,8 @@ protected:
         FreeAllBourseInfo();
         app.reset();
         platform::BringStatesToRest();
+        // A press on a pane turns the cross on for the whole program.
+        GetPublicData()->ClearOptionBits(CCutBase::kCrossOption, 0);
     }
 
     // Sends what the dispatcher holds back for its coalescing wait.

@@ -12,9 +12,8 @@ TEST(ImageListExTest, FocusBoxAroundASmallIconInTheBackgroundsComplement) {
     CImageListEx images;
     ASSERT_TRUE(images.Create(8, 8, ILC_COLOR32, 1, 1));
     // The settings entry "背景" as start-up leaves it, unless the settings were built already.
-    static ColorProperty builtBackground;
     if (GetPublicData()->GetColorProperty(4) == nullptr)
-        SetColorEntry(builtBackground, 4, RGB(0, 0, 0), "背景", &GetPublicData()->m_colorList);
+        GetPublicData()->InitDefaults();
     ColorProperty* background = GetPublicData()->GetColorProperty(4);
     ASSERT_NE(nullptr, background);
     const COLORREF saved = background->colour;

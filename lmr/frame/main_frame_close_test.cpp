@@ -100,6 +100,8 @@ protected:
         if (!::IsWindow(window))
             main = nullptr;
         MainFrameTest::TearDown();
+        // The options the cases set live in the program's settings table.
+        ResetPublicData();
     }
     void SetOption(int id, const char* value) {
         ZovSettingProperty* option = GetPublicData()->FindSettingProperty(id);

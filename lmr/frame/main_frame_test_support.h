@@ -58,6 +58,8 @@ protected:
 inline void ReadyToCloseAtOnce() {
     SetProgramReady(true);
     SetLogoutAcknowledged(true);
+    // The close prompt's stored answer: do not ask, whatever the options an earlier test loaded say.
+    AfxGetApp()->WriteProfileString("关闭程序提示设置", "Note", "0");
 }
 
 // The pop-ups of the main menu by their places on the menu bar.

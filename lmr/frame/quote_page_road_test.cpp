@@ -38,12 +38,14 @@
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,6 +144,9 @@ protected:
             if (condition())
                 return true;
             Sleep(10);
+            // On the fake clock Sleep takes no real time, while the keyboard wizard searches on a
+            // thread of its own: give it some.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return condition();
     }
