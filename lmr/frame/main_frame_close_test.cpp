@@ -250,9 +250,9 @@ TEST_F(MainFrameCloseTest, TheShutdownEndsOurHelpersTellsTheOutsideProgramsAndKe
     EXPECT_TRUE(ends[0].shuttingDown);
     EXPECT_TRUE(Closed()) << "a process that could not end closes its window the ordinary way";
     main = nullptr;
+    // Ending a process is asynchronous: the system reaps it a moment later.
+    EXPECT_EQ(::WaitForSingleObject(ours.hProcess, 10000), WAIT_OBJECT_0) << "the helper we started ended";
     DWORD code = 0;
-    EXPECT_TRUE(::GetExitCodeProcess(ours.hProcess, &code));
-    EXPECT_NE(code, static_cast<DWORD>(STILL_ACTIVE)) << "the helper we started ended";
     EXPECT_TRUE(::GetExitCodeProcess(users.hProcess, &code));
     EXPECT_EQ(code, static_cast<DWORD>(STILL_ACTIVE)) << "the user's own copy runs on";
     EXPECT_EQ(browser.codes, std::vector<ULONG_PTR>{1});
