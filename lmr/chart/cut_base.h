@@ -104,6 +104,8 @@ public:
     void RepaintRect(RECT& rect);
     void EraseCursorCross();
     void DrawCursorCross(CDC* dc, POINT& point);
+    // Moves the cross drawn on the view's window to the pointer at (x, y).
+    void MoveCursorCrossTo(int x, int y);
     void DrawValueLine(CDC* dc, POINT& point);
     void DrawCursorLabel(CDC* dc, POINT point, const CString& text, int kind);
     // The area a cursor label of kind 1 or 3 would cover at the point, without drawing it; 0 when

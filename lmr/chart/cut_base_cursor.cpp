@@ -104,6 +104,18 @@ void CCutBase::DrawValueLine(CDC* dc, POINT& point) {
     dc->LineTo(m_rect.right - AxisMarginsOf(bottom).right, point.y);
 }
 
+void CCutBase::MoveCursorCrossTo(int x, int y) {
+    if (m_view == nullptr || m_view->GetWnd() == nullptr)
+        return;
+    CClientDC dc(m_view->GetWnd());
+    m_view->PrepareDC(&dc, nullptr);
+    dc.SetBkMode(TRANSPARENT);
+    EraseCursorCross();
+    m_ptCursorMouse = POINT{x, y};
+    POINT at{x, y};
+    DrawCursorCross(&dc, at);
+}
+
 void CCutBase::EraseCursorCross() {
     CUOMinuteFigure* main = GetMainFigure();
     CUOMinuteFigure* bottom = GetBottomFigure();

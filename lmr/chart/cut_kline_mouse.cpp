@@ -213,15 +213,7 @@ BOOL CCutTechAnalysis::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
 
 void CCutTechAnalysis::SwitchCrossAt(CDrawTechKLine* figure, int x, int y) {
     m_nCursorMode = m_nCursorMode == 0 ? 1 : 0;
-    if (m_view != nullptr && m_view->GetWnd() != nullptr) {
-        CClientDC dc(m_view->GetWnd());
-        m_view->PrepareDC(&dc, nullptr);
-        dc.SetBkMode(TRANSPARENT);
-        EraseCursorCross();
-        m_ptCursorMouse = POINT{x, y};
-        POINT at{x, y};
-        DrawCursorCross(&dc, at);
-    }
+    MoveCursorCrossTo(x, y);
     m_nCursorIndex = figure->IndexAtPoint(POINT{x, y}, TRUE);
     UpdateCursorInfo(m_view, nullptr);
     Layout(m_view, 0, nullptr);

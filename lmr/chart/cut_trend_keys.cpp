@@ -107,15 +107,7 @@ BOOL CCutStockTrend::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
     };
     if (inChart(trendFigure) || inChart(volumeFigure) || inChart(indicatorFigure)) {
         SetCursorMode(GetCursorMode() == 0 ? 1 : 0);
-        if (m_view != nullptr && m_view->GetWnd() != nullptr) {
-            CClientDC dc(m_view->GetWnd());
-            m_view->PrepareDC(&dc, nullptr);
-            dc.SetBkMode(TRANSPARENT);
-            EraseCursorCross();
-            m_ptCursorMouse = POINT{x, y};
-            POINT cross{x, y};
-            DrawCursorCross(&dc, cross);
-        }
+        MoveCursorCrossTo(x, y);
         Layout(m_rect, m_view, 0);
     }
     if (m_pActiveFigure == nullptr)
