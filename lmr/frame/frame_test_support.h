@@ -1,6 +1,7 @@
 #pragma once
 // Test support of this folder: a main window of the given class holding one page frame of the given
 // class, in the test's own program folder, and a page added to that frame.
+#include "lmr/chart/cut_base.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
@@ -50,6 +51,8 @@ protected:
         UseTestProgramFolder();
         main_frame_testing::PutFormulaLibraryInProgramFolder();
         CUOChildFrame::ResetOncePerProcess();
+        // A press on a pane in an earlier test may have turned the cross on for the whole program.
+        GetPublicData()->ClearOptionBits(CCutBase::kCrossOption, 0);
         main = new Main;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
         frame = new Frame;
