@@ -97,9 +97,11 @@ TEST_F(KLineTipsTest, AdjustedBarsAreForDayPeriodsWithBothOptions) {
 TEST_F(KLineTipsTest, TheRightMarginTheAnnouncementAndTheLocateReset) {
     MakePane();
     EXPECT_EQ(3, pane->SetRightMargin(4));
-    for (CUODrawObj* figure : pane->m_arFigures)
-        if (pane->m_arGroups[0]->ContainsID(figure->GetObjectID()) || figure == Main())
+    for (CUODrawObj* figure : pane->m_arFigures) {
+        if (pane->m_arGroups[0]->ContainsID(figure->GetObjectID()) || figure == Main()) {
             EXPECT_EQ(4, static_cast<CDrawTechKLine*>(figure)->rightBlankBars);
+        }
+    }
     pane->SetRightMargin(0);
     pane->AnnounceStock();
     EXPECT_EQ(std::vector<int>{-3}, view.commandEntries);

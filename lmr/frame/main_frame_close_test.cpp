@@ -145,8 +145,9 @@ TEST_F(MainFrameCloseTest, TheCloseRequestStaysHidesOrCountsDownAsTheOptionsAndT
     const CString settings = GetUserPath(kUserPathUserSettings, 0) + "UserSeting.ini";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (Closed())
+        if (Closed()) {
             ASSERT_NO_FATAL_FAILURE(StartAgain());
+        }
         main->ShowWindow(SW_SHOWNORMAL);
         main->MoveWindow(40, 30, 800, 600);
         ::DeleteFile(settings);
@@ -185,8 +186,9 @@ TEST_F(MainFrameCloseTest, TheCloseRequestStaysHidesOrCountsDownAsTheOptionsAndT
         const bool shutDown = c.outcome == Outcome::ShutsDown;
         EXPECT_EQ(Closed(), shutDown);
         EXPECT_EQ(ends.size(), shutDown ? 1u : 0u);
-        if (!Closed())
+        if (!Closed()) {
             EXPECT_EQ(main->IsWindowVisible() != FALSE, c.outcome == Outcome::Stays);
+        }
         EXPECT_EQ(ReadIniIntDefault(CMainFrame::kPlacementSection, "left", -99, settings),
                   shutDown ? 40 : -99)
             << "the placement is kept only by a close that ends the program";

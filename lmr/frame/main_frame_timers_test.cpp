@@ -115,8 +115,9 @@ TEST_F(MainFrameTimersTest, ASecondStartsShowRequestBringsTheWindowBackAndIsRese
         WriteIniString("lmrshow", "show", c.value, userSettings);
         AdvanceClock(clock, 1000);
         EXPECT_EQ(main->IsWindowVisible() != FALSE, c.shown);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_FALSE(main->IsIconic()) << "a minimised window is restored";
+        }
         EXPECT_EQ(ReadIniStringDefault("lmrshow", "show", "", userSettings), c.left);
     }
 }

@@ -84,8 +84,9 @@ TEST_F(FramePeriodTest, EveryPeriodCommandGivesItsPeriodAndNoOtherCommandDoes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         EXPECT_EQ(frame->SetPeriodCommand(c.command), c.period);
-        if (c.period != 0)
+        if (c.period != 0) {
             EXPECT_EQ(PeriodOfPane(PaneOf(0)), c.period);
+        }
     }
     EXPECT_EQ(PeriodOfPane(PaneOf(0)), 16) << "a refused command changes nothing";
 }
