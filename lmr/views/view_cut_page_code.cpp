@@ -195,9 +195,10 @@ constexpr LONG kCodeTrendType = 96;
 } // namespace
 
 int CViewCutPage::ShowCode(const StockUserInfo* stock, int flags, const std::vector<StockUserInfo*>* stocks) {
+    // Through the virtual: a side view that shows no page of its own takes the code its way.
     for (CViewCutPage* side : {m_pMainView, m_pRightView})
         if (side != nullptr && side != this)
-            side->ShowCode(stock, flags, stocks);
+            side->SetCode(stock, flags, nullptr, stocks);
     if (IsLinkedWindowMode() || stock == nullptr)
         return 0;
     StockLinkParam record = *GetPageRecord();

@@ -110,6 +110,7 @@ void CViewCutPage::OnInitialUpdate() {
     if (m_pWatchView != nullptr)
         m_pWatchView->m_pDrivenView = m_pMainView;
     if (m_pRightView != nullptr) {
+        m_pRightView->SetPageRecord(GetPageRecord());
         m_pRightView->OnInitialUpdate();
         if (CViewTabBar* bar = m_pRightView->GetTabBar()) {
             bar->AttachRightView(m_pRightView, 0);
