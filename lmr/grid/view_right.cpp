@@ -6,6 +6,7 @@
 #include "lmr/chart/trend_market_tests.h"
 #include "lmr/frame/menu_filter.h"
 #include "lmr/grid/def_right_base.h"
+#include "lmr/grid/typed_stock_lookup.h"
 #include "lmr/grid/wnd_pie_chart.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
@@ -329,11 +330,7 @@ StockUserInfo* CViewRight::StockOfKey(UINT key) {
     const CString* typed = GetKeyWizardText();
     if (typed == nullptr || typed->IsEmpty())
         return GetPanelStock();
-    // A typed code first, then an abbreviation, then a name.
-    for (int by : {SearchByCode, SearchByAbbreviation, SearchByName})
-        if (StockUserInfo* stock = FindStockByCode(*typed, 0, by, FALSE))
-            return stock;
-    return nullptr;
+    return FindTypedStock(*typed);
 }
 
 BOOL CViewRight::ShowPanelStock(StockUserInfo* stock) {
