@@ -31,7 +31,8 @@ CString UnitText(SHORT number) {
     return text;
 }
 
-// The page's own packet builder asked in the ordinary way (no main instrument, mode 0, no list).
+} // namespace
+
 void AppendPageAsk(CViewCutPage* page, BYTE serial, AskPacketList* packets, std::vector<int>* lengths,
                    bool front) {
     if (page == nullptr)
@@ -41,7 +42,6 @@ void AppendPageAsk(CViewCutPage* page, BYTE serial, AskPacketList* packets, std:
     BYTE* packet = page->MakeAsk(&main, serial, &length, 0, nullptr, packets, lengths);
     TakeAskPacket(packets, packet, length, front, lengths);
 }
-} // namespace
 
 const CodeInfo& GetLastLinkedCode() {
     return g_lastLinkedCode;
