@@ -34,12 +34,12 @@ CString UnitText(SHORT number) {
 } // namespace
 
 void AppendPageAsk(CViewCutPage* page, BYTE serial, AskPacketList* packets, std::vector<int>* lengths,
-                   bool front) {
+                   bool front, std::vector<StockUserInfo*>* stocks) {
     if (page == nullptr)
         return;
     StockUserInfo* main = nullptr;
     int length = 0;
-    BYTE* packet = page->MakeAsk(&main, serial, &length, 0, nullptr, packets, lengths);
+    BYTE* packet = page->MakeAsk(&main, serial, &length, 0, stocks, packets, lengths);
     TakeAskPacket(packets, packet, length, front, lengths);
 }
 
