@@ -16,11 +16,15 @@
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/block_file.h"
+#include "common/config/config_test_support.h"
+#include "common/config/user_path.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
+#include "lmr/frame/menu_filter.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
+#include "platform/base/profile.h"
 
 #include <algorithm>
 #include <map>
@@ -327,6 +331,30 @@ TEST_F(ViewRightTest, PageKeysStepTheFramesListAndNeverShowAnIndex) {
     view->OnViewKey(VK_RETURN, 1, 0);
     EXPECT_EQ("600000", PanelCode(view));
     SetKeyWizardText(nullptr);
+}
+
+TEST_F(ViewRightTest, TheWebOnlySettingKeepsThePanelOnTheWebPage) {
+    CreateDirectories(GetUserPath(kUserPathSettings, 0), TRUE);
+    WritePrivateProfileString("选项", "右边小图只显示ie页面", "1", FilterMenuPath());
+    CViewRight* view = MakeView<CViewRight>(CRect(400, 0, 655, 560));
+    StockLinkParam record{};
+    record.code = stock->code;
+    view->SetPageRecord(&record);
+    view->OnInitialUpdate();
+    EXPECT_TRUE(view->TestState(CViewRight::kStateWebOnly));
+    auto* panel = dynamic_cast<CCutRMainManager*>(view->GetRightPanelPane());
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(CViewRight::kWebItem, panel->GetBottomPanel()->GetTabId());
+    WritePrivateProfileString("选项", "右边小图只显示ie页面", "0", FilterMenuPath());
+    EXPECT_FALSE(MakeRight()->TestState(CViewRight::kStateWebOnly));
+}
+
+TEST_F(ViewRightTest, TheAlertButtonOpensTheNewAlarmSystemInTheActiveFrame) {
+    CViewRight* view = MakeRight();
+    besideFrame->trace.clear();
+    view->OpenAlertSystem();
+    EXPECT_NE(std::find(besideFrame->trace.begin(), besideFrame->trace.end(), "command29903"),
+              besideFrame->trace.end());
 }
 
 } // namespace
