@@ -1,5 +1,7 @@
 #include "lmr/grid/board_settings.h"
 
+#include "lmr/chart/text_pieces.h"
+
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/stock/stock_lookup.h"
@@ -26,21 +28,6 @@ constexpr DefaultChart kDefaultCharts[kBoardChartCount] = {
     {0x5700, "OILC"},  {0x8100, "USDJPY"}, {0x8100, "USDHKD"}, {0x8100, "USDRUB"},
 };
 
-// The non-empty pieces of the text between the separators.
-std::vector<CString> Pieces(const CString& text, char separator) {
-    std::vector<CString> pieces;
-    int start = 0;
-    while (start <= text.GetLength()) {
-        int end = text.Find(separator, start);
-        if (end < 0)
-            end = text.GetLength();
-        if (end > start)
-            pieces.push_back(text.Mid(start, end - start));
-        start = end + 1;
-    }
-    return pieces;
-}
-
 CString Key(int index) {
     CString key;
     key.Format("%d", index);
@@ -49,7 +36,7 @@ CString Key(int index) {
 } // namespace
 
 bool ParseBoardChart(const CString& value, MutiObjectInfo* chart) {
-    const std::vector<CString> pieces = Pieces(value, ';');
+    const std::vector<CString> pieces = SplitPieces(value, ';');
     if (pieces.size() <= 2)
         return false;
     chart->code = CodeInfo{};
@@ -61,10 +48,10 @@ bool ParseBoardChart(const CString& value, MutiObjectInfo* chart) {
 
 std::vector<std::unique_ptr<ZovWizardData>> ParseBoardIndicators(const CString& value) {
     std::vector<std::unique_ptr<ZovWizardData>> indicators;
-    for (const CString& entry : Pieces(value, ';')) {
+    for (const CString& entry : SplitPieces(value, ';')) {
         if (entry[0] == '|')
             continue;
-        const std::vector<CString> parts = Pieces(entry, ',');
+        const std::vector<CString> parts = SplitPieces(entry, ',');
         if (parts.empty())
             continue;
         auto indicator = std::make_unique<ZovWizardData>();
