@@ -7,6 +7,7 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "common/formula/selection_conditions.h"
+#include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "platform/window/message_box.h"
 
@@ -72,6 +73,13 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
     case kSelectIndicator:
     case kSelectFourth:
         return StartSelection(reinterpret_cast<const StockPickRequest*>(data));
+    case compile_code::AlarmListCommand:
+    case compile_code::AlarmList:
+    case compile_code::AlarmSettings:
+    case compile_code::AlarmQuotes:
+    case compile_code::AlarmQuotesNow:
+    case compile_code::KeepAlarmText:
+        return OnAlarmWindowData(kind, data);
     default:
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "lmr/runners/program_runners.h"
 
+#include "lmr/runners/alarm_runners.h"
 #include "lmr/runners/block_runners.h"
 
 #include "lmr/grid/dlg_broker_list.h"
@@ -53,6 +54,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
         return CommandResult::Taken;
     });
     RegisterBlockRunners(runners);
+    RegisterAlarmRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);
