@@ -289,6 +289,14 @@ bool CHQAlarmSetSheet::ShowingAllowed() {
     return g_sheetShowingAllowed;
 }
 
+BOOL CHQAlarmSetSheet::Create(CWnd* parent, DWORD style, DWORD exStyle) {
+    if (style == static_cast<DWORD>(-1)) {
+        m_psh.dwFlags |= PSH_MODELESS;
+        style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | (g_sheetShowingAllowed ? WS_VISIBLE : 0);
+    }
+    return CUOPropertySheetBase::Create(parent, style, exStyle);
+}
+
 BOOL CHQAlarmSetSheet::OnInitDialog() {
     const BOOL result = CUOPropertySheetBase::OnInitDialog();
     ModifyStyleEx(0, WS_EX_TOOLWINDOW);

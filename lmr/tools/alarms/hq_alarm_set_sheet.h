@@ -75,6 +75,8 @@ public:
     static void AllowShowing(bool allowed);
     static bool ShowingAllowed();
 
+    // A modeless sheet made while showing is not allowed is made hidden.
+    BOOL Create(CWnd* parent = nullptr, DWORD style = static_cast<DWORD>(-1), DWORD exStyle = 0) override;
     BOOL OnInitDialog() override;
     void PostNcDestroy() override;
 
