@@ -23,6 +23,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/base/locked_rewrite.h"
 #include "platform/base/native_path.h"
+#include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/win_app.h"
 #include "tools/demo_market/demo_quote_server.h"
@@ -175,6 +176,65 @@ TEST_F(PriceAlarmDemoTest, AnAlarmOnThePagesInstrumentFiresOnThePushedQuotes) {
     const auto sounds = Headless()->Sounds();
     ASSERT_EQ(sounds.size(), soundsBefore + 1);
     EXPECT_NE(sounds.back().path.find("AlarmSound.wav"), std::string::npos);
+}
+
+// The settings sheet the user opens: one ±5 % row per instrument added, twice for one added twice,
+// an edit that turns a fired alarm on again, and the start switch written at once.
+TEST_F(PriceAlarmDemoTest, TheSettingsSheetListsEditsAndKeepsTheAlarms) {
+    frame->SendMessage(WM_COMMAND, kAlarmSettingsCommand, 0);
+    CHQAlarmSetSheet* sheet = CHQAlarmSetSheet::Instance();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->IsWindowVisible());
+    ASSERT_NE(CDlgHQAlarmList::Instance(), nullptr);
+    EXPECT_FALSE(CDlgHQAlarmList::Instance()->IsWindowVisible());
+    CHQAlarmSetPageStock& page = sheet->StockPage();
+    CListCtrl& rows = page.List();
+    EXPECT_FALSE(page.GetDlgItem(CHQAlarmSetPageStock::kDeleteButton)->IsWindowEnabled());
+
+    const StockUserInfo* stock = GetStockUserInfo(&kPufa, FALSE);
+    ASSERT_EQ(page.AddAlarmStock(stock), 1);
+    ASSERT_EQ(page.AddAlarmStock(stock), 1);
+    ASSERT_EQ(rows.GetItemCount(), 2);
+    const double previous = GetPrevClosePrice(&kPufa, true);
+    const int decimals = GetCodeDecimals(&kPufa);
+    EXPECT_EQ(std::string(rows.GetItemText(0, 2)), std::string(FormatPriceText(previous * 1.05, decimals)));
+    EXPECT_EQ(std::string(rows.GetItemText(0, 3)), std::string(FormatPriceText(previous * 0.95, decimals)));
+    EXPECT_EQ(std::string(rows.GetItemText(0, 4)), "");
+    EXPECT_EQ(std::string(rows.GetItemText(1, 6)), "开启");
+    EXPECT_TRUE(page.GetDlgItem(CHQAlarmSetPageStock::kDeleteButton)->IsWindowEnabled());
+    std::string bytes;
+    platform::ReadWholeFile(platform::NativePath(static_cast<LPCSTR>(PriceAlarmFilePath())), bytes);
+    EXPECT_EQ(ReadAlarmFile(bytes).records.size(), 2u) << "every change is saved";
+
+    // The first alarm fired; confirming its dialog turns it on again.
+    AlarmStocks()[0]->active = 0;
+    page.FillAlarmStockList();
+    EXPECT_EQ(std::string(rows.GetItemText(0, 6)), "关闭");
+    rows.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    answers.Act(
+        platform::ModalKind::Dialog, [](HWND dialog) { ::SendMessage(dialog, WM_COMMAND, IDOK, 0); },
+        IDCANCEL, CDlgHQAlarmParam::kTemplateId);
+    page.SendMessage(WM_COMMAND, CHQAlarmSetPageStock::kEditButton, 0);
+    EXPECT_EQ(std::string(rows.GetItemText(0, 6)), "开启");
+
+    page.CheckDlgButton(CHQAlarmSetPageStock::kAutoStart, BST_CHECKED);
+    page.SendMessage(WM_COMMAND, CHQAlarmSetPageStock::kAutoStart, 0);
+    char value[8] = {};
+    ::GetPrivateProfileString("行情预警", "Alarm", "", value, sizeof value, AlarmAutoStartFile());
+    EXPECT_STREQ(value, "1");
+}
+
+// 29903 twice: the same list and sheet, shown again.
+TEST_F(PriceAlarmDemoTest, TheNewAlarmSystemReusesItsWindows) {
+    frame->SendMessage(WM_COMMAND, kNewAlarmSystemCommand, 0);
+    CHQAlarmSetSheet* sheet = CHQAlarmSetSheet::Instance();
+    CDlgHQAlarmList* list = CDlgHQAlarmList::Instance();
+    ASSERT_TRUE(sheet != nullptr && list != nullptr);
+    sheet->ShowWindow(SW_HIDE);
+    frame->SendMessage(WM_COMMAND, kNewAlarmSystemCommand, 0);
+    EXPECT_EQ(CHQAlarmSetSheet::Instance(), sheet);
+    EXPECT_EQ(CDlgHQAlarmList::Instance(), list);
+    EXPECT_TRUE(sheet->IsWindowVisible());
 }
 
 } // namespace

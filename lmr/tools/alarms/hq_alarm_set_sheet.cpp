@@ -17,6 +17,7 @@
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/file_functions.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
@@ -252,6 +253,8 @@ void CHQAlarmSetPageStock::OnAlarmList() {
 }
 
 void CHQAlarmSetPageStock::OnAutoStart() {
+    // A fresh install has no folder of user settings yet.
+    ::CreateDirectory(GetUserPath(kUserPathSettings, 0) + "UserSeting", nullptr);
     WriteIniString(kAlarmSection, kAlarmKey, IsDlgButtonChecked(kAutoStart) == BST_CHECKED ? "1" : "0",
                    AlarmAutoStartFile());
 }
