@@ -1,6 +1,7 @@
 // The page frame's share of the batch calculations: it starts a stock selection for the formula
 // library, stops it, and passes the run's results on to the library's stock-selection window.
 #include "lmr/frame/formula_calc_service.h"
+#include "lmr/frame/library_dialogs.h"
 #include "lmr/frame/uo_child_frame.h"
 
 #include "lmr/chart/cut_kline.h"
@@ -73,6 +74,16 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
     case kSelectIndicator:
     case kSelectFourth:
         return StartSelection(reinterpret_cast<const StockPickRequest*>(data));
+    case compile_code::BlockManager:
+        RunLibraryDialog(LibraryDialog::BlockManager, data);
+        return 0;
+    case compile_code::IncludeStock:
+        RunLibraryDialog(LibraryDialog::IncludeStock, data);
+        return 0;
+    case compile_code::AddToChosenBlock:
+        if (data != 0)
+            RunLibraryDialog(LibraryDialog::AddToChosenBlock, data);
+        return 0;
     case compile_code::AlarmListCommand:
     case compile_code::AlarmList:
     case compile_code::AlarmSettings:
@@ -91,8 +102,9 @@ CCutTechAnalysis* CUOChildFrame::CurrentTechPane() {
         return nullptr;
     if (auto* pane = dynamic_cast<CCutTechAnalysis*>(page->GetCurrentCut()))
         return pane;
-    return page->m_pInnerView != nullptr ? dynamic_cast<CCutTechAnalysis*>(page->m_pInnerView->GetCurrentCut())
-                                         : nullptr;
+    return page->m_pInnerView != nullptr
+               ? dynamic_cast<CCutTechAnalysis*>(page->m_pInnerView->GetCurrentCut())
+               : nullptr;
 }
 
 LRESULT CUOChildFrame::StartSelection(const StockPickRequest* request) {
