@@ -397,6 +397,8 @@ private:
     // quotes of the armed alarms asked for.
     LRESULT OnAlarmWindowData(WPARAM kind, LPARAM data);
     void RequestAlarmQuotes();
+    // The tables and lookups lent to the formula library; false for a kind that is not one of them.
+    bool AnswerLibraryLookup(WPARAM kind, LPARAM data, LRESULT* answer);
     // The K-line pane of the current page (its own or its inner view's current pane), or null.
     CCutTechAnalysis* CurrentTechPane();
 

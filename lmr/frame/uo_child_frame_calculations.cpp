@@ -91,8 +91,10 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
     case compile_code::AlarmQuotesNow:
     case compile_code::KeepAlarmText:
         return OnAlarmWindowData(kind, data);
-    default:
-        return 0;
+    default: {
+        LRESULT answer = 0;
+        return AnswerLibraryLookup(kind, data, &answer) ? answer : 0;
+    }
     }
 }
 
