@@ -104,9 +104,8 @@ CCutTechAnalysis* CUOChildFrame::CurrentTechPane() {
         return nullptr;
     if (auto* pane = dynamic_cast<CCutTechAnalysis*>(page->GetCurrentCut()))
         return pane;
-    return page->m_pInnerView != nullptr
-               ? dynamic_cast<CCutTechAnalysis*>(page->m_pInnerView->GetCurrentCut())
-               : nullptr;
+    return page->m_pInnerView != nullptr ? dynamic_cast<CCutTechAnalysis*>(page->m_pInnerView->GetCurrentCut())
+                                         : nullptr;
 }
 
 LRESULT CUOChildFrame::StartSelection(const StockPickRequest* request) {
