@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the price-alarm engine as a pushed real-time packet (0x0A03), against an
-// armed alarm of the first item's code.
+// armed alarm of the first item's code, and reads them as a short-term alarm answer (0x0A0C) whose
+// entries become rows.
+#include "lmr/frame/short_alarm_texts.h"
 #include "lmr/tools/alarms/alarm_engine.h"
 
 #include "tools/fuzz/fuzz_run_state.h"
@@ -24,5 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     condition.stock->active = 1;
     AlarmMessageList messages;
     EvaluateAlarmPacket(condition, packet.data(), static_cast<int>(packet.size()), 0, messages, nullptr);
+    for (const ShortAlarmEntry& entry : ReadShortAlarmAnswer(packet.data(), packet.size()))
+        MakeHitRecord(MakeShortAlarmRow(entry));
     return 0;
 }
