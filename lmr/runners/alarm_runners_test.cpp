@@ -18,6 +18,8 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
@@ -216,6 +218,12 @@ TEST_F(PriceAlarmDemoTest, TheSettingsSheetListsEditsAndKeepsTheAlarms) {
         IDCANCEL, CDlgHQAlarmParam::kTemplateId);
     page.SendMessage(WM_COMMAND, CHQAlarmSetPageStock::kEditButton, 0);
     EXPECT_EQ(std::string(rows.GetItemText(0, 6)), "开启");
+
+    // A code chosen in the code entry becomes a third alarm.
+    PageOpenParam typed{};
+    typed.SetKey(&kPufa);
+    page.SendMessage(messages::CompileDragDataMessage(), 0, reinterpret_cast<LPARAM>(&typed));
+    EXPECT_EQ(rows.GetItemCount(), 3);
 
     page.CheckDlgButton(CHQAlarmSetPageStock::kAutoStart, BST_CHECKED);
     page.SendMessage(WM_COMMAND, CHQAlarmSetPageStock::kAutoStart, 0);

@@ -3,6 +3,7 @@
 #include "lmr/tools/alarms/alarm_stocks.h"
 #include "lmr/tools/alarms/dlg_hq_alarm_list.h"
 #include "lmr/tools/alarms/dlg_hq_alarm_param.h"
+#include "lmr/tools/blocks/dialog_items.h"
 #include "lmr/tools/blocks/dlg_sel_stock.h"
 #include "lmr/tools/blocks/list_rows.h"
 
@@ -16,6 +17,7 @@
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/file_functions.h"
 #include "platform/window/dialog_template.h"
@@ -93,6 +95,7 @@ ON_COMMAND(CHQAlarmSetPageStock::kClearButton, &CHQAlarmSetPageStock::OnClear)
 ON_COMMAND(CHQAlarmSetPageStock::kAlarmListButton, &CHQAlarmSetPageStock::OnAlarmList)
 ON_COMMAND(CHQAlarmSetPageStock::kAutoStart, &CHQAlarmSetPageStock::OnAutoStart)
 ON_NOTIFY(NM_DBLCLK, CHQAlarmSetPageStock::kStockList, &CHQAlarmSetPageStock::OnRowDoubleClick)
+ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CHQAlarmSetPageStock::OnDragData)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -113,6 +116,23 @@ BOOL CHQAlarmSetPageStock::OnInitDialog() {
 void CHQAlarmSetPageStock::OnDestroy() {
     m_list.Detach();
     CZovPropertyPage::OnDestroy();
+}
+
+BOOL CHQAlarmSetPageStock::PreTranslateMessage(MSG* message) {
+    if ((message->message == WM_KEYDOWN || message->message == WM_CHAR) &&
+        OfferKeyToCodeEntry(message, m_hWnd))
+        return TRUE;
+    return CZovPropertyPage::PreTranslateMessage(message);
+}
+
+LRESULT CHQAlarmSetPageStock::OnDragData(WPARAM, LPARAM lParam) {
+    const auto* typed = reinterpret_cast<const PageOpenParam*>(lParam);
+    if (typed == nullptr)
+        return 0;
+    const CodeInfo code = typed->code;
+    AddAlarmStock(GetStockUserInfo(&code, TRUE));
+    m_list.SetFocus();
+    return 0;
 }
 
 void CHQAlarmSetPageStock::AddAlarmStockRow(const HqAlarmStockPriData& record) {

@@ -31,6 +31,10 @@ public:
     BOOL OnInitDialog() override;
     void OnCancel() override;
     void OnOK() override {}
+    // A key typed in the page goes to the page frame's code entry first.
+    BOOL PreTranslateMessage(MSG* message) override;
+    // A code chosen in the code entry or dropped on the page becomes a new alarm.
+    LRESULT OnDragData(WPARAM, LPARAM lParam);
 
     void FillAlarmStockList();
     void UpdateAlarmPageButtons();
