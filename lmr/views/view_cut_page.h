@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class CCmdUI;
 class CMenu;
 class CPageFrameBase;
 class CPageLinkedWnd;
@@ -262,6 +263,9 @@ public:
     // A minute stamp ((year - 1900 before 2000, else year - 1990) * 100000000 + MMDDhhmm) as YYYYMMDD.
     static LONG MinuteStampToDate(DWORD stamp);
     static CString GetStockToBlockIniPath();
+    // The keyboard wizard's typed text or instrument applied to the frame's current page: 1 when
+    // the record is to be opened, 0 for nothing, 241 and 242 for F1 and F2, 1024, 240, 6, 66, 71,
+    // 76, 86, 28490 and 30241 when a page was opened already.
     int ApplyKeyWizard();
     static int ApplyRecordToPage(CViewCutPage* source, CViewCutPage* target);
     // The key functions the key manager binds and the built-in key table calls. Each changes this
@@ -303,6 +307,19 @@ public:
     // Opens the record in the current page of the page id's frame (an embedded report page shows a
     // report itself) and sends its requests when refresh is set; that page, or null.
     CViewCutPage* OpenRecordInPage(const StockLinkParam* record, int pageId, int refresh);
+    // The multi-chart page lays itself out for the record; its answer, 0 without the page.
+    int OpenRecordInMultiChart(const StockLinkParam* record);
+    // The information page (this page when the information frame is the active one) takes the
+    // record as its page record; that page, or null.
+    CViewCutPage* OpenInInfoPage(const StockLinkParam* record);
+    // The page-switch commands 26201 to 28401 the frame hands the page: the report, block or
+    // overview they name is opened in the report page (the list page of a comprehensive page).
+    afx_msg void OnPageSwitchCommand(UINT id);
+    // The alternate numbering of the block and market lists as the id it stands for.
+    static UINT UnshiftPageSwitchId(UINT id);
+    // The trend commands 28402 to 28412: tick details, price table, large orders, bottom charts.
+    afx_msg void OnTrendSubChartCommand(UINT id);
+    afx_msg void OnUpdateTrendSubChartCommand(CCmdUI* ui);
     // In special mode, in a split page or in the splitter of one.
     BOOL IsEmbedded();
     // In linked-window mode the linked window prints the page when it has a grid.
@@ -384,6 +401,8 @@ public:
     // go with a re-initialisation of the markets.
     std::vector<WORD> m_TradingHoursMarkets;
     CMap<WORD, WORD, CObject*, CObject*> m_mapObjects{10};
+    // The bottom chart the trend commands chose last; 0 before any.
+    int m_nTrendSubChart = 0;
     CViewCutPage* m_pInnerView = nullptr;
     CViewCutPage* m_pNewsView = nullptr;
     CViewCutPage* m_pCenterView = nullptr;
@@ -453,11 +472,22 @@ private:
     BOOL CancelDrawingTool();
     static BOOL IsOnlyPageFrame(class CMDIFrameWnd* main);
     static void FillFuturesMarketList(StockLinkParam* record);
+    // What a page-switch command does with the record it built.
+    enum class SwitchStep { Nothing, Open, MultiChart };
+    SwitchStep BuildSwitchRecord(UINT id, StockLinkParam* record);
     // The key functions' shared steps.
     int KeyEndOrHome(CUOView* page);
     int StepIndexPage(CUOView* page, BOOL forward);
     int StepIndexIndicator(CUOView* page, BOOL forward);
     int StepPeriod(CUOView* page, UINT repeat, UINT flags, BOOL forward);
+    // The keyboard wizard's steps by the length of the typed text.
+    int ApplyWizardDigit(CPageFrameBase* frame, CViewCutPage* current, int digit);
+    int ApplyWizardNumber(CPageFrameBase* frame, CViewCutPage* current, int code);
+    int ApplyWizardInstrument(CViewCutPage* current, const CString& typed);
+    // The code's page request opened in the way the kind (6, 66, 76, 86) says; the kind, 0 unmapped.
+    int OpenMappedCode(CPageFrameBase* frame, CViewCutPage* current, int code, int kind);
+    // F9's result: F1 and F2 run, a page already opened ends the key.
+    int FinishWizardChoice(int result, CViewCutPage* current, BOOL* done);
     // The built-in key table: the key function a key calls, with its page; 0 for other keys.
     int RunBuiltInKey(UINT key, UINT repeat, UINT flags, CViewCutPage* current, BOOL* done);
     // Enter: the main page of a comprehensive page toggles its chart and shows it itself.

@@ -123,12 +123,23 @@ public:
     }
     CViewCutPage* GetCurrentPage() override { return currentPage; }
     CWnd* GetRecentPane(int n) override { return n == 0 ? latestPane : nullptr; }
+    // The keyboard codes the test gives a page request: type, flags and market word.
+    int MapWizardCode(StockLinkParam* record, int code) override {
+        auto found = wizardCodes.find(code);
+        if (found == wizardCodes.end())
+            return 0;
+        record->type = found->second.type;
+        record->flags = found->second.flags;
+        record->code.market = found->second.code.market;
+        return 1;
+    }
 
     Trace trace;
     std::vector<std::vector<BYTE>> containers;
     std::map<std::string, std::vector<std::string>> links;
     CViewCutPage* currentPage = nullptr;
     CWnd* latestPane = nullptr;
+    std::map<int, StockLinkParam> wizardCodes;
 };
 
 // The requests inside the containers, in the order they travel.
