@@ -272,10 +272,16 @@ public:
     // page's record from the given page's (none: its own) and answers 1 when the record is to be
     // opened, 1024 when the key was used up, 0 when not handled.
     int OnKeyToggleDailyTrend(CUOView* page) override;
+    // In state 2 or embedded while the active frame shows more than one page.
+    BOOL InMultiPageLayout();
+    // The frame's other page (a split unit's shown page) of the view type becomes its active page;
+    // that page, or null.
+    CViewCutPage* ActivateLayoutChart(int viewType);
     // " name-code what the page shows ", or the view's own title without an instrument.
     CString GetPrintTitle() override;
-    // Enter: the chart of the record, the trend and the K-line taking turns as with F5.
-    int OnKeyKLineChart(CUOView* page) override { return OnKeyToggleDailyTrend(page); }
+    // Enter: the chart of the record, the trend and the K-line taking turns as with F5; in a layout
+    // of several pages the trend goes to the K-line and the K-line to the report.
+    int OnKeyKLineChart(CUOView* page) override;
     int OnKeyWatchList(CUOView* page) override;
     int OnKeyPrevPeriod(CUOView* page, UINT repeat, UINT flags) override;
     int OnKeyNextPeriod(CUOView* page, UINT repeat, UINT flags) override;

@@ -180,6 +180,42 @@ TEST_F(PageKeysTest, F9WithATypedNumberRunsItsKeyBlockOrPageRequest) {
     SetPageFrameOpener(nullptr);
 }
 
+TEST_F(PageKeysTest, InALayoutOfSeveralPagesF5AndEnterActivateTheOtherChart) {
+    auto* trend = MakeView<CViewCutPage>();
+    auto* kline = MakeView<CViewCutPage>();
+    auto* report = MakeView<CViewCutPage>();
+    trend->SetViewType(CUOView::kViewTypeTrend);
+    kline->SetViewType(CUOView::kViewTypeKLine);
+    report->SetViewType(CUOView::kViewTypeTable);
+    for (CViewCutPage* unit : {trend, kline, report}) {
+        unit->AddState(CUOBaseView::kStateInSplitPage, FALSE);
+        frame->GetViewList()->push_back(unit);
+    }
+    struct Case {
+        CViewCutPage* from;
+        bool enter;
+        CViewCutPage* activated;
+        int result;
+    } cases[] = {{trend, false, kline, 1},
+                 {kline, false, trend, 1},
+                 {report, false, nullptr, 0},
+                 {trend, true, kline, 0},
+                 {kline, true, report, 0}};
+    for (const Case& c : cases) {
+        frame->SetActivePage(nullptr);
+        EXPECT_EQ(c.enter ? c.from->OnKeyKLineChart(nullptr) : c.from->OnKeyToggleDailyTrend(nullptr),
+                  c.result);
+        EXPECT_EQ(frame->GetActivePage(), c.activated);
+    }
+    // A page alone in its frame toggles its record instead.
+    frame->GetViewList()->clear();
+    StockLinkParam record{};
+    record.type = 96;
+    trend->SetPageRecord(&record);
+    EXPECT_EQ(trend->OnKeyToggleDailyTrend(nullptr), 1);
+    EXPECT_EQ(trend->GetPageRecord()->type, 105);
+}
+
 TEST_F(PageKeysTest, PagingAndIndicatorKeysWalkTheIndexPages) {
     struct Case {
         const char* what;
