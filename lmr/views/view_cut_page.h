@@ -471,6 +471,11 @@ private:
     void ApplyFormulaGroup(const CString& name, CZovCoolTab* bar);
     // The page's command steps.
     int OnBitmapButton(class ObjectBitButtom* button);
+    // The split views of the active frame that show a visible page.
+    static int CountVisibleSplitPages();
+    int OnTabListNotice(void* record);
+    // A pane's click, an opened page or a laid-out pane in a layout of several pages.
+    void OnSplitLayoutNotice(int code);
     int OnBottomPanelWindow(void* record);
     int OnIntervalStatistics(int command);
     int SendToFrame(UINT command);

@@ -2,6 +2,7 @@
 // them, with the settings they change read back from their files.
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/views_test_support.h"
 
 #include "lmr/chart/draw_bit_but.h"
@@ -155,6 +156,37 @@ TEST_F(PageCommandsTest, EscWithADrawingToolOnlyPutsTheToolDown) {
         EXPECT_EQ(Trace{"char27"}, frame->trace) << "only the key's character reaches the frame";
     }
     app.m_pMainWnd = nullptr;
+}
+
+TEST_F(PageCommandsTest, InALayoutOfSeveralPagesAPaneClickAndAnOpenedPageAskForTheSplit) {
+    auto* first = MakeView<CUOSplitViewBase>();
+    auto* second = MakeView<CUOSplitViewBase>();
+    frame->GetViewList()->push_back(first);
+    frame->GetViewList()->push_back(second);
+    page->AddState(CUOBaseView::kStateInSplitPage, FALSE);
+    struct Case {
+        bool secondShown;
+        int code;
+        Trace sent;
+    } cases[] = {
+        {true, CUOView::kNoticePaneClick, {"command30003"}},
+        {true, CUOView::kNoticePageOpened, {}},
+        {false, CUOView::kNoticePaneClick, {}},
+        {false, CUOView::kNoticePageOpened, {"command30003"}},
+        {true, CUOView::kNoticePaneLaidOut, {}},
+    };
+    for (const Case& c : cases) {
+        second->ShowWindow(c.secondShown ? SW_SHOW : SW_HIDE);
+        frame->trace.clear();
+        EXPECT_EQ(0, page->OnViewCommand(c.code, nullptr));
+        EXPECT_EQ(c.sent, frame->trace) << c.code << " " << c.secondShown;
+    }
+    // A page alone in its frame asks for nothing.
+    page->RemoveState(CUOBaseView::kStateInSplitPage, FALSE);
+    frame->GetViewList()->clear();
+    frame->trace.clear();
+    page->OnViewCommand(CUOView::kNoticePageOpened, nullptr);
+    EXPECT_TRUE(frame->trace.empty());
 }
 
 TEST_F(PageCommandsTest, EscOnTheOnlyFuturesTrendFrameOpensTheFuturesList) {
