@@ -236,6 +236,8 @@ public:
     // The chart menu at the point (client coordinates) for the page's view type and the pane's menu
     // for the point; 1 when a menu was shown.
     virtual int ShowChartMenu(int x, int y, int kind);
+    // The event themes at the screen point; the chosen one becomes the charts' theme.
+    void ShowThemeMenu(int x, int y);
     // The pop-up "加入到板块" lists the user's blocks.
     void FillAddToBlockMenu(CMenu* menu, std::vector<std::unique_ptr<CMenu>>* subMenus);
     // The own-selection item offers the removal when the page's instrument is in the block.
@@ -433,6 +435,8 @@ protected:
         return OnCompileDragData(wParam, lParam);
     }
     afx_msg LRESULT OnRemoveSplit(WPARAM wParam, LPARAM lParam);
+    // A K-line pane's theme button asks for the theme pop-up at the screen point (x, y).
+    afx_msg LRESULT OnThemeMenuMessage(WPARAM x, LPARAM y);
     afx_msg LRESULT OnRefreshPage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIsActiveFrame(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChangeActiveTabMessage(WPARAM wParam, LPARAM lParam);

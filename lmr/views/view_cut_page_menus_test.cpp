@@ -2,8 +2,10 @@
 // menu through a real pop-up, and the general page menu carries the user's blocks and indicators.
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/chart/event_theme.h"
 #include "lmr/views/menu_test_support.h"
 #include "lmr/views/views_test_support.h"
+#include "platform/testing/modal_answer.h"
 
 #include "common/config/block_file.h"
 #include "common/config/user_path.h"
@@ -182,3 +184,38 @@ TEST_F(PageMenusTest, AnIndexHasNoCompanyInformationItem) {
 }
 
 } // namespace
+
+// A page that notes each pop-up it owns as the pop-up opens.
+class MenuNotingPage : public CViewCutPage {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_INITMENUPOPUP)
+            shown.push_back(Describe(reinterpret_cast<HMENU>(wParam)));
+        return CViewCutPage::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> shown;
+};
+
+TEST(PageThemeMenuTest, TheChosenThemeBecomesTheChartsThemeAndADismissedMenuKeepsIt) {
+    auto* owner = new CFrameWnd;
+    ASSERT_TRUE(owner->Create(nullptr, "主题", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200)));
+    auto* page = new MenuNotingPage;
+    ASSERT_TRUE(
+        page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), owner, 0xE900, nullptr));
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Menu, [](HWND) {}, 41443);
+    answers.Act(
+        platform::ModalKind::Menu, [](HWND) {}, 0);
+    page->SendMessage(0xA1DF, 10, 20);
+    EXPECT_EQ(3, GetEventTheme());
+    page->SendMessage(0xA1DF, 10, 20);
+    EXPECT_EQ(3, GetEventTheme()) << "a dismissed menu keeps the theme";
+    ASSERT_EQ(2u, page->shown.size());
+    EXPECT_EQ("*41440 全部主题, 41441 非农, 41442 EIA原油, 41443 美联储, 41444 全部央行, 41445 地缘局势, "
+              "41446 持仓库存, 41447 突发事件, 41448 经济指标, 41449 不显示",
+              page->shown[0]);
+    EXPECT_NE(std::string::npos, page->shown[1].find("*41443 美联储"));
+    SetEventTheme(0);
+    owner->DestroyWindow();
+}
