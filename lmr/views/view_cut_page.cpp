@@ -66,6 +66,8 @@ ON_COMMAND_EX_RANGE(kCommonIndicatorsCommand, kLastCommonIndicatorCommand, &CVie
 ON_COMMAND_EX_RANGE(kChartZoomInCommand, kChartZoomOutCommand, &CViewCutPage::OnChartMenuCommand)
 ON_COMMAND_RANGE(28464, 28489, &CViewCutPage::OnIndexPageCommand)
 ON_COMMAND_RANGE(26201, 28401, &CViewCutPage::OnPageSwitchCommand)
+ON_COMMAND_RANGE(28857, 28877, &CViewCutPage::OnViewCombinationCommand)
+ON_COMMAND_RANGE(29233, 29243, &CViewCutPage::OnMaGroupCommand)
 ON_COMMAND_RANGE(28402, 28412, &CViewCutPage::OnTrendSubChartCommand)
 ON_UPDATE_COMMAND_UI_RANGE(28402, 28412, &CViewCutPage::OnUpdateTrendSubChartCommand)
 END_MESSAGE_MAP()

@@ -238,6 +238,10 @@ public:
     virtual int ShowChartMenu(int x, int y, int kind);
     // The event themes at the screen point; the chosen one becomes the charts' theme.
     void ShowThemeMenu(int x, int y);
+    // A view combination of the favourites and a moving-average set go to the active frame as the
+    // formula library's drag data; a set without its formula sends nothing.
+    afx_msg void OnViewCombinationCommand(UINT id);
+    afx_msg void OnMaGroupCommand(UINT id);
     // The pop-up "加入到板块" lists the user's blocks.
     void FillAddToBlockMenu(CMenu* menu, std::vector<std::unique_ptr<CMenu>>* subMenus);
     // The own-selection item offers the removal when the page's instrument is in the block.

@@ -11,6 +11,7 @@
 #include "common/config/user_path.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "lmr/settings/public_data.h"
@@ -151,6 +152,36 @@ TEST_F(PageMenusTest, TheDefaultViewCombinationIsStoredOnceBesideTheUsersOwn) {
     std::vector<std::unique_ptr<CMenu>> subMenus;
     page->BuildPageMenu(&menu, &subMenus);
     EXPECT_EQ(CString("KDJ"), Favourite("缺省")) << "a stored default stays";
+}
+
+// A frame that notes the formula library's drag data it is sent: the kind and a text's text.
+class DragNotingFrame : public RecordingFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != messages::CompileDragDataMessage())
+            return RecordingFrame::WindowProc(message, wParam, lParam);
+        drags.push_back(std::to_string(wParam) +
+                        (wParam == 0x1008 ? std::string(":") + reinterpret_cast<LPCSTR>(lParam) : ""));
+        return 0;
+    }
+    std::vector<std::string> drags;
+};
+
+TEST_F(PageMenusTest, AViewCombinationGoesToTheFrameAndAMovingAverageSetWithoutItsFormulaDoesNot) {
+    auto* dragFrame = new DragNotingFrame;
+    ASSERT_TRUE(dragFrame->Create(nullptr, "组合", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                  CRect(0, 0, 600, 400), main));
+    SetLastActiveChildFrame(dragFrame);
+    const CString profile = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    WritePrivateProfileString("我的收藏夹", "均线", "MA", profile);
+    page->SendMessage(WM_COMMAND, 29233, 0);
+    page->SendMessage(WM_COMMAND, 29235, 0);
+    EXPECT_TRUE(dragFrame->drags.empty()) << "no formula MA nor MA2";
+    page->SendMessage(WM_COMMAND, 28858, 0);
+    page->SendMessage(WM_COMMAND, 28870, 0);
+    EXPECT_EQ(dragFrame->drags, std::vector<std::string>{"4104:均线"})
+        << "an entry the list has not sends nothing";
+    SetLastActiveChildFrame(menuFrame);
 }
 
 TEST_F(PageMenusTest, ARightClickOnTheChartShowsItsMenuWithTheOwnSelectionItemOfTheStock) {
