@@ -262,6 +262,9 @@ public:
     // split page keeps the key, the only frame of a futures trend opens the futures list; otherwise
     // the next page frame becomes the active one. 1 when the key was used up.
     virtual int OnEscape(int key);
+    // The watch-list button adds (add != 0) the page's instrument to the watch list or takes it out;
+    // only the right panel page keeps a watch list.
+    virtual void AddToWatchList(BOOL /*add*/) {}
     // The notices and commands of the page's panes, buttons and bottom panel.
     int OnViewCommand(int code, void* record) override;
     // Space goes to the page as a key; Ctrl+X opens the drawing tool bar.

@@ -167,6 +167,14 @@ int CViewCutPage::OnBitmapButton(ObjectBitButtom* button) {
         RedrawAll(0, nullptr);
         return 0;
     }
+    case 27: {
+        // "10": the instrument is not in the watch list yet.
+        const BOOL add = button->text1 == "10";
+        AddToWatchList(add);
+        button->text1 = add ? "11" : "10";
+        button->tip = add ? "删除自选" : "加入自选";
+        return 0;
+    }
     case 28:
         if (button->text1 == "10" && active != nullptr)
             active->SendMessage(WM_COMMAND, kPriceAlarmCommand, 0);

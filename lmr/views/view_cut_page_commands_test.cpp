@@ -189,6 +189,32 @@ TEST_F(PageCommandsTest, InALayoutOfSeveralPagesAPaneClickAndAnOpenedPageAskForT
     EXPECT_TRUE(frame->trace.empty());
 }
 
+// A page that keeps a watch list of its own.
+class WatchListPage : public CViewCutPage {
+public:
+    void AddToWatchList(BOOL add) override { calls.push_back(add); }
+    std::vector<BOOL> calls;
+};
+
+TEST_F(PageCommandsTest, TheWatchListButtonTakesTurnsAddingAndRemovingAndSaysWhatItWillDoNext) {
+    auto* watching = MakeView<WatchListPage>();
+    ObjectBitButtom button;
+    button.id = 27;
+    button.text1 = "10";
+    struct Step {
+        BOOL added;
+        const char* state;
+        const char* tip;
+    } steps[] = {{TRUE, "11", "删除自选"}, {FALSE, "10", "加入自选"}};
+    for (const Step& step : steps) {
+        EXPECT_EQ(0, watching->OnViewCommand(CUOView::kNoticeBitmapButton, &button));
+        EXPECT_EQ(step.added, watching->calls.back());
+        EXPECT_EQ(CString(step.state), button.text1);
+        EXPECT_EQ(CString(step.tip), button.tip);
+    }
+    EXPECT_EQ(2u, watching->calls.size());
+}
+
 TEST_F(PageCommandsTest, EscOnTheOnlyFuturesTrendFrameOpensTheFuturesList) {
     CWinApp app{"测试"};
     app.m_pMainWnd = main;
