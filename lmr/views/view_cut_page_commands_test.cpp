@@ -219,25 +219,13 @@ TEST_F(PageCommandsTest, EscOnTheOnlyFuturesTrendFrameOpensTheFuturesList) {
     CWinApp app{"测试"};
     app.m_pMainWnd = main;
     // The report frame opens only when asked for.
-    RecordingFrame* reports = nullptr;
-    RecordShowingPage* list = nullptr;
-    std::vector<int> opened;
-    SetPageFrameOpener([&](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
-        opened.push_back(pageId);
-        if (reports == nullptr) {
-            reports = new RecordingFrame;
-            reports->Create(nullptr, "报价", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                            CRect(0, 0, 600, 400), main);
-            list = MakeView<RecordShowingPage>(CRect(0, 0, 400, 300), reports);
-            reports->currentPage = list;
-        }
-        return reports;
-    });
+    ReportFrameOpener reports(main);
+    std::vector<int>& opened = reports.opened;
     Show(80, 0x4000, "CU2501", 96);
     EXPECT_EQ(0, page->OnEscape(VK_ESCAPE));
     EXPECT_EQ(std::vector<int>{26201}, opened);
-    ASSERT_NE(nullptr, list);
-    const StockLinkParam* shown = list->GetPageRecord();
+    ASSERT_NE(nullptr, reports.page);
+    const StockLinkParam* shown = reports.page->GetPageRecord();
     EXPECT_EQ(130, shown->type);
     EXPECT_EQ(0x8100, shown->flags);
     EXPECT_EQ(0x4000, shown->extra[0] & 0xF000) << "the futures markets are listed";

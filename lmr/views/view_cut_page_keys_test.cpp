@@ -123,20 +123,8 @@ TEST_F(PageKeysTest, F9AppliesTheWizardsInstrumentToTheCurrentPage) {
 
 TEST_F(PageKeysTest, F9WithATypedNumberRunsItsKeyBlockOrPageRequest) {
     // The test's report page takes what the codes open.
-    RecordingFrame* reports = nullptr;
-    RecordShowingPage* list = nullptr;
-    std::vector<int> opened;
-    SetPageFrameOpener([&](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
-        opened.push_back(pageId);
-        if (reports == nullptr) {
-            reports = new RecordingFrame;
-            reports->Create(nullptr, "报价", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                            CRect(0, 0, 600, 400), main);
-            list = MakeView<RecordShowingPage>(CRect(0, 0, 400, 300), reports);
-            reports->currentPage = list;
-        }
-        return reports;
-    });
+    ReportFrameOpener reports(main);
+    std::vector<int>& opened = reports.opened;
     StockLinkParam overview{};
     overview.type = 272;
     overview.flags = 0x140;
@@ -173,11 +161,10 @@ TEST_F(PageKeysTest, F9WithATypedNumberRunsItsKeyBlockOrPageRequest) {
         EXPECT_EQ(page->GetPageRecord()->type, c.ownType);
         EXPECT_EQ(page->GetPageRecord()->GetName(), CString(c.ownName));
     }
-    ASSERT_NE(nullptr, list);
-    EXPECT_EQ(list->GetPageRecord()->type, 272) << "62 opened the overview of its market";
-    EXPECT_EQ(list->GetPageRecord()->code.market, 0x1102);
+    ASSERT_NE(nullptr, reports.page);
+    EXPECT_EQ(reports.page->GetPageRecord()->type, 272) << "62 opened the overview of its market";
+    EXPECT_EQ(reports.page->GetPageRecord()->code.market, 0x1102);
     SetDetailTableSwitch(nullptr);
-    SetPageFrameOpener(nullptr);
 }
 
 TEST_F(PageKeysTest, InALayoutOfSeveralPagesF5AndEnterActivateTheOtherChart) {

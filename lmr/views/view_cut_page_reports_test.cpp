@@ -13,6 +13,7 @@
 #include "platform/window/cmd_ui.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 using namespace views_testing;
@@ -38,34 +39,22 @@ protected:
         record.extra[0] = 0x4321;
         page->SetPageRecord(&record);
         frame->currentPage = page;
-        SetPageFrameOpener([this](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
-            opened.push_back(pageId);
-            if (reports == nullptr) {
-                reports = new RecordingFrame;
-                reports->Create(nullptr, "报价", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                CRect(0, 0, 600, 400), main);
-                list = MakeView<RecordShowingPage>(CRect(0, 0, 400, 300), reports);
-                reports->currentPage = list;
-            }
-            return reports;
-        });
+        reports = std::make_unique<ReportFrameOpener>(main);
     }
     void TearDown() override {
-        SetPageFrameOpener(nullptr);
+        reports.reset();
         FreeAllBourseInfo();
         PageFrameTest::TearDown();
     }
     // The record the command opened in the report page, or null when it opened none.
     const StockLinkParam* Run(UINT id) {
-        opened.clear();
+        reports->opened.clear();
         page->SendMessage(WM_COMMAND, id, 0);
-        return opened.empty() ? nullptr : list->GetPageRecord();
+        return reports->opened.empty() ? nullptr : reports->page->GetPageRecord();
     }
 
     CViewCutPage* page = nullptr;
-    RecordingFrame* reports = nullptr;
-    RecordShowingPage* list = nullptr;
-    std::vector<int> opened;
+    std::unique_ptr<ReportFrameOpener> reports;
 };
 
 TEST_F(PageReportsTest, MarketReportCommandsOpenTheirMarketsReportWithoutTheExtraList) {
@@ -81,7 +70,7 @@ TEST_F(PageReportsTest, MarketReportCommandsOpenTheirMarketsReportWithoutTheExtr
     for (const Case& c : cases) {
         const StockLinkParam* shown = Run(c.id);
         ASSERT_NE(nullptr, shown) << c.id;
-        EXPECT_EQ(std::vector<int>{26201}, opened) << c.id;
+        EXPECT_EQ(std::vector<int>{26201}, reports->opened) << c.id;
         EXPECT_EQ(c.type, shown->type) << c.id;
         EXPECT_EQ(c.flags, shown->flags) << c.id;
         EXPECT_EQ(c.market, shown->code.market) << c.id;

@@ -277,4 +277,32 @@ protected:
     RecordingFrame* frame = nullptr;
 };
 
+// The page-frame opener of a test: it notes the page ids asked for and answers one report frame,
+// made on first use, whose current page keeps the record it is told to show.
+class ReportFrameOpener {
+public:
+    explicit ReportFrameOpener(CMDIFrameWnd* main) {
+        SetPageFrameOpener([this, main](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
+            opened.push_back(pageId);
+            if (frame == nullptr) {
+                frame = new RecordingFrame;
+                frame->Create(nullptr, "报价", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 600, 400), main);
+                page = new RecordShowingPage;
+                page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), frame, 0xE900,
+                             nullptr);
+                frame->currentPage = page;
+            }
+            return frame;
+        });
+    }
+    ~ReportFrameOpener() { SetPageFrameOpener(nullptr); }
+    ReportFrameOpener(const ReportFrameOpener&) = delete;
+    ReportFrameOpener& operator=(const ReportFrameOpener&) = delete;
+
+    RecordingFrame* frame = nullptr;
+    RecordShowingPage* page = nullptr;
+    std::vector<int> opened;
+};
+
 } // namespace views_testing
