@@ -38,18 +38,23 @@ constexpr UINT kReportTableFirst = 27321;
 constexpr UINT kReportTableLast = 27370;
 constexpr char kSpecialBlockSection[] = "@股票特别分类@";
 
-// The market reports of Shanghai (26202-26207) and Shenzhen (26211-26216).
+// The fixed reports: the market reports of Shanghai (26202-26207) and Shenzhen (26211-26216)
+// and their market overviews.
 constexpr struct {
     UINT id;
+    LONG type;
+    LONG flags;
     WORD market;
-} kMarketReports[] = {{26202, 0x1100}, {26203, 0x1101}, {26204, 0x1102}, {26205, 0x1104},
-                      {26206, 0x1105}, {26207, 0x1103}, {26211, 0x1200}, {26212, 0x1201},
-                      {26213, 0x1202}, {26214, 0x1204}, {26215, 0x1205}, {26216, 0x1203}};
-constexpr struct {
-    UINT id;
-    WORD market;
-} kMarketOverviews[] = {{27393, 0x1101}, {27394, 0x1102}, {27395, 0x1103},
-                        {27402, 0x1201}, {27403, 0x1202}, {27404, 0x1203}};
+} kFixedReports[] = {
+    {26202, kReportType, kMarketReportFlags, 0x1100}, {26203, kReportType, kMarketReportFlags, 0x1101},
+    {26204, kReportType, kMarketReportFlags, 0x1102}, {26205, kReportType, kMarketReportFlags, 0x1104},
+    {26206, kReportType, kMarketReportFlags, 0x1105}, {26207, kReportType, kMarketReportFlags, 0x1103},
+    {26211, kReportType, kMarketReportFlags, 0x1200}, {26212, kReportType, kMarketReportFlags, 0x1201},
+    {26213, kReportType, kMarketReportFlags, 0x1202}, {26214, kReportType, kMarketReportFlags, 0x1204},
+    {26215, kReportType, kMarketReportFlags, 0x1205}, {26216, kReportType, kMarketReportFlags, 0x1203},
+    {27393, kOverviewType, kOverviewFlags, 0x1101},   {27394, kOverviewType, kOverviewFlags, 0x1102},
+    {27395, kOverviewType, kOverviewFlags, 0x1103},   {27402, kOverviewType, kOverviewFlags, 0x1201},
+    {27403, kOverviewType, kOverviewFlags, 0x1202},   {27404, kOverviewType, kOverviewFlags, 0x1203}};
 // The alternate numbering of the menus that list blocks and markets twice: first, last, shift.
 constexpr struct {
     UINT first;
@@ -83,18 +88,11 @@ UINT CViewCutPage::UnshiftPageSwitchId(UINT id) {
 }
 
 CViewCutPage::SwitchStep CViewCutPage::BuildSwitchRecord(UINT id, StockLinkParam* record) {
-    for (const auto& report : kMarketReports)
+    for (const auto& report : kFixedReports)
         if (report.id == id) {
-            record->type = kReportType;
-            record->flags = kMarketReportFlags;
+            record->type = report.type;
+            record->flags = report.flags;
             record->code.market = report.market;
-            return SwitchStep::Open;
-        }
-    for (const auto& overview : kMarketOverviews)
-        if (overview.id == id) {
-            record->type = kOverviewType;
-            record->flags = kOverviewFlags;
-            record->code.market = overview.market;
             return SwitchStep::Open;
         }
     if (InRange(id, 26221, 26226)) {
