@@ -65,7 +65,6 @@ ON_COMMAND_EX_RANGE(kShiftFiguresForwardCommand, kGridLinesCommand, &CViewCutPag
 ON_COMMAND_EX_RANGE(kCommonIndicatorsCommand, kLastCommonIndicatorCommand, &CViewCutPage::OnChartMenuCommand)
 ON_COMMAND_EX_RANGE(kChartZoomInCommand, kChartZoomOutCommand, &CViewCutPage::OnChartMenuCommand)
 ON_COMMAND_RANGE(28464, 28489, &CViewCutPage::OnIndexPageCommand)
-ON_COMMAND_RANGE(26201, 28401, &CViewCutPage::OnPageSwitchCommand)
 ON_COMMAND_RANGE(28857, 28877, &CViewCutPage::OnViewCombinationCommand)
 ON_COMMAND_RANGE(29233, 29243, &CViewCutPage::OnMaGroupCommand)
 ON_COMMAND_RANGE(28402, 28412, &CViewCutPage::OnTrendSubChartCommand)
@@ -75,6 +74,17 @@ END_MESSAGE_MAP()
 CViewCutPage::CViewCutPage() {
     LiveCutPages().insert(this);
     CViewCutPage::ResetPage();
+}
+
+BOOL CViewCutPage::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // The page-switch commands are the frame's first: it hands the page those it leaves to it, sent
+    // to the page itself, while a command routed through the frame's handlers passes the page by.
+    const UINT id = LOWORD(wParam);
+    if (lParam == 0 && id >= kFirstPageSwitchId && id <= kLastPageSwitchId) {
+        OnPageSwitchCommand(id);
+        return TRUE;
+    }
+    return CUOBaseView::OnCommand(wParam, lParam);
 }
 
 CViewCutPage::~CViewCutPage() {

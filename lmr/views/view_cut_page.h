@@ -329,7 +329,10 @@ public:
     CViewCutPage* OpenInInfoPage(const StockLinkParam* record);
     // The page-switch commands 26201 to 28401 the frame hands the page: the report, block or
     // overview they name is opened in the report page (the list page of a comprehensive page).
-    afx_msg void OnPageSwitchCommand(UINT id);
+    static constexpr UINT kFirstPageSwitchId = 26201;
+    static constexpr UINT kLastPageSwitchId = 28401;
+    virtual void OnPageSwitchCommand(UINT id);
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The alternate numbering of the block and market lists as the id it stands for.
     static UINT UnshiftPageSwitchId(UINT id);
     // The trend commands 28402 to 28412: tick details, price table, large orders, bottom charts.

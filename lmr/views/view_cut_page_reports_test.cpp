@@ -78,6 +78,11 @@ TEST_F(PageReportsTest, MarketReportCommandsOpenTheirMarketsReportWithoutTheExtr
     }
 }
 
+TEST_F(PageReportsTest, ACommandRoutedThroughTheFramesHandlersPassesThePageBy) {
+    EXPECT_FALSE(page->OnCmdMsg(26203, CN_COMMAND, nullptr, nullptr)) << "the frame keeps its first say";
+    EXPECT_TRUE(reports->opened.empty());
+}
+
 TEST_F(PageReportsTest, CommandsWithoutAReportOpenNothing) {
     for (UINT id : {26208u, 26217u, 26227u, 27399u, 26236u, 26264u})
         EXPECT_EQ(nullptr, Run(id)) << id;
