@@ -319,6 +319,9 @@ BOOL CViewCutPage::CancelDrawingTool() {
 int CViewCutPage::OnEscape(int key) {
     if (CancelDrawingTool())
         return 1;
+    // Among several shown pages of a layout Esc leaves everything as it is.
+    if (IsInMultiViewFrame() && CountVisibleSplitPages() > 1)
+        return 1;
     if (m_pWatchView != nullptr || m_pDrivenView != nullptr) {
         WriteComprehensiveColumn("左侧报价", TRUE);
         WriteComprehensiveColumn("右小图", TRUE);

@@ -181,6 +181,17 @@ TEST_F(PageCommandsTest, InALayoutOfSeveralPagesAPaneClickAndAnOpenedPageAskForT
         EXPECT_EQ(0, page->OnViewCommand(c.code, nullptr));
         EXPECT_EQ(c.sent, frame->trace) << c.code << " " << c.secondShown;
     }
+    // Esc among the shown pages leaves a comprehensive page's columns as they are.
+    second->ShowWindow(SW_SHOW);
+    WriteComprehensiveColumn("左侧报价", FALSE);
+    page->m_pWatchView = first;
+    EXPECT_EQ(1, page->OnEscape(VK_ESCAPE));
+    EXPECT_FALSE(IsComprehensiveColumnShown("左侧报价"));
+    second->ShowWindow(SW_HIDE);
+    EXPECT_EQ(1, page->OnEscape(VK_ESCAPE));
+    EXPECT_TRUE(IsComprehensiveColumnShown("左侧报价"))
+        << "with one page shown the comprehensive page is left";
+    page->m_pWatchView = nullptr;
     // A page alone in its frame asks for nothing.
     page->RemoveState(CUOBaseView::kStateInSplitPage, FALSE);
     frame->GetViewList()->clear();
