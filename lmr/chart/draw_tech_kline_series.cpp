@@ -77,7 +77,8 @@ int CDrawTechKLine::IndexAtPoint(POINT point, BOOL exact) {
     if (!exact) {
         if (barWidth <= 0 || slotX.empty())
             return -1;
-        return static_cast<int>((point.x - slotX[0].x + barWidth / 2) / barWidth + firstVisible + rightBlankBars);
+        return static_cast<int>((point.x - slotX[0].x + barWidth / 2) / barWidth + firstVisible +
+                                rightBlankBars);
     }
     if (slotX.empty())
         return -1;

@@ -47,7 +47,8 @@ int CDrawTechKLine::GetMarkerTip(TextPair* tip, int index, int x, int y) {
     if (tip == nullptr || !indicator || !indicator->IsKLine())
         return 0;
     tip->Clear();
-    if (stockData == nullptr || stockData->GetBars() == nullptr || index < 0 || index >= stockData->GetCount())
+    if (stockData == nullptr || stockData->GetBars() == nullptr || index < 0 ||
+        index >= stockData->GetCount())
         return 0;
     const CRect plot = graphics->GetChartRect();
     const int barX = static_cast<int>(GetBarX(index));
@@ -60,8 +61,8 @@ int CDrawTechKLine::GetMarkerTip(TextPair* tip, int index, int x, int y) {
             const auto* hint = static_cast<const BarSelectionHint*>(BarInformationNode(bar, kSelectionNode));
             if (hint == nullptr)
                 return 0;
-            tip->text.Format("%04d年%02d月%02d日 %s", hint->date / 10000, hint->date % 10000 / 100, hint->date % 100,
-                             static_cast<const char*>(LastSelectionRunName()));
+            tip->text.Format("%04d年%02d月%02d日 %s", hint->date / 10000, hint->date % 10000 / 100,
+                             hint->date % 100, static_cast<const char*>(LastSelectionRunName()));
             tip->title = "选股提示";
             return 1;
         }
@@ -113,6 +114,7 @@ int CDrawTechKLine::GetMarkerTip(TextPair* tip, int index, int x, int y) {
     CString codeText(code.code, static_cast<int>(sizeof code.code));
     codeText.TrimRight();
     tip->title = "";
-    tip->text = NewsTipText(*news, InfoMarkerCategory(), base, codeParam, codeText, g_colorScheme == kDarkColorScheme);
+    tip->text = NewsTipText(*news, InfoMarkerCategory(), base, codeParam, codeText,
+                            g_colorScheme == kDarkColorScheme);
     return 1;
 }
