@@ -2,6 +2,7 @@
 // steps a zoom reaches, and the zoom travelling through the pane to every figure.
 #include "lmr/chart/kline_demo_test_support.h"
 
+#include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/graphics.h"
 
 #include "platform/base/pointer_token.h"
