@@ -10,7 +10,7 @@ using namespace kline_demo;
 
 namespace {
 
-constexpr COLORREF kPaper = RGB(0, 0, 0);
+constexpr COLORREF kPicturesPaper = RGB(0, 0, 0);
 
 class KLineFormulaPicturesTest : public KLineDemoTest {
 protected:
@@ -22,7 +22,7 @@ protected:
         CTechAnalysisObj* object = CreateTechAnalysisObj(name, 0);
         object->BuildLines(name, 1);
         pane->SetFigureIndicator(object, &view, sub);
-        canvas.dc.FillSolidRect(0, 0, 800, 600, kPaper);
+        canvas.dc.FillSolidRect(0, 0, 800, 600, kPicturesPaper);
         sub->Draw(&canvas.dc, &view);
         return sub->GetGraphics()->GetChartRect();
     }
@@ -35,33 +35,36 @@ protected:
     }
 
     // The chart's own dark paper: the palette's first line colour is white.
-    ChartCanvas canvas{800, 600, kPaper};
+    ChartCanvas canvas{800, 600, kPicturesPaper};
 };
 
-TEST_F(KLineFormulaPicturesTest, SticksOfEveryBarFillTheSubChartAndNoneLeaveItEmpty) {
-    ASSERT_NE(nullptr, engine.Register("STICKS", "S:STICKLINE(CLOSE>0,0,10,1000,0);Z:10;"));
-    ASSERT_NE(nullptr, engine.Register("NOSTICKS", "S:STICKLINE(CLOSE<0,0,10,1000,0);Z:10;"));
-    MakePane();
-    ASSERT_GT(pane->m_arGroups.size(), 1u);
-    const CRect plot = ShowAndPaint("STICKS");
-    ASSERT_FALSE(plot.IsRectEmpty());
-    const int filled = InkIn(plot);
-    ShowAndPaint("NOSTICKS");
-    const int empty = InkIn(plot);
-    EXPECT_GT(filled, plot.Width() * plot.Height() / 2) << "the widest sticks join into one area";
-    EXPECT_LT(empty, filled / 4);
-}
-
-TEST_F(KLineFormulaPicturesTest, TextsAreWrittenOverTheirBars) {
-    ASSERT_NE(nullptr, engine.Register("TEXTS", "T:DRAWTEXT(CLOSE>0,5,'a\\nbb');Z:10;U:0;"));
-    ASSERT_NE(nullptr, engine.Register("NOTEXTS", "T:DRAWTEXT(CLOSE<0,5,'a\\nbb');Z:10;U:0;"));
-    MakePane();
-    ASSERT_GT(pane->m_arGroups.size(), 1u);
-    const CRect plot = ShowAndPaint("TEXTS");
-    ASSERT_FALSE(plot.IsRectEmpty());
-    const int written = InkIn(plot);
-    ShowAndPaint("NOTEXTS");
-    EXPECT_GT(written, InkIn(plot) + 100);
+TEST_F(KLineFormulaPicturesTest, PicturesAppearOnTheBarsWhoseConditionHolds) {
+    // Each formula once with its condition true on every bar and once false; the plain line Z
+    // shows in both.
+    struct Case {
+        const char* drawn;
+        const char* none;
+        // The share of the plot the pictures cover at least, in percent.
+        int leastCover;
+    };
+    const Case cases[] = {
+        {"S:STICKLINE(CLOSE>0,0,10,1000,0);Z:10;", "S:STICKLINE(CLOSE<0,0,10,1000,0);Z:10;", 50},
+        {"T:DRAWTEXT(CLOSE>0,5,'a\\nbb');Z:10;U:0;", "T:DRAWTEXT(CLOSE<0,5,'a\\nbb');Z:10;U:0;", 1},
+    };
+    for (const Case& c : cases) {
+        const std::string drawnName = "DRAWN" + std::to_string(&c - cases);
+        const std::string noneName = "NONE" + std::to_string(&c - cases);
+        ASSERT_NE(nullptr, engine.Register(drawnName.c_str(), c.drawn));
+        ASSERT_NE(nullptr, engine.Register(noneName.c_str(), c.none));
+        MakePane();
+        ASSERT_GT(pane->m_arGroups.size(), 1u);
+        const CRect plot = ShowAndPaint(drawnName.c_str());
+        ASSERT_FALSE(plot.IsRectEmpty());
+        const int drawn = InkIn(plot);
+        ShowAndPaint(noneName.c_str());
+        const int none = InkIn(plot);
+        EXPECT_GT(drawn - none, plot.Width() * plot.Height() * c.leastCover / 100) << c.drawn;
+    }
 }
 
 } // namespace

@@ -7,14 +7,15 @@
 #include "common/formula/output_line.h"
 #include "platform/backend/headless_backend.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/resting_state.h"
 #include "platform/testing/test_environment.h"
 
 #include <memory>
 
 namespace {
 
-constexpr COLORREF kPaper = RGB(255, 255, 255);
-constexpr COLORREF kInk = RGB(0, 0, 0);
+constexpr COLORREF kDrawingPaper = RGB(255, 255, 255);
+constexpr COLORREF kDrawingInk = RGB(0, 0, 0);
 
 class FormulaDrawingTest : public ::testing::Test {
 protected:
@@ -68,10 +69,10 @@ protected:
 
     // Records keep their texts and numbers in the engine's host memory.
     kline_testing::FormulaEngine engine;
-    ChartCanvas canvas{100, 100, kPaper};
+    ChartCanvas canvas{100, 100, kDrawingPaper};
     CUOLinear graphics;
-    CPen pen{PS_SOLID, 1, kInk};
-    ColorProperty style{kInk, 1, PS_SOLID};
+    CPen pen{PS_SOLID, 1, kDrawingInk};
+    ColorProperty style{kDrawingInk, 1, PS_SOLID};
     std::unique_ptr<ValueAttachment> record;
     int index = 3;
     POINT l{}, m{};
@@ -104,7 +105,7 @@ TEST_F(FormulaDrawingTest, SegmentsThatCannotBeExtendedStayAsTheyAre) {
         {"no extension", 0, {10, 50}, {20, 40}, true},
     };
     for (const Case& c : cases) {
-        canvas.dc.FillSolidRect(0, 0, 100, 100, kPaper);
+        canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
         Record(2).param3 = static_cast<BYTE>(c.mode);
         POINT p1 = c.p1, p2 = c.p2;
         EXPECT_EQ(-1, Draw(&p1, &p2)) << c.what;
@@ -120,7 +121,7 @@ TEST_F(FormulaDrawingTest, ATextBreaksAtBackslashN) {
     Draw(&p1, &p2);
     EXPECT_EQ(2u, InkRuns().size()) << canvas.Ink(CRect(30, 15, 70, 60));
     Record(3);
-    canvas.dc.FillSolidRect(0, 0, 100, 100, kPaper);
+    canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
     Draw(&p1, &p2);
     EXPECT_TRUE(canvas.InkBox().IsRectEmpty()) << "no text, nothing";
 }
@@ -146,7 +147,7 @@ TEST_F(FormulaDrawingTest, AStickWidensWithItsWidthUpToTheLimit) {
     };
     const Case cases[] = {{0, 1, 1}, {10, 8, 10}, {1000, 100, 100}};
     for (const Case& c : cases) {
-        canvas.dc.FillSolidRect(0, 0, 100, 100, kPaper);
+        canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
         ValueAttachment& stick = Record(5);
         stick.param1 = static_cast<BYTE>(c.width);
         if (c.width > 255)
