@@ -161,6 +161,23 @@ TEST_F(FormulaDrawingTest, AStickWidensWithItsWidthUpToTheLimit) {
     }
 }
 
+TEST_F(FormulaDrawingTest, APolylineStepsFromItsFirstPointAndAVerticalLineSpansThePlot) {
+    Record(4).param1 = 1;
+    POINT start{10, 80}, unused{};
+    Draw(&start, &unused);
+    EXPECT_TRUE(canvas.InkBox().IsRectEmpty()) << "the first point only moves";
+    Record(4);
+    POINT next{50, 80};
+    Draw(&next, &unused);
+    EXPECT_TRUE(Inked(30, 80)) << "the step to the next point";
+    canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+    Record(17);
+    POINT at{70, 40};
+    Draw(&at, &unused);
+    const CRect ink = canvas.InkBox();
+    EXPECT_EQ(CRect(70, graphics.GetChartRect().top, 71, graphics.GetChartRect().bottom), ink);
+}
+
 TEST_F(FormulaDrawingTest, TheAlarmSoundsOnceForThreePaints) {
     platform::testing::WriteTestFile("Setting\\AlarmSound.wav", "RIFF");
     const size_t before = platform::testing::Headless()->Sounds().size();
