@@ -16,6 +16,7 @@
 #include "platform/backend/sound_api.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 
 #include <algorithm>
