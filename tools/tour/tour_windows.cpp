@@ -77,6 +77,9 @@ uint64_t PictureDigest(HWND topLevel) {
 }
 
 bool WritePicture(HWND topLevel, const std::string& path) {
+    // A window just shown may still wait for some of its paints; the picture is of the window drawn
+    // whole, whenever the tour happens to look.
+    RedrawWindow(topLevel, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     // The layer takes paths in GBK, as the program's own are.
     return platform::WriteWindowPng(topLevel, platform::Utf8ToGbk(path).c_str());
 }
