@@ -1,0 +1,209 @@
+// The list's input side: the reflected list-view notifications (rows painted and measured, header
+// clicks, clicks on cells), the header's resize rules and context menu, the menu's commands, and the
+// window messages whose values the list keeps for itself.
+#include "common/controls/gfx_list_ctrl.h"
+#include "common/controls/gfx_sort_class.h"
+#include "common/controls/zov_menu.h"
+#include "platform/window/input_api.h"
+#include "platform/window/menu_api.h"
+#include "platform/window/message_api.h"
+
+namespace {
+
+// Columns but the first never get narrower than this by a header drag.
+constexpr int kNarrowestColumn = 16;
+
+} // namespace
+
+BOOL CGfxListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_DRAWITEM) {
+        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+        return TRUE;
+    }
+    if (message == WM_MEASUREITEM) {
+        reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->itemHeight = static_cast<UINT>(m_rowHeight);
+        return TRUE;
+    }
+    if (message == WM_NOTIFY) {
+        auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+        if (hdr->code == LVN_COLUMNCLICK) {
+            OnHeaderClick(reinterpret_cast<NMLISTVIEW*>(lParam)->iSubItem);
+            if (pResult)
+                *pResult = 0;
+            return TRUE;
+        }
+        if (hdr->code == NM_CLICK) {
+            OnClick();
+            if (pResult)
+                *pResult = 1;
+            return TRUE;
+        }
+    }
+    return CListCtrl::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+BOOL CGfxListCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    switch (message) {
+    case WM_ERASEBKGND: {
+        CRect client;
+        GetClientRect(&client);
+        HBRUSH brush = ::CreateSolidBrush(m_textBackColor);
+        ::FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
+        ::DeleteObject(brush);
+        if (pResult)
+            *pResult = 1;
+        return TRUE;
+    }
+    case WM_PAINT: {
+        LRESULT result = DefWindowProc(message, wParam, lParam);
+        if (GetItemCount() == 0)
+            PaintEmptyText();
+        if (pResult)
+            *pResult = result;
+        return TRUE;
+    }
+    case WM_SIZE: {
+        LRESULT result = DefWindowProc(message, wParam, lParam);
+        m_clientWidth = LOWORD(lParam);
+        if (pResult)
+            *pResult = result;
+        return TRUE;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        SetFocus();
+        break;
+    case LVM_SETTEXTCOLOR:
+        m_textColor = static_cast<COLORREF>(lParam);
+        break;
+    case LVM_SETTEXTBKCOLOR:
+        m_textBackColor = static_cast<COLORREF>(lParam);
+        break;
+    case LVM_SETBKCOLOR:
+        m_backColor = static_cast<COLORREF>(lParam);
+        break;
+    default:
+        break;
+    }
+    return CListCtrl::OnWndMsg(message, wParam, lParam, pResult);
+}
+
+BOOL CGfxListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+    if (m_header.m_hWnd && hdr->hwndFrom == m_header.m_hWnd && OnHeaderNotify(hdr, pResult))
+        return TRUE;
+    return CListCtrl::OnNotify(wParam, lParam, pResult);
+}
+
+// True when the notification is answered here and goes no further.
+bool CGfxListCtrl::OnHeaderNotify(NMHDR* hdr, LRESULT* result) {
+    auto* nm = reinterpret_cast<NMHEADER*>(hdr);
+    switch (hdr->code) {
+    case HDN_BEGINTRACK:
+        if (m_header.m_fixedWidth.Has(GetColumnId(nm->iItem))) {
+            *result = TRUE;
+            return true;
+        }
+        SetFocus();
+        return false;
+    case HDN_ITEMCHANGING:
+        if (nm->iItem > 0 && nm->pitem && (nm->pitem->mask & HDI_WIDTH) &&
+            nm->pitem->cxy < kNarrowestColumn) {
+            *result = TRUE;
+            return true;
+        }
+        return false;
+    case NM_RCLICK:
+        ShowHeaderMenu();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void CGfxListCtrl::ShowHeaderMenu() {
+    CPoint at;
+    ::GetCursorPos(&at);
+    HDHITTESTINFO hit{};
+    hit.pt = at;
+    m_header.ScreenToClient(&hit.pt);
+    m_menuColumn = m_header.HitTest(&hit);
+    if (!(hit.flags & (HHT_ONHEADER | HHT_ONDIVIDER)))
+        m_menuColumn = -1;
+    CZovMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, kGfxSortAscendingCommand, "升序");
+    menu.AppendMenu(MF_STRING, kGfxSortDescendingCommand, "降序");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, kGfxChooseColumnsCommand, "显示列/字段");
+    menu.AppendMenu(MF_STRING, kGfxFormatColumnsCommand, "列格式设置");
+    for (UINT id : {kGfxSortAscendingCommand, kGfxSortDescendingCommand, kGfxChooseColumnsCommand,
+                    kGfxFormatColumnsCommand})
+        menu.EnableMenuItem(id, CommandEnabled(id) ? MF_ENABLED : MF_GRAYED);
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
+    menu.DestroyMenu();
+}
+
+bool CGfxListCtrl::CommandEnabled(UINT id) const {
+    if (id == kGfxSortAscendingCommand || id == kGfxSortDescendingCommand)
+        return (m_style & GLS_SORTABLE) != 0;
+    return m_columns != nullptr;
+}
+
+BOOL CGfxListCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT id = LOWORD(wParam);
+    if (id == kGfxSortAscendingCommand || id == kGfxSortDescendingCommand) {
+        SetFocus();
+        if (m_menuColumn < 0 || m_menuColumn >= GetColumnCount() || !(m_style & GLS_SORTABLE))
+            return TRUE;
+        const CGfxColumnManager::CGfxColumn* column =
+            m_columns ? m_columns->ColumnOfId(GetColumnId(m_menuColumn)) : nullptr;
+        if (!column || !(column->flags & kGfxColSortable))
+            return TRUE;
+        SortColumn(m_menuColumn, id == kGfxSortAscendingCommand);
+        return TRUE;
+    }
+    return CListCtrl::OnCommand(wParam, lParam);
+}
+
+void CGfxListCtrl::OnHeaderClick(int position) {
+    if (!(m_style & GLS_SORTABLE))
+        return;
+    if (m_columns) {
+        const CGfxColumnManager::CGfxColumn* column = m_columns->ColumnOfId(GetColumnId(position));
+        if (column && !(column->flags & kGfxColSortable))
+            return;
+    }
+    SortColumn(position, !m_header.IsSortAscending(position));
+}
+
+void CGfxListCtrl::SortColumn(int position, bool ascending) {
+    m_header.SetSortColumn(position, ascending);
+    const int id = GetColumnId(position);
+    {
+        CSortClass sort(*this, position, ColumnHas(id, kGfxColNumber), ColumnHas(id, kGfxColCurrency));
+        sort.Sort(ascending);
+    }
+    POSITION selected = GetFirstSelectedItemPosition();
+    if (selected)
+        EnsureVisible(GetNextSelectedItem(selected), FALSE);
+    Invalidate();
+}
+
+void CGfxListCtrl::OnClick() {
+    CPoint at;
+    ::GetCursorPos(&at);
+    ScreenToClient(&at);
+    LVHITTESTINFO hit{};
+    hit.pt = at;
+    const int row = SubItemHitTest(&hit);
+    if (row < 0)
+        return;
+    if (hit.iSubItem != m_focusColumn) {
+        m_focusColumn = hit.iSubItem;
+        Invalidate(FALSE);
+    }
+    if (!(GetItemState(row, LVIS_FOCUSED) & LVIS_FOCUSED))
+        SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
