@@ -78,6 +78,13 @@ public:
     LRESULT SendCellNotify(LXHDREX* record);
     bool ApplyCellInfo(LXHDREX& record, HDC dc);
 
+    // In-place editing: the editor of a cell by its column's kind (none for a column that is not
+    // editable), and Enter before the list view sees it.
+    CWnd* EditCell(int item, int column, bool startedByClick);
+    CWnd* EditSubItem(int item, int column, bool startedByClick);
+    BOOL PreTranslateMessage(MSG* msg) override;
+    bool IsEditable(int columnId) const;
+
     // Sorting: the header click and the two commands of the header menu.
     void SortColumn(int position, bool ascending);
 
@@ -106,10 +113,13 @@ private:
     UINT ColumnAlignment(int column) const;
     // Input.
     void OnHeaderClick(int position);
-    void OnClick();
+    void OnClick(POINT at);
     void ShowHeaderMenu();
     bool CommandEnabled(UINT id) const;
     bool OnHeaderNotify(NMHDR* hdr, LRESULT* result);
+    void OnEndLabelEdit(const NMLVDISPINFO& info);
+    void OnNextCell(int code, const int* cell);
+    void Reselect(int from, int to);
 
     CGfxHeaderCtrl m_header;
     std::unique_ptr<CGfxColumnManager> m_columns;
@@ -125,6 +135,8 @@ private:
     bool m_useScheme = true;
     CString m_emptyText;
     int m_firstColumnWidthFlag = 0;
+    // Whether the row under the last button press already had the focus before the press.
+    bool m_pressOnFocusedRow = false;
     NotifyHandler m_notifyHandler;
     TextProvider m_textProvider;
     DWORD m_style = kGfxDefaultStyle;

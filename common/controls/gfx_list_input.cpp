@@ -33,7 +33,7 @@ BOOL CGfxListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
             return TRUE;
         }
         if (hdr->code == NM_CLICK) {
-            OnClick();
+            OnClick(reinterpret_cast<NMITEMACTIVATE*>(lParam)->ptAction);
             if (pResult)
                 *pResult = 1;
             return TRUE;
@@ -69,11 +69,25 @@ BOOL CGfxListCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
             *pResult = result;
         return TRUE;
     }
-    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDOWN: {
+        // The list view focuses the row at the press; the click that follows needs to know whether
+        // it was focused before.
+        LVHITTESTINFO hit{};
+        hit.pt = CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        const int row = SubItemHitTest(&hit);
+        m_pressOnFocusedRow = row >= 0 && (GetItemState(row, LVIS_FOCUSED) & LVIS_FOCUSED);
+        SetFocus();
+        break;
+    }
     case WM_HSCROLL:
     case WM_VSCROLL:
         SetFocus();
         break;
+    case kGfxNextCellMessage:
+        OnNextCell(static_cast<int>(wParam), reinterpret_cast<const int*>(lParam));
+        if (pResult)
+            *pResult = 0;
+        return TRUE;
     case LVM_SETTEXTCOLOR:
         m_textColor = static_cast<COLORREF>(lParam);
         break;
@@ -93,6 +107,12 @@ BOOL CGfxListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     auto* hdr = reinterpret_cast<NMHDR*>(lParam);
     if (m_header.m_hWnd && hdr->hwndFrom == m_header.m_hWnd && OnHeaderNotify(hdr, pResult))
         return TRUE;
+    // The in-place editors speak for the list itself.
+    if (hdr->hwndFrom == m_hWnd && hdr->code == LVN_ENDLABELEDITA) {
+        OnEndLabelEdit(*reinterpret_cast<const NMLVDISPINFO*>(lParam));
+        *pResult = 0;
+        return TRUE;
+    }
     return CListCtrl::OnNotify(wParam, lParam, pResult);
 }
 
@@ -191,10 +211,7 @@ void CGfxListCtrl::SortColumn(int position, bool ascending) {
     Invalidate();
 }
 
-void CGfxListCtrl::OnClick() {
-    CPoint at;
-    ::GetCursorPos(&at);
-    ScreenToClient(&at);
+void CGfxListCtrl::OnClick(POINT at) {
     LVHITTESTINFO hit{};
     hit.pt = at;
     const int row = SubItemHitTest(&hit);
@@ -204,6 +221,8 @@ void CGfxListCtrl::OnClick() {
         m_focusColumn = hit.iSubItem;
         Invalidate(FALSE);
     }
-    if (!(GetItemState(row, LVIS_FOCUSED) & LVIS_FOCUSED))
+    if (!m_pressOnFocusedRow)
         SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    else
+        EditCell(row, hit.iSubItem, true);
 }
