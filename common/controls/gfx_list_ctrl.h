@@ -116,6 +116,7 @@ private:
     void OnClick(POINT at);
     void ShowHeaderMenu();
     bool CommandEnabled(UINT id) const;
+    void ChooseColumns();
     bool OnHeaderNotify(NMHDR* hdr, LRESULT* result);
     void OnEndLabelEdit(const NMLVDISPINFO& info);
     void OnNextCell(int code, const int* cell);

@@ -1,6 +1,7 @@
 // The list's input side: the reflected list-view notifications (rows painted and measured, header
 // clicks, clicks on cells), the header's resize rules and context menu, the menu's commands, and the
 // window messages whose values the list keeps for itself.
+#include "common/controls/gfx_customize_column_dlg.h"
 #include "common/controls/gfx_list_ctrl.h"
 #include "common/controls/gfx_sort_class.h"
 #include "common/controls/zov_menu.h"
@@ -184,6 +185,10 @@ BOOL CGfxListCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
         SortColumn(m_menuColumn, id == kGfxSortAscendingCommand);
         return TRUE;
     }
+    if (id == kGfxChooseColumnsCommand && CommandEnabled(id)) {
+        ChooseColumns();
+        return TRUE;
+    }
     return CListCtrl::OnCommand(wParam, lParam);
 }
 
@@ -225,4 +230,19 @@ void CGfxListCtrl::OnClick(POINT at) {
         SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     else
         EditCell(row, hit.iSubItem, true);
+}
+
+// The chooser starts from the order and widths on screen; its OK applies and saves the choice, its
+// restore button forgets the stored one.
+void CGfxListCtrl::ChooseColumns() {
+    m_columns->ReadFromList(*this);
+    CGfxCustomizeColumnDlg chooser(m_columns.get(), this);
+    if (chooser.DoModal() != IDOK || !GetParent())
+        return;
+    if (chooser.RestoreDefaults()) {
+        m_columns->ClearStored();
+        return;
+    }
+    m_columns->ApplyToList(*this);
+    m_columns->SaveCurrent(*this);
 }

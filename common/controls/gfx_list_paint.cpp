@@ -14,15 +14,15 @@ namespace {
 
 constexpr UINT kFirstCellFormat = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_VCENTER;
 constexpr UINT kCellFormat = DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
-constexpr int kCellInset = 6;
+constexpr int kGfxCellInset = 6;
 
-void Fill(HDC dc, const RECT& r, COLORREF color) {
+void GfxFill(HDC dc, const RECT& r, COLORREF color) {
     HBRUSH brush = ::CreateSolidBrush(color);
     ::FillRect(dc, &r, brush);
     ::DeleteObject(brush);
 }
 
-void Line(HDC dc, int x0, int y0, int x1, int y1) {
+void GfxLine(HDC dc, int x0, int y0, int x1, int y1) {
     ::MoveToEx(dc, x0, y0, nullptr);
     ::LineTo(dc, x1, y1);
 }
@@ -72,9 +72,9 @@ void CGfxListCtrl::PaintRow(const DRAWITEMSTRUCT& draw) {
     const int oldMode = ::SetBkMode(dc, TRANSPARENT);
     if (highlighted) {
         ::SetBkColor(dc, m_highlightColor);
-        Fill(dc, bounds, m_highlightColor);
+        GfxFill(dc, bounds, m_highlightColor);
     } else {
-        Fill(dc, bounds, m_textBackColor);
+        GfxFill(dc, bounds, m_textBackColor);
     }
     const int columns = GetColumnCount();
     int left = bounds.left;
@@ -88,7 +88,7 @@ void CGfxListCtrl::PaintRow(const DRAWITEMSTRUCT& draw) {
             continue;
         PaintCell(dc, item, column, cell, highlighted, focusedRow, rowText);
         if (m_style & GLS_VERTGRID)
-            Line(dc, cell.right - 1, bounds.bottom - 1, cell.right - 1, bounds.top - 1);
+            GfxLine(dc, cell.right - 1, bounds.bottom - 1, cell.right - 1, bounds.top - 1);
     }
     if (m_style & GLS_ROWDIVIDER) {
         LXHDREX_DIV divider(CellRecord(item, 0, static_cast<DWORD>(GetItemData(item))));
@@ -96,9 +96,9 @@ void CGfxListCtrl::PaintRow(const DRAWITEMSTRUCT& draw) {
         divider.pDC = dc;
         divider.rcItem = bounds;
         if (!SendCellNotify(&divider) && (m_style & GLS_HORZGRID))
-            Line(dc, bounds.left, bounds.bottom - 1, bounds.right - 1, bounds.bottom - 1);
+            GfxLine(dc, bounds.left, bounds.bottom - 1, bounds.right - 1, bounds.bottom - 1);
     } else if (m_style & GLS_HORZGRID) {
-        Line(dc, bounds.left, bounds.bottom - 1, bounds.right - 1, bounds.bottom - 1);
+        GfxLine(dc, bounds.left, bounds.bottom - 1, bounds.right - 1, bounds.bottom - 1);
     }
     if (focusedRow && ::GetFocus() == m_hWnd) {
         ::SetTextColor(dc, rowText);
@@ -128,12 +128,12 @@ void CGfxListCtrl::PaintCell(HDC dc, int item, int column, const RECT& cell, boo
         area.left += 2;
         area.right -= 2;
     } else {
-        area.left += kCellInset;
-        area.right -= kCellInset;
+        area.left += kGfxCellInset;
+        area.right -= kGfxCellInset;
     }
     if (text.IsEmpty() && column > 0) {
         if (SendCellNotify(&record) && (record.dwFlag & kGfxAnswerFillEmpty))
-            Fill(dc, cell, record.cr);
+            GfxFill(dc, cell, record.cr);
         return;
     }
     ::SetTextColor(dc, focusCell ? FocusTextColor(m_useScheme) : rowText);
@@ -144,9 +144,9 @@ void CGfxListCtrl::PaintCell(HDC dc, int item, int column, const RECT& cell, boo
         if (column > 0)
             --fill.left;
         if (fill.right - fill.left > 4)
-            Fill(dc, fill, m_textBackColor);
+            GfxFill(dc, fill, m_textBackColor);
     } else if (!highlighted && !focusedRow && (item % 2) == 1 && column > 0) {
-        Fill(dc, cell, OddRowColor(m_useScheme));
+        GfxFill(dc, cell, OddRowColor(m_useScheme));
         answered = ApplyCellInfo(record, dc);
     }
     ::DrawText(dc, text, -1, &area, format);
@@ -162,7 +162,7 @@ void CGfxListCtrl::PaintEmptyText() {
     if (m_header.m_hWnd)
         m_header.GetWindowRect(&header);
     RECT area{client.left, header.Height() + 2, client.right, client.bottom + 20};
-    Fill(dc, area, m_textBackColor);
+    GfxFill(dc, area, m_textBackColor);
     HGDIOBJ old = dc.SelectObject(m_font);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(m_useScheme ? GetColorManager().Color(kColorListHintText)
