@@ -161,8 +161,10 @@ void CGfxListCtrl::AttachHeader() {
     HWND header = ::GetDlgItem(m_hWnd, 0);
     if (!header)
         header = reinterpret_cast<HWND>(::SendMessage(m_hWnd, LVM_GETHEADER, 0, 0));
-    if (header)
+    if (header) {
         m_header.SubclassWindow(header);
+        m_header.SetDragHandler([this](int& source, int& drop) { return MoveColumn(source, drop); }, this);
+    }
     ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
 }
 
