@@ -73,6 +73,7 @@ CGfxListCtrl::~CGfxListCtrl() {
     ::DeleteObject(m_gridPen);
     ::DeleteObject(m_greyPen);
     DeleteFonts();
+    DeletePrintFonts();
 }
 
 void CGfxListCtrl::TakeColors() {

@@ -13,6 +13,9 @@
 #include "platform/controls/list_view.h"
 #include "platform/window/owner_draw.h"
 
+class CDC;
+class CPrintInfo;
+
 class CGfxListCtrl : public CListCtrl, public CBackground {
 public:
     CGfxListCtrl();
@@ -88,8 +91,18 @@ public:
     // Sorting: the header click and the two commands of the header menu.
     void SortColumn(int position, bool ascending);
 
+    // Printing, from an owner's print loop: fonts and page count, one page, the end.
+    bool PrintPrepare(CDC* dc, CPrintInfo* info);
+    void PrintPage(CDC* dc, CPrintInfo* info);
+    void PrintEnd(CDC* dc, CPrintInfo* info);
+    int GetLinesPerPage() const { return m_linesPerPage; }
+
     int m_focusColumn = -1;
     int m_menuColumn = -1;
+    // Margins in millimetres: left, top, right, bottom.
+    int m_printMargins[4] = {0, 0, 0, 0};
+    DWORD m_printFlags = 0;
+    CString m_footerTitle = "Gfx list Control";
 
 protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
@@ -117,6 +130,10 @@ private:
     void ShowHeaderMenu();
     bool CommandEnabled(UINT id) const;
     void ChooseColumns();
+    // Printing.
+    CRect PrintArea(CDC* dc, const CRect& page) const;
+    void PrintLine(CDC* dc, int item, const CRect& line, int listWidth, int inset);
+    void DeletePrintFonts();
     bool OnHeaderNotify(NMHDR* hdr, LRESULT* result);
     void OnEndLabelEdit(const NMLVDISPINFO& info);
     void OnNextCell(int code, const int* cell);
@@ -142,4 +159,6 @@ private:
     TextProvider m_textProvider;
     DWORD m_style = kGfxDefaultStyle;
     CGfxIdMask m_kindMasks[6];
+    HFONT m_printFont = nullptr, m_printBold = nullptr, m_printItalic = nullptr, m_printUnderline = nullptr;
+    int m_linesPerPage = 0;
 };
