@@ -8,7 +8,7 @@
 namespace {
 
 using platform::ModalKind;
-using Dlg = CGfxCustomizeColumnDlg;
+using ChooserDlg = CGfxCustomizeColumnDlg;
 
 class GfxCustomizeColumnDlgTest : public GfxListTest {
 protected:
@@ -30,7 +30,7 @@ protected:
         return ids;
     }
     void Choose(std::function<void(HWND)> act) {
-        answers.Act(ModalKind::Dialog, std::move(act), IDCANCEL, Dlg::kTemplate);
+        answers.Act(ModalKind::Dialog, std::move(act), IDCANCEL, ChooserDlg::kTemplate);
         list.SendMessage(WM_COMMAND, kGfxChooseColumnsCommand);
         platform::testing::RunUntilIdle();
     }
@@ -42,15 +42,16 @@ protected:
 
 TEST_F(GfxCustomizeColumnDlgTest, RemovingAndMovingUpIsAppliedAndSavedOnOk) {
     Choose([](HWND dialog) {
-        EXPECT_EQ(Ids(dialog, Dlg::kShownList), (std::vector<int>{1, 2, 3})) << "the placeholder has no name";
+        EXPECT_EQ(Ids(dialog, ChooserDlg::kShownList), (std::vector<int>{1, 2, 3}))
+            << "the placeholder has no name";
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
-        Select(dialog, Dlg::kShownList, {1});
-        Press(dialog, Dlg::kRemoveButton);
-        EXPECT_EQ(Ids(dialog, Dlg::kAvailableList), (std::vector<int>{2}));
-        Select(dialog, Dlg::kShownList, {1});
-        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, Dlg::kDownButton))) << "the last entry";
-        Press(dialog, Dlg::kUpButton);
-        EXPECT_EQ(Ids(dialog, Dlg::kShownList), (std::vector<int>{3, 1}));
+        Select(dialog, ChooserDlg::kShownList, {1});
+        Press(dialog, ChooserDlg::kRemoveButton);
+        EXPECT_EQ(Ids(dialog, ChooserDlg::kAvailableList), (std::vector<int>{2}));
+        Select(dialog, ChooserDlg::kShownList, {1});
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, ChooserDlg::kDownButton))) << "the last entry";
+        Press(dialog, ChooserDlg::kUpButton);
+        EXPECT_EQ(Ids(dialog, ChooserDlg::kShownList), (std::vector<int>{3, 1}));
         Press(dialog, IDOK);
     });
     EXPECT_EQ(ShownIds(), (std::vector<int>{0, 3, 1}));
@@ -63,10 +64,11 @@ TEST_F(GfxCustomizeColumnDlgTest, AddedEntriesArriveFromTheLowestUp) {
     list.GetColumnManager()->SetShownColumns(2, shown);
     list.ApplyColumns();
     Choose([](HWND dialog) {
-        EXPECT_EQ(Ids(dialog, Dlg::kAvailableList), (std::vector<int>{2, 1})) << "sorted: 金额 before 数量";
-        Select(dialog, Dlg::kAvailableList, {0, 1});
-        Press(dialog, Dlg::kAddButton);
-        EXPECT_EQ(Ids(dialog, Dlg::kShownList), (std::vector<int>{3, 1, 2}));
+        EXPECT_EQ(Ids(dialog, ChooserDlg::kAvailableList), (std::vector<int>{2, 1}))
+            << "sorted: 金额 before 数量";
+        Select(dialog, ChooserDlg::kAvailableList, {0, 1});
+        Press(dialog, ChooserDlg::kAddButton);
+        EXPECT_EQ(Ids(dialog, ChooserDlg::kShownList), (std::vector<int>{3, 1, 2}));
         Press(dialog, IDCANCEL);
     });
     EXPECT_EQ(ShownIds(), (std::vector<int>{0, 3})) << "cancel changes nothing";
@@ -75,8 +77,8 @@ TEST_F(GfxCustomizeColumnDlgTest, AddedEntriesArriveFromTheLowestUp) {
 TEST_F(GfxCustomizeColumnDlgTest, OkWithNoColumnWarnsAndKeepsTheDialog) {
     answers.Return(ModalKind::MessageBox, IDOK);
     Choose([](HWND dialog) {
-        Select(dialog, Dlg::kShownList, {0, 1, 2});
-        Press(dialog, Dlg::kRemoveButton);
+        Select(dialog, ChooserDlg::kShownList, {0, 1, 2});
+        Press(dialog, ChooserDlg::kRemoveButton);
         Press(dialog, IDOK);
         EXPECT_TRUE(IsWindow(dialog));
         Press(dialog, IDCANCEL);
@@ -90,7 +92,7 @@ TEST_F(GfxCustomizeColumnDlgTest, RestoreDefaultsForgetsTheStoredColumnsAndLeave
     int from = 3, to = 1;
     list.MoveColumn(from, to);
     ASSERT_STREQ(Stored("DefColId 1"), "3");
-    Choose([](HWND dialog) { Press(dialog, Dlg::kRestoreButton); });
+    Choose([](HWND dialog) { Press(dialog, ChooserDlg::kRestoreButton); });
     EXPECT_STREQ(Stored("NumDef"), "(none)");
     EXPECT_EQ(ShownIds(), (std::vector<int>{0, 3, 1, 2})) << "until the list is built again";
 }

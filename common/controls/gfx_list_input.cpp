@@ -2,6 +2,7 @@
 // clicks, clicks on cells), the header's resize rules and context menu, the menu's commands, and the
 // window messages whose values the list keeps for itself.
 #include "common/controls/gfx_customize_column_dlg.h"
+#include "common/controls/gfx_format_column_dlg.h"
 #include "common/controls/gfx_list_ctrl.h"
 #include "common/controls/gfx_sort_class.h"
 #include "common/controls/zov_menu.h"
@@ -187,6 +188,13 @@ BOOL CGfxListCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
     if (id == kGfxChooseColumnsCommand && CommandEnabled(id)) {
         ChooseColumns();
+        return TRUE;
+    }
+    if (id == kGfxFormatColumnsCommand && CommandEnabled(id)) {
+        m_columns->ReadFromList(*this);
+        CGfxFormatColumnDlg format(m_columns.get(), this);
+        if (format.DoModal() == IDOK)
+            m_columns->ApplyToList(*this);
         return TRUE;
     }
     return CListCtrl::OnCommand(wParam, lParam);
