@@ -1,5 +1,7 @@
 #include "common/controls/gfx_list_ctrl.h"
 
+#include <cstring>
+
 #include "common/controls/gfx_color_manager.h"
 #include "common/controls/gfx_list_test_support.h"
 #include "common/controls/gfx_sort_class.h"
@@ -10,6 +12,7 @@
 #include "platform/window/input_injection.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/paint_dc.h"
+#include "platform/window/win_app.h"
 
 namespace {
 
@@ -53,6 +56,41 @@ TEST_F(GfxListCtrlTest, ANewListHasTheDefaultStyleAndEmptyText) {
     ASSERT_TRUE(fresh.GetListFont(&font));
     GetObject(GetStockObject(SYSTEM_FIXED_FONT), sizeof fixed, &fixed);
     EXPECT_STREQ(font.lfFaceName, fixed.lfFaceName) << "no stored font: the system fixed font";
+}
+
+class CFontTestApp : public CWinApp {
+public:
+    CFontTestApp() : CWinApp("FontTest") {}
+};
+
+TEST_F(GfxListCtrlTest, OnlyAStoredFontOfExactlySixtyBytesWithANamedFaceIsUsed) {
+    LOGFONT fixed{};
+    GetObject(GetStockObject(SYSTEM_FIXED_FONT), sizeof fixed, &fixed);
+    LOGFONT stored{};
+    stored.lfHeight = -14;
+    std::strncpy(stored.lfFaceName, "宋体", LF_FACESIZE - 1);
+    LOGFONT unterminated = stored;
+    std::memset(unterminated.lfFaceName, 'A', LF_FACESIZE);
+    struct Case {
+        const LOGFONT* font;
+        UINT bytes;
+        const char* face;
+    };
+    const Case cases[] = {{&stored, 60, "宋体"},
+                          {&stored, 59, fixed.lfFaceName},
+                          {&stored, 61, fixed.lfFaceName},
+                          {&unterminated, 60, fixed.lfFaceName}};
+    CFontTestApp app;
+    for (const Case& c : cases) {
+        std::vector<BYTE> bytes(c.bytes, 0);
+        std::memcpy(bytes.data(), c.font, std::min<size_t>(c.bytes, sizeof(LOGFONT)));
+        app.WriteProfileBinary("Gfx-系统", "Gfx-列表字体", bytes.data(), c.bytes);
+        platform::BringStatesToRest();
+        CGfxListCtrl fresh;
+        LOGFONT font{};
+        ASSERT_TRUE(fresh.GetListFont(&font));
+        EXPECT_STREQ(font.lfFaceName, c.face) << c.bytes;
+    }
 }
 
 TEST_F(GfxListCtrlTest, RowHeightIsTheFontsTextHeightPlusEight) {
