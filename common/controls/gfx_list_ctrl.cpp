@@ -58,13 +58,20 @@ constexpr DWORD kKindFlags[6] = {kGfxColDropList, kGfxColDropDown, kGfxColEdit,
 
 } // namespace
 
+HFONT GfxFontSet::ForAnswer(DWORD flags) const {
+    return (flags & kGfxAnswerBold)        ? bold
+           : (flags & kGfxAnswerItalic)    ? italic
+           : (flags & kGfxAnswerUnderline) ? underline
+                                           : normal;
+}
+
 CGfxListCtrl::CGfxListCtrl() : m_emptyText("请求数据中，请稍候...") {
     GetColorManager().LoadColors();
     m_faceColor = ::GetSysColor(COLOR_BTNFACE);
     m_greyPen = ::CreatePen(PS_SOLID, 1, RGB(0x80, 0x80, 0x80));
     TakeColors();
     std::optional<LOGFONT> stored = StoredListFont();
-    MakeFonts(stored ? *stored : SystemFixedFont());
+    m_fonts.Make(stored ? *stored : SystemFixedFont());
 }
 
 CGfxListCtrl::~CGfxListCtrl() {
@@ -72,8 +79,6 @@ CGfxListCtrl::~CGfxListCtrl() {
         DestroyWindow();
     ::DeleteObject(m_gridPen);
     ::DeleteObject(m_greyPen);
-    DeleteFonts();
-    DeletePrintFonts();
 }
 
 void CGfxListCtrl::TakeColors() {
@@ -100,46 +105,24 @@ void CGfxListCtrl::RefreshColors() {
         Invalidate();
 }
 
-void CGfxListCtrl::MakeFonts(const LOGFONT& font) {
-    DeleteFonts();
-    LOGFONT each = font;
-    m_font = ::CreateFontIndirect(&each);
-    each.lfWeight = FW_BOLD;
-    m_boldFont = ::CreateFontIndirect(&each);
-    each.lfWeight = 0;
-    each.lfUnderline = TRUE;
-    m_underlineFont = ::CreateFontIndirect(&each);
-    each.lfUnderline = FALSE;
-    each.lfItalic = TRUE;
-    m_italicFont = ::CreateFontIndirect(&each);
-}
-
-void CGfxListCtrl::DeleteFonts() {
-    for (HFONT* font : {&m_font, &m_boldFont, &m_underlineFont, &m_italicFont}) {
-        if (*font)
-            ::DeleteObject(*font);
-        *font = nullptr;
-    }
-}
-
 void CGfxListCtrl::SetListFont(const LOGFONT& font, BOOL redraw) {
-    MakeFonts(font);
+    m_fonts.Make(font);
     if (redraw && m_hWnd)
         SetRowHeight(0, FALSE);
 }
 
 BOOL CGfxListCtrl::GetListFont(LOGFONT* font) const {
-    if (!m_font)
+    if (!m_fonts.normal)
         return FALSE;
     if (font)
-        ::GetObject(m_font, sizeof *font, font);
+        ::GetObject(m_fonts.normal, sizeof *font, font);
     return TRUE;
 }
 
 void CGfxListCtrl::SetRowHeight(int height, BOOL categoryRows) {
     if (m_hWnd) {
         CClientDC dc(this);
-        HGDIOBJ old = dc.SelectObject(m_font);
+        HGDIOBJ old = dc.SelectObject(m_fonts.normal);
         SIZE size{};
         ::GetTextExtentPoint32(dc, "列表字体", 8, &size);
         dc.SelectObject(old);
@@ -440,11 +423,7 @@ bool CGfxListCtrl::ApplyCellInfo(LXHDREX& record, HDC dc) {
     record.dwFlag = 0;
     if (!SendCellNotify(&record))
         return false;
-    HFONT font = (record.dwFlag & kGfxAnswerFont)        ? record.hfText
-                 : (record.dwFlag & kGfxAnswerBold)      ? m_boldFont
-                 : (record.dwFlag & kGfxAnswerItalic)    ? m_italicFont
-                 : (record.dwFlag & kGfxAnswerUnderline) ? m_underlineFont
-                                                         : m_font;
+    HFONT font = (record.dwFlag & kGfxAnswerFont) ? record.hfText : m_fonts.ForAnswer(record.dwFlag);
     ::SelectObject(dc, font);
     if (record.dwFlag & kGfxAnswerTextColor)
         ::SetTextColor(dc, record.cr);

@@ -8,6 +8,7 @@
 
 #include "common/controls/gfx_background.h"
 #include "common/controls/gfx_column_manager.h"
+#include "common/controls/gfx_font_set.h"
 #include "common/controls/gfx_header_ctrl.h"
 #include "common/controls/gfx_list_records.h"
 #include "platform/controls/list_view.h"
@@ -112,8 +113,6 @@ protected:
 
 private:
     void AttachHeader();
-    void MakeFonts(const LOGFONT& font);
-    void DeleteFonts();
     void TakeColors();
     int NotifyId() const;
     int ShownPosition(int columnId) const;
@@ -127,13 +126,14 @@ private:
     // Input.
     void OnHeaderClick(int position);
     void OnClick(POINT at);
+    void MoveFocusColumn(int step);
     void ShowHeaderMenu();
     bool CommandEnabled(UINT id) const;
     void ChooseColumns();
     // Printing.
     CRect PrintArea(CDC* dc, const CRect& page) const;
     void PrintLine(CDC* dc, int item, const CRect& line, int listWidth, int inset);
-    void DeletePrintFonts();
+
     bool OnHeaderNotify(NMHDR* hdr, LRESULT* result);
     void OnEndLabelEdit(const NMLVDISPINFO& info);
     void OnNextCell(int code, const int* cell);
@@ -148,7 +148,7 @@ private:
     int m_categoryRowHeight = 16;
     HPEN m_gridPen = nullptr;
     HPEN m_greyPen = nullptr;
-    HFONT m_font = nullptr, m_underlineFont = nullptr, m_boldFont = nullptr, m_italicFont = nullptr;
+    GfxFontSet m_fonts;
     CWnd* m_notifyTarget = nullptr;
     bool m_useScheme = true;
     CString m_emptyText;
@@ -159,6 +159,6 @@ private:
     TextProvider m_textProvider;
     DWORD m_style = kGfxDefaultStyle;
     CGfxIdMask m_kindMasks[6];
-    HFONT m_printFont = nullptr, m_printBold = nullptr, m_printItalic = nullptr, m_printUnderline = nullptr;
+    GfxFontSet m_printFonts;
     int m_linesPerPage = 0;
 };

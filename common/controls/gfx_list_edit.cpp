@@ -47,7 +47,7 @@ CWnd* CGfxListCtrl::EditSubItem(int item, int column, bool startedByClick) {
     CString text;
     GetItemTextEx(item, GetColumnId(column), text);
     auto* editor = new CGfxInEdit(item, column, text, startedByClick);
-    return editor->CreateOver(style, rect, this, m_font) ? editor : nullptr;
+    return editor->CreateOver(style, rect, this, m_fonts.normal) ? editor : nullptr;
 }
 
 BOOL CGfxListCtrl::PreTranslateMessage(MSG* msg) {

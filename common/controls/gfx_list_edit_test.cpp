@@ -126,6 +126,20 @@ TEST_F(GfxListEditTest, WithEditAllSelectedEverySelectedRowGetsTheText) {
     }
 }
 
+TEST_F(GfxListEditTest, LeftAndRightMoveTheFocusCellWithinTheRow) {
+    list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    list.m_focusColumn = 1;
+    const struct {
+        UINT key;
+        int column;
+    } presses[] = {{VK_LEFT, 0}, {VK_LEFT, 0}, {VK_RIGHT, 1}, {VK_RIGHT, 2}, {VK_RIGHT, 3}, {VK_RIGHT, 3}};
+    for (const auto& p : presses) {
+        platform::testing::PressKey(p.key);
+        EXPECT_EQ(list.m_focusColumn, p.column);
+    }
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), 1);
+}
+
 TEST_F(GfxListEditTest, NavigationCodesMoveTheFocusCellAndTheFocusedRow) {
     list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     list.m_focusColumn = 1;

@@ -34,6 +34,14 @@ BOOL CGfxListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
                 *pResult = 0;
             return TRUE;
         }
+        if (hdr->code == LVN_KEYDOWN) {
+            const WORD key = reinterpret_cast<NMLVKEYDOWN*>(lParam)->wVKey;
+            if (key == VK_LEFT || key == VK_RIGHT)
+                MoveFocusColumn(key == VK_LEFT ? -1 : 1);
+            if (pResult)
+                *pResult = key == VK_LEFT || key == VK_RIGHT;
+            return TRUE;
+        }
         if (hdr->code == NM_CLICK) {
             OnClick(reinterpret_cast<NMITEMACTIVATE*>(lParam)->ptAction);
             if (pResult)
@@ -253,4 +261,15 @@ void CGfxListCtrl::ChooseColumns() {
     }
     m_columns->ApplyToList(*this);
     m_columns->SaveCurrent(*this);
+}
+
+// Left and Right move the focus cell within the focused row, never past either end.
+void CGfxListCtrl::MoveFocusColumn(int step) {
+    const int target = m_focusColumn + step;
+    if ((step < 0 && m_focusColumn <= 0) || (step > 0 && target >= GetColumnCount()))
+        return;
+    m_focusColumn = target;
+    const int focused = GetNextItem(-1, LVNI_FOCUSED);
+    if (focused >= 0)
+        RedrawItems(focused, focused);
 }

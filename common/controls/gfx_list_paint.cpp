@@ -68,7 +68,7 @@ void CGfxListCtrl::PaintRow(const DRAWITEMSTRUCT& draw) {
     const COLORREF oldBack = ::GetBkColor(dc);
     const COLORREF oldText = ::SetTextColor(dc, rowText);
     HGDIOBJ oldPen = ::SelectObject(dc, m_gridPen);
-    HGDIOBJ oldFont = ::SelectObject(dc, m_font);
+    HGDIOBJ oldFont = ::SelectObject(dc, m_fonts.normal);
     const int oldMode = ::SetBkMode(dc, TRANSPARENT);
     if (highlighted) {
         ::SetBkColor(dc, m_highlightColor);
@@ -152,7 +152,7 @@ void CGfxListCtrl::PaintCell(HDC dc, int item, int column, const RECT& cell, boo
     ::DrawText(dc, text, -1, &area, format);
     if ((ownColor && !(m_style & GLS_KEEPCELLCOLOR)) || (m_focusColumn >= 0 && focusedRow))
         ::SetTextColor(dc, rowText);
-    ::SelectObject(dc, m_font);
+    ::SelectObject(dc, m_fonts.normal);
 }
 
 void CGfxListCtrl::PaintEmptyText() {
@@ -163,7 +163,7 @@ void CGfxListCtrl::PaintEmptyText() {
         m_header.GetWindowRect(&header);
     RECT area{client.left, header.Height() + 2, client.right, client.bottom + 20};
     GfxFill(dc, area, m_textBackColor);
-    HGDIOBJ old = dc.SelectObject(m_font);
+    HGDIOBJ old = dc.SelectObject(m_fonts.normal);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(m_useScheme ? GetColorManager().Color(kColorListHintText)
                                 : ::GetSysColor(COLOR_GRAYTEXT));

@@ -51,14 +51,6 @@ UINT AlignmentOf(int format) {
 
 } // namespace
 
-void CGfxListCtrl::DeletePrintFonts() {
-    for (HFONT* font : {&m_printFont, &m_printBold, &m_printItalic, &m_printUnderline}) {
-        if (*font)
-            ::DeleteObject(*font);
-        *font = nullptr;
-    }
-}
-
 CRect CGfxListCtrl::PrintArea(CDC* dc, const CRect& page) const {
     CRect area = page;
     area.left += DeviceLength(dc, m_printMargins[0], LOGPIXELSX);
@@ -70,7 +62,6 @@ CRect CGfxListCtrl::PrintArea(CDC* dc, const CRect& page) const {
 
 // An area too small for one row refuses the job instead of dividing by zero lines.
 bool CGfxListCtrl::PrintPrepare(CDC* dc, CPrintInfo* info) {
-    DeletePrintFonts();
     CRect page(0, 0, dc->GetDeviceCaps(HORZRES), dc->GetDeviceCaps(VERTRES));
     dc->DPtoLP(&page);
     const CRect area = PrintArea(dc, page);
@@ -78,16 +69,8 @@ bool CGfxListCtrl::PrintPrepare(CDC* dc, CPrintInfo* info) {
     font.lfHeight = -Scale(90, dc->GetDeviceCaps(LOGPIXELSY), 720);
     font.lfWeight = FW_NORMAL;
     std::strncpy(font.lfFaceName, "Arial", LF_FACESIZE - 1);
-    m_printFont = ::CreateFontIndirect(&font);
-    font.lfWeight = FW_BOLD;
-    m_printBold = ::CreateFontIndirect(&font);
-    font.lfWeight = 0;
-    font.lfItalic = TRUE;
-    m_printItalic = ::CreateFontIndirect(&font);
-    font.lfItalic = FALSE;
-    font.lfUnderline = TRUE;
-    m_printUnderline = ::CreateFontIndirect(&font);
-    const int normal = TextHeight(dc, m_printFont), bold = TextHeight(dc, m_printBold);
+    m_printFonts.Make(font);
+    const int normal = TextHeight(dc, m_printFonts.normal), bold = TextHeight(dc, m_printFonts.bold);
     const int reserved = (m_printFlags & kPrintFooter) ? 2 * bold : bold;
     m_linesPerPage = normal > 0 ? (area.Height() - reserved) / normal : 0;
     if (m_linesPerPage <= 0) {
@@ -99,9 +82,7 @@ bool CGfxListCtrl::PrintPrepare(CDC* dc, CPrintInfo* info) {
     return true;
 }
 
-void CGfxListCtrl::PrintEnd(CDC*, CPrintInfo*) {
-    DeletePrintFonts();
-}
+void CGfxListCtrl::PrintEnd(CDC*, CPrintInfo*) { m_printFonts.Delete(); }
 
 void CGfxListCtrl::PrintPage(CDC* dc, CPrintInfo* info) {
     if (m_linesPerPage <= 0)
@@ -109,7 +90,7 @@ void CGfxListCtrl::PrintPage(CDC* dc, CPrintInfo* info) {
     const CRect area = PrintArea(dc, info->m_rectDraw);
     const int first = static_cast<int>(info->m_nCurPage - 1) * m_linesPerPage;
     const int last = std::min(first + m_linesPerPage, GetItemCount());
-    HGDIOBJ oldFont = ::SelectObject(dc->m_hDC, m_printFont);
+    HGDIOBJ oldFont = ::SelectObject(dc->m_hDC, m_printFonts.normal);
     SIZE x{};
     ::GetTextExtentPoint32(dc->m_hDC, "X", 1, &x);
     const int inset = x.cx, lineHeight = x.cy;
@@ -126,7 +107,7 @@ void CGfxListCtrl::PrintPage(CDC* dc, CPrintInfo* info) {
     }
     listWidth = std::max(listWidth, 1);
     const int oldMode = dc->SetBkMode(TRANSPARENT);
-    ::SelectObject(dc->m_hDC, m_printBold);
+    ::SelectObject(dc->m_hDC, m_printFonts.bold);
     int left = line.left;
     for (int c = 0; c < GetColumnCount(); ++c) {
         char caption[256] = {};
@@ -145,7 +126,7 @@ void CGfxListCtrl::PrintPage(CDC* dc, CPrintInfo* info) {
     PrintRule(dc, line.left, line.top - 1, left - 1, line.top - 1);
     PrintRule(dc, line.left, line.bottom - 1, left - 1, line.bottom - 1);
     line.OffsetRect(0, lineHeight);
-    ::SelectObject(dc->m_hDC, m_printFont);
+    ::SelectObject(dc->m_hDC, m_printFonts.normal);
     for (int row = first; row < last; ++row) {
         PrintLine(dc, row, line, listWidth, inset);
         line.OffsetRect(0, lineHeight);
@@ -190,19 +171,13 @@ void CGfxListCtrl::PrintLine(CDC* dc, int item, const CRect& line, int listWidth
         HFONT made = nullptr;
         const COLORREF oldColor = dc->GetTextColor();
         if (answered && (m_printFlags & kPrintOwnerFonts)) {
-            HFONT font = m_printFont;
+            HFONT font = m_printFonts.ForAnswer(record.dwFlag);
             if ((record.dwFlag & kGfxAnswerFont) && record.hfText) {
                 LOGFONT description{};
                 ::GetObject(record.hfText, sizeof description, &description);
                 description.lfHeight =
                     -Scale(std::abs(description.lfHeight) * 8, dc->GetDeviceCaps(LOGPIXELSY), 720);
                 font = made = ::CreateFontIndirect(&description);
-            } else if (record.dwFlag & kGfxAnswerBold) {
-                font = m_printBold;
-            } else if (record.dwFlag & kGfxAnswerItalic) {
-                font = m_printItalic;
-            } else if (record.dwFlag & kGfxAnswerUnderline) {
-                font = m_printUnderline;
             }
             ::SelectObject(dc->m_hDC, font);
         }
@@ -210,7 +185,7 @@ void CGfxListCtrl::PrintLine(CDC* dc, int item, const CRect& line, int listWidth
             dc->SetTextColor(record.cr);
         ::DrawText(dc->m_hDC, value, -1, &text, kPrintCellFormat | AlignmentOf(column.fmt));
         dc->SetTextColor(oldColor);
-        ::SelectObject(dc->m_hDC, m_printFont);
+        ::SelectObject(dc->m_hDC, m_printFonts.normal);
         if (made)
             ::DeleteObject(made);
         PrintRule(dc, right - 1, line.top, right - 1, line.bottom);
