@@ -11,36 +11,43 @@ namespace {
 
 using CustomizeDlg = CGfxCustomizeColumnDlg;
 
-const platform::DialogResource customizeTemplate(platform::DialogTemplate{
-    CustomizeDlg::kTemplate,
-    "列/字段定制",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    262,
-    150,
-    "MS Sans Serif",
-    8,
-    {
-        {IDOK, "Button", "确认", WS_VISIBLE | WS_TABSTOP | WS_DISABLED | BS_DEFPUSHBUTTON, 205, 7, 50, 14},
-        {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 205, 24, 50, 14},
-        {-1, "Static", "可选列:", WS_VISIBLE, 7, 7, 80, 8},
-        {CustomizeDlg::kAvailableList, "ListBox", "",
-         WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_SORT | LBS_EXTENDEDSEL | LBS_NOTIFY, 7, 18,
-         75, 125},
-        {-1, "Static", "显示的列:", WS_VISIBLE, 123, 7, 75, 8},
-        {CustomizeDlg::kShownList, "ListBox", "",
-         WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_EXTENDEDSEL | LBS_NOTIFY, 123, 18, 75, 125},
-        {CustomizeDlg::kAddButton, "Button", "添加 ->", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 86, 40, 33,
-         14},
-        {CustomizeDlg::kRemoveButton, "Button", "<- 删除", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 86, 58, 33,
-         14},
-        {CustomizeDlg::kUpButton, "Button", "向上", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 205, 90, 50, 14},
-        {CustomizeDlg::kDownButton, "Button", "向下", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 205, 107, 50,
-         14},
-        {CustomizeDlg::kRestoreButton, "Button", "恢复缺省", WS_VISIBLE | WS_TABSTOP, 205, 129, 50, 14},
-    }});
+// Registered when the dialog is first made: the libraries that link this folder without using the
+// dialog keep their own dialogs of the same template number.
+void RegisterCustomizeTemplate() {
+    static const platform::DialogResource table(platform::DialogTemplate{
+        CustomizeDlg::kTemplate,
+        "列/字段定制",
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        0,
+        0,
+        0,
+        262,
+        150,
+        "MS Sans Serif",
+        8,
+        {
+            {IDOK, "Button", "确认", WS_VISIBLE | WS_TABSTOP | WS_DISABLED | BS_DEFPUSHBUTTON, 205, 7, 50,
+             14},
+            {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 205, 24, 50, 14},
+            {-1, "Static", "可选列:", WS_VISIBLE, 7, 7, 80, 8},
+            {CustomizeDlg::kAvailableList, "ListBox", "",
+             WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_SORT | LBS_EXTENDEDSEL | LBS_NOTIFY, 7,
+             18, 75, 125},
+            {-1, "Static", "显示的列:", WS_VISIBLE, 123, 7, 75, 8},
+            {CustomizeDlg::kShownList, "ListBox", "",
+             WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_EXTENDEDSEL | LBS_NOTIFY, 123, 18, 75,
+             125},
+            {CustomizeDlg::kAddButton, "Button", "添加 ->", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 86, 40, 33,
+             14},
+            {CustomizeDlg::kRemoveButton, "Button", "<- 删除", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 86, 58,
+             33, 14},
+            {CustomizeDlg::kUpButton, "Button", "向上", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 205, 90, 50,
+             14},
+            {CustomizeDlg::kDownButton, "Button", "向下", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 205, 107, 50,
+             14},
+            {CustomizeDlg::kRestoreButton, "Button", "恢复缺省", WS_VISIBLE | WS_TABSTOP, 205, 129, 50, 14},
+        }});
+}
 
 int ListCount(HWND box) {
     return static_cast<int>(::SendMessage(box, LB_GETCOUNT, 0, 0));
@@ -75,7 +82,7 @@ int ListAdd(HWND box, const CString& text, LPARAM id, int at = -1) {
 } // namespace
 
 CGfxCustomizeColumnDlg::CGfxCustomizeColumnDlg(CGfxColumnManager* manager, CWnd* parent)
-    : CZovBaseDialog(kTemplate, parent), m_manager(manager) {}
+    : CZovBaseDialog((RegisterCustomizeTemplate(), kTemplate), parent), m_manager(manager) {}
 
 BOOL CGfxCustomizeColumnDlg::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();

@@ -11,41 +11,46 @@ namespace {
 
 using FormatDlg = CGfxFormatColumnDlg;
 
-const platform::DialogResource formatTemplate(platform::DialogTemplate{
-    FormatDlg::kTemplate,
-    "列设置",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    250,
-    130,
-    "MS Sans Serif",
-    8,
-    {
-        {-1, "Static", "列/字段:", WS_VISIBLE, 7, 7, 80, 8},
-        {FormatDlg::kColumnList, "ListBox", "", WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY,
-         7, 18, 80, 105},
-        {-1, "Static", "格式:", WS_VISIBLE, 95, 9, 30, 8},
-        {FormatDlg::kKindCombo, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 130,
-         7, 60, 60},
-        {FormatDlg::kKindText, "Static", "", WS_VISIBLE, 195, 9, 50, 8},
-        {-1, "Static", "标签1:", WS_VISIBLE, 95, 27, 30, 8},
-        {FormatDlg::kLabel1, "Edit", "", WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 130, 25, 110,
-         12},
-        {-1, "Static", "标签2:", WS_VISIBLE, 95, 45, 30, 8},
-        {FormatDlg::kLabel2, "Edit", "", WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 130, 43, 110,
-         12},
-        {-1, "Static", "宽度:", WS_VISIBLE, 95, 63, 30, 8},
-        {FormatDlg::kWidth, "Edit", "", WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_NUMBER, 130, 61, 30, 12},
-        {-1, "Static", "字符", WS_VISIBLE, 165, 63, 20, 8},
-        {-1, "Static", "位置:", WS_VISIBLE, 95, 81, 30, 8},
-        {FormatDlg::kLeft, "Button", "左边", WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON, 130, 80, 35, 10},
-        {FormatDlg::kCentre, "Button", "居中", WS_VISIBLE | BS_AUTORADIOBUTTON, 168, 80, 35, 10},
-        {FormatDlg::kRight, "Button", "右边", WS_VISIBLE | BS_AUTORADIOBUTTON, 206, 80, 35, 10},
-        {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 130, 105, 50, 14},
-        {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 190, 105, 50, 14},
-    }});
+// Registered when the dialog is first made: the libraries that link this folder without using the
+// dialog keep their own dialogs of the same template number.
+void RegisterFormatTemplate() {
+    static const platform::DialogResource table(platform::DialogTemplate{
+        FormatDlg::kTemplate,
+        "列设置",
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        0,
+        0,
+        0,
+        250,
+        130,
+        "MS Sans Serif",
+        8,
+        {
+            {-1, "Static", "列/字段:", WS_VISIBLE, 7, 7, 80, 8},
+            {FormatDlg::kColumnList, "ListBox", "",
+             WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 7, 18, 80, 105},
+            {-1, "Static", "格式:", WS_VISIBLE, 95, 9, 30, 8},
+            {FormatDlg::kKindCombo, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
+             130, 7, 60, 60},
+            {FormatDlg::kKindText, "Static", "", WS_VISIBLE, 195, 9, 50, 8},
+            {-1, "Static", "标签1:", WS_VISIBLE, 95, 27, 30, 8},
+            {FormatDlg::kLabel1, "Edit", "", WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 130, 25,
+             110, 12},
+            {-1, "Static", "标签2:", WS_VISIBLE, 95, 45, 30, 8},
+            {FormatDlg::kLabel2, "Edit", "", WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 130, 43,
+             110, 12},
+            {-1, "Static", "宽度:", WS_VISIBLE, 95, 63, 30, 8},
+            {FormatDlg::kWidth, "Edit", "", WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_NUMBER, 130, 61, 30, 12},
+            {-1, "Static", "字符", WS_VISIBLE, 165, 63, 20, 8},
+            {-1, "Static", "位置:", WS_VISIBLE, 95, 81, 30, 8},
+            {FormatDlg::kLeft, "Button", "左边", WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON, 130, 80, 35,
+             10},
+            {FormatDlg::kCentre, "Button", "居中", WS_VISIBLE | BS_AUTORADIOBUTTON, 168, 80, 35, 10},
+            {FormatDlg::kRight, "Button", "右边", WS_VISIBLE | BS_AUTORADIOBUTTON, 206, 80, 35, 10},
+            {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 130, 105, 50, 14},
+            {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 190, 105, 50, 14},
+        }});
+}
 
 // Kinds the combo offers for columns that are not image columns, with the flag each stands for.
 struct Kind {
@@ -62,7 +67,7 @@ void AddKind(HWND combo, const char* name, DWORD flag) {
 } // namespace
 
 CGfxFormatColumnDlg::CGfxFormatColumnDlg(CGfxColumnManager* manager, CWnd* parent)
-    : CZovBaseDialog(kTemplate, parent), m_listManager(manager) {}
+    : CZovBaseDialog((RegisterFormatTemplate(), kTemplate), parent), m_listManager(manager) {}
 
 void CGfxFormatColumnDlg::DoDataExchange(CDataExchange* pDX) {
     CZovBaseDialog::DoDataExchange(pDX);

@@ -82,7 +82,9 @@ bool CGfxListCtrl::PrintPrepare(CDC* dc, CPrintInfo* info) {
     return true;
 }
 
-void CGfxListCtrl::PrintEnd(CDC*, CPrintInfo*) { m_printFonts.Delete(); }
+void CGfxListCtrl::PrintEnd(CDC*, CPrintInfo*) {
+    m_printFonts.Delete();
+}
 
 void CGfxListCtrl::PrintPage(CDC* dc, CPrintInfo* info) {
     if (m_linesPerPage <= 0)
