@@ -348,6 +348,51 @@ void CGfxListCtrl::DeleteAllItemsEx() {
     DeleteAllItems();
 }
 
+int CGfxListCtrl::FirstSelected() const {
+    return GetNextItem(-1, LVNI_SELECTED);
+}
+
+void CGfxListCtrl::SelectOnly(int item) {
+    SetFocus();
+    if (item < 0 || item >= GetItemCount())
+        return;
+    SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    SetItemState(item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    EnsureVisible(item, FALSE);
+}
+
+void CGfxListCtrl::SelectFirst() {
+    SelectOnly(0);
+}
+
+void CGfxListCtrl::SelectLast() {
+    SelectOnly(GetItemCount() - 1);
+}
+
+void CGfxListCtrl::SelectNext() {
+    const int at = FirstSelected();
+    if (at + 1 < GetItemCount())
+        SelectOnly(at + 1);
+    else
+        SetFocus();
+}
+
+void CGfxListCtrl::SelectPrev() {
+    const int at = FirstSelected();
+    if (at > 0)
+        SelectOnly(at - 1);
+    else
+        SetFocus();
+}
+
+bool CGfxListCtrl::CanSelectPrev() const {
+    return GetItemCount() > 0 && FirstSelected() > 0;
+}
+
+bool CGfxListCtrl::CanSelectNext() const {
+    return GetItemCount() > 0 && FirstSelected() < GetItemCount() - 1;
+}
+
 void CGfxListCtrl::SetEmptyText(LPCTSTR text) {
     if (GetItemCount() > 0)
         return;

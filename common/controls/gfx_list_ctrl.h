@@ -61,6 +61,13 @@ public:
     void SetItemTextEx(int item, int subItem, LPCTSTR text);
     void SetItemTextCallback(int item, int subItem);
     void DeleteAllItemsEx();
+    // Focus to the list, then the first, last, next or previous item selected, focused and shown.
+    void SelectFirst();
+    void SelectLast();
+    void SelectNext();
+    void SelectPrev();
+    bool CanSelectPrev() const;
+    bool CanSelectNext() const;
     void SetEmptyText(LPCTSTR text);
     const CString& GetEmptyText() const { return m_emptyText; }
     bool CopyToClipboard(bool selectedOnly);
@@ -138,6 +145,8 @@ private:
     void OnEndLabelEdit(const NMLVDISPINFO& info);
     void OnNextCell(int code, const int* cell);
     void Reselect(int from, int to);
+    int FirstSelected() const;
+    void SelectOnly(int item);
 
     CGfxHeaderCtrl m_header;
     std::unique_ptr<CGfxColumnManager> m_columns;

@@ -311,6 +311,30 @@ TEST_F(GfxListCtrlTest, ResizesAreRefusedOnFixedColumnsAndBelowSixteenPixels) {
     EXPECT_EQ(list.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&begin)), FALSE);
 }
 
+TEST_F(GfxListCtrlTest, SelectionStepsStopAtEitherEnd) {
+    Fill({{"1", "", ""}, {"2", "", ""}, {"3", "", ""}});
+    EXPECT_FALSE(list.CanSelectPrev());
+    EXPECT_TRUE(list.CanSelectNext()) << "no selection counts as before the first";
+    const struct {
+        void (CGfxListCtrl::*step)();
+        int selected;
+        bool canPrev, canNext;
+    } steps[] = {
+        {&CGfxListCtrl::SelectNext, 0, false, true},  {&CGfxListCtrl::SelectLast, 2, true, false},
+        {&CGfxListCtrl::SelectNext, 2, true, false},  {&CGfxListCtrl::SelectPrev, 1, true, true},
+        {&CGfxListCtrl::SelectFirst, 0, false, true}, {&CGfxListCtrl::SelectPrev, 0, false, true},
+    };
+    for (const auto& s : steps) {
+        (list.*s.step)();
+        EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), s.selected);
+        EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), s.selected);
+        EXPECT_EQ(list.GetSelectedCount(), 1u);
+        EXPECT_EQ(list.CanSelectPrev(), s.canPrev);
+        EXPECT_EQ(list.CanSelectNext(), s.canNext);
+    }
+    EXPECT_EQ(CWnd::GetFocus(), &list);
+}
+
 TEST_F(GfxListCtrlTest, CopyTakesTheSelectionOrEveryRow) {
     std::vector<std::vector<const char*>> rows;
     const char* numbers[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
