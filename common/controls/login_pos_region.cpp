@@ -2,6 +2,7 @@
 
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
+#include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/window/wnd.h"
 

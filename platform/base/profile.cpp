@@ -118,7 +118,9 @@ std::optional<SectionSpan> findSection(const IniDocument& document, std::string_
     return std::nullopt;
 }
 
+// Blanks around a key name never count, in the file or in the name asked for.
 const IniLine* findKey(const IniDocument& document, const SectionSpan& span, std::string_view key) {
+    key = trim(key);
     for (size_t i = span.header + 1; i < span.end; ++i) {
         const IniLine& line = document.lines[i];
         if (line.kind == LineKind::Key && platform::NamesEqualNoCase(line.name, key))
@@ -268,6 +270,7 @@ void appendSection(IniDocument& document, std::string_view section) {
 }
 
 bool setKey(IniDocument& document, std::string_view section, std::string_view key, std::string_view value) {
+    key = trim(key);
     auto span = findSection(document, section);
     if (!span) {
         appendSection(document, section);
@@ -287,6 +290,7 @@ bool setKey(IniDocument& document, std::string_view section, std::string_view ke
 }
 
 bool deleteKey(IniDocument& document, std::string_view section, std::string_view key) {
+    key = trim(key);
     auto span = findSection(document, section);
     if (!span)
         return false;

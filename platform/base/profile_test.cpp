@@ -230,6 +230,16 @@ TEST(ProfileWrite, EditsInPlaceAndKeepsEverythingElse) {
     EXPECT_EQ(readValue(file, "A", "X"), "new");
 }
 
+TEST(ProfileWrite, BlanksAroundTheKeyAskedForDoNotCount) {
+    std::string file = WriteTestFile("blanks.ini", "[A]\nX=1\n");
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(WritePrivateProfileString("A", " X ", "2", file.c_str()));
+    EXPECT_EQ(ReadTestFile(file), "[A]\r\nX=2\r\n");
+    EXPECT_EQ(readValue(file, "A", "X "), "2");
+    ASSERT_TRUE(WritePrivateProfileString("A", "X ", nullptr, file.c_str()));
+    EXPECT_EQ(ReadTestFile(file), "[A]\r\n");
+}
+
 TEST(ProfileWrite, NullValueDeletesTheKeyAndNullKeyTheSection) {
     std::string file = WriteTestFile("delete.ini", "[A]\nX=1\nY=2\n[B]\nZ=3\n[C]\nW=4\n");
     ASSERT_TRUE(WritePrivateProfileString("a", "x", nullptr, file.c_str()));

@@ -76,6 +76,7 @@ private:
     RECT CellRect(int i, int column);
     int HitTest(LVHITTESTINFO* info, bool subItems);
     void UpdateScrollBars();
+    void MeasureOwnerRows();
     void ScrollTo(int top, int x);
     void EnsureVisible(int i);
     void InvalidateItem(int i);
@@ -166,6 +167,7 @@ private:
     SIZE spacing_ = kIconSpacing;
     int listColumnWidth_ = 0; // the list view's columns; 0 sizes them to the widest label
     int widestLabel_ = -1;    // known while no text or font changes
+    int ownerRowHeight_ = 0;  // an owner-drawn report list's rows, as its owner measured them
     int arrangeAlign_ = LVA_DEFAULT;
 };
 
@@ -195,6 +197,8 @@ void ListView::Layout() {
 }
 
 int ListView::RowHeight() const {
+    if (ownerRowHeight_ > 0)
+        return ownerRowHeight_;
     int h = FontHeight(Font()) + 4;
     int cx = 0, cy = 0;
     if (small_ && ImageList_GetIconSize(small_, &cx, &cy))
@@ -1075,8 +1079,9 @@ BOOL ListView::DeleteColumn(int index) {
     SendMessage(header_, HDM_DELETEITEM, static_cast<WPARAM>(index), 0);
     int sub = subItemOf_[static_cast<size_t>(index)];
     subItemOf_.erase(subItemOf_.begin() + index);
-    // The column's sub-item texts go with it; later sub-items move down one.
-    if (sub > 0) {
+    // The column's sub-item texts go with it, and later sub-items move down one, unless another
+    // column still shows that sub-item (a column moved by inserting its copy and deleting it).
+    if (sub > 0 && std::find(subItemOf_.begin(), subItemOf_.end(), sub) == subItemOf_.end()) {
         for (Item& item : items_)
             if (static_cast<size_t>(sub) < item.cells.size())
                 item.cells.erase(item.cells.begin() + sub);
@@ -1349,6 +1354,23 @@ HWND ListView::EditLabel(int i) {
     });
 }
 
+// An owner-drawn report list asks its owner for the row height whenever its position is set, as the
+// owner's way to make it measure its rows again.
+void ListView::MeasureOwnerRows() {
+    if (!Report() || !(Style() & LVS_OWNERDRAWFIXED))
+        return;
+    ownerRowHeight_ = 0;
+    MEASUREITEMSTRUCT measure{};
+    measure.CtlType = ODT_LISTVIEW;
+    measure.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+    measure.itemHeight = static_cast<UINT>(RowHeight());
+    SendMessage(GetParent(hwnd), WM_MEASUREITEM, measure.CtlID, reinterpret_cast<LPARAM>(&measure));
+    ownerRowHeight_ = static_cast<int>(measure.itemHeight);
+    Layout();
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
 LRESULT ListView::OnHeaderNotify(NMHDR* hdr) {
     // The header's notifications go on to our parent as they are, then we act on them.
     LRESULT answer = SendMessage(GetParent(hwnd), WM_NOTIFY, hdr->idFrom, reinterpret_cast<LPARAM>(hdr));
@@ -1600,6 +1622,9 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         Layout();
         return header_ ? 0 : -1;
     }
+    case WM_WINDOWPOSCHANGED:
+        MeasureOwnerRows();
+        return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_SIZE:
         Layout();
         if (Report())

@@ -1,0 +1,173 @@
+#pragma once
+// The general report list of the program: a list view in report mode that paints every row itself
+// with its own colours, fonts and grid, asks its owner for per-cell fonts and colours through one
+// notification record, sorts on header clicks, offers a header context menu, keeps its columns
+// through a column manager saved per named list, and copies rows to the clipboard.
+#include <functional>
+#include <memory>
+
+#include "common/controls/gfx_background.h"
+#include "common/controls/gfx_column_manager.h"
+#include "common/controls/gfx_font_set.h"
+#include "common/controls/gfx_header_ctrl.h"
+#include "common/controls/gfx_list_records.h"
+#include "platform/controls/list_view.h"
+#include "platform/window/owner_draw.h"
+
+class CDC;
+class CPrintInfo;
+
+class CGfxListCtrl : public CListCtrl, public CBackground {
+public:
+    CGfxListCtrl();
+    ~CGfxListCtrl() override;
+
+    // An owner's handler in place of the notification message; a nonzero answer handles the record.
+    using NotifyHandler = std::function<LRESULT(LXHDREX*)>;
+    // An owner's cell texts in place of the list view's own.
+    using TextProvider = std::function<void(int item, int subItem, DWORD itemData, CString& text)>;
+
+    void PreSubclassWindow() override;
+    virtual void DrawItem(LPDRAWITEMSTRUCT draw);
+    void RefreshColors() override;
+
+    // Set-up and columns.
+    void InitColumns(CPtrArray& columns, LPCTSTR listName, BOOL applyStyle, int rowHeight = 17,
+                     int firstColumnWidthFlag = 0);
+    int InsertColumnEx(int position, LPCTSTR caption, int align, int width, DWORD flags);
+    int GetColumnCount() const;
+    int GetColumnId(int position) const;
+    void DeleteAllColumns();
+    bool MoveColumn(int& from, int& to);
+    CGfxColumnManager* CreateColumnManager();
+    CGfxColumnManager* GetColumnManager() const { return m_columns.get(); }
+    bool ApplyColumns() { return m_columns && m_columns->ApplyToList(*this); }
+    bool ReadColumns() { return m_columns && m_columns->ReadFromList(*this); }
+    void SetColumnImage(int position, int image);
+    void OwnerDrawHeaderItem(int position);
+    CGfxHeaderCtrl& Header() { return m_header; }
+    // The column manager's masks.
+    void ClearKindMasks();
+    void MarkColumnFlags(int id, DWORD flags);
+    bool ColumnHas(int id, DWORD flag) const;
+
+    // Cells and items by column id.
+    int InsertItemEx(int index, DWORD itemData);
+    BOOL SetCellText(int item, int columnId, LPCTSTR text);
+    BOOL SetCellInt(int item, int columnId, int value);
+    BOOL SetCellDouble(int item, int columnId, double value, int decimals);
+    CString GetCellText(int item, int columnId) const;
+    void GetItemTextEx(int item, int subItem, CString& text, const DWORD* itemData = nullptr) const;
+    void SetItemTextEx(int item, int subItem, LPCTSTR text);
+    void SetItemTextCallback(int item, int subItem);
+    void DeleteAllItemsEx();
+    // Focus to the list, then the first, last, next or previous item selected, focused and shown.
+    void SelectFirst();
+    void SelectLast();
+    void SelectNext();
+    void SelectPrev();
+    bool CanSelectPrev() const;
+    bool CanSelectNext() const;
+    void SetEmptyText(LPCTSTR text);
+    const CString& GetEmptyText() const { return m_emptyText; }
+    bool CopyToClipboard(bool selectedOnly);
+
+    // Look.
+    void ModifyGfxStyle(DWORD remove, DWORD add, UINT positionFlags = 0);
+    DWORD GetGfxStyle() const { return m_style; }
+    void SetListFont(const LOGFONT& font, BOOL redraw);
+    BOOL GetListFont(LOGFONT* font) const;
+    void SetRowHeight(int height, BOOL categoryRows);
+    int GetRowHeight() const { return m_rowHeight; }
+    void SetUseSchemeColors(bool on);
+
+    // Owner notification.
+    void SetNotifyHandler(NotifyHandler handler) { m_notifyHandler = std::move(handler); }
+    void SetTextProvider(TextProvider provider) { m_textProvider = std::move(provider); }
+    void SetNotifyTarget(CWnd* target) { m_notifyTarget = target; }
+    void SetNotifyId(int id) { m_notifyId = id; }
+    LRESULT SendCellNotify(LXHDREX* record);
+    bool ApplyCellInfo(LXHDREX& record, HDC dc);
+
+    // In-place editing: the editor of a cell by its column's kind (none for a column that is not
+    // editable), and Enter before the list view sees it.
+    CWnd* EditCell(int item, int column, bool startedByClick);
+    CWnd* EditSubItem(int item, int column, bool startedByClick);
+    BOOL PreTranslateMessage(MSG* msg) override;
+    bool IsEditable(int columnId) const;
+
+    // Sorting: the header click and the two commands of the header menu.
+    void SortColumn(int position, bool ascending);
+
+    // Printing, from an owner's print loop: fonts and page count, one page, the end.
+    bool PrintPrepare(CDC* dc, CPrintInfo* info);
+    void PrintPage(CDC* dc, CPrintInfo* info);
+    void PrintEnd(CDC* dc, CPrintInfo* info);
+    int GetLinesPerPage() const { return m_linesPerPage; }
+
+    int m_focusColumn = -1;
+    int m_menuColumn = -1;
+    // Margins in millimetres: left, top, right, bottom.
+    int m_printMargins[4] = {0, 0, 0, 0};
+    DWORD m_printFlags = 0;
+    CString m_footerTitle = "Gfx list Control";
+
+protected:
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void AttachHeader();
+    void TakeColors();
+    int NotifyId() const;
+    int ShownPosition(int columnId) const;
+    LXHDREX CellRecord(int item, int columnId, DWORD itemData) const;
+    // Painting.
+    void PaintRow(const DRAWITEMSTRUCT& draw);
+    void PaintCell(HDC dc, int item, int column, const RECT& cell, bool highlighted, bool focusedRow,
+                   COLORREF rowText);
+    void PaintEmptyText();
+    UINT ColumnAlignment(int column) const;
+    // Input.
+    void OnHeaderClick(int position);
+    void OnClick(POINT at);
+    void MoveFocusColumn(int step);
+    void ShowHeaderMenu();
+    bool CommandEnabled(UINT id) const;
+    void ChooseColumns();
+    // Printing.
+    CRect PrintArea(CDC* dc, const CRect& page) const;
+    void PrintLine(CDC* dc, int item, const CRect& line, int listWidth, int inset);
+
+    bool OnHeaderNotify(NMHDR* hdr, LRESULT* result);
+    void OnEndLabelEdit(const NMLVDISPINFO& info);
+    void OnNextCell(int code, const int* cell);
+    void Reselect(int from, int to);
+    int FirstSelected() const;
+    void SelectOnly(int item);
+
+    CGfxHeaderCtrl m_header;
+    std::unique_ptr<CGfxColumnManager> m_columns;
+    COLORREF m_textColor = 0, m_highlightColor = 0, m_textBackColor = 0, m_backColor = 0, m_faceColor = 0;
+    int m_notifyId = -1;
+    int m_clientWidth = 0;
+    int m_rowHeight = 17;
+    int m_categoryRowHeight = 16;
+    HPEN m_gridPen = nullptr;
+    HPEN m_greyPen = nullptr;
+    GfxFontSet m_fonts;
+    CWnd* m_notifyTarget = nullptr;
+    bool m_useScheme = true;
+    CString m_emptyText;
+    int m_firstColumnWidthFlag = 0;
+    // Whether the row under the last button press already had the focus before the press.
+    bool m_pressOnFocusedRow = false;
+    NotifyHandler m_notifyHandler;
+    TextProvider m_textProvider;
+    DWORD m_style = kGfxDefaultStyle;
+    CGfxIdMask m_kindMasks[6];
+    GfxFontSet m_printFonts;
+    int m_linesPerPage = 0;
+};

@@ -1,0 +1,172 @@
+// The list's own painting: each row cell by cell with the list's colours, the owner's per-cell fonts
+// and colours, grid lines, the focus cell and odd-row shading, and the empty-list text.
+#include <algorithm>
+
+#include "common/controls/gfx_color_manager.h"
+#include "common/controls/gfx_list_ctrl.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdi/sys_colors.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/paint_dc.h"
+
+namespace {
+
+constexpr UINT kFirstCellFormat = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_VCENTER;
+constexpr UINT kCellFormat = DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+constexpr int kGfxCellInset = 6;
+
+void GfxFill(HDC dc, const RECT& r, COLORREF color) {
+    HBRUSH brush = ::CreateSolidBrush(color);
+    ::FillRect(dc, &r, brush);
+    ::DeleteObject(brush);
+}
+
+void GfxLine(HDC dc, int x0, int y0, int x1, int y1) {
+    ::MoveToEx(dc, x0, y0, nullptr);
+    ::LineTo(dc, x1, y1);
+}
+
+// The odd-row fill and the focus cell's text follow the scheme when the list uses its colours.
+COLORREF OddRowColor(bool scheme) {
+    return scheme ? GetColorManager().Color(kColorListOddBack) : RGB(0xF0, 0xF0, 0xF0);
+}
+COLORREF FocusTextColor(bool scheme) {
+    return scheme ? GetColorManager().Color(kColorListFocusText) : ::GetSysColor(COLOR_BTNTEXT);
+}
+
+} // namespace
+
+UINT CGfxListCtrl::ColumnAlignment(int column) const {
+    LVCOLUMN info{};
+    info.mask = LVCF_FMT;
+    GetColumn(column, &info);
+    const int align = info.fmt & LVCFMT_JUSTIFYMASK;
+    return align == LVCFMT_RIGHT ? DT_RIGHT : align == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
+}
+
+void CGfxListCtrl::DrawItem(LPDRAWITEMSTRUCT draw) {
+    PaintRow(*draw);
+}
+
+void CGfxListCtrl::PaintRow(const DRAWITEMSTRUCT& draw) {
+    HDC dc = draw.hDC;
+    const int item = static_cast<int>(draw.itemID);
+    const UINT state = GetItemState(item, 0xFFFF);
+    const bool highlighted =
+        (state & LVIS_DROPHILITED) ||
+        ((state & LVIS_SELECTED) && (::GetFocus() == m_hWnd || (GetStyle() & LVS_SHOWSELALWAYS)));
+    const bool focusedRow = (state & LVIS_FOCUSED) != 0;
+    RECT clip{};
+    ::GetClipBox(dc, &clip);
+    CRect bounds, label;
+    GetItemRect(item, &bounds, LVIR_BOUNDS);
+    GetItemRect(item, &label, LVIR_LABEL);
+    if ((m_style & GLS_FULLWIDTH) && bounds.right < m_clientWidth)
+        bounds.right = m_clientWidth;
+    const COLORREF rowText = highlighted ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : m_textColor;
+    const COLORREF oldBack = ::GetBkColor(dc);
+    const COLORREF oldText = ::SetTextColor(dc, rowText);
+    HGDIOBJ oldPen = ::SelectObject(dc, m_gridPen);
+    HGDIOBJ oldFont = ::SelectObject(dc, m_fonts.normal);
+    const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+    if (highlighted) {
+        ::SetBkColor(dc, m_highlightColor);
+        GfxFill(dc, bounds, m_highlightColor);
+    } else {
+        GfxFill(dc, bounds, m_textBackColor);
+    }
+    const int columns = GetColumnCount();
+    int left = bounds.left;
+    for (int column = 0; column < columns; ++column) {
+        const int width = GetColumnWidth(column);
+        RECT cell{left, bounds.top, left + width, bounds.bottom};
+        left += width;
+        if (cell.left > clip.right)
+            break;
+        if (cell.right < clip.left)
+            continue;
+        PaintCell(dc, item, column, cell, highlighted, focusedRow, rowText);
+        if (m_style & GLS_VERTGRID)
+            GfxLine(dc, cell.right - 1, bounds.bottom - 1, cell.right - 1, bounds.top - 1);
+    }
+    if (m_style & GLS_ROWDIVIDER) {
+        LXHDREX_DIV divider(CellRecord(item, 0, static_cast<DWORD>(GetItemData(item))));
+        divider.iNotifyCode = kGfxRowDivider;
+        divider.pDC = dc;
+        divider.rcItem = bounds;
+        if (!SendCellNotify(&divider) && (m_style & GLS_HORZGRID))
+            GfxLine(dc, bounds.left, bounds.bottom - 1, bounds.right - 1, bounds.bottom - 1);
+    } else if (m_style & GLS_HORZGRID) {
+        GfxLine(dc, bounds.left, bounds.bottom - 1, bounds.right - 1, bounds.bottom - 1);
+    }
+    if (focusedRow && ::GetFocus() == m_hWnd) {
+        ::SetTextColor(dc, rowText);
+        RECT frame = bounds;
+        --frame.bottom;
+        ::DrawFocusRect(dc, &frame);
+    }
+    ::SetBkMode(dc, oldMode);
+    ::SetBkColor(dc, oldBack);
+    ::SetTextColor(dc, oldText);
+    ::SelectObject(dc, oldPen);
+    ::SelectObject(dc, oldFont);
+}
+
+void CGfxListCtrl::PaintCell(HDC dc, int item, int column, const RECT& cell, bool highlighted,
+                             bool focusedRow, COLORREF rowText) {
+    const int id = GetColumnId(column);
+    const DWORD data = static_cast<DWORD>(GetItemData(item));
+    const bool focusCell = (m_style & GLS_FOCUSCELL) && m_focusColumn == column && focusedRow;
+    CString text;
+    GetItemTextEx(item, id, text, &data);
+    LXHDREX record = CellRecord(item, id, data);
+    record.csText = text;
+    RECT area = cell;
+    const UINT format = (column == 0 ? kFirstCellFormat : kCellFormat) | ColumnAlignment(column);
+    if (column == 0) {
+        area.left += 2;
+        area.right -= 2;
+    } else {
+        area.left += kGfxCellInset;
+        area.right -= kGfxCellInset;
+    }
+    if (text.IsEmpty() && column > 0) {
+        if (SendCellNotify(&record) && (record.dwFlag & kGfxAnswerFillEmpty))
+            GfxFill(dc, cell, record.cr);
+        return;
+    }
+    ::SetTextColor(dc, focusCell ? FocusTextColor(m_useScheme) : rowText);
+    bool answered = ApplyCellInfo(record, dc);
+    const bool ownColor = answered && (m_style & GLS_CELLINFO) && (record.dwFlag & kGfxAnswerTextColor);
+    if (focusCell) {
+        RECT fill = cell;
+        if (column > 0)
+            --fill.left;
+        if (fill.right - fill.left > 4)
+            GfxFill(dc, fill, m_textBackColor);
+    } else if (!highlighted && !focusedRow && (item % 2) == 1 && column > 0) {
+        GfxFill(dc, cell, OddRowColor(m_useScheme));
+        answered = ApplyCellInfo(record, dc);
+    }
+    ::DrawText(dc, text, -1, &area, format);
+    if ((ownColor && !(m_style & GLS_KEEPCELLCOLOR)) || (m_focusColumn >= 0 && focusedRow))
+        ::SetTextColor(dc, rowText);
+    ::SelectObject(dc, m_fonts.normal);
+}
+
+void CGfxListCtrl::PaintEmptyText() {
+    CClientDC dc(this);
+    CRect client, header;
+    GetClientRect(&client);
+    if (m_header.m_hWnd)
+        m_header.GetWindowRect(&header);
+    RECT area{client.left, header.Height() + 2, client.right, client.bottom + 20};
+    GfxFill(dc, area, m_textBackColor);
+    HGDIOBJ old = dc.SelectObject(m_fonts.normal);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(m_useScheme ? GetColorManager().Color(kColorListHintText)
+                                : ::GetSysColor(COLOR_GRAYTEXT));
+    ::DrawText(dc, m_emptyText, -1, &area, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+    dc.SelectObject(old);
+}

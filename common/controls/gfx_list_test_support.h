@@ -1,0 +1,93 @@
+#pragma once
+// A test window hosting the owner-drawn list "测试列表" with a number, a currency and a text column,
+// and an owner that records the cell records it is sent.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/config/config_test_support.h"
+#include "common/controls/gfx_list_ctrl.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/base/resting_state.h"
+#include "platform/window/window_test_support.h"
+
+class CGfxListOwner : public CWnd {
+public:
+    struct Heard {
+        int kind, item, columnId;
+        std::string text;
+    };
+    std::vector<Heard> m_heard;
+    // The answer to display records: flags and colour, 0 for none.
+    DWORD m_displayFlags = 0;
+    COLORREF m_displayColor = 0;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        if (message != kGfxCellNotifyMessage)
+            return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+        auto* record = reinterpret_cast<LXHDREX*>(lParam);
+        m_heard.push_back(
+            {record->iNotifyCode, record->iItem, record->iSubItem, std::string(record->csText)});
+        const bool answer = record->iNotifyCode == kGfxCellDisplay && m_displayFlags;
+        if (answer) {
+            record->dwFlag = m_displayFlags;
+            record->cr = m_displayColor;
+        }
+        *pResult = answer;
+        return TRUE;
+    }
+};
+
+class GfxListTest : public platform::testing::WindowTest {
+protected:
+    static constexpr int kNumberId = 1, kCurrencyId = 2, kTextId = 3;
+    static constexpr const char* kListName = "测试列表";
+
+    void SetUp() override {
+        UseTestProgramFolder();
+        ASSERT_TRUE(
+            owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, 0, 0, 400, 240, nullptr, nullptr));
+        Build(list);
+    }
+    void TearDown() override {
+        list.DestroyWindow();
+        owner.DestroyWindow();
+        platform::BringStatesToRest();
+    }
+    // Creates the list's window and registers its columns under the list's name.
+    void Build(CGfxListCtrl& target, LPCTSTR name = kListName) {
+        ASSERT_TRUE(target.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS,
+                                  CRect(0, 0, 400, 240), &owner, 7));
+        CPtrArray columns;
+        columns.Add(new ColParam{"数量", 1, 60, kGfxColNumber | kGfxColSortable | kGfxColEdit});
+        columns.Add(new ColParam{"金额", 1, 80, kGfxColCurrency | kGfxColSortable});
+        columns.Add(new ColParam{"说明", 0, 100, kGfxColSortable | kGfxColEdit});
+        target.InitColumns(columns, name, TRUE);
+        platform::testing::RunUntilIdle();
+    }
+    // Rows with the texts of the three columns.
+    void Fill(const std::vector<std::vector<const char*>>& rows) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const int item = list.InsertItemEx(static_cast<int>(i), static_cast<DWORD>(100 + i));
+            for (int id = 1; id <= 3; ++id)
+                list.SetCellText(item, id, rows[i][static_cast<size_t>(id - 1)]);
+        }
+        platform::testing::RunUntilIdle();
+    }
+    std::vector<std::string> Column(int id) const {
+        std::vector<std::string> texts;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            texts.emplace_back(list.GetItemText(i, id));
+        return texts;
+    }
+    std::vector<int> ShownIds() const {
+        std::vector<int> ids;
+        for (int i = 0; i < list.GetColumnCount(); ++i)
+            ids.push_back(list.GetColumnId(i));
+        return ids;
+    }
+    CGfxListOwner owner;
+    CGfxListCtrl list;
+};

@@ -1,0 +1,94 @@
+#include "common/controls/gfx_sort_class.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "platform/controls/list_view.h"
+
+namespace {
+
+struct SortParam {
+    bool number;
+    bool ascending;
+};
+
+int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM param) {
+    const auto* a = reinterpret_cast<const CSortClass::CSortItem*>(first);
+    const auto* b = reinterpret_cast<const CSortClass::CSortItem*>(second);
+    const auto* how = reinterpret_cast<const SortParam*>(param);
+    if (how->number) {
+        if (a->value == b->value)
+            return 0;
+        const bool firstGreater = a->value > b->value;
+        return (how->ascending ? firstGreater : !firstGreater) ? 1 : -1;
+    }
+    return how->ascending ? CSortClass::CompareText(a->text, b->text)
+                          : CSortClass::CompareText(b->text, a->text);
+}
+
+bool LeadByte(unsigned char c) {
+    return c >= 0x81 && c <= 0xFE;
+}
+
+} // namespace
+
+long CSortClass::SortValue(const CString& text, bool currency) {
+    CString value = text;
+    if (currency)
+        value.Remove('.');
+    return std::strtol(value, nullptr, 10);
+}
+
+int CSortClass::CompareText(const CString& a, const CString& b) {
+    const auto* p = reinterpret_cast<const unsigned char*>(static_cast<LPCTSTR>(a));
+    const auto* q = reinterpret_cast<const unsigned char*>(static_cast<LPCTSTR>(b));
+    while (*p || *q) {
+        unsigned c = *p, d = *q;
+        int stepP = 1, stepQ = 1;
+        if (LeadByte(*p) && p[1]) {
+            c = (c << 8) | p[1];
+            stepP = 2;
+        } else {
+            c = static_cast<unsigned>(std::tolower(static_cast<int>(c)));
+        }
+        if (LeadByte(*q) && q[1]) {
+            d = (d << 8) | q[1];
+            stepQ = 2;
+        } else {
+            d = static_cast<unsigned>(std::tolower(static_cast<int>(d)));
+        }
+        if (c != d)
+            return c < d ? -1 : 1;
+        p += stepP;
+        q += stepQ;
+    }
+    return 0;
+}
+
+CSortClass::CSortClass(CListCtrl& list, int column, bool number, bool currency)
+    : m_list(list), m_column(column), m_number(number || currency) {
+    LVCOLUMN info{};
+    info.mask = LVCF_SUBITEM;
+    list.GetColumn(column, &info);
+    for (int i = 0; i < list.GetItemCount(); ++i) {
+        auto record = std::make_unique<CSortItem>();
+        record->data = list.GetItemData(i);
+        const CString text = list.GetItemText(i, info.iSubItem);
+        if (m_number)
+            record->value = SortValue(text, currency);
+        else
+            record->text = text;
+        list.SetItemData(i, reinterpret_cast<DWORD_PTR>(record.get()));
+        m_items.push_back(std::move(record));
+    }
+}
+
+CSortClass::~CSortClass() {
+    for (int i = 0; i < m_list.GetItemCount(); ++i)
+        m_list.SetItemData(i, reinterpret_cast<const CSortItem*>(m_list.GetItemData(i))->data);
+}
+
+void CSortClass::Sort(bool ascending) {
+    SortParam how{m_number, ascending};
+    m_list.SortItems(CompareItems, reinterpret_cast<DWORD_PTR>(&how));
+}
