@@ -1,6 +1,7 @@
 // What the main window puts up around its pages when it is created: the hot keys, its icons, the
 // status bar at its foot and the icon in the notification area.
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame_workers.h"
 
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/settings/public_data.h"
@@ -188,6 +189,8 @@ void CMainFrame::RemoveTrayIcon() {
 }
 
 void CMainFrame::OnDestroy() {
+    // The workers post to this window: they end before it goes.
+    m_workers.reset();
     RemoveTrayIcon();
     CMDIFrameWnd::OnDestroy();
 }
