@@ -78,7 +78,10 @@ public:
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     CFrameWnd* GetActiveFrame() override;
-    // The menu messages go through the program's menu look.
+    // The caption text changes only with this WM_SETTEXT parameter, which the program itself uses.
+    static constexpr WPARAM kOwnCaptionText = 12;
+    // The caption gate, the caption's activation and style, the session's end; the menu messages go
+    // through the program's menu look.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -304,6 +307,10 @@ private:
     void HideToTray();
     // The close prompt where the options ask for it; false when the user keeps the program.
     bool ConfirmClose();
+    // The minimum tracking height is 0, and the caption is shown only while maximised.
+    LRESULT OnGetMinMaxInfoMessage(WPARAM wParam, LPARAM lParam);
+    // The caption's activation, with the active page frame's, painted only when it changes.
+    LRESULT OnNcActivateMessage(WPARAM wParam);
     // One 100 ms tick of the countdown: the shutdown once the server took the exit report, or at the
     // 30th tick. True once it has shut down.
     bool OnShutdownTick();
@@ -323,6 +330,8 @@ private:
     // The caption the frame shows of its own.
     CString m_titleText;
     std::unique_ptr<MainFrameWorkers> m_workers;
+    // The activation the caption was last painted with.
+    BOOL m_lastActivation = FALSE;
     std::vector<CodeInfo> m_preOpenStocks;
 };
 

@@ -90,7 +90,7 @@ CString CMainFrame::GetVersionName() {
 void CMainFrame::ApplyVersionName(BOOL setCaption) {
     m_titleText = GetVersionName();
     if (setCaption)
-        SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_titleText.GetString()));
+        SendMessage(WM_SETTEXT, kOwnCaptionText, reinterpret_cast<LPARAM>(m_titleText.GetString()));
 }
 
 void CMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle) {

@@ -18,6 +18,7 @@
 #include "platform/base/sync.h"
 #include "platform/window/command_line_info.h"
 #include "platform/window/dialog_manager.h"
+#include "platform/window/session_end_signal.h"
 
 #include <cctype>
 
@@ -239,6 +240,8 @@ BOOL CMarvaneApp::InitInstance() {
     RegisterQuoteClient(caption);
     ShowTipAtStartup(shellCommand);
     mainFrame->SetForegroundWindow();
+    // A SIGTERM ends the program as the session's end does, keeping what a close keeps.
+    platform::DeliverTerminationToWindow(mainFrame->m_hWnd);
     // From here on a close request closes the program.
     SetProgramReady(true);
     return TRUE;

@@ -10,6 +10,7 @@
 #include "platform/net/wininet.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/dialog_manager.h"
 #include "tools/peers/http_peer.h"
 #include "tools/peers/test_ca.h"
 
