@@ -3,6 +3,7 @@
 // prints each command that nothing carries out yet. The set's registrations go with it.
 #include "lmr/runners/program_runners.h"
 
+#include "lmr/chart/cut_kline.h"
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/block_batch.h"
@@ -12,6 +13,10 @@
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
 #include "lmr/tools/blocks/dlg_manager_block_set.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
+#include "lmr/tools/dialogs/dlg_go_to_schedule_time.h"
+
+#include "platform/backend/headless_testing.h"
+#include "platform/testing/fake_clock.h"
 
 #include "platform/testing/modal_answer.h"
 #include "platform/window/menu.h"
@@ -66,7 +71,8 @@ TEST_F(ProgramRunnersTest, TheCommandsOfTheProgramsWindowsAreEnabled) {
     main_menu_testing::VisitCommands(Bar(), [&](CMenu* popup, int position, UINT id) {
         enabled[id] = !(popup->GetMenuState(static_cast<UINT>(position), MF_BYPOSITION) & MF_GRAYED);
     });
-    for (UINT id : {kChooseInstrumentCommand, kOverlayInstrumentCommand, kTipOfTheDayCommand})
+    for (UINT id :
+         {kChooseInstrumentCommand, kOverlayInstrumentCommand, kTipOfTheDayCommand, kGoToTimeCommand})
         EXPECT_TRUE(enabled[id]) << id << " " << CommandCaption(id);
 }
 
@@ -100,6 +106,39 @@ TEST_F(ProgramRunnersTest, TheBlockCommandsOpenTheirDialogs) {
         EXPECT_EQ(answers.Pending(), 0u) << c.id << " " << CommandCaption(c.id);
         EXPECT_TRUE(answers.Unanswered().empty()) << c.id;
     }
+}
+
+TEST_F(ProgramRunnersTest, GoToTimeHandsTheMomentPickedToTheCurrentPagesKLine) {
+    // Monday 2 March 2026, 09:30: a year back is 2 March 2025 at the same time.
+    platform::testing::FakeClock clock;
+    CCutTechAnalysis pane;
+    page->SetCurrentCut(&pane);
+    {
+        platform::testing::ModalAnswers answers;
+        answers.Return(platform::ModalKind::Dialog, IDCANCEL, CDlgGoToScheduleTime::kTemplateId);
+        EXPECT_EQ(frame->RunMenuCommand(kGoToTimeCommand, {CommandSource::Kind::Menu, nullptr}),
+                  CommandResult::Cancelled);
+        EXPECT_EQ(pane.m_bTimeSearch, 0) << "a cancelled pick searches nothing";
+    }
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [](HWND dialog) {
+            ::SetFocus(::GetDlgItem(dialog, CDlgGoToScheduleTime::kDatePicker));
+            platform::testing::PressKey(VK_DOWN);
+            HWND ok = ::GetDlgItem(dialog, IDOK);
+            RECT size{};
+            ::GetClientRect(ok, &size);
+            platform::testing::Click(ok, {size.right / 2, size.bottom / 2});
+        },
+        IDCANCEL, CDlgGoToScheduleTime::kTemplateId);
+    EXPECT_EQ(frame->RunMenuCommand(kGoToTimeCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::Taken);
+    EXPECT_TRUE(answers.Unanswered().empty());
+    // A pane without figures keeps the search open with the time it was given.
+    EXPECT_EQ(pane.m_bTimeSearch, 1);
+    EXPECT_EQ(pane.m_dwSearchTime, 3503020930u);
+    page->SetCurrentCut(nullptr);
 }
 
 } // namespace
