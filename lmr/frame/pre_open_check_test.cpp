@@ -2,23 +2,11 @@
 // Friday, never at the weekend.
 #include "lmr/frame/pre_open_check.h"
 
+#include "platform/testing/fake_clock.h"
+
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 namespace {
-
-int64_t LocalSeconds(int year, int month, int day, int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = -1;
-    return static_cast<int64_t>(std::mktime(&t));
-}
 
 // 2026-03-05 is a Thursday; its market opens at 09:30 (minute 570).
 constexpr LONG kThursday = 20260305;
@@ -26,6 +14,12 @@ constexpr LONG kFriday = 20260306;
 constexpr SHORT kNineThirty = 570;
 
 TEST(PreOpenCheck, TheWindowOpensBeforeTheNextTradingDaysFirstSession) {
+    platform::testing::FakeClock clock;
+    // The seconds of a local Shanghai time.
+    auto LocalSeconds = [&clock](int year, int month, int day, int hour, int minute, int second) {
+        clock.SetLocal(year, month, day, hour, minute, second);
+        return clock.NowMicros() / 1000000;
+    };
     const PreOpenMarket shanghai{0x1100, kThursday, kNineThirty, 100};
     const PreOpenMarket early{0x5190, kThursday, kNineThirty, 1500};
     const PreOpenMarket late{0x1200, kThursday, kNineThirty, 1430};

@@ -26,14 +26,17 @@ namespace {
 
 constexpr int kUrlSettingsFolder = 50;
 
+// The form of the test identity at the server time 1700000000: the digest is MD5 of
+// "TESTKEY-0001" "13800000000" "170000000".
+constexpr char kSignedForm[] =
+    "p=lmr&u=13800000000&d=dev-1&time=1700000000&cipherText=163a2187a7bd96a78e906dd0f868eb7d";
+
 SessionIdentity TestIdentity() {
     return SessionIdentity{"13800000000", "dev-1", "TESTKEY-0001", true};
 }
 
 TEST(DeviceCheckForm, TheDigestSignsKeyAccountAndNineTimeDigits) {
-    // MD5 of "TESTKEY-0001" "13800000000" "170000000".
-    EXPECT_EQ(std::string(DeviceCheckBody(TestIdentity(), "1700000000")),
-              "p=lmr&u=13800000000&d=dev-1&time=1700000000&cipherText=163a2187a7bd96a78e906dd0f868eb7d");
+    EXPECT_EQ(std::string(DeviceCheckBody(TestIdentity(), "1700000000")), kSignedForm);
     EXPECT_EQ(std::string(DeviceCheckTimeText(1700000000123)), "1700000000");
 }
 
@@ -160,8 +163,7 @@ TEST_F(DeviceCheckTest, TheServicesInvalidShowsWhyAndEndsTheProgramAnythingElseR
         const std::vector<peers::RecordedRequest> requests = service->Requests();
         ASSERT_EQ(requests.size(), asked + 1);
         EXPECT_EQ(requests.back().method, "POST");
-        EXPECT_EQ(requests.back().body,
-                  "p=lmr&u=13800000000&d=dev-1&time=1700000000&cipherText=163a2187a7bd96a78e906dd0f868eb7d");
+        EXPECT_EQ(requests.back().body, kSignedForm);
         EXPECT_EQ(ends, c.ended ? 1 : 0);
         std::vector<std::string> shown;
         for (const platform::ModalRequest& request : answers.Requests())
