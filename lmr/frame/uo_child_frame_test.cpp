@@ -21,6 +21,7 @@
 #include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/dialog_manager.h"
 #include "platform/window/splitter_wnd.h"
 
 #include <array>
