@@ -8,6 +8,8 @@
 #include "common/stock/market_words.h"
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/property_page_login.h"
+#include "lmr/account/web_login_state.h"
+#include "lmr/account/web_service_settings.h"
 #include "lmr/account/wep_tab_manage_set.h"
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/analysis/formula_calc.h"
@@ -21,6 +23,7 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/open_prompt.h"
+#include "lmr/frame/session_device_check.h"
 #include "lmr/frame/start_connection.h"
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -195,6 +198,12 @@ void InstallFrameServices() {
     SetNewsSettingsRunner([] {
         CDlgNewsSet settings(nullptr);
         settings.DoModal();
+    });
+    // The main window's device check asks by what the web login left.
+    SetSessionIdentityReader([] {
+        const WebLoginState& login = GetWebLoginState();
+        return SessionIdentity{login.accountName, login.deviceSerial, AuthSigningKey(),
+                               login.useServerTime != 0};
     });
 }
 

@@ -3,9 +3,10 @@
 #include <memory>
 
 #include "common/config/json_fields.h"
-#include "common/config/program_logs.h"
 #include "common/config/log_masking.h"
+#include "common/config/program_logs.h"
 #include "common/config/text_codepage.h"
+#include "common/config/web_text.h"
 #include "platform/net/afxinet.h"
 
 namespace {
@@ -59,7 +60,7 @@ void readReplyLines(CHttpFile& file, CString& strReply) {
 } // namespace
 
 int HttpRequest(LPCTSTR lpszUrl, const CString& strBody, CString& strReply, int bPost,
-                const CString& strCredentials, int nMode) {
+                const CString& strCredentials, int nMode, DWORD nLimitMs) {
     DWORD service = 0;
     CString server, object;
     INTERNET_PORT port = 0;
@@ -76,6 +77,8 @@ int HttpRequest(LPCTSTR lpszUrl, const CString& strBody, CString& strReply, int 
     CInternetSession session(kAgentName, kRequestContext, PRE_CONFIG_INTERNET_ACCESS);
     session.SetOption(INTERNET_OPTION_CONNECT_TIMEOUT, kConnectTimeoutMs);
     session.SetOption(INTERNET_OPTION_CONNECT_RETRIES, kConnectRetries);
+    if (nLimitMs != 0)
+        SetSessionLimits(session, nLimitMs);
     int result = 0;
     try {
         std::unique_ptr<CHttpConnection> connection(

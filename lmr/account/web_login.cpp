@@ -23,25 +23,28 @@ bool postToAccountService(const CString& strAddress, const CString& strBody, CSt
                           const CString& strCredentials = CString()) {
     if (!IsSecureWebAddress(strAddress))
         return false;
-    return HttpRequest(strAddress, strBody, strReply, 1, strCredentials, kHttpSecure) != 0 && !strReply.IsEmpty();
+    return HttpRequest(strAddress, strBody, strReply, 1, strCredentials, kHttpSecure) != 0 &&
+           !strReply.IsEmpty();
 }
 
 CString loginBody(bool bCodeMode, const CString& strArea, const CString& strNumber, const CString& strSecret,
-                  const CString& strTime, const CString& strCipher, const CString& strIp, const CString& strPort,
-                  const CString& strSerial) {
+                  const CString& strTime, const CString& strCipher, const CString& strIp,
+                  const CString& strPort, const CString& strSerial) {
     CString body;
     if (bCodeMode)
         body.Format("area_code=%s&username=%s&code=%s&time=%s&cipherText=%s&client_id=%s&response_type=code&"
                     "state=normal&ip=%s&port=%s&did=%s",
-                    UrlEncode(strArea).GetString(), UrlEncode(strNumber).GetString(), UrlEncode(strSecret).GetString(),
-                    UrlEncode(strTime).GetString(), UrlEncode(strCipher).GetString(), kClientId,
-                    UrlEncode(strIp).GetString(), UrlEncode(strPort).GetString(), UrlEncode(strSerial).GetString());
+                    UrlEncode(strArea).GetString(), UrlEncode(strNumber).GetString(),
+                    UrlEncode(strSecret).GetString(), UrlEncode(strTime).GetString(),
+                    UrlEncode(strCipher).GetString(), kClientId, UrlEncode(strIp).GetString(),
+                    UrlEncode(strPort).GetString(), UrlEncode(strSerial).GetString());
     else
         body.Format("file=login&action=moveLogin&client_id=%s&area_code=%s&username=%s&pwd=%s&time=%s&"
                     "cipherText=%s&response_type=code&state=normal&ip=%s&port=%s&did=%s",
                     kClientId, UrlEncode(strArea).GetString(), UrlEncode(strNumber).GetString(),
-                    UrlEncode(strSecret).GetString(), UrlEncode(strTime).GetString(), UrlEncode(strCipher).GetString(),
-                    UrlEncode(strIp).GetString(), UrlEncode(strPort).GetString(), UrlEncode(strSerial).GetString());
+                    UrlEncode(strSecret).GetString(), UrlEncode(strTime).GetString(),
+                    UrlEncode(strCipher).GetString(), UrlEncode(strIp).GetString(),
+                    UrlEncode(strPort).GetString(), UrlEncode(strSerial).GetString());
     return body;
 }
 
@@ -74,7 +77,8 @@ bool CPropertyPageLogin::AcceptReplyAlert(const CString& reply) {
     return false;
 }
 
-bool CPropertyPageLogin::DoWebLogin(const CString& strArea, const CString& strUser, const CString& strSecret) {
+bool CPropertyPageLogin::DoWebLogin(const CString& strArea, const CString& strUser,
+                                    const CString& strSecret) {
     const CString time = GetSignTime();
     const CString loginAddress = WebServiceAddress("denglu", "login");
     SetInfoText("正在登录 请稍候...");
@@ -88,10 +92,10 @@ bool CPropertyPageLogin::DoWebLogin(const CString& strArea, const CString& strUs
     const CString serial = GetDeviceSerial();
 
     CString reply;
-    if (!postToAccountService(loginAddress,
-                              loginBody(m_nLoginType == kCodeMode, area, number, strSecret, time, cipher, ip, port,
-                                        serial),
-                              reply)) {
+    if (!postToAccountService(
+            loginAddress,
+            loginBody(m_nLoginType == kCodeMode, area, number, strSecret, time, cipher, ip, port, serial),
+            reply)) {
         SetInfoText("网络未正确返回(login)");
         LogAccountReply("login ->", reply);
         OfferSkipLogin();
@@ -119,7 +123,8 @@ bool CPropertyPageLogin::DoWebLogin(const CString& strArea, const CString& strUs
     }
 
     CString profileReply;
-    if (!postToAccountService(WebServiceAddress("denglu", "resource"), profileBody(token, serial), profileReply)) {
+    if (!postToAccountService(WebServiceAddress("denglu", "resource"), profileBody(token, serial),
+                              profileReply)) {
         SetInfoText("参数错误(resource)");
         LogAccountReply("Resource->", profileReply);
         return false;
@@ -136,6 +141,7 @@ bool CPropertyPageLogin::DoWebLogin(const CString& strArea, const CString& strUs
     state.nicknameUtf8 = nickname;
     state.avatarAddress = avatar;
     state.unionId = unionId;
+    state.accountName = number;
     state.nickname = nickname;
     Utf8ToAnsi(state.nickname);
     state.loginCompleted = 1;

@@ -13,6 +13,7 @@ struct WebLoginState {
     CString chatAppReply;
     CString tradeMobile;
     CString deviceSerial;
+    CString accountName;    // the number the account signed in with; the device check asks by it
     int loginCompleted = 0; // a profile has been stored; the live-video view reads and clears it
     int loggedIn = 0;       // the whole web login succeeded
     int useServerTime = 0;  // signed requests take their time from the server; set, never cleared

@@ -1,7 +1,9 @@
 #pragma once
-// The process-wide server clock: the server's calendar time as the main frame last set it (it
-// advances it once a second); 0 until a server has told its time.
+// The process-wide server clock: seconds since 1970 as the operator's time server gave them when the
+// main frame started (its local time when the server did not answer), advanced once a second by the
+// main frame's clock worker; 0 before. Read and written from any thread.
 #include <ctime>
 
 time_t GetServerClock();
 void SetServerClock(time_t time);
+void AdvanceServerClock();

@@ -1,9 +1,10 @@
 // The main frame object and its creation. The frame keeps itself as the process's main frame, sets
 // the one-time start timer, puts up its decorations (hot keys, icons, status bar), takes the created
-// style word, hands the formula engine the program's series memory and shows its tray icon. The tool
-// bars, workers and the device check are later work; until then creation never waits on the network.
+// style word, hands the formula engine the program's series memory, starts its workers and shows its
+// tray icon. Creation never waits on the network: the workers ask the servers.
 #include "lmr/frame/main_frame.h"
 
+#include "lmr/frame/main_frame_workers.h"
 #include "lmr/frame/main_menu_keys.h"
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/settings/public_data.h"
@@ -76,6 +77,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         g_startTimerSet = true;
         SetTimer(reinterpret_cast<UINT_PTR>(this) + kStartTimerOffset, kStartTimerMillis, nullptr);
     }
+    m_workers = std::make_unique<MainFrameWorkers>(m_hWnd);
+    m_workers->Start();
     StartFrameTimers();
     m_hAccelTable = CreateMainMenuAccelerators();
     if (!InitFrameDecorations())

@@ -2,10 +2,12 @@
 // The program's main window: one MDI frame that every other window, the libraries and the formula
 // library's dialogs can always find. It answers a few registered messages itself and relays the
 // others unchanged to the active page frame; menu commands reach the active page frame first.
-// It carries the status bar at its foot, its hot keys and a notification-area icon; the tool bars,
-// workers and timers beyond the start timer belong to later work and are seams.
+// It carries the status bar at its foot, its hot keys and a notification-area icon, and runs the
+// program's timers and workers (main_frame_workers.h) while it lives.
 #include "lmr/chart/uo_base.h"
 #include "lmr/views/command_runners.h"
+
+#include "common/stock/code_info.h"
 
 #include "platform/base/coll_types.h"
 #include "platform/window/mdi_frame_wnd.h"
@@ -19,6 +21,7 @@ class CCmdUI;
 class CExpression;
 class CStatusDialogBar;
 class CUOChildFrame;
+class MainFrameWorkers;
 struct StockUserInfo;
 
 class CMainFrame : public CMDIFrameWnd {
@@ -75,7 +78,10 @@ public:
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     CFrameWnd* GetActiveFrame() override;
-    // The menu messages go through the program's menu look.
+    // The caption text changes only with this WM_SETTEXT parameter, which the program itself uses.
+    static constexpr WPARAM kOwnCaptionText = 12;
+    // The caption gate, the caption's activation and style, the session's end; the menu messages go
+    // through the program's menu look.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -180,6 +186,15 @@ public:
     void SetTrayBlink(BOOL on);
     // One blink step: the icon shown, then none.
     void ToggleTrayIcon();
+    // The instruments whose markets the pre-open check watches, one per market; the check runs
+    // every minute from here on. Null changes nothing.
+    void SetPreOpenStocks(const std::vector<StockUserInfo*>* stocks);
+    // Whether a watched market opens on the next trading day within its lead time (seconds clock).
+    BOOL IsPreOpenTime() const;
+    // Starts the device check off the user-interface thread; its outcome comes back as a message.
+    void CheckSessionDevice();
+    static constexpr UINT_PTR kPreOpenOffset = 7;
+    static constexpr UINT_PTR kDeviceCheckOffset = 200;
     // A second start's show request: a non-zero [lmrshow] show of the user settings is reset to "0"
     // and the main window comes back.
     void PollShowRequest();
@@ -278,17 +293,24 @@ private:
     void ShowTrayIconPicture(BOOL withIcon);
     afx_msg LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnShowHotSpot(WPARAM wParam, LPARAM lParam);
+    // The device check's outcome: an account used elsewhere shows why and ends the program at once.
+    afx_msg LRESULT OnDeviceCheckDone(WPARAM wParam, LPARAM lParam);
     // Minimising leaves the mini window on screen when it was shown.
     afx_msg void OnSize(UINT nType, int cx, int cy);
     // The show-request poll and the first advert, set when the frame is created.
     void StartFrameTimers();
     void OnAdvertTimer();
     void OnFixedLinkTimer();
+    void OnPreOpenTimer();
     void RemoveTrayIcon();
     // Hiding instead of closing, with the mini or floating window the options ask for.
     void HideToTray();
     // The close prompt where the options ask for it; false when the user keeps the program.
     bool ConfirmClose();
+    // The minimum tracking height is 0, and the caption is shown only while maximised.
+    LRESULT OnGetMinMaxInfoMessage(WPARAM wParam, LPARAM lParam);
+    // The caption's activation, with the active page frame's, painted only when it changes.
+    LRESULT OnNcActivateMessage(WPARAM wParam);
     // One 100 ms tick of the countdown: the shutdown once the server took the exit report, or at the
     // 30th tick. True once it has shut down.
     bool OnShutdownTick();
@@ -307,6 +329,10 @@ private:
     int m_shutdownTicks = -1;
     // The caption the frame shows of its own.
     CString m_titleText;
+    std::unique_ptr<MainFrameWorkers> m_workers;
+    // The activation the caption was last painted with.
+    BOOL m_lastActivation = FALSE;
+    std::vector<CodeInfo> m_preOpenStocks;
 };
 
 // The process-wide main frame, null before it is created and after it is destroyed.

@@ -285,4 +285,21 @@ TEST_F(MainFrameCloseTest, TheChatProgramStaysWhenTheOptionKeepsIt) {
     chat.DestroyWindow();
 }
 
+TEST_F(MainFrameCloseTest, TheSessionsEndShutsDownAtOnceWithoutPlacementOrReport) {
+    for (UINT message : {WM_ENDSESSION, WM_QUERYENDSESSION}) {
+        SCOPED_TRACE(message);
+        ends.clear();
+        reports.clear();
+        const CString userSettings = GetUserPath(kUserPathUserSettings, 0) + "UserSeting.ini";
+        ::DeleteFile(userSettings);
+        OpenPage();
+        EXPECT_EQ(main->SendMessage(message, TRUE, 0), 1);
+        EXPECT_EQ(ends.size(), 1u);
+        EXPECT_TRUE(reports.empty());
+        EXPECT_EQ(ReadIniIntDefault(CMainFrame::kPlacementSection, "pos", -1, userSettings), -1);
+        EXPECT_TRUE(Closed());
+        StartAgain();
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // What the main window puts up around its pages when it is created: the hot keys, its icons, the
 // status bar at its foot and the icon in the notification area.
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame_workers.h"
 
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/settings/public_data.h"
@@ -89,7 +90,7 @@ CString CMainFrame::GetVersionName() {
 void CMainFrame::ApplyVersionName(BOOL setCaption) {
     m_titleText = GetVersionName();
     if (setCaption)
-        SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_titleText.GetString()));
+        SendMessage(WM_SETTEXT, kOwnCaptionText, reinterpret_cast<LPARAM>(m_titleText.GetString()));
 }
 
 void CMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle) {
@@ -188,6 +189,8 @@ void CMainFrame::RemoveTrayIcon() {
 }
 
 void CMainFrame::OnDestroy() {
+    // The workers post to this window: they end before it goes.
+    m_workers.reset();
     RemoveTrayIcon();
     CMDIFrameWnd::OnDestroy();
 }

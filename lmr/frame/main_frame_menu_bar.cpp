@@ -8,7 +8,6 @@
 #include "lmr/views/menu_item_text.h"
 
 #include "common/config/ini_file.h"
-#include "common/controls/menu_xp.h"
 #include "common/stock/bourse_registry.h"
 #include "platform/window/menu.h"
 #include "platform/window/menu_table.h"
@@ -72,13 +71,6 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
         return FALSE;
     FilterMainMenu(this);
     return TRUE;
-}
-
-LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!CMenuXP::IsMenuMessage(message))
-        return CMDIFrameWnd::WindowProc(message, wParam, lParam);
-    return CMenuXP::RouteMenuMessage(m_hWnd, message, wParam, lParam,
-                                     [&] { return CMDIFrameWnd::WindowProc(message, wParam, lParam); });
 }
 
 BOOL CMainFrame::LoadMenuBar(UINT nIDResource) {

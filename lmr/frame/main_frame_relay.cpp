@@ -2,6 +2,7 @@
 // the rest unchanged to the active page frame, command routing through the active page frame first,
 // the frame's keyboard chords, hot keys and the chat program's window number.
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame_workers.h"
 
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
@@ -53,6 +54,7 @@ ON_WM_CLOSE()
 ON_MESSAGE(WM_HOTKEY, &CMainFrame::OnHotKey)
 ON_MESSAGE(CMainFrame::kTrayCallbackMessage, &CMainFrame::OnTrayNotify)
 ON_MESSAGE(CMainFrame::kShowHotSpotMessage, &CMainFrame::OnShowHotSpot)
+ON_MESSAGE(MainFrameWorkers::kDeviceCheckDoneMessage, &CMainFrame::OnDeviceCheckDone)
 ON_WM_SIZE()
 ON_COMMAND(kHelpTopicsCommand, &CMainFrame::OnHelpTopics)
 ON_COMMAND(kContextHelpCommand, &CMainFrame::OnContextHelp)
@@ -181,9 +183,10 @@ LRESULT CMainFrame::OnGetMainWindow(WPARAM wParam, LPARAM lParam) {
     // The hot-spot tip needs the rich tooltip, which is not made yet: nothing is shown.
     if (wParam == message + kHotSpotTipOffset)
         return 0;
-    // The pre-open list is read by the pre-open check of the timers.
-    if (wParam == reinterpret_cast<WPARAM>(this) + kPreOpenStocksOffset)
+    if (wParam == reinterpret_cast<WPARAM>(this) + kPreOpenStocksOffset) {
+        SetPreOpenStocks(reinterpret_cast<const std::vector<StockUserInfo*>*>(lParam));
         return 0;
+    }
     return RelayToActivePage(message, wParam, lParam);
 }
 

@@ -40,6 +40,19 @@ inline void CloseTestMainWindow(CWnd* main) {
     platform::BringStatesToRest();
 }
 
+// Serves the loop until a message posted by one of the main window's workers has been handled: the
+// worker runs on its own, so the loop waits for its message rather than for idle.
+inline void RunUntilHandled(UINT message) {
+    MSG msg{};
+    while (::GetMessage(&msg, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+        if (msg.message == message)
+            break;
+    }
+    RunUntilIdle();
+}
+
 // A main window whose process cannot end itself: its shutdown closes it the ordinary way, so the test
 // sees the program's end and goes on. onEnd runs where the process would have ended.
 class StayingMainFrame : public CMainFrame {

@@ -1,9 +1,11 @@
 // The main window's periodic work, all on the user-interface thread: the delayed start of the
 // formula library's timed alarms and stock selection, the poll of a second start's show request,
-// the advert pop-ups, the tray icon's blink, the hiding behind the outside browser and the shutdown
-// countdown. Timer ids are the frame's address plus a small number, so two frames never share one.
+// the advert pop-ups, the pre-open and device checks, the tray icon's blink, the hiding behind the
+// outside browser and the shutdown countdown. Timer ids are the frame's address plus a small number, so two
+// frames never share one.
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame_workers.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
@@ -24,6 +26,7 @@ constexpr UINT kShowRequestMillis = 1000;
 constexpr UINT_PTR kAdvertOffset = 10;
 constexpr UINT_PTR kFixedLinkOffset = 11;
 constexpr UINT kMillisPerSecond = 1000;
+constexpr UINT kDeviceCheckMillis = 600000;
 constexpr UINT kMillisPerMinute = 60000;
 constexpr int kAdvertDefaultSeconds = 180;
 constexpr int kFixedLinkDefaultMinutes = 60;
@@ -82,6 +85,7 @@ void CMainFrame::StartFrameTimers() {
     SetTimer(self + kShowRequestOffset, kShowRequestMillis, nullptr);
     const int advertSeconds = ReadIniIntDefault("弹窗连接", "时间", kAdvertDefaultSeconds, AdvertFile());
     SetTimer(self + kAdvertOffset, static_cast<UINT>(advertSeconds) * kMillisPerSecond, nullptr);
+    SetTimer(self + kDeviceCheckOffset, kDeviceCheckMillis, nullptr);
 }
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
@@ -117,6 +121,10 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         OnFixedLinkTimer();
     else if (nIDEvent == self + kTrayBlinkOffset)
         ToggleTrayIcon();
+    else if (nIDEvent == self + kPreOpenOffset)
+        OnPreOpenTimer();
+    else if (nIDEvent == self + kDeviceCheckOffset)
+        CheckSessionDevice();
     CMDIFrameWnd::OnTimer(nIDEvent);
 }
 
@@ -136,6 +144,8 @@ LRESULT CMainFrame::OnShowHotSpot(WPARAM, LPARAM lParam) {
     const CString address = ReadIniStringDefault("热点", key, "", AdvertFile());
     if (!address.IsEmpty())
         OpenAdvert(this, address, key);
+    if (m_workers)
+        m_workers->HotSpotAnswered();
     return 1;
 }
 

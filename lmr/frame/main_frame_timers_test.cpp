@@ -187,3 +187,18 @@ TEST_F(MainFrameTimersTest, MinimisingLeavesTheShownMiniWindowOnScreen) {
 }
 
 } // namespace
+
+TEST_F(MainFrameTimersTest, AHotSpotDueFiveSecondsAfterTheStartOpensThenAndAnOlderOneNever) {
+    const int64_t start = clock.NowMicros() / 1000000;
+    CString due, older;
+    due.Format("%lld", static_cast<long long>(start + 5));
+    older.Format("%lld", static_cast<long long>(start - 1));
+    WriteIniString("热点", due, "https://hot.example/due", advertFile);
+    WriteIniString("热点", older, "https://hot.example/older", advertFile);
+    Recreate();
+    adverts.clear();
+    clock.Advance(5000);
+    // The worker looks at every second up to now and asks the window to show the due one.
+    RunUntilHandled(CMainFrame::kShowHotSpotMessage);
+    EXPECT_EQ(adverts, std::vector<std::string>{"https://hot.example/due|" + std::string(due)});
+}

@@ -185,9 +185,9 @@ std::vector<MenuTableItem> MainMenu() {
                            Command(kFavouritesBarCommand), Command(kRightInfoCommand), Separator(),
                            Command(kFullScreenCommand), Command(kMiniWindowCommand), Command(kEscapeCommand),
                            Separator(), Command(kWindowListPlaceholder)}),
-        Popup("帮助(&H)",
-              {Command(kHelpTopicsCommand), Command(kContextHelpCommand), Command(kTipOfTheDayCommand),
-               Separator(), Command(kUpdateNotesCommand), Command(kAutoUpgradeCommand)}),
+        Popup("帮助(&H)", {Command(kHelpTopicsCommand), Command(kContextHelpCommand),
+                           Command(kTipOfTheDayCommand), Separator(), Command(kUpdateNotesCommand),
+                           Command(kAutoUpgradeCommand), Separator(), Command(kAboutCommand)}),
     };
 }
 

@@ -7,17 +7,22 @@
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/quote_client_registration.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/force_exit.h"
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
+#include "common/controls/ver_info_dlg.h"
 #include "common/store/market_init.h"
+#include "platform/base/file_functions.h"
 #include "platform/base/last_error.h"
 #include "platform/base/string_table.h"
 #include "platform/base/sync.h"
 #include "platform/window/command_line_info.h"
 #include "platform/window/dialog_manager.h"
+#include "platform/window/message_map.h"
+#include "platform/window/session_end_signal.h"
 
 #include <cctype>
 
@@ -239,9 +244,22 @@ BOOL CMarvaneApp::InitInstance() {
     RegisterQuoteClient(caption);
     ShowTipAtStartup(shellCommand);
     mainFrame->SetForegroundWindow();
+    // A SIGTERM ends the program as the session's end does, keeping what a close keeps.
+    platform::DeliverTerminationToWindow(mainFrame->m_hWnd);
     // From here on a close request closes the program.
     SetProgramReady(true);
     return TRUE;
+}
+
+BEGIN_MESSAGE_MAP(CMarvaneApp, CUOControlApp)
+ON_COMMAND(kAboutCommand, &CMarvaneApp::OnAppAbout)
+END_MESSAGE_MAP()
+
+void CMarvaneApp::OnAppAbout() {
+    const bool picture =
+        ::GetFileAttributes(GetUserPath(kUserPathSettings, 0) + "about.bmp") != INVALID_FILE_ATTRIBUTES;
+    CVerInfoDlg about(picture ? CVerInfoDlg::kPictureTemplate : CVerInfoDlg::kTextTemplate, m_pMainWnd);
+    about.DoModal();
 }
 
 int CMarvaneApp::ExitInstance() {

@@ -53,6 +53,11 @@ public:
     // The words with which the configuration updater starts the program.
     static bool IsUpdaterWord(const CString& text);
 
+protected:
+    // The about box: the picture face when "about.bmp" lies in the settings folder, else the text face.
+    afx_msg void OnAppAbout();
+    DECLARE_MESSAGE_MAP()
+
 private:
     void RegisterPageTemplates();
     // The main window's placement from the user settings.

@@ -6,6 +6,7 @@
 #include "lmr/frame/page_connection.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/settings/quote_client_registration.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/config_test_support.h"
@@ -13,10 +14,13 @@
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
+#include "common/controls/ver_info_dlg.h"
 #include "common/stock/bourse_registry.h"
 #include "common/store/bourse_trend_files.h"
+#include "platform/base/native_path.h"
 #include "platform/base/registry.h"
 #include "platform/base/sync.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/command_line_info.h"
 #include "platform/window/dialog_manager.h"
@@ -179,6 +183,25 @@ TEST_F(MarvaneAppStartTest, TheStartShowsTheMainWindowAndItsStartPageAndKeepsThe
     for (const char* folder : {"data", "FenshiDat", "InitDat"})
         EXPECT_EQ(Read(InProgramFolder(folder) + "/kept.dat"), std::string(folder) + "\x01\x02") << folder;
     EXPECT_EQ(app->GetConfigFilePath(), GetAppPath() + "Setting\\Communication.ini");
+}
+
+TEST_F(MarvaneAppStartTest, TheAboutBoxShowsThePictureFaceOnlyWithItsPicture) {
+    ASSERT_TRUE(Start(IDOK));
+    const CString picture = GetUserPath(kUserPathSettings, 0) + "about.bmp";
+    ::DeleteFile(picture);
+    const struct {
+        bool withPicture;
+        UINT shownTemplate;
+    } cases[] = {{false, CVerInfoDlg::kTextTemplate}, {true, CVerInfoDlg::kPictureTemplate}};
+    for (const auto& c : cases) {
+        if (c.withPicture)
+            std::ofstream(platform::NativePath(static_cast<LPCSTR>(picture)), std::ios::binary) << "BM";
+        platform::testing::ModalAnswers answers;
+        answers.Return(platform::ModalKind::Dialog, IDOK);
+        app->m_pMainWnd->SendMessage(WM_COMMAND, kAboutCommand, 0);
+        ASSERT_EQ(answers.Requests().size(), 1u) << c.withPicture;
+        EXPECT_EQ(answers.Requests()[0].templateId, c.shownTemplate) << c.withPicture;
+    }
 }
 
 TEST_F(MarvaneAppStartTest, TheStartOffersTheTipOfTheDayOverItsShownMainWindow) {

@@ -4,6 +4,7 @@
 #include "lmr/frame/uo_child_frame.h"
 
 #include "lmr/frame/formula_calc_service.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
 #include "lmr/views/page_request_switch.h"
 #include "lmr/views/uo_split_view_base.h"
@@ -17,8 +18,10 @@
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "platform/base/profile.h"
+#include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/dialog_manager.h"
 #include "platform/window/splitter_wnd.h"
 
 #include <array>
@@ -132,6 +135,67 @@ TEST_F(ChildFrameTest, TheCurrentViewFollowsTheActiveViewByItsKind) {
     frame->SetActiveView(browser, FALSE);
     EXPECT_EQ(frame->GetCurrentView(), nullptr);
     EXPECT_EQ(frame->GetCurrentPage(), nullptr);
+}
+
+TEST_F(ChildFrameTest, TheRightColumnShowsHidesAndComesBackAsRemembered) {
+    LoggedChildFrame* frame = Frame(CRect(0, 0, 600, 400));
+    EXPECT_EQ(frame->ToggleRightColumn(1, 0), 0) << "without a splitter there is no column";
+    auto* splitter = new CSplitterWnd;
+    ASSERT_TRUE(splitter->CreateStatic(frame, 1, 2));
+    frame->SetSplitter(splitter);
+    CRect client;
+    frame->GetClientRect(&client);
+    const struct {
+        int mode;
+        int changed;
+        bool shown;
+    } steps[] = {
+        {2, 1, true}, // a new frame shows the column
+        {1, 1, true}, // remembered from now on
+        {1, 0, true}, // already shown: nothing changes
+        {0, 1, false}, {0, 0, false}, {2, 0, false}, {1, 1, true}, {2, 1, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.mode);
+        EXPECT_EQ(frame->ToggleRightColumn(step.mode, 0), step.changed);
+        int width = -1, minimum = -1;
+        splitter->GetColumnInfo(1, width, minimum);
+        EXPECT_EQ(width > 0, step.shown);
+        EXPECT_EQ(minimum, step.shown ? 100 : 0);
+        splitter->GetColumnInfo(0, width, minimum);
+        EXPECT_EQ(minimum, 100);
+    }
+    int ideal = -1, minimum = -1;
+    splitter->GetColumnInfo(1, ideal, minimum);
+    EXPECT_LE(ideal, 200);
+    EXPECT_GT(ideal, 0);
+}
+
+TEST_F(ChildFrameTest, AMissingHelpFileIsOfferedAndWithoutAConnectionTheUserIsToldWhy) {
+    LoggedChildFrame* frame = Frame();
+    const struct {
+        INT_PTR answer;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {IDNO, {"帮助文件不存在，是否下载？"}},
+        {IDYES,
+         {"帮助文件不存在，是否下载？",
+          "由于没有连接服务器，无法完成此功能。\n请在保持连接的情况下使用此功能！"}},
+    };
+    for (const auto& c : cases) {
+        ModalAnswers answers;
+        answers.Return(platform::ModalKind::MessageBox, c.answer)
+            .Return(platform::ModalKind::MessageBox, IDOK);
+        frame->SendMessage(WM_COMMAND, kHelpTopicsCommand, 0);
+        std::vector<std::string> shown;
+        for (const platform::ModalRequest& request : answers.Requests()) {
+            EXPECT_EQ(request.caption, "提示");
+            shown.push_back(request.text);
+        }
+        EXPECT_EQ(shown, c.shown) << c.answer;
+    }
+    // Asking whether a connection is up makes the program's connection manager.
+    platform::BringStatesToRest();
 }
 
 TEST_F(ChildFrameTest, TheSplitPagesFirstColumnTakesWhatTheOthersLeave) {

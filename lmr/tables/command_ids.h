@@ -11,6 +11,7 @@
 #define LMR_COMMANDS(X)                                                                                      \
     /* The program, its connections and its data. */                                                         \
     X(kAppExitCommand, 0xE141, "退出(&X)")                                                                   \
+    X(kAboutCommand, 0xE140, "关于")                                                                         \
     X(kConnectCommand, 30004, "连接行情服务器(&C)...")                                                       \
     X(kDisconnectCommand, 30005, "断开连接(&D)")                                                             \
     X(kReconnectCommand, 30046, "")                                                                          \

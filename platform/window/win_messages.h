@@ -1,7 +1,7 @@
 #pragma once
 // Window message numbers and the records that travel with them.
-#include "platform/base/win_types.h"
 #include "platform/base/win_geometry.h"
+#include "platform/base/win_types.h"
 
 #define WM_NULL 0x0000
 #define WM_CREATE 0x0001
@@ -22,6 +22,7 @@
 #define WM_QUIT 0x0012
 #define WM_ERASEBKGND 0x0014
 #define WM_SYSCOLORCHANGE 0x0015
+#define WM_ENDSESSION 0x0016
 #define WM_SHOWWINDOW 0x0018
 #define WM_SETTINGCHANGE 0x001A
 #define WM_ACTIVATEAPP 0x001C

@@ -1,0 +1,140 @@
+#include "lmr/frame/main_frame_workers.h"
+
+#include "lmr/chart/server_clock.h"
+#include "lmr/frame/main_frame.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "platform/base/clock.h"
+#include "platform/base/kernel_objects.h"
+#include "platform/base/resting_state.h"
+#include "platform/base/sync.h"
+#include "platform/window/message_api.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr DWORD kClockStepMillis = 1000;
+constexpr DWORD kAdvertRefreshMillis = 600000;
+
+std::function<void()>& AdInfoDownloader() {
+    static std::function<void()> download;
+    return download;
+}
+
+const platform::RestingState kAdInfoDownloaderState(
+    "advert download", [] { return AdInfoDownloader() ? std::string("installed") : std::string(); },
+    [] { AdInfoDownloader() = nullptr; });
+
+} // namespace
+
+void SetAdInfoDownloader(std::function<void()> download) {
+    AdInfoDownloader() = std::move(download);
+}
+
+bool HasHotSpotAt(int64_t clock) {
+    CString key;
+    key.Format("%lld", static_cast<long long>(clock));
+    // The file is opened for every read: the advert download may rewrite it meanwhile.
+    return !ReadIniStringDefault("热点", key, "", GetUserPath(kUserPathUserSettings, 0) + "Adinfo.ini")
+                .IsEmpty();
+}
+
+MainFrameWorkers::MainFrameWorkers(HWND frame)
+    : m_frame(frame), m_stop(::CreateEvent(nullptr, TRUE, FALSE, nullptr)),
+      m_hotSpotAnswered(::CreateEvent(nullptr, FALSE, FALSE, nullptr)) {}
+
+MainFrameWorkers::~MainFrameWorkers() {
+    ::SetEvent(m_stop);
+    for (std::thread* worker : {&m_clock, &m_hotSpots, &m_advertRefresh, &m_deviceCheck})
+        if (worker->joinable())
+            worker->join();
+    ::CloseHandle(m_hotSpotAnswered);
+    ::CloseHandle(m_stop);
+    // Without its worker the clock would stand still: nobody reads a stopped one.
+    SetServerClock(0);
+}
+
+void MainFrameWorkers::Start() {
+    const int64_t localSeconds = platform::Clock().NowMicros() / 1000000;
+    SetServerClock(localSeconds);
+    // The schedules start now, not when each thread first runs.
+    const uint64_t started = platform::Clock().MonotonicMillis();
+    m_clock = std::thread([this, started] { RunClock(started); });
+    // The counter starts at the clock as it stands now and then moves on its own.
+    m_hotSpots = std::thread([this, localSeconds, started] { RunHotSpots(localSeconds, started); });
+    m_advertRefresh = std::thread([this, started] { RunAdvertRefresh(started); });
+}
+
+bool MainFrameWorkers::StopBefore(uint64_t deadline) {
+    const uint64_t now = platform::Clock().MonotonicMillis();
+    const DWORD wait = deadline > now ? static_cast<DWORD>(deadline - now) : 0;
+    return ::WaitForSingleObject(m_stop, wait) == WAIT_OBJECT_0;
+}
+
+// Each step has its place on a fixed schedule from the start, so a worker that was held up (a slow
+// page, a busy machine) catches up instead of falling behind the time it counts.
+void MainFrameWorkers::RunClock(uint64_t due) {
+    int64_t served = 0;
+    if (ParseServerTimeText(FetchWebText(TimeServerAddress()), &served))
+        SetServerClock(static_cast<time_t>(served));
+    while (!StopBefore(due += kClockStepMillis))
+        AdvanceServerClock();
+}
+
+void MainFrameWorkers::RunHotSpots(int64_t counter, uint64_t due) {
+    for (;; ++counter) {
+        if (HasHotSpotAt(counter)) {
+            ::PostMessage(m_frame, CMainFrame::kShowHotSpotMessage, 0, static_cast<LPARAM>(counter));
+            HANDLE waits[] = {m_stop, m_hotSpotAnswered};
+            if (::WaitForMultipleObjects(2, waits, FALSE, INFINITE) == WAIT_OBJECT_0)
+                return;
+        }
+        if (StopBefore(due += kClockStepMillis))
+            return;
+    }
+}
+
+void MainFrameWorkers::RunAdvertRefresh(uint64_t due) {
+    while (!StopBefore(due += kAdvertRefreshMillis))
+        if (AdInfoDownloader())
+            AdInfoDownloader()();
+}
+
+void MainFrameWorkers::HotSpotAnswered() {
+    ::SetEvent(m_hotSpotAnswered);
+}
+
+bool MainFrameWorkers::StartDeviceCheck(const SessionIdentity& identity) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_deviceCheckRunning)
+            return false;
+        m_deviceCheckRunning = true;
+    }
+    if (m_deviceCheck.joinable())
+        m_deviceCheck.join();
+    m_deviceCheck = std::thread([this, identity] {
+        DeviceCheckOutcome outcome = RunDeviceCheck(identity);
+        {
+            std::lock_guard lock(m_mutex);
+            m_outcome = std::move(outcome);
+            m_deviceCheckRunning = false;
+            m_outcomeWaiting = true;
+        }
+        ::PostMessage(m_frame, kDeviceCheckDoneMessage, 0, 0);
+    });
+    return true;
+}
+
+bool MainFrameWorkers::TakeDeviceCheckOutcome(DeviceCheckOutcome* outcome) {
+    std::lock_guard lock(m_mutex);
+    if (!m_outcomeWaiting)
+        return false;
+    m_outcomeWaiting = false;
+    *outcome = std::move(m_outcome);
+    m_outcome = DeviceCheckOutcome{};
+    return true;
+}
