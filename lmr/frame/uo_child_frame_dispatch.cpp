@@ -283,3 +283,13 @@ BOOL CUOChildFrame::CanRunCommand(UINT id) {
         return IsOneOf(id, kWebViewCommands) && WebViewOf(this) != nullptr;
     return id > kLastNeverForwarded && PageHasHandler(page, id);
 }
+
+CViewCutPage* CUOChildFrame::OpenCodeInNewFrame(CViewCutPage* page) {
+    CViewCutPage* source = page != nullptr ? page : GetCurrentPage();
+    const StockUserInfo* stock = source != nullptr ? source->GetStock() : nullptr;
+    CUOChildFrame* frame = ::OpenPageFrame(-1, 1);
+    CViewCutPage* shown = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    if (shown != nullptr)
+        shown->ShowTechPage(stock, 1);
+    return shown;
+}
