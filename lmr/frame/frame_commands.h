@@ -16,5 +16,7 @@ struct FrameCommand {
 std::span<const FrameCommand> ForwardingCommands();
 // The main window, its bars and the tray menu.
 std::span<const FrameCommand> WindowCommands();
+// The colour styles and the restoring of the colour and font templates.
+std::span<const FrameCommand> StyleCommands();
 // The entry of the id among all families; null when the frame carries out no such command.
 const FrameCommand* FindFrameCommand(UINT id);

@@ -235,6 +235,9 @@ public:
     void FillStockMarketMenu(CCmdUI* pCmdUI);
     void FillFuturesMenu(CCmdUI* pCmdUI);
 
+    // The colour template of the name applied over the settings' own adjustments for the colour
+    // style; always 0.
+    static int ApplyColorTemplate(const CString& name);
     // The market list of the market word in the quote report page, opened when missing.
     static void OpenListInReportPage(WORD market);
     // The frame's instrument on the technical-analysis page of the default page frame; that page, or

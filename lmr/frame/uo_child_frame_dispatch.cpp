@@ -218,7 +218,7 @@ std::span<const FrameCommand> ForwardingCommands() {
 }
 
 const FrameCommand* FindFrameCommand(UINT id) {
-    for (std::span<const FrameCommand> family : {ForwardingCommands(), WindowCommands()})
+    for (std::span<const FrameCommand> family : {ForwardingCommands(), WindowCommands(), StyleCommands()})
         if (const FrameCommand* command = FindIn(family, id))
             return command;
     return nullptr;
