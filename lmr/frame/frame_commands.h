@@ -18,5 +18,7 @@ std::span<const FrameCommand> ForwardingCommands();
 std::span<const FrameCommand> WindowCommands();
 // The colour styles and the restoring of the colour and font templates.
 std::span<const FrameCommand> StyleCommands();
+// The grids of the multi-chart pages.
+std::span<const FrameCommand> MultiChartCommands();
 // The entry of the id among all families; null when the frame carries out no such command.
 const FrameCommand* FindFrameCommand(UINT id);

@@ -218,7 +218,8 @@ std::span<const FrameCommand> ForwardingCommands() {
 }
 
 const FrameCommand* FindFrameCommand(UINT id) {
-    for (std::span<const FrameCommand> family : {ForwardingCommands(), WindowCommands(), StyleCommands()})
+    for (std::span<const FrameCommand> family :
+         {ForwardingCommands(), WindowCommands(), StyleCommands(), MultiChartCommands()})
         if (const FrameCommand* command = FindIn(family, id))
             return command;
     return nullptr;
