@@ -20,5 +20,7 @@ std::span<const FrameCommand> WindowCommands();
 std::span<const FrameCommand> StyleCommands();
 // The grids of the multi-chart pages.
 std::span<const FrameCommand> MultiChartCommands();
+// A block filled from a text file of codes.
+std::span<const FrameCommand> BlockImportCommands();
 // The entry of the id among all families; null when the frame carries out no such command.
 const FrameCommand* FindFrameCommand(UINT id);

@@ -238,6 +238,9 @@ public:
     // The colour template of the name applied over the settings' own adjustments for the colour
     // style; always 0.
     static int ApplyColorTemplate(const CString& name);
+    // Adds the known instruments of a text file the user chooses to the block of the report page's
+    // current tab, else to "自选股". The argument is not used.
+    void ImportBlockFromText(LPCSTR text);
     // The market list of the market word in the quote report page, opened when missing.
     static void OpenListInReportPage(WORD market);
     // The frame's instrument on the technical-analysis page of the default page frame; that page, or

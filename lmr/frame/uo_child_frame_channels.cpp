@@ -18,6 +18,7 @@
 #include "common/config/uo_config_base.h"
 #include "common/config/window_style_config.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/window/dialog_manager.h"
 #include "platform/window/message_api.h"
 #include "platform/window/win_app.h"
 

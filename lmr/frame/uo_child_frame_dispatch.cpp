@@ -218,8 +218,8 @@ std::span<const FrameCommand> ForwardingCommands() {
 }
 
 const FrameCommand* FindFrameCommand(UINT id) {
-    for (std::span<const FrameCommand> family :
-         {ForwardingCommands(), WindowCommands(), StyleCommands(), MultiChartCommands()})
+    for (std::span<const FrameCommand> family : {ForwardingCommands(), WindowCommands(), StyleCommands(),
+                                                 MultiChartCommands(), BlockImportCommands()})
         if (const FrameCommand* command = FindIn(family, id))
             return command;
     return nullptr;
