@@ -20,6 +20,8 @@ std::span<const FrameCommand> WindowCommands();
 std::span<const FrameCommand> StyleCommands();
 // The grids of the multi-chart pages.
 std::span<const FrameCommand> MultiChartCommands();
+// The cross cursor, the price adjustment and the removal of indicators and lines.
+std::span<const FrameCommand> ChartCommands();
 // A block filled from a text file of codes.
 std::span<const FrameCommand> BlockImportCommands();
 // The entry of the id among all families; null when the frame carries out no such command.

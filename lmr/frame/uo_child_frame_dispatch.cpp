@@ -218,8 +218,9 @@ std::span<const FrameCommand> ForwardingCommands() {
 }
 
 const FrameCommand* FindFrameCommand(UINT id) {
-    for (std::span<const FrameCommand> family : {ForwardingCommands(), WindowCommands(), StyleCommands(),
-                                                 MultiChartCommands(), BlockImportCommands()})
+    for (std::span<const FrameCommand> family :
+         {ForwardingCommands(), WindowCommands(), StyleCommands(), MultiChartCommands(),
+          BlockImportCommands(), ChartCommands()})
         if (const FrameCommand* command = FindIn(family, id))
             return command;
     return nullptr;

@@ -10,6 +10,7 @@
 #include "platform/gdi/load_image.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
+#include "platform/window/message_map.h"
 #include "platform/window/win_app.h"
 
 IMPLEMENT_DYNCREATE(CZovDlgNewPage, CZovBaseDialog)
