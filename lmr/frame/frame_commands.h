@@ -22,6 +22,8 @@ std::span<const FrameCommand> StyleCommands();
 std::span<const FrameCommand> MultiChartCommands();
 // The cross cursor, the price adjustment and the removal of indicators and lines.
 std::span<const FrameCommand> ChartCommands();
+// The calculator, the screen-annotation program and the left-hand menu's entries.
+std::span<const FrameCommand> ProgramCommands();
 // A block filled from a text file of codes.
 std::span<const FrameCommand> BlockImportCommands();
 // The entry of the id among all families; null when the frame carries out no such command.

@@ -11,7 +11,7 @@
 
 namespace {
 
-class CommandLogPage : public CViewCutPage {
+class LayoutCommandPage : public CViewCutPage {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_COMMAND)
@@ -26,7 +26,7 @@ class MultiChartLayoutTest
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        page = AddPage<CommandLogPage>();
+        page = AddPage<LayoutCommandPage>();
         main->MDIActivate(frame);
         GetPublicData()->InitDefaults();
         for (int key : {26187, 26196})
@@ -39,7 +39,7 @@ protected:
         PageFrameTest::TearDown();
     }
 
-    CommandLogPage* page = nullptr;
+    LayoutCommandPage* page = nullptr;
     std::vector<std::pair<ZovSettingProperty*, CString>> kept;
 };
 

@@ -20,7 +20,7 @@ namespace {
 
 constexpr short kBackgroundColour = 4;
 
-class CommandLogPage : public CViewCutPage {
+class StyleCommandPage : public CViewCutPage {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_COMMAND)
@@ -35,7 +35,7 @@ class StyleCommandTest
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        page = AddPage<CommandLogPage>();
+        page = AddPage<StyleCommandPage>();
         GetPublicData()->InitDefaults();
         background = GetPublicData()->GetColorProperty(kBackgroundColour);
         ASSERT_NE(background, nullptr);
@@ -60,7 +60,7 @@ protected:
     const int scheme = g_colorScheme;
     ColorProperty* background = nullptr;
     ColorProperty kept;
-    CommandLogPage* page = nullptr;
+    StyleCommandPage* page = nullptr;
     ModalAnswers answers;
 };
 
