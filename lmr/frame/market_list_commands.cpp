@@ -1,8 +1,9 @@
 // The frame range's market lists and indicator menus: the quote entries of the main menu open a
 // market's list in the quote report page, the indicator-group entries offer the formulas that
-// "TechList.ini" lists for the group and apply the one chosen to the chart, and the chart-state
-// commands hand their number to the K-line page's current pane. An entry shows greyed while it has
-// nothing to open: a quote entry whose market class has no bourse, a chart-state entry without a
+// "TechList.ini" lists for the group and apply the one chosen to the chart, the chart tool bar's
+// named indicators apply their formula, the chart-state commands hand their number to the K-line
+// page's current pane, and the operator's addresses open in the desktop's browser. An entry shows greyed
+// while it has nothing to open: a quote entry whose market class has no bourse, a chart-state entry without a
 // K-line page showing an instrument.
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
@@ -10,13 +11,16 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
+#include "platform/base/processes.h"
 #include "platform/base/profile.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu.h"
+#include "platform/window/win_app.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,6 +38,7 @@ constexpr char kSelfSelectedListName[] = "自选商品";
 // What the chart applies a formula dropped from a menu with.
 constexpr WPARAM kApplyFormulaDrag = 0x1002;
 constexpr BYTE kIndicatorFormulaKind = 1;
+constexpr BYTE kColouredCandleFormulaKind = 8;
 constexpr char kIndicatorGroupsFile[] = "TechList.ini";
 // The K-line pages, whose pane takes the chart states.
 constexpr int kKLineViewTypes[] = {4, 5};
@@ -138,6 +143,47 @@ std::vector<IndicatorChoice> ReadIndicatorGroup(const char* section) {
     return choices;
 }
 
+bool IsNamedIndicatorCommand(UINT id) {
+    return id >= kTrafficLightsCommand && id <= kVareskRainbowCommand;
+}
+
+bool IsAddressCommand(UINT id) {
+    return id == kFeedbackCommand || (id >= kFirstAddressCommand && id <= kLastAddressCommand);
+}
+
+// Only web addresses leave for the browser: an address from the settings names no program or file.
+bool IsWebAddress(const CString& address) {
+    CString scheme = address.Left(8);
+    scheme.MakeLower();
+    return scheme.Left(7) == "http://" || scheme == "https://";
+}
+
+CString AddressOf(UINT id) {
+    if (id == kFeedbackCommand) {
+        const CString fromServer = GetPublicData()->GetUrl("yijian", "fankui");
+        if (!fromServer.IsEmpty())
+            return fromServer;
+        return ReadIniText("用户反馈", "用户反馈", "", GetUserPath(kUserPathSettings, 0) + "Quillmere.ini");
+    }
+    CString key;
+    key.Format("%u", id);
+    CWinApp* app = AfxGetApp();
+    return app != nullptr ? app->GetProfileString("system", key, "") : CString();
+}
+
+void OpenAddress(UINT id, CWnd* owner) {
+    const CString address = AddressOf(id);
+    if (IsWebAddress(address))
+        ::ShellExecute(id == kFeedbackCommand || owner == nullptr ? nullptr : owner->m_hWnd, nullptr, address,
+                       nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void ApplyToActiveChart(CExpression* formula) {
+    if (CPageFrameBase* active = formula != nullptr ? GetActiveChildFrame() : nullptr)
+        active->SendMessage(messages::CompileDragDataMessage(), kApplyFormulaDrag,
+                            reinterpret_cast<LPARAM>(formula));
+}
+
 } // namespace
 
 void CUOChildFrame::OpenListInReportPage(WORD market) {
@@ -165,6 +211,10 @@ void CUOChildFrame::OnMarketRangeCommand(UINT id) {
         ApplyIndicatorOfGroup(group);
     else if (IsChartStateCommand(id))
         SendChartState(id);
+    else if (IsNamedIndicatorCommand(id))
+        ApplyToActiveChart(GetPublicData()->FindFormula(CommandCaption(id), kColouredCandleFormulaKind));
+    else if (IsAddressCommand(id))
+        OpenAddress(id, AfxGetMainWnd());
 }
 
 void CUOChildFrame::SendChartState(UINT id) {
@@ -183,7 +233,8 @@ void CUOChildFrame::OnUpdateMarketRangeCommand(CCmdUI* pCmdUI) {
     else if (FindMarketList(id) != nullptr)
         pCmdUI->Enable(HasBourseOfClass(id));
     else
-        pCmdUI->Enable(IndicatorGroupOf(id) != nullptr);
+        pCmdUI->Enable(IndicatorGroupOf(id) != nullptr || IsNamedIndicatorCommand(id) ||
+                       IsAddressCommand(id));
 }
 
 int CUOChildFrame::ApplyIndicatorOfGroup(const char* section) {

@@ -15,6 +15,7 @@
 #include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_test_support.h"
+#include "platform/base/processes.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/window_test_support.h"
@@ -211,6 +212,69 @@ TEST_F(IndicatorGroupTest, TheGroupsEntriesAreOfferedAndTheChosenFormulaIsDroppe
             EXPECT_EQ(reinterpret_cast<CExpression*>(Drops()[0].item), average->GetExpression());
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+class OperatorAddressTest : public MarketListTest {
+protected:
+    void SetUp() override {
+        MarketListTest::SetUp();
+        platform::SetShellOpener([this](const std::string& target) {
+            opened.push_back(target);
+            return true;
+        });
+    }
+    void TearDown() override {
+        platform::SetShellOpener(nullptr);
+        MarketListTest::TearDown();
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(OperatorAddressTest, OnlyWebAddressesOfTheSettingsOpenInTheBrowser) {
+    const struct {
+        UINT id;
+        const char* address;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {28795, "https://127.0.0.1/a", {"https://127.0.0.1/a"}},
+        {28800, "HTTP://127.0.0.1/b", {"HTTP://127.0.0.1/b"}},
+        {28801, "/bin/sh", {}},
+        {28802, "file:///etc/passwd", {}},
+        {28803, "", {}},
+    };
+    for (const auto& c : cases) {
+        opened.clear();
+        app.WriteProfileString("system", std::to_string(c.id).c_str(), c.address);
+        caller->SendMessage(WM_COMMAND, c.id, 0);
+        EXPECT_EQ(opened, c.opened) << c.id;
+    }
+}
+
+TEST_F(OperatorAddressTest, TheFeedbackAddressComesFromTheProgramsSettings) {
+    WriteTestFile("Setting\\Quillmere.ini", "[用户反馈]\r\n用户反馈=https://127.0.0.1/feedback\r\n");
+    caller->SendMessage(WM_COMMAND, 28793, 0);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://127.0.0.1/feedback"});
+}
+
+TEST_F(IndicatorGroupTest, TheChartToolBarsNamedIndicatorsApplyTheirColouredCandleFormula) {
+    auto* formula = new CExpression;
+    formula->name = "红绿灯";
+    formula->kind = 8;
+    auto* lights = new CExpValue(formula);
+    ASSERT_NE(AddFormula(GetPublicData()->m_formulaTable, "红绿灯", lights), nullptr);
+    ASSERT_NE(::OpenPageFrame(26201, 1), nullptr) << "the active page frame, whose chart takes the formula";
+    caller->SendMessage(WM_COMMAND, 29254, 0);
+    EXPECT_TRUE(Drops().empty()) << "no such formula: nothing";
+    caller->SendMessage(WM_COMMAND, 29253, 0);
+    RemoveFormula(GetPublicData()->m_formulaTable, "红绿灯", formula);
+    delete lights;
+    ASSERT_EQ(Drops().size(), 1u);
+    EXPECT_EQ(Drops()[0].kind, 0x1002u);
+    EXPECT_EQ(reinterpret_cast<CExpression*>(Drops()[0].item), formula);
 }
 
 } // namespace

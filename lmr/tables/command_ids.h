@@ -414,6 +414,9 @@
     X(kFirstChartStateCommand, 28782, "")                                                                    \
     X(kLastChartStateCommand, 28789, "")                                                                     \
     X(kLastMarketRangeCommand, 28792, "")                                                                    \
+    X(kFeedbackCommand, 28793, "发送反馈意见")                                                               \
+    X(kFirstAddressCommand, 28795, "")                                                                       \
+    X(kLastAddressCommand, 28825, "")                                                                        \
     X(kZoomOutDisplayCommand, 28773, "缩小显示")                                                             \
     X(kZoomInDisplayCommand, 28774, "放大显示")                                                              \
     /* Help. */                                                                                              \
