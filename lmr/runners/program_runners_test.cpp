@@ -4,6 +4,7 @@
 #include "lmr/runners/program_runners.h"
 
 #include "lmr/frame/main_menu_test_support.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/block_batch.h"
 #include "lmr/tools/blocks/block_cal_dlg.h"
@@ -12,7 +13,12 @@
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
 #include "lmr/tools/blocks/dlg_manager_block_set.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
+#include "lmr/views/view_cut_page.h"
 
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "common/stock/stock_lookup.h"
+#include "common/stock/stock_test_util.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/menu.h"
 
@@ -100,6 +106,28 @@ TEST_F(ProgramRunnersTest, TheBlockCommandsOpenTheirDialogs) {
         EXPECT_EQ(answers.Pending(), 0u) << c.id << " " << CommandCaption(c.id);
         EXPECT_TRUE(answers.Unanswered().empty()) << c.id;
     }
+}
+
+// A page that shows one instrument of the markets.
+class InstrumentPage : public CViewCutPage {
+public:
+    StockUserInfo* GetCurrentStock(int) override {
+        const CodeInfo key = MakeCode(0x1101, "600000");
+        return GetStockUserInfo(&key, FALSE);
+    }
+};
+
+TEST_F(ProgramRunnersTest, TheSelfSelectedToggleAddsThePagesInstrumentThenTakesItOut) {
+    RegisterDemoMarkets();
+    auto* shown = AddPage<InstrumentPage>();
+    ASSERT_NE(shown->GetStock(), nullptr);
+    const CString block = GetPublicData()->GetSelfBlockName();
+    for (bool held : {true, false, true}) {
+        EXPECT_EQ(frame->RunMenuCommand(kToggleSelfSelectedCommand, {CommandSource::Kind::Code, nullptr}),
+                  CommandResult::Taken);
+        EXPECT_EQ(GetPublicData()->BlockHasStock(block, shown->GetStock()) != 0, held);
+    }
+    FreeAllBourseInfo();
 }
 
 } // namespace
