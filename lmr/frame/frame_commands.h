@@ -24,6 +24,8 @@ std::span<const FrameCommand> MultiChartCommands();
 std::span<const FrameCommand> ChartCommands();
 // The calculator, the screen-annotation program and the left-hand menu's entries.
 std::span<const FrameCommand> ProgramCommands();
+// The pop-up of the Hong Kong market kinds.
+std::span<const FrameCommand> PopupMenuCommands();
 // A block filled from a text file of codes.
 std::span<const FrameCommand> BlockImportCommands();
 // The entry of the id among all families; null when the frame carries out no such command.

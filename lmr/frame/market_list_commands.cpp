@@ -5,6 +5,7 @@
 // page's current pane, and the operator's addresses open in the desktop's browser. An entry shows greyed
 // while it has nothing to open: a quote entry whose market class has no bourse, a chart-state entry without a
 // K-line page showing an instrument.
+#include "lmr/frame/popup_menus.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
@@ -16,7 +17,6 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "platform/base/processes.h"
-#include "platform/base/profile.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu.h"
@@ -25,7 +25,6 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <vector>
 
 namespace {
 
@@ -39,7 +38,6 @@ constexpr char kSelfSelectedListName[] = "自选商品";
 constexpr WPARAM kApplyFormulaDrag = 0x1002;
 constexpr BYTE kIndicatorFormulaKind = 1;
 constexpr BYTE kColouredCandleFormulaKind = 8;
-constexpr char kIndicatorGroupsFile[] = "TechList.ini";
 // The K-line pages, whose pane takes the chart states.
 constexpr int kKLineViewTypes[] = {4, 5};
 // The instrument the chart states leave alone: the market index shows no state of its own.
@@ -74,24 +72,14 @@ constexpr struct {
                           {kOverseasQuotesCommand, 0x5000},
                           {kForexQuotesCommand, 0x8000}};
 
-constexpr struct {
-    UINT id;
-    const char* section;
-} kIndicatorGroups[] = {{kTrendIndicatorsCommand, "趋势指标"},
-                        {kSwingIndicatorsCommand, "摆动指标"},
-                        {kVolumeIndicatorsCommand, "量仓指标"}};
-
 const MarketList* FindMarketList(UINT id) {
     const auto it = std::find_if(std::begin(kMarketLists), std::end(kMarketLists),
                                  [id](const MarketList& list) { return list.id == id; });
     return it != std::end(kMarketLists) ? &*it : nullptr;
 }
 
-const char* IndicatorGroupOf(UINT id) {
-    for (const auto& group : kIndicatorGroups)
-        if (group.id == id)
-            return group.section;
-    return nullptr;
+bool IsIndicatorGroupCommand(UINT id) {
+    return id >= kTrendIndicatorsCommand && id <= kVolumeIndicatorsCommand;
 }
 
 bool IsChartStateCommand(UINT id) {
@@ -121,26 +109,6 @@ CViewCutPage* KLinePageOf(CUOChildFrame* frame) {
 
 CString CodeText(const StockUserInfo& stock) {
     return CString(stock.code.code, static_cast<int>(strnlen(stock.code.code, sizeof(stock.code.code))));
-}
-
-struct IndicatorChoice {
-    CString text;
-    CString formula;
-};
-
-// The group's entries in file order: key, tab, formula name; keys without a formula are left out.
-std::vector<IndicatorChoice> ReadIndicatorGroup(const char* section) {
-    const CString file = GetUserPath(kUserPathSettings, 0) + kIndicatorGroupsFile;
-    std::vector<IndicatorChoice> choices;
-    std::vector<char> keys(32 * 1024, 0);
-    ::GetPrivateProfileString(section, nullptr, "", keys.data(), static_cast<DWORD>(keys.size()), file);
-    char value[256];
-    for (const char* key = keys.data(); *key != 0; key += std::strlen(key) + 1) {
-        ::GetPrivateProfileString(section, key, "", value, sizeof(value), file);
-        if (value[0] != 0)
-            choices.push_back({CString(key) + "\t" + value, value});
-    }
-    return choices;
 }
 
 bool IsNamedIndicatorCommand(UINT id) {
@@ -207,8 +175,8 @@ void CUOChildFrame::OpenListInReportPage(WORD market) {
 void CUOChildFrame::OnMarketRangeCommand(UINT id) {
     if (const MarketList* list = FindMarketList(id))
         OpenListInReportPage(list->market);
-    else if (const char* group = IndicatorGroupOf(id))
-        ApplyIndicatorOfGroup(group);
+    else if (IsIndicatorGroupCommand(id))
+        ApplyIndicatorOfGroup(id);
     else if (IsChartStateCommand(id))
         SendChartState(id);
     else if (IsNamedIndicatorCommand(id))
@@ -233,33 +201,32 @@ void CUOChildFrame::OnUpdateMarketRangeCommand(CCmdUI* pCmdUI) {
     else if (FindMarketList(id) != nullptr)
         pCmdUI->Enable(HasBourseOfClass(id));
     else
-        pCmdUI->Enable(IndicatorGroupOf(id) != nullptr || IsNamedIndicatorCommand(id) ||
-                       IsAddressCommand(id));
+        pCmdUI->Enable(IsIndicatorGroupCommand(id) || IsNamedIndicatorCommand(id) || IsAddressCommand(id));
 }
 
-int CUOChildFrame::ApplyIndicatorOfGroup(const char* section) {
-    const std::vector<IndicatorChoice> choices = ReadIndicatorGroup(section);
-    if (choices.empty())
-        return 0;
+int CUOChildFrame::ApplyIndicatorOfGroup(UINT command) {
     CMenu menu;
     menu.CreatePopupMenu();
-    for (size_t i = 0; i < choices.size(); ++i)
-        menu.AppendMenu(MF_STRING, static_cast<UINT_PTR>(i + 1), choices[i].text);
-    POINT cursor{};
-    ::GetCursorPos(&cursor);
-    const UINT chosen = static_cast<UINT>(
-        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, this));
+    BuildIndicatorMenu(&menu, command);
+    UINT chosen = 0;
+    if (menu.GetMenuItemCount() > 0) {
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        chosen = static_cast<UINT>(
+            menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, this));
+    }
+    CString text;
+    if (chosen != 0)
+        menu.GetMenuString(chosen, text, MF_BYCOMMAND);
     menu.DestroyMenu();
-    if (chosen < 1 || chosen > choices.size())
+    // The item reads the entry's key, a tab and the formula's name.
+    const int tab = text.Find('\t');
+    if (tab < 0)
         return 0;
-    CExpression* formula = GetPublicData()->FindFormula(choices[chosen - 1].formula, kIndicatorFormulaKind);
+    CExpression* formula = GetPublicData()->FindFormula(text.Mid(tab + 1), kIndicatorFormulaKind);
     if (formula == nullptr)
         return 0;
     OpenCodeInNewFrame(nullptr);
-    CPageFrameBase* active = GetActiveChildFrame();
-    if (active == nullptr)
-        return 0;
-    active->SendMessage(messages::CompileDragDataMessage(), kApplyFormulaDrag,
-                        reinterpret_cast<LPARAM>(formula));
+    ApplyToActiveChart(formula);
     return 1;
 }

@@ -246,9 +246,9 @@ public:
     // The frame's instrument on the technical-analysis page of the default page frame; that page, or
     // null when none opened. The page's instrument when a page is given.
     CViewCutPage* OpenCodeInNewFrame(CViewCutPage* page);
-    // The formulas of an indicator group offered at the cursor; the chosen one applied to the chart
-    // of the default page frame. 1 when one was applied.
-    int ApplyIndicatorOfGroup(const char* section);
+    // The formulas of the indicator group of the tool command offered at the cursor; the chosen one
+    // applied to the chart of the default page frame. 1 when one was applied.
+    int ApplyIndicatorOfGroup(UINT command);
 
     // The chart period of a period command (29844-29853, 29907-29912) applied to what the frame
     // shows; 0 for any other command.
