@@ -87,11 +87,16 @@ int MinuteIndexToTime(CTime& time, WORD market, int index, BOOL clampToEnd) {
     const MarketKindEntry* kind = GetMarketTypeEntry(market);
     const LONG date = GetBourseInfo(market)->tradeDate;
     const CTime base = MakeClampedTime(date / 10000, date / 100 % 100, date % 100, clock / 60, clock % 60, 0);
-    const int days = NightSessionDays(market, kind->periods, clock, base.GetDayOfWeek() == kFriday);
-    time = days ? CTime(base.GetYear(), base.GetMonth(), base.GetDay() + days, base.GetHour(),
-                        base.GetMinute(), 0)
-                : base;
+    time = SessionCalendarTime(market, kind->periods, base);
     return 1;
+}
+
+CTime SessionCalendarTime(WORD market, const TradingPeriod* periods, const CTime& onTradingDate) {
+    const int clock = onTradingDate.GetHour() * 60 + onTradingDate.GetMinute();
+    const int days = NightSessionDays(market, periods, clock, onTradingDate.GetDayOfWeek() == kFriday);
+    return days ? CTime(onTradingDate.GetYear(), onTradingDate.GetMonth(), onTradingDate.GetDay() + days,
+                        onTradingDate.GetHour(), onTradingDate.GetMinute(), 0)
+                : onTradingDate;
 }
 
 int ClockTimeToMinuteIndex(WORD market, int hhmm) {

@@ -1,6 +1,7 @@
 #pragma once
 // The minute axis of a trading day: index 0 is the first minute of the first trading period, the
 // last index the end of the last one, across the midday break and, for night trading, midnight.
+#include "common/stock/bourse_info.h"
 #include "platform/base/win_time.h"
 #include "platform/base/win_types.h"
 
@@ -18,6 +19,11 @@ int ClockMinuteToIndex(WORD market, int minute);
 // The clock minute of an index, not past the afternoon's close; *nextDay becomes 1 when the first
 // period ends at midnight and the index lies beyond it.
 int IndexToClockMinute(WORD market, int index, int* nextDay = nullptr);
+// The calendar time of a clock time of the trading day's sessions given on the trading date: the
+// markets that trade at night start their day the evening before, so the minutes before the first
+// session's open lie on the next day (from a Friday, the Monday for the night-trading groups).
+// periods are the market kind's sessions.
+CTime SessionCalendarTime(WORD market, const TradingPeriod* periods, const CTime& onTradingDate);
 // A local time with out-of-range fields replaced: day and month 1, year the current one, hour and
 // minute modulo 24 and 60 (0 when negative).
 CTime MakeClampedTime(int year, int month, int day, int hour, int minute, int second);

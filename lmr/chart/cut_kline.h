@@ -174,6 +174,8 @@ public:
     void ReadGridLineSetting();
     void ReadTimeLineSetting();
     void RemoveOverlayFigures();
+    // Tells the figures which of them show K-line bars: the first figure and the first further one.
+    void RefreshOverlayMarks();
     int SetSubChartCount(int n);
 
     // Tips, the shared vertical zoom and small queries.

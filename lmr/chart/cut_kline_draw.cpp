@@ -146,11 +146,20 @@ void CCutTechAnalysis::DrawTimeAxis(CDC* dc) {
         const int wt = TextWidth(dc, "00:00");
         const float barWidth = main->GetBarWidth();
         const int step = std::max(barWidth > 0 ? static_cast<int>(w5 / barWidth) : 1, 1);
-        const int end = main->GetVisibleEnd();
+        int first = main->GetFirstVisible();
+        int end = main->GetVisibleEnd();
+        // Bars dragged or zoomed off the left edge move the labels with them.
+        const CDragObjManager* mainGroup = GetFirstGroup();
+        const auto* leading =
+            dynamic_cast<const CDrawTechKLine*>(mainGroup != nullptr ? mainGroup->GetFirstObject() : nullptr);
+        if (leading != nullptr && leading->shiftBars != 0) {
+            first += leading->shiftBars;
+            end = leading->GetVisibleCount() + main->GetFirstVisible();
+        }
         const int rightLimit = strip.right - lb.right -
                                static_cast<int>(m_pLastFigure->GetBarWidth() * m_pLastFigure->shiftBars);
         int last = -1;
-        for (int i = main->GetFirstVisible(); i < end;) {
+        for (int i = first; i < end;) {
             CString text;
             const int at = GetAxisLabel(i, &text);
             if (at < 0)

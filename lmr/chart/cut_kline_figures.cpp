@@ -186,6 +186,30 @@ void CCutTechAnalysis::RemoveOverlayFigures() {
             overlays.push_back(figure);
     for (CDrawTechKLine* figure : overlays)
         DeleteFigure(static_cast<int>(figure->GetObjectID()), 0);
+    RefreshOverlayMarks();
+}
+
+void CCutTechAnalysis::RefreshOverlayMarks() {
+    const auto showsBars = [](CDrawTechKLine* figure) {
+        const CTechAnalysisObj* indicator = figure->GetIndicator();
+        return indicator != nullptr && indicator->IsChartType(-1);
+    };
+    const std::vector<CDrawTechKLine*> figures = KLineFigures();
+    if (figures.empty())
+        return;
+    CDrawTechKLine* first = figures.front();
+    if (showsBars(first))
+        first->firstKLineMark = 1;
+    else
+        first->furtherKLineMark = 0;
+    bool furtherFound = false;
+    for (size_t i = 1; i < figures.size(); ++i) {
+        const bool marked = !furtherFound && showsBars(figures[i]);
+        figures[i]->furtherKLineMark = marked ? 1 : 0;
+        furtherFound = furtherFound || marked;
+    }
+    if (!furtherFound)
+        first->firstKLineMark = 0;
 }
 
 int CCutTechAnalysis::GetIndicatorList(int, CString* text) {

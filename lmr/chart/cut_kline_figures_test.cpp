@@ -113,4 +113,24 @@ TEST_F(KLineFiguresTest, ReleasingTheLinesReachesEveryFigure) {
     EXPECT_TRUE(Macd()->GetLineHost()->lines.empty());
 }
 
+TEST_F(KLineFiguresTest, TheKLineMarksTellTheFirstFigureAndTheFirstFurtherOneThatShowBars) {
+    MakePane();
+    pane->RefreshOverlayMarks();
+    EXPECT_EQ(0, Main()->firstKLineMark) << "no further figure shows bars";
+    auto* other = new OverlayStockData(pane.get(), 0, &stock->code);
+    pane->m_arData.push_back(other);
+    CDrawTechKLine* overlay = pane->AddFigure("KLINE", other, 0, FALSE, FALSE, FALSE, nullptr);
+    ASSERT_NE(nullptr, overlay);
+    CDrawTechKLine* second = pane->AddFigure("KLINE", other, 0, FALSE, FALSE, FALSE, nullptr);
+    ASSERT_NE(nullptr, second);
+    second->furtherKLineMark = 1;
+    pane->RefreshOverlayMarks();
+    EXPECT_EQ(1, Main()->firstKLineMark);
+    EXPECT_EQ(1, overlay->furtherKLineMark);
+    EXPECT_EQ(0, second->furtherKLineMark) << "only the first further figure";
+    EXPECT_EQ(0, Volume()->furtherKLineMark);
+    pane->RemoveOverlayFigures();
+    EXPECT_EQ(0, Main()->firstKLineMark) << "the overlays went";
+}
+
 } // namespace

@@ -165,12 +165,15 @@ void CCutTechAnalysis::SyncFirstVisible() {
     int first = main->GetFirstVisible();
     const int total = m_pMainData->GetCount();
     const int c = m_nCursorIndex;
+    // With no cursor, or one inside the newest screenful, a window not placed yet shows the newest
+    // bars and one the user placed stays; a cursor further back always keeps the window. Restoring
+    // a maximised group shows the newest bars again.
     if (fit < total && (c == -1 || (c < total && total - c < fit))) {
-        // A cursor inside the newest screenful, or none, shows the newest bars.
-        first = total - fit;
+        if (first == -1 || c == -1)
+            first = total - fit;
+        if (m_bInDoubleClick)
+            first = total - fit;
     }
-    if (m_bInDoubleClick)
-        first = std::max(total - fit, 0);
     for (CDrawTechKLine* figure : KLineFigures())
         figure->SetFirstVisible(nullptr, first, TRUE);
 }

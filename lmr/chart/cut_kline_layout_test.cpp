@@ -187,15 +187,27 @@ TEST_F(KLineLayoutTest, ALayoutShowsTheNewestBarsUnlessTheCursorStandsBack) {
     const struct {
         int cursor;
         int startFirst;
+        int inDoubleClick;
         int first;
-    } cases[] = {{-1, 10, 1000 - fit}, {998, 10, 1000 - fit}, {100, 50, 50}};
+    } cases[] = {
+        {-1, 10, 0, 1000 - fit},
+        // A cursor among the newest bars keeps the window it stands in.
+        {998, 1000 - fit, 0, 1000 - fit},
+        {998, 10, 0, 10},
+        {998, 10, 1, 1000 - fit},
+        // A cursor further back keeps the window, even on a restore.
+        {100, 50, 0, 50},
+        {100, 50, 1, 50},
+    };
     for (const auto& c : cases) {
         for (CDrawTechKLine* figure : {main})
             figure->SetFirstVisible(nullptr, c.startFirst, TRUE);
         pane->m_nCursorIndex = c.cursor;
+        pane->m_bInDoubleClick = c.inDoubleClick;
         pane->ArrangeFigures(RECT{0, 0, 800, 600}, &view, 0);
-        EXPECT_EQ(c.first, main->GetFirstVisible()) << "cursor " << c.cursor;
+        EXPECT_EQ(c.first, main->GetFirstVisible()) << "cursor " << c.cursor << " from " << c.startFirst;
     }
+    pane->m_bInDoubleClick = 0;
 }
 
 TEST_F(KLineLayoutTest, AxisLabelsFollowThePeriod) {

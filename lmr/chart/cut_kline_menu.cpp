@@ -237,6 +237,7 @@ int CCutTechAnalysis::DeleteRightClickedFigure() {
     InitLayout(0);
     ArrangeFigures(m_rect, m_view, 0);
     // FIXME: the indicator texts and the group heights are stored once the pane keeps them.
+    RefreshOverlayMarks();
     return 1;
 }
 

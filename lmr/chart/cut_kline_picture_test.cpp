@@ -205,4 +205,36 @@ TEST_F(KLinePanePictureTest, WithoutAServerTheLocalStoreAnswersAndNothingIsSaved
     EXPECT_EQ(before, StoredBytes());
 }
 
+TEST_F(KLinePanePictureTest, BarsShiftedOffTheMainGroupsLeftEdgeTakeTheirTimeLabelsWithThem) {
+    auto pane = MakePane(bank, 6, 3, RECT{0, 0, kPaneWidth, kPaneHeight});
+    Answer(*pane, bank, std::vector<StockDay>(history.end() - 400, history.end()),
+           {.newest = 1704412800, .period = 6});
+    pane->ArrangeFigures(RECT{0, 0, kPaneWidth, kPaneHeight}, &view, 0);
+    CDrawTechKLine* main = pane->m_pMainFigure;
+    ASSERT_EQ(main, pane->GetFirstGroup()->GetFirstObject());
+    const int first = main->GetFirstVisible();
+    CString text;
+    const int unshifted = pane->GetAxisLabel(first, &text);
+    ASSERT_GE(unshifted, first);
+    // Shifted past the first label, the axis starts with the next one.
+    main->shiftBars = unshifted - first + 1;
+    const int shifted = pane->GetAxisLabel(first + main->shiftBars, &text);
+    ASSERT_GT(shifted, unshifted);
+    ChartCanvas canvas(kPaneWidth, kPaneHeight, kPanePaper);
+    pane->Draw(&canvas.dc, &view);
+    main->shiftBars = 0;
+
+    const CRect last = RectOf(pane->m_pLastFigure);
+    const CRect margins = pane->m_pLastFigure->GetGraphics()->GetAxisMargins();
+    const int tickRow = last.bottom - margins.bottom + 1 + 2;
+    std::vector<int> ticks;
+    for (int at = last.left + margins.left; at < last.right - margins.right; ++at) {
+        if (canvas.At(at, tickRow) == kAxisTick)
+            ticks.push_back(at);
+    }
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(static_cast<int>(main->GetBarX(shifted)), ticks.front());
+    EXPECT_NE(kAxisTick, canvas.At(static_cast<int>(main->GetBarX(unshifted)), tickRow));
+}
+
 } // namespace

@@ -290,6 +290,10 @@ public:
     int overlayScale = 0;
     // The width the pane's button rows take on the title strip.
     int titleIndent = 0;
+    // Set by the pane after its figures or overlays change: this is the pane's first figure and
+    // shows K-line bars beside a further one, or the first further figure that shows them.
+    BYTE firstKLineMark = 0;
+    BYTE furtherKLineMark = 0;
     IntervalRecord interval;
     // The pane's calendar of the bars; not owned, null without a pane.
     KLineCalendar* calendar = nullptr;

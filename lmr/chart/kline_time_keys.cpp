@@ -1,5 +1,7 @@
 #include "lmr/chart/kline_time_keys.h"
 
+#include "common/stock/minute_axis.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -166,8 +168,15 @@ DWORD TradingOffsetToTime(DWORD date, int offset, const MarketKindEntry* entry) 
     });
     if (minuteOfDay < 0)
         return 0;
-    return MakeMinuteKey(static_cast<int>(date / 10000), static_cast<int>(date / 100 % 100),
-                         static_cast<int>(date % 100), minuteOfDay / 60, minuteOfDay % 60);
+    const int year = static_cast<int>(date / 10000);
+    const int month = static_cast<int>(date / 100 % 100);
+    const int day = static_cast<int>(date % 100);
+    const CTime onDate(year, month, day, minuteOfDay / 60, minuteOfDay % 60, 0);
+    // A night session's minutes lie on another calendar day than the trading date.
+    const CTime moved = SessionCalendarTime(entry->market, entry->periods, onDate);
+    if (moved == onDate)
+        return MakeMinuteKey(year, month, day, minuteOfDay / 60, minuteOfDay % 60);
+    return MakeMinuteKeyOfTime(moved.GetTime());
 }
 
 int TradingMinuteAt(int count, int offset, const MarketKindEntry* entry) {

@@ -121,6 +121,25 @@ TEST(KLineTimeKeys, SessionOffsets) {
     EXPECT_EQ(3403051455u, TradingOffsetToTime(20240305, 235, &kAShares));
     EXPECT_EQ(3403051500u, TradingOffsetToTime(20240305, 999, &kAShares));
     EXPECT_EQ(0u, TradingOffsetToTime(20240305, 10, nullptr));
+    // A night market's trading day starts the evening of its date: 21:00 to 02:30, then the day.
+    MarketKindEntry night = Sessions({{1260, 150}, {540, 615}, {630, 690}, {810, 900}}, 555);
+    const struct {
+        WORD market;
+        DWORD date;
+        int offset;
+        DWORD key;
+    } nights[] = {
+        {0x4101, 20240304, 0, 3403042100u},
+        {0x4101, 20240304, 200, 3403050020u},
+        {0x4101, 20240304, 360, 3403050930u},
+        // From a Friday evening the night-trading groups' day session is the Monday's.
+        {0x5901, 20240308, 420, 3403111045u},
+    };
+    for (const auto& n : nights) {
+        night.market = n.market;
+        EXPECT_EQ(n.key, TradingOffsetToTime(n.date, n.offset, &night))
+            << std::hex << n.market << std::dec << " " << n.offset;
+    }
     EXPECT_EQ(575, TradingMinuteAt(1, 5, &kAShares));
     EXPECT_EQ(785, TradingMinuteAt(1, 125, &kAShares));
     EXPECT_EQ(900, TradingMinuteAt(1, 500, &kAShares));

@@ -312,7 +312,8 @@ TEST_F(QuotePageRoadTest, OnlineTheNewestBarFollowsThePushedQuotes) {
     EXPECT_GE(bar.high, bar.close);
 }
 
-TEST_F(QuotePageRoadTest, OnTheKLinePageTheKeysMoveTheCrossHideTheMainIndicatorsAndStepInstruments) {
+TEST_F(QuotePageRoadTest,
+       OnTheKLinePageTheKeysMoveTheCrossHideAndRestoreTheMainIndicatorsAndStepInstruments) {
     UseFakeClock();
     ASSERT_NO_FATAL_FAILURE(Start());
     StockUserInfo* first = DefaultStartStock();
@@ -344,6 +345,9 @@ TEST_F(QuotePageRoadTest, OnTheKLinePageTheKeysMoveTheCrossHideTheMainIndicators
     PressKey(VK_TAB);
     RunUntilIdle();
     EXPECT_EQ(groups().find("KLINE,"), std::string::npos) << "Tab hides the main chart's indicators";
+    PressKey(VK_TAB);
+    RunUntilIdle();
+    EXPECT_NE(groups().find("KLINE,MA"), std::string::npos) << "a second Tab brings them back: " << groups();
 
     PressKey(VK_NEXT);
     ASSERT_TRUE(RunUntil([&] {

@@ -10,8 +10,8 @@
 
 namespace frame_testing {
 
-// The test's program folder set up as the program ships: its settings, its layouts and the formula
-// library, and the folder the program runs in.
+// The test's program folder set up as the program ships: its settings, its layouts, the formula
+// library with the formulas written at build time, and the folder the program runs in.
 inline void UseShippedProgramFolder() {
     namespace fs = std::filesystem;
     using platform::testing::InProgramFolder;
@@ -20,6 +20,8 @@ inline void UseShippedProgramFolder() {
     CUOChildFrame::ResetOncePerProcess();
     fs::copy(LMR_RUNTIME_DIR "/Setting", InProgramFolder("Setting"), fs::copy_options::recursive);
     fs::copy(LMR_RUNTIME_DIR "/SelfDir", InProgramFolder("SelfDir"), fs::copy_options::recursive);
+    fs::copy(LMR_SHIPPED_FORMULAS_DIR, InProgramFolder("Setting"),
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
     fs::copy_file(FORMIX_MODULE_PATH, InProgramFolder("Formix.so"));
 }
 

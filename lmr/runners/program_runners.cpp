@@ -2,9 +2,11 @@
 
 #include "lmr/runners/block_runners.h"
 
+#include "lmr/chart/cut_kline.h"
 #include "lmr/grid/dlg_broker_list.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/dlg_sel_stock.h"
+#include "lmr/tools/dialogs/dlg_go_to_schedule_time.h"
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/ui/dlg_index_user_def.h"
 #include "lmr/views/page_frame_base.h"
@@ -27,6 +29,18 @@ CommandResult ChooseInstrument(const CommandContext& context, WORD mode) {
     if (mode == CDlgSelStock::SEL_OVERLAY)
         dialog.marketWord = stock != nullptr ? MarketClassOf(stock->code.market) : 0;
     return dialog.DoModal() == IDCANCEL ? CommandResult::Cancelled : CommandResult::Taken;
+}
+
+// "转到指定时间...": the K-line of the active page frame's current page jumps to the moment picked.
+CommandResult GoToTime(const CommandContext& context) {
+    CDlgGoToScheduleTime dialog(context.frame);
+    if (dialog.DoModal() != IDOK)
+        return CommandResult::Cancelled;
+    CPageFrameBase* active = GetActiveChildFrame();
+    CViewCutPage* page = active != nullptr ? active->GetCurrentPage() : nullptr;
+    if (auto* pane = page != nullptr ? dynamic_cast<CCutTechAnalysis*>(page->GetCurrentCut()) : nullptr)
+        pane->SearchTime(dialog.m_dwTime);
+    return CommandResult::Taken;
 }
 
 } // namespace
@@ -52,6 +66,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
         brokers->ShowDialogWindow(SW_SHOW);
         return CommandResult::Taken;
     });
+    runners.Add(kGoToTimeCommand, GoToTime);
     RegisterBlockRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {

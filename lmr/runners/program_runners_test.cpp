@@ -3,6 +3,7 @@
 // prints each command that nothing carries out yet. The set's registrations go with it.
 #include "lmr/runners/program_runners.h"
 
+#include "lmr/chart/cut_kline.h"
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -13,7 +14,11 @@
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
 #include "lmr/tools/blocks/dlg_manager_block_set.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
+#include "lmr/tools/dialogs/dlg_go_to_schedule_time.h"
 #include "lmr/views/view_cut_page.h"
+
+#include "platform/backend/headless_testing.h"
+#include "platform/testing/fake_clock.h"
 
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
@@ -72,7 +77,8 @@ TEST_F(ProgramRunnersTest, TheCommandsOfTheProgramsWindowsAreEnabled) {
     main_menu_testing::VisitCommands(Bar(), [&](CMenu* popup, int position, UINT id) {
         enabled[id] = !(popup->GetMenuState(static_cast<UINT>(position), MF_BYPOSITION) & MF_GRAYED);
     });
-    for (UINT id : {kChooseInstrumentCommand, kOverlayInstrumentCommand, kTipOfTheDayCommand})
+    for (UINT id :
+         {kChooseInstrumentCommand, kOverlayInstrumentCommand, kTipOfTheDayCommand, kGoToTimeCommand})
         EXPECT_TRUE(enabled[id]) << id << " " << CommandCaption(id);
 }
 
@@ -106,6 +112,39 @@ TEST_F(ProgramRunnersTest, TheBlockCommandsOpenTheirDialogs) {
         EXPECT_EQ(answers.Pending(), 0u) << c.id << " " << CommandCaption(c.id);
         EXPECT_TRUE(answers.Unanswered().empty()) << c.id;
     }
+}
+
+TEST_F(ProgramRunnersTest, GoToTimeHandsTheMomentPickedToTheCurrentPagesKLine) {
+    // Monday 2 March 2026, 09:30: a year back is 2 March 2025 at the same time.
+    platform::testing::FakeClock clock;
+    CCutTechAnalysis pane;
+    page->SetCurrentCut(&pane);
+    {
+        platform::testing::ModalAnswers answers;
+        answers.Return(platform::ModalKind::Dialog, IDCANCEL, CDlgGoToScheduleTime::kTemplateId);
+        EXPECT_EQ(frame->RunMenuCommand(kGoToTimeCommand, {CommandSource::Kind::Menu, nullptr}),
+                  CommandResult::Cancelled);
+        EXPECT_EQ(pane.m_bTimeSearch, 0) << "a cancelled pick searches nothing";
+    }
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [](HWND dialog) {
+            ::SetFocus(::GetDlgItem(dialog, CDlgGoToScheduleTime::kDatePicker));
+            platform::testing::PressKey(VK_DOWN);
+            HWND ok = ::GetDlgItem(dialog, IDOK);
+            RECT size{};
+            ::GetClientRect(ok, &size);
+            platform::testing::Click(ok, {size.right / 2, size.bottom / 2});
+        },
+        IDCANCEL, CDlgGoToScheduleTime::kTemplateId);
+    EXPECT_EQ(frame->RunMenuCommand(kGoToTimeCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::Taken);
+    EXPECT_TRUE(answers.Unanswered().empty());
+    // A pane without figures keeps the search open with the time it was given.
+    EXPECT_EQ(pane.m_bTimeSearch, 1);
+    EXPECT_EQ(pane.m_dwSearchTime, 3503020930u);
+    page->SetCurrentCut(nullptr);
 }
 
 // A page that shows one instrument of the markets.

@@ -1,6 +1,15 @@
-// Leaks the sanitizer's check at exit leaves out: caches that the libraries we draw with keep for
-// the life of the process. Fontconfig keeps its configuration so; every program that draws text
-// would otherwise end with a leak report.
+// How the sanitizer's check at exit runs, and the leaks it leaves out.
+
+// The runtime of our compiler takes some dynamic thread-local blocks of glibc for blocks with an old
+// header and reads a length from before them; the leak check at exit then dies now and then with
+// "Tracer caught signal 11" though nothing leaked. Thread-local blocks are still reached through the
+// thread's own control block, which the check scans.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
+// Caches that the libraries we draw with keep for the life of the process. Fontconfig keeps its
+// configuration so; every program that draws text would otherwise end with a leak report.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
