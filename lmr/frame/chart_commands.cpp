@@ -6,6 +6,7 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/formula/express_request.h"

@@ -1,5 +1,5 @@
 // The market lists and indicator menus of the frame range as a user gives them from the menus.
-#include "lmr/frame/marvane_doc.h"
+#include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
@@ -100,19 +100,6 @@ protected:
             main->DestroyWindow();
         WindowTest::TearDown();
     }
-    void AddTemplate(int pageId, CRuntimeClass* frameClass, CRuntimeClass* viewClass) {
-        auto* pageTemplate = new CUOMultiDocTemplate(0, RUNTIME_CLASS(CMarvaneDoc), frameClass, viewClass);
-        app.AddDocTemplate(pageTemplate);
-        app.GetUODocManager()->RegisterTemplate(pageId, pageTemplate);
-    }
-    int Documents(int pageId) {
-        int count = 0;
-        CUOMultiDocTemplate* pageTemplate = app.GetUODocManager()->FindTemplate(pageId);
-        for (POSITION pos = pageTemplate->GetFirstDocPosition(); pos != nullptr;
-             pageTemplate->GetNextDoc(pos))
-            ++count;
-        return count;
-    }
     // 1 enabled, 0 greyed, -1 left alone.
     int Enabled(UINT id) {
         EnableState state(id);
@@ -143,7 +130,7 @@ TEST_F(MarketListTest, EachQuoteEntryOpensItsMarketInTheOneQuoteReportPage) {
         EXPECT_EQ(record.code.market, c.market) << c.id;
         EXPECT_EQ(record.GetName(), CString()) << c.id;
     }
-    EXPECT_EQ(Documents(26201), 1) << "found again, not opened anew";
+    EXPECT_EQ(frame_testing::CountPageDocuments(app, 26201), 1) << "found again, not opened anew";
 }
 
 TEST_F(MarketListTest, TheSelfSelectedListIsNamedAndFlaggedAsSuch) {

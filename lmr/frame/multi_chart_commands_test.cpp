@@ -17,22 +17,12 @@
 
 namespace {
 
-class LayoutCommandPage : public CViewCutPage {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND)
-            commands.push_back(LOWORD(wParam));
-        return CViewCutPage::WindowProc(message, wParam, lParam);
-    }
-    std::vector<UINT> commands;
-};
-
 class MultiChartLayoutTest
     : public frame_testing::PageFrameTest<main_frame_testing::StayingMainFrame, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        page = AddPage<LayoutCommandPage>();
+        page = AddPage<frame_testing::CommandLogPage>();
         main->MDIActivate(frame);
         GetPublicData()->InitDefaults();
         for (int key : {26187, 26196})
@@ -45,7 +35,7 @@ protected:
         PageFrameTest::TearDown();
     }
 
-    LayoutCommandPage* page = nullptr;
+    frame_testing::CommandLogPage* page = nullptr;
     std::vector<std::pair<ZovSettingProperty*, CString>> kept;
 };
 

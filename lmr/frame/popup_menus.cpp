@@ -2,6 +2,7 @@
 
 #include "lmr/frame/frame_commands.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/page_frame_base.h"
 
 #include "common/config/user_path.h"
 #include "common/stock/bourse_info.h"

@@ -20,22 +20,12 @@ namespace {
 
 constexpr short kBackgroundColour = 4;
 
-class StyleCommandPage : public CViewCutPage {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND)
-            commands.push_back(LOWORD(wParam));
-        return CViewCutPage::WindowProc(message, wParam, lParam);
-    }
-    std::vector<UINT> commands;
-};
-
 class StyleCommandTest
     : public frame_testing::PageFrameTest<main_frame_testing::StayingMainFrame, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        page = AddPage<StyleCommandPage>();
+        page = AddPage<frame_testing::CommandLogPage>();
         GetPublicData()->InitDefaults();
         background = GetPublicData()->GetColorProperty(kBackgroundColour);
         ASSERT_NE(background, nullptr);
@@ -60,7 +50,7 @@ protected:
     const int scheme = g_colorScheme;
     ColorProperty* background = nullptr;
     ColorProperty kept;
-    StyleCommandPage* page = nullptr;
+    frame_testing::CommandLogPage* page = nullptr;
     ModalAnswers answers;
 };
 
