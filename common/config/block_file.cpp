@@ -8,6 +8,7 @@
 #include "platform/base/locked_rewrite.h"
 #include "platform/base/native_path.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <memory>
@@ -251,6 +252,30 @@ BlockAppendResult AppendBlockCodes(LPCSTR lpszName, const std::vector<CodeInfo>&
     if (!written && result == BlockAppendResult::Appended)
         return BlockAppendResult::Refused;
     return result;
+}
+
+bool RemoveBlockCodes(std::string& bytes, const std::vector<CodeInfo>& removed) {
+    const ParsedBlockFile parsed = ParseBlockFile(bytes);
+    if (parsed.format == BlockFileFormat::Unknown || parsed.format == BlockFileFormat::Legacy12)
+        return false;
+    std::vector<CodeInfo> kept;
+    for (const BlockFileEntry& entry : parsed.entries)
+        if (std::find(removed.begin(), removed.end(), entry.code) == removed.end())
+            kept.push_back(entry.code);
+    bytes = serialiseBlock(kept);
+    return true;
+}
+
+bool RemoveBlockFileCodes(LPCSTR lpszName, const std::vector<CodeInfo>& removed) {
+    const CString path = GetBlockFilePath(lpszName);
+    if (path.IsEmpty())
+        return false;
+    const std::string nativePath = platform::NativePath(static_cast<LPCSTR>(path));
+    platform::FileStamp stamp;
+    if (!platform::ReadFileStamp(nativePath, stamp))
+        return false;
+    return platform::RewriteFileLocked(
+        nativePath, [&](std::string& content) { return RemoveBlockCodes(content, removed); });
 }
 
 void* GlobalBuffer::Alloc(int nBytes) {

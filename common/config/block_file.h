@@ -72,6 +72,14 @@ enum class BlockAppendResult { Appended, Missing, Refused };
 // than 4 bytes starts anew with the header; a file of another layout is refused.
 BlockAppendResult AppendBlockCodes(LPCSTR lpszName, const std::vector<CodeInfo>& codes, bool bCreate);
 
+// The block's bytes without the keys given (all 8 bytes compared), the others kept in order in the
+// current layout, including keys the code tables do not know. False, the bytes left alone, for a file
+// of no known layout and for the legacy layout, whose keys carry no market.
+bool RemoveBlockCodes(std::string& bytes, const std::vector<CodeInfo>& removed);
+// Takes the keys out of the block's file in one locked rewrite; false for a refused name, a missing
+// file or a layout RemoveBlockCodes refuses.
+bool RemoveBlockFileCodes(LPCSTR lpszName, const std::vector<CodeInfo>& removed);
+
 using StockInfoArray = CArray<StockUserInfo*, StockUserInfo*>;
 
 // One handle of movable, zero-initialised global memory carrying raw block contents.

@@ -201,3 +201,36 @@ TEST_F(BlockFileTest, BlocksHoldingAnInstrument) {
     EXPECT_EQ(m_wanke, (*first)[0]->code);
     EXPECT_EQ(nullptr, GetFirstBlockStocks("行业", m_unknown));
 }
+
+TEST(BlockFileRemoveTest, RemovingKeepsEveryOtherKeyOfTheFile) {
+    const CodeInfo a = MakeCode(0x1101, "600000");
+    const CodeInfo b = MakeCode(0x1201, "000002");
+    const CodeInfo unknown = MakeCode(0x1101, "699999");
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool taken;
+        std::string after;
+    } cases[] = {
+        {"current", blockBytes(888, {a, unknown, b, a}), true, blockBytes(888, {unknown, b})},
+        {"nothing of it", blockBytes(888, {b}), true, blockBytes(888, {b})},
+        {"self text", "self\r\n1101.600000=浦发\r\n1201.000002=万科\r\n", true, blockBytes(888, {b})},
+        {"legacy", blockBytes(165, {}, legacyRecord("600000")), false,
+         blockBytes(165, {}, legacyRecord("600000"))},
+        {"unknown layout", blockBytes(777, {a}), false, blockBytes(777, {a})},
+        {"empty", std::string(), false, std::string()},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = c.bytes;
+        EXPECT_EQ(RemoveBlockCodes(bytes, {a}), c.taken) << c.what;
+        EXPECT_EQ(bytes, c.after) << c.what;
+    }
+}
+
+TEST_F(BlockFileTest, RemovingFromTheFileKeepsCodesTheTablesDoNotKnow) {
+    put("mine.blk", blockBytes(888, {m_pufa, m_unknown, m_wanke}));
+    EXPECT_TRUE(RemoveBlockFileCodes("mine", {m_wanke}));
+    EXPECT_EQ(blockBytes(888, {m_pufa, m_unknown}), get("mine.blk"));
+    EXPECT_FALSE(RemoveBlockFileCodes("missing", {m_wanke}));
+    EXPECT_FALSE(std::filesystem::exists(m_folder + "missing.blk"));
+}

@@ -1,6 +1,6 @@
 #include "lmr/chart/price_alarms.h"
 
-#include "lmr/settings/public_data.h"
+#include "common/config/user_path.h"
 
 namespace {
 
@@ -16,8 +16,9 @@ void SetPriceAlarmService(PriceAlarmService* service) {
     g_alarmService = service;
 }
 
+// The "Setting" folder is the program folder's own, the same file the program folder would name.
 CString PriceAlarmFilePath() {
-    return GetModuleDir() + "Setting\\HqAlarm.Dat";
+    return GetUserPath(kUserPathSettings, 0) + "HqAlarm.Dat";
 }
 
 void SaveAlarms() {

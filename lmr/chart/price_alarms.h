@@ -13,14 +13,19 @@
 #pragma pack(push, 1)
 struct HqAlarmStockPriData {
     CodeInfo code;
+    // The up-break and down-break prices; 0 for none.
     double firstLimit;
     double secondLimit;
-    BYTE unused[16];
+    // The rise and fall in percent that fire; 0 for none.
+    double riseRate;
+    double fallRate;
     // The alert price in thousandths, twice.
     int firstPrice;
     int secondPrice;
+    // The total volume of the last quote evaluated, -1 for a new record; the second is spare.
     int firstSpare;
     int secondSpare;
+    // 1 while the alarm is on; firing clears it.
     BYTE active;
     // The id of the alert line that made the record.
     LONGLONG alarmId;

@@ -411,6 +411,12 @@ private:
                         std::vector<int>* lengths, int mode);
     // A stock selection for the library: 1 when the run started.
     LRESULT StartSelection(const StockPickRequest* request);
+    // "Compile Data" 40 to 44 and 47: the price-alarm list and settings sheet made and shown, and the
+    // quotes of the armed alarms asked for.
+    LRESULT OnAlarmWindowData(WPARAM kind, LPARAM data);
+    void RequestAlarmQuotes();
+    // The tables and lookups lent to the formula library; false for a kind that is not one of them.
+    bool AnswerLibraryLookup(WPARAM kind, LPARAM data, LRESULT* answer);
     // The K-line pane of the current page (its own or its inner view's current pane), or null.
     CCutTechAnalysis* CurrentTechPane();
 

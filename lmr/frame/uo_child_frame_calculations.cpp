@@ -1,12 +1,14 @@
 // The page frame's share of the batch calculations: it starts a stock selection for the formula
 // library, stops it, and passes the run's results on to the library's stock-selection window.
 #include "lmr/frame/formula_calc_service.h"
+#include "lmr/frame/library_dialogs.h"
 #include "lmr/frame/uo_child_frame.h"
 
 #include "lmr/chart/cut_kline.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/formula/selection_conditions.h"
+#include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "platform/window/message_box.h"
 
@@ -72,8 +74,27 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
     case kSelectIndicator:
     case kSelectFourth:
         return StartSelection(reinterpret_cast<const StockPickRequest*>(data));
-    default:
+    case compile_code::BlockManager:
+        RunLibraryDialog(LibraryDialog::BlockManager, data);
         return 0;
+    case compile_code::IncludeStock:
+        RunLibraryDialog(LibraryDialog::IncludeStock, data);
+        return 0;
+    case compile_code::AddToChosenBlock:
+        if (data != 0)
+            RunLibraryDialog(LibraryDialog::AddToChosenBlock, data);
+        return 0;
+    case compile_code::AlarmListCommand:
+    case compile_code::AlarmList:
+    case compile_code::AlarmSettings:
+    case compile_code::AlarmQuotes:
+    case compile_code::AlarmQuotesNow:
+    case compile_code::KeepAlarmText:
+        return OnAlarmWindowData(kind, data);
+    default: {
+        LRESULT answer = 0;
+        return AnswerLibraryLookup(kind, data, &answer) ? answer : 0;
+    }
     }
 }
 

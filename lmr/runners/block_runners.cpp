@@ -1,6 +1,8 @@
 #include "lmr/runners/block_runners.h"
 
 #include "lmr/analysis/grid_block_report.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/frame/library_dialogs.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/grid/uo_grid_ctrl.h"
@@ -143,9 +145,39 @@ CommandResult ToggleSelfSelected(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+// The block manager as the formula library opens it: picking blocks, no settings.
+constexpr DWORD kLibraryManagerMode = 64;
+
+CWnd* ParentOf(LPARAM window) {
+    return window != 0 ? CWnd::FromHandle(reinterpret_cast<HWND>(window)) : nullptr;
+}
+
+// The library's instrument goes into the block the user chooses; an unknown code adds nothing.
+void AddToChosenBlock(LPARAM code) {
+    CDlgBlockManager dialog(kLibraryManagerMode, nullptr);
+    if (dialog.DoModal() != IDOK)
+        return;
+    StockUserInfo* stock = GetStockByCodeInfo(reinterpret_cast<const CodeInfo*>(code), FALSE);
+    if (stock != nullptr && !dialog.GetChosenBlock().IsEmpty())
+        GetPublicData()->UpdateBlock(dialog.GetChosenBlock(), AddStock, stock, CString(), FALSE);
+}
+
+void RegisterLibraryDialogs(CommandRunnerSet& runners) {
+    runners.Keep(SetLibraryDialog(LibraryDialog::BlockManager, [](LPARAM parent) {
+        CDlgBlockManager dialog(kLibraryManagerMode, ParentOf(parent));
+        dialog.DoModal();
+    }));
+    runners.Keep(SetLibraryDialog(LibraryDialog::IncludeStock, [](LPARAM parent) {
+        CDlgIncluedStock dialog(ParentOf(parent));
+        dialog.DoModal();
+    }));
+    runners.Keep(SetLibraryDialog(LibraryDialog::AddToChosenBlock, &AddToChosenBlock));
+}
+
 } // namespace
 
 void RegisterBlockRunners(CommandRunnerSet& runners) {
+    RegisterLibraryDialogs(runners);
     // The block choices go to no window: the page frame takes "Compile Data" 2 for another request.
     runners.Add(kSelfSelectedStocksCommand, [](const CommandContext&) {
         CDlgBlockManager dialog(CDlgBlockManager::kSettingsMode, nullptr);

@@ -1,5 +1,6 @@
 #include "lmr/runners/program_runners.h"
 
+#include "lmr/runners/alarm_runners.h"
 #include "lmr/runners/block_runners.h"
 
 #include "lmr/chart/cut_kline.h"
@@ -68,6 +69,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     });
     runners.Add(kGoToTimeCommand, GoToTime);
     RegisterBlockRunners(runners);
+    RegisterAlarmRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);

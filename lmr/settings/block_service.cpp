@@ -348,18 +348,19 @@ int CPublicData::UpdateBlockStocks(const CString& name, const StockInfoArray* st
                 keys.push_back((*stocks)[i]->code);
         }
         listed += static_cast<int>(stocks->GetSize());
-    } else {
-        std::unordered_set<uint64_t> removed;
-        for (INT_PTR i = 0; i < stocks->GetSize(); ++i) {
-            if ((*stocks)[i] != nullptr)
-                removed.insert(keyOf((*stocks)[i]->code));
-        }
-        std::erase_if(keys, [&](const CodeInfo& key) { return removed.count(keyOf(key)) != 0; });
-    }
-    notifyBlocksChanging();
-    WriteBlockFile(block, keys);
-    if (add)
+        notifyBlocksChanging();
+        WriteBlockFile(block, keys);
         BlocksModified = TRUE;
+        return listed;
+    }
+    // Taken out of the file's own keys in one locked rewrite: a code the tables do not know stays,
+    // and a failure leaves the file as it was.
+    std::vector<CodeInfo> removed;
+    for (INT_PTR i = 0; i < stocks->GetSize(); ++i)
+        if ((*stocks)[i] != nullptr)
+            removed.push_back((*stocks)[i]->code);
+    notifyBlocksChanging();
+    RemoveBlockFileCodes(block, removed);
     return listed;
 }
 

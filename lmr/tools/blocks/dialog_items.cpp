@@ -1,5 +1,9 @@
 #include "lmr/tools/blocks/dialog_items.h"
 
+#include "lmr/views/page_frame_base.h"
+
+#include "common/messages/carrier_codes.h"
+#include "common/messages/registered_messages.h"
 #include "platform/base/file.h"
 #include "platform/window/message_box.h"
 #include "platform/window/wnd.h"
@@ -44,4 +48,13 @@ void ReportFileError(LPCSTR path) {
     char text[512] = {};
     error.GetErrorMessage(text, sizeof text);
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool OfferKeyToCodeEntry(MSG* message, HWND window) {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    if (frame == nullptr)
+        return false;
+    HostKeyOffer offer{message, window};
+    return frame->SendMessage(messages::CompileDataMessage(), compile_code::KeyTyped,
+                              reinterpret_cast<LPARAM>(&offer)) != 0;
 }

@@ -356,19 +356,10 @@ BOOL CDlgBlockManager::PreTranslateMessage(MSG* pMsg) {
     if (focus != nullptr && (pMsg->message == WM_KEYDOWN || pMsg->message == WM_CHAR)) {
         // A label being edited keeps its keys; elsewhere a letter or digit opens the code entry.
         CWnd* owner = focus->GetOwner() != nullptr ? focus->GetOwner() : focus->GetParent();
-        if ((owner == nullptr || !IsBlockOrCategoryList(owner->m_hWnd)) && OfferToCodeEntry(pMsg))
+        if ((owner == nullptr || !IsBlockOrCategoryList(owner->m_hWnd)) && OfferKeyToCodeEntry(pMsg, m_hWnd))
             return TRUE;
     }
     return CBlockChoiceDialog::PreTranslateMessage(pMsg);
-}
-
-bool CDlgBlockManager::OfferToCodeEntry(MSG* message) {
-    CPageFrameBase* frame = GetActiveChildFrame();
-    if (frame == nullptr)
-        return false;
-    HostKeyOffer offer{message, m_hWnd};
-    return frame->SendMessage(messages::CompileDataMessage(), compile_code::KeyTyped,
-                              reinterpret_cast<LPARAM>(&offer)) != 0;
 }
 
 void CDlgBlockManager::NotifyBlocksChanged() {

@@ -102,7 +102,6 @@ private:
     void RemoveSelectedContracts();
     LRESULT AddTypedInstrument(const PageOpenParam* typed);
     void AddContractRow(StockUserInfo* stock);
-    bool OfferToCodeEntry(MSG* message);
     void WriteBlockTabs();
     bool IsBlockOrCategoryList(HWND window) const;
 

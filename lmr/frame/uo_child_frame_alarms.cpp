@@ -1,0 +1,62 @@
+// The page frame's share of the price alarms: the alarm list and its settings sheet live above the
+// frame and are made by the runners of their commands; the frame asks for the quotes of the alarms
+// that are on, in one request of their own, which the alarm list hears as they are pushed.
+#include "lmr/frame/alarm_list_window.h"
+#include "lmr/frame/uo_child_frame.h"
+
+#include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/tables/command_ids.h"
+
+#include "common/messages/carrier_codes.h"
+#include "common/messages/registered_messages.h"
+
+namespace {
+
+constexpr WORD kAlarmQuotesAsk = 0x0A03;
+constexpr int kQuotesChannel = 1;
+constexpr WPARAM kListRequestQuotes = 3;
+constexpr WPARAM kListRequestQuotesToo = 4;
+constexpr WPARAM kListArmedCodes = 7;
+
+} // namespace
+
+LRESULT CUOChildFrame::OnAlarmWindowData(WPARAM kind, LPARAM data) {
+    const auto ensureList = [this] {
+        RunCommandRunner({kAlarmListCommand, this, GetCurrentPage(), CommandSource{}});
+        return GetAlarmListWindow();
+    };
+    switch (kind) {
+    case compile_code::AlarmListCommand:
+        if (CWnd* list = ensureList())
+            list->SendMessage(messages::CompileDataMessage(),
+                              data == 0 ? kListRequestQuotesToo : kListRequestQuotes, 0);
+        return 0;
+    case compile_code::AlarmList:
+        if (CWnd* list = ensureList(); list != nullptr && data == 1)
+            list->ShowWindow(SW_SHOW);
+        return 0;
+    case compile_code::AlarmSettings:
+        RunCommandRunner({kAlarmSettingsCommand, this, GetCurrentPage(), CommandSource{}});
+        return 0;
+    default:
+        RequestAlarmQuotes();
+        return 1;
+    }
+}
+
+// One request for the instruments of the alarms that are on; with none it is empty, which ends the
+// pushes of the alarms that fired.
+void CUOChildFrame::RequestAlarmQuotes() {
+    CWnd* list = GetAlarmListWindow();
+    if (list == nullptr)
+        return;
+    AlarmCodeList armed;
+    list->SendMessage(messages::CompileDataMessage(), kListArmedCodes, reinterpret_cast<LPARAM>(&armed));
+    AlarmCodeList known;
+    for (const CodeInfo& code : armed)
+        if (GetStockByCodeInfo(&code, FALSE) != nullptr)
+            known.push_back(code);
+    std::vector<AskPacket> packets{BuildSubscriptionAsk(kAlarmQuotesAsk, 0, kQuotesChannel, known)};
+    SendAskBatch(0, packets, {}, kAskNoSubscriptions);
+}

@@ -1,0 +1,248 @@
+// The price alarms end to end: the alarm for the page's instrument set through its dialog, the
+// quotes of the alarm asked for by the page frame from the demo market, and the pushed quotes firing
+// it: the list comes up with the alarm marked, the alarm is off in the file and the sound plays once.
+#include "lmr/runners/alarm_runners.h"
+
+#include "lmr/tools/alarms/alarm_stocks.h"
+#include "lmr/tools/alarms/dlg_hq_alarm_list.h"
+#include "lmr/tools/alarms/dlg_hq_alarm_param.h"
+#include "lmr/tools/alarms/hq_alarm_set_sheet.h"
+
+#include "lmr/chart/code_lookups.h"
+#include "lmr/frame/alarm_list_window.h"
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/comm_data_manager.h"
+#include "common/config/page_load_flag.h"
+#include "common/config/user_path.h"
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/stock_lookup.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/base/locked_rewrite.h"
+#include "platform/base/native_path.h"
+#include "platform/base/profile.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/win_app.h"
+#include "tools/demo_market/demo_quote_server.h"
+#include "tools/demo_market/demo_settings.h"
+#include "tools/demo_market/demo_shared_model.h"
+#include "tools/demo_market/demo_store_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace platform::testing;
+
+namespace {
+
+constexpr int kWaitRounds = 1000;
+const CodeInfo kPufa{0x1101, {'6', '0', '0', '0', '0', '0'}};
+
+// A page that shows 600000.
+class InstrumentPage : public CViewCutPage {
+public:
+    StockUserInfo* GetCurrentStock(int) override { return GetStockUserInfo(&kPufa, FALSE); }
+};
+
+std::string Text(HWND dialog, int id) {
+    char text[64] = {};
+    ::GetDlgItemText(dialog, id, text, sizeof text);
+    return text;
+}
+
+class PriceAlarmDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        std::filesystem::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
+        DemoPrepareStoreFolder();
+        ASSERT_TRUE(PlaceDemoStore(SharedDemoModel()));
+        std::ofstream(InProgramFolder("Setting/AlarmSound.wav"), std::ios::binary) << "RIFF";
+        page = AddPage<InstrumentPage>();
+        SetPageLoadComplete(1);
+        RegisterAlarmRunners(runners);
+    }
+    void TearDown() override {
+        if (CHQAlarmSetSheet* sheet = CHQAlarmSetSheet::Instance())
+            sheet->DestroyWindow();
+        if (CDlgHQAlarmList* list = CDlgHQAlarmList::Instance())
+            list->DestroyWindow();
+        CHQAlarmSetSheet::AllowShowing(false);
+        runners.Clear();
+        GetCommDataManager().RemoveAllChannels();
+        SetPageLoadComplete(0);
+        PageFrameTest::TearDown();
+        DemoForgetStore();
+    }
+    void ConnectQuotes() {
+        ASSERT_TRUE(quotes.Listening());
+        ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+        CCommDataManager& manager = GetCommDataManager();
+        manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+        manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+        ASSERT_TRUE(RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
+    }
+    static bool RunUntil(const std::function<bool()>& condition) {
+        for (int i = 0; i < kWaitRounds && !condition(); ++i) {
+            RunUntilIdle();
+            Sleep(10);
+        }
+        return condition();
+    }
+    HqAlarmStockPriData StoredAlarm() {
+        std::string bytes;
+        platform::ReadWholeFile(platform::NativePath(static_cast<LPCSTR>(PriceAlarmFilePath())), bytes);
+        const AlarmFileContent content = ReadAlarmFile(bytes);
+        return content.records.size() == 1 ? content.records[0] : HqAlarmStockPriData{};
+    }
+
+    CWinApp app{"测试"};
+    DemoQuoteServer quotes{SharedDemoModel()};
+    InstrumentPage* page = nullptr;
+    CommandRunnerSet runners;
+    ModalAnswers answers;
+};
+
+TEST_F(PriceAlarmDemoTest, AnAlarmOnThePagesInstrumentFiresOnThePushedQuotes) {
+    ASSERT_NO_FATAL_FAILURE(ConnectQuotes());
+    const StockUserInfo* stock = GetStockUserInfo(&kPufa, FALSE);
+    ASSERT_NE(stock, nullptr);
+    const double previous = GetPrevClosePrice(&kPufa, true);
+    ASSERT_GT(previous, 0);
+
+    // The dialog proposes ±5 % around the previous close; the user sets an up-break below any
+    // trade, so the next trade fires it.
+    std::string proposedUp;
+    std::string proposedDown;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND dialog) {
+            proposedUp = Text(dialog, CDlgHQAlarmParam::kUpBreakEdit);
+            proposedDown = Text(dialog, CDlgHQAlarmParam::kDownBreakEdit);
+            ::SetDlgItemText(dialog, CDlgHQAlarmParam::kUpBreakEdit, "0.01");
+            ::SetDlgItemText(dialog, CDlgHQAlarmParam::kDownBreakEdit, "");
+            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CDlgHQAlarmParam::kTemplateId);
+    frame->SendMessage(WM_COMMAND, kPriceAlarmCommand, 0);
+    const int decimals = GetCodeDecimals(&kPufa);
+    EXPECT_EQ(proposedUp, std::string(FormatPriceText(previous * 1.05, decimals)));
+    EXPECT_EQ(proposedDown, std::string(FormatPriceText(previous * 0.95, decimals)));
+
+    CDlgHQAlarmList* list = CDlgHQAlarmList::Instance();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(GetAlarmListWindow(), list);
+    EXPECT_FALSE(list->IsWindowVisible()) << "the list waits hidden for an alarm";
+    ASSERT_NE(CHQAlarmSetSheet::Instance(), nullptr);
+    EXPECT_FALSE(CHQAlarmSetSheet::Instance()->IsWindowVisible())
+        << "the sheet made for the alarm stays hidden";
+    EXPECT_EQ(+StoredAlarm().active, 1);
+    EXPECT_DOUBLE_EQ(+StoredAlarm().firstLimit, 0.01);
+
+    const size_t soundsBefore = Headless()->Sounds().size();
+    ASSERT_TRUE(RunUntil([&] {
+        quotes.Step();
+        return !AlarmMessages().empty();
+    })) << "a pushed quote of the alarm's instrument fires it";
+    RunUntilIdle();
+
+    EXPECT_TRUE(list->IsWindowVisible());
+    CListCtrl* rows = static_cast<CListCtrl*>(list->GetDlgItem(CDlgHQAlarmList::kAlarmList));
+    ASSERT_EQ(rows->GetItemCount(), 1);
+    EXPECT_EQ(std::string(rows->GetItemText(0, 0)), "600000");
+    EXPECT_EQ(std::string(rows->GetItemText(0, 5)), "冲破上破价预警");
+    LVITEM item{};
+    item.mask = LVIF_IMAGE | LVIF_STATE;
+    item.stateMask = LVIS_SELECTED;
+    rows->GetItem(&item);
+    EXPECT_EQ(item.iImage, CDlgHQAlarmList::kNewRowImage);
+    EXPECT_EQ(item.state & LVIS_SELECTED, static_cast<UINT>(LVIS_SELECTED));
+    EXPECT_EQ(+StoredAlarm().active, 0) << "the alarm that fired is off in the file";
+    CListCtrl& sheetRows = CHQAlarmSetSheet::Instance()->StockPage().List();
+    ASSERT_EQ(sheetRows.GetItemCount(), 1);
+    EXPECT_EQ(std::string(sheetRows.GetItemText(0, 6)), "关闭");
+
+    // Later quotes no longer evaluate the alarm, and the sound played once.
+    for (int i = 0; i < 20; ++i) {
+        quotes.Step();
+        RunUntilIdle();
+    }
+    EXPECT_EQ(AlarmMessages().size(), 1u);
+    const auto sounds = Headless()->Sounds();
+    ASSERT_EQ(sounds.size(), soundsBefore + 1);
+    EXPECT_NE(sounds.back().path.find("AlarmSound.wav"), std::string::npos);
+}
+
+// The settings sheet the user opens: one ±5 % row per instrument added, twice for one added twice,
+// an edit that turns a fired alarm on again, and the start switch written at once.
+TEST_F(PriceAlarmDemoTest, TheSettingsSheetListsEditsAndKeepsTheAlarms) {
+    frame->SendMessage(WM_COMMAND, kAlarmSettingsCommand, 0);
+    CHQAlarmSetSheet* sheet = CHQAlarmSetSheet::Instance();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->IsWindowVisible());
+    ASSERT_NE(CDlgHQAlarmList::Instance(), nullptr);
+    EXPECT_FALSE(CDlgHQAlarmList::Instance()->IsWindowVisible());
+    CHQAlarmSetPageStock& page = sheet->StockPage();
+    CListCtrl& rows = page.List();
+    EXPECT_FALSE(page.GetDlgItem(CHQAlarmSetPageStock::kDeleteButton)->IsWindowEnabled());
+
+    const StockUserInfo* stock = GetStockUserInfo(&kPufa, FALSE);
+    ASSERT_EQ(page.AddAlarmStock(stock), 1);
+    ASSERT_EQ(page.AddAlarmStock(stock), 1);
+    ASSERT_EQ(rows.GetItemCount(), 2);
+    const double previous = GetPrevClosePrice(&kPufa, true);
+    const int decimals = GetCodeDecimals(&kPufa);
+    EXPECT_EQ(std::string(rows.GetItemText(0, 2)), std::string(FormatPriceText(previous * 1.05, decimals)));
+    EXPECT_EQ(std::string(rows.GetItemText(0, 3)), std::string(FormatPriceText(previous * 0.95, decimals)));
+    EXPECT_EQ(std::string(rows.GetItemText(0, 4)), "");
+    EXPECT_EQ(std::string(rows.GetItemText(1, 6)), "开启");
+    EXPECT_TRUE(page.GetDlgItem(CHQAlarmSetPageStock::kDeleteButton)->IsWindowEnabled());
+    std::string bytes;
+    platform::ReadWholeFile(platform::NativePath(static_cast<LPCSTR>(PriceAlarmFilePath())), bytes);
+    EXPECT_EQ(ReadAlarmFile(bytes).records.size(), 2u) << "every change is saved";
+
+    // The first alarm fired; confirming its dialog turns it on again.
+    AlarmStocks()[0]->active = 0;
+    page.FillAlarmStockList();
+    EXPECT_EQ(std::string(rows.GetItemText(0, 6)), "关闭");
+    rows.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    answers.Act(
+        platform::ModalKind::Dialog, [](HWND dialog) { ::SendMessage(dialog, WM_COMMAND, IDOK, 0); },
+        IDCANCEL, CDlgHQAlarmParam::kTemplateId);
+    page.SendMessage(WM_COMMAND, CHQAlarmSetPageStock::kEditButton, 0);
+    EXPECT_EQ(std::string(rows.GetItemText(0, 6)), "开启");
+
+    // A code chosen in the code entry becomes a third alarm.
+    PageOpenParam typed{};
+    typed.SetKey(&kPufa);
+    page.SendMessage(messages::CompileDragDataMessage(), 0, reinterpret_cast<LPARAM>(&typed));
+    EXPECT_EQ(rows.GetItemCount(), 3);
+
+    page.CheckDlgButton(CHQAlarmSetPageStock::kAutoStart, BST_CHECKED);
+    page.SendMessage(WM_COMMAND, CHQAlarmSetPageStock::kAutoStart, 0);
+    char value[8] = {};
+    ::GetPrivateProfileString("行情预警", "Alarm", "", value, sizeof value, AlarmAutoStartFile());
+    EXPECT_STREQ(value, "1");
+}
+
+// 29903 twice: the same list and sheet, shown again.
+TEST_F(PriceAlarmDemoTest, TheNewAlarmSystemReusesItsWindows) {
+    frame->SendMessage(WM_COMMAND, kNewAlarmSystemCommand, 0);
+    CHQAlarmSetSheet* sheet = CHQAlarmSetSheet::Instance();
+    CDlgHQAlarmList* list = CDlgHQAlarmList::Instance();
+    ASSERT_TRUE(sheet != nullptr && list != nullptr);
+    sheet->ShowWindow(SW_HIDE);
+    frame->SendMessage(WM_COMMAND, kNewAlarmSystemCommand, 0);
+    EXPECT_EQ(CHQAlarmSetSheet::Instance(), sheet);
+    EXPECT_EQ(CDlgHQAlarmList::Instance(), list);
+    EXPECT_TRUE(sheet->IsWindowVisible());
+}
+
+} // namespace

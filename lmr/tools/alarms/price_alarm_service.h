@@ -1,0 +1,13 @@
+#pragma once
+// The alarm stock list as the chart's alert lines reach it.
+#include "lmr/chart/price_alarms.h"
+
+class AlarmListService : public PriceAlarmService {
+public:
+    HqAlarmStockPriData* FindById(LONGLONG id) override;
+    void Append(const HqAlarmStockPriData& record) override;
+    bool RemoveFirst(LONGLONG id) override;
+    bool HasAlarmWindow() override;
+    void NotifyAlarmWindow(WPARAM code, const char* path) override;
+    void RefreshSettingsSheet() override;
+};
