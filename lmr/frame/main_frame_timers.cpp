@@ -4,6 +4,7 @@
 // countdown. Timer ids are the frame's address plus a small number, so two frames never share one.
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/web_address.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
@@ -46,12 +47,6 @@ const platform::RestingState kAdvertOpenerState(
 
 CString AdvertFile() {
     return GetUserPath(kUserPathUserSettings, 0) + "Adinfo.ini";
-}
-
-bool IsWebAddress(const CString& address) {
-    CString lower = address;
-    lower.MakeLower();
-    return lower.Find("http://") == 0 || lower.Find("https://") == 0;
 }
 
 // A downloaded address opens only as a web page: anything else could name a program or a file.

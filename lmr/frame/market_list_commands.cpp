@@ -8,6 +8,7 @@
 #include "lmr/frame/popup_menus.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
+#include "lmr/frame/web_address.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
@@ -117,13 +118,6 @@ bool IsNamedIndicatorCommand(UINT id) {
 
 bool IsAddressCommand(UINT id) {
     return id == kFeedbackCommand || (id >= kFirstAddressCommand && id <= kLastAddressCommand);
-}
-
-// Only web addresses leave for the browser: an address from the settings names no program or file.
-bool IsWebAddress(const CString& address) {
-    CString scheme = address.Left(8);
-    scheme.MakeLower();
-    return scheme.Left(7) == "http://" || scheme == "https://";
 }
 
 CString AddressOf(UINT id) {

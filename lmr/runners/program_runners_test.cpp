@@ -148,7 +148,7 @@ TEST_F(ProgramRunnersTest, GoToTimeHandsTheMomentPickedToTheCurrentPagesKLine) {
 }
 
 // A page that shows one instrument of the markets.
-class InstrumentPage : public CViewCutPage {
+class ShownInstrumentPage : public CViewCutPage {
 public:
     StockUserInfo* GetCurrentStock(int) override {
         const CodeInfo key = MakeCode(0x1101, "600000");
@@ -158,7 +158,7 @@ public:
 
 TEST_F(ProgramRunnersTest, TheSelfSelectedToggleAddsThePagesInstrumentThenTakesItOut) {
     RegisterDemoMarkets();
-    auto* shown = AddPage<InstrumentPage>();
+    auto* shown = AddPage<ShownInstrumentPage>();
     ASSERT_NE(shown->GetStock(), nullptr);
     const CString block = GetPublicData()->GetSelfBlockName();
     for (bool held : {true, false, true}) {
