@@ -30,13 +30,15 @@ int HexValue(char ch) {
     return -1;
 }
 
-CString UrlEncode(const CString& strText) {
+namespace {
+
+std::string Encode(const CString& text, bool blankAsPlus) {
     std::string encoded;
-    for (char ch : strText.str()) {
+    for (char ch : text.str()) {
         const auto c = static_cast<unsigned char>(ch);
         if (keptAsIs(c)) {
             encoded += ch;
-        } else if (c == ' ') {
+        } else if (c == ' ' && blankAsPlus) {
             encoded += '+';
         } else {
             encoded += '%';
@@ -44,7 +46,17 @@ CString UrlEncode(const CString& strText) {
             encoded += HexDigit(c);
         }
     }
-    return CString(encoded);
+    return encoded;
+}
+
+} // namespace
+
+CString UrlEncode(const CString& strText) {
+    return CString(Encode(strText, true));
+}
+
+CString UrlEncodePathSegment(const CString& segment) {
+    return CString(Encode(segment, false));
 }
 
 CString UrlDecode(const CString& strText) {

@@ -4,6 +4,8 @@
 
 // Letters, digits, "-", "_", "." and "~" stay; a blank becomes "+"; any other byte "%XX".
 CString UrlEncode(const CString& strText);
+// The same for one segment of an address's path, where a blank is "%20".
+CString UrlEncodePathSegment(const CString& segment);
 // "+" becomes a blank and "%" with two hexadecimal digits (either case) that byte; a "%" without
 // two digits after it stays as it is.
 CString UrlDecode(const CString& strText);

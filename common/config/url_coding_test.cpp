@@ -8,6 +8,10 @@ TEST(UrlCodingTest, EncodeKeepsTheUnreservedCharacters) {
     EXPECT_EQ(CString("Az09-_.~%2F%3D%25"), UrlEncode("Az09-_.~/=%"));
 }
 
+TEST(UrlCodingTest, APathSegmentKeepsItsBlanksAsEscapes) {
+    EXPECT_EQ(CString("a%20b%2B%D6%D0.txt"), UrlEncodePathSegment("a b+\xD6\xD0.txt"));
+}
+
 TEST(UrlCodingTest, DecodeNeverReadsPastTheEnd) {
     const struct {
         const char* text;

@@ -30,7 +30,8 @@ TEST(MarkerTipTextTest, ExRightsPartsPerTenShares) {
     } cases[] = {
         {ExRights(20240315, 0, 0, 0, 0.15f), "2024年03月15日除权(每十股:红利1.5元)"},
         {ExRights(20240315, 0.3f, 0, 8.5f, 0), "2024年03月15日除权(每十股:送3股,配股价8.5)"},
-        {ExRights(20240315, 0.1f, 0.25f, 9, 0.2f), "2024年03月15日除权(每十股:送1股,配2.5股,配股价9,红利2元)"},
+        {ExRights(20240315, 0.1f, 0.25f, 9, 0.2f),
+         "2024年03月15日除权(每十股:送1股,配2.5股,配股价9,红利2元)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ExRightsTipText(c.event), c.text);
@@ -77,7 +78,8 @@ protected:
     }
     int Tip(int bar, bool top) {
         const CRect plot = figure.GetGraphics()->GetChartRect();
-        return figure.GetMarkerTip(&tip, bar, static_cast<int>(figure.GetBarX(bar)), top ? plot.top + 2 : plot.bottom - 2);
+        return figure.GetMarkerTip(&tip, bar, static_cast<int>(figure.GetBarX(bar)),
+                                   top ? plot.top + 2 : plot.bottom - 2);
     }
     int MemoTip(int bar) {
         const CRect plot = figure.GetGraphics()->GetChartRect();
@@ -145,6 +147,47 @@ TEST_F(MarkerTipTest, MemosOfTheBarsDayAreNumbered) {
     EXPECT_TRUE(tip.text.IsEmpty());
     EXPECT_EQ(MemoTip(12), 0) << "an unmarked bar";
     figure.pane = nullptr;
+}
+
+// A view that writes down the commands it is given.
+class CommandView : public RecordingUOView {
+public:
+    int OnViewCommand(int code, void*) override {
+        commands.push_back(code);
+        return 0;
+    }
+    std::vector<int> commands;
+};
+
+TEST_F(MarkerTipTest, ADoubleClickOnTheExRightsBoxAsksForTheFinanceData) {
+    Mark(10, bar_marks::kExRights);
+    const CRect plot = figure.GetGraphics()->GetChartRect();
+    struct Case {
+        int bar;
+        int dy;
+        bool taken;
+    };
+    const Case cases[] = {
+        {12, -2, true},  // two bars right of the event still reach it
+        {7, -2, false},  // three bars left do not
+        {10, -20, false} // the memo box above holds no memo
+    };
+    for (const Case& c : cases) {
+        CommandView commands;
+        EXPECT_EQ(c.taken, figure.OnLButtonDblClk(0, static_cast<int>(figure.GetBarX(c.bar)),
+                                                  plot.bottom + c.dy, &commands) != 0)
+            << c.bar;
+        EXPECT_EQ(c.taken ? std::vector<int>{30019} : std::vector<int>{}, commands.commands) << c.bar;
+    }
+    Mark(10, bar_marks::kNews);
+    CommandView commands;
+    EXPECT_FALSE(figure.OnLButtonDblClk(0, static_cast<int>(figure.GetBarX(10)), plot.top + 2, &commands))
+        << "news without a pane";
+    FakeKLinePane pane;
+    figure.pane = &pane;
+    EXPECT_TRUE(figure.OnLButtonDblClk(0, static_cast<int>(figure.GetBarX(10)), plot.top + 2, &commands));
+    figure.pane = nullptr;
+    EXPECT_TRUE(commands.commands.empty());
 }
 
 } // namespace

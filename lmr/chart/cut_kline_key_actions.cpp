@@ -42,15 +42,6 @@ const ZoomMessage* ZoomMessageOf(UINT low, UINT high) {
         platform::PointerFromToken((low & 0xFFFF) | ((high & 0xFFFF) << 16)));
 }
 
-// The step a figure applies: the zoom's kind and values, without the record to remember.
-ZoomInAndOutData ZoomSpecOf(const ZoomMessage& zoom) {
-    ZoomInAndOutData spec{};
-    spec.values[0] = zoom.kind;
-    std::memcpy(&spec.values[1], &zoom.first, sizeof(zoom.first));
-    std::memcpy(&spec.values[2], &zoom.second, sizeof(zoom.second));
-    return spec;
-}
-
 } // namespace
 
 void CCutTechAnalysis::AskForEarlierBars(int count) {
@@ -174,7 +165,8 @@ int CCutTechAnalysis::ZoomRequest(UINT key, const ZoomMessage* zoom) {
     const bool handled = figureZoom ? zoom->kind == 3 || zoom->kind == 4 : zoom->kind == 1 || zoom->kind == 2;
     if (!handled)
         return 0;
-    ApplyZoomRecord(ZoomSpecOf(*zoom));
+    // The step a figure applies: the zoom's kind and values, without the record to remember.
+    ApplyZoomRecord(MakeZoomSpec(zoom->kind, zoom->first, zoom->second));
     if (!figureZoom && zoom->remember != nullptr)
         PushZoomHistory(*zoom->remember);
     RedrawPane(m_view);

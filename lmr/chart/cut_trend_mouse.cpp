@@ -17,7 +17,6 @@
 #include "platform/gdi/text_api.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu.h"
-#include "platform/window/menu_table.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
 #include "platform/window/window_api.h"
@@ -27,7 +26,6 @@
 namespace {
 
 constexpr UINT kTrendMouseSelectionFlags = 38;
-constexpr UINT kTrendMouseSelectionMenu = 26005;
 constexpr UINT kTrendMouseZoomIn = 28714;
 constexpr UINT kTrendMouseIntervalCopy = 28739;
 constexpr UINT kTrendMouseRemoveOverlay = 28722;
@@ -36,13 +34,6 @@ constexpr int kTrendMouseDeleteAllLines = 3;
 constexpr int kTrendMouseViewDoubleClick = 17;
 constexpr int kTrendMouseLeftViewButton = 23;
 constexpr int kTrendMouseSettingsFolder = 50;
-
-// The menu of a marked interval of a chart.
-const platform::MenuTableRegistrar
-    kTrendMouseSelectionMenuTable(kTrendMouseSelectionMenu, {{"__GENERAL_MENU__",
-                                                              {{kTrendMouseZoomIn, "放大"},
-                                                               {kStageStatisticsCommand, "阶段统计"},
-                                                               {kTrendMouseIntervalCopy, "区间数据复制"}}}});
 
 // Shows a pop-up menu at a point of the view; its command goes to the view's window.
 void TrendMouseTrackMenu(HMENU menu, int x, int y, CUOView* view) {
@@ -102,7 +93,7 @@ BOOL CCutStockTrend::OnContextMenu(UINT flags, int x, int y, CUOView* view, int*
         return FALSE;
     if (flags == kTrendMouseSelectionFlags) {
         CMenu menu;
-        if (!menu.LoadMenu(kTrendMouseSelectionMenu))
+        if (!menu.LoadMenu(CDrawTechKLine::kSelectionMenu))
             return FALSE;
         CMenu* popup = menu.GetSubMenu(0);
         HMENU shown = popup != nullptr ? popup->GetSafeHmenu() : menu.GetSafeHmenu();

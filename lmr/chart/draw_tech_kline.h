@@ -7,13 +7,16 @@
 
 #include "common/stock/bar_records.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CDragObjManager;
 class CDrawBitBut;
+class CLineProperty;
 class DrawLineHost;
 class CExpression;
+class CMenu;
 class KLinePane;
 class KLineTrendPane;
 class CTechAnalysisObj;
@@ -127,6 +130,9 @@ public:
 
     // The tip of the marker under the point near bar index: 1 when written.
     int GetMarkerTip(TextPair* tip, int index, int x, int y);
+    // A double click on a marker of the K-line: an ex-rights event asks the view for the finance
+    // data, a memo opens the memo book, news is taken; TRUE when a marker took it.
+    BOOL OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) override;
 
     // Vertical lines where a calendar unit or a time interval begins (with the pane's calendar).
     void DrawGridColumns(CDC* dc);
@@ -226,6 +232,11 @@ public:
     static constexpr BYTE kPanHint = 17;
     static constexpr BYTE kTimeAxisHint = 18;
     static constexpr BYTE kBarMenuHint = 2;
+    static constexpr BYTE kPlainHint = 1;
+    static constexpr BYTE kLineHitHint = 0;
+    static constexpr BYTE kBandHint = 16;
+    // TrackMouse flags of a box drawn while the right button is held.
+    static constexpr int kBandTracking = 2;
     BOOL OnLButtonDown(UINT flags, int x, int y, MoveHint* hint);
     // A press on the title of a figure of a K-line pane is the pane's (it asks for an instrument).
     BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
@@ -242,6 +253,38 @@ public:
     using CUODrawObj::OnKeyDown;
     // Draws the lines with the flag of the view's pass (0 buffered picture, 1 screen).
     void DrawOverlay(CDC* dc, int flag) override;
+    // The context menus: of a marked interval, of an indicator, of a K-line indicator, of a drawing
+    // line, of an overlay figure, and of the value axis.
+    static constexpr UINT kSelectionMenu = 26005;
+    static constexpr UINT kIndicatorMenu = 26006;
+    static constexpr UINT kKLineMenu = 26009;
+    static constexpr UINT kValueAxisMenu = 26010;
+    static constexpr UINT kLineMenu = 26015;
+    static constexpr UINT kOverlayMenu = 26080;
+    // The drawing-line types whose menu offers a copy.
+    static BOOL IsCopyableLine(const char* typeName);
+    // The release of the right button: the selected line's menu, else with flags the menu of the
+    // marked interval (flags 38) or of the figure; flags 0 open none.
+    BOOL OnContextMenu(UINT flags, int x, int y, CUOView* view, int* result) override;
+    // A right press on a value axis opens the axis menu (hint 14): 1 when the press was there.
+    int HandleAxisMouse(int kind, int x, int y, MoveHint* hint);
+    // The figure's menu commands: the zoom into the marked interval, the interval's data copy, and
+    // what the indicator takes while one of its items is marked.
+    BOOL OnCommand(UINT id, int code) override;
+
+    // Zoom by the mouse. A drag box (any hint but 9, 10 and 18) records the interval under it as
+    // the zoom message; a horizontal drag (point1.x the distance) sends its stretch to the pane.
+    int SelectRange(POINT point1, POINT point2, int hint);
+    // 0 for no message; kinds 1 and 2 write the zoom step reached.
+    int ApplyZoomMessage(const ZoomMessage* message, int* step);
+    int ApplyZoomSpec(const ZoomInAndOutData* record, int* step) override;
+    int OnTrackedRect(int x0, int y0, int x1, int y1, int action) override;
+    const ZoomMessage& GetZoomMessage() const { return zoomMessage; }
+
+    // The data tip of the point over bar index: the bar's values on a K-line, the values of the
+    // indicator line hit elsewhere, and always the date and the value at the pointer's height.
+    BOOL GetValueText(TextPair* tip, int index, POINT point, int flags) override;
+
     IntervalRecord* GetIntervalRecord() { return &interval; }
     BYTE IsStacked() const { return stacked; }
     // An overlaid member of a figure group, not its first member.
@@ -336,5 +379,30 @@ private:
     const CDrawTechKLine* GroupNeighbourBefore() const;
     void Redraw(CUOView* view);
 
+    // The menus.
+    int ShowFigureMenu(CUOView* view, UINT id, int x, int y, const std::function<void(CMenu*)>& prepare);
+    void PrepareValueAxisMenu(CMenu* menu) const;
+    UINT FigureMenuId() const;
+    BOOL OnLineContextMenu(int x, int y, CUOView* view);
+    // Whether a press lands on one of the indicator's lines (which marks it).
+    BOOL TestsLinesAt(int x, int y, MoveHint* hint);
+
+    // The zoom.
+    float WidestStep() const;
+    void TakeBarWidth(float width);
+    int SendZoomMessage(UINT key);
+    // A box that zooms nothing: the figure is only drawn again.
+    void DropSelection();
+    // Kinds 3, 4, 1027 and 1028: a new bar width around the anchor bar; 1 when it changed.
+    int ZoomAround(const ZoomMessage& message);
+
+    // The text of the bar under the pointer on a K-line, of the hit line elsewhere.
+    void BuildKLineTip(TextPair* tip, int index) const;
+    void BuildIndicatorTip(TextPair* tip, int index, const CLineProperty* hit) const;
+    void WriteValueLabel(TextPair* tip, POINT point) const;
+
     CUODataSource* dataSource = nullptr;
+    // The last zoom the mouse asked for, and the step back it remembers.
+    ZoomMessage zoomMessage;
+    ZoomInAndOutData zoomBack{};
 };

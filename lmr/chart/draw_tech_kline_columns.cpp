@@ -14,7 +14,7 @@ constexpr BYTE kColumnDots = 3;
 // those that keep accepts.
 template <class Next, class Keep>
 void DrawBoundaryLines(CDrawTechKLine& figure, CGraphics& graphics, const char* colourName, int step,
-                              Next next, Keep keep) {
+                       Next next, Keep keep) {
     const CRect plot = graphics.GetChartRect();
     int from = figure.firstVisible;
     int to = figure.GetVisibleEnd();
@@ -56,6 +56,6 @@ void CDrawTechKLine::DrawTimeIntervalLines(CDC* dc) {
     if (dc == nullptr || calendar == nullptr || !graphics || showSeparators == 0)
         return;
     DrawBoundaryLines(
-        *this, *graphics, "日线图，时间间隔线", 1, [this](int i) { return calendar->NextTimeIntervalBoundary(i); },
-        [](int) { return true; });
+        *this, *graphics, "日线图，时间间隔线", 1,
+        [this](int i) { return calendar->NextTimeIntervalBoundary(i); }, [](int) { return true; });
 }

@@ -70,7 +70,8 @@ CString DrawLineHost::BuildFilePath(const StockUserInfo* stock) const {
     CString codeText = code;
     codeText.TrimRight();
     const CString& figureName = m_figure->GetFigureName();
-    if (codeText.IsEmpty() || IsUnsafeNamePart(codeText) || (!IsTrendFigure() && IsUnsafeNamePart(figureName))) {
+    if (codeText.IsEmpty() || IsUnsafeNamePart(codeText) ||
+        (!IsTrendFigure() && IsUnsafeNamePart(figureName))) {
         WriteRunLog("drawing lines: the code or figure name cannot name a file, nothing read or written");
         return CString();
     }
@@ -131,7 +132,8 @@ int DrawLineHost::SerializeDrawLineFile(const CString& path, int load) {
     }
     const CString temporary = path + ".new";
     CFile file;
-    if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone | CFile::typeBinary))
+    if (!file.Open(temporary,
+                   CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone | CFile::typeBinary))
         return 0;
     bool written = true;
     try {

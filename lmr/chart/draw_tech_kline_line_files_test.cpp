@@ -41,7 +41,8 @@ class LineFilesTest : public LineFigureTest {
 protected:
     double PriceOfRow(int y) const {
         const CRect chart = host->GetChartRect();
-        return figure.valueMin + static_cast<double>(chart.bottom - y) * (figure.valueMax - figure.valueMin) / chart.Height();
+        return figure.valueMin +
+               static_cast<double>(chart.bottom - y) * (figure.valueMax - figure.valueMin) / chart.Height();
     }
     CDrawLine* DrawSegment() {
         a = At(Bar(20), figure.valueMin + (figure.valueMax - figure.valueMin) * 0.3);
@@ -55,7 +56,8 @@ protected:
         char name[32] = {};
         std::memcpy(name, "线段", std::strlen("线段"));
         part.Append(std::string(name, 32));
-        part << 30134 << static_cast<int>(figure.valueMax) << static_cast<int>(figure.valueMin) << period << 1;
+        part << 30134 << static_cast<int>(figure.valueMax) << static_cast<int>(figure.valueMin) << period
+             << 1;
         for (int i = 0; i < 15; ++i)
             part << (i == 10 ? 1 : 0);
         part << 0u << 0.0 << 0.0;
@@ -76,8 +78,8 @@ TEST_F(LineFilesTest, ASavedSegmentIsByteForByteTheStoredRecord) {
     Bytes head;
     head << 0 << 1 << 0 << 0 << 1 << 30134;
     EXPECT_EQ(file.substr(0, 24), head.text);
-    EXPECT_EQ(file.substr(24 + 49),
-              OwnPart(figure.bars[Bar(20)].date, PriceOfRow(a.y), figure.bars[Bar(60)].date, PriceOfRow(b.y), 6));
+    EXPECT_EQ(file.substr(24 + 49), OwnPart(figure.bars[Bar(20)].date, PriceOfRow(a.y),
+                                            figure.bars[Bar(60)].date, PriceOfRow(b.y), 6));
     UINT style = 0;
     std::memcpy(&style, file.data() + 24 + 4 + 32 + 8, 4);
     EXPECT_EQ(style & 0x3000u, 0u) << "no open ends on a segment";
@@ -102,7 +104,8 @@ TEST_F(LineFilesTest, LinesSurviveARestartAndKeepTheirEncodingUntilMoved) {
     EXPECT_EQ(host->lines[0]->committed, 0);
     Paint(0);
     for (const POINT& p : red)
-        ASSERT_EQ(canvas.At(p.x, p.y), RGB(255, 0, 0)) << "the same pixels after a restart at " << p.x << "," << p.y;
+        ASSERT_EQ(canvas.At(p.x, p.y), RGB(255, 0, 0))
+            << "the same pixels after a restart at " << p.x << "," << p.y;
 
     pane.period = 2;
     Reload();
@@ -114,8 +117,8 @@ TEST_F(LineFilesTest, LinesSurviveARestartAndKeepTheirEncodingUntilMoved) {
     // Minute bars: each day's bars stamped with their 5-minute keys from the open on.
     std::vector<StockDay> minutes = kline_testing::SeededBars(300);
     for (size_t i = 0; i < minutes.size(); ++i)
-        minutes[i].date = static_cast<DWORD>(
-            line_periods::MakeMinuteKey(2024, 1, 2 + static_cast<int>(i / 48), 575 + 5 * static_cast<int>(i % 48)));
+        minutes[i].date = static_cast<DWORD>(line_periods::MakeMinuteKey(
+            2024, 1, 2 + static_cast<int>(i / 48), 575 + 5 * static_cast<int>(i % 48)));
     kline_testing::BarSeries minuteSeries(minutes);
     figure.SetData(minuteSeries.Update(0), &lineView, FALSE, -1);
     figure.Draw(&canvas.dc, &lineView);
@@ -194,10 +197,12 @@ TEST_F(LineFilesTest, DamagedFilesAreNeverReadPastTheirEndAndAreKeptAside) {
         {"a record cut short", file(1, id(30134) + record.substr(0, 100)), 0, true},
         {"a head cut short", std::string("\0\0\0\0\1\0", 6), 0, true},
         {"a negative count", file(-3, id(30134) + record), 0, false},
-        {"a time that is no number", file(1, id(30134) + withAnchor(std::numeric_limits<double>::quiet_NaN())), 0, false},
+        {"a time that is no number",
+         file(1, id(30134) + withAnchor(std::numeric_limits<double>::quiet_NaN())), 0, false},
         {"a time beyond 32 bits", file(1, id(30134) + withAnchor(4294967296.0)), 0, false},
         {"a negative time", file(1, id(30134) + withAnchor(-1)), 0, false},
-        {"an unknown tool ends the read", file(3, id(30134) + record + id(99999) + record + id(30134) + record), 1, false},
+        {"an unknown tool ends the read",
+         file(3, id(30134) + record + id(99999) + record + id(30134) + record), 1, false},
         {"the trade line has no record", file(2, id(30152) + id(30134) + record), 1, false},
         {"an unterminated name", file(1, id(30134) + unterminated), 1, false},
     };

@@ -21,7 +21,9 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 class DrawLineFigureTest : public LineFigureTest {
 protected:
     // A price at that share of the figure's visible range.
-    double PriceAt(double share) const { return figure.valueMin + (figure.valueMax - figure.valueMin) * share; }
+    double PriceAt(double share) const {
+        return figure.valueMin + (figure.valueMax - figure.valueMin) * share;
+    }
     double BarTime(int bar) const { return figure.bars[bar].date; }
     static void PumpKeys() {
         MSG msg;
@@ -43,7 +45,8 @@ TEST_F(DrawLineFigureTest, ASegmentIsPlacedByTwoPressesAndDrawnBetweenItsAnchors
     EXPECT_EQ(Press(b), DrawLineHost::kTaken);
     EXPECT_EQ(lineView.GetDrawState(), 0);
     EXPECT_EQ(frame.sent.size(), 0u);
-    EXPECT_EQ(frameWindow.commands, (std::vector<UINT>{DrawLineHost::kSaveCommand, DrawLineHost::kResetPaletteCommand}));
+    EXPECT_EQ(frameWindow.commands,
+              (std::vector<UINT>{DrawLineHost::kSaveCommand, DrawLineHost::kResetPaletteCommand}));
     Release(b);
     EXPECT_EQ(line->drawState, CDrawLine::kNormal);
     EXPECT_EQ(line->anchors.first.x, BarTime(Bar(20)));
@@ -77,7 +80,8 @@ TEST_F(DrawLineFigureTest, PressesNearALineSelectAndDragItWholeOrByAHandle) {
         const int result = Press(POINT{on.x, on.y + c.dy});
         EXPECT_EQ(host->selLine == line, c.selects) << c.dy;
         if (!c.selects) {
-            EXPECT_EQ(result, figure.IndexAtPoint(POINT{on.x, on.y + c.dy}, TRUE) + 1) << "an empty press: the index + 1";
+            EXPECT_EQ(result, figure.IndexAtPoint(POINT{on.x, on.y + c.dy}, TRUE) + 1)
+                << "an empty press: the index + 1";
         }
     }
 
@@ -192,7 +196,9 @@ TEST_F(DrawLineFigureTest, StraightLineToolsReachTheChartEdges) {
         host->DeleteAllLines();
         Draw(c.tool, a, b);
         Paint(0);
-        const auto yAt = [&](int x) { return static_cast<int>(std::lround(a.y + (b.y - a.y) * double(x - a.x) / (b.x - a.x))); };
+        const auto yAt = [&](int x) {
+            return static_cast<int>(std::lround(a.y + (b.y - a.y) * double(x - a.x) / (b.x - a.x)));
+        };
         const int left = chart.left + 3, right = chart.right - 3;
         EXPECT_EQ(ColourNear(POINT{left, yAt(left)}, kRed), c.beforeA) << c.tool;
         EXPECT_EQ(ColourNear(POINT{right, yAt(right)}, kRed), c.afterB) << c.tool;
@@ -312,7 +318,8 @@ TEST_F(DrawLineFigureTest, TheMagnetSnapsToTheNearestBarPriceOnlyWhenAsked) {
             platform::testing::KeyDown(VK_CONTROL);
             PumpKeys();
         }
-        CDrawLine* line = Draw(CDrawLTrendLine::kToolId, At(Bar(10), PriceAt(0.5)), POINT{At(bar, 0).x, At(bar, c.price).y});
+        CDrawLine* line = Draw(CDrawLTrendLine::kToolId, At(Bar(10), PriceAt(0.5)),
+                               POINT{At(bar, 0).x, At(bar, c.price).y});
         if (c.ctrl) {
             platform::testing::KeyUp(VK_CONTROL);
             PumpKeys();

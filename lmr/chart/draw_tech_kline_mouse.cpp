@@ -1,8 +1,13 @@
 // The presses a K-line figure takes from its pane: its title, the selected drawing line under the
-// point, a press armed for panning that drags the pane's bars in the figure's tracking loop, and a
-// right press on a bar that asks for the context menu at once.
+// point, a press armed for panning that drags the pane's bars in the figure's tracking loop, and the
+// right press: on a value axis its menu, on a drawing line the line's selection, on an indicator
+// line its mark, held and moved a box over the bars or a drag of the time axis, else a request for
+// the context menu at once.
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_tech_kline.h"
+
+#include "platform/window/input_api.h"
+#include "platform/window/win_messages.h"
 
 #include <algorithm>
 
@@ -36,14 +41,43 @@ BOOL CDrawTechKLine::OnLButtonDown(UINT, int x, int y, MoveHint* hint) {
     return dragged != 0;
 }
 
-BOOL CDrawTechKLine::OnRButtonDown(UINT, int x, int y, CUOView*, MoveHint* hint) {
-    if (hint == nullptr || (hint->kind != 1 && hint->kind != kTimeAxisHint) || HitTestBar(x, y, TRUE) < 0)
+BOOL CDrawTechKLine::OnRButtonDown(UINT flags, int x, int y, CUOView* view, MoveHint* hint) {
+    if (HandleAxisMouse(2, x, y, hint))
+        return TRUE;
+    if (view == nullptr)
+        return FALSE;
+    if (lineHost != nullptr) {
+        if (lineHost->selLine != nullptr)
+            view->RedrawObject(this);
+        if (CDrawLine* line = lineHost->FindLineAt(POINT{x, y}, view)) {
+            lineHost->selLine = line;
+            view->RedrawObject(this);
+            return TRUE;
+        }
+    }
+    if (hint != nullptr && hint->kind != kPlainHint && hint->kind != kTimeAxisHint &&
+        TestsLinesAt(x, y, hint)) {
+        hint->kind = kLineHitHint;
+        return TRUE;
+    }
+    if (hint == nullptr || (hint->kind != kPlainHint && hint->kind != kTimeAxisHint))
+        return FALSE;
+    // With the button still held the press may grow into a box over the bars or a drag of the time
+    // axis; a press that did not move asks for the menu at once.
+    if ((flags & MK_RBUTTON) && ::GetAsyncKeyState(VK_RBUTTON) < 0 &&
+        TrackMouse(kBandTracking, x, y, hint->kind == kTimeAxisHint ? kTimeAxisHint : kNoTrackAction) != 0) {
+        hint->kind = kBandHint;
+        return TRUE;
+    }
+    if (hint->kind == kTimeAxisHint)
         return FALSE;
     hint->kind = kBarMenuHint;
     return TRUE;
 }
 
 int CDrawTechKLine::OnTrackAction(int, int x0, int, int x1, int, int action) {
+    if (action == kTimeAxisHint)
+        return SelectRange(POINT{x1 - x0, 0}, POINT{x1, 0}, action);
     if (action != kNoTrackAction || barWidth <= 0)
         return 0;
     const int bars = static_cast<int>((x0 - x1) / barWidth);

@@ -27,8 +27,8 @@ TEST_F(KLineFigureMouseTest, OnlyAnArmedPressDragsAndOnlyABarAnswersTheMenuHint)
     EXPECT_EQ(CDrawTechKLine::kBarMenuHint, plain.kind);
     MoveHint outside;
     outside.kind = 1;
-    EXPECT_FALSE(main->OnRButtonDown(0, 2, at.y, &view, &outside)) << "the value axis holds no bar";
-    EXPECT_EQ(1, outside.kind);
+    EXPECT_TRUE(main->OnRButtonDown(0, 2, at.y, &view, &outside)) << "the value axis takes it for its menu";
+    EXPECT_EQ(14, outside.kind);
     EXPECT_FALSE(main->OnRButtonDown(0, static_cast<int>(main->GetBarX(bar)), at.y, &view, &none))
         << "a hint the figure does not expect";
 }

@@ -41,15 +41,18 @@ double CDrawTechKLine::GetSlotX(int index) {
 }
 
 int CDrawTechKLine::ValueToY(int value) const {
+    // Values map into the plot inside the axes, where the candles and lines are drawn; the figure's
+    // own area also holds its axis strips.
+    const CRect plot = GetPlotRect();
     const double range = valueMax - valueMin;
     int offset = 0;
     if (static_cast<long long>(range) != 0)
-        offset = static_cast<int>((value - valueMin) * chartRect.Height() / range + 0.5);
-    const int y = chartRect.bottom - offset;
-    if (y <= chartRect.top)
-        return chartRect.top + yClampMargin;
-    if (y >= chartRect.bottom)
-        return chartRect.bottom - yClampMargin;
+        offset = static_cast<int>((value - valueMin) * plot.Height() / range + 0.5);
+    const int y = plot.bottom - offset;
+    if (y <= plot.top)
+        return plot.top + yClampMargin;
+    if (y >= plot.bottom)
+        return plot.bottom - yClampMargin;
     return y;
 }
 
@@ -77,7 +80,8 @@ int CDrawTechKLine::IndexAtPoint(POINT point, BOOL exact) {
     if (!exact) {
         if (barWidth <= 0 || slotX.empty())
             return -1;
-        return static_cast<int>((point.x - slotX[0].x + barWidth / 2) / barWidth + firstVisible + rightBlankBars);
+        return static_cast<int>((point.x - slotX[0].x + barWidth / 2) / barWidth + firstVisible +
+                                rightBlankBars);
     }
     if (slotX.empty())
         return -1;

@@ -1,5 +1,5 @@
-#include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/drag_obj_manager.h"
+#include "lmr/chart/draw_tech_kline.h"
 
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"

@@ -120,7 +120,8 @@ TEST_F(KLineFigureTest, EmptyDeliveryChangesNothing) {
 // An indicator that counts its computations.
 class CountingIndicator : public CTechAnalysisKLine {
 public:
-    int Calculate(const StockDay* bars, int first, int end, int* mode, CDrawTechKLine* figure, int option) override {
+    int Calculate(const StockDay* bars, int first, int end, int* mode, CDrawTechKLine* figure,
+                  int option) override {
         if (mode == nullptr)
             ++computed;
         return CTechAnalysisKLine::Calculate(bars, first, end, mode, figure, option);

@@ -1,12 +1,17 @@
-// The tips of the markers a pane draws in strips along the bottom and the top of a K-line chart:
-// ex-rights events and stock-selection hints at the bottom, the pane's memos above them, news at the
-// top.
+// The tips and double clicks of the markers a pane draws in strips along the bottom and the top of
+// a K-line chart: ex-rights events and stock-selection hints at the bottom, the pane's memos above
+// them, news at the top.
 #include "lmr/chart/bar_information.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/kline_pane.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/tech_analysis_obj.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
+
+#include "platform/window/message_api.h"
 
 #include <algorithm>
 
@@ -47,7 +52,8 @@ int CDrawTechKLine::GetMarkerTip(TextPair* tip, int index, int x, int y) {
     if (tip == nullptr || !indicator || !indicator->IsKLine())
         return 0;
     tip->Clear();
-    if (stockData == nullptr || stockData->GetBars() == nullptr || index < 0 || index >= stockData->GetCount())
+    if (stockData == nullptr || stockData->GetBars() == nullptr || index < 0 ||
+        index >= stockData->GetCount())
         return 0;
     const CRect plot = graphics->GetChartRect();
     const int barX = static_cast<int>(GetBarX(index));
@@ -60,8 +66,8 @@ int CDrawTechKLine::GetMarkerTip(TextPair* tip, int index, int x, int y) {
             const auto* hint = static_cast<const BarSelectionHint*>(BarInformationNode(bar, kSelectionNode));
             if (hint == nullptr)
                 return 0;
-            tip->text.Format("%04d年%02d月%02d日 %s", hint->date / 10000, hint->date % 10000 / 100, hint->date % 100,
-                             static_cast<const char*>(LastSelectionRunName()));
+            tip->text.Format("%04d年%02d月%02d日 %s", hint->date / 10000, hint->date % 10000 / 100,
+                             hint->date % 100, static_cast<const char*>(LastSelectionRunName()));
             tip->title = "选股提示";
             return 1;
         }
@@ -113,6 +119,40 @@ int CDrawTechKLine::GetMarkerTip(TextPair* tip, int index, int x, int y) {
     CString codeText(code.code, static_cast<int>(sizeof code.code));
     codeText.TrimRight();
     tip->title = "";
-    tip->text = NewsTipText(*news, InfoMarkerCategory(), base, codeParam, codeText, g_colorScheme == kDarkColorScheme);
+    tip->text = NewsTipText(*news, InfoMarkerCategory(), base, codeParam, codeText,
+                            g_colorScheme == kDarkColorScheme);
     return 1;
+}
+
+BOOL CDrawTechKLine::OnLButtonDblClk(UINT, int x, int y, CUOView* view) {
+    if (!indicator || !indicator->IsKLine() || stockData == nullptr || stockData->GetBars() == nullptr)
+        return FALSE;
+    const int index = IndexAtPoint(POINT{x, y}, TRUE);
+    if (index < 0 || index >= stockData->GetCount())
+        return FALSE;
+    const CRect plot = graphics->GetChartRect();
+    const int barX = static_cast<int>(GetBarX(index));
+    if (InStrip(x, y, barX, plot.bottom - kBottomStrip, plot.bottom)) {
+        const StockDay& bar = stockData->GetBar(MarkedBarNear(*stockData, index, bar_marks::kExRights));
+        if (!(bar.markWord & bar_marks::kExRights) || BarInformationNode(bar, kExRightsNode) == nullptr ||
+            view == nullptr)
+            return FALSE;
+        view->OnViewCommand(static_cast<int>(kFinanceDataCommand), nullptr);
+        return TRUE;
+    }
+    if (InStrip(x, y, barX, plot.bottom - kMemoStripTop, plot.bottom - kBottomStrip)) {
+        CUOBaseMainFrame* frame = GetCurrentMainFrame();
+        if (!(stockData->GetBar(index).markWord & bar_marks::kMemo) || frame == nullptr ||
+            frame->GetFrameWindow() == nullptr)
+            return FALSE;
+        ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, kMemoCommand, 0);
+        return TRUE;
+    }
+    if (!InStrip(x, y, barX, plot.top, plot.top + kTopStrip))
+        return FALSE;
+    const StockDay& bar = stockData->GetBar(MarkedBarNear(*stockData, index, bar_marks::kNews));
+    const auto* news = (bar.markWord & bar_marks::kNews)
+                           ? static_cast<const BarNewsList*>(BarInformationNode(bar, kNewsNode))
+                           : nullptr;
+    return news != nullptr && !news->items.empty() && pane != nullptr;
 }

@@ -399,6 +399,16 @@ public:
 
 private:
     SHORT m_selectedId = -1;
+    // The alarm of a formula sounds once in the life of the coordinate system.
+    BYTE m_alarmPlayed = 0;
+
+    void DrawFormulaPicture(const ValueAttachment& record, POINT at);
+    // The segment P1-P2 with the extension the record asks for; the extended ends into P1 and P2.
+    void DrawFormulaSegment(const ValueAttachment& record, POINT* p1, POINT* p2);
+    void DrawFormulaText(const ValueAttachment& record, const ColorProperty& style, POINT at);
+    void DrawFormulaStick(DWORD flags, const ColorProperty& style, const ValueAttachment& record, POINT p1,
+                          POINT p2, float bodyWidth);
+    void PlayAlarmOnce();
 
 public:
     // The selected id of the candles, set when the mouse hits one.
@@ -412,12 +422,17 @@ public:
     int DrawSpacedMarker(int x, int y, int* lastX, int spacing);
     // Candles of bars first .. first + count - 1 at the slot positions (slot 0 is bar first).
     void DrawCandles(BarState& state, CDragObjManager* group, const SlotPos* points, const StockDay* bars,
-                     int first, int count, int bodyWidth, const BarPens& pens, const CDispMaxMinValue* lowMarks,
-                     int lowCount, const CDispMaxMinValue* highMarks, int highCount);
+                     int first, int count, int bodyWidth, const BarPens& pens,
+                     const CDispMaxMinValue* lowMarks, int lowCount, const CDispMaxMinValue* highMarks,
+                     int highCount);
     // One output line of an indicator: values[i] stands at points[i]; barOffset + i is its bar.
     void DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count,
                          int barOffset, const StockDay* bars, float barWidth, const ColorProperty& linePen,
                          COLORREF up, COLORREF down, SHORT lineId = -1);
+    // The renderer of the drawing functions' records at one point; always -1.
+    int DrawFormulaPoint(DWORD flags, const ColorProperty& style, POINT* p1, POINT* p2,
+                         const FormulaValue& value, ValueAttachment* record, int* index, float bodyWidth,
+                         float slotWidth, const SlotPos* slots, POINT* l, POINT* m, CRect* band) override;
     using CGraphics::DrawLine;
     // An integer series as a line; zeros and no-value samples are skipped (an average line, named
     // "均线", keeps samples at the bottom), a gap leaves out the segment after it.
@@ -427,14 +442,14 @@ public:
     void DrawValueBars(DWORD style, const SlotPos* points, const int* prices, const int* values, int count,
                        double max, double min, COLORREF up, COLORREF down);
     // Bars from the middle row (the top without rows) by sign; the middle y goes to *middle.
-    void DrawSignedBars(DWORD style, const SlotPos* points, const int* values, int count, int divisor, int* middle,
-                        COLORREF up, COLORREF down);
+    void DrawSignedBars(DWORD style, const SlotPos* points, const int* values, int count, int divisor,
+                        int* middle, COLORREF up, COLORREF down);
     // The candle under the point among bars first .. end - 1 (points[i] is bar first + i), -1 none.
-    int HitTestCandles(DWORD style, POINT point, const SlotPos* points, const StockDay* bars, int first, int end,
-                       int barWidth);
+    int HitTestCandles(DWORD style, POINT point, const SlotPos* points, const StockDay* bars, int first,
+                       int end, int barWidth);
     // The sample of an output line under the point, -1 none; a hit selects the line's id.
-    int HitTestFormulaLine(DWORD style, POINT point, const SlotPos* points, const FormulaValue* values, int count,
-                           float barWidth, SHORT lineId);
+    int HitTestFormulaLine(DWORD style, POINT point, const SlotPos* points, const FormulaValue* values,
+                           int count, float barWidth, SHORT lineId);
     // The sign of the close's change against the previous bar (its own close without one).
     static int CompareClose(const StockDay* previous, const StockDay* current);
     void SetSelectedId(SHORT id) { m_selectedId = id; }

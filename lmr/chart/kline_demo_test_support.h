@@ -13,6 +13,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/base/native_path.h"
 #include "platform/base/resting_state.h"
+#include "platform/window/menu.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,33 @@ public:
         commandEntries.push_back(code);
         return 0;
     }
+    // The menus shown, each as "id text" items joined by ", " ("-" a separator, "*" after a checked
+    // item, "!" after the default one).
+    int ShowContextMenu(CUOView*, int, int, CMenu* menu, CWnd*, int, int) override {
+        if (menu == nullptr)
+            return 0;
+        std::string items;
+        const UINT fallback = menu->GetDefaultItem(0);
+        for (UINT i = 0; i < menu->GetMenuItemCount(); ++i) {
+            const UINT id = menu->GetMenuItemID(static_cast<int>(i));
+            if (!items.empty())
+                items += ", ";
+            if (id == 0) {
+                items += "-";
+                continue;
+            }
+            CString text;
+            menu->GetMenuString(i, text, MF_BYPOSITION);
+            items += std::to_string(id) + " " + text.GetString();
+            if (menu->GetMenuState(i, MF_BYPOSITION) & MF_CHECKED)
+                items += "*";
+            if (id == fallback)
+                items += "!";
+        }
+        shownMenus.push_back(items);
+        return 1;
+    }
+    std::vector<std::string> shownMenus;
     // The view's logical and device coordinates are the same; the areas repainted from the picture
     // pass here.
     void LogicalToDeviceRect(RECT* rect) override { repainted.push_back(*rect); }

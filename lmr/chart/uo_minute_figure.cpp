@@ -4,6 +4,7 @@
 #include "lmr/settings/value_format.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -148,4 +149,20 @@ int CUOMinuteFigure::SlotAtX(const SlotPos* table, float step, int* x) {
 void CUOMinuteFigure::SetValueLimits(int unit, int decimals, BOOL cap) {
     priceUnit = unit;
     priceDecimals = cap && decimals > kMostValueDecimals ? kMostValueDecimals : decimals;
+}
+
+ZoomInAndOutData MakeZoomSpec(int kind, float first, float second) {
+    ZoomInAndOutData spec{};
+    spec.values[0] = kind;
+    std::memcpy(&spec.values[1], &first, sizeof first);
+    std::memcpy(&spec.values[2], &second, sizeof second);
+    return spec;
+}
+
+ZoomMessage ReadZoomSpec(const ZoomInAndOutData& spec) {
+    ZoomMessage message;
+    message.kind = spec.values[0];
+    std::memcpy(&message.first, &spec.values[1], sizeof message.first);
+    std::memcpy(&message.second, &spec.values[2], sizeof message.second);
+    return message;
 }

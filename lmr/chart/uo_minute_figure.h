@@ -35,11 +35,25 @@ static_assert(sizeof(ZoomInAndOutData) == 16);
 // 3 or 4 to a dragged rectangle and 5 forgets the zoom history (key 1024); the two values are the
 // figures' own; a step to remember, when given, goes on the pane's zoom history.
 struct ZoomMessage {
+    // Kinds: fit an interval of bars, go back to a bar width, stretch by a drag's pixels (and the
+    // width to keep), forget the zoom history, add bars anchored right or left.
+    static constexpr int kInterval = 1;
+    static constexpr int kZoomBack = 2;
+    static constexpr int kStretch = 3;
+    static constexpr int kKeepWidth = 4;
+    static constexpr int kForget = 5;
+    static constexpr int kZoomRight = 1027;
+    static constexpr int kZoomLeft = 1028;
+
     int kind = 0;
     float first = 0;
     float second = 0;
     const ZoomInAndOutData* remember = nullptr;
 };
+
+// The step a pane keeps for a zoom message of the kind and two values, and the message back.
+ZoomInAndOutData MakeZoomSpec(int kind, float first, float second);
+ZoomMessage ReadZoomSpec(const ZoomInAndOutData& spec);
 
 // A data point of a figure: a date or position and a value.
 struct CDoublePoint {

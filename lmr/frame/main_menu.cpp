@@ -69,6 +69,8 @@ std::vector<MenuTableItem> MainMenu() {
                Command(kCompanyInfoCommand),
                Command(kFinanceChartCommand),
                Separator(),
+               Command(kShanghaiAReportCommand),
+               Command(kShenzhenAReportCommand),
                MarketEntry("沪深排名"),
                MarketEntry("香港股市"),
                MarketEntry("港股综合排名"),

@@ -90,6 +90,7 @@ public:
     // The number typed into the keyboard wizard as a page request (type, flags and market word);
     // 1 when the code is a keyboard code and the record was filled.
     static int MapKeyCodeToCommand(StockLinkParam* record, int code);
+    int MapWizardCode(StockLinkParam* record, int code) override { return MapKeyCodeToCommand(record, code); }
     // A command that consumed a keystroke drops the character that follows it.
     static void SetSkipNextChar(BOOL skip);
 

@@ -233,6 +233,9 @@
     X(kChartZoomOutCommand, 30043, "缩小")                                                                   \
     X(kInfoMinesCommand, 29875, "信息地雷")                                                                  \
     X(kMinuteChartCommand, 40003, "走势图")                                                                  \
+    /* The market reports the "报价" menu opens. */                                                        \
+    X(kShanghaiAReportCommand, 26203, "上证A股")                                                             \
+    X(kShenzhenAReportCommand, 26212, "深证A股")                                                             \
     /* Page and chart commands that the frame also updates or sends. */                                      \
     X(kTickDetailCommand, 28402, "成交明细")                                                                 \
     X(kTrendBottomChartCommand, 28403, "分时走势")                                                           \

@@ -58,6 +58,9 @@ public:
     virtual int ShowRightInfoPanel(int /*show*/, int /*viewType*/) { return 0; }
     // The frame's block of a page file, after the pages' blocks (the page frame stores nothing).
     virtual void SerializeFrame(CArchive&) {}
+    // A number typed into the keyboard wizard as a page request (type, flags and market word); 1
+    // when the record was filled. Only the page frame knows the codes.
+    virtual int MapWizardCode(StockLinkParam* /*record*/, int /*code*/) { return 0; }
     // Sends again the requests of what the frame shows.
     virtual void RequestPageData() {}
 

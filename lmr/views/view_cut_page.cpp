@@ -51,6 +51,7 @@ ON_MESSAGE(WM_USER + 100, &CViewCutPage::OnPageKindCommand)
 ON_MESSAGE(CViewCutPage::kPanModeMessage, &CViewCutPage::OnPanModeMessage)
 ON_MESSAGE(WM_USER + 102, &CViewCutPage::OnPaneMessage)
 ON_MESSAGE(WM_USER + 103, &CViewCutPage::OnRemoveSplit)
+ON_MESSAGE(0xA1DF, &CViewCutPage::OnThemeMenuMessage)
 ON_MESSAGE(WM_USER + 104, &CViewCutPage::OnRefreshPage)
 ON_MESSAGE(WM_USER + 105, &CViewCutPage::OnIsActiveFrame)
 ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CViewCutPage::OnCompileDragDataMessage)
@@ -64,11 +65,26 @@ ON_COMMAND_EX_RANGE(kShiftFiguresForwardCommand, kGridLinesCommand, &CViewCutPag
 ON_COMMAND_EX_RANGE(kCommonIndicatorsCommand, kLastCommonIndicatorCommand, &CViewCutPage::OnChartMenuCommand)
 ON_COMMAND_EX_RANGE(kChartZoomInCommand, kChartZoomOutCommand, &CViewCutPage::OnChartMenuCommand)
 ON_COMMAND_RANGE(28464, 28489, &CViewCutPage::OnIndexPageCommand)
+ON_COMMAND_RANGE(28857, 28877, &CViewCutPage::OnViewCombinationCommand)
+ON_COMMAND_RANGE(29233, 29243, &CViewCutPage::OnMaGroupCommand)
+ON_COMMAND_RANGE(28402, 28412, &CViewCutPage::OnTrendSubChartCommand)
+ON_UPDATE_COMMAND_UI_RANGE(28402, 28412, &CViewCutPage::OnUpdateTrendSubChartCommand)
 END_MESSAGE_MAP()
 
 CViewCutPage::CViewCutPage() {
     LiveCutPages().insert(this);
     CViewCutPage::ResetPage();
+}
+
+BOOL CViewCutPage::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // The page-switch commands are the frame's first: it hands the page those it leaves to it, sent
+    // to the page itself, while a command routed through the frame's handlers passes the page by.
+    const UINT id = LOWORD(wParam);
+    if (lParam == 0 && id >= kFirstPageSwitchId && id <= kLastPageSwitchId) {
+        OnPageSwitchCommand(id);
+        return TRUE;
+    }
+    return CUOBaseView::OnCommand(wParam, lParam);
 }
 
 CViewCutPage::~CViewCutPage() {

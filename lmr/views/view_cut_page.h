@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class CCmdUI;
 class CMenu;
 class CPageFrameBase;
 class CPageLinkedWnd;
@@ -235,6 +236,12 @@ public:
     // The chart menu at the point (client coordinates) for the page's view type and the pane's menu
     // for the point; 1 when a menu was shown.
     virtual int ShowChartMenu(int x, int y, int kind);
+    // The event themes at the screen point; the chosen one becomes the charts' theme.
+    void ShowThemeMenu(int x, int y);
+    // A view combination of the favourites and a moving-average set go to the active frame as the
+    // formula library's drag data; a set without its formula sends nothing.
+    afx_msg void OnViewCombinationCommand(UINT id);
+    afx_msg void OnMaGroupCommand(UINT id);
     // The pop-up "加入到板块" lists the user's blocks.
     void FillAddToBlockMenu(CMenu* menu, std::vector<std::unique_ptr<CMenu>>* subMenus);
     // The own-selection item offers the removal when the page's instrument is in the block.
@@ -255,6 +262,9 @@ public:
     // split page keeps the key, the only frame of a futures trend opens the futures list; otherwise
     // the next page frame becomes the active one. 1 when the key was used up.
     virtual int OnEscape(int key);
+    // The watch-list button adds (add != 0) the page's instrument to the watch list or takes it out;
+    // only the right panel page keeps a watch list.
+    virtual void AddToWatchList(BOOL /*add*/) {}
     // The notices and commands of the page's panes, buttons and bottom panel.
     int OnViewCommand(int code, void* record) override;
     // Space goes to the page as a key; Ctrl+X opens the drawing tool bar.
@@ -262,16 +272,25 @@ public:
     // A minute stamp ((year - 1900 before 2000, else year - 1990) * 100000000 + MMDDhhmm) as YYYYMMDD.
     static LONG MinuteStampToDate(DWORD stamp);
     static CString GetStockToBlockIniPath();
+    // The keyboard wizard's typed text or instrument applied to the frame's current page: 1 when
+    // the record is to be opened, 0 for nothing, 241 and 242 for F1 and F2, 1024, 240, 6, 66, 71,
+    // 76, 86, 28490 and 30241 when a page was opened already.
     int ApplyKeyWizard();
     static int ApplyRecordToPage(CViewCutPage* source, CViewCutPage* target);
     // The key functions the key manager binds and the built-in key table calls. Each changes this
     // page's record from the given page's (none: its own) and answers 1 when the record is to be
     // opened, 1024 when the key was used up, 0 when not handled.
     int OnKeyToggleDailyTrend(CUOView* page) override;
+    // In state 2 or embedded while the active frame shows more than one page.
+    BOOL InMultiPageLayout();
+    // The frame's other page (a split unit's shown page) of the view type becomes its active page;
+    // that page, or null.
+    CViewCutPage* ActivateLayoutChart(int viewType);
     // " name-code what the page shows ", or the view's own title without an instrument.
     CString GetPrintTitle() override;
-    // Enter: the chart of the record, the trend and the K-line taking turns as with F5.
-    int OnKeyKLineChart(CUOView* page) override { return OnKeyToggleDailyTrend(page); }
+    // Enter: the chart of the record, the trend and the K-line taking turns as with F5; in a layout
+    // of several pages the trend goes to the K-line and the K-line to the report.
+    int OnKeyKLineChart(CUOView* page) override;
     int OnKeyWatchList(CUOView* page) override;
     int OnKeyPrevPeriod(CUOView* page, UINT repeat, UINT flags) override;
     int OnKeyNextPeriod(CUOView* page, UINT repeat, UINT flags) override;
@@ -303,6 +322,22 @@ public:
     // Opens the record in the current page of the page id's frame (an embedded report page shows a
     // report itself) and sends its requests when refresh is set; that page, or null.
     CViewCutPage* OpenRecordInPage(const StockLinkParam* record, int pageId, int refresh);
+    // The multi-chart page lays itself out for the record; its answer, 0 without the page.
+    int OpenRecordInMultiChart(const StockLinkParam* record);
+    // The information page (this page when the information frame is the active one) takes the
+    // record as its page record; that page, or null.
+    CViewCutPage* OpenInInfoPage(const StockLinkParam* record);
+    // The page-switch commands 26201 to 28401 the frame hands the page: the report, block or
+    // overview they name is opened in the report page (the list page of a comprehensive page).
+    static constexpr UINT kFirstPageSwitchId = 26201;
+    static constexpr UINT kLastPageSwitchId = 28401;
+    virtual void OnPageSwitchCommand(UINT id);
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The alternate numbering of the block and market lists as the id it stands for.
+    static UINT UnshiftPageSwitchId(UINT id);
+    // The trend commands 28402 to 28412: tick details, price table, large orders, bottom charts.
+    afx_msg void OnTrendSubChartCommand(UINT id);
+    afx_msg void OnUpdateTrendSubChartCommand(CCmdUI* ui);
     // In special mode, in a split page or in the splitter of one.
     BOOL IsEmbedded();
     // In linked-window mode the linked window prints the page when it has a grid.
@@ -384,6 +419,8 @@ public:
     // go with a re-initialisation of the markets.
     std::vector<WORD> m_TradingHoursMarkets;
     CMap<WORD, WORD, CObject*, CObject*> m_mapObjects{10};
+    // The bottom chart the trend commands chose last; 0 before any.
+    int m_nTrendSubChart = 0;
     CViewCutPage* m_pInnerView = nullptr;
     CViewCutPage* m_pNewsView = nullptr;
     CViewCutPage* m_pCenterView = nullptr;
@@ -408,6 +445,8 @@ protected:
         return OnCompileDragData(wParam, lParam);
     }
     afx_msg LRESULT OnRemoveSplit(WPARAM wParam, LPARAM lParam);
+    // A K-line pane's theme button asks for the theme pop-up at the screen point (x, y).
+    afx_msg LRESULT OnThemeMenuMessage(WPARAM x, LPARAM y);
     afx_msg LRESULT OnRefreshPage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIsActiveFrame(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChangeActiveTabMessage(WPARAM wParam, LPARAM lParam);
@@ -446,6 +485,11 @@ private:
     void ApplyFormulaGroup(const CString& name, CZovCoolTab* bar);
     // The page's command steps.
     int OnBitmapButton(class ObjectBitButtom* button);
+    // The split views of the active frame that show a visible page.
+    static int CountVisibleSplitPages();
+    int OnTabListNotice(void* record);
+    // A pane's click, an opened page or a laid-out pane in a layout of several pages.
+    void OnSplitLayoutNotice(int code);
     int OnBottomPanelWindow(void* record);
     int OnIntervalStatistics(int command);
     int SendToFrame(UINT command);
@@ -453,11 +497,22 @@ private:
     BOOL CancelDrawingTool();
     static BOOL IsOnlyPageFrame(class CMDIFrameWnd* main);
     static void FillFuturesMarketList(StockLinkParam* record);
+    // What a page-switch command does with the record it built.
+    enum class SwitchStep { Nothing, Open, MultiChart };
+    SwitchStep BuildSwitchRecord(UINT id, StockLinkParam* record);
     // The key functions' shared steps.
     int KeyEndOrHome(CUOView* page);
     int StepIndexPage(CUOView* page, BOOL forward);
     int StepIndexIndicator(CUOView* page, BOOL forward);
     int StepPeriod(CUOView* page, UINT repeat, UINT flags, BOOL forward);
+    // The keyboard wizard's steps by the length of the typed text.
+    int ApplyWizardDigit(CPageFrameBase* frame, CViewCutPage* current, int digit);
+    int ApplyWizardNumber(CPageFrameBase* frame, CViewCutPage* current, int code);
+    int ApplyWizardInstrument(CViewCutPage* current, const CString& typed);
+    // The code's page request opened in the way the kind (6, 66, 76, 86) says; the kind, 0 unmapped.
+    int OpenMappedCode(CPageFrameBase* frame, CViewCutPage* current, int code, int kind);
+    // F9's result: F1 and F2 run, a page already opened ends the key.
+    int FinishWizardChoice(int result, CViewCutPage* current, BOOL* done);
     // The built-in key table: the key function a key calls, with its page; 0 for other keys.
     int RunBuiltInKey(UINT key, UINT repeat, UINT flags, CViewCutPage* current, BOOL* done);
     // Enter: the main page of a comprehensive page toggles its chart and shows it itself.

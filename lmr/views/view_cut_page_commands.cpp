@@ -5,7 +5,9 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/command_runners.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -43,6 +45,16 @@ constexpr LONG kMarketReportFlags = 0x8100;
 constexpr WORD kFuturesClass = 0x4000;
 constexpr int kReportListPageId = 26201;
 constexpr int kLatestPriceFolder = 50;
+
+// The tab bar's selector kinds whose lists a technical-analysis pane asks to refresh.
+constexpr int kTabKindIndicators = 0x2000000;
+constexpr int kTabKindStrategies = 0x8000000;
+
+// A technical-analysis pane's request to refresh the tab lists: its instrument in the fifth field.
+struct TabListNotice {
+    int fields[4];
+    const StockUserInfo* stock;
+};
 
 // The bottom panel's window requests: the kind first, the window in the ninth field.
 struct BottomPanelWindowRecord {
@@ -155,6 +167,14 @@ int CViewCutPage::OnBitmapButton(ObjectBitButtom* button) {
         RedrawAll(0, nullptr);
         return 0;
     }
+    case 27: {
+        // "10": the instrument is not in the watch list yet.
+        const BOOL add = button->text1 == "10";
+        AddToWatchList(add);
+        button->text1 = add ? "11" : "10";
+        button->tip = add ? "删除自选" : "加入自选";
+        return 0;
+    }
     case 28:
         if (button->text1 == "10" && active != nullptr)
             active->SendMessage(WM_COMMAND, kPriceAlarmCommand, 0);
@@ -206,8 +226,55 @@ int CViewCutPage::OnIntervalStatistics(int command) {
     return 0;
 }
 
+int CViewCutPage::CountVisibleSplitPages() {
+    CPageFrameBase* active = GetActiveChildFrame();
+    if (active == nullptr)
+        return 0;
+    int visible = 0;
+    for (CUOBaseView* view : *active->GetViewList())
+        if (auto* split = dynamic_cast<CUOSplitViewBase*>(view))
+            if (CViewCutPage* shown = split->GetShownView(); shown != nullptr && shown->IsWindowVisible())
+                ++visible;
+    return visible;
+}
+
+int CViewCutPage::OnTabListNotice(void* record) {
+    CZovCoolTab* bar = GetAnalysisBar();
+    const ZovTCItem* item = bar != nullptr ? bar->GetCurTCItem() : nullptr;
+    if (item == nullptr)
+        return 0;
+    // The pane's instrument sits in the notice's fifth field.
+    const StockUserInfo* stock = record != nullptr ? static_cast<TabListNotice*>(record)->stock : nullptr;
+    if (item->id == kTabKindIndicators)
+        FillKLineBottomList(bar, 1, stock);
+    else if (item->id == kTabKindStrategies)
+        ShowStrategyTabs(bar, 1);
+    return 0;
+}
+
+void CViewCutPage::OnSplitLayoutNotice(int code) {
+    if (!IsInMultiViewFrame())
+        return;
+    const BOOL several = CountVisibleSplitPages() > 1;
+    CPageFrameBase* active = GetActiveChildFrame();
+    if ((code == kNoticePaneClick && several) || (code == kNoticePageOpened && !several)) {
+        if (active != nullptr)
+            active->SendMessage(WM_COMMAND, kTableModeOneCommand, 0);
+    } else if (code == kNoticePaneLaidOut && several) {
+        if (CViewTabBar* bar = GetTabBar(); bar != nullptr && ::IsWindow(bar->m_hWnd))
+            bar->Invalidate(TRUE);
+    }
+}
+
 int CViewCutPage::OnViewCommand(int code, void* record) {
     switch (code) {
+    case kNoticeTabList:
+        return OnTabListNotice(record);
+    case kNoticePaneClick:
+    case kNoticePageOpened:
+    case kNoticePaneLaidOut:
+        OnSplitLayoutNotice(code);
+        return 0;
     case kNoticeBitmapButton:
         return OnBitmapButton(static_cast<ObjectBitButtom*>(record));
     case kBottomPanelWindowCommand:
@@ -251,6 +318,9 @@ BOOL CViewCutPage::CancelDrawingTool() {
 
 int CViewCutPage::OnEscape(int key) {
     if (CancelDrawingTool())
+        return 1;
+    // Among several shown pages of a layout Esc leaves everything as it is.
+    if (IsInMultiViewFrame() && CountVisibleSplitPages() > 1)
         return 1;
     if (m_pWatchView != nullptr || m_pDrivenView != nullptr) {
         WriteComprehensiveColumn("左侧报价", TRUE);

@@ -2,6 +2,7 @@
 // them, with the settings they change read back from their files.
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/views_test_support.h"
 
 #include "lmr/chart/draw_bit_but.h"
@@ -157,29 +158,85 @@ TEST_F(PageCommandsTest, EscWithADrawingToolOnlyPutsTheToolDown) {
     app.m_pMainWnd = nullptr;
 }
 
+TEST_F(PageCommandsTest, InALayoutOfSeveralPagesAPaneClickAndAnOpenedPageAskForTheSplit) {
+    auto* first = MakeView<CUOSplitViewBase>();
+    auto* second = MakeView<CUOSplitViewBase>();
+    frame->GetViewList()->push_back(first);
+    frame->GetViewList()->push_back(second);
+    page->AddState(CUOBaseView::kStateInSplitPage, FALSE);
+    struct Case {
+        bool secondShown;
+        int code;
+        Trace sent;
+    } cases[] = {
+        {true, CUOView::kNoticePaneClick, {"command30003"}},
+        {true, CUOView::kNoticePageOpened, {}},
+        {false, CUOView::kNoticePaneClick, {}},
+        {false, CUOView::kNoticePageOpened, {"command30003"}},
+        {true, CUOView::kNoticePaneLaidOut, {}},
+    };
+    for (const Case& c : cases) {
+        second->ShowWindow(c.secondShown ? SW_SHOW : SW_HIDE);
+        frame->trace.clear();
+        EXPECT_EQ(0, page->OnViewCommand(c.code, nullptr));
+        EXPECT_EQ(c.sent, frame->trace) << c.code << " " << c.secondShown;
+    }
+    // Esc among the shown pages leaves a comprehensive page's columns as they are.
+    second->ShowWindow(SW_SHOW);
+    WriteComprehensiveColumn("左侧报价", FALSE);
+    page->m_pWatchView = first;
+    EXPECT_EQ(1, page->OnEscape(VK_ESCAPE));
+    EXPECT_FALSE(IsComprehensiveColumnShown("左侧报价"));
+    second->ShowWindow(SW_HIDE);
+    EXPECT_EQ(1, page->OnEscape(VK_ESCAPE));
+    EXPECT_TRUE(IsComprehensiveColumnShown("左侧报价"))
+        << "with one page shown the comprehensive page is left";
+    page->m_pWatchView = nullptr;
+    // A page alone in its frame asks for nothing.
+    page->RemoveState(CUOBaseView::kStateInSplitPage, FALSE);
+    frame->GetViewList()->clear();
+    frame->trace.clear();
+    page->OnViewCommand(CUOView::kNoticePageOpened, nullptr);
+    EXPECT_TRUE(frame->trace.empty());
+}
+
+// A page that keeps a watch list of its own.
+class WatchListPage : public CViewCutPage {
+public:
+    void AddToWatchList(BOOL add) override { calls.push_back(add); }
+    std::vector<BOOL> calls;
+};
+
+TEST_F(PageCommandsTest, TheWatchListButtonTakesTurnsAddingAndRemovingAndSaysWhatItWillDoNext) {
+    auto* watching = MakeView<WatchListPage>();
+    ObjectBitButtom button;
+    button.id = 27;
+    button.text1 = "10";
+    struct Step {
+        BOOL added;
+        const char* state;
+        const char* tip;
+    } steps[] = {{TRUE, "11", "删除自选"}, {FALSE, "10", "加入自选"}};
+    for (const Step& step : steps) {
+        EXPECT_EQ(0, watching->OnViewCommand(CUOView::kNoticeBitmapButton, &button));
+        EXPECT_EQ(step.added, watching->calls.back());
+        EXPECT_EQ(CString(step.state), button.text1);
+        EXPECT_EQ(CString(step.tip), button.tip);
+    }
+    EXPECT_EQ(2u, watching->calls.size());
+}
+
 TEST_F(PageCommandsTest, EscOnTheOnlyFuturesTrendFrameOpensTheFuturesList) {
     CWinApp app{"测试"};
     app.m_pMainWnd = main;
     // The report frame opens only when asked for.
-    RecordingFrame* reports = nullptr;
-    RecordShowingPage* list = nullptr;
-    std::vector<int> opened;
-    SetPageFrameOpener([&](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
-        opened.push_back(pageId);
-        if (reports == nullptr) {
-            reports = new RecordingFrame;
-            reports->Create(nullptr, "报价", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                            CRect(0, 0, 600, 400), main);
-            list = MakeView<RecordShowingPage>(CRect(0, 0, 400, 300), reports);
-            reports->currentPage = list;
-        }
-        return reports;
-    });
+    ReportFrameOpener reports(main);
+    std::vector<int>& opened = reports.opened;
     Show(80, 0x4000, "CU2501", 96);
     EXPECT_EQ(0, page->OnEscape(VK_ESCAPE));
     EXPECT_EQ(std::vector<int>{26201}, opened);
-    ASSERT_NE(nullptr, list);
-    const StockLinkParam* shown = list->GetPageRecord();
+    ASSERT_NE(nullptr, reports.page);
+    const StockLinkParam* shown = reports.page->GetPageRecord();
     EXPECT_EQ(130, shown->type);
     EXPECT_EQ(0x8100, shown->flags);
     EXPECT_EQ(0x4000, shown->extra[0] & 0xF000) << "the futures markets are listed";

@@ -8,13 +8,16 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/url_coding.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/profile.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <string>
 
 namespace {
 constexpr int kF10UsedUp = 1024;
@@ -198,23 +201,40 @@ CString OuterFile(const CString& code, const CString& market) {
     return market + ".txt";
 }
 
-// "http://" + the server of the key, then each level that is there (a level only after the one
-// before it).
+// A level of the address comes from user-editable files and codes: one that could climb out of
+// the information folder or split into several levels is no level.
+bool IsSafeAddressLevel(const CString& level) {
+    const std::string& text = level.str();
+    if (text.find("..") != std::string::npos)
+        return false;
+    return std::none_of(text.begin(), text.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c == '/' || c == '\\' || c < 0x20 || c == 0x7F;
+    });
+}
+
+bool HasScheme(const CString& host) {
+    CString lower = host;
+    lower.MakeLower();
+    return lower.Find("http://") == 0 || lower.Find("https://") == 0;
+}
+
+// "http://" + the server of the key (a server written with its scheme keeps it), then each level
+// that is there (a level only after the one before it), each encoded; empty when a level is unsafe.
 CString BuildF10Address(const CodeInfo* code, const char* serverKey) {
     CString host = ReadF10Value(kServerSection, serverKey);
     if (CString configured = GetPublicData()->GetUrl("f10", serverKey); !configured.IsEmpty())
         host = configured;
-    CString address = "http://" + host;
+    CString address = HasScheme(host) ? host : "http://" + host;
     const CString category = CViewCutPage::GetF10Category(code);
     const CString market = CViewCutPage::GetF10Market(code, category);
     const CString file = CViewCutPage::GetF10File(code, category, market);
-    if (!category.IsEmpty()) {
-        address += "/" + category;
-        if (!market.IsEmpty()) {
-            address += "/" + market;
-            if (!file.IsEmpty())
-                address += "/" + file;
-        }
+    for (const CString* level : {&category, &market, &file}) {
+        if (level->IsEmpty())
+            break;
+        if (!IsSafeAddressLevel(*level))
+            return CString();
+        address += "/" + UrlEncodePathSegment(*level);
     }
     return address;
 }
@@ -276,6 +296,8 @@ int CViewCutPage::OpenF10Information(CUOView*) {
     if (stock == nullptr)
         return kF10UsedUp;
     CString address = BuildF10Address(&stock->code, "ip");
+    if (address.IsEmpty())
+        return kF10UsedUp;
     if (!GetPublicData()->IsUrlReachable(address))
         address = BuildF10Address(&stock->code, "ipex");
     CPageFrameBase* infoFrame = OpenPageFrame(kInformationPageId, 1, nullptr, 0);

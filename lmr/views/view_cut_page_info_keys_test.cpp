@@ -197,6 +197,44 @@ TEST_F(PageInfoKeysTest, F10ShowsTheMainServersAddressWhenItAnswersElseTheFallba
     EXPECT_EQ(mainServer.Requests().size(), 2u);
 }
 
+TEST_F(PageInfoKeysTest, F10EncodesEachLevelRefusesOnesThatLeaveTheirFolderAndKeepsAServersScheme) {
+    peers::HttpPeer server;
+    const std::string host = "127.0.0.1:" + std::to_string(server.Port());
+    struct Case {
+        const char* server;
+        const char* category;
+        const char* shown; // after the server; null: nothing asked, nothing shown
+    } cases[] = {
+        {"", "Z S", "/Z%20S"},
+        {"", "%41", "/%2541"},
+        {"", "..", nullptr},
+        {"", "ZS/..", nullptr},
+        {"", "Z\\S", nullptr},
+        {"", "Z\tS", nullptr},
+        {"https://", "ZS", "/ZS/600000.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        // The main server has no such file: the fallback's address is shown without a probe.
+        WriteF10("IP", "ip", host);
+        WriteF10("IP", "ipex", c.server + host);
+        WriteF10("parth1", "国际指数", c.category);
+        infoPage->addresses.clear();
+        active->trace.clear();
+        const size_t asked = server.Requests().size();
+        PressKey(VK_F10);
+        if (c.shown == nullptr) {
+            EXPECT_TRUE(infoPage->addresses.empty());
+            EXPECT_EQ(server.Requests().size(), asked);
+            continue;
+        }
+        ASSERT_EQ(infoPage->addresses.size(), 1u);
+        EXPECT_EQ(infoPage->addresses[0], (*c.server != 0 ? c.server : "http://") + host + c.shown);
+        ASSERT_EQ(server.Requests().size(), asked + 1);
+        EXPECT_EQ(server.Requests().back().target, c.shown);
+    }
+}
+
 TEST_F(PageInfoKeysTest, F10WithoutAnInformationPageStillTellsTheFrame) {
     infoFrame->currentPage = detailPage;
     PressKey(VK_F10);

@@ -4,6 +4,7 @@
 // frame's current page.
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/messages/registered_messages.h"
@@ -108,7 +109,37 @@ int CViewCutPage::OnKeyFunction15(CUOView* page) {
     return StepIndexIndicator(page, FALSE);
 }
 
+BOOL CViewCutPage::InMultiPageLayout() {
+    if (!TestState(kStateInSplitPage) && !IsEmbedded())
+        return FALSE;
+    CPageFrameBase* active = GetActiveChildFrame();
+    return active != nullptr && active->GetViewList()->size() > 1;
+}
+
+CViewCutPage* CViewCutPage::ActivateLayoutChart(int viewType) {
+    CPageFrameBase* frame = GetPageChildFrame();
+    if (frame == nullptr || viewType == 0)
+        return nullptr;
+    for (CUOBaseView* view : *frame->GetViewList()) {
+        auto* split = dynamic_cast<CUOSplitViewBase*>(view);
+        CViewCutPage* chart = split != nullptr ? split->GetShownView() : dynamic_cast<CViewCutPage*>(view);
+        if (chart != nullptr && chart != this && chart->IsViewType(viewType)) {
+            frame->ActivatePage(chart);
+            return chart;
+        }
+    }
+    return nullptr;
+}
+
 int CViewCutPage::OnKeyToggleDailyTrend(CUOView*) {
+    // In a layout of several pages the trend and the K-line are two of its charts: the other one
+    // becomes the active page.
+    if (InMultiPageLayout())
+        return ActivateLayoutChart(IsViewType(kViewTypeTrend)   ? kViewTypeKLine
+                                   : IsViewType(kViewTypeKLine) ? kViewTypeTrend
+                                                                : 0) != nullptr
+                   ? 1
+                   : 0;
     StockLinkParam* record = GetPageRecord();
     const int low = LOWORD(record->flags) & 0xFF00;
     const int high = HIWORD(record->flags) & 0xFF00;
@@ -149,6 +180,15 @@ int CViewCutPage::OnKeyToggleDailyTrend(CUOView*) {
         takeCode();
         return 1;
     }
+    return 0;
+}
+
+int CViewCutPage::OnKeyKLineChart(CUOView* page) {
+    if (!InMultiPageLayout())
+        return OnKeyToggleDailyTrend(page);
+    ActivateLayoutChart(IsViewType(kViewTypeTrend)   ? kViewTypeKLine
+                        : IsViewType(kViewTypeKLine) ? kViewTypeTable
+                                                     : 0);
     return 0;
 }
 

@@ -20,9 +20,6 @@ constexpr UINT kPageKeyF4 = 115;
 constexpr UINT kPageKeyF9 = 120;
 // Pane style of a pane that takes every key but Enter and the paging and arrow keys.
 constexpr DWORD kPaneOwnsKeys = 0x800000;
-constexpr LONG kTrendType = 96;
-constexpr LONG kDailyType = 40;
-constexpr LONG kTrendFlags = 48;
 constexpr int kPageKeyUsedUp = 1024;
 // Enter's key function answers -1 when it opened the view itself.
 constexpr int kEnterNothingMore = -1;
@@ -37,10 +34,6 @@ constexpr UINT kNestedPageKeys[] = {VK_RETURN,  VK_PRIOR,   VK_NEXT, VK_END, VK_
 
 BOOL KeyDown(int vk) {
     return (::GetKeyState(vk) & 0x8000) != 0;
-}
-
-BOOL IsKLinePeriodType(LONG type) {
-    return (type >= 16 && type <= 34) || type == kDailyType;
 }
 
 CViewCutPage* PageAbove(CWnd* window, int levels) {
@@ -79,39 +72,6 @@ int CViewCutPage::ApplyRecordToPage(CViewCutPage* source, CViewCutPage* target) 
         target->SendRequests();
     if (!list.empty())
         source->SetStockList(source->GetPageRecord(), &list, -1);
-    return 1;
-}
-
-int CViewCutPage::ApplyKeyWizard() {
-    CPageFrameBase* frame = GetPageChildFrame();
-    CViewCutPage* current = frame != nullptr ? frame->GetCurrentPage() : nullptr;
-    if (KeyDown(VK_CONTROL) || current == nullptr)
-        return 0;
-    // The wizard leaves the instrument it found as the program's current code.
-    const StockUserInfo* stock = GetStockByCodeInfo(nullptr, FALSE);
-    if (stock == nullptr)
-        return 0;
-    StockLinkParam record = *current->GetPageRecord();
-    const BOOL index = IsIndexMarket(stock->code.market);
-    if (record.type == 36 || record.type == 105) {
-        record.type = index ? 36 : 105;
-    } else if (record.type == kTrendType) {
-        if (index)
-            record.type = DefaultPageTypeForCode(&stock->code);
-    } else if (record.type == kDailyType) {
-        if (!index) {
-            record.type = kTrendType;
-            record.flags = kTrendFlags;
-        }
-    } else {
-        record.type = DefaultPageTypeForCode(&stock->code);
-        if (IsKLinePeriodType(record.type) && !index)
-            record.type = kTrendType;
-        if (record.type == kTrendType)
-            record.flags = kTrendFlags;
-    }
-    record.code = stock->code;
-    current->SetPageRecord(&record);
     return 1;
 }
 
@@ -187,7 +147,7 @@ int CViewCutPage::RunBuiltInKey(UINT key, UINT repeat, UINT flags, CViewCutPage*
         return result;
     }
     case kPageKeyF9:
-        return ApplyKeyWizard();
+        return FinishWizardChoice(ApplyKeyWizard(), current, done);
     case VK_F12:
         KeyTrade();
         *done = TRUE;

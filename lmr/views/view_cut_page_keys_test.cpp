@@ -2,6 +2,7 @@
 #include "lmr/views/views_test_support.h"
 
 #include "lmr/chart/key_manager.h"
+#include "lmr/chart/key_wizard_text.h"
 
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -120,6 +121,88 @@ TEST_F(PageKeysTest, F9AppliesTheWizardsInstrumentToTheCurrentPage) {
     EXPECT_EQ(trace, Trace{"pane:key120"});
 }
 
+TEST_F(PageKeysTest, F9WithATypedNumberRunsItsKeyBlockOrPageRequest) {
+    // The test's report page takes what the codes open.
+    ReportFrameOpener reports(main);
+    std::vector<int>& opened = reports.opened;
+    StockLinkParam overview{};
+    overview.type = 272;
+    overview.flags = 0x140;
+    overview.code.market = 0x1102;
+    frame->wizardCodes[62] = overview;
+    // F1 and F2 ask the detail tables first.
+    std::vector<UINT> detailKeys;
+    SetDetailTableSwitch([&](StockLinkParam*, UINT key) {
+        detailKeys.push_back(key);
+        return false;
+    });
+    struct Case {
+        const char* typed;
+        std::vector<UINT> detailKeys;
+        std::vector<int> opened;
+        LONG ownType; // the page's type afterwards
+        const char* ownName;
+    } cases[] = {
+        {"01", {VK_F1}, {}, 105, ""},    {"02", {VK_F2}, {}, 105, ""}, {"03", {}, {}, 105, ""},
+        {"51", {}, {}, 130, "自选商品"}, {"0", {}, {30241}, 105, ""},  {"62", {}, {26201}, 105, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Record(105, 6, 0x1101, "600004");
+        CString typed = c.typed;
+        SetKeyWizardText(&typed);
+        opened.clear();
+        detailKeys.clear();
+        page->SetFocus();
+        PressKey(VK_F9);
+        SetKeyWizardText(nullptr);
+        EXPECT_EQ(detailKeys, c.detailKeys);
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(page->GetPageRecord()->type, c.ownType);
+        EXPECT_EQ(page->GetPageRecord()->GetName(), CString(c.ownName));
+    }
+    ASSERT_NE(nullptr, reports.page);
+    EXPECT_EQ(reports.page->GetPageRecord()->type, 272) << "62 opened the overview of its market";
+    EXPECT_EQ(reports.page->GetPageRecord()->code.market, 0x1102);
+    SetDetailTableSwitch(nullptr);
+}
+
+TEST_F(PageKeysTest, InALayoutOfSeveralPagesF5AndEnterActivateTheOtherChart) {
+    auto* trend = MakeView<CViewCutPage>();
+    auto* kline = MakeView<CViewCutPage>();
+    auto* report = MakeView<CViewCutPage>();
+    trend->SetViewType(CUOView::kViewTypeTrend);
+    kline->SetViewType(CUOView::kViewTypeKLine);
+    report->SetViewType(CUOView::kViewTypeTable);
+    for (CViewCutPage* unit : {trend, kline, report}) {
+        unit->AddState(CUOBaseView::kStateInSplitPage, FALSE);
+        frame->GetViewList()->push_back(unit);
+    }
+    struct Case {
+        CViewCutPage* from;
+        bool enter;
+        CViewCutPage* activated;
+        int result;
+    } cases[] = {{trend, false, kline, 1},
+                 {kline, false, trend, 1},
+                 {report, false, nullptr, 0},
+                 {trend, true, kline, 0},
+                 {kline, true, report, 0}};
+    for (const Case& c : cases) {
+        frame->SetActivePage(nullptr);
+        EXPECT_EQ(c.enter ? c.from->OnKeyKLineChart(nullptr) : c.from->OnKeyToggleDailyTrend(nullptr),
+                  c.result);
+        EXPECT_EQ(frame->GetActivePage(), c.activated);
+    }
+    // A page alone in its frame toggles its record instead.
+    frame->GetViewList()->clear();
+    StockLinkParam record{};
+    record.type = 96;
+    trend->SetPageRecord(&record);
+    EXPECT_EQ(trend->OnKeyToggleDailyTrend(nullptr), 1);
+    EXPECT_EQ(trend->GetPageRecord()->type, 105);
+}
+
 TEST_F(PageKeysTest, PagingAndIndicatorKeysWalkTheIndexPages) {
     struct Case {
         const char* what;
@@ -130,8 +213,8 @@ TEST_F(PageKeysTest, PagingAndIndicatorKeysWalkTheIndexPages) {
         const char* shownCode; // the index the page then shows; null: the code stays
     } cases[] = {
         {"PgDn skips the leading indicator", VK_NEXT, 17, 0x1100, 19, "1A0002"},
-        {"PgDn after the last page wraps; an index not in the tables leaves the code", VK_NEXT, 34, 0x1100, 16,
-         nullptr},
+        {"PgDn after the last page wraps; an index not in the tables leaves the code", VK_NEXT, 34, 0x1100,
+         16, nullptr},
         {"PgUp before the first page wraps", VK_PRIOR, 16, 0x1100, 34, "1A0001"},
         {"PgUp skips the indicator pages", VK_PRIOR, 22, 0x1100, 20, "1A0003"},
         {"\"/\" after the last indicator wraps", 0x2F, 23, 0x1100, 17, nullptr},
@@ -145,7 +228,8 @@ TEST_F(PageKeysTest, PagingAndIndicatorKeysWalkTheIndexPages) {
         Record(c.type, 0, c.market, "999999");
         PressKey(c.key);
         EXPECT_EQ(page->GetPageRecord()->type, c.shownType);
-        EXPECT_EQ(std::string(page->GetPageRecord()->code.code, 6), c.shownCode != nullptr ? c.shownCode : "999999");
+        EXPECT_EQ(std::string(page->GetPageRecord()->code.code, 6),
+                  c.shownCode != nullptr ? c.shownCode : "999999");
     }
     // The paging keys leave other pages to their pane.
     Record(105, 6, 0x1101, "600004");
@@ -167,8 +251,10 @@ TEST_F(PageKeysTest, TheTrendToggleAndThePeriodStepsRewriteThePagesRecord) {
     } cases[] = {
         {"a trend gives the daily K-line", kToggle, 96, 0x0300'0105, 0x1101, "600004", 105, 0x0300'0106},
         {"a K-line gives the trend", kToggle, 105, 0x0300'0105, 0x1101, "600004", 96, 0x0300'0100},
-        {"an index page gives the index's K-line", kToggle, 22, 0x0100'0203, 0x1100, "1A0001", 36, 0x0100'0206},
-        {"an index K-line gives its default page", kToggle, 36, 0x0100'0206, 0x1100, "1A0001", 40, 0x0100'0200},
+        {"an index page gives the index's K-line", kToggle, 22, 0x0100'0203, 0x1100, "1A0001", 36,
+         0x0100'0206},
+        {"an index K-line gives its default page", kToggle, 36, 0x0100'0206, 0x1100, "1A0001", 40,
+         0x0100'0200},
         {"the classified-index page has no other view", kToggle, 24, 0, 0x1100, "1A0001", -1, -1},
         {"past the market overview nothing toggles", kToggle, 300, 0, 0x1101, "600004", -1, -1},
         {"the next period", kNext, 105, 0x0000'0006, 0x1101, "600004", 105, 0x0003'0007},

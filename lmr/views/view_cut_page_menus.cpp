@@ -11,6 +11,7 @@
 #include "common/config/user_path.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/code_info.h"
 #include "lmr/settings/public_data.h"
 #include "platform/base/profile.h"
@@ -39,6 +40,9 @@ constexpr UINT kLastMaSetCommand = 29242;
 constexpr UINT kNoMaSetCommand = 29244;
 constexpr int kIndicatorColumnItems = 15;
 constexpr BYTE kIndicatorFormulaKind = 1;
+// The formula library's kinds of "Compile Drag Data": a formula, a combination of formulas.
+constexpr WPARAM kDragFormula = 0x1002;
+constexpr WPARAM kDragViewCombination = 0x1008;
 
 constexpr char kAddToBlockMenu[] = "加入到板块";
 constexpr char kCommonIndicatorMenu[] = "常用指标";
@@ -176,18 +180,24 @@ void FillCommonIndicators(CMenu* menu) {
     }
 }
 
+// The formula of a moving-average set command: "MA", then "MA1" to "MA9".
+CString MaSetName(UINT id) {
+    const int n = static_cast<int>(id - kFirstMaSetCommand);
+    CString name = "MA";
+    if (n > 0)
+        name.Format("MA%d", n);
+    return name;
+}
+
 void FillMaSets(CMenu* menu) {
     if (menu == nullptr)
         return;
     for (UINT id = kFirstMaSetCommand; id <= kLastMaSetCommand; ++id) {
         const int n = static_cast<int>(id - kFirstMaSetCommand);
-        CString name = "ma";
         CString text = "均线组";
-        if (n > 0) {
-            name.Format("ma%d", n);
+        if (n > 0)
             text.Format("均线组%d", n);
-        }
-        if (GetPublicData()->FindFormula(name, kIndicatorFormulaKind) != nullptr)
+        if (GetPublicData()->FindFormula(MaSetName(id), kIndicatorFormulaKind) != nullptr)
             menu->AppendMenu(MF_STRING, id, text);
     }
     if (menu->GetMenuItemCount() == 0)
@@ -212,6 +222,25 @@ void FillViewCombinations(CMenu* menu) {
 }
 
 } // namespace
+
+void CViewCutPage::OnViewCombinationCommand(UINT id) {
+    const std::vector<CString> entries = LoadFavoriteEntries();
+    const size_t index = id - kFirstViewCombinationCommand;
+    CPageFrameBase* active = GetActiveChildFrame();
+    if (id < kFirstViewCombinationCommand || index >= entries.size() || active == nullptr)
+        return;
+    active->SendMessage(messages::CompileDragDataMessage(), kDragViewCombination,
+                        reinterpret_cast<LPARAM>(static_cast<LPCSTR>(entries[index])));
+}
+
+void CViewCutPage::OnMaGroupCommand(UINT id) {
+    CPageFrameBase* active = GetActiveChildFrame();
+    if (id < kFirstMaSetCommand || id > kLastMaSetCommand || active == nullptr)
+        return;
+    if (CExpression* formula = GetPublicData()->FindFormula(MaSetName(id), kIndicatorFormulaKind))
+        active->SendMessage(messages::CompileDragDataMessage(), kDragFormula,
+                            reinterpret_cast<LPARAM>(formula));
+}
 
 void CViewCutPage::FillAddToBlockMenu(CMenu* menu, std::vector<std::unique_ptr<CMenu>>* subMenus) {
     const int position = FindMenuItemText(menu, kAddToBlockMenu, true, false);

@@ -2,13 +2,16 @@
 // menu through a real pop-up, and the general page menu carries the user's blocks and indicators.
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/chart/event_theme.h"
 #include "lmr/views/menu_test_support.h"
 #include "lmr/views/views_test_support.h"
+#include "platform/testing/modal_answer.h"
 
 #include "common/config/block_file.h"
 #include "common/config/user_path.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "lmr/settings/public_data.h"
@@ -151,6 +154,36 @@ TEST_F(PageMenusTest, TheDefaultViewCombinationIsStoredOnceBesideTheUsersOwn) {
     EXPECT_EQ(CString("KDJ"), Favourite("缺省")) << "a stored default stays";
 }
 
+// A frame that notes the formula library's drag data it is sent: the kind and a text's text.
+class DragNotingFrame : public RecordingFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != messages::CompileDragDataMessage())
+            return RecordingFrame::WindowProc(message, wParam, lParam);
+        drags.push_back(std::to_string(wParam) +
+                        (wParam == 0x1008 ? std::string(":") + reinterpret_cast<LPCSTR>(lParam) : ""));
+        return 0;
+    }
+    std::vector<std::string> drags;
+};
+
+TEST_F(PageMenusTest, AViewCombinationGoesToTheFrameAndAMovingAverageSetWithoutItsFormulaDoesNot) {
+    auto* dragFrame = new DragNotingFrame;
+    ASSERT_TRUE(dragFrame->Create(nullptr, "组合", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                  CRect(0, 0, 600, 400), main));
+    SetLastActiveChildFrame(dragFrame);
+    const CString profile = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    WritePrivateProfileString("我的收藏夹", "均线", "MA", profile);
+    page->SendMessage(WM_COMMAND, 29233, 0);
+    page->SendMessage(WM_COMMAND, 29235, 0);
+    EXPECT_TRUE(dragFrame->drags.empty()) << "no formula MA nor MA2";
+    page->SendMessage(WM_COMMAND, 28858, 0);
+    page->SendMessage(WM_COMMAND, 28870, 0);
+    EXPECT_EQ(dragFrame->drags, std::vector<std::string>{"4104:均线"})
+        << "an entry the list has not sends nothing";
+    SetLastActiveChildFrame(menuFrame);
+}
+
 TEST_F(PageMenusTest, ARightClickOnTheChartShowsItsMenuWithTheOwnSelectionItemOfTheStock) {
     struct Case {
         bool inSelfBlock;
@@ -182,3 +215,38 @@ TEST_F(PageMenusTest, AnIndexHasNoCompanyInformationItem) {
 }
 
 } // namespace
+
+// A page that notes each pop-up it owns as the pop-up opens.
+class MenuNotingPage : public CViewCutPage {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_INITMENUPOPUP)
+            shown.push_back(Describe(reinterpret_cast<HMENU>(wParam)));
+        return CViewCutPage::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> shown;
+};
+
+TEST(PageThemeMenuTest, TheChosenThemeBecomesTheChartsThemeAndADismissedMenuKeepsIt) {
+    auto* owner = new CFrameWnd;
+    ASSERT_TRUE(owner->Create(nullptr, "主题", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200)));
+    auto* page = new MenuNotingPage;
+    ASSERT_TRUE(
+        page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), owner, 0xE900, nullptr));
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Menu, [](HWND) {}, 41443);
+    answers.Act(
+        platform::ModalKind::Menu, [](HWND) {}, 0);
+    page->SendMessage(0xA1DF, 10, 20);
+    EXPECT_EQ(3, GetEventTheme());
+    page->SendMessage(0xA1DF, 10, 20);
+    EXPECT_EQ(3, GetEventTheme()) << "a dismissed menu keeps the theme";
+    ASSERT_EQ(2u, page->shown.size());
+    EXPECT_EQ("*41440 全部主题, 41441 非农, 41442 EIA原油, 41443 美联储, 41444 全部央行, 41445 地缘局势, "
+              "41446 持仓库存, 41447 突发事件, 41448 经济指标, 41449 不显示",
+              page->shown[0]);
+    EXPECT_NE(std::string::npos, page->shown[1].find("*41443 美联储"));
+    SetEventTheme(0);
+    owner->DestroyWindow();
+}

@@ -123,12 +123,23 @@ public:
     }
     CViewCutPage* GetCurrentPage() override { return currentPage; }
     CWnd* GetRecentPane(int n) override { return n == 0 ? latestPane : nullptr; }
+    // The keyboard codes the test gives a page request: type, flags and market word.
+    int MapWizardCode(StockLinkParam* record, int code) override {
+        auto found = wizardCodes.find(code);
+        if (found == wizardCodes.end())
+            return 0;
+        record->type = found->second.type;
+        record->flags = found->second.flags;
+        record->code.market = found->second.code.market;
+        return 1;
+    }
 
     Trace trace;
     std::vector<std::vector<BYTE>> containers;
     std::map<std::string, std::vector<std::string>> links;
     CViewCutPage* currentPage = nullptr;
     CWnd* latestPane = nullptr;
+    std::map<int, StockLinkParam> wizardCodes;
 };
 
 // The requests inside the containers, in the order they travel.
@@ -264,6 +275,34 @@ protected:
 
     CMDIFrameWnd* main = nullptr;
     RecordingFrame* frame = nullptr;
+};
+
+// The page-frame opener of a test: it notes the page ids asked for and answers one report frame,
+// made on first use, whose current page keeps the record it is told to show.
+class ReportFrameOpener {
+public:
+    explicit ReportFrameOpener(CMDIFrameWnd* main) {
+        SetPageFrameOpener([this, main](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
+            opened.push_back(pageId);
+            if (frame == nullptr) {
+                frame = new RecordingFrame;
+                frame->Create(nullptr, "报价", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 600, 400), main);
+                page = new RecordShowingPage;
+                page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), frame, 0xE900,
+                             nullptr);
+                frame->currentPage = page;
+            }
+            return frame;
+        });
+    }
+    ~ReportFrameOpener() { SetPageFrameOpener(nullptr); }
+    ReportFrameOpener(const ReportFrameOpener&) = delete;
+    ReportFrameOpener& operator=(const ReportFrameOpener&) = delete;
+
+    RecordingFrame* frame = nullptr;
+    RecordShowingPage* page = nullptr;
+    std::vector<int> opened;
 };
 
 } // namespace views_testing

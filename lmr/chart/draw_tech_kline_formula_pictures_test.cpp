@@ -1,0 +1,70 @@
+// An indicator of drawing functions on a sub-chart of the K-line pane, on a day of the demo market,
+// painted and read back.
+#include "lmr/chart/kline_demo_test_support.h"
+
+#include "lmr/chart/drag_obj_manager.h"
+#include "lmr/chart/graphics.h"
+#include "lmr/chart/graphics_test_support.h"
+
+using namespace kline_demo;
+
+namespace {
+
+constexpr COLORREF kPicturesPaper = RGB(0, 0, 0);
+
+class KLineFormulaPicturesTest : public KLineDemoTest {
+protected:
+    // The first sub-chart shows the formula of the name; its plot painted on a dark canvas.
+    CRect ShowAndPaint(const char* name) {
+        auto* sub = dynamic_cast<CDrawTechKLine*>(pane->m_arGroups[1]->GetFirstObject());
+        if (sub == nullptr)
+            return CRect();
+        CTechAnalysisObj* object = CreateTechAnalysisObj(name, 0);
+        object->BuildLines(name, 1);
+        pane->SetFigureIndicator(object, &view, sub);
+        canvas.dc.FillSolidRect(0, 0, 800, 600, kPicturesPaper);
+        sub->Draw(&canvas.dc, &view);
+        return sub->GetGraphics()->GetChartRect();
+    }
+    int InkIn(const CRect& area) const {
+        int n = 0;
+        for (int y = area.top + 1; y < area.bottom - 1; ++y)
+            for (int x = area.left + 1; x < area.right - 1; ++x)
+                n += !canvas.IsPaper(x, y);
+        return n;
+    }
+
+    // The chart's own dark paper: the palette's first line colour is white.
+    ChartCanvas canvas{800, 600, kPicturesPaper};
+};
+
+TEST_F(KLineFormulaPicturesTest, PicturesAppearOnTheBarsWhoseConditionHolds) {
+    // Each formula once with its condition true on every bar and once false; the plain line Z
+    // shows in both.
+    struct Case {
+        const char* drawn;
+        const char* none;
+        // The share of the plot the pictures cover at least, in percent.
+        int leastCover;
+    };
+    const Case cases[] = {
+        {"S:STICKLINE(CLOSE>0,0,10,1000,0);Z:10;", "S:STICKLINE(CLOSE<0,0,10,1000,0);Z:10;", 50},
+        {"T:DRAWTEXT(CLOSE>0,5,'a\\nbb');Z:10;U:0;", "T:DRAWTEXT(CLOSE<0,5,'a\\nbb');Z:10;U:0;", 1},
+    };
+    for (const Case& c : cases) {
+        const std::string drawnName = "DRAWN" + std::to_string(&c - cases);
+        const std::string noneName = "NONE" + std::to_string(&c - cases);
+        ASSERT_NE(nullptr, engine.Register(drawnName.c_str(), c.drawn));
+        ASSERT_NE(nullptr, engine.Register(noneName.c_str(), c.none));
+        MakePane();
+        ASSERT_GT(pane->m_arGroups.size(), 1u);
+        const CRect plot = ShowAndPaint(drawnName.c_str());
+        ASSERT_FALSE(plot.IsRectEmpty());
+        const int drawn = InkIn(plot);
+        ShowAndPaint(noneName.c_str());
+        const int none = InkIn(plot);
+        EXPECT_GT(drawn - none, plot.Width() * plot.Height() * c.leastCover / 100) << c.drawn;
+    }
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+// The context menus of a K-line figure: the menu of its marked interval, of its indicator, of a
+// K-line indicator, of a selected drawing line and of an overlay figure, the value-axis menu, and
+// the figure's own menu commands. Menus are shown by the view at the pressed point with the main
+// window as owner, so that their commands travel the frame's command road to the pane.
+#include "lmr/chart/draw_line_host.h"
+#include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/graphics.h"
+#include "lmr/chart/tech_analysis_obj.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_view.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
+
+#include "platform/window/menu.h"
+#include "platform/window/menu_table.h"
+#include "platform/window/window_api.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr UINT kMenuIntervalZoomKey = 0x401;
+constexpr UINT kMenuSelectionMarkedFlags = 38;
+// A marked interval narrower than this opens no menu.
+constexpr int kMenuLeastSelectionWidth = 3;
+constexpr UINT kMenuLinePropertiesCommand = 30219;
+constexpr UINT kMenuDeleteLineCommand = 30221;
+constexpr UINT kMenuDeleteAllLinesCommand = 30218;
+constexpr UINT kMenuCopyLineCommand = 30220;
+constexpr UINT kMenuDeletePeriodLinesCommand = 30216;
+constexpr UINT kMenuClearLineAlarmsCommand = 30215;
+constexpr UINT kMenuIntervalCopyCommand = 28739;
+constexpr UINT kMenuZoomSelectionCommand = 28714;
+// View drawing states of the drawing tools: while one is armed no menu opens.
+constexpr int kMenuFirstToolState = 30131;
+constexpr int kMenuLastToolState = 30180;
+constexpr int kMenuPlacingState = 1;
+constexpr DWORD kMenuSelectedSignStyles = 0x20000000 | 0x40000000 | 0x80000000;
+constexpr DWORD kMenuLineSelectOption = 4096;
+constexpr DWORD kMenuRightAxisOption = 0x100000;
+constexpr DWORD kMenuSelectionMarkerShown = 0x100000;
+constexpr DWORD kMenuOverlayFigureStyle = 0x40000;
+constexpr DWORD kMenuPlainScaleStyle = 0x2000000;
+constexpr BYTE kMenuAxisHint = 14;
+constexpr const char* kMenuAlarmLine = "预警线";
+
+// The menus the figure offers; texts as the user reads them.
+const platform::MenuTableRegistrar kMenuSelectionMenuTable(CDrawTechKLine::kSelectionMenu,
+                                                           {{"__GENERAL_MENU__",
+                                                             {{kMenuZoomSelectionCommand, "放大"},
+                                                              {kStageStatisticsCommand, "阶段统计"},
+                                                              {kMenuIntervalCopyCommand, "区间数据复制"}}}});
+const platform::MenuTableRegistrar kMenuIndicatorMenuTable(CDrawTechKLine::kIndicatorMenu,
+                                                           {{"__GENERAL_MENU__",
+                                                             {{kCopyFormulaDataCommand, "复制数据"},
+                                                              {kDeleteFigureCommand, "删除"},
+                                                              platform::MenuTableItem::Separator(),
+                                                              {kFormulaNotesCommand, "指标用法注释"},
+                                                              {kFormulaParamsCommand, "调整指标参数"},
+                                                              {kEditFormulaCommand, "修改指标公式"},
+                                                              {kQuickFormulaCommand, "快速新建公式"}}}});
+const platform::MenuTableRegistrar kMenuKLineMenuTable(CDrawTechKLine::kKLineMenu,
+                                                       {{"__GENERAL_MENU__",
+                                                         {{kCandleChartCommand, "Ｋ线图"},
+                                                          {kCloseLineChartCommand, "收盘价线"},
+                                                          {kBarChartCommand, "美国线"},
+                                                          {kTowerChartCommand, "宝塔线"},
+                                                          {kLastPriceMarkCommand, "删除"},
+                                                          platform::MenuTableItem::Separator(),
+                                                          {kCopyFormulaDataCommand, "复制数据"}}}});
+const platform::MenuTableRegistrar kMenuLineMenuTable(CDrawTechKLine::kLineMenu,
+                                                      {{"__GENERAL_MENU__",
+                                                        {{kMenuLinePropertiesCommand, "属性"},
+                                                         platform::MenuTableItem::Separator(),
+                                                         {kMenuDeleteLineCommand, "删除"},
+                                                         {kMenuDeleteAllLinesCommand, "全部删除"}}}});
+const platform::MenuTableRegistrar kMenuOverlayMenuTable(CDrawTechKLine::kOverlayMenu,
+                                                         {{"__GENERAL_MENU__",
+                                                           {{kCopyFormulaDataCommand, "复制数据"},
+                                                            platform::MenuTableItem::Separator(),
+                                                            {kDeleteFigureCommand, "删除叠加"},
+                                                            {kFlipOverlayCommand, "叠加线翻转"},
+                                                            platform::MenuTableItem::Separator(),
+                                                            {kCandleChartCommand, "Ｋ线图"},
+                                                            {kCloseLineChartCommand, "收盘价线"},
+                                                            {kBarChartCommand, "美国线"},
+                                                            {kTowerChartCommand, "宝塔线"}}}});
+const platform::MenuTableRegistrar kMenuValueAxisMenuTable(CDrawTechKLine::kValueAxisMenu,
+                                                           {{"__GENERAL_MENU__",
+                                                             {{kPlainScaleCommand, "普通坐标"},
+                                                              {kPercentScaleCommand, "百分比坐标"},
+                                                              {kLogScaleCommand, "对数坐标"},
+                                                              platform::MenuTableItem::Separator(),
+                                                              {kFlipAxisCommand, "坐标翻转"},
+                                                              {kDeleteFigureCommand, "删除"}}}});
+
+const char* const kMenuCopyableLines[] = {"线段", "趋势线", "射线", "水平线", "向上箭头", "向下箭头"};
+
+bool MenuIsDrawingToolState(int state) {
+    return state == kMenuPlacingState || state == kMenuCopyLineCommand ||
+           (state >= kMenuFirstToolState && state <= kMenuLastToolState);
+}
+
+} // namespace
+
+BOOL CDrawTechKLine::IsCopyableLine(const char* typeName) {
+    if (typeName == nullptr)
+        return FALSE;
+    for (const char* name : kMenuCopyableLines)
+        if (std::strcmp(name, typeName) == 0)
+            return TRUE;
+    return FALSE;
+}
+
+int CDrawTechKLine::ShowFigureMenu(CUOView* view, UINT id, int x, int y,
+                                   const std::function<void(CMenu*)>& prepare) {
+    CMenu menu;
+    if (view == nullptr || !menu.LoadMenu(id))
+        return 0;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return 0;
+    if (prepare)
+        prepare(popup);
+    POINT at{x, y};
+    view->LogicalToDevicePoint(&at);
+    if (HWND window = view->GetSafeHwnd())
+        ::ClientToScreen(window, &at);
+    CUOBaseMainFrame* frame = GetCurrentMainFrame();
+    CWnd* owner = frame != nullptr && frame->GetFrameWindow() != nullptr
+                      ? CWnd::FromHandle(frame->GetFrameWindow())
+                      : view->GetWnd();
+    view->ShowContextMenu(view, at.x, at.y, popup, owner, 0, 0);
+    return 1;
+}
+
+void CDrawTechKLine::PrepareValueAxisMenu(CMenu* menu) const {
+    const CGraphics* coordinates = graphics.get();
+    if (indicator && !indicator->IsKLine()) {
+        // Scale kinds are the price chart's: an indicator keeps only the flip and its deletion.
+        for (UINT id : {kPlainScaleCommand, kPercentScaleCommand, kLogScaleCommand})
+            menu->DeleteMenu(id, MF_BYCOMMAND);
+        menu->DeleteMenu(0, MF_BYPOSITION);
+    } else if (indicator) {
+        menu->DeleteMenu(kDeleteFigureCommand, MF_BYCOMMAND);
+    }
+    if (coordinates == nullptr)
+        return;
+    UINT marked = 0;
+    if (coordinates->IsScaleType(4))
+        marked = kLogScaleCommand;
+    else if (coordinates->HasStyle(kMenuPlainScaleStyle))
+        marked = kPlainScaleCommand;
+    else
+        marked = kPercentScaleCommand;
+    menu->CheckMenuItem(marked, MF_BYCOMMAND | MF_CHECKED);
+    if (figureType & kInvertedAxis)
+        menu->CheckMenuItem(kFlipAxisCommand, MF_BYCOMMAND | MF_CHECKED);
+}
+
+int CDrawTechKLine::HandleAxisMouse(int kind, int x, int y, MoveHint* hint) {
+    CUOView* view = m_view;
+    if (view == nullptr || graphics == nullptr)
+        return 0;
+    const POINT at{x, y};
+    if (kind != 2 || view->IsViewType(CUOView::kViewTypeTrend))
+        return 0;
+    const DWORD near = GetPublicData()->TestOptionBits(kMenuRightAxisOption, 0) ? CGraphics::kRightArea
+                                                                                : CGraphics::kLeftArea;
+    if (!graphics->GetAxisRect(near).PtInRect(at) &&
+        !graphics->GetAxisRect(CGraphics::kRightArea).PtInRect(at))
+        return 0;
+    if (hint != nullptr)
+        hint->kind = kMenuAxisHint;
+    if (!IsPaneKind1())
+        ShowFigureMenu(view, kValueAxisMenu, x, y, [this](CMenu* menu) { PrepareValueAxisMenu(menu); });
+    return 1;
+}
+
+UINT CDrawTechKLine::FigureMenuId() const {
+    if (HasStyle(kMenuOverlayFigureStyle))
+        return kOverlayMenu;
+    return indicator && indicator->IsKLine() ? kKLineMenu : kIndicatorMenu;
+}
+
+BOOL CDrawTechKLine::OnContextMenu(UINT flags, int x, int y, CUOView* view, int*) {
+    if (view == nullptr)
+        return FALSE;
+    if (HasSelectedLine())
+        return OnLineContextMenu(x, y, view);
+    if (flags == 0)
+        return FALSE;
+    if (flags == kMenuSelectionMarkedFlags) {
+        if (std::abs(trackRect.right - trackRect.left) < kMenuLeastSelectionWidth)
+            return FALSE;
+        return ShowFigureMenu(view, kSelectionMenu, x, y, nullptr);
+    }
+    const UINT id = FigureMenuId();
+    if (id != kKLineMenu)
+        return ShowFigureMenu(view, id, x, y, nullptr);
+    const int style = indicator->GetChartType();
+    return ShowFigureMenu(view, id, x, y, [style](CMenu* menu) {
+        menu->CheckMenuRadioItem(kCandleChartCommand, kTowerChartCommand, static_cast<UINT>(style),
+                                 MF_BYCOMMAND);
+    });
+}
+
+BOOL CDrawTechKLine::OnLineContextMenu(int x, int y, CUOView* view) {
+    CDrawLine* line = lineHost->selLine;
+    view->RedrawObject(this);
+    if (MenuIsDrawingToolState(view->GetDrawState()))
+        return TRUE;
+    if (lineHost->EditAnchorAt(view, x, y))
+        return TRUE;
+    return ShowFigureMenu(view, kLineMenu, x, y, [line, x, y](CMenu* menu) {
+        menu->SetDefaultItem(kMenuLinePropertiesCommand);
+        if (IsCopyableLine(line->GetToolName())) {
+            menu->AppendMenu(MF_STRING, kMenuCopyLineCommand, "复制画线");
+            // A copy follows the pointer from where the menu opened.
+            line->startPoint = POINT{x, y};
+        }
+        if (line->IsNamed(kMenuAlarmLine)) {
+            menu->DeleteMenu(kMenuDeleteAllLinesCommand, MF_BYCOMMAND);
+            menu->AppendMenu(MF_STRING, kMenuClearLineAlarmsCommand, "清空当前画线预警");
+        } else {
+            menu->AppendMenu(MF_STRING, kMenuDeletePeriodLinesCommand, "删除当前周期所有画线");
+        }
+    });
+}
+
+BOOL CDrawTechKLine::OnCommand(UINT id, int code) {
+    if (id == kMenuZoomSelectionCommand)
+        return SendZoomMessage(kMenuIntervalZoomKey) != 0;
+    if (!indicator)
+        return FALSE;
+    if (id == kMenuIntervalCopyCommand)
+        return indicator->CopyRangeToClipboard(this) != 0;
+    const auto* linear = dynamic_cast<const CUOLinear*>(graphics.get());
+    const bool marked = (linear != nullptr && !linear->IsSelectedId(-1)) ||
+                        (graphics != nullptr && graphics->HasStyle(kMenuSelectionMarkerShown)) ||
+                        indicator->HasStyle(kMenuSelectedSignStyles);
+    return marked && indicator->OnCommand(id, code) != 0;
+}
+
+BOOL CDrawTechKLine::TestsLinesAt(int x, int y, MoveHint* hint) {
+    if (!indicator || hint == nullptr || !GetPublicData()->TestOptionBits(kMenuLineSelectOption, 0))
+        return FALSE;
+    const int first = firstVisible + rightBlankBars;
+    const int count = std::min(visibleCount, dataCount - first);
+    return count > 0 && indicator->HitTest(this, x, y, first, count, 0, nullptr) >= 0;
+}

@@ -1,0 +1,328 @@
+// The pictures of the formula language's drawing functions at one point of an output line: a
+// segment with its extensions, texts, polyline steps, sticks and columns, vertical lines, picture
+// files and the alarm sound. The line drawer has worked out the pixel points each kind needs; every
+// missing input draws nothing, and whatever a kind selects is put back.
+#include "lmr/chart/graphics.h"
+
+#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/trend_pictures.h"
+#include "lmr/chart/uo_minute_figure.h"
+#include "lmr/settings/public_data.h"
+
+#include "common/config/program_logs.h"
+#include "common/config/user_path.h"
+#include "common/formula/formula_value.h"
+#include "common/formula/output_line.h"
+#include "platform/backend/sound_api.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/text_api.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+enum FormulaDrawKind : BYTE {
+    kDrawIcon = 1,
+    kDrawSegment = 2,
+    kDrawText = 3,
+    kDrawPolyline = 4,
+    kDrawStick = 5,
+    kDrawSound = 12,
+    kDrawNumberText = 15,
+    kDrawVertical = 17,
+    kDrawPlacedText = 23,
+};
+// Extension modes of a segment: rays to the left, to the right, both ways; from 4 on only level
+// segments, and the ends are not marked.
+constexpr int kLeftRay = 1;
+constexpr int kRightRay = 2;
+constexpr int kBothRays = 3;
+constexpr int kLevelOnly = 4;
+constexpr int kUnmarkedLast = 8;
+constexpr int kFilledSquare = 0x400;
+constexpr int kEndMarkSize = 2;
+constexpr int kTextFont = 5;
+constexpr int kTextEndsAtPoint = 10;
+constexpr DWORD kHighlightTextOption = 0x1;
+constexpr DWORD kShadedBars = 0x200;
+constexpr DWORD kSecondShade = 0x8;
+constexpr BYTE kWholeBodyStick = 255;
+constexpr const char* kAlarmSound = "AlarmSound.wav";
+
+// A line through two points as y = k x + b; vertical when the two share their x.
+struct Line {
+    double k = 0;
+    double b = 0;
+    bool vertical = false;
+
+    Line(POINT p1, POINT p2) {
+        vertical = p1.x == p2.x;
+        if (vertical)
+            return;
+        k = static_cast<double>(p2.y - p1.y) / (p2.x - p1.x);
+        b = (p1.y + p2.y) / 2.0 - k * (p1.x + p2.x) / 2.0;
+    }
+    LONG At(LONG x) const { return static_cast<LONG>(k * x + b); }
+};
+
+// Moves an extended end along the line back to the edge it passed; false when the line runs level
+// outside the plot and never meets the edge.
+bool ClampEnd(POINT* end, const Line& line, int bottom, int top) {
+    for (const int edge : {bottom, top}) {
+        const bool past = edge == bottom ? end->y > bottom : end->y < top;
+        if (!past)
+            continue;
+        if (line.k == 0)
+            return false;
+        end->x = static_cast<LONG>((edge - line.b) / line.k);
+        end->y = line.At(end->x);
+    }
+    return true;
+}
+
+// The lines of a text cut at every backslash-n pair.
+std::vector<CString> TextLines(const CString& text) {
+    std::vector<CString> lines;
+    CString rest = text;
+    for (int at = rest.Find("\\n"); at >= 0; at = rest.Find("\\n")) {
+        lines.push_back(rest.Left(at));
+        rest = rest.Mid(at + 2);
+    }
+    lines.push_back(rest);
+    return lines;
+}
+
+// A picture named by a formula stays inside the program folder: no absolute path, no way up, no
+// control characters.
+bool IsSafePictureName(const CString& name) {
+    if (name.IsEmpty() || name[0] == '\\' || name[0] == '/' || name.Find(':') >= 0 || name.Find("..") >= 0)
+        return false;
+    for (int i = 0; i < name.GetLength(); ++i)
+        if (static_cast<unsigned char>(name[i]) < 0x20)
+            return false;
+    return true;
+}
+
+SIZE TextSize(CDC* dc, const CString& text) {
+    SIZE size{};
+    const CString measured = text.IsEmpty() ? CString("A") : text;
+    ::GetTextExtentPoint32(*dc, measured, measured.GetLength(), &size);
+    return size;
+}
+
+} // namespace
+
+int CUOLinear::DrawFormulaPoint(DWORD flags, const ColorProperty& style, POINT* p1, POINT* p2,
+                                const FormulaValue&, ValueAttachment* record, int*, float bodyWidth, float,
+                                const SlotPos*, POINT*, POINT*, CRect*) {
+    CDC* dc = GetDC();
+    if (dc == nullptr || record == nullptr || p1 == nullptr || p2 == nullptr)
+        return -1;
+    CBrush brush(style.colour);
+    CBrush* oldBrush = dc->SelectObject(&brush);
+    switch (record->kind) {
+    case kDrawIcon:
+        DrawFormulaPicture(*record, *p2);
+        break;
+    case kDrawSegment:
+        DrawFormulaSegment(*record, p1, p2);
+        break;
+    case kDrawText:
+    case kDrawNumberText:
+    case kDrawPlacedText:
+        DrawFormulaText(*record, style, *p2);
+        break;
+    case kDrawPolyline:
+        if (record->param1 != 0)
+            dc->MoveTo(*p1);
+        else
+            dc->LineTo(*p1);
+        break;
+    case kDrawStick:
+        DrawFormulaStick(flags, style, *record, *p1, *p2, bodyWidth);
+        break;
+    case kDrawSound:
+        PlayAlarmOnce();
+        break;
+    case kDrawVertical:
+        dc->MoveTo(p1->x, GetChartRect().top);
+        dc->LineTo(p1->x, GetChartRect().bottom);
+        break;
+    default:
+        break;
+    }
+    dc->SelectObject(oldBrush);
+    return -1;
+}
+
+void CUOLinear::DrawFormulaPicture(const ValueAttachment& record, POINT at) {
+    // Icons of the shared image list need the settings service's list, which the program does not
+    // load; only picture files are drawn.
+    if (record.text == nullptr)
+        return;
+    const CString& name = *record.text;
+    if (!IsSafePictureName(name)) {
+        WriteRunLog("formula picture refused: " + name);
+        return;
+    }
+    const CString path = GetAppPath() + name;
+    if (const GraphicsOwner* owner = GetOwnerFigure(); owner != nullptr) {
+        const int dot = path.ReverseFind('.');
+        const int slash = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
+        CString numbered;
+        const CString stem = dot > slash ? path.Left(dot) : path;
+        const CString extension = dot > slash ? path.Mid(dot) : CString();
+        numbered.Format("%s-%i%s", static_cast<const char*>(stem),
+                        static_cast<int>(owner->GetOwnerObjectID()), static_cast<const char*>(extension));
+        if (DrawPictureCentered(numbered, GetDC(), at.x, at.y, 0, 0) != 0)
+            return;
+    }
+    DrawPictureCentered(path, GetDC(), at.x, at.y, 0, 0);
+}
+
+void CUOLinear::DrawFormulaSegment(const ValueAttachment& record, POINT* p1, POINT* p2) {
+    CDC* dc = GetDC();
+    const CRect plot = GetChartRect();
+    const POINT q1 = *p1;
+    const POINT q2 = *p2;
+    const int mode = record.param3;
+    const Line line(q1, q2);
+    const bool levelOnly = mode >= kLevelOnly && mode <= kLevelOnly + kBothRays;
+    if (levelOnly && q1.y != q2.y)
+        return;
+    const int kind = mode > kLevelOnly && mode <= kLevelOnly + kBothRays ? mode - kLevelOnly : mode;
+    // A vertical segment has no slope to extend along; it is drawn as it stands.
+    bool extended = !line.vertical && (kind == kLeftRay || kind == kRightRay || kind == kBothRays);
+    POINT e1 = q1;
+    POINT e2 = q2;
+    if (extended) {
+        if (kind == kLeftRay || kind == kBothRays) {
+            if (kind == kLeftRay)
+                e2 = q1;
+            e1 = POINT{plot.left, line.At(plot.left)};
+        }
+        if (kind == kRightRay || kind == kBothRays) {
+            if (kind == kRightRay)
+                e1 = q2;
+            e2 = POINT{plot.right, line.At(plot.right)};
+        }
+        extended = ClampEnd(&e1, line, plot.bottom, plot.top) && ClampEnd(&e2, line, plot.bottom, plot.top);
+    }
+    dc->MoveTo(q1);
+    dc->LineTo(q2);
+    if (mode < kLevelOnly || mode > kUnmarkedLast) {
+        DrawMarker(q1.x, q1.y, kFilledSquare, kEndMarkSize, CString());
+        DrawMarker(q2.x, q2.y, kFilledSquare, kEndMarkSize, CString());
+    }
+    if (!extended)
+        return;
+    *p1 = e1;
+    *p2 = e2;
+    dc->MoveTo(e1);
+    dc->LineTo(e2);
+}
+
+void CUOLinear::DrawFormulaText(const ValueAttachment& record, const ColorProperty& style, POINT at) {
+    if (record.text == nullptr)
+        return;
+    CDC* dc = GetDC();
+    const CRect plot = GetChartRect();
+    const bool placed = record.kind == kDrawPlacedText;
+    if (placed) {
+        if (record.count <= 0 || record.series == nullptr)
+            return;
+        at.x = std::clamp<LONG>(static_cast<LONG>(plot.left + record.series[0].value), plot.left, plot.right);
+        at.y = std::clamp<LONG>(static_cast<LONG>(plot.top + record.number), plot.top, plot.bottom);
+    }
+    CFont* oldFont = dc->SelectObject(GetFont(kTextFont));
+    const bool highlight = GetPublicData()->TestOptionBits(kHighlightTextOption, 0) != 0;
+    const COLORREF oldColour =
+        dc->SetTextColor(highlight ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : style.colour);
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    const std::vector<CString> lines = TextLines(*record.text);
+    int widest = 0;
+    for (const CString& line : lines)
+        widest = std::max(widest, static_cast<int>(TextSize(dc, line).cx));
+    const int height = static_cast<int>(TextSize(dc, lines.front()).cy);
+    int x = record.param1 == kTextEndsAtPoint ? at.x - widest : at.x - widest / 2;
+    int y = at.y + 1;
+    if (placed) {
+        x = std::max<int>(std::min<int>(x, plot.right - widest), plot.left);
+        y = std::max<int>(std::min<int>(y, plot.bottom - height), plot.top);
+    }
+    int bound = plot.bottom;
+    if (highlight) {
+        const int boxHeight = height * static_cast<int>(lines.size());
+        const CRect box(x + 5, y - boxHeight / 2, x + 5 + widest, y + boxHeight - boxHeight / 2);
+        if (ColorProperty* back = FindChartColor("加亮背景颜色"))
+            dc->FillSolidRect(&box, back->colour);
+        bound = box.bottom;
+    }
+    for (const CString& line : lines) {
+        if (placed) {
+            ::TextOut(*dc, x, y, line, line.GetLength());
+        } else {
+            const int h = static_cast<int>(TextSize(dc, line).cy);
+            if (y + h > bound)
+                y = bound - h;
+            ::TextOut(*dc, x - 1, y, line, line.GetLength());
+        }
+        y += height + 1;
+    }
+    dc->SetBkMode(oldMode);
+    dc->SetTextColor(oldColour);
+    dc->SelectObject(oldFont);
+}
+
+void CUOLinear::DrawFormulaStick(DWORD flags, const ColorProperty& style, const ValueAttachment& record,
+                                 POINT p1, POINT p2, float bodyWidth) {
+    CDC* dc = GetDC();
+    CRect stick(p1.x, std::min(p1.y, p2.y), p1.x, std::max(p1.y, p2.y));
+    if (record.param1 == kWholeBodyStick) {
+        stick.InflateRect(static_cast<int>(bodyWidth / 2), 0);
+    } else {
+        const double width = record.count > 0 && record.series != nullptr
+                                 ? record.series[0].value
+                                 : static_cast<double>(record.param1);
+        if (width == 0 || IsMissing(width)) {
+            dc->MoveTo(stick.left, stick.top);
+            dc->LineTo(stick.left, stick.bottom);
+            return;
+        }
+        const double s = std::clamp(width * 5, 5.0, 2000.0);
+        int c = static_cast<int>(std::ceil(bodyWidth * s / 50));
+        if (c > 2 && c % 2 == 0)
+            ++c;
+        int g = static_cast<int>(std::ceil((50 - s) * bodyWidth / 800));
+        if (c < 2) {
+            c = 1;
+            g = static_cast<int>(bodyWidth / 2);
+        }
+        stick.InflateRect((c + g) / 2, 0);
+    }
+    if (record.param2 != 0) {
+        CBrush* oldBrush = static_cast<CBrush*>(dc->SelectStockObject(NULL_BRUSH));
+        dc->Rectangle(&stick);
+        dc->SelectObject(oldBrush);
+        return;
+    }
+    if (flags & kShadedBars) {
+        stick.OffsetRect(2, 0);
+        ++stick.bottom;
+        ColorProperty shade(style.colour, style.width, style.penStyle);
+        FillShaded(stick.left, stick.top, stick.right, stick.bottom, &shade, (flags & kSecondShade) ? 2 : 1);
+        return;
+    }
+    dc->Rectangle(&stick);
+}
+
+void CUOLinear::PlayAlarmOnce() {
+    if (m_alarmPlayed)
+        return;
+    m_alarmPlayed = 1;
+    const CString path = GetUserPath(kUserPathSettings, 0) + kAlarmSound;
+    ::PlaySound(path, nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+}

@@ -1,0 +1,207 @@
+// The pictures of the formula language's drawing functions, drawn at given points on a plot of
+// 100 x 100 pixels and read back from the canvas.
+#include "lmr/chart/graphics_test_support.h"
+#include "lmr/chart/kline_figure_test_support.h"
+
+#include "common/formula/formula_value.h"
+#include "common/formula/output_line.h"
+#include "platform/backend/headless_backend.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/base/resting_state.h"
+#include "platform/testing/test_environment.h"
+
+#include <memory>
+
+namespace {
+
+constexpr COLORREF kDrawingPaper = RGB(255, 255, 255);
+constexpr COLORREF kDrawingInk = RGB(0, 0, 0);
+
+class FormulaDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PrepareChartSettings();
+        graphics.RemoveStyle(0xFFFFFFFF);
+        graphics.CalcAxisMargins(nullptr, 0, nullptr);
+        graphics.SetLogicalRange(0, 0, 100, 100);
+        graphics.SetDrawRect(CRect(0, 0, 100, 100));
+        graphics.SetValueRange(0, 100, 0, 0, 1, 0, 1);
+        graphics.BeginDraw(&canvas.dc);
+        canvas.dc.SelectObject(&pen);
+    }
+    void TearDown() override {
+        ReleaseRecord();
+        graphics.EndDraw();
+        platform::BringStatesToRest();
+    }
+    // The record owns what it was given in host memory, as a value it is attached to would.
+    void ReleaseRecord() {
+        if (record)
+            record->Clear();
+        record.reset();
+    }
+    ValueAttachment& Record(BYTE kind) {
+        ReleaseRecord();
+        record = std::make_unique<ValueAttachment>();
+        record->kind = kind;
+        record->extra = 0x7FFFFFFF;
+        return *record;
+    }
+    int Draw(POINT* p1, POINT* p2, float bodyWidth = 8) {
+        return graphics.DrawFormulaPoint(0, style, p1, p2, FormulaValue(50.0), record.get(), &index,
+                                         bodyWidth, 10, nullptr, &l, &m, nullptr);
+    }
+    bool Inked(int x, int y) const { return !canvas.IsPaper(x, y); }
+    // The rows holding ink, as runs of consecutive rows: their first rows.
+    std::vector<int> InkRuns() const {
+        std::vector<int> starts;
+        bool previous = false;
+        for (int y = 0; y < 100; ++y) {
+            bool row = false;
+            for (int x = 0; x < 100 && !row; ++x)
+                row = Inked(x, y);
+            if (row && !previous)
+                starts.push_back(y);
+            previous = row;
+        }
+        return starts;
+    }
+
+    // Records keep their texts and numbers in the engine's host memory.
+    kline_testing::FormulaEngine engine;
+    ChartCanvas canvas{100, 100, kDrawingPaper};
+    CUOLinear graphics;
+    CPen pen{PS_SOLID, 1, kDrawingInk};
+    ColorProperty style{kDrawingInk, 1, PS_SOLID};
+    std::unique_ptr<ValueAttachment> record;
+    int index = 3;
+    POINT l{}, m{};
+};
+
+TEST_F(FormulaDrawingTest, ALineDrawsItsSegmentMarksItsEndsAndExtendsToThePlotsEdges) {
+    Record(2).param3 = 3;
+    POINT p1{10, 50}, p2{20, 40};
+    EXPECT_EQ(-1, Draw(&p1, &p2));
+    EXPECT_EQ(0, p1.x) << "the left end runs out of the plot's left edge";
+    EXPECT_EQ(60, p1.y);
+    EXPECT_EQ(60, p2.x) << "the right end leaves through the top";
+    EXPECT_EQ(0, p2.y);
+    EXPECT_TRUE(Inked(40, 20)) << "on the extension";
+    EXPECT_TRUE(Inked(11, 51)) << "the end's square";
+    EXPECT_FALSE(Inked(80, 80));
+}
+
+TEST_F(FormulaDrawingTest, SegmentsThatCannotBeExtendedStayAsTheyAre) {
+    struct Case {
+        const char* what;
+        int mode;
+        POINT p1, p2;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"a level-only mode with a slope draws nothing", 5, {10, 50}, {20, 40}, false},
+        {"one x has no slope", 3, {30, 20}, {30, 60}, true},
+        {"a level line above the plot meets no edge", 3, {10, -10}, {20, -10}, false},
+        {"no extension", 0, {10, 50}, {20, 40}, true},
+    };
+    for (const Case& c : cases) {
+        canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+        Record(2).param3 = static_cast<BYTE>(c.mode);
+        POINT p1 = c.p1, p2 = c.p2;
+        EXPECT_EQ(-1, Draw(&p1, &p2)) << c.what;
+        EXPECT_EQ(c.p1.x, p1.x) << c.what;
+        EXPECT_EQ(c.p2.y, p2.y) << c.what;
+        EXPECT_EQ(c.drawn, !canvas.InkBox().IsRectEmpty()) << c.what;
+    }
+}
+
+TEST_F(FormulaDrawingTest, ATextBreaksAtBackslashN) {
+    Record(3).SetText("a\\nbb");
+    POINT p1{50, 20}, p2{50, 20};
+    Draw(&p1, &p2);
+    EXPECT_EQ(2u, InkRuns().size()) << canvas.Ink(CRect(30, 15, 70, 60));
+    Record(3);
+    canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+    Draw(&p1, &p2);
+    EXPECT_TRUE(canvas.InkBox().IsRectEmpty()) << "no text, nothing";
+}
+
+TEST_F(FormulaDrawingTest, APlacedTextStaysInsideThePlot) {
+    ValueAttachment& text = Record(23);
+    text.SetText("wide text");
+    text.AllocSeries(1)[0] = FormulaValue(500.0);
+    text.number = 10;
+    POINT p1{}, p2{};
+    Draw(&p1, &p2);
+    const CRect ink = canvas.InkBox();
+    ASSERT_FALSE(ink.IsRectEmpty());
+    EXPECT_LE(ink.right, 100) << "kept inside the right edge";
+    EXPECT_GT(ink.left, 40);
+}
+
+TEST_F(FormulaDrawingTest, AStickWidensWithItsWidthUpToTheLimit) {
+    struct Case {
+        int width;
+        int leastColumns;
+        int mostColumns;
+    };
+    const Case cases[] = {{0, 1, 1}, {10, 8, 10}, {1000, 100, 100}};
+    for (const Case& c : cases) {
+        canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+        ValueAttachment& stick = Record(5);
+        stick.param1 = static_cast<BYTE>(c.width);
+        if (c.width > 255)
+            stick.AllocSeries(1)[0] = FormulaValue(static_cast<double>(c.width));
+        POINT p1{50, 80}, p2{50, 20};
+        Draw(&p1, &p2);
+        const CRect ink = canvas.InkBox();
+        EXPECT_GE(ink.Width(), c.leastColumns) << c.width;
+        EXPECT_LE(ink.Width(), c.mostColumns) << c.width;
+        EXPECT_EQ(20, ink.top) << c.width;
+    }
+}
+
+TEST_F(FormulaDrawingTest, APolylineStepsFromItsFirstPointAndAVerticalLineSpansThePlot) {
+    Record(4).param1 = 1;
+    POINT start{10, 80}, unused{};
+    Draw(&start, &unused);
+    EXPECT_TRUE(canvas.InkBox().IsRectEmpty()) << "the first point only moves";
+    Record(4);
+    POINT next{50, 80};
+    Draw(&next, &unused);
+    EXPECT_TRUE(Inked(30, 80)) << "the step to the next point";
+    canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+    Record(17);
+    POINT at{70, 40};
+    Draw(&at, &unused);
+    const CRect ink = canvas.InkBox();
+    EXPECT_EQ(CRect(70, graphics.GetChartRect().top, 71, graphics.GetChartRect().bottom), ink);
+}
+
+TEST_F(FormulaDrawingTest, TheAlarmSoundsOnceForThreePaints) {
+    platform::testing::WriteTestFile("Setting\\AlarmSound.wav", "RIFF");
+    const size_t before = platform::testing::Headless()->Sounds().size();
+    for (int paint = 0; paint < 3; ++paint) {
+        Record(12);
+        POINT p1{50, 50}, p2{50, 50};
+        Draw(&p1, &p2);
+    }
+    const auto sounds = platform::testing::Headless()->Sounds();
+    ASSERT_EQ(before + 1, sounds.size());
+    EXPECT_NE(std::string::npos, sounds.back().path.find("AlarmSound.wav"));
+}
+
+TEST_F(FormulaDrawingTest, PicturesNamedOutsideTheProgramFolderAreRefused) {
+    for (const char* name :
+         {"/etc/passwd", "C:\\x.bmp", "..\\up.bmp", "pic\\..\\..\\x.bmp", "a\x01.bmp", ""}) {
+        Record(1).SetText(name);
+        POINT p1{50, 50}, p2{50, 50};
+        EXPECT_EQ(-1, Draw(&p1, &p2)) << name;
+    }
+    Record(1);
+    POINT p1{50, 50}, p2{50, 50};
+    EXPECT_EQ(-1, Draw(&p1, &p2)) << "an icon without the shared image list";
+    EXPECT_TRUE(canvas.InkBox().IsRectEmpty());
+}
+
+} // namespace

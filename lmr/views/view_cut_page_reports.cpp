@@ -1,0 +1,203 @@
+// The page-switch commands a page frame hands its current page: market reports, futures reports,
+// market overviews, own, special and custom blocks. Each builds a link record from the page's own
+// (its extra list cleared) and opens it in the report page; a page of the information kind keeps
+// it and refreshes itself.
+#include "lmr/settings/public_data.h"
+#include "lmr/views/block_menu.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/block_file.h"
+#include "common/stock/bourse_info.h"
+#include "common/stock/bourse_registry.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+constexpr LONG kReportType = 130;
+constexpr LONG kBlockReportType = 131;
+constexpr LONG kKeptReportType = 153;
+constexpr LONG kDetailType = 104;
+constexpr LONG kOverviewType = 272;
+constexpr LONG kInformationType = 114;
+constexpr LONG kMarketReportFlags = 0x8100;
+constexpr LONG kOwnBlockFlags = 0x8300;
+constexpr LONG kMissingBlockFlags = 0x8200;
+constexpr LONG kOverviewFlags = 320;
+constexpr LONG kMarketOverviewChartFlags = 0x804A;
+constexpr WORD kAllMarkets = 0xFFFF;
+constexpr int kReportPageId = 26201;
+constexpr int kDetailPageId = 26023;
+constexpr UINT kInformationRefreshCommand = 30024;
+constexpr UINT kBrokerDetailCommand = 26233;
+constexpr UINT kRankingOptionsFirst = 27371;
+constexpr UINT kRankingOptionsLast = 27391;
+constexpr UINT kBlockManagerCommand = 26236;
+constexpr UINT kBlockManagerAlternateCommand = 26264;
+constexpr UINT kReportTableFirst = 27321;
+constexpr UINT kReportTableLast = 27370;
+constexpr char kSpecialBlockSection[] = "@股票特别分类@";
+
+// The fixed reports: the market reports of Shanghai (26202-26207) and Shenzhen (26211-26216)
+// and their market overviews.
+constexpr struct {
+    UINT id;
+    LONG type;
+    LONG flags;
+    WORD market;
+} kFixedReports[] = {
+    {26202, kReportType, kMarketReportFlags, 0x1100}, {26203, kReportType, kMarketReportFlags, 0x1101},
+    {26204, kReportType, kMarketReportFlags, 0x1102}, {26205, kReportType, kMarketReportFlags, 0x1104},
+    {26206, kReportType, kMarketReportFlags, 0x1105}, {26207, kReportType, kMarketReportFlags, 0x1103},
+    {26211, kReportType, kMarketReportFlags, 0x1200}, {26212, kReportType, kMarketReportFlags, 0x1201},
+    {26213, kReportType, kMarketReportFlags, 0x1202}, {26214, kReportType, kMarketReportFlags, 0x1204},
+    {26215, kReportType, kMarketReportFlags, 0x1205}, {26216, kReportType, kMarketReportFlags, 0x1203},
+    {27393, kOverviewType, kOverviewFlags, 0x1101},   {27394, kOverviewType, kOverviewFlags, 0x1102},
+    {27395, kOverviewType, kOverviewFlags, 0x1103},   {27402, kOverviewType, kOverviewFlags, 0x1201},
+    {27403, kOverviewType, kOverviewFlags, 0x1202},   {27404, kOverviewType, kOverviewFlags, 0x1203}};
+// The alternate numbering of the menus that list blocks and markets twice: first, last, shift.
+constexpr struct {
+    UINT first;
+    UINT last;
+    UINT shift;
+} kAlternateRanges[] = {
+    {27575, 27595, 1339}, {27596, 27896, 1332}, {27897, 27917, 1321}, {27918, 27968, 1181}};
+
+bool InRange(UINT id, UINT first, UINT last) {
+    return id >= first && id <= last;
+}
+
+void SetReportType(StockLinkParam* record) {
+    if (record->type != kKeptReportType)
+        record->type = kReportType;
+}
+
+// A block named by its list: its own flags when its file is there, the missing-block ones else.
+void NameBlock(StockLinkParam* record, const CString& name) {
+    record->SetName(name);
+    record->flags = GetPublicData()->BlockExists(name) ? kOwnBlockFlags : kMissingBlockFlags;
+}
+
+} // namespace
+
+UINT CViewCutPage::UnshiftPageSwitchId(UINT id) {
+    for (const auto& range : kAlternateRanges)
+        if (InRange(id, range.first, range.last))
+            return id - range.shift;
+    return id;
+}
+
+CViewCutPage::SwitchStep CViewCutPage::BuildSwitchRecord(UINT id, StockLinkParam* record) {
+    for (const auto& report : kFixedReports)
+        if (report.id == id) {
+            record->type = report.type;
+            record->flags = report.flags;
+            record->code.market = report.market;
+            return SwitchStep::Open;
+        }
+    if (InRange(id, 26221, 26226)) {
+        record->type = kReportType;
+        record->flags = kMarketReportFlags;
+        record->code.market = kAllMarkets;
+        return SwitchStep::Open;
+    }
+    if (InRange(id, 26229, 26232)) {
+        record->type = kBlockReportType;
+        record->code.market = 0x1101;
+        record->flags = 0x8A00 + static_cast<LONG>(id - 26229) * 0x100;
+        return SwitchStep::Open;
+    }
+    if (id == 27396 || id == 27397)
+        return SwitchStep::Open;
+    if (InRange(id, 26208, 26210) || InRange(id, 26217, 26220) || id == 26227 || id == 26228 ||
+        InRange(id, 27398, 27401))
+        return SwitchStep::Nothing;
+    if (InRange(id, kFirstUserBlockCommand, 26256)) {
+        BuildBlockMenu(record, nullptr, id, nullptr, kBlockMenuUserBlocks, "", 1, "", "");
+        record->flags = kOwnBlockFlags;
+        SetReportType(record);
+        return SwitchStep::Open;
+    }
+    if (InRange(id, 26737, 27187) || InRange(id, 26576, 26736)) {
+        SetReportType(record);
+        record->flags = kMarketReportFlags;
+        record->code.market = static_cast<WORD>(GetPublicData()->GetMarketOfCommand(static_cast<int>(id)));
+        if (id <= 26736)
+            FillFuturesMarketList(record);
+        return SwitchStep::Open;
+    }
+    if (InRange(id, 27188, 27207)) {
+        CStringArray names;
+        const CString folder = GetBlockFolder();
+        GetPublicData()->ReadSettingSection(kSpecialBlockSection, &names, folder + "UsrDefblock.def",
+                                            CString());
+        const INT_PTR index = static_cast<INT_PTR>(id - 27188);
+        if (index >= names.GetSize())
+            return SwitchStep::Nothing;
+        NameBlock(record, names[index]);
+        return SwitchStep::Open;
+    }
+    if (InRange(id, 27208, 27288)) {
+        if (record->type != kKeptReportType)
+            record->type = kOverviewType;
+        record->flags = kMarketOverviewChartFlags;
+        record->code.market =
+            static_cast<WORD>(GetPublicData()->GetMarketOfCommand(static_cast<int>(id) - 471));
+        return SwitchStep::MultiChart;
+    }
+    if (InRange(id, 27309, 27319)) {
+        const CUOBourseInfo* blocks = GetBourseInfo(kBlockMarket);
+        const int kind = static_cast<int>(id - 27309);
+        if (blocks == nullptr || kind >= blocks->kindCount || kind >= kMaxMarketKinds)
+            return SwitchStep::Nothing;
+        record->type = kReportType;
+        record->flags = kMarketReportFlags;
+        record->code.market = blocks->kinds[kind].market;
+        return SwitchStep::Open;
+    }
+    // The custom blocks of the block groups.
+    BuildBlockMenu(record, nullptr, id, nullptr, kBlockMenuGroupBlocks, "", 1, "", "");
+    record->flags = kMissingBlockFlags;
+    SetReportType(record);
+    return SwitchStep::Open;
+}
+
+void CViewCutPage::OnPageSwitchCommand(UINT id) {
+    id = UnshiftPageSwitchId(id);
+    // The ranking options and the block manager belong to the grids and dialogs that show them.
+    if (InRange(id, kRankingOptionsFirst, kRankingOptionsLast) || id == kBlockManagerCommand ||
+        id == kBlockManagerAlternateCommand)
+        return;
+    if (InRange(id, kReportTableFirst, kReportTableLast)) {
+        if (m_pTableWnd != nullptr && ::IsWindow(m_pTableWnd->m_hWnd))
+            m_pTableWnd->SendMessage(WM_COMMAND, id, 0);
+        return;
+    }
+    StockLinkParam record = *GetPageRecord();
+    std::fill(std::begin(record.extra), std::end(record.extra), 0);
+    if (id == kBrokerDetailCommand) {
+        record.type = kDetailType;
+        OpenRecordInPage(&record, kDetailPageId, 1);
+        return;
+    }
+    const SwitchStep step = BuildSwitchRecord(id, &record);
+    if (step == SwitchStep::Nothing)
+        return;
+    if (step == SwitchStep::MultiChart) {
+        OpenRecordInMultiChart(&record);
+        return;
+    }
+    if (GetPageRecord()->type == kInformationType) {
+        // An information page keeps its kind and takes only a market report's market.
+        if (InRange(id, 26737, 27187)) {
+            const WORD market = record.code.market;
+            record = *GetPageRecord();
+            record.code.market = market;
+        }
+        SetPageRecord(&record);
+        SendMessage(WM_COMMAND, kInformationRefreshCommand, 0);
+        return;
+    }
+    CViewCutPage* opener = m_pWatchView != nullptr ? m_pWatchView : this;
+    opener->OpenRecordInPage(&record, kReportPageId, 1);
+}

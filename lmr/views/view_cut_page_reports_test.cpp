@@ -1,0 +1,140 @@
+// The page-switch and trend commands as the frame hands them to a page: the record each opens in
+// the report page, the alternate numbering, and the bottom-chart commands on trend and tick panes.
+#include "lmr/views/view_cut_page.h"
+
+#include "lmr/views/views_test_support.h"
+
+#include "lmr/chart/cut_trend.h"
+#include "lmr/tables/command_ids.h"
+
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/cmd_ui.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using namespace views_testing;
+
+namespace {
+
+class NotedCmdUI : public CCmdUI {
+public:
+    void Enable(BOOL on) override { enabled = on != FALSE; }
+    bool enabled = true;
+};
+
+class PageReportsTest : public PageFrameTest {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        RegisterDemoMarkets();
+        page = MakeView<CViewCutPage>();
+        StockLinkParam record{};
+        record.type = 105;
+        record.code.market = 0x1101;
+        std::memcpy(record.code.code, "600000", 6);
+        record.extra[0] = 0x4321;
+        page->SetPageRecord(&record);
+        frame->currentPage = page;
+        reports = std::make_unique<ReportFrameOpener>(main);
+    }
+    void TearDown() override {
+        reports.reset();
+        FreeAllBourseInfo();
+        PageFrameTest::TearDown();
+    }
+    // The record the command opened in the report page, or null when it opened none.
+    const StockLinkParam* Run(UINT id) {
+        reports->opened.clear();
+        page->SendMessage(WM_COMMAND, id, 0);
+        return reports->opened.empty() ? nullptr : reports->page->GetPageRecord();
+    }
+
+    CViewCutPage* page = nullptr;
+    std::unique_ptr<ReportFrameOpener> reports;
+};
+
+TEST_F(PageReportsTest, MarketReportCommandsOpenTheirMarketsReportWithoutTheExtraList) {
+    struct Case {
+        UINT id;
+        LONG type;
+        LONG flags;
+        WORD market;
+    } cases[] = {
+        {26203, 130, 0x8100, 0x1101}, {26212, 130, 0x8100, 0x1201}, {26207, 130, 0x8100, 0x1103},
+        {26222, 130, 0x8100, 0xFFFF}, {26230, 131, 0x8B00, 0x1101}, {27402, 272, 320, 0x1201},
+    };
+    for (const Case& c : cases) {
+        const StockLinkParam* shown = Run(c.id);
+        ASSERT_NE(nullptr, shown) << c.id;
+        EXPECT_EQ(std::vector<int>{26201}, reports->opened) << c.id;
+        EXPECT_EQ(c.type, shown->type) << c.id;
+        EXPECT_EQ(c.flags, shown->flags) << c.id;
+        EXPECT_EQ(c.market, shown->code.market) << c.id;
+        EXPECT_EQ(0, shown->extra[0]) << c.id;
+    }
+}
+
+TEST_F(PageReportsTest, ACommandRoutedThroughTheFramesHandlersPassesThePageBy) {
+    EXPECT_FALSE(page->OnCmdMsg(26203, CN_COMMAND, nullptr, nullptr)) << "the frame keeps its first say";
+    EXPECT_TRUE(reports->opened.empty());
+}
+
+TEST_F(PageReportsTest, CommandsWithoutAReportOpenNothing) {
+    for (UINT id : {26208u, 26217u, 26227u, 27399u, 26236u, 26264u})
+        EXPECT_EQ(nullptr, Run(id)) << id;
+}
+
+TEST_F(PageReportsTest, TheAlternateNumberingLandsOnTheIdItStandsFor) {
+    struct Case {
+        UINT alternate;
+        UINT id;
+    } cases[] = {{27575, 26236}, {27595, 26256}, {27596, 26264},
+                 {27897, 26576}, {27968, 26787}, {27574, 27574}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.id, CViewCutPage::UnshiftPageSwitchId(c.alternate)) << c.alternate;
+}
+
+TEST_F(PageReportsTest, TheBottomChartCommandsSetTheTrendPanesChartExceptOnATickChart) {
+    auto trend = std::make_unique<CCutStockTrend>();
+    page->SetViewType(3);
+    page->SetCut(CUOView::kCutTrend, trend.get());
+    page->SetCurrentCut(trend.get());
+    page->SendMessage(WM_COMMAND, kVolumeRatioBottomChartCommand, 0);
+    EXPECT_EQ(50, page->m_nTrendSubChart);
+
+    trend->AddStyle(CCutStockTrend::TrendStyleTick);
+    platform::testing::ModalAnswers answers;
+    answers.Return(ModalKind::MessageBox, IDOK);
+    page->SendMessage(WM_COMMAND, kBuySellForceBottomChartCommand, 0);
+    EXPECT_EQ(50, page->m_nTrendSubChart) << "a tick chart keeps its chart";
+    ASSERT_EQ(1u, answers.Requests().size());
+    EXPECT_EQ("分笔成交图不能切换,请在分时走势下切换。", answers.Requests()[0].text);
+    page->SetCurrentCut(nullptr);
+    page->SetCut(CUOView::kCutTrend, nullptr);
+}
+
+TEST_F(PageReportsTest, APageOfTheDetailKindDisablesTicksAndPriceTable) {
+    struct Case {
+        LONG type;
+        UINT id;
+        bool enabled;
+    } cases[] = {{144, kTickDetailCommand, false},
+                 {144, kPriceTableCommand, false},
+                 {144, kVolumeRatioBottomChartCommand, true},
+                 {105, kTickDetailCommand, true}};
+    for (const Case& c : cases) {
+        StockLinkParam record = *page->GetPageRecord();
+        record.type = c.type;
+        page->SetPageRecord(&record);
+        NotedCmdUI ui;
+        ui.m_nID = c.id;
+        page->OnCmdMsg(c.id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        EXPECT_EQ(c.enabled, ui.enabled) << c.type << " " << c.id;
+    }
+}
+
+} // namespace
