@@ -14,6 +14,7 @@
 #include "common/formula/formula_value.h"
 #include "common/formula/output_line.h"
 #include "platform/backend/sound_api.h"
+#include "platform/gdi/sys_colors.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/sys_colors.h"

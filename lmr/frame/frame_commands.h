@@ -16,5 +16,17 @@ struct FrameCommand {
 std::span<const FrameCommand> ForwardingCommands();
 // The main window, its bars and the tray menu.
 std::span<const FrameCommand> WindowCommands();
+// The colour styles and the restoring of the colour and font templates.
+std::span<const FrameCommand> StyleCommands();
+// The grids of the multi-chart pages.
+std::span<const FrameCommand> MultiChartCommands();
+// The cross cursor, the price adjustment and the removal of indicators and lines.
+std::span<const FrameCommand> ChartCommands();
+// The calculator, the screen-annotation program and the left-hand menu's entries.
+std::span<const FrameCommand> ProgramCommands();
+// The pop-up of the Hong Kong market kinds.
+std::span<const FrameCommand> PopupMenuCommands();
+// A block filled from a text file of codes.
+std::span<const FrameCommand> BlockImportCommands();
 // The entry of the id among all families; null when the frame carries out no such command.
 const FrameCommand* FindFrameCommand(UINT id);

@@ -3,7 +3,11 @@
 // class, in the test's own program folder, and a page added to that frame.
 #include "lmr/chart/cut_base.h"
 #include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/marvane_doc.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_control_app.h"
+#include "lmr/frame/uo_doc_manager.h"
+#include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -108,6 +112,34 @@ public:
         return CViewCutPage::WindowProc(message, wParam, lParam);
     }
     std::vector<std::pair<WPARAM, LPARAM>> keys;
+};
+
+// A page template of the application under the page id.
+inline void AddPageTemplate(CUOControlApp& app, int pageId, CRuntimeClass* frameClass,
+                            CRuntimeClass* viewClass) {
+    auto* pageTemplate = new CUOMultiDocTemplate(0, RUNTIME_CLASS(CMarvaneDoc), frameClass, viewClass);
+    app.AddDocTemplate(pageTemplate);
+    app.GetUODocManager()->RegisterTemplate(pageId, pageTemplate);
+}
+
+// The open documents of the page id's template.
+inline int CountPageDocuments(CUOControlApp& app, int pageId) {
+    int count = 0;
+    CUOMultiDocTemplate* pageTemplate = app.GetUODocManager()->FindTemplate(pageId);
+    for (POSITION pos = pageTemplate->GetFirstDocPosition(); pos != nullptr; pageTemplate->GetNextDoc(pos))
+        ++count;
+    return count;
+}
+
+// A page that writes down the commands that reach it.
+class CommandLogPage : public CViewCutPage {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
+        return CViewCutPage::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> commands;
 };
 
 } // namespace frame_testing

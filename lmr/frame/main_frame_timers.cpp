@@ -6,6 +6,7 @@
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_workers.h"
+#include "lmr/frame/web_address.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
@@ -49,12 +50,6 @@ const platform::RestingState kAdvertOpenerState(
 
 CString AdvertFile() {
     return GetUserPath(kUserPathUserSettings, 0) + "Adinfo.ini";
-}
-
-bool IsWebAddress(const CString& address) {
-    CString lower = address;
-    lower.MakeLower();
-    return lower.Find("http://") == 0 || lower.Find("https://") == 0;
 }
 
 // A downloaded address opens only as a web page: anything else could name a program or a file.

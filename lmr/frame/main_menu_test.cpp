@@ -34,6 +34,14 @@ namespace {
 
 // The captions the commands are known by; a command that several menus show may have more than one.
 const std::multimap<UINT, std::string> kKnownCaptions = {
+    {28768, "沪深报价"},
+    {28769, "港股报价"},
+    {28770, "期货报价"},
+    {28771, "外盘报价"},
+    {28772, "外汇报价"},
+    {28775, "趋势指标"},
+    {28776, "摆动指标"},
+    {28777, "量仓指标"},
     {30013, "分时走势"},
     {30012, "技术分析"},
     {30038, "TICK分笔图"},
@@ -341,7 +349,7 @@ TEST_F(MainMenuWalkTest, BuiltCommandsStayEnabled) {
         enabled[id] = !(popup->GetMenuState(static_cast<UINT>(position), MF_BYPOSITION) & MF_GRAYED);
     });
     for (UINT id : {kAppExitCommand, kStatusBarCommand, kTrendPageCommand, kTechAnalysisCommand,
-                    kHelpTopicsCommand, kFullScreenCommand, kZoomInCommand})
+                    kHelpTopicsCommand, kFullScreenCommand, kZoomInCommand, kTrendIndicatorsCommand})
         EXPECT_TRUE(enabled[id]) << id << " " << CommandCaption(id);
 }
 

@@ -86,6 +86,18 @@ ON_UPDATE_COMMAND_UI_RANGE(kWindowListPlaceholder, kLastWindowListCommand, &CUOC
 ON_COMMAND_RANGE(kFirstColourTemplateCommand, kLastFontTemplateCommand, &CUOChildFrame::OnTemplateCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kFirstColourTemplateCommand, kLastColourTemplateCommand,
                            &CUOChildFrame::OnUpdateColourTemplate)
+ON_COMMAND_RANGE(kFeedbackCommand, kLastAddressCommand, &CUOChildFrame::OnMarketRangeCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kFeedbackCommand, kLastAddressCommand, &CUOChildFrame::OnUpdateMarketRangeCommand)
+ON_COMMAND_RANGE(kTrafficLightsCommand, kVareskRainbowCommand, &CUOChildFrame::OnMarketRangeCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kTrafficLightsCommand, kVareskRainbowCommand,
+                           &CUOChildFrame::OnUpdateMarketRangeCommand)
+// The zoom commands lie inside the market range and keep their own handlers.
+ON_COMMAND_RANGE(kFirstMarketRangeCommand, kZoomOutDisplayCommand - 1, &CUOChildFrame::OnMarketRangeCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kFirstMarketRangeCommand, kZoomOutDisplayCommand - 1,
+                           &CUOChildFrame::OnUpdateMarketRangeCommand)
+ON_COMMAND_RANGE(kZoomInDisplayCommand + 1, kLastMarketRangeCommand, &CUOChildFrame::OnMarketRangeCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kZoomInDisplayCommand + 1, kLastMarketRangeCommand,
+                           &CUOChildFrame::OnUpdateMarketRangeCommand)
 ON_COMMAND_RANGE(kZoomOutDisplayCommand, kZoomInDisplayCommand, &CUOChildFrame::OnZoomCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kZoomOutDisplayCommand, kZoomInDisplayCommand, &CUOChildFrame::OnUpdateZoomCommand)
 ON_COMMAND(kHelpTopicsCommand, &CUOChildFrame::OnHelpTopics)

@@ -236,6 +236,21 @@ public:
     void FillStockMarketMenu(CCmdUI* pCmdUI);
     void FillFuturesMenu(CCmdUI* pCmdUI);
 
+    // The colour template of the name applied over the settings' own adjustments for the colour
+    // style; always 0.
+    static int ApplyColorTemplate(const CString& name);
+    // Adds the known instruments of a text file the user chooses to the block of the report page's
+    // current tab, else to "自选股". The argument is not used.
+    void ImportBlockFromText(LPCSTR text);
+    // The market list of the market word in the quote report page, opened when missing.
+    static void OpenListInReportPage(WORD market);
+    // The frame's instrument on the technical-analysis page of the default page frame; that page, or
+    // null when none opened. The page's instrument when a page is given.
+    CViewCutPage* OpenCodeInNewFrame(CViewCutPage* page);
+    // The formulas of the indicator group of the tool command offered at the cursor; the chosen one
+    // applied to the chart of the default page frame. 1 when one was applied.
+    int ApplyIndicatorOfGroup(UINT command);
+
     // The chart period of a period command (29844-29853, 29907-29912) applied to what the frame
     // shows; 0 for any other command.
     int SetPeriodCommand(UINT command);
@@ -329,6 +344,9 @@ protected:
     afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
     // The views cover the client area: nothing is erased under them.
     afx_msg LRESULT OnEraseBackground(WPARAM, LPARAM) { return 1; }
+    afx_msg void OnMarketRangeCommand(UINT id);
+    afx_msg void OnUpdateMarketRangeCommand(CCmdUI* pCmdUI);
+    void SendChartState(UINT id);
     afx_msg void OnLayoutCommand(UINT id);
     afx_msg void OnUpdateLayoutCommand(CCmdUI* pCmdUI);
     afx_msg void OnLayoutListCommand(UINT id);

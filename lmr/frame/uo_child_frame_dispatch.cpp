@@ -218,7 +218,9 @@ std::span<const FrameCommand> ForwardingCommands() {
 }
 
 const FrameCommand* FindFrameCommand(UINT id) {
-    for (std::span<const FrameCommand> family : {ForwardingCommands(), WindowCommands()})
+    for (std::span<const FrameCommand> family :
+         {ForwardingCommands(), WindowCommands(), StyleCommands(), MultiChartCommands(),
+          BlockImportCommands(), ChartCommands(), ProgramCommands(), PopupMenuCommands()})
         if (const FrameCommand* command = FindIn(family, id))
             return command;
     return nullptr;
@@ -282,4 +284,14 @@ BOOL CUOChildFrame::CanRunCommand(UINT id) {
     if (page == nullptr)
         return IsOneOf(id, kWebViewCommands) && WebViewOf(this) != nullptr;
     return id > kLastNeverForwarded && PageHasHandler(page, id);
+}
+
+CViewCutPage* CUOChildFrame::OpenCodeInNewFrame(CViewCutPage* page) {
+    CViewCutPage* source = page != nullptr ? page : GetCurrentPage();
+    const StockUserInfo* stock = source != nullptr ? source->GetStock() : nullptr;
+    CUOChildFrame* frame = ::OpenPageFrame(-1, 1);
+    CViewCutPage* shown = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    if (shown != nullptr)
+        shown->ShowTechPage(stock, 1);
+    return shown;
 }

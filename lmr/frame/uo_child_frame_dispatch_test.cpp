@@ -66,11 +66,15 @@ protected:
     }
     void TearDown() override {
         app.m_pMainWnd = nullptr;
+        // The colour style that a style command chose is the program's again.
+        g_colorScheme = scheme;
+        GetPublicData()->ApplyLookColours();
         PageFrameTest::TearDown();
     }
     LoggingPage* Page() { return AddPage<LoggingPage>(); }
 
     CWinApp app{"测试"};
+    const int scheme = g_colorScheme;
 };
 
 TEST_F(FrameDispatchTest, EachCommandTakesItsRouteToThePage) {

@@ -214,7 +214,8 @@ TEST_F(FrameEnablingTest, ACommandNothingWouldCarryOutIsGreyedWhateverItsRuleSay
         const char* done;
     } cases[] = {
         {"the daily period: marked, and the frame runs it", 29849, "r"},
-        {"the cross cursor: enabled and unticked by its rule, nothing runs it", 29801, "eud"},
+        {"the cross cursor: enabled and unticked by its rule, and the frame runs it", 29801, "eu"},
+        {"the replay: enabled by its rule, nothing runs it", 30070, "ed"},
         {"the trend page: the page's own handler", 30013, "e"},
         {"company data: the frame sends the page its key", 30014, "e"},
         {"the status bar: the frame's own window command", 29799, "u"},
@@ -222,9 +223,9 @@ TEST_F(FrameEnablingTest, ACommandNothingWouldCarryOutIsGreyedWhateverItsRuleSay
     };
     for (const auto& c : cases)
         EXPECT_EQ(Update(c.id), c.done) << c.label;
-    const CommandRunnerHandle cross =
-        RegisterCommandRunner(29801, [](const CommandContext&) { return CommandResult::Taken; });
-    EXPECT_EQ(Update(29801), "eu") << "a registered runner is something behind it";
+    const CommandRunnerHandle replay =
+        RegisterCommandRunner(30070, [](const CommandContext&) { return CommandResult::Taken; });
+    EXPECT_EQ(Update(30070), "e") << "a registered runner is something behind it";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "lmr/frame/library_dialogs.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/tree_display_files.h"
+#include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -129,6 +130,21 @@ CommandResult EditFavouriteBlocks(const CommandContext& context) {
     return Ran(dialog.DoModal());
 }
 
+// The page's instrument joins the self-selected block, or leaves it when it is there already; the
+// grids' marks of self-selected codes follow.
+CommandResult ToggleSelfSelected(const CommandContext& context) {
+    StockUserInfo* stock = context.page != nullptr ? context.page->GetStock() : nullptr;
+    if (stock == nullptr)
+        return CommandResult::Taken;
+    CPublicData& settings = *GetPublicData();
+    const CString block = settings.GetSelfBlockName();
+    StockInfoArray one;
+    one.Add(stock);
+    settings.UpdateBlockStocks(block, &one, settings.BlockHasStock(block, stock) == 0);
+    CUOGridCtrl::ReloadSelfSelectedSet();
+    return CommandResult::Taken;
+}
+
 // The block manager as the formula library opens it: picking blocks, no settings.
 constexpr DWORD kLibraryManagerMode = 64;
 
@@ -186,6 +202,7 @@ void RegisterBlockRunners(CommandRunnerSet& runners) {
     runners.Add(kBlockWizardCommand, &MaintainPageBlock);
     runners.Add(kBlockMembershipCommand, &ShowBlocksOfInstrument);
     runners.Add(kBlocksOfInstrumentCommand, &EditFavouriteBlocks);
+    runners.Add(kToggleSelfSelectedCommand, &ToggleSelfSelected);
 
     // The tree page's new group is named in the new-block dialog.
     GetTreeDisplayHooks().askNewBlockName = [](CWnd* parent, CString* name) {

@@ -5,6 +5,7 @@
 
 #include "lmr/chart/cut_kline.h"
 #include "lmr/frame/main_menu_test_support.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/block_batch.h"
 #include "lmr/tools/blocks/block_cal_dlg.h"
@@ -14,10 +15,15 @@
 #include "lmr/tools/blocks/dlg_manager_block_set.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/tools/dialogs/dlg_go_to_schedule_time.h"
+#include "lmr/views/view_cut_page.h"
 
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/fake_clock.h"
 
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "common/stock/stock_lookup.h"
+#include "common/stock/stock_test_util.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/menu.h"
 
@@ -139,6 +145,28 @@ TEST_F(ProgramRunnersTest, GoToTimeHandsTheMomentPickedToTheCurrentPagesKLine) {
     EXPECT_EQ(pane.m_bTimeSearch, 1);
     EXPECT_EQ(pane.m_dwSearchTime, 3503020930u);
     page->SetCurrentCut(nullptr);
+}
+
+// A page that shows one instrument of the markets.
+class ShownInstrumentPage : public CViewCutPage {
+public:
+    StockUserInfo* GetCurrentStock(int) override {
+        const CodeInfo key = MakeCode(0x1101, "600000");
+        return GetStockUserInfo(&key, FALSE);
+    }
+};
+
+TEST_F(ProgramRunnersTest, TheSelfSelectedToggleAddsThePagesInstrumentThenTakesItOut) {
+    RegisterDemoMarkets();
+    auto* shown = AddPage<ShownInstrumentPage>();
+    ASSERT_NE(shown->GetStock(), nullptr);
+    const CString block = GetPublicData()->GetSelfBlockName();
+    for (bool held : {true, false, true}) {
+        EXPECT_EQ(frame->RunMenuCommand(kToggleSelfSelectedCommand, {CommandSource::Kind::Code, nullptr}),
+                  CommandResult::Taken);
+        EXPECT_EQ(GetPublicData()->BlockHasStock(block, shown->GetStock()) != 0, held);
+    }
+    FreeAllBourseInfo();
 }
 
 } // namespace

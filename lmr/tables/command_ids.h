@@ -405,6 +405,22 @@
     X(kLastColourTemplateCommand, 28889, "")                                                                 \
     X(kFirstFontTemplateCommand, 28890, "")                                                                  \
     X(kLastFontTemplateCommand, 28900, "")                                                                   \
+    /* The market lists and indicator menus of the frame range. */                                         \
+    X(kFirstMarketRangeCommand, 28752, "")                                                                   \
+    X(kStockQuotesCommand, 28768, "沪深报价")                                                                \
+    X(kHongKongQuotesCommand, 28769, "港股报价")                                                             \
+    X(kFuturesQuotesCommand, 28770, "期货报价")                                                              \
+    X(kOverseasQuotesCommand, 28771, "外盘报价")                                                             \
+    X(kForexQuotesCommand, 28772, "外汇报价")                                                                \
+    X(kTrendIndicatorsCommand, 28775, "趋势指标")                                                            \
+    X(kSwingIndicatorsCommand, 28776, "摆动指标")                                                            \
+    X(kVolumeIndicatorsCommand, 28777, "量仓指标")                                                           \
+    X(kFirstChartStateCommand, 28782, "")                                                                    \
+    X(kLastChartStateCommand, 28789, "")                                                                     \
+    X(kLastMarketRangeCommand, 28792, "")                                                                    \
+    X(kFeedbackCommand, 28793, "发送反馈意见")                                                               \
+    X(kFirstAddressCommand, 28795, "")                                                                       \
+    X(kLastAddressCommand, 28825, "")                                                                        \
     X(kZoomOutDisplayCommand, 28773, "缩小显示")                                                             \
     X(kZoomInDisplayCommand, 28774, "放大显示")                                                              \
     /* Help. */                                                                                              \

@@ -1,0 +1,92 @@
+// The chart commands at the page frame: the cross cursor, the price adjustment for ex-rights and
+// the removal of all indicators or drawing lines of the current page.
+#include "lmr/chart/cut_base.h"
+#include "lmr/frame/api_compile.h"
+#include "lmr/frame/frame_commands.h"
+#include "lmr/frame/main_frame.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/formula/express_request.h"
+#include "platform/window/input_api.h"
+
+namespace {
+
+constexpr DWORD kForwardAdjustOption = 0x40000;
+constexpr DWORD kBackwardAdjustOption = 0x80000;
+// The formula library drops the adjusted data it holds for the unadjusted chart.
+constexpr int kUnadjustedDataRequest = 0xB01;
+constexpr UINT kClearAllLinesTool = 30218;
+// The page's Esc handling when the cross cursor goes away through the menu.
+constexpr int kCrossCursorEscape = -1;
+constexpr LPARAM kAllIndicatorsKey = -1;
+
+CommandResult ToggleCrossCursor(const CommandContext& context) {
+    CPublicData& settings = *GetPublicData();
+    const bool on = settings.TestOptionBits(CCutBase::kCrossOption, 0) == 0;
+    if (on)
+        settings.SetOptionBits(CCutBase::kCrossOption, 0);
+    else
+        settings.ClearOptionBits(CCutBase::kCrossOption, 0);
+    if (context.page == nullptr)
+        return CommandResult::Taken;
+    if (on)
+        context.page->SendMessage(WM_KEYDOWN, VK_LEFT, 0);
+    else
+        context.page->OnEscape(kCrossCursorEscape);
+    return CommandResult::Taken;
+}
+
+// Forward adjustment alone, backward with both bits, none without.
+CommandResult AdjustPrices(const CommandContext& context) {
+    if (context.page == nullptr)
+        return CommandResult::Taken;
+    CPublicData& settings = *GetPublicData();
+    settings.ClearOptionBits(kForwardAdjustOption | kBackwardAdjustOption, 0);
+    if (context.id == kForwardAdjustCommand)
+        settings.SetOptionBits(kForwardAdjustOption, 0);
+    else if (context.id == kBackwardAdjustCommand)
+        settings.SetOptionBits(kForwardAdjustOption | kBackwardAdjustOption, 0);
+    else if (GetApiCompile().IsLoaded()) {
+        ExpressRequest request;
+        request.Init(kUnadjustedDataRequest);
+        request.owner = context.frame;
+        GetApiCompile().OpenExpress(kUnadjustedDataRequest, &request);
+    }
+    return CommandResult::Taken;
+}
+
+CommandResult AdjustBackward(const CommandContext& context) {
+    if (context.frame != nullptr)
+        context.frame->SendMessage(WM_COMMAND, kBackwardAdjustCommand, 0);
+    return CommandResult::Taken;
+}
+
+CommandResult RemoveAllIndicators(const CommandContext& context) {
+    if (context.page != nullptr)
+        context.page->SendMessage(WM_KEYDOWN, VK_DELETE, kAllIndicatorsKey);
+    return CommandResult::Taken;
+}
+
+CommandResult RemoveAllLines(const CommandContext& context) {
+    if (context.page != nullptr && GetMainFrameObject() != nullptr)
+        context.page->SendMessage(WM_COMMAND, kClearAllLinesTool, 0);
+    return CommandResult::Taken;
+}
+
+constexpr FrameCommand kChartCommands[] = {
+    {kCrossCursorCommand, kCrossCursorCommand, &ToggleCrossCursor},
+    {kForwardAdjustCommand, kBackwardAdjustCommand, &AdjustPrices},
+    {kNoAdjustCommand, kNoAdjustCommand, &AdjustPrices},
+    {kBackwardAdjustToolCommand, kBackwardAdjustToolCommand, &AdjustBackward},
+    {kRemoveAllIndicatorsCommand, kRemoveAllIndicatorsCommand, &RemoveAllIndicators},
+    {kRemoveAllLinesCommand, kRemoveAllLinesCommand, &RemoveAllLines},
+};
+
+} // namespace
+
+std::span<const FrameCommand> ChartCommands() {
+    return kChartCommands;
+}

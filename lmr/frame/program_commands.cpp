@@ -1,0 +1,129 @@
+// The commands that leave the chart pages for other programs and pages: the desktop calculator, the
+// screen-annotation program and the entry of the main window's left-hand menu.
+#include "lmr/frame/frame_commands.h"
+#include "lmr/frame/menu_filter.h"
+#include "lmr/frame/started_processes.h"
+#include "lmr/frame/uo_control_app.h"
+#include "lmr/frame/uo_doc_manager.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/page_frame_base.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
+#include "platform/base/processes.h"
+#include "platform/window/win_app.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The desktop's calculators, the first one installed is started.
+constexpr const char* kCalculators[] = {"gnome-calculator", "kcalc", "xcalc"};
+constexpr int kUserPathPrograms = 49;
+constexpr char kInkpaneProgram[] = "Inkpane//Inkpane.exe";
+constexpr char kLeftMenuSection[] = "左侧菜单";
+constexpr int kLeftMenuEntries = 10;
+constexpr WPARAM kLeftMenuFeature = 124;
+
+std::string FindOnPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    for (std::string_view rest = path != nullptr ? path : ""; !rest.empty();) {
+        const size_t colon = rest.find(':');
+        const std::filesystem::path candidate = std::filesystem::path(rest.substr(0, colon)) / program;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error))
+            return candidate.string();
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    }
+    return std::string();
+}
+
+// Started without arguments; the shutdown ends it with the program's other helpers.
+void StartHelper(const CString& program) {
+    std::string commandLine = static_cast<LPCSTR>(program);
+    STARTUPINFO startup{};
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcess(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                         &process))
+        return;
+    RegisterStartedProcess(process.dwProcessId);
+    ::CloseHandle(process.hProcess);
+    ::CloseHandle(process.hThread);
+}
+
+CommandResult StartCalculator(const CommandContext&) {
+    for (const char* name : kCalculators)
+        if (const std::string found = FindOnPath(name); !found.empty()) {
+            StartHelper(found.c_str());
+            break;
+        }
+    return CommandResult::Taken;
+}
+
+CommandResult StartInkpane(const CommandContext&) {
+    StartHelper(GetUserPath(kUserPathPrograms, 0) + kInkpaneProgram);
+    return CommandResult::Taken;
+}
+
+CString LeftMenuFile() {
+    return GetUserPath(kUserPathSettings, 0) + "TopTitleButton.cfg";
+}
+
+// The entry with the field between its first and its last "," set to the mark; an entry with fewer
+// than two commas has no such field and stays.
+CString MarkedEntry(const CString& entry, const char* mark) {
+    const int first = entry.Find(',');
+    const int last = entry.ReverseFind(',');
+    if (first < 0 || last <= first)
+        return entry;
+    return entry.Left(first + 1) + mark + entry.Mid(last);
+}
+
+void TellFeatureUsed(CWnd* frame, WPARAM feature, int code) {
+    if (frame == nullptr)
+        return;
+    CString text;
+    text.Format("%d&0", code);
+    const UINT message = messages::GetMainWindowMessage();
+    frame->SendMessage(message, message + feature, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));
+}
+
+// The left-hand menu selects one entry and opens its page as the start page.
+CommandResult SelectLeftMenuEntry(const CommandContext& context) {
+    TellFeatureUsed(context.frame, kLeftMenuFeature, context.id == kVideoWarningMenuCommand ? 4 : 0);
+    const int selected = context.id == kOwnSelectionCommand ? 9 : 1;
+    const CString file = LeftMenuFile();
+    CString selectedEntry;
+    for (int i = 0; i < kLeftMenuEntries; ++i) {
+        CString key;
+        key.Format("%d", i);
+        const CString entry = ReadIniText(kLeftMenuSection, key, "", file);
+        WriteIniString(kLeftMenuSection, key, MarkedEntry(entry, i == selected ? "1" : "0"), file);
+        if (i == selected)
+            selectedEntry = entry;
+    }
+    const int comma = selectedEntry.Find(',');
+    WriteIniString("启动首页", "定制页面", comma >= 0 ? selectedEntry.Left(comma) : selectedEntry,
+                   FilterMenuPath());
+    auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp());
+    if (CUODocManager* manager = app != nullptr ? app->GetUODocManager() : nullptr)
+        manager->OnFileNew();
+    return CommandResult::Taken;
+}
+
+constexpr FrameCommand kProgramCommands[] = {
+    {kStockCalculatorCommand, kStockCalculatorCommand, &StartCalculator},
+    {kPointerCommand, kPointerCommand, &StartInkpane},
+    {kVideoWarningMenuCommand, kVideoWarningMenuCommand, &SelectLeftMenuEntry},
+    {kPopupMenuCommand, kOwnSelectionCommand, &SelectLeftMenuEntry},
+};
+
+} // namespace
+
+std::span<const FrameCommand> ProgramCommands() {
+    return kProgramCommands;
+}
