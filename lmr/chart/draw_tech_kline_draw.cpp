@@ -5,8 +5,8 @@
 
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/code_lookups.h"
-#include "lmr/chart/draw_bit_but.h"
 #include "lmr/chart/drag_obj_manager.h"
+#include "lmr/chart/draw_bit_but.h"
 #include "lmr/chart/kline_pane.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/scoped_drawing.h"
@@ -323,9 +323,8 @@ void CDrawTechKLine::DrawBars(CDC* dc, int, int from, int count, BarState* state
         return;
     const int savedStyle = state->styleId;
     const WORD market = stockData != nullptr ? stockData->GetCode().market : 0;
-    const bool forcedClose =
-        std::find(std::begin(kCloseLineMarkets), std::end(kCloseLineMarkets), market & kMarketMask) !=
-        std::end(kCloseLineMarkets);
+    const bool forcedClose = std::find(std::begin(kCloseLineMarkets), std::end(kCloseLineMarkets),
+                                       market & kMarketMask) != std::end(kCloseLineMarkets);
     if (forcedClose)
         state->styleId = kCloseLine;
     graphics->BeginDraw(dc);
@@ -406,8 +405,15 @@ void CDrawTechKLine::DrawTitle(CDC* dc, int offset) {
     const CDrawTechKLine* before = GroupNeighbourBefore();
     if (before != nullptr)
         offset += before->titleRight - graphics->GetChartRect().left;
+    // A K-line title names the pane's period after the formula.
+    IndicatorLineDef formula = indicator->GetLineDef();
+    if (indicator->IsKLine() && !titleText.IsEmpty()) {
+        formula.text3 = titleText;
+        if (!titleText2.IsEmpty())
+            formula.text2 = titleText2;
+    }
     graphics->BeginDraw(dc);
-    titleRight = graphics->DrawIndicator(indicator.get(), indicator->GetLineDef(),
+    titleRight = graphics->DrawIndicator(indicator.get(), formula,
                                          indicator->IsKLine() ? nullptr : &indicator->m_lines, cursorIndex,
                                          priceDecimals, offset, before != nullptr);
     graphics->EndDraw();
@@ -422,8 +428,8 @@ int CDrawTechKLine::HitTestSeries(int x, int y, DWORD flags, const FormulaValue*
     count = std::min(count, static_cast<int>(slotX.size()) - 1 - firstSlot);
     auto* linear = static_cast<CUOLinear*>(graphics.get());
     graphics->SetValueRange(valueMin, valueMax, -1, -1, -1, -1, -1);
-    const int hit = linear->HitTestFormulaLine(flags, POINT{x, y}, slotX.data() + firstSlot, series + first, count,
-                                               bodyWidth, lineId);
+    const int hit = linear->HitTestFormulaLine(flags, POINT{x, y}, slotX.data() + firstSlot, series + first,
+                                               count, bodyWidth, lineId);
     return hit == -1 ? -1 : first + hit;
 }
 
