@@ -2,6 +2,7 @@
 
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/text_pieces.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 
@@ -16,21 +17,6 @@
 namespace {
 
 constexpr const char* kLevelSection = "画线档位";
-
-// The non-empty pieces of a text between separators.
-std::vector<CString> SplitPieces(const CString& text, char separator) {
-    std::vector<CString> pieces;
-    int start = 0;
-    while (start <= text.GetLength()) {
-        int end = text.Find(separator, start);
-        if (end < 0)
-            end = text.GetLength();
-        if (end > start)
-            pieces.push_back(text.Mid(start, end - start));
-        start = end + 1;
-    }
-    return pieces;
-}
 
 } // namespace
 

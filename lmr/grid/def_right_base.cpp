@@ -161,6 +161,11 @@ LRESULT CDefRightBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         m_grid = CreateGrid();
         return 0;
     }
+    case WM_DESTROY:
+        // The grid goes with the panel's window while it is still whole: destroyed later as a
+        // child window it would delete itself behind the panel's back.
+        DestroyGrid();
+        return CWnd::WindowProc(message, wParam, lParam);
     case WM_SIZE: {
         RECT client;
         GetClientRect(&client);

@@ -24,6 +24,14 @@ inline CodeInfo DetailCode(WORD market, const char* text) {
     return code;
 }
 
+// A page record of the detail kind for the instrument.
+inline StockLinkParam DetailParam(int type, WORD market, const char* text) {
+    StockLinkParam param{};
+    param.type = type;
+    param.code = DetailCode(market, text);
+    return param;
+}
+
 inline StockTick DetailTick(int minute, int second, LONG price, DWORD volume, LONG bid = 0, LONG ask = 0,
                             DWORD count = 0, BYTE kind = 0) {
     StockTick tick{};
@@ -99,7 +107,8 @@ protected:
         return GetStockUserInfo(&code, FALSE);
     }
     // The grid for the instrument and detail kind, in a window of the size given, with its columns.
-    template <typename Grid> Grid* ShowDetail(StockUserInfo* on, int type, int width = 600, int height = 300) {
+    template <typename Grid>
+    Grid* ShowDetail(StockUserInfo* on, int type, int width = 600, int height = 300) {
         auto owned = std::make_unique<Grid>();
         StockLinkParam param{};
         param.type = type;

@@ -3,6 +3,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
+#include "lmr/grid/detail_grid_test_support.h"
 #include "lmr/grid/grid_his_buy_sell_order.h"
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
@@ -15,15 +16,6 @@
 #include <vector>
 
 namespace {
-
-StockLinkParam DetailParam(int type, WORD market, const char* code) {
-    StockLinkParam param{};
-    param.type = type;
-    param.code.market = market;
-    std::memset(param.code.code, ' ', sizeof(param.code.code));
-    std::memcpy(param.code.code, code, std::strlen(code));
-    return param;
-}
 
 TEST(DetailSwitchTest, F1AndF2MoveBetweenTheKindsAnInstrumentHas) {
     struct Case {

@@ -39,11 +39,18 @@ AskPacket MakePageRankingRequest(CZovGridTableSpe* grid, const StockLinkParam& r
     PutSortPageField(packet, 20, record.code.market);
     PutSortPageField(packet, 22, grid->GetRankingPanel()->kindBit);
     PutSortPageField(packet, 24, static_cast<WORD>(static_cast<DWORD>(record.flags) >> kSortPageFlagsShift));
-    const int firstVisible = grid->GetSafeHwnd() != nullptr ? grid->GetTopleftNonFixedCell().row : 1;
-    PutSortPageField(packet, 26, static_cast<WORD>(firstVisible - 1));
-    const int rows = grid->RowsPerPage();
-    PutSortPageField(packet, 28, static_cast<WORD>(rows > 0 ? rows : CZovGridTableSpe::kDefaultAskedRows));
+    PutRankingRows(packet, 26, grid, false);
     return packet;
+}
+
+void PutRankingRows(AskPacket& packet, size_t offset, CZovGridTableSpe* grid, bool wholeChain) {
+    const int firstVisible = grid->GetSafeHwnd() != nullptr ? grid->GetTopleftNonFixedCell().row : 1;
+    PutSortPageField(packet, static_cast<int>(offset), static_cast<WORD>(firstVisible - 1));
+    CWnd* parent = grid->GetSafeHwnd() != nullptr ? grid->GetParent() : nullptr;
+    const bool placed = parent != nullptr && (!wholeChain || parent->GetParent() != nullptr);
+    const int rows = placed ? grid->RowsPerPage() : 0;
+    PutSortPageField(packet, static_cast<int>(offset) + 2,
+                     static_cast<WORD>(rows > 0 ? rows : CZovGridTableSpe::kDefaultAskedRows));
 }
 
 BEGIN_MESSAGE_MAP(CViewSortReport, CViewCutPage)
@@ -100,8 +107,8 @@ void CViewSortReport::SendAsks() {
         KillTimer(RefreshTimerId());
     if (m_grid == nullptr)
         return;
-    const BYTE serial = NextAskSerial(1);
-    AskPacket packet = MakePageRankingRequest(m_grid, *GetPageRecord(), serial);
+    const BYTE serial = NextRequestSerial();
+    AskPacket packet = MakeRankingRequest(serial);
     if (packet.empty())
         return;
     std::vector<AskPacket> packets{std::move(packet)};
@@ -115,7 +122,7 @@ BYTE* CViewSortReport::MakeAsk(StockUserInfo**, BYTE serial, int* outLength, int
         *outLength = 0;
     if (m_grid == nullptr)
         return nullptr;
-    const AskPacket packet = MakePageRankingRequest(m_grid, *GetPageRecord(), serial);
+    const AskPacket packet = MakeRankingRequest(serial);
     if (!packet.empty())
         TakeAskPacket(packets, NewAskPacket(packet.data(), static_cast<int>(packet.size())),
                       static_cast<int>(packet.size()), false, lengths);
@@ -127,7 +134,7 @@ int CViewSortReport::OnAcceptData(WPARAM, void* record) {
     const BYTE* packet = WholePacketOf(record, &length);
     const AskDataHead* head = packet != nullptr ? AskHeadOf(packet, length) : nullptr;
     if (head == nullptr || m_grid == nullptr || length < kSortPageAnswerHead ||
-        head->type != kRankingRequestType || head->key != m_grid->GetRequesterToken())
+        head->type != GetAnswerType() || head->key != m_grid->GetRequesterToken())
         return 0;
     const RankingPanel* panel = m_grid->GetRankingPanel();
     WORD kinds;
@@ -137,8 +144,17 @@ int CViewSortReport::OnAcceptData(WPARAM, void* record) {
     if (panel == nullptr || (kinds & panel->kindBit) == 0 || count <= 0)
         return 0;
     m_grid->FillFromRankingAnswer(packet, length, panel->position);
+    OnRankingFilled();
     SetTimer(RefreshTimerId(), kRefreshMillis, nullptr);
     return 0;
+}
+
+AskPacket CViewSortReport::MakeRankingRequest(BYTE serial) {
+    return MakePageRankingRequest(m_grid, *GetPageRecord(), serial);
+}
+
+BYTE CViewSortReport::NextRequestSerial() {
+    return NextAskSerial(1);
 }
 
 void CViewSortReport::OnTimer(UINT_PTR id) {

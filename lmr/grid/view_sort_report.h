@@ -14,6 +14,10 @@ struct StockUserInfo;
 // The ranking request (0x020D) of a ranking page's table over the page record; empty without a
 // ranking kind.
 AskPacket MakePageRankingRequest(CZovGridTableSpe* grid, const StockLinkParam& record, BYTE serial);
+// The rows a ranking request asks for, at offset: the grid's first visible row - 1, then the rows
+// of one page (9 when the grid shows none, or has no parent window, or with wholeChain no
+// grandparent window either).
+void PutRankingRows(AskPacket& packet, size_t offset, CZovGridTableSpe* grid, bool wholeChain);
 
 class CViewSortReport : public CViewCutPage, public RankingPageHost {
     DECLARE_DYNCREATE(CViewSortReport)
@@ -54,6 +58,14 @@ public:
     UINT_PTR RefreshTimerId() const { return reinterpret_cast<UINT_PTR>(this); }
 
 protected:
+    // The page's request over its record, the type of its answers and the serial it asks with;
+    // the block ranking page asks for its block's members instead.
+    virtual AskPacket MakeRankingRequest(BYTE serial);
+    virtual WORD GetAnswerType() const { return kRankingRequestType; }
+    virtual BYTE NextRequestSerial();
+    // An answer filled the table.
+    virtual void OnRankingFilled() {}
+
     afx_msg void OnTimer(UINT_PTR id);
     afx_msg void OnSize(UINT type, int cx, int cy);
     DECLARE_MESSAGE_MAP()

@@ -5,6 +5,7 @@
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/ranking_test_support.h"
 #include "lmr/grid/table_host_test_support.h"
 #include "lmr/grid/view_sort_report.h"
 #include "lmr/grid/zov_grid_table_spe.h"
@@ -23,12 +24,6 @@ namespace {
 using platform::testing::AdvanceClock;
 
 constexpr int kPageType = 304;
-
-template <typename T> T Field(const std::vector<BYTE>& packet, size_t offset) {
-    T value{};
-    std::memcpy(&value, packet.data() + offset, sizeof value);
-    return value;
-}
 
 class SortReportTest : public TableHostTest {
 protected:
@@ -75,26 +70,8 @@ protected:
         return found;
     }
     void Answer(WORD kind, SHORT entries, DWORD requester) {
-        std::vector<BYTE> packet(28 + 16 * std::max<int>(entries, 0), 0);
-        const auto put = [&packet](size_t at, auto value) {
-            std::memcpy(packet.data() + at, &value, sizeof value);
-        };
-        put(0, CViewSortReport::kRankingRequestType);
-        put(4, requester);
-        put(16, kind);
-        put(18, entries);
-        put(20, static_cast<WORD>(entries));
-        for (int i = 0; i < entries; ++i) {
-            put(28 + 16 * i, stock->code);
-            put(28 + 16 * i + 8, static_cast<LONG>(10100));
-            put(28 + 16 * i + 12, static_cast<LONG>(12340));
-        }
-        CommNotifyRecord record{};
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
-        page->OnAcceptData(0, &record);
+        DeliverAnswer(
+            page, RankingAnswer(CViewSortReport::kRankingRequestType, kind, entries, requester, stock->code));
     }
     void PaintPage() {
         page->GetRankingGrid()->Invalidate(FALSE);

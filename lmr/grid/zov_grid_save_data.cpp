@@ -4,9 +4,9 @@
 
 namespace {
 
-// "%i,%s": the market word and the code text.
+// "%i,%s": the market word read as a signed number, and the code text.
 std::string CacheKeyOf(const StockUserInfo* stock) {
-    return std::to_string(stock->code.market) + "," + CodeInfoToText(&stock->code).str();
+    return std::to_string(static_cast<SHORT>(stock->code.market)) + "," + CodeInfoToText(&stock->code).str();
 }
 
 } // namespace
@@ -33,4 +33,9 @@ const CGridCell* FindCachedCell(const CZovGridSaveData::StockCells* cells, WORD 
         return nullptr;
     const auto found = cells->find(columnId);
     return found != cells->end() ? found->second.get() : nullptr;
+}
+
+void ClearSavedCells(CZovGridSaveData::StockCells* cells) {
+    if (cells != nullptr)
+        cells->clear();
 }

@@ -24,3 +24,5 @@ private:
 
 // The kept cell of a column, null when there is none.
 const CGridCell* FindCachedCell(const CZovGridSaveData::StockCells* cells, WORD columnId);
+// Forgets every kept cell of the instrument; nothing for a null map.
+void ClearSavedCells(CZovGridSaveData::StockCells* cells);

@@ -62,7 +62,7 @@ public:
     // The comprehensive page's right column (255 pixels) or left column (250 pixels) shown or
     // hidden; the main column takes the rest and the other side column keeps its width.
     void LayoutComprehensiveColumns(BOOL show);
-    void ShowLeftColumn(BOOL show);
+    virtual void ShowLeftColumn(BOOL show);
     virtual void OnPageCreated() {}
 
     // The page's title bar, when the program gave it one.
@@ -490,6 +490,11 @@ BOOL IsPlaceholderStock(const StockUserInfo* stock);
 
 // The report host window that reads a linked-window block for a page without one.
 void SetLinkedWindowFactory(std::function<std::unique_ptr<CPageLinkedWnd>()> factory);
+
+// The view made in the splitter's cell by its class name, as a page; null when its class is not in
+// the program.
+CViewCutPage* MakePageCell(CSplitterWnd* splitter, int row, int column, const char* className, SIZE size,
+                           CDocument* document);
 
 // The comprehensive page's side columns as the user settings keep them ("左侧报价", "右小图").
 void WriteComprehensiveColumn(LPCSTR key, BOOL shown);

@@ -31,17 +31,17 @@ CString UnitText(SHORT number) {
     return text;
 }
 
-// The page's own packet builder asked in the ordinary way (no main instrument, mode 0, no list).
+} // namespace
+
 void AppendPageAsk(CViewCutPage* page, BYTE serial, AskPacketList* packets, std::vector<int>* lengths,
-                   bool front) {
+                   bool front, std::vector<StockUserInfo*>* stocks) {
     if (page == nullptr)
         return;
     StockUserInfo* main = nullptr;
     int length = 0;
-    BYTE* packet = page->MakeAsk(&main, serial, &length, 0, nullptr, packets, lengths);
+    BYTE* packet = page->MakeAsk(&main, serial, &length, 0, stocks, packets, lengths);
     TakeAskPacket(packets, packet, length, front, lengths);
 }
-} // namespace
 
 const CodeInfo& GetLastLinkedCode() {
     return g_lastLinkedCode;
@@ -195,9 +195,10 @@ constexpr LONG kCodeTrendType = 96;
 } // namespace
 
 int CViewCutPage::ShowCode(const StockUserInfo* stock, int flags, const std::vector<StockUserInfo*>* stocks) {
+    // Through the virtual: a side view that shows no page of its own takes the code its way.
     for (CViewCutPage* side : {m_pMainView, m_pRightView})
         if (side != nullptr && side != this)
-            side->ShowCode(stock, flags, stocks);
+            side->SetCode(stock, flags, nullptr, stocks);
     if (IsLinkedWindowMode() || stock == nullptr)
         return 0;
     StockLinkParam record = *GetPageRecord();

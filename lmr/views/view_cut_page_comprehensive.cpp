@@ -23,20 +23,6 @@ constexpr const char* kQuoteViewClass = "CViewQuote";
 constexpr const char* kNewsViewClass = "CViewStockNewTable";
 constexpr const char* kRightViewClass = "CViewRight";
 
-// The view made in the splitter's cell, as a page; null when its class is not in the program.
-CViewCutPage* MakeCell(CSplitterWnd* splitter, int row, int column, const char* className, SIZE size,
-                       CDocument* document) {
-    CRuntimeClass* viewClass = CRuntimeClass::FromName(className);
-    if (viewClass == nullptr)
-        return nullptr;
-    CCreateContext context;
-    context.m_pNewViewClass = viewClass;
-    context.m_pCurrentDoc = document;
-    if (!splitter->CreateView(row, column, viewClass, size, &context))
-        return nullptr;
-    return dynamic_cast<CViewCutPage*>(splitter->GetPane(row, column));
-}
-
 // A column of the page shown unless its setting reads as 0 (a missing key shows it).
 CString ColumnSettingsFile() {
     return GetUserPath(kUserSettingsFolder, 0) + "UserSeting.ini";
@@ -56,6 +42,19 @@ CSplitterWnd* MakeSplitter(CWnd* parent, int rows, int columns) {
     return nullptr;
 }
 } // namespace
+
+CViewCutPage* MakePageCell(CSplitterWnd* splitter, int row, int column, const char* className, SIZE size,
+                           CDocument* document) {
+    CRuntimeClass* viewClass = CRuntimeClass::FromName(className);
+    if (viewClass == nullptr)
+        return nullptr;
+    CCreateContext context;
+    context.m_pNewViewClass = viewClass;
+    context.m_pCurrentDoc = document;
+    if (!splitter->CreateView(row, column, viewClass, size, &context))
+        return nullptr;
+    return dynamic_cast<CViewCutPage*>(splitter->GetPane(row, column));
+}
 
 void WriteComprehensiveColumn(LPCSTR key, BOOL shown) {
     WritePrivateProfileString("综合界面", key, shown ? "1" : "0", ColumnSettingsFile());
@@ -78,18 +77,19 @@ void CViewCutPage::OnInitialUpdate() {
     if ((m_pSplitter = MakeSplitter(this, 1, 3)) == nullptr)
         return;
     CDocument* document = GetDocument();
-    m_pWatchView = MakeCell(m_pSplitter, 0, 0, kWatchViewClass, CSize(kWatchColumnWidth, bottom), document);
+    m_pWatchView =
+        MakePageCell(m_pSplitter, 0, 0, kWatchViewClass, CSize(kWatchColumnWidth, bottom), document);
     m_pCenterView =
-        MakeCell(m_pSplitter, 0, 1, kQuoteViewClass, CSize(right - kQuoteViewMargin, bottom), document);
+        MakePageCell(m_pSplitter, 0, 1, kQuoteViewClass, CSize(right - kQuoteViewMargin, bottom), document);
     if (m_pCenterView == nullptr)
         return;
     m_pCenterView->m_bHostsInnerSplitter = 1;
     if (m_pInnerSplitter == nullptr && (m_pInnerSplitter = MakeSplitter(m_pCenterView, 2, 1)) == nullptr)
         return;
-    m_pMainView = MakeCell(m_pInnerSplitter, 0, 0, kQuoteViewClass,
-                           CSize(right - kQuoteViewMargin, bottom - kNewsRowHeight), document);
-    m_pNewsView = MakeCell(m_pInnerSplitter, 1, 0, kNewsViewClass,
-                           CSize(right - kQuoteViewMargin, kNewsRowHeight), document);
+    m_pMainView = MakePageCell(m_pInnerSplitter, 0, 0, kQuoteViewClass,
+                               CSize(right - kQuoteViewMargin, bottom - kNewsRowHeight), document);
+    m_pNewsView = MakePageCell(m_pInnerSplitter, 1, 0, kNewsViewClass,
+                               CSize(right - kQuoteViewMargin, kNewsRowHeight), document);
     if (m_pMainView != nullptr) {
         m_pMainView->SetPageRecord(GetPageRecord());
         m_pMainView->GotoStock(GetPageRecord(), 1, 1, nullptr, 0);
@@ -101,7 +101,8 @@ void CViewCutPage::OnInitialUpdate() {
             SetStockList(GetPageRecord(), &copy, -1);
         }
     }
-    m_pRightView = MakeCell(m_pSplitter, 0, 2, kRightViewClass, CSize(kRightColumnWidth, bottom), document);
+    m_pRightView =
+        MakePageCell(m_pSplitter, 0, 2, kRightViewClass, CSize(kRightColumnWidth, bottom), document);
     if (m_pMainView != nullptr) {
         m_pMainView->m_pSideView = m_pRightView;
         m_pMainView->m_pWatchView = m_pWatchView;
@@ -110,6 +111,7 @@ void CViewCutPage::OnInitialUpdate() {
     if (m_pWatchView != nullptr)
         m_pWatchView->m_pDrivenView = m_pMainView;
     if (m_pRightView != nullptr) {
+        m_pRightView->SetPageRecord(GetPageRecord());
         m_pRightView->OnInitialUpdate();
         if (CViewTabBar* bar = m_pRightView->GetTabBar()) {
             bar->AttachRightView(m_pRightView, 0);

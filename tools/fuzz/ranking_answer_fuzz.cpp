@@ -1,9 +1,13 @@
 // Feeds arbitrary bytes to a comprehensive ranking table as the ranking answers of a server (the
-// ranking page's and the multi-chart page's forms) over the demo market's instruments.
+// ranking page's and the multi-chart page's forms) over the demo market's instruments, and to the
+// block ranking page as its 0x020E answers.
+#include "common/config/comm_notify_record.h"
 #include "fuzz_program_folder.h"
 #include "fuzz_run_state.h"
+#include "lmr/grid/view_block_sort_report.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -19,6 +23,38 @@ CZovGridTableSpe* MakeRankingTable() {
     table->Create(RECT{0, 0, 300, 400}, &top, 1);
     table->ApplyDefaultTableParam();
     return table;
+}
+
+// A block ranking page over a block index, whose table's answers the input becomes.
+CViewBlockSortReport* MakeBlockPage() {
+    static CWnd top;
+    top.CreateEx(0, nullptr, "blocks", WS_POPUP | WS_VISIBLE, 0, 0, 300, 400, nullptr, nullptr);
+    auto* page = new CViewBlockSortReport;
+    page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 400), &top, 1, nullptr);
+    StockLinkParam record{};
+    record.flags = 0x1;
+    record.code.market = 0x110E;
+    std::memcpy(record.code.code, "880301", 6);
+    page->GotoStock(&record, 0, 0, nullptr, 0);
+    return page;
+}
+
+// The bytes with the block answer's head (type 0x020E, the page's table as requester), as the page
+// frame hands them over.
+void AnswerBlockPage(std::vector<BYTE> packet) {
+    static CViewBlockSortReport* page = MakeBlockPage();
+    const WORD type = CViewBlockSortReport::kBlockRankingRequestType;
+    const DWORD requester = page->GetRankingGrid()->GetRequesterToken();
+    if (packet.size() >= 2)
+        std::memcpy(packet.data(), &type, sizeof type);
+    if (packet.size() >= 8)
+        std::memcpy(packet.data() + 4, &requester, sizeof requester);
+    CommNotifyRecord record{};
+    record.dwType = kCommNotifyData;
+    record.dwDataKind = kCommDataWholePacket;
+    record.dwDataLength = static_cast<DWORD>(packet.size());
+    record.pData = packet.empty() ? nullptr : packet.data();
+    page->OnAcceptData(0, &record);
 }
 
 } // namespace
@@ -37,6 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const BYTE* bytes = packet.empty() ? nullptr : packet.data();
     const int length = static_cast<int>(packet.size());
     const int position = (data[0] >> 4) % 10;
+    // A high nibble of 10 or more sends the bytes through the block ranking page instead.
+    if ((data[0] >> 4) >= 10) {
+        AnswerBlockPage(packet);
+        return 0;
+    }
     if (data[0] & 0x08)
         table->FillFromPanelAnswer(bytes, length, position);
     else

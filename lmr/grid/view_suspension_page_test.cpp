@@ -1,0 +1,232 @@
+// The floating watch board in a page frame over the demo market: its settings written on a first
+// start and read back, the grid's share of its charts, the left column's setting, and both halves'
+// requests in one batch.
+#include "lmr/grid/view_suspension_page.h"
+
+#include "lmr/chart/ask_dispatch.h"
+#include "lmr/grid/board_settings.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/views/views_test_support.h"
+
+#include "common/config/config_test_support.h"
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "common/stock/demo_markets.h"
+#include "platform/base/profile.h"
+#include "platform/testing/fake_clock.h"
+#include "platform/window/splitter_wnd.h"
+
+#include <algorithm>
+#include <memory>
+
+using namespace views_testing;
+
+namespace {
+
+constexpr short kGridOption = 26187;
+
+// The halves of the board, registered under the names it asks for: each builds a request with its
+// tag; the chart grid keeps the records it is laid out with.
+class InfoHalf : public CViewCutPage {
+    DECLARE_DYNCREATE(InfoHalf)
+public:
+    InfoHalf() {
+        pane.askTag = 7;
+        SetCurrentCut(&pane);
+    }
+    ~InfoHalf() override { SetCurrentCut(nullptr); }
+    StubPane pane{CRect(0, 0, 1, 1), "info"};
+};
+IMPLEMENT_DYNCREATE(InfoHalf, CViewCutPage)
+
+class ChartHalf : public CViewCutPage {
+    DECLARE_DYNCREATE(ChartHalf)
+public:
+    ChartHalf() {
+        pane.askTag = 8;
+        SetCurrentCut(&pane);
+    }
+    ~ChartHalf() override { SetCurrentCut(nullptr); }
+    int BuildMultiChartLayout(int, int command, const StockLinkParam* record) override {
+        layouts.push_back({command, *record});
+        return 1;
+    }
+    StubPane pane{CRect(0, 0, 1, 1), "charts"};
+    std::vector<std::pair<int, StockLinkParam>> layouts;
+};
+IMPLEMENT_DYNCREATE(ChartHalf, CViewCutPage)
+
+class SuspensionPageTest : public PageFrameTest {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        UseTestProgramFolder();
+        CreateDirectories(GetUserPath(50, 0), TRUE);
+        CreateDirectories(GetUserPath(kUserPathSettings, 0) + "UserSeting\\", TRUE);
+        static bool defaults = [] {
+            GetPublicData()->InitDefaults();
+            return true;
+        }();
+        (void)defaults;
+        grid = GetPublicData()->FindSettingProperty(kGridOption);
+        ASSERT_NE(nullptr, grid);
+        savedGrid = grid->m_value;
+        RegisterDemoMarkets();
+        for (auto& [name, real] : std::initializer_list<std::pair<const char*, CRuntimeClass*>>{
+                 {"CViewMutiInfo", RUNTIME_CLASS(InfoHalf)}, {"CViewMulti", RUNTIME_CLASS(ChartHalf)}}) {
+            classes.push_back(std::make_unique<CRuntimeClass>(*real));
+            classes.back()->m_lpszClassName = name;
+            registrations.push_back(
+                std::make_unique<platform::RuntimeClassRegistration>(classes.back().get()));
+        }
+    }
+    void TearDown() override {
+        grid->m_value = savedGrid;
+        PageFrameTest::TearDown();
+        registrations.clear();
+        FreeAllBourseInfo();
+    }
+    CViewSuspensionPage* OpenBoard() {
+        auto* board = MakeView<CViewSuspensionPage>(CRect(0, 0, 800, 500));
+        board->OnInitialUpdate();
+        platform::testing::RunUntilIdle();
+        return board;
+    }
+    static void WriteFiveDemoStocks() {
+        const char* values[] = {"4353;600000;1;", "4353;600004;0;", "4609;000001;",  "4353;600036;1;",
+                                "4609;000001;1;", "4609;000002;0;", "4353;999999;1;"};
+        for (int i = 0; i < 7; ++i) {
+            CString key;
+            key.Format("%d", i + 1);
+            WritePrivateProfileString("悬浮盘", key, values[i], BoardSettingsFile());
+        }
+        WritePrivateProfileString("悬浮盘指标", "1", "MA,5,10;|VOL;MACD", BoardSettingsFile());
+    }
+    static std::string Codes(const std::vector<StockUserInfo*>& stocks) {
+        std::string text;
+        for (const StockUserInfo* stock : stocks)
+            text += std::string(stock->code.code, strnlen(stock->code.code, 6)) + " ";
+        return text;
+    }
+    static int LeftWidth(CViewSuspensionPage* board) {
+        int width = -1, minimum = -1;
+        board->m_pSplitter->GetColumnInfo(0, width, minimum);
+        return width;
+    }
+
+    ZovSettingProperty* grid = nullptr;
+    CString savedGrid;
+    std::vector<std::unique_ptr<CRuntimeClass>> classes;
+    std::vector<std::unique_ptr<platform::RuntimeClassRegistration>> registrations;
+};
+
+TEST_F(SuspensionPageTest, AFirstStartWritesTheSixteenDefaultCharts) {
+    OpenBoard();
+    const CString file = BoardSettingsFile();
+    EXPECT_STREQ("33024;USD;0;", ReadIniText("悬浮盘", "1", "", file));
+    EXPECT_STREQ("23552;XAU;0;", ReadIniText("悬浮盘", "3", "", file));
+    EXPECT_STREQ("33024;USDRUB;0;", ReadIniText("悬浮盘", "16", "", file));
+    for (const char* key : {"1", "9", "16"})
+        EXPECT_STREQ("KLINE;", ReadIniText("悬浮盘指标", key, "", file)) << key;
+}
+
+TEST_F(SuspensionPageTest, TheGridShowsAsManyOfTheConfiguredStocksAsItsCellsHold) {
+    WriteFiveDemoStocks();
+    struct Case {
+        const char* option;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{"3*3", "600000 600004 600036 000001 000002 "}, Case{"2*2", "600000 600004 600036 000001 "},
+          Case{"", "600000 600004 600036 000001 000002 "}}) {
+        grid->m_value = c.option;
+        CViewSuspensionPage* board = OpenBoard();
+        EXPECT_EQ("600000 600004 600036 000001 000002 ", Codes(board->GetBoardStocks())) << c.option;
+        EXPECT_EQ(c.shown, Codes(board->GetShownStocks())) << c.option;
+        auto* charts = dynamic_cast<ChartHalf*>(board->m_pSubPage2);
+        ASSERT_NE(nullptr, charts);
+        ASSERT_EQ(1u, charts->layouts.size());
+        EXPECT_EQ(29856, charts->layouts[0].first);
+        const StockLinkParam& record = charts->layouts[0].second;
+        EXPECT_EQ(768, record.flags);
+        EXPECT_STREQ("自选商品", record.GetName());
+        EXPECT_EQ(0, std::memcmp(record.code.code, "600000", 6));
+        EXPECT_EQ(board, charts->m_pOwnerPage);
+        board->DestroyWindow();
+    }
+}
+
+TEST_F(SuspensionPageTest, TheChartsKeepTheirPlaceViewFlagAndIndicators) {
+    WriteFiveDemoStocks();
+    CViewSuspensionPage* board = OpenBoard();
+    const auto& charts = board->GetBoardCharts();
+    ASSERT_EQ(5u, charts.size());
+    std::vector<int> places, flags;
+    for (const auto& chart : charts) {
+        places.push_back(chart->index);
+        flags.push_back(chart->viewFlag);
+    }
+    EXPECT_EQ((std::vector<int>{1, 2, 4, 5, 6}), places);
+    EXPECT_EQ((std::vector<int>{1, 0, 1, 1, 0}), flags);
+    ASSERT_EQ(2u, charts[0]->indicators.size());
+    EXPECT_STREQ("MACD", charts[0]->indicators[1]->name);
+    EXPECT_TRUE(charts[1]->indicators.empty());
+
+    // A new load keeps the charts the grid shows until the grid is laid out again.
+    const MutiObjectInfo* shown = charts[0].get();
+    board->LoadBoardSettings();
+    EXPECT_EQ(shown, board->GetBoardCharts()[0].get());
+    EXPECT_EQ(0, std::memcmp(shown->code.code, "600000", 6));
+    board->ApplyToCharts();
+    ASSERT_EQ(5u, board->GetBoardCharts().size());
+    EXPECT_EQ(0, std::memcmp(board->GetBoardCharts()[0]->code.code, "600000", 6));
+}
+
+TEST_F(SuspensionPageTest, HidingTheLeftColumnIsKeptForTheNextBoard) {
+    CViewSuspensionPage* board = OpenBoard();
+    ASSERT_NE(nullptr, board->m_pSplitter);
+    EXPECT_EQ(328, LeftWidth(board));
+    board->ShowLeftColumn(FALSE);
+    const CString file = GetUserPath(kUserPathSettings, 0) + "UserSeting\\UserSeting.ini";
+    EXPECT_STREQ("0", ReadIniText("悬浮看盘", "左侧报价", "", file));
+    EXPECT_EQ(0, LeftWidth(OpenBoard()));
+    board->ShowLeftColumn(TRUE);
+    EXPECT_STREQ("1", ReadIniText("悬浮看盘", "左侧报价", "", file));
+    EXPECT_EQ(328, LeftWidth(board));
+}
+
+TEST_F(SuspensionPageTest, BothHalvesRequestsGoInOneBatch) {
+    platform::testing::FakeClock clock;
+    CViewSuspensionPage* board = OpenBoard();
+    frame->containers.clear();
+    board->SendRequests();
+    platform::testing::AdvanceClock(clock, kAskCoalesceMillis + 50);
+    EXPECT_EQ((std::vector<DWORD>{8}), RequestTags(frame->containers))
+        << "the information list without its window";
+    frame->containers.clear();
+    board->m_pSubPage1->AddState(CViewSuspensionPage::kUserDefinedShown, FALSE);
+    board->SendRequests();
+    platform::testing::AdvanceClock(clock, kAskCoalesceMillis + 50);
+    // One serial: the two requests went out as one batch.
+    std::vector<int> serials;
+    for (const auto& request : ContainedRequests(frame->containers))
+        if (request.size() > 2 && request[0] == 0x01 && request[1] == 0x02)
+            serials.push_back(request[2]);
+    ASSERT_EQ(2u, serials.size());
+    EXPECT_EQ(serials[0], serials[1]);
+    std::vector<DWORD> tags = RequestTags(frame->containers);
+    std::sort(tags.begin(), tags.end());
+    EXPECT_EQ((std::vector<DWORD>{7, 8}), tags);
+}
+
+TEST_F(SuspensionPageTest, WithoutTheChartGridTheBoardShowsNoViews) {
+    registrations.pop_back();
+    CViewSuspensionPage* board = OpenBoard();
+    EXPECT_EQ(nullptr, board->m_pSplitter);
+    EXPECT_EQ(nullptr, board->m_pSubPage2);
+    board->ApplyToCharts();
+    board->SendRequests();
+    EXPECT_TRUE(frame->containers.empty());
+}
+
+} // namespace
