@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 CString WindowsFolder(const std::string& native) {
@@ -20,6 +22,20 @@ TEST(BitmapPicturesTest, TheFaceFoldersFollowTheProgramFolder) {
     EXPECT_EQ(WindowsFolder(moved) + "Face\\2\\1\\", GetFaceFolder(2, 1));
     EXPECT_EQ(WindowsFolder(moved) + "Face\\3\\images\\a.bmp", GetSkinImagePath("a.bmp", 3));
     platform::SetProgramFolderOverride(platform::testing::TestProgramFolder());
+}
+
+// The status bar asks the skin folder of its scheme for the connection and alarm pictures.
+TEST(BitmapPicturesTest, TheStatusBarsPicturesShipInBothSchemes) {
+    std::filesystem::copy(LMR_RUNTIME_DIR "/Face", platform::testing::InProgramFolder("Face"),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    for (const auto& [kind, shade] : {std::pair{3, "白.bmp"}, std::pair{5, "黑.bmp"}}) {
+        for (const char* name : {"通讯状态", "通讯状态2", "断开连接", "预警"}) {
+            const CString path = GetSkinImagePath(CString(name) + shade, kind);
+            CBitmap picture;
+            EXPECT_EQ(1, LoadBitmapFile(&picture, path, nullptr)) << path;
+        }
+    }
 }
 
 } // namespace

@@ -108,6 +108,9 @@ public:
     void MoveCursorCrossTo(int x, int y);
     void DrawValueLine(CDC* dc, POINT& point);
     void DrawCursorLabel(CDC* dc, POINT point, const CString& text, int kind);
+    // The label of a fixed value (the latest price): kind 3 on the right axis, any other kind on the
+    // left side; its area goes to m_rcAxisLabel.
+    void DrawAxisLabel(CDC* dc, POINT point, const CString& text, int kind);
     // The area a cursor label of kind 1 or 3 would cover at the point, without drawing it; 0 when
     // the text is empty or a figure is missing.
     int MeasureCursorLabel(RECT* out, CDC* dc, POINT point, const CString& text, int kind);

@@ -51,6 +51,19 @@ bool IsEmptyRect(const RECT& r) {
     return r.right <= r.left || r.bottom <= r.top;
 }
 
+// Four lines along the inside of the box, so that the area remembered for it takes all of it back.
+void FrameBox(CDC* dc, const RECT& box, int style, int width, COLORREF colour) {
+    ScopedPen pen(dc->m_hDC, style, width, colour);
+    dc->MoveTo(box.left, box.top);
+    dc->LineTo(box.left, box.bottom);
+    dc->MoveTo(box.right - 1, box.top);
+    dc->LineTo(box.right - 1, box.bottom);
+    dc->MoveTo(box.left, box.top);
+    dc->LineTo(box.right, box.top);
+    dc->MoveTo(box.left, box.bottom - 1);
+    dc->LineTo(box.right, box.bottom - 1);
+}
+
 } // namespace
 
 int CCutBase::CrossStripWidth() {
@@ -214,16 +227,64 @@ void CCutBase::DrawCursorLabel(CDC* dc, POINT point, const CString& text, int ki
         ::DrawText(dc->m_hDC, text, -1, &textBox, format);
     }
     const PenOf axis = EntryPen(kAxisPenEntry);
-    ScopedPen pen(dc->m_hDC, axis.style, axis.width, axis.colour);
-    // The frame runs along the inside of the box, so the remembered area takes all of it back.
-    dc->MoveTo(box.left, box.top);
-    dc->LineTo(box.left, box.bottom);
-    dc->MoveTo(box.right - 1, box.top);
-    dc->LineTo(box.right - 1, box.bottom);
-    dc->MoveTo(box.left, box.top);
-    dc->LineTo(box.right, box.top);
-    dc->MoveTo(box.left, box.bottom - 1);
-    dc->LineTo(box.right, box.bottom - 1);
+    FrameBox(dc, box, axis.style, axis.width, axis.colour);
+    dc->SetBkMode(oldMode);
+}
+
+void CCutBase::DrawAxisLabel(CDC* dc, POINT point, const CString& text, int kind) {
+    CUOMinuteFigure* main = GetMainFigure();
+    CUOMinuteFigure* bottom = GetBottomFigure();
+    if (dc == nullptr || text.IsEmpty() || point.x == -1 || point.y == -1 || main == nullptr ||
+        bottom == nullptr)
+        return;
+    RECT b{};
+    bottom->GetRect(&b);
+    const RECT bm = AxisMarginsOf(bottom);
+    ScopedFont font(dc->m_hDC, FindChartFont(kLabelFont));
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    const COLORREF ink = ChartColor(kLabelTextEntry);
+    const bool strip = (m_dwInfoBoxFlags & kBoxStrip) != 0;
+    RECT box{};
+    RECT textBox{};
+    UINT format = DT_SINGLELINE;
+    if (kind == 3) {
+        box = RECT{b.right - bm.right, point.y, b.right - 2, b.bottom};
+        ::DrawText(dc->m_hDC, text, -1, &box, DT_CALCRECT | DT_SINGLELINE);
+        box.right = b.right - 2;
+        textBox = RECT{box.left - 1, box.top, box.right, box.bottom};
+        m_rcAxisLabel = RECT{box.left, box.top - 2, box.right, box.bottom + 2};
+    } else {
+        if (IsChartOption(kRightAxisLabels)) {
+            box = RECT{b.right - bm.right, point.y, b.right, b.bottom};
+            ::DrawText(dc->m_hDC, text, -1, &box, DT_CALCRECT | DT_WORDBREAK);
+            box.right = b.right;
+            format = strip ? DT_WORDBREAK : DT_WORDBREAK | DT_RIGHT;
+        } else if (strip) {
+            box = RECT{b.left, point.y, b.left + bm.left, b.bottom};
+            ::DrawText(dc->m_hDC, text, -1, &box, DT_CALCRECT | DT_WORDBREAK);
+            box.right = b.left + bm.left - 1;
+            format = DT_WORDBREAK | DT_RIGHT;
+        } else {
+            // Without a right axis the label sits just inside the chart.
+            box = RECT{b.left, point.y, b.left + bm.left, b.bottom};
+            ::DrawText(dc->m_hDC, text, -1, &box, DT_CALCRECT | DT_WORDBREAK);
+            const int width = box.right - box.left;
+            box.left = b.left + bm.left;
+            box.right = box.left + width;
+            format = DT_WORDBREAK;
+        }
+        box.right += 5;
+        textBox = RECT{box.left + 2, box.top, box.right, box.bottom};
+        m_rcAxisLabel = strip ? RECT{box.left, box.top - 2, box.right, box.bottom + 2}
+                              : RECT{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2};
+    }
+    dc->FillSolidRect(&box, kCursorLabelFill);
+    {
+        ScopedTextColor colour(dc->m_hDC, ink);
+        ::DrawText(dc->m_hDC, text, -1, &textBox, format);
+    }
+    const PenOf axis = EntryPen(kAxisPenEntry);
+    FrameBox(dc, box, axis.style, axis.width, ink);
     dc->SetBkMode(oldMode);
 }
 

@@ -228,6 +228,7 @@ CDrawTechKLine* CCutTechAnalysis::AddFigure(const char* name, OverlayStockData* 
     figure->SetDataSource(m_dataSource.get());
     figure->pane = this;
     figure->calendar = this;
+    figure->SetTitleText(PeriodTitleText(), CString());
     if (CString(name).Find("VOL") >= 0)
         figure->SetValueLimits(m_nVolumeUnit, 0, 0);
     else

@@ -287,6 +287,8 @@ public:
     int GetReferenceFirstSession();
     void SetReferenceBars(StockDay* bars, int n);
     void LoadTradeMarks(const StockUserInfo* stock, CDrawTechKLine* figure);
+    // The period in brackets that the figures' titles carry after their formula's name.
+    CString PeriodTitleText() const { return " 【" + m_strPeriodName + "】⊕"; }
     void PushZoomHistory(const ZoomInAndOutData& record);
     void ClearZoomHistory();
     // The user settings file of the pane's switches.

@@ -86,6 +86,8 @@ int CCutTechAnalysis::ChangePeriod(int period, StockUserInfo* stock, CUOView* vi
             continue;
         if (CTechAnalysisObj* indicator = figure->GetIndicator())
             indicator->LoadParams(m_strPeriodName);
+        // The title follows the period even when the instrument stays and nothing is asked again.
+        figure->SetTitleText(PeriodTitleText(), CString());
         if (figure->GetFigureName().Find("VOL") >= 0)
             figure->SetValueLimits(m_nVolumeUnit, 0, 0);
     }

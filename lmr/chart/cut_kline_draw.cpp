@@ -168,7 +168,7 @@ void CCutTechAnalysis::DrawTimeAxis(CDC* dc) {
             if (x < 0)
                 break;
             const int w = TextWidth(dc, text);
-            const int room = w >= wt ? kClockLabelRoom : kLabelRoom;
+            const int room = w == wt ? kClockLabelRoom : kLabelRoom;
             if (last == -1 || x - last >= w + room) {
                 if (rightLimit <= x + w)
                     break;
@@ -243,7 +243,7 @@ void CCutTechAnalysis::DrawLatestPrice(CDC* dc) {
     FormatLongValue(price, 0, GetCodePriceUnit(&code), static_cast<short>(GetDisplayDecimals(code)), text, 1,
                     sizeof(text));
     RepaintRect(m_rcAxisLabel);
-    DrawCursorLabel(dc, point, text, 3);
+    DrawAxisLabel(dc, point, text, m_bRightAxis ? 3 : 2);
     // The price label carries its own button row.
     m_buttons3.Draw(dc, m_rcAxisLabel);
 }

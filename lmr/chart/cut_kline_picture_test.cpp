@@ -92,6 +92,29 @@ protected:
         return CRect(r);
     }
 
+    // The columns of the time axis's ticks under the last figure.
+    static std::vector<int> TickColumns(const ChartCanvas& canvas, CCutTechAnalysis& pane) {
+        const CRect last = RectOf(pane.m_pLastFigure);
+        const CRect margins = pane.m_pLastFigure->GetGraphics()->GetAxisMargins();
+        std::vector<int> ticks;
+        for (int at = last.left + margins.left; at < last.right - margins.right; ++at) {
+            if (canvas.At(at, last.bottom - margins.bottom + 3) == kAxisTick)
+                ticks.push_back(at);
+        }
+        return ticks;
+    }
+    // The columns of the visible bars that open a month.
+    static std::vector<int> MonthStartColumns(CCutTechAnalysis& pane, const std::vector<StockDay>& bars) {
+        CDrawTechKLine* main = pane.m_pMainFigure;
+        std::vector<int> columns;
+        for (int i = main->GetFirstVisible(); i < main->GetVisibleEnd(); ++i) {
+            if (i == 0 ||
+                bars[static_cast<size_t>(i)].date / 100 != bars[static_cast<size_t>(i) - 1].date / 100)
+                columns.push_back(static_cast<int>(main->GetBarX(i)));
+        }
+        return columns;
+    }
+
     kline_testing::FormulaEngine engine;
     std::vector<StockDay> history;
     KLineAskBody body{};
@@ -147,15 +170,12 @@ TEST_F(KLinePanePictureTest, AnAnsweredDayPaneDrawsBarsIndicatorsAxisAndLatestPr
     const int x = static_cast<int>(main->GetBarX(labelled));
     EXPECT_EQ(kAxisTick, withPrice.At(x, strip.top + 2));
     EXPECT_GT(CountIn(withPrice, CRect(x + 2, strip.top, x + 60, strip.bottom), kAxisText), 5);
-    // Labels as wide as a clock time keep 100 pixels of room after the previous one.
-    std::vector<int> ticks;
-    for (int at = last.left + margins.left; at < last.right - margins.right; ++at) {
-        if (withPrice.At(at, strip.top + 2) == kAxisTick)
-            ticks.push_back(at);
-    }
+    // Every tick stands at the first bar of a month; months too narrow for their label share one.
+    const std::vector<int> ticks = TickColumns(withPrice, *pane);
+    const std::vector<int> months = MonthStartColumns(*pane, answered);
     ASSERT_GE(ticks.size(), 2u);
-    for (size_t i = 1; i < ticks.size(); ++i)
-        EXPECT_GE(ticks[i] - ticks[i - 1], 100) << ticks[i];
+    for (int tick : ticks)
+        EXPECT_NE(months.end(), std::find(months.begin(), months.end(), tick)) << tick;
     // The caption sits in the axis column at one end of the strip.
     const int caption =
         CountIn(withPrice, CRect(last.left, strip.top, last.left + margins.left, strip.bottom), kAxisText) +
@@ -235,6 +255,87 @@ TEST_F(KLinePanePictureTest, BarsShiftedOffTheMainGroupsLeftEdgeTakeTheirTimeLab
     ASSERT_FALSE(ticks.empty());
     EXPECT_EQ(static_cast<int>(main->GetBarX(shifted)), ticks.front());
     EXPECT_NE(kAxisTick, canvas.At(static_cast<int>(main->GetBarX(unshifted)), tickRow));
+}
+
+TEST_F(KLinePanePictureTest, TheMainTitleNamesThePeriodInItsHighlightColour) {
+    constexpr COLORREF kPeriodInk = RGB(10, 105, 255);
+    ColorProperty* highlight = FindChartColor("日线周期高亮");
+    ASSERT_NE(nullptr, highlight);
+    highlight->colour = kPeriodInk;
+    auto pane = MakePane(bank, 6, 3, RECT{0, 0, kPaneWidth, kPaneHeight});
+    std::vector<StockDay> answered(history.end() - 400, history.end());
+    Answer(*pane, bank, answered, {.newest = 1704412800, .period = 6});
+    pane->ArrangeFigures(RECT{0, 0, kPaneWidth, kPaneHeight}, &view, 0);
+    CDrawTechKLine* main = pane->m_pMainFigure;
+    const auto titleInk = [&] {
+        ChartCanvas canvas(kPaneWidth, kPaneHeight, kPanePaper);
+        Paint(*pane, canvas);
+        const CRect plot = main->GetGraphics()->GetChartRect();
+        return CountIn(canvas, CRect(plot.left, plot.top - 20, plot.right, plot.top), kPeriodInk);
+    };
+    EXPECT_EQ(std::string(CString(" 【日线】⊕")), std::string(main->GetTitleText()));
+    EXPECT_GT(titleInk(), 20) << "the period in the title strip";
+
+    pane->ChangePeriod(7, bank, &view, 1);
+    for (CUODrawObj* object : pane->m_arFigures) {
+        if (auto* figure = dynamic_cast<CDrawTechKLine*>(object)) {
+            EXPECT_EQ(std::string(CString(" 【周线】⊕")), std::string(figure->GetTitleText()));
+        }
+    }
+    EXPECT_GT(titleInk(), 20) << "the new period in the title strip";
+}
+
+TEST_F(KLinePanePictureTest, TheLatestPriceLineRunsBetweenTheAxesAndIsLabelledOnTheRight) {
+    constexpr COLORREF kLabelFill = RGB(0, 0, 160);
+    auto pane = MakePane(bank, 6, 3, RECT{0, 0, kPaneWidth, kPaneHeight});
+    std::vector<StockDay> answered(history.end() - 400, history.end());
+    Answer(*pane, bank, answered, {.newest = 1704412800, .period = 6});
+    pane->ArrangeFigures(RECT{0, 0, kPaneWidth, kPaneHeight}, &view, 0);
+    GetPublicData()->SetOptionBits(0, 2);
+    ChartCanvas canvas(kPaneWidth, kPaneHeight, kPanePaper);
+    Paint(*pane, canvas);
+
+    CDrawTechKLine* main = pane->m_pMainFigure;
+    const CRect mainRect = RectOf(main);
+    const CRect mainPlot = main->GetPlotRect();
+    const CRect bottom = RectOf(pane->m_pLastFigure);
+    const CRect bottomPlot = pane->m_pLastFigure->GetPlotRect();
+    const int lineLeft = RectOf(pane.get()).left + (mainPlot.left - mainRect.left) + 1;
+    const int axisLeft = bottom.right - (bottom.right - bottomPlot.right);
+    const int y = main->ValueToY(answered.back().close);
+    ASSERT_GT(y, mainPlot.top);
+    EXPECT_EQ(kPricePen, canvas.At(lineLeft, y)) << "the line starts inside the left axis";
+    EXPECT_NE(kPricePen, canvas.At(lineLeft - 2, y)) << "and leaves the left axis alone";
+    EXPECT_EQ(kPricePen, canvas.At(axisLeft - 1, y)) << "it ends at the right axis";
+    EXPECT_EQ(0, CountIn(canvas, CRect(axisLeft + 1, y, bottom.right, y + 1), kPricePen));
+
+    // The price label fills a box in the right axis column from the line down.
+    const RECT label = pane->m_rcAxisLabel;
+    EXPECT_EQ(axisLeft, label.left);
+    EXPECT_EQ(bottom.right - 2, label.right);
+    EXPECT_EQ(y - 2, label.top);
+    EXPECT_GT(label.bottom - label.top, 8);
+    EXPECT_GT(CountIn(canvas, CRect(axisLeft + 1, y + 1, bottom.right - 3, label.bottom - 3), kLabelFill),
+              40);
+}
+
+TEST_F(KLinePanePictureTest, DayBarsThreePixelsWideGetALabelForEveryMonth) {
+    // Three-pixel bars: a month of bars is wider than its label, so no month goes without one.
+    CCutTechAnalysis::WriteZoomStep(6);
+    auto pane = MakePane(bank, 6, 3, RECT{0, 0, kPaneWidth, kPaneHeight});
+    const std::vector<StockDay> year(history.end() - 400, history.end());
+    Answer(*pane, bank, year, {.newest = 1704412800, .period = 6});
+    pane->ArrangeFigures(RECT{0, 0, kPaneWidth, kPaneHeight}, &view, 0);
+    ChartCanvas canvas(kPaneWidth, kPaneHeight, kPanePaper);
+    pane->Draw(&canvas.dc, &view);
+    const std::vector<int> months = MonthStartColumns(*pane, year);
+    const std::vector<int> ticks = TickColumns(canvas, *pane);
+    ASSERT_GE(months.size(), 6u);
+    ASSERT_FLOAT_EQ(3, pane->m_pMainFigure->GetBarWidth());
+    // The last month may lack the room for its label before the right edge.
+    ASSERT_GE(ticks.size() + 1, months.size());
+    for (size_t i = 0; i < ticks.size(); ++i)
+        EXPECT_EQ(months[i], ticks[i]) << i;
 }
 
 } // namespace

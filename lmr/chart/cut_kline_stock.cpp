@@ -157,6 +157,7 @@ BOOL CCutTechAnalysis::ChangeStock(StockUserInfo* stock) {
             figure->SetValueLimits(m_nVolumeUnit, 0, 0);
         else
             figure->SetValueLimits(m_nPriceUnit, m_nPriceDecimals, 0);
+        figure->SetTitleText(PeriodTitleText(), CString());
         LoadTradeMarks(stock, figure);
     }
     m_bCursorDirty = 0;

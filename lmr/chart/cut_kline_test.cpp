@@ -380,6 +380,39 @@ TEST_F(KLinePaneTest, TopButtonsFollowTheViewAfterTheConfiguredOnes) {
     EXPECT_EQ(0, viewless.m_buttons1.GetCount());
 }
 
+TEST_F(KLinePaneTest, EveryTopButtonOfEveryViewIsDrawnFromAShippedPicture) {
+    std::filesystem::copy(
+        LMR_RUNTIME_DIR "/ObjectButtomDir", platform::testing::InProgramFolder("ObjectButtomDir"),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    const auto loaded = [](const CBitmap* bitmap) {
+        return bitmap != nullptr && bitmap->m_hObject != nullptr;
+    };
+    // The buttons that switch something show a second picture while it is on; 22 has none.
+    const std::vector<int> toggles = {26, 21, 25, 23, 16, 3, 29};
+    struct Case {
+        BOOL split, multi;
+    } cases[] = {{TRUE, FALSE}, {TRUE, TRUE}, {FALSE, FALSE}};
+    for (const Case& c : cases) {
+        pane_testing::SplitPageView page;
+        page.SetMainFrame(&frame);
+        page.split = c.split;
+        page.multi = c.multi;
+        CCutTechAnalysis pane(kPaneRect, &page, bank, 3, 6, 0, 0, nullptr);
+        ASSERT_GE(pane.m_buttons1.GetCount(), 4);
+        std::vector<std::string> missing;
+        for (int i = 0; i < pane.m_buttons1.GetCount(); ++i) {
+            const ObjectBitButtom* button = pane.m_buttons1.GetButton(i);
+            const std::string name(button->name);
+            if (!loaded(button->image) || !loaded(button->darkImage))
+                missing.push_back(name);
+            const bool toggle = std::find(toggles.begin(), toggles.end(), button->id) != toggles.end();
+            if (toggle && (!loaded(button->altImage.get()) || !loaded(button->darkAltImage.get())))
+                missing.push_back(name + " (second picture)");
+        }
+        EXPECT_EQ(std::vector<std::string>{}, missing) << c.split << c.multi;
+    }
+}
+
 TEST_F(KLinePaneTest, AnEqualStockChangesNothingUnlessReloadIsForced) {
     auto pane = MakePane(bank);
     auto* overlay = new OverlayStockData(pane.get(), 0, &airport->code);

@@ -11,6 +11,8 @@
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 
+#include "platform/window/paint_dc.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -187,10 +189,8 @@ void CDrawTechKLine::RecalcLayout(int mode) {
     if (chartRect.IsRectEmpty())
         return;
     CRect margins = graphics->GetAxisMargins();
-    if (!layoutFrozen) {
-        int reported[2] = {0, 0};
-        margins = graphics->CalcAxisMargins(reported, figureType, nullptr);
-    }
+    if (!layoutFrozen)
+        margins = MeasureAxisMargins();
     const CRect area(chartRect.left + margins.left, chartRect.top + margins.top,
                      chartRect.right - margins.right, chartRect.bottom - margins.bottom);
     LayoutSlots(area);
@@ -203,6 +203,21 @@ void CDrawTechKLine::RecalcLayout(int mode) {
     graphics->SetYDivisions(rowCount);
     if (!(figureType & kTimeTrend))
         graphics->SetGridColors(FindChartColor("日线图，网格竖线"), FindChartColor("日线图，网格横线"));
+}
+
+CRect CDrawTechKLine::MeasureAxisMargins() {
+    int reported[2] = {0, 0};
+    CWnd* window = m_view != nullptr ? m_view->GetWnd() : nullptr;
+    if (window == nullptr || window->m_hWnd == nullptr)
+        return graphics->CalcAxisMargins(reported, figureType, nullptr);
+    CClientDC dc(window);
+    m_view->PrepareDC(&dc, nullptr);
+    const CRect margins = graphics->CalcAxisMargins(reported, figureType, &dc);
+    // Indicator rows follow the axis text, so a short figure still shows several levels; K-line
+    // bars keep their own rows.
+    if (!(indicator && indicator->IsKLine()) && reported[1] > 0)
+        rowHeight = reported[1];
+    return margins;
 }
 
 void CDrawTechKLine::LayoutSlots(const CRect& area) {

@@ -176,6 +176,10 @@ public:
     void SetCaption(const char* text) override;
     // An empty text names the instrument, or the pair of an arbitrage pane, followed by the suffix.
     void SetArbitrageCaption(const char* text, const char* suffix);
+    // What a K-line title writes after the formula's name (the pane's period in brackets, the part
+    // from "【" on highlighted); the second text, when given, replaces the formula's display name.
+    void SetTitleText(const CString& text, const CString& second);
+    const CString& GetTitleText() const { return titleText; }
     int RecalcIndicator();
     // Binds an indicator of an intraday pane's figure; asked twice for one formula it switches it off.
     void SetIndicatorByName(const char* formulaName, CExpression* expression);
@@ -348,9 +352,14 @@ public:
     std::unique_ptr<DrawLineHost> lineHost;
     // Made on first use.
     std::unique_ptr<CDrawBitBut> iconButtons;
+    CString titleText;
+    CString titleText2;
 
 private:
     void Init(const char* name, int zoomStep, CDrawTechKLine* sourceFigure, CExpression* expression);
+    // The axis margins measured with the view window's DC when there is one; that measure also
+    // sets the row height of an indicator figure.
+    CRect MeasureAxisMargins();
     int BarTotal() const;
     // The indicator's range over the window into valueMin and valueMax; the top is kept a whole
     // number of units above the bottom and scaleStep follows.

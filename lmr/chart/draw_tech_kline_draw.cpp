@@ -405,8 +405,15 @@ void CDrawTechKLine::DrawTitle(CDC* dc, int offset) {
     const CDrawTechKLine* before = GroupNeighbourBefore();
     if (before != nullptr)
         offset += before->titleRight - graphics->GetChartRect().left;
+    // A K-line title names the pane's period after the formula.
+    IndicatorLineDef formula = indicator->GetLineDef();
+    if (indicator->IsKLine() && !titleText.IsEmpty()) {
+        formula.text3 = titleText;
+        if (!titleText2.IsEmpty())
+            formula.text2 = titleText2;
+    }
     graphics->BeginDraw(dc);
-    titleRight = graphics->DrawIndicator(indicator.get(), indicator->GetLineDef(),
+    titleRight = graphics->DrawIndicator(indicator.get(), formula,
                                          indicator->IsKLine() ? nullptr : &indicator->m_lines, cursorIndex,
                                          priceDecimals, offset, before != nullptr);
     graphics->EndDraw();

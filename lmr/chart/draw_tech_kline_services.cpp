@@ -91,6 +91,11 @@ void CDrawTechKLine::SetCaption(const char* text) {
         indicator->m_expr.text3 = HolderName(stockData);
 }
 
+void CDrawTechKLine::SetTitleText(const CString& text, const CString& second) {
+    titleText = text;
+    titleText2 = second;
+}
+
 void CDrawTechKLine::SetArbitrageCaption(const char* text, const char* suffix) {
     const CString tail = suffix != nullptr ? suffix : "";
     if (text != nullptr && *text != '\0') {

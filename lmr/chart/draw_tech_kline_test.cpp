@@ -5,7 +5,9 @@
 #include "lmr/chart/tech_analysis_kline.h"
 #include "lmr/chart/uo_view_test_support.h"
 
+#include "platform/backend/headless_testing.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/window/wnd.h"
 
 #include <gtest/gtest.h>
 
@@ -315,6 +317,40 @@ TEST_F(KLineFigureTest, PagingRunsTheCursorThroughTheWindow) {
     EXPECT_EQ(f.figure.shiftBars, 1 - f.figure.visibleCount);
     EXPECT_EQ(f.figure.PageCursor(0, TRUE), 1);
     EXPECT_EQ(f.figure.firstVisible, 200 - f.figure.visibleCount) << "a reset shows the end";
+}
+
+// A view whose window lends the figures its DC to measure their axes with.
+class WindowedView : public RecordingUOView {
+public:
+    CWnd* GetWnd() override { return &wnd; }
+    CWnd wnd;
+};
+
+TEST_F(KLineFigureTest, AnIndicatorsRowsFollowTheAxisTextWhileKLineBarsKeepTheirs) {
+    HWND window = platform::testing::CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, RECT{0, 0, 600, 400});
+    ASSERT_NE(nullptr, window);
+    WindowedView view;
+    view.wnd.Attach(window);
+    const struct {
+        const char* name;
+        bool followsText;
+    } cases[] = {{"VOL", true}, {"MACD", true}, {"KLINE", false}};
+    for (const auto& c : cases) {
+        CDrawTechKLine figure(CRect(0, 0, 600, 120), CRect(), c.name, 8, nullptr, nullptr);
+        const int ownRows = figure.rowHeight;
+        figure.SetView(&view);
+        figure.RecalcLayout(0);
+        if (c.followsText) {
+            // One line of axis text and a little air: twice as many levels as the figure's own rows.
+            EXPECT_LT(figure.rowHeight, ownRows / 2) << c.name;
+            EXPECT_GT(figure.rowHeight, 8) << c.name;
+            EXPECT_GE(figure.rowCount, 4) << c.name;
+        } else {
+            EXPECT_EQ(ownRows, figure.rowHeight) << c.name;
+        }
+    }
+    view.wnd.Detach();
+    ::DestroyWindow(window);
 }
 
 } // namespace

@@ -64,14 +64,19 @@ def write_bmp(path, pixels):
         out.write(header + info + data)
 
 
-def main():
+def draw_all(drawings):
+    """Writes every drawing in both skins: the light one as the name, the dark one under black/."""
     os.makedirs(os.path.join(FOLDER, "black"), exist_ok=True)
-    for name, draw in DRAWINGS.items():
+    for name, draw in drawings.items():
         for skin, colours in SKINS.items():
             pixels = [[colours["paper"]] * SIZE for _ in range(SIZE)]
             draw(pixels, colours)
             path = os.path.join(FOLDER, name) if skin == "light" else os.path.join(FOLDER, "black", name + "_black.bmp")
             write_bmp(path, pixels)
+
+
+def main():
+    draw_all(DRAWINGS)
 
 
 if __name__ == "__main__":
