@@ -6,11 +6,11 @@
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_workers.h"
-#include "lmr/frame/web_address.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
 #include "common/config/user_path.h"
+#include "common/config/web_address.h"
 #include "common/formula/express_request.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/win_app.h"
@@ -54,7 +54,7 @@ CString AdvertFile() {
 
 // A downloaded address opens only as a web page: anything else could name a program or a file.
 void OpenAdvert(CWnd* owner, const CString& address, const CString& key) {
-    if (!Opener() || (!address.IsEmpty() && !IsWebAddress(address)))
+    if (!Opener() || (!address.IsEmpty() && !IsOpenableWebAddress(address)))
         return;
     Opener()(owner, address, key);
 }

@@ -8,13 +8,13 @@
 #include "lmr/frame/popup_menus.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
-#include "lmr/frame/web_address.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/config/web_address.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "platform/base/processes.h"
@@ -135,7 +135,7 @@ CString AddressOf(UINT id) {
 
 void OpenAddress(UINT id, CWnd* owner) {
     const CString address = AddressOf(id);
-    if (IsWebAddress(address))
+    if (IsOpenableWebAddress(address))
         ::ShellExecute(id == kFeedbackCommand || owner == nullptr ? nullptr : owner->m_hWnd, nullptr, address,
                        nullptr, nullptr, SW_SHOWNORMAL);
 }

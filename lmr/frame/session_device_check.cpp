@@ -5,6 +5,7 @@
 #include "common/config/json_fields.h"
 #include "common/config/md5_context.h"
 #include "common/config/program_logs.h"
+#include "common/config/web_address.h"
 #include "common/config/web_request.h"
 #include "common/config/web_text.h"
 #include "platform/base/clock.h"
@@ -33,16 +34,10 @@ const platform::RestingState kIdentityReaderState(
     "session identity reader", [] { return IdentityReader() ? std::string("installed") : std::string(); },
     [] { IdentityReader() = nullptr; });
 
-bool StartsWith(const CString& text, const char* prefix) {
-    CString lower = text;
-    lower.MakeLower();
-    return lower.Find(prefix) == 0;
-}
-
 // The service's answer decides whether the program ends, so it is asked only over TLS.
 CString DeviceServiceAddress() {
     const CString address = GetPublicData()->GetUrl(kLoginSection, "getout");
-    return StartsWith(address, "https://") ? address : CString();
+    return IsSecureWebAddress(address) ? address : CString();
 }
 
 constexpr int kTimeTextMost = 19;
@@ -50,7 +45,7 @@ constexpr int kTimeTextMost = 19;
 } // namespace
 
 CString FetchWebText(const CString& address) {
-    if (!StartsWith(address, "http://") && !StartsWith(address, "https://"))
+    if (!IsOpenableWebAddress(address))
         return CString();
     return HttpGetText(address, kExchangeLimitMs);
 }
