@@ -133,6 +133,17 @@ TEST_F(MarketListTest, EachQuoteEntryOpensItsMarketInTheOneQuoteReportPage) {
     EXPECT_EQ(frame_testing::CountPageDocuments(app, 26201), 1) << "found again, not opened anew";
 }
 
+TEST_F(MarketListTest, AMarketReportDragOpensThatMarketsListInTheQuoteReportPage) {
+    PageOpenParam item{};
+    item.link.code.market = 0x2100;
+    caller->OnCompileDragData(4122, reinterpret_cast<LPARAM>(&item));
+    ASSERT_EQ(OpenedRecords().size(), 1u);
+    EXPECT_EQ(OpenedRecords()[0].type, 130);
+    EXPECT_EQ(OpenedRecords()[0].code.market, 0x2100);
+    EXPECT_EQ(caller->OnCompileDragData(4122, 0), 0) << "no item, nothing opened";
+    EXPECT_EQ(OpenedRecords().size(), 1u);
+}
+
 TEST_F(MarketListTest, TheSelfSelectedListIsNamedAndFlaggedAsSuch) {
     CUOChildFrame::OpenListInReportPage(0x6000);
     ASSERT_EQ(OpenedRecords().size(), 1u);

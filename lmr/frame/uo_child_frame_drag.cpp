@@ -397,7 +397,8 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
         TakeWideName(record);
         return OnCompileDragData(kDragPeriodName, item);
     case kDragMarketReport:
-        // FIXME: the quote page's report of a market class is not built: the item ends here.
+        if (record != nullptr)
+            OpenListInReportPage(record->link.code.market);
         return 0;
     default:
         break;
