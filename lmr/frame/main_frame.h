@@ -77,6 +77,9 @@ public:
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // The main window's own class, by which outside programs find it; registered once per process.
+    static constexpr const char* kFrameClassName = "CUOMainFrame";
+    static LPCTSTR RegisterFrameClass();
     CFrameWnd* GetActiveFrame() override;
     // The caption text changes only with this WM_SETTEXT parameter, which the program itself uses.
     static constexpr WPARAM kOwnCaptionText = 12;

@@ -225,6 +225,9 @@ BOOL CMarvaneApp::InitInstance() {
         return FALSE;
     }
     m_pMainWnd = mainFrame;
+    // From the main window on, a SIGTERM ends the program as the session's end does, keeping the
+    // last page; before it the program has nothing to keep.
+    platform::DeliverTerminationToWindow(mainFrame->m_hWnd);
 
     RegisterPageTemplates();
 
@@ -244,8 +247,6 @@ BOOL CMarvaneApp::InitInstance() {
     RegisterQuoteClient(caption);
     ShowTipAtStartup(shellCommand);
     mainFrame->SetForegroundWindow();
-    // A SIGTERM ends the program as the session's end does, keeping what a close keeps.
-    platform::DeliverTerminationToWindow(mainFrame->m_hWnd);
     // From here on a close request closes the program.
     SetProgramReady(true);
     return TRUE;
