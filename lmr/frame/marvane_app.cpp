@@ -1,4 +1,5 @@
 #include "lmr/frame/marvane_app.h"
+#include "lmr/frame/app_start_services.h"
 #include "lmr/frame/program_lifetime.h"
 
 #include "lmr/frame/main_frame.h"
@@ -206,6 +207,9 @@ BOOL CMarvaneApp::InitInstance() {
     }
     const CString commandLine = m_lpCmdLine != nullptr ? m_lpCmdLine : "";
 
+    StartEmbeddedBrowser();
+    ApplyDrawLineDeletion();
+
     // Login: anything but OK ends the program before any window of its own exists.
     if (g_loginRunner) {
         if (g_loginRunner() != IDOK)
@@ -218,6 +222,7 @@ BOOL CMarvaneApp::InitInstance() {
 
     if (!CUOControlApp::InitInstance())
         return FALSE;
+    RegisterProgramPath();
 
     auto* mainFrame = new CMainFrame;
     if (!mainFrame->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr)) {
