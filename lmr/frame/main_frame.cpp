@@ -47,6 +47,7 @@ void CMainFrame::ResetOncePerProcess() {
 CMainFrame::CMainFrame() {
     g_latestPriceDisplay =
         ReadIniIntDefault("最新价", "显示隐藏", 0, GetUserPath(kUserPathUserSettings, 0) + "UserSeting.ini");
+    LoadTitleButtons();
 }
 
 CMainFrame::~CMainFrame() {

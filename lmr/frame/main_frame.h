@@ -67,6 +67,22 @@ public:
     static constexpr int kMenuBarHidden = 3;
     static constexpr int kMenuBarInBrowser = 4;
 
+    // One button of the caption's configured row, as the profile gives it.
+    struct SRightTopButtonInfo {
+        CString tip;
+        // Window coordinates; empty until laid out.
+        CRect rect;
+        CString address;
+        int action = 0;
+        CString image;
+        int doubleExtension = 0;
+    };
+    // What a press on a caption button does, by its action kind.
+    static constexpr int kTitleButtonOpensPage = 100;
+    static constexpr int kTitleButtonStartsProgram = 1000;
+    static constexpr int kTitleButtonDropsMenu = 1001;
+    static constexpr int kTitleButtonShowsMiniWindow = 1002;
+
     CMainFrame();
     ~CMainFrame() override;
 
@@ -223,8 +239,28 @@ public:
     static BOOL HasNoFloatingWindows() { return TRUE; }
     static BOOL RemoveFloatingWindow(HWND) { return FALSE; }
 
+    // The caption's configured buttons ("Quillmere.ini" [标题按钮]): entries of fewer than five fields
+    // and picture names that are not plain file names are passed over.
+    void LoadTitleButtons();
+    const std::vector<SRightTopButtonInfo>& GetTitleButtons() const { return m_titleButtons; }
+    // Places the buttons right to left in the caption band, 3 pixels apart, each as wide as its
+    // picture (0 without one), and draws them; the band comes back ending left of them. 1.
+    int LayoutTitleButtons(CDC* dc, CRect& caption);
+    // Every laid-out button's picture stretched into its rectangle; without a context, the window's.
+    void DrawTitleButtons(CDC* dc);
+    // The first button holding the point (window coordinates), else -1.
+    int HitTestTitleButton(int x, int y) const;
+    // 1 over a button, else 0; only with the click does the button act.
+    int OnTitleButton(int x, int y, BOOL click);
+    // The account area left of the buttons: "注册 | 登录" (the hovered word highlighted) until an
+    // account with a display name is signed in, then that name.
+    void DrawAccountArea(CDC* dc, const CRect& caption);
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnNcPaint();
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
     // The close request: before the program is ready nothing; with the option to hide, the window
@@ -333,6 +369,19 @@ private:
     // The caption the frame shows of its own.
     CString m_titleText;
     std::unique_ptr<MainFrameWorkers> m_workers;
+    // The caption band left of the window's own buttons, in window coordinates.
+    CRect CaptionButtonBand() const;
+    // The button's picture in the face folder of the colour template.
+    static CString TitleButtonImagePath(const SRightTopButtonInfo& button);
+    void RunTitleButton(const SRightTopButtonInfo& button);
+    // A program below the program folder, started with the main window, 1, 1 and the process id.
+    void StartTitleButtonProgram(const CString& relative);
+    void DropTitleButtonMenu(const SRightTopButtonInfo& button);
+    std::vector<SRightTopButtonInfo> m_titleButtons;
+    // The account word under the mouse for the next drawing (1 注册, 2 登录), and the last one seen.
+    int m_accountHover = 0;
+    int m_lastAccountHover = 0;
+    CRect m_accountWords[2];
     // The activation the caption was last painted with.
     BOOL m_lastActivation = FALSE;
     std::vector<CodeInfo> m_preOpenStocks;
