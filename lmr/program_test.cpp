@@ -349,11 +349,45 @@ protected:
     int demoPid = 0;
 };
 
-TEST_F(ProgramExitOwnProcess, AClosedWindowKeepsItsPlaceAndItsBarsAndTheProgramEndsWell) {
+// Whether the process has ended: gone, or a zombie nobody has collected yet.
+bool ProcessEnded(int pid) {
+    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    const size_t close = stat.rfind(')');
+    return stat.empty() || (close != std::string::npos && stat.compare(close + 2, 1, "Z") == 0);
+}
+
+TEST_F(ProgramExitOwnProcess, AClosedWindowKeepsItsPlaceAndItsBarsEndsItsOwnHelperAndTheProgramEndsWell) {
+    // The drawing pad: a stand-in that notes its process id and waits.
+    const fs::path pad = folder / "ExternExeProgram" / "Inkpane" / "Inkpane";
+    fs::create_directories(pad.parent_path());
+    std::ofstream(pad) << "#!/bin/sh\necho $$ > \"$(dirname \"$0\")/pid.$$\"\nexec sleep 600\n";
+    fs::permissions(pad, fs::perms::owner_all);
+    // A drawing pad the user started apart from the program.
+    std::string padLine = pad.string();
+    STARTUPINFO startup{};
+    PROCESS_INFORMATION other{};
+    ASSERT_TRUE(CreateProcess(pad.c_str(), padLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                              &startup, &other));
+    processes.push_back(other);
+
     const PROCESS_INFORMATION& run = StartConnected();
     const HWND main = RunningMainWindow(run);
     ASSERT_NE(main, nullptr) << "the program got past its login to its main window";
     ASSERT_EQ(UserSettings().find("[主窗口]"), std::string::npos);
+    // The user starts the drawing pad from the program (电子教鞭), once the tip of the day is away.
+    int ownPad = 0;
+    for (int i = 0; i < 600 && ownPad == 0; ++i) {
+        if (HWND tip = FindWindow(nullptr, "每日提示"))
+            PostMessage(tip, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        else if (i % 25 == 0)
+            PostMessage(main, WM_COMMAND, 30092, 0);
+        Sleep(50);
+        for (const auto& entry : fs::directory_iterator(pad.parent_path()))
+            if (const std::string name = entry.path().filename().string(); name.rfind("pid.", 0) == 0)
+                if (const int pid = std::atoi(name.c_str() + 4); pid != static_cast<int>(other.dwProcessId))
+                    ownPad = pid;
+    }
+    ASSERT_NE(ownPad, 0) << "the program started its drawing pad";
     // The user puts the tip of the day away and closes the window; a close the program receives
     // while it still starts changes nothing, so the user closes again. The close prompt is
     // confirmed with its choice as it stands: the program ends.
@@ -373,6 +407,9 @@ TEST_F(ProgramExitOwnProcess, AClosedWindowKeepsItsPlaceAndItsBarsAndTheProgramE
     EXPECT_NE(settings.find("pos=", placement), std::string::npos) << settings;
     EXPECT_TRUE(BarStateKept());
     EXPECT_FALSE(InstanceRunning());
+    EXPECT_TRUE(ProcessEnded(ownPad)) << "the program's own helper ended with it";
+    EXPECT_EQ(WaitForSingleObject(other.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT))
+        << "the one the user started runs on";
 }
 
 TEST_F(ProgramExitOwnProcess, TheEndOfTheSessionKeepsTheBarsWithoutThePlacement) {
