@@ -134,7 +134,9 @@ protected:
     }
     PROCESS_INFORMATION& Start(int exitAfterSeconds) {
         setenv("LMR_EXIT_AFTER", std::to_string(exitAfterSeconds).c_str(), 1);
-        std::string commandLine = "lmr";
+        return Launch("lmr");
+    }
+    PROCESS_INFORMATION& Launch(std::string commandLine) {
         STARTUPINFO startup{};
         processes.emplace_back();
         EXPECT_TRUE(CreateProcess((folder / "lmr").c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
@@ -319,14 +321,7 @@ protected:
             kill(demoPid, SIGTERM);
         unsetenv("LMR_TRUSTED_CA_FILE");
     }
-    PROCESS_INFORMATION& StartConnected() {
-        std::string commandLine = "lmr /StartAutoConnect";
-        STARTUPINFO startup{};
-        processes.emplace_back();
-        EXPECT_TRUE(CreateProcess((folder / "lmr").c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                                  nullptr, nullptr, &startup, &processes.back()));
-        return processes.back();
-    }
+    PROCESS_INFORMATION& StartConnected() { return Launch("lmr /StartAutoConnect"); }
     // The program's main window once its start is over: it answers a message sent to it, which only
     // its message loop does.
     static HWND RunningMainWindow(const PROCESS_INFORMATION& run) {

@@ -21,13 +21,10 @@ namespace {
 
 constexpr int kSpriteEdit = 102;
 
-class ACEditTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class ACEditTest : public frame_testing::FormulaSpritePageTest {
 protected:
     void SetUp() override {
-        PageFrameTest::SetUp();
-        ASSERT_EQ(GetApiCompile().Load(), 1);
-        GetApiCompile().OpenCompile(main->m_hWnd, nullptr, 2);
-        LoadKeyboardOrder();
+        FormulaSpritePageTest::SetUp();
         ASSERT_TRUE(holder.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 100, 500, 300, 30,
                                     nullptr, nullptr));
         ASSERT_TRUE(box.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, CRect(10, 5, 110, 25),
@@ -38,9 +35,7 @@ protected:
     void TearDown() override {
         box.DestroyWindow();
         holder.DestroyWindow();
-        GetApiCompile().CloseCompile(0);
-        RunUntilIdle();
-        PageFrameTest::TearDown();
+        FormulaSpritePageTest::TearDown();
     }
     std::string Text() {
         CString text;
