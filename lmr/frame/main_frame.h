@@ -235,6 +235,18 @@ public:
     // Whether the mini window was asked to show; the window clears it when it hides itself.
     static BOOL IsMiniWindowShown();
     static void SetMiniWindowShown(BOOL shown);
+    // The charts' drawing-tool palette: a pop-up tool window owned by the frame, made on first use
+    // by the maker that the drawing-tool command's runner hands over (the window frees itself).
+    using DrawToolMaker = std::function<CWnd*(CWnd* owner)>;
+    // Makes the palette when there is none; hides it when shown, else shows it where the user left
+    // it and reports the use to the active page frame.
+    void ToggleDrawToolWindow(const DrawToolMaker& maker);
+    // "UserSeting.ini" [画图工具工具] Point.x/Point.y when inside the main window's size, else the
+    // main window's left + 200, top + 60; the palette keeps its size and shows. 1.
+    int ShowDrawToolWindow();
+    // At the end: a shown palette is closed.
+    void SaveDrawToolPosition();
+    CWnd* GetDrawToolWindow() const;
     // Floating windows are never entered in the frame's map, so it is always empty.
     static BOOL HasNoFloatingWindows() { return TRUE; }
     static BOOL RemoveFloatingWindow(HWND) { return FALSE; }
@@ -378,6 +390,8 @@ private:
     void StartTitleButtonProgram(const CString& relative);
     void DropTitleButtonMenu(const SRightTopButtonInfo& button);
     std::vector<SRightTopButtonInfo> m_titleButtons;
+    CWnd* m_drawTool = nullptr;
+    HWND m_drawToolHandle = nullptr;
     // The account word under the mouse for the next drawing (1 注册, 2 登录), and the last one seen.
     int m_accountHover = 0;
     int m_lastAccountHover = 0;
