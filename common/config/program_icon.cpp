@@ -207,6 +207,10 @@ int CompareIconShape(LPCSTR lpszReference, LPCSTR lpszIconFile) {
         return kIconProgramUnreadable;
     if (!lpszIconFile || !*lpszIconFile || !readIconSource(lpszIconFile, icon))
         return kIconFileUnreadable;
+    return CompareIconShapeBytes(reference, icon);
+}
+
+int CompareIconShapeBytes(const std::string& reference, const std::string& icon) {
     WORD type = 0, count = 0, iconType = 0, iconCount = 0;
     if (!iconFieldAt(reference, 2, type) || !iconFieldAt(reference, 4, count) ||
         !iconFieldAt(icon, 2, iconType) || !iconFieldAt(icon, 4, iconCount) || iconType != type ||

@@ -44,3 +44,5 @@ int ReplaceProgramIcon(LPCSTR lpszProgram, LPCSTR lpszIconFile);
 // file. kIconDone, kIconProgramUnreadable (the reference), kIconFileUnreadable, kIconShapeDiffers or
 // kIconImageTooLarge.
 int CompareIconShape(LPCSTR lpszReference, LPCSTR lpszIconFile);
+// The same for the bytes of two icon files: kIconDone, kIconShapeDiffers or kIconImageTooLarge.
+int CompareIconShapeBytes(const std::string& reference, const std::string& icon);
