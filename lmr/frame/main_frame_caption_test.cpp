@@ -10,6 +10,7 @@
 #include "platform/base/processes.h"
 #include "platform/base/threads.h"
 #include "platform/base/win_time.h"
+#include "platform/window/non_client.h"
 #include "platform/window/paint_dc.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,63 @@ TEST_F(MainFrameCaptionTest, TheAccountAreaInvitesToRegisterUntilANamedAccountIs
         EXPECT_EQ(left < 340, c.invites) << left;
     }
     SetSessionIdentityReader(nullptr);
+}
+
+// The hovered word's colour in the caption band of the shown window; the columns it covers.
+int HoverColumns(CMainFrame* main, int* leftmost) {
+    CRect window;
+    main->GetWindowRect(&window);
+    const platform::NonClientLayout layout = platform::LayoutNonClient(main->GetStyle(), main->GetExStyle(),
+                                                                       SIZE{window.Width(), window.Height()});
+    CWindowDC dc(main);
+    int columns = 0;
+    *leftmost = -1;
+    for (int x = layout.caption.left; x < layout.minButton.left; ++x)
+        for (int y = layout.caption.top; y < layout.caption.bottom; ++y)
+            if (dc.GetPixel(x, y) == RGB(58, 164, 243)) {
+                ++columns;
+                if (*leftmost < 0)
+                    *leftmost = x;
+                break;
+            }
+    return columns;
+}
+
+// The leftmost column of the caption band that holds the account text's colour.
+int FirstInkedColumn(CMainFrame* main, COLORREF ink) {
+    CRect window;
+    main->GetWindowRect(&window);
+    const platform::NonClientLayout layout = platform::LayoutNonClient(main->GetStyle(), main->GetExStyle(),
+                                                                       SIZE{window.Width(), window.Height()});
+    CWindowDC dc(main);
+    for (int x = layout.caption.left; x < layout.minButton.left; ++x)
+        for (int y = layout.caption.top; y < layout.caption.bottom; ++y)
+            if (dc.GetPixel(x, y) == ink)
+                return x;
+    return -1;
+}
+
+TEST_F(MainFrameCaptionTest, TheWordUnderTheMouseTakesTheHoverColour) {
+    SetSessionIdentityReader(nullptr);
+    main->ShowWindow(SW_MAXIMIZE);
+    main->SendMessage(WM_NCPAINT, 0, 0);
+    int left = 0;
+    EXPECT_EQ(HoverColumns(main, &left), 0) << "nothing hovered";
+    const int start = FirstInkedColumn(main, RGB(51, 51, 51));
+    ASSERT_GT(start, 0) << "the invitation is drawn in the caption";
+    CRect window;
+    main->GetWindowRect(&window);
+    const platform::NonClientLayout layout = platform::LayoutNonClient(main->GetStyle(), main->GetExStyle(),
+                                                                       SIZE{window.Width(), window.Height()});
+    const int middle = (layout.caption.top + layout.caption.bottom) / 2;
+    // Over "注册": it is drawn in the hover colour, from the start of the area.
+    main->SendMessage(WM_NCMOUSEMOVE, HTCAPTION, MAKELPARAM(window.left + start + 3, window.top + middle));
+    const int registerColumns = HoverColumns(main, &left);
+    EXPECT_GT(registerColumns, 5);
+    EXPECT_LE(left, start + 1);
+    // Away from the words: the hover colour goes.
+    main->SendMessage(WM_NCMOUSEMOVE, HTCAPTION, MAKELPARAM(window.left + 5, window.top + middle));
+    EXPECT_EQ(HoverColumns(main, &left), 0);
 }
 
 } // namespace
