@@ -14,7 +14,7 @@
 
 namespace platform {
 namespace {
-const bool g_registered = RegisterWebViewFactory("headless", [](HWND host, WebViewEvents* events) {
+const bool g_headlessRegistered = RegisterWebViewFactory("headless", [](HWND host, WebViewEvents* events) {
     return std::unique_ptr<WebView>(new HeadlessWebView(host, events));
 });
 
@@ -28,16 +28,6 @@ const xmlChar* X(const std::string& text) {
 bool StartsWithNoCase(const std::string& text, const char* prefix) {
     const size_t n = std::strlen(prefix);
     return text.size() >= n && strncasecmp(text.c_str(), prefix, n) == 0;
-}
-
-// A scheme of two letters or more; "C:" is a drive.
-bool HasScheme(const std::string& url) {
-    const size_t colon = url.find(':');
-    if (colon == std::string::npos || colon < 2)
-        return false;
-    return std::all_of(url.begin(), url.begin() + static_cast<long>(colon), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-';
-    });
 }
 
 // The disk path of a file address or a plain path.
@@ -143,7 +133,7 @@ HeadlessWebView* AsHeadless(WebView* view) {
 }
 
 HeadlessWebView::HeadlessWebView(HWND host, WebViewEvents* events) : host_(host), events_(events) {
-    (void)g_registered;
+    (void)g_headlessRegistered;
 }
 
 HeadlessWebView::~HeadlessWebView() {
@@ -375,7 +365,7 @@ void HeadlessWebView::OpenNewWindow(const std::string& url, bool* cancel) {
 }
 
 std::string HeadlessWebView::Resolve(const std::string& href) const {
-    if (HasScheme(href) || location_.empty() || !HasScheme(location_))
+    if (HasUrlScheme(href) || location_.empty() || !HasUrlScheme(location_))
         return href;
     xmlChar* built = xmlBuildURI(X(href), X(location_));
     std::string url = built ? reinterpret_cast<const char*>(built) : href;
@@ -417,7 +407,7 @@ std::optional<std::string> HeadlessWebView::fetch(const std::string& url) const 
         const WebPageFetcher& fetcher = GetWebPageFetcher();
         return fetcher ? fetcher(url, cookieHeaderFor(url)) : std::nullopt;
     }
-    if (HasScheme(url) && !StartsWithNoCase(url, "file:"))
+    if (HasUrlScheme(url) && !StartsWithNoCase(url, "file:"))
         return std::nullopt;
     std::ifstream in(FilePathOf(url), std::ios::binary);
     if (!in)

@@ -1,7 +1,13 @@
-// The headless web view fetches its http and https pages with the program's own HTTP functions, so
-// they see the same proxy and the same trusted authorities as every other request of the program.
+// The web views reach the network as the program's own HTTP functions do: the headless view fetches
+// its http and https pages with them, so they see the same proxy and authorities as every other
+// request, and the display's view trusts the same extra authority beside the system's store.
+#include "platform/net/extra_authority.h"
 #include "platform/net/wininet.h"
 #include "platform/window/web_view.h"
+
+#include <openssl/pem.h>
+#include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
 
 #include <memory>
 
@@ -35,5 +41,25 @@ std::optional<std::string> FetchPage(const std::string& url, const std::string& 
     return body;
 }
 
-const bool g_registered = platform::RegisterWebPageFetcher(FetchPage);
+// Only the extra authority is asked here: the system's store already refused the certificate.
+bool ChainsToExtraAuthority(const std::string& pem, const std::string& host) {
+    const std::string file = platform::AuthorityFileFromEnvironment();
+    if (file.empty())
+        return false;
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())),
+                                                  BIO_free);
+    std::unique_ptr<X509, decltype(&X509_free)> leaf(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr),
+                                                     X509_free);
+    std::unique_ptr<X509_STORE, decltype(&X509_STORE_free)> store(X509_STORE_new(), X509_STORE_free);
+    if (!leaf || !store || !platform::AddAuthorities(store.get(), file) ||
+        X509_check_host(leaf.get(), host.c_str(), host.size(), 0, nullptr) != 1)
+        return false;
+    std::unique_ptr<X509_STORE_CTX, decltype(&X509_STORE_CTX_free)> context(X509_STORE_CTX_new(),
+                                                                            X509_STORE_CTX_free);
+    return context && X509_STORE_CTX_init(context.get(), store.get(), leaf.get(), nullptr) == 1 &&
+           X509_verify_cert(context.get()) == 1;
+}
+
+const bool g_registered = platform::RegisterWebPageFetcher(FetchPage) &&
+                          platform::RegisterWebCertificateCheck(ChainsToExtraAuthority);
 } // namespace

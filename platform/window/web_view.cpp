@@ -2,6 +2,8 @@
 
 #include "platform/window/backend.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <string>
@@ -18,7 +20,21 @@ WebPageFetcher& Fetcher() {
     static WebPageFetcher fetcher;
     return fetcher;
 }
+
+WebCertificateCheck& CertificateCheck() {
+    static WebCertificateCheck check;
+    return check;
+}
 } // namespace
+
+bool HasUrlScheme(const std::string& url) {
+    const size_t colon = url.find(':');
+    if (colon == std::string::npos || colon < 2)
+        return false;
+    return std::all_of(url.begin(), url.begin() + static_cast<long>(colon), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    });
+}
 
 std::unique_ptr<WebView> CreateWebView(HWND host, WebViewEvents* events) {
     auto& factories = Factories();
@@ -40,6 +56,15 @@ bool RegisterWebPageFetcher(WebPageFetcher fetcher) {
 
 const WebPageFetcher& GetWebPageFetcher() {
     return Fetcher();
+}
+
+bool RegisterWebCertificateCheck(WebCertificateCheck check) {
+    CertificateCheck() = std::move(check);
+    return true;
+}
+
+const WebCertificateCheck& GetWebCertificateCheck() {
+    return CertificateCheck();
 }
 
 } // namespace platform

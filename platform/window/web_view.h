@@ -131,6 +131,9 @@ public:
     virtual int HighlightText(const std::string& text) = 0;
 };
 
+// Whether the address starts with a scheme of two letters or more ("C:" is a drive, not a scheme).
+bool HasUrlScheme(const std::string& url);
+
 // A web view over the host window, of the kind of the process's display.
 std::unique_ptr<WebView> CreateWebView(HWND host, WebViewEvents* events);
 using WebViewFactory = std::unique_ptr<WebView> (*)(HWND host, WebViewEvents* events);
@@ -143,5 +146,10 @@ using WebPageFetcher =
     std::function<std::optional<std::string>(const std::string& url, const std::string& cookieHeader)>;
 bool RegisterWebPageFetcher(WebPageFetcher fetcher);
 const WebPageFetcher& GetWebPageFetcher();
+// Whether a server certificate (PEM) that the system's store refused is the host's and chains to
+// the authority the program trusts beside it, as its HTTP functions do; registered by them too.
+using WebCertificateCheck = std::function<bool(const std::string& pem, const std::string& host)>;
+bool RegisterWebCertificateCheck(WebCertificateCheck check);
+const WebCertificateCheck& GetWebCertificateCheck();
 
 } // namespace platform
