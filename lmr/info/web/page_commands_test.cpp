@@ -2,6 +2,12 @@
 #include "lmr/info/web/web_test_support.h"
 
 #include "common/config/user_path.h"
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/uo_control_app.h"
+#include "lmr/views/view_cut_page.h"
+
+#include <cstring>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +51,120 @@ TEST_F(PageCommandsTest, TheFileWordOpensAPathOfTheProgramFolder) {
     ASSERT_EQ(frame->pageRequests.size(), 1u);
     EXPECT_EQ(frame->pageRequests[0].second.pageId, 1);
     EXPECT_STREQ(frame->pageRequests[0].second.name, GetAppPath() + "Face\\a?b&c.htm");
+}
+
+} // namespace
+
+namespace {
+
+using platform::testing::RunUntilIdle;
+
+std::vector<StockLinkParam>& ShownRecords() {
+    static std::vector<StockLinkParam> records;
+    return records;
+}
+
+// The page the page frames open, writing down the records it is asked to show.
+class RecordShowingPage : public CViewCutPage {
+    DECLARE_DYNCREATE(RecordShowingPage)
+public:
+    int GotoStock(const StockLinkParam* record, int, int, CUOView*, int) override {
+        ShownRecords().push_back(*record);
+        return 0;
+    }
+};
+IMPLEMENT_DYNCREATE(RecordShowingPage, CViewCutPage)
+
+// The program's own main menu page in an HTML view of a page frame, with a page template behind the
+// default and the report page ids.
+class MainMenuPageTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+        main_frame_testing::PutFormulaLibraryInProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        ShownRecords().clear();
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        app.m_pMainWnd = main;
+        frame_testing::AddPageTemplate(app, 26201, RUNTIME_CLASS(CUOChildFrame),
+                                       RUNTIME_CLASS(RecordShowingPage));
+        menuFrame = new CUOChildFrame;
+        ASSERT_TRUE(menuFrame->Create(nullptr, "主菜单", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                      CRect(0, 0, 600, 400), main));
+        main->MDIActivate(menuFrame);
+        std::filesystem::create_directories(platform::testing::InProgramFolder("SelfMenu"));
+        std::filesystem::copy_file(std::filesystem::path(LMR_RUNTIME_DIR) / "SelfMenu" / "webmenu.htm",
+                                   platform::testing::InProgramFolder("SelfMenu/webmenu.htm"));
+        view = new CUOHtmlView;
+        ASSERT_TRUE(
+            view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), menuFrame, 0xE900));
+        view->OnInitialUpdate();
+        RunUntilIdle();
+    }
+    void TearDown() override {
+        app.m_pMainWnd = nullptr;
+        main_frame_testing::CloseTestMainWindow(main);
+        WindowTest::TearDown();
+    }
+    platform::HeadlessWebView* Page() { return platform::AsHeadless(view->GetWebView()); }
+
+    CUOControlApp app;
+    CMDIFrameWnd* main = nullptr;
+    CUOChildFrame* menuFrame = nullptr;
+    CUOHtmlView* view = nullptr;
+};
+
+TEST_F(MainMenuPageTest, TheShippedMenuPageOpensChartsAndReportsOfItsLinks) {
+    ASSERT_EQ(Page()->Title(), "主菜单");
+    const std::string menu = Page()->Location();
+    struct Case {
+        const char* link;
+        LONG type;
+        LONG flags;
+        WORD market;
+        const char* code;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"浦发银行 600000 日K线", 105, 6, 0x1101, "600000", ""},
+        {"浦发银行 600000 分时走势", 96, 48, 0x1101, "600000", ""},
+        {"平安银行 000001 日K线", 105, 6, 0x1201, "000001", ""},
+        {"上证A股 报价", 130, 0x8300, 0x1101, "", "上证A股"},
+        {"自选商品", 130, 0x8300, 0x6000, "", "自选商品"},
+    };
+    for (const Case& c : cases) {
+        ShownRecords().clear();
+        ASSERT_TRUE(Page()->ClickLink(c.link)) << c.link;
+        RunUntilIdle();
+        ASSERT_EQ(ShownRecords().size(), 1u) << c.link;
+        const StockLinkParam& record = ShownRecords()[0];
+        EXPECT_EQ(record.type, c.type) << c.link;
+        EXPECT_EQ(record.flags, c.flags) << c.link;
+        EXPECT_EQ(record.code.market, c.market) << c.link;
+        EXPECT_EQ(std::string(record.code.code, strnlen(record.code.code, 6)), c.code) << c.link;
+        EXPECT_STREQ(record.GetName(), c.name) << c.link;
+        EXPECT_EQ(Page()->Location(), menu) << "the menu page stays: " << c.link;
+    }
+}
+
+TEST_F(MainMenuPageTest, TheChartWordsReadTheirDefaultsAndOnlyTheLowWordOfTheFlags) {
+    const std::pair<const char*, StockLinkParam> cases[] = {
+        {"x&Fenshi&600000", {96, 48, {0, {'6', '0', '0', '0', '0', '0'}}, {}, {}}},
+        {"x&Tech&6000001234&1101&65543", {105, 7, {0x1101, {'6', '0', '0', '0', '0', '0'}}, {}, {}}},
+        {"x&tech&60&zz&abc", {105, 0, {0, {'6', '0'}}, {}, {}}},
+    };
+    for (const auto& [address, expected] : cases) {
+        ShownRecords().clear();
+        BOOL cancel = FALSE;
+        EXPECT_EQ(HandleAppUrl(nullptr, address, &cancel), 1) << address;
+        ASSERT_EQ(ShownRecords().size(), 1u) << address;
+        EXPECT_EQ(ShownRecords()[0].type, expected.type) << address;
+        EXPECT_EQ(ShownRecords()[0].flags, expected.flags) << address;
+        EXPECT_EQ(ShownRecords()[0].code.market, expected.code.market) << address;
+        EXPECT_EQ(std::memcmp(ShownRecords()[0].code.code, expected.code.code, 6), 0) << address;
+    }
 }
 
 } // namespace
