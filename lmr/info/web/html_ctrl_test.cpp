@@ -38,11 +38,10 @@ public:
 class HtmlCtrlTest : public WindowTest {
 protected:
     void SetUp() override {
-        dialog.CreateEx(0, "STATIC", "对话框", WS_POPUP | WS_VISIBLE, CRect(100, 100, 500, 400), nullptr, 0);
-        CWnd placeholder;
-        placeholder.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(20, 30, 220, 130), &dialog,
-                           kPlaceholder);
-        placeholder.Detach();
+        dialog.CreateEx(0, AfxRegisterWndClass(0), "对话框", WS_POPUP | WS_VISIBLE, CRect(100, 100, 500, 400),
+                        nullptr, 0);
+        ::CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 20, 30, 200, 100, dialog.m_hWnd,
+                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kPlaceholder)), nullptr, nullptr);
     }
     void TearDown() override {
         app.m_pMainWnd = nullptr;
@@ -98,7 +97,7 @@ TEST_F(HtmlCtrlTest, ThePopUpsCloseCornersEndAt24And36By48Pixels) {
 
 TEST_F(HtmlCtrlTest, AClickIsReportedToTheMainWindowOnlyWithAnOption) {
     ASSERT_TRUE(ctrl.CreateInPlaceOfControl(kPlaceholder, &dialog));
-    main.CreateEx(0, "STATIC", "主", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
+    main.CreateEx(0, AfxRegisterWndClass(0), "主", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
     app.m_pMainWnd = &main;
     const LPARAM press = MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN);
     ctrl.SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(dialog.m_hWnd), press);

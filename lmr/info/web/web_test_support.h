@@ -63,7 +63,7 @@ protected:
     // An HTML view in the page frame, reporting to the owner when asked, on its home page.
     CUOHtmlView* OpenView(bool withOwner, const CString& home = CString()) {
         if (withOwner && owner.m_hWnd == nullptr)
-            owner.CreateEx(0, "STATIC", "owner", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
+            owner.CreateEx(0, AfxRegisterWndClass(0), "owner", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
         auto* view = new CUOHtmlView;
         view->m_pOwner = withOwner ? &owner : nullptr;
         view->m_homeAddress = home;
