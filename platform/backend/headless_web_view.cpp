@@ -54,16 +54,6 @@ std::string HostOf(const std::string& url) {
     return at == std::string::npos ? host : host.substr(at + 1);
 }
 
-bool DomainMatches(const std::string& host, std::string domain) {
-    if (!domain.empty() && domain[0] == '.')
-        domain.erase(0, 1);
-    if (host.size() < domain.size() || domain.empty())
-        return false;
-    if (strcasecmp(host.c_str() + host.size() - domain.size(), domain.c_str()) != 0)
-        return false;
-    return host.size() == domain.size() || host[host.size() - domain.size() - 1] == '.';
-}
-
 std::string NodeText(xmlNodePtr node) {
     xmlChar* content = xmlNodeGetContent(node);
     std::string text = content ? reinterpret_cast<const char*>(content) : "";
@@ -473,7 +463,7 @@ std::string HeadlessWebView::cookieHeaderFor(const std::string& url) const {
     const bool secureChannel = StartsWithNoCase(url, "https://");
     std::string header;
     for (const WebCookie& cookie : cookies_) {
-        if (!DomainMatches(host, cookie.domain) || (cookie.secure && !secureChannel))
+        if (!HostInCookieDomain(host, cookie.domain) || (cookie.secure && !secureChannel))
             continue;
         if (!header.empty())
             header += "; ";

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <strings.h>
 
 namespace platform {
 namespace {
@@ -26,6 +27,16 @@ WebCertificateCheck& CertificateCheck() {
     return check;
 }
 } // namespace
+
+bool HostInCookieDomain(const std::string& host, std::string domain) {
+    if (!domain.empty() && domain[0] == '.')
+        domain.erase(0, 1);
+    if (domain.empty() || host.size() < domain.size())
+        return false;
+    if (strcasecmp(host.c_str() + host.size() - domain.size(), domain.c_str()) != 0)
+        return false;
+    return host.size() == domain.size() || host[host.size() - domain.size() - 1] == '.';
+}
 
 bool HasUrlScheme(const std::string& url) {
     const size_t colon = url.find(':');

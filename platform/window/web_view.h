@@ -131,6 +131,10 @@ public:
     virtual int HighlightText(const std::string& text) = 0;
 };
 
+// Whether a cookie of the domain (a leading "." ignored) goes to the host: the domain itself or a
+// host under it, letters compared without regard to case.
+bool HostInCookieDomain(const std::string& host, std::string domain);
+
 // Whether the address starts with a scheme of two letters or more ("C:" is a drive, not a scheme).
 bool HasUrlScheme(const std::string& url);
 

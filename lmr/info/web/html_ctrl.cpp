@@ -5,6 +5,7 @@
 
 #include "common/messages/registered_messages.h"
 #include "platform/base/processes.h"
+#include "platform/net/url_parts.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_map.h"
 #include "platform/window/win_app.h"
@@ -20,12 +21,9 @@ END_MESSAGE_MAP()
 
 bool OpenInUserBrowser(LPCSTR address) {
     const std::string url = address != nullptr ? address : "";
-    const bool web = StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
-    const size_t authority = url.find("://") + 3;
-    const size_t authorityEnd = url.find_first_of("/?#", authority);
-    const bool userInfo =
-        web && url.substr(authority, authorityEnd - authority).find('@') != std::string::npos;
-    if (!web || userInfo)
+    platform::UrlParts parts;
+    if (!platform::ParseUrl(url, &parts) || (parts.scheme != "http" && parts.scheme != "https") ||
+        !parts.user.empty() || !parts.password.empty())
         return false;
     ::ShellExecute(nullptr, "open", url.c_str(), nullptr, nullptr, SW_SHOWNA);
     return true;

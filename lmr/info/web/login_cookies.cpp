@@ -2,32 +2,11 @@
 
 #include "lmr/account/web_login_state.h"
 #include "lmr/account/web_service_settings.h"
-#include "lmr/info/web/page_command_text.h"
 
 #include "platform/base/gbk.h"
+#include "platform/net/url_parts.h"
 
 #include <string>
-
-namespace {
-std::string HostOf(const std::string& url) {
-    const size_t start = url.find("://");
-    if (start == std::string::npos)
-        return {};
-    const size_t end = url.find_first_of(":/?#", start + 3);
-    std::string host = url.substr(start + 3, end == std::string::npos ? std::string::npos : end - start - 3);
-    return host.find('@') == std::string::npos ? host : std::string();
-}
-
-bool InDomain(const std::string& host, std::string domain) {
-    if (!domain.empty() && domain.front() == '.')
-        domain.erase(0, 1);
-    if (domain.empty() || host.size() < domain.size())
-        return false;
-    if (!EqualsNoCase(host.substr(host.size() - domain.size()), domain))
-        return false;
-    return host.size() == domain.size() || host[host.size() - domain.size() - 1] == '.';
-}
-} // namespace
 
 LoginCookieValues CurrentLoginCookieValues() {
     const WebLoginState& state = GetWebLoginState();
@@ -51,9 +30,10 @@ std::string EncodeCookieValue(const CString& gbk) {
 }
 
 int SetLoginCookies(platform::WebView& browser, const LoginCookieValues& values, const CString& address) {
-    const std::string page = static_cast<LPCSTR>(address);
     const std::string domain = static_cast<LPCSTR>(LoginCookieDomain());
-    if (!StartsWithNoCase(page, "https://") || !InDomain(HostOf(page), domain))
+    platform::UrlParts page;
+    if (!platform::ParseUrl(static_cast<LPCSTR>(address), &page) || page.scheme != "https" ||
+        !page.user.empty() || !platform::HostInCookieDomain(page.host, domain))
         return 0;
     const CString* texts[] = {&values.session, &values.ticket, &values.openId, &values.picture,
                               &values.nickname};

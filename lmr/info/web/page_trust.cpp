@@ -7,6 +7,7 @@
 #include "common/config/program_logs.h"
 #include "common/config/user_path.h"
 #include "platform/base/native_path.h"
+#include "platform/net/url_parts.h"
 
 #include <filesystem>
 #include <string>
@@ -36,20 +37,12 @@ bool IsTrustedLocalPage(std::string origin) {
     return false;
 }
 
-// host[:port] of an https address; empty for any other.
-std::string SecureAuthority(const std::string& url) {
-    if (!StartsWithNoCase(url, "https://"))
-        return {};
-    const size_t end = url.find_first_of("/?#", 8);
-    std::string authority = url.substr(8, end == std::string::npos ? std::string::npos : end - 8);
-    return authority.find('@') == std::string::npos ? authority : std::string();
-}
-
 bool IsListedSecureHost(const std::string& origin) {
-    const std::string authority = SecureAuthority(origin);
-    if (authority.empty())
+    platform::UrlParts parts;
+    if (!platform::ParseUrl(origin, &parts) || parts.scheme != "https" || !parts.user.empty())
         return false;
-    const std::string host = authority.substr(0, authority.find(':'));
+    const std::string& host = parts.host;
+    const std::string authority = host + ":" + std::to_string(parts.port);
     std::string listed = static_cast<LPCSTR>(WebServiceAddress("pagecommands", "hosts"));
     size_t start = 0;
     while (start <= listed.size()) {
