@@ -3,7 +3,10 @@
 #include "lmr/info/web/web_test_support.h"
 
 #include "common/config/user_path.h"
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/uo_control_app.h"
 #include "platform/base/profile.h"
+#include "platform/window/document.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,45 @@ TEST_F(UOHtmlViewTest, TheBrowserGetsTheViewGrownByItsEdgeAndScrollBar) {
     CUOHtmlView* view = OpenView(false, OwnPage("").c_str());
     view->MoveWindow(0, 0, 300, 200);
     EXPECT_EQ(PageOf(view)->Calls().back(), "Place -2,-2,322,202");
+}
+
+} // namespace
+
+namespace {
+
+// The program's page template of the main menu: its command opens a page frame on the HTML view,
+// which shows the menu page of the program's "SelfMenu" folder.
+class MainMenuTemplateTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        UseTestProgramFolder();
+        main_frame_testing::PutFormulaLibraryInProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        app.m_pMainWnd = main;
+        frame_testing::AddPageTemplate(app, 30241, CRuntimeClass::FromName("CChildFrame"),
+                                       CRuntimeClass::FromName("CUOHtmlView"));
+    }
+    void TearDown() override {
+        app.m_pMainWnd = nullptr;
+        main_frame_testing::CloseTestMainWindow(main);
+    }
+    CUOControlApp app;
+    CMDIFrameWnd* main = nullptr;
+};
+
+TEST_F(MainMenuTemplateTest, TheMainMenuCommandOpensThePageOfTheSelfMenuFolder) {
+    WriteTestFile("SelfMenu\\webmenu.htm", "<html><head><title>主菜单</title></head><body></body></html>");
+    ASSERT_NE(CRuntimeClass::FromName("CUOHtmlView"), nullptr) << "the view registers by name";
+    CUOChildFrame* frame = OpenPageFrame(30241, 1);
+    ASSERT_NE(frame, nullptr);
+    RunUntilIdle();
+    auto* view = dynamic_cast<CUOHtmlView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(platform::AsHeadless(view->GetWebView())->Title(), "主菜单");
+    EXPECT_STREQ(view->GetLocationURL(), GetUserPath(6, 0) + "webmenu.htm");
+    EXPECT_STREQ(view->GetDocument()->GetTitle(), "主菜单");
 }
 
 } // namespace
