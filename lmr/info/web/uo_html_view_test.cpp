@@ -196,3 +196,59 @@ TEST_F(MainMenuTemplateTest, TheMainMenuCommandOpensThePageOfTheSelfMenuFolder) 
 }
 
 } // namespace
+
+namespace {
+
+using namespace web_testing;
+
+class UOHtmlViewInputTest : public WebViewTest {
+protected:
+    // Whether a press at the point of the view posted the caption press to the window.
+    static bool MovePosted(CWnd* window) {
+        MSG posted{};
+        return ::PeekMessage(&posted, window->m_hWnd, WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, PM_REMOVE) &&
+               posted.wParam == HTCAPTION;
+    }
+};
+
+TEST_F(UOHtmlViewInputTest, TheCaptionStripMovesItsWindowAndThePressStillReachesThePage) {
+    CUOHtmlView* view = OpenView(true, OwnPage("").c_str());
+    struct Case {
+        BYTE mode;
+        POINT at;
+        bool movesMain;
+        bool movesOwner;
+    };
+    const Case cases[] = {
+        {CUOHtmlView::kMainPageCaption, {10, 19}, true, false},
+        {CUOHtmlView::kMainPageCaption, {10, 20}, false, false},
+        {CUOHtmlView::kMainPageCaption, {289, 5}, true, false},
+        {CUOHtmlView::kMainPageCaption, {290, 5}, false, false},
+        {CUOHtmlView::kOwnerCaption, {390, 19}, false, true},
+        {CUOHtmlView::kOwnerCaption, {10, 20}, false, false},
+        {CUOHtmlView::kWholeViewCaption, {200, 250}, true, false},
+        {CUOHtmlView::kNoCaption, {10, 5}, false, false},
+    };
+    for (const Case& c : cases) {
+        view->m_captionMode = c.mode;
+        MSG press{view->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.at.x, c.at.y), 0, {}};
+        EXPECT_FALSE(view->PreTranslateMessage(&press)) << "the press goes on to the page";
+        EXPECT_EQ(MovePosted(main), c.movesMain) << int(c.mode) << " " << c.at.x << "," << c.at.y;
+        EXPECT_EQ(MovePosted(&owner), c.movesOwner) << int(c.mode) << " " << c.at.x << "," << c.at.y;
+    }
+}
+
+TEST_F(UOHtmlViewInputTest, TheRightButtonIsEatenAndEscapeGoesBackInAStandAloneView) {
+    const std::string first = OwnPage("");
+    CUOHtmlView* view = OpenView(false, first.c_str());
+    for (UINT message : {WM_RBUTTONDOWN, WM_RBUTTONUP}) {
+        MSG press{view->m_hWnd, message, 0, MAKELPARAM(10, 10), 0, {}};
+        EXPECT_TRUE(view->PreTranslateMessage(&press));
+    }
+    const std::string second = WriteTestFile("SelfMenu\\second.htm", "<html><body></body></html>");
+    view->Navigate2(second.c_str());
+    EXPECT_TRUE(PageOf(view)->PressKey(VK_ESCAPE));
+    EXPECT_EQ(PageOf(view)->Location(), first);
+}
+
+} // namespace
