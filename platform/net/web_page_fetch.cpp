@@ -51,8 +51,10 @@ bool ChainsToExtraAuthority(const std::string& pem, const std::string& host) {
     std::unique_ptr<X509, decltype(&X509_free)> leaf(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr),
                                                      X509_free);
     std::unique_ptr<X509_STORE, decltype(&X509_STORE_free)> store(X509_STORE_new(), X509_STORE_free);
+    // An address names its certificate's IP entry, a name its DNS entry.
+    const bool address = leaf && X509_check_ip_asc(leaf.get(), host.c_str(), 0) == 1;
     if (!leaf || !store || !platform::AddAuthorities(store.get(), file) ||
-        X509_check_host(leaf.get(), host.c_str(), host.size(), 0, nullptr) != 1)
+        (!address && X509_check_host(leaf.get(), host.c_str(), host.size(), 0, nullptr) != 1))
         return false;
     std::unique_ptr<X509_STORE_CTX, decltype(&X509_STORE_CTX_free)> context(X509_STORE_CTX_new(),
                                                                             X509_STORE_CTX_free);
