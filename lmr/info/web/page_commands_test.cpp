@@ -5,6 +5,8 @@
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/views/view_cut_page.h"
+#include "platform/backend/gtk_test_support.h"
+#include "platform/testing/leftover_check.h"
 
 #include <cstring>
 #include <filesystem>
@@ -165,6 +167,68 @@ TEST_F(MainMenuPageTest, TheChartWordsReadTheirDefaultsAndOnlyTheLowWordOfTheFla
         EXPECT_EQ(ShownRecords()[0].code.market, expected.code.market) << address;
         EXPECT_EQ(std::memcmp(ShownRecords()[0].code.code, expected.code.code, 6), 0) << address;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The same page on the display, under WebKitGTK: the page's own script clicks the K-line link.
+class MainMenuPageOwnProcess : public platform::testing::GtkWindowTest {
+protected:
+    void SetUp() override {
+        GtkWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        UseTestProgramFolder();
+        main_frame_testing::PutFormulaLibraryInProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        ShownRecords().clear();
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 480)));
+        app.m_pMainWnd = main;
+        frame_testing::AddPageTemplate(app, 26201, RUNTIME_CLASS(CUOChildFrame),
+                                       RUNTIME_CLASS(RecordShowingPage));
+        menuFrame = new CUOChildFrame;
+        ASSERT_TRUE(menuFrame->Create(nullptr, "主菜单", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                      CRect(0, 0, 600, 420), main));
+        main->MDIActivate(menuFrame);
+    }
+    void TearDown() override {
+        if (!IsSkipped()) {
+            // The engine's threads serve every web view of the process until it ends.
+            platform::testing::AcceptThreadsForTheProcess();
+            app.m_pMainWnd = nullptr;
+            main_frame_testing::CloseTestMainWindow(main);
+        }
+        GtkWindowTest::TearDown();
+    }
+
+    CUOControlApp app;
+    CMDIFrameWnd* main = nullptr;
+    CUOChildFrame* menuFrame = nullptr;
+};
+
+TEST_F(MainMenuPageOwnProcess, AScriptedClickOnTheKLineLinkOpensTheChartOverAPaintedPage) {
+    std::string page = platform::testing::ReadTestFile(
+        (std::filesystem::path(LMR_RUNTIME_DIR) / "SelfMenu" / "webmenu.htm").string());
+    page.insert(
+        page.rfind("</body>"),
+        "<script>setTimeout(function(){document.getElementById('kline600000').click();},200)</script>");
+    const std::string path = WriteTestFile("SelfMenu\\webmenu.htm", page);
+    auto* view = new CUOHtmlView;
+    ASSERT_TRUE(
+        view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), menuFrame, 0xE900));
+    view->OnInitialUpdate();
+    ASSERT_TRUE(Until([] { return !ShownRecords().empty(); })) << "the click reached the program";
+    EXPECT_EQ(ShownRecords()[0].type, 105);
+    EXPECT_EQ(ShownRecords()[0].code.market, 0x1101);
+    CPoint inside(40, 200);
+    view->ClientToScreen(&inside);
+    EXPECT_TRUE(Until([&] {
+        return platform::testing::ScreenPixel(inside.x, inside.y) == RGB(0x10, 0x18, 0x20);
+    })) << "the menu page is painted over the view";
+    view->DestroyWindow();
 }
 
 } // namespace
