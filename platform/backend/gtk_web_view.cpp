@@ -225,6 +225,13 @@ public:
     std::string DocumentCharset() const override {
         return charset_.empty() ? evaluate("document.characterSet").value_or("") : charset_;
     }
+    bool FocusInTextInput() const override {
+        return truth(
+            "(function(){var e=document.activeElement;while(e&&(e.tagName=='IFRAME'||e.tagName=='FRAME')"
+            "&&e.contentDocument)e=e.contentDocument.activeElement;if(!e||e.tagName!='INPUT')return false;"
+            "var t=(e.getAttribute('type')||'text').toLowerCase();return ['text','password','search',"
+            "'email','url','tel','number'].indexOf(t)>=0;})()");
+    }
     int HighlightText(const std::string& text) override {
         const std::optional<std::string> count =
             evaluate(std::string(kHighlightScript) + "(" + Quote(text) + ")");

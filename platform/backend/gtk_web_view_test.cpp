@@ -31,11 +31,11 @@ public:
 class GtkWebViewOwnProcess : public GtkWindowTest {};
 
 TEST_F(GtkWebViewOwnProcess, APagesOwnNavigationIsSeenWithItsOriginAndThePageIsOnTheScreen) {
-    const std::string page = WriteTestFile(
-        "SelfMenu\\menu.htm",
-        "<html><head><meta charset='gbk'></head><body style='background:#ff0000;margin:0' "
-        "onload=\"setTimeout(function(){document.getElementById('k').click();},50)\">"
-        "<a id='k' href='x&amp;工具条&amp;-105'>刷新</a></body></html>");
+    const std::string page =
+        WriteTestFile("SelfMenu\\menu.htm",
+                      "<html><head><meta charset='gbk'></head><body style='background:#ff0000;margin:0' "
+                      "onload=\"setTimeout(function(){document.getElementById('k').click();},50)\">"
+                      "<a id='k' href='x&amp;工具条&amp;-105'>刷新</a></body></html>");
     HWND host = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {40, 40, 360, 280});
     NavigationLog log;
     std::unique_ptr<WebView> view = CreateWebView(host, &log);

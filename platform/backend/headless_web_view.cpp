@@ -249,6 +249,7 @@ bool HeadlessWebView::SetBodyInnerHtml(const std::string& html) {
         htmlReadMemory(wrapped.data(), static_cast<int>(wrapped.size()), nullptr, "UTF-8", kParseOptions);
     xmlNodePtr fragmentBody =
         fragment != nullptr ? FindElement(xmlDocGetRootElement(fragment), "body") : nullptr;
+    focused_ = nullptr;
     while (element->children != nullptr) {
         xmlNodePtr child = element->children;
         xmlUnlinkNode(child);
@@ -341,6 +342,38 @@ std::vector<std::string> HeadlessWebView::Links() const {
     return urls;
 }
 
+bool HeadlessWebView::FocusInTextInput() const {
+    if (focused_ == nullptr || xmlStrcasecmp(focused_->name, BAD_CAST "input") != 0)
+        return false;
+    const std::string type = Attribute(focused_, "type");
+    static constexpr const char* kTextTypes[] = {"",      "text", "password", "search",
+                                                 "email", "url",  "tel",      "number"};
+    for (const char* text : kTextTypes)
+        if (strcasecmp(type.c_str(), text) == 0)
+            return true;
+    return false;
+}
+
+bool HeadlessWebView::FocusElement(const std::string& id) {
+    focused_ = nullptr;
+    if (id.empty() || doc_ == nullptr)
+        return id.empty();
+    std::vector<xmlNodePtr> stack{xmlDocGetRootElement(doc_)};
+    while (!stack.empty()) {
+        xmlNodePtr node = stack.back();
+        stack.pop_back();
+        for (; node != nullptr; node = node->next) {
+            if (node->type == XML_ELEMENT_NODE && Attribute(node, "id") == id) {
+                focused_ = node;
+                return true;
+            }
+            if (node->children != nullptr)
+                stack.push_back(node->children);
+        }
+    }
+    return false;
+}
+
 bool HeadlessWebView::PressKey(UINT key) {
     return events_ != nullptr && events_->OnWebPreKey(key, true);
 }
@@ -409,6 +442,7 @@ std::optional<std::string> HeadlessWebView::fetch(const std::string& url) const 
 
 void HeadlessWebView::install(const std::string& url, const std::string& bytes, bool keepHistory, bool back,
                               bool forward) {
+    focused_ = nullptr;
     if (doc_ != nullptr)
         xmlFreeDoc(doc_);
     // A page that names its character set is read in it, any other in the default encoding.

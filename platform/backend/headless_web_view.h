@@ -50,6 +50,7 @@ public:
     bool SetDocumentTitle(const std::string& title) override;
     bool SetDocumentCharset(const std::string& charset) override;
     std::string DocumentCharset() const override { return charset_; }
+    bool FocusInTextInput() const override;
     int HighlightText(const std::string& text) override;
 
     // What a test does as the page's user. A navigation the page starts (a link, a script, a
@@ -60,6 +61,8 @@ public:
     // The addresses of the page's links, resolved against the page.
     std::vector<std::string> Links() const;
     bool PressKey(UINT key);
+    // Gives the focus to the element of the id (none for an empty id); false when there is none.
+    bool FocusElement(const std::string& id);
     bool OpenContextMenu();
     void OpenNewWindow(const std::string& url, bool* cancel);
 
@@ -99,6 +102,7 @@ private:
     bool offline_ = false;
     bool silent_ = false;
     bool shown_ = true;
+    _xmlNode* focused_ = nullptr;
 };
 
 // The headless view behind a web view the process made, for tests; null for any other kind.

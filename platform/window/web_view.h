@@ -127,6 +127,9 @@ public:
     virtual bool SetDocumentTitle(const std::string& title) = 0;
     virtual bool SetDocumentCharset(const std::string& charset) = 0;
     virtual std::string DocumentCharset() const = 0;
+    // Whether the page's focused element (through nested frames) is a single-line text input, which
+    // keeps the characters typed; a multi-line text area does not count.
+    virtual bool FocusInTextInput() const = 0;
     // Marks every occurrence of the text; how many were marked, -1 without a document.
     virtual int HighlightText(const std::string& text) = 0;
 };

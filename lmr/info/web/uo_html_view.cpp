@@ -177,6 +177,10 @@ BOOL CUOHtmlView::PreTranslateMessage(MSG* pMsg) {
         if (OnPreKeyEvent(static_cast<UINT>(pMsg->wParam), TRUE))
             return TRUE;
         break;
+    case WM_CHAR:
+        if (TypedIntoPageFrame(pMsg))
+            return TRUE;
+        break;
     case WM_LBUTTONDOWN:
         PressInCaption({GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)});
         break;
@@ -190,6 +194,21 @@ BOOL CUOHtmlView::PreTranslateMessage(MSG* pMsg) {
         break;
     }
     return CMoreHtmlView::PreTranslateMessage(pMsg);
+}
+
+BOOL CUOHtmlView::TypedIntoPageFrame(MSG* pMsg) {
+    // A stand-alone view keeps the characters of its own keys (Enter, Escape, the arrows) for the page.
+    const WPARAM character = pMsg->wParam;
+    if (m_pOwner == nullptr &&
+        (character == VK_RETURN || character == VK_ESCAPE || (character >= 37 && character <= 40)))
+        return FALSE;
+    platform::WebView* web = GetWebView();
+    if (web != nullptr && web->FocusInTextInput())
+        return FALSE;
+    // Typing elsewhere on the page starts the page frame's keyboard wizard.
+    if (CPageFrameBase* frame = GetActiveChildFrame())
+        frame->SendMessage(WM_CHAR, character, pMsg->lParam);
+    return TRUE;
 }
 
 bool CUOHtmlView::InMainPageStrip(POINT client) const {

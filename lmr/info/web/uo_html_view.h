@@ -72,6 +72,9 @@ private:
     // Runs the page-command check of one navigation; the cancel flag it leaves.
     BOOL CheckNavigation(LPCTSTR address);
     BOOL ForwardFunctionKey(UINT key);
+    // A character typed outside a single-line input of the page goes to the page frame; TRUE when
+    // the view took it.
+    BOOL TypedIntoPageFrame(MSG* pMsg);
     // Starts moving a window when the press lies in the caption strip of the view's mode.
     void PressInCaption(POINT client);
     void DoubleClickInCaption(POINT client);

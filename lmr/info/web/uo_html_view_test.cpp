@@ -252,3 +252,49 @@ TEST_F(UOHtmlViewInputTest, TheRightButtonIsEatenAndEscapeGoesBackInAStandAloneV
 }
 
 } // namespace
+
+namespace {
+
+using namespace web_testing;
+
+class CharKeepingFrame : public RequestKeepingFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_CHAR)
+            chars.push_back(static_cast<char>(wParam));
+        return RequestKeepingFrame::WindowProc(message, wParam, lParam);
+    }
+    std::string chars;
+};
+
+class UOHtmlViewTypingTest : public WebViewTest {};
+
+TEST_F(UOHtmlViewTypingTest, TypingStaysInASingleLineInputAndElsewhereGoesToThePageFrame) {
+    auto* typed = new CharKeepingFrame;
+    ASSERT_TRUE(typed->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 600, 400), main));
+    main->MDIActivate(typed);
+    frame = typed;
+    CUOHtmlView* view = OpenView(
+        false,
+        OwnPage(
+            "<input id='line' type='text'><textarea id='area'></textarea><input id='box' type='checkbox'>")
+            .c_str());
+    struct Case {
+        const char* focus;
+        char typed;
+        bool toFrame;
+    };
+    const Case cases[] = {{"line", 'a', false}, {"area", 'b', true}, {"box", 'c', true},
+                          {"", 'd', true},      {"", '\r', false},   {"", '\x1b', false}};
+    for (const Case& c : cases) {
+        typed->chars.clear();
+        ASSERT_TRUE(PageOf(view)->FocusElement(c.focus)) << c.focus;
+        MSG message{
+            view->m_hWnd, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c.typed)), 0, 0, {}};
+        EXPECT_EQ(view->PreTranslateMessage(&message) != FALSE, c.toFrame) << c.focus << " " << int(c.typed);
+        EXPECT_EQ(typed->chars, c.toFrame ? std::string(1, c.typed) : std::string()) << c.focus;
+    }
+}
+
+} // namespace
