@@ -87,7 +87,8 @@ int OpenChart(const Pieces& pieces, bool trend) {
 }
 
 int ToggleSelfSelected(const Pieces& pieces) {
-    const StockUserInfo* stock = FindStockByCode(Piece(pieces, 2).c_str(), 0, 0, FALSE);
+    const StockUserInfo* stock =
+        FindStockByCode(Piece(pieces, 2).c_str(), 0, SearchByCode | SearchNoDefault, FALSE);
     if (stock != nullptr)
         GetPublicData()->ToggleSelfStock(stock);
     return 1;

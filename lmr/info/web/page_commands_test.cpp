@@ -2,8 +2,11 @@
 #include "lmr/info/web/web_test_support.h"
 
 #include "common/config/user_path.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_control_app.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/backend/gtk_test_support.h"
 #include "platform/testing/leftover_check.h"
@@ -149,6 +152,27 @@ TEST_F(MainMenuPageTest, TheShippedMenuPageOpensChartsAndReportsOfItsLinks) {
         EXPECT_STREQ(record.GetName(), c.name) << c.link;
         EXPECT_EQ(Page()->Location(), menu) << "the menu page stays: " << c.link;
     }
+}
+
+TEST_F(MainMenuPageTest, TheOwnSelectionLinkAddsTheInstrumentAndTakesItOutAgain) {
+    RegisterDemoMarkets();
+    // The own selection of a fresh installation: its block, empty.
+    StockInfoArray none;
+    GetPublicData()->UpdateBlock("自选商品", Recreate, &none, "", FALSE);
+    CodeInfo pufa{0x1101, {'6', '0', '0', '0', '0', '0'}};
+    const auto inBlock = [&] {
+        return GetPublicData()->ReadBlockStocks(nullptr, "自选商品", 1, &pufa, nullptr, nullptr) != 0;
+    };
+    ASSERT_FALSE(inBlock());
+    ASSERT_TRUE(Page()->ClickLink("600000 加入/删除自选"));
+    EXPECT_TRUE(inBlock()) << "read back from the block file";
+    ASSERT_TRUE(Page()->ClickLink("600000 加入/删除自选"));
+    EXPECT_FALSE(inBlock());
+    BOOL cancel = FALSE;
+    EXPECT_EQ(HandleAppUrl(nullptr, "x&addselfStock&999999", &cancel), 1)
+        << "an unknown code changes nothing";
+    EXPECT_FALSE(inBlock());
+    FreeAllBourseInfo();
 }
 
 TEST_F(MainMenuPageTest, TheChartWordsReadTheirDefaultsAndOnlyTheLowWordOfTheFlags) {
