@@ -2,6 +2,8 @@
 
 #include "platform/window/message_map.h"
 
+#include <string>
+
 IMPLEMENT_DYNCREATE(CMoreHtmlView, CHtmlView)
 
 BEGIN_MESSAGE_MAP(CMoreHtmlView, CHtmlView)
@@ -34,13 +36,34 @@ CString CMoreHtmlView::ReplaceTagContent(const CString& html, const CString& ope
     return html.Left(end) + ">" + newContent + html.Mid(closing);
 }
 
+namespace {
+// The marker as a browser writes the document's markup back: attribute values in double quotes
+// ("valign=bottom>" becomes "valign=\"bottom\">"), so the program's markers, written for the
+// markup as typed, still find their element.
+CString QuoteAttributeValues(const CString& marker) {
+    const std::string text = static_cast<LPCSTR>(marker);
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] != '=' || i + 1 >= text.size() || text[i + 1] == '"' || text[i + 1] == '\'')
+            continue;
+        const size_t end = text.find_first_of(" >", i + 1);
+        out += '"' + text.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1) + '"';
+        i = end == std::string::npos ? text.size() : end - 1;
+    }
+    return out.c_str();
+}
+} // namespace
+
 int CMoreHtmlView::ReplaceElementContent(LPCSTR newContent, LPCSTR openTag, LPCSTR closeTag) {
     platform::WebView* web = GetWebView();
     const std::optional<std::string> body =
         m_documentKept && web != nullptr ? web->BodyInnerHtml() : std::nullopt;
     if (!body)
         return 0;
-    const CString replaced = ReplaceTagContent(body->c_str(), openTag, closeTag, newContent);
+    CString replaced = ReplaceTagContent(body->c_str(), openTag, closeTag, newContent);
+    if (replaced.IsEmpty())
+        replaced = ReplaceTagContent(body->c_str(), QuoteAttributeValues(openTag), closeTag, newContent);
     return !replaced.IsEmpty() && web->SetBodyInnerHtml(static_cast<LPCSTR>(replaced));
 }
 
