@@ -298,3 +298,28 @@ TEST_F(UOHtmlViewTypingTest, TypingStaysInASingleLineInputAndElsewhereGoesToTheP
 }
 
 } // namespace
+
+namespace {
+
+using namespace web_testing;
+
+class UOHtmlViewKeysTest : public WebViewTest {};
+
+TEST_F(UOHtmlViewKeysTest, FunctionKeysGoToTheCurrentPageOnlyWhenAskedAndStillReachTheBrowser) {
+    auto* page = new frame_testing::KeyRecordingPage;
+    ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), frame, 0xE901));
+    frame->SetPageView(page);
+    ASSERT_EQ(frame->GetCurrentPage(), page);
+    CUOHtmlView* view = OpenView(true, OwnPage("").c_str());
+    MSG f5{view->m_hWnd, WM_KEYDOWN, VK_F5, 0, 0, {}};
+    EXPECT_FALSE(view->PreTranslateMessage(&f5));
+    EXPECT_TRUE(page->keys.empty()) << "not forwarded without the flag";
+    view->m_forwardFunctionKeys = 1;
+    EXPECT_FALSE(view->PreTranslateMessage(&f5)) << "the key goes on to the browser";
+    MSG letter{view->m_hWnd, WM_KEYDOWN, 'A', 0, 0, {}};
+    view->PreTranslateMessage(&letter);
+    ASSERT_EQ(page->keys.size(), 1u);
+    EXPECT_EQ(page->keys[0].first, static_cast<WPARAM>(VK_F5));
+}
+
+} // namespace
