@@ -175,6 +175,19 @@ TEST_F(MainMenuPageTest, TheOwnSelectionLinkAddsTheInstrumentAndTakesItOutAgain)
     FreeAllBourseInfo();
 }
 
+TEST_F(MainMenuPageTest, AReportKeepsTheFirst32BytesOfItsName) {
+    const std::string name(40, 'n');
+    BOOL cancel = FALSE;
+    EXPECT_EQ(HandleAppUrl(nullptr, ("x&report&zz&" + name).c_str(), &cancel), 1);
+    EXPECT_EQ(HandleAppUrl(nullptr, "x&report&1102&", &cancel), 1);
+    ASSERT_EQ(ShownRecords().size(), 2u);
+    EXPECT_EQ(std::string(ShownRecords()[0].name, StockLinkParam::kNameSize), name.substr(0, 32));
+    EXPECT_EQ(ShownRecords()[0].flags, 0x8300);
+    EXPECT_EQ(ShownRecords()[0].code.market, 0) << "a market word that is not hexadecimal reads 0";
+    EXPECT_EQ(ShownRecords()[1].flags, 0x8100) << "an empty name keeps the plain report flags";
+    EXPECT_EQ(ShownRecords()[1].code.market, 0x1102);
+}
+
 TEST_F(MainMenuPageTest, TheChartWordsReadTheirDefaultsAndOnlyTheLowWordOfTheFlags) {
     const std::pair<const char*, StockLinkParam> cases[] = {
         {"x&Fenshi&600000", {96, 48, {0, {'6', '0', '0', '0', '0', '0'}}, {}, {}}},

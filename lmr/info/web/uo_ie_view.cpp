@@ -93,8 +93,7 @@ void CUOIEView::OnInitialUpdate() {
         SetOffline(TRUE);
 }
 
-void CUOIEView::OnBeforeNavigate2(LPCTSTR lpszURL, DWORD, LPCTSTR lpszTargetFrameName, CByteArray&, LPCTSTR,
-                                  BOOL* pbCancel) {
+void CUOIEView::OnBeforeNavigate2(LPCTSTR lpszURL, DWORD, LPCTSTR, CByteArray&, LPCTSTR, BOOL* pbCancel) {
     const CString address = lpszURL != nullptr ? lpszURL : "";
     if (GetOffline() || (AfxGetApp() != nullptr && AfxGetApp()->GetProfileInt("过滤地址", address, 0) != 0)) {
         *pbCancel = TRUE;
@@ -112,7 +111,6 @@ void CUOIEView::OnBeforeNavigate2(LPCTSTR lpszURL, DWORD, LPCTSTR lpszTargetFram
         return;
     if (CIEViewHost* host = Host())
         host->ArrangeViews();
-    (void)lpszTargetFrameName;
     *pbCancel = GetOffline();
 }
 
