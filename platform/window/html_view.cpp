@@ -1,5 +1,6 @@
 #include "platform/window/html_view.h"
 
+#include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/message_map.h"
 
 IMPLEMENT_DYNCREATE(CHtmlView, CScrollView)
@@ -16,6 +17,12 @@ CHtmlView::CHtmlView() = default;
 CHtmlView::~CHtmlView() = default;
 
 void CHtmlView::OnDraw(CDC*) {}
+
+void CHtmlView::OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd) {
+    CScrollView::OnActivateFrame(nState, pFrameWnd);
+    if (m_web && pFrameWnd != nullptr && pFrameWnd->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)))
+        m_web->Show(nState != WA_INACTIVE && IsWindowVisible());
+}
 
 int CHtmlView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CScrollView::OnCreate(lpCreateStruct) == -1)

@@ -16,6 +16,10 @@ public:
     ~CHtmlView() override;
 
     void OnDraw(CDC* pDC) override;
+    // The display's page lies above the window system's own drawing: in a page frame that is not the
+    // active child of its main window it would cover the frame in front, so it shows only while its
+    // frame is active.
+    void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd) override;
 
     void Navigate(LPCTSTR lpszURL, DWORD dwFlags = 0, LPCTSTR lpszTargetFrameName = nullptr,
                   LPCTSTR lpszHeaders = nullptr, LPVOID lpvPostData = nullptr, DWORD dwPostDataLen = 0);
