@@ -111,6 +111,12 @@ public:
     }
 
     ~GtkWebView() override {
+        if (followSource_ != 0)
+            g_source_remove(followSource_);
+        if (fixed_ != nullptr) {
+            g_signal_handlers_disconnect_by_data(fixed_, this);
+            g_object_remove_weak_pointer(G_OBJECT(fixed_), reinterpret_cast<gpointer*>(&fixed_));
+        }
         g_signal_handlers_disconnect_by_data(view_, this);
         webkit_web_view_stop_loading(view_);
         if (GtkWidget* parent = gtk_widget_get_parent(GTK_WIDGET(view_)))
@@ -149,17 +155,9 @@ public:
     }
 
     void Place(const RECT& rect) override {
+        rect_ = rect;
         attach();
-        if (fixed_ == nullptr)
-            return;
-        HWND top = GetAncestor(host_, GA_ROOT);
-        POINT at{rect.left, rect.top};
-        ClientToScreen(host_, &at);
-        RECT window{};
-        GetWindowRect(top, &window);
-        gtk_fixed_move(GTK_FIXED(fixed_), GTK_WIDGET(view_), at.x - window.left, at.y - window.top);
-        gtk_widget_set_size_request(GTK_WIDGET(view_), std::max<LONG>(rect.right - rect.left, 1),
-                                    std::max<LONG>(rect.bottom - rect.top, 1));
+        follow();
     }
     void Show(bool shown) override { gtk_widget_set_visible(GTK_WIDGET(view_), shown); }
     void Focus() override { gtk_widget_grab_focus(GTK_WIDGET(view_)); }
@@ -254,8 +252,44 @@ private:
             gtk_widget_show(child);
         }
         fixed_ = child;
+        g_object_add_weak_pointer(G_OBJECT(fixed_), reinterpret_cast<gpointer*>(&fixed_));
         gtk_fixed_put(GTK_FIXED(fixed_), GTK_WIDGET(view_), 0, 0);
         gtk_widget_show(GTK_WIDGET(view_));
+        // Every repaint of the window may follow a move of the host inside it (a page frame dragged
+        // in its main window); the view follows after the paint.
+        g_signal_connect(fixed_, "draw", G_CALLBACK(onContainerDraw), this);
+    }
+
+    // Puts the view over the host's rectangle, where the host is now in its top-level window.
+    void follow() {
+        if (fixed_ == nullptr || !IsWindow(host_))
+            return;
+        HWND top = GetAncestor(host_, GA_ROOT);
+        POINT at{rect_.left, rect_.top};
+        ClientToScreen(host_, &at);
+        RECT window{};
+        GetWindowRect(top, &window);
+        const RECT place{at.x - window.left, at.y - window.top,
+                         at.x - window.left + std::max<LONG>(rect_.right - rect_.left, 1),
+                         at.y - window.top + std::max<LONG>(rect_.bottom - rect_.top, 1)};
+        if (EqualRect(&place, &placed_))
+            return;
+        placed_ = place;
+        gtk_fixed_move(GTK_FIXED(fixed_), GTK_WIDGET(view_), place.left, place.top);
+        gtk_widget_set_size_request(GTK_WIDGET(view_), place.right - place.left, place.bottom - place.top);
+    }
+
+    static gboolean onContainerDraw(GtkWidget*, cairo_t*, GtkWebView* self) {
+        if (self->followSource_ == 0)
+            self->followSource_ = g_idle_add(
+                [](gpointer data) -> gboolean {
+                    auto* view = static_cast<GtkWebView*>(data);
+                    view->followSource_ = 0;
+                    view->follow();
+                    return G_SOURCE_REMOVE;
+                },
+                self);
+        return FALSE;
     }
 
     WebKitCookieManager* cookies() const {
@@ -417,6 +451,9 @@ private:
     WebViewEvents* events_;
     WebKitWebView* view_ = nullptr;
     GtkWidget* fixed_ = nullptr;
+    RECT rect_{};
+    RECT placed_{};
+    guint followSource_ = 0;
     std::string committed_;
     std::string charset_;
     bool programPending_ = false;
