@@ -6,6 +6,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "lmr/settings/public_data.h"
 #include "platform/base/native_path.h"
 #include "platform/base/processes.h"
 #include "platform/base/threads.h"
@@ -95,6 +96,26 @@ TEST_F(MainFrameCaptionTest, ButtonsLieRightToLeftAsWideAsTheirPicturesAndShowTh
     EXPECT_EQ(main->HitTestTitleButton(478, 10), -1) << "the gap between buttons";
     EXPECT_EQ(main->OnTitleButton(478, 10, TRUE), 0);
     EXPECT_EQ(main->OnTitleButton(490, 10, FALSE), 1) << "a move over a button acts on nothing";
+}
+
+TEST_F(MainFrameCaptionTest, TheDarkColourTemplateTakesTheDarkFacesPictures) {
+    const CString styles = GetWindowStyleFile();
+    WriteIniString("页面风格", "当前风格", "经典风格", styles);
+    WriteIniInt("经典风格", "风格ID", 128, styles);
+    WriteIniString("页面风格", "配色模板", "黑色经典", styles);
+    GetPublicData()->ListWindowStyles()->RemoveAll();
+    GetPublicData()->LoadWindowStyle();
+    WriteBitmap(LightPicture("tone.bmp"), 12, 16, RGB(250, 250, 250));
+    WriteBitmap(platform::NativePath(std::string(GetAppPath()) + "Face\\5\\images\\tone.bmp黑.bmp"), 16, 16,
+                RGB(10, 10, 10));
+    Entry("1", "tone.bmp;0;100;;色");
+    main->LoadTitleButtons();
+    CWindowDC dc(main);
+    CRect caption(0, 0, 300, 20);
+    main->LayoutTitleButtons(&dc, caption);
+    EXPECT_EQ(main->GetTitleButtons()[0].rect.Width(), 16) << "the dark face's picture";
+    EXPECT_EQ(dc.GetPixel(290, 10), RGB(10, 10, 10));
+    GetPublicData()->ListWindowStyles()->RemoveAll();
 }
 
 TEST_F(MainFrameCaptionTest, AProgramButtonStartsOnlyAProgramOfTheProgramFolderWithItsFourArguments) {
