@@ -325,8 +325,7 @@ void CUOSplitterWnd::OnDrawSplitter(CDC* pDC, ESplitType nType, const CRect& rec
         return;
     }
     const COLORREF* source = ForwardsKeysToPage() ? m_pColourSource : FrameBorderColourSource();
-    pDC->FillSolidRect(&rect,
-                       source != nullptr ? *source : FrameBorderColour());
+    pDC->FillSolidRect(&rect, source != nullptr ? *source : FrameBorderColour());
 }
 
 COLORREF CUOSplitterWnd::FrameBorderColour() {
@@ -378,7 +377,8 @@ LRESULT CUOSplitterWnd::OnParentMessage(WPARAM wParam, LPARAM lParam) {
         direction = 'B';
         break;
     default:
-        return 0;
+        // Other keys are the parent's: a grid of pages acts on them for all its cells.
+        return parent->SendMessage(messages::ParentMessage(), wParam, lParam);
     }
     // A page moves its own cursor with the plain arrows; the splitter's parent may still want them.
     if (fromPage && vk != VK_TAB && !shift)

@@ -382,11 +382,22 @@ public:
     int GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source,
                   int asTrend) override;
     BOOL IsPaneLinkType(const StockLinkParam*) override { return TRUE; }
-    // Lays the page out as a multi-chart page for the record; the multi-chart page does, others
-    // answer 0.
-    virtual int BuildMultiChartLayout(int /*extra*/, int /*command*/, const StockLinkParam* /*record*/) {
-        return 0;
-    }
+    // The grid of the multi-chart pages: cells of the class in a nested splitter, rows and columns
+    // as the command's option says (MultiChartGridFor), each chart cell given the grid's kind; the
+    // record, the list and the data go on to BuildMultiChart. 0 in every case; without a cell
+    // class or for another command the page is left without a grid.
+    virtual int BuildMultiChartLayout(CRuntimeClass* cellClass, int command, const StockLinkParam* record,
+                                      const std::vector<StockUserInfo*>* list = nullptr,
+                                      const void* data = nullptr);
+    // The same grid rebuilt from a page file's grid block: the counts, the cell records and the
+    // technical-analysis panes' blocks. Counts outside what a grid holds end the read.
+    int LoadMultiChartLayout(CArchive& ar, CRuntimeClass* cellClass, int command);
+    // The multi-chart page fills its new cells here and takes the grid's kind; others have no grid.
+    virtual void BuildMultiChart(int /*command*/, const StockLinkParam* /*record*/, int /*again*/,
+                                 const std::vector<StockUserInfo*>* /*list*/, const void* /*data*/) {}
+    virtual void SetPageParam(int /*param*/) {}
+    // A page with work of its own stops it before its content is replaced.
+    virtual void StopPageWorker() {}
     // Lays the page out over the rectangle (empty: its drawing rectangle): the current pane takes
     // it, the bars, the watch list and the news view follow.
     virtual void SetPageRect(RECT rect, int flag);
