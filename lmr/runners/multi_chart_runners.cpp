@@ -26,6 +26,9 @@ CommandResult LayOutMultiChart(const CommandContext& context, CRuntimeClass* cel
     const StockLinkParam record = SourceRecord(context);
     CPageFrameBase* frame = OpenPageFrame(kMultiChartPageId, 1, nullptr, 0);
     CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    // The frame's current page may be one of the grid's cells: the grid is laid out afresh.
+    if (auto* multi = dynamic_cast<CViewMulti*>(page); multi != nullptr && multi->GetGridPage() != nullptr)
+        page = multi->GetGridPage();
     if (page != nullptr)
         page->BuildMultiChartLayout(cellClass, static_cast<int>(context.id), &record);
     return CommandResult::Taken;
