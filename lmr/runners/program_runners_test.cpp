@@ -5,7 +5,6 @@
 
 #include "lmr/chart/cut_kline.h"
 #include "lmr/frame/main_menu_test_support.h"
-#include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -172,8 +171,7 @@ TEST_F(ProgramRunnersTest, TheSelfSelectedToggleAddsThePagesInstrumentThenTakesI
     FreeAllBourseInfo();
 }
 
-// The multi-chart commands open the multi-chart page for the instrument the user looks at: the
-// instruments' grid starts at it, the ranking grids rank its market.
+// The multi-chart commands open the multi-chart page for the instrument the user looks at.
 TEST_F(ProgramRunnersTest, TheMultiChartCommandsLayTheMultiChartPageOutForThePagesInstrument) {
     RegisterDemoMarkets();
     AddPage<ShownInstrumentPage>();
@@ -189,11 +187,12 @@ TEST_F(ProgramRunnersTest, TheMultiChartCommandsLayTheMultiChartPageOutForThePag
         int rows;
         int mode;
     };
-    // Without the user's row and column option the instruments' grid keeps its 3 × 3 start.
+    // Without the user's row and column options the instruments' grid keeps its 3 × 3 start, the
+    // periods' grid its 2 × 3.
     // The second command finds the frame showing a cell of the first grid, and lays the grid out
     // afresh.
     for (const Case& c : {Case{kMultiStockCommand, 3, CViewMulti::kStocksMode},
-                          Case{kContractSelectionCommand, 3, CViewMulti::kRankingMode}}) {
+                          Case{kMultiPeriodCommand, 2, CViewMulti::kPeriodsMode}}) {
         frame->SetPageView(AddPage<ShownInstrumentPage>());
         EXPECT_EQ(frame->RunMenuCommand(c.id, {CommandSource::Kind::Menu, nullptr}), CommandResult::Taken);
         ASSERT_NE(multi, nullptr);
@@ -203,8 +202,6 @@ TEST_F(ProgramRunnersTest, TheMultiChartCommandsLayTheMultiChartPageOutForThePag
         EXPECT_EQ(CString(multi->GetPageRecord()->code.code, 6), CString("600000")) << c.id;
     }
     SetPageFrameOpener(nullptr);
-    SetCurrentColGroup("");
-    FreeColumnDictionary();
     FreeAllBourseInfo();
 }
 

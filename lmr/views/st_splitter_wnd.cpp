@@ -28,5 +28,43 @@ void ST_SplitterWnd::RecalcLayout() {
         for (int row = 0; row < m_nRows; ++row)
             m_pRowInfo[row].nIdealSize = m_pRowInfo[row].nCurSize = row == m_nMaxRow ? client.Height() : 0;
     }
+    // A zoomed cell keeps the whole splitter: the proportional layout would hand half back.
+    if (m_nZoomIndex != -1) {
+        CSplitterWnd::RecalcLayout();
+        return;
+    }
     CUOSplitterWnd::RecalcLayout();
+}
+
+void ST_SplitterWnd::ToggleZoom(CWnd* cell) {
+    int row = 0;
+    int col = 0;
+    if (m_pRowInfo == nullptr || m_pColInfo == nullptr)
+        return;
+    if (m_nZoomIndex != -1) {
+        for (int at = 0; at < m_nRows; ++at)
+            m_pRowInfo[at].nIdealSize = m_pRowInfo[at].nCurSize = m_zoomSizes[static_cast<size_t>(at)];
+        for (int at = 0; at < m_nCols; ++at)
+            m_pColInfo[at].nIdealSize = m_pColInfo[at].nCurSize =
+                m_zoomSizes[static_cast<size_t>(m_nRows + at)];
+        m_nZoomIndex = -1;
+        RecalcLayout();
+        return;
+    }
+    if (!IsChildPane(cell, &row, &col))
+        return;
+    m_zoomSizes.clear();
+    for (int at = 0; at < m_nRows; ++at)
+        m_zoomSizes.push_back(m_pRowInfo[at].nCurSize);
+    for (int at = 0; at < m_nCols; ++at)
+        m_zoomSizes.push_back(m_pColInfo[at].nCurSize);
+    CRect client;
+    GetClientRect(&client);
+    // The current sizes too: a proportional layout keeps the first cell's current share.
+    for (int at = 0; at < m_nRows; ++at)
+        m_pRowInfo[at].nIdealSize = m_pRowInfo[at].nCurSize = at == row ? client.Height() : 0;
+    for (int at = 0; at < m_nCols; ++at)
+        m_pColInfo[at].nIdealSize = m_pColInfo[at].nCurSize = at == col ? client.Width() : 0;
+    m_nZoomIndex = row * m_nCols + col;
+    RecalcLayout();
 }

@@ -4,6 +4,8 @@
 // sizes its creator sets again.
 #include "lmr/views/uo_splitter_wnd.h"
 
+#include <vector>
+
 class ST_SplitterWnd : public CUOSplitterWnd {
     DECLARE_DYNAMIC(ST_SplitterWnd)
 public:
@@ -21,6 +23,11 @@ public:
     // TRUE when the stored cell lies within the grid; otherwise the state is forgotten.
     BOOL HasMaximizedPane();
 
+    // A unit's zoom: the first toggle gives the cell the whole splitter, the next puts the sizes
+    // back. -1 while no cell is zoomed.
+    void ToggleZoom(CWnd* cell);
+    int GetZoomIndex() const { return m_nZoomIndex; }
+
     void RecalcLayout() override;
 
 private:
@@ -28,4 +35,6 @@ private:
     BOOL m_bSideBySide;
     int m_nMaxRow = -1;
     int m_nMaxCol = -1;
+    int m_nZoomIndex = -1;
+    std::vector<int> m_zoomSizes;
 };
