@@ -4,6 +4,7 @@
 // page file.
 #include "lmr/grid/view_multi.h"
 
+#include "lmr/chart/ask_records.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/multi_ranking_answer.h"
 #include "lmr/grid/zov_grid_table_spe.h"
@@ -12,6 +13,7 @@
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/views_test_support.h"
 
+#include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
 #include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
@@ -337,6 +339,45 @@ TEST_F(MultiChartRankingTest, NineRankingGridsFillFromOneAnswer) {
     }
     CString title;
     EXPECT_NE(Grid()->GetViewTitle(title).Find("综合排名"), -1);
+}
+
+// The ranking page's answer as the page frame hands it on.
+int Hand(CViewMulti* page, std::string answer) {
+    CommNotifyRecord record{};
+    record.dwDataKind = kCommDataWholePacket;
+    record.pData = answer.data();
+    record.dwDataLength = static_cast<DWORD>(answer.size());
+    return page->OnAcceptData(0, &record);
+}
+
+TEST_F(MultiChartRankingTest, AnAnswerWithTheLastKindStartsTheRefreshThatAsksAgain) {
+    platform::testing::FakeClock clock;
+    StockLinkParam record{};
+    record.code.market = 0x1101;
+    Grid()->BuildMultiChartLayout(RUNTIME_CLASS(CZovGridTableSpe), 27431, &record);
+    const AskPacket request = Grid()->GetRankingCell(1)->MakeRankingRequest(CurrentAskSerial(), 0x1101);
+    DemoQuoteServer::Session session;
+    session.loggedIn = true;
+    const std::string answer = server.Answer(session, std::string(request.begin(), request.end())).at(0);
+    // Another serial's answer is not this page's; without the last kind no refresh starts.
+    std::string stale = answer;
+    stale[2] = static_cast<char>(stale[2] + 1);
+    Hand(Grid(), stale);
+    EXPECT_FALSE(Grid()->IsRankingTimerRunning());
+    std::string withoutLast = answer;
+    const WORD firstKinds = 0x0FF;
+    std::memcpy(withoutLast.data() + 16, &firstKinds, 2);
+    Hand(Grid(), withoutLast);
+    EXPECT_FALSE(Grid()->IsRankingTimerRunning());
+    EXPECT_GT(Grid()->GetRankingCell(1)->GetCodeList().GetSize(),
+              Grid()->GetRankingCell(1)->GetFixedRowCount())
+        << "the kinds it holds fill their grids all the same";
+    Hand(Grid(), answer);
+    EXPECT_TRUE(Grid()->IsRankingTimerRunning());
+    const BYTE serial = CurrentAskSerial();
+    platform::testing::AdvanceClock(clock, CViewMulti::kRankingRefreshMillis);
+    EXPECT_FALSE(Grid()->IsRankingTimerRunning());
+    EXPECT_EQ(CurrentAskSerial(), static_cast<BYTE>(serial + 1)) << "the page asked again";
 }
 
 TEST(MultiRankingAnswerTest, KindsSplitInMaskOrderWithinThePacket) {
