@@ -74,6 +74,8 @@ public:
     int OnParentKey(CWnd* sender, const MSG* record);
     int OnEscape(int key) override;
     void OnViewLButtonDblClk(UINT flags, int x, int y) override;
+    // A cell switches between the intraday trend and the K-line of its instrument.
+    static void ToggleCellChart(CViewCutPage* cell);
     // The splitter shows the cell alone; Esc gives every cell its equal share again.
     void MaximiseCell();
     void RestoreCellSizes();

@@ -92,6 +92,13 @@ int CViewMulti::OnParentKey(CWnd* sender, const MSG* record) {
             return 0;
         index = 0;
         break;
+    case VK_F5:
+        if (periods)
+            return 0;
+        for (CViewCutPage* cell : cells)
+            ToggleCellChart(cell);
+        SendRequests();
+        return 1;
     default:
         return 0;
     }
@@ -104,6 +111,15 @@ int CViewMulti::OnParentKey(CWnd* sender, const MSG* record) {
         SetPageRecord(&shown);
     }
     return 1;
+}
+
+void CViewMulti::ToggleCellChart(CViewCutPage* cell) {
+    if (cell->OnKeyToggleDailyTrend(nullptr) != 1)
+        return;
+    const StockLinkParam shown = *cell->GetPageRecord();
+    cell->GotoStock(&shown, 1, 1, nullptr, 0);
+    if (auto* multi = dynamic_cast<CViewMulti*>(cell))
+        multi->RelayoutCells();
 }
 
 int CViewMulti::OnEscape(int key) {

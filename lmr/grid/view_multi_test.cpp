@@ -168,6 +168,18 @@ TEST_F(MultiChartPageTest, PagingKeysOfACellPageTheWholeGrid) {
     }
 }
 
+TEST_F(MultiChartPageTest, F5InACellTogglesEveryCellBetweenTrendAndKLine) {
+    SetOption(kStocksOption, "1*2");
+    LayOut(29856, 2);
+    EXPECT_EQ(Kinds(), (std::vector<LONG>{-1, -1}));
+    PressOnCell(0, 1, VK_F5);
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        EXPECT_NE(cell->GetPageRecord()->type, 96) << "every cell leaves the trend";
+    PressOnCell(0, 0, VK_F5);
+    EXPECT_EQ(Kinds(), (std::vector<LONG>{-1, -1})) << "and comes back";
+    EXPECT_EQ(Shown(), "01") << "each keeps its instrument";
+}
+
 TEST_F(MultiChartPageTest, APeriodGridWithNothingSavedShowsTheTrendThenPeriodsOneTwoThree) {
     SetOption(kPeriodsOption, "2*2");
     LayOut(29857, 3);
