@@ -4,6 +4,7 @@
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/grid/multi_ranking_answer.h"
+#include "lmr/grid/view_suspension_page.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/ranking_kinds.h"
@@ -96,10 +97,6 @@ void CViewMulti::SetPendingPeriod(int period) {
     g_pendingPeriod = period;
 }
 
-int CViewMulti::GetPendingPeriod() {
-    return g_pendingPeriod;
-}
-
 // Cells.
 
 CViewMulti* CViewMulti::GetGridPage() {
@@ -111,6 +108,12 @@ CViewMulti* CViewMulti::GetGridPage() {
 
 ST_SplitterWnd* CViewMulti::GetGridSplitter() {
     return HasSplitter() ? dynamic_cast<ST_SplitterWnd*>(m_pSplitter) : nullptr;
+}
+
+BOOL CViewMulti::IsInSuspensionPage() {
+    CViewMulti* grid = GetGridPage();
+    CWnd* splitter = grid != nullptr ? grid->GetParent() : nullptr;
+    return splitter != nullptr && dynamic_cast<CViewSuspensionPage*>(splitter->GetParent()) != nullptr;
 }
 
 std::vector<CWnd*> CViewMulti::GridCells() {
@@ -147,28 +150,6 @@ void CViewMulti::RefreshCellList() {
     if (windows.size() <= g_cells.size() && std::equal(windows.begin(), windows.end(), g_cells.begin()))
         return;
     g_cells = std::move(windows);
-}
-
-int CViewMulti::FindCurrentCell() {
-    RefreshCellList();
-    const std::vector<CViewCutPage*> cells = GetCellList();
-    CPageFrameBase* frame = GetActiveChildFrame();
-    CViewCutPage* current = frame != nullptr ? frame->GetCurrentPage() : nullptr;
-    const auto found = std::find(cells.begin(), cells.end(), current);
-    m_nCurrentCell = found != cells.end() ? static_cast<int>(found - cells.begin()) : 0;
-    return m_nCurrentCell;
-}
-
-BOOL CViewMulti::IsCellTrend(int index) {
-    const std::vector<CViewCutPage*> cells = GetCellList();
-    return index >= 0 && index < static_cast<int>(cells.size()) &&
-           cells[index]->GetPageRecord()->type == kTrendType;
-}
-
-BOOL CViewMulti::IsCellKLine(int index) {
-    const std::vector<CViewCutPage*> cells = GetCellList();
-    return index >= 0 && index < static_cast<int>(cells.size()) &&
-           cells[index]->GetPageRecord()->type == kKLineType;
 }
 
 int CViewMulti::RotateFirstIndex(int n, BOOL forward) {

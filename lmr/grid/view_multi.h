@@ -53,14 +53,12 @@ public:
     // The grid page of a cell (its grandparent), or this page when it holds the grid; null else.
     CViewMulti* GetGridPage();
     ST_SplitterWnd* GetGridSplitter();
+    // The grid sits in a floating watch board, which keeps its instruments itself.
+    BOOL IsInSuspensionPage();
     // The cells of the grid filled last, row by row; cells that are no longer windows are dropped.
     static std::vector<CViewCutPage*> GetCellList();
     // Re-derives the cell list from this page's grid when it does not describe it.
     void RefreshCellList();
-    // The position of the active frame's current page in the cell list; 0 when it is not there.
-    int FindCurrentCell();
-    BOOL IsCellTrend(int index);
-    BOOL IsCellKLine(int index);
     const std::vector<StockUserInfo*>& GetStocks() const { return m_stocks; }
     int GetFirstIndex() const { return m_nFirstIndex; }
     // The next first index for paging by n cells forwards or backwards; -1 when the list is not
@@ -79,7 +77,6 @@ public:
     // The splitter shows the cell alone; Esc gives every cell its equal share again.
     void MaximiseCell();
     void RestoreCellSizes();
-    BOOL IsCellMaximised();
     // Equal rows and columns over the page's drawing rectangle.
     void RelayoutCells();
 
@@ -98,7 +95,6 @@ public:
     void Serialize(CArchive& ar) override;
     void StoreLayout(CArchive& ar);
     int LoadLayout(CArchive& ar);
-    void SaveMultiSettings();
     // Saved instruments put in front of the list (several instruments) or at its head when the record
     // names none (periods); the record takes the first one's code when it has none.
     void LoadSavedStocks(std::vector<StockUserInfo*>* list, StockLinkParam* record);
@@ -109,7 +105,6 @@ public:
     // The period the page frame wants the next multi-instrument fill to show: a K-line period,
     // -1 for trends, 0 for none.
     static void SetPendingPeriod(int period);
-    static int GetPendingPeriod();
 
 protected:
     afx_msg LRESULT OnParentKeyMessage(WPARAM wParam, LPARAM lParam);
@@ -138,7 +133,6 @@ private:
     std::vector<StockUserInfo*> m_stocks;
     int m_nFirstIndex = 0;
     StockUserInfo m_currentStock;
-    int m_nCurrentCell = -1;
     BYTE m_nRankingSerial = 0;
     BOOL m_bRankingTimer = FALSE;
 };

@@ -171,8 +171,3 @@ void CViewMulti::RestoreCellSizes() {
         splitter->SetColumnInfo(at, std::max(kMinimumCellSize, client.Width() / columns), kMinimumCellSize);
     splitter->RecalcLayout();
 }
-
-BOOL CViewMulti::IsCellMaximised() {
-    ST_SplitterWnd* splitter = GetGridSplitter();
-    return splitter != nullptr && splitter->HasMaximizedPane();
-}

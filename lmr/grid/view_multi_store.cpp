@@ -1,5 +1,5 @@
 // The multi-chart page in the page file and in the grids' settings file: the mode, the current
-// instrument, the page record and the grid block; the instruments of the cells and the periods of a
+// instrument, the page record and the grid block; the saved instruments and the periods of a
 // period grid, kept between sessions in "MultiData.ini".
 #include "lmr/grid/view_multi.h"
 
@@ -34,14 +34,6 @@ CString ReadValue(const char* section, const CString& key) {
 
 void WriteValue(const char* section, const CString& key, const CString& value) {
     WritePrivateProfileString(section, key, value, SettingsPath());
-}
-
-// "market;code;" with the market word as a signed 16-bit number.
-CString InstrumentValue(const CodeInfo& code) {
-    CString value;
-    value.Format("%d;%s;", static_cast<SHORT>(code.market),
-                 static_cast<LPCSTR>(CString(code.code, kMultiCodeLength)));
-    return value;
 }
 
 // The instrument a saved value names; null for a value of fewer than two parts or an unknown one.
@@ -81,7 +73,7 @@ void CViewMulti::WriteCellPeriod(const CString& section, int index, int period) 
 }
 
 void CViewMulti::LoadSavedStocks(std::vector<StockUserInfo*>* list, StockLinkParam* record) {
-    if (list == nullptr)
+    if (list == nullptr || IsInSuspensionPage())
         return;
     if (HasMultiStyle(kStocksMode)) {
         if (ReadValue(kStocksSection, "1").IsEmpty())
@@ -102,19 +94,6 @@ void CViewMulti::LoadSavedStocks(std::vector<StockUserInfo*>* list, StockLinkPar
     if (StockUserInfo* stock = InstrumentOf(ReadValue(kPeriodStockSection, "1"))) {
         list->insert(list->begin(), stock);
         record->code = stock->code;
-    }
-}
-
-void CViewMulti::SaveMultiSettings() {
-    FindCurrentCell();
-    const std::vector<CViewCutPage*> cells = GetCellList();
-    if (HasMultiStyle(kStocksMode)) {
-        for (size_t at = 0; at < cells.size(); ++at)
-            if (const StockUserInfo* stock = cells[at]->GetStock())
-                WriteValue(kStocksSection, KeyOf(static_cast<int>(at) + 1), InstrumentValue(stock->code));
-    } else if (HasMultiStyle(kPeriodsMode) && !cells.empty()) {
-        if (const StockUserInfo* stock = cells.front()->GetStock())
-            WriteValue(kPeriodStockSection, "1", InstrumentValue(stock->code));
     }
 }
 

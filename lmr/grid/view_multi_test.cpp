@@ -6,6 +6,7 @@
 
 #include "lmr/chart/ask_records.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/demo_model_markets_test_support.h"
 #include "lmr/grid/multi_ranking_answer.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 #include "lmr/settings/public_data.h"
@@ -223,7 +224,8 @@ TEST_F(MultiChartPageTest, AKLineRecordShowsItsPeriodInEveryCell) {
     CViewMulti::SetPendingPeriod(5);
     LayOut(29856, 2);
     EXPECT_EQ(Kinds(), (std::vector<LONG>{0x20005, 0x20005}));
-    EXPECT_EQ(CViewMulti::GetPendingPeriod(), 0);
+    LayOut(29856, 2);
+    EXPECT_EQ(Kinds(), (std::vector<LONG>{-1, -1})) << "only the next fill takes it";
 }
 
 TEST_F(MultiChartPageTest, ADoubleClickMaximisesACellAndEscRestoresEqualSizes) {
@@ -232,7 +234,7 @@ TEST_F(MultiChartPageTest, ADoubleClickMaximisesACellAndEscRestoresEqualSizes) {
     CRect before;
     Cell(1, 0)->GetWindowRect(&before);
     platform::testing::DoubleClick(Cell(1, 0)->m_hWnd, CPoint(20, 20));
-    EXPECT_TRUE(Grid()->IsCellMaximised());
+    EXPECT_TRUE(Splitter()->HasMaximizedPane());
     CRect grown;
     Cell(1, 0)->GetWindowRect(&grown);
     CRect client;
@@ -243,7 +245,7 @@ TEST_F(MultiChartPageTest, ADoubleClickMaximisesACellAndEscRestoresEqualSizes) {
     Cell(0, 0)->GetWindowRect(&other);
     EXPECT_TRUE(!Cell(0, 0)->IsWindowVisible() || other.IsRectEmpty()) << "the other cells keep no room";
     PressOnCell(1, 0, VK_ESCAPE);
-    EXPECT_FALSE(Grid()->IsCellMaximised());
+    EXPECT_FALSE(Splitter()->HasMaximizedPane());
     CRect after;
     Cell(1, 0)->GetWindowRect(&after);
     EXPECT_NEAR(after.Width(), before.Width(), 2);
@@ -303,11 +305,7 @@ class MultiChartRankingTest : public MultiChartPageTest {
 protected:
     void SetUp() override {
         MultiChartPageTest::SetUp();
-        for (const InitPacketEntry& entry : model.InitEntries()) {
-            const std::string bytes = BuildInitEntry(entry);
-            ASSERT_EQ(1, ApplyMarketInitEntry(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(),
-                                              static_cast<int>(entry.stocks.size()), nullptr, nullptr, TRUE));
-        }
+        LoadDemoModelMarkets(model);
     }
     void TearDown() override {
         MultiChartPageTest::TearDown();

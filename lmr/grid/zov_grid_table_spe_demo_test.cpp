@@ -5,6 +5,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_lookup.h"
 #include "common/store/market_init.h"
+#include "lmr/grid/demo_model_markets_test_support.h"
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/grid/multi_ranking_answer.h"
 #include "lmr/grid/view_sort_report.h"
@@ -24,11 +25,7 @@ protected:
     void SetUp() override {
         GridTableTest::SetUp();
         // The demo's markets in the code tables, as its initialisation leaves them.
-        for (const InitPacketEntry& entry : model.InitEntries()) {
-            const std::string bytes = BuildInitEntry(entry);
-            ASSERT_EQ(1, ApplyMarketInitEntry(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(),
-                                              static_cast<int>(entry.stocks.size()), nullptr, nullptr, TRUE));
-        }
+        LoadDemoModelMarkets(model);
     }
     void TearDown() override {
         GridTableTest::TearDown();

@@ -16,17 +16,21 @@ BOOL ST_SplitterWnd::HasMaximizedPane() {
     return FALSE;
 }
 
+void ST_SplitterWnd::GiveCellWholeClient(int row, int col) {
+    CRect client;
+    GetClientRect(&client);
+    // The current sizes too: a proportional layout keeps the first cell's current share.
+    for (int at = 0; at < m_nRows; ++at)
+        m_pRowInfo[at].nIdealSize = m_pRowInfo[at].nCurSize = at == row ? client.Height() : 0;
+    for (int at = 0; at < m_nCols; ++at)
+        m_pColInfo[at].nIdealSize = m_pColInfo[at].nCurSize = at == col ? client.Width() : 0;
+}
+
 void ST_SplitterWnd::RecalcLayout() {
     const int style = GetSplitStyle();
     if ((style == kStyleGrid || style == kStyleGridAlt) && m_hWnd != nullptr && m_pRowInfo != nullptr &&
         m_pColInfo != nullptr && HasMaximizedPane()) {
-        CRect client;
-        GetClientRect(&client);
-        // The maximised cell takes the whole client area; the others keep no room at all.
-        for (int col = 0; col < m_nCols; ++col)
-            m_pColInfo[col].nIdealSize = m_pColInfo[col].nCurSize = col == m_nMaxCol ? client.Width() : 0;
-        for (int row = 0; row < m_nRows; ++row)
-            m_pRowInfo[row].nIdealSize = m_pRowInfo[row].nCurSize = row == m_nMaxRow ? client.Height() : 0;
+        GiveCellWholeClient(m_nMaxRow, m_nMaxCol);
     }
     // A zoomed cell keeps the whole splitter: the proportional layout would hand half back.
     if (m_nZoomIndex != -1) {
@@ -58,13 +62,7 @@ void ST_SplitterWnd::ToggleZoom(CWnd* cell) {
         m_zoomSizes.push_back(m_pRowInfo[at].nCurSize);
     for (int at = 0; at < m_nCols; ++at)
         m_zoomSizes.push_back(m_pColInfo[at].nCurSize);
-    CRect client;
-    GetClientRect(&client);
-    // The current sizes too: a proportional layout keeps the first cell's current share.
-    for (int at = 0; at < m_nRows; ++at)
-        m_pRowInfo[at].nIdealSize = m_pRowInfo[at].nCurSize = at == row ? client.Height() : 0;
-    for (int at = 0; at < m_nCols; ++at)
-        m_pColInfo[at].nIdealSize = m_pColInfo[at].nCurSize = at == col ? client.Width() : 0;
+    GiveCellWholeClient(row, col);
     m_nZoomIndex = row * m_nCols + col;
     RecalcLayout();
 }

@@ -31,6 +31,9 @@ public:
     void RecalcLayout() override;
 
 private:
+    // The cell takes the whole client area; the others keep no room at all.
+    void GiveCellWholeClient(int row, int col);
+
     int m_nLevel;
     BOOL m_bSideBySide;
     int m_nMaxRow = -1;
