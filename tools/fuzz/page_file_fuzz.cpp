@@ -8,6 +8,7 @@
 
 #include "common/formula/stock_link_param.h"
 #include "fuzz_program_folder.h"
+#include "fuzz_run_state.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/base/archive.h"
@@ -29,6 +30,8 @@ void ReadPage(CViewCutPage* page, CArchive& ar) {
 CWnd* MultiChartParent() {
     static CWnd* top = [] {
         UseFuzzProgramFolder("page_file_fuzz");
+        // A ranking grid's cells build the column dictionary; the run keeps it until it ends.
+        UseColumnDictionaryForTheRun();
         auto* window = new CWnd;
         window->CreateEx(0, nullptr, "pages", WS_POPUP | WS_VISIBLE, 0, 0, 600, 400, nullptr, nullptr);
         return window;
