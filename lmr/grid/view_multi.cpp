@@ -381,10 +381,17 @@ void CViewMulti::FinishFill() {
     UpdateFrameCaption(0);
 }
 
+void CViewMulti::SetPageRect(RECT rect, int flag) {
+    if (GetGridSplitter() != nullptr)
+        RelayoutCells();
+    else
+        CViewCutPage::SetPageRect(rect, flag);
+}
+
 void CViewMulti::RelayoutCells() {
     ST_SplitterWnd* splitter = GetGridSplitter();
     if (splitter == nullptr) {
-        SetPageRect(RECT{}, -1);
+        CViewCutPage::SetPageRect(RECT{}, -1);
         return;
     }
     CRect rect;

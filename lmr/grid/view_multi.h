@@ -77,8 +77,9 @@ public:
     // The splitter shows the cell alone; Esc gives every cell its equal share again.
     void MaximiseCell();
     void RestoreCellSizes();
-    // Equal rows and columns over the page's drawing rectangle.
+    // Equal rows and columns over the page's drawing rectangle; a cell lays out its pane.
     void RelayoutCells();
+    void SetPageRect(RECT rect, int flag) override;
 
     // Requests and answers.
     void SendRequests() override;

@@ -200,6 +200,12 @@ TEST_F(ProgramRunnersTest, TheMultiChartCommandsLayTheMultiChartPageOutForThePag
         EXPECT_EQ(multi->GetGridSplitter()->GetRowCount(), c.rows) << c.id;
         EXPECT_TRUE(multi->HasMultiStyle(c.mode)) << c.id;
         EXPECT_EQ(CString(multi->GetPageRecord()->code.code, 6), CString("600000")) << c.id;
+        // The cells follow the page's size, each column a third of it.
+        multi->MoveWindow(0, 0, 900, 600);
+        platform::testing::RunUntilIdle();
+        CRect cell;
+        CViewMulti::GetCellList().front()->GetClientRect(&cell);
+        EXPECT_NEAR(cell.Width(), 300, 2) << c.id;
     }
     SetPageFrameOpener(nullptr);
     FreeAllBourseInfo();
