@@ -325,7 +325,8 @@ void CUOSplitterWnd::OnDrawSplitter(CDC* pDC, ESplitType nType, const CRect& rec
         return;
     }
     const COLORREF* source = ForwardsKeysToPage() ? m_pColourSource : FrameBorderColourSource();
-    pDC->FillSolidRect(&rect, source != nullptr ? *source : FrameBorderColour());
+    pDC->FillSolidRect(&rect,
+                       source != nullptr ? *source : FrameBorderColour());
 }
 
 COLORREF CUOSplitterWnd::FrameBorderColour() {
