@@ -461,9 +461,15 @@ BOOL CViewMulti::FillRankingCells(const BYTE* packet, int length) {
 
 int CViewMulti::OnAcceptData(WPARAM wParam, void* record) {
     if (!HasMultiStyle(kRankingMode)) {
+        // The grid page hands the data to every cell's panes once; a cell that the frame handed it
+        // to passes it up to its grid.
+        CViewMulti* grid = GetGridPage();
+        if (grid == nullptr)
+            return CViewCutPage::OnAcceptData(wParam, record);
+        if (grid != this)
+            return grid->OnAcceptData(wParam, record);
         for (CViewCutPage* cell : GetCellList())
-            if (cell != this)
-                cell->OnAcceptData(wParam, record);
+            cell->CViewCutPage::OnAcceptData(wParam, record);
         return 0;
     }
     int length = 0;

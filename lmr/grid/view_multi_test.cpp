@@ -181,6 +181,16 @@ TEST_F(MultiChartPageTest, F5InACellTogglesEveryCellBetweenTrendAndKLine) {
     EXPECT_EQ(Shown(), "01") << "each keeps its instrument";
 }
 
+TEST_F(MultiChartPageTest, DataHandedToACellPassesUpToItsGridAndEnds) {
+    SetOption(kStocksOption, "2*2");
+    LayOut(29856, 4);
+    CommNotifyRecord data{};
+    // The frame hands data to its active page, a cell here: the grid passes it to every cell's
+    // panes through the page container's entry, never back through the cells' own.
+    EXPECT_EQ(Cell(1, 1)->OnAcceptData(0, &data), 0);
+    EXPECT_EQ(Grid()->OnAcceptData(0, &data), 0);
+}
+
 TEST_F(MultiChartPageTest, APeriodGridWithNothingSavedShowsTheTrendThenPeriodsOneTwoThree) {
     SetOption(kPeriodsOption, "2*2");
     LayOut(29857, 3);
