@@ -19,6 +19,20 @@ public:
     // unit's splitter before the frame lists them; only live unit windows count.
     SHORT NextUnitNumber();
 
+    // The content the unit shows; none while it is empty.
+    CViewCutPage* GetMainChartView() override;
+    // A content view of the class filling the unit; null when the class cannot make one.
+    CViewCutPage* CreateSubView(CRuntimeClass* viewClass, LPCSTR caption, int, int) override;
+    // Shows the content of the catalogue number; the shown content closes first unless addTab.
+    // Only an empty unit with no split takes content. The new view, or null.
+    CViewCutPage* InsertContent(int commandId, BOOL addTab);
+    void CloseCurrentContent();
+    // "分析单元：%i" in design view, else the content's own title; empty without content.
+    CString GetTitle() override;
+    // An empty unit offers its operations and the "插入内容" menu.
+    void OnViewRButtonUp(UINT flags, int x, int y) override;
+    void Serialize(CArchive& ar) override;
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
     DECLARE_MESSAGE_MAP()

@@ -5,8 +5,19 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/views/views_test_support.h"
 
-#include "common/config/config_test_support.h"
+#include "lmr/views/menu_test_support.h"
+#include "lmr/views/view_quote.h"
+#include "lmr/views/view_report.h"
 
+#include "common/config/config_test_support.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "common/store/local_data_path.h"
+#include "platform/base/archive.h"
+#include "platform/base/mem_file.h"
+#include "platform/base/resting_state.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/paint_api.h"
 
 #include <set>
@@ -20,6 +31,8 @@ protected:
     void SetUp() override {
         PageFrameTest::SetUp();
         UseTestProgramFolder();
+        ResetDataFolders();
+        RegisterDemoMarkets();
         // The settings' colours and fonts as a fresh program folder has them.
         GetPublicData()->InitDefaults();
     }
@@ -33,6 +46,27 @@ protected:
                 if (platform::WindowPixel(window->m_hWnd, {x, y}) == hint)
                     ++count;
         return count;
+    }
+    void TearDown() override {
+        PageFrameTest::TearDown();
+        FreeAllBourseInfo();
+        platform::BringStatesToRest();
+    }
+    // A right click on the unit, answered by choosing the command; the menu offered, as text.
+    std::string RightClickChoosing(CWnd* unit, INT_PTR command) {
+        std::string offered;
+        platform::testing::ModalAnswers answers;
+        answers.Act(
+            platform::ModalKind::Menu,
+            [&offered](HWND popup) {
+                if (CMenu* menu =
+                        CMenu::FromHandle(reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0))))
+                    offered = DescribeMenu(menu);
+            },
+            command);
+        unit->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(20, 20));
+        platform::testing::RunUntilIdle();
+        return offered;
     }
     COLORREF HintColour() { return GetPublicData()->GetColorProperty(135)->InvertColor(); }
     void Paint(CWnd* window) {
@@ -60,6 +94,108 @@ TEST_F(SplitUnitTest, EachUnitOfASplitTakesTheNextNumber) {
     for (CUOBaseView* view : *frame->GetViewList())
         numbers.insert(dynamic_cast<CUOSplitViewBase*>(view)->GetUnitNumber());
     EXPECT_EQ(numbers, (std::set<SHORT>{1, 2, 3, 4, 5})) << "five units, five numbers";
+}
+
+struct InsertCase {
+    int command;
+    CRuntimeClass* viewClass;
+    LONG kind;
+    const char* code;
+};
+
+TEST_F(SplitUnitTest, ARightClickOnAnEmptyUnitInsertsTheChosenContent) {
+    const InsertCase cases[] = {
+        {40536, RUNTIME_CLASS(CViewQuote), 105, "600036"},
+        {40591, RUNTIME_CLASS(CViewReport), 130, "000001"},
+        {40537, RUNTIME_CLASS(CViewQuote), 17, "1A0001"},
+    };
+    for (const InsertCase& c : cases) {
+        SCOPED_TRACE(c.command);
+        auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
+        unit->OnInitialUpdate();
+        StockLinkParam shown{};
+        shown.Init();
+        shown.code.market = 0x1101;
+        std::memcpy(shown.code.code, "600036", 6);
+        unit->SetPageRecord(&shown);
+        const std::string offered = RightClickChoosing(unit, c.command);
+        EXPECT_NE(offered.find("[行情报价表: 40591 沪深报价"), std::string::npos) << offered;
+        EXPECT_NE(offered.find("29982 左插入"), std::string::npos) << offered;
+        CViewCutPage* content = unit->GetMainChartView();
+        ASSERT_NE(content, nullptr);
+        EXPECT_TRUE(content->IsKindOf(c.viewClass));
+        EXPECT_EQ(content->GetContentId(), c.command);
+        EXPECT_EQ(content->GetPageRecord()->type, c.kind);
+        EXPECT_EQ(std::string(content->GetPageRecord()->code.code, 6), c.code)
+            << "kinds 17, 130, 304 and 320 keep their own code, the others take the unit's";
+        unit->DestroyWindow();
+    }
+}
+
+TEST_F(SplitUnitTest, InsertingClosesTheShownContentUnlessCtrlIsHeld) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
+    unit->OnInitialUpdate();
+    auto contents = [unit] {
+        int count = 0;
+        for (CWnd* child = unit->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT))
+            count += dynamic_cast<CViewCutPage*>(child) != nullptr ? 1 : 0;
+        return count;
+    };
+    ASSERT_NE(unit->InsertContent(40536, FALSE), nullptr);
+    ASSERT_NE(unit->InsertContent(40536, FALSE), nullptr);
+    EXPECT_EQ(contents(), 1);
+    CViewCutPage* added = unit->InsertContent(40591, TRUE);
+    EXPECT_EQ(contents(), 2);
+    EXPECT_EQ(unit->GetMainChartView(), added) << "the newest content is shown";
+    EXPECT_EQ(unit->InsertContent(40532, FALSE), nullptr);
+    EXPECT_EQ(contents(), 1) << "an unknown number only closes the shown content";
+}
+
+TEST_F(SplitUnitTest, TheDesignViewCaptionNamesTheUnit) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
+    unit->OnInitialUpdate();
+    EXPECT_STREQ(unit->GetTitle(), "") << "an empty unit has no caption";
+    unit->InsertContent(40536, FALSE);
+    unit->AddState(0x100, FALSE);
+    CString expected;
+    expected.Format("分析单元：%i", static_cast<int>(unit->GetUnitNumber()));
+    EXPECT_STREQ(unit->GetTitle(), expected);
+    unit->RemoveState(0x100, FALSE);
+    EXPECT_STREQ(unit->GetTitle(), unit->GetMainChartView()->GetTitle());
+}
+
+TEST_F(SplitUnitTest, AUnitKeepsItsContentThroughThePage) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
+    unit->OnInitialUpdate();
+    ASSERT_NE(unit->InsertContent(40536, FALSE), nullptr);
+    // The page document sets the version of the file it writes and reads.
+    constexpr WORD kVersion = 7;
+    SetPageFileVersion(kVersion);
+    CMemFile memory;
+    {
+        CArchive ar(&memory, CArchive::store);
+        unit->Serialize(ar);
+        ar.Close();
+    }
+    const auto length = static_cast<UINT>(memory.GetLength());
+    BYTE* stored = memory.Detach();
+    std::string bytes(reinterpret_cast<const char*>(stored), length);
+    std::free(stored);
+    CMemFile in(reinterpret_cast<BYTE*>(bytes.data()), length);
+    auto* reopened = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
+    reopened->OnInitialUpdate();
+    {
+        CArchive ar(&in, CArchive::load);
+        reopened->Serialize(ar);
+        ar.Close();
+    }
+    CViewCutPage* content = reopened->GetMainChartView();
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->IsKindOf(RUNTIME_CLASS(CViewQuote)));
+    EXPECT_EQ(content->GetContentId(), 40536);
+    EXPECT_EQ(content->GetPageRecord()->type, 105);
+    EXPECT_EQ(reopened->GetUnitNumber(), unit->GetUnitNumber());
+    SetPageFileVersion(0);
 }
 
 } // namespace uo_split_view_base_test

@@ -348,7 +348,7 @@ public:
     // the path; nonzero when written.
     int ExportData();
     // The linked window's title in linked-window mode, else the instrument's name, else the view's.
-    CString GetTitle();
+    virtual CString GetTitle();
     // F12 and Ins: the frame's trade and add-to-own-selection commands.
     int KeyTrade();
     int KeyAddSelfSelect();
@@ -401,6 +401,7 @@ public:
     // The page takes the whole frame: every split above it zooms it. 0.
     int MaximisePageInFrame(CWnd* page);
     void SetContentId(int id) { m_nContentId = id; }
+    int GetContentId() const { return m_nContentId; }
     // Creates a child view and its tab; none in the page container.
     virtual CViewCutPage* CreateSubView(CRuntimeClass*, LPCSTR, int, int) { return nullptr; }
     // Shows the record: every record opens through the view's panes.

@@ -1,0 +1,137 @@
+// The content of an analysis unit: a view of a catalogue entry, made when the user picks it from
+// the unit's "插入内容" menu, shown over the whole unit and kept with the page.
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/page_content.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/skinned_popup_menu.h"
+#include "lmr/views/uo_split_view_base.h"
+
+#include "common/stock/stock_lookup.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/base/archive.h"
+#include "platform/window/input_api.h"
+
+namespace {
+constexpr DWORD kDesignViewState = 0x100;
+constexpr UINT kUnitMenuId = 26012;
+constexpr UINT kContentViewId = AFX_IDW_PANE_FIRST;
+constexpr char kUnitCaption[] = "分析单元：%i";
+
+// Pages of these kinds show their own instrument (an index, a list, a ranking) and keep its code.
+bool KeepsOwnCode(LONG kind) {
+    return kind == 130 || kind == 17 || kind == 320 || kind == 304;
+}
+} // namespace
+
+CViewCutPage* CUOSplitViewBase::GetMainChartView() {
+    CViewCutPage* shown = GetShownView();
+    return shown != this ? shown : nullptr;
+}
+
+CViewCutPage* CUOSplitViewBase::CreateSubView(CRuntimeClass* viewClass, LPCSTR caption, int, int) {
+    CObject* object = viewClass != nullptr ? viewClass->CreateObject() : nullptr;
+    auto* view = dynamic_cast<CViewCutPage*>(object);
+    if (view == nullptr) {
+        delete object;
+        return nullptr;
+    }
+    CRect rect;
+    GetClientRect(&rect);
+    // A view whose window fails deletes itself.
+    if (!view->Create(nullptr, caption, WS_CHILD | WS_VISIBLE, rect, this, kContentViewId, nullptr))
+        return nullptr;
+    return view;
+}
+
+void CUOSplitViewBase::CloseCurrentContent() {
+    if (CViewCutPage* shown = GetMainChartView())
+        shown->DestroyWindow();
+    SetContentId(-1);
+    Invalidate();
+}
+
+CViewCutPage* CUOSplitViewBase::InsertContent(int commandId, BOOL addTab) {
+    if (HasSplitter() || !HasNoPane())
+        return nullptr;
+    CViewCutPage* earlier = GetMainChartView();
+    if (earlier != nullptr && !addTab) {
+        CloseCurrentContent();
+        earlier = nullptr;
+    }
+    const PageContentItem* item = FindPageContentItem(commandId);
+    if (item == nullptr)
+        return nullptr;
+    CViewCutPage* view = CreateSubView(CRuntimeClass::FromName(item->viewClass), item->caption, 0, 0);
+    if (view == nullptr)
+        return nullptr;
+    // The newest content is the one shown: it comes first among the unit's children.
+    if (earlier != nullptr) {
+        earlier->ShowWindow(SW_HIDE);
+        view->BringWindowToTop();
+    }
+    view->SetContentId(commandId);
+    SetContentId(commandId);
+    view->OnInitialUpdate();
+    StockLinkParam record = item->linkParam;
+    view->AddState(kStateInSplitPage, FALSE);
+    if (!KeepsOwnCode(record.type)) {
+        const CodeInfo& kept = GetPageRecord()->code;
+        const CodeInfo& current = kept.code[0] != 0 ? kept : GetLastLinkedCode();
+        if (StockUserInfo* stock = GetStockUserInfo(&current, TRUE))
+            record.code = stock->code;
+    }
+    view->SetPageRecord(&record);
+    view->GotoStock(&record, 1, 1, nullptr, 0);
+    view->SetPageRect(RECT{}, -1);
+    view->SendRequests();
+    return view;
+}
+
+CString CUOSplitViewBase::GetTitle() {
+    CViewCutPage* shown = GetMainChartView();
+    if (shown == nullptr)
+        return CString();
+    if (TestState(kDesignViewState)) {
+        CString caption;
+        caption.Format(kUnitCaption, static_cast<int>(GetUnitNumber()));
+        return caption;
+    }
+    return shown->GetTitle();
+}
+
+void CUOSplitViewBase::OnViewRButtonUp(UINT flags, int x, int y) {
+    if (GetMainChartView() != nullptr || HasSplitter() || !HasNoPane()) {
+        CViewCutPage::OnViewRButtonUp(flags, x, y);
+        return;
+    }
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, kEscapeCommand, "返回\tEsc");
+    CMenu units;
+    if (units.LoadMenu(kUnitMenuId))
+        if (CMenu* operations = units.GetSubMenu(0))
+            menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(operations->GetSafeHmenu()), "单元操作");
+    menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(GetPageContentMenu()->GetSafeHmenu()), "插入内容");
+    CPoint at(x, y);
+    ClientToScreen(&at);
+    const UINT chosen = TrackSkinnedPopupMenu(this, &menu, at.x, at.y, TPM_RIGHTBUTTON | TPM_RETURNCMD, 0);
+    // The sub-menus belong to their own objects.
+    while (menu.GetMenuItemCount() > 0)
+        menu.RemoveMenu(0, MF_BYPOSITION);
+    if (chosen == 0)
+        return;
+    if (FindPageContentItem(static_cast<int>(chosen)) != nullptr)
+        InsertContent(static_cast<int>(chosen), (::GetKeyState(VK_CONTROL) & 0x8000) != 0);
+    else if (chosen >= kInsertCellLeftCommand && chosen <= kZoomCellCommand)
+        OnUnitCommand(chosen);
+    else if (CPageFrameBase* frame = GetPageChildFrame())
+        frame->SendMessage(WM_COMMAND, chosen, 0);
+}
+
+void CUOSplitViewBase::Serialize(CArchive& ar) {
+    CViewCutPage::Serialize(ar);
+    // The content id goes with the unit's block; the content view made on reading takes it back.
+    if (!ar.IsStoring())
+        if (CViewCutPage* shown = GetMainChartView())
+            shown->SetContentId(GetContentId());
+}
