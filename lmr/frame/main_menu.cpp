@@ -130,6 +130,7 @@ std::vector<MenuTableItem> MainMenu() {
                Popup("页面拆分", {Command(kInsertCellLeftCommand), Command(kInsertCellRightCommand),
                                   Command(kInsertCellAboveCommand), Command(kInsertCellBelowCommand),
                                   Command(kDeleteCellCommand), Command(kZoomCellCommand)}),
+               Command(kNewSplitPageCommand),
                Separator(),
                Command(kHistoryReplayCommand),
                Command(kIntervalStatisticsCommand),

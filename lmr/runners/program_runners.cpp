@@ -3,6 +3,7 @@
 #include "lmr/runners/alarm_runners.h"
 #include "lmr/runners/block_runners.h"
 #include "lmr/runners/multi_chart_runners.h"
+#include "lmr/runners/split_page_runners.h"
 
 #include "lmr/chart/cut_kline.h"
 #include "lmr/grid/dlg_broker_list.h"
@@ -72,6 +73,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterBlockRunners(runners);
     RegisterAlarmRunners(runners);
     RegisterMultiChartRunners(runners);
+    RegisterSplitPageRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);

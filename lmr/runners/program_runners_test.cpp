@@ -211,4 +211,18 @@ TEST_F(ProgramRunnersTest, TheMultiChartCommandsLayTheMultiChartPageOutForThePag
     FreeAllBourseInfo();
 }
 
+// "新建拆分页面" opens a split page of its own.
+TEST_F(ProgramRunnersTest, NewSplitPageOpensASplitPage) {
+    std::vector<int> opened;
+    SetPageFrameOpener([&](int pageId, int create, const StockUserInfo*, UINT) -> CPageFrameBase* {
+        EXPECT_EQ(create, 1);
+        opened.push_back(pageId);
+        return nullptr;
+    });
+    EXPECT_EQ(frame->RunMenuCommand(kNewSplitPageCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::Taken);
+    EXPECT_EQ(opened, std::vector<int>{26043});
+    SetPageFrameOpener(nullptr);
+}
+
 } // namespace

@@ -84,6 +84,7 @@
     X(kTenDaysCommand, 29945, "最近10日")                                                                    \
     X(kElevenDaysCommand, 29946, "")                                                                         \
     X(kTwelveDaysCommand, 29947, "")                                                                         \
+    X(kNewSplitPageCommand, 28762, "新建拆分页面")                                                           \
     X(kMultiStockCommand, 29856, "多股票组合")                                                               \
     X(kMultiPeriodCommand, 29857, "多周期组合")                                                              \
     X(kSelfSelectedChartsCommand, 30062, "")                                                                 \
