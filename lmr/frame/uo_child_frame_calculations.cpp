@@ -1,6 +1,9 @@
-// The page frame's share of the batch calculations: it starts a stock selection for the formula
-// library, stops it, and passes the run's results on to the library's stock-selection window.
+// The page frame's share of the batch calculations: it starts a stock selection and the intelligent
+// batch for the formula library, stops them, passes the run's results on to the library's
+// stock-selection window and makes and fills the report of picks inside the library's window.
+#include "lmr/frame/formula_alarm_relay.h"
 #include "lmr/frame/formula_calc_service.h"
+#include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/library_dialogs.h"
 #include "lmr/frame/uo_child_frame.h"
 
@@ -26,15 +29,45 @@ constexpr WPARAM kSelectSystem = 29864;
 constexpr WPARAM kSelectCustom = 29865;
 constexpr WPARAM kSelectIndicator = 29866;
 constexpr WPARAM kSelectFourth = 29868;
+// The intelligent picking window's batch of every condition over the market.
+constexpr WPARAM kIntelligentBatch = 48;
+// A picking window has gone.
+constexpr WPARAM kPickerClosed = 20;
 
 constexpr int kRangeWithoutStocks = -2;
 constexpr WORD kQuietWhenEmpty = 0x0001;
 
 void RelayToSelectionWindow(WPARAM kind, LPARAM data) {
     // Results for a window that has gone are dropped.
-    HWND window = StockSelectionWindowSlot();
-    if (window != nullptr && ::IsWindow(window))
+    if (HWND window = LiveWindowOf(StockSelectionWindowSlot()))
         ::SendMessage(window, messages::CompileDataMessage(), kind, data);
+}
+
+// The report goes into the library's window, as large as the picking window's client area.
+LRESULT MakeSelectionGrid(CWnd* parent) {
+    CFormulaCalcService* calculator = GetFormulaCalcService();
+    HWND picking = LiveWindowOf(StockSelectionWindowSlot());
+    if (parent == nullptr || calculator == nullptr || picking == nullptr)
+        return 0;
+    CRect area;
+    ::GetClientRect(picking, &area);
+    SelectionGridSlot() = calculator->CreateSelectionGrid(parent, area);
+    return 0;
+}
+
+void ShowSelectionStocks(const CArray<StockUserInfo*, StockUserInfo*>* stocks) {
+    CFormulaCalcService* calculator = GetFormulaCalcService();
+    if (HWND grid = LiveWindowOf(SelectionGridSlot());
+        grid != nullptr && stocks != nullptr && calculator != nullptr)
+        calculator->ShowSelectionStocks(grid, *stocks);
+}
+
+LRESULT StartIntelligentBatch(const StockPickRequest* request) {
+    CFormulaCalcService* calculator = GetFormulaCalcService();
+    HWND picking = LiveWindowOf(StockSelectionWindowSlot());
+    if (request == nullptr || calculator == nullptr || picking == nullptr)
+        return 0;
+    return calculator->StartIntelligentBatch(*request, picking) == 1 ? 1 : 0;
 }
 } // namespace
 
@@ -44,11 +77,6 @@ void SetFormulaCalcService(CFormulaCalcService* service) {
 
 CFormulaCalcService* GetFormulaCalcService() {
     return g_formulaCalcService;
-}
-
-HWND& StockSelectionWindowSlot() {
-    static HWND window = nullptr;
-    return window;
 }
 
 LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
@@ -69,6 +97,17 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
         CCutTechAnalysis* pane = CurrentTechPane();
         return pane != nullptr ? pane->GetReferenceFirstSession() : -1;
     }
+    case compile_code::SelectionGrid:
+        return MakeSelectionGrid(reinterpret_cast<CWnd*>(data));
+    case compile_code::RefillSelection:
+        ShowSelectionStocks(reinterpret_cast<const CArray<StockUserInfo*, StockUserInfo*>*>(data));
+        return 0;
+    case kIntelligentBatch:
+        return StartIntelligentBatch(reinterpret_cast<const StockPickRequest*>(data));
+    case kPickerClosed:
+        if (g_formulaCalcService != nullptr)
+            g_formulaCalcService->EndIntelligentBatch();
+        return 0;
     case kSelectSystem:
     case kSelectCustom:
     case kSelectIndicator:
@@ -93,6 +132,8 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
         return OnAlarmWindowData(kind, data);
     default: {
         LRESULT answer = 0;
+        if (AnswerFormulaAlarm(*this, kind, data, &answer))
+            return answer;
         return AnswerLibraryLookup(kind, data, &answer) ? answer : 0;
     }
     }
@@ -104,8 +145,9 @@ CCutTechAnalysis* CUOChildFrame::CurrentTechPane() {
         return nullptr;
     if (auto* pane = dynamic_cast<CCutTechAnalysis*>(page->GetCurrentCut()))
         return pane;
-    return page->m_pInnerView != nullptr ? dynamic_cast<CCutTechAnalysis*>(page->m_pInnerView->GetCurrentCut())
-                                         : nullptr;
+    return page->m_pInnerView != nullptr
+               ? dynamic_cast<CCutTechAnalysis*>(page->m_pInnerView->GetCurrentCut())
+               : nullptr;
 }
 
 LRESULT CUOChildFrame::StartSelection(const StockPickRequest* request) {

@@ -3,7 +3,8 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/frame/uo_child_frame.h"
 
-#include "lmr/frame/formula_calc_service.h"
+#include "lmr/frame/formula_calc_test_support.h"
+#include "lmr/frame/formula_library_windows.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
 #include "lmr/views/page_request_switch.h"
@@ -512,21 +513,6 @@ TEST_F(ChildFrameTest, AnInstrumentCommandShowsTheRequestedCodeInThePagesOwnReco
 
 namespace {
 
-// A calculator that answers starts as told and remembers what it was asked.
-class RecordingCalculator : public CFormulaCalcService {
-public:
-    int StartSelection(const StockPickRequest& request, HWND reportWindow) override {
-        started.push_back(&request);
-        reportTo = reportWindow;
-        return answer;
-    }
-    void StopCalculation() override { ++stops; }
-    int answer = 1;
-    std::vector<const StockPickRequest*> started;
-    HWND reportTo = nullptr;
-    int stops = 0;
-};
-
 // What the library's stock-selection window received.
 std::vector<std::pair<WPARAM, LPARAM>> g_selectionWindowLog;
 LRESULT CALLBACK SelectionWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -546,12 +532,13 @@ protected:
     void TearDown() override {
         SetFormulaCalcService(nullptr);
         StockSelectionWindowSlot() = nullptr;
+        SelectionGridSlot() = nullptr;
         ChildFrameTest::TearDown();
     }
     LRESULT Ask(CWnd* frame, WPARAM kind, const void* data) {
         return frame->SendMessage(messages::CompileDataMessage(), kind, reinterpret_cast<LPARAM>(data));
     }
-    RecordingCalculator calculator;
+    frame_testing::RecordingCalculator calculator;
     StockPickRequest request;
 };
 
@@ -636,7 +623,9 @@ TEST_F(FrameCalculationTest, ResultsAndTheEndReachALiveSelectionWindowOnly) {
     HWND window =
         CreateWindowEx(0, "StockSelectionWindow", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
-    StockSelectionWindowSlot() = window;
+    CWnd picking;
+    picking.Attach(window);
+    StockSelectionWindowSlot() = &picking;
     Ask(frame, 4, &progress);
     frame->SendMessage(messages::CompileDataMessage(), 5, 0x0100);
     Ask(frame, 7, &progress);
@@ -644,9 +633,53 @@ TEST_F(FrameCalculationTest, ResultsAndTheEndReachALiveSelectionWindowOnly) {
                                                              {5, 0x0100}};
     EXPECT_EQ(g_selectionWindowLog, expected);
 
+    picking.Detach();
     DestroyWindow(window);
     Ask(frame, 5, nullptr);
     EXPECT_EQ(g_selectionWindowLog.size(), 2u) << "dropped for a window that has gone";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameCalculationTest, TheSelectionReportAndTheBatchNeedTheLibrarysPickingWindow) {
+    LoggedChildFrame* frame = Frame();
+    CArray<StockUserInfo*, StockUserInfo*> stocks;
+    CWnd* place = frame;
+    // Without a picking window nothing is made, filled or started.
+    EXPECT_EQ(Ask(frame, 37, place), 0);
+    EXPECT_EQ(Ask(frame, 48, &request), 0);
+    Ask(frame, 21, &stocks);
+    EXPECT_EQ(calculator.gridParent, nullptr);
+    EXPECT_TRUE(calculator.started.empty());
+    EXPECT_TRUE(calculator.shown.empty());
+
+    RegisterLoggingClass("StockSelectionWindow", 0, SelectionWindowProc);
+    HWND window =
+        CreateWindowEx(0, "StockSelectionWindow", "", 0, 0, 0, 120, 80, nullptr, nullptr, nullptr, nullptr);
+    CWnd picking;
+    picking.Attach(window);
+    StockSelectionWindowSlot() = &picking;
+    EXPECT_EQ(Ask(frame, 37, place), 0);
+    EXPECT_EQ(calculator.gridParent, frame->m_hWnd);
+    stocks.Add(nullptr);
+    stocks.Add(nullptr);
+    Ask(frame, 21, &stocks);
+    Ask(frame, 21, nullptr);
+    ASSERT_EQ(calculator.shown.size(), 1u);
+    EXPECT_EQ(calculator.shown[0], std::make_pair(frame->m_hWnd, INT_PTR{2}));
+    EXPECT_EQ(Ask(frame, 48, nullptr), 0);
+    EXPECT_EQ(Ask(frame, 48, &request), 1);
+    EXPECT_EQ(calculator.reportTo, window) << "the batch's end goes to the picking window";
+    calculator.answer = -1;
+    EXPECT_EQ(Ask(frame, 48, &request), 0) << "a batch runs";
+    Ask(frame, 20, nullptr);
+    EXPECT_EQ(calculator.batchEnds, 1) << "a closed picking window ends the batch";
+
+    StockSelectionWindowSlot() = nullptr;
+    picking.Detach();
+    DestroyWindow(window);
 }
 
 } // namespace
