@@ -1,6 +1,7 @@
 // The page frame's share of the batch calculations: it starts a stock selection and the intelligent
 // batch for the formula library, stops them, passes the run's results on to the library's
 // stock-selection window and makes and fills the report of picks inside the library's window.
+#include "lmr/frame/block_statistics_relay.h"
 #include "lmr/frame/formula_alarm_relay.h"
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/formula_library_windows.h"
@@ -132,7 +133,7 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
         return OnAlarmWindowData(kind, data);
     default: {
         LRESULT answer = 0;
-        if (AnswerFormulaAlarm(*this, kind, data, &answer))
+        if (AnswerFormulaAlarm(*this, kind, data, &answer) || AnswerBlockStatistics(kind, data, &answer))
             return answer;
         return AnswerLibraryLookup(kind, data, &answer) ? answer : 0;
     }
