@@ -11,12 +11,17 @@
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 
+#include "common/config/block_file.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/native_path.h"
+#include "platform/controls/commctrl.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/window_api.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 using namespace platform::testing;
@@ -28,6 +33,24 @@ constexpr UINT kConditionPicking = 175;
 constexpr UINT kIndicatorPicking = 7081;
 constexpr UINT kIntelligentPicking = 7082;
 constexpr UINT kIntelligentReportHost = 10078;
+constexpr int kBlockAnalysisTabs = 1080;
+
+// The shown top-level window holding a child of that id.
+HWND ShownWindowWithChild(int childId) {
+    struct Search {
+        int id;
+        HWND found;
+    } search{childId, nullptr};
+    ::EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (::IsWindowVisible(window) && ::GetDlgItem(window, s->id) != nullptr)
+                s->found = window;
+            return s->found == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
 
 class FormulaLibraryCommandsTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
@@ -98,6 +121,20 @@ TEST_F(FormulaLibraryCommandsTest, TheIntelligentPickingGetsItsReportAndItsBatch
     ASSERT_EQ(calculator.started.size(), 1u);
     EXPECT_EQ(calculator.reportTo, picking);
     EXPECT_EQ(calculator.batchEnds, 1);
+}
+
+TEST_F(FormulaLibraryCommandsTest, TheBlockAnalysisGetsEveryBlockAndTheBlockTypesAsItsTabs) {
+    const std::filesystem::path definitions =
+        platform::NativePath(static_cast<LPCSTR>(GetBlockFolder() + "block.def"));
+    std::filesystem::create_directories(definitions.parent_path());
+    std::ofstream(definitions, std::ios::binary) << "[地区]\r\n上海=\r\n[行业]\r\n银行=\r\n";
+    EXPECT_EQ(Run(kFormulaToolCommand), CommandResult::Taken);
+    HWND analysis = ShownWindowWithChild(kBlockAnalysisTabs);
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_EQ(::SendMessage(::GetDlgItem(analysis, kBlockAnalysisTabs), TCM_GETITEMCOUNT, 0, 0), 3)
+        << "所有板块, 地区, 行业";
+    ::DestroyWindow(analysis);
+    RunUntilIdle();
 }
 
 TEST_F(FormulaLibraryCommandsTest, TheAlarmSystemIsTheLibrarysAlarmManagerWhichJudgesTheHits) {
