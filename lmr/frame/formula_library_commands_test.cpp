@@ -34,6 +34,7 @@ constexpr UINT kIndicatorPicking = 7081;
 constexpr UINT kIntelligentPicking = 7082;
 constexpr UINT kIntelligentReportHost = 10078;
 constexpr int kBlockAnalysisTabs = 1080;
+constexpr int kManagerFindButton = 7003;
 
 // The shown top-level window holding a child of that id.
 HWND ShownWindowWithChild(int childId) {
@@ -135,6 +136,12 @@ TEST_F(FormulaLibraryCommandsTest, TheBlockAnalysisGetsEveryBlockAndTheBlockType
         << "所有板块, 地区, 行业";
     ::DestroyWindow(analysis);
     RunUntilIdle();
+}
+
+TEST_F(FormulaLibraryCommandsTest, TheFormulaManagerCommandShowsTheLibrarysManager) {
+    EXPECT_EQ(ShownWindowWithChild(kManagerFindButton), nullptr) << "made hidden when the library was opened";
+    EXPECT_EQ(Run(kFormulaManagerCommand), CommandResult::Taken);
+    EXPECT_NE(ShownWindowWithChild(kManagerFindButton), nullptr);
 }
 
 TEST_F(FormulaLibraryCommandsTest, TheAlarmSystemIsTheLibrarysAlarmManagerWhichJudgesTheHits) {
