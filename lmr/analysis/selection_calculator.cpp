@@ -1,6 +1,7 @@
 #include "lmr/analysis/selection_calculator.h"
 
 #include "lmr/analysis/alarm_calculation.h"
+#include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/grid_sel_stock_result.h"
 #include "lmr/analysis/intelligent_selection.h"
 #include "lmr/analysis/sent_message_wait.h"
@@ -150,4 +151,17 @@ void SelectionCalculator::ShowSelectionStocks(HWND grid,
                                               const CArray<StockUserInfo*, StockUserInfo*>& stocks) {
     if (auto* report = dynamic_cast<CGridSelStockResult*>(CWnd::FromHandlePermanent(grid)))
         report->ShowStocks(stocks);
+}
+
+int SelectionCalculator::CalcTradeSignals(TExchCalcRequest& request) {
+    return CFormulaCalc::CalcTradeSignals(&request);
+}
+
+const CArray<StockUserInfo*, StockUserInfo*>*
+SelectionCalculator::AreaCodeList(const CArray<StockArea*, StockArea*>& ranges) {
+    m_areaCodeList.RemoveAll();
+    if (m_rangeStocks)
+        for (StockUserInfo* stock : m_rangeStocks(ranges))
+            m_areaCodeList.Add(stock);
+    return &m_areaCodeList;
 }

@@ -33,6 +33,10 @@ public:
     void StopAlarms() override;
     HWND CreateSelectionGrid(CWnd* parent, const RECT& area) override;
     void ShowSelectionStocks(HWND grid, const CArray<StockUserInfo*, StockUserInfo*>& stocks) override;
+    int CalcTradeSignals(TExchCalcRequest& request) override;
+    // A list of its own: a running analysis job keeps the calculation's global list.
+    const CArray<StockUserInfo*, StockUserInfo*>*
+    AreaCodeList(const CArray<StockArea*, StockArea*>& ranges) override;
     bool IsRunning() const { return m_run && !m_run->Finished(); }
 
 private:
@@ -47,4 +51,5 @@ private:
     std::unique_ptr<IntelligentSelectionRun> m_batch;
     std::unique_ptr<AlarmHitRelay> m_alarmRelay;
     std::unique_ptr<AlarmCalculation> m_alarms;
+    CArray<StockUserInfo*, StockUserInfo*> m_areaCodeList;
 };

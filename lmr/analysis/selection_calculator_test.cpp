@@ -10,6 +10,7 @@
 
 #include "common/formula/alarm_records.h"
 #include "common/formula/formula_definition.h"
+#include "common/formula/stock_area.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/window_test_support.h"
@@ -142,6 +143,33 @@ TEST_F(CalculatorServicesTest, TheResultReportInAWindowShowsTheInstrumentsGiven)
     EXPECT_EQ(report->GetCodeList()[report->GetCodeList().GetSize() - 1], &other);
     place.DestroyWindow();
     EXPECT_FALSE(::IsWindow(grid)) << "the report goes with its window";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CalculatorServicesTest, TheRangesInstrumentsAreTheCalculatorsOwnListUntilTheNextAsk) {
+    StockUserInfo first;
+    StockUserInfo second;
+    std::vector<const CArray<StockArea*, StockArea*>*> asked;
+    SelectionCalculator ranged(bars, *formulas, [&](const CArray<StockArea*, StockArea*>& range) {
+        asked.push_back(&range);
+        return range.GetSize() > 0 ? std::vector<StockUserInfo*>{&first, &second}
+                                   : std::vector<StockUserInfo*>{};
+    });
+    StockArea market{"上证A股", 0x1101};
+    CArray<StockArea*, StockArea*> ranges;
+    ranges.Add(&market);
+    const CArray<StockUserInfo*, StockUserInfo*>* list = ranged.AreaCodeList(ranges);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetSize(), 2);
+    EXPECT_EQ((*list)[0], &first);
+    EXPECT_EQ((*list)[1], &second);
+    CArray<StockArea*, StockArea*> none;
+    EXPECT_EQ(ranged.AreaCodeList(none), list) << "the same list, refilled";
+    EXPECT_EQ(list->GetSize(), 0);
+    EXPECT_EQ(asked.size(), 2u);
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include <vector>
 
 class CWnd;
+class TExchCalcRequest;
 struct AlarmCalcData;
+struct StockArea;
 struct StockPickRequest;
 struct StockUserInfo;
 
@@ -39,6 +41,13 @@ public:
     virtual HWND CreateSelectionGrid(CWnd* parent, const RECT& area) = 0;
     // The report made by CreateSelectionGrid shows these instruments, one row each.
     virtual void ShowSelectionStocks(HWND grid, const CArray<StockUserInfo*, StockUserInfo*>& stocks) = 0;
+    // One instrument's signal series for the trading-system test, over the local day data: the
+    // calculation's code (0 stored, 100 no bars, 101 a bad request).
+    virtual int CalcTradeSignals(TExchCalcRequest& request) = 0;
+    // The instruments of the ranges, each once; the list is the calculator's and valid until the next
+    // such call.
+    virtual const CArray<StockUserInfo*, StockUserInfo*>*
+    AreaCodeList(const CArray<StockArea*, StockArea*>& ranges) = 0;
 };
 
 // The installed calculator, or null.

@@ -38,7 +38,20 @@ public:
     void ShowSelectionStocks(HWND grid, const CArray<StockUserInfo*, StockUserInfo*>& stocks) override {
         shown.emplace_back(grid, stocks.GetSize());
     }
+    int CalcTradeSignals(TExchCalcRequest& request) override {
+        signalRequests.push_back(&request);
+        return signalsAnswer;
+    }
+    const CArray<StockUserInfo*, StockUserInfo*>*
+    AreaCodeList(const CArray<StockArea*, StockArea*>& ranges) override {
+        areaRequests.push_back(&ranges);
+        return &areaList;
+    }
     int answer = 1;
+    int signalsAnswer = 100;
+    std::vector<const TExchCalcRequest*> signalRequests;
+    std::vector<const CArray<StockArea*, StockArea*>*> areaRequests;
+    CArray<StockUserInfo*, StockUserInfo*> areaList;
     int batchEnds = 0;
     std::vector<const std::vector<AlarmCalcData*>*> alarmSets;
     int alarmStops = 0;

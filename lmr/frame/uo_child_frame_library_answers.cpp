@@ -1,6 +1,7 @@
 // The tables and lookups the page frame lends the formula library through "Compile Data": the
 // records of codes, the blocks and their instruments, price units and decimals, and the typed keys
 // of the library's windows, which open the keyboard wizard.
+#include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -184,6 +185,19 @@ bool CUOChildFrame::AnswerLibraryLookup(WPARAM kind, LPARAM data, LRESULT* answe
         const MarketKindEntry* entry =
             GetMarketTypeEntry(static_cast<WORD>(*reinterpret_cast<const short*>(data)));
         *answer = entry != nullptr ? reinterpret_cast<LRESULT>(entry) : -1;
+        return true;
+    }
+    case compile_code::Calculate:
+        if (CFormulaCalcService* calculator = GetFormulaCalcService())
+            *answer = calculator->CalcTradeSignals(*reinterpret_cast<TExchCalcRequest*>(data));
+        else
+            *answer = 0;
+        return true;
+    case compile_code::AreaCodeList: {
+        CFormulaCalcService* calculator = GetFormulaCalcService();
+        *answer = calculator != nullptr ? reinterpret_cast<LRESULT>(calculator->AreaCodeList(
+                                              *reinterpret_cast<const CArray<StockArea*, StockArea*>*>(data)))
+                                        : 0;
         return true;
     }
     case compile_code::FindStock:

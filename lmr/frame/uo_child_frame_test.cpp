@@ -683,3 +683,23 @@ TEST_F(FrameCalculationTest, TheSelectionReportAndTheBatchNeedTheLibrarysPicking
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FrameCalculationTest, TheTradingSystemTestGetsSignalsAndRangeInstrumentsFromTheCalculator) {
+    LoggedChildFrame* frame = Frame();
+    CArray<StockArea*, StockArea*> ranges;
+    int signals[4] = {};
+    EXPECT_EQ(Ask(frame, 66, nullptr), 0) << "no request";
+    EXPECT_EQ(Ask(frame, 67, nullptr), 0);
+    EXPECT_EQ(Ask(frame, 66, signals), 100) << "the calculation's own code";
+    EXPECT_EQ(Ask(frame, 67, &ranges), reinterpret_cast<LRESULT>(&calculator.areaList));
+    ASSERT_EQ(calculator.signalRequests.size(), 1u);
+    EXPECT_EQ(static_cast<const void*>(calculator.signalRequests[0]), static_cast<const void*>(signals));
+    EXPECT_EQ(calculator.areaRequests, (std::vector<const CArray<StockArea*, StockArea*>*>{&ranges}));
+    SetFormulaCalcService(nullptr);
+    EXPECT_EQ(Ask(frame, 66, signals), 0) << "no calculator";
+    EXPECT_EQ(Ask(frame, 67, &ranges), 0);
+}
+
+} // namespace
