@@ -11,10 +11,19 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/chart/ask_records.h"
+
 #include "common/formula/selection_conditions.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/data_head.h"
+#include "common/stock/stock_user_info.h"
 #include "platform/window/message_box.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <vector>
 
 namespace {
 CFormulaCalcService* g_formulaCalcService = nullptr;
@@ -30,6 +39,7 @@ constexpr WPARAM kSelectSystem = 29864;
 constexpr WPARAM kSelectCustom = 29865;
 constexpr WPARAM kSelectIndicator = 29866;
 constexpr WPARAM kSelectFourth = 29868;
+constexpr WPARAM kUpdateRangeQuotes = 29867;
 // The intelligent picking window's batch of every condition over the market.
 constexpr WPARAM kIntelligentBatch = 48;
 // A picking window has gone.
@@ -61,6 +71,29 @@ void ShowSelectionStocks(const CArray<StockUserInfo*, StockUserInfo*>* stocks) {
     if (HWND grid = LiveWindowOf(SelectionGridSlot());
         grid != nullptr && stocks != nullptr && calculator != nullptr)
         calculator->ShowSelectionStocks(grid, *stocks);
+}
+
+constexpr WORD kQuoteListAsk = 0x0201;
+constexpr DWORD kRangeQuotesOptions = 2;
+// The head's count is 16-bit: a longer range asks for its first instruments.
+constexpr INT_PTR kMostCodesPerAsk = SHRT_MAX;
+
+// One quote request for the instruments of the picking window's range, in the window's name, so
+// the window follows the answers' progress.
+std::vector<BYTE> RangeQuotesAsk(const CArray<StockUserInfo*, StockUserInfo*>& stocks, DWORD requester) {
+    const INT_PTR count = std::min(stocks.GetSize(), kMostCodesPerAsk);
+    std::vector<BYTE> ask(sizeof(AskDataHead) + static_cast<size_t>(count) * sizeof(CodeInfo), 0);
+    AskDataHead head{};
+    head.type = kQuoteListAsk;
+    head.serial = NextAskSerial(1);
+    head.key = requester;
+    head.count = static_cast<SHORT>(count);
+    std::memcpy(ask.data(), &head, sizeof head);
+    for (INT_PTR i = 0; i < count; ++i)
+        if (const StockUserInfo* stock = stocks[i])
+            std::memcpy(ask.data() + sizeof head + static_cast<size_t>(i) * sizeof(CodeInfo), &stock->code,
+                        sizeof(CodeInfo));
+    return ask;
 }
 
 LRESULT StartIntelligentBatch(const StockPickRequest* request) {
@@ -105,6 +138,8 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
         return 0;
     case kIntelligentBatch:
         return StartIntelligentBatch(reinterpret_cast<const StockPickRequest*>(data));
+    case kUpdateRangeQuotes:
+        return UpdateRangeQuotes(reinterpret_cast<const StockPickRequest*>(data));
     case kPickerClosed:
         if (g_formulaCalcService != nullptr)
             g_formulaCalcService->EndIntelligentBatch();
@@ -149,6 +184,22 @@ CCutTechAnalysis* CUOChildFrame::CurrentTechPane() {
     return page->m_pInnerView != nullptr
                ? dynamic_cast<CCutTechAnalysis*>(page->m_pInnerView->GetCurrentCut())
                : nullptr;
+}
+
+LRESULT CUOChildFrame::UpdateRangeQuotes(const StockPickRequest* request) {
+    CFormulaCalcService* calculator = g_formulaCalcService;
+    if (request == nullptr || calculator == nullptr)
+        return 0;
+    const CArray<StockUserInfo*, StockUserInfo*>* stocks =
+        request->range != nullptr ? calculator->AreaCodeList(*request->range) : nullptr;
+    if (stocks == nullptr || stocks->GetSize() == 0) {
+        AfxMessageBox("股票范围里没有股票列表，不能更新行情数据！", MB_OK);
+        return 0;
+    }
+    const auto requester = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(StockSelectionWindowSlot()));
+    const std::vector<BYTE> ask = RangeQuotesAsk(*stocks, requester);
+    SendRequest(ask.data(), static_cast<int>(ask.size()), kRangeQuotesOptions, 0);
+    return 1;
 }
 
 LRESULT CUOChildFrame::StartSelection(const StockPickRequest* request) {

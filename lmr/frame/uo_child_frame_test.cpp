@@ -3,6 +3,7 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/frame/uo_child_frame.h"
 
+#include "common/stock/data_head.h"
 #include "lmr/frame/formula_calc_test_support.h"
 #include "lmr/frame/formula_library_windows.h"
 #include "lmr/tables/command_ids.h"
@@ -700,6 +701,65 @@ TEST_F(FrameCalculationTest, TheTradingSystemTestGetsSignalsAndRangeInstrumentsF
     SetFormulaCalcService(nullptr);
     EXPECT_EQ(Ask(frame, 66, signals), 0) << "no calculator";
     EXPECT_EQ(Ask(frame, 67, &ranges), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A page frame that keeps the requests it sends instead of sending them.
+class RequestKeepingFrame : public CUOChildFrame {
+public:
+    void SendRequest(const BYTE* request, int length, DWORD options, int channel) override {
+        sent.push_back({std::vector<BYTE>(request, request + length), options, channel});
+    }
+    struct Sent {
+        std::vector<BYTE> bytes;
+        DWORD options;
+        int channel;
+    };
+    std::vector<Sent> sent;
+};
+
+TEST_F(FrameCalculationTest, ThePickingWindowsRangeQuotesAreAskedInItsName) {
+    auto* frame = new RequestKeepingFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 600, 400), main));
+    CArray<StockArea*, StockArea*> range;
+    request.range = &range;
+    EXPECT_EQ(Ask(frame, 29867, nullptr), 0);
+    {
+        ModalAnswers modals;
+        EXPECT_EQ(Ask(frame, 29867, &request), 0);
+        ASSERT_EQ(modals.Requests().size(), 1u);
+        EXPECT_EQ(modals.Requests()[0].text, "股票范围里没有股票列表，不能更新行情数据！");
+    }
+    EXPECT_TRUE(frame->sent.empty());
+
+    StockUserInfo first;
+    first.code = CodeInfo{0x1101, {'6', '0', '0', '0', '0', '0'}};
+    StockUserInfo second;
+    second.code = CodeInfo{0x1201, {'0', '0', '0', '0', '0', '1'}};
+    calculator.areaList.Add(&first);
+    calculator.areaList.Add(&second);
+    CWnd picking;
+    StockSelectionWindowSlot() = &picking;
+    EXPECT_EQ(Ask(frame, 29867, &request), 1);
+    ASSERT_EQ(frame->sent.size(), 1u);
+    const auto& sent = frame->sent[0];
+    EXPECT_EQ(sent.options, 2u);
+    EXPECT_EQ(sent.channel, 0);
+    ASSERT_EQ(sent.bytes.size(), sizeof(AskDataHead) + 2 * sizeof(CodeInfo));
+    AskDataHead head{};
+    std::memcpy(&head, sent.bytes.data(), sizeof head);
+    EXPECT_EQ(head.type, 0x0201);
+    EXPECT_EQ(head.key, static_cast<DWORD>(reinterpret_cast<UINT_PTR>(&picking)))
+        << "answers go to the window";
+    EXPECT_EQ(head.count, 2);
+    EXPECT_EQ(std::memcmp(sent.bytes.data() + sizeof head, &first.code, sizeof(CodeInfo)), 0);
+    EXPECT_EQ(std::memcmp(sent.bytes.data() + sizeof head + sizeof(CodeInfo), &second.code, sizeof(CodeInfo)),
+              0);
+    EXPECT_EQ(calculator.areaRequests.back(), &range);
 }
 
 } // namespace
