@@ -147,6 +147,7 @@ public:
     // The program's field dictionary handed to the formula library with the shared formula objects:
     // group names to maps of field id to a record that starts with the field's display name.
     static void SetFieldDictionary(const CMapStringToPtr* dictionary);
+    static const CMapStringToPtr* GetFieldDictionary();
     // The frame's hot keys: always on top, quick hide (the option's chord) and two reserved chords;
     // run again when the options change.
     void RegisterHotKeys();
