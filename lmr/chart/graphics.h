@@ -408,6 +408,12 @@ private:
     void DrawFormulaText(const ValueAttachment& record, const ColorProperty& style, POINT at);
     void DrawFormulaStick(DWORD flags, const ColorProperty& style, const ValueAttachment& record, POINT p1,
                           POINT p2, float bodyWidth);
+    // A slope line from the point, mirrored or both ways by the record's mode.
+    void DrawFormulaSlope(const ValueAttachment& record, POINT* p1, POINT* p2);
+    // A candle of the record's open, high and low and the point's close in its slot.
+    void DrawFormulaCandle(DWORD flags, const ColorProperty& style, const FormulaValue& close,
+                           const ValueAttachment& record, const int* index, float bodyWidth,
+                           const SlotPos* slots);
     void PlayAlarmOnce();
 
 public:
@@ -469,6 +475,9 @@ private:
                            POINT previous, float barWidth, const ColorProperty& linePen, CRect band,
                            bool& firstPolyline);
 };
+
+// The line drawer marks the second x of a span line whose next sample is a gap with this bit.
+inline constexpr LONG kSpanBeforeGapMark = 0x10000;
 
 // Whether values are present: 0x7FFFFFFF (the formula engine's missing value) and 0x80000000 (an
 // empty range) are missing.

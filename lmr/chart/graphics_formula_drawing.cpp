@@ -14,7 +14,6 @@
 #include "common/formula/formula_value.h"
 #include "common/formula/output_line.h"
 #include "platform/backend/sound_api.h"
-#include "platform/gdi/sys_colors.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/sys_colors.h"
@@ -32,6 +31,8 @@ enum FormulaDrawKind : BYTE {
     kDrawText = 3,
     kDrawPolyline = 4,
     kDrawStick = 5,
+    kDrawSlopeLine = 8,
+    kDrawCandle = 11,
     kDrawSound = 12,
     kDrawNumberText = 15,
     kDrawVertical = 17,
@@ -53,6 +54,14 @@ constexpr DWORD kShadedBars = 0x200;
 constexpr DWORD kSecondShade = 0x8;
 constexpr BYTE kWholeBodyStick = 255;
 constexpr const char* kAlarmSound = "AlarmSound.wav";
+// Slope lines: drawn as they go, mirrored to the left, or both ways; the two ends marked unless
+// drawn plainly.
+constexpr int kPlainSlope = 0;
+constexpr int kMirroredSlope = 1;
+constexpr int kBothWaysSlope = 2;
+// Candle colours: the line's colour for the outlines only, for the bodies too, or the chart's own.
+constexpr int kLineColouredBodies = 1;
+constexpr int kChartCandleColours = 2;
 
 // A line through two points as y = k x + b; vertical when the two share their x.
 struct Line {
@@ -118,8 +127,8 @@ SIZE TextSize(CDC* dc, const CString& text) {
 } // namespace
 
 int CUOLinear::DrawFormulaPoint(DWORD flags, const ColorProperty& style, POINT* p1, POINT* p2,
-                                const FormulaValue&, ValueAttachment* record, int*, float bodyWidth, float,
-                                const SlotPos*, POINT*, POINT*, CRect*) {
+                                const FormulaValue& value, ValueAttachment* record, int* index,
+                                float bodyWidth, float, const SlotPos* slots, POINT*, POINT*, CRect*) {
     CDC* dc = GetDC();
     if (dc == nullptr || record == nullptr || p1 == nullptr || p2 == nullptr)
         return -1;
@@ -145,6 +154,12 @@ int CUOLinear::DrawFormulaPoint(DWORD flags, const ColorProperty& style, POINT* 
         break;
     case kDrawStick:
         DrawFormulaStick(flags, style, *record, *p1, *p2, bodyWidth);
+        break;
+    case kDrawSlopeLine:
+        DrawFormulaSlope(*record, p1, p2);
+        break;
+    case kDrawCandle:
+        DrawFormulaCandle(flags, style, value, *record, index, bodyWidth, slots);
         break;
     case kDrawSound:
         PlayAlarmOnce();
@@ -319,6 +334,81 @@ void CUOLinear::DrawFormulaStick(DWORD flags, const ColorProperty& style, const 
         return;
     }
     dc->Rectangle(&stick);
+}
+
+void CUOLinear::DrawFormulaSlope(const ValueAttachment& record, POINT* p1, POINT* p2) {
+    CDC* dc = GetDC();
+    const CRect plot = GetChartRect();
+    p2->x &= ~kSpanBeforeGapMark;
+    const double slope = record.number;
+    if (slope != 0 && !IsMissing(slope))
+        p2->y = static_cast<LONG>(std::clamp<double>(p1->y + (p2->x - p1->x) * slope, plot.top, plot.bottom));
+    const auto segment = [this, dc](POINT from, POINT to, bool marked) {
+        dc->MoveTo(from);
+        dc->LineTo(to);
+        if (!marked)
+            return;
+        DrawMarker(from.x, from.y, kFilledSquare, kEndMarkSize, CString());
+        DrawMarker(to.x, to.y, kFilledSquare, kEndMarkSize, CString());
+    };
+    const POINT mirrored{p1->x - (p2->x - p1->x), p2->y};
+    switch (record.param3) {
+    case kPlainSlope:
+        segment(*p1, *p2, false);
+        break;
+    case kMirroredSlope:
+        segment(*p1, mirrored, true);
+        break;
+    case kBothWaysSlope:
+        segment(*p1, mirrored, true);
+        segment(*p1, *p2, true);
+        break;
+    default:
+        segment(*p1, *p2, true);
+        break;
+    }
+}
+
+void CUOLinear::DrawFormulaCandle(DWORD flags, const ColorProperty& style, const FormulaValue& close,
+                                  const ValueAttachment& record, const int* index, float bodyWidth,
+                                  const SlotPos* slots) {
+    if (record.count < 3 || record.series == nullptr || slots == nullptr || index == nullptr || *index < 0 ||
+        IsMissing(close.value))
+        return;
+    const double open = record.series[0].value;
+    const double high = record.series[1].value;
+    const double low = record.series[2].value;
+    if (IsMissing(open) || IsMissing(high) || IsMissing(low))
+        return;
+    const double x = slots[*index].x - GetChartRect().left;
+    const POINT top = DataToPointF(x, ValueToPixel(high));
+    const POINT bottom = DataToPointF(x, ValueToPixel(low));
+    const POINT openCorner = DataToPointF(x - bodyWidth / 2, ValueToPixel(open));
+    const POINT closeCorner = DataToPointF(x + bodyWidth / 2, ValueToPixel(close.value));
+    BarGeometry bar;
+    bar.x = top.x;
+    bar.yHigh = top.y;
+    bar.yLow = bottom.y;
+    bar.rising = close.value >= open;
+    bar.body = CRect(openCorner, closeCorner);
+    bar.body.NormalizeRect();
+    const ColorProperty* riseLine = FindChartColor("上涨线(阳线)");
+    const ColorProperty* fallLine = FindChartColor("下跌线(阴线)");
+    const bool own = record.param1 >= kChartCandleColours;
+    const auto pen = [&](const ColorProperty* entry) {
+        return entry != nullptr ? PenFor(entry->penStyle, entry->width, own ? entry->colour : style.colour)
+                                : PenFor(PS_SOLID, 1, style.colour);
+    };
+    CBrush* riseFill = BrushFor(ChartColor("上涨填充(阳线)"));
+    CBrush* lineFill = BrushFor(style.colour);
+    BarPens pens;
+    pens.risePen = pen(riseLine);
+    pens.fallPen = pen(fallLine);
+    pens.riseBrush = record.param1 == kLineColouredBodies ? lineFill : riseFill;
+    pens.fallBrush = own                                    ? BrushFor(ChartColor("下跌填充(阴线)"))
+                     : record.param1 == kLineColouredBodies ? lineFill
+                                                            : riseFill;
+    DrawCandleBar(bar, pens, static_cast<int>(flags));
 }
 
 void CUOLinear::PlayAlarmOnce() {

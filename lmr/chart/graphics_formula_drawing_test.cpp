@@ -205,3 +205,73 @@ TEST_F(FormulaDrawingTest, PicturesNamedOutsideTheProgramFolderAreRefused) {
 }
 
 } // namespace
+
+TEST_F(FormulaDrawingTest, ASlopeLineRunsByItsSlopeMirroredOrBothWays) {
+    struct Case {
+        BYTE mode;
+        bool right;
+        bool left;
+        bool marked;
+    };
+    const Case cases[] = {
+        {0, true, false, false}, {1, false, true, true}, {2, true, true, true}, {7, true, false, true}};
+    for (const Case& c : cases) {
+        canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+        ValueAttachment& slope = Record(8);
+        slope.number = 1.0;
+        slope.param3 = c.mode;
+        POINT p1{40, 40}, p2{60 | kSpanBeforeGapMark, 40};
+        EXPECT_EQ(-1, Draw(&p1, &p2));
+        EXPECT_EQ(60, p2.y) << "one pixel down per pixel right";
+        EXPECT_EQ(c.right, Inked(50, 50)) << int(c.mode);
+        EXPECT_EQ(c.left, Inked(30, 50)) << int(c.mode);
+        EXPECT_EQ(c.marked, Inked(41, 39)) << "the start's square, mode " << int(c.mode);
+    }
+}
+
+TEST_F(FormulaDrawingTest, ACandleTakesItsColoursByItsMode) {
+    const COLORREF riseFill = RGB(200, 0, 0);
+    const COLORREF fallFill = RGB(0, 0, 200);
+    FindChartColor("上涨填充(阳线)")->colour = riseFill;
+    FindChartColor("下跌填充(阴线)")->colour = fallFill;
+    // Slot 3 stands at x 50; open 40, high 80, low 20 on the plot's 0 .. 100.
+    SlotPos slots[5] = {{20, 0}, {30, 1}, {40, 2}, {50, 3}, {60, 4}};
+    struct Case {
+        BYTE mode;
+        double close;
+        COLORREF shadow;
+        COLORREF body;
+    };
+    const Case cases[] = {
+        {2, 60, RGB(250, 100, 100), riseFill},
+        {2, 30, RGB(100, 250, 100), fallFill},
+        {0, 30, kDrawingInk, riseFill},
+        {1, 60, kDrawingInk, kDrawingInk},
+    };
+    for (const Case& c : cases) {
+        canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+        ValueAttachment& candle = Record(11);
+        candle.param1 = c.mode;
+        FormulaValue* bar = candle.AllocSeries(3);
+        bar[0] = FormulaValue(40.0);
+        bar[1] = FormulaValue(80.0);
+        bar[2] = FormulaValue(20.0);
+        POINT p1{}, p2{};
+        EXPECT_EQ(-1, graphics.DrawFormulaPoint(0, style, &p1, &p2, FormulaValue(c.close), record.get(),
+                                                &index, 8, 10, slots, &l, &m, nullptr));
+        const CRect ink = canvas.InkBox();
+        EXPECT_EQ(20, ink.top) << "the high, mode " << int(c.mode);
+        EXPECT_EQ(80, ink.bottom) << "the low, the line's end point left out";
+        EXPECT_EQ(c.shadow, canvas.dc.GetPixel(50, 22)) << "mode " << int(c.mode) << ", close " << c.close;
+        // The middle of the body, between the open and the close.
+        const int middle = 100 - static_cast<int>((40 + c.close) / 2);
+        EXPECT_EQ(c.body, canvas.dc.GetPixel(50, middle)) << "mode " << int(c.mode) << ", close " << c.close;
+    }
+    ValueAttachment& short3 = Record(11);
+    short3.AllocSeries(2);
+    canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+    POINT p1{}, p2{};
+    EXPECT_EQ(-1, graphics.DrawFormulaPoint(0, style, &p1, &p2, FormulaValue(60.0), record.get(), &index, 8,
+                                            10, slots, &l, &m, nullptr));
+    EXPECT_TRUE(canvas.InkBox().IsRectEmpty()) << "without open, high and low nothing";
+}
