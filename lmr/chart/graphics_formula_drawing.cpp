@@ -31,11 +31,17 @@ enum FormulaDrawKind : BYTE {
     kDrawText = 3,
     kDrawPolyline = 4,
     kDrawStick = 5,
+    kDrawSignal = 6,
+    kDrawTrade = 7,
     kDrawSlopeLine = 8,
     kDrawCandle = 11,
     kDrawSound = 12,
     kDrawNumberText = 15,
+    kDrawBand = 16,
     kDrawVertical = 17,
+    kDrawArea = 18,
+    kDrawColumnBand = 21,
+    kDrawSlotSegment = 22,
     kDrawPlacedText = 23,
 };
 // Extension modes of a segment: rays to the left, to the right, both ways; from 4 on only level
@@ -106,9 +112,9 @@ std::vector<CString> TextLines(const CString& text) {
     return lines;
 }
 
-// A picture named by a formula stays inside the program folder: no absolute path, no way up, no
-// control characters.
-bool IsSafePictureName(const CString& name) {
+} // namespace
+
+BOOL IsSafeFormulaPicture(const CString& name) {
     if (name.IsEmpty() || name[0] == '\\' || name[0] == '/' || name.Find(':') >= 0 || name.Find("..") >= 0)
         return false;
     for (int i = 0; i < name.GetLength(); ++i)
@@ -116,6 +122,8 @@ bool IsSafePictureName(const CString& name) {
             return false;
     return true;
 }
+
+namespace {
 
 SIZE TextSize(CDC* dc, const CString& text) {
     SIZE size{};
@@ -128,7 +136,8 @@ SIZE TextSize(CDC* dc, const CString& text) {
 
 int CUOLinear::DrawFormulaPoint(DWORD flags, const ColorProperty& style, POINT* p1, POINT* p2,
                                 const FormulaValue& value, ValueAttachment* record, int* index,
-                                float bodyWidth, float, const SlotPos* slots, POINT*, POINT*, CRect*) {
+                                float bodyWidth, float slotWidth, const SlotPos* slots, POINT* l, POINT* m,
+                                CRect* band) {
     CDC* dc = GetDC();
     if (dc == nullptr || record == nullptr || p1 == nullptr || p2 == nullptr)
         return -1;
@@ -155,8 +164,28 @@ int CUOLinear::DrawFormulaPoint(DWORD flags, const ColorProperty& style, POINT* 
     case kDrawStick:
         DrawFormulaStick(flags, style, *record, *p1, *p2, bodyWidth);
         break;
+    case kDrawSignal:
+        DrawFormulaSignal(*record, *p1, *p2);
+        break;
+    case kDrawTrade:
+        DrawFormulaTrade(*record, *p1, *p2, bodyWidth);
+        break;
     case kDrawSlopeLine:
         DrawFormulaSlope(*record, p1, p2);
+        break;
+    case kDrawBand:
+        if (l != nullptr && m != nullptr)
+            DrawFormulaBand(*record, style, *p1, *p2, *l, *m);
+        break;
+    case kDrawArea:
+        if (l != nullptr && m != nullptr)
+            DrawFormulaArea(*record, *p1, *p2, *l, *m);
+        break;
+    case kDrawColumnBand:
+        DrawFormulaColumnBand(*record, style, band, slotWidth);
+        break;
+    case kDrawSlotSegment:
+        DrawFormulaSlotSegment(flags, style, *record, index, slots, band);
         break;
     case kDrawCandle:
         DrawFormulaCandle(flags, style, value, *record, index, bodyWidth, slots);
@@ -181,7 +210,7 @@ void CUOLinear::DrawFormulaPicture(const ValueAttachment& record, POINT at) {
     if (record.text == nullptr)
         return;
     const CString& name = *record.text;
-    if (!IsSafePictureName(name)) {
+    if (!IsSafeFormulaPicture(name)) {
         WriteRunLog("formula picture refused: " + name);
         return;
     }

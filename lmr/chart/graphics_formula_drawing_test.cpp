@@ -275,3 +275,90 @@ TEST_F(FormulaDrawingTest, ACandleTakesItsColoursByItsMode) {
                                             10, slots, &l, &m, nullptr));
     EXPECT_TRUE(canvas.InkBox().IsRectEmpty()) << "without open, high and low nothing";
 }
+
+TEST_F(FormulaDrawingTest, SignalsBandsAndAreasDrawWhereTheirKindSays) {
+    SlotPos slots[5] = {{20, 0}, {30, 1}, {40, 2}, {50, 3}, {60, 4}};
+    CRect band(40, 0, 50, 100);
+    struct Case {
+        const char* what;
+        BYTE kind;
+        int param1;
+        int param3;
+        std::vector<double> values;
+        POINT p1, p2, l, m;
+        POINT probe;
+        COLORREF expected; // kDrawingPaper: nothing there
+    };
+    const COLORREF green = RGB(0, 200, 0);
+    const Case cases[] = {
+        {"a rising signal line", 6, 1, 0, {}, {20, 50}, {60, 50}, {}, {}, {40, 50}, RGB(255, 0, 0)},
+        {"a level signal line", 6, 0, 0, {}, {20, 50}, {60, 50}, {}, {}, {40, 50}, RGB(0, 0, 255)},
+        {"a trade signal not shown", 7, 0, 0, {}, {20, 50}, {60, 50}, {}, {}, {40, 50}, kDrawingPaper},
+        {"a trade signal's line", 7, 1, 0, {}, {20, 50}, {60, 50}, {}, {}, {40, 50}, RGB(0xDB, 0xDB, 0)},
+        {"a band's upper half", 16, 0, 0, {}, {20, 30}, {20, 70}, {60, 30}, {60, 70}, {40, 35}, kDrawingInk},
+        {"a band's left half", 16, 0, 0, {}, {20, 30}, {20, 70}, {60, 30}, {60, 70}, {25, 50}, kDrawingInk},
+        {"a hidden band", 16, 3, 0, {}, {20, 30}, {20, 70}, {60, 30}, {60, 70}, {40, 35}, kDrawingPaper},
+        {"the area down to the bottom",
+         18,
+         1,
+         2,
+         {double(green)},
+         {20, 40},
+         {60, 40},
+         {},
+         {},
+         {40, 70},
+         green},
+        {"the area up to the top", 18, 0, 2, {double(green)}, {20, 40}, {60, 40}, {}, {}, {40, 20}, green},
+        {"the area between two lines",
+         18,
+         0,
+         3,
+         {},
+         {20, 30},
+         {60, 30},
+         {20, 70},
+         {60, 70},
+         {40, 50},
+         kDrawingInk},
+        {"a column band", 21, 0, 0, {}, {}, {}, {}, {}, {45, 50}, kDrawingInk},
+        {"left of a column band", 21, 0, 0, {}, {}, {}, {}, {}, {30, 50}, kDrawingPaper},
+        {"a segment between two slots", 22, 0, 0, {20, 80}, {}, {}, {}, {}, {45, 50}, kDrawingInk},
+        {"a slot segment without its start",
+         22,
+         0,
+         0,
+         {MissingValue, 80},
+         {},
+         {},
+         {},
+         {},
+         {45, 50},
+         kDrawingPaper},
+    };
+    for (const Case& c : cases) {
+        canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+        ValueAttachment& drawing = Record(c.kind);
+        drawing.param1 = static_cast<BYTE>(c.param1);
+        drawing.param3 = static_cast<BYTE>(c.param3);
+        if (!c.values.empty()) {
+            FormulaValue* values = drawing.AllocSeries(static_cast<int>(c.values.size()));
+            for (size_t i = 0; i < c.values.size(); ++i)
+                values[i] = FormulaValue(c.values[i]);
+        }
+        POINT p1 = c.p1, p2 = c.p2;
+        l = c.l;
+        m = c.m;
+        EXPECT_EQ(-1, graphics.DrawFormulaPoint(0, style, &p1, &p2, FormulaValue(50.0), record.get(), &index,
+                                                8, 10, slots, &l, &m, &band))
+            << c.what;
+        EXPECT_EQ(c.expected, canvas.dc.GetPixel(c.probe.x, c.probe.y)) << c.what;
+    }
+    Record(21).SetText("..\\up.bmp");
+    record->AllocSeries(2);
+    canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+    POINT p1{}, p2{};
+    graphics.DrawFormulaPoint(0, style, &p1, &p2, FormulaValue(50.0), record.get(), &index, 8, 10, slots, &l,
+                              &m, &band);
+    EXPECT_TRUE(canvas.InkBox().IsRectEmpty()) << "a picture from outside the program folder draws nothing";
+}
