@@ -421,6 +421,11 @@ private:
     // A segment from the slot before to this one at the record's two values.
     void DrawFormulaSlotSegment(DWORD flags, const ColorProperty& style, const ValueAttachment& record,
                                 const int* index, const SlotPos* slots, const CRect* band);
+    void DrawRowProfile(const ValueAttachment& record);
+    void DrawFirstPointRay(const ValueAttachment& record, double firstValue, const SlotPos* slots);
+    void DrawPlotPicture(const ValueAttachment& record);
+    int DrawPlotBackground(const ValueAttachment& record);
+    int DrawOrderBars(const FormulaValue* values, int count);
     // A slope line from the point, mirrored or both ways by the record's mode.
     void DrawFormulaSlope(const ValueAttachment& record, POINT* p1, POINT* p2);
     // A candle of the record's open, high and low and the point's close in its slot.
@@ -448,6 +453,10 @@ public:
     void DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count,
                          int barOffset, const StockDay* bars, float barWidth, const ColorProperty& linePen,
                          COLORREF up, COLORREF down, SHORT lineId = -1);
+    // The whole-line drawings: 1 when the walk over the line stops.
+    int DrawFormulaSeries(DWORD flags, const ColorProperty& style, const SlotPos* slots,
+                          const FormulaValue* values, int count, int* index, float bodyWidth,
+                          CRect* band) override;
     // The renderer of the drawing functions' records at one point; always -1.
     int DrawFormulaPoint(DWORD flags, const ColorProperty& style, POINT* p1, POINT* p2,
                          const FormulaValue& value, ValueAttachment* record, int* index, float bodyWidth,

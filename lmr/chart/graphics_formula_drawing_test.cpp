@@ -362,3 +362,89 @@ TEST_F(FormulaDrawingTest, SignalsBandsAndAreasDrawWhereTheirKindSays) {
                               &m, &band);
     EXPECT_TRUE(canvas.InkBox().IsRectEmpty()) << "a picture from outside the program folder draws nothing";
 }
+
+TEST_F(FormulaDrawingTest, WholeLinePicturesDrawOnceAndTellTheWalkWhetherToStop) {
+    SlotPos slots[6] = {{10, 0}, {20, 1}, {30, 2}, {40, 3}, {50, 4}, {60, 5}};
+    struct Case {
+        const char* what;
+        BYTE kind;
+        std::vector<double> line; // the line's values; the last element (or each, for bars) has the record
+        double number;
+        int param1;
+        std::vector<double> series; // the record's own numbers
+        int answer;
+        POINT probe;
+        COLORREF expected;
+    };
+    // Order bars: the plot's left half in thirds, the first bar 10 px wide a third in (x 16), a
+    // third of the plot high for 10 against the largest 30 (its top at y 68).
+    const COLORREF barColour = RGB(0, 0, 250);
+    const Case cases[] = {
+        {"a row profile from the left", 9, {50, 50}, 10, 0, {10, 5}, 1, {20, 0}, kDrawingInk},
+        {"a row profile's second row is half as long",
+         9,
+         {50, 50},
+         10,
+         0,
+         {10, 5},
+         1,
+         {20, 1},
+         kDrawingPaper},
+        {"a row profile from the right", 9, {50, 50}, 10, 1, {10, 5}, 1, {90, 0}, kDrawingInk},
+        {"a row profile without a maximum", 9, {50, 50}, 0, 0, {10, 5}, 1, {5, 0}, kDrawingPaper},
+        {"a level ray", 10, {50, 50}, 0, 0, {}, 1, {80, 50}, kDrawingInk},
+        {"a falling ray stops at the bottom", 10, {50, 50}, 1, 0, {}, 1, {40, 80}, kDrawingInk},
+        {"no first value", 10, {MissingValue, 50}, 0, 0, {}, 1, {80, 50}, kDrawingPaper},
+        {"a background",
+         14,
+         {50, 50},
+         0,
+         0,
+         {double(RGB(0, 200, 0)), double(RGB(0, 200, 0)), 0},
+         1,
+         {50, 50},
+         RGB(0, 200, 0)},
+        {"a background with two numbers", 14, {50, 50}, 0, 0, {1, 2}, 0, {50, 50}, kDrawingPaper},
+        {"order bars with five values",
+         19,
+         {10, 30, 0, 0, 20},
+         double(barColour),
+         0,
+         {},
+         0,
+         {20, 70},
+         kDrawingPaper},
+        {"the small orders' first bar",
+         19,
+         {10, 30, 0, 0, 20, 20},
+         double(barColour),
+         0,
+         {},
+         1,
+         {20, 70},
+         barColour},
+    };
+    for (const Case& c : cases) {
+        canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+        std::vector<FormulaValue> line(c.line.begin(), c.line.end());
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (c.kind != 19 && i + 1 < line.size())
+                continue;
+            ValueAttachment* drawing = line[i].Attach(nullptr, TRUE);
+            ASSERT_NE(nullptr, drawing);
+            drawing->kind = c.kind;
+            drawing->number = c.number;
+            drawing->param1 = static_cast<BYTE>(c.param1);
+            if (!c.series.empty()) {
+                FormulaValue* numbers = drawing->AllocSeries(static_cast<int>(c.series.size()));
+                for (size_t k = 0; k < c.series.size(); ++k)
+                    numbers[k] = FormulaValue(c.series[k]);
+            }
+        }
+        int at = static_cast<int>(line.size()) - 1;
+        EXPECT_EQ(c.answer, graphics.DrawFormulaSeries(0, style, slots, line.data(),
+                                                       static_cast<int>(line.size()), &at, 8, nullptr))
+            << c.what;
+        EXPECT_EQ(c.expected, canvas.dc.GetPixel(c.probe.x, c.probe.y)) << c.what;
+    }
+}
