@@ -4,6 +4,7 @@
 
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/interval_stat_record.h"
+#include "lmr/tables/command_ids.h"
 
 #include "platform/controls/date_time.h"
 #include "platform/controls/static_control.h"
@@ -290,6 +291,19 @@ TEST_F(KLineIntervalTest, ALinesChangeTextGivesChangePercentAndTheSpreadBetweenI
         EXPECT_EQ(c.result, Main()->GetChangeText(anchors, &text)) << c.text;
         EXPECT_EQ(c.text, std::string(text.GetString()));
     }
+}
+
+TEST_F(KLineIntervalTest, TheStageStatisticsOfTheBoxsMenuGoToThePageWhichFindsTheBoxInTheRecord) {
+    MarkTheRun();
+    view.commandEntries.clear();
+    EXPECT_EQ(1, pane->OnMenu(kStageStatisticsCommand, nullptr));
+    EXPECT_EQ(std::vector<int>{static_cast<int>(kStageStatisticsCommand)}, view.commandEntries);
+    // What the page then asks the pane's main figure for.
+    IntervalStatRecord record;
+    record.startDate = record.endDate = -1;
+    ASSERT_EQ(1, Main()->FillIntervalRecord(&record));
+    EXPECT_EQ(first, record.startIndex);
+    EXPECT_EQ(10, record.count);
 }
 
 } // namespace
