@@ -1,7 +1,10 @@
 #include "lmr/views/uo_doc.h"
 
 #include "lmr/views/page_linked_wnd.h"
+#include "lmr/views/page_content.h"
 #include "lmr/views/uo_split_view_base.h"
+#include "lmr/views/view_quote.h"
+#include "lmr/views/view_report.h"
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/config_test_support.h"
@@ -124,6 +127,41 @@ TEST_F(PageFileTest, OlderFilesLackTheLaterMarkers) {
         EXPECT_EQ(page->m_nContentId, 40531);
         EXPECT_EQ(page->GetPageRecord()->type, 96);
     }
+}
+
+// A split page built by the user's inserts: a day chart and, inserted at its right, a quote table.
+TEST_F(PageFileTest, ASplitPageOfInsertedContentReopensWithTheSameUnitsAndContent) {
+    auto* top = Document(MakeView<CUOSplitViewBase>(CRect(0, 0, 600, 400)));
+    top->OnInitialUpdate();
+    ASSERT_NE(top->InsertContent(40536, FALSE), nullptr);
+    ASSERT_EQ(top->InsertUnitLeftRight(0), 1);
+    auto* right = dynamic_cast<CUOSplitViewBase*>(top->m_pSubPage2);
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(right->InsertContent(40591, FALSE), nullptr);
+    ASSERT_TRUE(document->OnSaveDocument(Path("拆分演示.qte")));
+    FreePageContent();
+
+    auto* fresh = Document(MakeView<CUOSplitViewBase>(CRect(0, 0, 600, 400)));
+    ASSERT_TRUE(document->OnOpenDocument(Path("拆分演示.qte")));
+    EXPECT_TRUE(answers.Requests().empty());
+    ASSERT_TRUE(fresh->HasSplitter());
+    EXPECT_EQ(fresh->GetSubType(), 2);
+    struct Cell {
+        CViewCutPage* unit;
+        CRuntimeClass* viewClass;
+        int contentId;
+    };
+    for (const Cell& cell : {Cell{fresh->m_pSubPage1, RUNTIME_CLASS(CViewQuote), 40536},
+                             Cell{fresh->m_pSubPage2, RUNTIME_CLASS(CViewReport), 40591}}) {
+        SCOPED_TRACE(cell.contentId);
+        ASSERT_NE(cell.unit, nullptr);
+        CViewCutPage* content = cell.unit->GetMainChartView();
+        ASSERT_NE(content, nullptr);
+        EXPECT_TRUE(content->IsKindOf(cell.viewClass));
+        EXPECT_EQ(content->GetContentId(), cell.contentId);
+    }
+    EXPECT_EQ(fresh->m_pSubPage1->GetUnitNumber(), top->m_pSubPage1->GetUnitNumber());
+    EXPECT_EQ(fresh->m_pSubPage2->GetUnitNumber(), top->m_pSubPage2->GetUnitNumber());
 }
 
 TEST_F(PageFileTest, ASideBySideSplitKeepsItsGeometryAndReloadsBothCells) {

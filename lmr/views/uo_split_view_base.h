@@ -32,6 +32,10 @@ public:
     // An empty unit offers its operations and the "插入内容" menu.
     void OnViewRButtonUp(UINT flags, int x, int y) override;
     void Serialize(CArchive& ar) override;
+    // A unit with content has its content split, so the content moves into the first new unit.
+    int InsertUnitLeftRight(int where) override;
+    int InsertUnitTopBottom(int where) override;
+    void DeleteUnit() override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);

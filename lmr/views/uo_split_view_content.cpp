@@ -129,9 +129,30 @@ void CUOSplitViewBase::OnViewRButtonUp(UINT flags, int x, int y) {
 }
 
 void CUOSplitViewBase::Serialize(CArchive& ar) {
+    // The content id goes with the unit's block: a unit writes that of the content it shows now
+    // (content moves between units as they split), and the content made on reading takes it back.
+    CViewCutPage* shown = GetMainChartView();
+    if (ar.IsStoring() && shown != nullptr)
+        SetContentId(shown->GetContentId());
     CViewCutPage::Serialize(ar);
-    // The content id goes with the unit's block; the content view made on reading takes it back.
     if (!ar.IsStoring())
-        if (CViewCutPage* shown = GetMainChartView())
-            shown->SetContentId(GetContentId());
+        if (CViewCutPage* made = GetMainChartView())
+            made->SetContentId(GetContentId());
+}
+
+int CUOSplitViewBase::InsertUnitLeftRight(int where) {
+    CViewCutPage* shown = GetMainChartView();
+    return shown != nullptr ? shown->InsertUnitLeftRight(where) : CViewCutPage::InsertUnitLeftRight(where);
+}
+
+int CUOSplitViewBase::InsertUnitTopBottom(int where) {
+    CViewCutPage* shown = GetMainChartView();
+    return shown != nullptr ? shown->InsertUnitTopBottom(where) : CViewCutPage::InsertUnitTopBottom(where);
+}
+
+void CUOSplitViewBase::DeleteUnit() {
+    if (CViewCutPage* shown = GetMainChartView())
+        shown->DeleteUnit();
+    else
+        CViewCutPage::DeleteUnit();
 }
