@@ -6,6 +6,9 @@
 
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_quote.h"
+#include "lmr/views/view_report.h"
+#include "platform/base/resting_state.h"
 
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
@@ -16,6 +19,7 @@
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -158,6 +162,32 @@ TEST_F(PageDocumentsTest, TheBrowserPanelsReloadOnceWhileAPageOpensAndTwiceAfter
     CountDownPageReload(1);
     EXPECT_EQ(GetPageReloadCount(1), 0) << "a counter stops at 0";
     EXPECT_EQ(GetPageReloadCount(kPageReloadCounters), 0);
+}
+
+// The program ships a split page: a day chart beside a quote table.
+TEST_F(PageDocumentsTest, TheShippedSplitDemoPageOpensWithADayChartBesideAQuoteTable) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = fs::path(LMR_RUNTIME_DIR) / "SelfDir";
+    const fs::path here = platform::NativePath(static_cast<LPCSTR>(GetAppPath() + "SelfDir\\"));
+    for (const char8_t* name : {u8"页面设置.cfg", u8"拆分演示.qte"})
+        fs::copy_file(shipped / name, here / name, fs::copy_options::overwrite_existing);
+    CUOChildFrame* frame = nullptr;
+    ASSERT_EQ(manager.OpenPageByName("拆分演示", &frame), 1);
+    ASSERT_NE(frame, nullptr);
+    CViewCutPage* page = frame->GetMainPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->HasSplitter());
+    ASSERT_NE(page->GetSubPage1(), nullptr);
+    ASSERT_NE(page->GetSubPage2(), nullptr);
+    CViewCutPage* left = page->GetSubPage1()->GetMainChartView();
+    CViewCutPage* right = page->GetSubPage2()->GetMainChartView();
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(left->IsKindOf(RUNTIME_CLASS(CViewQuote)));
+    EXPECT_EQ(left->GetContentId(), 40536);
+    EXPECT_TRUE(right->IsKindOf(RUNTIME_CLASS(CViewReport)));
+    EXPECT_EQ(right->GetContentId(), 40591);
+    platform::BringStatesToRest();
 }
 
 TEST_F(PageDocumentsTest, ANewPageIsTheStartPageAndNeedsATemplate) {
