@@ -132,8 +132,9 @@ TEST_F(LayoutRoadTest, AUserSavesALayoutFindsItUnderTheLayoutMenuAndOpensItAfter
     EXPECT_NE(CUOChildFrame::FindFrameByPageName("版面B"), nullptr) << "the saved layout is open";
 
     const std::vector<std::string> layouts = Items("版面(&L)");
-    EXPECT_TRUE(Holds(layouts, "1、版面A")) << "found under the layout menu";
-    EXPECT_TRUE(Holds(layouts, "2、版面B"));
+    EXPECT_TRUE(Holds(layouts, "1、拆分演示")) << "the shipped layout comes first";
+    EXPECT_TRUE(Holds(layouts, "2、版面A")) << "found under the layout menu";
+    EXPECT_TRUE(Holds(layouts, "3、版面B"));
     const std::vector<std::string> windows = Items("窗口(&W)");
     EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](const std::string& item) {
         return item.find("、版面B") != std::string::npos;
@@ -143,8 +144,8 @@ TEST_F(LayoutRoadTest, AUserSavesALayoutFindsItUnderTheLayoutMenuAndOpensItAfter
     Stop();
     CUOChildFrame::ResetOncePerProcess();
     ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(Holds(Items("版面(&L)"), "1、版面A"));
-    Command(kFirstLayoutListCommand);
+    ASSERT_TRUE(Holds(Items("版面(&L)"), "2、版面A"));
+    Command(kFirstLayoutListCommand + 1);
     CUOChildFrame* reopened = CUOChildFrame::FindFrameByPageName("版面A");
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(GetActiveChildFrame(), reopened);
