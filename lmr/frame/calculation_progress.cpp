@@ -3,7 +3,6 @@
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/main_frame.h"
 
-#include "common/controls/progress_dlg.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/window_api.h"
 
@@ -11,63 +10,96 @@
 
 namespace {
 
-CProgressDlg* g_progress = nullptr;
-
-const platform::RestingState kCalculationProgressState(
-    "calculation progress window",
-    [] { return g_progress != nullptr ? "a calculation progress window is open" : ""; },
-    [] { CloseCalculationProgress(); });
-
-bool IsLive() {
-    return g_progress != nullptr && ::IsWindow(g_progress->m_hWnd);
-}
-
 void StopCalculation() {
     if (CFormulaCalcService* calculator = GetFormulaCalcService())
         calculator->StopCalculation();
 }
 
+const platform::RestingState kProgressWindowsState(
+    "page frame progress windows",
+    [] {
+        std::string held;
+        if (CalculationProgressSlot().Get() != nullptr)
+            held += "a calculation progress window is open; ";
+        if (StatisticsProgressSlot().Get() != nullptr)
+            held += "a statistics progress window is open";
+        return held;
+    },
+    [] {
+        CalculationProgressSlot().Close();
+        StatisticsProgressSlot().Close();
+    });
+
 } // namespace
 
+bool ProgressWindowSlot::isLive() const {
+    return m_dialog != nullptr && ::IsWindow(m_dialog->m_hWnd);
+}
+
+void ProgressWindowSlot::Open(const CString& text, int mode) {
+    if (!isLive()) {
+        // An object whose window has gone without clearing the slot is released first.
+        delete std::exchange(m_dialog, nullptr);
+        m_dialog = new CProgressDlg(&m_dialog, nullptr, FALSE, m_job);
+        if (m_dialog->m_hWnd == nullptr) {
+            delete std::exchange(m_dialog, nullptr);
+            return;
+        }
+        m_dialog->CenterWindow(GetMainFrameObject());
+    }
+    m_dialog->AppendMessage(text);
+    m_dialog->m_mode = mode;
+    m_dialog->ShowWindow(SW_SHOW);
+}
+
+void ProgressWindowSlot::Show(const CString& text, float fraction) {
+    if (m_dialog == nullptr)
+        return;
+    m_dialog->AppendMessage(text);
+    m_dialog->SetProgress(fraction);
+}
+
+void ProgressWindowSlot::Close() {
+    if (isLive())
+        m_dialog->DestroyWindow();
+    delete std::exchange(m_dialog, nullptr);
+}
+
+ProgressWindowSlot& CalculationProgressSlot() {
+    static ProgressWindowSlot slot({nullptr, StopCalculation});
+    return slot;
+}
+
 CProgressDlg* CalculationProgress() {
-    return g_progress;
+    return CalculationProgressSlot().Get();
 }
 
 void OpenCalculationProgress(int mode) {
-    if (!IsLive()) {
-        // An object whose window has gone without clearing the slot is released first.
-        delete std::exchange(g_progress, nullptr);
-        g_progress = new CProgressDlg(&g_progress, nullptr, FALSE, {nullptr, StopCalculation});
-        if (g_progress->m_hWnd == nullptr) {
-            delete std::exchange(g_progress, nullptr);
-            return;
-        }
-        g_progress->CenterWindow(GetMainFrameObject());
-    }
-    g_progress->AppendMessage("进行中...");
-    g_progress->m_mode = mode;
-    g_progress->ShowWindow(SW_SHOW);
+    CalculationProgressSlot().Open("进行中...", mode);
 }
 
 void ShowCalculationProgress(int done, int total) {
-    if (g_progress == nullptr || total == 0)
+    if (total == 0)
         return;
     CString text;
     text.Format("进行中: %i / %i", done, total);
-    g_progress->AppendMessage(text);
-    g_progress->SetProgress(static_cast<float>(static_cast<double>(done) / total));
+    CalculationProgressSlot().Show(text, static_cast<float>(static_cast<double>(done) / total));
 }
 
 void CloseCalculationProgress() {
-    if (IsLive())
-        g_progress->DestroyWindow();
-    delete std::exchange(g_progress, nullptr);
+    CalculationProgressSlot().Close();
 }
 
 bool CancelCalculationProgress() {
-    if (!IsLive())
+    CProgressDlg* dialog = CalculationProgress();
+    if (dialog == nullptr || !::IsWindow(dialog->m_hWnd))
         return false;
-    g_progress->m_noConfirmation = 1;
-    g_progress->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    dialog->m_noConfirmation = 1;
+    dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
     return true;
+}
+
+ProgressWindowSlot& StatisticsProgressSlot() {
+    static ProgressWindowSlot slot({});
+    return slot;
 }

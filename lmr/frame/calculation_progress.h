@@ -1,17 +1,42 @@
 #pragma once
-// The waiting window of a started batch calculation: one for the process, as the library and the
-// analysis grids talk to whichever page frame is active. Its Stop asks the calculator to stop.
-#include "platform/base/win_types.h"
+// The page frame's waiting windows: the one of a started batch calculation and the one of the block
+// statistics, each one for the process, as the library and the analysis grids talk to whichever page
+// frame is active.
+#include "common/controls/progress_dlg.h"
 
-class CProgressDlg;
+// Holds at most one waiting window; the window clears the slot when it goes.
+class ProgressWindowSlot {
+public:
+    explicit ProgressWindowSlot(ProgressJob job) : m_job(std::move(job)) {}
+    ProgressWindowSlot(const ProgressWindowSlot&) = delete;
+    ProgressWindowSlot& operator=(const ProgressWindowSlot&) = delete;
 
-// The window, else null.
+    // The window, else null.
+    CProgressDlg* Get() const { return m_dialog; }
+    // Shows the window (reusing a live one, else making one centred on the main window) with the
+    // text as its status and the stop behaviour of mode.
+    void Open(const CString& text, int mode);
+    // When the window exists: the text as its status and the bar at fraction.
+    void Show(const CString& text, float fraction);
+    void Close();
+
+private:
+    bool isLive() const;
+
+    CProgressDlg* m_dialog = nullptr;
+    ProgressJob m_job;
+};
+
+// The batch calculation's window; its Stop asks the calculator to stop.
+ProgressWindowSlot& CalculationProgressSlot();
 CProgressDlg* CalculationProgress();
-// Shows the window (reusing a live one) with "进行中..." and the stop behaviour of mode, centred on
-// the main window.
+// "进行中..." with the stop behaviour of mode.
 void OpenCalculationProgress(int mode);
 // "进行中: done / total" and the bar at done / total; a total of 0 leaves the window as it is.
 void ShowCalculationProgress(int done, int total);
 void CloseCalculationProgress();
 // Stops the calculation as the user's Stop would, without asking. Whether there was a window.
 bool CancelCalculationProgress();
+
+// The block statistics' window, stopped without a question.
+ProgressWindowSlot& StatisticsProgressSlot();
