@@ -17,6 +17,7 @@
 #include "lmr/analysis/selection_calculator.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_bottom_panel.h"
+#include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/keyboard_wizard.h"
@@ -275,6 +276,12 @@ void WireFolders() {
         if (PageTitleBar* bar = page != nullptr ? page->GetTitleBar() : nullptr)
             bar->SetItemText(static_cast<UINT>(item), text);
     };
+    // The analysis grids wait in the page frame's calculation window.
+    GetAnalysisPageHooks().openProgress = &OpenBlockRefreshProgress;
+    GetAnalysisPageHooks().showProgress = [](const CString& text, float fraction) {
+        CalculationProgressSlot().Show(text, fraction);
+    };
+    GetAnalysisPageHooks().closeProgress = &CloseCalculationProgress;
     InstallPageTitleBars();
     InstallTableHostBlockReader();
     InstallTableOpening();

@@ -53,6 +53,8 @@ public:
     // object, the slot is cleared and the object deletes itself.
     CProgressDlg(CProgressDlg** ownerSlot, CWnd* parent, BOOL showDetailsButton, ProgressJob job = {});
 
+    // A window reused for another job reaches that job.
+    void SetJob(ProgressJob job) { m_job = std::move(job); }
     void AppendMessage(const CString& text);
     // 0 when the window does not exist.
     int SetProgress(float fraction);

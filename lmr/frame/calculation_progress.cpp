@@ -36,17 +36,18 @@ bool ProgressWindowSlot::isLive() const {
     return m_dialog != nullptr && ::IsWindow(m_dialog->m_hWnd);
 }
 
-void ProgressWindowSlot::Open(const CString& text, int mode) {
+void ProgressWindowSlot::Open(const CString& text, int mode, ProgressJob job) {
     if (!isLive()) {
         // An object whose window has gone without clearing the slot is released first.
         delete std::exchange(m_dialog, nullptr);
-        m_dialog = new CProgressDlg(&m_dialog, nullptr, FALSE, m_job);
+        m_dialog = new CProgressDlg(&m_dialog, nullptr, FALSE);
         if (m_dialog->m_hWnd == nullptr) {
             delete std::exchange(m_dialog, nullptr);
             return;
         }
         m_dialog->CenterWindow(GetMainFrameObject());
     }
+    m_dialog->SetJob(std::move(job));
     m_dialog->AppendMessage(text);
     m_dialog->m_mode = mode;
     m_dialog->ShowWindow(SW_SHOW);
@@ -66,7 +67,7 @@ void ProgressWindowSlot::Close() {
 }
 
 ProgressWindowSlot& CalculationProgressSlot() {
-    static ProgressWindowSlot slot({nullptr, StopCalculation});
+    static ProgressWindowSlot slot;
     return slot;
 }
 
@@ -75,7 +76,10 @@ CProgressDlg* CalculationProgress() {
 }
 
 void OpenCalculationProgress(int mode) {
-    CalculationProgressSlot().Open("进行中...", mode);
+    CalculationProgressSlot().Open("进行中...", mode, {nullptr, StopCalculation});
+    // A window the block refresh left takes Stop again.
+    if (CProgressDlg* dialog = CalculationProgress())
+        dialog->EnableCancel(TRUE);
 }
 
 void ShowCalculationProgress(int done, int total) {
@@ -90,6 +94,14 @@ void CloseCalculationProgress() {
     CalculationProgressSlot().Close();
 }
 
+void OpenBlockRefreshProgress(const CString& caption) {
+    CalculationProgressSlot().Open(caption, CProgressDlg::kModeBlockRefresh);
+    if (CProgressDlg* dialog = CalculationProgress()) {
+        dialog->SetWindowText(caption);
+        dialog->EnableCancel(FALSE);
+    }
+}
+
 bool CancelCalculationProgress() {
     CProgressDlg* dialog = CalculationProgress();
     if (dialog == nullptr || !::IsWindow(dialog->m_hWnd))
@@ -100,6 +112,6 @@ bool CancelCalculationProgress() {
 }
 
 ProgressWindowSlot& StatisticsProgressSlot() {
-    static ProgressWindowSlot slot({});
+    static ProgressWindowSlot slot;
     return slot;
 }
