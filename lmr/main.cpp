@@ -13,6 +13,7 @@
 #include "lmr/account/wep_tab_manage_set.h"
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/analysis/formula_calc.h"
+#include "lmr/analysis/grid_intensity_report.h"
 #include "lmr/analysis/program_selection_sources.h"
 #include "lmr/analysis/selection_calculator.h"
 #include "lmr/chart/cut_trend.h"
@@ -47,6 +48,7 @@
 #include "lmr/tools/dialogs/new_tab_dlg.h"
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
+#include "lmr/tools/settings/table_param_setting.h"
 #include "lmr/ui/crash_dump_writer.h"
 #include "lmr/ui/dialog_bar_title.h"
 #include "lmr/ui/dlg_index_user_def.h"
@@ -276,6 +278,7 @@ void WireFolders() {
         if (PageTitleBar* bar = page != nullptr ? page->GetTitleBar() : nullptr)
             bar->SetItemText(static_cast<UINT>(item), text);
     };
+    CGridIntensityReport::SetDayCountEditor(&CTableParamSetting::Edit);
     // The analysis grids wait in the page frame's calculation window.
     GetAnalysisPageHooks().openProgress = &OpenBlockRefreshProgress;
     GetAnalysisPageHooks().showProgress = [](const CString& text, float fraction) {
