@@ -4,6 +4,7 @@
 #include "common/config/program_utilities.h"
 #include "common/config/user_path.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/ui/ui_dialog_test_support.h"
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
@@ -65,17 +66,9 @@ protected:
     }
     INT_PTR Run(CDlgInputNameBase& dialog, UINT templateId, std::function<void()> act) {
         dialog.m_section = kSection;
-        answers.Act(
-            ModalKind::Dialog, [&](HWND) { act(); }, 2, templateId);
-        return dialog.DoModal();
+        return ui_testing::RunWithAct(answers, dialog, templateId, act);
     }
-    std::vector<std::string> Boxes() const {
-        std::vector<std::string> texts;
-        for (const platform::ModalRequest& request : answers.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        return texts;
-    }
+    std::vector<std::string> Boxes() const { return ui_testing::MessageBoxTexts(answers); }
 
     std::string file;
     StockUserInfo stock;

@@ -4,6 +4,7 @@
 
 #include "common/config/config_test_support.h"
 #include "common/config/user_path.h"
+#include "lmr/ui/ui_dialog_test_support.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
@@ -58,20 +59,10 @@ protected:
         if (comment != nullptr)
             ::WritePrivateProfileString("Property", "Comment", comment, SavedPagePath(name, ".ini"));
     }
-    // Runs the dialog; act runs inside it; the result is what the dialog ended with (2 when act
-    // left it open).
     INT_PTR Run(CDlgSavedPageList& dialog, UINT templateId, std::function<void()> act) {
-        answers.Act(
-            ModalKind::Dialog, [&](HWND) { act(); }, 2, templateId);
-        return dialog.DoModal();
+        return ui_testing::RunWithAct(answers, dialog, templateId, act);
     }
-    std::vector<std::string> Boxes() const {
-        std::vector<std::string> texts;
-        for (const platform::ModalRequest& request : answers.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        return texts;
-    }
+    std::vector<std::string> Boxes() const { return ui_testing::MessageBoxTexts(answers); }
     static void Press(CWnd& dialog, UINT id) { dialog.SendMessage(WM_COMMAND, id, 0); }
     static void SelectRow(CListCtrl& list, int row) {
         list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
@@ -134,11 +125,7 @@ TEST_F(SavedPageDialogTest, SaveRefusesBadNamesAndAsksBeforeOverwritingAPage) {
             },
             IDCANCEL, CDlgSaveMulti::kTemplateId);
         EXPECT_EQ(c.result, dialog.DoModal());
-        std::vector<std::string> boxes;
-        for (const platform::ModalRequest& request : local.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                boxes.push_back(request.text);
-        EXPECT_EQ(c.boxes, boxes);
+        EXPECT_EQ(c.boxes, ui_testing::MessageBoxTexts(local));
         if (c.result == IDOK) {
             EXPECT_STREQ(c.name, dialog.PageName());
             EXPECT_STREQ("注", dialog.Comment());
