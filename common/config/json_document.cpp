@@ -92,21 +92,29 @@ CString assignText(const char* text, CString& strText) {
 
 } // namespace
 
+bool ParseJsonObject(const char* begin, const char* end, Json::Value& root) {
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    builder["allowComments"] = true;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value parsed;
+    try {
+        // The reader throws, rather than fails, on a reply nested beyond its limit.
+        if (!reader->parse(begin, end, &parsed, nullptr) || !parsed.isObject())
+            return false;
+    } catch (const Json::Exception&) {
+        return false;
+    }
+    root = std::move(parsed);
+    return true;
+}
+
 BOOL CJsonDocument::Parse(const char* pszText) {
     m_text = pszText != nullptr ? pszText : "";
     m_root = Json::Value();
     m_array = Json::Value();
     m_nCursor = 0;
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    builder["allowComments"] = true;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    Json::Value root;
-    if (!reader->parse(m_text.data(), m_text.data() + m_text.size(), &root, &errors) || !root.isObject())
-        return FALSE;
-    m_root = std::move(root);
-    return TRUE;
+    return ParseJsonObject(m_text.data(), m_text.data() + m_text.size(), m_root) ? TRUE : FALSE;
 }
 
 BOOL CJsonDocument::ParseStream(std::istream& stream) {

@@ -10,6 +10,10 @@
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
+// Parses a JSON text (comments allowed and dropped) whose root must be an object; false on a syntax
+// error, a deeper nesting than the reader's limit, or another root.
+bool ParseJsonObject(const char* begin, const char* end, Json::Value& root);
+
 class CJsonDocument {
 public:
     static constexpr int kNoDate = -10101; // year, month and day each -1

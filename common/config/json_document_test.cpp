@@ -44,6 +44,8 @@ TEST(JsonDocumentParseTest, OnlyObjectsAreDocuments) {
         EXPECT_EQ(c.parsed, doc.ParseStream(stream));
     }
     CJsonDocument doc;
+    // A reply nested beyond the reader's limit is refused, not thrown.
+    EXPECT_FALSE(doc.Parse(("{\"a\":" + std::string(5000, '[')).c_str()));
     EXPECT_FALSE(doc.Parse(nullptr));
     EXPECT_EQ(-1, doc.GetInt("a"));
 }

@@ -1,8 +1,8 @@
 #include "lmr/info/web/content_lists.h"
 
+#include "common/config/json_document.h"
 #include "common/config/text_codepage.h"
 
-#include <json/reader.h>
 #include <json/value.h>
 #include <rapidjson/document.h>
 
@@ -182,11 +182,8 @@ bool readQuestion(const rapidjson::Value& item, VideoDataPL& record) {
 BOOL ParseLiveRadioList(const CString& strText, VideoUrlList* pList, const CString& strHost) {
     if (pList == nullptr)
         return FALSE;
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    if (!reader->parse(strText.GetString(), strText.GetString() + strText.GetLength(), &root, nullptr) ||
-        !root.isObject())
+    if (!ParseJsonObject(strText.GetString(), strText.GetString() + strText.GetLength(), root))
         return FALSE;
     const Json::Value* code = root.find("code", "code" + 4);
     if (code != nullptr && code->isInt() && code->asInt() != kCodeOk)

@@ -83,6 +83,8 @@ TEST(ContentListsTest, RepliesThatAreNotListsLeaveTheListAlone) {
         EXPECT_EQ(0, courses.GetSize());
         EXPECT_EQ(0, questions.GetSize());
     }
+    VideoUrlList deep;
+    EXPECT_FALSE(ParseLiveRadioList(("{\"msg\":" + std::string(5000, '[')).c_str(), &deep, "h"));
     EXPECT_FALSE(ParseLiveRadioList(kTwoAnalysts, nullptr, "h"));
     EXPECT_FALSE(ParseCourseList("{\"code\":200}", nullptr));
     EXPECT_FALSE(ParseQuestionList("{\"resultCode\":200}", nullptr));
