@@ -200,11 +200,11 @@ void InstallFrameServices() {
         CDlgNewsSet settings(nullptr);
         settings.DoModal();
     });
-    // The main window's device check asks by what the web login left.
+    // The main window's device check asks by what the web login left; its caption shows the name.
     SetSessionIdentityReader([] {
         const WebLoginState& login = GetWebLoginState();
         return SessionIdentity{login.accountName, login.deviceSerial, AuthSigningKey(),
-                               login.useServerTime != 0};
+                               login.useServerTime != 0, login.nickname};
     });
 }
 
