@@ -1,20 +1,13 @@
 #include "lmr/info/web/content_lists.h"
 
+#include "lmr/info/web/content_lists_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 namespace {
-
-// Takes the records a parser added, so every test frees them.
-template <class Record> std::vector<std::unique_ptr<Record>> owned(CArray<Record*>& list) {
-    std::vector<std::unique_ptr<Record>> records;
-    for (INT_PTR i = 0; i < list.GetSize(); ++i)
-        records.emplace_back(list[i]);
-    list.RemoveAll();
-    return records;
-}
 
 // Two analysts with live and recorded programmes, the second's live address a bare word.
 constexpr const char* kTwoAnalysts = R"({"code":200,"msg":[
@@ -33,7 +26,7 @@ constexpr const char* kTwoAnalysts = R"({"code":200,"msg":[
 TEST(ContentListsTest, LiveProgrammesComeFirstAndBareAddressesAreCompleted) {
     VideoUrlList list;
     ASSERT_TRUE(ParseLiveRadioList(kTwoAnalysts, &list, "video.test"));
-    const auto records = owned(list);
+    const auto records = content_testing::TakeRecords(list);
     ASSERT_EQ(3u, records.size());
     EXPECT_EQ(CString("9"), records[0]->analystId);
     EXPECT_EQ(1, records[0]->isLive);
@@ -138,7 +131,7 @@ TEST(ContentListsTest, QuestionsLoseTheYearOfTheirTimes) {
     ]})";
     VideoQuestionList list;
     ASSERT_TRUE(ParseQuestionList(kQuestions, &list));
-    const auto records = owned(list);
+    const auto records = content_testing::TakeRecords(list);
     ASSERT_EQ(2u, records.size());
     EXPECT_EQ(CString("05-21 10:30:00"), records[0]->asked);
     EXPECT_EQ(CString("12:00"), records[0]->answered);

@@ -14,6 +14,8 @@
 #include "tools/peers/http_peer.h"
 #include "tools/peers/test_ca.h"
 
+#include "lmr/info/web/content_lists_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -72,14 +74,6 @@ protected:
     HttpPeer peer{HttpPeer::Tls, &ca};
 };
 
-template <class Record> std::vector<std::unique_ptr<Record>> owned(CArray<Record*>& list) {
-    std::vector<std::unique_ptr<Record>> records;
-    for (INT_PTR i = 0; i < list.GetSize(); ++i)
-        records.emplace_back(list[i]);
-    list.RemoveAll();
-    return records;
-}
-
 } // namespace
 
 TEST_F(VideoContentTest, TheProgrammeListIsSignedAndNamesTheAccountOnlyWithATradingIdentity) {
@@ -101,7 +95,7 @@ TEST_F(VideoContentTest, TheProgrammeListIsSignedAndNamesTheAccountOnlyWithATrad
         GetWebLoginState().unionId = c.unionId;
         VideoUrlList list;
         ASSERT_TRUE(FetchVideoList(&list));
-        const auto records = owned(list);
+        const auto records = content_testing::TakeRecords(list);
         ASSERT_EQ(3u, records.size());
         EXPECT_EQ(CString("e9"), records[0]->id);
         EXPECT_EQ(CString(("http://127.0.0.1:" + std::to_string(peer.Port()) +
@@ -123,7 +117,7 @@ TEST_F(VideoContentTest, SettingsReplaceTheBuiltInAddresses) {
     setting("CourseList", peer.Url("/other/courses?").c_str());
     VideoUrlList videos;
     EXPECT_TRUE(FetchVideoList(&videos));
-    owned(videos);
+    content_testing::TakeRecords(videos);
     VideoCourseList courses;
     EXPECT_TRUE(FetchCourseList(&courses));
     ASSERT_EQ(1, courses.GetSize());
@@ -143,7 +137,7 @@ TEST_F(VideoContentTest, QuestionsComeFromTheDataHostAndFailuresLeaveTheList) {
                                R"("updateTime":"2019-05-21 11:00:00","question":"q","answer":"a"}]})"));
     VideoQuestionList list;
     ASSERT_TRUE(FetchQuestionList(&list));
-    auto records = owned(list);
+    auto records = content_testing::TakeRecords(list);
     ASSERT_EQ(1u, records.size());
     EXPECT_EQ(CString("05-21 10:30:00"), records[0]->asked);
     EXPECT_EQ("GET", peer.Requests()[0].method);
