@@ -1,7 +1,10 @@
 // Feeds an arbitrary reply to the video service's three list parsers and to the JSON document
-// reader with its accessors, over exactly the reply's bytes.
+// reader with its accessors, over exactly the reply's bytes, and the same bytes as the chat room's
+// emoji files.
 #include "common/config/json_document.h"
 #include "lmr/info/web/content_lists.h"
+#include "lmr/info/web/video_content.h"
+#include "tools/fuzz/fuzz_program_folder.h"
 
 #include <cstdint>
 #include <string>
@@ -16,6 +19,10 @@ template <class Record> void freeAll(CArray<Record*>& list) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    UseFuzzProgramFolder("content_lists_fuzz");
+    WriteFuzzInput(GetUserPath(4, 0) + "emoji.txt", data, size);
+    WriteFuzzInput(GetUserPath(4, 0) + "PlaceEmoji.txt", data, size);
+    LoadEmojiTable();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const CString text(bytes.c_str());
     VideoUrlList live;
