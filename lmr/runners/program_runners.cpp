@@ -3,6 +3,7 @@
 #include "lmr/runners/alarm_runners.h"
 #include "lmr/runners/block_runners.h"
 
+#include "lmr/analysis/dlg_mass_data.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/grid/dlg_broker_list.h"
 #include "lmr/tables/command_ids.h"
@@ -68,6 +69,13 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
         return CommandResult::Taken;
     });
     runners.Add(kGoToTimeCommand, GoToTime);
+    // The large-order filter of the trend menu: one window for the process, shown again when asked
+    // for; the window clears the slot as it goes.
+    runners.Add(kLargeOrdersCommand, [](const CommandContext& context) {
+        static CZovBaseDialog* largeOrders = nullptr;
+        CDlgMassData::Open(&largeOrders, context.frame);
+        return CommandResult::Taken;
+    });
     RegisterBlockRunners(runners);
     RegisterAlarmRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.

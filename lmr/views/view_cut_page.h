@@ -335,6 +335,9 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The alternate numbering of the block and market lists as the id it stands for.
     static UINT UnshiftPageSwitchId(UINT id);
+    // A page that lists instruments by its own handler (the tree quote list) runs a list option of the
+    // page-switch range; FALSE from pages without one.
+    virtual BOOL RunListCommand(UINT /*id*/) { return FALSE; }
     // The trend commands 28402 to 28412: tick details, price table, large orders, bottom charts.
     afx_msg void OnTrendSubChartCommand(UINT id);
     afx_msg void OnUpdateTrendSubChartCommand(CCmdUI* ui);
@@ -500,11 +503,17 @@ private:
     // What a page-switch command does with the record it built.
     enum class SwitchStep { Nothing, Open, MultiChart };
     SwitchStep BuildSwitchRecord(UINT id, StockLinkParam* record);
+    // The block the block manager's user chose names the record; nothing when the dialog is cancelled.
+    SwitchStep PickBlockRecord(UINT id, StockLinkParam* record);
+    // The contract-list commands: the report table's record as the page's market overview.
+    void OpenContractList(UINT id);
     // The key functions' shared steps.
     int KeyEndOrHome(CUOView* page);
     int StepIndexPage(CUOView* page, BOOL forward);
     int StepIndexIndicator(CUOView* page, BOOL forward);
     int StepPeriod(CUOView* page, UINT repeat, UINT flags, BOOL forward);
+    // F5 in a frame of the user's layouts: the layout of the instrument's other chart.
+    int OpenLayoutOfOtherChart(CPageFrameBase* frame);
     // The keyboard wizard's steps by the length of the typed text.
     int ApplyWizardDigit(CPageFrameBase* frame, CViewCutPage* current, int digit);
     int ApplyWizardNumber(CPageFrameBase* frame, CViewCutPage* current, int code);

@@ -15,6 +15,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "lmr/settings/public_data.h"
+#include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
 #include "platform/window/menu.h"

@@ -80,7 +80,7 @@ int CViewCutPage::ApplyKeyWizard() {
     CViewCutPage* current = frame != nullptr ? frame->GetCurrentPage() : nullptr;
     if ((::GetKeyState(VK_CONTROL) & 0x8000) != 0 || current == nullptr)
         return 0;
-    const CString typed = GetKeyWizardText() != nullptr ? *GetKeyWizardText() : CString();
+    const CString typed = GetKeyWizardTypedText();
     if (typed.GetLength() == 1)
         return ApplyWizardDigit(frame, current, std::atoi(typed));
     if (typed.GetLength() == 2 || typed.GetLength() == 4)
