@@ -5,6 +5,7 @@
 
 #include "lmr/chart/cut_kline.h"
 #include "lmr/frame/main_menu_test_support.h"
+#include "lmr/grid/column_dictionary.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/block_batch.h"
@@ -104,6 +105,8 @@ TEST_F(ProgramRunnersTest, TheBlockCommandsOpenTheirDialogs) {
         {kCreateBlockCommand, CDlgNewBlock::kTemplateId},
         {kManageBlocksCommand, CDlgManagerBlockSet::kTemplateId},
         {kBlocksOfInstrumentCommand, CDlgIncluedStock::kTemplateId},
+        {kBlockManagerCommand, CDlgBlockManager::kTemplateId},
+        {kSortedBlockManagerCommand, CDlgBlockManager::kTemplateId},
     };
     for (const auto& c : cases) {
         platform::testing::ModalAnswers answers;
@@ -167,6 +170,26 @@ TEST_F(ProgramRunnersTest, TheSelfSelectedToggleAddsThePagesInstrumentThenTakesI
         EXPECT_EQ(GetPublicData()->BlockHasStock(block, shown->GetStock()) != 0, held);
     }
     FreeAllBourseInfo();
+}
+
+TEST_F(ProgramRunnersTest, TheTrendMenusLargeOrdersOpenOneFilterWindowForTheProcess) {
+    page->SendMessage(WM_COMMAND, kLargeOrdersCommand, 0);
+    const HWND first = ::FindWindow(nullptr, "大单");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(::IsWindowVisible(first));
+    ::ShowWindow(first, SW_HIDE);
+    page->SendMessage(WM_COMMAND, kLargeOrdersCommand, 0);
+    EXPECT_EQ(::FindWindow(nullptr, "大单"), first) << "the same window again";
+    EXPECT_TRUE(::IsWindowVisible(first));
+    ::DestroyWindow(first);
+    platform::testing::RunUntilIdle();
+    page->SendMessage(WM_COMMAND, kLargeOrdersCommand, 0);
+    const HWND again = ::FindWindow(nullptr, "大单");
+    EXPECT_NE(again, nullptr) << "a closed window is made anew";
+    ::DestroyWindow(again);
+    platform::testing::RunUntilIdle();
+    // The filter's grid built the program's column dictionary.
+    FreeColumnDictionary();
 }
 
 } // namespace
