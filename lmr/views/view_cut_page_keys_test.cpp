@@ -227,6 +227,18 @@ TEST_F(PageKeysTest, TheWizardsChoiceRecordNamesTheTypedCodeF9Applies) {
     SetDetailTableSwitch(nullptr);
 }
 
+TEST_F(PageKeysTest, F9OnAnInformationPageHandsTheInstrumentToTheInformationPageAndTheLinks) {
+    ReportFrameOpener pages(main);
+    Record(80, 0, 0x1101, "600004");
+    const CodeInfo chosen = MakeCode(0x1201, "000002");
+    SetCurrentPageCode(&chosen);
+    PressKey(VK_F9);
+    EXPECT_EQ(pages.opened, std::vector<int>{28491});
+    ASSERT_NE(pages.page, nullptr);
+    EXPECT_EQ(std::string(pages.page->GetPageRecord()->code.code, 6), "000002");
+    EXPECT_EQ(std::string(GetLastLinkedCode().code, 6), "000002") << "the linked pages follow as a new code";
+}
+
 TEST_F(PageKeysTest, F5InAUsersLayoutOpensTheLayoutOfTheOtherChart) {
     CreateDirectories(GetAppPath() + "SelfDir\\", TRUE);
     PageDefineItem layout;

@@ -214,6 +214,8 @@ int CViewCutPage::ApplyWizardInstrument(CViewCutPage* current, const CString& ty
     if (record.type == kInfoType) {
         record.code = stock->code;
         current->OpenInInfoPage(&record);
+        // The pages linked to this one follow the instrument as a new code.
+        current->ChangeCode(kCodeNewKind, stock, 1, 0);
         return kLinkedInformationResult;
     }
     const BOOL index = IsIndexMarket(stock->code.market);
