@@ -514,6 +514,10 @@ private:
     int StepPeriod(CUOView* page, UINT repeat, UINT flags, BOOL forward);
     // F5 in a frame of the user's layouts: the layout of the instrument's other chart.
     int OpenLayoutOfOtherChart(CPageFrameBase* frame);
+    // Tells the application that the view (its help name, a literal) was switched to, for its
+    // first-use help.
+    static void PostViewHelp(const char* viewName);
+    static constexpr char kKLineViewHelp[] = "k线图";
     // The keyboard wizard's steps by the length of the typed text.
     int ApplyWizardDigit(CPageFrameBase* frame, CViewCutPage* current, int digit);
     int ApplyWizardNumber(CPageFrameBase* frame, CViewCutPage* current, int code);

@@ -28,6 +28,7 @@ constexpr LONG kTrendPageType = 96;
 constexpr LONG kKLinePageType = 105;
 constexpr LONG kMarketOverviewType = 272;
 constexpr int kDailyPeriod = 6;
+constexpr UINT kNewSplitPageCommand = 28762;
 // A page's state bit that keeps the indicator cycle from stepping back.
 constexpr DWORD kStateNoIndicatorStepBack = 0x10000;
 
@@ -218,8 +219,19 @@ int CViewCutPage::OpenLayoutOfOtherChart(CPageFrameBase* frame) {
 }
 
 int CViewCutPage::OnKeyKLineChart(CUOView* page) {
-    if (!InMultiPageLayout())
-        return OnKeyToggleDailyTrend(page);
+    if (!InMultiPageLayout()) {
+        // In the user's layouts Enter on a trend opens the technical-analysis layout; on anything
+        // else it asks the frame for a new split page.
+        CPageFrameBase* frame = GetPageChildFrame();
+        if (frame == nullptr || !ShowsUserLayout(frame))
+            return OnKeyToggleDailyTrend(page);
+        if (GetPageRecord()->type != kTrendPageType) {
+            frame->SendMessage(WM_COMMAND, kNewSplitPageCommand, 0);
+            return 0;
+        }
+        PostViewHelp(kKLineViewHelp);
+        return OpenLayoutOfOtherChart(frame);
+    }
     ActivateLayoutChart(IsViewType(kViewTypeTrend)   ? kViewTypeKLine
                         : IsViewType(kViewTypeKLine) ? kViewTypeTable
                                                      : 0);

@@ -273,6 +273,19 @@ TEST_F(PageKeysTest, F5InAUsersLayoutOpensTheLayoutOfTheOtherChart) {
         EXPECT_EQ(shown->GetPageRecord()->type, c.type);
         EXPECT_EQ(std::string(shown->GetPageRecord()->code.code, 6), "600004");
     }
+    // Enter opens the technical-analysis layout from a trend, telling the application of the view;
+    // from anything else it asks the frame for a new split page.
+    Record(96, 6, 0x1101, "600004");
+    frame->trace.clear();
+    EXPECT_EQ(page->OnKeyKLineChart(nullptr), 1024);
+    EXPECT_EQ(frame->trace, Trace{"layout:股票技术"});
+    MSG help{};
+    ASSERT_TRUE(::PeekMessage(&help, nullptr, 3022, 3022, PM_REMOVE));
+    EXPECT_STREQ(reinterpret_cast<const char*>(help.lParam), "k线图");
+    Record(105, 6, 0x1101, "600004");
+    frame->trace.clear();
+    EXPECT_EQ(page->OnKeyKLineChart(nullptr), 0);
+    EXPECT_EQ(frame->trace, Trace{"command28762"});
     frame->layoutFrame = nullptr;
     frame->GetPageDefinition().name.Empty();
     GetPageInfoSetting().DeletePageByName("我的版面");
