@@ -341,6 +341,13 @@ public:
     // The trend commands 28402 to 28412: tick details, price table, large orders, bottom charts.
     afx_msg void OnTrendSubChartCommand(UINT id);
     afx_msg void OnUpdateTrendSubChartCommand(CCmdUI* ui);
+    // The tables of the right-bottom panel (明细 40001, 分价图 40002, 走势图 40003, 大盘指数 40004, …)
+    // chosen from the page's menus: the right-side page shows them; 40008, the moving costs, is
+    // also switched on for the K-line. An item is offered where the right-side page has its tab.
+    static constexpr UINT kFirstBottomTableId = 40000;
+    static constexpr UINT kLastBottomTableId = 40040;
+    afx_msg void OnBottomTableCommand(UINT id);
+    afx_msg void OnUpdateBottomTableCommand(CCmdUI* ui);
     // In special mode, in a split page or in the splitter of one.
     BOOL IsEmbedded();
     // In linked-window mode the linked window prints the page when it has a grid.
