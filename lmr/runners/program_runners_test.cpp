@@ -3,6 +3,7 @@
 // prints each command that nothing carries out yet. The set's registrations go with it.
 #include "lmr/runners/program_runners.h"
 
+#include "common/store/column_dictionary_hook.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/grid/column_dictionary.h"
@@ -188,8 +189,10 @@ TEST_F(ProgramRunnersTest, TheTrendMenusLargeOrdersOpenOneFilterWindowForTheProc
     EXPECT_NE(again, nullptr) << "a closed window is made anew";
     ::DestroyWindow(again);
     platform::testing::RunUntilIdle();
-    // The filter's grid built the program's column dictionary.
+    // The filter's grid built the program's column dictionary and made the store rebuild it with the
+    // markets: both go, as before the test.
     FreeColumnDictionary();
+    SetColumnDictionaryBuilder(nullptr);
 }
 
 } // namespace

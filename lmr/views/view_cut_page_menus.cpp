@@ -65,10 +65,15 @@ MenuTableItem Popup(const char* text) {
 // own menus, the indicator lists on the K-line menus.
 std::vector<MenuTableItem> ChartMenuItems(bool kline, bool paneMenu) {
     std::vector<MenuTableItem> items = {{kEscapeCommand, "返回\tEsc"}, MenuTableItem::Separator()};
-    if (kline)
+    if (kline) {
         items.push_back({kTrendPageCommand, "分时走势"});
-    else
-        items.push_back({kTechAnalysisCommand, "技术分析"});
+    } else {
+        // The trend's own commands: its tick details, price table and large orders.
+        items.insert(items.end(), {{kTechAnalysisCommand, "技术分析"},
+                                   {kTickDetailCommand, "成交明细\tF1"},
+                                   {kPriceTableCommand, "分价表\tF2"},
+                                   {kLargeOrdersCommand, "大单..."}});
+    }
     items.push_back({kCompanyInfoCommand, "个股资料\tF10"});
     if (paneMenu)
         items.push_back({kMemoCommand, "备忘录..."});
@@ -123,7 +128,9 @@ const platform::MenuTableRegistrar kGeneralMenuTables[] = {
         MenuTableItem::Separator(),
         {kToggleSelfSelectedCommand, kAddSelfText},
         Popup(kAddToBlockMenu),
-        {kAddToBlockCommand, "加入到板块...\tCtrl+Z"}}}}},
+        {kAddToBlockCommand, "加入到板块...\tCtrl+Z"},
+        MenuTableItem::Separator(),
+        {kBlockManagerCommand, "选择板块"}}}}},
 };
 
 UINT PageMenuOfViewType(int viewType) {

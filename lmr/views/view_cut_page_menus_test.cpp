@@ -113,6 +113,20 @@ protected:
     std::vector<std::unique_ptr<Indicator>> indicators;
 };
 
+TEST_F(PageMenusTest, TheTrendPageMenuOffersTheTrendsTicksPriceTableAndLargeOrders) {
+    StockLinkParam record = *page->GetPageRecord();
+    record.type = 96;
+    page->SetPageRecord(&record);
+    CMenu menu;
+    std::vector<std::unique_ptr<CMenu>> subMenus;
+    HMENU popup = page->BuildPageMenu(&menu, &subMenus);
+    ASSERT_NE(nullptr, popup);
+    const std::string text = Describe(popup);
+    EXPECT_NE(std::string::npos, text.find("28402 成交明细\tF1, 28407 分价表\tF2, 28408 大单...")) << text;
+    for (auto& sub : subMenus)
+        sub->Detach();
+}
+
 TEST_F(PageMenusTest, TheKLinePageMenuListsTwentyBlocksAndBreaksItsIndicatorsEveryFifteen) {
     AddIndicators(16);
     CMenu menu;
