@@ -1,5 +1,6 @@
 // The page's dispatcher of the notices and commands its panes, their buttons and the bottom panel
 // hand it (they never act on the frame themselves), and the page's Esc key.
+#include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_bit_but.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/tables/command_ids.h"
@@ -157,6 +158,25 @@ int CViewCutPage::OnBitmapButton(ObjectBitButtom* button) {
             option->Save(8, option->m_value);
             RelayoutPanes();
             Invalidate(FALSE);
+        }
+        return 0;
+    case 21:
+        // The newest bar followed or not, for every K-line; the setting keeps the choice.
+        if (auto* kline = dynamic_cast<CCutTechAnalysis*>(currentCut);
+            kline != nullptr && GetViewType(GetPageRecord()) == 4) {
+            const int follow = CCutTechAnalysis::IsJumpToNewest() ? 0 : 1;
+            CCutTechAnalysis::SetJumpToNewest(follow);
+            GetPublicData()->WriteSetting("NewKLine", "刷新最新柱", follow ? "1" : "0",
+                                          CCutTechAnalysis::UserSettingsFile(), CString());
+            kline->ScrollToNewest();
+            RedrawAll(0, nullptr);
+        }
+        return 0;
+    case 26:
+        // The cross cursor: while it is on, a click places the cursor instead of picking objects up.
+        if (auto* kline = dynamic_cast<CCutTechAnalysis*>(currentCut)) {
+            kline->EditProperties(1, 0);
+            RedrawAll(0, nullptr);
         }
         return 0;
     case 25: {
