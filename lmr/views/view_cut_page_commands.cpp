@@ -161,14 +161,9 @@ int CViewCutPage::OnBitmapButton(ObjectBitButtom* button) {
         }
         return 0;
     case 21:
-        // The newest bar followed or not, for every K-line; the setting keeps the choice.
         if (auto* kline = dynamic_cast<CCutTechAnalysis*>(currentCut);
             kline != nullptr && GetViewType(GetPageRecord()) == 4) {
-            const int follow = CCutTechAnalysis::IsJumpToNewest() ? 0 : 1;
-            CCutTechAnalysis::SetJumpToNewest(follow);
-            GetPublicData()->WriteSetting("NewKLine", "刷新最新柱", follow ? "1" : "0",
-                                          CCutTechAnalysis::UserSettingsFile(), CString());
-            kline->ScrollToNewest();
+            kline->ToggleNewKLine();
             RedrawAll(0, nullptr);
         }
         return 0;
