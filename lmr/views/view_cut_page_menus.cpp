@@ -29,6 +29,9 @@ constexpr UINT kGeneralPageMenu = 26072;
 constexpr UINT kReportPageMenu = 26073;
 constexpr UINT kTrendChartMenu = 24305;
 constexpr UINT kKLineChartMenu = 24405;
+constexpr UINT kIndexPageMenu = 26036;
+// The index pages' commands: 28465 shows page type 16 and so on.
+constexpr UINT kIndexPageCommandBase = 28449;
 // The pane's period strip asks for no menu of the page.
 constexpr int kPeriodStripMenu = 26033;
 constexpr int kNoPaneMenu = -1;
@@ -118,6 +121,14 @@ const platform::MenuTableRegistrar kGeneralMenuTables[] = {
         Popup(kAddToBlockMenu),
         MenuTableItem::Separator(),
         {kFullScreenCommand, "全屏显示\tALT+ENTER"}}}}},
+    {kIndexPageMenu,
+     {{"大盘", {{kEscapeCommand, "返回\tEsc"}, MenuTableItem::Separator(),  {28465, "上证１８０指数"},
+                {28466, "上证走势"},           {28467, "上证领先指标"},     {28468, "上证A股走势"},
+                {28469, "上证B股走势"},        {28470, "上证ADL指标"},      {28471, "上证多空指标"},
+                {28472, "上证买卖力道"},       {28473, "上证分类指数走势"}, {28474, "深证综指走势"},
+                {28475, "深证成指走势"},       {28476, "深证领先指标"},     {28477, "深证A股走势"},
+                {28478, "深证B股走势"},        {28479, "深证ADL指标"},      {28480, "深证多空指标"},
+                {28481, "深证买卖力道"},       {28482, "深证分类指数走势"}, {28483, "上证深证走势"}}}}},
     {kReportPageMenu,
      {{"报价",
        {{kEscapeCommand, "返回\tEsc"},
@@ -301,6 +312,8 @@ int CViewCutPage::ShowChartMenu(int x, int y, int) {
         id = paneMenu > 0 ? static_cast<UINT>(paneMenu) : kKLineChartMenu;
     else if (viewType == 3)
         id = paneMenu > 0 ? static_cast<UINT>(paneMenu) : kTrendChartMenu;
+    else if (viewType >= 6 && viewType <= 9)
+        id = kIndexPageMenu;
     else
         id = PageMenuOfViewType(viewType);
     CMenu menu;
@@ -312,6 +325,9 @@ int CViewCutPage::ShowChartMenu(int x, int y, int) {
     std::vector<std::unique_ptr<CMenu>> subMenus;
     if (viewType == 4 || viewType == 5)
         AddIndicatorMenus(popup);
+    if (id == kIndexPageMenu)
+        popup->CheckMenuItem(kIndexPageCommandBase + static_cast<UINT>(GetPageRecord()->type),
+                             MF_BYCOMMAND | MF_CHECKED);
     const StockUserInfo* stock = GetStock();
     if (stock == nullptr || viewType == 5 || IsIndexMarket(stock->code.market))
         popup->DeleteMenu(kCompanyInfoCommand, MF_BYCOMMAND);

@@ -221,6 +221,27 @@ TEST_F(PageMenusTest, ARightClickOnTheChartShowsItsMenuWithTheOwnSelectionItemOf
     }
 }
 
+TEST_F(PageMenusTest, AnIndexPageOffersTheIndexPagesWithItsOwnChecked) {
+    struct Case {
+        LONG type;
+        const char* checked;
+    } cases[] = {{18, "*28467 上证领先指标"}, {28, "*28477 深证A股走势"}, {22, "*28471 上证多空指标"}};
+    for (const Case& c : cases) {
+        StockLinkParam record = *page->GetPageRecord();
+        record.type = c.type;
+        page->SetPageRecord(&record);
+        menuFrame->shown.clear();
+        platform::testing::Click(page->m_hWnd, POINT{100, 100}, WM_RBUTTONDOWN);
+        platform::testing::RunUntilIdle();
+        ASSERT_EQ(1u, menuFrame->shown.size()) << c.type;
+        const std::string& text = menuFrame->shown[0][0];
+        EXPECT_NE(std::string::npos, text.find(c.checked)) << text;
+        EXPECT_EQ(std::string::npos, text.find("*", text.find(c.checked) + 1))
+            << "one page checked: " << text;
+        EXPECT_NE(std::string::npos, text.find("28465 上证１８０指数")) << text;
+    }
+}
+
 TEST_F(PageMenusTest, AnIndexHasNoCompanyInformationItem) {
     pane->SetStock(Stock(0x1100, "1A0001"));
     platform::testing::Click(page->m_hWnd, POINT{100, 100}, WM_RBUTTONDOWN);
