@@ -102,14 +102,16 @@ TEST_F(PageCommandsTest, TheKLinesNewestBarAndCrossCursorButtonsToggleTheirSwitc
         EXPECT_EQ(ReadIniText("NewKLine", "刷新最新柱", "", CCutTechAnalysis::UserSettingsFile()),
                   CString(stored));
     }
-    for (bool on : {true, false}) {
+    const bool crossBefore = GetPublicData()->TestOptionBits(CCutBase::kCrossOption, 0) != 0;
+    for (bool on : {!crossBefore, crossBefore}) {
         Press(26);
         EXPECT_EQ(GetPublicData()->TestOptionBits(CCutBase::kCrossOption, 0) != 0, on);
     }
     // A trend page has no K-line to follow the newest bar.
     Show(96, 0x1101, "600000");
+    const int following = CCutTechAnalysis::IsJumpToNewest();
     Press(21);
-    EXPECT_EQ(CCutTechAnalysis::IsJumpToNewest(), 0);
+    EXPECT_EQ(CCutTechAnalysis::IsJumpToNewest(), following);
     page->SetCurrentCut(pane.get());
 }
 
