@@ -69,18 +69,18 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
         return CommandResult::Taken;
     });
     runners.Add(kGoToTimeCommand, GoToTime);
-    // The large-order filter of the trend menu: one window for the process, shown again when asked
-    // for; the window clears the slot as it goes.
-    runners.Add(kLargeOrdersCommand, [](const CommandContext& context) {
-        static CZovBaseDialog* largeOrders = nullptr;
-        CDlgMassData::Open(&largeOrders, context.frame);
-        return CommandResult::Taken;
-    });
     RegisterBlockRunners(runners);
     RegisterAlarmRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);
+        return CommandResult::Taken;
+    });
+    // The large-order filter of the trend menu: one window for the process, shown again when asked
+    // for; the window clears the slot as it goes.
+    runners.Add(kLargeOrdersCommand, [](const CommandContext& context) {
+        static CZovBaseDialog* largeOrders = nullptr;
+        CDlgMassData::Open(&largeOrders, context.frame);
         return CommandResult::Taken;
     });
 }

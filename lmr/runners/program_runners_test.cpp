@@ -151,28 +151,6 @@ TEST_F(ProgramRunnersTest, GoToTimeHandsTheMomentPickedToTheCurrentPagesKLine) {
     page->SetCurrentCut(nullptr);
 }
 
-// A page that shows one instrument of the markets.
-class ShownInstrumentPage : public CViewCutPage {
-public:
-    StockUserInfo* GetCurrentStock(int) override {
-        const CodeInfo key = MakeCode(0x1101, "600000");
-        return GetStockUserInfo(&key, FALSE);
-    }
-};
-
-TEST_F(ProgramRunnersTest, TheSelfSelectedToggleAddsThePagesInstrumentThenTakesItOut) {
-    RegisterDemoMarkets();
-    auto* shown = AddPage<ShownInstrumentPage>();
-    ASSERT_NE(shown->GetStock(), nullptr);
-    const CString block = GetPublicData()->GetSelfBlockName();
-    for (bool held : {true, false, true}) {
-        EXPECT_EQ(frame->RunMenuCommand(kToggleSelfSelectedCommand, {CommandSource::Kind::Code, nullptr}),
-                  CommandResult::Taken);
-        EXPECT_EQ(GetPublicData()->BlockHasStock(block, shown->GetStock()) != 0, held);
-    }
-    FreeAllBourseInfo();
-}
-
 TEST_F(ProgramRunnersTest, TheTrendMenusLargeOrdersOpenOneFilterWindowForTheProcess) {
     page->SendMessage(WM_COMMAND, kLargeOrdersCommand, 0);
     const HWND first = ::FindWindow(nullptr, "大单");
@@ -193,6 +171,28 @@ TEST_F(ProgramRunnersTest, TheTrendMenusLargeOrdersOpenOneFilterWindowForTheProc
     // markets: both go, as before the test.
     FreeColumnDictionary();
     SetColumnDictionaryBuilder(nullptr);
+}
+
+// A page that shows one instrument of the markets.
+class ShownInstrumentPage : public CViewCutPage {
+public:
+    StockUserInfo* GetCurrentStock(int) override {
+        const CodeInfo key = MakeCode(0x1101, "600000");
+        return GetStockUserInfo(&key, FALSE);
+    }
+};
+
+TEST_F(ProgramRunnersTest, TheSelfSelectedToggleAddsThePagesInstrumentThenTakesItOut) {
+    RegisterDemoMarkets();
+    auto* shown = AddPage<ShownInstrumentPage>();
+    ASSERT_NE(shown->GetStock(), nullptr);
+    const CString block = GetPublicData()->GetSelfBlockName();
+    for (bool held : {true, false, true}) {
+        EXPECT_EQ(frame->RunMenuCommand(kToggleSelfSelectedCommand, {CommandSource::Kind::Code, nullptr}),
+                  CommandResult::Taken);
+        EXPECT_EQ(GetPublicData()->BlockHasStock(block, shown->GetStock()) != 0, held);
+    }
+    FreeAllBourseInfo();
 }
 
 } // namespace

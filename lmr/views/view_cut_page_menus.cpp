@@ -325,14 +325,14 @@ int CViewCutPage::ShowChartMenu(int x, int y, int) {
     std::vector<std::unique_ptr<CMenu>> subMenus;
     if (viewType == 4 || viewType == 5)
         AddIndicatorMenus(popup);
-    if (id == kIndexPageMenu)
-        popup->CheckMenuItem(kIndexPageCommandBase + static_cast<UINT>(GetPageRecord()->type),
-                             MF_BYCOMMAND | MF_CHECKED);
     const StockUserInfo* stock = GetStock();
     if (stock == nullptr || viewType == 5 || IsIndexMarket(stock->code.market))
         popup->DeleteMenu(kCompanyInfoCommand, MF_BYCOMMAND);
     MarkSelfSelectItem(popup);
     FillAddToBlockMenu(popup, &subMenus);
+    if (id == kIndexPageMenu)
+        popup->CheckMenuItem(kIndexPageCommandBase + static_cast<UINT>(GetPageRecord()->type),
+                             MF_BYCOMMAND | MF_CHECKED);
     CPoint at(x, y);
     ClientToScreen(&at);
     ShowContextMenu(this, at.x, at.y, popup, GetPageChildFrame(), 0, 0);

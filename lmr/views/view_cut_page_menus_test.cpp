@@ -5,6 +5,7 @@
 #include "lmr/chart/event_theme.h"
 #include "lmr/views/menu_test_support.h"
 #include "lmr/views/views_test_support.h"
+#include "platform/base/file_functions.h"
 #include "platform/testing/modal_answer.h"
 
 #include "common/config/block_file.h"
@@ -15,7 +16,6 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "lmr/settings/public_data.h"
-#include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
 #include "platform/window/menu.h"
@@ -221,6 +221,14 @@ TEST_F(PageMenusTest, ARightClickOnTheChartShowsItsMenuWithTheOwnSelectionItemOf
     }
 }
 
+TEST_F(PageMenusTest, AnIndexHasNoCompanyInformationItem) {
+    pane->SetStock(Stock(0x1100, "1A0001"));
+    platform::testing::Click(page->m_hWnd, POINT{100, 100}, WM_RBUTTONDOWN);
+    platform::testing::RunUntilIdle();
+    ASSERT_EQ(1u, menuFrame->shown.size());
+    EXPECT_EQ(std::string::npos, menuFrame->shown[0][0].find("30014")) << menuFrame->shown[0][0];
+}
+
 TEST_F(PageMenusTest, AnIndexPageOffersTheIndexPagesWithItsOwnChecked) {
     struct Case {
         LONG type;
@@ -240,14 +248,6 @@ TEST_F(PageMenusTest, AnIndexPageOffersTheIndexPagesWithItsOwnChecked) {
             << "one page checked: " << text;
         EXPECT_NE(std::string::npos, text.find("28465 上证１８０指数")) << text;
     }
-}
-
-TEST_F(PageMenusTest, AnIndexHasNoCompanyInformationItem) {
-    pane->SetStock(Stock(0x1100, "1A0001"));
-    platform::testing::Click(page->m_hWnd, POINT{100, 100}, WM_RBUTTONDOWN);
-    platform::testing::RunUntilIdle();
-    ASSERT_EQ(1u, menuFrame->shown.size());
-    EXPECT_EQ(std::string::npos, menuFrame->shown[0][0].find("30014")) << menuFrame->shown[0][0];
 }
 
 } // namespace
