@@ -460,11 +460,12 @@ TEST_F(FrameViewsTest, TheRightAndTheCurrentPageTakeTheRefreshAndEverySplitViewR
 // A multi-chart page that tells how it was asked to lay itself out.
 class MultiChartPage : public CViewCutPage {
 public:
-    int BuildMultiChartLayout(int extra, int command, const StockLinkParam* record) override {
-        asked.push_back({extra, command, record != nullptr ? record->type : -1});
+    int BuildMultiChartLayout(CRuntimeClass*, int command, const StockLinkParam* record,
+                              const std::vector<StockUserInfo*>*, const void*) override {
+        asked.push_back({command, record != nullptr ? record->type : -1});
         return 7;
     }
-    std::vector<std::array<int, 3>> asked;
+    std::vector<std::array<int, 2>> asked;
 };
 
 TEST_F(ChildFrameTest, BothMultiChartCommandsLayTheCurrentPageOutForTheRecord) {
@@ -480,7 +481,7 @@ TEST_F(ChildFrameTest, BothMultiChartCommandsLayTheCurrentPageOutForTheRecord) {
         EXPECT_EQ(frame->OpenCommandForStock(&command, &target, 5, nullptr), 7);
     const int command = 29857;
     EXPECT_EQ(frame->OpenCommandForStock(&command, nullptr, 6, nullptr), 7);
-    EXPECT_EQ(page->asked, (std::vector<std::array<int, 3>>{{5, 29856, 3}, {5, 29856, 3}, {6, 29856, 4}}));
+    EXPECT_EQ(page->asked, (std::vector<std::array<int, 2>>{{29856, 3}, {29856, 3}, {29856, 4}}));
 }
 
 TEST_F(ChildFrameTest, AnInstrumentCommandShowsTheRequestedCodeInThePagesOwnRecord) {

@@ -2,6 +2,7 @@
 
 #include "lmr/runners/alarm_runners.h"
 #include "lmr/runners/block_runners.h"
+#include "lmr/runners/multi_chart_runners.h"
 
 #include "lmr/analysis/dlg_mass_data.h"
 #include "lmr/chart/cut_kline.h"
@@ -71,6 +72,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     runners.Add(kGoToTimeCommand, GoToTime);
     RegisterBlockRunners(runners);
     RegisterAlarmRunners(runners);
+    RegisterMultiChartRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);
