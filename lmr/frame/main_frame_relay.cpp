@@ -124,6 +124,10 @@ void CMainFrame::SetFieldDictionary(const CMapStringToPtr* dictionary) {
     g_fieldDictionary = dictionary;
 }
 
+const CMapStringToPtr* CMainFrame::GetFieldDictionary() {
+    return g_fieldDictionary;
+}
+
 LRESULT CMainFrame::OnCompileData(WPARAM wParam, LPARAM lParam) {
     if (wParam == 0) {
         // The library finds the program's field names and series memory after the shared tables; an
