@@ -15,6 +15,7 @@
 #include "common/stock/demo_markets.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
+#include "platform/base/profile.h"
 #include "platform/window/win_app.h"
 
 #include <cstring>

@@ -28,7 +28,6 @@ constexpr LONG kTrendPageType = 96;
 constexpr LONG kKLinePageType = 105;
 constexpr LONG kMarketOverviewType = 272;
 constexpr int kDailyPeriod = 6;
-constexpr UINT kNewSplitPageCommand = 28762;
 // A page's state bit that keeps the indicator cycle from stepping back.
 constexpr DWORD kStateNoIndicatorStepBack = 0x10000;
 

@@ -13,6 +13,7 @@
 #include "common/stock/demo_markets.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/cmd_ui.h"
+#include "platform/window/dialog_manager.h"
 
 #include <cstring>
 #include <memory>
@@ -127,7 +128,7 @@ TEST_F(PageReportsTest, TheBottomChartCommandsSetTheTrendPanesChartExceptOnATick
 
     trend->AddStyle(CCutStockTrend::TrendStyleTick);
     platform::testing::ModalAnswers answers;
-    answers.Return(ModalKind::MessageBox, IDOK);
+    answers.Return(platform::ModalKind::MessageBox, IDOK);
     page->SendMessage(WM_COMMAND, kBuySellForceBottomChartCommand, 0);
     EXPECT_EQ(50, page->m_nTrendSubChart) << "a tick chart keeps its chart";
     ASSERT_EQ(1u, answers.Requests().size());
