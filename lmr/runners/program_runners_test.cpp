@@ -16,6 +16,7 @@
 #include "lmr/tools/blocks/dlg_manager_block_set.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/tools/dialogs/dlg_go_to_schedule_time.h"
+#include "lmr/tools/dialogs/replay_dlg.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -147,6 +148,23 @@ TEST_F(ProgramRunnersTest, GoToTimeHandsTheMomentPickedToTheCurrentPagesKLine) {
     EXPECT_EQ(pane.m_bTimeSearch, 1);
     EXPECT_EQ(pane.m_dwSearchTime, 3503020930u);
     page->SetCurrentCut(nullptr);
+}
+
+TEST_F(ProgramRunnersTest, TheReplayPlaysTheCurrentPagesKLineFigures) {
+    // A page without figures still opens the player, whose buttons then change nothing.
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [](HWND dialog) {
+            platform::testing::RunUntilIdle();
+            char text[16] = {};
+            ::GetDlgItemText(dialog, CReplayDlg::kPositionText, text, sizeof text);
+            EXPECT_STREQ("0/0", text);
+        },
+        IDCANCEL, CReplayDlg::kTemplateId);
+    EXPECT_EQ(frame->RunMenuCommand(kReplayCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::Taken);
+    EXPECT_TRUE(answers.Unanswered().empty());
 }
 
 // A page that shows one instrument of the markets.
