@@ -99,6 +99,10 @@ public:
     // Layout, zoom and window.
     int SetZoom(int step, CUOView* view, CDrawTechKLine* sourceFigure, int trendCount);
     int CanZoom(int step, int direction);
+    // The widest step of the zoom table whose bars are no wider than the bars shown (a layout that
+    // fits every bar in stretches narrower steps to the same picture); -1 in a pane of the other
+    // table.
+    int ShownZoomStep() const;
     void RecalcLayout(int mode) override;
     void SetFirstVisible(CUOView* view, int first, BOOL forced);
     void MoveView(CUOView* view, int amount, const MoveHint* hint);
@@ -205,6 +209,15 @@ public:
     int GetFirstVisible() const { return firstVisible; }
     int GetVisibleCount() const { return visibleCount; }
     int GetVisibleEnd() const;
+    // The number of bars the pane has asked for.
+    void SetRequestedCount(int n) { requestedCount = n; }
+    int GetRequestedCount() const { return requestedCount; }
+    // While the pane zooms under its cross cursor it holds the cursor on the bar of that time
+    // (held 1); a zoom then keeps that bar in the window. Held -1 lets it go.
+    void HoldCursor(int held, DWORD time) {
+        cursorHeld = held;
+        heldCursorTime = time;
+    }
     // The coordinate system's chart area: the figure's own area also holds its axes.
     CRect GetPlotRect() const override;
     // Whether the window reaches the holder's last bar.
@@ -374,6 +387,9 @@ public:
     int centreRequest = 0;
     int centreIndex = -1;
     int keepFromEnd = 0;
+    int requestedCount = 0;
+    int cursorHeld = 0;
+    DWORD heldCursorTime = 0;
     POINT hoverPoint{0, 0};
     std::vector<std::unique_ptr<CDispMaxMinValue>> localHighs;
     std::vector<std::unique_ptr<CDispMaxMinValue>> localLows;
@@ -406,6 +422,8 @@ private:
     // sets the row height of an indicator figure.
     CRect MeasureAxisMargins();
     int BarTotal() const;
+    // A held cursor's bar that a new layout left outside the window becomes its first or last bar.
+    void KeepHeldCursorInView();
     // The indicator's range over the window into valueMin and valueMax; the top is kept a whole
     // number of units above the bottom and scaleStep follows.
     void TakeIndicatorRange(int from, int to);

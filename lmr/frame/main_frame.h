@@ -156,8 +156,8 @@ public:
     static CString GetVersionName();
     // Takes the version name as the frame's title text; with setCaption the window shows it.
     void ApplyVersionName(BOOL setCaption);
-    // With the add-to-title style the title is the frame's title text, joined by the active page's
-    // document name as the class library does.
+    // With the add-to-title style the caption is the frame's title text, joined by the active page
+    // frame's subtitle when it has one.
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     // Answers 1: the page frames may update the main window's menu commands.
     int CanUpdateMenuCommands() const { return 1; }
@@ -359,6 +359,8 @@ private:
     void HideToTray();
     // The close prompt where the options ask for it; false when the user keeps the program.
     bool ConfirmClose();
+    // The title text, and after " - " the active page frame's subtitle when asked and present.
+    void ShowCaption(BOOL withSubTitle);
     // The minimum tracking height is 0, and the caption is shown only while maximised.
     LRESULT OnGetMinMaxInfoMessage(WPARAM wParam, LPARAM lParam);
     // The caption's activation, with the active page frame's, painted only when it changes.

@@ -205,7 +205,10 @@ public:
     BOOL IsNotDisplayMode2() override { return !IsDisplayMode(2); }
     int OnLinkedNotice(int value, int* record);
     StockUserInfo* NextStock(const StockUserInfo* stock, BOOL forward) override;
-    virtual void UpdateFrameCaption(int) {}
+    // The frame's subtitle after a code change: the page's title; on a fundamental-analysis page the
+    // frame's page name, else "基本面分析".
+    virtual void UpdateFrameCaption(int);
+    void OnCurrentStockChanged(const StockUserInfo*) override { UpdateFrameCaption(0); }
     // The frame activated a pane of the split page: 1 this page holds the focus, 2 every page of the
     // split frame; a split unit reacts, the page container does nothing.
     virtual void OnFrameActivate(int) {}
@@ -349,6 +352,11 @@ public:
     int ExportData();
     // The linked window's title in linked-window mode, else the instrument's name, else the view's.
     CString GetTitle();
+    // The same title from the instrument of the pane on show only (empty without one), never
+    // settling the page's own instrument: the frame's caption reads it.
+    CString GetCaptionTitle();
+    // The linked window's title in linked-window mode, else the instrument's name, else the view's.
+    CString TitleOf(const StockUserInfo* stock);
     // F12 and Ins: the frame's trade and add-to-own-selection commands.
     int KeyTrade();
     int KeyAddSelfSelect();
