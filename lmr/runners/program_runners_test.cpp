@@ -23,6 +23,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/fake_clock.h"
 
+#include "common/config/ini_file.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
@@ -30,6 +31,7 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/window/menu.h"
 
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
@@ -165,6 +167,23 @@ TEST_F(ProgramRunnersTest, TheReplayPlaysTheCurrentPagesKLineFigures) {
     EXPECT_EQ(frame->RunMenuCommand(kReplayCommand, {CommandSource::Kind::Menu, nullptr}),
               CommandResult::Taken);
     EXPECT_TRUE(answers.Unanswered().empty());
+}
+
+TEST_F(ProgramRunnersTest, TheShippedKLineTopButtonSendsTheReplayToTheFrame) {
+    // "picture,flags,id,...": flag 512 hands the id to the page frame as a command.
+    const CString config = LMR_RUNTIME_DIR "/Setting/AdvanceFile.cfg";
+    CString spec;
+    ASSERT_TRUE(ReadIniString("技术-顶部标签按钮", "1", spec, config, ""));
+    const std::string text = spec.GetString();
+    const size_t first = text.find(',');
+    const size_t second = text.find(',', first + 1);
+    ASSERT_NE(std::string::npos, second) << text;
+    const std::string picture = text.substr(0, first);
+    EXPECT_EQ("512", text.substr(first + 1, second - first - 1));
+    const UINT id = static_cast<UINT>(std::stoul(text.substr(second + 1)));
+    EXPECT_EQ(kReplayCommand, id);
+    EXPECT_TRUE(HasCommandRunner(id));
+    EXPECT_TRUE(std::filesystem::exists(LMR_RUNTIME_DIR "/ObjectButtomDir/" + picture)) << picture;
 }
 
 // A page that shows one instrument of the markets.
