@@ -411,7 +411,7 @@ private:
     int CollectRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
                         std::vector<int>* lengths, int mode);
     // A stock selection for the library: 1 when the run started.
-    LRESULT StartSelection(const StockPickRequest* request);
+    LRESULT StartSelection(WPARAM kind, const StockPickRequest* request);
     // The quotes of the picking window's range, asked in the window's name: 1 when asked.
     LRESULT UpdateRangeQuotes(const StockPickRequest* request);
     // "Compile Data" 40 to 44 and 47: the price-alarm list and settings sheet made and shown, and the
