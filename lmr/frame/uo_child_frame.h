@@ -221,7 +221,7 @@ public:
     CUOChildFrame* OpenLayout(LPCSTR name, BOOL toFront);
     // The system page or the layout of the name showing the instrument (none for null); this frame
     // when it already is the one, null when there is none.
-    CUOChildFrame* OpenLayoutByName(LPCSTR name, const CodeInfo* code);
+    CUOChildFrame* OpenLayoutByName(LPCSTR name, const CodeInfo* code) override;
     // The layout of the name from the definitions, without a message; null when there is none.
     CUOChildFrame* OpenLayoutNoPrompt(LPCSTR name, BOOL activate);
     // Switches both layout-settings flags and tells the user the new state.
