@@ -309,6 +309,9 @@ public:
     CReplayer* StartReplay() override;
     CReplayer* StopReplay() override;
     void StepReplay(int step) override;
+    // The replay position of the first bar at or after the moment (a SYSTEMTIME), the last bar
+    // for a later moment; -1 without bars.
+    int FindReplayIndex(const void* timeRecord) override;
     // Live recalculation at most once per kRecalcInterval: 1 when it may run now (and the time is
     // taken), else 0.
     int CanRecalcNow();

@@ -117,6 +117,35 @@ TEST_F(KLineFutureDatesTest, AReplayStartsAtTheFirstBarAndStoppingRestoresTheWin
     EXPECT_EQ(end, main->GetVisibleEnd());
 }
 
+TEST_F(KLineFutureDatesTest, AMomentIsPlacedOnTheFirstBarOnOrAfterIt) {
+    MakePane();
+    CDrawTechKLine* main = Main();
+    const auto moment = [](DWORD date) {
+        SYSTEMTIME time{};
+        time.wYear = static_cast<WORD>(date / 10000);
+        time.wMonth = static_cast<WORD>(date / 100 % 100);
+        time.wDay = static_cast<WORD>(date % 100);
+        return time;
+    };
+    const SYSTEMTIME third = moment(Bar(3).date);
+    EXPECT_EQ(-1, main->FindReplayIndex(&third)) << "no replay, nothing to place";
+    main->StartReplay();
+    const int count = main->GetReplayCount();
+    ASSERT_GT(count, 5);
+    const struct {
+        DWORD date;
+        int index;
+    } cases[] = {
+        {Bar(3).date, 3},      {Bar(0).date, 0}, {Bar(0).date - 1, 0}, {Bar(count - 1).date, count - 1},
+        {29991231, count - 1},
+    };
+    for (const auto& c : cases) {
+        const SYSTEMTIME time = moment(c.date);
+        EXPECT_EQ(c.index, main->FindReplayIndex(&time)) << c.date;
+    }
+    main->StopReplay();
+}
+
 TEST_F(KLineFutureDatesTest, LiveRecalculationWaitsThreeSeconds) {
     MakePane();
     CDrawTechKLine* main = Main();

@@ -13,6 +13,9 @@ namespace {
 // The zoom step of a replay, and the move hint that lets the indicator range follow the window.
 constexpr int kReplayZoomStep = 6;
 constexpr BYTE kReplayMoveHint = 17;
+// Day bars carry yyyymmdd; minute bars (yyyymmdd - 19900000) * 10000 + hhmm.
+constexpr DWORD kLastDayDate = 99991231;
+constexpr DWORD kMinuteStampBase = 19900000;
 
 } // namespace
 
@@ -66,6 +69,24 @@ void CDrawTechKLine::StepReplay(int step) {
         indicator->CalcRange(this, replayFirst, p, 1);
     }
     Invalidate(m_view);
+}
+
+int CDrawTechKLine::FindReplayIndex(const void* timeRecord) {
+    const int count = std::min(dataCount, replayEnd - replayBase);
+    if (bars == nullptr || timeRecord == nullptr || count <= 0)
+        return -1;
+    const auto* moment = static_cast<const SYSTEMTIME*>(timeRecord);
+    const DWORD day = moment->wYear * 10000u + moment->wMonth * 100u + moment->wDay;
+    DWORD key = day;
+    if (bars[replayBase].date > kLastDayDate) {
+        if (day < kMinuteStampBase)
+            return -1;
+        key = (day - kMinuteStampBase) * 10000u + moment->wHour * 100u + moment->wMinute;
+    }
+    for (int i = 0; i < count; ++i)
+        if (bars[replayBase + i].date >= key)
+            return i;
+    return count - 1;
 }
 
 int CDrawTechKLine::CanRecalcNow() {

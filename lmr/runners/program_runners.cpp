@@ -14,6 +14,7 @@
 #include "lmr/tools/blocks/dlg_sel_stock.h"
 #include "lmr/tools/dialogs/area_statistics_dlg.h"
 #include "lmr/tools/dialogs/dlg_go_to_schedule_time.h"
+#include "lmr/tools/dialogs/replay_dlg.h"
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/ui/dlg_index_user_def.h"
 #include "lmr/views/page_frame_base.h"
@@ -82,6 +83,30 @@ CommandResult IntervalStatistics(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+// The K-line figures among the object and its children, in their order.
+void CollectKLineFigures(CUOBase* object, std::vector<CReplayer*>* figures) {
+    if (auto* figure = dynamic_cast<CDrawTechKLine*>(object))
+        figures->push_back(figure);
+    for (int i = 0; i < object->GetChildCount(); ++i)
+        if (CUOBase* child = object->GetChild(i))
+            CollectKLineFigures(child, figures);
+}
+
+// "历史播放": the current page's K-line figures play their history in the replay dialog.
+CommandResult Replay(const CommandContext& context) {
+    if (context.page == nullptr)
+        return CommandResult::NotMine;
+    std::vector<CReplayer*> figures;
+    UOObjectList* objects = context.page->GetObjectList();
+    for (POSITION at = objects->GetHeadPosition(); at != nullptr;)
+        if (CUOBase* object = objects->GetNext(at))
+            CollectKLineFigures(object, &figures);
+    const int kind = context.page->GetViewType(nullptr);
+    CReplayDlg dialog(std::move(figures), kind == 4 || kind == 5, context.frame);
+    dialog.DoModal();
+    return CommandResult::Taken;
+}
+
 } // namespace
 
 void RegisterProgramRunners(CommandRunnerSet& runners) {
@@ -108,6 +133,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     runners.Add(kGoToTimeCommand, GoToTime);
     runners.Add(kStageStatisticsCommand, IntervalStatistics);
     runners.Add(kIntervalStatisticsCommand, IntervalStatistics);
+    runners.Add(kReplayCommand, Replay);
     RegisterBlockRunners(runners);
     RegisterAlarmRunners(runners);
     RegisterMultiChartRunners(runners);

@@ -18,12 +18,14 @@
 #include "lmr/tools/blocks/dlg_manager_block_set.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/tools/dialogs/dlg_go_to_schedule_time.h"
+#include "lmr/tools/dialogs/replay_dlg.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/fake_clock.h"
 
+#include "common/config/ini_file.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
@@ -31,6 +33,7 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/window/menu.h"
 
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
@@ -151,6 +154,40 @@ TEST_F(ProgramRunnersTest, GoToTimeHandsTheMomentPickedToTheCurrentPagesKLine) {
     EXPECT_EQ(pane.m_bTimeSearch, 1);
     EXPECT_EQ(pane.m_dwSearchTime, 3503020930u);
     page->SetCurrentCut(nullptr);
+}
+
+TEST_F(ProgramRunnersTest, TheReplayPlaysTheCurrentPagesKLineFigures) {
+    // A page without figures still opens the player, whose buttons then change nothing.
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [](HWND dialog) {
+            platform::testing::RunUntilIdle();
+            char text[16] = {};
+            ::GetDlgItemText(dialog, CReplayDlg::kPositionText, text, sizeof text);
+            EXPECT_STREQ("0/0", text);
+        },
+        IDCANCEL, CReplayDlg::kTemplateId);
+    EXPECT_EQ(frame->RunMenuCommand(kReplayCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::Taken);
+    EXPECT_TRUE(answers.Unanswered().empty());
+}
+
+TEST_F(ProgramRunnersTest, TheShippedKLineTopButtonSendsTheReplayToTheFrame) {
+    // "picture,flags,id,...": flag 512 hands the id to the page frame as a command.
+    const CString config = LMR_RUNTIME_DIR "/Setting/AdvanceFile.cfg";
+    CString spec;
+    ASSERT_TRUE(ReadIniString("技术-顶部标签按钮", "1", spec, config, ""));
+    const std::string text = spec.GetString();
+    const size_t first = text.find(',');
+    const size_t second = text.find(',', first + 1);
+    ASSERT_NE(std::string::npos, second) << text;
+    const std::string picture = text.substr(0, first);
+    EXPECT_EQ("512", text.substr(first + 1, second - first - 1));
+    const UINT id = static_cast<UINT>(std::stoul(text.substr(second + 1)));
+    EXPECT_EQ(kReplayCommand, id);
+    EXPECT_TRUE(HasCommandRunner(id));
+    EXPECT_TRUE(std::filesystem::exists(LMR_RUNTIME_DIR "/ObjectButtomDir/" + picture)) << picture;
 }
 
 TEST_F(ProgramRunnersTest, TheTrendMenusLargeOrdersOpenOneFilterWindowForTheProcess) {

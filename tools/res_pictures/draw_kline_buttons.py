@@ -3,7 +3,7 @@
 
 Our own plain 16 x 16 drawings in the skins of draw_trend_buttons.py: the cross cursor switched on
 and off (TrackingcrossTrue, Trackingcross), the right margin of the bars (KlineRightMargin) and the
-jump to the newest bar switched on and off (NewKLineTrue, NewKLine). The "on" pictures carry the
+jump to the newest bar switched on and off (NewKLineTrue, NewKLine), and the history player (Replay). The "on" pictures carry the
 skin's mark colour. Run it from anywhere; it rewrites the files it owns and nothing else.
 """
 from draw_trend_buttons import draw_all
@@ -35,12 +35,23 @@ def newest_bar(pixels, ink, colour):
         pixels[y][12] = pixels[y][13] = ink
 
 
+def player(pixels, ink, mark):
+    # A play triangle after two bars.
+    for y in range(4, 12):
+        pixels[y][2] = pixels[y][4] = ink
+    for x in range(7, 14):
+        half = (13 - x) * 4 // 6
+        for y in range(8 - half, 8 + half + 1):
+            pixels[y][x] = mark
+
+
 DRAWINGS = {
     "TrackingcrossTrue.bmp": lambda p, s: cross(p, s["mark"]),
     "Trackingcross.bmp": lambda p, s: cross(p, s["ink"]),
     "KlineRightMargin.bmp": lambda p, s: right_margin(p, s["ink"], s["mark"]),
     "NewKLineTrue.bmp": lambda p, s: newest_bar(p, s["ink"], s["mark"]),
     "NewKLine.bmp": lambda p, s: newest_bar(p, s["ink"], s["ink"]),
+    "Replay.bmp": lambda p, s: player(p, s["ink"], s["mark"]),
 }
 
 
