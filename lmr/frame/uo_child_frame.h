@@ -198,6 +198,8 @@ public:
     // library with the flags and deleted, and the library's answer returned (else 0).
     INT_PTR SaveExtensionFile(const BYTE* answer, int length, int flags);
     void OnNamedFileAnswer(const CommNotifyRecord* record, const BYTE* answer, int length);
+    // The settings files a session that has logged in asks its server for.
+    void SendStartupFileRequests(int serverKind);
     // The index quotes of 0x0A02 answers reach the main window's status bar through the sink the
     // program installs (the bar lives above the frame); without one they go to the pages only.
     using IndexQuoteSink = std::function<void(const BYTE* answer, int length)>;
