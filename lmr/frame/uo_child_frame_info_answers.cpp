@@ -5,6 +5,7 @@
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/frame/received_answer_files.h"
+#include "lmr/frame/site_settings_answer.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
@@ -95,6 +96,9 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
         return;
     case kExtensionFileAnswer:
         SaveExtensionFile(answer, length, kDispatchedPackageFlags);
+        return;
+    case kSiteSettingsAnswer:
+        ApplySiteSettingsAnswer(answer, length);
         return;
     case kNamedFileAnswer:
         OnNamedFileAnswer(record, answer, length);

@@ -26,7 +26,7 @@ using namespace platform::testing;
 
 namespace {
 
-constexpr int kWaitRounds = 1000;
+constexpr int kLoginWaitRounds = 1000;
 
 class StartupRequestsDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
@@ -44,7 +44,7 @@ protected:
         PageFrameTest::TearDown();
     }
     static bool RunUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < kWaitRounds && !condition(); ++i) {
+        for (int i = 0; i < kLoginWaitRounds && !condition(); ++i) {
             RunUntilIdle();
             Sleep(10);
         }
