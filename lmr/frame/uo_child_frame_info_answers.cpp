@@ -5,6 +5,7 @@
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/frame/received_answer_files.h"
+#include "lmr/frame/received_data_files.h"
 #include "lmr/frame/site_settings_answer.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
@@ -96,6 +97,12 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
         return;
     case kExtensionFileAnswer:
         SaveExtensionFile(answer, length, kDispatchedPackageFlags);
+        return;
+    case kFinanceFileAnswer:
+    case kExRightsFileAnswer:
+    case kSystemBlocksAnswer:
+    case kArchiveAnswer:
+        SaveDataFileAnswer(answer, length);
         return;
     case kSiteSettingsAnswer:
         ApplySiteSettingsAnswer(answer, length);
