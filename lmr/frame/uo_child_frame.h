@@ -198,6 +198,9 @@ public:
     // library with the flags and deleted, and the library's answer returned (else 0).
     INT_PTR SaveExtensionFile(const BYTE* answer, int length, int flags);
     void OnNamedFileAnswer(const CommNotifyRecord* record, const BYTE* answer, int length);
+    // A connection or login that failed: its text kept by the connection and, when the record says
+    // so, shown, the channel's reconnecting stopped and the connect command offered.
+    void OnConnectionFailed(const CommNotifyRecord* record);
     // The settings files a session that has logged in asks its server for.
     void SendStartupFileRequests(int serverKind);
     // The index quotes of 0x0A02 answers reach the main window's status bar through the sink the

@@ -11,6 +11,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
 
+#include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/user_path.h"
 #include "common/formula/express_request.h"
@@ -48,9 +49,10 @@ constexpr int kAnswerTextOffset = 22;
 constexpr WORD kIndexQuoteAnswer = 0x0A02;
 CUOChildFrame::IndexQuoteSink g_indexQuoteSink;
 
-// The server kind whose file answers may carry the welcome page.
+// The login server's kind: its file answers may carry the welcome page, and a failed login of a
+// kind that shares its bits offers the connect command.
 constexpr DWORD kServerKindMask = 0xF0F;
-constexpr DWORD kWelcomeServerKind = 0x102;
+constexpr DWORD kLoginServerKind = 0x102;
 
 bool IsAcknowledged(const BYTE* answer, int length) {
     return length >= kAnswerTextOffset + 2 && ReadField<DWORD>(answer, kValueOffset) == 1 &&
@@ -135,6 +137,25 @@ void CUOChildFrame::OnServerLeaves(const BYTE* answer, int length) {
         PostMessage(WM_COMMAND, kConnectCommand, 0);
 }
 
+void CUOChildFrame::OnConnectionFailed(const CommNotifyRecord* record) {
+    CCommDataManager& channels = GetCommDataManager();
+    CCommConnection* connection = channels.FindConnectionByHandle(record->dwHandle);
+    if (connection == nullptr)
+        return;
+    const auto* text = static_cast<const char*>(record->pData);
+    if (text == nullptr) {
+        connection->SetLastErrorText(CString());
+        return;
+    }
+    connection->SetLastErrorText(text);
+    if (record->dwDataKind == 0)
+        return;
+    ShowOpenPrompt(text, 0);
+    if ((record->dwServerKind & kLoginServerKind) != 0)
+        PostMessage(WM_COMMAND, kConnectCommand, 0);
+    channels.SetChannelTimer(FALSE, static_cast<int>(record->dwServerKind), TRUE);
+}
+
 void CUOChildFrame::SaveBlockAnswer(const BYTE* answer, int length) {
     const CString name = ReceivedFileName(answer, length, kBlockNameOffset, kBlockNameWidth);
     std::string_view data;
@@ -187,6 +208,6 @@ void CUOChildFrame::OnNamedFileAnswer(const CommNotifyRecord* record, const BYTE
         !ReceivedFileData(answer, length, kNamedFileLengthOffset, kNamedFileDataOffset, &data))
         return;
     if (name.CompareNoCase(WelcomePageName()) == 0 &&
-        (record->dwServerKind & kServerKindMask) == kWelcomeServerKind && !data.empty())
+        (record->dwServerKind & kServerKindMask) == kLoginServerKind && !data.empty())
         ShowOpenPrompt(CString(std::string(data).c_str()), 0);
 }

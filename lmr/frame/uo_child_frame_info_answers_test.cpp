@@ -275,4 +275,42 @@ TEST_F(FrameInfoAnswersTest, ADatedFileNameTravelsOnUndatedAndTheWelcomePageIsSh
     }
 }
 
+TEST_F(FrameInfoAnswersTest, AFailedLoginKeepsItsTextAndShowsItWhenAsked) {
+    frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    CCommConnection* connection = manager.GetConnection(1);
+    ASSERT_TRUE(connection->IsConnected());
+    const struct {
+        const char* label;
+        const char* text;
+        DWORD show;
+        std::vector<CString> shown;
+        bool connectOffered;
+    } cases[] = {
+        {"shown", "用户名或密码错误", 1, {"用户名或密码错误"}, true},
+        {"kept only", "超时", 0, {}, false},
+        {"without a text", nullptr, 1, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        prompts.clear();
+        CommNotifyRecord failed{};
+        failed.dwSize = 24;
+        failed.dwHandle = connection->GetHandle();
+        failed.dwType = kCommNotifyFailed;
+        failed.dwServerKind = 258;
+        failed.dwDataKind = c.show;
+        failed.pData = c.text;
+        frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&failed));
+        EXPECT_EQ(connection->GetLastErrorText(), c.text != nullptr ? c.text : "");
+        EXPECT_EQ(prompts, c.shown);
+        MSG posted{};
+        EXPECT_EQ(::PeekMessage(&posted, frame->m_hWnd, WM_COMMAND, WM_COMMAND, PM_REMOVE) != FALSE,
+                  c.connectOffered);
+    }
+    comm.TakeCalls();
+}
+
 } // namespace

@@ -81,6 +81,8 @@ int CUOChildFrame::OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {
     }
     if (pRecord->dwType == kCommNotifyData)
         OnAnswerPacket(pRecord);
+    if (pRecord->dwType == kCommNotifyFailed)
+        OnConnectionFailed(pRecord);
     return 0;
 }
 
