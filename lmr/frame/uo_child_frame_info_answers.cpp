@@ -106,6 +106,10 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
     case kArchiveAnswer:
         SaveDataFileAnswer(answer, length);
         return;
+    case kFinanceRecordsAnswer:
+    case kExRightsRecordsAnswer:
+        SaveDataRecordsAnswer(answer, length);
+        return;
     case kSiteSettingsAnswer:
         ApplySiteSettingsAnswer(answer, length);
         return;
