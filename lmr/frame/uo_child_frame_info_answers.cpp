@@ -121,6 +121,11 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
             g_indexQuoteSink(answer, length);
         return;
     default:
+        // FIXME: the windows that the other answers feed are not built: the information prompt
+        // (0x0906), the commentary window (0x0A08), the service list and the left information page
+        // (0x0D04, 0x0C0A), the information-tree browse page (0x0502), the short-term alarm lists
+        // (0x0A0C), the formula library's alarm and picking results (0x010C and its kin), the
+        // strategy-signal notice (0x0E0D) and the user-id report's resend (0x0E0C).
         return;
     }
 }
@@ -211,6 +216,7 @@ void CUOChildFrame::OnNamedFileAnswer(const CommNotifyRecord* record, const BYTE
     if (name.IsEmpty() ||
         !ReceivedFileData(answer, length, kNamedFileLengthOffset, kNamedFileDataOffset, &data))
         return;
+    // FIXME: the status bar's scrolling news line is not built, so a new news file waits for it.
     if (name.CompareNoCase(WelcomePageName()) == 0 &&
         (record->dwServerKind & kServerKindMask) == kLoginServerKind && !data.empty())
         ShowOpenPrompt(CString(std::string(data).c_str()), 0);
