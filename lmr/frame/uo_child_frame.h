@@ -201,8 +201,9 @@ public:
     // A connection or login that failed: its text kept by the connection and, when the record says
     // so, shown, the channel's reconnecting stopped and the connect command offered.
     void OnConnectionFailed(const CommNotifyRecord* record);
-    // The settings files a session that has logged in asks its server for.
-    void SendStartupFileRequests(int serverKind);
+    // The settings files, setting bundles and data files a session that has logged in asks its
+    // server for.
+    void SendStartupRequests(int serverKind);
     // The index quotes of 0x0A02 answers reach the main window's status bar through the sink the
     // program installs (the bar lives above the frame); without one they go to the pages only.
     using IndexQuoteSink = std::function<void(const BYTE* answer, int length)>;

@@ -72,7 +72,7 @@ int CUOChildFrame::OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {
         return 0;
     if (pRecord->dwType == kCommNotifyConnected) {
         KeepLoginAnswerOptions(pRecord);
-        SendStartupFileRequests(static_cast<int>(pRecord->dwServerKind));
+        SendStartupRequests(static_cast<int>(pRecord->dwServerKind));
         // A session that has just logged in gets the requests of what the frame shows: until now
         // the local store answered them.
         const UINT message = messages::GetMainWindowMessage();

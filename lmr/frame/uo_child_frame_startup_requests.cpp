@@ -1,8 +1,10 @@
 // What a session asks for once it has logged in, beyond the pages' own requests: the files of the
 // settings folder that servers keep newer versions of (the news ticker, the welcome page, the
-// selection and block tables, the extended code list). Each goes out on the channel of the server
-// kind that logged in; a server without the file answers it empty.
+// selection and block tables, the extended code list), then the setting bundles and data files.
+// Each goes out on the channel of the server kind that logged in; a server without the file answers
+// it empty.
 #include "lmr/chart/ask_records.h"
+#include "lmr/frame/startup_requests.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/process_texts.h"
 
@@ -19,7 +21,7 @@ constexpr const char* kStartupFiles[] = {"sjsxxn.ini", "condition.ini", "SelectS
 
 } // namespace
 
-void CUOChildFrame::SendStartupFileRequests(int serverKind) {
+void CUOChildFrame::SendStartupRequests(int serverKind) {
     const int channel = ChannelOfServerKind(serverKind);
     if (channel == 0)
         return;
@@ -35,4 +37,6 @@ void CUOChildFrame::SendStartupFileRequests(int serverKind) {
         SetRequestChannel(request.get(), length, serverKind);
         SendServerRequest(request.get(), length, kSendExactChannel, channel);
     }
+    for (const StartupRequest& request : BuildStartupDataRequests(serverKind, NextAskSerial(1)))
+        SendServerRequest(request.data(), static_cast<int>(request.size()), kSendExactChannel, channel);
 }
