@@ -134,7 +134,8 @@ void CUOChildFrame::OnServerLeaves(const BYTE* answer, int length) {
     if (length < kLeaveTextOffset)
         return;
     const DWORD textLength = ReadField<DWORD>(answer, kLeaveTextLengthOffset);
-    if (textLength <= static_cast<DWORD>(length - kLeaveTextOffset) && answer[kLeaveQuietOffset] == 0)
+    if (textLength > 0 && textLength <= static_cast<DWORD>(length - kLeaveTextOffset) &&
+        answer[kLeaveQuietOffset] == 0)
         ShowOpenPrompt(
             CString(
                 std::string(reinterpret_cast<const char*>(answer + kLeaveTextOffset), textLength).c_str()),

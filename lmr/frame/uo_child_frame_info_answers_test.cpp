@@ -118,6 +118,7 @@ TEST_F(FrameInfoAnswersTest, AServerThatGoesAwayDropsEveryChannelAndMayAskForARe
         {"quiet", 1, 1, 8, {}, true},
         {"another requester", 0, 7, 8, {"服务停止"}, false},
         {"a length beyond the answer", 0, 0, 9000, {}, false},
+        {"no text", 0, 1, 0, {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -1,6 +1,6 @@
 // A session that logs in asks its server for the settings files it keeps: against the demo's quote
-// server on loopback, through the communication library itself, the welcome page comes back as a
-// notice and the news ticker's file lands in the settings folder.
+// server on loopback, through the communication library itself, the news ticker's file lands in the
+// settings folder, and the files the server lacks come back empty and change nothing.
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -58,19 +58,19 @@ protected:
 
 } // namespace
 
-TEST_F(StartupRequestsDemoTest, AfterTheLoginTheWelcomePageIsShownAndTheNewsFileKept) {
+TEST_F(StartupRequestsDemoTest, AfterTheLoginTheNewsFileIsKept) {
     ASSERT_TRUE(quotes.Listening());
     GetCommDataManager();
     ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
     CCommDataManager& manager = GetCommDataManager();
     manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
     manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-    ASSERT_TRUE(RunUntil([&] { return !prompts.empty(); })) << "the welcome page comes as a notice";
-    EXPECT_NE(std::string(prompts.front()).find("欢迎使用演示行情"), std::string::npos);
-    const std::string news =
-        platform::NativePath(std::string(GetUserPath(kUserPathSettings, 0) + "dynnews.ini"));
+    const CString settings = GetUserPath(kUserPathSettings, 0);
+    const std::string news = platform::NativePath(std::string(settings + "dynnews.ini"));
     ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(news); }));
     EXPECT_NE(ReadTestFile(news).find("[1]"), std::string::npos);
     RunUntilIdle();
-    EXPECT_EQ(prompts.size(), 1u) << "the files the demo lacks come back empty and show nothing";
+    for (const char* lacking : {"welcome.htm"})
+        EXPECT_FALSE(std::filesystem::exists(platform::NativePath(std::string(settings + lacking))))
+            << lacking;
 }

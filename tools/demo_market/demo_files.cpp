@@ -19,9 +19,9 @@ struct DemoFile {
     const char* text;
 };
 
+// The demo greets a user with its system notice after the login, so it keeps no welcome page: the
+// page's request comes back empty, as from a server without one.
 const DemoFile kDemoFiles[] = {
-    {"welcome.htm", "<html><body><h3>欢迎使用演示行情</h3><p>演示行情的报价、成交和资讯都由程序模拟生成，"
-                    "只供熟悉本终端使用，不构成任何投资建议。</p></body></html>"},
     {"dynnews.ini", "[1]\r\n内容=演示行情已开市，报价每几秒更新一次。\r\n"
                     "[2]\r\n内容=按键盘输入代码或拼音首字母即可打开个股。\r\n"},
 };
@@ -38,7 +38,8 @@ std::string DemoFileAnswer(const BYTE* request, size_t length) {
         if (strcasecmp(file.name, name.c_str()) == 0)
             text = file.text;
     std::string answer = DemoAnswerHead(ReadField<WORD>(request, 0), request);
-    answer.append(reinterpret_cast<const char*>(request) + kDemoFileEchoFrom, kDemoFileLengthAt - answer.size());
+    answer.append(reinterpret_cast<const char*>(request) + kDemoFileEchoFrom,
+                  kDemoFileLengthAt - answer.size());
     DemoAppend<DWORD>(answer, static_cast<DWORD>(text.size()));
     return answer + text;
 }

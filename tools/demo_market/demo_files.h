@@ -1,8 +1,7 @@
 #pragma once
-// The files the demo's quote server hands out on request (0x0505): the welcome page a user sees
-// after the login and the news ticker's items. The answer echoes the request's fields from 20 on
-// (its file name lands at 224), then gives the data length at 416 and the data from 420; a file the
-// demo does not have comes back with length 0, as from a server without it.
+// The files the demo's quote server hands out on request (0x0505): the news ticker's items. The answer echoes
+// the request's fields from 20 on (its file name lands at 224), then gives the data length at 416 and the
+// data from 420; a file the demo does not have comes back with length 0, as from a server without it.
 #include "platform/base/win_types.h"
 
 #include <string>

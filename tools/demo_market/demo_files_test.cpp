@@ -23,13 +23,13 @@ LONG DataLength(const std::string& answer) {
     return length;
 }
 
-TEST(DemoFilesTest, TheWelcomePageAndTheNewsComeAndOtherFilesComeEmpty) {
+TEST(DemoFilesTest, TheNewsComesAndOtherFilesComeEmpty) {
     const struct {
         const char* asked;
         const char* contains;
-    } cases[] = {{"C:\\lmr\\Setting\\welcome.htm", "欢迎使用演示行情"},
-                 {"dynnews.ini", "[1]\r\n"},
-                 {"WELCOME.HTM", "<html>"},
+    } cases[] = {{"C:\\lmr\\Setting\\dynnews.ini", "[1]\r\n"},
+                 {"DYNNEWS.INI", "[2]\r\n"},
+                 {"welcome.htm", nullptr},
                  {"clientversion.ini", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);
