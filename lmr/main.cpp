@@ -36,6 +36,7 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/headless_run.h"
+#include "lmr/info/web/install_web_views.h"
 #include "lmr/runners/program_runners.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -199,11 +200,11 @@ void InstallFrameServices() {
         CDlgNewsSet settings(nullptr);
         settings.DoModal();
     });
-    // The main window's device check asks by what the web login left.
+    // The main window's device check asks by what the web login left; its caption shows the name.
     SetSessionIdentityReader([] {
         const WebLoginState& login = GetWebLoginState();
         return SessionIdentity{login.accountName, login.deviceSerial, AuthSigningKey(),
-                               login.useServerTime != 0};
+                               login.useServerTime != 0, login.nickname};
     });
 }
 
@@ -280,6 +281,7 @@ void WireFolders() {
     InstallFrameServices();
     InstallReportTabDialogs();
     InstallColumnDictionary();
+    InstallWebViews();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
 }
 

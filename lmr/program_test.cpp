@@ -3,9 +3,18 @@
 // without a display.
 #include "platform/backend/gtk_test_support.h"
 #include "platform/base/processes.h"
+#include "platform/base/profile.h"
 #include "platform/base/sync.h"
 #include "platform/base/win_time.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/control_messages.h"
+#include "platform/window/dialog_manager.h"
+#include "platform/window/window_api.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -125,7 +134,9 @@ protected:
     }
     PROCESS_INFORMATION& Start(int exitAfterSeconds) {
         setenv("LMR_EXIT_AFTER", std::to_string(exitAfterSeconds).c_str(), 1);
-        std::string commandLine = "lmr";
+        return Launch("lmr");
+    }
+    PROCESS_INFORMATION& Launch(std::string commandLine) {
         STARTUPINFO startup{};
         processes.emplace_back();
         EXPECT_TRUE(CreateProcess((folder / "lmr").c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
@@ -273,6 +284,137 @@ TEST_F(ProgramTest, UnderXTheMainWindowMaps) {
             Sleep(50);
     }
     EXPECT_FALSE(mapped.empty()) << "the main window is mapped on the display";
+}
+
+// The program started past its login against a demo market of its own, and ended from outside as a
+// user or the desktop ends it. The program's start and end are real processes on the real clock;
+// the waits are bounds for a program that never gets there, not measurements.
+class ProgramExitOwnProcess : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        fs::copy_file(fs::path(LMR_DIST) / "demo_market", folder / "demo_market");
+        // The demo market ends when its input closes: the test holds the writing end of a pipe.
+        const fs::path input = folder / "demo.in";
+        ASSERT_EQ(mkfifo(input.c_str(), 0600), 0);
+        demoInput = open(input.c_str(), O_RDWR);
+        ASSERT_GE(demoInput, 0);
+        const std::string started = CommandOutput("cd " + folder.string() +
+                                                  " && (./demo_market --still --write-settings <demo.in "
+                                                  ">demo.out 2>&1 & echo $!)");
+        demoPid = std::atoi(started.c_str());
+        for (int i = 0; i < 2400 && ReadFile(folder / "demo.out").find("port ") == std::string::npos; ++i)
+            Sleep(50);
+        ASSERT_NE(ReadFile(folder / "demo.out").find("port "), std::string::npos)
+            << ReadFile(folder / "demo.out");
+        // No placement kept from an earlier run: what the end writes is the only one.
+        WritePrivateProfileString("主窗口", nullptr, nullptr,
+                                  (folder / "Setting" / "UserSeting" / "UserSeting.ini").c_str());
+        if (fs::exists(folder / "DemoCa" / "demo-ca.pem"))
+            setenv("LMR_TRUSTED_CA_FILE", (folder / "DemoCa" / "demo-ca.pem").c_str(), 1);
+    }
+    void TearDown() override {
+        ProgramTest::TearDown();
+        if (demoInput >= 0)
+            close(demoInput);
+        if (demoPid > 0)
+            kill(demoPid, SIGTERM);
+        unsetenv("LMR_TRUSTED_CA_FILE");
+    }
+    PROCESS_INFORMATION& StartConnected() { return Launch("lmr /StartAutoConnect"); }
+    // The program's main window once its start is over: it answers a message sent to it, which only
+    // its message loop does.
+    static HWND RunningMainWindow(const PROCESS_INFORMATION& run) {
+        for (int i = 0; i < 2400 && WaitForSingleObject(run.hProcess, 0) == WAIT_TIMEOUT; ++i) {
+            if (HWND main = FindWindow("CUOMainFrame", nullptr); main != nullptr && IsWindowVisible(main)) {
+                SendMessage(main, WM_NULL, 0, 0);
+                return main;
+            }
+            Sleep(50);
+        }
+        return nullptr;
+    }
+    std::string UserSettings() const {
+        return ReadFile(folder / "Setting" / "UserSeting" / "UserSeting.ini");
+    }
+    // The docking bars' state, which the end of the program writes.
+    bool BarStateKept() const { return fs::exists(folder / "Setting" / "Mirrow.UIstate"); }
+
+    int demoInput = -1;
+    int demoPid = 0;
+};
+
+// Whether the process has ended: gone, or a zombie nobody has collected yet.
+bool ProcessEnded(int pid) {
+    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    const size_t close = stat.rfind(')');
+    return stat.empty() || (close != std::string::npos && stat.compare(close + 2, 1, "Z") == 0);
+}
+
+TEST_F(ProgramExitOwnProcess, AClosedWindowKeepsItsPlaceAndItsBarsEndsItsOwnHelperAndTheProgramEndsWell) {
+    // The drawing pad: a stand-in that notes its process id and waits.
+    const fs::path pad = folder / "ExternExeProgram" / "Inkpane" / "Inkpane";
+    fs::create_directories(pad.parent_path());
+    std::ofstream(pad) << "#!/bin/sh\necho $$ > \"$(dirname \"$0\")/pid.$$\"\nexec sleep 600\n";
+    fs::permissions(pad, fs::perms::owner_all);
+    // A drawing pad the user started apart from the program.
+    std::string padLine = pad.string();
+    STARTUPINFO startup{};
+    PROCESS_INFORMATION other{};
+    ASSERT_TRUE(CreateProcess(pad.c_str(), padLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                              &startup, &other));
+    processes.push_back(other);
+
+    const PROCESS_INFORMATION& run = StartConnected();
+    const HWND main = RunningMainWindow(run);
+    ASSERT_NE(main, nullptr) << "the program got past its login to its main window";
+    ASSERT_EQ(UserSettings().find("[主窗口]"), std::string::npos);
+    // The user starts the drawing pad from the program (电子教鞭), once the tip of the day is away.
+    int ownPad = 0;
+    for (int i = 0; i < 600 && ownPad == 0; ++i) {
+        if (HWND tip = FindWindow(nullptr, "每日提示"))
+            PostMessage(tip, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        else if (i % 25 == 0)
+            PostMessage(main, WM_COMMAND, 30092, 0);
+        Sleep(50);
+        for (const auto& entry : fs::directory_iterator(pad.parent_path()))
+            if (const std::string name = entry.path().filename().string(); name.rfind("pid.", 0) == 0)
+                if (const int pid = std::atoi(name.c_str() + 4); pid != static_cast<int>(other.dwProcessId))
+                    ownPad = pid;
+    }
+    ASSERT_NE(ownPad, 0) << "the program started its drawing pad";
+    // The user puts the tip of the day away and closes the window; a close the program receives
+    // while it still starts changes nothing, so the user closes again. The close prompt is
+    // confirmed with its choice as it stands: the program ends.
+    for (int i = 0; i < 600 && WaitForSingleObject(run.hProcess, 200) == WAIT_TIMEOUT; ++i) {
+        if (HWND tip = FindWindow(nullptr, "每日提示"))
+            PostMessage(tip, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        else if (HWND prompt = FindWindow(nullptr, "关闭提示"))
+            PostMessage(prompt, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        else
+            PostMessage(main, WM_CLOSE, 0, 0);
+    }
+    ASSERT_TRUE(Ended(run));
+    EXPECT_EQ(ExitCode(run), 0u);
+    const std::string settings = UserSettings();
+    const size_t placement = settings.find("[主窗口]");
+    ASSERT_NE(placement, std::string::npos) << "the window's place for the next start";
+    EXPECT_NE(settings.find("pos=", placement), std::string::npos) << settings;
+    EXPECT_TRUE(BarStateKept());
+    EXPECT_FALSE(InstanceRunning());
+    EXPECT_TRUE(ProcessEnded(ownPad)) << "the program's own helper ended with it";
+    EXPECT_EQ(WaitForSingleObject(other.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT))
+        << "the one the user started runs on";
+}
+
+TEST_F(ProgramExitOwnProcess, TheEndOfTheSessionKeepsTheBarsWithoutThePlacement) {
+    const PROCESS_INFORMATION& run = StartConnected();
+    ASSERT_NE(RunningMainWindow(run), nullptr) << "the program got past its login to its main window";
+    ASSERT_EQ(kill(static_cast<pid_t>(run.dwProcessId), SIGTERM), 0);
+    ASSERT_TRUE(Ended(run));
+    EXPECT_EQ(ExitCode(run), 0u) << "the program ended itself, not the signal";
+    EXPECT_EQ(UserSettings().find("[主窗口]"), std::string::npos);
+    EXPECT_TRUE(BarStateKept());
 }
 
 } // namespace

@@ -201,8 +201,38 @@ int ExportProgramIcon(LPCSTR lpszProgram, LPCSTR lpszTarget) {
     return 1;
 }
 
-int SaveProgramIcon(LPCSTR lpszTarget) {
-    return ExportProgramIcon(GetModuleFilePath(), lpszTarget);
+int CompareIconShape(LPCSTR lpszReference, LPCSTR lpszIconFile) {
+    std::string reference, icon;
+    if (!readIconSource(lpszReference, reference))
+        return kIconProgramUnreadable;
+    if (!lpszIconFile || !*lpszIconFile || !readIconSource(lpszIconFile, icon))
+        return kIconFileUnreadable;
+    return CompareIconShapeBytes(reference, icon);
+}
+
+int CompareIconShapeBytes(const std::string& reference, const std::string& icon) {
+    WORD type = 0, count = 0, iconType = 0, iconCount = 0;
+    if (!iconFieldAt(reference, 2, type) || !iconFieldAt(reference, 4, count) ||
+        !iconFieldAt(icon, 2, iconType) || !iconFieldAt(icon, 4, iconCount) || iconType != type ||
+        iconCount != count || icon.size() < kIconHeaderSize + kFileEntrySize * count ||
+        reference.size() < kIconHeaderSize + kFileEntrySize * count)
+        return kIconShapeDiffers;
+    for (WORD i = 0; i < count; ++i) {
+        const size_t entry = kIconHeaderSize + i * kFileEntrySize;
+        // Width, height, colour count, reserved byte, planes and bit count.
+        if (std::memcmp(reference.data() + entry, icon.data() + entry, 8) != 0)
+            return kIconShapeDiffers;
+    }
+    for (WORD i = 0; i < count; ++i) {
+        const size_t entry = kIconHeaderSize + i * kFileEntrySize;
+        uint32_t size = 0, referenceSize = 0, offset = 0;
+        iconFieldAt(icon, entry + 8, size);
+        iconFieldAt(icon, entry + 12, offset);
+        iconFieldAt(reference, entry + 8, referenceSize);
+        if (size > referenceSize || offset > icon.size() || icon.size() - offset < size)
+            return kIconImageTooLarge;
+    }
+    return kIconDone;
 }
 
 int ReplaceProgramIcon(LPCSTR lpszProgram, LPCSTR lpszIconFile) {

@@ -35,9 +35,14 @@ struct IconResource {
 int FindIconResources(const std::string& image, std::vector<IconResource>& groups,
                       std::vector<IconResource>& icons);
 
-// The running program's main icon as an icon file (the path's folders are made first); 1 or 0.
-int SaveProgramIcon(LPCSTR lpszTarget);
 // The same for a given program file.
 int ExportProgramIcon(LPCSTR lpszProgram, LPCSTR lpszTarget);
 // Writes the icon file's images over the program's main icon; a result of the table above.
 int ReplaceProgramIcon(LPCSTR lpszProgram, LPCSTR lpszIconFile);
+// Whether an icon file keeps the shape of the reference icon file: the same kind and number of
+// images, each of the same size and colours and no longer than the reference's, lying inside the
+// file. kIconDone, kIconProgramUnreadable (the reference), kIconFileUnreadable, kIconShapeDiffers or
+// kIconImageTooLarge.
+int CompareIconShape(LPCSTR lpszReference, LPCSTR lpszIconFile);
+// The same for the bytes of two icon files: kIconDone, kIconShapeDiffers or kIconImageTooLarge.
+int CompareIconShapeBytes(const std::string& reference, const std::string& icon);

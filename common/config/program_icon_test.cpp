@@ -195,6 +195,33 @@ TEST_F(ProgramIconTest, ProgramFilesThatLieGiveTheirFailure) {
     }
 }
 
-TEST_F(ProgramIconTest, OurOwnProgramHasNoIconResources) {
-    EXPECT_EQ(0, SaveProgramIcon(app + "own.ico"));
+TEST_F(ProgramIconTest, AnIconFileKeepsTheReferenceShapeOnlyWithItsImagesSizesAndColours) {
+    const std::vector<IconImage> shape = {{16, std::string(40, 'a')}, {32, std::string(90, 'b')}};
+    WriteTestFile("ref.ico", iconFile(shape));
+    std::string cut = iconFile({{16, std::string(40, 'x')}, {32, std::string(80, 'y')}});
+    cut.resize(cut.size() - 10);
+    std::string otherColours = iconFile(shape);
+    putIcon<WORD>(otherColours, 6 + 6, 8);
+    const struct {
+        const char* name;
+        std::string bytes;
+        int result;
+    } cases[] = {
+        {"same.ico", iconFile({{16, std::string(40, 'x')}, {32, std::string(90, 'y')}}), kIconDone},
+        {"smaller.ico", iconFile({{16, std::string(30, 'x')}, {32, std::string(90, 'y')}}), kIconDone},
+        {"one.ico", iconFile({{16, std::string(40, 'x')}}), kIconShapeDiffers},
+        {"wider.ico", iconFile({{16, std::string(40, 'x')}, {48, std::string(90, 'y')}}), kIconShapeDiffers},
+        {"colours.ico", otherColours, kIconShapeDiffers},
+        {"short.ico", std::string("\0\0\1", 3), kIconShapeDiffers},
+        {"larger.ico", iconFile({{16, std::string(41, 'x')}, {32, std::string(90, 'y')}}),
+         kIconImageTooLarge},
+        {"cut.ico", cut, kIconImageTooLarge},
+    };
+    for (const auto& c : cases) {
+        WriteTestFile(c.name, c.bytes);
+        EXPECT_EQ(c.result, CompareIconShape(app + "ref.ico", app + c.name)) << c.name;
+    }
+    EXPECT_EQ(kIconFileUnreadable, CompareIconShape(app + "ref.ico", app + "absent.ico"));
+    EXPECT_EQ(kIconFileUnreadable, CompareIconShape(app + "ref.ico", ""));
+    EXPECT_EQ(kIconProgramUnreadable, CompareIconShape(app + "absent.ico", app + "same.ico"));
 }

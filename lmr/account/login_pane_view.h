@@ -14,8 +14,8 @@ public:
     virtual void Navigate(const CString& strAddress) = 0;
 };
 
-// Makes the login page's web pane; without one the page shows none. Only tests install it so far.
-// FIXME: the web view of the login page is not built.
+// Makes the login page's web pane; without one the page shows none. The program installs the web
+// views' own.
 using LoginPaneFactory = CLoginPaneView* (*)(CWnd* pParent, const CRect& place);
 void SetLoginPaneFactory(LoginPaneFactory factory);
 LoginPaneFactory GetLoginPaneFactory();

@@ -2,6 +2,7 @@
 
 #include "common/formula/condition_texts.h"
 #include "lmr/analysis/selection_evaluator.h"
+#include "lmr/analysis/sent_message_wait.h"
 
 #include <algorithm>
 #include <chrono>
@@ -44,8 +45,8 @@ AlarmCalculation::AlarmCalculation(std::vector<AlarmCalcData*> records, Selectio
     : m_records(std::move(records)), m_bars(bars), m_formulas(formulas), m_receiver(receiver),
       m_clock(clock) {
     for (const AlarmCalcData* record : m_records)
-        m_descriptions.push_back(record && record->request ? DescribePickCondition(AlarmRunRequest(*record->request))
-                                                           : CString());
+        m_descriptions.push_back(
+            record && record->request ? DescribePickCondition(AlarmRunRequest(*record->request)) : CString());
 }
 
 AlarmCalculation::~AlarmCalculation() {
@@ -55,7 +56,11 @@ AlarmCalculation::~AlarmCalculation() {
 
 void AlarmCalculation::Start() {
     if (!m_worker.joinable())
-        m_worker = std::thread([this] { RunAlarmCalculation(); });
+        m_worker = std::thread([this] {
+            RunAlarmCalculation();
+            m_exited = true;
+            WakeSentMessageWaiters();
+        });
 }
 
 void AlarmCalculation::Wait() {

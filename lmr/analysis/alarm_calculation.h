@@ -48,6 +48,8 @@ public:
     // Ends the worker at its next step; the records are left as they are.
     void Stop() { m_stop = true; }
     void Wait();
+    // The worker has ended its last step and exited.
+    bool Exited() const { return m_exited; }
 
     // The calculation itself, on the calling thread, until stopped.
     void RunAlarmCalculation();
@@ -64,5 +66,6 @@ private:
     AlarmHitReceiver& m_receiver;
     AlarmClock& m_clock;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_exited{false};
     std::thread m_worker;
 };

@@ -27,7 +27,8 @@ void CGridSelStockResult::ResetColumnIndexMap(const CString& name) {
     if (set != kSelDefaultColumnSet)
         ids = ReadColumnGroupIds(set);
     // An entry that is not a column id is left out.
-    ids.erase(std::remove_if(ids.begin(), ids.end(), [](int id) { return id <= 0 || id > 0xFFFF; }), ids.end());
+    ids.erase(std::remove_if(ids.begin(), ids.end(), [](int id) { return id <= 0 || id > 0xFFFF; }),
+              ids.end());
     if (ids.empty()) {
         SaveTabColumnSet(kSelDefaultColumnSet);
         ids.assign(std::begin(kSelDefaultColumns), std::end(kSelDefaultColumns));
@@ -82,6 +83,14 @@ void CGridSelStockResult::StartCalc() {
     CPageFrameBase* frame = GetActiveChildFrame();
     if (frame != nullptr && frame->GetSafeHwnd() != nullptr)
         frame->SendMessage(messages::CompileDataMessage(), kFirstKind, 0);
+}
+
+void CGridSelStockResult::ShowStocks(const CArray<StockUserInfo*, StockUserInfo*>& stocks) {
+    ClearCalcData(TRUE, -1);
+    for (INT_PTR i = 0; i < stocks.GetSize(); ++i)
+        GetOrAddRowData(stocks[i]);
+    RefillShownRows();
+    RequestData();
 }
 
 void CGridSelStockResult::OnCalcFinished() {

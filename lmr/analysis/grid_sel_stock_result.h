@@ -19,6 +19,8 @@ public:
     void UpdateStatusText() override;
     // Ordered by the server by the column clicked; 序 and 雷 included.
     BOOL OnFixedRowClick(CCellID cell, int direction) override;
+    // The rows become these instruments, in list order, without values; their quotes are asked for.
+    void ShowStocks(const CArray<StockUserInfo*, StockUserInfo*>& stocks);
     // The number of instruments the selection's ranges hold; a test may set it.
     virtual int CountRangeStocks();
 

@@ -4,6 +4,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/analysis/selection_evaluator.h"
+#include "lmr/analysis/sent_message_wait.h"
 
 #include "platform/base/file.h"
 #include "platform/window/message_api.h"
@@ -41,7 +42,11 @@ IntelligentSelectionRun::~IntelligentSelectionRun() {
 
 void IntelligentSelectionRun::Start() {
     if (!m_worker.joinable())
-        m_worker = std::thread([this] { RunBatch(); });
+        m_worker = std::thread([this] {
+            RunBatch();
+            m_exited = true;
+            WakeSentMessageWaiters();
+        });
 }
 
 void IntelligentSelectionRun::Wait() {

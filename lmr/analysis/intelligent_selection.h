@@ -29,6 +29,8 @@ public:
     // The worker ends after the instrument it is on; the file then holds what was picked so far.
     void Stop() { m_stop = true; }
     void Wait();
+    // The worker has sent the batch's end and exited.
+    bool Exited() const { return m_exited; }
 
     // The batch itself, on the calling thread.
     void RunBatch();
@@ -48,5 +50,6 @@ private:
     HWND m_window;
     CString m_path;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_exited{false};
     std::thread m_worker;
 };

@@ -1,12 +1,69 @@
 #include "lmr/analysis/selection_calculator.h"
 
+#include "lmr/analysis/alarm_calculation.h"
+#include "lmr/analysis/formula_calc.h"
+#include "lmr/analysis/grid_sel_stock_result.h"
+#include "lmr/analysis/intelligent_selection.h"
 #include "lmr/analysis/sent_message_wait.h"
+
+#include "common/formula/alarm_records.h"
+#include "common/formula/stock_area.h"
+#include "common/messages/registered_messages.h"
+#include "platform/window/message_api.h"
 
 namespace {
 constexpr int kSelectionStarted = 1;
 constexpr int kSelectionRefused = -1;
 constexpr int kSelectionWithoutStocks = -2;
+constexpr UINT kSelectionGridId = 1001;
+constexpr DWORD kSelectionGridStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
+
+// The intelligent batch picks over the A-share markets.
+std::vector<StockUserInfo*> IntelligentBatchStocks(const SelectionCalculator::RangeStocks& rangeStocks) {
+    if (!rangeStocks)
+        return {};
+    StockArea shanghai{"上证A股", 0x1101};
+    StockArea shenzhen{"深证A股", 0x1201};
+    CArray<StockArea*, StockArea*> markets;
+    markets.Add(&shanghai);
+    markets.Add(&shenzhen);
+    return rangeStocks(markets);
+}
+// No page owns the report made in the library's window: it goes with its window.
+class LibraryWindowGrid : public CGridSelStockResult {
+protected:
+    void PostNcDestroy() override { delete this; }
+};
+
 } // namespace
+
+// Each hit goes to the page frame as "Compile Data" 27; the frame answers whether the alarm goes on.
+class SelectionCalculator::AlarmHitRelay : public AlarmHitReceiver {
+public:
+    AlarmHitRelay(std::vector<AlarmCalcData*> records, HWND window)
+        : m_records(std::move(records)), m_window(window) {}
+    void OnAlarmHit(const AlarmHit& hit) override {
+        if (hit.stock == nullptr)
+            return;
+        AlarmDisplayData shown;
+        shown.code = hit.stock->code;
+        shown.description = hit.description;
+        shown.alarmIndex = hit.alarmIndex;
+        shown.link = hit.link;
+        const LRESULT answer = ::SendMessage(m_window, messages::CompileDataMessage(), kAlarmHitKind,
+                                             reinterpret_cast<LPARAM>(&shown));
+        const auto index = static_cast<size_t>(hit.alarmIndex);
+        if ((answer & kKeepWatching) == 0 && hit.alarmIndex >= 0 && index < m_records.size() &&
+            m_records[index])
+            m_records[index]->active = 0;
+    }
+
+private:
+    static constexpr WPARAM kAlarmHitKind = 27;
+    static constexpr LRESULT kKeepWatching = 0x8;
+    std::vector<AlarmCalcData*> m_records;
+    HWND m_window;
+};
 
 SelectionCalculator::SelectionCalculator(SelectionBarProvider& bars, SelectionFormulas& formulas,
                                          RangeStocks rangeStocks)
@@ -14,11 +71,13 @@ SelectionCalculator::SelectionCalculator(SelectionBarProvider& bars, SelectionFo
 
 SelectionCalculator::~SelectionCalculator() {
     StopCalculation();
+    StopAlarms();
     if (m_run)
         m_endingRuns.push_back(std::move(m_run));
     // A worker may be waiting in a message sent to this thread's windows: serve it until it exits.
     for (const auto& run : m_endingRuns)
         ServeSentMessagesUntil([&run] { return run->Exited(); });
+    EndIntelligentBatch();
 }
 
 int SelectionCalculator::StartSelection(const StockPickRequest& request, HWND reportWindow) {
@@ -41,4 +100,68 @@ int SelectionCalculator::StartSelection(const StockPickRequest& request, HWND re
 void SelectionCalculator::StopCalculation() {
     if (m_run)
         m_run->Stop();
+}
+
+int SelectionCalculator::StartIntelligentBatch(const StockPickRequest& request, HWND window) {
+    if (m_batch && !m_batch->Exited())
+        return kSelectionRefused;
+    m_batch.reset();
+    m_batch = std::make_unique<IntelligentSelectionRun>(request, IntelligentBatchStocks(m_rangeStocks),
+                                                        m_bars, m_formulas, window);
+    m_batch->Start();
+    return kSelectionStarted;
+}
+
+void SelectionCalculator::EndIntelligentBatch() {
+    if (!m_batch)
+        return;
+    m_batch->Stop();
+    ServeSentMessagesUntil([this] { return m_batch->Exited(); });
+    m_batch.reset();
+}
+
+int SelectionCalculator::StartAlarms(const std::vector<AlarmCalcData*>& records, HWND hitWindow) {
+    StopAlarms();
+    m_alarmRelay = std::make_unique<AlarmHitRelay>(records, hitWindow);
+    m_alarms = std::make_unique<AlarmCalculation>(records, m_bars, m_formulas, *m_alarmRelay);
+    m_alarms->Start();
+    return kSelectionStarted;
+}
+
+void SelectionCalculator::StopAlarms() {
+    if (!m_alarms)
+        return;
+    m_alarms->Stop();
+    // The worker may be waiting in a hit it sent to this thread.
+    ServeSentMessagesUntil([this] { return m_alarms->Exited(); });
+    m_alarms.reset();
+    m_alarmRelay.reset();
+}
+
+HWND SelectionCalculator::CreateSelectionGrid(CWnd* parent, const RECT& area) {
+    auto* grid = new LibraryWindowGrid;
+    if (!grid->Create(area, parent, kSelectionGridId, kSelectionGridStyle)) {
+        delete grid;
+        return nullptr;
+    }
+    return grid->m_hWnd;
+}
+
+void SelectionCalculator::ShowSelectionStocks(HWND grid,
+                                              const CArray<StockUserInfo*, StockUserInfo*>& stocks) {
+    if (auto* report = dynamic_cast<CGridSelStockResult*>(CWnd::FromHandlePermanent(grid)))
+        report->ShowStocks(stocks);
+}
+
+int SelectionCalculator::CalcTradeSignals(TExchCalcRequest& request) {
+    return CFormulaCalc::CalcTradeSignals(&request);
+}
+
+const CArray<StockUserInfo*, StockUserInfo*>*
+SelectionCalculator::AreaCodeList(const CArray<StockArea*, StockArea*>& ranges) {
+    m_areaCodeList.RemoveAll();
+    if (m_rangeStocks)
+        for (StockUserInfo* stock : m_rangeStocks(ranges))
+            m_areaCodeList.Add(stock);
+    return &m_areaCodeList;
 }

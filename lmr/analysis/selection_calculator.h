@@ -1,6 +1,7 @@
 #pragma once
-// The program's selection calculator behind the page frame: one selection run at a time, over the
-// instruments of the request's range.
+// The program's calculators behind the page frame: one selection run at a time over the instruments
+// of the request's range, one intelligent batch at a time over the A-share markets, and the alarm
+// worker of the formula library's alarms; and the selection-result report in the library's window.
 #include "lmr/analysis/stock_selection.h"
 #include "lmr/frame/formula_calc_service.h"
 
@@ -8,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class AlarmCalculation;
+class IntelligentSelectionRun;
 struct StockArea;
 
 class SelectionCalculator : public CFormulaCalcService {
@@ -19,18 +22,34 @@ public:
     SelectionCalculator(SelectionBarProvider& bars, SelectionFormulas& formulas, RangeStocks rangeStocks);
     SelectionCalculator(const SelectionCalculator&) = delete;
     SelectionCalculator& operator=(const SelectionCalculator&) = delete;
-    // Stops a running run and waits for its end, serving the messages it sends meanwhile.
+    // Stops the running calculations and waits for their ends, serving the messages they send meanwhile.
     ~SelectionCalculator() override;
 
     int StartSelection(const StockPickRequest& request, HWND reportWindow) override;
     void StopCalculation() override;
+    int StartIntelligentBatch(const StockPickRequest& request, HWND window) override;
+    void EndIntelligentBatch() override;
+    int StartAlarms(const std::vector<AlarmCalcData*>& records, HWND hitWindow) override;
+    void StopAlarms() override;
+    HWND CreateSelectionGrid(CWnd* parent, const RECT& area) override;
+    void ShowSelectionStocks(HWND grid, const CArray<StockUserInfo*, StockUserInfo*>& stocks) override;
+    int CalcTradeSignals(TExchCalcRequest& request) override;
+    // A list of its own: a running analysis job keeps the calculation's global list.
+    const CArray<StockUserInfo*, StockUserInfo*>*
+    AreaCodeList(const CArray<StockArea*, StockArea*>& ranges) override;
     bool IsRunning() const { return m_run && !m_run->Finished(); }
 
 private:
+    class AlarmHitRelay;
+
     SelectionBarProvider& m_bars;
     SelectionFormulas& m_formulas;
     RangeStocks m_rangeStocks;
     std::unique_ptr<StockSelectionRun> m_run;
     // Runs that may still be sending their end; joined once their workers have exited.
     std::vector<std::unique_ptr<StockSelectionRun>> m_endingRuns;
+    std::unique_ptr<IntelligentSelectionRun> m_batch;
+    std::unique_ptr<AlarmHitRelay> m_alarmRelay;
+    std::unique_ptr<AlarmCalculation> m_alarms;
+    CArray<StockUserInfo*, StockUserInfo*> m_areaCodeList;
 };

@@ -9,6 +9,7 @@
 #include "lmr/tables/command_ids.h"
 
 #include "common/stock/stock_user_info.h"
+#include "platform/base/archive.h"
 #include "platform/window/menu.h"
 #include "platform/window/menu_table.h"
 #include "platform/window/window_api.h"

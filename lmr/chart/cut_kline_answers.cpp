@@ -2,6 +2,7 @@
 // newest bar, and the history-position notices. Answers of other requesters and codes the pane does
 // not hold change nothing; a malformed answer is dropped whole.
 #include "lmr/chart/ask_records.h"
+#include "lmr/chart/busy_count.h"
 #include "lmr/chart/chart_data_source.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/kline_answer_reader.h"
@@ -129,6 +130,8 @@ void CCutTechAnalysis::OnAnswer(void* event, CUOView* view) {
 }
 
 void CCutTechAnalysis::UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUOView* view) {
+    // The views hold back partial redraws while the bars change.
+    ScopedBusyCount busy;
     const WORD type = answer.head.type;
     const bool timed = type == kTimedBarAnswerType || type == kKLineAnswerType;
     if (answer.hasPeriod && answer.period != m_nPeriod) {
@@ -205,6 +208,7 @@ void CCutTechAnalysis::UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUO
     }
     if (m_bTimeSearch)
         SearchTime(m_dwSearchTime);
+    busy.Release();
     if (view != nullptr)
         view->RedrawObject(this);
 }
@@ -223,6 +227,7 @@ void CCutTechAnalysis::SetLastBarTime(OverlayStockData* holder) {
 void CCutTechAnalysis::ApplyQuoteList(const BYTE* packet, int length, CUOView* view) {
     if (m_pMainData == nullptr || m_nPeriod == 10 || m_bNoQuoteUpdate)
         return;
+    const ScopedBusyCount busy;
     QuoteEntry quote;
     for (size_t i = 1; i < m_arData.size(); ++i) {
         const QuoteSearch found = FindQuoteEntry(packet, length, m_arData[i]->GetCode(), &quote);

@@ -112,6 +112,11 @@ void CCutTechAnalysis::MergeBars(OverlayStockData* holder, StockDay* bars, int n
         return;
     m_bFullRecalc = full;
     RebuildFigures(holder, view, 1, prepend, nullptr);
+    // The window was laid out before any bar was there: the first bars of the main instrument place
+    // it as a layout does, so that a zoom narrower than the series shows its newest bars and every
+    // figure takes its value range over them.
+    if (raw.empty() && holder == m_pMainData)
+        SyncFirstVisible();
     // The bars put in front move the shown ones along: the figures keep showing the same bars, and
     // their titles the values of the same bar.
     const int added = prepend && !raw.empty() ? static_cast<int>(kept.size() - raw.size()) : 0;

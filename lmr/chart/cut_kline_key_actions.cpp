@@ -50,6 +50,8 @@ void CCutTechAnalysis::AskForEarlierBars(int count) {
     if (m_pMainData != nullptr)
         m_askBody.heldCount = static_cast<WORD>(m_pMainData->GetRawCount());
     m_bRequestPending = 0;
+    for (CDrawTechKLine* figure : KLineFigures())
+        figure->SetRequestedCount(count);
     RequestKLine(1, -1);
 }
 
@@ -114,18 +116,28 @@ int CCutTechAnalysis::OnKeyDown(UINT key, UINT a, UINT b) {
 void CCutTechAnalysis::ZoomKey(bool in) {
     const bool cursorShown = m_nCursorMode != 0 && m_pMainData != nullptr && m_nCursorIndex >= 0 &&
                              m_nCursorIndex < m_pMainData->GetCount();
-    if (cursorShown)
+    if (cursorShown) {
         m_dwKeptCursorTime = m_pMainData->GetBar(m_nCursorIndex).date;
+        for (CDrawTechKLine* figure : KLineFigures())
+            figure->HoldCursor(1, m_dwKeptCursorTime);
+    }
     const int count = GetAskedBarCount();
     if (m_nZoomRatio < 0)
         m_nZoomRatio = 0;
+    // Zooming in always widens the bars: while every bar is fitted in, the steps narrower than the
+    // bars shown would draw the same picture again.
+    if (in && m_pMainFigure != nullptr && m_pMainFigure->ShownZoomStep() > ReadZoomStep())
+        WriteZoomStep(m_pMainFigure->ShownZoomStep());
     const int result = Zoom(in ? 1 : -1, m_view, FALSE);
     if (m_nCursorIndex > 0 && m_nPaneMode != 1 && m_nPaneMode != 2)
         ShowInfoBox(TRUE, RECT{});
     if (!in && result >= 0 && count > 0)
         AskForEarlierBars(count);
-    if (m_nCursorMode != 0)
+    if (m_nCursorMode != 0) {
         JumpCursorToBar();
+        for (CDrawTechKLine* figure : KLineFigures())
+            figure->HoldCursor(-1, 0);
+    }
     ShareMainZoom(0);
 }
 

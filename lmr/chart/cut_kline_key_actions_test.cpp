@@ -44,6 +44,9 @@ TEST_F(KLineKeyActionTest, LeftAsksForEarlierBarsWhileThereAreAny) {
     EXPECT_EQ(kKLineAskType, ask.head.type);
     EXPECT_EQ(held, ask.body.startOffset) << "it asks from where the bars it holds end";
     EXPECT_EQ(300, ask.body.heldCount) << "and past them";
+    for (CUODrawObj* figure : pane->m_arFigures)
+        EXPECT_EQ(ask.body.barCount, static_cast<CDrawTechKLine*>(figure)->GetRequestedCount())
+            << "every figure knows how many bars were asked for";
     const DWORD oldest = Bar(0).date;
     Serve();
     EXPECT_GT(BarCount(), 300) << "the earlier bars joined in front";
@@ -74,13 +77,46 @@ TEST_F(KLineKeyActionTest, UpAndDownZoomAndDownAsksForMoreBars) {
     EXPECT_GE(Main()->GetVisibleCount(), BarCount());
 }
 
+TEST_F(KLineKeyActionTest, UpWithEveryBarFittedInWidensTheBarsAtOnce) {
+    MakePane();
+    app->WriteProfileString("k线缩放比例", "比例", "0");
+    pane->m_nZoomRatio = 0;
+    pane->Zoom(0, &view, TRUE);
+    const float fitted = Main()->GetBarWidth();
+    const int shown = Main()->GetVisibleCount();
+    ASSERT_GT(fitted, 1.0f) << "the fitted bars are wider than the table's first steps";
+    EXPECT_EQ(0, Action(VK_UP));
+    EXPECT_GT(Main()->GetBarWidth(), fitted);
+    EXPECT_LT(Main()->GetVisibleCount(), shown) << "fewer, wider bars";
+    EXPECT_EQ(pane->m_nZoomRatio, pane->ReadZoomStep()) << "the step reached is kept";
+}
+
+TEST_F(KLineKeyActionTest, ZoomingUnderTheCrossKeepsTheCursorBarInTheWindow) {
+    MakePane();
+    pane->EditProperties(1, 0);
+    ASSERT_EQ(1, pane->GetCursorMode());
+    // The oldest bar in view: zooming in keeps the window's end, which would leave it out.
+    const int index = Main()->GetFirstVisible() + 1;
+    pane->OnCursorIndex(index, 100, &view);
+    ASSERT_EQ(index, pane->m_nCursorIndex);
+    EXPECT_EQ(0, Action(VK_UP));
+    for (CUODrawObj* object : pane->m_arFigures) {
+        const auto* figure = static_cast<CDrawTechKLine*>(object);
+        EXPECT_LE(figure->GetFirstVisible(), index);
+        EXPECT_LT(index, figure->GetVisibleEnd());
+        EXPECT_EQ(-1, figure->cursorHeld) << "the cursor is let go after the zoom";
+    }
+    EXPECT_LT(Main()->GetVisibleEnd(), BarCount()) << "the window moved back to the cursor";
+}
+
 TEST_F(KLineKeyActionTest, F8CyclesThePeriodsAndAsksForTheNewOne) {
     MakePane();
     struct Case {
         int period;
         UINT a, b;
         int next;
-    } cases[] = {{6, 0, 0, 7}, {9, 0, 0, 1}, {10, 0, 0, 6}, {8, 0, 0, 9}, {6, 7, 7, 7}, {6, 3, 7, 7}, {13, 0, 0, 13}};
+    } cases[] = {{6, 0, 0, 7}, {9, 0, 0, 1}, {10, 0, 0, 6}, {8, 0, 0, 9},
+                 {6, 7, 7, 7}, {6, 3, 7, 7}, {13, 0, 0, 13}};
     for (const Case& c : cases) {
         pane->m_nPeriod = c.period;
         EXPECT_EQ(1, Action(VK_F8, c.a, c.b)) << c.period;
@@ -180,7 +216,8 @@ TEST_F(KLineKeyActionTest, FunctionKeysOneAndTwoAskForTheDetailReport) {
 TEST_F(KLineKeyActionTest, TheContextMenuAnswers) {
     MakePane();
     const CRect bottom = pane->m_pLastFigure->GetGraphics()->GetChartRect();
-    EXPECT_EQ(26033, pane->HitTestCommand(POINT{}, bottom.CenterPoint().x, bottom.bottom + 5)) << "the time axis";
+    EXPECT_EQ(26033, pane->HitTestCommand(POINT{}, bottom.CenterPoint().x, bottom.bottom + 5))
+        << "the time axis";
     EXPECT_EQ(24400, pane->HitTestCommand(POINT{}, bottom.CenterPoint().x, bottom.CenterPoint().y));
     pane->m_nPaneMode = 1;
     EXPECT_EQ(26034, pane->HitTestCommand(POINT{}, bottom.CenterPoint().x, bottom.CenterPoint().y));

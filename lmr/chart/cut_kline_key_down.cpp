@@ -2,6 +2,7 @@
 // when it is off), Esc ends the pan mode or the cursor, Delete removes a figure or every sub-chart,
 // Tab hides and brings back the indicators over the main chart, and Space on a day chart opens the
 // day's minutes or applies what was dragged onto the page. Keys it leaves go on to its key action.
+#include "lmr/chart/busy_count.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/drag_obj_manager.h"
@@ -203,6 +204,8 @@ POINT CCutTechAnalysis::ShowCursorLabelsAt(int index, CUOView* view) {
     CDrawTechKLine* main = FigureWithId(kMainFigureId);
     if (main == nullptr || m_pMainData == nullptr || main->GetGraphics() == nullptr)
         return POINT{-1, -1};
+    // Without the cross the labels are drawn as an update: the views hold back partial redraws.
+    const ScopedBusyCount busy(m_nCursorMode == 0 ? 1 : 0);
     const StockDay& bar = m_pMainData->GetBar(index);
     const int y = main->GetGraphics()->ValueToY(bar.close);
     OnCursorIndex(index, y, view);

@@ -69,6 +69,21 @@ TEST_F(KLineKeyDownTest, TheCursorKeysStartAndMoveTheCross) {
     EXPECT_EQ(0, pane->GetCursorMode());
 }
 
+TEST_F(KLineKeyDownTest, TheLabelsAfterACursorKeyAreAnUpdateOnlyWithoutTheCross) {
+    MakePane();
+    struct Step {
+        UINT key;
+        int busy;
+    } steps[] = {{VK_LEFT, 0}, {VK_HOME, 0}, {VK_ESCAPE, 1}, {VK_END, 0}};
+    for (const Step& step : steps) {
+        view.cursorBusyCounts.clear();
+        Key(step.key);
+        ASSERT_FALSE(view.cursorBusyCounts.empty()) << step.key;
+        EXPECT_EQ(step.busy, view.cursorBusyCounts.back()) << step.key;
+    }
+    EXPECT_EQ(0, GetRealTimeBusyCount()) << "released after the key";
+}
+
 TEST_F(KLineKeyDownTest, ARightKeyOnAPaneWithoutCursorStartsLeftOfTheWindow) {
     MakePane();
     const int first = Main()->GetFirstVisible();

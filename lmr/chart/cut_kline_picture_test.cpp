@@ -1,6 +1,7 @@
 // The first complete chart, end to end: a three-chart day pane answered by a scripted server or by
 // the local store, painted into a picture whose pixels show the candles, the volume and MACD figures,
 // the month labels of the time axis, the period box and the latest-price line.
+#include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_answer_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"

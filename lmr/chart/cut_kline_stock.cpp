@@ -148,6 +148,8 @@ BOOL CCutTechAnalysis::ChangeStock(StockUserInfo* stock) {
             graphics->ClearSelectRect();
         figure->showGrid = gridShown ? 1 : 0;
     }
+    if (m_view != nullptr)
+        m_view->OnCurrentStockChanged(GetStock());
     if (frame == nullptr)
         return 0;
     m_nPriceDecimals = static_cast<short>(GetCodeDecimals(&stock->code));

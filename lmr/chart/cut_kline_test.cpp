@@ -413,6 +413,11 @@ TEST_F(KLinePaneTest, EveryTopButtonOfEveryViewIsDrawnFromAShippedPicture) {
     }
 }
 
+TEST(KLineShippedSettingsTest, AFreshInstallationOpensWithReadableCandles) {
+    // A missing entry fits every bar in; the shipped one asks for bars a few pixels wide.
+    EXPECT_EQ(10, ReadIniIntDefault("k线缩放比例", "比例", 0, LMR_RUNTIME_DIR "/Setting/Quillmere.ini"));
+}
+
 TEST_F(KLinePaneTest, AnEqualStockChangesNothingUnlessReloadIsForced) {
     auto pane = MakePane(bank);
     auto* overlay = new OverlayStockData(pane.get(), 0, &airport->code);

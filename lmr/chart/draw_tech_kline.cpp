@@ -147,8 +147,19 @@ int CDrawTechKLine::SetZoom(int step, CUOView* view, CDrawTechKLine* sourceFigur
             bodyWidth = barWidth - 1;
     }
     RecalcLayout(0);
+    KeepHeldCursorInView();
     Redraw(view);
     return (indicator ? indicator->GetMaxParam() : 0) + visibleCount - dataCount;
+}
+
+void CDrawTechKLine::KeepHeldCursorInView() {
+    int index = -1;
+    if (cursorHeld != 1 || FindBarByDate(heldCursorTime, &index) != 1)
+        return;
+    if (index < firstVisible + rightBlankBars)
+        SetFirstVisible(nullptr, index - rightBlankBars, FALSE);
+    else if (index >= firstVisible + visibleCount)
+        SetFirstVisible(nullptr, index - visibleCount + 1, FALSE);
 }
 
 int CDrawTechKLine::CanZoom(int step, int direction) {
@@ -157,6 +168,15 @@ int CDrawTechKLine::CanZoom(int step, int direction) {
     if (step != 0)
         return 1;
     return dataCount >= visibleCount ? 1 : 0;
+}
+
+int CDrawTechKLine::ShownZoomStep() const {
+    if (IsPaneKind1())
+        return -1;
+    int step = 0;
+    while (step + 1 < kStepsA && kZoomTableA[step + 1] <= barWidth)
+        ++step;
+    return step;
 }
 
 void CDrawTechKLine::TakeIndicatorRange(int from, int to) {

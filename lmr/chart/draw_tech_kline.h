@@ -21,7 +21,9 @@ class KLinePane;
 class KLineTrendPane;
 class CTechAnalysisObj;
 class CUODataSource;
+class CWnd;
 class OverlayStockData;
+struct IntervalStatRecord;
 struct OutputDisplayRecord;
 
 // The record with which the pane hands a series to its figures.
@@ -97,6 +99,10 @@ public:
     // Layout, zoom and window.
     int SetZoom(int step, CUOView* view, CDrawTechKLine* sourceFigure, int trendCount);
     int CanZoom(int step, int direction);
+    // The widest step of the zoom table whose bars are no wider than the bars shown (a layout that
+    // fits every bar in stretches narrower steps to the same picture); -1 in a pane of the other
+    // table.
+    int ShownZoomStep() const;
     void RecalcLayout(int mode) override;
     void SetFirstVisible(CUOView* view, int first, BOOL forced);
     void MoveView(CUOView* view, int amount, const MoveHint* hint);
@@ -203,6 +209,15 @@ public:
     int GetFirstVisible() const { return firstVisible; }
     int GetVisibleCount() const { return visibleCount; }
     int GetVisibleEnd() const;
+    // The number of bars the pane has asked for.
+    void SetRequestedCount(int n) { requestedCount = n; }
+    int GetRequestedCount() const { return requestedCount; }
+    // While the pane zooms under its cross cursor it holds the cursor on the bar of that time
+    // (held 1); a zoom then keeps that bar in the window. Held -1 lets it go.
+    void HoldCursor(int held, DWORD time) {
+        cursorHeld = held;
+        heldCursorTime = time;
+    }
     // The coordinate system's chart area: the figure's own area also holds its axes.
     CRect GetPlotRect() const override;
     // Whether the window reaches the holder's last bar.
@@ -289,6 +304,44 @@ public:
     // indicator line hit elsewhere, and always the date and the value at the pointer's height.
     BOOL GetValueText(TextPair* tip, int index, POINT point, int flags) override;
 
+    // Replay: the window starts at the first bar at a small zoom and the controller steps the last
+    // bar shown; stopping restores the window's end and the zoom.
+    CReplayer* StartReplay() override;
+    CReplayer* StopReplay() override;
+    void StepReplay(int step) override;
+    // Live recalculation at most once per kRecalcInterval: 1 when it may run now (and the time is
+    // taken), else 0.
+    int CanRecalcNow();
+
+    // Dates of slots past the last bar and the anchors of drawing lines. GetBarDateAt: 2 inside the
+    // series, 1 before it with the first date, 3 past its end with the slot's date, 0 without bars.
+    int GetBarDateAt(int index, DWORD* date);
+    int CopyBar(int index, StockDay* out) const;
+    // The date slot index would have after the last bar (dated last); 0 when it has none.
+    DWORD GetFutureDate(DWORD last, int index);
+    // Adds the slots from the last bar to the date to *count: 1, or 0 when the date cannot be counted.
+    int CountFutureBars(DWORD date, int* count);
+    // An anchor (date, value) to pixels, the slots past the last bar included; x 0x7FFFFFFF when the
+    // date has no slot, (-1, -1) for an empty scale.
+    POINT DataToPoint2(const CDoublePoint& point);
+    // The y of the anchor's value on the linear scale; 0 for an empty one.
+    int ValueToPoint(const CDoublePoint& point) const;
+
+    // Interval statistics. The stage-statistics window hands over its 22 controls in the order of
+    // its fields (20 and 21 its begin and end date pickers); the flag has no effect. Both answer 0.
+    static constexpr int kStatisticsFields = 22;
+    int StatisticsByDates(CWnd* const* controls, int flag);
+    int StatisticsBySelection(CWnd* const* controls, int flag);
+    // 1 when the record was filled for its dates, its last box (dates -1) or the first bars (mode 1).
+    int FillIntervalRecord(IntervalStatRecord* record);
+    // The highest high and lowest low in view as percentages of the first open in view; 0 with
+    // both 0 when there is no such open.
+    int GetPercentRange(double* highPercent, double* lowPercent);
+    // Bars from the bar of one date to the bar of the other, both counted; 0 when one has no place.
+    int CountBarsBetween(int startDate, int endDate);
+    // The change text of a drawing line's two anchors (date, value); 1 when written.
+    int GetChangeText(const CDoublePoint* anchors, CString* text);
+
     IntervalRecord* GetIntervalRecord() { return &interval; }
     BYTE IsStacked() const { return stacked; }
     // An overlaid member of a figure group, not its first member.
@@ -315,6 +368,8 @@ public:
     BYTE layoutFrozen = 0;
     ULONGLONG lastCalcTime = 0;
     int dayCount = 0;
+    // The bar width in force when the replay started.
+    float replaySavedWidth = 0;
     int locateMode = -1;
     int locateDate = 0;
     BYTE axisPressed = 0;
@@ -329,6 +384,9 @@ public:
     int centreRequest = 0;
     int centreIndex = -1;
     int keepFromEnd = 0;
+    int requestedCount = 0;
+    int cursorHeld = 0;
+    DWORD heldCursorTime = 0;
     POINT hoverPoint{0, 0};
     std::vector<std::unique_ptr<CDispMaxMinValue>> localHighs;
     std::vector<std::unique_ptr<CDispMaxMinValue>> localLows;
@@ -361,6 +419,8 @@ private:
     // sets the row height of an indicator figure.
     CRect MeasureAxisMargins();
     int BarTotal() const;
+    // A held cursor's bar that a new layout left outside the window becomes its first or last bar.
+    void KeepHeldCursorInView();
     // The indicator's range over the window into valueMin and valueMax; the top is kept a whole
     // number of units above the bottom and scaleStep follows.
     void TakeIndicatorRange(int from, int to);
@@ -404,6 +464,17 @@ private:
     void DropSelection();
     // Kinds 3, 4, 1027 and 1028: a new bar width around the anchor bar; 1 when it changed.
     int ZoomAround(const ZoomMessage& message);
+
+    // The pane's period code, -1 without a pane.
+    int PanePeriodCode() const;
+    // Day bars, or bars of a minute period that carry day dates.
+    bool IsDayLikeSeries(int period, DWORD lastDate) const;
+
+    // The bar run of the last box dragged over the bars: its first bar into *start, its bar
+    // count as the answer; 0 when the box leaves none in view.
+    int SelectionRun(int* start) const;
+    // Writes the statistics of bars start .. start + n - 1 into the window's fields.
+    void FillStatisticsFields(CWnd* const* controls, int start, int n, short amountDecimals);
 
     // The text of the bar under the pointer on a K-line, of the hit line elsewhere.
     void BuildKLineTip(TextPair* tip, int index) const;

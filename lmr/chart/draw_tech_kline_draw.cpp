@@ -34,10 +34,6 @@ constexpr DWORD kSecondaryOverlayId = 0x20004;
 // Settings option: grid columns and time-interval lines at calendar boundaries.
 constexpr DWORD kCalendarLinesOption = 4;
 
-bool IsBarDated(const StockDay& bar) {
-    return bar.date != kMissingBarDate && bar.date != 0x80000000u;
-}
-
 int SwingSetting() {
     CPublicData* data = GetPublicData();
     const int p = data->FindSettingProperty(kSwingSetting) != nullptr ? data->GetOptionInt(kSwingSetting)

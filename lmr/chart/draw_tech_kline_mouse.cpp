@@ -5,6 +5,7 @@
 // the context menu at once.
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/uo_view.h"
 
 #include "platform/window/input_api.h"
 #include "platform/window/win_messages.h"

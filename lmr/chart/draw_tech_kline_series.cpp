@@ -183,10 +183,8 @@ void CDrawTechKLine::SetData(const SeriesUpdate& update, CUOView* view, BOOL kee
         if (kLineAnswer && indicator)
             indicator->Calculate(bars, update.start, update.count, nullptr, this, 0);
     } else if (kLineAnswer && indicator) {
-        const ULONGLONG now = GetTickCount64();
-        if (lastCalcTime != 0 && now - lastCalcTime < kRecalcInterval)
+        if (!CanRecalcNow())
             return;
-        lastCalcTime = now;
         const bool whole = indicator->GetLineDef().CompareName("TLFX") == 0;
         const int from = whole ? 0 : std::max(update.count - kRecalcBack, 0);
         indicator->Calculate(bars, from, update.count, nullptr, this, 0);

@@ -408,6 +408,30 @@ private:
     void DrawFormulaText(const ValueAttachment& record, const ColorProperty& style, POINT at);
     void DrawFormulaStick(DWORD flags, const ColorProperty& style, const ValueAttachment& record, POINT p1,
                           POINT p2, float bodyWidth);
+    // Signal lines and buy or sell marks of trading signals.
+    void DrawFormulaSignal(const ValueAttachment& record, POINT p1, POINT p2);
+    void DrawFormulaTrade(const ValueAttachment& record, POINT p1, POINT p2, float bodyWidth);
+    // The band between two lines over one slot, and the area between a line and an edge or two lines.
+    void DrawFormulaBand(const ValueAttachment& record, const ColorProperty& style, POINT p1, POINT p2,
+                         POINT l, POINT m);
+    void DrawFormulaArea(const ValueAttachment& record, POINT p1, POINT p2, POINT l, POINT m);
+    // A band over the bar's slot the plot's height: a picture, a gradient or the line's colour.
+    void DrawFormulaColumnBand(const ValueAttachment& record, const ColorProperty& style, const CRect* band,
+                               float slotWidth);
+    // A segment from the slot before to this one at the record's two values.
+    void DrawFormulaSlotSegment(DWORD flags, const ColorProperty& style, const ValueAttachment& record,
+                                const int* index, const SlotPos* slots, const CRect* band);
+    void DrawRowProfile(const ValueAttachment& record);
+    void DrawFirstPointRay(const ValueAttachment& record, double firstValue, const SlotPos* slots);
+    void DrawPlotPicture(const ValueAttachment& record);
+    int DrawPlotBackground(const ValueAttachment& record);
+    int DrawOrderBars(const FormulaValue* values, int count);
+    // A slope line from the point, mirrored or both ways by the record's mode.
+    void DrawFormulaSlope(const ValueAttachment& record, POINT* p1, POINT* p2);
+    // A candle of the record's open, high and low and the point's close in its slot.
+    void DrawFormulaCandle(DWORD flags, const ColorProperty& style, const FormulaValue& close,
+                           const ValueAttachment& record, const int* index, float bodyWidth,
+                           const SlotPos* slots);
     void PlayAlarmOnce();
 
 public:
@@ -429,6 +453,10 @@ public:
     void DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count,
                          int barOffset, const StockDay* bars, float barWidth, const ColorProperty& linePen,
                          COLORREF up, COLORREF down, SHORT lineId = -1);
+    // The whole-line drawings: 1 when the walk over the line stops.
+    int DrawFormulaSeries(DWORD flags, const ColorProperty& style, const SlotPos* slots,
+                          const FormulaValue* values, int count, int* index, float bodyWidth,
+                          CRect* band) override;
     // The renderer of the drawing functions' records at one point; always -1.
     int DrawFormulaPoint(DWORD flags, const ColorProperty& style, POINT* p1, POINT* p2,
                          const FormulaValue& value, ValueAttachment* record, int* index, float bodyWidth,
@@ -469,6 +497,13 @@ private:
                            POINT previous, float barWidth, const ColorProperty& linePen, CRect band,
                            bool& firstPolyline);
 };
+
+// A picture named by a formula stays inside the program folder: no absolute path, no drive, no way
+// up, no control characters.
+BOOL IsSafeFormulaPicture(const CString& name);
+
+// The line drawer marks the second x of a span line whose next sample is a gap with this bit.
+inline constexpr LONG kSpanBeforeGapMark = 0x10000;
 
 // Whether values are present: 0x7FFFFFFF (the formula engine's missing value) and 0x80000000 (an
 // empty range) are missing.

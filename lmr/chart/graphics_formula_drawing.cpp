@@ -14,7 +14,6 @@
 #include "common/formula/formula_value.h"
 #include "common/formula/output_line.h"
 #include "platform/backend/sound_api.h"
-#include "platform/gdi/sys_colors.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/sys_colors.h"
@@ -32,9 +31,17 @@ enum FormulaDrawKind : BYTE {
     kDrawText = 3,
     kDrawPolyline = 4,
     kDrawStick = 5,
+    kDrawSignal = 6,
+    kDrawTrade = 7,
+    kDrawSlopeLine = 8,
+    kDrawCandle = 11,
     kDrawSound = 12,
     kDrawNumberText = 15,
+    kDrawBand = 16,
     kDrawVertical = 17,
+    kDrawArea = 18,
+    kDrawColumnBand = 21,
+    kDrawSlotSegment = 22,
     kDrawPlacedText = 23,
 };
 // Extension modes of a segment: rays to the left, to the right, both ways; from 4 on only level
@@ -53,6 +60,14 @@ constexpr DWORD kShadedBars = 0x200;
 constexpr DWORD kSecondShade = 0x8;
 constexpr BYTE kWholeBodyStick = 255;
 constexpr const char* kAlarmSound = "AlarmSound.wav";
+// Slope lines: drawn as they go, mirrored to the left, or both ways; the two ends marked unless
+// drawn plainly.
+constexpr int kPlainSlope = 0;
+constexpr int kMirroredSlope = 1;
+constexpr int kBothWaysSlope = 2;
+// Candle colours: the line's colour for the outlines only, for the bodies too, or the chart's own.
+constexpr int kLineColouredBodies = 1;
+constexpr int kChartCandleColours = 2;
 
 // A line through two points as y = k x + b; vertical when the two share their x.
 struct Line {
@@ -97,9 +112,9 @@ std::vector<CString> TextLines(const CString& text) {
     return lines;
 }
 
-// A picture named by a formula stays inside the program folder: no absolute path, no way up, no
-// control characters.
-bool IsSafePictureName(const CString& name) {
+} // namespace
+
+BOOL IsSafeFormulaPicture(const CString& name) {
     if (name.IsEmpty() || name[0] == '\\' || name[0] == '/' || name.Find(':') >= 0 || name.Find("..") >= 0)
         return false;
     for (int i = 0; i < name.GetLength(); ++i)
@@ -107,6 +122,8 @@ bool IsSafePictureName(const CString& name) {
             return false;
     return true;
 }
+
+namespace {
 
 SIZE TextSize(CDC* dc, const CString& text) {
     SIZE size{};
@@ -118,8 +135,9 @@ SIZE TextSize(CDC* dc, const CString& text) {
 } // namespace
 
 int CUOLinear::DrawFormulaPoint(DWORD flags, const ColorProperty& style, POINT* p1, POINT* p2,
-                                const FormulaValue&, ValueAttachment* record, int*, float bodyWidth, float,
-                                const SlotPos*, POINT*, POINT*, CRect*) {
+                                const FormulaValue& value, ValueAttachment* record, int* index,
+                                float bodyWidth, float slotWidth, const SlotPos* slots, POINT* l, POINT* m,
+                                CRect* band) {
     CDC* dc = GetDC();
     if (dc == nullptr || record == nullptr || p1 == nullptr || p2 == nullptr)
         return -1;
@@ -146,6 +164,32 @@ int CUOLinear::DrawFormulaPoint(DWORD flags, const ColorProperty& style, POINT* 
     case kDrawStick:
         DrawFormulaStick(flags, style, *record, *p1, *p2, bodyWidth);
         break;
+    case kDrawSignal:
+        DrawFormulaSignal(*record, *p1, *p2);
+        break;
+    case kDrawTrade:
+        DrawFormulaTrade(*record, *p1, *p2, bodyWidth);
+        break;
+    case kDrawSlopeLine:
+        DrawFormulaSlope(*record, p1, p2);
+        break;
+    case kDrawBand:
+        if (l != nullptr && m != nullptr)
+            DrawFormulaBand(*record, style, *p1, *p2, *l, *m);
+        break;
+    case kDrawArea:
+        if (l != nullptr && m != nullptr)
+            DrawFormulaArea(*record, *p1, *p2, *l, *m);
+        break;
+    case kDrawColumnBand:
+        DrawFormulaColumnBand(*record, style, band, slotWidth);
+        break;
+    case kDrawSlotSegment:
+        DrawFormulaSlotSegment(flags, style, *record, index, slots, band);
+        break;
+    case kDrawCandle:
+        DrawFormulaCandle(flags, style, value, *record, index, bodyWidth, slots);
+        break;
     case kDrawSound:
         PlayAlarmOnce();
         break;
@@ -166,7 +210,7 @@ void CUOLinear::DrawFormulaPicture(const ValueAttachment& record, POINT at) {
     if (record.text == nullptr)
         return;
     const CString& name = *record.text;
-    if (!IsSafePictureName(name)) {
+    if (!IsSafeFormulaPicture(name)) {
         WriteRunLog("formula picture refused: " + name);
         return;
     }
@@ -319,6 +363,81 @@ void CUOLinear::DrawFormulaStick(DWORD flags, const ColorProperty& style, const 
         return;
     }
     dc->Rectangle(&stick);
+}
+
+void CUOLinear::DrawFormulaSlope(const ValueAttachment& record, POINT* p1, POINT* p2) {
+    CDC* dc = GetDC();
+    const CRect plot = GetChartRect();
+    p2->x &= ~kSpanBeforeGapMark;
+    const double slope = record.number;
+    if (slope != 0 && !IsMissing(slope))
+        p2->y = static_cast<LONG>(std::clamp<double>(p1->y + (p2->x - p1->x) * slope, plot.top, plot.bottom));
+    const auto segment = [this, dc](POINT from, POINT to, bool marked) {
+        dc->MoveTo(from);
+        dc->LineTo(to);
+        if (!marked)
+            return;
+        DrawMarker(from.x, from.y, kFilledSquare, kEndMarkSize, CString());
+        DrawMarker(to.x, to.y, kFilledSquare, kEndMarkSize, CString());
+    };
+    const POINT mirrored{p1->x - (p2->x - p1->x), p2->y};
+    switch (record.param3) {
+    case kPlainSlope:
+        segment(*p1, *p2, false);
+        break;
+    case kMirroredSlope:
+        segment(*p1, mirrored, true);
+        break;
+    case kBothWaysSlope:
+        segment(*p1, mirrored, true);
+        segment(*p1, *p2, true);
+        break;
+    default:
+        segment(*p1, *p2, true);
+        break;
+    }
+}
+
+void CUOLinear::DrawFormulaCandle(DWORD flags, const ColorProperty& style, const FormulaValue& close,
+                                  const ValueAttachment& record, const int* index, float bodyWidth,
+                                  const SlotPos* slots) {
+    if (record.count < 3 || record.series == nullptr || slots == nullptr || index == nullptr || *index < 0 ||
+        IsMissing(close.value))
+        return;
+    const double open = record.series[0].value;
+    const double high = record.series[1].value;
+    const double low = record.series[2].value;
+    if (IsMissing(open) || IsMissing(high) || IsMissing(low))
+        return;
+    const double x = slots[*index].x - GetChartRect().left;
+    const POINT top = DataToPointF(x, ValueToPixel(high));
+    const POINT bottom = DataToPointF(x, ValueToPixel(low));
+    const POINT openCorner = DataToPointF(x - bodyWidth / 2, ValueToPixel(open));
+    const POINT closeCorner = DataToPointF(x + bodyWidth / 2, ValueToPixel(close.value));
+    BarGeometry bar;
+    bar.x = top.x;
+    bar.yHigh = top.y;
+    bar.yLow = bottom.y;
+    bar.rising = close.value >= open;
+    bar.body = CRect(openCorner, closeCorner);
+    bar.body.NormalizeRect();
+    const ColorProperty* riseLine = FindChartColor("上涨线(阳线)");
+    const ColorProperty* fallLine = FindChartColor("下跌线(阴线)");
+    const bool own = record.param1 >= kChartCandleColours;
+    const auto pen = [&](const ColorProperty* entry) {
+        return entry != nullptr ? PenFor(entry->penStyle, entry->width, own ? entry->colour : style.colour)
+                                : PenFor(PS_SOLID, 1, style.colour);
+    };
+    CBrush* riseFill = BrushFor(ChartColor("上涨填充(阳线)"));
+    CBrush* lineFill = BrushFor(style.colour);
+    BarPens pens;
+    pens.risePen = pen(riseLine);
+    pens.fallPen = pen(fallLine);
+    pens.riseBrush = record.param1 == kLineColouredBodies ? lineFill : riseFill;
+    pens.fallBrush = own                                    ? BrushFor(ChartColor("下跌填充(阴线)"))
+                     : record.param1 == kLineColouredBodies ? lineFill
+                                                            : riseFill;
+    DrawCandleBar(bar, pens, static_cast<int>(flags));
 }
 
 void CUOLinear::PlayAlarmOnce() {

@@ -205,3 +205,246 @@ TEST_F(FormulaDrawingTest, PicturesNamedOutsideTheProgramFolderAreRefused) {
 }
 
 } // namespace
+
+TEST_F(FormulaDrawingTest, ASlopeLineRunsByItsSlopeMirroredOrBothWays) {
+    struct Case {
+        BYTE mode;
+        bool right;
+        bool left;
+        bool marked;
+    };
+    const Case cases[] = {
+        {0, true, false, false}, {1, false, true, true}, {2, true, true, true}, {7, true, false, true}};
+    for (const Case& c : cases) {
+        canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+        ValueAttachment& slope = Record(8);
+        slope.number = 1.0;
+        slope.param3 = c.mode;
+        POINT p1{40, 40}, p2{60 | kSpanBeforeGapMark, 40};
+        EXPECT_EQ(-1, Draw(&p1, &p2));
+        EXPECT_EQ(60, p2.y) << "one pixel down per pixel right";
+        EXPECT_EQ(c.right, Inked(50, 50)) << int(c.mode);
+        EXPECT_EQ(c.left, Inked(30, 50)) << int(c.mode);
+        EXPECT_EQ(c.marked, Inked(41, 39)) << "the start's square, mode " << int(c.mode);
+    }
+}
+
+TEST_F(FormulaDrawingTest, ACandleTakesItsColoursByItsMode) {
+    const COLORREF riseFill = RGB(200, 0, 0);
+    const COLORREF fallFill = RGB(0, 0, 200);
+    FindChartColor("上涨填充(阳线)")->colour = riseFill;
+    FindChartColor("下跌填充(阴线)")->colour = fallFill;
+    // Slot 3 stands at x 50; open 40, high 80, low 20 on the plot's 0 .. 100.
+    SlotPos slots[5] = {{20, 0}, {30, 1}, {40, 2}, {50, 3}, {60, 4}};
+    struct Case {
+        BYTE mode;
+        double close;
+        COLORREF shadow;
+        COLORREF body;
+    };
+    const Case cases[] = {
+        {2, 60, RGB(250, 100, 100), riseFill},
+        {2, 30, RGB(100, 250, 100), fallFill},
+        {0, 30, kDrawingInk, riseFill},
+        {1, 60, kDrawingInk, kDrawingInk},
+    };
+    for (const Case& c : cases) {
+        canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+        ValueAttachment& candle = Record(11);
+        candle.param1 = c.mode;
+        FormulaValue* bar = candle.AllocSeries(3);
+        bar[0] = FormulaValue(40.0);
+        bar[1] = FormulaValue(80.0);
+        bar[2] = FormulaValue(20.0);
+        POINT p1{}, p2{};
+        EXPECT_EQ(-1, graphics.DrawFormulaPoint(0, style, &p1, &p2, FormulaValue(c.close), record.get(),
+                                                &index, 8, 10, slots, &l, &m, nullptr));
+        const CRect ink = canvas.InkBox();
+        EXPECT_EQ(20, ink.top) << "the high, mode " << int(c.mode);
+        EXPECT_EQ(80, ink.bottom) << "the low, the line's end point left out";
+        EXPECT_EQ(c.shadow, canvas.dc.GetPixel(50, 22)) << "mode " << int(c.mode) << ", close " << c.close;
+        // The middle of the body, between the open and the close.
+        const int middle = 100 - static_cast<int>((40 + c.close) / 2);
+        EXPECT_EQ(c.body, canvas.dc.GetPixel(50, middle)) << "mode " << int(c.mode) << ", close " << c.close;
+    }
+    ValueAttachment& short3 = Record(11);
+    short3.AllocSeries(2);
+    canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+    POINT p1{}, p2{};
+    EXPECT_EQ(-1, graphics.DrawFormulaPoint(0, style, &p1, &p2, FormulaValue(60.0), record.get(), &index, 8,
+                                            10, slots, &l, &m, nullptr));
+    EXPECT_TRUE(canvas.InkBox().IsRectEmpty()) << "without open, high and low nothing";
+}
+
+TEST_F(FormulaDrawingTest, SignalsBandsAndAreasDrawWhereTheirKindSays) {
+    SlotPos slots[5] = {{20, 0}, {30, 1}, {40, 2}, {50, 3}, {60, 4}};
+    CRect band(40, 0, 50, 100);
+    struct Case {
+        const char* what;
+        BYTE kind;
+        int param1;
+        int param3;
+        std::vector<double> values;
+        POINT p1, p2, l, m;
+        POINT probe;
+        COLORREF expected; // kDrawingPaper: nothing there
+    };
+    const COLORREF green = RGB(0, 200, 0);
+    const Case cases[] = {
+        {"a rising signal line", 6, 1, 0, {}, {20, 50}, {60, 50}, {}, {}, {40, 50}, RGB(255, 0, 0)},
+        {"a level signal line", 6, 0, 0, {}, {20, 50}, {60, 50}, {}, {}, {40, 50}, RGB(0, 0, 255)},
+        {"a trade signal not shown", 7, 0, 0, {}, {20, 50}, {60, 50}, {}, {}, {40, 50}, kDrawingPaper},
+        {"a trade signal's line", 7, 1, 0, {}, {20, 50}, {60, 50}, {}, {}, {40, 50}, RGB(0xDB, 0xDB, 0)},
+        {"a band's upper half", 16, 0, 0, {}, {20, 30}, {20, 70}, {60, 30}, {60, 70}, {40, 35}, kDrawingInk},
+        {"a band's left half", 16, 0, 0, {}, {20, 30}, {20, 70}, {60, 30}, {60, 70}, {25, 50}, kDrawingInk},
+        {"a hidden band", 16, 3, 0, {}, {20, 30}, {20, 70}, {60, 30}, {60, 70}, {40, 35}, kDrawingPaper},
+        {"the area down to the bottom",
+         18,
+         1,
+         2,
+         {double(green)},
+         {20, 40},
+         {60, 40},
+         {},
+         {},
+         {40, 70},
+         green},
+        {"the area up to the top", 18, 0, 2, {double(green)}, {20, 40}, {60, 40}, {}, {}, {40, 20}, green},
+        {"the area between two lines",
+         18,
+         0,
+         3,
+         {},
+         {20, 30},
+         {60, 30},
+         {20, 70},
+         {60, 70},
+         {40, 50},
+         kDrawingInk},
+        {"a column band", 21, 0, 0, {}, {}, {}, {}, {}, {45, 50}, kDrawingInk},
+        {"left of a column band", 21, 0, 0, {}, {}, {}, {}, {}, {30, 50}, kDrawingPaper},
+        {"a segment between two slots", 22, 0, 0, {20, 80}, {}, {}, {}, {}, {45, 50}, kDrawingInk},
+        {"a slot segment without its start",
+         22,
+         0,
+         0,
+         {MissingValue, 80},
+         {},
+         {},
+         {},
+         {},
+         {45, 50},
+         kDrawingPaper},
+    };
+    for (const Case& c : cases) {
+        canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+        ValueAttachment& drawing = Record(c.kind);
+        drawing.param1 = static_cast<BYTE>(c.param1);
+        drawing.param3 = static_cast<BYTE>(c.param3);
+        if (!c.values.empty()) {
+            FormulaValue* values = drawing.AllocSeries(static_cast<int>(c.values.size()));
+            for (size_t i = 0; i < c.values.size(); ++i)
+                values[i] = FormulaValue(c.values[i]);
+        }
+        POINT p1 = c.p1, p2 = c.p2;
+        l = c.l;
+        m = c.m;
+        EXPECT_EQ(-1, graphics.DrawFormulaPoint(0, style, &p1, &p2, FormulaValue(50.0), record.get(), &index,
+                                                8, 10, slots, &l, &m, &band))
+            << c.what;
+        EXPECT_EQ(c.expected, canvas.dc.GetPixel(c.probe.x, c.probe.y)) << c.what;
+    }
+    Record(21).SetText("..\\up.bmp");
+    record->AllocSeries(2);
+    canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+    POINT p1{}, p2{};
+    graphics.DrawFormulaPoint(0, style, &p1, &p2, FormulaValue(50.0), record.get(), &index, 8, 10, slots, &l,
+                              &m, &band);
+    EXPECT_TRUE(canvas.InkBox().IsRectEmpty()) << "a picture from outside the program folder draws nothing";
+}
+
+TEST_F(FormulaDrawingTest, WholeLinePicturesDrawOnceAndTellTheWalkWhetherToStop) {
+    SlotPos slots[6] = {{10, 0}, {20, 1}, {30, 2}, {40, 3}, {50, 4}, {60, 5}};
+    struct Case {
+        const char* what;
+        BYTE kind;
+        std::vector<double> line; // the line's values; the last element (or each, for bars) has the record
+        double number;
+        int param1;
+        std::vector<double> series; // the record's own numbers
+        int answer;
+        POINT probe;
+        COLORREF expected;
+    };
+    // Order bars: the plot's left half in thirds, the first bar 10 px wide a third in (x 16), a
+    // third of the plot high for 10 against the largest 30 (its top at y 68).
+    const COLORREF barColour = RGB(0, 0, 250);
+    const Case cases[] = {
+        {"a row profile from the left", 9, {50, 50}, 10, 0, {10, 5}, 1, {20, 0}, kDrawingInk},
+        {"a row profile's second row is half as long",
+         9,
+         {50, 50},
+         10,
+         0,
+         {10, 5},
+         1,
+         {20, 1},
+         kDrawingPaper},
+        {"a row profile from the right", 9, {50, 50}, 10, 1, {10, 5}, 1, {90, 0}, kDrawingInk},
+        {"a row profile without a maximum", 9, {50, 50}, 0, 0, {10, 5}, 1, {5, 0}, kDrawingPaper},
+        {"a level ray", 10, {50, 50}, 0, 0, {}, 1, {80, 50}, kDrawingInk},
+        {"a falling ray stops at the bottom", 10, {50, 50}, 1, 0, {}, 1, {40, 80}, kDrawingInk},
+        {"no first value", 10, {MissingValue, 50}, 0, 0, {}, 1, {80, 50}, kDrawingPaper},
+        {"a background",
+         14,
+         {50, 50},
+         0,
+         0,
+         {double(RGB(0, 200, 0)), double(RGB(0, 200, 0)), 0},
+         1,
+         {50, 50},
+         RGB(0, 200, 0)},
+        {"a background with two numbers", 14, {50, 50}, 0, 0, {1, 2}, 0, {50, 50}, kDrawingPaper},
+        {"order bars with five values",
+         19,
+         {10, 30, 0, 0, 20},
+         double(barColour),
+         0,
+         {},
+         0,
+         {20, 70},
+         kDrawingPaper},
+        {"the small orders' first bar",
+         19,
+         {10, 30, 0, 0, 20, 20},
+         double(barColour),
+         0,
+         {},
+         1,
+         {20, 70},
+         barColour},
+    };
+    for (const Case& c : cases) {
+        canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+        std::vector<FormulaValue> line(c.line.begin(), c.line.end());
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (c.kind != 19 && i + 1 < line.size())
+                continue;
+            ValueAttachment* drawing = line[i].Attach(nullptr, TRUE);
+            ASSERT_NE(nullptr, drawing);
+            drawing->kind = c.kind;
+            drawing->number = c.number;
+            drawing->param1 = static_cast<BYTE>(c.param1);
+            if (!c.series.empty()) {
+                FormulaValue* numbers = drawing->AllocSeries(static_cast<int>(c.series.size()));
+                for (size_t k = 0; k < c.series.size(); ++k)
+                    numbers[k] = FormulaValue(c.series[k]);
+            }
+        }
+        int at = static_cast<int>(line.size()) - 1;
+        EXPECT_EQ(c.answer, graphics.DrawFormulaSeries(0, style, slots, line.data(),
+                                                       static_cast<int>(line.size()), &at, 8, nullptr))
+            << c.what;
+        EXPECT_EQ(c.expected, canvas.dc.GetPixel(c.probe.x, c.probe.y)) << c.what;
+    }
+}

@@ -29,8 +29,6 @@ enum RecordKind : BYTE {
     kRecordOrderBars = 19,
     kRecordBack = 22,
 };
-// The second x of a span line whose next sample is a gap carries this mark.
-constexpr LONG kBeforeGapMark = 0x10000;
 constexpr LONG kKeepPenColour = 0x7FFFFFFF;
 
 bool IsWholeLineKind(BYTE kind) {
@@ -86,7 +84,7 @@ int CUOLinear::DrawRecordOfSample(DWORD style, const SlotPos* points, FormulaVal
             return 0;
         p2 = pointOf(i + n, v);
         if (i + n + 1 < count && IsMissing(values[i + n + 1].value))
-            p2.x |= kBeforeGapMark;
+            p2.x |= kSpanBeforeGapMark;
         break;
     }
     case kRecordBand: {

@@ -2,6 +2,7 @@
 // A K-line pane of the demo market's first stock on a day of the demo market: the pane's requests go
 // to the demo market's answer routine and its answers come back as the page frame hands them over,
 // with the formulas the figures show, and a view that writes down what the pane tells it.
+#include "lmr/chart/busy_count.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/demo_day_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
@@ -41,6 +42,7 @@ public:
         const auto* notice = static_cast<const CursorEvent*>(event);
         cursorIndexes.push_back(notice->index);
         cursorBars.push_back(*notice->bar);
+        cursorBusyCounts.push_back(GetRealTimeBusyCount());
     }
     int OnViewCommand(int code, void*) override {
         commandEntries.push_back(code);
@@ -81,6 +83,8 @@ public:
     std::vector<DWORD> minuteDates;
     std::vector<int> cursorIndexes;
     std::vector<CursorBarRecord> cursorBars;
+    // The busy count while each cursor notice was made.
+    std::vector<int> cursorBusyCounts;
     std::vector<int> commandEntries;
     std::vector<RECT> repainted;
     // The separate chip-distribution figure of the page.

@@ -8,6 +8,12 @@
 #include <vector>
 
 inline constexpr DWORD kMissingBarDate = 0x7FFFFFFF;
+// The other date that no bar has: the empty range's.
+inline constexpr DWORD kEmptyBarDate = 0x80000000u;
+
+inline bool IsBarDated(const StockDay& bar) {
+    return bar.date != kMissingBarDate && bar.date != kEmptyBarDate;
+}
 
 class OverlayStockData {
 public:

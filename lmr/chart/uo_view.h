@@ -376,6 +376,8 @@ public:
     virtual MarketKindEntry* GetSeasonKindEntry(WORD /*market*/, LONG /*packedDate*/) { return nullptr; }
     virtual void RestartRefreshTimer() {}
     virtual void SetCurrentMarket(WORD /*market*/) {}
+    // The view's pane shows a new instrument (nothing here; pages name it in the frame's caption).
+    virtual void OnCurrentStockChanged(const StockUserInfo* /*stock*/) {}
     virtual void ResetExternalState() {}
     virtual int GetQuoteKind() { return 0; }
     virtual int SetMultiChartOption(int /*word*/) { return 0; }

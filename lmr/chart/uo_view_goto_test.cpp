@@ -28,7 +28,8 @@ class ViewOpenTest : public KLineAnswerTest {
 protected:
     // The pane keeps its own copy of its instrument.
     static bool Shows(CUODrawObj* pane, const StockUserInfo* stock) {
-        return pane != nullptr && pane->GetStock() != nullptr && IsSameCode(&pane->GetStock()->code, &stock->code);
+        return pane != nullptr && pane->GetStock() != nullptr &&
+               IsSameCode(&pane->GetStock()->code, &stock->code);
     }
     StockLinkParam Record(LONG type, const StockUserInfo* stock) {
         StockLinkParam record{};
@@ -109,12 +110,14 @@ TEST_F(PageOpenTest, EachPageTypeOpensItsPaneAndIndexesTheirIndexPage) {
         int viewType;
         bool (*isPane)(CUODrawObj*);
     } cases[] = {
-        {"a stock's trend", 96, bank, 96, 3, [](CUODrawObj* p) { return dynamic_cast<CCutStockTrend*>(p) != nullptr; }},
+        {"a stock's trend", 96, bank, 96, 3,
+         [](CUODrawObj* p) { return dynamic_cast<CCutStockTrend*>(p) != nullptr; }},
         {"an index's trend is its index page", 96, index, 18, 9,
          [](CUODrawObj* p) { return dynamic_cast<CCutMajorIndexTrend*>(p) != nullptr; }},
         {"an index's breadth", 21, index, 21, 7,
          [](CUODrawObj* p) { return dynamic_cast<CCutMajorIndexADLBBI*>(p) != nullptr; }},
-        {"the class indexes", 24, index, 24, 8, [](CUODrawObj* p) { return dynamic_cast<CCutMulIndex*>(p) != nullptr; }},
+        {"the class indexes", 24, index, 24, 8,
+         [](CUODrawObj* p) { return dynamic_cast<CCutMulIndex*>(p) != nullptr; }},
         {"both exchanges' indexes", 34, index, 34, 8,
          [](CUODrawObj* p) { return dynamic_cast<CCutSHSZIndex*>(p) != nullptr; }},
         {"basic information", 132, bank, 132, 1,
@@ -132,6 +135,68 @@ TEST_F(PageOpenTest, EachPageTypeOpensItsPaneAndIndexesTheirIndexPage) {
         EXPECT_EQ(page.GetViewType(nullptr), c.viewType);
         EXPECT_TRUE(c.isPane(page.GetCurrentCut()));
         EXPECT_NE(page.GetObjectList()->Find(page.GetCurrentCut()), nullptr) << "the view draws the pane";
+    }
+}
+
+// A page view that writes down which of its hooks a record reached, and can say it is a
+// multi-chart page.
+class HookedPageView : public PageView {
+public:
+    BOOL TestMultiOption(DWORD mask) override { return multi && mask == 0x400; }
+    int OpenTechFrameRecord(const StockLinkParam* record) override {
+        hooks.push_back("tech frame " + std::to_string(record->type));
+        return 0;
+    }
+    int OpenRankingTable(StockUserInfo*) override {
+        hooks.push_back("ranking");
+        return 0;
+    }
+    bool multi = false;
+    std::vector<std::string> hooks;
+};
+
+TEST_F(ViewOpenTest, TheArgumentsAndTheRecordsFlagsChooseWhatOpens) {
+    const struct {
+        const char* what;
+        LONG type;
+        LONG flags;
+        int withStock;
+        int asTrend;
+        bool multi;
+        LONG shownType;
+        int viewType;
+        bool paneShown;
+        std::vector<std::string> hooks;
+    } cases[] = {
+        {"the class indexes without the stock", 24, 0x00030006, 0, 0, false, 24, 0, false, {}},
+        {"a K-line asked as a trend", 105, 0x00030006, 1, 1, false, 96, 3, true, {}},
+        {"any record on a multi-chart page", 105, 0x00030006, 1, 0, true, 96, 3, true, {}},
+        {"a ranking marked J goes to the K-line frame",
+         272,
+         0x0003004A,
+         1,
+         0,
+         false,
+         272,
+         0,
+         false,
+         {"tech frame 272"}},
+        {"a ranking otherwise", 272, 0x00030006, 1, 0, false, 272, 2, false, {"ranking"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HookedPageView page;
+        page.SetMainFrame(&localFrame);
+        page.multi = c.multi;
+        StockLinkParam record = Record(c.type, bank);
+        record.flags = c.flags;
+        EXPECT_EQ(0, page.GotoStock(&record, c.withStock, 1, nullptr, c.asTrend));
+        EXPECT_EQ(c.shownType, page.GetPageRecord()->type);
+        EXPECT_EQ(c.viewType, page.GetViewType(nullptr));
+        EXPECT_EQ(c.paneShown, page.GetCurrentCut() != nullptr);
+        EXPECT_EQ(c.hooks, page.hooks);
+        EXPECT_EQ(0, page.GoBack()) << "nothing opened before to go back to";
+        page.FreeCreatedObjects();
     }
 }
 

@@ -1,8 +1,10 @@
 #include "lmr/frame/child_frame.h"
 
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/program_lifetime.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/quote_client_registration.h"
+#include "lmr/views/frame_sub_title.h"
 #include "lmr/views/page_request_switch.h"
 #include "lmr/views/uo_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
@@ -119,8 +121,12 @@ int CChildFrame::OnCreate(LPCREATESTRUCT create) {
 LRESULT CChildFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_MDIACTIVATE) {
         const LRESULT result = CUOChildFrame::WindowProc(message, wParam, lParam);
-        if (reinterpret_cast<HWND>(lParam) == m_hWnd)
+        if (reinterpret_cast<HWND>(lParam) == m_hWnd) {
+            // The main window's caption names the page now in front.
+            if (!IsShuttingDown())
+                UpdateFrameSubTitle(CString(), 0);
             ApplyFrameBars(0);
+        }
         return result;
     }
     if (!CMenuXP::IsMenuMessage(message))

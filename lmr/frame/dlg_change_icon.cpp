@@ -4,8 +4,13 @@
 #include "common/config/user_path.h"
 #include "common/controls/zov_file_dialog_base.h"
 #include "platform/base/file_functions.h"
+#include "platform/base/native_path.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 IMPLEMENT_DYNCREATE(CDlgChangeIcon, CZovBaseDialog)
 
@@ -44,6 +49,40 @@ CString OwnProgramPath() {
     char path[MAX_PATH] = {};
     ::GetModuleFileName(nullptr, path, sizeof path);
     return path;
+}
+
+CString ProgramIconPath() {
+    return GetAppPath() + CDlgChangeIcon::kProgramIcon;
+}
+
+// A path as one argument of a desktop entry's command: quoted, each character the quotes keep
+// special escaped with a backslash, and every backslash then doubled as the entry's strings ask.
+std::string QuotedDesktopArgument(const std::string& path) {
+    std::string quoted = "\"";
+    for (char c : path) {
+        if (c == '\\')
+            quoted += "\\\\\\\\";
+        else if (c == '"' || c == '`' || c == '$')
+            quoted += std::string("\\\\") + c;
+        else
+            quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// The copy's icon and the desktop entry that starts it under that icon; false when either cannot be
+// written.
+bool InstallCopyIcon(const CString& copy, const CString& icon) {
+    const CString copyIcon = copy + ".ico";
+    if (!::CopyFile(icon, copyIcon, FALSE))
+        return false;
+    const std::string entry = "[Desktop Entry]\nType=Application\nName=Brisomel\nExec=" +
+                              QuotedDesktopArgument(platform::NativePath(static_cast<LPCSTR>(copy))) +
+                              "\nIcon=" + platform::NativePath(static_cast<LPCSTR>(copyIcon)) +
+                              "\nTerminal=false\n";
+    std::ofstream file(platform::NativePath(static_cast<LPCSTR>(copy + ".desktop")), std::ios::binary);
+    file << entry;
+    return static_cast<bool>(file.flush());
 }
 
 } // namespace
@@ -115,10 +154,18 @@ void CDlgChangeIcon::ChooseIconFile() {
 }
 
 void CDlgChangeIcon::ExportIcon() {
-    if (SaveProgramIcon(kExportPath))
-        MessageBox("成功导出图标到文件：C:\\hqicon.ico!", "导出成功", MB_ICONWARNING);
-    else
+    const char* home = std::getenv("HOME");
+    const CString target =
+        home != nullptr && *home != '\0'
+            ? CString(platform::GbkNameFromNative(std::string(home) + "/" + kExportName).c_str())
+            : CString();
+    if (!target.IsEmpty() && ::CopyFile(ProgramIconPath(), target, FALSE)) {
+        CString text;
+        text.Format("成功导出图标到文件：%s!", static_cast<LPCSTR>(target));
+        MessageBox(text, "导出成功", MB_ICONWARNING);
+    } else {
         MessageBox("导出失败", "失败", MB_ICONERROR);
+    }
 }
 
 void CDlgChangeIcon::OnOK() {
@@ -130,6 +177,8 @@ void CDlgChangeIcon::OnOK() {
         MessageBox(text, "失败", MB_ICONERROR);
         return;
     }
-    const int result = ReplaceProgramIcon(copy, m_iconPath);
+    int result = CompareIconShape(ProgramIconPath(), m_iconPath);
+    if (result == kIconDone && !InstallCopyIcon(copy, m_iconPath))
+        result = kIconProgramUnreadable;
     MessageBox(DescribeIconChange(result, copy, m_iconPath), "更改提示", MB_ICONWARNING);
 }

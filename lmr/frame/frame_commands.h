@@ -28,5 +28,9 @@ std::span<const FrameCommand> ProgramCommands();
 std::span<const FrameCommand> PopupMenuCommands();
 // A block filled from a text file of codes.
 std::span<const FrameCommand> BlockImportCommands();
+// The windows of the formula library: indicator choices, picking, tests, search, alarms, the manager.
+std::span<const FrameCommand> FormulaLibraryCommands();
+// The analysis reports, shown in the report page frame.
+std::span<const FrameCommand> AnalysisReportCommands();
 // The entry of the id among all families; null when the frame carries out no such command.
 const FrameCommand* FindFrameCommand(UINT id);

@@ -2,6 +2,8 @@
 // Test support of this folder: a main window of the given class holding one page frame of the given
 // class, in the test's own program folder, and a page added to that frame.
 #include "lmr/chart/cut_base.h"
+#include "lmr/frame/api_compile.h"
+#include "lmr/frame/keyboard_order.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_doc.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -140,6 +142,23 @@ public:
         return CViewCutPage::WindowProc(message, wParam, lParam);
     }
     std::vector<UINT> commands;
+};
+
+// A page frame under an MDI main window with the formula library loaded as the program loads it: the
+// library makes its code-entry sprite under the main window once it is handed the search order.
+class FormulaSpritePageTest : public PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        ASSERT_EQ(GetApiCompile().Load(), 1);
+        GetApiCompile().OpenCompile(main->m_hWnd, nullptr, 2);
+        LoadKeyboardOrder();
+    }
+    void TearDown() override {
+        GetApiCompile().CloseCompile(0);
+        platform::testing::RunUntilIdle();
+        PageFrameTest::TearDown();
+    }
 };
 
 } // namespace frame_testing

@@ -39,14 +39,19 @@ INT_PTR CallFormulaExpress(int code, ExpressRequest* request) {
 }
 
 INT_PTR OpenKeyboardWizardUnder(CWnd* window, char key, int mode) {
-    if (window == nullptr || !GetApiCompile().IsLoaded())
+    return OpenKeyboardWizardFor(window, window, ExpressWindowPos::KeepRight | ExpressWindowPos::KeepBottom,
+                                 key, mode);
+}
+
+INT_PTR OpenKeyboardWizardFor(CWnd* under, CWnd* owner, DWORD keepEdges, char key, int mode) {
+    if (under == nullptr || !GetApiCompile().IsLoaded())
         return 0;
     ExpressWindowPos placement;
     placement.Init();
-    window->GetWindowRect(&placement.rect);
+    under->GetWindowRect(&placement.rect);
     placement.rect.top = placement.rect.bottom;
-    placement.window = window;
-    placement.flags |= ExpressWindowPos::KeepRight | ExpressWindowPos::KeepBottom;
+    placement.window = owner;
+    placement.flags |= keepEdges;
     const char typed[2] = {key, 0};
     const char* text = typed;
     ExpressRequest request;

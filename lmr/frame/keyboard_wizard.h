@@ -14,6 +14,8 @@ struct MSG;
 // text (none for 0) and the search mode as its value word; the library's answer (its window), 0
 // without the library.
 INT_PTR OpenKeyboardWizardUnder(CWnd* window, char key, int mode);
+// The same under a window for another owner, keeping the given edges of the placement.
+INT_PTR OpenKeyboardWizardFor(CWnd* under, CWnd* owner, DWORD keepEdges, char key, int mode);
 
 // A key-down or character message typed into the window opens the wizard with that key. Number-pad
 // digits become the digit characters in the message itself. The library's answer; 0 when the wizard

@@ -21,21 +21,8 @@ namespace {
 
 constexpr int kSpriteEdit = 102;
 
-class KeyboardWizardTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class KeyboardWizardTest : public frame_testing::FormulaSpritePageTest {
 protected:
-    void SetUp() override {
-        PageFrameTest::SetUp();
-        ASSERT_EQ(GetApiCompile().Load(), 1);
-        // The library makes its sprite under the main window when the program hands it the search
-        // order at start.
-        GetApiCompile().OpenCompile(main->m_hWnd, nullptr, 2);
-        LoadKeyboardOrder();
-    }
-    void TearDown() override {
-        GetApiCompile().CloseCompile(0);
-        RunUntilIdle();
-        PageFrameTest::TearDown();
-    }
     static MSG Message(UINT message, WPARAM key) {
         MSG msg{};
         msg.message = message;

@@ -15,7 +15,9 @@
 #include "common/formula/formula_value.h"
 #include "common/formula/host_memory.h"
 
+#include "platform/window/class_library_exceptions.h"
 #include "platform/window/message_map.h"
+#include "platform/window/window_api.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 
@@ -45,6 +47,7 @@ void CMainFrame::ResetOncePerProcess() {
 CMainFrame::CMainFrame() {
     g_latestPriceDisplay =
         ReadIniIntDefault("最新价", "显示隐藏", 0, GetUserPath(kUserPathUserSettings, 0) + "UserSeting.ini");
+    LoadTitleButtons();
 }
 
 CMainFrame::~CMainFrame() {
@@ -57,7 +60,23 @@ CMainFrame::~CMainFrame() {
         g_mainFrameObject = nullptr;
 }
 
+LPCTSTR CMainFrame::RegisterFrameClass() {
+    static const bool registered = [] {
+        WNDCLASS wc{};
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = ::DefWindowProc;
+        wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+        wc.lpszClassName = kFrameClassName;
+        return ::RegisterClass(&wc) != 0;
+    }();
+    if (!registered)
+        AfxThrowResourceException();
+    return kFrameClassName;
+}
+
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    if (cs.lpszClass == nullptr)
+        cs.lpszClass = RegisterFrameClass();
     if (!CMDIFrameWnd::PreCreateWindow(cs))
         return FALSE;
     // The caption is the frame's own drawing unless a style word asks for the system's.

@@ -67,6 +67,22 @@ public:
     static constexpr int kMenuBarHidden = 3;
     static constexpr int kMenuBarInBrowser = 4;
 
+    // One button of the caption's configured row, as the profile gives it.
+    struct SRightTopButtonInfo {
+        CString tip;
+        // Window coordinates; empty until laid out.
+        CRect rect;
+        CString address;
+        int action = 0;
+        CString image;
+        int doubleExtension = 0;
+    };
+    // What a press on a caption button does, by its action kind.
+    static constexpr int kTitleButtonOpensPage = 100;
+    static constexpr int kTitleButtonStartsProgram = 1000;
+    static constexpr int kTitleButtonDropsMenu = 1001;
+    static constexpr int kTitleButtonShowsMiniWindow = 1002;
+
     CMainFrame();
     ~CMainFrame() override;
 
@@ -77,6 +93,9 @@ public:
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // The main window's own class, by which outside programs find it; registered once per process.
+    static constexpr const char* kFrameClassName = "CUOMainFrame";
+    static LPCTSTR RegisterFrameClass();
     CFrameWnd* GetActiveFrame() override;
     // The caption text changes only with this WM_SETTEXT parameter, which the program itself uses.
     static constexpr WPARAM kOwnCaptionText = 12;
@@ -128,6 +147,7 @@ public:
     // The program's field dictionary handed to the formula library with the shared formula objects:
     // group names to maps of field id to a record that starts with the field's display name.
     static void SetFieldDictionary(const CMapStringToPtr* dictionary);
+    static const CMapStringToPtr* GetFieldDictionary();
     // The frame's hot keys: always on top, quick hide (the option's chord) and two reserved chords;
     // run again when the options change.
     void RegisterHotKeys();
@@ -136,8 +156,8 @@ public:
     static CString GetVersionName();
     // Takes the version name as the frame's title text; with setCaption the window shows it.
     void ApplyVersionName(BOOL setCaption);
-    // With the add-to-title style the title is the frame's title text, joined by the active page's
-    // document name as the class library does.
+    // With the add-to-title style the caption is the frame's title text, joined by the active page
+    // frame's subtitle when it has one.
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     // Answers 1: the page frames may update the main window's menu commands.
     int CanUpdateMenuCommands() const { return 1; }
@@ -216,12 +236,44 @@ public:
     // Whether the mini window was asked to show; the window clears it when it hides itself.
     static BOOL IsMiniWindowShown();
     static void SetMiniWindowShown(BOOL shown);
+    // The charts' drawing-tool palette: a pop-up tool window owned by the frame, made on first use
+    // by the maker that the drawing-tool command's runner hands over (the window frees itself).
+    using DrawToolMaker = std::function<CWnd*(CWnd* owner)>;
+    // Makes the palette when there is none; hides it when shown, else shows it where the user left
+    // it and reports the use to the active page frame.
+    void ToggleDrawToolWindow(const DrawToolMaker& maker);
+    // "UserSeting.ini" [画图工具工具] Point.x/Point.y when inside the main window's size, else the
+    // main window's left + 200, top + 60; the palette keeps its size and shows. 1.
+    int ShowDrawToolWindow();
+    // At the end: a shown palette is closed.
+    void SaveDrawToolPosition();
+    CWnd* GetDrawToolWindow() const;
     // Floating windows are never entered in the frame's map, so it is always empty.
     static BOOL HasNoFloatingWindows() { return TRUE; }
     static BOOL RemoveFloatingWindow(HWND) { return FALSE; }
 
+    // The caption's configured buttons ("Quillmere.ini" [标题按钮]): entries of fewer than five fields
+    // and picture names that are not plain file names are passed over.
+    void LoadTitleButtons();
+    const std::vector<SRightTopButtonInfo>& GetTitleButtons() const { return m_titleButtons; }
+    // Places the buttons right to left in the caption band, 3 pixels apart, each as wide as its
+    // picture (0 without one), and draws them; the band comes back ending left of them. 1.
+    int LayoutTitleButtons(CDC* dc, CRect& caption);
+    // Every laid-out button's picture stretched into its rectangle; without a context, the window's.
+    void DrawTitleButtons(CDC* dc);
+    // The first button holding the point (window coordinates), else -1.
+    int HitTestTitleButton(int x, int y) const;
+    // 1 over a button, else 0; only with the click does the button act.
+    int OnTitleButton(int x, int y, BOOL click);
+    // The account area left of the buttons: "注册 | 登录" (the hovered word highlighted) until an
+    // account with a display name is signed in, then that name.
+    void DrawAccountArea(CDC* dc, const CRect& caption);
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnNcPaint();
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
     // The close request: before the program is ready nothing; with the option to hide, the window
@@ -307,6 +359,8 @@ private:
     void HideToTray();
     // The close prompt where the options ask for it; false when the user keeps the program.
     bool ConfirmClose();
+    // The title text, and after " - " the active page frame's subtitle when asked and present.
+    void ShowCaption(BOOL withSubTitle);
     // The minimum tracking height is 0, and the caption is shown only while maximised.
     LRESULT OnGetMinMaxInfoMessage(WPARAM wParam, LPARAM lParam);
     // The caption's activation, with the active page frame's, painted only when it changes.
@@ -330,6 +384,21 @@ private:
     // The caption the frame shows of its own.
     CString m_titleText;
     std::unique_ptr<MainFrameWorkers> m_workers;
+    // The caption band left of the window's own buttons, in window coordinates.
+    CRect CaptionButtonBand() const;
+    // The button's picture in the face folder of the colour template.
+    static CString TitleButtonImagePath(const SRightTopButtonInfo& button);
+    void RunTitleButton(const SRightTopButtonInfo& button);
+    // A program below the program folder, started with the main window, 1, 1 and the process id.
+    void StartTitleButtonProgram(const CString& relative);
+    void DropTitleButtonMenu(const SRightTopButtonInfo& button);
+    std::vector<SRightTopButtonInfo> m_titleButtons;
+    CWnd* m_drawTool = nullptr;
+    HWND m_drawToolHandle = nullptr;
+    // The account word under the mouse for the next drawing (1 注册, 2 登录), and the last one seen.
+    int m_accountHover = 0;
+    int m_lastAccountHover = 0;
+    CRect m_accountWords[2];
     // The activation the caption was last painted with.
     BOOL m_lastActivation = FALSE;
     std::vector<CodeInfo> m_preOpenStocks;

@@ -154,6 +154,7 @@ void CMainFrame::ShutDown() {
     // The connection manager's timer carries the frame's own address.
     KillTimer(reinterpret_cast<UINT_PTR>(this));
     SaveLastPage();
+    SaveDrawToolPosition();
     SetShuttingDown(true);
     SaveBarState();
     ApplyExitOptions();

@@ -18,6 +18,7 @@
 #include "platform/window/hot_keys.h"
 #include "platform/window/input_api.h"
 #include "platform/window/notify_icon.h"
+#include "platform/window/win_thread.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -90,14 +91,26 @@ CString CMainFrame::GetVersionName() {
 void CMainFrame::ApplyVersionName(BOOL setCaption) {
     m_titleText = GetVersionName();
     if (setCaption)
-        SendMessage(WM_SETTEXT, kOwnCaptionText, reinterpret_cast<LPARAM>(m_titleText.GetString()));
+        ShowCaption(TRUE);
 }
 
 void CMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle) {
     if ((GetStyle() & FWS_ADDTOTITLE) == 0)
         return;
     SetTitle(m_titleText);
-    CMDIFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+    ShowCaption(bAddToTitle);
+}
+
+void CMainFrame::ShowCaption(BOOL withSubTitle) {
+    CString caption = m_titleText;
+    // Only the program's main window, once it is one, shows a page frame's subtitle.
+    const CPageFrameBase* frame = withSubTitle && AfxGetMainWnd() == this ? GetActiveChildFrame() : nullptr;
+    if (frame != nullptr && !frame->GetSubTitle().IsEmpty())
+        caption += " - " + frame->GetSubTitle();
+    CString shown;
+    GetWindowText(shown);
+    if (shown != caption)
+        SendMessage(WM_SETTEXT, kOwnCaptionText, reinterpret_cast<LPARAM>(caption.GetString()));
 }
 
 BOOL CMainFrame::InitFrameDecorations() {

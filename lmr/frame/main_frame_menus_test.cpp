@@ -9,6 +9,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/page_frame_base.h"
 
 #include "common/config/user_path.h"
 #include "common/controls/status_message_params.h"
@@ -257,6 +258,22 @@ TEST_F(MainFrameMenusTest, TheCaptionIsTheConfiguredVersionName) {
     main->ApplyVersionName(TRUE);
     main->GetWindowText(caption);
     EXPECT_EQ(caption, CString("Lumora财经 专业版"));
+}
+
+TEST_F(MainFrameMenusTest, TheCaptionCarriesTheActivePageFramesSubTitle) {
+    CPageFrameBase frame;
+    SetLastActiveChildFrame(&frame);
+    frame.SetSubTitle("技术分析-平安银行");
+    ASSERT_EQ(&frame, GetActiveChildFrame()) << "no page frame of the main window is active";
+    main->ModifyStyle(0, FWS_ADDTOTITLE);
+    main->OnUpdateFrameTitle(TRUE);
+    CString caption;
+    main->GetWindowText(caption);
+    EXPECT_EQ(caption, CString("Lumora财经 - 技术分析-平安银行"));
+    main->OnUpdateFrameTitle(FALSE);
+    main->GetWindowText(caption);
+    EXPECT_EQ(caption, CString("Lumora财经")) << "asked without the page's part";
+    SetLastActiveChildFrame(nullptr);
 }
 
 const platform::MenuTableRegistrar managerMenuTable(33990, {{"文件", {{101, "打开"}}}, {200, "帮助"}});

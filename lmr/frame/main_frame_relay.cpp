@@ -51,6 +51,9 @@ ON_WM_TIMER()
 ON_WM_COPYDATA()
 ON_WM_DESTROY()
 ON_WM_CLOSE()
+ON_WM_NCPAINT()
+ON_WM_NCLBUTTONDOWN()
+ON_WM_NCMOUSEMOVE()
 ON_MESSAGE(WM_HOTKEY, &CMainFrame::OnHotKey)
 ON_MESSAGE(CMainFrame::kTrayCallbackMessage, &CMainFrame::OnTrayNotify)
 ON_MESSAGE(CMainFrame::kShowHotSpotMessage, &CMainFrame::OnShowHotSpot)
@@ -119,6 +122,10 @@ LRESULT CMainFrame::RelayWindowDataRorovozi(WPARAM wParam, LPARAM lParam) {
 
 void CMainFrame::SetFieldDictionary(const CMapStringToPtr* dictionary) {
     g_fieldDictionary = dictionary;
+}
+
+const CMapStringToPtr* CMainFrame::GetFieldDictionary() {
+    return g_fieldDictionary;
 }
 
 LRESULT CMainFrame::OnCompileData(WPARAM wParam, LPARAM lParam) {

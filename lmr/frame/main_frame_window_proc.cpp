@@ -13,6 +13,8 @@ namespace {
 
 // The first option word's bit that keeps the caption whatever the window's state.
 constexpr DWORD kKeepCaptionOption = 0x100;
+constexpr UINT kQuietNoticeMessage = 30167;
+constexpr UINT kDrawToolPlacedMessage = 30225;
 
 } // namespace
 
@@ -30,6 +32,11 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return OnGetMinMaxInfoMessage(wParam, lParam);
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
+        return 0;
+    // Notices of other windows that need nothing here: the drawing-tool place they announce is the
+    // docking bar's to keep, and the frame carries none.
+    case kQuietNoticeMessage:
+    case kDrawToolPlacedMessage:
         return 0;
     case WM_NCACTIVATE:
         return OnNcActivateMessage(wParam);

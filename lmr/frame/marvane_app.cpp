@@ -1,4 +1,5 @@
 #include "lmr/frame/marvane_app.h"
+#include "lmr/frame/app_start_services.h"
 #include "lmr/frame/program_lifetime.h"
 
 #include "lmr/frame/main_frame.h"
@@ -206,6 +207,9 @@ BOOL CMarvaneApp::InitInstance() {
     }
     const CString commandLine = m_lpCmdLine != nullptr ? m_lpCmdLine : "";
 
+    StartEmbeddedBrowser();
+    ApplyDrawLineDeletion();
+
     // Login: anything but OK ends the program before any window of its own exists.
     if (g_loginRunner) {
         if (g_loginRunner() != IDOK)
@@ -218,6 +222,7 @@ BOOL CMarvaneApp::InitInstance() {
 
     if (!CUOControlApp::InitInstance())
         return FALSE;
+    RegisterProgramPath();
 
     auto* mainFrame = new CMainFrame;
     if (!mainFrame->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr)) {
@@ -225,6 +230,9 @@ BOOL CMarvaneApp::InitInstance() {
         return FALSE;
     }
     m_pMainWnd = mainFrame;
+    // From the main window on, a SIGTERM ends the program as the session's end does, keeping the
+    // last page; before it the program has nothing to keep.
+    platform::DeliverTerminationToWindow(mainFrame->m_hWnd);
 
     RegisterPageTemplates();
 
@@ -244,8 +252,6 @@ BOOL CMarvaneApp::InitInstance() {
     RegisterQuoteClient(caption);
     ShowTipAtStartup(shellCommand);
     mainFrame->SetForegroundWindow();
-    // A SIGTERM ends the program as the session's end does, keeping what a close keeps.
-    platform::DeliverTerminationToWindow(mainFrame->m_hWnd);
     // From here on a close request closes the program.
     SetProgramReady(true);
     return TRUE;

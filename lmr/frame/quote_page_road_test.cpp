@@ -41,6 +41,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -329,6 +330,17 @@ TEST_F(QuotePageRoadTest,
         return std::string(text.GetString());
     };
     page->SetFocus();
+    // The main window's caption names the instrument on screen.
+    const auto caption = [] {
+        CString text;
+        if (CMainFrame* mainFrame = GetMainFrameObject())
+            mainFrame->GetWindowText(text);
+        return std::string(text.GetString());
+    };
+    const auto nameOf = [](const StockUserInfo* stock) {
+        return std::string(stock->name, strnlen(stock->name, sizeof stock->name));
+    };
+    EXPECT_NE(caption().find(nameOf(first)), std::string::npos) << caption();
 
     PressKey(VK_LEFT);
     RunUntilIdle();
@@ -355,6 +367,7 @@ TEST_F(QuotePageRoadTest,
         return shownPane != nullptr && shownPane->GetStock() != nullptr &&
                !IsSameCode(&shownPane->GetStock()->code, &first->code);
     })) << "Page Down shows the next instrument";
+    EXPECT_NE(caption().find(nameOf(KLinePane(QuotePage())->GetStock())), std::string::npos) << caption();
     PressKey(VK_PRIOR);
     ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); })) << "Page Up the one before";
 }

@@ -14,6 +14,8 @@ struct SessionIdentity {
     CString device;
     CString signingKey;
     bool useServerTime = false;
+    // The name the caption's account area shows.
+    CString displayName;
 };
 
 // The login's values as the program knows them; the program installs the reader. Without one the

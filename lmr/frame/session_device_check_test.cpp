@@ -32,7 +32,7 @@ constexpr char kSignedForm[] =
     "p=lmr&u=13800000000&d=dev-1&time=1700000000&cipherText=163a2187a7bd96a78e906dd0f868eb7d";
 
 SessionIdentity TestIdentity() {
-    return SessionIdentity{"13800000000", "dev-1", "TESTKEY-0001", true};
+    return SessionIdentity{"13800000000", "dev-1", "TESTKEY-0001", true, ""};
 }
 
 TEST(DeviceCheckForm, TheDigestSignsKeyAccountAndNineTimeDigits) {

@@ -426,6 +426,8 @@ private:
                         std::vector<int>* lengths, int mode);
     // A stock selection for the library: 1 when the run started.
     LRESULT StartSelection(const StockPickRequest* request);
+    // The quotes of the picking window's range, asked in the window's name: 1 when asked.
+    LRESULT UpdateRangeQuotes(const StockPickRequest* request);
     // "Compile Data" 40 to 44 and 47: the price-alarm list and settings sheet made and shown, and the
     // quotes of the armed alarms asked for.
     LRESULT OnAlarmWindowData(WPARAM kind, LPARAM data);

@@ -1,16 +1,29 @@
-// The page frame's share of the batch calculations: it starts a stock selection for the formula
-// library, stops it, and passes the run's results on to the library's stock-selection window.
+// The page frame's share of the batch calculations: it starts a stock selection and the intelligent
+// batch for the formula library, stops them, passes the run's results on to the library's
+// stock-selection window and makes and fills the report of picks inside the library's window.
+#include "lmr/frame/block_statistics_relay.h"
+#include "lmr/frame/formula_alarm_relay.h"
 #include "lmr/frame/formula_calc_service.h"
+#include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/library_dialogs.h"
 #include "lmr/frame/uo_child_frame.h"
 
 #include "lmr/chart/cut_kline.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/chart/ask_records.h"
+
 #include "common/formula/selection_conditions.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/data_head.h"
+#include "common/stock/stock_user_info.h"
 #include "platform/window/message_box.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <vector>
 
 namespace {
 CFormulaCalcService* g_formulaCalcService = nullptr;
@@ -26,15 +39,69 @@ constexpr WPARAM kSelectSystem = 29864;
 constexpr WPARAM kSelectCustom = 29865;
 constexpr WPARAM kSelectIndicator = 29866;
 constexpr WPARAM kSelectFourth = 29868;
+constexpr WPARAM kUpdateRangeQuotes = 29867;
+// The intelligent picking window's batch of every condition over the market.
+constexpr WPARAM kIntelligentBatch = 48;
+// A picking window has gone.
+constexpr WPARAM kPickerClosed = 20;
 
 constexpr int kRangeWithoutStocks = -2;
 constexpr WORD kQuietWhenEmpty = 0x0001;
 
 void RelayToSelectionWindow(WPARAM kind, LPARAM data) {
     // Results for a window that has gone are dropped.
-    HWND window = StockSelectionWindowSlot();
-    if (window != nullptr && ::IsWindow(window))
+    if (HWND window = LiveWindowOf(StockSelectionWindowSlot()))
         ::SendMessage(window, messages::CompileDataMessage(), kind, data);
+}
+
+// The report goes into the library's window, as large as the picking window's client area.
+LRESULT MakeSelectionGrid(CWnd* parent) {
+    CFormulaCalcService* calculator = GetFormulaCalcService();
+    HWND picking = LiveWindowOf(StockSelectionWindowSlot());
+    if (parent == nullptr || calculator == nullptr || picking == nullptr)
+        return 0;
+    CRect area;
+    ::GetClientRect(picking, &area);
+    SelectionGridSlot() = calculator->CreateSelectionGrid(parent, area);
+    return 0;
+}
+
+void ShowSelectionStocks(const CArray<StockUserInfo*, StockUserInfo*>* stocks) {
+    CFormulaCalcService* calculator = GetFormulaCalcService();
+    if (HWND grid = LiveWindowOf(SelectionGridSlot());
+        grid != nullptr && stocks != nullptr && calculator != nullptr)
+        calculator->ShowSelectionStocks(grid, *stocks);
+}
+
+constexpr WORD kQuoteListAsk = 0x0201;
+constexpr DWORD kRangeQuotesOptions = 2;
+// The head's count is 16-bit: a longer range asks for its first instruments.
+constexpr INT_PTR kMostCodesPerAsk = SHRT_MAX;
+
+// One quote request for the instruments of the picking window's range, in the window's name, so
+// the window follows the answers' progress.
+std::vector<BYTE> RangeQuotesAsk(const CArray<StockUserInfo*, StockUserInfo*>& stocks, DWORD requester) {
+    const INT_PTR count = std::min(stocks.GetSize(), kMostCodesPerAsk);
+    std::vector<BYTE> ask(sizeof(AskDataHead) + static_cast<size_t>(count) * sizeof(CodeInfo), 0);
+    AskDataHead head{};
+    head.type = kQuoteListAsk;
+    head.serial = NextAskSerial(1);
+    head.key = requester;
+    head.count = static_cast<SHORT>(count);
+    std::memcpy(ask.data(), &head, sizeof head);
+    for (INT_PTR i = 0; i < count; ++i)
+        if (const StockUserInfo* stock = stocks[i])
+            std::memcpy(ask.data() + sizeof head + static_cast<size_t>(i) * sizeof(CodeInfo), &stock->code,
+                        sizeof(CodeInfo));
+    return ask;
+}
+
+LRESULT StartIntelligentBatch(const StockPickRequest* request) {
+    CFormulaCalcService* calculator = GetFormulaCalcService();
+    HWND picking = LiveWindowOf(StockSelectionWindowSlot());
+    if (request == nullptr || calculator == nullptr || picking == nullptr)
+        return 0;
+    return calculator->StartIntelligentBatch(*request, picking) == 1 ? 1 : 0;
 }
 } // namespace
 
@@ -44,11 +111,6 @@ void SetFormulaCalcService(CFormulaCalcService* service) {
 
 CFormulaCalcService* GetFormulaCalcService() {
     return g_formulaCalcService;
-}
-
-HWND& StockSelectionWindowSlot() {
-    static HWND window = nullptr;
-    return window;
 }
 
 LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
@@ -69,6 +131,19 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
         CCutTechAnalysis* pane = CurrentTechPane();
         return pane != nullptr ? pane->GetReferenceFirstSession() : -1;
     }
+    case compile_code::SelectionGrid:
+        return MakeSelectionGrid(reinterpret_cast<CWnd*>(data));
+    case compile_code::RefillSelection:
+        ShowSelectionStocks(reinterpret_cast<const CArray<StockUserInfo*, StockUserInfo*>*>(data));
+        return 0;
+    case kIntelligentBatch:
+        return StartIntelligentBatch(reinterpret_cast<const StockPickRequest*>(data));
+    case kUpdateRangeQuotes:
+        return UpdateRangeQuotes(reinterpret_cast<const StockPickRequest*>(data));
+    case kPickerClosed:
+        if (g_formulaCalcService != nullptr)
+            g_formulaCalcService->EndIntelligentBatch();
+        return 0;
     case kSelectSystem:
     case kSelectCustom:
     case kSelectIndicator:
@@ -93,6 +168,8 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
         return OnAlarmWindowData(kind, data);
     default: {
         LRESULT answer = 0;
+        if (AnswerFormulaAlarm(*this, kind, data, &answer) || AnswerBlockStatistics(kind, data, &answer))
+            return answer;
         return AnswerLibraryLookup(kind, data, &answer) ? answer : 0;
     }
     }
@@ -104,8 +181,25 @@ CCutTechAnalysis* CUOChildFrame::CurrentTechPane() {
         return nullptr;
     if (auto* pane = dynamic_cast<CCutTechAnalysis*>(page->GetCurrentCut()))
         return pane;
-    return page->m_pInnerView != nullptr ? dynamic_cast<CCutTechAnalysis*>(page->m_pInnerView->GetCurrentCut())
-                                         : nullptr;
+    return page->m_pInnerView != nullptr
+               ? dynamic_cast<CCutTechAnalysis*>(page->m_pInnerView->GetCurrentCut())
+               : nullptr;
+}
+
+LRESULT CUOChildFrame::UpdateRangeQuotes(const StockPickRequest* request) {
+    CFormulaCalcService* calculator = g_formulaCalcService;
+    if (request == nullptr || calculator == nullptr)
+        return 0;
+    const CArray<StockUserInfo*, StockUserInfo*>* stocks =
+        request->range != nullptr ? calculator->AreaCodeList(*request->range) : nullptr;
+    if (stocks == nullptr || stocks->GetSize() == 0) {
+        AfxMessageBox("股票范围里没有股票列表，不能更新行情数据！", MB_OK);
+        return 0;
+    }
+    const auto requester = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(StockSelectionWindowSlot()));
+    const std::vector<BYTE> ask = RangeQuotesAsk(*stocks, requester);
+    SendRequest(ask.data(), static_cast<int>(ask.size()), kRangeQuotesOptions, 0);
+    return 1;
 }
 
 LRESULT CUOChildFrame::StartSelection(const StockPickRequest* request) {

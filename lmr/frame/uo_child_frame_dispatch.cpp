@@ -220,7 +220,8 @@ std::span<const FrameCommand> ForwardingCommands() {
 const FrameCommand* FindFrameCommand(UINT id) {
     for (std::span<const FrameCommand> family :
          {ForwardingCommands(), WindowCommands(), StyleCommands(), MultiChartCommands(),
-          BlockImportCommands(), ChartCommands(), ProgramCommands(), PopupMenuCommands()})
+          BlockImportCommands(), ChartCommands(), ProgramCommands(), PopupMenuCommands(),
+          FormulaLibraryCommands(), AnalysisReportCommands()})
         if (const FrameCommand* command = FindIn(family, id))
             return command;
     return nullptr;

@@ -1,12 +1,15 @@
 // The tables and lookups the page frame lends the formula library through "Compile Data": the
 // records of codes, the blocks and their instruments, price units and decimals, and the typed keys
 // of the library's windows, which open the keyboard wizard.
+#include "lmr/frame/formula_calc_service.h"
+#include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/uo_child_frame.h"
 
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/views/view_cut_page.h"
 
 #include "common/formula/alarm_records.h"
 #include "common/messages/carrier_codes.h"
@@ -14,6 +17,11 @@
 #include "common/stock/market_kind.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/resting_state.h"
+#include "platform/window/message_api.h"
+#include "platform/window/window_api.h"
+
+#include <cstring>
 
 namespace {
 
@@ -21,6 +29,27 @@ namespace {
 constexpr WPARAM kAlwaysZero = 3;
 // The list of blocks sent back to the library's window.
 constexpr WPARAM kBlockNamesNotice = 0;
+// The user blocks sent to the block-list window.
+constexpr WPARAM kUserBlockNamesNotice = 2;
+// Kind 32 asks only for the count.
+constexpr LPARAM kCountOnly = -1;
+constexpr int kBlockMemberByName = 1;
+constexpr int kCodeLength = 6;
+
+// The window that hears the user blocks (kind 34), process-wide as the library talks to any frame.
+HWND g_blockListWindow = nullptr;
+
+const platform::RestingState kBlockListWindowState(
+    "block-list window",
+    [] { return ::IsWindow(g_blockListWindow) ? std::string("a block-list window is kept") : std::string(); },
+    [] { g_blockListWindow = nullptr; });
+
+// What kind 65545 reads: a code text, a block name and the mode.
+struct BlockMemberQuery {
+    LPCSTR code;
+    LPCSTR block;
+    int mode;
+};
 
 const CodeInfo* CodeOf(LPARAM data) {
     return reinterpret_cast<const CodeInfo*>(data);
@@ -49,12 +78,48 @@ LRESULT ReadBlockInto(BlockStocksRequest* request) {
     return 1;
 }
 
-void SendBlockFileNames(HWND window) {
+// The library asks with its dialog object.
+void SendBlockFileNames(CWnd* asker) {
     CStringArray names;
     GetPublicData()->EnumBlocks(BlockFiles, &names, nullptr, CString());
-    if (::IsWindow(window))
+    if (HWND window = LiveWindowOf(asker))
         ::SendMessage(window, messages::CompileDataMessage(), kBlockNamesNotice,
                       reinterpret_cast<LPARAM>(&names));
+}
+
+// The page's selected instruments; the window, when one is given, gets their list.
+LRESULT SendPageStocks(LPARAM data) {
+    StockInfoArray stocks;
+    const auto& selected = GetSettingsHooks().getSelectedStocks;
+    if (!selected || !selected(stocks) || stocks.GetSize() == 0)
+        return 0;
+    if (data != kCountOnly)
+        if (HWND window = LiveWindowOf(reinterpret_cast<CWnd*>(data)))
+            ::SendMessage(window, messages::CompileDataMessage(), kBlockNamesNotice,
+                          reinterpret_cast<LPARAM>(&stocks));
+    return stocks.GetSize();
+}
+
+LRESULT SendUserBlockNames() {
+    CStringArray names;
+    const int listed = GetPublicData()->EnumBlocks(UserBlocks, &names, nullptr, CString());
+    if (HWND window = LiveWindowOf(g_blockListWindow))
+        ::SendMessage(window, messages::CompileDataMessage(), kUserBlockNamesNotice,
+                      reinterpret_cast<LPARAM>(&names));
+    return listed;
+}
+
+// A six-character code in the named block, or the block name that is the code's market's name.
+LRESULT IsBlockMember(const BlockMemberQuery* query) {
+    if (query->mode != kBlockMemberByName || query->code == nullptr || query->block == nullptr)
+        return 0;
+    const CString code(query->code, static_cast<int>(strnlen(query->code, kCodeLength)));
+    StockUserInfo* stock = FindStockByCode(code, 0, SearchByCode, FALSE);
+    if (stock == nullptr)
+        return 0;
+    CPublicData* settings = GetPublicData();
+    return settings->BlockHasStock(query->block, stock) != 0 ||
+           settings->GetMarketName(stock->code.market) == query->block;
 }
 
 } // namespace
@@ -73,6 +138,14 @@ bool CUOChildFrame::AnswerLibraryLookup(WPARAM kind, LPARAM data, LRESULT* answe
     case compile_code::PriceUnit:
         *answer = GetPriceUnit(static_cast<WORD>(data));
         return true;
+    case compile_code::UserBlockNames:
+        *answer = SendUserBlockNames();
+        return true;
+    case compile_code::CurrentLink: {
+        CViewCutPage* page = GetCurrentPage();
+        *answer = reinterpret_cast<LRESULT>(page != nullptr ? page->GetStock() : nullptr);
+        return true;
+    }
     default:
         break;
     }
@@ -98,8 +171,41 @@ bool CUOChildFrame::AnswerLibraryLookup(WPARAM kind, LPARAM data, LRESULT* answe
         return true;
     }
     case compile_code::SystemBlockNames:
-        SendBlockFileNames(reinterpret_cast<HWND>(data));
+        SendBlockFileNames(reinterpret_cast<CWnd*>(data));
         *answer = 0;
+        return true;
+    case compile_code::PageStocks:
+        *answer = SendPageStocks(data);
+        return true;
+    case compile_code::RegisterBlockListWindow:
+        g_blockListWindow = LiveWindowOf(reinterpret_cast<CWnd*>(data));
+        *answer = 0;
+        return true;
+    case compile_code::MarketKindEntry: {
+        const MarketKindEntry* entry =
+            GetMarketTypeEntry(static_cast<WORD>(*reinterpret_cast<const short*>(data)));
+        *answer = entry != nullptr ? reinterpret_cast<LRESULT>(entry) : -1;
+        return true;
+    }
+    case compile_code::Calculate:
+        if (CFormulaCalcService* calculator = GetFormulaCalcService())
+            *answer = calculator->CalcTradeSignals(*reinterpret_cast<TExchCalcRequest*>(data));
+        else
+            *answer = 0;
+        return true;
+    case compile_code::AreaCodeList: {
+        CFormulaCalcService* calculator = GetFormulaCalcService();
+        *answer = calculator != nullptr ? reinterpret_cast<LRESULT>(calculator->AreaCodeList(
+                                              *reinterpret_cast<const CArray<StockArea*, StockArea*>*>(data)))
+                                        : 0;
+        return true;
+    }
+    case compile_code::FindStock:
+        *answer =
+            reinterpret_cast<LRESULT>(FindStockByCode(reinterpret_cast<LPCSTR>(data), 0, SearchByCode, TRUE));
+        return true;
+    case compile_code::BlockMember:
+        *answer = IsBlockMember(reinterpret_cast<const BlockMemberQuery*>(data));
         return true;
     case compile_code::BlockSize:
         *answer = BlockSize(reinterpret_cast<LPCSTR>(data));

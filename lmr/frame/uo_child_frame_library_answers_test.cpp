@@ -9,8 +9,12 @@
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/win_app.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,6 +40,7 @@ TEST_F(LibraryAnswersTest, TheLookupsAnswerWhatTheLibraryAsks) {
     CodeInfo unknown{0x1101, {'9', '9', '9', '9', '9', '9'}};
     const StockUserInfo* record = GetStockUserInfo(&known, FALSE);
     ASSERT_NE(record, nullptr);
+    short unknownMarket = 0x7777;
     const struct {
         const char* name;
         WPARAM kind;
@@ -54,6 +59,9 @@ TEST_F(LibraryAnswersTest, TheLookupsAnswerWhatTheLibraryAsks) {
         {"the code's decimals", compile_code::CodeDecimals, Of(&known), 2},
         {"a missing block's size", compile_code::BlockSize, Of("没有的板块"), 0},
         {"a key without its message", compile_code::KeyTyped, 0, 0},
+        {"a code text's record", compile_code::FindStock, Of("600000"), Of(record)},
+        {"the current instrument without a page", compile_code::CurrentLink, 0, 0},
+        {"an unknown market's kind entry", compile_code::MarketKindEntry, Of(&unknownMarket), -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Ask(c.kind, c.data), c.answer) << c.name;
@@ -64,6 +72,60 @@ TEST_F(LibraryAnswersTest, ABlockIsReadIntoArraysThatHoldIt) {
     request.blockName = "没有的板块";
     EXPECT_EQ(Ask(compile_code::ReadBlock, Of(&request)), 1) << "an empty block fits any arrays";
     EXPECT_TRUE(request.instruments.empty());
+}
+
+// What the library's window heard: the kind and the instruments or names of the list.
+std::vector<std::pair<WPARAM, INT_PTR>> g_heard;
+LRESULT CALLBACK ListeningProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != messages::CompileDataMessage())
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    const INT_PTR size =
+        wParam == 0 ? reinterpret_cast<const CArray<StockUserInfo*, StockUserInfo*>*>(lParam)->GetSize()
+                    : reinterpret_cast<const CStringArray*>(lParam)->GetSize();
+    g_heard.emplace_back(wParam, size);
+    return 0;
+}
+
+TEST_F(LibraryAnswersTest, TheSelectedInstrumentsAndTheUserBlocksReachTheLibrarysWindow) {
+    g_heard.clear();
+    platform::testing::RegisterLoggingClass("LibraryList", 0, ListeningProc);
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, "LibraryList", "", 0, CRect(0, 0, 10, 10), nullptr, 0));
+    EXPECT_EQ(Ask(compile_code::PageStocks, Of(&window)), 0) << "nothing selected";
+    {
+        frame_testing::SelectedInstrument selected;
+        EXPECT_EQ(Ask(compile_code::PageStocks, -1), 1) << "the count only";
+        EXPECT_TRUE(g_heard.empty());
+        EXPECT_EQ(Ask(compile_code::PageStocks, Of(&window)), 1);
+    }
+    Ask(compile_code::UserBlockNames, 0);
+    EXPECT_EQ(g_heard.size(), 1u) << "no block-list window yet";
+    Ask(compile_code::RegisterBlockListWindow, Of(&window));
+    CStringArray names;
+    GetPublicData()->EnumBlocks(UserBlocks, &names, nullptr, CString());
+    Ask(compile_code::UserBlockNames, 0);
+    const std::vector<std::pair<WPARAM, INT_PTR>> expected = {{0, 1}, {2, names.GetSize()}};
+    EXPECT_EQ(g_heard, expected);
+    window.DestroyWindow();
+}
+
+TEST_F(LibraryAnswersTest, ACodeIsABlocksMemberOnlyInTheModeThatAsksByName) {
+    struct Query {
+        LPCSTR code;
+        LPCSTR block;
+        int mode;
+    };
+    const CString market = GetPublicData()->GetMarketName(0x1101);
+    const struct {
+        Query query;
+        LRESULT answer;
+    } cases[] = {
+        {{"600000", market, 1}, 1}, {{"600000", market, 0}, 0}, {{"600000", "没有的板块", 1}, 0},
+        {{"999999", market, 1}, 0}, {{nullptr, market, 1}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Ask(compile_code::BlockMember, Of(&c.query)), c.answer)
+            << (c.query.code ? c.query.code : "-");
 }
 
 // The alarm kinds without an alarm list: nothing is made, and the quotes request answers 1.

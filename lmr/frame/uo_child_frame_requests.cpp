@@ -186,7 +186,7 @@ void CUOChildFrame::RequestPageData() {
     SendAskBatch(serial, packets, stocks, 1);
 }
 
-int CUOChildFrame::OpenCommandForStock(const int* command, const StockLinkParam* record, int extra,
+int CUOChildFrame::OpenCommandForStock(const int* command, const StockLinkParam* record, int /*extra*/,
                                        PageOpenParam* request) {
     if (command == nullptr)
         return 0;
@@ -202,7 +202,7 @@ int CUOChildFrame::OpenCommandForStock(const int* command, const StockLinkParam*
     if (page == nullptr)
         return 0;
     if (*command == kMultiStockCommand || *command == kMultiPeriodCommand)
-        return page->BuildMultiChartLayout(extra, kMultiStockCommand,
+        return page->BuildMultiChartLayout(CRuntimeClass::FromName("CViewMulti"), kMultiStockCommand,
                                            record != nullptr ? record : page->GetPageRecord());
     if (*command >= static_cast<int>(kFirstPageSwitchCommand) &&
         *command <= static_cast<int>(kLastPageSwitchCommand))

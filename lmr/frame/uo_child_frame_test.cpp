@@ -3,7 +3,9 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/frame/uo_child_frame.h"
 
-#include "lmr/frame/formula_calc_service.h"
+#include "common/stock/data_head.h"
+#include "lmr/frame/formula_calc_test_support.h"
+#include "lmr/frame/formula_library_windows.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
 #include "lmr/views/page_request_switch.h"
@@ -460,11 +462,12 @@ TEST_F(FrameViewsTest, TheRightAndTheCurrentPageTakeTheRefreshAndEverySplitViewR
 // A multi-chart page that tells how it was asked to lay itself out.
 class MultiChartPage : public CViewCutPage {
 public:
-    int BuildMultiChartLayout(int extra, int command, const StockLinkParam* record) override {
-        asked.push_back({extra, command, record != nullptr ? record->type : -1});
+    int BuildMultiChartLayout(CRuntimeClass*, int command, const StockLinkParam* record,
+                              const std::vector<StockUserInfo*>*, const void*) override {
+        asked.push_back({command, record != nullptr ? record->type : -1});
         return 7;
     }
-    std::vector<std::array<int, 3>> asked;
+    std::vector<std::array<int, 2>> asked;
 };
 
 TEST_F(ChildFrameTest, BothMultiChartCommandsLayTheCurrentPageOutForTheRecord) {
@@ -480,7 +483,7 @@ TEST_F(ChildFrameTest, BothMultiChartCommandsLayTheCurrentPageOutForTheRecord) {
         EXPECT_EQ(frame->OpenCommandForStock(&command, &target, 5, nullptr), 7);
     const int command = 29857;
     EXPECT_EQ(frame->OpenCommandForStock(&command, nullptr, 6, nullptr), 7);
-    EXPECT_EQ(page->asked, (std::vector<std::array<int, 3>>{{5, 29856, 3}, {5, 29856, 3}, {6, 29856, 4}}));
+    EXPECT_EQ(page->asked, (std::vector<std::array<int, 2>>{{29856, 3}, {29856, 3}, {29856, 4}}));
 }
 
 TEST_F(ChildFrameTest, AnInstrumentCommandShowsTheRequestedCodeInThePagesOwnRecord) {
@@ -512,21 +515,6 @@ TEST_F(ChildFrameTest, AnInstrumentCommandShowsTheRequestedCodeInThePagesOwnReco
 
 namespace {
 
-// A calculator that answers starts as told and remembers what it was asked.
-class RecordingCalculator : public CFormulaCalcService {
-public:
-    int StartSelection(const StockPickRequest& request, HWND reportWindow) override {
-        started.push_back(&request);
-        reportTo = reportWindow;
-        return answer;
-    }
-    void StopCalculation() override { ++stops; }
-    int answer = 1;
-    std::vector<const StockPickRequest*> started;
-    HWND reportTo = nullptr;
-    int stops = 0;
-};
-
 // What the library's stock-selection window received.
 std::vector<std::pair<WPARAM, LPARAM>> g_selectionWindowLog;
 LRESULT CALLBACK SelectionWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -546,12 +534,13 @@ protected:
     void TearDown() override {
         SetFormulaCalcService(nullptr);
         StockSelectionWindowSlot() = nullptr;
+        SelectionGridSlot() = nullptr;
         ChildFrameTest::TearDown();
     }
     LRESULT Ask(CWnd* frame, WPARAM kind, const void* data) {
         return frame->SendMessage(messages::CompileDataMessage(), kind, reinterpret_cast<LPARAM>(data));
     }
-    RecordingCalculator calculator;
+    frame_testing::RecordingCalculator calculator;
     StockPickRequest request;
 };
 
@@ -636,7 +625,9 @@ TEST_F(FrameCalculationTest, ResultsAndTheEndReachALiveSelectionWindowOnly) {
     HWND window =
         CreateWindowEx(0, "StockSelectionWindow", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
-    StockSelectionWindowSlot() = window;
+    CWnd picking;
+    picking.Attach(window);
+    StockSelectionWindowSlot() = &picking;
     Ask(frame, 4, &progress);
     frame->SendMessage(messages::CompileDataMessage(), 5, 0x0100);
     Ask(frame, 7, &progress);
@@ -644,9 +635,132 @@ TEST_F(FrameCalculationTest, ResultsAndTheEndReachALiveSelectionWindowOnly) {
                                                              {5, 0x0100}};
     EXPECT_EQ(g_selectionWindowLog, expected);
 
+    picking.Detach();
     DestroyWindow(window);
     Ask(frame, 5, nullptr);
     EXPECT_EQ(g_selectionWindowLog.size(), 2u) << "dropped for a window that has gone";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameCalculationTest, TheSelectionReportAndTheBatchNeedTheLibrarysPickingWindow) {
+    LoggedChildFrame* frame = Frame();
+    CArray<StockUserInfo*, StockUserInfo*> stocks;
+    CWnd* place = frame;
+    // Without a picking window nothing is made, filled or started.
+    EXPECT_EQ(Ask(frame, 37, place), 0);
+    EXPECT_EQ(Ask(frame, 48, &request), 0);
+    Ask(frame, 21, &stocks);
+    EXPECT_EQ(calculator.gridParent, nullptr);
+    EXPECT_TRUE(calculator.started.empty());
+    EXPECT_TRUE(calculator.shown.empty());
+
+    RegisterLoggingClass("StockSelectionWindow", 0, SelectionWindowProc);
+    HWND window =
+        CreateWindowEx(0, "StockSelectionWindow", "", 0, 0, 0, 120, 80, nullptr, nullptr, nullptr, nullptr);
+    CWnd picking;
+    picking.Attach(window);
+    StockSelectionWindowSlot() = &picking;
+    EXPECT_EQ(Ask(frame, 37, place), 0);
+    EXPECT_EQ(calculator.gridParent, frame->m_hWnd);
+    stocks.Add(nullptr);
+    stocks.Add(nullptr);
+    Ask(frame, 21, &stocks);
+    Ask(frame, 21, nullptr);
+    ASSERT_EQ(calculator.shown.size(), 1u);
+    EXPECT_EQ(calculator.shown[0], std::make_pair(frame->m_hWnd, INT_PTR{2}));
+    EXPECT_EQ(Ask(frame, 48, nullptr), 0);
+    EXPECT_EQ(Ask(frame, 48, &request), 1);
+    EXPECT_EQ(calculator.reportTo, window) << "the batch's end goes to the picking window";
+    calculator.answer = -1;
+    EXPECT_EQ(Ask(frame, 48, &request), 0) << "a batch runs";
+    Ask(frame, 20, nullptr);
+    EXPECT_EQ(calculator.batchEnds, 1) << "a closed picking window ends the batch";
+
+    StockSelectionWindowSlot() = nullptr;
+    picking.Detach();
+    DestroyWindow(window);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameCalculationTest, TheTradingSystemTestGetsSignalsAndRangeInstrumentsFromTheCalculator) {
+    LoggedChildFrame* frame = Frame();
+    CArray<StockArea*, StockArea*> ranges;
+    int signals[4] = {};
+    EXPECT_EQ(Ask(frame, 66, nullptr), 0) << "no request";
+    EXPECT_EQ(Ask(frame, 67, nullptr), 0);
+    EXPECT_EQ(Ask(frame, 66, signals), 100) << "the calculation's own code";
+    EXPECT_EQ(Ask(frame, 67, &ranges), reinterpret_cast<LRESULT>(&calculator.areaList));
+    ASSERT_EQ(calculator.signalRequests.size(), 1u);
+    EXPECT_EQ(static_cast<const void*>(calculator.signalRequests[0]), static_cast<const void*>(signals));
+    EXPECT_EQ(calculator.areaRequests, (std::vector<const CArray<StockArea*, StockArea*>*>{&ranges}));
+    SetFormulaCalcService(nullptr);
+    EXPECT_EQ(Ask(frame, 66, signals), 0) << "no calculator";
+    EXPECT_EQ(Ask(frame, 67, &ranges), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A page frame that keeps the requests it sends instead of sending them.
+class RequestKeepingFrame : public CUOChildFrame {
+public:
+    void SendRequest(const BYTE* request, int length, DWORD options, int channel) override {
+        sent.push_back({std::vector<BYTE>(request, request + length), options, channel});
+    }
+    struct Sent {
+        std::vector<BYTE> bytes;
+        DWORD options;
+        int channel;
+    };
+    std::vector<Sent> sent;
+};
+
+TEST_F(FrameCalculationTest, ThePickingWindowsRangeQuotesAreAskedInItsName) {
+    auto* frame = new RequestKeepingFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 600, 400), main));
+    CArray<StockArea*, StockArea*> range;
+    request.range = &range;
+    EXPECT_EQ(Ask(frame, 29867, nullptr), 0);
+    {
+        ModalAnswers modals;
+        EXPECT_EQ(Ask(frame, 29867, &request), 0);
+        ASSERT_EQ(modals.Requests().size(), 1u);
+        EXPECT_EQ(modals.Requests()[0].text, "股票范围里没有股票列表，不能更新行情数据！");
+    }
+    EXPECT_TRUE(frame->sent.empty());
+
+    StockUserInfo first;
+    first.code = CodeInfo{0x1101, {'6', '0', '0', '0', '0', '0'}};
+    StockUserInfo second;
+    second.code = CodeInfo{0x1201, {'0', '0', '0', '0', '0', '1'}};
+    calculator.areaList.Add(&first);
+    calculator.areaList.Add(&second);
+    CWnd picking;
+    StockSelectionWindowSlot() = &picking;
+    EXPECT_EQ(Ask(frame, 29867, &request), 1);
+    ASSERT_EQ(frame->sent.size(), 1u);
+    const auto& sent = frame->sent[0];
+    EXPECT_EQ(sent.options, 2u);
+    EXPECT_EQ(sent.channel, 0);
+    ASSERT_EQ(sent.bytes.size(), sizeof(AskDataHead) + 2 * sizeof(CodeInfo));
+    AskDataHead head{};
+    std::memcpy(&head, sent.bytes.data(), sizeof head);
+    EXPECT_EQ(head.type, 0x0201);
+    EXPECT_EQ(head.key, static_cast<DWORD>(reinterpret_cast<UINT_PTR>(&picking)))
+        << "answers go to the window";
+    EXPECT_EQ(head.count, 2);
+    EXPECT_EQ(std::memcmp(sent.bytes.data() + sizeof head, &first.code, sizeof(CodeInfo)), 0);
+    EXPECT_EQ(std::memcmp(sent.bytes.data() + sizeof head + sizeof(CodeInfo), &second.code, sizeof(CodeInfo)),
+              0);
+    EXPECT_EQ(calculator.areaRequests.back(), &range);
 }
 
 } // namespace

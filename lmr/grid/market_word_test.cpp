@@ -66,22 +66,6 @@ TEST_F(TradeSessionTest, ReadsThePeriodsOfTheInstrumentsKind) {
     EXPECT_EQ(0, GetTradeSessionInfo(nullptr, &length, &open, &second, &openTime, &secondTime));
 }
 
-TEST(RealTimeQuoteRecordsTest, BusyCountNestsAndReleasesOnce) {
-    const int before = GetRealTimeBusyCount();
-    {
-        ScopedBusyCount outer;
-        {
-            ScopedBusyCount inner(1);
-            ScopedBusyCount uncounted(0);
-            EXPECT_EQ(before + 2, GetRealTimeBusyCount());
-            inner.Release();
-            EXPECT_EQ(before + 1, GetRealTimeBusyCount());
-        }
-        EXPECT_EQ(before + 1, GetRealTimeBusyCount());
-    }
-    EXPECT_EQ(before, GetRealTimeBusyCount());
-}
-
 TEST(RealTimeQuoteRecordsTest, RecordPreviousCloseOnlyWhenAskedAndGiven) {
     RealTimeEntryHead head{};
     head.tally.previousClose = 1234;

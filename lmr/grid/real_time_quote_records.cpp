@@ -2,38 +2,9 @@
 
 #include <algorithm>
 
-namespace {
-
-int& BusyCount() {
-    static int count = 0;
-    return count;
-}
-
-} // namespace
-
 int UnchangedIssueCount(const IndexQuoteRecord& record) {
     const int issues = record.issueCount != 0 ? record.issueCount : record.issueCountOld;
     return std::max(0, issues - record.risingCount - record.fallingCount);
-}
-
-int GetRealTimeBusyCount() {
-    return BusyCount();
-}
-
-ScopedBusyCount::ScopedBusyCount(int count) {
-    BusyCount() += count;
-    m_counted = count > 0 ? 1 : 0;
-}
-
-ScopedBusyCount::~ScopedBusyCount() {
-    Release();
-}
-
-void ScopedBusyCount::Release() {
-    if (m_counted) {
-        m_counted = 0;
-        --BusyCount();
-    }
 }
 
 int ApplyRecordPreviousClose(const RealTimeEntryHead* entry, LONG* previousClose, WORD options) {

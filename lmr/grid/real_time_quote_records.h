@@ -2,6 +2,8 @@
 // The real-time quote entries of answers and pushes: a 32-byte head, then a body whose layout
 // follows the instrument's market class. Body sizes and the walk over a packed list are the code
 // table's (GetRealTimeRecordSize, NextRealTimeRecord); the layouts are read here.
+#include "lmr/chart/busy_count.h"
+
 #include "common/stock/code_info.h"
 #include "common/stock/real_time_record.h"
 #include "lmr/frame/login_answer_options.h"
@@ -117,24 +119,6 @@ static_assert(sizeof(ForexQuoteRecord) == 24);
 
 // Issues of an index that did not move: never negative.
 int UnchangedIssueCount(const IndexQuoteRecord& record);
-
-// The process-wide count of real-time lists being applied; views postpone partial redraws while it
-// is above 0. User-interface thread only.
-int GetRealTimeBusyCount();
-
-// Raises the count for the time an update is applied.
-class ScopedBusyCount {
-public:
-    explicit ScopedBusyCount(int count = 1);
-    ~ScopedBusyCount();
-    ScopedBusyCount(const ScopedBusyCount&) = delete;
-    ScopedBusyCount& operator=(const ScopedBusyCount&) = delete;
-    // Lowers the count now rather than at the end of the scope.
-    void Release();
-
-private:
-    BYTE m_counted = 0;
-};
 
 // Sets *previousClose from the entry when the connection's option word asks for it (bit 0x4000)
 // and the entry gives one; 1 when it did.

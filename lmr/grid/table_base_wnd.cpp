@@ -7,6 +7,7 @@
 #include "common/messages/registered_messages.h"
 #include "lmr/grid/grid_shared.h"
 #include "lmr/grid/report_grid_types.h"
+#include "lmr/views/frame_sub_title.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/base/archive.h"
 #include "platform/gdi/load_image.h"
@@ -101,7 +102,8 @@ BOOL CTableBaseWnd::Create(const StockLinkParam* pageParam, const RECT& rect, CW
     m_tabMain.Create(this, kTabBarStyle, static_cast<UINT>(-1));
     m_tabMain.AddMarketTabs(static_cast<DWORD>(m_marketTabMask), nullptr);
     LoadTabs(pageParam != nullptr ? &param : nullptr, 0, section,
-             fromPage && pageLines.GetSize() > 0 ? &pageLines : nullptr, fromPage ? &m_pageTabRecord : nullptr);
+             fromPage && pageLines.GetSize() > 0 ? &pageLines : nullptr,
+             fromPage ? &m_pageTabRecord : nullptr);
     return TRUE;
 }
 
@@ -202,7 +204,8 @@ LRESULT CTableBaseWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_SIZE:
         CWnd::WindowProc(message, wParam, lParam);
-        OnSize(static_cast<UINT>(wParam), static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+        OnSize(static_cast<UINT>(wParam), static_cast<short>(LOWORD(lParam)),
+               static_cast<short>(HIWORD(lParam)));
         return 0;
     case WM_PAINT:
         OnPaint();
@@ -305,8 +308,7 @@ int CTableBaseWnd::OnAcceptData(WPARAM wParam, void* record) {
 void CTableBaseWnd::RequestData(int, int, const CString& text) {
     if (IsGridWindow())
         m_pGrid->RequestData();
-    if (GetTableHostHooks().updateFrameSubTitle)
-        GetTableHostHooks().updateFrameSubTitle(text, 0);
+    UpdateFrameSubTitle(text, 0);
 }
 
 void CTableBaseWnd::RequestData(int a, int b, int, int) {
@@ -493,7 +495,8 @@ CUOGridTable* CTableBaseWnd::CreateReportGrid(const CString& name, StockLinkPara
     if (reuse) {
         grid = m_pGrid;
     } else {
-        const ReportGridKind* kind = IsHostedReportType(param->type) ? FindReportGridKind(param->type) : nullptr;
+        const ReportGridKind* kind =
+            IsHostedReportType(param->type) ? FindReportGridKind(param->type) : nullptr;
         if (kind == nullptr)
             return nullptr;
         grid = kind->make();
@@ -515,8 +518,8 @@ BOOL CTableBaseWnd::CreateGridWindow(CUOGridTable* grid, UINT id) {
     return TRUE;
 }
 
-void CTableBaseWnd::TakeGrid(CUOGridTable* grid, const StockLinkParam* param, const CString& name, TabItemData* item,
-                             TableUpdateParam* update) {
+void CTableBaseWnd::TakeGrid(CUOGridTable* grid, const StockLinkParam* param, const CString& name,
+                             TabItemData* item, TableUpdateParam* update) {
     grid->SetTableParam(param);
     grid->SetReportTabName(name);
     CString columnSet;

@@ -28,16 +28,14 @@ struct CommNotifyRecord;
 
 // What the host needs of windows that live in folders above it. The program installs the market-tab
 // dialog, the active page's record and the stock-type choice. Left empty, a click on the empty host
-// opens no dialog, no HTML view is ever made and the frame's subtitle stays as it is. FIXME: the
-// HTML view, the frame's subtitle and the frame's page notice are installed by nothing yet.
+// opens no dialog and no HTML view is ever made. FIXME: the HTML view and the frame's page notice
+// are installed by nothing yet.
 struct TableHostHooks {
     // The market-tab settings dialog, opened from a table window and seeded with the tab lines; true
     // on OK, with the chosen lines in place of the seed.
     std::function<bool(CWnd* owner, CStringArray& lines)> editMarketTabs;
     // A child HTML view of the parent with the id, showing the page; null when none can be made.
     std::function<CWnd*(CWnd* parent, UINT id, const CString& page)> createHtmlView;
-    // The frame's subtitle; an empty text stands for the page's name.
-    std::function<void(const CString& text, int flag)> updateFrameSubTitle;
     // The page frame's view notification for an object of its page; its result.
     std::function<int(CWnd* frame, CWnd* object, int a)> notifyFrameOfPage;
     // The stock-type dialog: true on OK with the chosen market word.

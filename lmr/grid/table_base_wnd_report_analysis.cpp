@@ -3,6 +3,7 @@
 #include "common/controls/zov_dialog_template.h"
 #include "common/controls/zov_message_box.h"
 #include "lmr/grid/report_grid_types.h"
+#include "lmr/views/frame_sub_title.h"
 #include "lmr/views/page_title_bar.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/base/byte_fields.h"
@@ -34,7 +35,8 @@ const IntervalTitle kIntervalTitles[] = {
 };
 
 bool IsAnalysisType(int type) {
-    return (type >= kAnalysisIndicatorRanking && type <= kAnalysisSelectionResult) || type == kAnalysisHotBlocks;
+    return (type >= kAnalysisIndicatorRanking && type <= kAnalysisSelectionResult) ||
+           type == kAnalysisHotBlocks;
 }
 
 } // namespace
@@ -66,7 +68,8 @@ CTableBaseWndReportAnalysis::CTableBaseWndReportAnalysis() {
     m_marketTabMask = kInitialTabMask;
 }
 
-void CTableBaseWndReportAnalysis::GetReportTitle(CString& title, const StockLinkParam* param, CString& marketName) {
+void CTableBaseWndReportAnalysis::GetReportTitle(CString& title, const StockLinkParam* param,
+                                                 CString& marketName) {
     title = param != nullptr ? AnalysisReportTitle(*param) : CString();
     marketName.Empty();
 }
@@ -92,8 +95,8 @@ int CTableBaseWndReportAnalysis::RefreshLayout(int a, int b) {
     return m_pGrid->GetSafeHwnd() != nullptr ? CTableBaseWnd::RefreshLayout(a, b) : 0;
 }
 
-TabItemData* CTableBaseWndReportAnalysis::ShowSingleTab(const CString& name, const StockLinkParam* param, int* index,
-                                                        TabItemData* key) {
+TabItemData* CTableBaseWndReportAnalysis::ShowSingleTab(const CString& name, const StockLinkParam* param,
+                                                        int* index, TabItemData* key) {
     ClearTabs(FALSE);
     return FindOrAddTab(name, param, index, key);
 }
@@ -142,8 +145,7 @@ CUOGridTable* CTableBaseWndReportAnalysis::CreateReportGrid(const CString& name,
     if (page != nullptr)
         page->SetPageRect(RECT{}, -1);
     StartReport(*kind, grid, param->type);
-    if (GetTableHostHooks().updateFrameSubTitle)
-        GetTableHostHooks().updateFrameSubTitle(CString(), 0);
+    UpdateFrameSubTitle(CString(), 0);
     return grid;
 }
 
@@ -174,7 +176,8 @@ void CTableBaseWndReportAnalysis::StartReport(const ReportGridKind& kind, CUOGri
 
 LRESULT CTableBaseWndReportAnalysis::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == kStartCalcMessage)
-        return m_pGrid != nullptr && m_pGrid->GetSafeHwnd() != nullptr ? m_pGrid->SendMessage(message, wParam, lParam)
-                                                                       : 0;
+        return m_pGrid != nullptr && m_pGrid->GetSafeHwnd() != nullptr
+                   ? m_pGrid->SendMessage(message, wParam, lParam)
+                   : 0;
     return CTableBaseWnd::WindowProc(message, wParam, lParam);
 }

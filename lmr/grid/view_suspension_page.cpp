@@ -138,7 +138,7 @@ void CViewSuspensionPage::ApplyToCharts() {
     std::vector<std::unique_ptr<MutiObjectInfo>> previous = std::move(m_shownCharts);
     m_shownCharts = std::move(m_loadedCharts);
     m_pSubPage2->m_pOwnerPage = this;
-    m_pSubPage2->BuildMultiChartLayout(0, kMultiChartCommand, &record);
+    m_pSubPage2->BuildMultiChartLayout(CRuntimeClass::FromName("CViewMulti"), kMultiChartCommand, &record);
     LayoutColumns();
 }
 

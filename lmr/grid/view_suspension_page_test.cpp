@@ -47,7 +47,8 @@ public:
         SetCurrentCut(&pane);
     }
     ~ChartHalf() override { SetCurrentCut(nullptr); }
-    int BuildMultiChartLayout(int, int command, const StockLinkParam* record) override {
+    int BuildMultiChartLayout(CRuntimeClass*, int command, const StockLinkParam* record,
+                              const std::vector<StockUserInfo*>*, const void*) override {
         layouts.push_back({command, *record});
         return 1;
     }
@@ -219,8 +220,8 @@ TEST_F(SuspensionPageTest, BothHalvesRequestsGoInOneBatch) {
     EXPECT_EQ((std::vector<DWORD>{7, 8}), tags);
 }
 
-TEST_F(SuspensionPageTest, WithoutTheChartGridTheBoardShowsNoViews) {
-    registrations.pop_back();
+TEST_F(SuspensionPageTest, WithoutTheInformationListTheBoardShowsNoViews) {
+    registrations.erase(registrations.begin());
     CViewSuspensionPage* board = OpenBoard();
     EXPECT_EQ(nullptr, board->m_pSplitter);
     EXPECT_EQ(nullptr, board->m_pSubPage2);

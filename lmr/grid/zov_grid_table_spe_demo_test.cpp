@@ -5,7 +5,9 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_lookup.h"
 #include "common/store/market_init.h"
+#include "lmr/grid/demo_model_markets_test_support.h"
 #include "lmr/grid/grid_table_test_support.h"
+#include "lmr/grid/multi_ranking_answer.h"
 #include "lmr/grid/view_sort_report.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 #include "tools/demo_market/demo_quote_server.h"
@@ -23,11 +25,7 @@ protected:
     void SetUp() override {
         GridTableTest::SetUp();
         // The demo's markets in the code tables, as its initialisation leaves them.
-        for (const InitPacketEntry& entry : model.InitEntries()) {
-            const std::string bytes = BuildInitEntry(entry);
-            ASSERT_EQ(1, ApplyMarketInitEntry(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(),
-                                              static_cast<int>(entry.stocks.size()), nullptr, nullptr, TRUE));
-        }
+        LoadDemoModelMarkets(model);
     }
     void TearDown() override {
         GridTableTest::TearDown();
@@ -110,25 +108,12 @@ TEST_F(DemoRankingTableTest, ABlockIndexsRankingFillsTheTableWithItsMembers) {
     ASSERT_NE(GetStockUserInfo(&code, FALSE), nullptr) << "the block index is in the code tables";
 }
 
-// The multi-chart page's answer as the page hands it to its tables: for each kind of the answer's
-// kinds in the kinds' order, the answer's head with that kind alone, then that kind's entries.
+// The multi-chart page's answer as the page hands it to its tables, one record per kind.
 std::vector<std::pair<WORD, std::string>> SplitPanelAnswer(const std::string& answer) {
-    constexpr size_t kKindsAt = 16, kRowsAt = 18, kEntriesAt = 24, kEntrySize = 16;
     std::vector<std::pair<WORD, std::string>> records;
-    if (answer.size() < kEntriesAt)
-        return records;
-    const WORD kinds = ReadField<WORD>(answer.data(), kKindsAt);
-    const size_t rows = static_cast<size_t>(std::max<SHORT>(0, ReadField<SHORT>(answer.data(), kRowsAt)));
-    size_t at = kEntriesAt;
-    int count = 0;
-    for (const WORD* kind = GetRankingKindBits(&count); count-- > 0; ++kind) {
-        if ((kinds & *kind) == 0 || at + rows * kEntrySize > answer.size())
-            continue;
-        std::string record = answer.substr(0, kEntriesAt) + answer.substr(at, rows * kEntrySize);
-        WriteField<WORD>(record.data(), kKindsAt, *kind);
-        records.emplace_back(*kind, record);
-        at += rows * kEntrySize;
-    }
+    for (const MultiRankingPart& part : SplitMultiRankingAnswer(reinterpret_cast<const BYTE*>(answer.data()),
+                                                                static_cast<int>(answer.size())))
+        records.emplace_back(part.mask, std::string(part.record.begin(), part.record.end()));
     return records;
 }
 

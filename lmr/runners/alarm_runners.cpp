@@ -7,6 +7,7 @@
 #include "lmr/tools/alarms/price_alarm_service.h"
 
 #include "lmr/frame/alarm_list_window.h"
+#include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
@@ -19,6 +20,9 @@
 namespace {
 
 constexpr double kPriceBand = 0.05;
+// The usage report of the new alarm system.
+constexpr UINT kNewAlarmSystemUse = 121;
+constexpr char kNewAlarmSystemUseText[] = "300&300";
 
 AlarmListService g_alarmService;
 
@@ -72,6 +76,7 @@ CommandResult OpenNewAlarmSystem(const CommandContext& context) {
     if (sheet == nullptr)
         return CommandResult::NotMine;
     ShowSheetOnTop(sheet);
+    ReportFeatureUse(kNewAlarmSystemUse, kNewAlarmSystemUseText);
     return CommandResult::Taken;
 }
 

@@ -57,7 +57,21 @@ std::string Text(HWND dialog, int id) {
     return text;
 }
 
-class PriceAlarmDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+// A page frame that keeps the alarm system's usage reports.
+class UsageRecordingFrame : public CUOChildFrame {
+public:
+    LRESULT OnStartMainPage(WPARAM wParam, LPARAM lParam) override {
+        const WPARAM subCode = wParam - messages::GetMainWindowMessage();
+        if (subCode != kAlarmSystemUse || lParam == 0)
+            return CUOChildFrame::OnStartMainPage(wParam, lParam);
+        reports.push_back(std::to_string(subCode) + " " + reinterpret_cast<const char*>(lParam));
+        return 0;
+    }
+    static constexpr WPARAM kAlarmSystemUse = 121;
+    std::vector<std::string> reports;
+};
+
+class PriceAlarmDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, UsageRecordingFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -243,6 +257,8 @@ TEST_F(PriceAlarmDemoTest, TheNewAlarmSystemReusesItsWindows) {
     EXPECT_EQ(CHQAlarmSetSheet::Instance(), sheet);
     EXPECT_EQ(CDlgHQAlarmList::Instance(), list);
     EXPECT_TRUE(sheet->IsWindowVisible());
+    EXPECT_EQ(frame->reports, (std::vector<std::string>{"121 300&300", "121 300&300"}))
+        << "each use is reported";
 }
 
 } // namespace

@@ -2,11 +2,15 @@
 
 #include "lmr/runners/alarm_runners.h"
 #include "lmr/runners/block_runners.h"
+#include "lmr/runners/multi_chart_runners.h"
 
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/interval_stat_record.h"
 #include "lmr/grid/dlg_broker_list.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/dlg_sel_stock.h"
+#include "lmr/tools/dialogs/area_statistics_dlg.h"
 #include "lmr/tools/dialogs/dlg_go_to_schedule_time.h"
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/ui/dlg_index_user_def.h"
@@ -44,6 +48,38 @@ CommandResult GoToTime(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+// "阶段统计" and "区间统计" on a K-line page: the statistics of the run its main chart marks (the box
+// last dragged over the bars; for 区间统计 the first bars the view holds). Minute bars hand the
+// dialog the dates of their stamps and keep their times of day.
+CommandResult IntervalStatistics(const CommandContext& context) {
+    auto* pane =
+        context.page != nullptr ? dynamic_cast<CCutTechAnalysis*>(context.page->GetCurrentCut()) : nullptr;
+    CDrawTechKLine* figure =
+        pane != nullptr ? pane->FindFigureByID(CCutTechAnalysis::kMainFigureId) : nullptr;
+    if (figure == nullptr)
+        return CommandResult::NotMine;
+    IntervalStatRecord record;
+    record.startDate = record.endDate = -1;
+    record.rangeStartTime = record.rangeEndTime = -1;
+    record.mode = context.id == kIntervalStatisticsCommand ? 1 : 0;
+    if (!figure->FillIntervalRecord(&record))
+        return CommandResult::Cancelled;
+    int mode = CAreaStatisticsDlg::kDayBars;
+    if (pane->IsIntradayPeriod()) {
+        mode = CAreaStatisticsDlg::kMinuteBars;
+        const DWORD start = static_cast<DWORD>(record.startDate);
+        const DWORD end = static_cast<DWORD>(record.endDate);
+        record.startDate = CViewCutPage::MinuteStampToDate(start);
+        record.endDate = CViewCutPage::MinuteStampToDate(end);
+        record.startTime = static_cast<int>(start % 10000);
+        record.endTime = static_cast<int>(end % 10000);
+    }
+    CAreaStatisticsDlg dialog(context.page->GetCurrentStock(0), pane->m_pMainData, mode, context.frame);
+    dialog.SetRange(record);
+    dialog.DoModal();
+    return CommandResult::Taken;
+}
+
 } // namespace
 
 void RegisterProgramRunners(CommandRunnerSet& runners) {
@@ -68,8 +104,11 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
         return CommandResult::Taken;
     });
     runners.Add(kGoToTimeCommand, GoToTime);
+    runners.Add(kStageStatisticsCommand, IntervalStatistics);
+    runners.Add(kIntervalStatisticsCommand, IntervalStatistics);
     RegisterBlockRunners(runners);
     RegisterAlarmRunners(runners);
+    RegisterMultiChartRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);

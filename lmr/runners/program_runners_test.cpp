@@ -5,6 +5,7 @@
 
 #include "lmr/chart/cut_kline.h"
 #include "lmr/frame/main_menu_test_support.h"
+#include "lmr/grid/view_multi.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/block_batch.h"
@@ -15,6 +16,7 @@
 #include "lmr/tools/blocks/dlg_manager_block_set.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/tools/dialogs/dlg_go_to_schedule_time.h"
+#include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "platform/backend/headless_testing.h"
@@ -166,6 +168,46 @@ TEST_F(ProgramRunnersTest, TheSelfSelectedToggleAddsThePagesInstrumentThenTakesI
                   CommandResult::Taken);
         EXPECT_EQ(GetPublicData()->BlockHasStock(block, shown->GetStock()) != 0, held);
     }
+    FreeAllBourseInfo();
+}
+
+// The multi-chart commands open the multi-chart page for the instrument the user looks at.
+TEST_F(ProgramRunnersTest, TheMultiChartCommandsLayTheMultiChartPageOutForThePagesInstrument) {
+    RegisterDemoMarkets();
+    AddPage<ShownInstrumentPage>();
+    CViewMulti* multi = nullptr;
+    SetPageFrameOpener([&](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
+        EXPECT_EQ(pageId, 29856);
+        if (multi == nullptr)
+            multi = AddPage<CViewMulti>();
+        return frame;
+    });
+    struct Case {
+        UINT id;
+        int rows;
+        int mode;
+    };
+    // Without the user's row and column options the instruments' grid keeps its 3 × 3 start, the
+    // periods' grid its 2 × 3.
+    // The second command finds the frame showing a cell of the first grid, and lays the grid out
+    // afresh.
+    for (const Case& c : {Case{kMultiStockCommand, 3, CViewMulti::kStocksMode},
+                          Case{kMultiPeriodCommand, 2, CViewMulti::kPeriodsMode}}) {
+        frame->SetPageView(AddPage<ShownInstrumentPage>());
+        EXPECT_EQ(frame->RunMenuCommand(c.id, {CommandSource::Kind::Menu, nullptr}), CommandResult::Taken);
+        ASSERT_NE(multi, nullptr);
+        ASSERT_NE(multi->GetGridSplitter(), nullptr) << c.id;
+        EXPECT_EQ(multi->GetGridSplitter()->GetRowCount(), c.rows) << c.id;
+        EXPECT_TRUE(multi->HasMultiStyle(c.mode)) << c.id;
+        EXPECT_EQ(CString(multi->GetPageRecord()->code.code, 6), CString("600000")) << c.id;
+        // The cells follow the page's size, each column a third of it.
+        multi->MoveWindow(0, 0, 900, 600);
+        platform::testing::RunUntilIdle();
+        CRect cell;
+        CViewMulti::GetCellList().front()->GetClientRect(&cell);
+        EXPECT_NEAR(cell.Width(), 300, 2) << c.id;
+    }
+    SetPageFrameOpener(nullptr);
     FreeAllBourseInfo();
 }
 

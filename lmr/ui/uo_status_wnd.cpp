@@ -1,5 +1,7 @@
 #include "lmr/ui/uo_status_wnd.h"
 
+#include "lmr/frame/ac_edit.h"
+
 #include "common/config/comm_data_manager.h"
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
@@ -152,10 +154,12 @@ int CUOStatusWnd::OnCreate(LPCREATESTRUCT create) {
     CPublicData::LoadBitmapFromFile(m_background, GetUserPath(kUserPathSettings, 0) + "status_Back.bmp",
                                     nullptr);
     if (!m_searchBox) {
-        // The code-entry box; an auto-completing one takes its place once it exists.
-        m_searchBox = std::make_unique<CEdit>();
+        // The code box: focusing it opens the formula library's code entry under it.
+        m_searchBox = std::make_unique<CACEdit>();
         m_searchBox->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE, CRect(0, 0, 0, 0),
                             this, kSearchBoxId);
+        m_searchBox->SetHintKind(CACEdit::kHintNameCodeIndicator);
+        m_searchBox->Init();
     }
     return 0;
 }

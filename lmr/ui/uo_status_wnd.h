@@ -9,7 +9,7 @@
 #include <memory>
 
 class CDC;
-class CEdit;
+class CACEdit;
 class CFont;
 
 // Two switches of the section "状态条设置" of "AdvanceFile.cfg"; each widens the icon area.
@@ -95,7 +95,7 @@ private:
     CWnd* m_topHyperBar = nullptr;
     CWnd* m_bottomHyperBar = nullptr;
     CRect m_tickerRect;
-    std::unique_ptr<CEdit> m_searchBox;
+    std::unique_ptr<CACEdit> m_searchBox;
     CRect m_iconRect;
     CRect m_connectionPictureRect;
     CRect m_alarmPictureRect;

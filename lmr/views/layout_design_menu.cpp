@@ -7,6 +7,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "platform/base/file_functions.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/menu.h"
 #include "platform/window/menu_table.h"

@@ -50,6 +50,9 @@ public:
     virtual BOOL AdoptSplitPage(CViewCutPage*) { return FALSE; }
     // The definition the frame was opened with.
     PageDefineItem& GetPageDefinition() { return m_pageDefinition; }
+    // The subtitle the main window shows after its own title while this frame is active.
+    const CString& GetSubTitle() const { return m_strSubTitle; }
+    void SetSubTitle(const CString& text) { m_strSubTitle = text; }
     // A unit's link list: the page definition's value of the key split at ",".
     virtual int ReadPageValue(const char* key, CStringArray* out);
 
@@ -79,6 +82,7 @@ protected:
     CViewCutPage* m_pActivePage = nullptr;
     CViewCutPage* m_pMainPage = nullptr;
     PageDefineItem m_pageDefinition;
+    CString m_strSubTitle;
 };
 
 // The active page frame, else the last active one; null when there is none.

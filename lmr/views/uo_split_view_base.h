@@ -13,7 +13,15 @@ public:
     virtual void SetUnitNumber(SHORT number) { m_nUnitNumber = number; }
     // The page the unit shows: its first child window that is a page, else the unit itself.
     virtual CViewCutPage* GetShownView();
+    // A unit that shows nothing asks the user to choose its content.
+    void DrawViewContent(CDC* dc) override;
+    // One more than the largest number of the frame's units, counting those that share this
+    // unit's splitter before the frame lists them; only live unit windows count.
+    SHORT NextUnitNumber();
 
 protected:
+    afx_msg int OnCreate(LPCREATESTRUCT create);
+    DECLARE_MESSAGE_MAP()
+
     SHORT m_nUnitNumber = kNoUnit;
 };

@@ -378,7 +378,8 @@ LRESULT CUOSplitterWnd::OnParentMessage(WPARAM wParam, LPARAM lParam) {
         direction = 'B';
         break;
     default:
-        return 0;
+        // Other keys are the parent's: a grid of pages acts on them for all its cells.
+        return parent->SendMessage(messages::ParentMessage(), wParam, lParam);
     }
     // A page moves its own cursor with the plain arrows; the splitter's parent may still want them.
     if (fromPage && vk != VK_TAB && !shift)

@@ -51,6 +51,7 @@ ON_MESSAGE(WM_USER + 100, &CViewCutPage::OnPageKindCommand)
 ON_MESSAGE(CViewCutPage::kPanModeMessage, &CViewCutPage::OnPanModeMessage)
 ON_MESSAGE(WM_USER + 102, &CViewCutPage::OnPaneMessage)
 ON_MESSAGE(WM_USER + 103, &CViewCutPage::OnRemoveSplit)
+ON_COMMAND_RANGE(kInsertCellLeftCommand, kZoomCellCommand, &CViewCutPage::OnUnitCommand)
 ON_MESSAGE(0xA1DF, &CViewCutPage::OnThemeMenuMessage)
 ON_MESSAGE(WM_USER + 104, &CViewCutPage::OnRefreshPage)
 ON_MESSAGE(WM_USER + 105, &CViewCutPage::OnIsActiveFrame)
@@ -359,6 +360,7 @@ LRESULT CViewCutPage::OnPaneMessage(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CViewCutPage::OnRemoveSplit(WPARAM, LPARAM) {
+    ForgetSplit();
     return 0;
 }
 

@@ -205,7 +205,10 @@ public:
     BOOL IsNotDisplayMode2() override { return !IsDisplayMode(2); }
     int OnLinkedNotice(int value, int* record);
     StockUserInfo* NextStock(const StockUserInfo* stock, BOOL forward) override;
-    virtual void UpdateFrameCaption(int) {}
+    // The frame's subtitle after a code change: the page's title; on a fundamental-analysis page the
+    // frame's page name, else "基本面分析".
+    virtual void UpdateFrameCaption(int);
+    void OnCurrentStockChanged(const StockUserInfo*) override { UpdateFrameCaption(0); }
     // The frame activated a pane of the split page: 1 this page holds the focus, 2 every page of the
     // split frame; a split unit reacts, the page container does nothing.
     virtual void OnFrameActivate(int) {}
@@ -349,6 +352,11 @@ public:
     int ExportData();
     // The linked window's title in linked-window mode, else the instrument's name, else the view's.
     CString GetTitle();
+    // The same title from the instrument of the pane on show only (empty without one), never
+    // settling the page's own instrument: the frame's caption reads it.
+    CString GetCaptionTitle();
+    // The linked window's title in linked-window mode, else the instrument's name, else the view's.
+    CString TitleOf(const StockUserInfo* stock);
     // F12 and Ins: the frame's trade and add-to-own-selection commands.
     int KeyTrade();
     int KeyAddSelfSelect();
@@ -375,6 +383,31 @@ public:
     int LoadSplitLayout(CArchive& ar, int subType);
     // True while the page's splitter window lives; a dead one is deleted and forgotten.
     BOOL HasSplitter();
+    // Splitting: the page becomes two split units, stacked (kind 1) or side by side (2); 0 when it
+    // is split already, shows a pane or the kind is neither.
+    int SplitPage(int kind);
+    // A unit goes left (where 1) or right (0), above (1) or below (0) of the unit that holds this
+    // page, which keeps its content in the other cell; the zoom command instead folds away every
+    // other cell around the unit, or unfolds them.
+    virtual int InsertUnitLeftRight(int where);
+    virtual int InsertUnitTopBottom(int where);
+    // The unit that holds this page leaves its split; the other cell takes the split's place.
+    virtual void DeleteUnit();
+    // On a split node: the survivor takes the node's place and the node goes. 1 when done.
+    int CollapseSplit(CViewCutPage* survivor);
+    int ReplaceSubPage(CViewCutPage* old, CViewCutPage* now);
+    CViewCutPage* GetSubPage1() const { return m_pSubPage1; }
+    CViewCutPage* GetSubPage2() const { return m_pSubPage2; }
+    // The cells of the tree below this page, depth first, each once: appended to the list (add),
+    // else taken out of the frame's view list; a counter numbers them as units.
+    void CollectSplitCells(std::vector<CUOBaseView*>* list, BOOL add, int* counter);
+    // The frame's view list as the tree now stands: the page under the frame when it is not split,
+    // else every cell of the tree.
+    void RebuildFrameViewList(std::vector<CUOBaseView*>* list);
+    // On a split node: the cell takes the whole page (alone) or none of it. 0 without a splitter.
+    int ZoomCell(CWnd* cell, BOOL alone);
+    // The page takes the whole frame: every split above it zooms it. 0.
+    int MaximisePageInFrame(CWnd* page);
     void SetContentId(int id) { m_nContentId = id; }
     // Creates a child view and its tab; none in the page container.
     virtual CViewCutPage* CreateSubView(CRuntimeClass*, LPCSTR, int, int) { return nullptr; }
@@ -382,11 +415,22 @@ public:
     int GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source,
                   int asTrend) override;
     BOOL IsPaneLinkType(const StockLinkParam*) override { return TRUE; }
-    // Lays the page out as a multi-chart page for the record; the multi-chart page does, others
-    // answer 0.
-    virtual int BuildMultiChartLayout(int /*extra*/, int /*command*/, const StockLinkParam* /*record*/) {
-        return 0;
-    }
+    // The grid of the multi-chart pages: cells of the class in a nested splitter, rows and columns
+    // as the command's option says (MultiChartGridFor), each chart cell given the grid's kind; the
+    // record, the list and the data go on to BuildMultiChart. 0 in every case; without a cell
+    // class or for another command the page is left without a grid.
+    virtual int BuildMultiChartLayout(CRuntimeClass* cellClass, int command, const StockLinkParam* record,
+                                      const std::vector<StockUserInfo*>* list = nullptr,
+                                      const void* data = nullptr);
+    // The same grid rebuilt from a page file's grid block: the counts, the cell records and the
+    // technical-analysis panes' blocks. Counts outside what a grid holds end the read.
+    int LoadMultiChartLayout(CArchive& ar, CRuntimeClass* cellClass, int command);
+    // The multi-chart page fills its new cells here and takes the grid's kind; others have no grid.
+    virtual void BuildMultiChart(int /*command*/, const StockLinkParam* /*record*/, int /*again*/,
+                                 const std::vector<StockUserInfo*>* /*list*/, const void* /*data*/) {}
+    virtual void SetPageParam(int /*param*/) {}
+    // A page with work of its own stops it before its content is replaced.
+    virtual void StopPageWorker() {}
     // Lays the page out over the rectangle (empty: its drawing rectangle): the current pane takes
     // it, the bars, the watch list and the news view follow.
     virtual void SetPageRect(RECT rect, int flag);
@@ -445,6 +489,8 @@ protected:
         return OnCompileDragData(wParam, lParam);
     }
     afx_msg LRESULT OnRemoveSplit(WPARAM wParam, LPARAM lParam);
+    // The unit commands of the split page's menus.
+    afx_msg void OnUnitCommand(UINT id);
     // A K-line pane's theme button asks for the theme pop-up at the screen point (x, y).
     afx_msg LRESULT OnThemeMenuMessage(WPARAM x, LPARAM y);
     afx_msg LRESULT OnRefreshPage(WPARAM wParam, LPARAM lParam);
@@ -465,6 +511,12 @@ private:
     void ForgetLinksToThisPage();
     void DestroyOwnedWindow(CWnd*& window);
     void DestroySplitter(CSplitterWnd*& splitter);
+    // The split's shared steps: the top unit's layout reset, the unit found and split, and the
+    // splitter with both cells forgotten.
+    void ResetTopUnitLayout();
+    void FitSplitterToPage();
+    int InsertUnit(int where, int kind, BOOL tryHost);
+    void ForgetSplit();
     // The frame makes this page its active one, and the page is the program's last clicked page.
     void ActivateByClick();
     BOOL IsViewTool() const;

@@ -2,6 +2,8 @@
 // clicks and prints the page, and the window exports the page's data and names it. Any other page
 // prints its picture, exports through its pane (a picture through the view) and is named after its
 // instrument.
+#include "lmr/views/frame_sub_title.h"
+#include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_report.h"
@@ -16,6 +18,7 @@
 
 namespace {
 constexpr int kPictureOutput = 2;
+constexpr DWORD kFundamentalPageState = 0x20000;
 
 DataOutputChooser& OutputChooser() {
     static DataOutputChooser chooser;
@@ -63,10 +66,39 @@ int CViewCutPage::ExportData() {
     return currentCut->Export(path, type, parent != nullptr ? parent->m_hWnd : nullptr);
 }
 
-CString CViewCutPage::GetTitle() {
+CString CViewCutPage::TitleOf(const StockUserInfo* stock) {
     if (IsLinkedWindowMode())
         return m_pLinkedWnd->GetTitle();
-    if (const StockUserInfo* stock = GetStock())
+    if (stock != nullptr)
         return CString(stock->name, static_cast<int>(strnlen(stock->name, sizeof stock->name)));
     return CUOBaseView::GetPrintTitle();
+}
+
+CString CViewCutPage::GetTitle() {
+    return TitleOf(IsLinkedWindowMode() ? nullptr : GetStock());
+}
+
+CString CViewCutPage::GetCaptionTitle() {
+    if (IsLinkedWindowMode())
+        return m_pLinkedWnd->GetTitle();
+    // Only the pane on show is asked: the page's own instrument lookup settles a page without one
+    // on a default instrument, which the caption must not do. Without one the caption names nothing.
+    CUODrawObj* cut = GetCurrentCut();
+    const StockUserInfo* stock = cut != nullptr ? cut->GetStock() : nullptr;
+    return stock != nullptr ? TitleOf(stock) : CString();
+}
+
+void CViewCutPage::UpdateFrameCaption(int) {
+    // Only the page frame in front names its page in the main window's caption.
+    CPageFrameBase* frame = GetPageChildFrame();
+    if (frame == nullptr || frame != GetActiveChildFrame())
+        return;
+    CString text;
+    if (TestState(kFundamentalPageState) != 0) {
+        text = !frame->GetPageDefinition().name.IsEmpty() ? frame->GetPageDefinition().name
+                                                          : CString("基本面分析");
+    } else {
+        text = GetCaptionTitle();
+    }
+    UpdateFrameSubTitle(text, 0);
 }

@@ -5,6 +5,7 @@
 #include "lmr/chart/event_theme.h"
 #include "lmr/views/menu_test_support.h"
 #include "lmr/views/views_test_support.h"
+#include "platform/base/file_functions.h"
 #include "platform/testing/modal_answer.h"
 
 #include "common/config/block_file.h"

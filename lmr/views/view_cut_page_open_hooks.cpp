@@ -14,7 +14,8 @@ int CViewCutPage::OpenRecordInMultiChart(const StockLinkParam* record) {
     CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
     if (page == nullptr)
         return 0;
-    return page->GetHostView()->BuildMultiChartLayout(0, kMultiChartOpenCommand, record);
+    return page->GetHostView()->BuildMultiChartLayout(CRuntimeClass::FromName("CZovGridTableSpe"),
+                                                      kMultiChartOpenCommand, record);
 }
 
 CViewCutPage* CViewCutPage::OpenInInfoPage(const StockLinkParam* record) {

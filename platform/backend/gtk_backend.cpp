@@ -21,7 +21,7 @@ POINT screenPoint(HWND hwnd, double x, double y) {
     return POINT{r.left + static_cast<LONG>(std::floor(x)), r.top + static_cast<LONG>(std::floor(y))};
 }
 
-gboolean onDraw(GtkWidget*, cairo_t* cr, GtkBackend::NativeWindow* native) {
+gboolean onDraw(GtkWidget* widget, cairo_t* cr, GtkBackend::NativeWindow* native) {
     if (!IsWindow(native->hwnd))
         return TRUE;
     auto surface = WindowSurface(native->hwnd);
@@ -30,6 +30,9 @@ gboolean onDraw(GtkWidget*, cairo_t* cr, GtkBackend::NativeWindow* native) {
     cairo_set_source_surface(cr, surface->Surface(), 0, 0);
     cairo_paint(cr);
     surface->EndAccess();
+    // Web views lie over the surface in a container of the window's own.
+    if (GtkWidget* child = gtk_bin_get_child(GTK_BIN(widget)))
+        gtk_container_propagate_draw(GTK_CONTAINER(widget), child, cr);
     return TRUE;
 }
 

@@ -9,7 +9,8 @@ extern "C" const char* __asan_default_options() {
 }
 
 // Caches that the libraries we draw with keep for the life of the process. Fontconfig keeps its
-// configuration so; every program that draws text would otherwise end with a leak report.
+// configuration so; every program that draws text would otherwise end with a leak report. The web
+// engine's script machine keeps its heap the same way.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libjavascriptcoregtk-4.1.so\n";
 }

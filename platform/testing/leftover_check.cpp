@@ -58,13 +58,18 @@ bool isLibraryThread(const std::string& name) {
     return false;
 }
 
+std::set<std::string>& AcceptedThreads() {
+    static std::set<std::string> accepted;
+    return accepted;
+}
+
 // A thread that was told to stop may still be on its way out for a moment after the test ends.
 std::vector<std::string> threadsStartedSince(const std::set<std::string>& before) {
     std::vector<std::string> started;
     for (int attempt = 0; attempt < 200; ++attempt) {
         started.clear();
         for (const auto& id : threadIds())
-            if (!before.count(id) && !isLibraryThread(threadName(id)))
+            if (!before.count(id) && !AcceptedThreads().count(id) && !isLibraryThread(threadName(id)))
                 started.push_back("thread " + id + " \"" + threadName(id) + "\"");
         if (started.empty())
             break;
@@ -131,6 +136,11 @@ class LeftoverCheck : public ::testing::EmptyTestEventListener {
 };
 
 } // namespace
+
+void AcceptThreadsForTheProcess() {
+    for (const auto& id : threadIds())
+        AcceptedThreads().insert(id);
+}
 
 void InstallLeftoverCheck() {
     // Appended after the per-test folder, so it runs before the folder is removed at the test's end.

@@ -8,5 +8,8 @@
 namespace platform::testing {
 
 void InstallLeftoverCheck();
+// The threads running now belong to the process from here on: for a test in a process of its own
+// that starts a library whose threads live as long as the process does (the web engine's).
+void AcceptThreadsForTheProcess();
 
 } // namespace platform::testing

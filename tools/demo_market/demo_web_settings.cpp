@@ -109,7 +109,9 @@ bool DemoWritePopUpLists(const DemoWebAddresses& a) {
            DemoWriteAll(GetUserPath(kUserPathSettings, 0) + "InfoTree.ini",
                         {{"连接", "个数", "2"},
                          {"连接", "网站0", a.web + "/notice/notice-1.htm"},
-                         {"连接", "网站1", a.web + "/notice/notice-2.htm"}});
+                         {"连接", "网站1", a.web + "/notice/notice-2.htm"},
+                         {"添加资料子菜单", "交易所公告", a.web + "/notice/notice-1.htm"},
+                         {"添加主菜单", "每日提示", a.web + "/notice/notice-2.htm"}});
 }
 
 // The demo account, unless somebody's login is remembered already. Without a usable secret store

@@ -73,6 +73,11 @@ TEST_F(DemoWebSettingsTest, TheTerminalsAddressesNameTheDemosServices) {
     EXPECT_EQ(DemoRead("Adinfo.ini", "弹窗连接", "网站2"), "http://127.0.0.1:4001/ads/advert-3.htm");
     EXPECT_EQ(DemoRead("InfoTree.ini", "连接", "网站1", kUserPathSettings),
               "http://127.0.0.1:4001/notice/notice-2.htm");
+    // The main menu's information and custom pop-ups show one notice each.
+    EXPECT_EQ(DemoRead("InfoTree.ini", "添加资料子菜单", "交易所公告", kUserPathSettings),
+              "http://127.0.0.1:4001/notice/notice-1.htm");
+    EXPECT_EQ(DemoRead("InfoTree.ini", "添加主菜单", "每日提示", kUserPathSettings),
+              "http://127.0.0.1:4001/notice/notice-2.htm");
 }
 
 TEST_F(DemoWebSettingsTest, TheDemoAccountIsRememberedOnlyWhereNoLoginIsAndOnlyWithAnAccountService) {

@@ -1,14 +1,45 @@
-// Arbitrary bytes as the page block of a page file (the first byte gives the page-file version),
-// read by a page container as a page document reads each of its views.
+// Arbitrary bytes as the page block of a page file (the first byte's low three bits give the
+// page-file version), read by a page container as a page document reads each of its views; with
+// bit 3 of the first byte the page is a multi-chart page in a window, whose block holds its grid.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "common/formula/stock_link_param.h"
+#include "fuzz_program_folder.h"
+#include "fuzz_run_state.h"
+#include "lmr/grid/view_multi.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
+
+namespace {
+
+constexpr uint8_t kMultiChartPageBit = 0x8;
+
+void ReadPage(CViewCutPage* page, CArchive& ar) {
+    try {
+        page->Serialize(ar);
+    } catch (CException* e) {
+        ar.Abort();
+        e->Delete();
+    }
+}
+
+CWnd* MultiChartParent() {
+    static CWnd* top = [] {
+        UseFuzzProgramFolder("page_file_fuzz");
+        // A ranking grid's cells build the column dictionary; the run keeps it until it ends.
+        UseColumnDictionaryForTheRun();
+        auto* window = new CWnd;
+        window->CreateEx(0, nullptr, "pages", WS_POPUP | WS_VISIBLE, 0, 0, 600, 400, nullptr, nullptr);
+        return window;
+    }();
+    return top;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
@@ -17,12 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
     CArchive ar(&file, CArchive::load);
     SetPageFileVersion(data[0] & 7);
-    auto page = std::make_unique<CViewCutPage>();
-    try {
-        page->Serialize(ar);
-    } catch (CException* e) {
-        ar.Abort();
-        e->Delete();
+    if ((data[0] & kMultiChartPageBit) == 0) {
+        auto page = std::make_unique<CViewCutPage>();
+        ReadPage(page.get(), ar);
+        return 0;
     }
+    // The window goes with its grid and cells; the view deletes itself with its window.
+    auto* multi = new CViewMulti;
+    multi->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), MultiChartParent(), 0xE900,
+                  nullptr);
+    ReadPage(multi, ar);
+    multi->DestroyWindow();
     return 0;
 }

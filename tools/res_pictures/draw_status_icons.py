@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the status bar's connection and alarm pictures into runtime/Face.
+"""Draws the status bar's connection and alarm pictures and the caption's feedback button into runtime/Face.
 
 Our own plain 16 x 16 drawings in the skins of draw_trend_buttons.py, the light ones ("...白.bmp")
 under Face/3/images and the dark ones ("...黑.bmp") under Face/5/images: connected (two bars lit),
@@ -29,6 +29,17 @@ def cut(pixels, ink, mark):
         pixels[i][i] = pixels[i][15 - i] = mark
 
 
+def speech(pixels, ink, mark):
+    for y in range(3, 10):
+        for x in range(2, 14):
+            edge = y in (3, 9) or x in (2, 13)
+            pixels[y][x] = ink if edge else pixels[y][x]
+    for step in range(3):
+        pixels[10 + step][5 - step] = ink
+    for x in (5, 8, 11):
+        pixels[6][x - 1] = mark
+
+
 def bell(pixels, ink, mark):
     for y in range(4, 11):
         reach = 2 + (y - 4) // 2
@@ -44,6 +55,7 @@ DRAWINGS = {
     "通讯状态2": lambda p, s: signal(p, s["ink"], 0),
     "断开连接": lambda p, s: cut(p, s["ink"], s["mark"]),
     "预警": lambda p, s: bell(p, s["ink"], s["mark"]),
+    "feedback.bmp": lambda p, s: speech(p, s["ink"], s["mark"]),
 }
 
 

@@ -1,0 +1,73 @@
+// The analysis-report commands: each opens the report page frame and shows its report there, named
+// by a link record whose type is the report's page kind and whose code carries the command; the
+// report host makes the report's grid and starts what the report starts with.
+#include "lmr/frame/frame_commands.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_control_app.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/formula/stock_link_param.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kReportAnalysisPage = 26024;
+constexpr int kNoReport = -1;
+constexpr UINT kFirstIntervalReport = 29913;
+constexpr UINT kLastIntervalReport = 29917;
+
+// The report page kind of a command: ranking, hot blocks, strength, the interval reports.
+int ReportPageKind(UINT id) {
+    switch (id) {
+    case kIndicatorRankingCommand:
+        return 134;
+    case kTradingSystemRatingCommand:
+    case kHotBlocksCommand:
+        return 144;
+    case kStrengthReportCommand:
+        return 135;
+    default:
+        return id >= kFirstIntervalReport && id < kLastIntervalReport ? 136 : kNoReport;
+    }
+}
+
+CommandResult OpenAnalysisReport(const CommandContext& context) {
+    if (context.page == nullptr)
+        return CommandResult::Taken;
+    CUOChildFrame* report = OpenPageFrame(kReportAnalysisPage, 1);
+    CViewCutPage* page = report != nullptr ? report->GetCurrentPage() : nullptr;
+    if (page == nullptr)
+        return CommandResult::Taken;
+    StockLinkParam link;
+    link.Init();
+    if (const StockLinkParam* own = context.page->GetPageRecord())
+        link = *own;
+    const int kind = ReportPageKind(context.id);
+    if (kind == kNoReport)
+        return CommandResult::Taken;
+    // The command rides in the code's first four bytes: the report host tells the interval reports
+    // apart by it.
+    const DWORD command = context.id;
+    std::memcpy(&link.code, &command, sizeof command);
+    link.type = kind;
+    // The trading-system rating is only brought forward.
+    if (context.id != kTradingSystemRatingCommand)
+        page->OpenRecordInPage(&link, kReportAnalysisPage, 1);
+    report->ActivateFrame(-1);
+    return CommandResult::Taken;
+}
+
+constexpr FrameCommand kAnalysisReportCommands[] = {
+    {kIndicatorRankingCommand, kIndicatorRankingCommand, &OpenAnalysisReport},
+    {kTradingSystemRatingCommand, kTradingSystemRatingCommand, &OpenAnalysisReport},
+    {kHotBlocksCommand, kStrengthReportCommand, &OpenAnalysisReport},
+    {kFirstIntervalReport, kLastIntervalReport, &OpenAnalysisReport},
+};
+
+} // namespace
+
+std::span<const FrameCommand> AnalysisReportCommands() {
+    return kAnalysisReportCommands;
+}

@@ -1,0 +1,105 @@
+// The analysis-report commands as the menus give them: the report page frame opens once and shows
+// the report the command names, by its page kind and with the command in the record's code.
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/page_routes.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_control_app.h"
+#include "lmr/frame/uo_doc_manager.h"
+#include "lmr/frame/uo_multi_doc_template.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/formula/stock_link_param.h"
+#include "platform/window/window_test_support.h"
+
+#include <cstring>
+#include <vector>
+
+using namespace platform::testing;
+
+namespace {
+
+std::vector<StockLinkParam>& ShownReports() {
+    static std::vector<StockLinkParam> records;
+    return records;
+}
+
+// The report page, writing down the records it is asked to show.
+class ReportAnalysisStandIn : public CViewCutPage {
+    DECLARE_DYNCREATE(ReportAnalysisStandIn)
+public:
+    int GotoStock(const StockLinkParam* record, int, int, CUOView*, int) override {
+        ShownReports().push_back(*record);
+        return 1;
+    }
+};
+IMPLEMENT_DYNCREATE(ReportAnalysisStandIn, CViewCutPage)
+
+class AnalysisReportCommandsTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        ShownReports().clear();
+        // The pages open page frames as the program routes them.
+        InstallPageRoutes();
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        app.m_pMainWnd = main;
+        auto* reports = new CUOMultiDocTemplate(0, RUNTIME_CLASS(CMarvaneDoc), RUNTIME_CLASS(CUOChildFrame),
+                                                RUNTIME_CLASS(ReportAnalysisStandIn));
+        app.AddDocTemplate(reports);
+        app.GetUODocManager()->RegisterTemplate(26024, reports);
+        caller = new CUOChildFrame;
+        ASSERT_TRUE(caller->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                   CRect(0, 0, 600, 400), main));
+        auto* page = new CViewCutPage;
+        ASSERT_TRUE(
+            page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), caller, 0xE900, nullptr));
+        caller->SetPageView(page);
+        main->MDIActivate(caller);
+    }
+    void TearDown() override {
+        SetPageFrameOpener(nullptr);
+        app.m_pMainWnd = nullptr;
+        if (::IsWindow(main->m_hWnd))
+            main->DestroyWindow();
+        WindowTest::TearDown();
+    }
+    void Run(UINT id) { caller->RunMenuCommand(id, {CommandSource::Kind::Menu, nullptr}); }
+
+    CUOControlApp app;
+    CMDIFrameWnd* main = nullptr;
+    CUOChildFrame* caller = nullptr;
+};
+
+TEST_F(AnalysisReportCommandsTest, EachReportCommandShowsItsReportInTheOneReportPage) {
+    const struct {
+        UINT id;
+        LONG kind;
+    } cases[] = {
+        {kIndicatorRankingCommand, 134}, {kHotBlocksCommand, 144}, {kStrengthReportCommand, 135},
+        {29913, 136},                    {29916, 136},
+    };
+    for (const auto& c : cases) {
+        ShownReports().clear();
+        Run(c.id);
+        ASSERT_EQ(ShownReports().size(), 1u) << c.id;
+        EXPECT_EQ(ShownReports()[0].type, c.kind) << c.id;
+        DWORD command = 0;
+        std::memcpy(&command, &ShownReports()[0].code, sizeof command);
+        EXPECT_EQ(command, c.id);
+    }
+    EXPECT_EQ(frame_testing::CountPageDocuments(app, 26024), 1) << "found again, not opened anew";
+}
+
+TEST_F(AnalysisReportCommandsTest, TheRatingOnlyBringsTheReportPageForwardAndAReportWithoutKindStops) {
+    for (UINT id : {static_cast<UINT>(kTradingSystemRatingCommand), 29917u}) {
+        Run(id);
+        EXPECT_TRUE(ShownReports().empty()) << id;
+    }
+    EXPECT_EQ(frame_testing::CountPageDocuments(app, 26024), 1) << "the report page frame opened";
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "lmr/frame/block_statistics_relay.h"
+
+#include "lmr/frame/formula_library_windows.h"
+#include "lmr/settings/public_data.h"
+
+#include "common/config/block_file.h"
+#include "common/formula/block_calc_set.h"
+#include "common/messages/carrier_codes.h"
+#include "common/messages/registered_messages.h"
+#include "platform/base/resting_state.h"
+#include "platform/window/message_api.h"
+
+#include <memory>
+
+namespace {
+
+constexpr WPARAM kTableNotice = 0;
+constexpr WPARAM kTypeFilledNotice = 2;
+constexpr char kAllBlocks[] = "所有板块";
+
+template <class Record> void DeleteAll(CArray<Record*, Record*>& records) {
+    for (INT_PTR i = 0; i < records.GetSize(); ++i)
+        delete records[i];
+    records.RemoveAll();
+}
+
+// The list deletes its types; the blocks and results in them are the program's, deleted here.
+struct TableRelease {
+    void operator()(BlockTypeInfoList* table) const {
+        for (INT_PTR i = 0; i < table->groups.GetSize(); ++i) {
+            BlockTypeInfo& type = *table->groups[i];
+            DeleteAll(type.blocks);
+            DeleteAll(type.others);
+            DeleteAll(type.results);
+        }
+        delete table;
+    }
+};
+
+struct BlockStatistics {
+    HWND client = nullptr;
+    std::unique_ptr<BlockTypeInfoList, TableRelease> table;
+};
+
+BlockStatistics g_statistics;
+
+const platform::RestingState kBlockStatisticsState(
+    "block statistics",
+    [] {
+        std::string held;
+        if (::IsWindow(g_statistics.client))
+            held += "a block-statistics window is kept; ";
+        if (g_statistics.table)
+            held += "the block-type table is held";
+        return held;
+    },
+    [] { g_statistics = {}; });
+
+void TellClient(WPARAM kind, LPARAM data) {
+    if (HWND client = LiveWindowOf(g_statistics.client))
+        ::SendMessage(client, messages::CompileDataMessage(), kind, data);
+}
+
+// The block definitions' sections (a null section: their names) from both definition files.
+void ReadDefinitionEntries(const char* section, CStringArray& entries) {
+    const CString folder = GetBlockFolder();
+    GetPublicData()->ReadSettingSection(section, &entries, folder + "block.def", folder + "UsrDefblock.def");
+}
+
+void AppendBlock(BlockTypeInfo& type, const CString& name) {
+    auto* block = new BlockInfo;
+    block->name = name;
+    GetPublicData()->ReadBlockCodes(name, block->stocks);
+    type.blocks.Add(block);
+}
+
+BlockTypeInfo* NewType(BlockTypeInfoList& table, const CString& name) {
+    auto* type = new BlockTypeInfo;
+    type->name = name;
+    table.groups.Add(type);
+    return type;
+}
+
+void RebuildTable() {
+    CStringArray blocks;
+    GetPublicData()->EnumBlocks(BlockFiles, &blocks, nullptr, CString());
+    g_statistics.table.reset(new BlockTypeInfoList);
+    BlockTypeInfoList& table = *g_statistics.table;
+    BlockTypeInfo* all = NewType(table, kAllBlocks);
+    for (INT_PTR i = 0; i < blocks.GetSize(); ++i)
+        AppendBlock(*all, blocks[i]);
+    CStringArray types;
+    ReadDefinitionEntries(nullptr, types);
+    for (INT_PTR i = 0; i < types.GetSize(); ++i)
+        NewType(table, types[i]);
+    TellClient(kTableNotice, reinterpret_cast<LPARAM>(&table.groups));
+}
+
+// Filling a type twice appends its blocks twice, as the window asks only once per type.
+void FillType(LPARAM index) {
+    BlockTypeInfoList* table = g_statistics.table.get();
+    if (table == nullptr || index < 1 || index >= table->groups.GetSize())
+        return;
+    BlockTypeInfo& type = *table->groups[index];
+    CStringArray names;
+    ReadDefinitionEntries(type.name.GetString(), names);
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        AppendBlock(type, names[i]);
+    TellClient(kTypeFilledNotice, index);
+}
+
+} // namespace
+
+bool AnswerBlockStatistics(WPARAM kind, LPARAM data, LRESULT* answer) {
+    *answer = 0;
+    switch (kind) {
+    case compile_code::RegisterBlockReport:
+        // The library registers its window object.
+        g_statistics.client = LiveWindowOf(reinterpret_cast<CWnd*>(data));
+        return true;
+    case compile_code::BlockTable:
+        if (data == 0)
+            RebuildTable();
+        else
+            FillType(data);
+        return true;
+    case compile_code::FreeBlockTable:
+        g_statistics = {};
+        return true;
+    default:
+        return false;
+    }
+}

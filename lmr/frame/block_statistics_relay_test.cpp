@@ -1,0 +1,95 @@
+// The block statistics' table as the library's block-analysis window gets it: every block under
+// "所有板块", the types of both definition files, a type's blocks when the window asks, and nothing
+// once the window was let go.
+#include "lmr/frame/block_statistics_relay.h"
+
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/settings/public_data.h"
+
+#include "common/config/block_file.h"
+#include "common/formula/block_calc_set.h"
+#include "common/messages/carrier_codes.h"
+#include "common/messages/registered_messages.h"
+#include "platform/base/native_path.h"
+#include "platform/window/window_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using BlockTypes = CArray<BlockTypeInfo*, BlockTypeInfo*>;
+
+// What the block-analysis window was told: the kind, then the table's types with their block counts.
+std::vector<std::string> g_told;
+BlockTypes* g_table = nullptr;
+LRESULT CALLBACK AnalysisWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != messages::CompileDataMessage())
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    if (wParam == 0)
+        g_table = reinterpret_cast<BlockTypes*>(lParam);
+    std::string told = std::to_string(wParam) + ":";
+    for (INT_PTR i = 0; g_table != nullptr && i < g_table->GetSize(); ++i)
+        told +=
+            " " + std::string((*g_table)[i]->name) + "/" + std::to_string((*g_table)[i]->blocks.GetSize());
+    g_told.push_back(told);
+    return 0;
+}
+
+class BlockStatisticsTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        g_told.clear();
+        g_table = nullptr;
+        WriteDefinitions("block.def", "[地区]\r\n上海=\r\n北京=\r\n");
+        WriteDefinitions("UsrDefblock.def", "[我的分类]\r\n自选一=\r\n");
+        platform::testing::RegisterLoggingClass("BlockAnalysis", 0, AnalysisWindowProc);
+        ASSERT_TRUE(window.CreateEx(0, "BlockAnalysis", "", 0, CRect(0, 0, 10, 10), nullptr, 0));
+    }
+    void TearDown() override {
+        Ask(compile_code::FreeBlockTable, 0);
+        window.DestroyWindow();
+        PageFrameTest::TearDown();
+    }
+    static void WriteDefinitions(const char* name, const std::string& text) {
+        const std::filesystem::path path = platform::NativePath(static_cast<LPCSTR>(GetBlockFolder() + name));
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    LRESULT Ask(WPARAM kind, LPARAM data) {
+        return frame->SendMessage(messages::CompileDataMessage(), kind, data);
+    }
+
+    CWnd window;
+};
+
+TEST_F(BlockStatisticsTest, TheWindowGetsEveryBlockThenTheTypesAndATypesBlocksWhenItAsks) {
+    CStringArray blocks;
+    GetPublicData()->EnumBlocks(BlockFiles, &blocks, nullptr, CString());
+    const std::string all = "所有板块/" + std::to_string(blocks.GetSize());
+    EXPECT_EQ(Ask(compile_code::BlockTable, 0), 0);
+    EXPECT_TRUE(g_told.empty()) << "no window registered";
+    Ask(compile_code::RegisterBlockReport, reinterpret_cast<LPARAM>(&window));
+    Ask(compile_code::BlockTable, 0);
+    Ask(compile_code::BlockTable, 1);
+    Ask(compile_code::BlockTable, 1);
+    Ask(compile_code::BlockTable, 3);
+    Ask(compile_code::BlockTable, 9);
+    const std::vector<std::string> expected = {
+        "0: " + all + " 地区/0 我的分类/0",
+        "2: " + all + " 地区/2 我的分类/0",
+        "2: " + all + " 地区/4 我的分类/0",
+    };
+    EXPECT_EQ(g_told, expected) << "a type asked twice gets its blocks twice; a type that is none nothing";
+
+    Ask(compile_code::FreeBlockTable, 0);
+    Ask(compile_code::BlockTable, 0);
+    EXPECT_EQ(g_told.size(), expected.size()) << "the window was let go";
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#pragma once
+// The multi-chart page: a grid of R × C cells in a nested splitter showing several instruments side
+// by side ("多股票组合"), one instrument in several periods ("多周期组合"), or nine ranking tables
+// ("综合排名"). Each chart cell is itself a multi-chart page carrying the grid's mode and showing one
+// chart pane; the ranking cells are ranking grids. The grid page fills its cells, pages through its
+// instruments with the keys its cells pass up, maximises a cell on a double click and stores its
+// layout in the page file.
+#include "lmr/views/view_cut_page.h"
+
+#include "common/stock/stock_user_info.h"
+
+#include <vector>
+
+class CZovGridTableSpe;
+class ST_SplitterWnd;
+
+class CViewMulti : public CViewCutPage {
+    DECLARE_DYNCREATE(CViewMulti)
+public:
+    // Mode bits, equal to the grid kinds of the layout.
+    static constexpr int kRankingMode = 0x100;
+    static constexpr int kStocksMode = 0x200;
+    static constexpr int kPeriodsMode = 0x800;
+    static constexpr int kSynchronisedMask = 0xC00;
+    static constexpr UINT kRankingRefreshMillis = 5000;
+    // No cell of a shown grid is narrower or lower than this.
+    static constexpr int kMinimumCellSize = 4;
+    // The settings file of the grids, in the user settings folder.
+    static constexpr char kSettingsFile[] = "MultiData.ini";
+    static constexpr char kStocksSection[] = "分时";
+    static constexpr char kPeriodStockSection[] = "K线";
+    static constexpr char kPeriodsSectionFormat[] = "多周期%d*%d";
+    // At most this many saved instruments are read back.
+    static constexpr int kSavedStockKeys = 16;
+
+    CViewMulti();
+    ~CViewMulti() override;
+
+    // Mode.
+    void SetMultiStyle(int mode) { m_nMultiStyle = mode; }
+    int GetMultiStyle() const { return m_nMultiStyle; }
+    int HasMultiStyle(int mask) const { return m_nMultiStyle & mask; }
+    void SetPageParam(int param) override { SetMultiStyle(param); }
+    BOOL IsSpecialMode() override { return TRUE; }
+
+    // Filling the grid made by the layout builder.
+    void BuildMultiChart(int command, const StockLinkParam* record, int again,
+                         const std::vector<StockUserInfo*>* list, const void* data) override;
+    void FillCellsFrom(int command, const StockLinkParam* record, const std::vector<StockUserInfo*>* list);
+    void StopPageWorker() override { StopMultiChart(); }
+    void StopMultiChart();
+
+    // The grid page of a cell (its grandparent), or this page when it holds the grid; null else.
+    CViewMulti* GetGridPage();
+    ST_SplitterWnd* GetGridSplitter();
+    // The grid sits in a floating watch board, which keeps its instruments itself.
+    BOOL IsInSuspensionPage();
+    // The cells of the grid filled last, row by row; cells that are no longer windows are dropped.
+    static std::vector<CViewCutPage*> GetCellList();
+    // Re-derives the cell list from this page's grid when it does not describe it.
+    void RefreshCellList();
+    const std::vector<StockUserInfo*>& GetStocks() const { return m_stocks; }
+    int GetFirstIndex() const { return m_nFirstIndex; }
+    // The next first index for paging by n cells forwards or backwards; -1 when the list is not
+    // longer than the cells.
+    int RotateFirstIndex(int n, BOOL forward);
+    StockUserInfo* GetStockAt(int index);
+
+    // Keys and the mouse.
+    int OnViewKey(UINT key, UINT repeat, UINT flags) override;
+    // A key a cell passed up: 1 when the grid took it.
+    int OnParentKey(CWnd* sender, const MSG* record);
+    int OnEscape(int key) override;
+    void OnViewLButtonDblClk(UINT flags, int x, int y) override;
+    // A cell switches between the intraday trend and the K-line of its instrument.
+    static void ToggleCellChart(CViewCutPage* cell);
+    // The splitter shows the cell alone; Esc gives every cell its equal share again.
+    void MaximiseCell();
+    void RestoreCellSizes();
+    // Equal rows and columns over the page's drawing rectangle; a cell lays out its pane.
+    void RelayoutCells();
+    void SetPageRect(RECT rect, int flag) override;
+
+    // Requests and answers.
+    void SendRequests() override;
+    int OnAcceptData(WPARAM wParam, void* record) override;
+    // A 0x0205 answer spread over the ranking cells; TRUE when it named the last ranking kind.
+    BOOL FillRankingCells(const BYTE* packet, int length);
+    CZovGridTableSpe* GetRankingCell(WORD mask);
+    UINT_PTR RankingTimerId() const { return reinterpret_cast<UINT_PTR>(this); }
+    BOOL IsRankingTimerRunning() const { return m_bRankingTimer; }
+
+    CString& GetViewTitle(CString& out) override;
+
+    // The page file and the settings.
+    void Serialize(CArchive& ar) override;
+    void StoreLayout(CArchive& ar);
+    int LoadLayout(CArchive& ar);
+    // Saved instruments put in front of the list (several instruments) or at its head when the record
+    // names none (periods); the record takes the first one's code when it has none.
+    void LoadSavedStocks(std::vector<StockUserInfo*>* list, StockLinkParam* record);
+    static int ReadCellPeriod(const CString& section, int index);
+    static void WriteCellPeriod(const CString& section, int index, int period);
+    CString PeriodsSection();
+
+    // The period the page frame wants the next multi-instrument fill to show: a K-line period,
+    // -1 for trends, 0 for none.
+    static void SetPendingPeriod(int period);
+
+protected:
+    afx_msg LRESULT OnParentKeyMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnTimer(UINT_PTR id);
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void FillRankingMode(const StockLinkParam& record);
+    int FillStocksMode(StockLinkParam record, const std::vector<StockUserInfo*>* list);
+    int FillPeriodsMode(StockLinkParam record, const std::vector<StockUserInfo*>* list);
+    // The frame's list for the record when none is given.
+    std::vector<StockUserInfo*> FrameListFor(const StockLinkParam& record);
+    // The cell opens the record with the instrument's code.
+    static void OpenInCell(CViewCutPage* cell, StockLinkParam record, const StockUserInfo* stock);
+    // The cells of the grid, row by row.
+    std::vector<CWnd*> GridCells();
+    void NotifyFrameOfGrid();
+    void ActivateCell(CViewCutPage* cell);
+    void FinishFill();
+    void ShowStocksFrom(int index);
+
+    BYTE m_nRefreshState = 1;
+    int m_nMultiStyle = 0;
+    WORD m_wRankingMarket = 0;
+    std::vector<StockUserInfo*> m_stocks;
+    int m_nFirstIndex = 0;
+    StockUserInfo m_currentStock;
+    BYTE m_nRankingSerial = 0;
+    BOOL m_bRankingTimer = FALSE;
+};

@@ -1,0 +1,443 @@
+// The multi-chart page in a page frame: its grid laid out for the commands and the user's option,
+// filled with instruments or periods, paged with the keys its cells pass up, a cell maximised and
+// restored, the ranking grids filled from one answer of the demo market, and the layout through a
+// page file.
+#include "lmr/grid/view_multi.h"
+
+#include "lmr/chart/ask_records.h"
+#include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/demo_model_markets_test_support.h"
+#include "lmr/grid/multi_ranking_answer.h"
+#include "lmr/grid/zov_grid_table_spe.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/setting_properties.h"
+#include "lmr/views/st_splitter_wnd.h"
+#include "lmr/views/views_test_support.h"
+
+#include "common/config/comm_notify_record.h"
+#include "common/config/config_test_support.h"
+#include "common/config/user_path.h"
+#include "common/stock/bourse_registry.h"
+#include "common/store/market_init.h"
+#include "platform/base/archive.h"
+#include "platform/base/mem_file.h"
+#include "platform/base/profile.h"
+#include "platform/testing/fake_clock.h"
+#include "tools/demo_market/demo_quote_server.h"
+#include "tools/demo_market/demo_rankings.h"
+#include "tools/demo_market/demo_shared_model.h"
+#include "tools/demo_market/demo_wire_client.h"
+
+#include <cstring>
+#include <string>
+
+using namespace views_testing;
+
+// Its own namespace: the test folder is compiled in batches that share file-local names.
+namespace view_multi_test {
+
+// A chart cell that keeps the records it is told to show instead of building chart panes.
+class RecordingCell : public CViewMulti {
+    DECLARE_DYNCREATE(RecordingCell)
+public:
+    int GotoStock(const StockLinkParam* record, int, int, CUOView*, int) override {
+        SetPageRecord(record);
+        return 1;
+    }
+    // The instrument of the grid's list that the record names, as a chart pane would show it.
+    StockUserInfo* GetCurrentStock(int) override {
+        CViewMulti* grid = GetGridPage();
+        for (StockUserInfo* stock : grid != nullptr ? grid->GetStocks() : std::vector<StockUserInfo*>{})
+            if (IsSameCode(&stock->code, &GetPageRecord()->code))
+                return stock;
+        return nullptr;
+    }
+};
+IMPLEMENT_DYNCREATE(RecordingCell, CViewMulti)
+
+class MultiChartPageTest : public PageFrameTest {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        UseTestProgramFolder();
+        CreateDirectories(GetUserPath(50, 0), TRUE);
+        static bool defaults = [] {
+            GetPublicData()->InitDefaults();
+            return true;
+        }();
+        (void)defaults;
+        for (int option : {kStocksOption, kPeriodsOption})
+            saved.emplace_back(option, GetPublicData()->FindSettingProperty(option)->m_value);
+        for (int at = 0; at < 10; ++at) {
+            auto stock = std::make_unique<StockUserInfo>();
+            stock->code.market = 0x1101;
+            std::memcpy(stock->code.code, "60000", 5);
+            stock->code.code[5] = static_cast<char>('0' + at);
+            stocks.push_back(std::move(stock));
+        }
+    }
+    void TearDown() override {
+        for (auto& [option, value] : saved)
+            GetPublicData()->FindSettingProperty(option)->m_value = value;
+        PageFrameTest::TearDown();
+        platform::BringStatesToRest();
+    }
+    void SetOption(int option, const char* value) {
+        GetPublicData()->FindSettingProperty(option)->m_value = value;
+    }
+    std::vector<StockUserInfo*> Stocks(size_t count) {
+        std::vector<StockUserInfo*> list;
+        for (size_t at = 0; at < count; ++at)
+            list.push_back(stocks[at].get());
+        return list;
+    }
+    CViewMulti* Grid() {
+        if (grid == nullptr)
+            grid = MakeView<CViewMulti>(CRect(0, 0, 600, 400));
+        return grid;
+    }
+    // Lays the grid out for the command with the given instruments; the record names the first.
+    void LayOut(int command, size_t count) {
+        StockLinkParam record{};
+        record.type = 96;
+        if (count > 0)
+            record.code = stocks[0]->code;
+        const std::vector<StockUserInfo*> list = Stocks(count);
+        Grid()->BuildMultiChartLayout(RUNTIME_CLASS(RecordingCell), command, &record, &list);
+        platform::testing::RunUntilIdle();
+    }
+    ST_SplitterWnd* Splitter() { return Grid()->GetGridSplitter(); }
+    CViewCutPage* Cell(int row, int column) {
+        return dynamic_cast<CViewCutPage*>(Splitter()->GetPane(row, column));
+    }
+    // The last digit of every filled cell's code, row by row.
+    std::string Shown() {
+        std::string digits;
+        for (CViewCutPage* cell : CViewMulti::GetCellList())
+            digits += cell->GetPageRecord()->code.code[5];
+        return digits;
+    }
+    std::vector<LONG> Kinds() {
+        std::vector<LONG> kinds;
+        for (CViewCutPage* cell : CViewMulti::GetCellList())
+            kinds.push_back(cell->GetPageRecord()->type == 96 ? -1 : cell->GetPageRecord()->flags);
+        return kinds;
+    }
+    void PressOnCell(int row, int column, UINT key) {
+        Cell(row, column)->SetFocus();
+        platform::testing::PressKey(key);
+    }
+
+    static constexpr int kStocksOption = 26187;
+    static constexpr int kPeriodsOption = 26196;
+    std::vector<std::pair<int, CString>> saved;
+    std::vector<std::unique_ptr<StockUserInfo>> stocks;
+    CViewMulti* grid = nullptr;
+};
+
+TEST_F(MultiChartPageTest, FourInstrumentsFillSixCellsRepeatingFromTheRecordsInstrument) {
+    SetOption(kStocksOption, "2*3");
+    LayOut(29856, 4);
+    ASSERT_NE(Splitter(), nullptr);
+    EXPECT_EQ(Splitter()->GetRowCount(), 2);
+    EXPECT_EQ(Splitter()->GetColumnCount(), 3);
+    EXPECT_EQ(Shown(), "012301");
+    EXPECT_EQ(Grid()->GetStocks().size(), 6u) << "the list repeats up to the cell count";
+    EXPECT_EQ(Kinds(), (std::vector<LONG>(6, -1))) << "a trend record shows trends";
+    EXPECT_EQ(Cell(1, 2)->GetPageRecord()->type, 96);
+    EXPECT_TRUE(dynamic_cast<CViewMulti*>(Cell(0, 0))->HasMultiStyle(CViewMulti::kStocksMode));
+    CString title;
+    EXPECT_EQ(Grid()->GetViewTitle(title), CString("多股票组合"));
+    // The list is no longer than the cells: paging moves nothing.
+    PressOnCell(0, 0, VK_NEXT);
+    EXPECT_EQ(Shown(), "012301");
+}
+
+TEST_F(MultiChartPageTest, PagingKeysOfACellPageTheWholeGrid) {
+    SetOption(kStocksOption, "2*2");
+    LayOut(29856, 10);
+    EXPECT_EQ(Shown(), "0123");
+    struct Step {
+        UINT key;
+        const char* shown;
+    };
+    const Step steps[] = {{VK_NEXT, "4567"}, {VK_PRIOR, "0123"}, {VK_NEXT, "4567"}, {VK_NEXT, "8901"},
+                          {VK_END, "6789"},  {VK_HOME, "0123"},  {VK_PRIOR, "4567"}};
+    for (const Step& step : steps) {
+        PressOnCell(1, 1, step.key);
+        EXPECT_EQ(Shown(), step.shown) << step.key;
+    }
+}
+
+TEST_F(MultiChartPageTest, F5InACellTogglesEveryCellBetweenTrendAndKLine) {
+    SetOption(kStocksOption, "1*2");
+    LayOut(29856, 2);
+    EXPECT_EQ(Kinds(), (std::vector<LONG>{-1, -1}));
+    PressOnCell(0, 1, VK_F5);
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        EXPECT_NE(cell->GetPageRecord()->type, 96) << "every cell leaves the trend";
+    PressOnCell(0, 0, VK_F5);
+    EXPECT_EQ(Kinds(), (std::vector<LONG>{-1, -1})) << "and comes back";
+    EXPECT_EQ(Shown(), "01") << "each keeps its instrument";
+}
+
+TEST_F(MultiChartPageTest, DataHandedToACellPassesUpToItsGridAndEnds) {
+    SetOption(kStocksOption, "2*2");
+    LayOut(29856, 4);
+    CommNotifyRecord data{};
+    // The frame hands data to its active page, a cell here: the grid passes it to every cell's
+    // panes through the page container's entry, never back through the cells' own.
+    EXPECT_EQ(Cell(1, 1)->OnAcceptData(0, &data), 0);
+    EXPECT_EQ(Grid()->OnAcceptData(0, &data), 0);
+}
+
+TEST_F(MultiChartPageTest, APeriodGridWithNothingSavedShowsTheTrendThenPeriodsOneTwoThree) {
+    SetOption(kPeriodsOption, "2*2");
+    LayOut(29857, 3);
+    EXPECT_EQ(Kinds(), (std::vector<LONG>{-1, 0x10001, 0x10002, 0x10003}));
+    EXPECT_EQ(Shown(), "0000") << "one instrument in every cell";
+    const CString file = GetUserPath(50, 0) + "MultiData.ini";
+    for (int key = 0; key < 4; ++key) {
+        char value[16] = {};
+        GetPrivateProfileString("多周期2*2", std::to_string(key).c_str(), "", value, sizeof value, file);
+        EXPECT_EQ(std::string(value), key == 0 ? "-1" : std::to_string(key)) << key;
+    }
+    // The saved periods come back; a first cell's period makes it a K-line too.
+    WritePrivateProfileString("多周期2*2", "0", "7", file);
+    LayOut(29857, 3);
+    EXPECT_EQ(Kinds(), (std::vector<LONG>{0x10007, 0x10001, 0x10002, 0x10003}));
+    // PageDown gives every cell the next instrument of the list.
+    PressOnCell(0, 1, VK_NEXT);
+    EXPECT_EQ(Shown(), "1111");
+    PressOnCell(0, 1, VK_PRIOR);
+    PressOnCell(0, 1, VK_PRIOR);
+    EXPECT_EQ(Shown(), "2222") << "before the first comes the last";
+    PressOnCell(0, 1, VK_END);
+    EXPECT_EQ(Shown(), "2222") << "End pages no period grid";
+}
+
+TEST_F(MultiChartPageTest, AKLineRecordShowsItsPeriodInEveryCell) {
+    SetOption(kStocksOption, "1*2");
+    struct Case {
+        LONG kind;
+        LONG shown;
+    };
+    for (const Case& c : {Case{3, 0x20003}, Case{0, 0x20006}, Case{17, 0x20006}}) {
+        StockLinkParam record{};
+        record.type = 105;
+        record.flags = c.kind;
+        const std::vector<StockUserInfo*> list = Stocks(2);
+        Grid()->BuildMultiChartLayout(RUNTIME_CLASS(RecordingCell), 29856, &record, &list);
+        EXPECT_EQ(Kinds(), (std::vector<LONG>{c.shown, c.shown})) << c.kind;
+    }
+    // The page frame's pending period wins once.
+    CViewMulti::SetPendingPeriod(5);
+    LayOut(29856, 2);
+    EXPECT_EQ(Kinds(), (std::vector<LONG>{0x20005, 0x20005}));
+    LayOut(29856, 2);
+    EXPECT_EQ(Kinds(), (std::vector<LONG>{-1, -1})) << "only the next fill takes it";
+}
+
+TEST_F(MultiChartPageTest, ADoubleClickMaximisesACellAndEscRestoresEqualSizes) {
+    SetOption(kStocksOption, "2*2");
+    LayOut(29856, 4);
+    CRect before;
+    Cell(1, 0)->GetWindowRect(&before);
+    platform::testing::DoubleClick(Cell(1, 0)->m_hWnd, CPoint(20, 20));
+    EXPECT_TRUE(Splitter()->HasMaximizedPane());
+    CRect grown;
+    Cell(1, 0)->GetWindowRect(&grown);
+    CRect client;
+    Splitter()->GetClientRect(&client);
+    EXPECT_GE(grown.Width(), client.Width() - 1) << "the cell takes the whole grid, less a bar";
+    EXPECT_GE(grown.Height(), client.Height() - 1);
+    CRect other;
+    Cell(0, 0)->GetWindowRect(&other);
+    EXPECT_TRUE(!Cell(0, 0)->IsWindowVisible() || other.IsRectEmpty()) << "the other cells keep no room";
+    PressOnCell(1, 0, VK_ESCAPE);
+    EXPECT_FALSE(Splitter()->HasMaximizedPane());
+    CRect after;
+    Cell(1, 0)->GetWindowRect(&after);
+    EXPECT_NEAR(after.Width(), before.Width(), 2);
+    EXPECT_NEAR(after.Height(), before.Height(), 2);
+}
+
+TEST_F(MultiChartPageTest, TheGridGoesThroughThePageFile) {
+    SetPageFileVersion(7);
+    SetOption(kPeriodsOption, "2*2");
+    LayOut(29857, 3);
+    CMemFile file;
+    {
+        CArchive store(&file, CArchive::store);
+        Grid()->Serialize(store);
+    }
+    file.SeekToBegin();
+    auto* loaded = MakeView<CViewMulti>(CRect(0, 0, 600, 400));
+    {
+        CArchive load(&file, CArchive::load);
+        loaded->Serialize(load);
+    }
+    platform::testing::RunUntilIdle();
+    ASSERT_NE(loaded->GetGridSplitter(), nullptr);
+    EXPECT_TRUE(loaded->HasMultiStyle(CViewMulti::kPeriodsMode));
+    EXPECT_EQ(loaded->GetGridSplitter()->GetRowCount(), 2);
+    EXPECT_EQ(Kinds(), (std::vector<LONG>{-1, 0x10001, 0x10002, 0x10003})) << "the cells' records come back";
+}
+
+TEST_F(MultiChartPageTest, PageFileGridsOfImpossibleSizesEndTheRead) {
+    for (const int rows : {0, -3, 9, 1000000}) {
+        CMemFile file;
+        {
+            CArchive store(&file, CArchive::store);
+            store << CViewMulti::kPeriodsMode << CString();
+            StockLinkParam record{};
+            record.Serialize(store);
+            store << rows << 2;
+        }
+        file.SeekToBegin();
+        auto* page = MakeView<CViewMulti>(CRect(0, 0, 600, 400));
+        CArchive load(&file, CArchive::load);
+        bool thrown = false;
+        try {
+            page->Serialize(load);
+        } catch (CArchiveException* error) {
+            thrown = true;
+            error->Delete();
+        }
+        EXPECT_TRUE(thrown) << rows;
+        EXPECT_EQ(page->GetGridSplitter(), nullptr) << rows;
+        page->DestroyWindow();
+    }
+}
+
+// The ranking grids over the demo market's markets and its quote server.
+class MultiChartRankingTest : public MultiChartPageTest {
+protected:
+    void SetUp() override {
+        MultiChartPageTest::SetUp();
+        LoadDemoModelMarkets(model);
+    }
+    void TearDown() override {
+        MultiChartPageTest::TearDown();
+        // The ranking grids built the column dictionary on first use.
+        SetCurrentColGroup("");
+        FreeColumnDictionary();
+        FreeAllBourseInfo();
+    }
+    const DemoModel& model = SharedDemoModel();
+    DemoQuoteServer server{model};
+};
+
+TEST_F(MultiChartRankingTest, NineRankingGridsFillFromOneAnswer) {
+    StockLinkParam record{};
+    record.code.market = 0x1101;
+    Grid()->BuildMultiChartLayout(RUNTIME_CLASS(CZovGridTableSpe), 27431, &record);
+    ASSERT_NE(Splitter(), nullptr);
+    EXPECT_EQ(Splitter()->GetRowCount(), 3);
+    EXPECT_EQ(Splitter()->GetColumnCount(), 3);
+    const WORD cellMasks[] = {1, 4, 16, 2, 8, 32, 64, 128, 256};
+    for (int at = 0; at < 9; ++at) {
+        auto* cell = dynamic_cast<CZovGridTableSpe*>(Splitter()->GetPane(at / 3, at % 3));
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(cell->GetRankingPanel(), nullptr);
+        EXPECT_EQ(cell->GetRankingPanel()->kindBit, cellMasks[at]);
+    }
+    // The first grid's request, answered by the demo market.
+    CZovGridTableSpe* first = Grid()->GetRankingCell(1);
+    const AskPacket request = first->MakeRankingRequest(CurrentAskSerial(), 0x1101);
+    DemoQuoteServer::Session session;
+    session.loggedIn = true;
+    const std::vector<std::string> answers =
+        server.Answer(session, std::string(request.begin(), request.end()));
+    ASSERT_EQ(answers.size(), 1u);
+    const std::string& answer = answers[0];
+    EXPECT_TRUE(Grid()->FillRankingCells(reinterpret_cast<const BYTE*>(answer.data()),
+                                         static_cast<int>(answer.size())));
+    for (const WORD mask : cellMasks) {
+        CZovGridTableSpe* cell = Grid()->GetRankingCell(mask);
+        EXPECT_GT(cell->GetCodeList().GetSize(), cell->GetFixedRowCount()) << mask;
+    }
+    CString title;
+    EXPECT_NE(Grid()->GetViewTitle(title).Find("综合排名"), -1);
+}
+
+// The ranking page's answer as the page frame hands it on.
+int Hand(CViewMulti* page, std::string answer) {
+    CommNotifyRecord record{};
+    record.dwDataKind = kCommDataWholePacket;
+    record.pData = answer.data();
+    record.dwDataLength = static_cast<DWORD>(answer.size());
+    return page->OnAcceptData(0, &record);
+}
+
+TEST_F(MultiChartRankingTest, AnAnswerWithTheLastKindStartsTheRefreshThatAsksAgain) {
+    platform::testing::FakeClock clock;
+    StockLinkParam record{};
+    record.code.market = 0x1101;
+    Grid()->BuildMultiChartLayout(RUNTIME_CLASS(CZovGridTableSpe), 27431, &record);
+    const AskPacket request = Grid()->GetRankingCell(1)->MakeRankingRequest(CurrentAskSerial(), 0x1101);
+    DemoQuoteServer::Session session;
+    session.loggedIn = true;
+    const std::string answer = server.Answer(session, std::string(request.begin(), request.end())).at(0);
+    // Another serial's answer is not this page's; without the last kind no refresh starts.
+    std::string stale = answer;
+    stale[2] = static_cast<char>(stale[2] + 1);
+    Hand(Grid(), stale);
+    EXPECT_FALSE(Grid()->IsRankingTimerRunning());
+    std::string withoutLast = answer;
+    const WORD firstKinds = 0x0FF;
+    std::memcpy(withoutLast.data() + 16, &firstKinds, 2);
+    Hand(Grid(), withoutLast);
+    EXPECT_FALSE(Grid()->IsRankingTimerRunning());
+    EXPECT_GT(Grid()->GetRankingCell(1)->GetCodeList().GetSize(),
+              Grid()->GetRankingCell(1)->GetFixedRowCount())
+        << "the kinds it holds fill their grids all the same";
+    Hand(Grid(), answer);
+    EXPECT_TRUE(Grid()->IsRankingTimerRunning());
+    const BYTE serial = CurrentAskSerial();
+    platform::testing::AdvanceClock(clock, CViewMulti::kRankingRefreshMillis);
+    EXPECT_FALSE(Grid()->IsRankingTimerRunning());
+    EXPECT_EQ(CurrentAskSerial(), static_cast<BYTE>(serial + 1)) << "the page asked again";
+}
+
+TEST(MultiRankingAnswerTest, KindsSplitInMaskOrderWithinThePacket) {
+    // Kinds 0x001 and 0x004 and 0x100, two entries each.
+    std::vector<BYTE> packet(kMultiRankingHeadSize, 0);
+    const WORD type = 0x0205, kinds = 0x105, count = 2;
+    std::memcpy(packet.data(), &type, 2);
+    std::memcpy(packet.data() + 16, &kinds, 2);
+    std::memcpy(packet.data() + 18, &count, 2);
+    for (BYTE entry = 1; entry <= 6; ++entry)
+        packet.insert(packet.end(), kMultiRankingEntrySize, entry);
+    struct Case {
+        size_t cut;
+        std::vector<WORD> masks;
+    };
+    const Case cases[] = {
+        {0, {0x001, 0x004, 0x100}},
+        {1, {0x001, 0x004}},
+        {kMultiRankingEntrySize * 2, {0x001, 0x004}},
+        {kMultiRankingEntrySize * 2 + 1, {0x001}},
+        {kMultiRankingEntrySize * 6, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<MultiRankingPart> parts =
+            SplitMultiRankingAnswer(packet.data(), static_cast<int>(packet.size() - c.cut));
+        std::vector<WORD> masks;
+        for (const MultiRankingPart& part : parts)
+            masks.push_back(part.mask);
+        EXPECT_EQ(masks, c.masks) << c.cut;
+        for (size_t at = 0; at < parts.size(); ++at) {
+            WORD own = 0;
+            std::memcpy(&own, parts[at].record.data() + 16, 2);
+            EXPECT_EQ(own, parts[at].mask);
+            ASSERT_EQ(parts[at].record.size(), kMultiRankingHeadSize + 2u * kMultiRankingEntrySize);
+            EXPECT_EQ(parts[at].record[kMultiRankingHeadSize], 2 * at + 1) << "the entries of its own kind";
+        }
+    }
+    const SHORT negative = -1;
+    std::memcpy(packet.data() + 18, &negative, 2);
+    EXPECT_TRUE(SplitMultiRankingAnswer(packet.data(), static_cast<int>(packet.size())).empty());
+}
+
+} // namespace view_multi_test

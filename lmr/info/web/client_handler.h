@@ -1,0 +1,28 @@
+#pragma once
+// The program's side of an embedded browser host: one handler per host window, which makes the
+// host's one main browser on its first show and afterwards only lets it navigate, resize and hide.
+// Escape in the page is told to the host (the page still gets the key).
+#include "platform/window/web_view.h"
+
+#include <memory>
+#include <string>
+
+class ClientHandler : public platform::WebViewEvents {
+public:
+    static constexpr UINT kNoNotification = 0xFFFFFFFF;
+
+    // The main browser over the host's rectangle on the address; false when there is one already.
+    bool CreateBrowser(HWND host, const RECT& rect);
+    // The main browser, or null before it exists.
+    platform::WebView* GetBrowser() const { return m_mainBrowser.get(); }
+    void SetNotification(HWND window, UINT message);
+    // The main browser following its host's new client size.
+    void Resize(int width, int height);
+
+    bool OnWebPreKey(UINT key, bool down) override;
+
+private:
+    HWND m_hostWindow = nullptr;
+    UINT m_notificationMessage = kNoNotification;
+    std::unique_ptr<platform::WebView> m_mainBrowser;
+};

@@ -1,0 +1,111 @@
+#include "lmr/info/web/page_command_text.h"
+
+#include "common/config/letter_pairs.h"
+
+#include <cstdlib>
+#include <strings.h>
+
+std::vector<std::string> SplitCommandPieces(const std::string& address) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (true) {
+        const size_t end = address.find('&', start);
+        pieces.push_back(address.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return pieces;
+        start = end + 1;
+    }
+}
+
+int ParseBrowserCommandUrl(LPCSTR word) {
+    static constexpr const char* kWords[] = {"url", "urlie", "txt", "xiadan", "urlnotBar", "urlclose"};
+    for (int i = 0; i < 6; ++i)
+        if (word != nullptr && strcasecmp(word, kWords[i]) == 0)
+            return i + 1;
+    return 0;
+}
+
+bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
+    return text.size() >= prefix.size() && strncasecmp(text.c_str(), prefix.c_str(), prefix.size()) == 0;
+}
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && StartsWithNoCase(a, b);
+}
+
+CString ExtractCommandTail(LPCSTR address, LPCSTR key, LPCSTR separator) {
+    const std::string text = address != nullptr ? address : "";
+    const std::string mark = separator != nullptr ? separator : "";
+    size_t at = std::string::npos;
+    if (mark == "-") {
+        at = text.rfind('?');
+        if (at == std::string::npos)
+            at = text.rfind('/');
+    } else if (!mark.empty()) {
+        at = text.rfind(mark);
+    }
+    if (at == std::string::npos)
+        return CString();
+    const std::string tail = text.substr(at + (mark == "-" ? 1 : mark.size()));
+    const std::string wanted = key != nullptr ? key : "";
+    if (wanted.empty())
+        return CString(tail.c_str());
+    return StartsWithNoCase(tail, wanted) ? CString(tail.substr(wanted.size()).c_str()) : CString();
+}
+
+CString ExtractQueryHead(LPCSTR address) {
+    const std::string text = address != nullptr ? address : "";
+    int filled = 0;
+    for (const std::string& piece : SplitCommandPieces(text))
+        filled += piece.empty() ? 0 : 1;
+    if (filled < 2)
+        return CString();
+    const std::string head = text.substr(0, text.find('&'));
+    const size_t query = head.find('?');
+    if (query == std::string::npos)
+        return CString();
+    const size_t next = head.find('?', query + 1);
+    std::string part =
+        head.substr(query + 1, next == std::string::npos ? std::string::npos : next - query - 1);
+    if (!part.empty())
+        part.pop_back();
+    return CString(part.c_str());
+}
+
+CString DecodeCommandToken(LPCSTR key, LPCSTR token) {
+    std::string text = token != nullptr ? token : "";
+    const std::string prefix = key != nullptr ? key : "";
+    if (!prefix.empty() && StartsWithNoCase(text, prefix))
+        text.erase(0, prefix.size());
+    const int size = static_cast<int>(text.size() / 2);
+    std::string decoded(static_cast<size_t>(size) + 1, '\0');
+    DecodeLetterPairs(text.c_str(), static_cast<int>(text.size()), reinterpret_cast<BYTE*>(decoded.data()),
+                      size);
+    return CString(decoded.c_str());
+}
+
+long ReadDecimal(const std::string& text) {
+    return std::strtol(text.c_str(), nullptr, 10);
+}
+
+long ReadHexadecimal(const std::string& text) {
+    return std::strtol(text.c_str(), nullptr, 16);
+}
+
+std::string NormalizeCommandArgument(const std::string& text, bool bars) {
+    static const std::string kQuestion = "？";
+    static const std::string kAmpersand = "＆";
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x81 && i + 1 < text.size()) {
+            const std::string pair = text.substr(i, 2);
+            out += pair == kQuestion ? "?" : pair == kAmpersand ? "&" : pair;
+            i += 2;
+            continue;
+        }
+        out += bars && text[i] == '|' ? '/' : text[i];
+        ++i;
+    }
+    return out;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Reading the addresses pages navigate to when they ask the program to act: the pieces of an
+// ampersand command, the kind of an address word, the tail after a query key, the head of a query
+// and the hex-letter tokens of the express requests. Every function takes outside text and reads
+// no further than it.
+#include "platform/base/cstring.h"
+
+#include <string>
+#include <vector>
+
+// The address split at every "&"; empty pieces count and the text after the last "&" is a piece.
+std::vector<std::string> SplitCommandPieces(const std::string& address);
+// Address words: "url" 1, "urlie" 2, "txt" 3, "xiadan" 4, "urlnotBar" 5, "urlclose" 6, else 0.
+int ParseBrowserCommandUrl(LPCSTR word);
+// The text after the last separator ("-": after the last "?", else the last "/") that follows the
+// key (letter case ignored); all of it with an empty key; empty when there is none.
+CString ExtractCommandTail(LPCSTR address, LPCSTR key, LPCSTR separator);
+// Of the text before the first "&", the part between its first "?" and the next "?" (or its end)
+// without its last character; empty unless the address has two non-empty "&" tokens.
+CString ExtractQueryHead(LPCSTR address);
+// The token without a leading key (letter case ignored), decoded from hex letters.
+CString DecodeCommandToken(LPCSTR key, LPCSTR token);
+// Numbers as the C library reads them: what is not a number is 0.
+long ReadDecimal(const std::string& text);
+long ReadHexadecimal(const std::string& text);
+bool StartsWithNoCase(const std::string& text, const std::string& prefix);
+bool EqualsNoCase(const std::string& a, const std::string& b);
+// The full-width "？" and "＆" of a page's argument as "?" and "&", GBK characters kept whole; with
+// bars every "|" becomes "/" as well.
+std::string NormalizeCommandArgument(const std::string& text, bool bars);

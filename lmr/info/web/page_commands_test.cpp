@@ -1,0 +1,271 @@
+#include "lmr/info/web/page_commands.h"
+#include "lmr/info/web/web_test_support.h"
+
+#include "common/config/user_path.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/uo_control_app.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/views/view_cut_page.h"
+#include "platform/backend/gtk_test_support.h"
+#include "platform/testing/leftover_check.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace web_testing;
+
+class PageCommandsTest : public WebViewTest {};
+
+TEST_F(PageCommandsTest, ToolBarWordsRunTheirActions) {
+    struct Case {
+        const char* address;
+        int result;
+        size_t sets;
+        UINT command;
+    };
+    const Case cases[] = {
+        {"x&工具条&0", 0, 0, 0},         {"x&工具条&abc", 0, 0, 0}, {"x&工具条&-104", 1, 0, 0},
+        {"x&工具条&-104&日线", 1, 1, 0}, {"x&工具条&-7", 0, 0, 0},  {"x&工具条&29811", 1, 0, 29811},
+    };
+    for (const Case& c : cases) {
+        frame->pageRequests.clear();
+        BOOL cancel = FALSE;
+        EXPECT_EQ(HandleAppUrl(nullptr, c.address, &cancel), c.result) << c.address;
+        EXPECT_TRUE(cancel) << "three pieces and a frame cancel before the word: " << c.address;
+        EXPECT_EQ(frame->pageRequests.size(), c.sets) << c.address;
+        if (c.sets != 0) {
+            EXPECT_EQ(frame->pageRequests[0].first, kApplyNamedSetRequest);
+            EXPECT_STREQ(frame->pageRequests[0].second.name, "日线");
+        }
+    }
+    BOOL cancel = FALSE;
+    EXPECT_EQ(HandleAppUrl(nullptr, "x&工具条", &cancel), 0);
+    EXPECT_FALSE(cancel) << "two pieces are no command";
+}
+
+TEST_F(PageCommandsTest, TheFileWordOpensAPathOfTheProgramFolder) {
+    BOOL cancel = FALSE;
+    EXPECT_EQ(HandleAppUrl(nullptr, "x&file&Face\\a？b＆c.htm", &cancel), 1);
+    RunUntilIdle();
+    ASSERT_EQ(frame->pageRequests.size(), 1u);
+    EXPECT_EQ(frame->pageRequests[0].second.pageId, 1);
+    EXPECT_STREQ(frame->pageRequests[0].second.name, GetAppPath() + "Face\\a?b&c.htm");
+}
+
+} // namespace
+
+namespace {
+
+using platform::testing::RunUntilIdle;
+
+std::vector<StockLinkParam>& ShownRecords() {
+    static std::vector<StockLinkParam> records;
+    return records;
+}
+
+// The page the page frames open, writing down the records it is asked to show.
+class RecordShowingPage : public CViewCutPage {
+    DECLARE_DYNCREATE(RecordShowingPage)
+public:
+    int GotoStock(const StockLinkParam* record, int, int, CUOView*, int) override {
+        ShownRecords().push_back(*record);
+        return 0;
+    }
+};
+IMPLEMENT_DYNCREATE(RecordShowingPage, CViewCutPage)
+
+// The program's own main menu page in an HTML view of a page frame, with a page template behind the
+// default and the report page ids.
+class MainMenuPageTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+        main_frame_testing::PutFormulaLibraryInProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        ShownRecords().clear();
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        app.m_pMainWnd = main;
+        frame_testing::AddPageTemplate(app, 26201, RUNTIME_CLASS(CUOChildFrame),
+                                       RUNTIME_CLASS(RecordShowingPage));
+        menuFrame = new CUOChildFrame;
+        ASSERT_TRUE(menuFrame->Create(nullptr, "主菜单", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                      CRect(0, 0, 600, 400), main));
+        main->MDIActivate(menuFrame);
+        std::filesystem::create_directories(platform::testing::InProgramFolder("SelfMenu"));
+        std::filesystem::copy_file(std::filesystem::path(LMR_RUNTIME_DIR) / "SelfMenu" / "webmenu.htm",
+                                   platform::testing::InProgramFolder("SelfMenu/webmenu.htm"));
+        view = new CUOHtmlView;
+        ASSERT_TRUE(
+            view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), menuFrame, 0xE900));
+        view->OnInitialUpdate();
+        RunUntilIdle();
+    }
+    void TearDown() override {
+        app.m_pMainWnd = nullptr;
+        main_frame_testing::CloseTestMainWindow(main);
+        WindowTest::TearDown();
+    }
+    platform::HeadlessWebView* Page() { return platform::AsHeadless(view->GetWebView()); }
+
+    CUOControlApp app;
+    CMDIFrameWnd* main = nullptr;
+    CUOChildFrame* menuFrame = nullptr;
+    CUOHtmlView* view = nullptr;
+};
+
+TEST_F(MainMenuPageTest, TheShippedMenuPageOpensChartsAndReportsOfItsLinks) {
+    ASSERT_EQ(Page()->Title(), "主菜单");
+    const std::string menu = Page()->Location();
+    struct Case {
+        const char* link;
+        LONG type;
+        LONG flags;
+        WORD market;
+        const char* code;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"浦发银行 600000 日K线", 105, 6, 0x1101, "600000", ""},
+        {"浦发银行 600000 分时走势", 96, 48, 0x1101, "600000", ""},
+        {"平安银行 000001 日K线", 105, 6, 0x1201, "000001", ""},
+        {"上证A股 报价", 130, 0x8300, 0x1101, "", "上证A股"},
+        {"自选商品", 130, 0x8300, 0x6000, "", "自选商品"},
+    };
+    for (const Case& c : cases) {
+        ShownRecords().clear();
+        ASSERT_TRUE(Page()->ClickLink(c.link)) << c.link;
+        RunUntilIdle();
+        ASSERT_EQ(ShownRecords().size(), 1u) << c.link;
+        const StockLinkParam& record = ShownRecords()[0];
+        EXPECT_EQ(record.type, c.type) << c.link;
+        EXPECT_EQ(record.flags, c.flags) << c.link;
+        EXPECT_EQ(record.code.market, c.market) << c.link;
+        EXPECT_EQ(std::string(record.code.code, strnlen(record.code.code, 6)), c.code) << c.link;
+        EXPECT_STREQ(record.GetName(), c.name) << c.link;
+        EXPECT_EQ(Page()->Location(), menu) << "the menu page stays: " << c.link;
+    }
+}
+
+TEST_F(MainMenuPageTest, TheOwnSelectionLinkAddsTheInstrumentAndTakesItOutAgain) {
+    RegisterDemoMarkets();
+    // The own selection of a fresh installation: its block, empty.
+    StockInfoArray none;
+    GetPublicData()->UpdateBlock("自选商品", Recreate, &none, "", FALSE);
+    CodeInfo pufa{0x1101, {'6', '0', '0', '0', '0', '0'}};
+    const auto inBlock = [&] {
+        return GetPublicData()->ReadBlockStocks(nullptr, "自选商品", 1, &pufa, nullptr, nullptr) != 0;
+    };
+    ASSERT_FALSE(inBlock());
+    ASSERT_TRUE(Page()->ClickLink("600000 加入/删除自选"));
+    EXPECT_TRUE(inBlock()) << "read back from the block file";
+    ASSERT_TRUE(Page()->ClickLink("600000 加入/删除自选"));
+    EXPECT_FALSE(inBlock());
+    BOOL cancel = FALSE;
+    EXPECT_EQ(HandleAppUrl(nullptr, "x&addselfStock&999999", &cancel), 1)
+        << "an unknown code changes nothing";
+    EXPECT_FALSE(inBlock());
+    FreeAllBourseInfo();
+}
+
+TEST_F(MainMenuPageTest, AReportKeepsTheFirst32BytesOfItsName) {
+    const std::string name(40, 'n');
+    BOOL cancel = FALSE;
+    EXPECT_EQ(HandleAppUrl(nullptr, ("x&report&zz&" + name).c_str(), &cancel), 1);
+    EXPECT_EQ(HandleAppUrl(nullptr, "x&report&1102&", &cancel), 1);
+    ASSERT_EQ(ShownRecords().size(), 2u);
+    EXPECT_EQ(std::string(ShownRecords()[0].name, StockLinkParam::kNameSize), name.substr(0, 32));
+    EXPECT_EQ(ShownRecords()[0].flags, 0x8300);
+    EXPECT_EQ(ShownRecords()[0].code.market, 0) << "a market word that is not hexadecimal reads 0";
+    EXPECT_EQ(ShownRecords()[1].flags, 0x8100) << "an empty name keeps the plain report flags";
+    EXPECT_EQ(ShownRecords()[1].code.market, 0x1102);
+}
+
+TEST_F(MainMenuPageTest, TheChartWordsReadTheirDefaultsAndOnlyTheLowWordOfTheFlags) {
+    const std::pair<const char*, StockLinkParam> cases[] = {
+        {"x&Fenshi&600000", {96, 48, {0, {'6', '0', '0', '0', '0', '0'}}, {}, {}}},
+        {"x&Tech&6000001234&1101&65543", {105, 7, {0x1101, {'6', '0', '0', '0', '0', '0'}}, {}, {}}},
+        {"x&tech&60&zz&abc", {105, 0, {0, {'6', '0'}}, {}, {}}},
+    };
+    for (const auto& [address, expected] : cases) {
+        ShownRecords().clear();
+        BOOL cancel = FALSE;
+        EXPECT_EQ(HandleAppUrl(nullptr, address, &cancel), 1) << address;
+        ASSERT_EQ(ShownRecords().size(), 1u) << address;
+        EXPECT_EQ(ShownRecords()[0].type, expected.type) << address;
+        EXPECT_EQ(ShownRecords()[0].flags, expected.flags) << address;
+        EXPECT_EQ(ShownRecords()[0].code.market, expected.code.market) << address;
+        EXPECT_EQ(std::memcmp(ShownRecords()[0].code.code, expected.code.code, 6), 0) << address;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The same page on the display, under WebKitGTK: the page's own script clicks the K-line link.
+class MainMenuPageOwnProcess : public platform::testing::GtkWindowTest {
+protected:
+    void SetUp() override {
+        GtkWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        UseTestProgramFolder();
+        main_frame_testing::PutFormulaLibraryInProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        ShownRecords().clear();
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 480)));
+        app.m_pMainWnd = main;
+        frame_testing::AddPageTemplate(app, 26201, RUNTIME_CLASS(CUOChildFrame),
+                                       RUNTIME_CLASS(RecordShowingPage));
+        menuFrame = new CUOChildFrame;
+        ASSERT_TRUE(menuFrame->Create(nullptr, "主菜单", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                      CRect(0, 0, 600, 420), main));
+        main->MDIActivate(menuFrame);
+    }
+    void TearDown() override {
+        if (!IsSkipped()) {
+            // The engine's threads serve every web view of the process until it ends.
+            platform::testing::AcceptThreadsForTheProcess();
+            app.m_pMainWnd = nullptr;
+            main_frame_testing::CloseTestMainWindow(main);
+        }
+        GtkWindowTest::TearDown();
+    }
+
+    CUOControlApp app;
+    CMDIFrameWnd* main = nullptr;
+    CUOChildFrame* menuFrame = nullptr;
+};
+
+TEST_F(MainMenuPageOwnProcess, AScriptedClickOnTheKLineLinkOpensTheChartOverAPaintedPage) {
+    std::string page = platform::testing::ReadTestFile(
+        (std::filesystem::path(LMR_RUNTIME_DIR) / "SelfMenu" / "webmenu.htm").string());
+    page.insert(
+        page.rfind("</body>"),
+        "<script>setTimeout(function(){document.getElementById('kline600000').click();},200)</script>");
+    const std::string path = WriteTestFile("SelfMenu\\webmenu.htm", page);
+    auto* view = new CUOHtmlView;
+    ASSERT_TRUE(
+        view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), menuFrame, 0xE900));
+    view->OnInitialUpdate();
+    ASSERT_TRUE(Until([] { return !ShownRecords().empty(); })) << "the click reached the program";
+    EXPECT_EQ(ShownRecords()[0].type, 105);
+    EXPECT_EQ(ShownRecords()[0].code.market, 0x1101);
+    CPoint inside(40, 200);
+    view->ClientToScreen(&inside);
+    EXPECT_TRUE(Until([&] {
+        return platform::testing::ScreenPixel(inside.x, inside.y) == RGB(0x10, 0x18, 0x20);
+    })) << "the menu page is painted over the view";
+    view->DestroyWindow();
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#pragma once
+// Test support of this folder: the program's main window with one active page frame that keeps the
+// requests and page records that reach it, and an HTML view in it whose page the test acts on as the
+// page's user.
+#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/info/web/uo_html_view.h"
+
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
+#include "platform/backend/headless_web_view.h"
+
+#include <string>
+#include <vector>
+
+namespace web_testing {
+
+using namespace main_frame_testing;
+
+// A page frame that keeps copies of what pages hand it.
+class RequestKeepingFrame : public LoggingPageFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::ZiXunDataRequestMessage())
+            requests.emplace_back(reinterpret_cast<const BYTE*>(lParam),
+                                  reinterpret_cast<const BYTE*>(lParam) + wParam);
+        if (message == messages::CompileDragDataMessage() && lParam != 0)
+            pageRequests.emplace_back(wParam, *reinterpret_cast<const PageOpenParam*>(lParam));
+        return LoggingPageFrame::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::vector<BYTE>> requests;
+    std::vector<std::pair<WPARAM, PageOpenParam>> pageRequests;
+};
+
+// A window that keeps the "HTML_MSG_CLICKURL" reports of the view it owns and answers them.
+class ReportKeepingOwner : public CWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != messages::HtmlClickUrlMessage())
+            return CWnd::WindowProc(message, wParam, lParam);
+        reports.push_back(wParam == 0 ? "click " + std::string(reinterpret_cast<LPCSTR>(lParam))
+                          : lParam == static_cast<LPARAM>(wParam) ? "complete"
+                                                                  : "missing");
+        return wParam == 0 ? answer : 0;
+    }
+    std::vector<std::string> reports;
+    LRESULT answer = 0;
+};
+
+class WebViewTest : public MainFrameTest {
+protected:
+    void SetUp() override {
+        MainFrameTest::SetUp();
+        frame = new RequestKeepingFrame;
+        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                  CRect(0, 0, 600, 400), main));
+        main->MDIActivate(frame);
+    }
+    void TearDown() override {
+        if (owner.m_hWnd != nullptr)
+            owner.DestroyWindow();
+        MainFrameTest::TearDown();
+    }
+    // An HTML view in the page frame, reporting to the owner when asked, on its home page.
+    CUOHtmlView* OpenView(bool withOwner, const CString& home = CString()) {
+        if (withOwner && owner.m_hWnd == nullptr)
+            owner.CreateEx(0, AfxRegisterWndClass(0), "owner", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
+        auto* view = new CUOHtmlView;
+        view->m_pOwner = withOwner ? &owner : nullptr;
+        view->m_homeAddress = home;
+        EXPECT_TRUE(
+            view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), frame, 0xE900));
+        view->OnInitialUpdate();
+        RunUntilIdle();
+        return view;
+    }
+    static platform::HeadlessWebView* PageOf(CUOHtmlView* view) {
+        return platform::AsHeadless(view->GetWebView());
+    }
+    // A page of the program's own, under its "SelfMenu" folder.
+    static std::string OwnPage(const std::string& body) {
+        return WriteTestFile("SelfMenu\\own.htm",
+                             "<html><head><title>own</title></head><body>" + body + "</body></html>");
+    }
+
+    RequestKeepingFrame* frame = nullptr;
+    ReportKeepingOwner owner;
+};
+
+} // namespace web_testing

@@ -1,0 +1,47 @@
+#include "lmr/runners/multi_chart_runners.h"
+
+#include "lmr/grid/view_multi.h"
+#include "lmr/grid/zov_grid_table_spe.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/page_frame_base.h"
+
+#include "common/formula/stock_link_param.h"
+#include "common/stock/stock_user_info.h"
+
+namespace {
+constexpr int kMultiChartPageId = 29856;
+
+// The record of the page the command came from, naming the instrument it shows.
+StockLinkParam SourceRecord(const CommandContext& context) {
+    StockLinkParam record{};
+    if (context.page == nullptr)
+        return record;
+    record = *context.page->GetPageRecord();
+    if (const StockUserInfo* stock = context.page->GetStock())
+        record.code = stock->code;
+    return record;
+}
+
+CommandResult LayOutMultiChart(const CommandContext& context, CRuntimeClass* cellClass) {
+    const StockLinkParam record = SourceRecord(context);
+    CPageFrameBase* frame = OpenPageFrame(kMultiChartPageId, 1, nullptr, 0);
+    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    // The frame's current page may be one of the grid's cells: the grid is laid out afresh.
+    if (auto* multi = dynamic_cast<CViewMulti*>(page); multi != nullptr && multi->GetGridPage() != nullptr)
+        page = multi->GetGridPage();
+    if (page != nullptr)
+        page->BuildMultiChartLayout(cellClass, static_cast<int>(context.id), &record);
+    return CommandResult::Taken;
+}
+} // namespace
+
+void RegisterMultiChartRunners(CommandRunnerSet& runners) {
+    const auto charts = [](const CommandContext& context) {
+        return LayOutMultiChart(context, RUNTIME_CLASS(CViewMulti));
+    };
+    runners.Add(kMultiStockCommand, charts);
+    runners.Add(kMultiPeriodCommand, charts);
+    runners.Add(kContractSelectionCommand, [](const CommandContext& context) {
+        return LayOutMultiChart(context, RUNTIME_CLASS(CZovGridTableSpe));
+    });
+}

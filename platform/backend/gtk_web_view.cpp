@@ -1,0 +1,482 @@
+// The web view on the display: a WebKitGTK view laid over the host window's rectangle inside the
+// host's top-level GTK window. WebKit's decide-policy is the one place where navigations are seen
+// before they start; its answer is the program's. Addresses go to WebKit as UTF-8 and come back as
+// GBK with their non-ASCII escapes decoded, so a page's Chinese command words read as the program
+// wrote them. WebKit's own processes belong to the views; nothing here ends them by name.
+#include "platform/backend/gtk_backend.h"
+#include "platform/backend/gtk_main_loop.h"
+#include "platform/backend/headless_web_view.h"
+#include "platform/base/gbk.h"
+#include "platform/base/native_path.h"
+#include "platform/window/window_api.h"
+
+#include <webkit2/webkit2.h>
+
+#include <cstring>
+
+namespace platform {
+namespace {
+
+// What WebKit is given: a plain path becomes a file address.
+std::string ToUri(const std::string& gbk) {
+    if (HasUrlScheme(gbk))
+        return GbkToUtf8(gbk);
+    gchar* uri = g_filename_to_uri(NativePath(gbk).c_str(), nullptr, nullptr);
+    std::string text = uri != nullptr ? uri : "";
+    g_free(uri);
+    return text;
+}
+
+int HexValue(char c) {
+    return std::isdigit(static_cast<unsigned char>(c))
+               ? c - '0'
+               : (std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
+}
+
+// What the program reads: the escapes of non-ASCII bytes decoded, the ASCII ones kept as they
+// stand (an escaped "&" stays no piece separator), then GBK.
+std::string FromUri(const char* uri) {
+    const std::string text = uri != nullptr ? uri : "";
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            const int byte = HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]);
+            if (byte >= 0x80) {
+                out += static_cast<char>(byte);
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return Utf8ToGbk(out);
+}
+
+// A JavaScript string literal of GBK text.
+std::string Quote(const std::string& gbk) {
+    std::string out = "\"";
+    for (unsigned char c : GbkToUtf8(gbk)) {
+        if (c == '"' || c == '\\')
+            out += '\\', out += static_cast<char>(c);
+        else if (c < 0x20 || c == '<')
+            out += "\\u00" + std::string{"0123456789abcdef"[c >> 4], "0123456789abcdef"[c & 15]};
+        else
+            out += static_cast<char>(c);
+    }
+    return out + "\"";
+}
+
+constexpr const char* kHighlightScript = R"JS(
+(function(text) {
+  if (!document.body || !text) return document.body ? 0 : -1;
+  var marked = 0, walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT), nodes = [];
+  while (walker.nextNode()) nodes.push(walker.currentNode);
+  nodes.forEach(function(node) {
+    var at;
+    while ((at = node.data.indexOf(text)) >= 0) {
+      var hit = node.splitText(at), rest = hit.splitText(text.length);
+      var mark = document.createElement('font');
+      mark.setAttribute('color', 'white');
+      mark.setAttribute('style', 'background-color:darkblue');
+      hit.parentNode.insertBefore(mark, hit);
+      mark.appendChild(hit);
+      node = rest;
+      ++marked;
+    }
+  });
+  return marked;
+})
+)JS";
+
+class GtkWebView : public WebView {
+public:
+    GtkWebView(HWND host, WebViewEvents* events) : host_(host), events_(events) {
+        view_ = WEBKIT_WEB_VIEW(webkit_web_view_new());
+        g_object_ref_sink(view_);
+        // Pages are drawn in software: the program's pages are plain, and no GL context is needed.
+        webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view_),
+                                                         WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+        g_signal_connect(view_, "decide-policy", G_CALLBACK(onDecidePolicy), this);
+        g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
+        g_signal_connect(view_, "load-failed", G_CALLBACK(onLoadFailed), this);
+        g_signal_connect(view_, "load-failed-with-tls-errors", G_CALLBACK(onTlsErrors), this);
+        g_signal_connect(view_, "notify::title", G_CALLBACK(onTitle), this);
+        g_signal_connect(view_, "mouse-target-changed", G_CALLBACK(onMouseTarget), this);
+        g_signal_connect(view_, "context-menu", G_CALLBACK(onContextMenu), this);
+        g_signal_connect(view_, "script-dialog", G_CALLBACK(onScriptDialog), this);
+        g_signal_connect(view_, "key-press-event", G_CALLBACK(onKey), this);
+        g_signal_connect(view_, "key-release-event", G_CALLBACK(onKey), this);
+        attach();
+    }
+
+    ~GtkWebView() override {
+        if (followSource_ != 0)
+            g_source_remove(followSource_);
+        if (fixed_ != nullptr) {
+            g_signal_handlers_disconnect_by_data(fixed_, this);
+            g_object_remove_weak_pointer(G_OBJECT(fixed_), reinterpret_cast<gpointer*>(&fixed_));
+        }
+        g_signal_handlers_disconnect_by_data(view_, this);
+        webkit_web_view_stop_loading(view_);
+        if (GtkWidget* parent = gtk_widget_get_parent(GTK_WIDGET(view_)))
+            gtk_container_remove(GTK_CONTAINER(parent), GTK_WIDGET(view_));
+        g_object_unref(view_);
+    }
+
+    void Navigate(const std::string& url) override {
+        programPending_ = true;
+        webkit_web_view_load_uri(view_, ToUri(url).c_str());
+    }
+    void LoadHtml(const std::string& html, const std::string& baseUrl) override {
+        programPending_ = true;
+        webkit_web_view_load_html(view_, GbkToUtf8(html).c_str(),
+                                  baseUrl.empty() ? nullptr : ToUri(baseUrl).c_str());
+    }
+    void GoBack() override {
+        programPending_ = true;
+        webkit_web_view_go_back(view_);
+    }
+    void GoForward() override {
+        programPending_ = true;
+        webkit_web_view_go_forward(view_);
+    }
+    void Stop() override { webkit_web_view_stop_loading(view_); }
+    void Reload() override {
+        programPending_ = true;
+        webkit_web_view_reload(view_);
+    }
+    bool CanGoBack() const override { return webkit_web_view_can_go_back(view_); }
+    bool CanGoForward() const override { return webkit_web_view_can_go_forward(view_); }
+    std::string Location() const override { return FromUri(webkit_web_view_get_uri(view_)); }
+    std::string Title() const override {
+        const char* title = webkit_web_view_get_title(view_);
+        return title != nullptr ? Utf8ToGbk(title) : std::string();
+    }
+
+    void Place(const RECT& rect) override {
+        rect_ = rect;
+        attach();
+        follow();
+    }
+    void Show(bool shown) override { gtk_widget_set_visible(GTK_WIDGET(view_), shown); }
+    void Focus() override { gtk_widget_grab_focus(GTK_WIDGET(view_)); }
+    void SetZoom(double factor) override { webkit_web_view_set_zoom_level(view_, factor); }
+    double Zoom() const override { return webkit_web_view_get_zoom_level(view_); }
+    bool Print() override {
+        WebKitPrintOperation* operation = webkit_print_operation_new(view_);
+        GtkWidget* top = gtk_widget_get_toplevel(GTK_WIDGET(view_));
+        webkit_print_operation_run_dialog(operation, GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr);
+        g_object_unref(operation);
+        return true;
+    }
+    bool SaveAs(const std::string& nativePath) override {
+        GFile* file = g_file_new_for_path(nativePath.c_str());
+        webkit_web_view_save_to_file(view_, file, WEBKIT_SAVE_MODE_MHTML, nullptr, nullptr, nullptr);
+        g_object_unref(file);
+        return true;
+    }
+    void SetCookie(const WebCookie& cookie) override {
+        SoupCookie* made = soup_cookie_new(cookie.name.c_str(), cookie.value.c_str(), cookie.domain.c_str(),
+                                           cookie.path.c_str(), -1);
+        soup_cookie_set_secure(made, cookie.secure);
+        soup_cookie_set_http_only(made, cookie.httpOnly);
+        webkit_cookie_manager_add_cookie(cookies(), made, nullptr, nullptr, nullptr);
+        soup_cookie_free(made);
+    }
+    void DeleteCookie(const std::string& name, const std::string& domain) override {
+        SoupCookie* gone = soup_cookie_new(name.c_str(), "", domain.c_str(), "/", 0);
+        webkit_cookie_manager_delete_cookie(cookies(), gone, nullptr, nullptr, nullptr);
+        soup_cookie_free(gone);
+    }
+    void SetDefaultEncoding(const std::string& charset) override {
+        webkit_settings_set_default_charset(webkit_web_view_get_settings(view_), charset.c_str());
+    }
+    void SetSilent(bool silent) override { silent_ = silent; }
+    void SetOffline(bool offline) override { offline_ = offline; }
+    bool Offline() const override { return offline_; }
+
+    std::optional<std::string> BodyInnerHtml() const override {
+        return evaluate("document.body ? document.body.innerHTML : null");
+    }
+    bool SetBodyInnerHtml(const std::string& html) override {
+        return truth("(function(h){if(!document.body)return false;document.body.innerHTML=h;return true;})(" +
+                     Quote(html) + ")");
+    }
+    bool SetBodyAttribute(const std::string& name, const std::string& value) override {
+        return truth(
+            "(function(n,v){if(!document.body||!n)return false;document.body.setAttribute(n,v);return "
+            "true;})(" +
+            Quote(name) + "," + Quote(value) + ")");
+    }
+    bool SetFirstScriptText(const std::string& text) override {
+        return truth("(function(t){var s=document.scripts[0];if(!s)return false;s.text=t;return true;})(" +
+                     Quote(text) + ")");
+    }
+    bool SetDocumentTitle(const std::string& title) override {
+        return truth("(function(t){document.title=t;return true;})(" + Quote(title) + ")");
+    }
+    bool SetDocumentCharset(const std::string& charset) override {
+        charset_ = charset;
+        return webkit_web_view_get_uri(view_) != nullptr;
+    }
+    std::string DocumentCharset() const override {
+        return charset_.empty() ? evaluate("document.characterSet").value_or("") : charset_;
+    }
+    bool FocusInTextInput() const override {
+        return truth(
+            "(function(){var e=document.activeElement;while(e&&(e.tagName=='IFRAME'||e.tagName=='FRAME')"
+            "&&e.contentDocument)e=e.contentDocument.activeElement;if(!e||e.tagName!='INPUT')return false;"
+            "var t=(e.getAttribute('type')||'text').toLowerCase();return ['text','password','search',"
+            "'email','url','tel','number'].indexOf(t)>=0;})()");
+    }
+    int HighlightText(const std::string& text) override {
+        const std::optional<std::string> count =
+            evaluate(std::string(kHighlightScript) + "(" + Quote(text) + ")");
+        return count ? std::atoi(count->c_str()) : -1;
+    }
+
+private:
+    // The view joins the host's top-level window through a fixed container over its surface.
+    void attach() {
+        if (fixed_ != nullptr)
+            return;
+        auto* backend = dynamic_cast<GtkBackend*>(&CurrentBackend());
+        GtkWidget* window = backend != nullptr ? backend->WidgetOf(GetAncestor(host_, GA_ROOT)) : nullptr;
+        if (window == nullptr)
+            return;
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
+        if (child == nullptr) {
+            child = gtk_fixed_new();
+            gtk_container_add(GTK_CONTAINER(window), child);
+            gtk_widget_show(child);
+        }
+        fixed_ = child;
+        g_object_add_weak_pointer(G_OBJECT(fixed_), reinterpret_cast<gpointer*>(&fixed_));
+        gtk_fixed_put(GTK_FIXED(fixed_), GTK_WIDGET(view_), 0, 0);
+        gtk_widget_show(GTK_WIDGET(view_));
+        // Every repaint of the window may follow a move of the host inside it (a page frame dragged
+        // in its main window); the view follows after the paint.
+        g_signal_connect(fixed_, "draw", G_CALLBACK(onContainerDraw), this);
+    }
+
+    // Puts the view over the host's rectangle, where the host is now in its top-level window.
+    void follow() {
+        if (fixed_ == nullptr || !IsWindow(host_))
+            return;
+        HWND top = GetAncestor(host_, GA_ROOT);
+        POINT at{rect_.left, rect_.top};
+        ClientToScreen(host_, &at);
+        RECT window{};
+        GetWindowRect(top, &window);
+        const RECT place{at.x - window.left, at.y - window.top,
+                         at.x - window.left + std::max<LONG>(rect_.right - rect_.left, 1),
+                         at.y - window.top + std::max<LONG>(rect_.bottom - rect_.top, 1)};
+        if (EqualRect(&place, &placed_))
+            return;
+        placed_ = place;
+        gtk_fixed_move(GTK_FIXED(fixed_), GTK_WIDGET(view_), place.left, place.top);
+        gtk_widget_set_size_request(GTK_WIDGET(view_), place.right - place.left, place.bottom - place.top);
+    }
+
+    static gboolean onContainerDraw(GtkWidget*, cairo_t*, GtkWebView* self) {
+        if (self->followSource_ == 0)
+            self->followSource_ = g_idle_add(
+                [](gpointer data) -> gboolean {
+                    auto* view = static_cast<GtkWebView*>(data);
+                    view->followSource_ = 0;
+                    view->follow();
+                    return G_SOURCE_REMOVE;
+                },
+                self);
+        return FALSE;
+    }
+
+    WebKitCookieManager* cookies() const {
+        return webkit_website_data_manager_get_cookie_manager(
+            webkit_web_context_get_website_data_manager(webkit_web_view_get_context(view_)));
+    }
+
+    // Runs a script in the page and waits for its value, serving the loop meanwhile as a modal
+    // loop does; nothing without a page or when the script fails.
+    std::optional<std::string> evaluate(const std::string& script) const {
+        if (webkit_web_view_get_uri(view_) == nullptr)
+            return std::nullopt;
+        struct Wait {
+            bool done = false;
+            std::optional<std::string> value;
+        } wait;
+        webkit_web_view_evaluate_javascript(
+            view_, script.c_str(), -1, nullptr, nullptr, nullptr,
+            [](GObject* source, GAsyncResult* result, gpointer data) {
+                auto* w = static_cast<Wait*>(data);
+                JSCValue* value =
+                    webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+                if (value != nullptr && !jsc_value_is_null(value) && !jsc_value_is_undefined(value)) {
+                    gchar* text = jsc_value_to_string(value);
+                    w->value = Utf8ToGbk(text != nullptr ? text : "");
+                    g_free(text);
+                }
+                if (value != nullptr)
+                    g_object_unref(value);
+                w->done = true;
+            },
+            &wait);
+        while (!wait.done)
+            g_main_context_iteration(nullptr, TRUE);
+        return wait.value;
+    }
+    bool truth(const std::string& script) const { return evaluate(script).value_or("") == "true"; }
+
+    static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, GtkWebView* self) {
+        if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
+            return FALSE;
+        WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+            WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+        const std::string url =
+            FromUri(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+        bool cancel = false;
+        if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+            self->events_->OnWebNewWindow(url, &cancel);
+            webkit_policy_decision_ignore(decision);
+            if (!cancel)
+                self->Navigate(url);
+            return TRUE;
+        }
+        WebNavigation navigation{url, self->committed_,
+                                 webkit_navigation_action_get_frame_name(action) == nullptr,
+                                 self->programPending_};
+        self->programPending_ = false;
+        self->events_->OnWebBeforeNavigate(navigation, &cancel);
+        if (cancel || self->offline_)
+            webkit_policy_decision_ignore(decision);
+        else
+            webkit_policy_decision_use(decision);
+        return TRUE;
+    }
+
+    static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, GtkWebView* self) {
+        const std::string url = FromUri(webkit_web_view_get_uri(view));
+        switch (event) {
+        case WEBKIT_LOAD_STARTED:
+            self->events_->OnWebLoadBegin();
+            break;
+        case WEBKIT_LOAD_COMMITTED:
+            self->committed_ = url;
+            self->events_->OnWebNavigateComplete(url);
+            break;
+        case WEBKIT_LOAD_FINISHED:
+            self->events_->OnWebDocumentComplete(url);
+            self->events_->OnWebLoadEnd();
+            self->reportCommandStates();
+            break;
+        default:
+            break;
+        }
+    }
+
+    static gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error,
+                                 GtkWebView* self) {
+        // A navigation the program refused ends as a cancelled load: nothing to report.
+        if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
+            g_error_matches(error, WEBKIT_POLICY_ERROR,
+                            WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE))
+            return TRUE;
+        const bool missing =
+            g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_FILE_DOES_NOT_EXIST);
+        bool cancel = false;
+        self->events_->OnWebNavigateError(FromUri(uri),
+                                          missing ? kWebErrorResourceNotFound : kWebErrorConnection, &cancel);
+        return cancel;
+    }
+
+    static gboolean onTlsErrors(WebKitWebView* view, gchar* uri, GTlsCertificate* certificate,
+                                GTlsCertificateFlags, GtkWebView* self) {
+        const WebCertificateCheck& check = GetWebCertificateCheck();
+        GUri* parsed = g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr);
+        const std::string host =
+            parsed != nullptr && g_uri_get_host(parsed) != nullptr ? g_uri_get_host(parsed) : "";
+        if (parsed != nullptr)
+            g_uri_unref(parsed);
+        gchar* pem = nullptr;
+        g_object_get(certificate, "certificate-pem", &pem, nullptr);
+        const bool trusted = check && pem != nullptr && !host.empty() && check(pem, host);
+        g_free(pem);
+        if (!trusted)
+            return FALSE;
+        webkit_web_context_allow_tls_certificate_for_host(webkit_web_view_get_context(view), certificate,
+                                                          host.c_str());
+        self->programPending_ = true;
+        webkit_web_view_load_uri(view, uri);
+        return TRUE;
+    }
+
+    static void onTitle(WebKitWebView*, GParamSpec*, GtkWebView* self) {
+        self->events_->OnWebTitle(self->Title());
+    }
+
+    static void onMouseTarget(WebKitWebView*, WebKitHitTestResult* hit, guint, GtkWebView* self) {
+        const char* link =
+            webkit_hit_test_result_context_is_link(hit) ? webkit_hit_test_result_get_link_uri(hit) : "";
+        self->events_->OnWebStatusText(FromUri(link));
+    }
+
+    static gboolean onContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
+                                  GtkWebView* self) {
+        return self->events_->OnWebContextMenu();
+    }
+
+    static gboolean onScriptDialog(WebKitWebView*, WebKitScriptDialog*, GtkWebView* self) {
+        return self->silent_;
+    }
+
+    static gboolean onKey(GtkWidget*, GdkEventKey* event, GtkWebView* self) {
+        const UINT key = VirtualKeyOf(event);
+        return key != 0 && self->events_->OnWebPreKey(key, event->type == GDK_KEY_PRESS);
+    }
+
+    void reportCommandStates() {
+        const bool back = CanGoBack();
+        const bool forward = CanGoForward();
+        if (back != back_)
+            events_->OnWebCommandState(2, back);
+        if (forward != forward_)
+            events_->OnWebCommandState(1, forward);
+        back_ = back;
+        forward_ = forward;
+    }
+
+    HWND host_;
+    WebViewEvents* events_;
+    WebKitWebView* view_ = nullptr;
+    GtkWidget* fixed_ = nullptr;
+    RECT rect_{};
+    RECT placed_{};
+    guint followSource_ = 0;
+    std::string committed_;
+    std::string charset_;
+    bool programPending_ = false;
+    bool offline_ = false;
+    bool silent_ = false;
+    bool back_ = false;
+    bool forward_ = false;
+};
+
+WebViewEvents& QuietEvents() {
+    static WebViewEvents quiet;
+    return quiet;
+}
+
+// Off the GTK thread the display cannot be reached; such a view keeps its page in memory.
+std::unique_ptr<WebView> MakeGtkWebView(HWND host, WebViewEvents* events) {
+    WebViewEvents* listener = events != nullptr ? events : &QuietEvents();
+    if (!OnGtkThread())
+        return std::make_unique<HeadlessWebView>(host, listener);
+    return std::make_unique<GtkWebView>(host, listener);
+}
+
+const bool g_gtkRegistered = RegisterWebViewFactory("gtk", MakeGtkWebView);
+
+} // namespace
+} // namespace platform

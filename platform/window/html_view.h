@@ -1,0 +1,86 @@
+#pragma once
+// The class library's view that shows a web page: a scrolling view whose client area a web view
+// covers. The web view's events arrive as the view's virtual handlers, with the browser's names and
+// texts in GBK; the record of the navigation being decided stays readable while OnBeforeNavigate2
+// runs, so a view can tell who asked for it.
+#include "platform/base/coll_types.h"
+#include "platform/window/scroll_view.h"
+#include "platform/window/web_view.h"
+
+#include <memory>
+
+class CHtmlView : public CScrollView, public platform::WebViewEvents {
+    DECLARE_DYNCREATE(CHtmlView)
+public:
+    CHtmlView();
+    ~CHtmlView() override;
+
+    void OnDraw(CDC* pDC) override;
+    // The display's page lies above the window system's own drawing: in a page frame that is not the
+    // active child of its main window it would cover the frame in front, so it shows only while its
+    // frame is active.
+    void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd) override;
+
+    void Navigate(LPCTSTR lpszURL, DWORD dwFlags = 0, LPCTSTR lpszTargetFrameName = nullptr,
+                  LPCTSTR lpszHeaders = nullptr, LPVOID lpvPostData = nullptr, DWORD dwPostDataLen = 0);
+    void Navigate2(LPCTSTR lpszURL, DWORD dwFlags = 0, LPCTSTR lpszTargetFrameName = nullptr,
+                   LPCTSTR lpszHeaders = nullptr, LPVOID lpvPostData = nullptr, DWORD dwPostDataLen = 0);
+    void LoadFromText(LPCTSTR html, LPCTSTR baseUrl);
+    void GoBack();
+    void GoForward();
+    void Stop();
+    void Refresh();
+    CString GetLocationURL() const;
+    CString GetLocationName() const;
+    void SetSilent(BOOL bSilent);
+    void SetOffline(BOOL bOffline);
+    BOOL GetOffline() const;
+    // The page printed through the display's print dialog.
+    BOOL PrintPage();
+    // Null before the view's window exists.
+    platform::WebView* GetWebView() const { return m_web.get(); }
+    // The navigation OnBeforeNavigate2 is deciding; null outside it.
+    const platform::WebNavigation* GetCurrentNavigation() const { return m_pNavigation; }
+
+    // The browser's events.
+    virtual void OnBeforeNavigate2(LPCTSTR lpszURL, DWORD nFlags, LPCTSTR lpszTargetFrameName,
+                                   CByteArray& baPostedData, LPCTSTR lpszHeaders, BOOL* pbCancel);
+    virtual void OnNavigateComplete2(LPCTSTR lpszURL);
+    virtual void OnDocumentComplete(LPCTSTR lpszURL);
+    virtual void OnNavigateError(LPCTSTR lpszURL, LPCTSTR lpszFrame, DWORD dwError, BOOL* pbCancel);
+    virtual void OnTitleChange(LPCTSTR lpszText);
+    virtual void OnStatusTextChange(LPCTSTR lpszText);
+    virtual void OnDownloadBegin();
+    virtual void OnDownloadComplete();
+    virtual void OnCommandStateChange(long nCommand, BOOL bEnable);
+    virtual void OnNewWindow2(LPCTSTR lpszURL, BOOL* pbCancel);
+    // TRUE keeps the browser's own context menu away.
+    virtual BOOL OnShowContextMenu();
+    // A key before the page sees it; TRUE takes it from the page.
+    virtual BOOL OnPreKeyEvent(UINT nKey, BOOL bDown);
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void OnWebBeforeNavigate(const platform::WebNavigation& navigation, bool* cancel) override;
+    void OnWebLoadBegin() override;
+    void OnWebNavigateComplete(const std::string& url) override;
+    void OnWebTitle(const std::string& title) override;
+    void OnWebDocumentComplete(const std::string& url) override;
+    void OnWebLoadEnd() override;
+    void OnWebNavigateError(const std::string& url, uint32_t status, bool* cancel) override;
+    void OnWebStatusText(const std::string& text) override;
+    void OnWebCommandState(int command, bool enabled) override;
+    void OnWebNewWindow(const std::string& url, bool* cancel) override;
+    bool OnWebPreKey(UINT key, bool down) override;
+    bool OnWebContextMenu() override;
+
+    std::unique_ptr<platform::WebView> m_web;
+    const platform::WebNavigation* m_pNavigation = nullptr;
+};

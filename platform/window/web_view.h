@@ -1,0 +1,162 @@
+#pragma once
+// A web page shown over a window of ours. The host window keeps its place in the window system; the
+// web view covers a rectangle of it and follows it. Everything runs on the host's thread, and the
+// events arrive there in the order a page lives through them: before-navigate (which may cancel),
+// load begin, navigate complete, title, document complete, load end; or navigate error in place of
+// the completions.
+//
+// Before-navigate is the one place where a page's wish to go somewhere is seen, whatever asked for
+// it (a link, a script, a form, the program itself), so the views decide there which navigations
+// are commands. Its record says who asked: the address of the main frame's page at that moment
+// (origin), whether the navigation loads the main frame or a sub-frame, and whether the program
+// itself asked for it.
+//
+// Two kinds exist: the one of the display (WebKitGTK on X11) and the headless one, which keeps the
+// page as a tree in memory, fetches over the program's own HTTP functions and lets tests act as the
+// page's user. Texts are GBK, as everywhere in the program; the views convert at their edge.
+#include "platform/base/win_geometry.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct WebNavigation {
+    std::string url;
+    // The address of the main frame's current page, empty before the first page.
+    std::string origin;
+    bool mainFrame = true;
+    bool byProgram = false;
+};
+
+// One cookie of the pages; empty expiry means a session cookie.
+struct WebCookie {
+    std::string name;
+    std::string value;
+    std::string domain;
+    std::string path = "/";
+    bool secure = false;
+    bool httpOnly = false;
+};
+
+// The status of a failed load: the transfer errors the views expect (0x800C0002 to 0x800C0501).
+inline constexpr uint32_t kWebErrorResourceNotFound = 0x800C0005;
+inline constexpr uint32_t kWebErrorConnection = 0x800C0007;
+
+class WebViewEvents {
+public:
+    virtual ~WebViewEvents() = default;
+    virtual void OnWebBeforeNavigate(const WebNavigation& navigation, bool* cancel) {
+        (void)navigation;
+        (void)cancel;
+    }
+    virtual void OnWebLoadBegin() {}
+    virtual void OnWebNavigateComplete(const std::string& url) { (void)url; }
+    virtual void OnWebTitle(const std::string& title) { (void)title; }
+    virtual void OnWebDocumentComplete(const std::string& url) { (void)url; }
+    virtual void OnWebLoadEnd() {}
+    // The load failed; cancel set keeps the display's own error page away.
+    virtual void OnWebNavigateError(const std::string& url, uint32_t status, bool* cancel) {
+        (void)url;
+        (void)status;
+        (void)cancel;
+    }
+    virtual void OnWebStatusText(const std::string& text) { (void)text; }
+    // Going back (command 2) or forward (command 1) became possible or not.
+    virtual void OnWebCommandState(int command, bool enabled) {
+        (void)command;
+        (void)enabled;
+    }
+    // The page asks for a window of its own; cancel set refuses it.
+    virtual void OnWebNewWindow(const std::string& url, bool* cancel) {
+        (void)url;
+        (void)cancel;
+    }
+    // A key before the page sees it (virtual-key code); true takes it from the page.
+    virtual bool OnWebPreKey(UINT key, bool down) {
+        (void)key;
+        (void)down;
+        return false;
+    }
+    // The page's context menu is about to show; true keeps it away.
+    virtual bool OnWebContextMenu() { return false; }
+};
+
+class WebView {
+public:
+    virtual ~WebView() = default;
+
+    // Loading; the program's own navigations pass through before-navigate with byProgram set.
+    virtual void Navigate(const std::string& url) = 0;
+    virtual void LoadHtml(const std::string& html, const std::string& baseUrl) = 0;
+    virtual void GoBack() = 0;
+    virtual void GoForward() = 0;
+    virtual void Stop() = 0;
+    virtual void Reload() = 0;
+    virtual bool CanGoBack() const = 0;
+    virtual bool CanGoForward() const = 0;
+    virtual std::string Location() const = 0;
+    virtual std::string Title() const = 0;
+
+    // The host window's client rectangle the view covers, in the host's coordinates.
+    virtual void Place(const RECT& rect) = 0;
+    virtual void Show(bool shown) = 0;
+    virtual void Focus() = 0;
+
+    virtual void SetZoom(double factor) = 0;
+    virtual double Zoom() const = 0;
+    virtual bool Print() = 0;
+    // The page's text as loaded, written to a native path.
+    virtual bool SaveAs(const std::string& nativePath) = 0;
+    virtual void SetCookie(const WebCookie& cookie) = 0;
+    virtual void DeleteCookie(const std::string& name, const std::string& domain) = 0;
+    virtual void SetDefaultEncoding(const std::string& charset) = 0;
+    // Silent: no script dialogs. Offline: nothing is loaded at all.
+    virtual void SetSilent(bool silent) = 0;
+    virtual void SetOffline(bool offline) = 0;
+    virtual bool Offline() const = 0;
+
+    // The loaded document; every operation answers nothing or false without one.
+    virtual std::optional<std::string> BodyInnerHtml() const = 0;
+    virtual bool SetBodyInnerHtml(const std::string& html) = 0;
+    virtual bool SetBodyAttribute(const std::string& name, const std::string& value) = 0;
+    virtual bool SetFirstScriptText(const std::string& text) = 0;
+    virtual bool SetDocumentTitle(const std::string& title) = 0;
+    virtual bool SetDocumentCharset(const std::string& charset) = 0;
+    virtual std::string DocumentCharset() const = 0;
+    // Whether the page's focused element (through nested frames) is a single-line text input, which
+    // keeps the characters typed; a multi-line text area does not count.
+    virtual bool FocusInTextInput() const = 0;
+    // Marks every occurrence of the text; how many were marked, -1 without a document.
+    virtual int HighlightText(const std::string& text) = 0;
+};
+
+// Whether a cookie of the domain (a leading "." ignored) goes to the host: the domain itself or a
+// host under it, letters compared without regard to case.
+bool HostInCookieDomain(const std::string& host, std::string domain);
+
+// Whether the address starts with a scheme of two letters or more ("C:" is a drive, not a scheme).
+bool HasUrlScheme(const std::string& url);
+
+// A web view over the host window, of the kind of the process's display.
+std::unique_ptr<WebView> CreateWebView(HWND host, WebViewEvents* events);
+using WebViewFactory = std::unique_ptr<WebView> (*)(HWND host, WebViewEvents* events);
+// The kind of web view a display backend brings, by the backend's name; returns true.
+bool RegisterWebViewFactory(const char* backendName, WebViewFactory factory);
+
+// How the headless view fetches http and https pages: the body, or nothing when the fetch failed.
+// The program's HTTP functions register it.
+using WebPageFetcher =
+    std::function<std::optional<std::string>(const std::string& url, const std::string& cookieHeader)>;
+bool RegisterWebPageFetcher(WebPageFetcher fetcher);
+const WebPageFetcher& GetWebPageFetcher();
+// Whether a server certificate (PEM) that the system's store refused is the host's and chains to
+// the authority the program trusts beside it, as its HTTP functions do; registered by them too.
+using WebCertificateCheck = std::function<bool(const std::string& pem, const std::string& host)>;
+bool RegisterWebCertificateCheck(WebCertificateCheck check);
+const WebCertificateCheck& GetWebCertificateCheck();
+
+} // namespace platform
