@@ -9,6 +9,7 @@
 #include "lmr/views/view_report.h"
 
 #include "lmr/chart/uo_base.h"
+#include "lmr/chart/uo_draw_obj.h"
 
 #include "common/stock/stock_user_info.h"
 #include "platform/base/file_functions.h"
