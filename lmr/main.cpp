@@ -13,10 +13,12 @@
 #include "lmr/account/wep_tab_manage_set.h"
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/analysis/formula_calc.h"
+#include "lmr/analysis/grid_intensity_report.h"
 #include "lmr/analysis/program_selection_sources.h"
 #include "lmr/analysis/selection_calculator.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_bottom_panel.h"
+#include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/keyboard_wizard.h"
@@ -46,6 +48,7 @@
 #include "lmr/tools/dialogs/new_tab_dlg.h"
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
+#include "lmr/tools/settings/table_param_setting.h"
 #include "lmr/ui/crash_dump_writer.h"
 #include "lmr/ui/dialog_bar_title.h"
 #include "lmr/ui/dlg_index_user_def.h"
@@ -275,6 +278,13 @@ void WireFolders() {
         if (PageTitleBar* bar = page != nullptr ? page->GetTitleBar() : nullptr)
             bar->SetItemText(static_cast<UINT>(item), text);
     };
+    CGridIntensityReport::SetDayCountEditor(&CTableParamSetting::Edit);
+    // The analysis grids wait in the page frame's calculation window.
+    GetAnalysisPageHooks().openProgress = &OpenBlockRefreshProgress;
+    GetAnalysisPageHooks().showProgress = [](const CString& text, float fraction) {
+        CalculationProgressSlot().Show(text, fraction);
+    };
+    GetAnalysisPageHooks().closeProgress = &CloseCalculationProgress;
     InstallPageTitleBars();
     InstallTableHostBlockReader();
     InstallTableOpening();

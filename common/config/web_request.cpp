@@ -6,21 +6,17 @@
 #include "common/config/log_masking.h"
 #include "common/config/program_logs.h"
 #include "common/config/text_codepage.h"
+#include "common/config/web_exchange.h"
 #include "common/config/web_text.h"
 #include "platform/net/afxinet.h"
 
 namespace {
 
-constexpr const char* kAgentName = "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:13.0) Gecko/20100101 Firefox/13.0";
 constexpr const char* kHeaderBlock = "Content-Type:application/x-www-form-urlencoded\r\n"
                                      "User-Agent:Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 5.2; .NET CLR "
                                      "1.1.4322; .NET CLR 2.0.50727)";
 constexpr const char* kLogSubject = "Login";
-constexpr DWORD kConnectTimeoutMs = 2000;
-constexpr DWORD kConnectRetries = 1;
-constexpr DWORD_PTR kRequestContext = 1;
 constexpr UINT kMaxErrorText = 200;
-constexpr DWORD kStatusOk = 200;
 
 struct RequestFlags {
     DWORD connection;
@@ -46,17 +42,6 @@ void logRequest(LPCTSTR lpszUrl, const CString& strBody) {
     WriteDailyLog(MaskForLog(CString(lpszUrl)) + MaskForLog(strBody), kLogSubject, TRUE);
 }
 
-// Reads the reply's lines up to the first empty one or the end.
-void readReplyLines(CHttpFile& file, CString& strReply) {
-    CString line;
-    while (file.ReadString(line)) {
-        line.TrimRight('\r');
-        if (line.IsEmpty())
-            break;
-        strReply += line;
-    }
-}
-
 } // namespace
 
 int HttpRequest(LPCTSTR lpszUrl, const CString& strBody, CString& strReply, int bPost,
@@ -74,9 +59,9 @@ int HttpRequest(LPCTSTR lpszUrl, const CString& strBody, CString& strReply, int 
         return 0;
     const RequestFlags flags = flagsFor(nMode, secure);
 
-    CInternetSession session(kAgentName, kRequestContext, PRE_CONFIG_INTERNET_ACCESS);
-    session.SetOption(INTERNET_OPTION_CONNECT_TIMEOUT, kConnectTimeoutMs);
-    session.SetOption(INTERNET_OPTION_CONNECT_RETRIES, kConnectRetries);
+    CInternetSession session(kWebAgentName, kWebRequestContext, PRE_CONFIG_INTERNET_ACCESS);
+    session.SetOption(INTERNET_OPTION_CONNECT_TIMEOUT, kWebConnectTimeoutMs);
+    session.SetOption(INTERNET_OPTION_CONNECT_RETRIES, kWebConnectRetries);
     if (nLimitMs != 0)
         SetSessionLimits(session, nLimitMs);
     int result = 0;
@@ -84,7 +69,7 @@ int HttpRequest(LPCTSTR lpszUrl, const CString& strBody, CString& strReply, int 
         std::unique_ptr<CHttpConnection> connection(
             session.GetHttpConnection(server, flags.connection | (secure ? INTERNET_FLAG_SECURE : 0), port));
         std::unique_ptr<CHttpFile> file(connection->OpenRequest(bPost ? HTTP_VERB_POST : HTTP_VERB_GET,
-                                                                object, server, kRequestContext, nullptr,
+                                                                object, server, kWebRequestContext, nullptr,
                                                                 nullptr, flags.request));
         CString headers(kHeaderBlock);
         if (!strCredentials.IsEmpty())
@@ -94,8 +79,8 @@ int HttpRequest(LPCTSTR lpszUrl, const CString& strBody, CString& strReply, int 
                           static_cast<DWORD>(body.GetLength()));
         DWORD status = 0;
         file->QueryInfoStatusCode(status);
-        result = status == kStatusOk ? 1 : 0;
-        readReplyLines(*file, strReply);
+        result = status == kWebStatusOk ? 1 : 0;
+        ReadReplyLines(*file, strReply);
         logRequest(lpszUrl, strBody);
         CString logged(strReply);
         Utf8ToAnsi(logged);

@@ -4,7 +4,7 @@
 // text into the cell and tells the parent with the end-of-label-edit notice.
 #include <vector>
 
-#include "formix/sprite/in_place_edit.h"
+#include "common/controls/in_place_edit.h"
 
 #include "platform/base/cstring.h"
 #include "platform/window/wnd.h"

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "formix/editor/grid_ctrl.h"
-#include "formix/sprite/in_place_edit.h"
 
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"

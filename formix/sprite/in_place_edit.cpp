@@ -20,35 +20,13 @@ bool IsSpriteKey(UINT key) {
 
 } // namespace
 
-IMPLEMENT_DYNAMIC(CInPlaceEdit, CZovEdit)
+IMPLEMENT_DYNAMIC(CKeyboardInputEdit, CInPlaceEdit)
 
-BEGIN_MESSAGE_MAP(CInPlaceEdit, CZovEdit)
+BEGIN_MESSAGE_MAP(CKeyboardInputEdit, CInPlaceEdit)
 ON_WM_KEYDOWN()
-ON_WM_SYSCHAR()
-ON_WM_CHAR()
-ON_WM_KILLFOCUS()
-ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
-BOOL CInPlaceEdit::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_KEYDOWN || pMsg->message == WM_KEYUP) {
-        ::TranslateMessage(pMsg);
-        ::DispatchMessage(pMsg);
-        return TRUE;
-    }
-    return CZovEdit::PreTranslateMessage(pMsg);
-}
-
-void CInPlaceEdit::OnSysChar(UINT, UINT, UINT) {}
-
-void CInPlaceEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    if (IsCellEditor())
-        CellKeyDown(nChar, nRepCnt, nFlags);
-    else
-        SpriteKeyDown(nChar, nRepCnt, nFlags);
-}
-
-void CInPlaceEdit::SpriteKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+void CKeyboardInputEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     if (IsOwnEditingKey(nChar)) {
         CZovEdit::OnKeyDown(nChar, nRepCnt, nFlags);
         return;

@@ -2,69 +2,18 @@
 // The keyboard sprite's input box: keys go straight to it (not through the dialog keys of the
 // loop); the keys it does not handle itself go to the sprite window as message 1034; Backspace in an
 // empty box gives the sprite up and returns the focus to the window that showed it.
-// The same box also edits one cell of a grid: made over the cell with the cell's text and the key
-// that started the edit, it tells its owner the text and the last key when it loses the focus, and
-// deletes itself once its window is gone.
-#include "common/controls/zov_edit.h"
-#include "platform/base/cstring.h"
-#include "platform/base/geometry_classes.h"
-#include "platform/window/win_messages.h"
+#include "common/controls/in_place_edit.h"
 
-// The end-of-edit notice a cell editor sends its owner, which a grid passes on to its parent.
-constexpr UINT GVN_ENDLABELEDIT = static_cast<UINT>(-106);
-
-// The record of the end-of-edit notice; lives in memory only.
-struct GV_DISPINFO {
-    NMHDR hdr;
-    int row;
-    int column;
-    CString text;
-    // The key that ended the edit (0 when the focus went elsewhere).
-    UINT lastKey;
-};
-
-class CInPlaceEdit : public CZovEdit {
-    DECLARE_DYNAMIC(CInPlaceEdit)
+class CKeyboardInputEdit : public CInPlaceEdit {
+    DECLARE_DYNAMIC(CKeyboardInputEdit)
 public:
     static constexpr UINT kEditId = 102;
     static constexpr int kMaxCharacters = 8;
-    // Pixels beyond the text the cell editor grows to.
-    static constexpr int kWidthBeyondText = 5;
-
-    // The sprite's box, created by the sprite window.
-    CInPlaceEdit() = default;
-    // A cell editor over rect of the parent grid, shown with the text and the focus.
-    CInPlaceEdit(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nColumn,
-                 LPCSTR sInitText, UINT nFirstChar);
-
-    bool IsCellEditor() const { return m_nRow >= 0; }
-
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The text as it was when Enter was handled.
     CString m_savedText;
 
 protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg void OnSysChar(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg void OnKillFocus(CWnd* pNewWnd);
-    afx_msg UINT OnGetDlgCode();
-    void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
-
-private:
-    void SpriteKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    void CellKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    // The edit ends: the focus goes back to the grid, whose taking it ends the editor.
-    void EndCellEdit(UINT lastKey);
-    void WidenToText();
-
-    int m_nRow = -1;
-    int m_nColumn = -1;
-    CString m_sInitText;
-    UINT m_nLastChar = 0;
-    // Arrow and page keys end the edit rather than move the caret.
-    bool m_bExitOnArrows = false;
-    bool m_bEnded = false;
 };

@@ -52,7 +52,7 @@ ON_WM_LBUTTONUP()
 ON_WM_TIMER()
 ON_COMMAND(kPinButton, &CWndKeyboard::OnPin)
 ON_COMMAND(kCloseButton, &CWndKeyboard::OnClose)
-ON_CONTROL(EN_CHANGE, CInPlaceEdit::kEditId, &CWndKeyboard::OnEditChange)
+ON_CONTROL(EN_CHANGE, CKeyboardInputEdit::kEditId, &CWndKeyboard::OnEditChange)
 ON_MESSAGE(kKeyboardKeyMessage, &CWndKeyboard::OnKey)
 END_MESSAGE_MAP()
 
@@ -84,8 +84,8 @@ int CWndKeyboard::OnCreate(LPCREATESTRUCT) {
     m_close.SetToolTipText("关闭");
     if (m_flags & kKeyboardMode) {
         m_list.Create(CKeyboardDataList::kListStyle, CRect(0, 0, 0, 0), this, CKeyboardDataList::kListId);
-        m_edit.Create(kSpriteEditStyle, CRect(0, 0, 0, 0), this, CInPlaceEdit::kEditId);
-        m_edit.LimitText(CInPlaceEdit::kMaxCharacters);
+        m_edit.Create(kSpriteEditStyle, CRect(0, 0, 0, 0), this, CKeyboardInputEdit::kEditId);
+        m_edit.LimitText(CKeyboardInputEdit::kMaxCharacters);
         const CSize list = m_list.GetPreferredSize();
         SetWindowPos(nullptr, 0, 0, list.cx + 4, kCaptionHeight + list.cy + kEditBand,
                      SWP_NOZORDER | SWP_NOACTIVATE);

@@ -42,7 +42,7 @@ public:
     CString SavedEditText() const override { return m_edit.m_savedText; }
 
     CKeyboardDataList& List() { return m_list; }
-    CInPlaceEdit& Edit() { return m_edit; }
+    CKeyboardInputEdit& Edit() { return m_edit; }
     int m_flags = kHideOnFocusLoss;
 
 protected:
@@ -70,7 +70,7 @@ private:
 
     CBrush m_background;
     CKeyboardDataList m_list;
-    CInPlaceEdit m_edit;
+    CKeyboardInputEdit m_edit;
     CZovButton m_pin;
     CZovButton m_close;
     bool m_dragging = false;

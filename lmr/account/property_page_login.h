@@ -7,10 +7,11 @@
 // At start-up the terminal must not be locked out by the account service: with no web login
 // configured the page answers kContinueWithoutAccount without showing itself, and when the
 // configured service cannot be reached it offers 跳过登录, after which Cancel gives that answer too.
+#include "common/controls/login_pos_region.h"
 #include "common/controls/zov_base_dialog.h"
 #include "common/controls/zov_edit.h"
-#include "common/controls/login_pos_region.h"
 #include "lmr/account/login_pane_view.h"
+#include "lmr/account/my_combo_box_ex.h"
 #include "platform/controls/combo_box.h"
 #include "platform/gdi/gdi_classes.h"
 
@@ -144,7 +145,7 @@ private:
     int m_nCodeCountdown = 0;
     std::unique_ptr<CLoginPaneView> m_pPane;
     int m_nAutoLoginCountdown = 9;
-    CComboBox m_areaBox;
+    CMyComboBoxEx m_areaBox;
     CZovEdit m_userEdit;
     CZovEdit m_passwordEdit;
     std::vector<ControlItem> m_arrPasswordLayout;

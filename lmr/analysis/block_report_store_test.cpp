@@ -117,6 +117,7 @@ TEST_F(BlockReportStoreTest, FreshnessIsLessThanAnHourOfTheSameDay) {
     } cases[] = {
         {"a second before the hour", 20260302, 105959, 0, true, 11, 0, 0, true},
         {"a whole hour", 20260302, 100000, 0, true, 11, 0, 0, false},
+        {"clock values, not elapsed minutes", 20260302, 95900, 0, true, 10, 5, 0, true},
         {"yesterday, a minute ago", 20260301, 235959, 0, true, 0, 0, 30, false},
         {"no entries", 20260302, 105959, 0, false, 11, 0, 0, false},
         {"a negative last word", 20260302, 105959, -1, true, 11, 0, 0, false},

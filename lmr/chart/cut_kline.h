@@ -239,6 +239,9 @@ public:
     void ApplyQuote(OverlayStockData* holder, const QuoteEntry& quote, CUOView* view);
     int AdvanceBar(StockDay* bar, const QuoteEntry& quote, OverlayStockData* holder);
     void ScrollToNewest();
+    // The newest-bar button: the process-wide switch flips, the user settings keep it, and the
+    // pane follows the newest bar at once when it is on.
+    void ToggleNewKLine();
     // Every figure shifts its window by step (reset 0), or drops its shift (reset 1); the number of
     // figures that had one to drop.
     int ShiftFigures(int step, int reset);

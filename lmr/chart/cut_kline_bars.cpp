@@ -9,6 +9,7 @@
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/server_clock.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 
 #include "common/stock/bourse_registry.h"
@@ -280,6 +281,13 @@ int CCutTechAnalysis::RebuildFigures(OverlayStockData* holder, CUOView* view, in
     if (HasFloatingBox() && m_nCursorMode == 0)
         m_nCursorIndex = update.count - 1;
     return 0;
+}
+
+void CCutTechAnalysis::ToggleNewKLine() {
+    s_bJumpToNewest = s_bJumpToNewest ? 0 : 1;
+    GetPublicData()->WriteSetting("NewKLine", "刷新最新柱", s_bJumpToNewest ? "1" : "0", UserSettingsFile(),
+                                  CString());
+    ScrollToNewest();
 }
 
 void CCutTechAnalysis::ScrollToNewest() {

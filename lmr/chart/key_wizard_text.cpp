@@ -1,6 +1,10 @@
 #include "lmr/chart/key_wizard_text.h"
 
+#include "lmr/chart/uo_base_main_frame.h"
+
 #include "platform/base/resting_state.h"
+
+#include <cstring>
 
 namespace {
 
@@ -18,4 +22,11 @@ void SetKeyWizardText(CString* text) {
 
 CString* GetKeyWizardText() {
     return g_keyWizardText;
+}
+
+CString GetKeyWizardTypedText() {
+    if (g_keyWizardText != nullptr)
+        return *g_keyWizardText;
+    const PageOpenParam* record = GetCurrentPageParam();
+    return CString(record->name, static_cast<int>(strnlen(record->name, sizeof record->name)));
 }

@@ -1,5 +1,7 @@
 #include "lmr/frame/block_statistics_relay.h"
 
+#include "lmr/frame/calculation_progress.h"
+#include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/formula_library_windows.h"
 #include "lmr/settings/public_data.h"
 
@@ -10,12 +12,16 @@
 #include "platform/base/resting_state.h"
 #include "platform/window/message_api.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 constexpr WPARAM kTableNotice = 0;
 constexpr WPARAM kTypeFilledNotice = 2;
+constexpr WPARAM kCancelledNotice = 3;
+// Progress values from this on count the block phase.
+constexpr LPARAM kBlockPhase = 100;
 constexpr char kAllBlocks[] = "所有板块";
 
 template <class Record> void DeleteAll(CArray<Record*, Record*>& records) {
@@ -109,6 +115,38 @@ void FillType(LPARAM index) {
     TellClient(kTypeFilledNotice, index);
 }
 
+// A closed window is the user's stop: the calculation pauses and the window is told.
+void ShowStatisticsProgress(LPARAM value) {
+    if (StatisticsProgressSlot().Get() == nullptr) {
+        if (CFormulaCalcService* calculator = GetFormulaCalcService())
+            calculator->StopCalculation();
+        TellClient(kCancelledNotice, 0);
+        return;
+    }
+    const bool blockPhase = value >= kBlockPhase;
+    StatisticsProgressSlot().Show(blockPhase ? "板块统计..." : "单股计算...",
+                                  static_cast<float>(blockPhase ? value - kBlockPhase : value) / 100.0f);
+}
+
+void ShowImportProgress(LPARAM value) {
+    if (StatisticsProgressSlot().Get() == nullptr)
+        return;
+    const int percent = static_cast<int>(std::clamp<LPARAM>(value, 0, 100));
+    CString text;
+    text.Format("导入中: %d%%...", percent);
+    StatisticsProgressSlot().Show(text, static_cast<float>(percent) / 100.0f);
+}
+
+void OpenOrCloseStatisticsProgress(const CString* text) {
+    if (text != nullptr) {
+        StatisticsProgressSlot().Open(*text, CProgressDlg::kModeBlockRefresh);
+        return;
+    }
+    if (CProgressDlg* dialog = StatisticsProgressSlot().Get())
+        dialog->AppendMessage("终止...");
+    StatisticsProgressSlot().Close();
+}
+
 } // namespace
 
 bool AnswerBlockStatistics(WPARAM kind, LPARAM data, LRESULT* answer) {
@@ -126,6 +164,15 @@ bool AnswerBlockStatistics(WPARAM kind, LPARAM data, LRESULT* answer) {
         return true;
     case compile_code::FreeBlockTable:
         g_statistics = {};
+        return true;
+    case compile_code::BlockProgress:
+        ShowStatisticsProgress(data);
+        return true;
+    case compile_code::BlockProgressDialog:
+        OpenOrCloseStatisticsProgress(reinterpret_cast<const CString*>(data));
+        return true;
+    case compile_code::ImportProgress:
+        ShowImportProgress(data);
         return true;
     default:
         return false;

@@ -3,7 +3,8 @@
 // library's block-analysis window registers itself and gets the table of block types, entry 0
 // "所有板块" with every block and its instruments, then one entry per section of "block.def" and
 // "UsrDefblock.def", whose blocks are filled when the window asks. The window reads the records in
-// place; the table lives until kind 12 or the next rebuild.
+// place; the table lives until kind 12 or the next rebuild. Kinds 13, 14 and 36 drive the
+// statistics' waiting window.
 #include "platform/base/win_types.h"
 
 // False when the kind is not one of these; else *answer is its answer.

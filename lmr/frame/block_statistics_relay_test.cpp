@@ -3,6 +3,8 @@
 // once the window was let go.
 #include "lmr/frame/block_statistics_relay.h"
 
+#include "lmr/frame/calculation_progress.h"
+#include "lmr/frame/formula_calc_test_support.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/settings/public_data.h"
 
@@ -11,6 +13,7 @@
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/native_path.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +55,8 @@ protected:
         ASSERT_TRUE(window.CreateEx(0, "BlockAnalysis", "", 0, CRect(0, 0, 10, 10), nullptr, 0));
     }
     void TearDown() override {
+        StatisticsProgressSlot().Close();
+        SetFormulaCalcService(nullptr);
         Ask(compile_code::FreeBlockTable, 0);
         window.DestroyWindow();
         PageFrameTest::TearDown();
@@ -90,6 +95,57 @@ TEST_F(BlockStatisticsTest, TheWindowGetsEveryBlockThenTheTypesAndATypesBlocksWh
     Ask(compile_code::FreeBlockTable, 0);
     Ask(compile_code::BlockTable, 0);
     EXPECT_EQ(g_told.size(), expected.size()) << "the window was let go";
+}
+
+TEST_F(BlockStatisticsTest, TheStatisticsWaitInAWindowWhoseClosingCancelsThem) {
+    frame_testing::RecordingCalculator calculator;
+    SetFormulaCalcService(&calculator);
+    platform::testing::ModalAnswers modals;
+    Ask(compile_code::RegisterBlockReport, reinterpret_cast<LPARAM>(&window));
+    Ask(compile_code::ImportProgress, 50);
+    EXPECT_TRUE(g_told.empty()) << "import progress without a window does nothing";
+
+    const CString opening = "正在统计...";
+    Ask(compile_code::BlockProgressDialog, reinterpret_cast<LPARAM>(&opening));
+    ASSERT_NE(StatisticsProgressSlot().Get(), nullptr);
+    const HWND dialog = StatisticsProgressSlot().Get()->m_hWnd;
+    EXPECT_TRUE(::IsWindowVisible(dialog));
+    auto status = [&] {
+        char text[64] = {};
+        ::GetDlgItemText(dialog, CProgressDlg::kStatusLine, text, sizeof text);
+        return std::string(text);
+    };
+    EXPECT_EQ(status(), "正在统计...");
+    const struct {
+        WPARAM kind;
+        LPARAM value;
+        const char* text;
+    } cases[] = {
+        {compile_code::BlockProgress, 40, "单股计算..."},
+        {compile_code::BlockProgress, 150, "板块统计..."},
+        {compile_code::ImportProgress, -5, "导入中: 0%..."},
+        {compile_code::ImportProgress, 250, "导入中: 100%..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(Ask(c.kind, c.value), 0);
+        EXPECT_EQ(status(), c.text);
+    }
+    EXPECT_TRUE(g_told.empty());
+
+    // Nothing runs that the window could ask about, so Stop closes it at once.
+    ::SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_FALSE(::IsWindow(dialog));
+    EXPECT_TRUE(modals.Requests().empty());
+    EXPECT_EQ(StatisticsProgressSlot().Get(), nullptr);
+    Ask(compile_code::BlockProgress, 60);
+    EXPECT_EQ(g_told, std::vector<std::string>{"3:"});
+    EXPECT_EQ(calculator.stops, 1);
+
+    Ask(compile_code::BlockProgressDialog, reinterpret_cast<LPARAM>(&opening));
+    ASSERT_NE(StatisticsProgressSlot().Get(), nullptr);
+    Ask(compile_code::BlockProgressDialog, 0);
+    EXPECT_EQ(StatisticsProgressSlot().Get(), nullptr);
 }
 
 } // namespace

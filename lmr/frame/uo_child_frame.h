@@ -235,7 +235,7 @@ public:
     CUOChildFrame* OpenLayout(LPCSTR name, BOOL toFront);
     // The system page or the layout of the name showing the instrument (none for null); this frame
     // when it already is the one, null when there is none.
-    CUOChildFrame* OpenLayoutByName(LPCSTR name, const CodeInfo* code);
+    CUOChildFrame* OpenLayoutByName(LPCSTR name, const CodeInfo* code) override;
     // The layout of the name from the definitions, without a message; null when there is none.
     CUOChildFrame* OpenLayoutNoPrompt(LPCSTR name, BOOL activate);
     // Switches both layout-settings flags and tells the user the new state.
@@ -425,7 +425,7 @@ private:
     int CollectRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
                         std::vector<int>* lengths, int mode);
     // A stock selection for the library: 1 when the run started.
-    LRESULT StartSelection(const StockPickRequest* request);
+    LRESULT StartSelection(WPARAM kind, const StockPickRequest* request);
     // The quotes of the picking window's range, asked in the window's name: 1 when asked.
     LRESULT UpdateRangeQuotes(const StockPickRequest* request);
     // "Compile Data" 40 to 44 and 47: the price-alarm list and settings sheet made and shown, and the

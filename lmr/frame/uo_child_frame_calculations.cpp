@@ -2,6 +2,7 @@
 // batch for the formula library, stops them, passes the run's results on to the library's
 // stock-selection window and makes and fills the report of picks inside the library's window.
 #include "lmr/frame/block_statistics_relay.h"
+#include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/formula_alarm_relay.h"
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/formula_library_windows.h"
@@ -13,6 +14,8 @@
 
 #include "lmr/chart/ask_records.h"
 
+#include "common/controls/progress_dlg.h"
+#include "common/formula/select_progress.h"
 #include "common/formula/selection_conditions.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
@@ -32,6 +35,9 @@ CFormulaCalcService* g_formulaCalcService = nullptr;
 constexpr WPARAM kCalcResult = 4;
 constexpr WPARAM kCalcEnd = 5;
 constexpr WPARAM kCalcStop = 9;
+constexpr WPARAM kCalcProgress = 17;
+constexpr WPARAM kCloseCalcProgress = 18;
+constexpr WPARAM kCancelCalcProgress = 72;
 // A formula's second-period source asks for its bars, and for its first trading session.
 constexpr WPARAM kRefreshReference = 82;
 constexpr WPARAM kReferenceSession = 83;
@@ -116,9 +122,21 @@ CFormulaCalcService* GetFormulaCalcService() {
 LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
     switch (kind) {
     case kCalcResult:
-    case kCalcEnd:
         RelayToSelectionWindow(kind, data);
         return 0;
+    case kCalcEnd:
+        RelayToSelectionWindow(kind, data);
+        CloseCalculationProgress();
+        return 0;
+    case kCalcProgress:
+        if (const auto* progress = reinterpret_cast<const SelectProgress*>(data))
+            ShowCalculationProgress(progress->done, progress->total);
+        return 0;
+    case kCloseCalcProgress:
+        CloseCalculationProgress();
+        return 0;
+    case kCancelCalcProgress:
+        return CancelCalculationProgress() ? 1 : 0;
     case kCalcStop:
         if (g_formulaCalcService != nullptr)
             g_formulaCalcService->StopCalculation();
@@ -148,7 +166,7 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
     case kSelectCustom:
     case kSelectIndicator:
     case kSelectFourth:
-        return StartSelection(reinterpret_cast<const StockPickRequest*>(data));
+        return StartSelection(kind, reinterpret_cast<const StockPickRequest*>(data));
     case compile_code::BlockManager:
         RunLibraryDialog(LibraryDialog::BlockManager, data);
         return 0;
@@ -202,11 +220,17 @@ LRESULT CUOChildFrame::UpdateRangeQuotes(const StockPickRequest* request) {
     return 1;
 }
 
-LRESULT CUOChildFrame::StartSelection(const StockPickRequest* request) {
+LRESULT CUOChildFrame::StartSelection(WPARAM kind, const StockPickRequest* request) {
     if (request == nullptr || g_formulaCalcService == nullptr)
         return 0;
     const int started = g_formulaCalcService->StartSelection(*request, m_hWnd);
     if (started == kRangeWithoutStocks && (request->quietWhenEmpty & kQuietWhenEmpty) == 0)
         AfxMessageBox("股票范围里没有股票列表，不能选股！", MB_OK);
-    return started == 1 ? 1 : 0;
+    if (started != 1)
+        return 0;
+    // The comprehensive selection runs without a waiting window; stopping the others part-way
+    // leaves their picks incomplete, which the user is warned of.
+    if (kind != kSelectSystem)
+        OpenCalculationProgress(CProgressDlg::kModeBatchPartialWrong);
+    return 1;
 }

@@ -38,6 +38,7 @@ WORD g_lastActiveMarket = 0;
 struct ConnectionStartHooks {
     AccountPageRunner accountPage;
     InfoServicesStarter infoServices;
+    NoticeOpener notice;
     UpdateHintsShower updateHints;
 };
 
@@ -90,6 +91,8 @@ bool RunFirstStart(CUOChildFrame* frame) {
         PostQuitMessage(0);
         return false;
     }
+    if (StartHooks().notice)
+        StartHooks().notice(frame);
     ShowUpdateNotesOnce();
     if (CWinApp* app = AfxGetApp())
         ::PostThreadMessage(app->m_nThreadID, kHelpOverlayThreadMessage, 1, 0);
@@ -133,6 +136,10 @@ void SetAccountPageRunner(AccountPageRunner runner) {
 
 void SetInfoServicesStarter(InfoServicesStarter starter) {
     StartHooks().infoServices = std::move(starter);
+}
+
+void SetNoticeOpener(NoticeOpener opener) {
+    StartHooks().notice = std::move(opener);
 }
 
 void SetUpdateHintsShower(UpdateHintsShower shower) {

@@ -57,11 +57,13 @@ protected:
             return loginAnswer;
         });
         SetInfoServicesStarter([this](CUOChildFrame*) { ++infoServices; });
+        SetNoticeOpener([this](CUOChildFrame*) { ++notices; });
         SetTrayStateSink([this](float state) { trayStates.push_back(state); });
     }
     void TearDown() override {
         SetAccountPageRunner(nullptr);
         SetInfoServicesStarter(nullptr);
+        SetNoticeOpener(nullptr);
         SetTrayStateSink(nullptr);
         GetCommDataManager().RemoveAllChannels();
         PageFrameTest::TearDown();
@@ -83,6 +85,7 @@ protected:
     INT_PTR loginAnswer = IDOK;
     int loginPages = 0;
     int infoServices = 0;
+    int notices = 0;
     std::vector<float> trayStates;
 };
 
@@ -96,6 +99,7 @@ TEST_F(PageChannelsTest, OnlyTheFirstStartShowsTheLoginPageAndEveryStartConnects
         EXPECT_TRUE(Connected());
         EXPECT_EQ(loginPages, 1);
         EXPECT_EQ(infoServices, 1) << "the information services are made once";
+        EXPECT_EQ(notices, 1) << "the notice is offered once, after the login page";
         EXPECT_EQ(page->afterFirstLogin, 1);
     }
     EXPECT_TRUE(AreChannelsStarted());

@@ -4,6 +4,7 @@
 #include "lmr/frame/uo_child_frame.h"
 
 #include "common/stock/data_head.h"
+#include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/formula_calc_test_support.h"
 #include "lmr/frame/formula_library_windows.h"
 #include "lmr/tables/command_ids.h"
@@ -14,6 +15,8 @@
 
 #include "common/config/config_test_support.h"
 #include "common/config/user_path.h"
+#include "common/controls/progress_dlg.h"
+#include "common/formula/select_progress.h"
 #include "common/formula/selection_conditions.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -532,6 +535,7 @@ protected:
         g_selectionWindowLog.clear();
     }
     void TearDown() override {
+        CloseCalculationProgress();
         SetFormulaCalcService(nullptr);
         StockSelectionWindowSlot() = nullptr;
         SelectionGridSlot() = nullptr;
@@ -614,6 +618,59 @@ TEST_F(FrameCalculationTest, AnEmptyRangeIsToldUnlessTheRequestAsksForSilence) {
     ModalAnswers quiet;
     EXPECT_EQ(Ask(frame, 29866, &request), 0);
     EXPECT_TRUE(quiet.Requests().empty());
+}
+
+TEST_F(FrameCalculationTest, APickingRunWaitsInAWindowThatCountsItsStepsAndStopsTheRun) {
+    LoggedChildFrame* frame = Frame();
+    ModalAnswers modals;
+    ASSERT_EQ(Ask(frame, 29864, &request), 1);
+    EXPECT_EQ(CalculationProgress(), nullptr) << "the comprehensive selection shows no window";
+    for (WPARAM kind : {29865, 29866, 29868}) {
+        SCOPED_TRACE(kind);
+        ASSERT_EQ(Ask(frame, kind, &request), 1);
+        ASSERT_NE(CalculationProgress(), nullptr);
+        EXPECT_TRUE(::IsWindowVisible(CalculationProgress()->m_hWnd));
+    }
+    HWND window = CalculationProgress()->m_hWnd;
+    auto status = [&] {
+        char text[64] = {};
+        ::GetDlgItemText(window, CProgressDlg::kStatusLine, text, sizeof text);
+        return std::string(text);
+    };
+    EXPECT_EQ(status(), "进行中...");
+
+    SelectProgress step;
+    step.total = 100;
+    step.done = 25;
+    EXPECT_EQ(Ask(frame, 17, &step), 0);
+    EXPECT_EQ(status(), "进行中: 25 / 100");
+    step.total = 0;
+    Ask(frame, 17, &step);
+    EXPECT_EQ(status(), "进行中: 25 / 100") << "no total, no change";
+
+    // The user's Stop is warned of incomplete picks; No keeps the run.
+    modals.Return(platform::ModalKind::MessageBox, IDNO);
+    ::SendMessage(window, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_EQ(modals.Requests().size(), 1u);
+    EXPECT_EQ(modals.Requests()[0].caption, "提示");
+    EXPECT_TRUE(::IsWindow(window));
+    EXPECT_EQ(calculator.stops, 0);
+
+    // Closed from outside: no question, the run is told to stop and the window goes.
+    EXPECT_EQ(Ask(frame, 72, nullptr), 1);
+    EXPECT_EQ(modals.Requests().size(), 1u);
+    EXPECT_EQ(calculator.stops, 1);
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(CalculationProgress(), nullptr);
+    EXPECT_EQ(Ask(frame, 72, nullptr), 0);
+
+    for (WPARAM closing : {5, 18}) {
+        SCOPED_TRACE(closing);
+        ASSERT_EQ(Ask(frame, 29865, &request), 1);
+        ASSERT_NE(CalculationProgress(), nullptr);
+        Ask(frame, closing, nullptr);
+        EXPECT_EQ(CalculationProgress(), nullptr);
+    }
 }
 
 TEST_F(FrameCalculationTest, ResultsAndTheEndReachALiveSelectionWindowOnly) {

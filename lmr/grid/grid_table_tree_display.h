@@ -116,6 +116,9 @@ public:
     virtual void BuildTree(const CString& section);
     virtual void RefreshTree(const CString& section);
     virtual void OnTreeCommand(UINT command);
+    // A menu choice of the list routed through the page: a sort by price or change flips its
+    // direction first.
+    BOOL RunListCommand(UINT id) override;
     // Appends the instruments of the group's children in tree order (null: the selection's group).
     virtual void CollectChildCodes(std::vector<StockUserInfo*>* list, HTREEITEM group);
     virtual void SaveGroupOrder();

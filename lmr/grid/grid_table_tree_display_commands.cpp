@@ -95,6 +95,15 @@ void CGridTableTreeDisplay::DeleteRecord(stTreeQuotedata* record) {
     delete record;
 }
 
+BOOL CGridTableTreeDisplay::RunListCommand(UINT id) {
+    if (id == kPriceOrder)
+        PriceDescending() = !PriceDescending();
+    else if (id == kChangeOrder)
+        ChangeDescending() = !ChangeDescending();
+    OnTreeCommand(id);
+    return TRUE;
+}
+
 void CGridTableTreeDisplay::OnTreeCommand(UINT command) {
     if (m_tree == nullptr)
         return;

@@ -227,6 +227,15 @@ protected:
         WriteGroups("自选商品=82;300;6000;自选\r\n");
         WriteBlock("自选商品", {"600000", "600004", "500001", "600036"});
     }
+    // The four instruments shown with prices 30, 10, 40 and 20.
+    void ShowFourPricedStocks() {
+        FourStockGroup();
+        MakeDisplay();
+        Deliver(QuoteAnswer({{Code(0x1101, "600000"), 112, 3000},
+                             {Code(0x1101, "600004"), 112, 1000},
+                             {Code(0x1101, "500001"), 112, 4000},
+                             {Code(0x1101, "600036"), 112, 2000}}));
+    }
 
     platform::testing::FakeClock clock;
     std::vector<FakeQuoteTree*> trees;
@@ -354,13 +363,18 @@ TEST_F(TreeDisplayTest, MovingToTheFrontKeepsTheSelectedInstrumentsInTheirOrder)
     EXPECT_EQ(2, Tree()->GetSelectedCount());
 }
 
+TEST_F(TreeDisplayTest, APriceSortChosenThroughThePageFlipsItsDirectionEachTime) {
+    ShowFourPricedStocks();
+    CGridTableTreeDisplay::PriceDescending() = FALSE;
+    display->SendMessage(WM_COMMAND, CGridTableTreeDisplay::kPriceOrder, 0);
+    EXPECT_EQ((std::vector<std::string>{"500001", "600000", "600036", "600004"}), TreeCodes());
+    display->SendMessage(WM_COMMAND, CGridTableTreeDisplay::kPriceOrder, 0);
+    EXPECT_EQ((std::vector<std::string>{"600004", "600036", "600000", "500001"}), TreeCodes());
+    CGridTableTreeDisplay::PriceDescending() = TRUE;
+}
+
 TEST_F(TreeDisplayTest, WhileSortedOnlyTheSortCommandsRunAndPriceSortsFollowTheDirection) {
-    FourStockGroup();
-    MakeDisplay();
-    Deliver(QuoteAnswer({{Code(0x1101, "600000"), 112, 3000},
-                         {Code(0x1101, "600004"), 112, 1000},
-                         {Code(0x1101, "500001"), 112, 4000},
-                         {Code(0x1101, "600036"), 112, 2000}}));
+    ShowFourPricedStocks();
     // The page flips the direction before routing each choice: descending first, then ascending.
     CGridTableTreeDisplay::PriceDescending() = FALSE;
     display->OnTreeCommand(CGridTableTreeDisplay::kPriceOrder);

@@ -85,7 +85,13 @@ public:
         bool operator==(const EditStart&) const = default;
     };
     std::vector<EditStart> editStarts;
-    void OnEditCell(int row, int col, UINT ch) override { editStarts.push_back({row, col, ch}); }
+    // When set, editing really starts: the in-place editor opens over the cell.
+    bool opensEditor = false;
+    void OnEditCell(int row, int col, UINT ch) override {
+        editStarts.push_back({row, col, ch});
+        if (opensEditor)
+            CreateInPlaceEdit(row, col, ch);
+    }
     void OnRowDropped(int from, int to) override { droppedRows.emplace_back(from, to); }
     BOOL dropsOutside = FALSE;
     BOOL CanDropOutside() override { return dropsOutside; }

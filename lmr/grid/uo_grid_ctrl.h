@@ -4,6 +4,7 @@
 // screen. The report tables derive from it and fill the hooks among its virtual operations, which
 // answer "nothing" here. Message handlers are virtual operations too, so a table overrides a message
 // by overriding the operation.
+#include "common/controls/in_place_edit.h"
 #include "lmr/chart/uo_base.h"
 #include "lmr/grid/grid_cell.h"
 #include "lmr/grid/grid_item.h"
@@ -81,14 +82,7 @@ struct GridNotifyRecord {
     int col;
 };
 // What the in-place editor reports when it ends: the cell, the new text and the key that ended it.
-// Lives only in memory (it holds a string).
-struct GridEditEndRecord {
-    NMHDR hdr;
-    int row;
-    int col;
-    CString text;
-    UINT key;
-};
+using GridEditEndRecord = GV_DISPINFO;
 
 // Flag of Paginate: lay the pages out and stop.
 constexpr DWORD kPaginateLayoutOnly = 0x1000000;
@@ -462,6 +456,9 @@ public:
     virtual void OnChar(UINT ch, UINT repeat, UINT flags);
     // In-place editing: starting it is left to the tables; the end stores the text.
     virtual void OnEditCell(int /*row*/, int /*col*/, UINT /*ch*/) {}
+    // Lays the in-place editor over a valid cell with its text; the editor's end comes back as the
+    // end notification.
+    void CreateInPlaceEdit(int row, int col, UINT ch);
     virtual void OnEndEditCell(int row, int col, const CString& text);
     void OnEndInPlaceEdit(const GridEditEndRecord* record, LRESULT* result);
     // WM_NOTIFY to the owner (its owner when set, else the parent) with the cell; 0 when not sent.

@@ -10,6 +10,13 @@ void CUOGridCtrl::OnChar(UINT ch, UINT /*repeat*/, UINT /*flags*/) {
         OnEditCell(focusCell.row, focusCell.col, ch);
 }
 
+void CUOGridCtrl::CreateInPlaceEdit(int row, int col, UINT ch) {
+    RECT rect;
+    if (!IsValid(row, col) || !GetCellRect(row, col, &rect))
+        return;
+    new CInPlaceEdit(this, CRect(rect), ES_LEFT, kGridInPlaceEditId, row, col, GetItemText(row, col), ch);
+}
+
 void CUOGridCtrl::OnEndEditCell(int row, int col, const CString& text) {
     SetItemText(row, col, text);
     RedrawCell(row, col);
@@ -19,14 +26,14 @@ void CUOGridCtrl::OnEndInPlaceEdit(const GridEditEndRecord* record, LRESULT* res
     *result = 0;
     if (record == nullptr || GetSafeHwnd() == nullptr)
         return;
-    if (record->key != VK_ESCAPE && record->text != GetItemText(record->row, record->col))
+    if (record->lastKey != VK_ESCAPE && record->text != GetItemText(record->row, record->column))
         style |= kGridModified;
-    OnEndEditCell(record->row, record->col, record->text);
-    InvalidateCellRect(CCellID(record->row, record->col));
-    SendMessageToParent(record->row, record->col, kGridNotifyEndEdit);
-    if (record->key >= VK_PRIOR && record->key <= VK_DOWN) {
-        OnKeyDown(record->key, 1, 0);
-        OnEditCell(focusCell.row, focusCell.col, record->key);
+    OnEndEditCell(record->row, record->column, record->text);
+    InvalidateCellRect(CCellID(record->row, record->column));
+    SendMessageToParent(record->row, record->column, kGridNotifyEndEdit);
+    if (record->lastKey >= VK_PRIOR && record->lastKey <= VK_DOWN) {
+        OnKeyDown(record->lastKey, 1, 0);
+        OnEditCell(focusCell.row, focusCell.col, record->lastKey);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/window/input_injection.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,9 +47,9 @@ protected:
         record.hdr.idFrom = kGridInPlaceEditId;
         record.hdr.code = static_cast<UINT>(kGridNotifyEndEdit);
         record.row = row;
-        record.col = col;
+        record.column = col;
         record.text = text;
-        record.key = key;
+        record.lastKey = key;
         return grid->SendMessage(WM_NOTIFY, kGridInPlaceEditId, reinterpret_cast<LPARAM>(&record));
     }
 };
@@ -116,6 +118,110 @@ TEST_F(GridEditTest, ADoubleClickOnADataCellEditsTheFocusCell) {
     ASSERT_FALSE(grid->editStarts.empty());
     EXPECT_EQ(1u, grid->editStarts.back().ch);
     EXPECT_EQ(grid->GetFocusCell().row, grid->editStarts.back().row);
+}
+
+// The grid with a real in-place editor: what the user types and how the edit ends.
+class GridCellEditorTest : public GridEditTest {
+protected:
+    void SetUp() override {
+        GridEditTest::SetUp();
+        grid->opensEditor = true;
+    }
+    CWnd* Editor() { return grid->GetDlgItem(kGridInPlaceEditId); }
+    CString EditorText() {
+        CString text;
+        if (CWnd* editor = Editor())
+            editor->GetWindowText(text);
+        return text;
+    }
+    void Press(UINT key) {
+        platform::testing::PressKey(key);
+        RunUntilIdle();
+    }
+};
+
+TEST_F(GridCellEditorTest, HowTheEditEndsDecidesWhatTheCellKeeps) {
+    struct Case {
+        UINT endKey;
+        const char* cellText;
+        bool modified;
+        int focusRow;
+    } cases[] = {
+        {VK_RETURN, "5", true, 2},
+        {VK_ESCAPE, "旧", false, 2},
+        {VK_DOWN, "5", true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.endKey);
+        grid->SetFocusCell(2, 1);
+        grid->SetItemText(2, 1, "旧");
+        grid->ClearStyleFlags(kGridModified);
+        grid->editStarts.clear();
+        owner.notes.clear();
+        grid->SetFocus();
+        platform::InjectText("5");
+        RunUntilIdle();
+        ASSERT_NE(nullptr, Editor());
+        EXPECT_STREQ("5", EditorText()) << "the typed character replaces the cell's text";
+        // A navigation key opens the next cell's editor; here it is only asked for.
+        grid->opensEditor = false;
+        Press(c.endKey);
+        grid->opensEditor = true;
+        EXPECT_EQ(nullptr, Editor());
+        EXPECT_STREQ(c.cellText, grid->GetItemText(2, 1));
+        EXPECT_EQ(c.modified, grid->HasStyle(kGridModified) != FALSE);
+        EXPECT_EQ(c.focusRow, grid->GetFocusCell().row);
+        EXPECT_EQ(1u, owner.notes.size()) << "one end notification whatever the key";
+    }
+}
+
+TEST_F(GridCellEditorTest, BackspaceStartsByDeletingTheLastCharacter) {
+    grid->SetItemText(2, 1, "123");
+    grid->SendMessage(WM_CHAR, VK_BACK, 0);
+    RunUntilIdle();
+    EXPECT_STREQ("12", EditorText());
+    Press(VK_RETURN);
+    EXPECT_STREQ("12", grid->GetItemText(2, 1));
+}
+
+TEST_F(GridCellEditorTest, AClickStartedEditMovesTheCaretWithArrowsAndEndsWithCtrlArrow) {
+    grid->CreateInPlaceEdit(2, 1, VK_LBUTTON);
+    RunUntilIdle();
+    ASSERT_NE(nullptr, Editor());
+    Press(VK_LEFT);
+    EXPECT_NE(nullptr, Editor()) << "the arrow moved the caret";
+    grid->opensEditor = false;
+    for (const auto& [key, down] : {std::pair{VK_CONTROL, true}, std::pair{VK_LEFT, true},
+                                    std::pair{VK_LEFT, false}, std::pair{VK_CONTROL, false}})
+        platform::InjectKey(key, down);
+    RunUntilIdle();
+    EXPECT_EQ(nullptr, Editor());
+    ASSERT_FALSE(grid->editStarts.empty());
+    EXPECT_EQ(UINT(VK_LEFT), grid->editStarts.back().ch) << "the grid moves on with the key";
+}
+
+TEST_F(GridCellEditorTest, TypingPastTheEdgeWidensTheEditorUpToTheGridsEdge) {
+    RECT cell;
+    ASSERT_TRUE(grid->GetCellRect(2, 1, &cell));
+    grid->CreateInPlaceEdit(2, 1, VK_RETURN);
+    RunUntilIdle();
+    ASSERT_NE(nullptr, Editor());
+    platform::InjectText("123456789012345678901234567890");
+    RunUntilIdle();
+    CRect widened;
+    Editor()->GetWindowRect(&widened);
+    grid->ScreenToClient(&widened);
+    EXPECT_GT(widened.right, cell.right);
+    platform::InjectText(std::string(200, '8'));
+    RunUntilIdle();
+    CRect full;
+    Editor()->GetWindowRect(&full);
+    grid->ScreenToClient(&full);
+    CRect client;
+    grid->GetClientRect(&client);
+    EXPECT_EQ(client.right, full.right);
+    EXPECT_EQ(widened.left, full.left);
+    Press(VK_RETURN);
 }
 
 } // namespace

@@ -142,7 +142,7 @@ void CViewDetail::OnKeyInput(UINT key, UINT repeat, UINT flags) {
     CViewCutPage* current = frame != nullptr ? frame->GetCurrentPage() : nullptr;
     if (current == nullptr || current->GetPageRecord() == nullptr)
         return;
-    const CString typed = GetKeyWizardText() != nullptr ? *GetKeyWizardText() : CString();
+    const CString typed = GetKeyWizardTypedText();
     if (RunShortcut(key, repeat, flags, current, typed))
         return;
     // The code the program shows, else the typed one; a text naming nothing gives the default

@@ -162,6 +162,16 @@ void AddToChosenBlock(LPARAM code) {
         GetPublicData()->UpdateBlock(dialog.GetChosenBlock(), AddStock, stock, CString(), FALSE);
 }
 
+// The block manager behind a page's block list: the block chosen with OK is the answer.
+CommandResult PickBlock(const CommandContext& context, DWORD mode) {
+    CDlgBlockManager dialog(mode, context.frame);
+    if (dialog.DoModal() != IDOK)
+        return CommandResult::Cancelled;
+    if (context.answer != nullptr)
+        *context.answer = dialog.GetChosenBlock();
+    return CommandResult::Taken;
+}
+
 void RegisterLibraryDialogs(CommandRunnerSet& runners) {
     runners.Keep(SetLibraryDialog(LibraryDialog::BlockManager, [](LPARAM parent) {
         CDlgBlockManager dialog(kLibraryManagerMode, ParentOf(parent));
@@ -182,6 +192,12 @@ void RegisterBlockRunners(CommandRunnerSet& runners) {
     runners.Add(kSelfSelectedStocksCommand, [](const CommandContext&) {
         CDlgBlockManager dialog(CDlgBlockManager::kSettingsMode, nullptr);
         return Ran(dialog.DoModal());
+    });
+    runners.Add(kBlockManagerCommand, [](const CommandContext& context) {
+        return PickBlock(context, CDlgBlockManager::kSettingsMode);
+    });
+    runners.Add(kSortedBlockManagerCommand, [](const CommandContext& context) {
+        return PickBlock(context, CDlgBlockManager::kSortedBit);
     });
     runners.Add(kAddToBlockCommand, [](const CommandContext&) {
         CDlgAddBlock dialog(CBlockChoiceDialog::kAddCurrentMode, nullptr);

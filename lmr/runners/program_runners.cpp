@@ -4,6 +4,7 @@
 #include "lmr/runners/block_runners.h"
 #include "lmr/runners/multi_chart_runners.h"
 
+#include "lmr/analysis/dlg_mass_data.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/interval_stat_record.h"
@@ -112,6 +113,13 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);
+        return CommandResult::Taken;
+    });
+    // The large-order filter of the trend menu: one window for the process, shown again when asked
+    // for; the window clears the slot as it goes.
+    runners.Add(kLargeOrdersCommand, [](const CommandContext& context) {
+        static CZovBaseDialog* largeOrders = nullptr;
+        CDlgMassData::Open(&largeOrders, context.frame);
         return CommandResult::Taken;
     });
 }

@@ -3,8 +3,10 @@
 // prints each command that nothing carries out yet. The set's registrations go with it.
 #include "lmr/runners/program_runners.h"
 
+#include "common/store/column_dictionary_hook.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/frame/main_menu_test_support.h"
+#include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -106,6 +108,8 @@ TEST_F(ProgramRunnersTest, TheBlockCommandsOpenTheirDialogs) {
         {kCreateBlockCommand, CDlgNewBlock::kTemplateId},
         {kManageBlocksCommand, CDlgManagerBlockSet::kTemplateId},
         {kBlocksOfInstrumentCommand, CDlgIncluedStock::kTemplateId},
+        {kBlockManagerCommand, CDlgBlockManager::kTemplateId},
+        {kSortedBlockManagerCommand, CDlgBlockManager::kTemplateId},
     };
     for (const auto& c : cases) {
         platform::testing::ModalAnswers answers;
@@ -147,6 +151,28 @@ TEST_F(ProgramRunnersTest, GoToTimeHandsTheMomentPickedToTheCurrentPagesKLine) {
     EXPECT_EQ(pane.m_bTimeSearch, 1);
     EXPECT_EQ(pane.m_dwSearchTime, 3503020930u);
     page->SetCurrentCut(nullptr);
+}
+
+TEST_F(ProgramRunnersTest, TheTrendMenusLargeOrdersOpenOneFilterWindowForTheProcess) {
+    page->SendMessage(WM_COMMAND, kLargeOrdersCommand, 0);
+    const HWND first = ::FindWindow(nullptr, "大单");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(::IsWindowVisible(first));
+    ::ShowWindow(first, SW_HIDE);
+    page->SendMessage(WM_COMMAND, kLargeOrdersCommand, 0);
+    EXPECT_EQ(::FindWindow(nullptr, "大单"), first) << "the same window again";
+    EXPECT_TRUE(::IsWindowVisible(first));
+    ::DestroyWindow(first);
+    platform::testing::RunUntilIdle();
+    page->SendMessage(WM_COMMAND, kLargeOrdersCommand, 0);
+    const HWND again = ::FindWindow(nullptr, "大单");
+    EXPECT_NE(again, nullptr) << "a closed window is made anew";
+    ::DestroyWindow(again);
+    platform::testing::RunUntilIdle();
+    // The filter's grid built the program's column dictionary and made the store rebuild it with the
+    // markets: both go, as before the test.
+    FreeColumnDictionary();
+    SetColumnDictionaryBuilder(nullptr);
 }
 
 // A page that shows one instrument of the markets.

@@ -244,6 +244,9 @@
     X(kBuySellForceBottomChartCommand, 28405, "买卖力道")                                                    \
     X(kOpenInterestBottomChartCommand, 28406, "总持指标")                                                    \
     X(kPriceTableCommand, 28407, "分价表")                                                                   \
+    X(kLargeOrdersCommand, 28408, "大单...")                                                                 \
+    X(kBlockManagerCommand, 26236, "")                                                                       \
+    X(kSortedBlockManagerCommand, 26264, "")                                                                 \
     X(kBrowserTabCommand, 28490, "浏览器")                                                                   \
     X(kOnlineF10Command, 28696, "网上F10")                                                                   \
     X(kPageRefreshCommand, 28704, "")                                                                        \

@@ -5,6 +5,7 @@
 // report tables' menus, popped at a screen point over the page frame, which carries the chosen
 // command out.
 #include "platform/base/cstring.h"
+#include "platform/base/win_geometry.h"
 #include "platform/base/win_types.h"
 
 class CWnd;

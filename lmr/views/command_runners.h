@@ -4,6 +4,7 @@
 // that the owner of that window registered; the program registers them at start. Registering answers
 // a handle whose destruction takes the runner out again, so a runner lives exactly as long as what it
 // opens. The menus' update pass asks the same lookup: a command that nothing runs shows greyed.
+#include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
 #include <functional>
@@ -32,6 +33,9 @@ struct CommandContext {
     CPageFrameBase* frame = nullptr;
     CViewCutPage* page = nullptr;
     CommandSource source;
+    // Where a runner that picks something (the block a dialog chose) writes it; null when the caller
+    // wants nothing back.
+    CString* answer = nullptr;
 };
 
 using CommandRunner = std::function<CommandResult(const CommandContext& context)>;

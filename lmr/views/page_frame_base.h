@@ -66,6 +66,9 @@ public:
     virtual int MapWizardCode(StockLinkParam* /*record*/, int /*code*/) { return 0; }
     // Sends again the requests of what the frame shows.
     virtual void RequestPageData() {}
+    // The frame that shows the system page or the user's layout of the name with the instrument
+    // (this frame when it is the one); null when there is none. Only the page frame opens layouts.
+    virtual CPageFrameBase* OpenLayoutByName(LPCSTR /*name*/, const CodeInfo* /*code*/) { return nullptr; }
 
     // Request hooks a code change uses (the frame adds its own requests to a page's batch).
     virtual int CollectFrameStocks(std::vector<StockUserInfo*>* stocks, int serial,

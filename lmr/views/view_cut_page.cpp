@@ -70,6 +70,10 @@ ON_COMMAND_RANGE(28857, 28877, &CViewCutPage::OnViewCombinationCommand)
 ON_COMMAND_RANGE(29233, 29243, &CViewCutPage::OnMaGroupCommand)
 ON_COMMAND_RANGE(28402, 28412, &CViewCutPage::OnTrendSubChartCommand)
 ON_UPDATE_COMMAND_UI_RANGE(28402, 28412, &CViewCutPage::OnUpdateTrendSubChartCommand)
+ON_COMMAND_RANGE(CViewCutPage::kFirstBottomTableId, CViewCutPage::kLastBottomTableId,
+                 &CViewCutPage::OnBottomTableCommand)
+ON_UPDATE_COMMAND_UI_RANGE(CViewCutPage::kFirstBottomTableId, CViewCutPage::kLastBottomTableId,
+                           &CViewCutPage::OnUpdateBottomTableCommand)
 END_MESSAGE_MAP()
 
 CViewCutPage::CViewCutPage() {

@@ -338,9 +338,19 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The alternate numbering of the block and market lists as the id it stands for.
     static UINT UnshiftPageSwitchId(UINT id);
+    // A page that lists instruments by its own handler (the tree quote list) runs a list option of the
+    // page-switch range; FALSE from pages without one.
+    virtual BOOL RunListCommand(UINT /*id*/) { return FALSE; }
     // The trend commands 28402 to 28412: tick details, price table, large orders, bottom charts.
     afx_msg void OnTrendSubChartCommand(UINT id);
     afx_msg void OnUpdateTrendSubChartCommand(CCmdUI* ui);
+    // The tables of the right-bottom panel (明细 40001, 分价图 40002, 走势图 40003, 大盘指数 40004, …)
+    // chosen from the page's menus: the right-side page shows them; 40008, the moving costs, is
+    // also switched on for the K-line. An item is offered where the right-side page has its tab.
+    static constexpr UINT kFirstBottomTableId = 40000;
+    static constexpr UINT kLastBottomTableId = 40040;
+    afx_msg void OnBottomTableCommand(UINT id);
+    afx_msg void OnUpdateBottomTableCommand(CCmdUI* ui);
     // In special mode, in a split page or in the splitter of one.
     BOOL IsEmbedded();
     // In linked-window mode the linked window prints the page when it has a grid.
@@ -552,11 +562,21 @@ private:
     // What a page-switch command does with the record it built.
     enum class SwitchStep { Nothing, Open, MultiChart };
     SwitchStep BuildSwitchRecord(UINT id, StockLinkParam* record);
+    // The block the block manager's user chose names the record; nothing when the dialog is cancelled.
+    SwitchStep PickBlockRecord(UINT id, StockLinkParam* record);
+    // The contract-list commands: the report table's record as the page's market overview.
+    void OpenContractList(UINT id);
     // The key functions' shared steps.
     int KeyEndOrHome(CUOView* page);
     int StepIndexPage(CUOView* page, BOOL forward);
     int StepIndexIndicator(CUOView* page, BOOL forward);
     int StepPeriod(CUOView* page, UINT repeat, UINT flags, BOOL forward);
+    // F5 in a frame of the user's layouts: the layout of the instrument's other chart.
+    int OpenLayoutOfOtherChart(CPageFrameBase* frame);
+    // Tells the application that the view (its help name, a literal) was switched to, for its
+    // first-use help.
+    static void PostViewHelp(const char* viewName);
+    static constexpr char kKLineViewHelp[] = "k线图";
     // The keyboard wizard's steps by the length of the typed text.
     int ApplyWizardDigit(CPageFrameBase* frame, CViewCutPage* current, int digit);
     int ApplyWizardNumber(CPageFrameBase* frame, CViewCutPage* current, int code);

@@ -1,5 +1,6 @@
 // The page's dispatcher of the notices and commands its panes, their buttons and the bottom panel
 // hand it (they never act on the frame themselves), and the page's Esc key.
+#include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_bit_but.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/tables/command_ids.h"
@@ -157,6 +158,20 @@ int CViewCutPage::OnBitmapButton(ObjectBitButtom* button) {
             option->Save(8, option->m_value);
             RelayoutPanes();
             Invalidate(FALSE);
+        }
+        return 0;
+    case 21:
+        if (auto* kline = dynamic_cast<CCutTechAnalysis*>(currentCut);
+            kline != nullptr && GetViewType(GetPageRecord()) == 4) {
+            kline->ToggleNewKLine();
+            RedrawAll(0, nullptr);
+        }
+        return 0;
+    case 26:
+        // The cross cursor: while it is on, a click places the cursor instead of picking objects up.
+        if (auto* kline = dynamic_cast<CCutTechAnalysis*>(currentCut)) {
+            kline->EditProperties(1, 0);
+            RedrawAll(0, nullptr);
         }
         return 0;
     case 25: {

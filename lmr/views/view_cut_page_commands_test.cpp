@@ -5,6 +5,7 @@
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/views_test_support.h"
 
+#include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_bit_but.h"
 
 #include "common/config/ini_file.h"
@@ -86,6 +87,32 @@ TEST_F(PageCommandsTest, TheMarginButtonTogglesTheRightMarginBetweenItsTwoWidths
     EXPECT_EQ(CString("24"), option->m_value) << "a trend page has no K-line margin";
     page->OnViewCommand(29951, nullptr);
     option->m_value = before;
+}
+
+TEST_F(PageCommandsTest, TheKLinesNewestBarAndCrossCursorButtonsToggleTheirSwitches) {
+    // The user's settings file is there, as a fresh installation has it.
+    CreateDirectoriesForFile(CCutTechAnalysis::UserSettingsFile(), TRUE);
+    WritePrivateProfileString("最新价", "显示隐藏", "0", CCutTechAnalysis::UserSettingsFile());
+    CCutTechAnalysis kline;
+    page->SetCurrentCut(&kline);
+    for (const char* stored : {"1", "0"}) {
+        const int before = CCutTechAnalysis::IsJumpToNewest();
+        Press(21);
+        EXPECT_EQ(CCutTechAnalysis::IsJumpToNewest(), before ? 0 : 1);
+        EXPECT_EQ(ReadIniText("NewKLine", "刷新最新柱", "", CCutTechAnalysis::UserSettingsFile()),
+                  CString(stored));
+    }
+    const bool crossBefore = GetPublicData()->TestOptionBits(CCutBase::kCrossOption, 0) != 0;
+    for (bool on : {!crossBefore, crossBefore}) {
+        Press(26);
+        EXPECT_EQ(GetPublicData()->TestOptionBits(CCutBase::kCrossOption, 0) != 0, on);
+    }
+    // A trend page has no K-line to follow the newest bar.
+    Show(96, 0x1101, "600000");
+    const int following = CCutTechAnalysis::IsJumpToNewest();
+    Press(21);
+    EXPECT_EQ(CCutTechAnalysis::IsJumpToNewest(), following);
+    page->SetCurrentCut(pane.get());
 }
 
 TEST_F(PageCommandsTest, TheLatestPriceButtonTogglesTheFlagAndStoresIt) {

@@ -4,6 +4,8 @@
 // frame's current page.
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/page_info_setting.h"
+#include "lmr/views/page_titles_by_command.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -26,6 +28,7 @@ constexpr LONG kTrendPageType = 96;
 constexpr LONG kKLinePageType = 105;
 constexpr LONG kMarketOverviewType = 272;
 constexpr int kDailyPeriod = 6;
+constexpr UINT kNewSplitPageCommand = 28762;
 // A page's state bit that keeps the indicator cycle from stepping back.
 constexpr DWORD kStateNoIndicatorStepBack = 0x10000;
 
@@ -58,6 +61,13 @@ LONG StepIndexPageType(LONG type, BOOL forward) {
     else if (type >= 30 && type <= 32)
         type = 29;
     return type < kFirstIndexPage ? kLastIndexPage : type;
+}
+
+// A frame opened from one of the user's layouts: its name is a stored page definition.
+BOOL ShowsUserLayout(CPageFrameBase* frame) {
+    PageDefineItem definition;
+    const CString& name = frame->GetPageDefinition().name;
+    return !name.IsEmpty() && GetPageInfoSetting().GetPageInfo(name, &definition) == 1;
 }
 
 LONG MakeFlags(int low, int high) {
@@ -140,6 +150,8 @@ int CViewCutPage::OnKeyToggleDailyTrend(CUOView*) {
                                                                 : 0) != nullptr
                    ? 1
                    : 0;
+    if (CPageFrameBase* frame = GetPageChildFrame(); frame != nullptr && ShowsUserLayout(frame))
+        return OpenLayoutOfOtherChart(frame);
     StockLinkParam* record = GetPageRecord();
     const int low = LOWORD(record->flags) & 0xFF00;
     const int high = HIWORD(record->flags) & 0xFF00;
@@ -183,9 +195,43 @@ int CViewCutPage::OnKeyToggleDailyTrend(CUOView*) {
     return 0;
 }
 
+int CViewCutPage::OpenLayoutOfOtherChart(CPageFrameBase* frame) {
+    // In a layout the user made, the other chart of the instrument is the page the style names for
+    // the technical analysis (from a trend) or the trend (from anything else).
+    StockLinkParam* record = GetPageRecord();
+    CString name;
+    if (HasPageForCommand(
+            &record->code,
+            static_cast<int>(record->type == kTrendPageType ? kTechAnalysisCommand : kTrendPageCommand),
+            &name) == 0)
+        return kKeyUsedUp;
+    CPageFrameBase* target = frame->OpenLayoutByName(name, &record->code);
+    if (target == nullptr)
+        target = OpenPageFrame(-1, 0, nullptr, 0);
+    if (target == nullptr)
+        target = OpenPageFrame(-1, 1, nullptr, 0);
+    if (target != nullptr && target != GetActiveChildFrame())
+        if (CViewCutPage* page = target->GetCurrentPage(); page != nullptr && page != this) {
+            page->SetPageRecord(record);
+            page->SetStockList(record, GetStockList(), -1);
+        }
+    return kKeyUsedUp;
+}
+
 int CViewCutPage::OnKeyKLineChart(CUOView* page) {
-    if (!InMultiPageLayout())
-        return OnKeyToggleDailyTrend(page);
+    if (!InMultiPageLayout()) {
+        // In the user's layouts Enter on a trend opens the technical-analysis layout; on anything
+        // else it asks the frame for a new split page.
+        CPageFrameBase* frame = GetPageChildFrame();
+        if (frame == nullptr || !ShowsUserLayout(frame))
+            return OnKeyToggleDailyTrend(page);
+        if (GetPageRecord()->type != kTrendPageType) {
+            frame->SendMessage(WM_COMMAND, kNewSplitPageCommand, 0);
+            return 0;
+        }
+        PostViewHelp(kKLineViewHelp);
+        return OpenLayoutOfOtherChart(frame);
+    }
     ActivateLayoutChart(IsViewType(kViewTypeTrend)   ? kViewTypeKLine
                         : IsViewType(kViewTypeKLine) ? kViewTypeTable
                                                      : 0);

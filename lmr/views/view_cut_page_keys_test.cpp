@@ -3,6 +3,11 @@
 
 #include "lmr/chart/key_manager.h"
 #include "lmr/chart/key_wizard_text.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/views/page_info_setting.h"
+#include "lmr/views/zov_cool_tab.h"
+
+#include "common/config/user_path.h"
 
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -201,6 +206,91 @@ TEST_F(PageKeysTest, InALayoutOfSeveralPagesF5AndEnterActivateTheOtherChart) {
     trend->SetPageRecord(&record);
     EXPECT_EQ(trend->OnKeyToggleDailyTrend(nullptr), 1);
     EXPECT_EQ(trend->GetPageRecord()->type, 105);
+}
+
+TEST_F(PageKeysTest, TheWizardsChoiceRecordNamesTheTypedCodeF9Applies) {
+    // The wizard's choice reaches the page as the program's wizard record, its name the typed code.
+    std::vector<UINT> detailKeys;
+    SetDetailTableSwitch([&](StockLinkParam*, UINT key) {
+        detailKeys.push_back(key);
+        return false;
+    });
+    Record(105, 6, 0x1101, "600004");
+    SetCurrentPageName("01");
+    PressKey(VK_F9);
+    EXPECT_EQ(detailKeys, std::vector<UINT>{VK_F1});
+    SetCurrentPageName("51");
+    PressKey(VK_F9);
+    EXPECT_EQ(page->GetPageRecord()->type, 130);
+    EXPECT_EQ(page->GetPageRecord()->GetName(), CString("自选商品"));
+    SetCurrentPageName("");
+    SetDetailTableSwitch(nullptr);
+}
+
+TEST_F(PageKeysTest, F9OnAnInformationPageHandsTheInstrumentToTheInformationPageAndTheLinks) {
+    ReportFrameOpener pages(main);
+    Record(80, 0, 0x1101, "600004");
+    const CodeInfo chosen = MakeCode(0x1201, "000002");
+    SetCurrentPageCode(&chosen);
+    PressKey(VK_F9);
+    EXPECT_EQ(pages.opened, std::vector<int>{28491});
+    ASSERT_NE(pages.page, nullptr);
+    EXPECT_EQ(std::string(pages.page->GetPageRecord()->code.code, 6), "000002");
+    EXPECT_EQ(std::string(GetLastLinkedCode().code, 6), "000002") << "the linked pages follow as a new code";
+}
+
+TEST_F(PageKeysTest, F5InAUsersLayoutOpensTheLayoutOfTheOtherChart) {
+    CreateDirectories(GetAppPath() + "SelfDir\\", TRUE);
+    PageDefineItem layout;
+    layout.name = "我的版面";
+    layout.pageId = 26201;
+    ASSERT_EQ(GetPageInfoSetting().WritePageInfo(&layout, 1), 1);
+    frame->GetPageDefinition().name = "我的版面";
+    const int style = GetPublicData()->m_windowStyle.m_id;
+    GetPublicData()->m_windowStyle.m_id = 0;
+    std::vector<CString> offered;
+    SetLayoutSaveAs([&](const CString& name) { offered.push_back(name); });
+    // The frame that shows the other layout is not the active one: its page takes the record.
+    auto* other = new RecordingFrame;
+    ASSERT_TRUE(
+        other->Create(nullptr, "另一个", WS_CHILD | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), main));
+    auto* shown = MakeView<CViewCutPage>(CRect(0, 0, 100, 100), other);
+    other->currentPage = shown;
+    frame->layoutFrame = other;
+    struct Case {
+        LONG type;
+        const char* layout;
+    } cases[] = {{105, "股票分时"}, {96, "股票技术"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        Record(c.type, 6, 0x1101, "600004");
+        frame->trace.clear();
+        offered.clear();
+        EXPECT_EQ(page->OnKeyToggleDailyTrend(nullptr), 1024);
+        EXPECT_EQ(frame->trace, Trace{std::string("layout:") + c.layout});
+        EXPECT_EQ(offered, std::vector<CString>{c.layout}) << "no page of that name yet";
+        EXPECT_EQ(page->GetPageRecord()->type, c.type) << "the page itself keeps its chart";
+        EXPECT_EQ(shown->GetPageRecord()->type, c.type);
+        EXPECT_EQ(std::string(shown->GetPageRecord()->code.code, 6), "600004");
+    }
+    // Enter opens the technical-analysis layout from a trend, telling the application of the view;
+    // from anything else it asks the frame for a new split page.
+    Record(96, 6, 0x1101, "600004");
+    frame->trace.clear();
+    EXPECT_EQ(page->OnKeyKLineChart(nullptr), 1024);
+    EXPECT_EQ(frame->trace, Trace{"layout:股票技术"});
+    MSG help{};
+    ASSERT_TRUE(::PeekMessage(&help, nullptr, 3022, 3022, PM_REMOVE));
+    EXPECT_STREQ(reinterpret_cast<const char*>(help.lParam), "k线图");
+    Record(105, 6, 0x1101, "600004");
+    frame->trace.clear();
+    EXPECT_EQ(page->OnKeyKLineChart(nullptr), 0);
+    EXPECT_EQ(frame->trace, Trace{"command28762"});
+    frame->layoutFrame = nullptr;
+    frame->GetPageDefinition().name.Empty();
+    GetPageInfoSetting().DeletePageByName("我的版面");
+    SetLayoutSaveAs(nullptr);
+    GetPublicData()->m_windowStyle.m_id = style;
 }
 
 TEST_F(PageKeysTest, PagingAndIndicatorKeysWalkTheIndexPages) {

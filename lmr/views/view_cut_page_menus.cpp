@@ -30,6 +30,9 @@ constexpr UINT kGeneralPageMenu = 26072;
 constexpr UINT kReportPageMenu = 26073;
 constexpr UINT kTrendChartMenu = 24305;
 constexpr UINT kKLineChartMenu = 24405;
+constexpr UINT kIndexPageMenu = 26036;
+// The index pages' commands: 28465 shows page type 16 and so on.
+constexpr UINT kIndexPageCommandBase = 28449;
 // The pane's period strip asks for no menu of the page.
 constexpr int kPeriodStripMenu = 26033;
 constexpr int kNoPaneMenu = -1;
@@ -66,10 +69,15 @@ MenuTableItem Popup(const char* text) {
 // own menus, the indicator lists on the K-line menus.
 std::vector<MenuTableItem> ChartMenuItems(bool kline, bool paneMenu) {
     std::vector<MenuTableItem> items = {{kEscapeCommand, "返回\tEsc"}, MenuTableItem::Separator()};
-    if (kline)
+    if (kline) {
         items.push_back({kTrendPageCommand, "分时走势"});
-    else
-        items.push_back({kTechAnalysisCommand, "技术分析"});
+    } else {
+        // The trend's own commands: its tick details, price table and large orders.
+        items.insert(items.end(), {{kTechAnalysisCommand, "技术分析"},
+                                   {kTickDetailCommand, "成交明细\tF1"},
+                                   {kPriceTableCommand, "分价表\tF2"},
+                                   {kLargeOrdersCommand, "大单..."}});
+    }
     items.push_back({kCompanyInfoCommand, "个股资料\tF10"});
     if (paneMenu)
         items.push_back({kMemoCommand, "备忘录..."});
@@ -114,6 +122,14 @@ const platform::MenuTableRegistrar kGeneralMenuTables[] = {
         Popup(kAddToBlockMenu),
         MenuTableItem::Separator(),
         {kFullScreenCommand, "全屏显示\tALT+ENTER"}}}}},
+    {kIndexPageMenu,
+     {{"大盘", {{kEscapeCommand, "返回\tEsc"}, MenuTableItem::Separator(),  {28465, "上证１８０指数"},
+                {28466, "上证走势"},           {28467, "上证领先指标"},     {28468, "上证A股走势"},
+                {28469, "上证B股走势"},        {28470, "上证ADL指标"},      {28471, "上证多空指标"},
+                {28472, "上证买卖力道"},       {28473, "上证分类指数走势"}, {28474, "深证综指走势"},
+                {28475, "深证成指走势"},       {28476, "深证领先指标"},     {28477, "深证A股走势"},
+                {28478, "深证B股走势"},        {28479, "深证ADL指标"},      {28480, "深证多空指标"},
+                {28481, "深证买卖力道"},       {28482, "深证分类指数走势"}, {28483, "上证深证走势"}}}}},
     {kReportPageMenu,
      {{"报价",
        {{kEscapeCommand, "返回\tEsc"},
@@ -124,7 +140,9 @@ const platform::MenuTableRegistrar kGeneralMenuTables[] = {
         MenuTableItem::Separator(),
         {kToggleSelfSelectedCommand, kAddSelfText},
         Popup(kAddToBlockMenu),
-        {kAddToBlockCommand, "加入到板块...\tCtrl+Z"}}}}},
+        {kAddToBlockCommand, "加入到板块...\tCtrl+Z"},
+        MenuTableItem::Separator(),
+        {kBlockManagerCommand, "选择板块"}}}}},
 };
 
 UINT PageMenuOfViewType(int viewType) {
@@ -295,6 +313,8 @@ int CViewCutPage::ShowChartMenu(int x, int y, int) {
         id = paneMenu > 0 ? static_cast<UINT>(paneMenu) : kKLineChartMenu;
     else if (viewType == 3)
         id = paneMenu > 0 ? static_cast<UINT>(paneMenu) : kTrendChartMenu;
+    else if (viewType >= 6 && viewType <= 9)
+        id = kIndexPageMenu;
     else
         id = PageMenuOfViewType(viewType);
     CMenu menu;
@@ -312,6 +332,9 @@ int CViewCutPage::ShowChartMenu(int x, int y, int) {
         popup->DeleteMenu(kCompanyInfoCommand, MF_BYCOMMAND);
     MarkSelfSelectItem(popup);
     FillAddToBlockMenu(popup, &subMenus);
+    if (id == kIndexPageMenu)
+        popup->CheckMenuItem(kIndexPageCommandBase + static_cast<UINT>(GetPageRecord()->type),
+                             MF_BYCOMMAND | MF_CHECKED);
     CPoint at(x, y);
     ClientToScreen(&at);
     ShowContextMenu(this, at.x, at.y, popup, GetPageChildFrame(), 0, 0);

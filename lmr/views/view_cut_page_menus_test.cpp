@@ -117,6 +117,20 @@ protected:
     std::vector<std::unique_ptr<Indicator>> indicators;
 };
 
+TEST_F(PageMenusTest, TheTrendPageMenuOffersTheTrendsTicksPriceTableAndLargeOrders) {
+    StockLinkParam record = *page->GetPageRecord();
+    record.type = 96;
+    page->SetPageRecord(&record);
+    CMenu menu;
+    std::vector<std::unique_ptr<CMenu>> subMenus;
+    HMENU popup = page->BuildPageMenu(&menu, &subMenus);
+    ASSERT_NE(nullptr, popup);
+    const std::string text = Describe(popup);
+    EXPECT_NE(std::string::npos, text.find("28402 成交明细\tF1, 28407 分价表\tF2, 28408 大单...")) << text;
+    for (auto& sub : subMenus)
+        sub->Detach();
+}
+
 TEST_F(PageMenusTest, TheKLinePageMenuListsTwentyBlocksAndBreaksItsIndicatorsEveryFifteen) {
     AddIndicators(16);
     CMenu menu;
@@ -232,6 +246,27 @@ TEST_F(PageMenusTest, AnIndexHasNoCompanyInformationItem) {
     platform::testing::RunUntilIdle();
     ASSERT_EQ(1u, menuFrame->shown.size());
     EXPECT_EQ(std::string::npos, menuFrame->shown[0][0].find("30014")) << menuFrame->shown[0][0];
+}
+
+TEST_F(PageMenusTest, AnIndexPageOffersTheIndexPagesWithItsOwnChecked) {
+    struct Case {
+        LONG type;
+        const char* checked;
+    } cases[] = {{18, "*28467 上证领先指标"}, {28, "*28477 深证A股走势"}, {22, "*28471 上证多空指标"}};
+    for (const Case& c : cases) {
+        StockLinkParam record = *page->GetPageRecord();
+        record.type = c.type;
+        page->SetPageRecord(&record);
+        menuFrame->shown.clear();
+        platform::testing::Click(page->m_hWnd, POINT{100, 100}, WM_RBUTTONDOWN);
+        platform::testing::RunUntilIdle();
+        ASSERT_EQ(1u, menuFrame->shown.size()) << c.type;
+        const std::string& text = menuFrame->shown[0][0];
+        EXPECT_NE(std::string::npos, text.find(c.checked)) << text;
+        EXPECT_EQ(std::string::npos, text.find("*", text.find(c.checked) + 1))
+            << "one page checked: " << text;
+        EXPECT_NE(std::string::npos, text.find("28465 上证１８０指数")) << text;
+    }
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 // (its extra list cleared) and opens it in the report page; a page of the information kind keeps
 // it and refreshes itself.
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/block_menu.h"
+#include "lmr/views/command_runners.h"
+#include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/block_file.h"
@@ -32,8 +35,10 @@ constexpr UINT kInformationRefreshCommand = 30024;
 constexpr UINT kBrokerDetailCommand = 26233;
 constexpr UINT kRankingOptionsFirst = 27371;
 constexpr UINT kRankingOptionsLast = 27391;
-constexpr UINT kBlockManagerCommand = 26236;
-constexpr UINT kBlockManagerAlternateCommand = 26264;
+constexpr UINT kContractListFirst = 27421;
+constexpr UINT kContractListLast = 27431;
+constexpr LONG kContractListFlags = 0x40;
+constexpr LONG kContractListMark = 0x100;
 constexpr UINT kReportTableFirst = 27321;
 constexpr UINT kReportTableLast = 27370;
 constexpr char kSpecialBlockSection[] = "@股票特别分类@";
@@ -88,6 +93,8 @@ UINT CViewCutPage::UnshiftPageSwitchId(UINT id) {
 }
 
 CViewCutPage::SwitchStep CViewCutPage::BuildSwitchRecord(UINT id, StockLinkParam* record) {
+    if (id == kBlockManagerCommand || id == kSortedBlockManagerCommand)
+        return PickBlockRecord(id, record);
     for (const auto& report : kFixedReports)
         if (report.id == id) {
             record->type = report.type;
@@ -162,12 +169,47 @@ CViewCutPage::SwitchStep CViewCutPage::BuildSwitchRecord(UINT id, StockLinkParam
     return SwitchStep::Open;
 }
 
+CViewCutPage::SwitchStep CViewCutPage::PickBlockRecord(UINT id, StockLinkParam* record) {
+    CString chosen;
+    CommandContext context{id, GetPageChildFrame(), this, CommandSource{}};
+    context.answer = &chosen;
+    if (RunCommandRunner(context) != CommandResult::Taken)
+        return SwitchStep::Nothing;
+    // The block's file is asked of the settings' block operations: no path is made of the name here.
+    record->SetName(!chosen.IsEmpty() && GetPublicData()->BlockExists(chosen) ? chosen : CString());
+    record->flags = kOwnBlockFlags;
+    SetReportType(record);
+    return SwitchStep::Open;
+}
+
+void CViewCutPage::OpenContractList(UINT id) {
+    // The contract lists show the report table's own record as a market overview of that kind.
+    auto* table = dynamic_cast<CPageLinkedWnd*>(m_pTableWnd);
+    const StockLinkParam* shown = table != nullptr ? table->GetLinkRecord() : nullptr;
+    if (shown == nullptr)
+        return;
+    StockLinkParam record = *shown;
+    record.type = kOverviewType;
+    record.flags = (kContractListFlags + static_cast<LONG>(id - kContractListFirst)) | kContractListMark;
+    SetPageRecord(&record);
+    GotoStock(&record, 1, 1, nullptr, 0);
+    RelayoutPanes();
+    SendRequests();
+}
+
 void CViewCutPage::OnPageSwitchCommand(UINT id) {
     id = UnshiftPageSwitchId(id);
-    // The ranking options and the block manager belong to the grids and dialogs that show them.
-    if (InRange(id, kRankingOptionsFirst, kRankingOptionsLast) || id == kBlockManagerCommand ||
-        id == kBlockManagerAlternateCommand)
+    // The list options belong to the instrument list that shows them: the page's own or its list
+    // page's.
+    if (InRange(id, kRankingOptionsFirst, kRankingOptionsLast)) {
+        if (!RunListCommand(id) && m_pWatchView != nullptr)
+            m_pWatchView->RunListCommand(id);
         return;
+    }
+    if (InRange(id, kContractListFirst, kContractListLast)) {
+        OpenContractList(id);
+        return;
+    }
     if (InRange(id, kReportTableFirst, kReportTableLast)) {
         if (m_pTableWnd != nullptr && ::IsWindow(m_pTableWnd->m_hWnd))
             m_pTableWnd->SendMessage(WM_COMMAND, id, 0);

@@ -2,6 +2,8 @@
 // the report page, the alternate numbering, and the bottom-chart commands on trend and tick panes.
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/views/command_runners.h"
+#include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/views_test_support.h"
 
 #include "lmr/chart/cut_trend.h"
@@ -24,6 +26,23 @@ class NotedCmdUI : public CCmdUI {
 public:
     void Enable(BOOL on) override { enabled = on != FALSE; }
     bool enabled = true;
+};
+
+// A page that lists instruments by its own handler, noting the list options it runs.
+class ListingPage : public CViewCutPage {
+public:
+    BOOL RunListCommand(UINT id) override {
+        ran.push_back(id);
+        return TRUE;
+    }
+    std::vector<UINT> ran;
+};
+
+// A report table that shows a record of its own.
+class RecordTable : public CPageLinkedWnd {
+public:
+    StockLinkParam* GetLinkRecord() override { return &record; }
+    StockLinkParam record{};
 };
 
 class PageReportsTest : public PageFrameTest {
@@ -134,6 +153,71 @@ TEST_F(PageReportsTest, APageOfTheDetailKindDisablesTicksAndPriceTable) {
         ui.m_nID = c.id;
         page->OnCmdMsg(c.id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
         EXPECT_EQ(c.enabled, ui.enabled) << c.type << " " << c.id;
+    }
+}
+
+TEST_F(PageReportsTest, ListOptionsGoToTheListThePageOrItsListPageShows) {
+    auto* list = MakeView<ListingPage>();
+    page->m_pWatchView = list;
+    EXPECT_EQ(nullptr, Run(27379)) << "a list option opens no report";
+    EXPECT_EQ(list->ran, std::vector<UINT>{27379});
+    list->SendMessage(WM_COMMAND, 27372, 0);
+    EXPECT_EQ(list->ran, (std::vector<UINT>{27379, 27372}));
+    page->m_pWatchView = nullptr;
+}
+
+TEST_F(PageReportsTest, ContractListsShowTheReportTablesRecordAsAnOverview) {
+    auto* table = new RecordTable; // the page deletes its table window
+    table->record.type = 130;
+    table->record.code.market = 0x4102;
+    std::memcpy(table->record.code.code, "IF0001", 6);
+    page->m_pTableWnd = table;
+    struct Case {
+        UINT id;
+        LONG flags;
+    } cases[] = {{27421, 0x140}, {27423, 0x142}, {27431, 0x14A}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(nullptr, Run(c.id)) << c.id;
+        const StockLinkParam* own = page->GetPageRecord();
+        EXPECT_EQ(own->type, 272) << c.id;
+        EXPECT_EQ(own->flags, c.flags) << c.id;
+        EXPECT_EQ(own->code.market, 0x4102) << c.id;
+    }
+    EXPECT_EQ(table->record.type, 130) << "the table keeps its own record";
+}
+
+TEST_F(PageReportsTest, TheBlockManagersChoiceNamesTheBlockReportWhenTheBlockExists) {
+    struct Case {
+        UINT id;
+        CommandResult result;
+        const char* chosen;
+        const char* shownName; // null: nothing opens
+    } cases[] = {
+        {kBlockManagerCommand, CommandResult::Taken, "自选商品", "自选商品"},
+        {kSortedBlockManagerCommand, CommandResult::Taken, "自选商品", "自选商品"},
+        {kBlockManagerCommand, CommandResult::Taken, "..\\..\\setting", ""},
+        {kBlockManagerCommand, CommandResult::Cancelled, "自选商品", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        std::vector<UINT> asked;
+        CommandRunnerSet runners;
+        runners.Add(c.id, [&](const CommandContext& context) {
+            asked.push_back(context.id);
+            if (context.answer != nullptr)
+                *context.answer = c.chosen;
+            return c.result;
+        });
+        const StockLinkParam* shown = Run(c.id);
+        EXPECT_EQ(asked, std::vector<UINT>{c.id});
+        if (c.shownName == nullptr) {
+            EXPECT_EQ(shown, nullptr);
+            continue;
+        }
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->type, 130);
+        EXPECT_EQ(shown->flags, 0x8300);
+        EXPECT_EQ(shown->GetName(), CString(c.shownName));
     }
 }
 

@@ -39,7 +39,6 @@ constexpr WORD kKeptByte = 0xFF00;
 constexpr DWORD kTechAnalysisFlags = 0x00030006;
 // The application's first-use help for a view, told after a switch.
 constexpr UINT kViewHelpMessage = 3022;
-const char kKLineViewName[] = "k线图";
 const char kTrendViewName[] = "分时图";
 constexpr int kDefaultPageFrame = -1;
 
@@ -48,9 +47,13 @@ PageFrameOpener& FrameOpener() {
     return opener;
 }
 
-void PostViewHelp(const char* viewName) {
+} // namespace
+
+void CViewCutPage::PostViewHelp(const char* viewName) {
     ::PostThreadMessage(::GetCurrentThreadId(), kViewHelpMessage, 0, reinterpret_cast<LPARAM>(viewName));
 }
+
+namespace {
 
 LONG WithLowBytes(LONG flags, WORD low, WORD high) {
     const auto oldLow = static_cast<WORD>(flags & 0xFFFF);
@@ -218,7 +221,7 @@ int CViewCutPage::ShowTechPage(const StockUserInfo* stock, int activate) {
     } else {
         ShowRecordIn(this, TechRecord(*GetPageRecord(), shown), activate);
     }
-    PostViewHelp(kKLineViewName);
+    PostViewHelp(kKLineViewHelp);
     return 1;
 }
 
@@ -232,7 +235,7 @@ BOOL CViewCutPage::OnChartMenuCommand(UINT command) {
 
 void CViewCutPage::OnTechAnalysisCommand() {
     ShowTechPage(nullptr, 1);
-    PostViewHelp(kKLineViewName);
+    PostViewHelp(kKLineViewHelp);
 }
 
 int CViewCutPage::OnTrendCommand() {

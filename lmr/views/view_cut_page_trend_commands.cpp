@@ -10,7 +10,6 @@
 #include "platform/window/message_box.h"
 
 namespace {
-constexpr UINT kLargeOrdersCommand = 28408;
 constexpr UINT kFifthBottomChartCommand = 28409;
 constexpr LONG kNoDetailPageType = 144;
 

@@ -80,7 +80,7 @@ int CViewCutPage::ApplyKeyWizard() {
     CViewCutPage* current = frame != nullptr ? frame->GetCurrentPage() : nullptr;
     if ((::GetKeyState(VK_CONTROL) & 0x8000) != 0 || current == nullptr)
         return 0;
-    const CString typed = GetKeyWizardText() != nullptr ? *GetKeyWizardText() : CString();
+    const CString typed = GetKeyWizardTypedText();
     if (typed.GetLength() == 1)
         return ApplyWizardDigit(frame, current, std::atoi(typed));
     if (typed.GetLength() == 2 || typed.GetLength() == 4)
@@ -214,6 +214,8 @@ int CViewCutPage::ApplyWizardInstrument(CViewCutPage* current, const CString& ty
     if (record.type == kInfoType) {
         record.code = stock->code;
         current->OpenInInfoPage(&record);
+        // The pages linked to this one follow the instrument as a new code.
+        current->ChangeCode(kCodeNewKind, stock, 1, 0);
         return kLinkedInformationResult;
     }
     const BOOL index = IsIndexMarket(stock->code.market);

@@ -105,7 +105,7 @@ LRESULT CViewReport::SendToContent(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CViewReport::OnKeyInput(UINT key, UINT repeat, UINT flags) {
-    const CString typed = GetKeyWizardText() != nullptr ? *GetKeyWizardText() : CString();
+    const CString typed = GetKeyWizardTypedText();
     CPageFrameBase* frame = GetPageChildFrame();
     if (repeat == kWizardMarker && frame != nullptr && key == VK_RETURN && typed.GetLength() == 2) {
         const int number = std::atoi(typed);

@@ -133,6 +133,11 @@ public:
         record->code.market = found->second.code.market;
         return 1;
     }
+    // The layouts asked for go to the trace; the test names the frame that shows them.
+    CPageFrameBase* OpenLayoutByName(LPCSTR name, const CodeInfo*) override {
+        trace.push_back(std::string("layout:") + name);
+        return layoutFrame;
+    }
 
     Trace trace;
     std::vector<std::vector<BYTE>> containers;
@@ -140,6 +145,7 @@ public:
     CViewCutPage* currentPage = nullptr;
     CWnd* latestPane = nullptr;
     std::map<int, StockLinkParam> wizardCodes;
+    CPageFrameBase* layoutFrame = nullptr;
 };
 
 // The requests inside the containers, in the order they travel.

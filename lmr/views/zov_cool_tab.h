@@ -61,6 +61,8 @@ void SetMarketMenuShower(MarketMenuShower shower);
 // program installs the page frames' layout save-as. Without it the tab bar's "新建" does nothing.
 using LayoutSaveAs = std::function<void(const CString& name)>;
 void SetLayoutSaveAs(LayoutSaveAs saver);
+// Runs the installed save-as with the name offered first; nothing without one.
+void SaveLayoutAsNamed(const CString& name);
 // Runs the news settings dialog of the news flashes; the news folder installs it. Without it the
 // settings button does nothing.
 void SetNewsSettingsRunner(std::function<void()> runner);

@@ -90,6 +90,11 @@ void SetLayoutSaveAs(LayoutSaveAs saver) {
     LayoutSaver() = std::move(saver);
 }
 
+void SaveLayoutAsNamed(const CString& name) {
+    if (LayoutSaver())
+        LayoutSaver()(name);
+}
+
 namespace {
 CustomMarketChooser& CustomChooser() {
     static CustomMarketChooser chooser;
@@ -299,8 +304,8 @@ void CZovCoolTab::PopupLayoutMenu(const CRect& under) {
     else if (chosen != kNewLayoutCommand) {
         if (CWnd* main = AfxGetMainWnd())
             main->SendMessage(WM_COMMAND, static_cast<WPARAM>(chosen), 0);
-    } else if (LayoutSaver()) {
-        LayoutSaver()(CString());
+    } else {
+        SaveLayoutAsNamed(CString());
     }
 }
 

@@ -1,3 +1,4 @@
 #pragma once
-// The web views of the program, made known to the page templates and the windows that open them.
+// The web views of the program, made known to the page templates and the windows that open them,
+// and the operator's advert and notice pop-ups given to the frames that open them.
 void InstallWebViews();

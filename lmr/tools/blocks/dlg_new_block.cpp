@@ -17,7 +17,6 @@ constexpr DWORD kNameEditStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHS
 constexpr DWORD kNameLabelStyle = WS_VISIBLE | SS_LEFT;
 constexpr DWORD kKindRadioStyle = WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON;
 constexpr char kBlockNameLabel[] = "板块新名称:";
-constexpr char kTemplateGroupSection[] = "技术-Tab公式分组";
 
 const platform::DialogResource newBlockTemplate(platform::DialogTemplate{
     CDlgNewBlock::kTemplateId,
@@ -112,7 +111,7 @@ BOOL CDlgNewBlockNameSet::OnInitDialog() {
 
 bool CDlgNewBlockNameSet::IsFreeTemplateName(const CString& name) {
     CStringArray templates;
-    GetPublicData()->ReadSettingSection(kTemplateGroupSection, &templates,
+    GetPublicData()->ReadSettingSection(m_templateSection, &templates,
                                         GetUserPath(kUserPathSettings, 0) + "AdvanceFile.cfg", CString());
     for (INT_PTR i = 0; i < templates.GetSize(); ++i)
         if (templates[i].CompareNoCase(name) == 0)

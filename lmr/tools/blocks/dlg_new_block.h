@@ -41,9 +41,11 @@ public:
     void OnOK() override;
 
     CString m_name;
+    // The section of "AdvanceFile.cfg" whose templates a new template name must not repeat.
+    CString m_templateSection = "技术-Tab公式分组";
 
 private:
-    // A template name no other template of the technical tab has (letter case aside).
+    // A template name no other template of the section has (letter case aside).
     bool IsFreeTemplateName(const CString& name);
 
     CZovEdit m_edit;

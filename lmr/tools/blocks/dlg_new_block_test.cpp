@@ -108,4 +108,23 @@ TEST_F(NameDialogTest, TheRenameDialogTakesAnyBlockNameButATemplateNameOnlyWhenF
     EXPECT_EQ(std::string(templates.m_name), "量价组");
 }
 
+TEST_F(NameDialogTest, ATemplateNameIsCheckedInTheSectionItWillBeWrittenTo) {
+    const CString file = GetUserPath(kUserPathSettings, 0) + "AdvanceFile.cfg";
+    WriteIniString("分时-Tab公式分组", "分时组", "1", file);
+    CDlgNewBlockNameSet templates(CDlgNewBlockNameSet::kTemplateName, nullptr);
+    templates.m_templateSection = "分时-Tab公式分组";
+    bool openWhenTaken = false;
+    ASSERT_EQ(Run(templates, CDlgNewBlockNameSet::kTemplateId,
+                  [&](HWND window) {
+                      ::SetDlgItemText(window, CDlgNewBlockNameSet::kNameEdit, "分时组");
+                      ::SendMessage(window, WM_COMMAND, IDOK, 0);
+                      openWhenTaken = templates.ContinueModal() != FALSE;
+                      ::SetDlgItemText(window, CDlgNewBlockNameSet::kNameEdit, "MA组");
+                      ::SendMessage(window, WM_COMMAND, IDOK, 0);
+                  }),
+              IDOK);
+    EXPECT_TRUE(openWhenTaken) << "an intraday template's name is taken in the intraday section";
+    EXPECT_EQ(std::string(templates.m_name), "MA组");
+}
+
 } // namespace

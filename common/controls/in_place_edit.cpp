@@ -1,12 +1,12 @@
-// The input box as the editor of one grid cell.
 #include <algorithm>
 
-#include "formix/sprite/in_place_edit.h"
+#include "common/controls/in_place_edit.h"
 
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
+#include "platform/window/message_map.h"
 #include "platform/window/win_messages.h"
 
 namespace {
@@ -17,6 +17,29 @@ bool IsNavigationKey(UINT key) {
 }
 
 } // namespace
+
+IMPLEMENT_DYNAMIC(CInPlaceEdit, CZovEdit)
+
+BEGIN_MESSAGE_MAP(CInPlaceEdit, CZovEdit)
+ON_WM_KEYDOWN()
+ON_WM_SYSCHAR()
+ON_WM_CHAR()
+ON_WM_KILLFOCUS()
+ON_WM_GETDLGCODE()
+END_MESSAGE_MAP()
+
+BOOL CInPlaceEdit::PreTranslateMessage(MSG* pMsg) {
+    // The box's keys never reach dialog or accelerator handling.
+    if (pMsg->message == WM_KEYDOWN || pMsg->message == WM_KEYUP) {
+        ::TranslateMessage(pMsg);
+        ::DispatchMessage(pMsg);
+        return TRUE;
+    }
+    return CZovEdit::PreTranslateMessage(pMsg);
+}
+
+// Alt+letter would beep or open a menu.
+void CInPlaceEdit::OnSysChar(UINT, UINT, UINT) {}
 
 CInPlaceEdit::CInPlaceEdit(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nColumn,
                            LPCSTR sInitText, UINT nFirstChar)
@@ -55,8 +78,8 @@ CInPlaceEdit::CInPlaceEdit(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT
     }
 }
 
-void CInPlaceEdit::CellKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    if (IsNavigationKey(nChar) && (m_bExitOnArrows || ::GetKeyState(VK_CONTROL) < 0))
+void CInPlaceEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (IsCellEditor() && IsNavigationKey(nChar) && (m_bExitOnArrows || ::GetKeyState(VK_CONTROL) < 0))
         return EndCellEdit(nChar);
     CZovEdit::OnKeyDown(nChar, nRepCnt, nFlags);
 }
@@ -64,6 +87,8 @@ void CInPlaceEdit::CellKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 void CInPlaceEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     if (!IsCellEditor())
         return CZovEdit::OnChar(nChar, nRepCnt, nFlags);
+    // Tab, Enter and Escape end the edit as characters, so that the release of a key that started
+    // the edit in the grid (Enter) does not end it at once.
     if (nChar == VK_TAB || nChar == VK_RETURN)
         return EndCellEdit(nChar);
     if (nChar == VK_ESCAPE) {
@@ -111,6 +136,7 @@ void CInPlaceEdit::OnKillFocus(CWnd* pNewWnd) {
     notice.hdr.code = GVN_ENDLABELEDIT;
     notice.row = m_nRow;
     notice.column = m_nColumn;
+    notice.mask = kEndEditMask;
     GetWindowText(notice.text);
     notice.lastKey = m_nLastChar;
     if (CWnd* owner = GetOwner())

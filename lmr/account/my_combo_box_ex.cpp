@@ -1,0 +1,31 @@
+#include "lmr/account/my_combo_box_ex.h"
+
+#include "lmr/tables/shared_lists.h"
+
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/owner_draw.h"
+
+void CMyComboBoxEx::MeasureItem(LPMEASUREITEMSTRUCT item) {
+    if (item->CtlType == ODT_COMBOBOX)
+        item->itemHeight = kItemHeight;
+}
+
+void CMyComboBoxEx::DrawItem(LPDRAWITEMSTRUCT item) {
+    if (item->CtlType != ODT_COMBOBOX)
+        return;
+    CDC dc;
+    dc.Attach(item->hDC);
+    const bool inEdit = (item->itemState & ODS_COMBOBOXEDIT) != 0;
+    CString text;
+    const int row = static_cast<int>(item->itemID);
+    if (item->itemID != static_cast<UINT>(-1) && row >= 0 && row < kDialCodeCount)
+        text = inEdit ? CString(DialCodes[row].code) : DialCodeListText(row);
+    const bool selectedRow = !inEdit && (item->itemState & ODS_SELECTED) != 0;
+    dc.FillSolidRect(&item->rcItem, selectedRow ? kSelectedRowColour : RGB(255, 255, 255));
+    dc.SetTextColor(selectedRow ? RGB(255, 255, 255) : RGB(0, 0, 0));
+    dc.SetBkMode(TRANSPARENT);
+    RECT rect = item->rcItem;
+    ::DrawText(dc.GetSafeHdc(), text, text.GetLength(), &rect, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    dc.Detach();
+}

@@ -1,0 +1,254 @@
+#include "lmr/info/web/content_lists.h"
+
+#include "common/config/json_document.h"
+#include "common/config/text_codepage.h"
+
+#include <json/value.h>
+#include <rapidjson/document.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int kCodeOk = 200;
+constexpr const char* kLiveViewPath = "/Home/RadioApi/getLiveAnalView?anal_id=";
+// Course names name their market; the first found, in this order, is the category.
+constexpr const char* kCategories[] = {"原油", "黄金", "外汇"};
+
+CString converted(const char* text) {
+    CString result(text);
+    Utf8ToAnsi(result);
+    return result;
+}
+
+// A jsoncpp member as text when it is a string; the target keeps its value otherwise.
+void takeText(const Json::Value& object, const char* name, CString& target, bool convert = false) {
+    const Json::Value* value = object.find(name, name + strlen(name));
+    if (value != nullptr && value->isString())
+        target = convert ? converted(value->asCString()) : CString(value->asCString());
+}
+
+// "%d-%d-%d %d:%d:%d" in local time; 0 unless it names a valid time.
+CTime readTime(const CString& text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (std::sscanf(text, "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6 ||
+        year < 1970 || year > 3000 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return CTime();
+    return CTime(year, month, day, hour, minute, second);
+}
+
+// The seven fields of a programme object, the address given "http://" when it has no scheme word.
+void takeProgramme(const Json::Value& programme, VideoUrlData& record) {
+    CString isFree, start, end;
+    takeText(programme, "radio_id", record.radioId);
+    takeText(programme, "radio_img", record.radioImage);
+    takeText(programme, "url", record.address);
+    takeText(programme, "is_free", isFree);
+    takeText(programme, "title", record.title, true);
+    takeText(programme, "create_time", start);
+    takeText(programme, "end_time", end);
+    if (!isFree.IsEmpty())
+        record.isFree = std::atoi(isFree);
+    if (!start.IsEmpty())
+        record.start = readTime(start);
+    if (!end.IsEmpty())
+        record.end = readTime(end);
+}
+
+const Json::Value* nonEmptyObject(const Json::Value& entry, const char* name) {
+    const Json::Value* value = entry.find(name, name + strlen(name));
+    return value != nullptr && value->isObject() && !value->empty() ? value : nullptr;
+}
+
+bool hasScheme(const CString& address) {
+    return address.Find("http") >= 0;
+}
+
+// RapidJSON documents are parsed iteratively, so a deeply nested reply cannot exhaust the stack.
+bool parseDocument(const CString& text, rapidjson::Document& document) {
+    document.Parse<rapidjson::kParseIterativeFlag>(text.GetString(), static_cast<size_t>(text.GetLength()));
+    return !document.HasParseError() && document.IsObject();
+}
+
+// The document's code member: a document without it fails, an integer other than 200 fails, any
+// other type is not tested.
+bool codeAccepted(const rapidjson::Document& document, const char* name) {
+    const auto code = document.FindMember(name);
+    if (code == document.MemberEnd())
+        return false;
+    return !code->value.IsInt() || code->value.GetInt() == kCodeOk;
+}
+
+const rapidjson::Value* memberOf(const rapidjson::Value& object, const char* name) {
+    if (!object.IsObject())
+        return nullptr;
+    const auto found = object.FindMember(name);
+    return found == object.MemberEnd() ? nullptr : &found->value;
+}
+
+const char* stringMember(const rapidjson::Value& object, const char* name) {
+    const rapidjson::Value* value = memberOf(object, name);
+    return value != nullptr && value->IsString() ? value->GetString() : nullptr;
+}
+
+bool intMember(const rapidjson::Value& object, const char* name, int& result) {
+    const rapidjson::Value* value = memberOf(object, name);
+    if (value == nullptr || !value->IsInt())
+        return false;
+    result = value->GetInt();
+    return true;
+}
+
+CString decimal(int value) {
+    CString text;
+    text.Format("%d", value);
+    return text;
+}
+
+bool readCourse(const rapidjson::Value& course, VideoUrlDataWeb& record) {
+    int analystId = 0, videoId = 0;
+    if (!intMember(course, "is_vip", record.isVip))
+        return false;
+    const char* name = stringMember(course, "course_name");
+    if (name == nullptr)
+        return false;
+    const CString courseName = converted(name);
+    for (const char* category : kCategories) {
+        if (courseName.Find(category) >= 0) {
+            record.category = category;
+            break;
+        }
+    }
+    if (record.category.IsEmpty() || !intMember(course, "anal_id", analystId))
+        return false;
+    record.analystId = decimal(analystId);
+    const char* analystName = stringMember(course, "real_name");
+    if (analystName == nullptr)
+        return false;
+    record.analystName = converted(analystName);
+    if (const char* image = stringMember(course, "video_image"))
+        record.image = image;
+    const char* address = stringMember(course, "video_url");
+    if (address == nullptr || !intMember(course, "video_id", videoId))
+        return false;
+    record.address = address;
+    record.videoId = decimal(videoId);
+    return true;
+}
+
+// A time written from its year loses the year and its dash.
+CString withoutYear(const char* time) {
+    const CString text(time);
+    return text.GetLength() > 5 ? text.Mid(5) : text;
+}
+
+// The nested object's member, taken when a string; false when the object or the member is missing.
+bool nestedText(const rapidjson::Value& item, const char* objectName, const char* name, CString& target) {
+    const rapidjson::Value* object = memberOf(item, objectName);
+    const rapidjson::Value* value = object != nullptr ? memberOf(*object, name) : nullptr;
+    if (value == nullptr)
+        return false;
+    if (value->IsString())
+        target = converted(value->GetString());
+    return true;
+}
+
+bool readQuestion(const rapidjson::Value& item, VideoDataPL& record) {
+    const char* analystId = stringMember(item, "analId");
+    if (analystId == nullptr)
+        return false;
+    record.analystId = analystId;
+    if (!nestedText(item, "analysis", "realName", record.analystName) ||
+        !nestedText(item, "user", "userName", record.userName))
+        return false;
+    const char* asked = stringMember(item, "createTime");
+    const char* answered = stringMember(item, "updateTime");
+    const char* question = stringMember(item, "question");
+    const char* answer = stringMember(item, "answer");
+    if (asked == nullptr || answered == nullptr || question == nullptr || answer == nullptr)
+        return false;
+    record.asked = withoutYear(asked);
+    record.answered = withoutYear(answered);
+    record.question = converted(question);
+    record.answer = converted(answer);
+    return true;
+}
+
+} // namespace
+
+BOOL ParseLiveRadioList(const CString& strText, VideoUrlList* pList, const CString& strHost) {
+    if (pList == nullptr)
+        return FALSE;
+    Json::Value root;
+    if (!ParseJsonObject(strText.GetString(), strText.GetString() + strText.GetLength(), root))
+        return FALSE;
+    const Json::Value* code = root.find("code", "code" + 4);
+    if (code != nullptr && code->isInt() && code->asInt() != kCodeOk)
+        return FALSE;
+    const Json::Value* analysts = root.find("msg", "msg" + 3);
+    if (analysts == nullptr || !analysts->isArray())
+        return TRUE;
+    for (const Json::Value& entry : *analysts) {
+        if (!entry.isObject())
+            continue;
+        VideoUrlData analyst;
+        takeText(entry, "anal_id", analyst.analystId);
+        takeText(entry, "anal_img", analyst.analystImage);
+        takeText(entry, "real_name", analyst.analystName, true);
+        takeText(entry, "id", analyst.id);
+        if (const Json::Value* live = nonEmptyObject(entry, "live_radio")) {
+            auto record = std::make_unique<VideoUrlData>();
+            record->analystId = analyst.analystId;
+            record->analystImage = analyst.analystImage;
+            record->analystName = analyst.analystName;
+            record->id = analyst.id;
+            takeProgramme(*live, *record);
+            if (!record->address.IsEmpty() && !hasScheme(record->address))
+                record->address = "http://" + strHost + kLiveViewPath + record->analystId;
+            record->isLive = 1;
+            pList->InsertAt(0, record.release());
+        }
+        if (const Json::Value* history = nonEmptyObject(entry, "history_radio")) {
+            takeProgramme(*history, analyst);
+            if (!analyst.address.IsEmpty() && !hasScheme(analyst.address))
+                analyst.address = "http://" + analyst.address;
+            pList->Add(new VideoUrlData(analyst));
+        }
+    }
+    return TRUE;
+}
+
+BOOL ParseCourseList(const CString& strText, VideoCourseList* pList) {
+    rapidjson::Document document;
+    if (pList == nullptr || !parseDocument(strText, document) || !codeAccepted(document, "code"))
+        return FALSE;
+    const rapidjson::Value* courses = memberOf(document, "data");
+    if (courses == nullptr || !courses->IsArray())
+        return TRUE;
+    for (const rapidjson::Value& course : courses->GetArray()) {
+        VideoUrlDataWeb record;
+        if (readCourse(course, record))
+            pList->Add(record);
+    }
+    return TRUE;
+}
+
+BOOL ParseQuestionList(const CString& strText, VideoQuestionList* pList) {
+    rapidjson::Document document;
+    if (pList == nullptr || !parseDocument(strText, document) || !codeAccepted(document, "resultCode"))
+        return FALSE;
+    const rapidjson::Value* items = memberOf(document, "list");
+    if (items == nullptr || !items->IsArray())
+        return TRUE;
+    if (items->Empty())
+        return FALSE;
+    for (const rapidjson::Value& item : items->GetArray()) {
+        auto record = std::make_unique<VideoDataPL>();
+        if (readQuestion(item, *record))
+            pList->Add(record.release());
+    }
+    return TRUE;
+}
