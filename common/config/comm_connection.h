@@ -3,6 +3,7 @@
 // library, the handle the library stores into it while connected, and the login data sent along.
 #include "common/config/comm_notify_record.h"
 #include "common/config/server_record.h"
+#include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
 class CApiCommunication;
@@ -52,6 +53,9 @@ public:
     DWORD GetHandle() const { return m_dwHandle; }
     void SetHandle(DWORD dwHandle) { m_dwHandle = dwHandle; }
     DWORD GetConnectionCounter() const;
+    // What the last failed login said; empty once a failure came without a text.
+    const CString& GetLastErrorText() const { return m_lastErrorText; }
+    void SetLastErrorText(const CString& text) { m_lastErrorText = text; }
     void SetLoginEntryValue(DWORD dwValue);
 
 private:
@@ -67,4 +71,5 @@ private:
     DWORD m_dwLoginValue = 0;
     DWORD m_dwHandleToken = 0;
     DWORD m_dwLoginToken = 0;
+    CString m_lastErrorText;
 };

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 
-// Notification types.
+// Notification types. A failed connection or login carries its show flag in dwDataKind and its
+// text, when there is one, in pData.
+constexpr DWORD kCommNotifyFailed = 2;
 constexpr DWORD kCommNotifyConnected = 4;
 constexpr DWORD kCommNotifyClosed = 8; // with a non-zero dwDataKind: remove the library's connection
 constexpr DWORD kCommNotifyData = 32;

@@ -485,24 +485,25 @@ std::string FileAnswer(const char* name, const std::string& bytes) {
 }
 
 TEST_F(FrameDataRoadTest, AFileFromAServerIsKeptOnlyWhenItAnswersARequestThatWentThere) {
+    // Not among the files a session asks for after its login.
     ConnectQuotesChannel();
-    const CString kept = GetUserPath(kUserPathSettings, 0) + "dynnews.ini";
+    const CString kept = GetUserPath(kUserPathSettings, 0) + "Adinfo.ini";
     const auto keptText = [&] { return ReadTestFile(platform::NativePath(std::string(kept))); };
-    Deliver(FileAnswer("dynnews.ini", "unasked"));
+    Deliver(FileAnswer("Adinfo.ini", "unasked"));
     EXPECT_FALSE(std::filesystem::exists(platform::NativePath(std::string(kept))));
 
     WORD length = 0;
     std::unique_ptr<BYTE[]> request(BuildDownloadFileRequest(kept, 1, &length, TRUE, 0, 0));
     ASSERT_NE(request, nullptr);
     frame->SendServerRequest(request.get(), length, CUOChildFrame::kSendLocalOnly, 1);
-    Deliver(FileAnswer("dynnews.ini", "asked of the local store only"));
+    Deliver(FileAnswer("Adinfo.ini", "asked of the local store only"));
     EXPECT_FALSE(std::filesystem::exists(platform::NativePath(std::string(kept))));
 
     frame->SendServerRequest(request.get(), length, 0, 1);
     EXPECT_TRUE(SentToServer());
-    Deliver(FileAnswer("dynnews.ini", "asked"));
+    Deliver(FileAnswer("Adinfo.ini", "asked"));
     EXPECT_EQ(keptText(), "asked");
-    Deliver(FileAnswer("dynnews.ini", "again"));
+    Deliver(FileAnswer("Adinfo.ini", "again"));
     EXPECT_EQ(keptText(), "asked") << "one request lets one answer in";
 }
 

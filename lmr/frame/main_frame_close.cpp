@@ -10,6 +10,7 @@
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/frame/started_processes.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -157,6 +158,8 @@ void CMainFrame::ShutDown() {
     SetShuttingDown(true);
     SaveBarState();
     ApplyExitOptions();
+    if (auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp()))
+        app->SaveExRightsMode();
     RemoveTrayIcon();
     EndOwnProcess();
     // The process could not end itself: the window closes the ordinary way and the loop ends.

@@ -269,8 +269,9 @@ void CMarvaneApp::OnAppAbout() {
 }
 
 int CMarvaneApp::ExitInstance() {
+    const int code = CUOControlApp::ExitInstance();
     ForceExitProcess();
-    return CUOControlApp::ExitInstance();
+    return code;
 }
 
 void CMarvaneApp::RegisterPageTemplates() {

@@ -1,11 +1,10 @@
 #include "lmr/frame/received_server_file.h"
 
+#include "lmr/frame/received_answer_files.h"
 #include "lmr/settings/public_data.h"
 
-#include "common/config/program_logs.h"
 #include "common/config/user_path.h"
 #include "platform/base/file_functions.h"
-#include "platform/base/locked_rewrite.h"
 #include "platform/base/native_path.h"
 
 #include <string>
@@ -19,14 +18,7 @@ constexpr char kNameListFile[] = "DavudiRarEvir.ini";
 // The list is written beside the old one and renamed over it, so a write that fails half-way leaves
 // the list the user had.
 void ReplaceCodeList(std::string_view bytes) {
-    const CString path = GetUserPath(kUserPathSettings, 0) + kCodeListFile;
-    const bool written = platform::RewriteFileLocked(platform::NativePath(static_cast<LPCSTR>(path)),
-                                                     [&](std::string& content) {
-                                                         content.assign(bytes);
-                                                         return true;
-                                                     });
-    if (!written)
-        WriteRunLog(CString("服务器文件不能保存:") + path);
+    WriteReceivedFile(GetUserPath(kUserPathSettings, 0) + kCodeListFile, bytes);
 }
 
 // Each line that holds a '=' gives a name and the text up to the next '='.

@@ -259,8 +259,8 @@ void CUOChildFrame::OnDestroy() {
     if (!IsProgramClosing() && !name.IsEmpty() && FindFrameByPageName(name) == this)
         UnregisterPageName(name);
     KillTimer(reinterpret_cast<UINT_PTR>(this));
-    if (GetActiveChildFrame() == this)
-        SetLastActiveChildFrame(nullptr);
+    // The fallback of the active-frame lookup never outlives a frame that goes, whichever it names.
+    SetLastActiveChildFrame(nullptr);
     CPageFrameBase::OnDestroy();
 }
 

@@ -189,7 +189,21 @@ public:
     void DistributeCommData(const CommNotifyRecord* record);
     void OnServerNotice(const BYTE* answer, const CommNotifyRecord* record);
     // The frame-wide effect of an answer before the pages see it.
-    void DispatchInfoAnswer(const BYTE* answer, int length);
+    void DispatchInfoAnswer(const CommNotifyRecord* record, const BYTE* answer, int length);
+    // A server that goes away: its notice shown, every channel dropped without reconnecting.
+    void OnServerLeaves(const BYTE* answer, int length);
+    // A block list the frame asked for: written to the Block folder and shown by the page.
+    void SaveBlockAnswer(const BYTE* answer, int length);
+    // An extension file into the extension folder; a formula package is handed to the formula
+    // library with the flags and deleted, and the library's answer returned (else 0).
+    INT_PTR SaveExtensionFile(const BYTE* answer, int length, int flags);
+    void OnNamedFileAnswer(const CommNotifyRecord* record, const BYTE* answer, int length);
+    // A connection or login that failed: its text kept by the connection and, when the record says
+    // so, shown, the channel's reconnecting stopped and the connect command offered.
+    void OnConnectionFailed(const CommNotifyRecord* record);
+    // The settings files, setting bundles and data files a session that has logged in asks its
+    // server for.
+    void SendStartupRequests(int serverKind);
     // The index quotes of 0x0A02 answers reach the main window's status bar through the sink the
     // program installs (the bar lives above the frame); without one they go to the pages only.
     using IndexQuoteSink = std::function<void(const BYTE* answer, int length)>;

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr WORD kIndexQuoteAsk = 0x0A02;
-constexpr int kQuotesChannel = 1;
+constexpr int kFloatWatchChannel = 1;
 constexpr char kFloatWatchBlock[] = "悬浮看盘板块";
 
 CUOChildFrame::StatusBarStockSource g_statusBarStocks;
@@ -32,5 +32,5 @@ void CUOChildFrame::BuildFloatWatchRequests(std::vector<AskPacket>* packets) {
     GetPublicData()->ReadBlockCodes(kFloatWatchBlock, floating);
     for (INT_PTR i = 0; i < floating.GetSize(); ++i)
         stocks.push_back(floating[i]);
-    packets->push_back(BuildSubscriptionAsk(kIndexQuoteAsk, 0, kQuotesChannel, stocks));
+    packets->push_back(BuildSubscriptionAsk(kIndexQuoteAsk, 0, kFloatWatchChannel, stocks));
 }

@@ -7,6 +7,7 @@
 #include "lmr/frame/local_data_connection.h"
 #include "lmr/frame/login_answer_options.h"
 #include "lmr/frame/open_prompt.h"
+#include "lmr/frame/received_answer_files.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/view_cut_page.h"
@@ -40,9 +41,6 @@ constexpr DWORD kWebNoticeRequester = 14;
 constexpr size_t kServerSwitchCopySize = 52;
 constexpr size_t kServerSwitchHandleOffset = 44;
 
-constexpr WORD kIndexQuoteAnswer = 0x0A02;
-CUOChildFrame::IndexQuoteSink g_indexQuoteSink;
-
 // Answers that stay out of the local store.
 bool IsNeverStored(WORD type) {
     switch (type) {
@@ -74,6 +72,7 @@ int CUOChildFrame::OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {
         return 0;
     if (pRecord->dwType == kCommNotifyConnected) {
         KeepLoginAnswerOptions(pRecord);
+        SendStartupRequests(static_cast<int>(pRecord->dwServerKind));
         // A session that has just logged in gets the requests of what the frame shows: until now
         // the local store answered them.
         const UINT message = messages::GetMainWindowMessage();
@@ -82,6 +81,8 @@ int CUOChildFrame::OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {
     }
     if (pRecord->dwType == kCommNotifyData)
         OnAnswerPacket(pRecord);
+    if (pRecord->dwType == kCommNotifyFailed)
+        OnConnectionFailed(pRecord);
     return 0;
 }
 
@@ -142,20 +143,13 @@ void CUOChildFrame::OnAnswerPacket(CommNotifyRecord* record) {
     // The login answers belong to the login's own handler.
     if (IsLoginAnswer(type))
         return;
-    DispatchInfoAnswer(answer, length);
+    UnpackedAnswer renamed;
+    if (type == kNamedFileAnswer)
+        answer = NormaliseNamedFileAnswer(answer, record, &renamed);
+    DispatchInfoAnswer(record, answer, length);
     if (!IsNeverStored(type) && !IsLocalDataHandle(record->dwHandle))
         StoreAnswerLocally(answer, length, m_hWnd);
     DistributeCommData(record);
-}
-
-void CUOChildFrame::SetIndexQuoteSink(IndexQuoteSink sink) {
-    g_indexQuoteSink = std::move(sink);
-}
-
-void CUOChildFrame::DispatchInfoAnswer(const BYTE* answer, int length) {
-    // The other answers with a frame-wide effect land with the windows they feed.
-    if (ReadField<WORD>(answer, 0) == kIndexQuoteAnswer && g_indexQuoteSink)
-        g_indexQuoteSink(answer, length);
 }
 
 WPARAM CUOChildFrame::FromAnotherChannel(const CommNotifyRecord* record) const {

@@ -39,6 +39,12 @@ void ApplyExRightsMode(CPublicData* settings, int mode) {
     else if (mode == 1)
         settings->SetOptionBits(kAutoExRightsOption | kBackwardExRightsOption, 0);
 }
+// The profile's value of the options, as the table read at start maps it back.
+int ExRightsModeOf(CPublicData* settings) {
+    if (settings->TestOptionBits(kAutoExRightsOption, 0) == 0)
+        return 0;
+    return settings->TestOptionBits(kBackwardExRightsOption, 0) != 0 ? 1 : -1;
+}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CUOControlApp, CWinApp)
@@ -65,6 +71,15 @@ BOOL CUOControlApp::InitInstance() {
     settings->ClearOptionBits(kRightPriceAxisOption, 0);
     InstallPageRoutes();
     return TRUE;
+}
+
+int CUOControlApp::ExitInstance() {
+    SaveExRightsMode();
+    return CWinApp::ExitInstance();
+}
+
+void CUOControlApp::SaveExRightsMode() {
+    WriteProfileInt(kExRightsSection, kExRightsKey, ExRightsModeOf(GetPublicData()));
 }
 
 void CUOControlApp::AddDocTemplate(CDocTemplate* pTemplate) {

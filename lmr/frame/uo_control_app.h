@@ -19,6 +19,11 @@ public:
 
     // Profile, settings defaults, ex-rights mode; 1.
     BOOL InitInstance() override;
+    // Writes the ex-rights mode back (SaveExRightsMode), so the user's choice holds at the next start.
+    int ExitInstance() override;
+    // The ex-rights options as the profile keeps them: -1 automatic, 1 automatic and backward, 0 off.
+    // The main window's close calls it too, since the program ends its process before its exit.
+    void SaveExRightsMode();
     // Makes the page document manager on the first call.
     void AddDocTemplate(CDocTemplate* pTemplate);
     // The plain start opens the start page; a file named on the command line is opened.

@@ -299,6 +299,12 @@ int CPublicData::LoadSystemBlockNames() {
     return static_cast<int>(m_systemBlockNames->GetSize());
 }
 
+int CPublicData::ReloadSystemBlockNames() {
+    if (m_systemBlockNames)
+        m_systemBlockNames->RemoveAll();
+    return LoadSystemBlockNames();
+}
+
 CString CPublicData::GetSystemBlockName(int index) const {
     if (!m_systemBlockNames || index < 0 || index >= m_systemBlockNames->GetSize())
         return CString();

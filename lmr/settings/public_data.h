@@ -196,6 +196,8 @@ public:
     int EnumBlocks(int kind, CStringArray* pNames, CListCtrl* pList, const CString& lookFor);
     int BlockExists(LPCSTR name);
     int LoadSystemBlockNames();
+    // The names listed afresh, after new system blocks came.
+    int ReloadSystemBlockNames();
     CString GetSystemBlockName(int index) const;
     CString GetSelfBlockName() const { return m_selfBlockName; }
 

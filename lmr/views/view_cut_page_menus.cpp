@@ -4,6 +4,7 @@
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/block_menu.h"
+#include "lmr/views/layout_design_menu.h"
 #include "lmr/views/menu_item_text.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
@@ -325,6 +326,7 @@ int CViewCutPage::ShowChartMenu(int x, int y, int) {
     std::vector<std::unique_ptr<CMenu>> subMenus;
     if (viewType == 4 || viewType == 5)
         AddIndicatorMenus(popup);
+    BuildLayoutDesignMenu(popup, this, 0);
     const StockUserInfo* stock = GetStock();
     if (stock == nullptr || viewType == 5 || IsIndexMarket(stock->code.market))
         popup->DeleteMenu(kCompanyInfoCommand, MF_BYCOMMAND);

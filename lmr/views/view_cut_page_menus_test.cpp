@@ -15,9 +15,11 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
+#include "platform/base/resting_state.h"
 #include "platform/window/menu.h"
 
 #include <filesystem>
@@ -86,6 +88,8 @@ protected:
         for (auto& indicator : indicators)
             formulas->RemoveKey(indicator->name);
         FreeAllBourseInfo();
+        // The layout-design menu keeps its pop-ups until the next one is built.
+        platform::BringStatesToRest();
         PageFrameTest::TearDown();
     }
     StockUserInfo* Stock(WORD market, const char* code) {
@@ -219,6 +223,21 @@ TEST_F(PageMenusTest, ARightClickOnTheChartShowsItsMenuWithTheOwnSelectionItemOf
         EXPECT_NE(std::string::npos, text.find(c.item)) << text;
         EXPECT_NE(std::string::npos, text.find("[加入到板块: -, 26258 自选商品")) << text;
     }
+}
+
+TEST_F(PageMenusTest, InLayoutDesignTheChartMenuOfADesignedPageIsTheDesignMenu) {
+    WriteFile(GetUserPath(kUserPathSettings, 0) + "Quillmere.ini", "[拆分许可]\r\n不许可=0\r\n");
+    GetPublicData()->SetOptionBits(0, kLayoutDesignOption);
+    page->AddState(2, FALSE);
+    platform::testing::Click(page->m_hWnd, POINT{100, 100}, WM_RBUTTONDOWN);
+    platform::testing::RunUntilIdle();
+    GetPublicData()->ClearOptionBits(0, kLayoutDesignOption);
+    page->RemoveState(2, FALSE);
+    ASSERT_EQ(1u, menuFrame->shown.size());
+    const std::string& text = menuFrame->shown[0][0];
+    EXPECT_EQ(0u, text.find("[窗口操作: ")) << text;
+    EXPECT_NE(std::string::npos, text.find("40501 退出设计版面, 40504 版面保存")) << text;
+    EXPECT_EQ(std::string::npos, text.find("30013")) << "the page's own items give way: " << text;
 }
 
 TEST_F(PageMenusTest, AnIndexHasNoCompanyInformationItem) {

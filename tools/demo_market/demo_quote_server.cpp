@@ -9,6 +9,7 @@
 #include "tools/demo_market/demo_account_service.h"
 #include "tools/demo_market/demo_blocks.h"
 #include "tools/demo_market/demo_download.h"
+#include "tools/demo_market/demo_files.h"
 #include "tools/demo_market/demo_hong_kong.h"
 #include "tools/demo_market/demo_info_index.h"
 #include "tools/demo_market/demo_intraday.h"
@@ -467,6 +468,9 @@ bool DemoQuoteServer::FromModel(Session& session, const BYTE* request, size_t le
     case kDemoInfoIndexType:
     case kDemoSecretInfoIndexType:
         give(DemoInfoIndexAnswer(*model_, request, length));
+        return true;
+    case kDemoFileType:
+        give(DemoFileAnswer(request, length));
         return true;
     case kDemoShortAlarmType:
         session.shortAlarms = true;

@@ -1,0 +1,101 @@
+#include "lmr/frame/startup_requests.h"
+
+#include "common/config/channel_routing.h"
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "common/stock/data_head.h"
+#include "platform/base/byte_fields.h"
+#include "platform/base/file_functions.h"
+#include "platform/base/native_path.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+constexpr WORD kChannelThreeStampType = 0x0B01;
+constexpr BYTE kChannelThreeBits = 3 << 2;
+constexpr int kStampValueOffset = 20;
+constexpr SHORT kBundleCount = 33;
+constexpr int kBundleStampOffset = 20;
+constexpr int kBundleNameOffset = 24;
+constexpr int kBundleNameWidth = 256;
+constexpr int kBundleKindOffset = 280;
+
+struct Bundle {
+    int folderKind;
+    const char* name;
+};
+
+constexpr Bundle kBundles[] = {
+    {27, "selfBlock.zip"},         {4, "_selfSetting.zip"},    {5, "_selfSelfDir.zip"},
+    {28, "_selfFace.zip"},         {24, "_selfSplitDir.zip"},  {25, "_selfSplitRestoreDir.zip"},
+    {26, "_selfSplitSetting.zip"}, {23, "_selfExternDll.zip"}, {30, "_selfSplitStockPoolDir.zip"},
+    {48, "_selfIpAddr.zip"}};
+
+struct DataFile {
+    WORD type;
+    const char* name;
+};
+
+constexpr DataFile kDataFiles[] = {{0x0806, "sysblock"}, {0x0803, "default.PWR"}, {0x0801, "curfinance.fin"}};
+
+StartupRequest MakeHead(WORD type, BYTE serial, SHORT count, size_t size) {
+    StartupRequest record(size, 0);
+    AskDataHead head{};
+    head.type = type;
+    head.serial = serial;
+    head.count = count;
+    std::memcpy(record.data(), &head, sizeof head);
+    return record;
+}
+
+CString SettingsFile(LPCSTR name) {
+    return GetUserPath(kUserPathSettings, 0) + name;
+}
+
+// The local file's modification date as YYYYMMDD; 0 when it is missing.
+LONG FileDate(const CString& path) {
+    struct stat status {};
+    if (::stat(platform::NativePath(static_cast<LPCSTR>(path)).c_str(), &status) != 0)
+        return 0;
+    std::tm local{};
+    localtime_r(&status.st_mtime, &local);
+    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+} // namespace
+
+StartupRequest MakeStampRequest(WORD type, BYTE serial, LONG value) {
+    StartupRequest record = MakeHead(type, serial, 1, kStampRequestSize);
+    if (type == kChannelThreeStampType)
+        record[offsetof(AskDataHead, channel)] = kChannelThreeBits;
+    WriteField<LONG>(record.data(), kStampValueOffset, value);
+    return record;
+}
+
+StartupRequest MakeBundleRequest(LPCSTR name, BYTE serial, LONG stamp, int folderKind) {
+    StartupRequest record = MakeHead(kBundleRequestType, serial, kBundleCount, kBundleRequestSize);
+    WriteField<LONG>(record.data(), kBundleStampOffset, stamp);
+    std::strncpy(reinterpret_cast<char*>(record.data()) + kBundleNameOffset, name, kBundleNameWidth - 1);
+    WriteField<LONG>(record.data(), kBundleKindOffset, folderKind);
+    return record;
+}
+
+std::vector<StartupRequest> BuildStartupDataRequests(int serverKind, BYTE serial) {
+    std::vector<StartupRequest> requests;
+    const CString profile = SettingsFile("Quillmere.ini");
+    for (const Bundle& bundle : kBundles) {
+        const bool held = ::GetFileAttributes(SettingsFile(bundle.name)) != INVALID_FILE_ATTRIBUTES;
+        const LONG stamp = held ? ReadIniIntDefault("LastUpdated", bundle.name, 0, profile) : 0;
+        requests.push_back(MakeBundleRequest(bundle.name, serial, stamp, bundle.folderKind));
+    }
+    for (const DataFile& file : kDataFiles)
+        if (const LONG date = FileDate(SettingsFile(file.name)); date != 0)
+            requests.push_back(MakeStampRequest(file.type, serial, date));
+    for (StartupRequest& request : requests)
+        SetRequestChannel(request.data(), static_cast<int>(request.size()), serverKind);
+    return requests;
+}

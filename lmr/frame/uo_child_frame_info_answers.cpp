@@ -1,0 +1,224 @@
+// The frame-wide effect of an answer before the pages see it: server shutdown notices, values the
+// server pushes into the instrument records, its acknowledgements, and the files it sends. Every
+// answer is outside bytes: each count, offset and text is checked against the length that came.
+#include "lmr/frame/api_compile.h"
+#include "lmr/frame/open_prompt.h"
+#include "lmr/frame/program_lifetime.h"
+#include "lmr/frame/received_answer_files.h"
+#include "lmr/frame/received_data_files.h"
+#include "lmr/frame/site_settings_answer.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/tables/process_texts.h"
+
+#include "common/config/comm_connection.h"
+#include "common/config/comm_data_manager.h"
+#include "common/config/user_path.h"
+#include "common/formula/express_request.h"
+#include "common/formula/stock_link_param.h"
+#include "common/messages/carrier_codes.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/stock_lookup.h"
+#include "platform/base/byte_fields.h"
+#include "platform/base/file_functions.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kRequesterOffset = 4;
+constexpr int kValueOffset = 16;
+
+// The server's notice that it goes away: the text's length at 20 and the text from 24; the byte at
+// 2 says whether the user is shown it.
+constexpr WORD kServerLeavesNotice = 0x080C;
+constexpr int kLeaveTextLengthOffset = 20;
+constexpr int kLeaveTextOffset = 24;
+constexpr int kLeaveQuietOffset = 2;
+constexpr DWORD kLeaveReconnectRequester = 1;
+
+// Values for the instrument records: 12-byte entries of a code and a value.
+constexpr WORD kInstrumentValues = 0x0E09;
+constexpr int kValueEntriesOffset = 20;
+constexpr int kValueEntrySize = 12;
+
+// The quote server's answer to the usage report: 1 at 16 and "ok" at 22.
+constexpr WORD kUsageReportAnswer = 0x0E0A;
+constexpr int kAnswerTextOffset = 22;
+
+constexpr WORD kIndexQuoteAnswer = 0x0A02;
+CUOChildFrame::IndexQuoteSink g_indexQuoteSink;
+
+// The login server's kind: its file answers may carry the welcome page, and a failed login of a
+// kind that shares its bits offers the connect command.
+constexpr DWORD kServerKindMask = 0xF0F;
+constexpr DWORD kLoginServerKind = 0x102;
+
+bool IsAcknowledged(const BYTE* answer, int length) {
+    return length >= kAnswerTextOffset + 2 && ReadField<DWORD>(answer, kValueOffset) == 1 &&
+           answer[kAnswerTextOffset] == 'o' && answer[kAnswerTextOffset + 1] == 'k' &&
+           (length == kAnswerTextOffset + 2 || answer[kAnswerTextOffset + 2] == 0);
+}
+
+void StoreInstrumentValues(const BYTE* answer, int length) {
+    if (length < kValueEntriesOffset)
+        return;
+    const DWORD count = ReadField<DWORD>(answer, kValueOffset);
+    const DWORD fitting = static_cast<DWORD>(length - kValueEntriesOffset) / kValueEntrySize;
+    for (DWORD i = 0; i < count && i < fitting; ++i) {
+        const size_t at = kValueEntriesOffset + static_cast<size_t>(i) * kValueEntrySize;
+        const CodeInfo code = ReadField<CodeInfo>(answer, at);
+        // An instrument the tables do not hold has no record of its own: the stand-in record that
+        // would answer for it shows the current instrument, so it is left alone.
+        if (StockUserInfo* stock = GetStockUserInfo(&code, FALSE))
+            stock->prevClose = ReadField<LONG>(answer, at + sizeof(CodeInfo));
+    }
+}
+
+} // namespace
+
+void CUOChildFrame::SetIndexQuoteSink(IndexQuoteSink sink) {
+    g_indexQuoteSink = std::move(sink);
+}
+
+void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYTE* answer, int length) {
+    switch (ReadField<WORD>(answer, 0)) {
+    case kServerLeavesNotice:
+        OnServerLeaves(answer, length);
+        return;
+    case kInstrumentValues:
+        StoreInstrumentValues(answer, length);
+        return;
+    case kUsageReportAnswer:
+        if (IsAcknowledged(answer, length))
+            SetLogoutAcknowledged(true);
+        return;
+    case kBlockFileAnswer:
+        if (length >= kBlockDataOffset && ReadField<DWORD>(answer, kRequesterOffset) == kBlockFileRequester)
+            SaveBlockAnswer(answer, length);
+        return;
+    case kExtensionFileAnswer:
+        SaveExtensionFile(answer, length, kDispatchedPackageFlags);
+        return;
+    case kFinanceFileAnswer:
+    case kExRightsFileAnswer:
+    case kSystemBlocksAnswer:
+    case kArchiveAnswer:
+        SaveDataFileAnswer(answer, length);
+        return;
+    case kFinanceRecordsAnswer:
+    case kExRightsRecordsAnswer:
+        SaveDataRecordsAnswer(answer, length);
+        return;
+    case kSiteSettingsAnswer:
+        ApplySiteSettingsAnswer(answer, length);
+        return;
+    case kNamedFileAnswer:
+        OnNamedFileAnswer(record, answer, length);
+        return;
+    case kIndexQuoteAnswer:
+        if (g_indexQuoteSink)
+            g_indexQuoteSink(answer, length);
+        return;
+    default:
+        // FIXME: the windows that the other answers feed are not built: the information prompt
+        // (0x0906), the commentary window (0x0A08), the service list and the left information page
+        // (0x0D04, 0x0C0A), the information-tree browse page (0x0502), the short-term alarm lists
+        // (0x0A0C), the formula library's alarm and picking results (0x010C and its kin), the
+        // strategy-signal notice (0x0E0D) and the user-id report's resend (0x0E0C).
+        return;
+    }
+}
+
+void CUOChildFrame::OnServerLeaves(const BYTE* answer, int length) {
+    if (length < kLeaveTextOffset)
+        return;
+    const DWORD textLength = ReadField<DWORD>(answer, kLeaveTextLengthOffset);
+    if (textLength > 0 && textLength <= static_cast<DWORD>(length - kLeaveTextOffset) &&
+        answer[kLeaveQuietOffset] == 0)
+        ShowOpenPrompt(
+            CString(
+                std::string(reinterpret_cast<const char*>(answer + kLeaveTextOffset), textLength).c_str()),
+            0);
+    CCommDataManager& channels = GetCommDataManager();
+    channels.SetChannelTimer(FALSE, -1, FALSE);
+    channels.ConnectOrDisconnect(-1);
+    if (ReadField<DWORD>(answer, kRequesterOffset) == kLeaveReconnectRequester)
+        PostMessage(WM_COMMAND, kConnectCommand, 0);
+}
+
+void CUOChildFrame::OnConnectionFailed(const CommNotifyRecord* record) {
+    CCommDataManager& channels = GetCommDataManager();
+    CCommConnection* connection = channels.FindConnectionByHandle(record->dwHandle);
+    if (connection == nullptr)
+        return;
+    const auto* text = static_cast<const char*>(record->pData);
+    if (text == nullptr) {
+        connection->SetLastErrorText(CString());
+        return;
+    }
+    connection->SetLastErrorText(text);
+    if (record->dwDataKind == 0)
+        return;
+    ShowOpenPrompt(text, 0);
+    if ((record->dwServerKind & kLoginServerKind) != 0)
+        PostMessage(WM_COMMAND, kConnectCommand, 0);
+    channels.SetChannelTimer(FALSE, static_cast<int>(record->dwServerKind), TRUE);
+}
+
+void CUOChildFrame::SaveBlockAnswer(const BYTE* answer, int length) {
+    const CString name = ReceivedFileName(answer, length, kBlockNameOffset, kBlockNameWidth);
+    std::string_view data;
+    if (name.IsEmpty() || !ReceivedFileData(answer, length, kBlockLengthOffset, kBlockDataOffset, &data))
+        return;
+    CString path;
+    path.Format("%s%s.BLK", static_cast<LPCSTR>(GetUserPath(0, 0)), static_cast<LPCSTR>(name));
+    if (!WriteReceivedFile(path, data))
+        return;
+    // The page in front shows the block that came.
+    PageOpenParam shown;
+    shown.Reset();
+    shown.SetName(name);
+    SendMessage(messages::CompileDragDataMessage(), drag_code::OpenLinkPage,
+                reinterpret_cast<LPARAM>(&shown));
+}
+
+INT_PTR CUOChildFrame::SaveExtensionFile(const BYTE* answer, int length, int flags) {
+    const CString name = ReceivedFileName(answer, length, kExtensionNameOffset, kExtensionNameWidth);
+    std::string_view data;
+    if (name.IsEmpty() ||
+        !ReceivedFileData(answer, length, kExtensionLengthOffset, kExtensionDataOffset, &data))
+        return 0;
+    const CString path = GetUserPath(kUserPathExtensions, 0) + name;
+    const int dot = name.ReverseFind('.');
+    if (dot < 0 || name.Mid(dot).CompareNoCase(".fun") != 0) {
+        // A library the server sends is kept as data behind its header: nothing here loads it.
+        const std::vector<BYTE> image = MakeDllFileImage(answer, data);
+        WriteReceivedFile(path, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
+        return 0;
+    }
+    if (!WriteReceivedFile(path, data))
+        return 0;
+    ExpressRequest request;
+    request.Init(kFormulaPackageRequest);
+    request.data = const_cast<char*>(path.GetString());
+    request.owner = this;
+    request.args[0] = flags | kFormulaPackageFlags;
+    const INT_PTR result = GetApiCompile().OpenExpress(kFormulaPackageRequest, &request);
+    ::DeleteFile(path);
+    return result;
+}
+
+void CUOChildFrame::OnNamedFileAnswer(const CommNotifyRecord* record, const BYTE* answer, int length) {
+    // The local store files the data under the normalised name (hkstatic.dat among them); here only
+    // what the frame does with some of the files.
+    const CString name = ReceivedFileName(answer, length, kNamedFileNameOffset, kNamedFileNameWidth);
+    std::string_view data;
+    if (name.IsEmpty() ||
+        !ReceivedFileData(answer, length, kNamedFileLengthOffset, kNamedFileDataOffset, &data))
+        return;
+    // FIXME: the status bar's scrolling news line is not built, so a new news file waits for it.
+    if (name.CompareNoCase(WelcomePageName()) == 0 &&
+        (record->dwServerKind & kServerKindMask) == kLoginServerKind && !data.empty())
+        ShowOpenPrompt(CString(std::string(data).c_str()), 0);
+}

@@ -1,0 +1,317 @@
+// What a page frame does with the answers that concern more than one page: a server that goes away,
+// values pushed into the instrument records, the server's acknowledgement, and the files it sends.
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/open_prompt.h"
+#include "lmr/frame/program_lifetime.h"
+#include "lmr/frame/uo_child_frame.h"
+
+#include "common/config/comm_connection.h"
+#include "common/config/comm_data_manager.h"
+#include "common/config/comm_thread_data.h"
+#include "common/config/fake_comm_library.h"
+#include "common/messages/carrier_codes.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "common/stock/stock_lookup.h"
+#include "platform/base/native_path.h"
+#include "platform/window/message_api.h"
+#include "platform/window/win_app.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace platform::testing;
+
+namespace {
+
+template <typename T> void Put(std::string& bytes, size_t offset, T value) {
+    if (bytes.size() < offset + sizeof value)
+        bytes.resize(offset + sizeof value, '\0');
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+std::string Answer(WORD type, size_t size) {
+    std::string bytes(size, '\0');
+    Put<WORD>(bytes, 0, type);
+    return bytes;
+}
+
+void PutText(std::string& bytes, size_t offset, const std::string& text) {
+    if (bytes.size() < offset + text.size())
+        bytes.resize(offset + text.size(), '\0');
+    std::memcpy(bytes.data() + offset, text.data(), text.size());
+}
+
+// A page that keeps a copy of every answer it hears, and a frame that notes the pages it is told
+// to show.
+class KeepingPage : public CViewCutPage {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CommDataMessage()) {
+            const auto* record = reinterpret_cast<const CommNotifyRecord*>(lParam);
+            heard.emplace_back(static_cast<const char*>(record->pData), record->dwDataLength);
+            return 0;
+        }
+        return CViewCutPage::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> heard;
+};
+
+class ShowingFrame : public CUOChildFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CompileDragDataMessage() && wParam == drag_code::OpenLinkPage) {
+            shown.emplace_back(reinterpret_cast<const PageOpenParam*>(lParam)->name);
+            return 0;
+        }
+        return CUOChildFrame::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> shown;
+};
+
+class FrameInfoAnswersTest : public frame_testing::PageFrameTest<CMDIFrameWnd, ShowingFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        page = AddPage<KeepingPage>();
+        SetOpenPromptSink([this](const CString& text, int) { prompts.emplace_back(text); });
+    }
+    void TearDown() override {
+        SetOpenPromptSink(nullptr);
+        GetCommDataManager().RemoveAllChannels();
+        FreeAllBourseInfo();
+        PageFrameTest::TearDown();
+    }
+    void Deliver(const std::string& bytes, DWORD serverKind = 0) {
+        CommNotifyRecord record{};
+        record.dwSize = kCommNotifyRecordSize;
+        record.dwHandle = 0x7777;
+        record.dwType = kCommNotifyData;
+        record.dwServerKind = serverKind;
+        record.dwDataKind = kCommDataWholePacket;
+        record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(bytes.size());
+        record.pData = bytes.data();
+        frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+    }
+    static std::string Native(const CString& path) { return platform::NativePath(std::string(path)); }
+
+    CWinApp app{"测试"};
+    FakeCommLibrary comm;
+    KeepingPage* page = nullptr;
+    std::vector<CString> prompts;
+};
+
+TEST_F(FrameInfoAnswersTest, AServerThatGoesAwayDropsEveryChannelAndMayAskForAReconnect) {
+    const struct {
+        const char* label;
+        BYTE quiet;
+        DWORD requester;
+        DWORD statedLength;
+        std::vector<CString> shown;
+        bool reconnectAsked;
+    } cases[] = {
+        {"shown, reconnect asked", 0, 1, 8, {"服务停止"}, true},
+        {"quiet", 1, 1, 8, {}, true},
+        {"another requester", 0, 7, 8, {"服务停止"}, false},
+        {"a length beyond the answer", 0, 0, 9000, {}, false},
+        {"no text", 0, 1, 0, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
+        CCommDataManager& manager = GetCommDataManager();
+        manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+        manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+        ASSERT_TRUE(manager.GetConnection(1)->IsConnected());
+        prompts.clear();
+        std::string notice = Answer(0x080C, 24);
+        notice[2] = static_cast<char>(c.quiet);
+        Put<DWORD>(notice, 4, c.requester);
+        Put<DWORD>(notice, 20, c.statedLength);
+        PutText(notice, 24, "服务停止");
+        Deliver(notice);
+        EXPECT_EQ(prompts, c.shown);
+        EXPECT_FALSE(manager.GetConnection(1)->IsConnected());
+        MSG posted{};
+        const bool asked = ::PeekMessage(&posted, frame->m_hWnd, WM_COMMAND, WM_COMMAND, PM_REMOVE) &&
+                           posted.wParam == 30004;
+        EXPECT_EQ(asked, c.reconnectAsked);
+        EXPECT_EQ(std::count_if(page->heard.begin(), page->heard.end(),
+                                [&](const std::string& heard) { return heard == notice; }),
+                  1)
+            << "the pages hear it too";
+        page->heard.clear();
+        manager.RemoveAllChannels();
+        comm.TakeCalls();
+    }
+}
+
+TEST_F(FrameInfoAnswersTest, PushedValuesLandInTheRecordsOfKnownInstrumentsOnly) {
+    RegisterDemoMarkets();
+    const CodeInfo known{0x1101, {'6', '0', '0', '0', '0', '0'}};
+    const CodeInfo unknown{0x1101, {'6', '9', '9', '9', '9', '9'}};
+    StockUserInfo* stock = GetStockUserInfo(&known, FALSE);
+    ASSERT_NE(stock, nullptr);
+    const LONG standIn = GetDefaultStockUserInfo()->prevClose;
+    std::string answer = Answer(0x0E09, 20);
+    Put<DWORD>(answer, 16, 3);
+    Put<CodeInfo>(answer, 20, unknown);
+    Put<LONG>(answer, 28, 555);
+    Put<CodeInfo>(answer, 32, known);
+    Put<LONG>(answer, 40, 1234);
+    // The third entry the count names never came.
+    Deliver(answer);
+    EXPECT_EQ(stock->prevClose, 1234);
+    EXPECT_EQ(GetDefaultStockUserInfo()->prevClose, standIn);
+}
+
+TEST_F(FrameInfoAnswersTest, OnlyAnOkToTheUsageReportAcknowledgesIt) {
+    const struct {
+        DWORD flag;
+        std::string text;
+        bool acknowledged;
+    } cases[] = {{1, "ok", true}, {0, "ok", false}, {1, "no", false}, {1, "okay", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SetLogoutAcknowledged(false);
+        std::string answer = Answer(0x0E0A, 22);
+        Put<DWORD>(answer, 16, c.flag);
+        PutText(answer, 22, c.text);
+        Deliver(answer);
+        EXPECT_EQ(IsLogoutAcknowledged(), c.acknowledged);
+    }
+    SetLogoutAcknowledged(false);
+}
+
+std::string BlockAnswer(DWORD requester, const std::string& name, const std::string& data) {
+    std::string answer = Answer(0x0408, 52);
+    Put<DWORD>(answer, 4, requester);
+    PutText(answer, 16, name);
+    Put<LONG>(answer, 48, static_cast<LONG>(data.size()));
+    return answer + data;
+}
+
+TEST_F(FrameInfoAnswersTest, ABlockListTheFrameAskedForIsWrittenAndShown) {
+    const CString folder = GetUserPath(0, 0);
+    Deliver(BlockAnswer(27290, "强势股", "600000\r\n"));
+    EXPECT_EQ(ReadTestFile(Native(folder + "强势股.BLK")), "600000\r\n");
+    EXPECT_EQ(frame->shown, (std::vector<std::string>{"强势股"}));
+
+    frame->shown.clear();
+    Deliver(BlockAnswer(1, "别人的", "x"));
+    EXPECT_FALSE(std::filesystem::exists(Native(folder + "别人的.BLK")));
+    // A name that would leave the Block folder is kept to its last part.
+    Deliver(BlockAnswer(27290, "..\\..\\外面", "y"));
+    EXPECT_EQ(ReadTestFile(Native(folder + "外面.BLK")), "y");
+    Deliver(BlockAnswer(27290, "空板块", ""));
+    std::string overrun = BlockAnswer(27290, "超长", "z");
+    Put<LONG>(overrun, 48, 99);
+    Deliver(overrun);
+    EXPECT_FALSE(std::filesystem::exists(Native(folder + "超长.BLK")));
+    EXPECT_EQ(frame->shown, (std::vector<std::string>{"外面", "空板块"}));
+}
+
+std::string ExtensionAnswer(const std::string& name, const std::string& data) {
+    std::string answer = Answer(0x0708, 284);
+    PutText(answer, 24, name);
+    Put<LONG>(answer, 280, static_cast<LONG>(data.size()));
+    return answer + data;
+}
+
+TEST_F(FrameInfoAnswersTest, AnExtensionLibraryIsKeptAsDataBehindItsHeaderAndAPackageGoesToTheLibrary) {
+    const CString folder = GetUserPath(23, 0);
+    const std::string answer = ExtensionAnswer("x.dll", "MZcode");
+    Deliver(answer);
+    const std::string kept = ReadTestFile(Native(folder + "x.dll"));
+    ASSERT_EQ(kept.size(), 294u + 6u);
+    EXPECT_EQ(kept.substr(0, 10), std::string("DllFile\0\0\0", 10));
+    EXPECT_EQ(kept.substr(10, 284), answer.substr(0, 284));
+    EXPECT_EQ(kept.substr(294), "MZcode");
+    EXPECT_EQ(std::filesystem::status(Native(folder + "x.dll")).permissions() &
+                  (std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                   std::filesystem::perms::others_exec),
+              std::filesystem::perms::none);
+
+    Deliver(ExtensionAnswer("Plugin.FUN", "formulas"));
+    EXPECT_FALSE(std::filesystem::exists(Native(folder + "Plugin.FUN"))) << "handed over, then deleted";
+    Deliver(ExtensionAnswer("../../lib.so", "x"));
+    EXPECT_TRUE(std::filesystem::exists(Native(folder + "lib.so")));
+    EXPECT_FALSE(std::filesystem::exists(Native(GetAppPath() + "lib.so")));
+}
+
+std::string NamedFileAnswer(const std::string& name, const std::string& data) {
+    std::string answer = Answer(0x0505, 420);
+    PutText(answer, 224, name);
+    Put<LONG>(answer, 416, static_cast<LONG>(data.size()));
+    return answer + data;
+}
+
+TEST_F(FrameInfoAnswersTest, ADatedFileNameTravelsOnUndatedAndTheWelcomePageIsShownAfterTheLogin) {
+    Deliver(NamedFileAnswer("hkstatic_0315.dat", "data"));
+    ASSERT_EQ(page->heard.size(), 1u);
+    EXPECT_EQ(std::string(page->heard[0].c_str() + 224), "hkstatic.dat");
+    EXPECT_TRUE(prompts.empty());
+
+    const struct {
+        const char* label;
+        DWORD serverKind;
+        std::string data;
+        std::vector<CString> shown;
+    } cases[] = {
+        {"from the login server", 0x102, "<p>欢迎</p>", {"<p>欢迎</p>"}},
+        {"the login server of another class", 0x1102, "<p>欢迎</p>", {"<p>欢迎</p>"}},
+        {"in a batch, without server kind", 0, "<p>欢迎</p>", {}},
+        {"from the quotes server", 0x101, "<p>欢迎</p>", {}},
+        {"empty", 0x102, "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        prompts.clear();
+        Deliver(NamedFileAnswer("welcome.htm", c.data), c.serverKind);
+        EXPECT_EQ(prompts, c.shown);
+    }
+}
+
+TEST_F(FrameInfoAnswersTest, AFailedLoginKeepsItsTextAndShowsItWhenAsked) {
+    frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    CCommConnection* connection = manager.GetConnection(1);
+    ASSERT_TRUE(connection->IsConnected());
+    const struct {
+        const char* label;
+        const char* text;
+        DWORD show;
+        std::vector<CString> shown;
+        bool connectOffered;
+    } cases[] = {
+        {"shown", "用户名或密码错误", 1, {"用户名或密码错误"}, true},
+        {"kept only", "超时", 0, {}, false},
+        {"without a text", nullptr, 1, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        prompts.clear();
+        CommNotifyRecord failed{};
+        failed.dwSize = 24;
+        failed.dwHandle = connection->GetHandle();
+        failed.dwType = kCommNotifyFailed;
+        failed.dwServerKind = 258;
+        failed.dwDataKind = c.show;
+        failed.pData = c.text;
+        frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&failed));
+        EXPECT_EQ(connection->GetLastErrorText(), c.text != nullptr ? c.text : "");
+        EXPECT_EQ(prompts, c.shown);
+        MSG posted{};
+        EXPECT_EQ(::PeekMessage(&posted, frame->m_hWnd, WM_COMMAND, WM_COMMAND, PM_REMOVE) != FALSE,
+                  c.connectOffered);
+    }
+    comm.TakeCalls();
+}
+
+} // namespace

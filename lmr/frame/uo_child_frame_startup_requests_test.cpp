@@ -1,0 +1,76 @@
+// A session that logs in asks its server for the settings files it keeps: against the demo's quote
+// server on loopback, through the communication library itself, the news ticker's file lands in the
+// settings folder, and the files the server lacks come back empty and change nothing.
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/open_prompt.h"
+#include "lmr/frame/uo_child_frame.h"
+
+#include "common/config/channel_queries.h"
+#include "common/config/comm_data_manager.h"
+#include "common/config/page_load_flag.h"
+#include "common/config/user_path.h"
+#include "platform/base/native_path.h"
+#include "platform/window/win_app.h"
+#include "tools/demo_market/demo_quote_server.h"
+#include "tools/demo_market/demo_settings.h"
+#include "tools/demo_market/demo_shared_model.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace platform::testing;
+
+namespace {
+
+constexpr int kLoginWaitRounds = 1000;
+
+class StartupRequestsDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        std::filesystem::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
+        AddPage<CViewCutPage>();
+        SetPageLoadComplete(1);
+        SetOpenPromptSink([this](const CString& text, int) { prompts.emplace_back(text); });
+    }
+    void TearDown() override {
+        SetOpenPromptSink(nullptr);
+        GetCommDataManager().RemoveAllChannels();
+        SetPageLoadComplete(0);
+        PageFrameTest::TearDown();
+    }
+    static bool RunUntil(const std::function<bool()>& condition) {
+        for (int i = 0; i < kLoginWaitRounds && !condition(); ++i) {
+            RunUntilIdle();
+            Sleep(10);
+        }
+        return condition();
+    }
+
+    CWinApp app{"测试"};
+    DemoQuoteServer quotes{SharedDemoModel()};
+    std::vector<CString> prompts;
+};
+
+} // namespace
+
+TEST_F(StartupRequestsDemoTest, AfterTheLoginTheNewsFileIsKept) {
+    ASSERT_TRUE(quotes.Listening());
+    GetCommDataManager();
+    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    const CString settings = GetUserPath(kUserPathSettings, 0);
+    const std::string news = platform::NativePath(std::string(settings + "dynnews.ini"));
+    ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(news); }));
+    EXPECT_NE(ReadTestFile(news).find("[1]"), std::string::npos);
+    RunUntilIdle();
+    for (const char* lacking : {"welcome.htm"})
+        EXPECT_FALSE(std::filesystem::exists(platform::NativePath(std::string(settings + lacking))))
+            << lacking;
+}
