@@ -56,6 +56,9 @@ if [ -z "$port" ]; then
     echo "the demo market did not start" >&2
     exit 1
 fi
+# The start-up notice counts its seconds down on the running clock, before the tour holds it: the
+# tour keeps it away as a user's "3日内不再显示" does, so that two tours picture the same start.
+printf '[弹窗]\r\n时间戳=4102444800\r\n' | iconv -f utf-8 -t gb18030 >>"$program/Setting/UserSeting/UserSeting.ini"
 LMR_TOUR=$out LMR_TOUR_CLOCK=$moment LMR_TOUR_LIMIT=$steps ./lmr /StartAutoConnect
 status=$?
 kill "$demo_pid" 2>/dev/null
