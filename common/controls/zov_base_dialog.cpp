@@ -126,16 +126,22 @@ void CZovBaseDialog::PostNcDestroy() {
     CDialog::PostNcDestroy();
 }
 
-INT_PTR CZovBaseDialog::DoModal() {
+std::optional<INT_PTR> CZovBaseDialog::TakeModalAnswer(UINT templateId) {
     platform::ModalRequest request;
     request.kind = platform::ModalKind::Dialog;
-    request.templateId = m_lpDialogTemplate ? 0 : m_nIDHelp;
+    request.templateId = templateId;
     std::optional<platform::ModalAnswer> answer = platform::AskModalAnswer(request);
     if (answer && !answer->act)
         return answer->result;
     m_scriptedAct = answer ? answer->act : nullptr;
     m_scriptedResult = answer ? answer->result : 0;
     m_scriptPlayed = false;
+    return std::nullopt;
+}
+
+INT_PTR CZovBaseDialog::DoModal() {
+    if (std::optional<INT_PTR> answered = TakeModalAnswer(m_lpDialogTemplate ? 0 : m_nIDHelp))
+        return *answered;
 
     CWnd* main = AfxGetMainWnd();
     HWND parent = m_pParentWnd ? m_pParentWnd->m_hWnd : (main && main != this ? main->m_hWnd : nullptr);
@@ -351,8 +357,15 @@ void CZovBaseDialog::OnHelpCommand() {
 }
 
 LRESULT CZovBaseDialog::OnDialogIdentity(WPARAM wParam, LPARAM lParam) {
-    if (wParam == messages::OpenDataTipMessage())
-        return RunModalLoop(static_cast<DWORD>(lParam));
+    if (wParam == messages::OpenDataTipMessage()) {
+        // A window made modeless that asks to run modal is offered to the modal answers as DoModal
+        // is, so that a scripted run can act in it and end it.
+        if (std::optional<INT_PTR> answered = TakeModalAnswer(m_nIDHelp))
+            return *answered;
+        const LRESULT result = RunModalLoop(static_cast<DWORD>(lParam));
+        m_scriptedAct = nullptr;
+        return result;
+    }
     if (!lParam)
         return 0;
     *reinterpret_cast<CString*>(lParam) = DialogIdentity();

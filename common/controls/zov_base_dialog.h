@@ -6,6 +6,7 @@
 // pointer the dialog clears when it goes, and shown on demand (ShowEx), where a created dialog is
 // shown and hidden repeatedly and runs a nested modal loop while it is visible.
 #include <functional>
+#include <optional>
 
 #include "common/controls/zov_ctrl_manager.h"
 #include "platform/window/dialog_wnd.h"
@@ -91,8 +92,12 @@ private:
     void drawHelpButton();
     bool inOwnerPointerMode() const { return m_ppOwnerSlot && *m_ppOwnerSlot; }
 
-    // A test's scripted answer for this run of DoModal: played on the first idle moment of the
-    // loop; when it leaves the dialog open, the next idle moment ends it with its result.
+    // Asks the modal answers about a modal run about to start: the result when they end it at
+    // once, otherwise none, with their act (if any) kept for the run's loop.
+    std::optional<INT_PTR> TakeModalAnswer(UINT templateId);
+
+    // A test's scripted answer for this modal run: played on the first idle moment of the loop;
+    // when it leaves the dialog open, the next idle moment ends it with its result.
     std::function<void(HWND)> m_scriptedAct;
     INT_PTR m_scriptedResult = 0;
     bool m_scriptPlayed = false;

@@ -212,6 +212,21 @@ TEST_F(ZovBaseDialogTest, FirstShowExRunsTheDialogModally) {
     EXPECT_EQ(dlg.m_hWnd, nullptr);
 }
 
+TEST_F(ZovBaseDialogTest, AShownDialogsNestedLoopIsOfferedToTheModalAnswers) {
+    CShowDlg dlg;
+    ASSERT_TRUE(dlg.Create(kPlainTemplate));
+    ModalAnswers answers;
+    HWND actedIn = nullptr;
+    answers.Act(
+        ModalKind::Dialog, [&](HWND d) { actedIn = d; }, IDOK, kPlainTemplate);
+    EXPECT_EQ(dlg.ShowEx(SW_SHOW), 0);
+    RunUntilIdle();
+    EXPECT_EQ(actedIn, dlg.m_hWnd) << "the act runs inside the loop, in the dialog";
+    EXPECT_EQ(dlg.m_nFlags & (WF_MODALLOOP | WF_CONTINUEMODAL), 0u) << "the loop ended after the act";
+    EXPECT_TRUE(::IsWindowVisible(dlg.m_hWnd));
+    dlg.DestroyWindow();
+}
+
 TEST_F(ZovBaseDialogTest, ADialogItsActLeavesOpenEndsAtTheNextRestEvenWhenNothingElseComes) {
     // The clock stands still, and the act serves whatever was waiting: no message comes after it.
     platform::testing::FakeClock clock;
