@@ -85,7 +85,9 @@ CommandResult OpenLibraryWindow(const CommandContext& context) {
         TellStatusWindow(kStatusAlarmSystemOpened);
     ExpressRequest request;
     request.Init(entry->type);
-    request.data = const_cast<char*>(entry->title);
+    // The library reads the record's first word as the address of the title's pointer.
+    const char* title = entry->title;
+    request.data = title != nullptr ? static_cast<void*>(&title) : nullptr;
     request.owner = TargetOf(entry->target);
     request.args[0] = entry->fourthWord;
     // The library keeps the handle in a word of the record, as the record's 32-bit form has it.

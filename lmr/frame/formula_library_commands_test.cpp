@@ -99,6 +99,18 @@ TEST_F(FormulaLibraryCommandsTest, ThePickingCommandsOpenTheLibrarysPickingWindo
     }
 }
 
+TEST_F(FormulaLibraryCommandsTest, TheIndicatorChoiceIsCaptionedWithTheCommandsTitle) {
+    for (UINT command : {kChooseIndicatorCommand, kIndicatorPopupCommand}) {
+        ModalAnswers answers;
+        CString caption;
+        answers.Act(platform::ModalKind::Dialog,
+                    [&](HWND dialog) { CWnd::FromHandle(dialog)->GetWindowText(caption); });
+        EXPECT_EQ(Run(command), CommandResult::Taken) << command;
+        EXPECT_EQ(answers.Requests().size(), 1u) << command;
+        EXPECT_EQ(caption, CString("请选择技术指标")) << command;
+    }
+}
+
 TEST_F(FormulaLibraryCommandsTest, TheIntelligentPickingGetsItsReportAndItsBatchThroughThePageFrame) {
     ModalAnswers answers;
     HWND picking = nullptr;
