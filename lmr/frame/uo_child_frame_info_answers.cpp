@@ -217,7 +217,8 @@ void CUOChildFrame::OnNamedFileAnswer(const CommNotifyRecord* record, const BYTE
     if (name.IsEmpty() ||
         !ReceivedFileData(answer, length, kNamedFileLengthOffset, kNamedFileDataOffset, &data))
         return;
-    // FIXME: the status bar's scrolling news line is not built, so a new news file waits for it.
+    // FIXME: a new news file (dynnews.ini) should reload the status bar's scrolling news line, which
+    // the program does not have yet; until then the file is only stored.
     if (name.CompareNoCase(WelcomePageName()) == 0 &&
         (record->dwServerKind & kServerKindMask) == kLoginServerKind && !data.empty())
         ShowOpenPrompt(CString(std::string(data).c_str()), 0);

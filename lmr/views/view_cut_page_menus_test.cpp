@@ -88,7 +88,7 @@ protected:
         for (auto& indicator : indicators)
             formulas->RemoveKey(indicator->name);
         FreeAllBourseInfo();
-        // The layout-design menu keeps its pop-ups until the next one is built.
+        // The layout-design menu is kept for the process with its pop-ups; it goes back to rest here.
         platform::BringStatesToRest();
         PageFrameTest::TearDown();
     }
