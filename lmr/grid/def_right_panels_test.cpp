@@ -53,14 +53,7 @@ class RightPanelTest : public views_testing::PageFrameTest {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        UseTestProgramFolder();
-        static bool coloured = [] {
-            GetPublicData()->InitDefaults();
-            return true;
-        }();
-        (void)coloured;
-        SetCurrentColGroup("股票行情字段");
-        RegisterDemoMarkets();
+        UseDemoQuoteMarkets();
         stock = GetStockUserInfo(&(code = DetailCode(0x1101, "600000")), FALSE);
         ASSERT_NE(nullptr, stock);
         stock->prevClose = 10000;

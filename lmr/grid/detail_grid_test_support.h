@@ -3,18 +3,34 @@
 // of its own, and the answers a server sends it (requested answers under the serial the grid last
 // sent, pushed quotes of the stock layout).
 #include "common/config/comm_notify_record.h"
+#include "common/config/config_test_support.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/intraday_records.h"
 #include "common/stock/stock_lookup.h"
 #include "lmr/chart/ask_records.h"
+#include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_table_detail_base.h"
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/grid/real_time_quote_records.h"
+#include "lmr/settings/public_data.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
+
+// The test's own program folder with the demo markets, the stock quote fields and the settings'
+// default colours (set once for the process).
+inline void UseDemoQuoteMarkets() {
+    UseTestProgramFolder();
+    static const bool coloured = [] {
+        GetPublicData()->InitDefaults();
+        return true;
+    }();
+    (void)coloured;
+    SetCurrentColGroup("股票行情字段");
+    RegisterDemoMarkets();
+}
 
 inline CodeInfo DetailCode(WORD market, const char* text) {
     CodeInfo code{};

@@ -66,14 +66,7 @@ class ViewRightTest : public PageFrameTest {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        UseTestProgramFolder();
-        static bool coloured = [] {
-            GetPublicData()->InitDefaults();
-            return true;
-        }();
-        (void)coloured;
-        SetCurrentColGroup("股票行情字段");
-        RegisterDemoMarkets();
+        UseDemoQuoteMarkets();
         stock = GetStockUserInfo(&(code = DetailCode(0x1101, "600000")), FALSE);
         ASSERT_NE(nullptr, stock);
         other = GetStockUserInfo(&(otherCode = DetailCode(0x1101, "600004")), FALSE);
