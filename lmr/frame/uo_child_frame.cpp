@@ -62,6 +62,9 @@ ON_MESSAGE(CUOChildFrame::kShowTrendMessage, &CUOChildFrame::OnShowTrend)
 ON_MESSAGE(CUOChildFrame::kArbitrageFormulaMessage, &CUOChildFrame::OnArbitrageFormula)
 ON_COMMAND_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuCommand,
                  &CUOChildFrame::OnMenuCommand)
+// The new split page lies outside the menu range but runs and greys as the menu's commands do.
+ON_COMMAND_RANGE(kNewSplitPageCommand, kNewSplitPageCommand, &CUOChildFrame::OnMenuCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kNewSplitPageCommand, kNewSplitPageCommand, &CUOChildFrame::OnUpdateMenuCommand)
 ON_COMMAND_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame::kLastPageSwitchCommand,
                  &CUOChildFrame::OnPageSwitchCommand)
 ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame::kLastPageSwitchCommand,
