@@ -1,0 +1,90 @@
+// The strip of button groups as the user meets it along the top of the main window: the shipped
+// pictures painted in their groups, a press running the button's page command, and the left menu
+// remembering the entry chosen.
+#include "lmr/ui/main_frm_top_title.h"
+#include "lmr/ui/title_strip_test_support.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "platform/window/frame_wnd.h"
+#include "platform/window/paint_api.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace self_button_testing;
+
+// The shipped light plates of the buttons and of their hot state.
+constexpr COLORREF kPlate = RGB(46, 104, 176);
+constexpr COLORREF kHotPlate = RGB(70, 140, 220);
+
+class MainFrmTopTitleTest : public StripTest {
+protected:
+    void TearDown() override {
+        bar.reset();
+        StripTest::TearDown();
+    }
+    CControlBar* Dock() {
+        bar.reset(CMainFrmTopTitle::CreateOnMainFrame(main));
+        if (bar != nullptr)
+            main->RecalcLayout();
+        platform::testing::RunUntilIdle();
+        return bar.get();
+    }
+    std::unique_ptr<CControlBar> bar;
+};
+
+TEST_F(MainFrmTopTitleTest, TheShippedTopTitleShowsItsButtonsAndAPressRunsTheCommand) {
+    UseShippedButtons();
+    ASSERT_NE(nullptr, Dock());
+    CRect place;
+    bar->GetWindowRect(&place);
+    EXPECT_EQ(CMainFrmTopTitle::kMainBarHeight, place.Height());
+    ::UpdateWindow(bar->m_hWnd);
+    EXPECT_EQ(kPlate, platform::WindowPixel(bar->m_hWnd, {3, 3})) << "the first Left button";
+    EXPECT_EQ(kPlate, platform::WindowPixel(bar->m_hWnd, {place.Width() - 3, 3})) << "the last Right button";
+
+    platform::testing::MoveMouse(bar->m_hWnd, {3, 3});
+    platform::testing::RunUntilIdle();
+    ::UpdateWindow(bar->m_hWnd);
+    EXPECT_EQ(kHotPlate, platform::WindowPixel(bar->m_hWnd, {3, 3})) << "hot under the mouse";
+
+    platform::testing::Click(bar->m_hWnd, {3, 3});
+    platform::testing::Click(bar->m_hWnd, {70, 3});
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ((std::vector<std::string>{"command28768", "command28769"}), frame->trace);
+}
+
+TEST_F(MainFrmTopTitleTest, WithoutAButtonFileTheStripStaysEmpty) {
+    ASSERT_NE(nullptr, Dock());
+    platform::testing::Click(bar->m_hWnd, {3, 3});
+    platform::testing::RunUntilIdle();
+    EXPECT_TRUE(frame->trace.empty());
+    EXPECT_EQ(CRect(), static_cast<CMainFrmTopTitle*>(bar.get())->GetPreferredRect());
+}
+
+TEST_F(MainFrmTopTitleTest, TheLeftMenuRemembersTheEntryChosenAsTheStartPage) {
+    UseShippedButtons();
+    std::string lines = "[左侧菜单]\n";
+    for (int i = 0; i < 10; ++i)
+        if (i != 5)
+            lines += std::to_string(i) + "=沪深,0," + std::to_string(28768 + (i == 2 ? 1 : 0)) + "\n";
+    WriteSettingFile("TopTitleButton.cfg", lines);
+    std::unique_ptr<ITitleStrip> strip = MakeTitleStrip(100, 1, "TopTitleButton.cfg", main);
+    strip->LayoutIn(CRect(0, 0, 100, 400));
+    Canvas canvas(100, 400);
+    strip->PaintInto(&canvas.dc, CRect(0, 0, 100, 400));
+    EXPECT_TRUE(strip->PressAt(CPoint(3, 2 * 26 + 3)));
+    EXPECT_EQ(std::vector<std::string>{"command28769"}, frame->trace);
+    const CString file = GetUserPath(kUserPathSettings, 0) + "TopTitleButton.cfg";
+    EXPECT_EQ(CString("沪深,1,28769"), ReadIniText("左侧菜单", "2", "", file));
+    EXPECT_EQ(CString("沪深,0,28768"), ReadIniText("左侧菜单", "0", "", file));
+    EXPECT_EQ(CString(""), ReadIniText("左侧菜单", "5", "", file)) << "a missing entry stays missing";
+    EXPECT_EQ(CString("沪深"),
+              ReadIniText("启动首页", "定制页面", "", GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg"));
+}
+
+} // namespace
