@@ -4,10 +4,16 @@
 #include "lmr/ui/main_frm_top_title.h"
 #include "lmr/ui/title_strip_test_support.h"
 
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_title_strip.h"
+#include "lmr/frame/uo_child_frame.h"
+
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/paint_api.h"
+#include "platform/window/win_app.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +91,45 @@ TEST_F(MainFrmTopTitleTest, TheLeftMenuRemembersTheEntryChosenAsTheStartPage) {
     EXPECT_EQ(CString(""), ReadIniText("左侧菜单", "5", "", file)) << "a missing entry stays missing";
     EXPECT_EQ(CString("沪深"),
               ReadIniText("启动首页", "定制页面", "", GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg"));
+}
+
+} // namespace
+
+namespace {
+
+// The program installs the strip into its main window, which docks it along its top edge.
+class MainWindowStripTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+        main_frame_testing::PutFormulaLibraryInProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        SetMainTitleStripMaker(&CMainFrmTopTitle::CreateOnMainFrame);
+        main = new CMainFrame;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        app.m_pMainWnd = main;
+    }
+    void TearDown() override {
+        SetMainTitleStripMaker(nullptr);
+        app.m_pMainWnd = nullptr;
+        main_frame_testing::CloseTestMainWindow(main);
+        WindowTest::TearDown();
+    }
+    CWinApp app{"测试"};
+    CMainFrame* main = nullptr;
+};
+
+TEST_F(MainWindowStripTest, TheMainWindowDocksTheInstalledStripAlongItsTop) {
+    CControlBar* strip = main->GetTitleStrip();
+    ASSERT_NE(nullptr, strip);
+    CRect client, place;
+    main->GetClientRect(&client);
+    main->ClientToScreen(&client);
+    strip->GetWindowRect(&place);
+    EXPECT_EQ(client.TopLeft(), place.TopLeft());
+    EXPECT_EQ(client.Width(), place.Width());
+    EXPECT_EQ(CMainFrmTopTitle::kMainBarHeight, place.Height());
 }
 
 } // namespace
