@@ -111,11 +111,7 @@ int CSelfButton::LoadSubButtons(const CString& section, const CString& filePath,
     CStringArray keys;
     ReadIniKeyNames(section, keys, filePath);
     for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
-        CString value;
-        ReadIniString(section, keys[i], value, filePath, "");
-        CStringArray fields;
-        SplitButtonLine(value, fields);
-        CSelfButton* sub = CreateButtonFromFields(nullptr, fields, settings);
+        CSelfButton* sub = CreateButtonFromKey(nullptr, section, keys[i], filePath, settings);
         if (sub == nullptr)
             continue;
         sub->group = barGroup;
@@ -132,6 +128,15 @@ CSelfButton* CreateButtonFromFields(SelfButtonGroup* group, const CStringArray& 
     if (button != nullptr && group != nullptr && !button->IsMoreButton())
         group->Append(button);
     return button;
+}
+
+CSelfButton* CreateButtonFromKey(SelfButtonGroup* group, const CString& section, const CString& key,
+                                 const CString& filePath, const SelfDrawBarSettings* settings) {
+    CString value;
+    ReadIniString(section, key, value, filePath, "");
+    CStringArray fields;
+    SplitButtonLine(value, fields);
+    return CreateButtonFromFields(group, fields, settings);
 }
 
 CSelfButton* CreateCategoryButton(SelfButtonGroup*, const CStringArray& fields,

@@ -110,6 +110,9 @@ private:
 // appended to the group unless the group is null or the button is a more button.
 CSelfButton* CreateButtonFromFields(SelfButtonGroup* group, const CStringArray& fields,
                                     const SelfDrawBarSettings* settings);
+// The button of one key of a bar file's section, as CreateButtonFromFields makes it.
+CSelfButton* CreateButtonFromKey(SelfButtonGroup* group, const CString& section, const CString& key,
+                                 const CString& filePath, const SelfDrawBarSettings* settings);
 // The same, never appended.
 CSelfButton* CreateCategoryButton(SelfButtonGroup* group, const CStringArray& fields,
                                   const SelfDrawBarSettings* settings);

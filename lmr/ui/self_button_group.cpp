@@ -109,11 +109,7 @@ int SelfButtonGroup::Load(const CString& section, const CString& fileName,
     MeasureContext measure;
     std::unique_ptr<CSelfButton> pendingMore;
     for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
-        CString value;
-        ReadIniString(section, keys[i], value, path, "");
-        CStringArray fields;
-        SplitButtonLine(value, fields);
-        CSelfButton* button = CreateButtonFromFields(this, fields, settings);
+        CSelfButton* button = CreateButtonFromKey(this, section, keys[i], path, settings);
         if (button == nullptr)
             continue;
         TakeButton(button, settings, measure.get());
@@ -149,11 +145,7 @@ int SelfButtonGroup::LoadKLineButtons(const CString& section, const CString& fil
     for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
         if (ids[i].IsEmpty())
             continue;
-        CString value;
-        ReadIniString(kCategorySection, ids[i], value, path, "");
-        CStringArray fields;
-        SplitButtonLine(value, fields);
-        CSelfButton* button = CreateButtonFromFields(this, fields, settings);
+        CSelfButton* button = CreateButtonFromKey(this, kCategorySection, ids[i], path, settings);
         if (button == nullptr)
             continue;
         TakeButton(button, settings, measure.get());

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CDC dc;
     if (!dc.CreateCompatibleDC(nullptr))
         return 0;
-    for (const SelfDrawBarSettings* look : {static_cast<const SelfDrawBarSettings*>(nullptr), &codeDrawn}) {
+    const SelfDrawBarSettings* looks[] = {nullptr, &codeDrawn};
+    for (const SelfDrawBarSettings* look : looks) {
         for (const char* section : {"Top", "Right", "行情2", "左侧菜单"}) {
             SelfButtonGroup group;
             group.Load(section, "TopTitleButton.cfg", look, 1);

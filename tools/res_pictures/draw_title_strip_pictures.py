@@ -8,7 +8,8 @@ end (Face/3/images) and the strips' background band in both skins. Run it from a
 rewrites the files it owns and nothing else.
 """
 import os
-import struct
+
+from draw_trend_buttons import write_bmp
 
 FACE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "runtime", "Face")
 BUTTONS = ["沪深", "港股", "分时", "日线", "周线", "自选", "热门", "更多", "多股"]
@@ -19,20 +20,6 @@ PLATES = {
     "black": ("5", "黑", (58, 58, 66), (96, 96, 116), (120, 120, 130)),
 }
 BACKS = {"3": ((214, 222, 234), (180, 192, 210)), "5": ((48, 48, 54), (28, 28, 32))}
-
-
-def write_bmp(path, pixels):
-    height = len(pixels)
-    width = len(pixels[0])
-    row_size = (width * 3 + 3) // 4 * 4
-    data = b""
-    for row in reversed(pixels):
-        line = b"".join(bytes((b, g, r)) for (r, g, b) in row)
-        data += line + b"\0" * (row_size - len(line))
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    with open(path, "wb") as out:
-        out.write(header + info + data)
 
 
 def plate(width, height, fill, edge):
