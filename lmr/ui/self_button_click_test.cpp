@@ -90,6 +90,19 @@ TEST_F(SelfButtonClickTest, TheHotButtonFollowsTheMouseAndLeavingTheAreaReportsO
     EXPECT_EQ(nullptr, group.HitTest(50, 40));
 }
 
+TEST_F(SelfButtonClickTest, APageCommandCanLightAButtonByItsPlace) {
+    Add(0, 1, CRect(0, 0, 40, 20));
+    Add(0, 2, CRect(41, 0, 80, 20));
+    group.area = CRect(0, 0, 100, 20);
+    for (int index : {2, -1})
+        EXPECT_EQ(0, group.HoverByIndex(index, &receiver));
+    EXPECT_EQ(-1, Hot());
+    group.HoverByIndex(1, nullptr);
+    EXPECT_EQ(-1, Hot());
+    group.HoverByIndex(1, &receiver);
+    EXPECT_EQ(1, Hot());
+}
+
 TEST_F(SelfButtonClickTest, AGroupLaidOutFromTheFarEndHitsTheLaterOfTwoOverlappingButtons) {
     Add(0, 1, CRect(0, 0, 50, 20));
     Add(0, 2, CRect(40, 0, 90, 20));
