@@ -133,3 +133,15 @@ TEST_F(MainWindowStripTest, TheMainWindowDocksTheInstalledStripAlongItsTop) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainFrmTopTitleTest, TheShippedRightGroupEndsWithItsMoreLinksButton) {
+    UseShippedButtons();
+    SelfButtonGroup right;
+    ASSERT_EQ(2, right.Load("Right", "TopTitleButton.cfg", nullptr, 1));
+    ASSERT_TRUE(right.Last()->IsMoreButton());
+    EXPECT_EQ(2u, right.Last()->subButtons.size());
+}
+
+} // namespace

@@ -61,6 +61,15 @@ TEST_F(SelfButtonDrawTest, ARowRunningOutOfRoomLeavesItsFirstButtonsWhereTheyWer
     EXPECT_EQ(CRect(5, 5, 6, 6), group.At(0)->rect);
 }
 
+TEST_F(SelfButtonDrawTest, ARowFromTheFarEndKeepsItsLastPictureInsideWhereNoCellWidthIsSet) {
+    LoadGroup({0x0000FF, 0x00FF00});
+    Canvas canvas(200, 30);
+    group.PaintRightToLeft(&canvas.dc, 0, 0, 190, 30, nullptr);
+    EXPECT_EQ(CRect(150, 0, 190, 20), group.At(1)->rect);
+    EXPECT_EQ(CRect(109, 0, 149, 20), group.At(0)->rect);
+    EXPECT_EQ(RGB(0, 255, 0), canvas.At(189, 1));
+}
+
 TEST_F(SelfButtonDrawTest, SkinnedCaptionsLongerThanTenBytesAreShortened) {
     struct Case {
         const char* caption;

@@ -59,14 +59,16 @@ int SelfButtonGroup::PaintLeftToRight(CDC* dc, int left, int top, int right, int
 int SelfButtonGroup::PaintRightToLeft(CDC* dc, int left, int top, int right, int,
                                       const SelfDrawBarSettings* settings) {
     ToolBarFont font(dc);
-    CRect cell(right - cellWidth, top + crossOffset, right, top + cellHeight);
+    int edge = right;
     int total = 0;
     for (int i = Count() - 1; i >= 0; --i) {
-        DrawAt(dc, i, cell, settings);
+        // A picture wider than the cell still ends at the cell's far edge, inside the bar.
+        const int width = std::max(cellWidth, buttons[static_cast<size_t>(i)]->GetImageRect().Width());
+        DrawAt(dc, i, CRect(edge - width, top + crossOffset, edge, top + cellHeight), settings);
         const int w = std::max(buttons[static_cast<size_t>(i)]->rect.Width(), cellWidth);
         total += w + crossOffset;
-        cell.OffsetRect(-(w + gap), 0);
-        if (cell.left < left)
+        edge -= w + gap;
+        if (edge - cellWidth < left)
             break;
     }
     return total;
@@ -90,13 +92,14 @@ int SelfButtonGroup::PaintTopToBottom(CDC* dc, int left, int top, int right, int
 int SelfButtonGroup::PaintBottomToTop(CDC* dc, int left, int top, int right, int bottom,
                                       const SelfDrawBarSettings* settings) {
     ToolBarFont font(dc);
-    CRect cell(left + crossOffset, bottom - cellHeight, right, bottom);
+    int edge = bottom;
     int total = 0;
     for (int i = Count() - 1; i >= 0; --i) {
-        DrawAt(dc, i, cell, settings);
+        const int height = std::max(cellHeight, buttons[static_cast<size_t>(i)]->GetImageRect().Height());
+        DrawAt(dc, i, CRect(left + crossOffset, edge - height, right, edge), settings);
         total += cellHeight + gap;
-        cell.OffsetRect(0, -(cellHeight + gap));
-        if (cell.top < top)
+        edge -= cellHeight + gap;
+        if (edge - cellHeight < top)
             break;
     }
     return total;
