@@ -11,6 +11,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_app.h"
@@ -62,6 +63,20 @@ TEST_F(MainFrmTopTitleTest, TheShippedTopTitleShowsItsButtonsAndAPressRunsTheCom
     platform::testing::Click(bar->m_hWnd, {70, 3});
     platform::testing::RunUntilIdle();
     EXPECT_EQ((std::vector<std::string>{"command28768", "command28769"}), frame->trace);
+}
+
+TEST_F(MainFrmTopTitleTest, AnEntryOfTheMoreLinksMenuRunsItsCommand) {
+    UseShippedButtons();
+    ASSERT_NE(nullptr, Dock());
+    CRect place;
+    bar->GetWindowRect(&place);
+    ::UpdateWindow(bar->m_hWnd);
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::Menu, 33);
+    platform::testing::Click(bar->m_hWnd, {place.Width() - 3, 3});
+    platform::testing::RunUntilIdle();
+    ASSERT_EQ(1u, answers.Requests().size()) << "the menu of the last Right button";
+    EXPECT_EQ(std::vector<std::string>{"command29850"}, frame->trace) << "the second entry, 周线";
 }
 
 TEST_F(MainFrmTopTitleTest, WithoutAButtonFileTheStripStaysEmpty) {

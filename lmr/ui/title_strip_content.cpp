@@ -144,8 +144,8 @@ public:
     }
 
     BOOL RunMenuCommand(UINT id) override {
-        CSelfButton* more = main_.Last();
-        if (more == nullptr || !more->IsMoreButton() || id < kFirstListItem || id > kLastLinkItem)
+        CSelfButton* more = MoreButton();
+        if (more == nullptr || id < kFirstListItem || id > kLastLinkItem)
             return FALSE;
         const size_t entry = id <= kLastListItem ? id - kFirstListItem : id - kFirstLinkItem;
         if (entry >= more->subButtons.size())
@@ -185,6 +185,17 @@ private:
         for (const GroupSection& each : kSections)
             if (each.group == group_ && main_.Load(each.section, source_, settings, 0) > 0 && each.picture)
                 LoadBitmapFile(&picture_, GetSkinImagePath(each.picture, kWhiteSkinFace), nullptr);
+    }
+
+    // The more button whose menu the strip's menu commands address: the last button of the main
+    // group, or of the top title's groups, which end with their more button when they have one.
+    CSelfButton* MoreButton() {
+        std::vector<SelfButtonGroup*> groups = Groups();
+        groups.insert(groups.begin(), &main_);
+        for (SelfButtonGroup* each : groups)
+            if (CSelfButton* last = each->Last(); last != nullptr && last->IsMoreButton())
+                return last;
+        return nullptr;
     }
 
     // The groups in the order a press looks for its button.
