@@ -8,6 +8,7 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
+#include "platform/window/win_app.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,23 @@ public:
     }
     std::vector<std::string> got;
 };
+
+// The top-level window other than the main one: the notice.
+HWND NoticeWindow(HWND main) {
+    struct Search {
+        HWND main;
+        HWND found;
+    } search{main, nullptr};
+    ::EnumWindows(
+        [](HWND window, LPARAM lParam) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(lParam);
+            if (window != s->main && ::IsWindowVisible(window))
+                s->found = window;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
 
 class SelfButtonClickTest : public SelfButtonTest {
 protected:
@@ -184,6 +202,29 @@ TEST_F(SelfButtonClickTest, TheMoreQuotesMenuTakesItsCaptionsFromResourcesForThe
     EXPECT_EQ(CString("第二"), more->subButtons[1]->caption);
     CSelfButton empty;
     EXPECT_EQ(0, empty.ShowMoreQuotesMenu(&receiver, 0, 0));
+}
+
+TEST_F(SelfButtonClickTest, ASecondNoticeClickLeavesTheOpenNoticeWhereItIs) {
+    CWinApp app{"测试"};
+    app.m_pMainWnd = &receiver;
+    CSelfButton* button = Add(kSelfButtonNotice, 3, CRect(10, 20, 50, 40));
+    button->target = "公告.txt";
+    EXPECT_EQ(1, button->OnClick(&receiver, 0, 0, nullptr));
+    ASSERT_FALSE(platform::StatesAwayFromRest().empty()) << "the notice window is open";
+    const HWND notice = NoticeWindow(receiver.m_hWnd);
+    ASSERT_NE(nullptr, notice);
+    RECT first{};
+    ::GetWindowRect(notice, &first);
+    EXPECT_EQ(100 + 10, first.left) << "below the button, at its left edge on the screen";
+    EXPECT_EQ(100 + 40, first.top);
+    button->rect = CRect(100, 50, 140, 70);
+    EXPECT_EQ(1, button->OnClick(&receiver, 0, 0, nullptr));
+    RECT second{};
+    ::GetWindowRect(notice, &second);
+    EXPECT_TRUE(::EqualRect(&first, &second));
+    app.m_pMainWnd = nullptr;
+    platform::BringStatesToRest();
+    platform::testing::RunUntilIdle();
 }
 
 TEST_F(SelfButtonClickTest, ANoticeNamesAFileBelowTheFaceFolderOnly) {
