@@ -3,7 +3,7 @@
 // per ledger entry. One window for the process: the next ledger the account service sends is added
 // below what it shows, and once the user closes it the next ledger opens a new, empty one. Its list
 // keeps the user's column layout under the list name "金币消费明细".
-#include "lmr/account/coin_ledger_record.h"
+#include "common/messages/coin_ledger_record.h"
 
 #include "common/controls/gfx_list_ctrl.h"
 #include "common/controls/zov_base_dialog.h"

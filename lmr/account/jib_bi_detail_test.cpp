@@ -3,7 +3,7 @@
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/controls/gfx_customize_column_dlg.h"
-#include "common/stock/fixed_text.h"
+#include "common/messages/coin_ledger_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/resting_state.h"
@@ -13,8 +13,6 @@
 #include "platform/window/program_loop_test_support.h"
 #include "platform/window/window_test_support.h"
 
-#include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,41 +20,7 @@ namespace {
 
 using platform::testing::RunUntilIdle;
 
-struct LedgerEntry {
-    int coins, days;
-    const char* item;
-    const char* description;
-    int date, time;
-    const char* ip;
-    const char* mac;
-};
-
-// A ledger record as the account service sends it.
-std::vector<BYTE> LedgerRecord(const char* account, const std::vector<LedgerEntry>& entries,
-                               std::optional<int32_t> count = std::nullopt) {
-    std::vector<BYTE> record(kCoinLedgerRowsOffset + entries.size() * sizeof(CoinLedgerRow), 0);
-    WriteField<int32_t>(record.data(), kCoinRecordKindOffset, kCoinLedgerKind);
-    SetFixedFieldText(reinterpret_cast<char*>(record.data() + kCoinLedgerAccountOffset), 132, account);
-    WriteField<int32_t>(record.data(), kCoinLedgerCountOffset,
-                        count.value_or(static_cast<int32_t>(entries.size())));
-    for (size_t i = 0; i < entries.size(); ++i) {
-        CoinLedgerRow row{};
-        row.coins = entries[i].coins;
-        row.days = entries[i].days;
-        SetFixedFieldText(row.itemName, sizeof row.itemName, entries[i].item);
-        SetFixedFieldText(row.description, sizeof row.description, entries[i].description);
-        row.date = entries[i].date;
-        row.time = entries[i].time;
-        SetFixedFieldText(row.ip, sizeof row.ip, entries[i].ip);
-        SetFixedFieldText(row.mac, sizeof row.mac, entries[i].mac);
-        std::memcpy(record.data() + kCoinLedgerRowsOffset + i * sizeof row, &row, sizeof row);
-    }
-    return record;
-}
-
-const LedgerEntry kMonthly{30,       31,    "  包月资讯 ", "一个月的资讯服务",
-                           20250304, 93005, "127.0.0.1",   "00-16-3E-01-02-03"};
-const LedgerEntry kLevel2{-120, 0, "深度行情", " 退订 ", 20250305, 140000, "127.0.0.2", ""};
+using namespace coin_ledger_testing;
 
 class JibBiDetailTest : public platform::testing::WindowTest {
 protected:
@@ -131,34 +95,12 @@ TEST_F(JibBiDetailTest, TheListHasTheLedgersEightColumnsAfterItsHiddenOne) {
     EXPECT_TRUE(list.GetExtendedStyle() & LVS_EX_GRIDLINES);
 }
 
-TEST_F(JibBiDetailTest, RowsAreReadOnlyAsFarAsTheRecordAndEachFieldReach) {
+TEST_F(JibBiDetailTest, ANameFillingItsFieldShowsItsOwnBytesOnly) {
     LedgerEntry full = kMonthly;
-    const std::string name(64, 'N');
-    full.item = name.c_str();
-    struct Case {
-        const char* what;
-        std::vector<BYTE> record;
-        size_t cut; // bytes taken off the end
-        std::vector<std::string> items;
-    };
-    const Case cases[] = {
-        {"an empty ledger", LedgerRecord("8001", {}), 0, {}},
-        {"a negative count", LedgerRecord("8001", {kMonthly}, -5), 0, {}},
-        {"a count past the rows", LedgerRecord("8001", {kMonthly}, 7), 0, {kMonthly.item}},
-        {"a row cut short", LedgerRecord("8001", {kMonthly, kLevel2}), 1, {kMonthly.item}},
-        {"a name filling its field", LedgerRecord("8001", {full}), 0, {name}},
-        {"a head cut short", LedgerRecord("8001", {kMonthly}), sizeof(CoinLedgerRow) + 10, {}},
-    };
-    for (const Case& c : cases) {
-        const CoinLedgerRecord ledger = ReadCoinLedgerRecord(c.record.data(), c.record.size() - c.cut);
-        std::vector<std::string> items;
-        for (const CoinLedgerRow& row : ledger.rows)
-            items.emplace_back(FixedFieldText(row.itemName, sizeof row.itemName).GetString());
-        EXPECT_EQ(items, c.items) << c.what;
-        EXPECT_STREQ(ledger.account, "8001") << c.what;
-    }
+    full.item = std::string(64, 'N');
     Show(LedgerRecord("8001", {full}));
-    EXPECT_EQ(Row(OpenCoinLedger(), 0)[0], name);
+    EXPECT_EQ(Row(OpenCoinLedger(), 0)[0], full.item);
+    EXPECT_EQ(Row(OpenCoinLedger(), 0)[3], kMonthly.description);
 }
 
 TEST_F(JibBiDetailTest, AnEmptyLedgerOpensTheTitledWindowWithNoRows) {

@@ -1,8 +1,9 @@
 #pragma once
-// The coin ledger as the account service sends it: one record naming the account, with a row of
-// 304 bytes per entry (coins, days of validity, item, description, date, time, IP and MAC address).
-// The record is outside bytes: every text is read at most to its field's size, and rows only as far
-// as the record reaches.
+// The coin ledger as the account service sends it and the communication library hands it to the
+// main window ("ZOV Comm Data" 1035, which carries no length): one record naming the account, with
+// a row of 304 bytes per entry (coins, days of validity, item, description, date, time, IP and MAC
+// address). The library bounds the record before it hands it on, so the window can go by the
+// record's own count; every text is read at most to its field's size.
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
@@ -35,8 +36,13 @@ struct CoinLedgerRecord {
     std::vector<CoinLedgerRow> rows;
 };
 
+// Whether the record of length bytes is a coin ledger (kind 3).
+bool IsCoinLedgerRecord(const BYTE* record, size_t length);
 // The record's account and the rows its count names that lie inside its length bytes; a negative
 // count is none.
 CoinLedgerRecord ReadCoinLedgerRecord(const BYTE* record, size_t length);
-// The length the record's own count gives it: the head and count rows (a negative count none).
+// A copy of the ledger record of length bytes that holds at least its head and whose count names
+// only the whole rows inside it (a negative count none), so that its stated length can be trusted.
+std::vector<BYTE> BoundedCoinLedgerRecord(const BYTE* record, size_t length);
+// The length a bounded record's own count gives it.
 size_t StatedCoinLedgerLength(const BYTE* record);
