@@ -208,6 +208,16 @@ void CGfxListCtrl::MarkColumnFlags(int id, DWORD flags) {
         m_header.m_fixedWidth.Set(id);
 }
 
+void CGfxListCtrl::SetColumnKind(int id, DWORD flag, bool on) {
+    for (int k = 0; k < 6; ++k)
+        if (kKindFlags[k] == flag) {
+            if (on)
+                m_kindMasks[k].Set(id);
+            else
+                m_kindMasks[k].Reset(id);
+        }
+}
+
 bool CGfxListCtrl::ColumnHas(int id, DWORD flag) const {
     for (int k = 0; k < 6; ++k)
         if (kKindFlags[k] == flag)
@@ -327,9 +337,12 @@ CString CGfxListCtrl::GetCellText(int item, int columnId) const {
 }
 
 void CGfxListCtrl::GetItemTextEx(int item, int subItem, CString& text, const DWORD* itemData) const {
-    if (m_textProvider) {
+    if (m_textProvider || m_recordset) {
         const DWORD data = itemData ? *itemData : static_cast<DWORD>(GetItemData(item));
-        m_textProvider(item, subItem, data, text);
+        if (m_recordset)
+            GetRecordsetCellText(item, subItem, data, text);
+        else
+            m_textProvider(item, subItem, data, text);
         return;
     }
     text = GetItemText(item, subItem);

@@ -15,7 +15,9 @@
 #include "platform/window/owner_draw.h"
 
 class CDC;
+class CGfxRecordset;
 class CPrintInfo;
+struct GfxValue;
 
 class CGfxListCtrl : public CListCtrl, public CBackground {
 public:
@@ -50,6 +52,7 @@ public:
     void ClearKindMasks();
     void MarkColumnFlags(int id, DWORD flags);
     bool ColumnHas(int id, DWORD flag) const;
+    void SetColumnKind(int id, DWORD flag, bool on);
 
     // Cells and items by column id.
     int InsertItemEx(int index, DWORD itemData);
@@ -105,6 +108,20 @@ public:
     void PrintEnd(CDC* dc, CPrintInfo* info);
     int GetLinesPerPage() const { return m_linesPerPage; }
 
+    // A recordset in place of the list's own items: one column per field after the placeholder,
+    // one row per record with the record's position as item data, texts read when shown, edits
+    // written back, sorting by the recordset. The owner keeps the recordsets open while bound.
+    bool SetRecordset(CGfxRecordset* recordset);
+    bool IsRecordsetMode() const { return m_recordset != nullptr; }
+    bool BuildColumnsFromRecordset();
+    bool FillFromRecordset();
+    void GetRecordsetCellText(int item, int subItem, DWORD position, CString& text) const;
+    void OnRecordsetDispInfo(NMLVDISPINFO* info, LRESULT* result) const;
+    int OnRecordsetNotify(LXHDREX* record);
+    bool SetLookupColumn(int field, CGfxRecordset* lookup, int keyField, int displayField);
+    bool SetLookupColumn(const CString& field, CGfxRecordset* lookup, const CString& keyField,
+                         const CString& displayField);
+
     int m_focusColumn = -1;
     int m_menuColumn = -1;
     // Margins in millimetres: left, top, right, bottom.
@@ -132,6 +149,10 @@ private:
     UINT ColumnAlignment(int column) const;
     // Input.
     void OnHeaderClick(int position);
+    void SortRecordset(int position, bool ascending);
+    bool LookupText(const CGfxColumnManager::CGfxColumn& column, const GfxValue& stored, CString& text) const;
+    int RecordsetChoices(LXHDREX* record);
+    int CommitToRecordset(LXHDREX* record);
     void OnClick(POINT at);
     void MoveFocusColumn(int step);
     void ShowHeaderMenu();
@@ -170,4 +191,5 @@ private:
     CGfxIdMask m_kindMasks[6];
     GfxFontSet m_printFonts;
     int m_linesPerPage = 0;
+    CGfxRecordset* m_recordset = nullptr;
 };

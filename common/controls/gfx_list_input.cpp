@@ -178,6 +178,8 @@ void CGfxListCtrl::ShowHeaderMenu() {
 bool CGfxListCtrl::CommandEnabled(UINT id) const {
     if (id == kGfxSortAscendingCommand || id == kGfxSortDescendingCommand)
         return (m_style & GLS_SORTABLE) != 0;
+    if (id == kGfxChooseColumnsCommand)
+        return m_columns != nullptr && m_recordset == nullptr;
     return m_columns != nullptr;
 }
 
@@ -211,7 +213,7 @@ BOOL CGfxListCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CGfxListCtrl::OnHeaderClick(int position) {
     if (!(m_style & GLS_SORTABLE))
         return;
-    if (m_columns) {
+    if (m_columns && !m_recordset) {
         const CGfxColumnManager::CGfxColumn* column = m_columns->ColumnOfId(GetColumnId(position));
         if (column && !(column->flags & kGfxColSortable))
             return;
@@ -220,6 +222,10 @@ void CGfxListCtrl::OnHeaderClick(int position) {
 }
 
 void CGfxListCtrl::SortColumn(int position, bool ascending) {
+    if (m_recordset) {
+        SortRecordset(position, ascending);
+        return;
+    }
     m_header.SetSortColumn(position, ascending);
     const int id = GetColumnId(position);
     {
