@@ -302,6 +302,8 @@ int CGfxListCtrl::ShownPosition(int columnId) const {
 }
 
 int CGfxListCtrl::InsertItemEx(int index, DWORD itemData) {
+    if (m_categories)
+        return m_categories->AddRow(*this, itemData);
     return InsertItem(LVIF_TEXT | LVIF_PARAM, index, LPSTR_TEXTCALLBACK, 0, 0, 0,
                       static_cast<LPARAM>(itemData));
 }

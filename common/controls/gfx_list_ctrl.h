@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/controls/gfx_background.h"
+#include "common/controls/gfx_category_manager.h"
 #include "common/controls/gfx_column_manager.h"
 #include "common/controls/gfx_font_set.h"
 #include "common/controls/gfx_header_ctrl.h"
@@ -31,6 +32,7 @@ public:
 
     void PreSubclassWindow() override;
     virtual void DrawItem(LPDRAWITEMSTRUCT draw);
+    virtual void DrawCategorizedItem(LPDRAWITEMSTRUCT draw);
     void RefreshColors() override;
 
     // Set-up and columns.
@@ -108,6 +110,20 @@ public:
     void PrintEnd(CDC* dc, CPrintInfo* info);
     int GetLinesPerPage() const { return m_linesPerPage; }
 
+    // Category rows: on, the rows are grouped under the owner's categories (the item callback puts
+    // one row into categories, the recordset callback all records while a recordset is bound);
+    // off, the rows come back as they were.
+    CGfxCategoryManager* CreateCategoryManager();
+    CGfxCategoryManager* GetCategoryManager() const { return m_categories.get(); }
+    void SetCategoryCallbacks(CGfxCategoryManager::RowCallback itemCallback,
+                              CGfxCategoryManager::BulkCallback recordsetCallback);
+    void EnableCategories(bool on);
+    bool IsCategoryRow(int item) const;
+    void ToggleCategory(int row);
+    // The text when it fits in width - offset, else its longest prefix, cut at a character
+    // boundary, that fits with "..." after it.
+    static CString FitText(HDC dc, const CString& text, int width, int offset);
+
     // A recordset in place of the list's own items: one column per field after the placeholder,
     // one row per record with the record's position as item data, texts read when shown, edits
     // written back, sorting by the recordset. The owner keeps the recordsets open while bound.
@@ -117,6 +133,9 @@ public:
     bool FillFromRecordset();
     void GetRecordsetCellText(int item, int subItem, DWORD position, CString& text) const;
     void OnRecordsetDispInfo(NMLVDISPINFO* info, LRESULT* result) const;
+    // The list view's question for a callback cell, answered with the owner's or the recordset's
+    // text, cut at a character boundary to the view's buffer.
+    void OnCallbackText(NMLVDISPINFO* info) const;
     int OnRecordsetNotify(LXHDREX* record);
     bool SetLookupColumn(int field, CGfxRecordset* lookup, int keyField, int displayField);
     bool SetLookupColumn(const CString& field, CGfxRecordset* lookup, const CString& keyField,
@@ -142,10 +161,21 @@ private:
     int ShownPosition(int columnId) const;
     LXHDREX CellRecord(int item, int columnId, DWORD itemData) const;
     // Painting.
+    struct RowStart {
+        int item = 0;
+        bool highlighted = false;
+        bool focusedRow = false;
+        RECT clip{};
+        CRect bounds, label;
+    };
+    RowStart StartRow(const DRAWITEMSTRUCT& draw) const;
     void PaintRow(const DRAWITEMSTRUCT& draw);
     void PaintCell(HDC dc, int item, int column, const RECT& cell, bool highlighted, bool focusedRow,
                    COLORREF rowText);
     void PaintEmptyText();
+    void PaintCategoryRow(HDC dc, int item, const CRect& bounds, int category, COLORREF rowText);
+    void PaintCategorizedCells(HDC dc, int item, const CRect& bounds, const RECT& clip, bool focusedRow,
+                               COLORREF rowText);
     UINT ColumnAlignment(int column) const;
     // Input.
     void OnHeaderClick(int position);
@@ -192,4 +222,7 @@ private:
     GfxFontSet m_printFonts;
     int m_linesPerPage = 0;
     CGfxRecordset* m_recordset = nullptr;
+    std::unique_ptr<CGfxCategoryManager> m_categories;
+    CGfxCategoryManager::RowCallback m_itemCategoryCallback;
+    CGfxCategoryManager::BulkCallback m_recordsetCategoryCallback;
 };

@@ -56,6 +56,10 @@ BOOL CGfxListCtrl::PreTranslateMessage(MSG* msg) {
         return CListCtrl::PreTranslateMessage(msg);
     POSITION at = GetFirstSelectedItemPosition();
     const int item = at ? GetNextSelectedItem(at) : -1;
+    if (IsCategoryRow(item)) {
+        ToggleCategory(item);
+        return TRUE;
+    }
     if (item >= 0 && m_focusColumn >= 0 && (m_style & GLS_ENTEREDIT) && EditCell(item, m_focusColumn, false))
         return TRUE;
     if (m_style & GLS_ENTERNOTIFY) {

@@ -23,7 +23,8 @@ BOOL CGfxListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
         return TRUE;
     }
     if (message == WM_MEASUREITEM) {
-        reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->itemHeight = static_cast<UINT>(m_rowHeight);
+        reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->itemHeight =
+            static_cast<UINT>(m_categories ? m_categoryRowHeight : m_rowHeight);
         return TRUE;
     }
     if (message == WM_NOTIFY) {
@@ -41,6 +42,25 @@ BOOL CGfxListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
             if (pResult)
                 *pResult = key == VK_LEFT || key == VK_RIGHT;
             return TRUE;
+        }
+        if (hdr->code == LVN_GETDISPINFO && (m_textProvider || m_recordset)) {
+            OnCallbackText(reinterpret_cast<NMLVDISPINFO*>(lParam));
+            if (pResult)
+                *pResult = 0;
+            return TRUE;
+        }
+        if (hdr->code == NM_DBLCLK && m_categories) {
+            SetFocus();
+            const auto* activate = reinterpret_cast<NMITEMACTIVATE*>(lParam);
+            LVHITTESTINFO hit{};
+            hit.pt = activate->ptAction;
+            const int row = SubItemHitTest(&hit);
+            const bool toggles = IsCategoryRow(row) && hit.iSubItem != 0;
+            if (toggles)
+                ToggleCategory(row);
+            if (pResult)
+                *pResult = toggles;
+            return toggles;
         }
         if (hdr->code == NM_CLICK) {
             OnClick(reinterpret_cast<NMITEMACTIVATE*>(lParam)->ptAction);
@@ -228,9 +248,21 @@ void CGfxListCtrl::SortColumn(int position, bool ascending) {
     }
     m_header.SetSortColumn(position, ascending);
     const int id = GetColumnId(position);
+    // The rows are sorted as plain rows, then put under their categories again.
+    if (m_categories)
+        m_categories->RestoreRows(*this);
     {
-        CSortClass sort(*this, position, ColumnHas(id, kGfxColNumber), ColumnHas(id, kGfxColCurrency));
+        CSortClass sort(*this, position, ColumnHas(id, kGfxColNumber), ColumnHas(id, kGfxColCurrency),
+                        [this](int item, int subItem) {
+                            CString text;
+                            GetItemTextEx(item, subItem, text);
+                            return text;
+                        });
         sort.Sort(ascending);
+    }
+    if (m_categories) {
+        m_categories->BuildCategories(*this);
+        return;
     }
     POSITION selected = GetFirstSelectedItemPosition();
     if (selected)
@@ -244,13 +276,17 @@ void CGfxListCtrl::OnClick(POINT at) {
     const int row = SubItemHitTest(&hit);
     if (row < 0)
         return;
+    if (IsCategoryRow(row) && hit.iSubItem == 0) {
+        ToggleCategory(row);
+        return;
+    }
     if (hit.iSubItem != m_focusColumn) {
         m_focusColumn = hit.iSubItem;
         Invalidate(FALSE);
     }
     if (!m_pressOnFocusedRow)
         SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    else
+    else if (!IsCategoryRow(row))
         EditCell(row, hit.iSubItem, true);
 }
 

@@ -88,7 +88,8 @@ bool CGfxListCtrl::LookupText(const CGfxColumnManager::CGfxColumn& column, const
 }
 
 void CGfxListCtrl::GetRecordsetCellText(int, int subItem, DWORD position, CString& text) const {
-    const int field = GetColumnId(subItem) - 1;
+    // A column's sub-item number is its id.
+    const int field = subItem - 1;
     if (field < 0 || !m_recordset || !m_recordset->SetAbsolutePosition(static_cast<int>(position)))
         return;
     GfxValue value;
@@ -101,10 +102,15 @@ void CGfxListCtrl::GetRecordsetCellText(int, int subItem, DWORD position, CStrin
 
 void CGfxListCtrl::OnRecordsetDispInfo(NMLVDISPINFO* info, LRESULT* result) const {
     *result = 0;
+    OnCallbackText(info);
+}
+
+void CGfxListCtrl::OnCallbackText(NMLVDISPINFO* info) const {
     LVITEM& item = info->item;
     if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
         CString text;
-        GetRecordsetCellText(item.iItem, item.iSubItem, static_cast<DWORD>(item.lParam), text);
+        const DWORD data = static_cast<DWORD>(item.lParam);
+        GetItemTextEx(item.iItem, item.iSubItem, text, &data);
         const std::string cut =
             CutGbkText(static_cast<LPCTSTR>(text), static_cast<size_t>(item.cchTextMax - 1));
         std::memcpy(item.pszText, cut.c_str(), cut.size() + 1);
@@ -192,6 +198,8 @@ void CGfxListCtrl::SortRecordset(int position, bool ascending) {
     const int field = GetColumnId(position) - 1;
     if (field < 0)
         return;
+    if (m_categories)
+        m_categories->RestoreRows(*this);
     m_header.SetSortColumn(position, ascending);
     CString sort = m_recordset->GetFieldInfo(field).name;
     if (!ascending)
@@ -200,4 +208,6 @@ void CGfxListCtrl::SortRecordset(int position, bool ascending) {
     m_recordset->Requery();
     m_recordset->MoveLast();
     Invalidate(TRUE);
+    if (m_categories)
+        m_categories->BuildCategories(*this);
 }
