@@ -120,4 +120,22 @@ TEST_F(GfxListCategoriesTest, FittedTextsEndInDotsAndNeverSplitACharacter) {
     dc.SelectObject(old);
 }
 
+TEST_F(GfxListCategoriesTest, TextsAndDeletionsReachEveryRowOfTheDataButNoCategoryRow) {
+    list.EnableCategories(true);
+    ClickFirstColumn(0);
+    list.InsertItemEx(0, 0);
+    ASSERT_EQ(Shown(), (std::vector<std::string>{"Categoria: x (3 elementi)", "10", "10", "-3",
+                                                 "Categoria: y (2 elementi)"}));
+    list.SetTextProvider(nullptr);
+    list.SetItemTextEx(1, kTextId, 0, "同");
+    EXPECT_EQ(list.GetItemText(1, kTextId), "同");
+    EXPECT_EQ(list.GetItemText(2, kTextId), "同");
+    EXPECT_EQ(list.GetItemText(3, kTextId), "");
+    list.SetItemTextEx(0, kTextId, 0, "不");
+    EXPECT_EQ(list.GetItemText(0, kTextId), "") << "a category row keeps its texts";
+    list.DeleteItemEx(2, 0);
+    EXPECT_EQ(list.GetItemCount(), 3);
+    EXPECT_TRUE(list.IsCategoryRow(0) && list.IsCategoryRow(2));
+}
+
 } // namespace

@@ -350,12 +350,31 @@ void CGfxListCtrl::GetItemTextEx(int item, int subItem, CString& text, const DWO
     text = GetItemText(item, subItem);
 }
 
-void CGfxListCtrl::SetItemTextEx(int item, int subItem, LPCTSTR text) {
-    SetItemText(item, subItem, text);
+std::vector<int> CGfxListCtrl::ItemsOfData(int item, DWORD itemData) const {
+    if (!m_categories)
+        return {item};
+    if (IsCategoryRow(item))
+        return {};
+    std::vector<int> items;
+    for (int i = 0; i < GetItemCount(); ++i)
+        if (GetItemData(i) == itemData && !IsCategoryRow(i))
+            items.push_back(i);
+    return items;
 }
 
-void CGfxListCtrl::SetItemTextCallback(int item, int subItem) {
-    SetItemText(item, subItem, LPSTR_TEXTCALLBACK);
+void CGfxListCtrl::SetItemTextEx(int item, int subItem, DWORD itemData, LPCTSTR text) {
+    for (int shown : ItemsOfData(item, itemData))
+        SetItemText(shown, subItem, text);
+}
+
+void CGfxListCtrl::SetItemTextCallback(int item, int subItem, DWORD itemData) {
+    SetItemTextEx(item, subItem, itemData, LPSTR_TEXTCALLBACK);
+}
+
+void CGfxListCtrl::DeleteItemEx(int item, DWORD itemData) {
+    const std::vector<int> items = ItemsOfData(item, itemData);
+    for (auto at = items.rbegin(); at != items.rend(); ++at)
+        DeleteItem(*at);
 }
 
 void CGfxListCtrl::DeleteAllItemsEx() {

@@ -5,6 +5,7 @@
 // through a column manager saved per named list, and copies rows to the clipboard.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "common/controls/gfx_background.h"
 #include "common/controls/gfx_category_manager.h"
@@ -63,8 +64,10 @@ public:
     BOOL SetCellDouble(int item, int columnId, double value, int decimals);
     CString GetCellText(int item, int columnId) const;
     void GetItemTextEx(int item, int subItem, CString& text, const DWORD* itemData = nullptr) const;
-    void SetItemTextEx(int item, int subItem, LPCTSTR text);
-    void SetItemTextCallback(int item, int subItem);
+    // With categories these reach every row of the item's data (none for a category row).
+    void SetItemTextEx(int item, int subItem, DWORD itemData, LPCTSTR text);
+    void SetItemTextCallback(int item, int subItem, DWORD itemData);
+    void DeleteItemEx(int item, DWORD itemData);
     void DeleteAllItemsEx();
     // Focus to the list, then the first, last, next or previous item selected, focused and shown.
     void SelectFirst();
@@ -192,6 +195,7 @@ private:
     CRect PrintArea(CDC* dc, const CRect& page) const;
     void PrintLine(CDC* dc, int item, const CRect& line, int listWidth, int inset);
 
+    std::vector<int> ItemsOfData(int item, DWORD itemData) const;
     bool OnHeaderNotify(NMHDR* hdr, LRESULT* result);
     void OnEndLabelEdit(const NMLVDISPINFO& info);
     void OnNextCell(int code, const int* cell);

@@ -94,9 +94,9 @@ void CGfxListCtrl::OnEndLabelEdit(const NMLVDISPINFO& info) {
         record.dwItemData = static_cast<DWORD>(GetItemData(item));
         record.csText = info.item.pszText;
         if (SendCellNotify(&record))
-            SetItemTextEx(item, id, record.csText);
+            SetItemTextEx(item, id, record.dwItemData, record.csText);
         else
-            SetItemTextCallback(item, id);
+            SetItemTextCallback(item, id, record.dwItemData);
     }
     if (items.size() > 1)
         SetFocus();
