@@ -149,6 +149,8 @@ void CGfxListCtrl::AttachHeader() {
         m_header.SubclassWindow(header);
         m_header.SetDragHandler([this](int& source, int& drop) { return MoveColumn(source, drop); }, this);
     }
+    if (!m_tip.m_hWnd)
+        m_tip.CreateTip(this);
     ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
 }
 

@@ -5,6 +5,7 @@
 // through a column manager saved per named list, and copies rows to the clipboard.
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/controls/gfx_background.h"
@@ -13,6 +14,7 @@
 #include "common/controls/gfx_font_set.h"
 #include "common/controls/gfx_header_ctrl.h"
 #include "common/controls/gfx_list_records.h"
+#include "common/controls/gfx_list_tip.h"
 #include "platform/controls/list_view.h"
 #include "platform/window/owner_draw.h"
 
@@ -51,6 +53,7 @@ public:
     void SetColumnImage(int position, int image);
     void OwnerDrawHeaderItem(int position);
     CGfxHeaderCtrl& Header() { return m_header; }
+    CGfxListTip& Tip() { return m_tip; }
     // The column manager's masks.
     void ClearKindMasks();
     void MarkColumnFlags(int id, DWORD flags);
@@ -187,6 +190,8 @@ private:
     int RecordsetChoices(LXHDREX* record);
     int CommitToRecordset(LXHDREX* record);
     void OnClick(POINT at);
+    // The tip over the cell under the mouse; false when the list view is not to see the move.
+    bool OfferCellTip(CPoint at, WPARAM buttons);
     void MoveFocusColumn(int step);
     void ShowHeaderMenu();
     bool CommandEnabled(UINT id) const;
@@ -204,6 +209,9 @@ private:
     void SelectOnly(int item);
 
     CGfxHeaderCtrl m_header;
+    CGfxListTip m_tip;
+    // The cell the tip was last offered for.
+    std::pair<int, int> m_tipCell{-1, -1};
     std::unique_ptr<CGfxColumnManager> m_columns;
     COLORREF m_textColor = 0, m_highlightColor = 0, m_textBackColor = 0, m_backColor = 0, m_faceColor = 0;
     int m_notifyId = -1;

@@ -1,6 +1,8 @@
 // The list's input side: the reflected list-view notifications (rows painted and measured, header
 // clicks, clicks on cells), the header's resize rules and context menu, the menu's commands, and the
 // window messages whose values the list keeps for itself.
+#include <algorithm>
+
 #include "common/controls/gfx_customize_column_dlg.h"
 #include "common/controls/gfx_format_column_dlg.h"
 #include "common/controls/gfx_list_ctrl.h"
@@ -12,6 +14,8 @@
 
 namespace {
 
+// How far a cell's text stands from its left edge, for the tip over it.
+constexpr int kTipTextOffset = 6;
 // Columns but the first never get narrower than this by a header drag.
 constexpr int kNarrowestColumn = 16;
 
@@ -112,6 +116,13 @@ BOOL CGfxListCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
     case WM_HSCROLL:
     case WM_VSCROLL:
         SetFocus();
+        break;
+    case WM_MOUSEMOVE:
+        if (!OfferCellTip(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)), wParam))
+            return TRUE;
+        break;
+    case WM_DESTROY:
+        m_tip.DestroyWindow();
         break;
     case kGfxNextCellMessage:
         OnNextCell(static_cast<int>(wParam), reinterpret_cast<const int*>(lParam));
@@ -268,6 +279,46 @@ void CGfxListCtrl::SortColumn(int position, bool ascending) {
     if (selected)
         EnsureVisible(GetNextSelectedItem(selected), FALSE);
     Invalidate();
+}
+
+bool CGfxListCtrl::OfferCellTip(CPoint at, WPARAM buttons) {
+    if (!(m_style & GLS_CELLTIPS) || (buttons & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) || !m_tip.m_hWnd ||
+        ::GetFocus() != m_hWnd)
+        return true;
+    LVHITTESTINFO hit{};
+    hit.pt = at;
+    const int row = SubItemHitTest(&hit);
+    if (row < 0) {
+        m_tipCell = {-1, -1};
+        return true;
+    }
+    if (m_categories && (hit.iSubItem == 0 || IsCategoryRow(row)))
+        return false;
+    const int id = hit.iSubItem;
+    if (ColumnHas(id, kGfxColImage))
+        return true;
+    CRect cell;
+    GetSubItemRect(row, id, LVIR_BOUNDS, cell);
+    CRect client;
+    GetClientRect(&client);
+    cell.right = std::min(cell.right, client.right);
+    --cell.top;
+    int offset = kTipTextOffset;
+    if (ShownPosition(id) == 0) {
+        CRect label;
+        GetItemRect(row, &label, LVIR_LABEL);
+        offset = label.left - cell.left + 3;
+    }
+    // One showing per stay in a cell: the moves the tip hands back, or that its hiding makes, do
+    // not bring it up again until the mouse has been in another cell.
+    const std::pair<int, int> under{row, id};
+    if (under == m_tipCell)
+        return true;
+    m_tipCell = under;
+    CString text;
+    GetItemTextEx(row, id, text);
+    m_tip.ShowTip(cell, text, offset - 1);
+    return true;
 }
 
 void CGfxListCtrl::OnClick(POINT at) {
