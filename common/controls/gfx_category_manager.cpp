@@ -31,36 +31,32 @@ void CGfxCategoryManager::SetCallbacks(RowCallback row, BulkCallback bulk) {
     m_bulkCallback = std::move(bulk);
 }
 
-int CGfxCategoryManager::Add(std::unique_ptr<Category> category) {
+CGfxCategoryManager::Category& CGfxCategoryManager::AddCategory(const CString& name, int kind) {
+    auto category = std::make_unique<Category>();
+    category->name = name;
+    category->kind = kind;
     category->rows.reserve(m_saved.size());
     m_categories.push_back(std::move(category));
-    return CategoryCount() - 1;
+    return *m_categories.back();
 }
 
 int CGfxCategoryManager::AddTextCategory(const CString& name, const CString& match) {
-    auto category = std::make_unique<Category>();
-    category->name = name;
-    category->kind = kText;
-    category->match = match;
-    return Add(std::move(category));
+    AddCategory(name, kText).match = match;
+    return CategoryCount() - 1;
 }
 
 int CGfxCategoryManager::AddDateCategory(const CString& name, int64_t from, int64_t to) {
-    auto category = std::make_unique<Category>();
-    category->name = name;
-    category->kind = kDate;
-    category->fromDate = from;
-    category->toDate = to;
-    return Add(std::move(category));
+    Category& category = AddCategory(name, kDate);
+    category.fromDate = from;
+    category.toDate = to;
+    return CategoryCount() - 1;
 }
 
 int CGfxCategoryManager::AddNumberCategory(const CString& name, double from, double to) {
-    auto category = std::make_unique<Category>();
-    category->name = name;
-    category->kind = kNumber;
-    category->fromNumber = from;
-    category->toNumber = to;
-    return Add(std::move(category));
+    Category& category = AddCategory(name, kNumber);
+    category.fromNumber = from;
+    category.toNumber = to;
+    return CategoryCount() - 1;
 }
 
 int CGfxCategoryManager::FindTextCategory(const CString& text) const {

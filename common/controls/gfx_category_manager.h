@@ -58,7 +58,7 @@ public:
     CString Caption(int category) const;
 
 private:
-    int Add(std::unique_ptr<Category> category);
+    Category& AddCategory(const CString& name, int kind);
     DWORD_PTR DataOf(int category) const;
     int FindRowOfCategory(CListCtrl& list, int category) const;
     void InsertCategoryRow(CListCtrl& list, int at, int category);
