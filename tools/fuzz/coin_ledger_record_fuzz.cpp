@@ -9,6 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     ReadCoinLedgerRecord(data, size);
     const std::vector<BYTE> bounded = BoundedCoinLedgerRecord(data, size);
-    const CoinLedgerRecord again = ReadCoinLedgerRecord(bounded.data(), StatedCoinLedgerLength(bounded.data()));
+    const CoinLedgerRecord again =
+        ReadCoinLedgerRecord(bounded.data(), StatedCoinLedgerLength(bounded.data()));
     return again.rows.size() <= bounded.size() ? 0 : 1;
 }
