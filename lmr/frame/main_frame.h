@@ -108,6 +108,9 @@ public:
 
     // The relays, in the order other code expects them.
     virtual LRESULT RelayCommData(WPARAM wParam, LPARAM lParam);
+    // The main window's own handling of a "ZOV Comm Data" code; 0 leaves it to the active page.
+    static constexpr WPARAM kCoinRecordCode = 1035;
+    int OnCommCode(WPARAM code, LPARAM l);
     virtual LRESULT RelayWindowDataRorovozi(WPARAM wParam, LPARAM lParam);
     virtual LRESULT ReservedHook(WPARAM, LPARAM) { return 0; }
     virtual LRESULT OnCompileData(WPARAM wParam, LPARAM lParam);
