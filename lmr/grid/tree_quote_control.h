@@ -36,7 +36,6 @@ private:
 };
 
 // Makes the control of a display (extended: the one of the display of every group); without it a
-// display gets no tree and fails to create. FIXME: the control library's tree that the program
-// would install is not built; only tests install a factory.
+// display gets no tree and fails to create. The program installs its own quote trees.
 using TreeQuoteControlFactory = std::function<std::unique_ptr<CTreeQuoteControl>(bool extended)>;
 TreeQuoteControlFactory& GetTreeQuoteControlFactory();
