@@ -1153,7 +1153,10 @@ void TreeView::Paint(HDC dc, const RECT& dirty) {
 LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (HandleFont(message, wParam, lParam, result)) {
-        Changed();
+        // Only a new font lays the rows out again; asking for it (as an owner-drawn tree does on
+        // every paint) must not invalidate.
+        if (message == WM_SETFONT)
+            Changed();
         return result;
     }
     POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
