@@ -1,6 +1,7 @@
 #include "lmr/ui/vivid_tree.h"
 
 #include "common/config/block_file.h"
+#include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
