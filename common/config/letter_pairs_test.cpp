@@ -51,7 +51,6 @@ TEST(LetterPairsTest, DecodingStopsAtTheLimitAtNulOrAtAnUnpairedCharacter) {
         {"BACADA", -1, 2, 2},   // destination full
         {"BACADA", 4, 10, 2},   // text length given
         {"BACA\0DA", 7, 10, 2}, // a pair starting with NUL ends the text
-        {"BACAD", -1, 10, 2},   // a lone last character is not a pair
         {"", -1, 10, 0},
     };
     for (const Case& c : cases) {
@@ -64,6 +63,54 @@ TEST(LetterPairsTest, DecodingStopsAtTheLimitAtNulOrAtAnUnpairedCharacter) {
         EXPECT_EQ(0, dest[c.expected]) << "terminating zero after the last byte";
         EXPECT_EQ(0xEE, dest[c.expected + 1]) << "nothing written beyond it";
     }
+}
+
+TEST(LetterPairsTest, ALoneLastCharacterPairsWithTheTerminatingZero) {
+    BYTE dest[4];
+    memset(dest, 0xEE, sizeof(dest));
+    ASSERT_EQ(3, DecodeLetterPairs("BACAD", -1, dest, 3));
+    EXPECT_EQ(DecodeLetterPair('D', '\0'), dest[2]);
+    EXPECT_EQ(0, dest[3]);
+    // A length that ends inside the text pairs the last character with zero, not with the next.
+    memset(dest, 0xEE, sizeof(dest));
+    ASSERT_EQ(2, DecodeLetterPairs("BACAPP", 3, dest, 3));
+    EXPECT_EQ(DecodeLetterPair('C', '\0'), dest[1]);
+}
+
+TEST(LetterPairsTest, MissingArgumentsAndNoRoomWriteNothing) {
+    BYTE dest[3] = {0xEE, 0xEE, 0xEE};
+    const struct {
+        const char* text;
+        BYTE* buffer;
+        int capacity;
+    } cases[] = {{nullptr, dest, 2}, {"BECEDE", nullptr, 2}, {"BECEDE", dest, 0}, {"BECEDE", dest, -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(0, DecodeLetterPairs(c.text, -1, c.buffer, c.capacity)) << c.capacity;
+        EXPECT_EQ(0xEE, dest[0]) << c.capacity;
+    }
+}
+
+TEST(LetterPairsTest, TheHexLetterNamesAndTheMarkedBlob) {
+    const BYTE abc[] = {0x41, 0x42, 0x43};
+    EXPECT_EQ(CString("BECEDE"), EncodeHexLetters(abc, 3));
+    const BYTE ff = 0xFF;
+    EXPECT_EQ(CString("@A"), EncodeHexLetters(&ff, 1));
+    for (const char* text : {"@A", "PP"}) {
+        BYTE out[2] = {0, 0xEE};
+        DecodeHexLetters(text, 2, out, 1);
+        EXPECT_EQ(0xFF, out[0]) << text;
+        EXPECT_EQ(0, out[1]) << text;
+    }
+    BYTE out[3];
+    memset(out, 0xEE, sizeof(out));
+    DecodeHexLetters("BECEDE", 6, out, 2);
+    EXPECT_EQ(0x41, out[0]);
+    EXPECT_EQ(0x42, out[1]);
+    EXPECT_EQ(0, out[2]);
+    const BYTE record[4] = {1, 2, 3, 4};
+    const CString blob = EncodeMarkedBlob(record, 4);
+    EXPECT_EQ(16, blob.GetLength());
+    EXPECT_EQ(CString("?A?A?A?A"), blob.Left(8));
 }
 
 } // namespace
