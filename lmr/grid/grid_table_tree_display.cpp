@@ -111,6 +111,8 @@ std::unique_ptr<CTreeQuoteControl> CGridTableTreeDisplay::CreateTreeControl() {
 
 void CGridTableTreeDisplay::OnInitialUpdate() {
     CUOBaseView::OnInitialUpdate();
+    if (m_tree != nullptr && m_tree->GetSafeHwnd() != nullptr)
+        m_tree->AttachScrollBars();
 }
 
 void CGridTableTreeDisplay::OnSize(UINT type, int cx, int cy) {

@@ -22,6 +22,8 @@ public:
     BOOL IsLabelEditing() const { return m_labelEditing; }
     void SetLabelEditing(BOOL on) { m_labelEditing = on; }
 
+    // Lays the program's look over the tree's own scroll bars; once the window exists.
+    virtual void AttachScrollBars() = 0;
     // The multi-selection of instrument items, in tree order.
     virtual int GetSelectedCount() = 0;
     virtual HTREEITEM GetSelectedAt(int index) = 0;

@@ -9,6 +9,7 @@
 // VividTree serves the display of every group; VividTreeEx, the comprehensive page's display, adds a
 // hover band and striped rows, draws headers as a bare arrow and reports in screen coordinates.
 #include "lmr/grid/tree_quote_control.h"
+#include "lmr/ui/scroll_bar_ex.h"
 
 class CGridTableTreeDisplay;
 struct stTreeQuotedata;
@@ -27,6 +28,7 @@ public:
     VividTree();
     ~VividTree() override;
 
+    void AttachScrollBars() override;
     int GetSelectedCount() override;
     HTREEITEM GetSelectedAt(int index) override;
     void DeleteSelectedItems() override;
@@ -47,6 +49,7 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
 
     bool IsDragging() const { return m_dragging != 0; }
+    CScrollBarEx& GetScrollBar(int orientation) { return m_scrollBars[orientation == SB_VERT ? 1 : 0]; }
     int GetHoverKey() const { return m_hoverKey; }
 
 protected:
@@ -118,6 +121,8 @@ private:
     CPoint m_pressCursor;
     CPoint m_lastMouse;
     HTREEITEM m_dragItem = nullptr;
+    // Over the horizontal and the vertical bar.
+    CScrollBarEx m_scrollBars[2];
 };
 
 class VividTreeEx : public VividTree {

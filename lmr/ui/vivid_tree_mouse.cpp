@@ -47,6 +47,11 @@ std::unique_ptr<CTreeQuoteControl> MakeVividTree(bool extended) {
     return std::make_unique<VividTreeEx>();
 }
 
+void VividTree::AttachScrollBars() {
+    m_scrollBars[0].AttachToHost(this, SB_HORZ);
+    m_scrollBars[1].AttachToHost(this, SB_VERT);
+}
+
 bool VividTree::IsInstrumentRow(HTREEITEM item) const {
     return item != nullptr && GetParentItem(item) != nullptr &&
            GetItemText(item).CompareNoCase(CGridTableTreeDisplay::kItemText) == 0;

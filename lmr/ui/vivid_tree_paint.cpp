@@ -82,6 +82,8 @@ void VividTree::OnPaint() {
     }
     paint.BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
     memory.SelectObject(oldBitmap);
+    for (CScrollBarEx& bar : m_scrollBars)
+        bar.UpdatePosition();
 }
 
 void VividTree::PaintRows(CDC* dc, int origin, int width) {

@@ -16,6 +16,7 @@
 #include "platform/testing/test_environment.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/paint_api.h"
+#include "platform/window/scroll_bars.h"
 
 #include <gtest/gtest.h>
 
@@ -320,6 +321,58 @@ TEST_F(VividTreeTest, LeftAndRightAreSwallowedAndUpAndDownReachTheDisplay) {
     EXPECT_EQ(Row("A", 1), Tree()->GetSelectedItem());
     platform::testing::PressKey(VK_UP);
     EXPECT_EQ(Row("A", 0), Tree()->GetSelectedItem());
+}
+
+TEST_F(VividTreeTest, TheSkinnedScrollBarCoversTheRealOneAndShowsItsThumbFrom46Pixels) {
+    WriteGroups({{"A", {"600000", "600004", "500001", "500002", "500003", "600036", "500005"}}});
+    MakeDisplay<CGridTableTreeDisplay>();
+    display->OnInitialUpdate();
+    ColorProperty* track = FindChartColor("滚动条轨道色");
+    ColorProperty* thumb = FindChartColor("滚动条按钮色");
+    ASSERT_NE(nullptr, track);
+    ASSERT_NE(nullptr, thumb);
+    const COLORREF oldTrack = track->colour;
+    const COLORREF oldThumb = thumb->colour;
+    track->colour = RGB(10, 20, 30);
+    thumb->colour = RGB(200, 100, 50);
+    CScrollBarEx& overlay = Tree()->GetScrollBar(SB_VERT);
+    ASSERT_NE(nullptr, overlay.GetSafeHwnd());
+    const auto bar = [&] {
+        SCROLLBARINFO info{};
+        info.cbSize = sizeof info;
+        EXPECT_TRUE(::GetScrollBarInfo(Tree()->GetSafeHwnd(), OBJID_VSCROLL, &info));
+        return info;
+    };
+    const auto thumbShown = [&](const SCROLLBARINFO& info) {
+        const int x = info.dxyLineButton / 2;
+        return platform::WindowPixel(overlay.GetSafeHwnd(), POINT{x, info.xyThumbTop + 1}) ==
+               RGB(200, 100, 50);
+    };
+    for (const int height : {45, 46}) {
+        Tree()->MoveWindow(0, 0, 200, height, TRUE);
+        Repaint();
+        const SCROLLBARINFO info = bar();
+        CRect covered;
+        overlay.GetWindowRect(&covered);
+        EXPECT_EQ(CRect(info.rcScrollBar), covered) << height;
+        ASSERT_LT(info.xyThumbTop, info.xyThumbBottom) << height;
+        EXPECT_EQ(height >= CScrollBarEx::kShortestWithThumb, thumbShown(info)) << height;
+        // The arrow buttons lie on the track's colour.
+        EXPECT_EQ(RGB(10, 20, 30), platform::WindowPixel(overlay.GetSafeHwnd(), POINT{1, 1})) << height;
+    }
+    // Scrolled, the thumb follows the real one; a new colour shows at the next paint.
+    Tree()->MoveWindow(0, 0, 200, 120, TRUE);
+    Repaint();
+    const int topBefore = bar().xyThumbTop;
+    Tree()->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+    thumb->colour = RGB(60, 200, 90);
+    Repaint();
+    const SCROLLBARINFO scrolled = bar();
+    EXPECT_GT(scrolled.xyThumbTop, topBefore);
+    EXPECT_EQ(RGB(60, 200, 90), platform::WindowPixel(overlay.GetSafeHwnd(), POINT{scrolled.dxyLineButton / 2,
+                                                                                   scrolled.xyThumbTop + 1}));
+    track->colour = oldTrack;
+    thumb->colour = oldThumb;
 }
 
 } // namespace
