@@ -36,9 +36,9 @@ int DecodeLetterPairs(LPCSTR lpszText, int nTextLength, BYTE* pDest, int nDestLe
         return 0;
     const size_t length = nTextLength < 0 ? strlen(lpszText) : static_cast<size_t>(nTextLength);
     int written = 0;
-    // A lone last character pairs with the text's terminating zero, never with what lies beyond.
-    for (size_t i = 0; i < length && lpszText[i] != '\0' && written < nDestLength; i += 2)
-        pDest[written++] = DecodeLetterPair(lpszText[i], i + 1 < length ? lpszText[i + 1] : '\0');
+    // Whole pairs only: a settings value cut at an odd length must not yield a byte of its half.
+    for (size_t i = 0; i + 1 < length && lpszText[i] != '\0' && written < nDestLength; i += 2)
+        pDest[written++] = DecodeLetterPair(lpszText[i], lpszText[i + 1]);
     pDest[written] = 0;
     return written;
 }

@@ -12,9 +12,9 @@ CString EncodeLetterPairsUnsigned(const BYTE* pData, int nCount);
 
 // Decodes the pairs of `lpszText` (at most nTextLength characters; -1 reads up to the first NUL)
 // while fewer than nDestLength bytes were written, then stores a zero byte after the last decoded
-// byte, so pDest must hold nDestLength + 1 bytes. A pair that starts with NUL ends the text; a lone
-// last character is decoded with a zero as its second. Nothing is written without a text, without
-// a destination or with a length below 1. Returns the number of bytes decoded.
+// byte, so pDest must hold nDestLength + 1 bytes. A pair that starts with NUL ends the text, and a
+// lone last character is no pair. Nothing is written without a text, without a destination or with
+// a length below 1. Returns the number of bytes decoded.
 int DecodeLetterPairs(LPCSTR lpszText, int nTextLength, BYTE* pDest, int nDestLength);
 
 // The names the download and page code use for the same text form.

@@ -51,6 +51,7 @@ TEST(LetterPairsTest, DecodingStopsAtTheLimitAtNulOrAtAnUnpairedCharacter) {
         {"BACADA", -1, 2, 2},   // destination full
         {"BACADA", 4, 10, 2},   // text length given
         {"BACA\0DA", 7, 10, 2}, // a pair starting with NUL ends the text
+        {"BACAD", -1, 10, 2},   // a lone last character is not a pair
         {"", -1, 10, 0},
     };
     for (const Case& c : cases) {
@@ -63,18 +64,6 @@ TEST(LetterPairsTest, DecodingStopsAtTheLimitAtNulOrAtAnUnpairedCharacter) {
         EXPECT_EQ(0, dest[c.expected]) << "terminating zero after the last byte";
         EXPECT_EQ(0xEE, dest[c.expected + 1]) << "nothing written beyond it";
     }
-}
-
-TEST(LetterPairsTest, ALoneLastCharacterPairsWithTheTerminatingZero) {
-    BYTE dest[4];
-    memset(dest, 0xEE, sizeof(dest));
-    ASSERT_EQ(3, DecodeLetterPairs("BACAD", -1, dest, 3));
-    EXPECT_EQ(DecodeLetterPair('D', '\0'), dest[2]);
-    EXPECT_EQ(0, dest[3]);
-    // A length that ends inside the text pairs the last character with zero, not with the next.
-    memset(dest, 0xEE, sizeof(dest));
-    ASSERT_EQ(2, DecodeLetterPairs("BACAPP", 3, dest, 3));
-    EXPECT_EQ(DecodeLetterPair('C', '\0'), dest[1]);
 }
 
 TEST(LetterPairsTest, MissingArgumentsAndNoRoomWriteNothing) {
