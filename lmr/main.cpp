@@ -60,6 +60,7 @@
 #include "lmr/ui/status_tickers.h"
 #include "lmr/ui/super_title.h"
 #include "lmr/ui/uo_status_wnd.h"
+#include "lmr/ui/vivid_tree.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/page_title_bar.h"
@@ -160,6 +161,8 @@ void InstallFrameServices() {
         if (CPageFrameBase* frame = GetActiveChildFrame())
             frame->SendMessage(WM_COMMAND, kOwnSelectionCommand, 0);
     };
+    // The tree quote displays draw their groups in the program's own quote trees.
+    GetTreeQuoteControlFactory() = MakeVividTree;
     GetTreeDisplayHooks().raiseMainWindow = [] {
         if (CWnd* main = AfxGetMainWnd())
             main->ShowWindow(main->IsIconic() ? SW_RESTORE : SW_SHOWNA);
