@@ -1,5 +1,6 @@
 // The main window's caption as a user meets it: the configured buttons drawn from their pictures,
 // a press that starts only what may start, and the account area's invitation.
+#include "lmr/frame/ext_menu_control_bar.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/session_device_check.h"
@@ -215,7 +216,11 @@ int FirstInkedColumn(CMainFrame* main, COLORREF ink) {
 
 TEST_F(MainFrameCaptionTest, TheWordUnderTheMouseTakesTheHoverColour) {
     SetSessionIdentityReader(nullptr);
+    // The system caption carries the account area where the skinned title row does not show.
+    main->GetMenuControlBar()->ShowWindow(SW_HIDE);
     main->ShowWindow(SW_MAXIMIZE);
+    MINMAXINFO sizes{};
+    main->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&sizes));
     main->SendMessage(WM_NCPAINT, 0, 0);
     int left = 0;
     EXPECT_EQ(HoverColumns(main, &left), 0) << "nothing hovered";
