@@ -18,6 +18,7 @@
 #include "lmr/analysis/selection_calculator.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_bottom_panel.h"
+#include "lmr/frame/button_xp_menus.h"
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/formula_calc_service.h"
@@ -285,6 +286,8 @@ void WireFolders() {
         CalculationProgressSlot().Show(text, fraction);
     };
     GetAnalysisPageHooks().closeProgress = &CloseCalculationProgress;
+    // The flat indicator buttons open their menus for the page frame.
+    InstallButtonXPMenus();
     InstallPageTitleBars();
     InstallTableHostBlockReader();
     InstallTableOpening();
