@@ -4,6 +4,7 @@
 #include "lmr/frame/ext_menu_control_bar.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/menu_bar_hooks.h"
+#include "lmr/frame/template_change.h"
 
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/cdc.h"
@@ -92,6 +93,18 @@ TEST_F(MenuBarHooksTest, TheBlackTemplateTakesFace4AtTheNextPaint) {
     UseColourTemplate("黑色经典");
     EXPECT_EQ(BarPixel(x, 2), kBlackMid);
     EXPECT_EQ(BarPixel(title.CenterPoint().x, 1), kBlackBand);
+}
+
+TEST_F(MenuBarHooksTest, ATemplateChangeRepaintsTheBarInTheNewSkin) {
+    const CRect title = Bar()->GetTitleRect();
+    const POINT at{title.left + title.Width() / 4 + 60, 2};
+    EXPECT_EQ(BarPixel(at.x, at.y), kWhiteMid);
+    UseColourTemplate("黑色经典");
+    RunUntilIdle();
+    EXPECT_EQ(platform::WindowPixel(Bar()->m_hWnd, at), kWhiteMid) << "nothing asked the bar to paint yet";
+    RefreshSkinnedBars();
+    RunUntilIdle();
+    EXPECT_EQ(platform::WindowPixel(Bar()->m_hWnd, at), kBlackMid);
 }
 
 TEST_F(MenuBarHooksTest, WithoutEitherSkinsBandNothingIsPainted) {
