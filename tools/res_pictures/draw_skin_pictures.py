@@ -11,7 +11,8 @@ each with its pressed state ("....bmp.bmp"). Run it from anywhere; it rewrites t
 nothing else.
 """
 import os
-import struct
+
+from draw_trend_buttons import write_bmp as write_picture
 
 RUNTIME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "runtime")
 BAND_HEIGHT = 30
@@ -30,18 +31,8 @@ WHITE = (255, 255, 255)
 
 
 def write_bmp(path, rows):
-    """rows: top row first, each a list of (r, g, b)."""
-    height, width = len(rows), len(rows[0])
-    row_size = (width * 3 + 3) // 4 * 4
-    data = b""
-    for row in reversed(rows):
-        line = b"".join(bytes((b, g, r)) for (r, g, b) in row)
-        data += line + b"\0" * (row_size - len(line))
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(header + info + data)
+    write_picture(path, rows)
 
 
 def blend(a, b, t):
