@@ -6,8 +6,7 @@ row's band ("title_LeftRight"), the caption area's fill ("title_Mid"), the menu 
 ("menu_back") and the caption buttons with their hover variants ("最小化", "最大化", "缩小",
 "关闭" and "...2"); face 2 also gets "关闭2.bmp", which sizes the caption buttons, and the left logo
 "LeftLogo.bmp" (its upper half shows in a bar of half its height). Setting gets the program icon
-"title_icon.bmp". Faces 3 and 5 get the K-line period buttons that "Resources.cfg" [分类] names,
-each with its pressed state ("....bmp.bmp"). Run it from anywhere; it rewrites the files it owns and
+"title_icon.bmp". Run it from anywhere; it rewrites the files it owns and
 nothing else.
 """
 import os
@@ -19,12 +18,12 @@ BAND_HEIGHT = 30
 BUTTON = (24, 22)
 
 SKINS = {
-    "白": {"face": "2", "strip_face": "3", "top": (250, 251, 253), "bottom": (224, 230, 238), "mid_top": (243, 246, 250),
+    "白": {"face": "2", "top": (250, 251, 253), "bottom": (224, 230, 238), "mid_top": (243, 246, 250),
            "mid_bottom": (214, 222, 233), "menu_top": (246, 248, 251), "menu_bottom": (232, 236, 242),
-           "ink": (70, 76, 88), "hover": (204, 214, 230), "strip": (236, 240, 246), "strip_down": (196, 210, 232)},
-    "黑": {"face": "4", "strip_face": "5", "top": (58, 62, 70), "bottom": (32, 35, 41), "mid_top": (50, 54, 62),
+           "ink": (70, 76, 88), "hover": (204, 214, 230)},
+    "黑": {"face": "4", "top": (58, 62, 70), "bottom": (32, 35, 41), "mid_top": (50, 54, 62),
            "mid_bottom": (26, 28, 33), "menu_top": (44, 47, 54), "menu_bottom": (30, 32, 37),
-           "ink": (206, 210, 218), "hover": (78, 86, 100), "strip": (40, 43, 50), "strip_down": (70, 84, 110)},
+           "ink": (206, 210, 218), "hover": (78, 86, 100)},
 }
 CLOSE_HOVER = (220, 40, 50)
 WHITE = (255, 255, 255)
@@ -113,50 +112,6 @@ def left_logo():
     return rows
 
 
-# A 3 x 5 pixel font for the period buttons' labels.
-GLYPHS = {
-    "1": ["010", "110", "010", "010", "111"], "3": ["111", "001", "011", "001", "111"],
-    "5": ["111", "100", "111", "001", "111"], "6": ["111", "100", "111", "101", "111"],
-    "0": ["111", "101", "101", "101", "111"], "D": ["110", "101", "101", "101", "110"],
-    "W": ["101", "101", "101", "111", "101"], "M": ["101", "111", "111", "101", "101"],
-    "Q": ["111", "101", "101", "111", "001"], "Y": ["101", "101", "010", "010", "010"],
-    "m": ["000", "000", "111", "111", "101"], "N": ["101", "111", "111", "111", "101"],
-}
-# Key of "Resources.cfg" [分类], picture name, label, command, caption.
-PERIOD_BUTTONS = [
-    (28519, "K线1分", "1m", 29844, "1分"), (28520, "K线5分", "5m", 29845, "5分"),
-    (28521, "K线15分", "15m", 29846, "15分"), (28522, "K线30分", "30m", 29847, "30分"),
-    (28525, "K线60分", "60m", 29848, "60分"), (28526, "K线日", "D", 29849, "日线"),
-    (28528, "K线周", "W", 29850, "周线"), (28529, "K线月", "M", 29851, "月线"),
-    (28532, "K线季", "Q", 29909, "季线"), (28533, "K线年", "Y", 29910, "年线"),
-    (28534, "K线多日", "ND", 29852, "多日"),
-]
-
-
-def period_button(label, skin, pressed):
-    width, height = 28, 18
-    rows = [[skin["strip_down"] if pressed else skin["strip"]] * width for _ in range(height)]
-    box(rows, 0, 0, width - 1, height - 1, skin["hover"])
-    scale = 2
-    text_width = len(label) * 4 * scale - scale
-    left, top = (width - text_width) // 2, (height - 5 * scale) // 2
-    for i, char in enumerate(label):
-        for gy, bits in enumerate(GLYPHS[char]):
-            for gx, bit in enumerate(bits):
-                if bit == "1":
-                    for sy in range(scale):
-                        for sx in range(scale):
-                            put(rows, left + (i * 4 + gx) * scale + sx, top + gy * scale + sy, skin["ink"])
-    return rows
-
-
-def write_resources_cfg():
-    lines = ["[分类]"] + ["%d=%s,0,%d,,,,%s" % (key, name, command, caption)
-                          for key, name, _, command, caption in PERIOD_BUTTONS]
-    with open(os.path.join(RUNTIME, "Setting", "Resources.cfg"), "wb") as out:
-        out.write(("\r\n".join(lines) + "\r\n").encode("gbk"))
-
-
 def main():
     for shade, skin in SKINS.items():
         images = os.path.join(RUNTIME, "Face", skin["face"], "images")
@@ -169,15 +124,10 @@ def main():
         for kind in ("最小化", "最大化", "缩小", "关闭"):
             write_bmp(os.path.join(images, kind + shade + ".bmp"), caption_button(kind, skin, False))
             write_bmp(os.path.join(images, kind + "2" + shade + ".bmp"), caption_button(kind, skin, True))
-        strip = os.path.join(RUNTIME, "Face", skin["strip_face"], "images")
-        for _, name, label, _, _ in PERIOD_BUTTONS:
-            write_bmp(os.path.join(strip, name + shade + ".bmp"), period_button(label, skin, False))
-            write_bmp(os.path.join(strip, name + shade + ".bmp.bmp"), period_button(label, skin, True))
     white = os.path.join(RUNTIME, "Face", "2", "images")
     write_bmp(os.path.join(white, "关闭2.bmp"), [[SKINS["白"]["mid_top"]] * (BUTTON[0] + 2)] * (BUTTON[1] + 2))
     write_bmp(os.path.join(white, "LeftLogo.bmp"), left_logo())
     write_bmp(os.path.join(RUNTIME, "Setting", "title_icon.bmp"), program_icon())
-    write_resources_cfg()
 
 
 if __name__ == "__main__":

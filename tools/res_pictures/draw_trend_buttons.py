@@ -53,8 +53,8 @@ DRAWINGS = {
 
 
 def write_bmp(path, pixels):
-    """pixels: the top row first, each a list of (r, g, b); any size."""
-    height, width = len(pixels), len(pixels[0])
+    height = len(pixels)
+    width = len(pixels[0])
     row_size = (width * 3 + 3) // 4 * 4
     data = b""
     for row in reversed(pixels):
