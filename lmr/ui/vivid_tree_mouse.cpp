@@ -10,6 +10,7 @@
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
+#include "platform/window/message_map.h"
 
 #include <cstdlib>
 #include <cstring>
