@@ -51,6 +51,7 @@
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/tools/settings/table_param_setting.h"
+#include "lmr/ui/top_title_row.h"
 #include "lmr/ui/main_frm_top_title.h"
 #include "lmr/ui/crash_dump_writer.h"
 #include "lmr/ui/dialog_bar_title.h"
@@ -292,8 +293,10 @@ void WireFolders() {
         CalculationProgressSlot().Show(text, fraction);
     };
     GetAnalysisPageHooks().closeProgress = &CloseCalculationProgress;
-    // The flat indicator buttons open their menus for the page frame.
+    // The flat indicator buttons open their menus for the page frame; the skinned menu bar shows the
+    // "Top" row of picture buttons.
     InstallButtonXPMenus();
+    InstallTopTitleRow();
     InstallPageTitleBars();
     InstallTableHostBlockReader();
     InstallTableOpening();

@@ -278,11 +278,13 @@ int DrawTopTitleButtons(CDC* dc, CRect* rect) {
     return hooks.draw(dc, *rect);
 }
 
-int TopTitleButtonsMouse(CWnd*, UINT flags, int x, int y, CRect*, UINT message) {
+int TopTitleButtonsMouse(CWnd* bar, UINT flags, int x, int y, CRect*, UINT message) {
     const TopTitleButtonHooks& hooks = GetTopTitleButtonHooks();
     if (!hooks.mouse)
         return 0;
-    return hooks.mouse(AfxGetMainWnd(), flags, CPoint(x, y), LOWORD(message));
+    // Hot tracking repaints the bar; a pressed button acts for the main window.
+    const UINT mouse = LOWORD(message);
+    return hooks.mouse(mouse == WM_MOUSEMOVE ? bar : AfxGetMainWnd(), flags, CPoint(x, y), mouse);
 }
 
 int MenuBarLeftArea(CDC* dc, CRect* rect, int op) {

@@ -35,8 +35,8 @@ struct MenuBarHooks {
 struct TopTitleButtonHooks {
     // Lays the row out from the rectangle's left edge and draws it; answers the width it took.
     std::function<int(CDC* dc, const CRect& rect)> draw;
-    // Hot tracking on moves (answers 0), swallowing a double click and running the button under a
-    // press (answer 1); 0 off the buttons.
+    // Hot tracking on moves (answers 0; owner is the bar to repaint), swallowing a double click and
+    // running the button under a press for the main window (owner; answer 1); 0 off the buttons.
     std::function<int(CWnd* owner, UINT flags, CPoint point, UINT message)> mouse;
 };
 TopTitleButtonHooks& GetTopTitleButtonHooks();
