@@ -107,7 +107,10 @@ void CExtMenuControlBar::Layout() {
         m_itemRects.emplace_back(x, top, x + m_cell.cx, top + m_cell.cy);
         x += m_cell.cx;
     }
-    m_rcTopButtons = CRect(x + kTopButtonsGap, 0, m_rcTitle.right, height);
+    // The row of picture buttons keeps clear of the centred caption.
+    CClientDC measure(this);
+    const int captionLeft = m_rcTitle.CenterPoint().x - MenuBarCaptionWidth(&measure) / 2 - kTopButtonsGap;
+    m_rcTopButtons = CRect(x + kTopButtonsGap, 0, std::max(x + kTopButtonsGap, captionLeft), height);
 }
 
 void CExtMenuControlBar::OnSize(UINT type, int cx, int cy) {

@@ -79,6 +79,12 @@ COLORREF CaptionColour() {
     return colour != nullptr ? colour->GetColor() : RGB(0, 0, 0);
 }
 
+int TextWidth(CDC* dc, const CString& text) {
+    SIZE size{};
+    ::GetTextExtentPoint32(*dc, text, text.GetLength(), &size);
+    return size.cx;
+}
+
 // The outside browser: shown when it runs, else started from beside the program folder with a
 // check, a second later, whether the main window should go behind it.
 int ShowOrStartBrowser(CMainFrame* main) {
@@ -136,6 +142,19 @@ CString MenuBarCaptionText() {
         if (CMainFrame* main = GetMainFrameObject())
             main->GetWindowText(title);
     return title;
+}
+
+int MenuBarCaptionWidth(CDC* dc) {
+    SkinBitmapCache* bitmaps = TitleBitmaps();
+    const bool black = IsBlackSkin();
+    if (bitmaps != nullptr && bitmaps->Ensure(TitlePicture("title_Caption", black)) != nullptr)
+        return bitmaps->SizeOf(TitlePicture("title_Caption", black)).cx;
+    if (dc == nullptr)
+        return 0;
+    CFont* oldFont = dc->SelectObject(CaptionFont());
+    const int width = TextWidth(dc, MenuBarCaptionText());
+    dc->SelectObject(oldFont);
+    return width;
 }
 
 CString ZundeBrowserProgram() {
@@ -198,9 +217,7 @@ int PaintMenuBarSkin(CDC* dc, CRect* rect, int part, const char* title, const ch
     CFont* oldFont = dc->SelectObject(CaptionFont());
     const CString text = title != nullptr ? CString(title) : MenuBarCaptionText();
     const CSize pictureSize = bitmaps->SizeOf(TitlePicture("title_Caption", black));
-    SIZE textSize{};
-    ::GetTextExtentPoint32(*dc, text, text.GetLength(), &textSize);
-    const int captionWidth = captionPicture != nullptr ? pictureSize.cx : textSize.cx;
+    const int captionWidth = captionPicture != nullptr ? pictureSize.cx : TextWidth(dc, text);
     const int room = rect->Width() - captionWidth;
     if (room > 0) {
         CRect block = *rect;

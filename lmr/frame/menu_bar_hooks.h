@@ -54,6 +54,8 @@ int MenuBarLeftArea(CDC* dc, CRect* rect, int op);
 int MenuBarTitleButtonsHover(CWnd* bar, UINT flags, int x, int y, CRect* band, UINT message);
 int MenuBarMouseLeave(CWnd* bar, CRect* band);
 
+// The width the title row's caption takes: its picture's, else its text's in the caption font.
+int MenuBarCaptionWidth(CDC* dc);
 // "[CLIENT_TITLE] POSTFIX_TITLE" of the application profile, else the main window's caption text.
 CString MenuBarCaptionText();
 // The outside browser's program: "ZundeBrowse.exe" in the parent folder of the program folder.
