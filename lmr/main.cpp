@@ -18,6 +18,7 @@
 #include "lmr/analysis/selection_calculator.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_bottom_panel.h"
+#include "lmr/frame/button_xp_menus.h"
 #include "lmr/frame/main_title_strip.h"
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/child_frame.h"
@@ -50,6 +51,7 @@
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/tools/settings/table_param_setting.h"
+#include "lmr/ui/top_title_row.h"
 #include "lmr/ui/main_frm_top_title.h"
 #include "lmr/ui/crash_dump_writer.h"
 #include "lmr/ui/dialog_bar_title.h"
@@ -291,6 +293,10 @@ void WireFolders() {
         CalculationProgressSlot().Show(text, fraction);
     };
     GetAnalysisPageHooks().closeProgress = &CloseCalculationProgress;
+    // The flat indicator buttons open their menus for the page frame; the skinned menu bar shows the
+    // "Top" row of picture buttons.
+    InstallButtonXPMenus();
+    InstallTopTitleRow();
     InstallPageTitleBars();
     InstallTableHostBlockReader();
     InstallTableOpening();

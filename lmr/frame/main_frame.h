@@ -19,6 +19,7 @@
 
 class CCmdUI;
 class CExpression;
+class CExtMenuControlBar;
 class CStatusDialogBar;
 class CUOChildFrame;
 class MainFrameWorkers;
@@ -76,6 +77,8 @@ public:
         int action = 0;
         CString image;
         int doubleExtension = 0;
+        // Under the mouse on the skinned title row.
+        bool hot = false;
     };
     // What a press on a caption button does, by its action kind.
     static constexpr int kTitleButtonOpensPage = 100;
@@ -261,6 +264,11 @@ public:
     // and picture names that are not plain file names are passed over.
     void LoadTitleButtons();
     const std::vector<SRightTopButtonInfo>& GetTitleButtons() const { return m_titleButtons; }
+    std::vector<SRightTopButtonInfo>& TitleButtons() { return m_titleButtons; }
+    // The skinned menu bar that stands for the caption; null for a frame without one.
+    CExtMenuControlBar* GetMenuControlBar() const { return m_menuControlBar.get(); }
+    // Whether the skinned bar shows as the window's title row.
+    BOOL HasSkinnedTitleRow() const;
     // Places the buttons right to left in the caption band, 3 pixels apart, each as wide as its
     // picture (0 without one), and draws them; the band comes back ending left of them. 1.
     int LayoutTitleButtons(CDC* dc, CRect& caption);
@@ -379,6 +387,7 @@ private:
     WORD m_wFrameStyle = 0;
     HMENU m_hMenuBar = nullptr;
     int m_nMenuBarMode = kMenuBarNormal;
+    std::unique_ptr<CExtMenuControlBar> m_menuControlBar;
     std::unique_ptr<CStatusDialogBar> m_statusBar;
     std::unique_ptr<CControlBar> m_titleStrip;
     BOOL m_trayIconShown = FALSE;
