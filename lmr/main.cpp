@@ -27,7 +27,7 @@
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/session_device_check.h"
 #include "lmr/frame/start_connection.h"
-#include "lmr/frame/status_dialog_bar.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/grid/column_dictionary.h"
@@ -232,7 +232,7 @@ void WireFolders() {
     CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });
     SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
     SetOpenPromptSink(&ShowPromptOnThread);
-    CStatusDialogBar::SetContentMaker([](CWnd* bar) { return CreateStatusBarWindow(bar, nullptr, nullptr); });
+    CDlgToolBarStatus::SetContentMaker([](CWnd* bar) { return CreateStatusBarWindow(bar, nullptr, nullptr); });
     SetTrayStateSink([](float state) {
         if (g_statusWnd != nullptr)
             g_statusWnd->SetActivity(state);

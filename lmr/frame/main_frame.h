@@ -5,6 +5,7 @@
 // It carries the status bar at its foot, its hot keys and a notification-area icon, and runs the
 // program's timers and workers (main_frame_workers.h) while it lives.
 #include "lmr/chart/uo_base.h"
+#include "lmr/frame/control_bar_registry.h"
 #include "lmr/views/command_runners.h"
 
 #include "common/stock/code_info.h"
@@ -19,7 +20,7 @@
 
 class CCmdUI;
 class CExpression;
-class CStatusDialogBar;
+class CDlgToolBarStatus;
 class CUOChildFrame;
 class MainFrameWorkers;
 struct StockUserInfo;
@@ -136,7 +137,11 @@ public:
 
     WORD GetFrameStyle() const { return m_wFrameStyle; }
     // The bar at the window's foot that holds the status window; null before creation.
-    CStatusDialogBar* GetStatusBar() const { return m_statusBar.get(); }
+    // The status bar 4099 of the main window's bar map, null before it is made and after it went.
+    CDlgToolBarStatus* GetStatusBar() const;
+    // Makes the status bar, registers it under 4099 and fills it; false when it cannot be made.
+    BOOL CreateStatusBar();
+    ControlBarMap* GetBarMap() { return &m_controlBars; }
     void SetFrameStyle(WORD style) { m_wFrameStyle = style; }
     // The process-wide always-on-top switch of the hot key.
     static BOOL IsAlwaysOnTop();
@@ -374,7 +379,7 @@ private:
     WORD m_wFrameStyle = 0;
     HMENU m_hMenuBar = nullptr;
     int m_nMenuBarMode = kMenuBarNormal;
-    std::unique_ptr<CStatusDialogBar> m_statusBar;
+    ControlBarMap m_controlBars;
     BOOL m_trayIconShown = FALSE;
     BOOL m_directExit = FALSE;
     // The fixed links shown so far; the program's one main window shows two at most.

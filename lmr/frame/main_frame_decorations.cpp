@@ -3,7 +3,7 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_workers.h"
 
-#include "lmr/frame/status_dialog_bar.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/views/page_frame_base.h"
@@ -120,11 +120,8 @@ BOOL CMainFrame::InitFrameDecorations() {
         SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
         SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     }
-    m_statusBar = std::make_unique<CStatusDialogBar>();
-    if (!m_statusBar->CreateOnFrame(this)) {
-        m_statusBar.reset();
+    if (!CreateStatusBar())
         return FALSE;
-    }
     RecalcLayout();
     return TRUE;
 }
@@ -205,5 +202,6 @@ void CMainFrame::OnDestroy() {
     // The workers post to this window: they end before it goes.
     m_workers.reset();
     RemoveTrayIcon();
+    ReleaseAllControlBars(&m_controlBars, TRUE);
     CMDIFrameWnd::OnDestroy();
 }

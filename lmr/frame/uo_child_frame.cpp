@@ -264,6 +264,7 @@ void CUOChildFrame::OnDestroy() {
     KillTimer(reinterpret_cast<UINT_PTR>(this));
     // The fallback of the active-frame lookup never outlives a frame that goes, whichever it names.
     SetLastActiveChildFrame(nullptr);
+    ReleaseAllControlBars(&m_controlBars, TRUE);
     CPageFrameBase::OnDestroy();
 }
 

@@ -7,7 +7,7 @@
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/period_commands.h"
-#include "lmr/frame/status_dialog_bar.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
@@ -189,7 +189,7 @@ void UpdateEveryFrame(CCmdUI* ui) {
     }
     case kNewsBarCommand: {
         const CMainFrame* main = GetMainFrameObject();
-        CStatusDialogBar* bar = main != nullptr ? main->GetStatusBar() : nullptr;
+        CDlgToolBarStatus* bar = main != nullptr ? main->GetStatusBar() : nullptr;
         const CWnd* news = GetScrollNewsBar();
         if (news == nullptr || bar == nullptr || bar->GetContent() == nullptr)
             return;
@@ -207,7 +207,7 @@ void UpdateEveryFrame(CCmdUI* ui) {
         return;
     case kStatusBarCommand: {
         const CMainFrame* main = GetMainFrameObject();
-        CStatusDialogBar* bar = main != nullptr ? main->GetStatusBar() : nullptr;
+        CDlgToolBarStatus* bar = main != nullptr ? main->GetStatusBar() : nullptr;
         ui->SetCheck(bar != nullptr && bar->IsWindowVisible() ? 1 : 0);
         return;
     }

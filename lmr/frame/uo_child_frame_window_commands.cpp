@@ -8,7 +8,7 @@
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/frame_commands.h"
 #include "lmr/frame/main_frame.h"
-#include "lmr/frame/status_dialog_bar.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/option_bits.h"
@@ -59,7 +59,7 @@ CommandResult ToggleFullScreen(const CommandContext& context) {
 }
 
 // The status bar of the main frame, null without either.
-CStatusDialogBar* WindowCommandStatusBar() {
+CDlgToolBarStatus* WindowCommandStatusBar() {
     CMainFrame* main = GetMainFrameObject();
     return main != nullptr ? main->GetStatusBar() : nullptr;
 }
@@ -75,7 +75,7 @@ CommandResult ToggleMainToolBar(const CommandContext&) {
 // The news bar lives in the status bar: both must be there. The profile keeps the show command.
 CommandResult ToggleNewsBar(const CommandContext&) {
     CWnd* news = GetScrollNewsBar();
-    CStatusDialogBar* status = WindowCommandStatusBar();
+    CDlgToolBarStatus* status = WindowCommandStatusBar();
     if (news == nullptr || status == nullptr || status->GetContent() == nullptr)
         return CommandResult::Taken;
     const int show = news->IsWindowVisible() ? SW_HIDE : SW_SHOW;
@@ -86,7 +86,7 @@ CommandResult ToggleNewsBar(const CommandContext&) {
 }
 
 CommandResult ToggleStatusBar(const CommandContext&) {
-    if (CStatusDialogBar* status = WindowCommandStatusBar())
+    if (CDlgToolBarStatus* status = WindowCommandStatusBar())
         status->ShowOrHide(-1);
     return CommandResult::Taken;
 }
