@@ -20,14 +20,15 @@
 #include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/child_frame.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_tool_bars.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/session_device_check.h"
 #include "lmr/frame/start_connection.h"
-#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/grid/column_dictionary.h"
@@ -53,6 +54,7 @@
 #include "lmr/ui/dialog_bar_title.h"
 #include "lmr/ui/dlg_index_user_def.h"
 #include "lmr/ui/dlg_news_set.h"
+#include "lmr/ui/dlg_tool_bar_main_strips.h"
 #include "lmr/ui/market_tab_menu.h"
 #include "lmr/ui/status_index_table.h"
 #include "lmr/ui/status_tickers.h"
@@ -232,7 +234,13 @@ void WireFolders() {
     CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });
     SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
     SetOpenPromptSink(&ShowPromptOnThread);
-    CDlgToolBarStatus::SetContentMaker([](CWnd* bar) { return CreateStatusBarWindow(bar, nullptr, nullptr); });
+    CDlgToolBarStatus::SetContentMaker(
+        [](CWnd* bar) { return CreateStatusBarWindow(bar, nullptr, nullptr); });
+    // FIXME: the strips of button groups are placeholders until the title-strip class makes them.
+    SetMainToolBarsMaker([](CFrameWnd* main) {
+        CDlgToolBarMainEx::CreateOnMainFrame(main, PlaceholderStripKit());
+        CDlgToolBarMainLeft::CreateOnMainFrame(main, PlaceholderStripKit());
+    });
     SetTrayStateSink([](float state) {
         if (g_statusWnd != nullptr)
             g_statusWnd->SetActivity(state);

@@ -139,8 +139,9 @@ public:
     // The bar at the window's foot that holds the status window; null before creation.
     // The status bar 4099 of the main window's bar map, null before it is made and after it went.
     CDlgToolBarStatus* GetStatusBar() const;
-    // Makes the status bar, registers it under 4099 and fills it; false when it cannot be made.
-    BOOL CreateStatusBar();
+    // Makes the status bar, registers it under 4099 and fills it, then the strips of button groups
+    // along the top and the left; false when the status bar cannot be made.
+    BOOL CreateFrameBars();
     ControlBarMap* GetBarMap() { return &m_controlBars; }
     void SetFrameStyle(WORD style) { m_wFrameStyle = style; }
     // The process-wide always-on-top switch of the hot key.

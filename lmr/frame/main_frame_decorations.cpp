@@ -120,7 +120,7 @@ BOOL CMainFrame::InitFrameDecorations() {
         SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
         SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     }
-    if (!CreateStatusBar())
+    if (!CreateFrameBars())
         return FALSE;
     RecalcLayout();
     return TRUE;
