@@ -1,5 +1,6 @@
 #include "lmr/frame/control_bar_registry.h"
 
+#include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/dlg_tool_bar_status.h"
 
 #include "platform/base/resting_state.h"
@@ -58,6 +59,19 @@ CDlgToolBarBase* NewDialogBar(WORD id) {
     default:
         return nullptr;
     }
+}
+
+// The information-tree bar is a docking-kit bar rather than a dialog bar.
+CControlBar* CreateKitBar(CFrameWnd* frame, WORD id) {
+    if (id != kInfoTreeBarId)
+        return nullptr;
+    auto* bar = new CDlgToolBarInfoTree;
+    if (!bar->Create(frame, CDlgToolBarInfoTree::kStyle)) {
+        if (bar->m_hWnd == nullptr)
+            delete bar;
+        return nullptr;
+    }
+    return bar;
 }
 
 CControlBar* CreateDialogBar(CFrameWnd* frame, WORD id) {
@@ -170,6 +184,8 @@ CControlBar* CreateControlBar(ControlBarMap* map, CFrameWnd* frame, CView* view,
     CControlBar* bar = nullptr;
     if (const auto kind = KindMakers().find(id); kind != KindMakers().end())
         bar = kind->second(frame, view, id);
+    else if (id == kInfoTreeBarId)
+        bar = CreateKitBar(frame, id);
     else
         bar = CreateDialogBar(frame, id);
     if (bar == nullptr)

@@ -3,6 +3,7 @@
 #include "lmr/frame/menu_filter.h"
 
 #include "common/config/ini_file.h"
+#include "platform/base/resting_state.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/paint_dc.h"
 

@@ -5,10 +5,11 @@
 // command that finds none of the bars it acts on does nothing.
 #include "lmr/frame/dlg_change_icon.h"
 #include "lmr/frame/dlg_close_note.h"
+#include "lmr/frame/dlg_tool_bar_info_tree.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/frame_commands.h"
 #include "lmr/frame/main_frame.h"
-#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/option_bits.h"
@@ -118,6 +119,11 @@ CommandResult ToggleRightInfo(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+CommandResult ToggleInfoTree(const CommandContext&) {
+    ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, -1);
+    return CommandResult::Taken;
+}
+
 CommandResult RestoreMainWindow(const CommandContext&) {
     if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->m_hWnd != nullptr)
         main->ShowWindow(main->IsIconic() ? SW_RESTORE : SW_SHOWNA);
@@ -162,6 +168,7 @@ constexpr FrameCommand kWindowCommands[] = {
     {kPageTabsCommand, kPageTabsCommand, &TogglePageTabs},
     {kProgramIconCommand, kProgramIconCommand, &ChangeProgramIcon},
     {kRightInfoCommand, kRightInfoCommand, &ToggleRightInfo},
+    {kInfoTreeCommand, kInfoTreeCommand, &ToggleInfoTree},
     {kFullScreenCommand, kFullScreenCommand, &ToggleFullScreen},
     {kRestoreMainWindowCommand, kRestoreMainWindowCommand, &RestoreMainWindow},
     {kTrayExitCommand, kTrayExitCommand, &ExitDirectly},
