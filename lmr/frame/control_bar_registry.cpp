@@ -1,6 +1,8 @@
 #include "lmr/frame/control_bar_registry.h"
 
 #include "lmr/frame/dlg_tool_bar_info_tree.h"
+#include "lmr/frame/dlg_tool_bar_main.h"
+#include "lmr/frame/dlg_tool_bar_page.h"
 #include "lmr/frame/dlg_tool_bar_status.h"
 
 #include "platform/base/resting_state.h"
@@ -49,6 +51,8 @@ struct DialogBarKind {
 constexpr DialogBarKind kDialogBarKinds[] = {
     {kStatusBarId, CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP},
     {kSecondStatusBarId, CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP},
+    {kPageBarId, CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP},
+    {kMainBarId, CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT},
 };
 
 CDlgToolBarBase* NewDialogBar(WORD id) {
@@ -56,6 +60,10 @@ CDlgToolBarBase* NewDialogBar(WORD id) {
     case kStatusBarId:
     case kSecondStatusBarId:
         return new CDlgToolBarStatus;
+    case kPageBarId:
+        return new CDlgToolBarPage;
+    case kMainBarId:
+        return new CDlgToolBarMain;
     default:
         return nullptr;
     }
@@ -86,6 +94,9 @@ CControlBar* CreateDialogBar(CFrameWnd* frame, WORD id) {
                 delete bar;
             return nullptr;
         }
+        // The page bar builds its tab strip once it stands.
+        if (auto* pageBar = dynamic_cast<CDlgToolBarPage*>(bar))
+            pageBar->CreatePageTabs();
         return bar;
     }
     return nullptr;
