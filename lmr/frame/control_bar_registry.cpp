@@ -26,10 +26,6 @@ const platform::RestingState kindMakersState(
     },
     [] { KindMakers().clear(); });
 
-bool HasLiveWindow(const CControlBar* bar) {
-    return bar->m_hWnd != nullptr && ::IsWindow(bar->m_hWnd);
-}
-
 // The bar leaves its frame's list and its dock bar, lets go of its content and loses its window; a
 // dialog tool bar then deletes itself.
 void ReleaseBar(CControlBar* bar) {

@@ -27,6 +27,11 @@ inline constexpr WORD kLevel2RightBarId = 4104;
 inline constexpr WORD kLevel2SimpleBarId = 4105;
 inline constexpr WORD kLevel2BottomBarId = 4112;
 
+// Whether the window of a bar or of a bar's content still exists.
+inline bool HasLiveWindow(const CWnd* window) {
+    return window != nullptr && window->m_hWnd != nullptr && ::IsWindow(window->m_hWnd);
+}
+
 // A bar that deletes itself after its window goes (the dialog tool bars, the docking-kit bars)
 // derives from this as well, so that it can leave the map it sits in first.
 class ControlBarMapMember {

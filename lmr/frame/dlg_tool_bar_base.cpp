@@ -348,7 +348,7 @@ BOOL CDlgToolBarBase::PreTranslateMessage(MSG* pMsg) {
     if (key && !arrow) {
         auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
         CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
-        if (page != nullptr && page->m_hWnd != nullptr && ::IsWindow(page->m_hWnd)) {
+        if (HasLiveWindow(page)) {
             frame->SetActiveViewEx(page, TRUE);
             page->SendMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
             return TRUE;

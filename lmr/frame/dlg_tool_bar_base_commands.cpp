@@ -154,7 +154,7 @@ void CDlgToolBarBase::ShowBarMenu() {
 }
 
 bool CDlgToolBarBase::IsBarOpen() {
-    return m_hWnd != nullptr && ::IsWindow(m_hWnd) && IsWindowVisible() && GetExtent() > 1;
+    return HasLiveWindow(this) && IsWindowVisible() && GetExtent() > 1;
 }
 
 void CDlgToolBarBase::ToggleBar(int mode) {

@@ -6,8 +6,8 @@
 
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
-#include "platform/window/paint_dc.h"
 #include "platform/window/input_injection.h"
+#include "platform/window/paint_dc.h"
 
 #include <gtest/gtest.h>
 
@@ -216,10 +216,12 @@ TEST_F(DlgToolBarBaseTest, SideCommandsMoveTheBarWithTheSavedOrTheDefaultSize) {
     CRect client;
     frame->GetClientRect(&client);
     bar->OnBarCommand(104);
-    EXPECT_EQ(bar->GetExtent(), static_cast<int>(client.Width() * 0.75)) << "a left bar zooms by the frame's width";
+    EXPECT_EQ(bar->GetExtent(), static_cast<int>(client.Width() * 0.75))
+        << "a left bar zooms by the frame's width";
     bar->AddPlacement(CDlgToolBarBase::kRestoreSavedSize);
     bar->OnBarCommand(106);
-    EXPECT_EQ(bar->GetExtent(), 300) << "with the restore bit the height it had at the foot, kept in the saved size";
+    EXPECT_EQ(bar->GetExtent(), 300)
+        << "with the restore bit the height it had at the foot, kept in the saved size";
     EXPECT_EQ(bar->HasStyle(CDlgToolBarBase::kAnySide), CDlgToolBarBase::kDockedTop);
 }
 

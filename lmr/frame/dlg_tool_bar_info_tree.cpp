@@ -44,10 +44,6 @@ int ReadOption(const PageOption& option) {
                              GetAdvanceFileCfgPath());
 }
 
-bool HasLiveWindow(const CWnd* window) {
-    return window != nullptr && window->m_hWnd != nullptr && ::IsWindow(window->m_hWnd);
-}
-
 // Pre-order from the item: the item, its descendants, then its following siblings and theirs.
 HTREEITEM FindItemByText(CTreeCtrl* tree, HTREEITEM from, const CString& text) {
     for (HTREEITEM item = from; item != nullptr; item = tree->GetNextSiblingItem(item)) {

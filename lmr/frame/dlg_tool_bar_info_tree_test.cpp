@@ -151,7 +151,8 @@ TEST_F(InfoTreeBarTest, AnnouncedTreeFilesRebuildTheTreesTheyName) {
         const std::string before = Outline(bar->GetSelectionTree());
         AnnounceTreeFiles(bar, c.named, c.length);
         EXPECT_EQ(Outline(bar->GetInfoTree()), "甲" + mark + "\n  a 4 1\n") << c.named;
-        EXPECT_EQ(Outline(bar->GetSelectionTree()) != before, c.selectionRebuilt) << c.named << " " << c.length;
+        EXPECT_EQ(Outline(bar->GetSelectionTree()) != before, c.selectionRebuilt)
+            << c.named << " " << c.length;
     }
 }
 

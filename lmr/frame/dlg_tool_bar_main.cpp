@@ -34,7 +34,7 @@ BOOL CDlgToolBarMain::OnEraseBkgnd(CDC*) {
 }
 
 void CDlgToolBarMain::RecalcContentLayout() {
-    if (!m_pToolBar || m_pToolBar->m_hWnd == nullptr)
+    if (!HasLiveWindow(m_pToolBar.get()))
         return;
     const CRect content = AreaOf(0, kContentArea);
     m_pToolBar->MoveWindow(&content, TRUE);
@@ -45,7 +45,7 @@ void CDlgToolBarMain::RecalcContentLayout() {
 void CDlgToolBarMain::ReleaseContent() {
     if (!m_pToolBar)
         return;
-    if (m_pToolBar->m_hWnd != nullptr && ::IsWindow(m_pToolBar->m_hWnd)) {
+    if (HasLiveWindow(m_pToolBar.get())) {
         m_pToolBar->FreeButtons();
         m_pToolBar->DestroyWindow();
     }

@@ -31,7 +31,7 @@ CZovCoolTab* CDlgToolBarPage::CreatePageTabs() {
 }
 
 void CDlgToolBarPage::RecalcContentLayout() {
-    if (!m_pTabs || m_pTabs->m_hWnd == nullptr)
+    if (!HasLiveWindow(m_pTabs.get()))
         return;
     CRect content = AreaOf(0, kContentArea);
     content.top -= kTabsAbove;
@@ -40,7 +40,7 @@ void CDlgToolBarPage::RecalcContentLayout() {
 }
 
 void CDlgToolBarPage::ReleaseContent() {
-    if (m_pTabs && m_pTabs->m_hWnd != nullptr && ::IsWindow(m_pTabs->m_hWnd))
+    if (HasLiveWindow(m_pTabs.get()))
         m_pTabs->DestroyWindow();
     m_pTabs.reset();
 }

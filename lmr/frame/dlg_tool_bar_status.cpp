@@ -21,10 +21,6 @@ const platform::RestingState contentMakerState(
     [] { return StatusContentMaker() ? std::string("installed") : std::string(); },
     [] { StatusContentMaker() = nullptr; });
 
-bool HasLiveWindow(const CWnd* window) {
-    return window != nullptr && window->m_hWnd != nullptr && ::IsWindow(window->m_hWnd);
-}
-
 } // namespace
 
 void CDlgToolBarStatus::SetContentMaker(ContentMaker maker) {

@@ -12,10 +12,6 @@ namespace {
 constexpr int kSpanning = 0xFFFF;
 constexpr int kStripsDefaultSide = 20;
 
-bool HasLiveWindow(const CWnd* window) {
-    return window != nullptr && window->m_hWnd != nullptr && ::IsWindow(window->m_hWnd);
-}
-
 template <typename Bar>
 Bar* CreateStripsBar(CFrameWnd* main, ButtonStripKit kit, UINT templateId, CSize size) {
     auto* bar = new Bar(std::move(kit));
