@@ -234,9 +234,8 @@ void WireFolders() {
     CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });
     SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
     SetOpenPromptSink(&ShowPromptOnThread);
-    CDlgToolBarStatus::SetContentMaker(
-        [](CWnd* bar) { return CreateStatusBarWindow(bar, nullptr, nullptr); });
     // FIXME: the strips of button groups are placeholders until the title-strip class makes them.
+    CDlgToolBarStatus::SetContentMaker(&CreateStatusBarWindow, PlaceholderStripKit());
     SetMainToolBarsMaker([](CFrameWnd* main) {
         CDlgToolBarMainEx::CreateOnMainFrame(main, PlaceholderStripKit());
         CDlgToolBarMainLeft::CreateOnMainFrame(main, PlaceholderStripKit());

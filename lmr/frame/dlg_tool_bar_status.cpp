@@ -11,20 +11,28 @@ IMPLEMENT_DYNAMIC(CDlgToolBarStatus, CDlgToolBarBase)
 
 namespace {
 
-CDlgToolBarStatus::ContentMaker& StatusContentMaker() {
-    static CDlgToolBarStatus::ContentMaker maker;
-    return maker;
+struct ContentMakers {
+    CDlgToolBarStatus::ContentMaker status;
+    ButtonStripKit strips;
+};
+
+ContentMakers& StatusContentMakers() {
+    static ContentMakers makers;
+    return makers;
 }
 
 const platform::RestingState contentMakerState(
     "status bar content maker",
-    [] { return StatusContentMaker() ? std::string("installed") : std::string(); },
-    [] { StatusContentMaker() = nullptr; });
+    [] {
+        return StatusContentMakers().status || StatusContentMakers().strips.make ? std::string("installed")
+                                                                                 : std::string();
+    },
+    [] { StatusContentMakers() = {}; });
 
 } // namespace
 
-void CDlgToolBarStatus::SetContentMaker(ContentMaker maker) {
-    StatusContentMaker() = std::move(maker);
+void CDlgToolBarStatus::SetContentMaker(ContentMaker maker, ButtonStripKit strips) {
+    StatusContentMakers() = {std::move(maker), std::move(strips)};
 }
 
 CDlgToolBarStatus::CDlgToolBarStatus() {
@@ -59,28 +67,62 @@ BOOL CDlgToolBarStatus::OnEraseBkgnd(CDC*) {
     return static_cast<BOOL>(Default());
 }
 
+CWnd* CDlgToolBarStatus::EnsureHtmlStrip(int kind) {
+    if (kind != kTopStrip && kind != kBottomStrip)
+        return nullptr;
+    CWnd*& strip = kind == kTopStrip ? m_pTopStrip : m_pBottomStrip;
+    if (HasLiveWindow(strip))
+        return strip;
+    const CSize heights = StripHeights();
+    const ButtonStripKit& kit = StatusContentMakers().strips;
+    if ((kind == kTopStrip ? heights.cx : heights.cy) == 0 || !kit.make || m_hWnd == nullptr)
+        return nullptr;
+    const ButtonStripSpec spec{1, 1, kind == kTopStrip ? kTopStripPage : kBottomStripPage, 1, 2, 1};
+    strip = kit.make(this, spec, kStripTemplateId, kStripStyle, kStripTemplateId);
+    RecalcContentLayout();
+    return strip;
+}
+
 CWnd* CDlgToolBarStatus::CreateStatusContent() {
-    // FIXME: the hypertext strips "status_top.htm" and "status_bottom.htm" are not made; the status
-    // window fills the bar at the height the options give it.
-    if (const ContentMaker& maker = StatusContentMaker())
-        m_content.reset(maker(this));
+    CWnd* top = EnsureHtmlStrip(kTopStrip);
+    CWnd* bottom = EnsureHtmlStrip(kBottomStrip);
+    if (const ContentMaker& maker = StatusContentMakers().status)
+        m_content.reset(maker(this, top, bottom));
+    // The strips stand in the status window's place; it drives them from out of sight.
+    if ((top != nullptr || bottom != nullptr) && HasLiveWindow(m_content.get()))
+        m_content->ShowWindow(SW_HIDE);
     RecalcContentLayout();
     return m_content.get();
 }
 
 void CDlgToolBarStatus::RecalcContentLayout() {
-    if (!HasLiveWindow(m_content.get()))
+    if (m_hWnd == nullptr)
         return;
     CRect client;
     GetClientRect(&client);
-    client.InflateRect(0, kContentOverhang);
-    m_content->MoveWindow(&client, TRUE);
+    const bool top = HasLiveWindow(m_pTopStrip);
+    const bool bottom = HasLiveWindow(m_pBottomStrip);
+    if (top && bottom) {
+        const CSize heights = StripHeights();
+        m_pTopStrip->MoveWindow(client.left, client.top, client.Width(), heights.cx, TRUE);
+        m_pBottomStrip->MoveWindow(client.left, client.top + heights.cx, client.Width(), heights.cy, TRUE);
+    } else if (top || bottom) {
+        (top ? m_pTopStrip : m_pBottomStrip)->MoveWindow(&client, TRUE);
+    } else if (HasLiveWindow(m_content.get())) {
+        client.InflateRect(0, kContentOverhang);
+        m_content->MoveWindow(&client, TRUE);
+    }
 }
 
 void CDlgToolBarStatus::ReleaseContent() {
     if (HasLiveWindow(m_content.get()))
         m_content->DestroyWindow();
     m_content.reset();
+    for (CWnd** strip : {&m_pTopStrip, &m_pBottomStrip}) {
+        if (HasLiveWindow(*strip))
+            (*strip)->DestroyWindow();
+        *strip = nullptr;
+    }
 }
 
 BOOL CDlgToolBarStatus::ShowOrHide(int show) {

@@ -1,8 +1,10 @@
 #pragma once
 // The status bar along the foot of the main window (bar 4099): a docking dialog bar that holds the
-// status window. The status window belongs to a higher folder, so the program installs the maker of
-// the bar's content; without one the bar stays empty. Its height is that of the hypertext strips the
-// options of "FilterMenu.cfg" ask for, else 20 pixels.
+// status window or, when the options of "FilterMenu.cfg" ask for them, one or two hypertext strips
+// that the status window drives. The status window and the strips belong to higher folders, so the
+// program installs their makers; without them the bar stays empty. Its height is that of the strips
+// the options ask for, else 20 pixels.
+#include "lmr/frame/button_strip_kit.h"
 #include "lmr/frame/dlg_tool_bar_base.h"
 
 #include <functional>
@@ -22,9 +24,17 @@ public:
     static constexpr const char* kTopStripOption = "是否使用超文本状态条_顶部";
     static constexpr const char* kBottomStripOption = "是否使用超文本状态条_底部";
 
-    // Makes the content with the bar as its parent; the bar owns what it answers.
-    using ContentMaker = std::function<CWnd*(CWnd* bar)>;
-    static void SetContentMaker(ContentMaker maker);
+    // Makes the status window with the bar as its parent, handing it the strips it drives (null when
+    // there are none); the bar owns what it answers.
+    using ContentMaker = std::function<CWnd*(CWnd* bar, CWnd* topStrip, CWnd* bottomStrip)>;
+    static void SetContentMaker(ContentMaker maker, ButtonStripKit strips = {});
+
+    // The strips' pages, and the template, bar style and control id they are made with.
+    static constexpr const char* kTopStripPage = "status_top.htm";
+    static constexpr const char* kBottomStripPage = "status_bottom.htm";
+    static constexpr UINT kStripTemplateId = 30884;
+    static constexpr UINT kStripStyle = 0x2830;
+    enum StripKind { kTopStrip = 0, kBottomStrip = 1, kBrowsingStrip = 2 };
 
     CDlgToolBarStatus();
     ~CDlgToolBarStatus() override;
@@ -38,6 +48,11 @@ public:
     void RelayoutStatusWindow();
     // Shows (1) or hides (0) the bar in its frame; -1 toggles. Whether it is shown afterwards.
     BOOL ShowOrHide(int show);
+    // The top or bottom strip, made when its option gives it a height; none for any other kind.
+    CWnd* EnsureHtmlStrip(int kind);
+    CWnd* GetStrip(int kind) const {
+        return kind == kTopStrip ? m_pTopStrip : kind == kBottomStrip ? m_pBottomStrip : nullptr;
+    }
 
     void OnPaint() override;
     int OnCreateBar(LPCREATESTRUCT lpCreateStruct) override;
@@ -51,4 +66,7 @@ private:
     static CSize StripHeights();
 
     std::unique_ptr<CWnd> m_content;
+    // The strips delete themselves as their windows go.
+    CWnd* m_pTopStrip = nullptr;
+    CWnd* m_pBottomStrip = nullptr;
 };

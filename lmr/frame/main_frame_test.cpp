@@ -145,7 +145,7 @@ TEST_F(MainFrameTest, TheStatusBarRunsAlongTheFootBelowThePages) {
     // A new main window, made with the status window's maker installed.
     app.m_pMainWnd = nullptr;
     main->DestroyWindow();
-    CDlgToolBarStatus::SetContentMaker([](CWnd* bar) {
+    CDlgToolBarStatus::SetContentMaker([](CWnd* bar, CWnd*, CWnd*) {
         auto* content = new PlainStatusWindow;
         content->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 93, 17), bar, 1001);
         return content;

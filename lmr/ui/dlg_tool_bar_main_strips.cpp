@@ -11,6 +11,7 @@ namespace {
 // The length across the whole frame of a bar that spans it.
 constexpr int kSpanning = 0xFFFF;
 constexpr int kStripsDefaultSide = 20;
+constexpr char kButtonFile[] = "TopTitleButton.cfg";
 
 template <typename Bar>
 Bar* CreateStripsBar(CFrameWnd* main, ButtonStripKit kit, UINT templateId, CSize size) {
@@ -64,7 +65,7 @@ void CDlgToolBarStrips::MakeStrips(const std::array<int, N>& groups, std::array<
                                    UINT style) {
     for (size_t i = 0; i < N; ++i)
         if (strips[i] == nullptr && m_kit.make)
-            strips[i] = m_kit.make(this, groups[i], id, style, id);
+            strips[i] = m_kit.make(this, {groups[i], 1, kButtonFile, 1, 0, 0}, id, style, id);
 }
 
 template <size_t N> void CDlgToolBarStrips::DestroyStrips(std::array<CWnd*, N>& strips) {

@@ -50,10 +50,12 @@ protected:
     }
     ButtonStripKit Kit() {
         ButtonStripKit kit;
-        kit.make = [this](CWnd* parent, int group, UINT templateId, UINT style, UINT id) -> CWnd* {
-            made.emplace_back(group, templateId, style, id);
+        kit.make = [this](CWnd* parent, const ButtonStripSpec& spec, UINT templateId, UINT style,
+                          UINT id) -> CWnd* {
+            made.emplace_back(spec.group, templateId, style, id);
+            EXPECT_STREQ(spec.source, "TopTitleButton.cfg");
             auto* strip = new FakeStrip;
-            strip->group = group;
+            strip->group = spec.group;
             strip->CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), parent, id);
             return strip;
         };

@@ -1,4 +1,4 @@
-#include "lmr/ui/button_strip_kit.h"
+#include "lmr/frame/button_strip_kit.h"
 
 #include "platform/window/wnd.h"
 
@@ -14,7 +14,7 @@ protected:
 
 ButtonStripKit PlaceholderStripKit() {
     ButtonStripKit kit;
-    kit.make = [](CWnd* parent, int, UINT, UINT, UINT id) -> CWnd* {
+    kit.make = [](CWnd* parent, const ButtonStripSpec&, UINT, UINT, UINT id) -> CWnd* {
         auto* strip = new PlaceholderStrip;
         if (!strip->CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), parent, id)) {
             delete strip;
