@@ -294,24 +294,24 @@ void CDlgToolBarInfoTree::OnDestroy() {
     CControlBar::OnDestroy();
 }
 
-bool ShowInfoTreeBar(int tab, int show) {
+CDlgToolBarInfoTree* ShowInfoTreeBar(int tab, int show) {
     CMainFrame* main = GetMainFrameObject();
     if (main == nullptr || main->m_hWnd == nullptr)
-        return false;
+        return nullptr;
     // A bar not made yet counts as hidden: the first toggle shows it.
     const CWnd* known = FindControlBar(main->GetBarMap(), kInfoTreeBarId);
     const bool wasShown = known != nullptr && known->m_hWnd != nullptr && known->IsWindowVisible();
     auto* bar = dynamic_cast<CDlgToolBarInfoTree*>(
         CreateControlBar(main->GetBarMap(), main, nullptr, kInfoTreeBarId));
     if (bar == nullptr)
-        return false;
+        return nullptr;
     const bool visible = show == -1 ? !wasShown : show != 0;
     main->ShowControlBar(bar, visible, FALSE);
     if (!bar->IsWindowVisible()) {
         bar->SelectTabKind(-1);
-        return true;
+        return bar;
     }
     bar->SelectTabKind(tab);
     bar->PostMessage(messages::CommDataMessage(), messages::CommDataMessage(), 0);
-    return true;
+    return bar;
 }

@@ -84,5 +84,5 @@ private:
 };
 
 // Shows (1), hides (0) or toggles (-1) the main window's information-tree bar, making it when the
-// main window has none; a shown bar opens on the tab. False without a main window or bar.
-bool ShowInfoTreeBar(int tab, int show);
+// main window has none; a shown bar opens on the tab. The bar, or null without a main window or bar.
+CDlgToolBarInfoTree* ShowInfoTreeBar(int tab, int show);

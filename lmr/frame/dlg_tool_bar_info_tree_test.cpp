@@ -1,6 +1,7 @@
 #include "lmr/frame/dlg_tool_bar_info_tree.h"
 
 #include "lmr/frame/frame_test_support.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/comm_notify_record.h"
@@ -83,7 +84,7 @@ TEST_F(InfoTreeBarTest, TheTreeFileBuildsNestedCategoriesAndItsItems) {
                                   "[其它]\n"
                                   "无分号=nothing\n"
                                   "空类=target;\n");
-    ASSERT_TRUE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1));
+    ASSERT_NE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1), nullptr);
     CDlgToolBarInfoTree* bar = Bar();
     ASSERT_NE(bar, nullptr);
     CTreeCtrl* tree = bar->GetInfoTree();
@@ -127,11 +128,23 @@ TEST_F(InfoTreeBarTest, TheTreeCommandShowsAndHidesTheBarOnASingleTab) {
     EXPECT_TRUE(bar->IsWindowVisible());
 }
 
+TEST_F(InfoTreeBarTest, TheTabStripsToggleReadsTheTreeFileAgain) {
+    WriteTreeFile("InfoTree.ini", "[甲]\na=1;资讯\n");
+    frame->SendMessage(WM_COMMAND, kInfoTreeBarCommand, 0);
+    CDlgToolBarInfoTree* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsWindowVisible()) << "made and shown";
+    WriteTreeFile("InfoTree.ini", "[乙]\nb=2;资讯\n");
+    frame->SendMessage(WM_COMMAND, kInfoTreeBarCommand, 0);
+    EXPECT_FALSE(bar->IsWindowVisible());
+    EXPECT_EQ(Outline(bar->GetInfoTree()), "乙\n  b 4 2\n");
+}
+
 TEST_F(InfoTreeBarTest, AnnouncedTreeFilesRebuildTheTreesTheyName) {
     WriteIniInt(CDlgToolBarInfoTree::kOptionsSection, "左边选股页签-是否显示", 1, GetAdvanceFileCfgPath());
     WriteTreeFile("InfoTree.ini", "[甲]\na=1;资讯\n");
     WriteTreeFile("SelectStockTree.ini", "[乙]\nb=2;选股\n");
-    ASSERT_TRUE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1));
+    ASSERT_NE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1), nullptr);
     CDlgToolBarInfoTree* bar = Bar();
     ASSERT_NE(bar->GetSelectionTree(), nullptr);
     EXPECT_EQ(Outline(bar->GetSelectionTree()), "乙\n  b 7 2\n");

@@ -124,6 +124,13 @@ CommandResult ToggleInfoTree(const CommandContext&) {
     return CommandResult::Taken;
 }
 
+// The tab strip's tree toggle reads the tree file again as it shows or hides the bar.
+CommandResult ToggleInfoTreeRefreshed(const CommandContext&) {
+    if (CDlgToolBarInfoTree* bar = ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, -1))
+        bar->LoadTreeFromIni(bar->GetInfoTree(), kInfoTreeFileName, nullptr);
+    return CommandResult::Taken;
+}
+
 CommandResult RestoreMainWindow(const CommandContext&) {
     if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->m_hWnd != nullptr)
         main->ShowWindow(main->IsIconic() ? SW_RESTORE : SW_SHOWNA);
@@ -169,6 +176,7 @@ constexpr FrameCommand kWindowCommands[] = {
     {kProgramIconCommand, kProgramIconCommand, &ChangeProgramIcon},
     {kRightInfoCommand, kRightInfoCommand, &ToggleRightInfo},
     {kInfoTreeCommand, kInfoTreeCommand, &ToggleInfoTree},
+    {kInfoTreeBarCommand, kInfoTreeBarCommand, &ToggleInfoTreeRefreshed},
     {kFullScreenCommand, kFullScreenCommand, &ToggleFullScreen},
     {kRestoreMainWindowCommand, kRestoreMainWindowCommand, &RestoreMainWindow},
     {kTrayExitCommand, kTrayExitCommand, &ExitDirectly},
