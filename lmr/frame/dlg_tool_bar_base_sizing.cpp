@@ -10,6 +10,7 @@
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/window/frame_wnd.h"
+#include "platform/window/win_thread.h"
 
 namespace {
 

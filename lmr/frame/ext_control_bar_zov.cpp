@@ -1,5 +1,6 @@
 #include "lmr/frame/ext_control_bar_zov.h"
 
+#include "platform/window/frame_wnd.h"
 #include "platform/window/message_map.h"
 
 IMPLEMENT_DYNAMIC(CExtControlBarZov, CControlBar)

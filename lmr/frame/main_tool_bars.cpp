@@ -6,22 +6,22 @@
 
 namespace {
 
-MainToolBarsMaker& Maker() {
+MainToolBarsMaker& ToolBarsMaker() {
     static MainToolBarsMaker maker;
     return maker;
 }
 
-const platform::RestingState makerState(
-    "main tool bars maker", [] { return Maker() ? std::string("installed") : std::string(); },
-    [] { Maker() = nullptr; });
+const platform::RestingState toolBarsMakerState(
+    "main tool bars maker", [] { return ToolBarsMaker() ? std::string("installed") : std::string(); },
+    [] { ToolBarsMaker() = nullptr; });
 
 } // namespace
 
 void SetMainToolBarsMaker(MainToolBarsMaker maker) {
-    Maker() = std::move(maker);
+    ToolBarsMaker() = std::move(maker);
 }
 
 void MakeMainToolBars(CFrameWnd* main) {
-    if (Maker())
-        Maker()(main);
+    if (ToolBarsMaker())
+        ToolBarsMaker()(main);
 }
