@@ -14,7 +14,7 @@ namespace {
 
 using platform::testing::ServeUntil;
 
-constexpr COLORREF kRed = RGB(200, 40, 40);
+constexpr COLORREF kFirstFrameRed = RGB(200, 40, 40);
 constexpr COLORREF kGreen = RGB(40, 160, 60);
 constexpr COLORREF kBlue = RGB(40, 60, 200);
 
@@ -70,21 +70,21 @@ TEST_F(PictureExTest, AThreeFrameGifPlaysEachFrameForItsDelayWithItsDisposal) {
     EXPECT_EQ(8, window.Height());
     ASSERT_TRUE(picture.Show());
     const COLORREF background = ::GetSysColor(COLOR_BTNFACE);
-    ASSERT_TRUE(CanvasShows(0, 0, kRed));
+    ASSERT_TRUE(CanvasShows(0, 0, kFirstFrameRed));
     // A delay of 10 waits 100 ms; then the second frame lies over the first.
     EXPECT_GE(AdvanceUntilShown(3, 3, kGreen), 100u);
-    EXPECT_EQ(kRed, picture.CanvasPixel(0, 0));
+    EXPECT_EQ(kFirstFrameRed, picture.CanvasPixel(0, 0));
     // A delay of 50 waits 500 ms; disposal 2 leaves the background where the frame was.
     EXPECT_GE(AdvanceUntilShown(0, 0, kBlue), 500u);
     ASSERT_TRUE(CanvasShows(3, 3, background));
-    EXPECT_EQ(kRed, picture.CanvasPixel(7, 7));
+    EXPECT_EQ(kFirstFrameRed, picture.CanvasPixel(7, 7));
     // After the last frame (delay 3: 100 ms) the canvas is cleared before the first is drawn again.
-    EXPECT_GE(AdvanceUntilShown(3, 3, kRed), 100u);
+    EXPECT_GE(AdvanceUntilShown(3, 3, kFirstFrameRed), 100u);
     picture.StopAnimation();
     EXPECT_FALSE(picture.IsAnimating());
     // What the window shows is the canvas.
     platform::testing::RunUntilIdle();
-    EXPECT_EQ(kRed, platform::WindowPixel(picture.m_hWnd, {4, 4}));
+    EXPECT_EQ(kFirstFrameRed, platform::WindowPixel(picture.m_hWnd, {4, 4}));
 }
 
 TEST_F(PictureExTest, OneFrameAndOtherPicturesAreShownStill) {
@@ -98,7 +98,7 @@ TEST_F(PictureExTest, OneFrameAndOtherPicturesAreShownStill) {
     EXPECT_TRUE(picture.GetFrames().empty());
     ASSERT_TRUE(picture.Show());
     EXPECT_FALSE(picture.IsAnimating());
-    EXPECT_EQ(kRed, picture.CanvasPixel(5, 5));
+    EXPECT_EQ(kFirstFrameRed, picture.CanvasPixel(5, 5));
     // Anything the image loader cannot read leaves the control empty.
     const std::string junk = "GIF89a not really";
     EXPECT_FALSE(picture.LoadFromMemory(reinterpret_cast<const BYTE*>(junk.data()), junk.size()));

@@ -9,7 +9,7 @@ namespace {
 
 using namespace self_button_testing;
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kHotFrameRed = RGB(255, 0, 0);
 
 class SelfButtonDrawTest : public SelfButtonTest {
 protected:
@@ -44,9 +44,9 @@ TEST_F(SelfButtonDrawTest, EachPictureIsCopiedAtItsCellAndTheHotOneReplacesItUnd
     group.At(1)->flags |= kSelfButtonHot;
     group.PaintLeftToRight(&canvas.dc, 0, 0, 200, 30, nullptr);
     EXPECT_EQ(RGB(0, 255, 0), canvas.At(1, 1)) << "the hot picture";
-    EXPECT_EQ(kRed, canvas.At(42, 0)) << "no hot picture: a red frame around the normal one";
-    EXPECT_EQ(kRed, canvas.At(81, 19));
-    EXPECT_NE(kRed, canvas.At(0, 0));
+    EXPECT_EQ(kHotFrameRed, canvas.At(42, 0)) << "no hot picture: a red frame around the normal one";
+    EXPECT_EQ(kHotFrameRed, canvas.At(81, 19));
+    EXPECT_NE(kHotFrameRed, canvas.At(0, 0));
 }
 
 TEST_F(SelfButtonDrawTest, ARowRunningOutOfRoomLeavesItsFirstButtonsWhereTheyWere) {
