@@ -2,8 +2,7 @@
 // How the main tool bars and the status bar get their strips of button groups: the title-strip class
 // makes a strip for a group of a button file (or a hypertext page) as a bar with the holder as its
 // parent, says how wide and high it wants to be, and takes the entry chosen in a linked group's list.
-// A strip deletes itself when its window goes. Until a title-strip class is installed, empty
-// placeholder strips stand in.
+// A strip deletes itself when its window goes. Without a kit the holder has no strips.
 #include "platform/base/geometry_classes.h"
 #include "platform/base/win_types.h"
 
@@ -32,6 +31,3 @@ struct ButtonStripKit {
     // The entry (number, command) chosen in a linked group's list, with the tool bar as owner.
     std::function<void(CWnd* strip, int number, UINT command, CWnd* owner)> updateLinkedGroup;
 };
-
-// Placeholders: empty child windows that want no room.
-ButtonStripKit PlaceholderStripKit();

@@ -5,6 +5,8 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/main_tool_bars.h"
+#include "lmr/ui/main_frm_top_title.h"
+#include "lmr/ui/title_strip_kit.h"
 
 #include "platform/backend/headless_testing.h"
 #include "platform/window/win_app.h"
@@ -145,12 +147,16 @@ TEST_F(MainToolBarStripsTest, TheBarsOfferNoZoomAndIgnoreTheirEdge) {
     }
 }
 
-TEST_F(MainToolBarStripsTest, PlaceholdersStandInUntilTheStripsArePlugged) {
-    auto* bar = CDlgToolBarMainEx::CreateOnMainFrame(main, PlaceholderStripKit());
+TEST_F(MainToolBarStripsTest, TheProgramsTitleStripsFillTheRowInTheirGroupsOrder) {
+    auto* bar = CDlgToolBarMainEx::CreateOnMainFrame(main, TitleStripKit());
     ASSERT_NE(bar, nullptr);
-    for (int i = 0; i < 9; ++i)
-        EXPECT_NE(bar->GetStrip(i), nullptr);
-    EXPECT_EQ(PlaceOf(bar->GetStrip(8)).left, 0) << "placeholders want no room";
+    int left = 0;
+    for (size_t i = 0; i < CDlgToolBarMainEx::kGroups.size(); ++i) {
+        auto* strip = dynamic_cast<CMainFrmTopTitle*>(bar->GetStrip(static_cast<int>(i)));
+        ASSERT_NE(strip, nullptr) << i;
+        EXPECT_EQ(PlaceOf(strip).left, left) << i;
+        left += strip->GetPreferredRect().right;
+    }
     bar->DestroyWindow();
 }
 
