@@ -7,7 +7,7 @@
 
 #include "lmr/frame/main_frame_workers.h"
 #include "lmr/frame/main_menu_keys.h"
-#include "lmr/frame/status_dialog_bar.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/ini_file.h"

@@ -5,6 +5,7 @@
 // It carries the status bar at its foot, its hot keys and a notification-area icon, and runs the
 // program's timers and workers (main_frame_workers.h) while it lives.
 #include "lmr/chart/uo_base.h"
+#include "lmr/frame/control_bar_registry.h"
 #include "lmr/views/command_runners.h"
 
 #include "common/stock/code_info.h"
@@ -19,8 +20,12 @@
 
 class CCmdUI;
 class CExpression;
+<<<<<<< HEAD
 class CExtMenuControlBar;
 class CStatusDialogBar;
+=======
+class CDlgToolBarStatus;
+>>>>>>> bars
 class CUOChildFrame;
 class MainFrameWorkers;
 struct StockUserInfo;
@@ -142,7 +147,12 @@ public:
 
     WORD GetFrameStyle() const { return m_wFrameStyle; }
     // The bar at the window's foot that holds the status window; null before creation.
-    CStatusDialogBar* GetStatusBar() const { return m_statusBar.get(); }
+    // The status bar 4099 of the main window's bar map, null before it is made and after it went.
+    CDlgToolBarStatus* GetStatusBar() const;
+    // Makes the status bar, registers it under 4099 and fills it, then the strips of button groups
+    // along the top and the left; false when the status bar cannot be made.
+    BOOL CreateFrameBars();
+    ControlBarMap* GetBarMap() { return &m_controlBars; }
     // The strip of button groups along the top edge; null when the program installed none.
     CControlBar* GetTitleStrip() const { return m_titleStrip.get(); }
     void SetFrameStyle(WORD style) { m_wFrameStyle = style; }
@@ -387,8 +397,12 @@ private:
     WORD m_wFrameStyle = 0;
     HMENU m_hMenuBar = nullptr;
     int m_nMenuBarMode = kMenuBarNormal;
+<<<<<<< HEAD
     std::unique_ptr<CExtMenuControlBar> m_menuControlBar;
     std::unique_ptr<CStatusDialogBar> m_statusBar;
+=======
+    ControlBarMap m_controlBars;
+>>>>>>> bars
     std::unique_ptr<CControlBar> m_titleStrip;
     BOOL m_trayIconShown = FALSE;
     BOOL m_directExit = FALSE;

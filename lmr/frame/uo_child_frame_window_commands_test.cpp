@@ -5,7 +5,7 @@
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
-#include "lmr/frame/status_dialog_bar.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
@@ -102,7 +102,7 @@ protected:
     }
     void TearDown() override {
         SetScrollNewsBar(nullptr);
-        CStatusDialogBar::SetContentMaker(nullptr);
+        CDlgToolBarStatus::SetContentMaker(nullptr);
         app.m_pMainWnd = nullptr;
         PageFrameTest::TearDown();
     }
@@ -142,12 +142,12 @@ TEST_F(WindowCommandTest, TheMainToolBarTogglesAndItsItemTicksWithIt) {
 TEST_F(WindowCommandTest, TheNewsBarTogglesInTheStatusBarAndIsRemembered) {
     Send(29798);
     EXPECT_EQ(Update(29798).checked, -1) << "without the news bar its item is left alone";
-    CStatusDialogBar::SetContentMaker([](CWnd* bar) {
+    CDlgToolBarStatus::SetContentMaker([](CWnd* bar, CWnd*, CWnd*) {
         auto* content = new CWnd;
         content->CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 20), bar, 1001);
         return content;
     });
-    CStatusDialogBar* status = main->GetStatusBar();
+    CDlgToolBarStatus* status = main->GetStatusBar();
     ASSERT_NE(status->CreateStatusContent(), nullptr);
     CWnd news;
     ASSERT_TRUE(
