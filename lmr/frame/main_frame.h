@@ -20,12 +20,8 @@
 
 class CCmdUI;
 class CExpression;
-<<<<<<< HEAD
-class CExtMenuControlBar;
-class CStatusDialogBar;
-=======
 class CDlgToolBarStatus;
->>>>>>> bars
+class CExtMenuControlBar;
 class CUOChildFrame;
 class MainFrameWorkers;
 struct StockUserInfo;
@@ -397,12 +393,8 @@ private:
     WORD m_wFrameStyle = 0;
     HMENU m_hMenuBar = nullptr;
     int m_nMenuBarMode = kMenuBarNormal;
-<<<<<<< HEAD
     std::unique_ptr<CExtMenuControlBar> m_menuControlBar;
-    std::unique_ptr<CStatusDialogBar> m_statusBar;
-=======
     ControlBarMap m_controlBars;
->>>>>>> bars
     std::unique_ptr<CControlBar> m_titleStrip;
     BOOL m_trayIconShown = FALSE;
     BOOL m_directExit = FALSE;
