@@ -1,5 +1,6 @@
 // What the main window puts up around its pages when it is created: the hot keys, its icons, the
 // status bar at its foot and the icon in the notification area.
+#include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_workers.h"
 
@@ -205,5 +206,6 @@ void CMainFrame::OnDestroy() {
     // The workers post to this window: they end before it goes.
     m_workers.reset();
     RemoveTrayIcon();
+    CloseScrollNewsBar();
     CMDIFrameWnd::OnDestroy();
 }
