@@ -170,6 +170,9 @@ private:
     int ViewExtent() const;
     void SetCursorFor(CPoint client);
     void PlaceMenuButton();
+    // A floating bar is one line high in single-line mode, at least one line in multi-line mode,
+    // and never narrower than its least width.
+    void FitFloatingRect(LPRECT rect);
 
     std::vector<std::unique_ptr<general_attribs>> m_items;
     std::vector<std::unique_ptr<AnnouncementRecord>> m_announcements;

@@ -7,7 +7,6 @@
 
 #include "lmr/chart/info_mine_list.h"
 #include "lmr/grid/column_dictionary.h"
-#include "lmr/views/skinned_popup_menu.h"
 
 #include "common/controls/zov_menu.h"
 #include "common/formula/stock_link_param.h"
@@ -70,6 +69,15 @@ bool IsChecked(WORD flag) {
 
 void ToggleFlag(WORD flag) {
     CScollNewsCtrl::Settings().flags ^= flag;
+}
+
+// The host lays out its bars again, with or without the news bar.
+void RelayoutHost(CWnd* host) {
+    if (host == nullptr || !::IsWindow(host->m_hWnd))
+        return;
+    CRect client;
+    host->GetClientRect(&client);
+    host->SendMessage(WM_SIZE, kSizeMaxShow, MAKELPARAM(client.Width(), client.Height()));
 }
 
 } // namespace
@@ -250,8 +258,8 @@ void CScollNewsCtrl::ShowContextMenu() {
     }
     CPoint cursor;
     ::GetCursorPos(&cursor);
-    const UINT command = TrackSkinnedPopupMenu(this, popup, cursor.x, cursor.y,
-                                               TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, 0);
+    const auto command = static_cast<UINT>(
+        popup->TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, cursor.x, cursor.y, this));
     if (command != 0)
         PerformMenuCommand(command);
 }
@@ -392,9 +400,7 @@ void CScollNewsCtrl::SwitchFloating() {
     Settings().flags &= static_cast<WORD>(~kNewsBarFloating);
     SetParent(shared.dockParent);
     ::SetWindowLong(m_hWnd, GWL_STYLE, static_cast<LONG>(WS_CHILD | WS_VISIBLE));
-    CRect parent;
-    shared.dockParent->GetClientRect(&parent);
-    shared.dockParent->SendMessage(WM_SIZE, kSizeMaxShow, MAKELPARAM(parent.Width(), parent.Height()));
+    RelayoutHost(shared.dockParent);
     ActivateMainWindow();
 }
 
@@ -408,13 +414,7 @@ void CScollNewsCtrl::RunSettingsSheet() {
     if (IsFloating()) {
         CRect rect;
         GetWindowRect(&rect);
-        const int line = GetLineHeight();
-        if (!IsMultiLine())
-            rect.bottom = rect.top + line;
-        else if (rect.Height() < line)
-            rect.bottom = rect.top + line;
-        if (rect.Width() < kMinFloatingWidth)
-            rect.right = rect.left + kMinFloatingWidth;
+        FitFloatingRect(&rect);
         MoveWindow(&rect);
     }
     RecalcLayout(nullptr);

@@ -383,8 +383,11 @@ void CScollNewsCtrl::PlaceMenuButton() {
 
 void CScollNewsCtrl::OnSizing(UINT side, LPRECT rect) {
     CWnd::OnSizing(side, rect);
-    if (!IsFloating())
-        return;
+    if (IsFloating())
+        FitFloatingRect(rect);
+}
+
+void CScollNewsCtrl::FitFloatingRect(LPRECT rect) {
     const int line = GetLineHeight();
     if (!IsMultiLine())
         rect->bottom = rect->top + line;

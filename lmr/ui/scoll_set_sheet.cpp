@@ -95,17 +95,15 @@ BOOL CSetProperty::OnInitDialog() {
     if (settings.scrollInterval == 0)
         settings.scrollInterval = 51;
     m_speed.SetPos(PositionOfInterval(settings.scrollInterval));
-    ShowFontName();
+    LOGFONT face{};
+    if (CFont* font = CScollNewsCtrl::BarFont(); font != nullptr && font->GetLogFont(&face))
+        ShowFontName(face);
     CheckRadioButton(kSingleClick, kDoubleClick,
                      settings.singleClickOpens != 0 ? kSingleClick : kDoubleClick);
     return TRUE;
 }
 
-void CSetProperty::ShowFontName() {
-    CFont* font = CScollNewsCtrl::BarFont();
-    LOGFONT face{};
-    if (font == nullptr || !font->GetLogFont(&face))
-        face = CScollNewsCtrl::Settings().font;
+void CSetProperty::ShowFontName(const LOGFONT& face) {
     CString text;
     text.Format("%s,%i", face.lfFaceName, Absolute(face.lfHeight));
     SetDlgItemText(kFontButton, text);
@@ -178,9 +176,7 @@ void CSetProperty::OnFontButton() {
             CScollNewsCtrl::Settings().font = chosen;
             CScollNewsCtrl::RestartAllTimers(-1);
         }
-        CString text;
-        text.Format("%s,%i", chosen.lfFaceName, Absolute(chosen.lfHeight));
-        SetDlgItemText(kFontButton, text);
+        ShowFontName(chosen);
     }
 }
 

@@ -46,7 +46,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void ShowFontName();
+    void ShowFontName(const LOGFONT& face);
     COLORREF* ColourOfSwatch(UINT id);
 
     CStatic m_windowBack;

@@ -31,10 +31,10 @@ constexpr uint64_t kDemoAnnouncementsAfter = 12000;
 // The real-time announcements: an information index answer whose key word repeats its type, its
 // descriptor naming the intraday information, then the block length and a "uoinfo" block.
 constexpr WORD kDemoAnnouncementType = 0x0502;
-constexpr size_t kDemoAnswerKeyAt = 4;
-constexpr size_t kDemoDescriptorAt = 32;
-constexpr size_t kDemoBlockLengthAt = 416;
-constexpr size_t kDemoBlockHeadSize = 16;
+constexpr size_t kDemoAnnouncementKeyAt = 4;
+constexpr size_t kDemoAnnouncementDescriptorAt = 32;
+constexpr size_t kDemoAnnouncementBlockAt = 416;
+constexpr size_t kDemoAnnouncementHeadSize = 16;
 // The time of day the news and the guidance are stamped with: 14:30 of the trade date, Shanghai.
 constexpr int kDemoNoticeClock = 143000;
 
@@ -65,12 +65,12 @@ std::string DemoNewsItem(const DemoModel& model) {
 std::string DemoAnnouncements(const DemoModel& model) {
     static const char* const kTitles[] = {"关于股东增持公司股份的公告", "董事会决议公告", "年度业绩预告"};
     std::string packet = DemoAnswerHead(kDemoAnnouncementType, nullptr);
-    packet.resize(kDemoBlockLengthAt, '\0');
+    packet.resize(kDemoAnnouncementBlockAt, '\0');
     const DWORD key = kDemoAnnouncementType;
-    std::memcpy(packet.data() + kDemoAnswerKeyAt, &key, sizeof key);
-    PutText(packet, kDemoDescriptorAt, kDemoBlockLengthAt - kDemoDescriptorAt,
+    std::memcpy(packet.data() + kDemoAnnouncementKeyAt, &key, sizeof key);
+    PutText(packet, kDemoAnnouncementDescriptorAt, kDemoAnnouncementBlockAt - kDemoAnnouncementDescriptorAt,
             "%s分时资讯路径;当前实时公告;;");
-    std::string block(kDemoBlockHeadSize, '\0');
+    std::string block(kDemoAnnouncementHeadSize, '\0');
     std::memcpy(block.data(), "uoinfo", 6);
     int shown = 0;
     for (const DemoInstrument& stock : model.Instruments()) {
