@@ -6,6 +6,7 @@
 #include "lmr/frame/received_answer_files.h"
 
 #include "common/stock/stock_user_info.h"
+#include "platform/window/paint_api.h"
 
 #include <cstring>
 
@@ -75,6 +76,35 @@ TEST_F(NewsBarSourcesTest, BlockStocksTakeTheirQuoteRecordsAsFieldTexts) {
     EXPECT_EQ(bar->GetItem(0)->GetFieldText(10048), "-9.90");
     EXPECT_EQ(bar->GetItem(1)->GetFieldText(10049), " -") << "no record for it";
     EXPECT_EQ(bar->GetItem(0)->GetFieldText(10060), " -") << "no average volume";
+}
+
+TEST_F(NewsBarSourcesTest, AQuoteRecordRepaintsTheStocksPriceInTheRiseColour) {
+    StockUserInfo first = Stock("600000", "浦发银行", 1000);
+    target.block = {&first};
+    CScollNewsCtrl::Settings().flags = kNewsBarSingleLine | kNewsBarStocks;
+    CScollNewsCtrl::Settings().scrollInterval = 0;
+    CScollNewsCtrl* bar = MakeBar();
+    ASSERT_NE(bar, nullptr);
+    bar->MoveWindow(0, 0, 900, 26);
+    platform::testing::RunUntilIdle();
+    // The price is the second of the seven columns, after the icon.
+    const CRect item = bar->GetItem(0)->rect;
+    const int textLeft = item.left + 17;
+    const int width = (item.right - textLeft) / 7;
+    // Text is smoothed: a pixel of the rise colour's red, whatever its share of the glyph.
+    const auto risePixels = [&] {
+        int count = 0;
+        for (int x = textLeft + width; x < textLeft + 2 * width; ++x)
+            for (int y = bar->GetView().top; y < bar->GetView().bottom; ++y) {
+                const COLORREF pixel = platform::WindowPixel(bar->m_hWnd, {bar->GetView().left + x, y});
+                count += GetRValue(pixel) > 150 && GetGValue(pixel) < 100 && GetBValue(pixel) < 100;
+            }
+        return count;
+    };
+    EXPECT_EQ(risePixels(), 0) << "no price yet";
+    Feed(bar, QuoteAnswer(0x0A03, {{first.code, {{44, 1050}}}}));
+    platform::testing::RunUntilIdle();
+    EXPECT_GT(risePixels(), 10);
 }
 
 TEST_F(NewsBarSourcesTest, AChosenBlockNameKeepsItsFirst32Characters) {
