@@ -228,11 +228,11 @@ int CScollNewsCtrl::HitTest(CPoint client) const {
 bool CScollNewsCtrl::IsOnGrip(CPoint client) const {
     if (!IsFloating())
         return false;
-    CRect client_;
-    GetClientRect(&client_);
-    const CRect grip =
-        IsMultiLine() ? CRect(client_.left, 0, client_.right - kButtonWidth, kTitleStripHeight)
-                      : CRect(client_.left, client_.top, client_.left + kGripSize, client_.top + kGripSize);
+    CRect area;
+    GetClientRect(&area);
+    const CRect grip = IsMultiLine()
+                           ? CRect(area.left, 0, area.right - kButtonWidth, kTitleStripHeight)
+                           : CRect(area.left, area.top, area.left + kGripSize, area.top + kGripSize);
     return grip.PtInRect(client) != FALSE;
 }
 
