@@ -40,6 +40,9 @@ cp -r "$tree/Setting/Indicators" "$program/Setting/"
 for name in UserDefineIndex DemoCa DemoContent; do
     if [ -e "$tree/$name" ]; then cp -r "$tree/$name" "$program/"; fi
 done
+# The status bar's animated picture steps on a thread of its own, which the held clock cannot keep in
+# step with the pictures: two tours would picture it at different frames.
+rm -f "$program/Setting/home.gif"
 
 export TZ=Asia/Shanghai LMR_DISPLAY=headless
 # Nothing of the user's own: settings, the registry and the runtime folder stay in the tour's.
