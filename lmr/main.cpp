@@ -59,6 +59,7 @@
 #include "lmr/ui/dlg_tool_bar_main_strips.h"
 #include "lmr/ui/main_frm_top_title.h"
 #include "lmr/ui/market_tab_menu.h"
+#include "lmr/ui/scoll_news_ctrl.h"
 #include "lmr/ui/status_index_table.h"
 #include "lmr/ui/status_tickers.h"
 #include "lmr/ui/super_title.h"
@@ -238,7 +239,11 @@ void WireFolders() {
         CPropertyPageLogin page(CPropertyPageLogin::kModeStartUp);
         return page.DoModal();
     });
-    CUOChildFrame::SetSharedServicesStarter(&StartConnection);
+    // The first page frame starts the connections and makes the news bar.
+    CUOChildFrame::SetSharedServicesStarter([](CUOChildFrame* frame) {
+        StartConnection(frame);
+        CreateFrameNewsBar(frame);
+    });
     CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });
     SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
     SetOpenPromptSink(&ShowPromptOnThread);

@@ -1,6 +1,7 @@
 // What the main window puts up around its pages when it is created: the hot keys, its icons, the
 // status bar at its foot, the strip of button groups along its top and the icon in the notification
 // area.
+#include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_workers.h"
 #include "lmr/frame/main_title_strip.h"
@@ -205,6 +206,7 @@ void CMainFrame::OnDestroy() {
     // The workers post to this window: they end before it goes.
     m_workers.reset();
     RemoveTrayIcon();
+    CloseScrollNewsBar();
     ReleaseAllControlBars(&m_controlBars, TRUE);
     CMDIFrameWnd::OnDestroy();
 }

@@ -191,8 +191,14 @@ void UpdateEveryFrame(CCmdUI* ui) {
         const CMainFrame* main = GetMainFrameObject();
         CDlgToolBarStatus* bar = main != nullptr ? main->GetStatusBar() : nullptr;
         const CWnd* news = GetScrollNewsBar();
-        if (news == nullptr || bar == nullptr || bar->GetContent() == nullptr)
+        if (news == nullptr)
             return;
+        // A bar elsewhere than in the status bar (floating) shows on its own.
+        if (bar == nullptr || bar->GetContent() == nullptr || !::IsChild(bar->m_hWnd, news->m_hWnd)) {
+            ui->SetCheck(IsShownWindow(news) ? 1 : 0);
+            ui->Enable(TRUE);
+            return;
+        }
         const bool statusShown = IsShownWindow(bar);
         ui->SetCheck(statusShown && IsShownWindow(news) ? 1 : 0);
         ui->Enable(statusShown);

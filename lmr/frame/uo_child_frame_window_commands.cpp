@@ -73,15 +73,17 @@ CommandResult ToggleMainToolBar(const CommandContext&) {
     return CommandResult::Taken;
 }
 
-// The news bar lives in the status bar: both must be there. The profile keeps the show command.
+// The news bar shows or hides; when it sits in the status bar, that lays out again. The profile
+// keeps the show command.
 CommandResult ToggleNewsBar(const CommandContext&) {
     CWnd* news = GetScrollNewsBar();
-    CDlgToolBarStatus* status = WindowCommandStatusBar();
-    if (news == nullptr || status == nullptr || status->GetContent() == nullptr)
+    if (news == nullptr)
         return CommandResult::Taken;
     const int show = news->IsWindowVisible() ? SW_HIDE : SW_SHOW;
     news->ShowWindow(show);
-    status->RelayoutStatusWindow();
+    if (CDlgToolBarStatus* status = WindowCommandStatusBar();
+        status != nullptr && status->GetContent() != nullptr)
+        status->RelayoutStatusWindow();
     AfxGetApp()->WriteProfileInt(kNewsBarSection, kNewsBarKey, show);
     return CommandResult::Taken;
 }

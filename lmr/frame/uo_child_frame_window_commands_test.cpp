@@ -174,6 +174,23 @@ TEST_F(WindowCommandTest, TheNewsBarTogglesInTheStatusBarAndIsRemembered) {
     EXPECT_TRUE(page->commands.empty());
 }
 
+TEST_F(WindowCommandTest, AFloatingNewsBarTogglesWithoutTheStatusBar) {
+    CWnd news;
+    ASSERT_TRUE(
+        news.CreateEx(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 26), nullptr, 0));
+    SetScrollNewsBar(&news);
+    for (const bool shown : {false, true}) {
+        Send(29798);
+        EXPECT_EQ(news.IsWindowVisible() != FALSE, shown);
+        EXPECT_EQ(static_cast<int>(app.GetProfileInt("system", "滚动条是否显示", -1)),
+                  shown ? SW_SHOW : SW_HIDE);
+        const WindowCommandUI ui = Update(29798);
+        EXPECT_EQ(ui.checked, shown ? 1 : 0);
+        EXPECT_EQ(ui.enabled, 1);
+    }
+    news.DestroyWindow();
+}
+
 TEST_F(WindowCommandTest, TheFavouritesBarIsMadeOnFirstUseThenToggles) {
     EXPECT_EQ(Update(29884).enabled, 0) << "greyed while nothing makes the bar";
     CWnd favourites;
