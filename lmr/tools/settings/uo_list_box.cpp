@@ -3,6 +3,7 @@
 #include "lmr/frame/template_change.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tools/settings/settings_list_paint.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "platform/base/resting_state.h"
@@ -136,13 +137,9 @@ int CUOListBox::SwatchWidth(const ListData& record, int letterWidth) {
     return kButtonCellLetters * letterWidth;
 }
 
-HFONT CUOListBox::WindowFont() const {
-    return reinterpret_cast<HFONT>(::SendMessage(m_hWnd, WM_GETFONT, 0, 0));
-}
-
 int CUOListBox::WindowLetterWidth() {
     CClientDC dc(this);
-    platform::ScopedSelect font(dc.m_hDC, WindowFont());
+    platform::ScopedSelect font(dc.m_hDC, WindowFontOf(this));
     return LetterWidth(dc.m_hDC);
 }
 
@@ -204,29 +201,18 @@ void CUOListBox::DrawItem(LPDRAWITEMSTRUCT item) {
 
     if (!caption.IsEmpty()) {
         rect.left += width;
-        platform::ScopedSelect font(item->hDC, WindowFont());
+        platform::ScopedSelect font(item->hDC, WindowFontOf(this));
         const COLORREF oldText = dc->SetTextColor(RGB(0, 0, 0));
         ::DrawText(item->hDC, caption, caption.GetLength(), &rect, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
         dc->SetTextColor(oldText);
     }
 
-    const bool selected = (item->itemState & ODS_SELECTED) != 0;
-    if (selected && (item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) {
-        CBrush frame(kSelectionFrame);
-        dc->FrameRect(&rect, &frame);
-    } else if (!selected && (item->itemAction & ODA_SELECT)) {
-        CBrush frame(RGB(255, 255, 255));
-        dc->FrameRect(&rect, &frame);
-    }
+    FrameSettingsRow(dc, rect, *item);
     dc->SetBkMode(oldMode);
 }
 
 void CUOListBox::MeasureItem(LPMEASUREITEMSTRUCT item) {
-    CClientDC dc(this);
-    platform::ScopedSelect font(dc.m_hDC, WindowFont());
-    TEXTMETRIC metrics{};
-    ::GetTextMetrics(dc.m_hDC, &metrics);
-    item->itemHeight = static_cast<UINT>(metrics.tmHeight + metrics.tmExternalLeading);
+    item->itemHeight = WindowFontRowHeight(this);
 }
 
 int CUOListBox::CompareItem(LPCOMPAREITEMSTRUCT item) {

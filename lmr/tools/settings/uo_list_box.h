@@ -62,7 +62,6 @@ public:
     static constexpr UINT kSetColourToo = 2029;
     static constexpr UINT kDeleteAllData = 2030;
 
-    static constexpr COLORREF kSelectionFrame = 0xFA7D00;
     static constexpr int kCheckImages = 311;
 
     CUOListBox();
@@ -100,7 +99,6 @@ protected:
 private:
     // The width of the swatch or button cell at the left of a row of the record.
     static int SwatchWidth(const ListData& record, int letterWidth);
-    HFONT WindowFont() const;
     int WindowLetterWidth();
     ListData* SelectedRecord() const;
     void InvalidateRow(int row);

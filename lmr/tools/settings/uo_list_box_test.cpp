@@ -1,6 +1,7 @@
 #include "lmr/tools/settings/uo_list_box.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/tools/settings/settings_list_paint.h"
 
 #include "common/config/program_utilities.h"
 #include "common/config/user_path.h"
@@ -109,9 +110,8 @@ TEST_F(SettingsListBoxTest, AColourRowShowsItsSwatchAndTheSelectedRowItsFrame) {
     EXPECT_EQ(Pixel({30, 5}), RGB(255, 0, 0));
     EXPECT_EQ(Pixel({30, kRowHeight + 5}), RGB(0, 0, 255));
     list.SetCurSel(1);
-    EXPECT_EQ(Pixel({120, kRowHeight}), CUOListBox::kSelectionFrame)
-        << "the frame starts right of the swatch";
-    EXPECT_NE(Pixel({120, 0}), CUOListBox::kSelectionFrame);
+    EXPECT_EQ(Pixel({120, kRowHeight}), kSettingsSelectionFrame) << "the frame starts right of the swatch";
+    EXPECT_NE(Pixel({120, 0}), kSettingsSelectionFrame);
 }
 
 TEST_F(SettingsListBoxTest, OnlyAClickOnTheCellLeftOfTheCaptionEdits) {
