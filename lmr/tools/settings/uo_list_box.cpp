@@ -4,6 +4,7 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/settings/settings_list_paint.h"
+#include "lmr/tools/settings/sys_param_setting.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "platform/base/resting_state.h"
@@ -32,8 +33,7 @@ const platform::RestingState kListBoxHooksState(
     "settings list box hooks",
     [] {
         const SettingsListBoxHooks& hooks = GetSettingsListBoxHooks();
-        return hooks.openPalette || hooks.editLineStyle || hooks.editParameter ? std::string("installed")
-                                                                               : std::string();
+        return hooks.openPalette || hooks.editLineStyle ? std::string("installed") : std::string();
     },
     [] { GetSettingsListBoxHooks() = SettingsListBoxHooks{}; });
 
@@ -252,8 +252,8 @@ void CUOListBox::OnSelChange() {
                     record->value2 = static_cast<int>(entry->m_key2);
                     settings->SetOptionBits(entry->m_key, entry->m_key2);
                 }
-            } else if (record->subKind == kDialogOption && GetSettingsListBoxHooks().editParameter) {
-                refresh = GetSettingsListBoxHooks().editParameter(this, entry) != 0;
+            } else if (record->subKind == kDialogOption) {
+                refresh = EditSystemParameter(this, entry) != 0;
             }
             InvalidateRow(row);
         }

@@ -1,10 +1,10 @@
 #pragma once
 // The owner-drawn list of settings entries that the colour, drawing-object and chip-distribution
 // dialogs fill: each row is a colour with its swatch, a font with its "字体设置" button, an option
-// with a check box or a "设置" button, or a plain swatch with a caption. A click on the swatch edits
-// the entry in place (palette, font dialog, option bits, parameter dialog), and the open pages then
-// show the new settings. The parent hears of every new selection through message 2025, before any
-// editing, instead of the list's own notifications.
+// with a check box or a "设置" button (which opens the parameter page), or a plain swatch with a caption. A
+// click on the swatch edits the entry in place (palette, font dialog, option bits, parameter dialog), and the
+// open pages then show the new settings. The parent hears of every new selection through message 2025, before
+// any editing, instead of the list's own notifications.
 #include "platform/base/carray.h"
 #include "platform/base/cstring.h"
 #include "platform/controls/list_box.h"
@@ -17,7 +17,7 @@ struct ColorProperty;
 struct ZovSettingProperty;
 
 // The windows the list opens that live in folders of their own; empty until their owners install
-// them, and then the list does without (no palette, no line style dialog, no parameter dialog).
+// them, and then the list does without (no palette, no line style dialog).
 struct SettingsListBoxHooks {
     // The colour palette pop-up, owned by the list box (which sends it nothing and deletes it), at the
     // anchor rectangle in screen coordinates, 300 x 200, showing the colour, offering the line style
@@ -25,8 +25,6 @@ struct SettingsListBoxHooks {
     std::function<CWnd*(CWnd* owner, const RECT& anchor, COLORREF colour, bool offerLineStyle)> openPalette;
     // The line style dialog of the colour entry, modal; 1 when the entry changed.
     std::function<int(CWnd* owner, ColorProperty* entry)> editLineStyle;
-    // The parameter dialog of the option entry, modal, with the entry focused; non-zero when stored.
-    std::function<int(CWnd* owner, ZovSettingProperty* entry)> editParameter;
 };
 SettingsListBoxHooks& GetSettingsListBoxHooks();
 
