@@ -316,7 +316,7 @@
     X(kDarkStyleCommand, 30075, "黑色经典")                                                                  \
     X(kLightStyleCommand, 30076, "白色经典")                                                                 \
     X(kRestoreTemplatesCommand, 30063, "")                                                                   \
-    X(kColourSettingsCommand, 30000, "色彩设置...")                                                          \
+    X(kColourSettingsCommand, 30000, "系统设置(&S)...")                                                      \
     X(kFontSettingsCommand, 29993, "字体设置...")                                                            \
     X(kScreenSettingsCommand, 29883, "定义画面...")                                                          \
     X(kParameterSettingsCommand, 29885, "")                                                                  \
