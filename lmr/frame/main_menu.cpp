@@ -195,9 +195,10 @@ std::vector<MenuTableItem> MainMenu() {
                            Command(kFavouritesBarCommand), Command(kRightInfoCommand), Separator(),
                            Command(kFullScreenCommand), Command(kMiniWindowCommand), Command(kEscapeCommand),
                            Separator(), Command(kWindowListPlaceholder)}),
-        Popup("帮助(&H)", {Command(kHelpTopicsCommand), Command(kContextHelpCommand),
-                           Command(kTipOfTheDayCommand), Separator(), Command(kUpdateNotesCommand),
-                           Command(kAutoUpgradeCommand), Separator(), Command(kAboutCommand)}),
+        Popup("帮助(&H)",
+              {Command(kHelpTopicsCommand), Command(kContextHelpCommand), Command(kTipOfTheDayCommand),
+               Command(kHotKeyHelpCommand), Separator(), Command(kUpdateNotesCommand),
+               Command(kAutoUpgradeCommand), Separator(), Command(kAboutCommand)}),
     };
 }
 

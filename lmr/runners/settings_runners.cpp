@@ -1,6 +1,7 @@
 #include "lmr/runners/settings_runners.h"
 
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/settings/shortcut_dlg.h"
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -18,6 +19,12 @@ constexpr struct {
 } // namespace
 
 void RegisterSettingsRunners(CommandRunnerSet& runners) {
+    // The hot-key help has no owner window.
+    runners.Add(kHotKeyHelpCommand, [](const CommandContext&) {
+        CShortcut help;
+        help.DoModal();
+        return CommandResult::Taken;
+    });
     for (const auto& entry : kSheetCommands)
         runners.Add(entry.command, [page = entry.page](const CommandContext& context) {
             return ShowSystemSettings(context.frame, page) == IDOK ? CommandResult::Taken

@@ -334,6 +334,7 @@
     X(kRightInfoCommand, 29974, "隐藏/显示右边信息栏")                                                       \
     X(kFullScreenCommand, 29996, "全屏显示")                                                                 \
     X(kTipOfTheDayCommand, 30020, "每日提示(&T)...")                                                         \
+    X(kHotKeyHelpCommand, 29792, "热键帮助")                                                                 \
     X(kRestoreMainWindowCommand, 30081, "打开主窗口")                                                        \
     X(kTrayExitCommand, 30082, "退出Lumora")                                                                 \
     X(kMiniWindowCommand, 30083, "打开迷你窗口")                                                             \
