@@ -14,7 +14,7 @@ using platform::DialogItem;
 constexpr DWORD kVisible = WS_VISIBLE;
 constexpr DWORD kTab = WS_TABSTOP;
 constexpr DWORD kShown = kVisible | kTab;
-constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL;
+constexpr DWORD kList = CBS_DROPDOWNLIST;
 constexpr DWORD kEdit = WS_BORDER | ES_AUTOHSCROLL;
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 
