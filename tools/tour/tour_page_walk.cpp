@@ -150,12 +150,10 @@ private:
     }
 
     bool WalkView(HWND view, const std::string& prefix) {
-        // The right click comes first: a double click turns the cross cursor on, and a right click
-        // over the cross only takes the cross away.
         for (const ChartPlace& place : ChartPlaces(view)) {
             const POINT at = place.at;
-            if (!Step("right click", prefix + place.name, [at] { RightClickAt(at); }) ||
-                !Step("double click", prefix + place.name, [at] { DoubleClickAt(at); }))
+            if (!Step("double click", prefix + place.name, [at] { DoubleClickAt(at); }) ||
+                !Step("right click", prefix + place.name, [at] { RightClickAt(at); }))
                 return false;
         }
         for (HWND strip : StripsOf(view))
