@@ -46,6 +46,7 @@ std::vector<MenuTableItem> MainMenu() {
                            Command(kInfoConnectCommand),
                            Command(kInfoDisconnectCommand),
                            Command(kCommSettingsCommand),
+                           Command(kColourSettingsCommand),
                            Separator(),
                            Command(kUserLoginCommand),
                            Command(kChangePasswordCommand),
@@ -186,9 +187,8 @@ std::vector<MenuTableItem> MainMenu() {
                Command(kMemoCommand), Command(kScreenCaptureCommand), Separator(),
                Popup("显示风格", {Command(kDarkStyleCommand), Command(kLightStyleCommand),
                                   Command(kColourTemplatesCommand)}),
-               Command(kColourSettingsCommand), Command(kFontSettingsCommand),
-               Command(kScreenSettingsCommand), Separator(), Command(kToolsMenuCommand),
-               Command(kTradeCommand)}),
+               Command(kFontSettingsCommand), Command(kScreenSettingsCommand), Separator(),
+               Command(kToolsMenuCommand), Command(kTradeCommand)}),
         Popup("服务(&V)", {Command(kServiceMenuPlaceholder)}),
         Popup("版面(&L)", {Command(kDesignLayoutCommand), Separator(), Command(kNewLayoutCommand),
                            Command(kSaveLayoutCommand), Command(kSaveLayoutAsCommand),
@@ -202,9 +202,10 @@ std::vector<MenuTableItem> MainMenu() {
                Command(kRightInfoCommand), Command(kInfoTreeCommand), Separator(),
                Command(kFullScreenCommand), Command(kMiniWindowCommand), Command(kEscapeCommand), Separator(),
                Command(kWindowListPlaceholder)}),
-        Popup("帮助(&H)", {Command(kHelpTopicsCommand), Command(kContextHelpCommand),
-                           Command(kTipOfTheDayCommand), Separator(), Command(kUpdateNotesCommand),
-                           Command(kAutoUpgradeCommand), Separator(), Command(kAboutCommand)}),
+        Popup("帮助(&H)",
+              {Command(kHelpTopicsCommand), Command(kContextHelpCommand), Command(kTipOfTheDayCommand),
+               Command(kHotKeyHelpCommand), Separator(), Command(kUpdateNotesCommand),
+               Command(kAutoUpgradeCommand), Separator(), Command(kAboutCommand)}),
     };
 }
 

@@ -4,7 +4,9 @@
 // that go on to it after their work. A command that nothing carries out answers NotMine; its menu
 // item shows greyed, since the update pass asks the same lookup.
 #include "lmr/frame/frame_commands.h"
+#include "lmr/frame/input_multi_period.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/multi_period_prompt.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/window_class_name.h"
@@ -153,13 +155,22 @@ CommandResult SendDrawingTool(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
-// The period commands set the chart period of what the frame shows. FIXME: the multi-day period
-// first asks for its days in a dialog that is not built, so it stays out.
+// The period commands set the chart period of what the frame shows.
 CommandResult SetChartPeriod(const CommandContext& context) {
     if (auto* frame = dynamic_cast<CUOChildFrame*>(context.frame);
         frame != nullptr && context.page != nullptr)
         frame->SetPeriodCommand(context.id);
     return CommandResult::Taken;
+}
+
+// The multi-day period first asks for its days, unless they came with the command.
+CommandResult SetMultiDayPeriod(const CommandContext& context) {
+    if (MultiPeriodPromptEnabled) {
+        CInputMultiPeriod ask(context.frame);
+        if (ask.DoModal() != IDOK)
+            return CommandResult::Cancelled;
+    }
+    return SetChartPeriod(context);
 }
 
 CommandResult OpenMenuPage(const CommandContext&) {
@@ -185,6 +196,7 @@ constexpr FrameCommand kForwardingCommands[] = {
     {30242, 30242, &WithoutEffect},
     {kMenuPageCommand, kMenuPageCommand, &OpenMenuPage},
     {kOneMinuteCommand, kMonthlyCommand, &SetChartPeriod},
+    {kMultiDayPeriodCommand, kMultiDayPeriodCommand, &SetMultiDayPeriod},
     {kTenthPeriodCommand, kTenthPeriodCommand, &SetChartPeriod},
     {kTwoHoursCommand, kTenMinutesCommand, &SetChartPeriod},
     {kReportTypeCommand, kReportTypeCommand, &SwitchReportType},

@@ -3,6 +3,7 @@
 // keyboard wizard's instrument ends here: copied into the wizard entry, given to the current page
 // as its link record, and applied by the page's F9.
 #include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/frame/multi_period_prompt.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
@@ -184,7 +185,11 @@ int CUOChildFrame::ApplyPeriodName(LPCSTR name) {
             app->WriteProfileInt("多日线天数", "多周期类型", 1);
             app->WriteProfileInt("多日线天数", "多分钟", choice.value);
         }
-        SetPeriodCommand(kMultiMinutePeriodCommand);
+        {
+            // The dropped name carries the minutes: nothing to ask.
+            MultiPeriodPromptSuppressor known;
+            RunMenuCommand(kMultiMinutePeriodCommand, CommandSource{});
+        }
         return 0;
     default:
         // FIXME: the self-select periods show the own-selection report, whose key function is not

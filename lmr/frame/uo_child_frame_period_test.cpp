@@ -12,8 +12,11 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
+#include "lmr/frame/input_multi_period.h"
+#include "lmr/frame/multi_period_prompt.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/win_app.h"
 
@@ -157,6 +160,66 @@ TEST_F(FramePeriodDragTest, AnUnusualMinuteCountBecomesTheMultiDayPeriodOfThatMa
     EXPECT_EQ(app.GetProfileInt("多日线天数", "多周期类型", 0), 1);
     EXPECT_EQ(app.GetProfileInt("多日线天数", "多分钟", 0), 45);
     EXPECT_EQ(PeriodOfPane(PaneOf(0)), 9);
+}
+
+TEST_F(FramePeriodDragTest, TheMultiDayCommandAsksForItsPeriodUnlessItCameWithIt) {
+    frame->SetPageView(ChartPage<CViewCutPage>(frame, 6));
+    platform::testing::ModalAnswers modals;
+    modals.Return(platform::ModalKind::Dialog, IDCANCEL, CInputMultiPeriod::kTemplate);
+    frame->SendMessage(WM_COMMAND, kMultiDayPeriodCommand, 0);
+    EXPECT_EQ(PeriodOfPane(PaneOf(0)), 6) << "cancelled: the period stays";
+    std::string unit;
+    modals.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND dialog) {
+            char text[8] = {};
+            ::GetDlgItemText(dialog, CInputMultiPeriod::kUnitLabel, text, sizeof text);
+            unit = text;
+            ::SetDlgItemText(dialog, CInputMultiPeriod::kCountEdit, "15");
+            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CInputMultiPeriod::kTemplate);
+    frame->SendMessage(WM_COMMAND, kMultiDayPeriodCommand, 0);
+    EXPECT_EQ(unit, "日");
+    EXPECT_EQ(app.GetProfileInt("多日线天数", "多日线天数", 0), 15);
+    EXPECT_EQ(PeriodOfPane(PaneOf(0)), 9);
+    // A dropped multi-minute period brings its minutes along.
+    DragPeriod(",M45");
+    EXPECT_EQ(modals.Requests().size(), 2u);
+    EXPECT_TRUE(MultiPeriodPromptEnabled);
+}
+
+TEST_F(FramePeriodDragTest, TheMultiMinuteModeAsksForMinutes) {
+    app.WriteProfileInt("多日线天数", "多周期类型", 1);
+    platform::testing::ModalAnswers modals;
+    std::string shown[2];
+    modals.Act(platform::ModalKind::Dialog, [&](HWND dialog) {
+        char text[16] = {};
+        ::GetDlgItemText(dialog, CInputMultiPeriod::kCountEdit, text, sizeof text);
+        shown[0] = text;
+        ::GetDlgItemText(dialog, CInputMultiPeriod::kUnitLabel, text, sizeof text);
+        shown[1] = text;
+        ::SetDlgItemText(dialog, CInputMultiPeriod::kCountEdit, "7");
+        ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    CInputMultiPeriod ask(frame);
+    EXPECT_EQ(ask.DoModal(), IDOK);
+    EXPECT_EQ(shown[0], "3");
+    EXPECT_EQ(shown[1], "分");
+    EXPECT_EQ(app.GetProfileInt("多日线天数", "多分钟", 0), 7);
+    EXPECT_EQ(app.GetProfileInt("多日线天数", "多日线天数", -1), -1);
+}
+
+TEST(MultiPeriodPromptTest, NestedSuppressorsKeepThePromptOffUntilTheOutermostEnds) {
+    {
+        MultiPeriodPromptSuppressor outer;
+        {
+            MultiPeriodPromptSuppressor inner;
+            EXPECT_FALSE(MultiPeriodPromptEnabled);
+        }
+        EXPECT_FALSE(MultiPeriodPromptEnabled);
+    }
+    EXPECT_TRUE(MultiPeriodPromptEnabled);
 }
 
 } // namespace

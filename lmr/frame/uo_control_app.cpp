@@ -5,6 +5,7 @@
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/schemes.h"
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/user_path.h"
@@ -65,6 +66,8 @@ BOOL CUOControlApp::InitInstance() {
     g_defaultSettingsFile = profile;
     CPublicData* settings = GetPublicData();
     settings->InitDefaults();
+    // The system parameters the user confirmed last time.
+    ApplyStoredOptions();
     settings->LoadWindowStyle();
     ApplyExRightsMode(settings, static_cast<int>(GetProfileInt(kExRightsSection, kExRightsKey, 0)));
     // Every start begins with the price axis of day charts on the left.

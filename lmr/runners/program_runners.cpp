@@ -4,6 +4,7 @@
 #include "lmr/runners/alarm_runners.h"
 #include "lmr/runners/block_runners.h"
 #include "lmr/runners/multi_chart_runners.h"
+#include "lmr/runners/settings_runners.h"
 #include "lmr/runners/split_page_runners.h"
 
 #include "lmr/analysis/dlg_mass_data.h"
@@ -140,6 +141,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterAccountRunners(runners);
     RegisterMultiChartRunners(runners);
     RegisterSplitPageRunners(runners);
+    RegisterSettingsRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);

@@ -162,6 +162,14 @@ int ApplySchemes(const CString& colourScheme, const CString& fontScheme, int kin
     return 0;
 }
 
+int ApplyStoredOptions() {
+    SchemeLines lines;
+    if (!AppendSectionLines(GetConfigFilePath(kConfigOptions), kOptionLinesSection, lines))
+        return 0;
+    ApplyColourLines(*GetPublicData(), lines);
+    return static_cast<int>(lines.size());
+}
+
 int ApplyScheme(const CString& name, int kind, SchemeLines* out) {
     if (kind == kConfigFonts)
         return ApplySchemes("", name, kConfigFonts, out);

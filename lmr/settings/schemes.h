@@ -24,6 +24,10 @@ std::vector<int> ReadColumnGroupIds(const CString& name);
 int ApplySchemes(const CString& colourScheme, const CString& fontScheme, int kind, SchemeLines* out);
 // Kind 2 names a font scheme, any other kind a colour scheme or column group.
 int ApplyScheme(const CString& name, int kind, SchemeLines* out);
+// Puts the stored option lines into the option entries, as the program's start does whatever
+// scheme files exist; a line with fewer than four fields (a value stored empty) leaves its entry at
+// the built-in default. The number of lines read.
+int ApplyStoredOptions();
 
 // One item of a settings list: its record kind (1 colour, 2 font, 8 option) and entry id; for a
 // column group just the column id.

@@ -148,6 +148,18 @@ TEST_F(SchemesTest, ApplyingAColourSchemeAppliesItsColoursAndEveryOptionLine) {
     EXPECT_EQ(1, data().TestOptionBits(0x10000000, 0x2));
 }
 
+TEST_F(SchemesTest, TheStartTakesTheStoredOptionsWithoutAnySchemeFile) {
+    WriteSettingsTestFile("Setting\\BasicParamSet.cfg",
+                          "[系统通用设置]\r\n退出程序-4929=8;4929;2;1500\r\n除权-4777=8;4777;1;1\r\n");
+    EXPECT_EQ(2, ApplyStoredOptions());
+    EXPECT_EQ(CString("1500"), valueOption.m_value);
+    EXPECT_EQ(1, data().TestOptionBits(0x10000000, 0x2));
+    // A value stored empty leaves the entry as it was.
+    WriteSettingsTestFile("Setting\\BasicParamSet.cfg", "[系统通用设置]\r\n退出程序-4929=8;4929;2;\r\n");
+    EXPECT_EQ(1, ApplyStoredOptions());
+    EXPECT_EQ(CString("1500"), valueOption.m_value);
+}
+
 TEST_F(SchemesTest, WithoutANameOrACurrentSchemeNothingIsApplied) {
     EXPECT_EQ(-1, ApplySchemes("", "", kConfigColours, nullptr));
     EXPECT_EQ(-1, ApplyScheme("大字", kConfigFonts, nullptr));

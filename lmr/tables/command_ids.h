@@ -322,7 +322,7 @@
     X(kDarkStyleCommand, 30075, "黑色经典")                                                                  \
     X(kLightStyleCommand, 30076, "白色经典")                                                                 \
     X(kRestoreTemplatesCommand, 30063, "")                                                                   \
-    X(kColourSettingsCommand, 30000, "色彩设置...")                                                          \
+    X(kColourSettingsCommand, 30000, "系统设置(&S)...")                                                      \
     X(kFontSettingsCommand, 29993, "字体设置...")                                                            \
     X(kScreenSettingsCommand, 29883, "定义画面...")                                                          \
     X(kParameterSettingsCommand, 29885, "")                                                                  \
@@ -340,6 +340,7 @@
     X(kRightInfoCommand, 29974, "隐藏/显示右边信息栏")                                                       \
     X(kFullScreenCommand, 29996, "全屏显示")                                                                 \
     X(kTipOfTheDayCommand, 30020, "每日提示(&T)...")                                                         \
+    X(kHotKeyHelpCommand, 29792, "热键帮助")                                                                 \
     X(kRestoreMainWindowCommand, 30081, "打开主窗口")                                                        \
     X(kTrayExitCommand, 30082, "退出Lumora")                                                                 \
     X(kMiniWindowCommand, 30083, "打开迷你窗口")                                                             \

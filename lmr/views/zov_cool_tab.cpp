@@ -4,6 +4,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/info_index.h"
 #include "common/formula/output_line.h"
 #include "common/messages/registered_messages.h"
 #include "platform/gdi/gdi_api.h"
@@ -155,7 +156,7 @@ int CZovCoolTab::EnableListBox(BOOL on) {
         return 0;
     CRect client;
     GetClientRect(&client);
-    auto list = std::make_unique<CListBox>();
+    auto list = std::make_unique<CUOListBoxIndex>();
     if (!list->Create(0x50310110, client, this, kListBoxId))
         return 0;
     m_pListBox = std::move(list);
@@ -202,10 +203,8 @@ int CZovCoolTab::InsertItem(const TabInsertRecord& record) {
         return static_cast<int>(m_leading.size()) - 1;
     }
     if (InListBoxMode()) {
-        int row = m_pListBox->AddString(record.text);
-        if (row >= 0)
-            m_pListBox->SetItemData(row, static_cast<DWORD_PTR>(record.param));
-        return row;
+        const auto* info = reinterpret_cast<const InfoIndex*>(record.param);
+        return info != nullptr ? m_pListBox->AddItem(info) : -1;
     }
     if (record.position < 0)
         return -1;
@@ -227,7 +226,7 @@ int CZovCoolTab::DeleteItem(int index) {
 
 void CZovCoolTab::DeleteAllItems() {
     if (InListBoxMode()) {
-        m_pListBox->ResetContent();
+        m_pListBox->DeleteAll();
         return;
     }
     m_tabs.clear();

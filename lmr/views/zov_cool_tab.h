@@ -6,6 +6,7 @@
 // "BCGM_ONRBUP_ACTIVE_TAB" with a TabNotifyInfo.
 #include "lmr/views/cool_tab_skin.h"
 #include "lmr/views/uo_base_view.h"
+#include "lmr/views/uo_list_box_index.h"
 #include "lmr/views/zov_tc_item.h"
 
 #include "common/controls/button_st.h"
@@ -327,7 +328,7 @@ protected:
     short m_nButtonAreaWidth = 0;
     FontProperty* m_pFont = nullptr;
     std::map<short, CString> m_commandTexts;
-    std::unique_ptr<CListBox> m_pListBox;
+    std::unique_ptr<CUOListBoxIndex> m_pListBox;
     std::vector<std::unique_ptr<CExtButtonTab>> m_sideButtons;
     std::vector<CExtButtonTab*> m_shownButtons;
     CWnd* m_pExtraWindow = nullptr;

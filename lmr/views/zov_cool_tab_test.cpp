@@ -5,6 +5,7 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/block_file.h"
+#include "common/config/info_index.h"
 #include "common/config/program_utilities.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
@@ -20,6 +21,8 @@
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <fstream>
 #include <functional>
@@ -205,12 +208,13 @@ TEST_F(CoolTabTest, MarketTabsAreAddedOnceInTheirOrderAndSides) {
 TEST_F(CoolTabTest, InListBoxModeTheListHoldsTheRows) {
     CZovCoolTab* bar = Bar(CZovCoolTab::kStyleTop | CZovCoolTab::kStyleListBox);
     ASSERT_NE(bar->GetListBox(), nullptr);
+    InfoIndex titles[2]{};
+    std::strcpy(titles[0].szTitle, "上证指数");
+    std::strcpy(titles[1].szTitle, "深证成指");
     TabInsertRecord record;
-    record.text = "上证指数";
-    record.param = 41;
+    record.param = reinterpret_cast<LPARAM>(&titles[0]);
     EXPECT_EQ(bar->InsertItem(record), 0);
-    record.text = "深证成指";
-    record.param = 42;
+    record.param = reinterpret_cast<LPARAM>(&titles[1]);
     EXPECT_EQ(bar->InsertItem(record), 1);
     EXPECT_EQ(bar->GetItemCount(), 2);
     EXPECT_EQ(bar->GetTCItem(0), nullptr);
@@ -219,7 +223,10 @@ TEST_F(CoolTabTest, InListBoxModeTheListHoldsTheRows) {
     TabItemRecord read;
     read.mask = TabItemRecord::kMaskParam;
     EXPECT_EQ(bar->GetItem(1, &read), 1);
-    EXPECT_EQ(read.param, 42);
+    // The list keeps a copy of the record.
+    ASSERT_NE(read.param, 0);
+    EXPECT_NE(read.param, reinterpret_cast<LPARAM>(&titles[1]));
+    EXPECT_STREQ(reinterpret_cast<const InfoIndex*>(read.param)->szTitle, "深证成指");
     EXPECT_EQ(bar->CalcSize(), CSize(0, 0));
     bar->DeleteAllItems();
     EXPECT_EQ(bar->GetItemCount(), 0);
@@ -285,9 +292,9 @@ TEST_F(CoolTabTest, AMarketTabDropsItsMenuDownAndOnlyAPlainItemBecomesHot) {
         std::string notice;
         int hot;
     } cases[] = {
-        {0, {"2/0/港股"}, "-3@港股", -1},   // the menu did it: the item does not become hot
-        {1, {"16/0/外汇"}, "-3@外汇", 1},   // no menu for the kind: the item is the hot one
-        {2, {}, "-3@指标", 2},              // the formula lists never drop a menu down
+        {0, {"2/0/港股"}, "-3@港股", -1}, // the menu did it: the item does not become hot
+        {1, {"16/0/外汇"}, "-3@外汇", 1}, // no menu for the kind: the item is the hot one
+        {2, {}, "-3@指标", 2},            // the formula lists never drop a menu down
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.leading);
@@ -609,7 +616,8 @@ public:
 };
 
 TEST_F(CoolTabTest, TheLayoutButtonsOfferTheFramesLayoutCommands) {
-    CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom | CZovCoolTab::kStyleLayoutButton2 | CZovCoolTab::kStyleAddButton);
+    CZovCoolTab* bar =
+        Bar(CZovCoolTab::kStyleBottom | CZovCoolTab::kStyleLayoutButton2 | CZovCoolTab::kStyleAddButton);
     // Without a page frame the buttons offer a new layout, saved under a name the user gives, and
     // the layouts to open, which the main window shows.
     CWinApp app{"测试"};
@@ -645,7 +653,8 @@ TEST_F(CoolTabTest, TheLayoutButtonsOfferTheFramesLayoutCommands) {
     auto* main = new CMDIFrameWnd;
     ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));
     auto* frame = new CommandFrame;
-    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), main));
+    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 300, 200), main));
     SetLastActiveChildFrame(frame);
     struct Case {
         UINT button;

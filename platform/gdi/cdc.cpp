@@ -118,6 +118,13 @@ CBrush* CBrush::FromHandle(HBRUSH brush) {
 CFont* CFont::FromHandle(HFONT font) {
     return Wrapper<CFont>(font);
 }
+BOOL CFont::CreatePointFont(int tenthsOfPoint, LPCTSTR face, CDC* dc) {
+    HDC measured = dc != nullptr ? dc->m_hDC : ::CreateCompatibleDC(nullptr);
+    const int height = -(tenthsOfPoint * ::GetDeviceCaps(measured, LOGPIXELSY) / 720);
+    if (dc == nullptr)
+        ::DeleteDC(measured);
+    return CreateFont(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, face);
+}
 CBitmap* CBitmap::FromHandle(HBITMAP bitmap) {
     return Wrapper<CBitmap>(bitmap);
 }

@@ -2,8 +2,8 @@
 // The class library's drawing objects: thin owners of the handles of gdi_objects.h. FromHandle
 // gives the object that owns a handle, or a wrapper kept per thread for handles nobody owns (such as
 // what SelectObject hands back), as the ported code expects from the class library.
-#include "platform/gdi/gdi_api.h"
 #include "platform/base/geometry_classes.h"
+#include "platform/gdi/gdi_api.h"
 
 class CGdiObject {
 public:
@@ -58,6 +58,8 @@ public:
                                    strikeOut, charSet, outPrecision, clipPrecision, quality, pitchAndFamily,
                                    face));
     }
+    // A font of the size in tenths of a point on the device context (null: the screen).
+    BOOL CreatePointFont(int tenthsOfPoint, LPCTSTR face, class CDC* dc = nullptr);
     int GetLogFont(LOGFONT* out) const { return GetObject(sizeof(LOGFONT), out); }
     operator HFONT() const { return static_cast<HFONT>(m_hObject); }
     static CFont* FromHandle(HFONT font);

@@ -1,0 +1,33 @@
+#include "lmr/runners/settings_runners.h"
+
+#include "lmr/tables/command_ids.h"
+#include "lmr/tools/settings/shortcut_dlg.h"
+#include "lmr/tools/settings/system_set_pro_sheet.h"
+#include "lmr/views/page_frame_base.h"
+
+namespace {
+
+// The page each command opens the sheet on; a page the sheet does not hold opens its first one.
+constexpr struct {
+    UINT command;
+    int page;
+} kSheetCommands[] = {
+    {kColourSettingsCommand, 130},      {kFontSettingsCommand, 30853},     {kScreenSettingsCommand, 10091},
+    {kParameterSettingsCommand, 10021}, {kAdvancedSettingsCommand, 10102},
+};
+
+} // namespace
+
+void RegisterSettingsRunners(CommandRunnerSet& runners) {
+    // The hot-key help has no owner window.
+    runners.Add(kHotKeyHelpCommand, [](const CommandContext&) {
+        CShortcut help;
+        help.DoModal();
+        return CommandResult::Taken;
+    });
+    for (const auto& entry : kSheetCommands)
+        runners.Add(entry.command, [page = entry.page](const CommandContext& context) {
+            return ShowSystemSettings(context.frame, page) == IDOK ? CommandResult::Taken
+                                                                   : CommandResult::Cancelled;
+        });
+}
