@@ -18,17 +18,19 @@
 #include "lmr/analysis/selection_calculator.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_bottom_panel.h"
-#include "lmr/frame/main_title_strip.h"
+#include "lmr/frame/button_xp_menus.h"
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/child_frame.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_title_strip.h"
+#include "lmr/frame/main_tool_bars.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/session_device_check.h"
 #include "lmr/frame/start_connection.h"
-#include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/grid/column_dictionary.h"
@@ -50,15 +52,19 @@
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/tools/settings/table_param_setting.h"
-#include "lmr/ui/main_frm_top_title.h"
 #include "lmr/ui/crash_dump_writer.h"
 #include "lmr/ui/dialog_bar_title.h"
 #include "lmr/ui/dlg_index_user_def.h"
 #include "lmr/ui/dlg_news_set.h"
+#include "lmr/ui/dlg_tool_bar_main_strips.h"
+#include "lmr/ui/main_frm_top_title.h"
 #include "lmr/ui/market_tab_menu.h"
+#include "lmr/ui/scoll_news_ctrl.h"
 #include "lmr/ui/status_index_table.h"
 #include "lmr/ui/status_tickers.h"
 #include "lmr/ui/super_title.h"
+#include "lmr/ui/title_strip_kit.h"
+#include "lmr/ui/top_title_row.h"
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/ui/vivid_tree.h"
 #include "lmr/views/page_frame_base.h"
@@ -233,11 +239,19 @@ void WireFolders() {
         CPropertyPageLogin page(CPropertyPageLogin::kModeStartUp);
         return page.DoModal();
     });
-    CUOChildFrame::SetSharedServicesStarter(&StartConnection);
+    // The first page frame starts the connections and makes the news bar.
+    CUOChildFrame::SetSharedServicesStarter([](CUOChildFrame* frame) {
+        StartConnection(frame);
+        CreateFrameNewsBar(frame);
+    });
     CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });
     SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
     SetOpenPromptSink(&ShowPromptOnThread);
-    CStatusDialogBar::SetContentMaker([](CWnd* bar) { return CreateStatusBarWindow(bar, nullptr, nullptr); });
+    CDlgToolBarStatus::SetContentMaker(&CreateStatusBarWindow, TitleStripKit());
+    SetMainToolBarsMaker([](CFrameWnd* main) {
+        CDlgToolBarMainEx::CreateOnMainFrame(main, TitleStripKit());
+        CDlgToolBarMainLeft::CreateOnMainFrame(main, TitleStripKit());
+    });
     SetMainTitleStripMaker(&CMainFrmTopTitle::CreateOnMainFrame);
     SetTrayStateSink([](float state) {
         if (g_statusWnd != nullptr)
@@ -291,6 +305,10 @@ void WireFolders() {
         CalculationProgressSlot().Show(text, fraction);
     };
     GetAnalysisPageHooks().closeProgress = &CloseCalculationProgress;
+    // The flat indicator buttons open their menus for the page frame; the skinned menu bar shows the
+    // "Top" row of picture buttons.
+    InstallButtonXPMenus();
+    InstallTopTitleRow();
     InstallPageTitleBars();
     InstallTableHostBlockReader();
     InstallTableOpening();

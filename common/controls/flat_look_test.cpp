@@ -3,6 +3,7 @@
 #include "common/controls/flat_look.h"
 
 #include "platform/gdi/gdi_api.h"
+#include "platform/window/paint_api.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@ constexpr int kCaptionIndent = 20;
 constexpr int kExpandedUnderlineIndent = 16;
 constexpr int kCellInset = 6;
 constexpr UINT kCaptionFormat = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_VCENTER;
-constexpr UINT kCellFormat = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_VCENTER;
+constexpr UINT kCategoryCellFormat = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_VCENTER;
 constexpr char kEllipsis[] = "...";
 
 void Frame3d(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight) {
@@ -178,7 +178,7 @@ void CGfxListCtrl::PaintCategorizedCells(HDC dc, int item, const CRect& bounds, 
             ApplyCellInfo(record, dc);
             RECT area{cell.left + kCellInset, cell.top, cell.right - kCellInset, cell.bottom};
             const CString shown = FitText(dc, text, area.right - area.left, 0);
-            ::DrawText(dc, shown, -1, &area, kCellFormat | ColumnAlignment(column));
+            ::DrawText(dc, shown, -1, &area, kCategoryCellFormat | ColumnAlignment(column));
             ::SelectObject(dc, m_fonts.normal);
             ::SetTextColor(dc, rowText);
         }

@@ -1,7 +1,7 @@
 #include "lmr/frame/formula_library_windows.h"
 
 #include "lmr/frame/main_frame.h"
-#include "lmr/frame/status_dialog_bar.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 
 #include "common/messages/registered_messages.h"
 #include "platform/base/resting_state.h"
@@ -57,7 +57,7 @@ HWND LiveWindowOf(HWND window) {
 
 void TellStatusWindow(WPARAM kind) {
     CMainFrame* main = GetMainFrameObject();
-    CStatusDialogBar* bar = main != nullptr ? main->GetStatusBar() : nullptr;
+    CDlgToolBarStatus* bar = main != nullptr ? main->GetStatusBar() : nullptr;
     if (HWND status = LiveWindowOf(bar != nullptr ? bar->GetContent() : nullptr))
         ::SendMessage(status, messages::CompileDataMessage(), kind, 0);
 }

@@ -3,10 +3,11 @@
 // style word, hands the formula engine the program's series memory, starts its workers and shows its
 // tray icon. Creation never waits on the network: the workers ask the servers.
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/ext_menu_control_bar.h"
 
 #include "lmr/frame/main_frame_workers.h"
 #include "lmr/frame/main_menu_keys.h"
-#include "lmr/frame/status_dialog_bar.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/ini_file.h"
@@ -83,7 +84,7 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     constexpr WORD kSystemCaptionBits = 0x8 | 0x2;
     if ((m_wFrameStyle & kSystemCaptionBits) == 0) {
         cs.style |= 0x3;
-        cs.style &= ~static_cast<LONG>(FWS_PREFIXTITLE);
+        cs.style &= ~static_cast<LONG>(FWS_PREFIXTITLE | WS_CAPTION);
     }
     return TRUE;
 }

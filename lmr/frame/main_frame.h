@@ -5,6 +5,7 @@
 // It carries the status bar at its foot, its hot keys and a notification-area icon, and runs the
 // program's timers and workers (main_frame_workers.h) while it lives.
 #include "lmr/chart/uo_base.h"
+#include "lmr/frame/control_bar_registry.h"
 #include "lmr/views/command_runners.h"
 
 #include "common/stock/code_info.h"
@@ -19,7 +20,8 @@
 
 class CCmdUI;
 class CExpression;
-class CStatusDialogBar;
+class CDlgToolBarStatus;
+class CExtMenuControlBar;
 class CUOChildFrame;
 class MainFrameWorkers;
 struct StockUserInfo;
@@ -76,6 +78,8 @@ public:
         int action = 0;
         CString image;
         int doubleExtension = 0;
+        // Under the mouse on the skinned title row.
+        bool hot = false;
     };
     // What a press on a caption button does, by its action kind.
     static constexpr int kTitleButtonOpensPage = 100;
@@ -139,7 +143,12 @@ public:
 
     WORD GetFrameStyle() const { return m_wFrameStyle; }
     // The bar at the window's foot that holds the status window; null before creation.
-    CStatusDialogBar* GetStatusBar() const { return m_statusBar.get(); }
+    // The status bar 4099 of the main window's bar map, null before it is made and after it went.
+    CDlgToolBarStatus* GetStatusBar() const;
+    // Makes the status bar, registers it under 4099 and fills it, then the strips of button groups
+    // along the top and the left; false when the status bar cannot be made.
+    BOOL CreateFrameBars();
+    ControlBarMap* GetBarMap() { return &m_controlBars; }
     // The strip of button groups along the top edge; null when the program installed none.
     CControlBar* GetTitleStrip() const { return m_titleStrip.get(); }
     void SetFrameStyle(WORD style) { m_wFrameStyle = style; }
@@ -261,6 +270,11 @@ public:
     // and picture names that are not plain file names are passed over.
     void LoadTitleButtons();
     const std::vector<SRightTopButtonInfo>& GetTitleButtons() const { return m_titleButtons; }
+    std::vector<SRightTopButtonInfo>& TitleButtons() { return m_titleButtons; }
+    // The skinned menu bar that stands for the caption; null for a frame without one.
+    CExtMenuControlBar* GetMenuControlBar() const { return m_menuControlBar.get(); }
+    // Whether the skinned bar shows as the window's title row.
+    BOOL HasSkinnedTitleRow() const;
     // Places the buttons right to left in the caption band, 3 pixels apart, each as wide as its
     // picture (0 without one), and draws them; the band comes back ending left of them. 1.
     int LayoutTitleButtons(CDC* dc, CRect& caption);
@@ -379,7 +393,8 @@ private:
     WORD m_wFrameStyle = 0;
     HMENU m_hMenuBar = nullptr;
     int m_nMenuBarMode = kMenuBarNormal;
-    std::unique_ptr<CStatusDialogBar> m_statusBar;
+    std::unique_ptr<CExtMenuControlBar> m_menuControlBar;
+    ControlBarMap m_controlBars;
     std::unique_ptr<CControlBar> m_titleStrip;
     BOOL m_trayIconShown = FALSE;
     BOOL m_directExit = FALSE;

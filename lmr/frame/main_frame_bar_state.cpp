@@ -36,6 +36,11 @@ void CMainFrame::SaveBarState() {
         for (CControlBar* bar : GetControlBars())
             if (bar != nullptr && bar->m_hWnd != nullptr)
                 bars.push_back(bar);
+        // The bars of the bar map dock in the frame as well, though the frame's list leaves them out.
+        m_controlBars.ForEach([&bars](CControlBar* bar) {
+            if (bar->m_hWnd != nullptr)
+                bars.push_back(bar);
+        });
         archive.WriteCount(bars.size());
         for (CControlBar* bar : bars)
             StoreBar(archive, this, bar);

@@ -6,6 +6,7 @@
 // as a command line: the file is editable and downloaded.
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/session_device_check.h"
+#include "lmr/frame/skin_bitmaps.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -35,9 +36,6 @@ constexpr int kButtonGap = 3;
 constexpr int kAccountTextLift = 5;
 constexpr const char* kTitleButtonSection = "标题按钮";
 constexpr const char* kFeedbackImage = "feedback.bmp";
-constexpr const char* kDarkTemplate = "黑色经典";
-constexpr int kLightFace = 3;
-constexpr int kDarkFace = 5;
 constexpr UINT kCaptionMenuResource = 24704;
 constexpr UINT kCaptionMenuFlags = 2177;
 constexpr UINT kMiniWindowButtonReport = 123;
@@ -49,12 +47,6 @@ constexpr COLORREF kHoverColour = RGB(58, 164, 243);
 
 CString ProfilePath() {
     return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
-}
-
-bool IsDarkTemplate() {
-    CString colour, font, key;
-    GetPublicData()->GetCurrentTemplates(colour, font, key);
-    return colour == kDarkTemplate;
 }
 
 // A picture's name from the editable profile names a file of the face folder, never another folder.
@@ -106,8 +98,8 @@ void CMainFrame::LoadTitleButtons() {
 }
 
 CString CMainFrame::TitleButtonImagePath(const SRightTopButtonInfo& button) {
-    const bool dark = IsDarkTemplate();
-    CString path = GetFaceFolder(dark ? kDarkFace : kLightFace, 0) + "images\\" + button.image +
+    const bool dark = IsBlackSkin();
+    CString path = GetFaceFolder(dark ? kBlackStripFace : kWhiteStripFace, 0) + "images\\" + button.image +
                    (dark ? "黑.bmp" : "白.bmp");
     if (button.doubleExtension != 0)
         path += ".bmp";
@@ -239,7 +231,7 @@ void CMainFrame::DrawAccountArea(CDC* dc, const CRect& caption) {
     CRect area = caption;
     LayoutTitleButtons(dc, area);
     area.bottom -= kAccountTextLift;
-    const COLORREF normal = IsDarkTemplate() ? RGB(145, 146, 153) : RGB(51, 51, 51);
+    const COLORREF normal = IsBlackSkin() ? RGB(145, 146, 153) : RGB(51, 51, 51);
     const int oldMode = dc->SetBkMode(TRANSPARENT);
     const COLORREF oldColour = dc->GetTextColor();
     const SessionIdentity identity = ReadSessionIdentity();

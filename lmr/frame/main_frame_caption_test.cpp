@@ -1,5 +1,6 @@
 // The main window's caption as a user meets it: the configured buttons drawn from their pictures,
 // a press that starts only what may start, and the account area's invitation.
+#include "lmr/frame/ext_menu_control_bar.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/session_device_check.h"
@@ -27,35 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A 24-bit picture of one colour.
-void WriteBitmap(const fs::path& path, int width, int height, COLORREF colour) {
-    const int row = (width * 3 + 3) / 4 * 4;
-    const uint32_t size = 54 + static_cast<uint32_t>(row * height);
-    std::string bytes(size, '\0');
-    auto put = [&](size_t at, uint32_t value, int count) {
-        for (int i = 0; i < count; ++i)
-            bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put(2, size, 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, static_cast<uint32_t>(width), 4);
-    put(22, static_cast<uint32_t>(height), 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const size_t at = 54 + static_cast<size_t>(y * row + x * 3);
-            bytes[at] = static_cast<char>(GetBValue(colour));
-            bytes[at + 1] = static_cast<char>(GetGValue(colour));
-            bytes[at + 2] = static_cast<char>(GetRValue(colour));
-        }
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 class MainFrameCaptionTest : public MainFrameTest {
 protected:
     static CString Profile() { return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini"; }
@@ -69,8 +41,8 @@ protected:
 };
 
 TEST_F(MainFrameCaptionTest, ButtonsLieRightToLeftAsWideAsTheirPicturesAndShowThem) {
-    WriteBitmap(LightPicture("red.bmp"), 20, 16, RGB(250, 0, 0));
-    WriteBitmap(LightPicture("blue.bmp", ".bmp"), 30, 16, RGB(0, 0, 250));
+    WriteSolidBitmap(LightPicture("red.bmp"), 20, 16, RGB(250, 0, 0));
+    WriteSolidBitmap(LightPicture("blue.bmp", ".bmp"), 30, 16, RGB(0, 0, 250));
     Entry("1", "red.bmp;0;100;https://a.example/;红");
     Entry("2", "blue.bmp;1;100;;蓝;more");
     Entry("3", "short.bmp;0;100;https://b.example/");
@@ -99,15 +71,10 @@ TEST_F(MainFrameCaptionTest, ButtonsLieRightToLeftAsWideAsTheirPicturesAndShowTh
 }
 
 TEST_F(MainFrameCaptionTest, TheDarkColourTemplateTakesTheDarkFacesPictures) {
-    const CString styles = GetWindowStyleFile();
-    WriteIniString("页面风格", "当前风格", "经典风格", styles);
-    WriteIniInt("经典风格", "风格ID", 128, styles);
-    WriteIniString("页面风格", "配色模板", "黑色经典", styles);
-    GetPublicData()->ListWindowStyles()->RemoveAll();
-    GetPublicData()->LoadWindowStyle();
-    WriteBitmap(LightPicture("tone.bmp"), 12, 16, RGB(250, 250, 250));
-    WriteBitmap(platform::NativePath(std::string(GetAppPath()) + "Face\\5\\images\\tone.bmp黑.bmp"), 16, 16,
-                RGB(10, 10, 10));
+    UseColourTemplate("黑色经典");
+    WriteSolidBitmap(LightPicture("tone.bmp"), 12, 16, RGB(250, 250, 250));
+    WriteSolidBitmap(platform::NativePath(std::string(GetAppPath()) + "Face\\5\\images\\tone.bmp黑.bmp"), 16,
+                     16, RGB(10, 10, 10));
     Entry("1", "tone.bmp;0;100;;色");
     main->LoadTitleButtons();
     CWindowDC dc(main);
@@ -128,7 +95,7 @@ TEST_F(MainFrameCaptionTest, AProgramButtonStartsOnlyAProgramOfTheProgramFolderW
     const fs::path outside = fs::path(InProgramFolder("outside.sh"));
     std::ofstream(outside) << "#!/bin/sh\ntouch \"$(dirname \"$0\")/outside-ran\"\n";
     fs::permissions(outside, fs::perms::owner_all);
-    WriteBitmap(LightPicture("go.bmp"), 10, 16, RGB(0, 200, 0));
+    WriteSolidBitmap(LightPicture("go.bmp"), 10, 16, RGB(0, 200, 0));
     const std::string absolute = outside.string();
     for (const std::string& address :
          {std::string("..\\program\\outside.sh"), absolute, std::string("Rorovozi\\Rorovozi.exe")}) {
@@ -215,7 +182,11 @@ int FirstInkedColumn(CMainFrame* main, COLORREF ink) {
 
 TEST_F(MainFrameCaptionTest, TheWordUnderTheMouseTakesTheHoverColour) {
     SetSessionIdentityReader(nullptr);
+    // The system caption carries the account area where the skinned title row does not show.
+    main->GetMenuControlBar()->ShowWindow(SW_HIDE);
     main->ShowWindow(SW_MAXIMIZE);
+    MINMAXINFO sizes{};
+    main->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&sizes));
     main->SendMessage(WM_NCPAINT, 0, 0);
     int left = 0;
     EXPECT_EQ(HoverColumns(main, &left), 0) << "nothing hovered";

@@ -1,11 +1,12 @@
 // What the main window puts up around its pages when it is created: the hot keys, its icons, the
 // status bar at its foot, the strip of button groups along its top and the icon in the notification
 // area.
+#include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_workers.h"
 #include "lmr/frame/main_title_strip.h"
 
-#include "lmr/frame/status_dialog_bar.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/views/page_frame_base.h"
@@ -122,11 +123,8 @@ BOOL CMainFrame::InitFrameDecorations() {
         SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
         SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     }
-    m_statusBar = std::make_unique<CStatusDialogBar>();
-    if (!m_statusBar->CreateOnFrame(this)) {
-        m_statusBar.reset();
+    if (!CreateFrameBars())
         return FALSE;
-    }
     m_titleStrip.reset(MakeMainTitleStrip(this));
     RecalcLayout();
     return TRUE;
@@ -208,5 +206,7 @@ void CMainFrame::OnDestroy() {
     // The workers post to this window: they end before it goes.
     m_workers.reset();
     RemoveTrayIcon();
+    CloseScrollNewsBar();
+    ReleaseAllControlBars(&m_controlBars, TRUE);
     CMDIFrameWnd::OnDestroy();
 }

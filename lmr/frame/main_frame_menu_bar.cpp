@@ -2,6 +2,7 @@
 // page frame becomes active and stripped of the market entries of market classes that have no
 // markets in this installation. "FilterMenu.cfg" may hide the bar (it keeps its menu all the same)
 // and removes the items it names from every menu the bar loads.
+#include "lmr/frame/ext_menu_control_bar.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/menu_filter.h"
 
@@ -88,6 +89,23 @@ void CMainFrame::CreateMenuBar() {
     m_nMenuBarMode = inBrowser ? kMenuBarInBrowser : kMenuBarNormal;
     if (partnerBar || ReadIniIntDefault("选项", "是否显示菜单条", 0, options) != 0)
         m_nMenuBarMode = kMenuBarHidden;
+    const CSize cell(
+        ReadIniIntDefault("选项", "菜单条内单元宽度", CExtMenuControlBar::kDefaultCellWidth, options),
+        ReadIniIntDefault("选项", "菜单条内单元高度", CExtMenuControlBar::kDefaultCellHeight, options));
+    auto bar = std::make_unique<CExtMenuControlBar>();
+    if (!bar->Create(this, MakeMenuBarHooks(m_nMenuBarMode), cell))
+        return;
+    if (m_nMenuBarMode == kMenuBarHidden) {
+        bar->SetMode(CExtMenuControlBar::kModePartner);
+        bar->ShowWindow(SW_HIDE);
+    }
+    m_menuControlBar = std::move(bar);
+    RecalcLayout();
+}
+
+BOOL CMainFrame::HasSkinnedTitleRow() const {
+    return m_menuControlBar != nullptr && m_menuControlBar->m_hWnd != nullptr &&
+           (m_menuControlBar->GetStyle() & WS_VISIBLE) != 0 && m_menuControlBar->IsTitleRow();
 }
 
 void CMainFrame::ShowMenuBar(HMENU menu) {

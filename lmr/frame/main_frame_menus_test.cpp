@@ -5,7 +5,7 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/manager_menu.h"
-#include "lmr/frame/status_dialog_bar.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/tables/command_ids.h"
@@ -172,14 +172,14 @@ TEST_F(MainFrameMenusTest, TheDockingBarStateIsLeftInTheSettingsFolder) {
     ASSERT_TRUE(file.Open(GetUserPath(kUserPathSettings, 0) + "Mirrow.UIstate", CFile::modeRead));
     CArchive archive(&file, CArchive::load);
     const DWORD_PTR bars = archive.ReadCount();
-    ASSERT_EQ(bars, main->GetControlBars().size());
+    ASSERT_EQ(bars, main->GetControlBars().size() + main->GetBarMap()->GetCount());
     bool statusBarSeen = false;
     for (DWORD_PTR i = 0; i < bars; ++i) {
         UINT id = 0, style = 0;
         BYTE visible = 0, floating = 0;
         int left = 0, top = 0, right = 0, bottom = 0;
         archive >> id >> style >> visible >> floating >> left >> top >> right >> bottom;
-        if (id == CStatusDialogBar::kBarId) {
+        if (id == CDlgToolBarBase::kBarTemplateId) {
             statusBarSeen = true;
             EXPECT_EQ(visible, 1);
             EXPECT_EQ(floating, 0);

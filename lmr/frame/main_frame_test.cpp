@@ -5,7 +5,7 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
-#include "lmr/frame/status_dialog_bar.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/views/views_test_support.h"
@@ -184,7 +184,7 @@ TEST_F(MainFrameTest, TheStatusBarRunsAlongTheFootBelowThePages) {
     // A new main window, made with the status window's maker installed.
     app.m_pMainWnd = nullptr;
     main->DestroyWindow();
-    CStatusDialogBar::SetContentMaker([](CWnd* bar) {
+    CDlgToolBarStatus::SetContentMaker([](CWnd* bar, CWnd*, CWnd*) {
         auto* content = new PlainStatusWindow;
         content->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 93, 17), bar, 1001);
         return content;
@@ -192,10 +192,10 @@ TEST_F(MainFrameTest, TheStatusBarRunsAlongTheFootBelowThePages) {
     main = new CMainFrame;
     ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
     app.m_pMainWnd = main;
-    CStatusDialogBar::SetContentMaker(nullptr);
+    CDlgToolBarStatus::SetContentMaker(nullptr);
     RunUntilIdle();
 
-    CStatusDialogBar* bar = main->GetStatusBar();
+    CDlgToolBarStatus* bar = main->GetStatusBar();
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(bar->GetContent(), nullptr);
     CRect client, barRect, pagesRect;
@@ -205,7 +205,7 @@ TEST_F(MainFrameTest, TheStatusBarRunsAlongTheFootBelowThePages) {
     ::GetWindowRect(main->m_hWndMDIClient, &pagesRect);
     main->ScreenToClient(&pagesRect);
     EXPECT_EQ(barRect,
-              CRect(0, client.bottom - CStatusDialogBar::kDefaultHeight, client.right, client.bottom));
+              CRect(0, client.bottom - CDlgToolBarStatus::kDefaultHeight, client.right, client.bottom));
     EXPECT_EQ(pagesRect.bottom, barRect.top) << "the pages end where the bar begins";
 
     const struct {

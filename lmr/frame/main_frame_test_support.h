@@ -12,8 +12,15 @@
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "platform/base/native_path.h"
+
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace main_frame_testing {
@@ -38,6 +45,51 @@ inline void CloseTestMainWindow(CWnd* main) {
     RunUntilIdle();
     TakeQuitMessage();
     platform::BringStatesToRest();
+}
+
+// A 24-bit picture of one colour, at a native path.
+inline void WriteSolidBitmap(const std::filesystem::path& path, int width, int height, COLORREF colour) {
+    const int row = (width * 3 + 3) / 4 * 4;
+    const uint32_t size = 54 + static_cast<uint32_t>(row * height);
+    std::string bytes(size, '\0');
+    auto put = [&](size_t at, uint32_t value, int count) {
+        for (int i = 0; i < count; ++i)
+            bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(2, size, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, static_cast<uint32_t>(width), 4);
+    put(22, static_cast<uint32_t>(height), 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const size_t at = 54 + static_cast<size_t>(y * row + x * 3);
+            bytes[at] = static_cast<char>(GetBValue(colour));
+            bytes[at + 1] = static_cast<char>(GetGValue(colour));
+            bytes[at + 2] = static_cast<char>(GetRValue(colour));
+        }
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The same in the program folder, named as the program names it ("Face\\2\\images\\x.bmp").
+inline void WriteProgramBitmap(const CString& relative, int width, int height, COLORREF colour) {
+    WriteSolidBitmap(platform::NativePath(std::string(GetAppPath()) + static_cast<const char*>(relative)),
+                     width, height, colour);
+}
+
+// The colour template the window style file names as the current one; the settings take it at once.
+inline void UseColourTemplate(const char* name) {
+    const CString styles = GetWindowStyleFile();
+    WriteIniString("页面风格", "当前风格", "经典风格", styles);
+    WriteIniInt("经典风格", "风格ID", 128, styles);
+    WriteIniString("页面风格", "配色模板", name, styles);
+    GetPublicData()->ListWindowStyles()->RemoveAll();
+    GetPublicData()->LoadWindowStyle();
 }
 
 // Serves the loop until a message posted by one of the main window's workers has been handled: the

@@ -55,7 +55,8 @@ LRESULT CMainFrame::OnGetMinMaxInfoMessage(WPARAM wParam, LPARAM lParam) {
     CMDIFrameWnd::WindowProc(WM_GETMINMAXINFO, wParam, lParam);
     if (auto* info = reinterpret_cast<MINMAXINFO*>(lParam))
         info->ptMinTrackSize.y = 0;
-    if (GetPublicData()->TestOptionBits(kKeepCaptionOption, 0) == 0) {
+    // The skinned title row is the caption whatever the window's size.
+    if (GetPublicData()->TestOptionBits(kKeepCaptionOption, 0) == 0 && !HasSkinnedTitleRow()) {
         const DWORD style = GetStyle();
         if (IsZoomed() && (style & WS_CAPTION) != WS_CAPTION)
             ModifyStyle(0, WS_CAPTION);

@@ -1,5 +1,6 @@
 // The main window's own procedure as other code meets it: captions set by anyone but the program are
 // refused, an unchanged activation paints nothing, and the caption follows the maximised state.
+#include "lmr/frame/ext_menu_control_bar.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 
@@ -67,9 +68,21 @@ TEST_F(MainFrameWindowProcTest, AnUnchangedActivationPaintsNothing) {
     main->EnableWindow(TRUE);
 }
 
+TEST_F(MainFrameWindowProcTest, TheSkinnedTitleRowStaysTheCaptionWhenMaximised) {
+    MINMAXINFO info{};
+    ASSERT_TRUE(main->HasSkinnedTitleRow());
+    EXPECT_EQ(main->GetStyle() & WS_CAPTION, 0u) << "the frame is made without the system caption";
+    main->ShowWindow(SW_MAXIMIZE);
+    main->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(main->GetStyle() & WS_CAPTION, 0u);
+    EXPECT_TRUE(main->HasSkinnedTitleRow());
+}
+
 TEST_F(MainFrameWindowProcTest, TheCaptionShowsOnlyWhileMaximisedUnlessTheOptionKeepsIt) {
     MINMAXINFO info{};
     info.ptMinTrackSize = {100, 100};
+    // Without the skinned title row, the system caption stands in while the window is maximised.
+    main->GetMenuControlBar()->ShowWindow(SW_HIDE);
     main->ModifyStyle(WS_CAPTION, 0);
     main->ShowWindow(SW_MAXIMIZE);
     main->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));

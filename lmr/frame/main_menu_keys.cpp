@@ -22,6 +22,7 @@ constexpr MenuKey kMainMenuKeys[] = {
     {kAddToBlockCommand, kCtrl, 'Z', "Ctrl+Z"},
     {kAddToBlockCommand, kCtrl, 'A', nullptr},
     {kFinanceChartCommand, kCtrl, VK_F5, "Ctrl+F5"},
+    {kInfoTreeCommand, kCtrl, VK_F1, "Ctrl+F1"},
     {kForwardAdjustCommand, kPlain, VK_F11, "F11"},
     {kFullScreenCommand, kAlt, VK_RETURN, "ALT+ENTER"},
     {kDayTrendCommand, kAlt, '1', "Alt+1"},

@@ -36,6 +36,7 @@ CommandResult ApplyStyle(const CommandContext& context) {
     WriteIniString(kPageStyleSection, kColourTemplateKey, name, GetWindowStyleFile());
     for (const auto& [pageName, frame] : GetPageFrameMap())
         RefreshAllPages(frame);
+    RefreshSkinnedBars();
     return CommandResult::Taken;
 }
 

@@ -12,3 +12,5 @@ class CUOChildFrame;
 int ApplyUserTemplateChange(const CString& previous, BOOL refresh, BOOL font);
 // The frame and all its views draw again with the settings in force.
 void RefreshAllPages(CUOChildFrame* frame);
+// The main window's skinned bars draw again in the skin of the colour template in force.
+void RefreshSkinnedBars();

@@ -65,6 +65,10 @@ ON_COMMAND_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuComma
 // The new split page lies outside the menu range but runs and greys as the menu's commands do.
 ON_COMMAND_RANGE(kNewSplitPageCommand, kNewSplitPageCommand, &CUOChildFrame::OnMenuCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kNewSplitPageCommand, kNewSplitPageCommand, &CUOChildFrame::OnUpdateMenuCommand)
+// So do the information tree's command of the information menu and the tab strip's tree toggle.
+ON_COMMAND_RANGE(kInfoTreeCommand, kInfoTreeCommand, &CUOChildFrame::OnMenuCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kInfoTreeCommand, kInfoTreeCommand, &CUOChildFrame::OnUpdateMenuCommand)
+ON_COMMAND_RANGE(kInfoTreeBarCommand, kInfoTreeBarCommand, &CUOChildFrame::OnMenuCommand)
 ON_COMMAND_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame::kLastPageSwitchCommand,
                  &CUOChildFrame::OnPageSwitchCommand)
 ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame::kLastPageSwitchCommand,
@@ -277,6 +281,7 @@ void CUOChildFrame::OnDestroy() {
     KillTimer(reinterpret_cast<UINT_PTR>(this));
     // The fallback of the active-frame lookup never outlives a frame that goes, whichever it names.
     SetLastActiveChildFrame(nullptr);
+    ReleaseAllControlBars(&m_controlBars, TRUE);
     CPageFrameBase::OnDestroy();
 }
 

@@ -4,6 +4,7 @@
 // program's messages and the pages' requests; it names its current view and current page by fixed
 // rules, never caching them.
 #include "lmr/chart/uo_base.h"
+#include "lmr/frame/control_bar_registry.h"
 #include "lmr/views/command_runners.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -72,6 +73,8 @@ public:
     // The class library's activation, only for a view inside this frame; a null view drops an
     // active pane that is a view.
     void SetActiveViewEx(CView* view, BOOL notify);
+    // The frame's docking bars by bar id.
+    ControlBarMap* GetBarMap() { return &m_controlBars; }
     // The active view without any notification (pages loaded from a page file).
     void SetActiveViewRaw(CView* view);
     // The active pane: the window with the focus that takes the frame's key-driven commands.
@@ -397,6 +400,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    ControlBarMap m_controlBars;
     // The period a dragged name selects, applied; 0.
     int ApplyPeriodName(LPCSTR name);
     // Steps of the main page's start.

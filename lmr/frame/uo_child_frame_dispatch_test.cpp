@@ -3,7 +3,7 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/main_tool_bar.h"
-#include "lmr/frame/status_dialog_bar.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_report.h"
@@ -212,7 +212,7 @@ TEST_F(FrameDispatchTest, FullScreenAndBackAndTheTrayRestore) {
 
 TEST_F(FrameDispatchTest, TheStatusBarAndThePageTabsToggle) {
     LoggingPage* page = Page();
-    CStatusDialogBar* bar = main->GetStatusBar();
+    CDlgToolBarStatus* bar = main->GetStatusBar();
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->IsWindowVisible());
     for (int round = 0; round < 2; ++round) {

@@ -4,10 +4,10 @@
 // out (no family of the frame, no registered runner, no handler of the page) is greyed, whatever the
 // rules said: no handler, no enabling.
 #include "common/stock/market_words.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/period_commands.h"
-#include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
@@ -189,10 +189,16 @@ void UpdateEveryFrame(CCmdUI* ui) {
     }
     case kNewsBarCommand: {
         const CMainFrame* main = GetMainFrameObject();
-        CStatusDialogBar* bar = main != nullptr ? main->GetStatusBar() : nullptr;
+        CDlgToolBarStatus* bar = main != nullptr ? main->GetStatusBar() : nullptr;
         const CWnd* news = GetScrollNewsBar();
-        if (news == nullptr || bar == nullptr || bar->GetContent() == nullptr)
+        if (news == nullptr)
             return;
+        // A bar elsewhere than in the status bar (floating) shows on its own.
+        if (bar == nullptr || bar->GetContent() == nullptr || !::IsChild(bar->m_hWnd, news->m_hWnd)) {
+            ui->SetCheck(IsShownWindow(news) ? 1 : 0);
+            ui->Enable(TRUE);
+            return;
+        }
         const bool statusShown = IsShownWindow(bar);
         ui->SetCheck(statusShown && IsShownWindow(news) ? 1 : 0);
         ui->Enable(statusShown);
@@ -201,13 +207,19 @@ void UpdateEveryFrame(CCmdUI* ui) {
     case kFavouritesBarCommand:
         ui->SetCheck(IsShownWindow(GetFavouritesBar()) ? 1 : 0);
         return;
+    case kInfoTreeCommand: {
+        CMainFrame* main = GetMainFrameObject();
+        ui->SetCheck(main != nullptr && IsShownWindow(FindControlBar(main->GetBarMap(), kInfoTreeBarId)) ? 1
+                                                                                                         : 0);
+        return;
+    }
     case kRightInfoCommand:
         // The frames' own right information bar comes with their bars; the option tells meanwhile.
         SetMenuText(ui, OptionSet(kRightInfoShownOption) ? "隐藏右边信息栏" : "显示右边信息栏");
         return;
     case kStatusBarCommand: {
         const CMainFrame* main = GetMainFrameObject();
-        CStatusDialogBar* bar = main != nullptr ? main->GetStatusBar() : nullptr;
+        CDlgToolBarStatus* bar = main != nullptr ? main->GetStatusBar() : nullptr;
         ui->SetCheck(bar != nullptr && bar->IsWindowVisible() ? 1 : 0);
         return;
     }

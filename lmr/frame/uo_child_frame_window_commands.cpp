@@ -5,10 +5,11 @@
 // command that finds none of the bars it acts on does nothing.
 #include "lmr/frame/dlg_change_icon.h"
 #include "lmr/frame/dlg_close_note.h"
+#include "lmr/frame/dlg_tool_bar_info_tree.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/frame_commands.h"
 #include "lmr/frame/main_frame.h"
-#include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/option_bits.h"
@@ -59,7 +60,7 @@ CommandResult ToggleFullScreen(const CommandContext& context) {
 }
 
 // The status bar of the main frame, null without either.
-CStatusDialogBar* WindowCommandStatusBar() {
+CDlgToolBarStatus* WindowCommandStatusBar() {
     CMainFrame* main = GetMainFrameObject();
     return main != nullptr ? main->GetStatusBar() : nullptr;
 }
@@ -72,21 +73,23 @@ CommandResult ToggleMainToolBar(const CommandContext&) {
     return CommandResult::Taken;
 }
 
-// The news bar lives in the status bar: both must be there. The profile keeps the show command.
+// The news bar shows or hides; when it sits in the status bar, that lays out again. The profile
+// keeps the show command.
 CommandResult ToggleNewsBar(const CommandContext&) {
     CWnd* news = GetScrollNewsBar();
-    CStatusDialogBar* status = WindowCommandStatusBar();
-    if (news == nullptr || status == nullptr || status->GetContent() == nullptr)
+    if (news == nullptr)
         return CommandResult::Taken;
     const int show = news->IsWindowVisible() ? SW_HIDE : SW_SHOW;
     news->ShowWindow(show);
-    status->RelayoutStatusWindow();
+    if (CDlgToolBarStatus* status = WindowCommandStatusBar();
+        status != nullptr && status->GetContent() != nullptr)
+        status->RelayoutStatusWindow();
     AfxGetApp()->WriteProfileInt(kNewsBarSection, kNewsBarKey, show);
     return CommandResult::Taken;
 }
 
 CommandResult ToggleStatusBar(const CommandContext&) {
-    if (CStatusDialogBar* status = WindowCommandStatusBar())
+    if (CDlgToolBarStatus* status = WindowCommandStatusBar())
         status->ShowOrHide(-1);
     return CommandResult::Taken;
 }
@@ -115,6 +118,18 @@ CommandResult ToggleRightInfo(const CommandContext& context) {
     else
         settings->ClearOptionBits(kRightInfoShownOption | kRightInfoWantedOption, 0);
     context.page->ShowRightInfoPanel(show ? 1 : 0, 1, 0);
+    return CommandResult::Taken;
+}
+
+CommandResult ToggleInfoTree(const CommandContext&) {
+    ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, -1);
+    return CommandResult::Taken;
+}
+
+// The tab strip's tree toggle reads the tree file again as it shows or hides the bar.
+CommandResult ToggleInfoTreeRefreshed(const CommandContext&) {
+    if (CDlgToolBarInfoTree* bar = ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, -1))
+        bar->LoadTreeFromIni(bar->GetInfoTree(), kInfoTreeFileName, nullptr);
     return CommandResult::Taken;
 }
 
@@ -162,6 +177,8 @@ constexpr FrameCommand kWindowCommands[] = {
     {kPageTabsCommand, kPageTabsCommand, &TogglePageTabs},
     {kProgramIconCommand, kProgramIconCommand, &ChangeProgramIcon},
     {kRightInfoCommand, kRightInfoCommand, &ToggleRightInfo},
+    {kInfoTreeCommand, kInfoTreeCommand, &ToggleInfoTree},
+    {kInfoTreeBarCommand, kInfoTreeBarCommand, &ToggleInfoTreeRefreshed},
     {kFullScreenCommand, kFullScreenCommand, &ToggleFullScreen},
     {kRestoreMainWindowCommand, kRestoreMainWindowCommand, &RestoreMainWindow},
     {kTrayExitCommand, kTrayExitCommand, &ExitDirectly},

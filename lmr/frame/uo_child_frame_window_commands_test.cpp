@@ -5,7 +5,7 @@
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
-#include "lmr/frame/status_dialog_bar.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
@@ -102,7 +102,7 @@ protected:
     }
     void TearDown() override {
         SetScrollNewsBar(nullptr);
-        CStatusDialogBar::SetContentMaker(nullptr);
+        CDlgToolBarStatus::SetContentMaker(nullptr);
         app.m_pMainWnd = nullptr;
         PageFrameTest::TearDown();
     }
@@ -142,12 +142,12 @@ TEST_F(WindowCommandTest, TheMainToolBarTogglesAndItsItemTicksWithIt) {
 TEST_F(WindowCommandTest, TheNewsBarTogglesInTheStatusBarAndIsRemembered) {
     Send(29798);
     EXPECT_EQ(Update(29798).checked, -1) << "without the news bar its item is left alone";
-    CStatusDialogBar::SetContentMaker([](CWnd* bar) {
+    CDlgToolBarStatus::SetContentMaker([](CWnd* bar, CWnd*, CWnd*) {
         auto* content = new CWnd;
         content->CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 20), bar, 1001);
         return content;
     });
-    CStatusDialogBar* status = main->GetStatusBar();
+    CDlgToolBarStatus* status = main->GetStatusBar();
     ASSERT_NE(status->CreateStatusContent(), nullptr);
     CWnd news;
     ASSERT_TRUE(
@@ -172,6 +172,23 @@ TEST_F(WindowCommandTest, TheNewsBarTogglesInTheStatusBarAndIsRemembered) {
     news.DestroyWindow();
     EXPECT_EQ(GetScrollNewsBar(), nullptr) << "a gone news bar is forgotten";
     EXPECT_TRUE(page->commands.empty());
+}
+
+TEST_F(WindowCommandTest, AFloatingNewsBarTogglesWithoutTheStatusBar) {
+    CWnd news;
+    ASSERT_TRUE(
+        news.CreateEx(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 26), nullptr, 0));
+    SetScrollNewsBar(&news);
+    for (const bool shown : {false, true}) {
+        Send(29798);
+        EXPECT_EQ(news.IsWindowVisible() != FALSE, shown);
+        EXPECT_EQ(static_cast<int>(app.GetProfileInt("system", "滚动条是否显示", -1)),
+                  shown ? SW_SHOW : SW_HIDE);
+        const WindowCommandUI ui = Update(29798);
+        EXPECT_EQ(ui.checked, shown ? 1 : 0);
+        EXPECT_EQ(ui.enabled, 1);
+    }
+    news.DestroyWindow();
 }
 
 TEST_F(WindowCommandTest, TheFavouritesBarIsMadeOnFirstUseThenToggles) {

@@ -14,21 +14,21 @@ constexpr char kNewsBarEntry[] = "ZovDynNews";
 
 NewsBarSettings DefaultNewsBarSettings() {
     NewsBarSettings settings{};
-    settings.colour0 = 0x00FF00;
-    settings.colour1 = 0xDDDDDD;
-    settings.colour3 = 0xFFFFFF;
-    settings.value16 = 1;
-    settings.value20 = 3;
-    settings.value24 = 80;
-    settings.value28 = 5;
-    settings.value32 = 10;
+    settings.storedColour = 0x00FF00;
+    settings.windowBackColour = 0xDDDDDD;
+    settings.scrollTextColour = 0xFFFFFF;
+    settings.dragScroll = 1;
+    settings.scrollStep = 3;
+    settings.scrollInterval = 80;
+    settings.itemGap = 5;
+    settings.reservedValue = 10;
     settings.font.lfHeight = -14;
     settings.font.lfWeight = FW_NORMAL;
     settings.font.lfCharSet = DEFAULT_CHARSET;
     std::strcpy(settings.font.lfFaceName, "宋体");
-    settings.value96 = 1;
-    settings.value100 = 2306;
-    settings.value102 = 2;
+    settings.singleClickOpens = 1;
+    settings.flags = 2306;
+    settings.scrollDirection = 2;
     std::strcpy(settings.blockName, "自选板块");
     return settings;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The scrolling news bar's general settings, kept as a 316-byte binary entry "ZovDynNews" of the
-// application profile. The meaning of the unnamed fields belongs to the news bar itself.
+// application profile, shared by every bar of the process.
 #include <vector>
 
 #include "platform/base/cstring.h"
@@ -10,28 +10,29 @@ static_assert(sizeof(LOGFONT) == 60);
 
 #pragma pack(push, 1)
 struct NewsBarSettings {
-    COLORREF colour0; // green
-    COLORREF colour1; // light grey
-    int value8;
-    COLORREF colour3; // white
-    int value16;
-    int value20;
-    int value24;
-    int value28;
-    int value32;
+    COLORREF storedColour; // kept, not shown
+    COLORREF windowBackColour;
+    COLORREF scrollBackColour;
+    COLORREF scrollTextColour;
+    int dragScroll;
+    int scrollStep;
+    int scrollInterval; // milliseconds; 0 stands still
+    int itemGap;
+    int reservedValue;
     LOGFONT font;
-    int value96;
-    WORD value100;
-    int value102;
+    int singleClickOpens; // 0: an item opens on every second click
+    WORD flags;
+    int scrollDirection;
     char blockName[32];
-    BYTE reserved[16];
-    // The bar's values when saved: 27 slots of 6 bytes, each the decimal text of a value and ";".
+    RECT floatingRect; // screen rectangle of the floating bar, all zero for none
+    // The column ids when saved: 27 slots of 6 bytes, each the decimal text of an id and ";".
     char valueSlots[162];
 };
 #pragma pack(pop)
 static_assert(sizeof(NewsBarSettings) == 316);
 static_assert(offsetof(NewsBarSettings, font) == 36 && offsetof(NewsBarSettings, blockName) == 106 &&
-              offsetof(NewsBarSettings, valueSlots) == 154);
+              offsetof(NewsBarSettings, flags) == 100 && offsetof(NewsBarSettings, scrollDirection) == 102 &&
+              offsetof(NewsBarSettings, floatingRect) == 138 && offsetof(NewsBarSettings, valueSlots) == 154);
 
 inline constexpr int kNewsBarValueSlots = 27;
 inline constexpr int kNewsBarSlotWidth = 6;

@@ -31,20 +31,20 @@ TEST(ClassRegistrationTest, AClassNothingRefersToIsFoundByName) {
 TEST(NewsBarSettingsTest, DefaultsAreStoredWholeWithTheValuesInSlots) {
     const CString profile = UseTestProgramFolder() + "Quillmere.ini";
     const NewsBarSettings defaults = LoadNewsBarSettings(profile);
-    EXPECT_EQ(0x00FF00u, defaults.colour0);
+    EXPECT_EQ(0x00FF00u, defaults.storedColour);
     EXPECT_EQ(-14, defaults.font.lfHeight);
     EXPECT_STREQ("宋体", defaults.font.lfFaceName);
-    EXPECT_EQ(2306, defaults.value100);
+    EXPECT_EQ(2306, defaults.flags);
     EXPECT_STREQ("自选板块", defaults.blockName);
 
     std::vector<UINT> values;
     for (UINT i = 0; i < 30; ++i)
         values.push_back(i == 1 ? 1234567 : i + 100);
     NewsBarSettings changed = defaults;
-    changed.value24 = 60;
+    changed.scrollInterval = 60;
     ASSERT_TRUE(SaveNewsBarSettings(changed, values, profile));
     const NewsBarSettings loaded = LoadNewsBarSettings(profile);
-    EXPECT_EQ(60, loaded.value24);
+    EXPECT_EQ(60, loaded.scrollInterval);
     EXPECT_EQ(0, std::memcmp(loaded.valueSlots,
                              "100;\0\0"
                              "123456",

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kMinimumFields = 3;
-constexpr const char* kBlackTemplate = "黑色经典";
 
 CString Field(const CStringArray& fields, int index) {
     if (index >= fields.GetSize())
@@ -152,12 +151,6 @@ void SplitButtonLine(const CString& line, CStringArray& fields, char separator) 
         start = comma + 1;
     }
     fields.Add(line.Mid(start));
-}
-
-bool IsBlackSkin() {
-    CString colour, font, key;
-    GetPublicData()->GetCurrentTemplates(colour, font, key);
-    return colour == kBlackTemplate;
 }
 
 CString ShortenCaption(const CString& caption) {

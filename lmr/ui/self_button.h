@@ -2,6 +2,8 @@
 // One self-drawn tool bar button: its kind bits, command, texts and skin pictures, configured as one
 // line of a bar file ("image,flags,command,target,param,tip,caption"). A more button carries the
 // buttons of its drop-down menu.
+#include "lmr/frame/skin_bitmaps.h"
+
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
 #include "platform/base/geometry_classes.h"
@@ -118,8 +120,6 @@ CSelfButton* CreateCategoryButton(SelfButtonGroup* group, const CStringArray& fi
                                   const SelfDrawBarSettings* settings);
 // A bar file's line split at every separator, empty fields kept.
 void SplitButtonLine(const CString& line, CStringArray& fields, char separator = ',');
-// The skin shown now: black while the colour template is "黑色经典".
-bool IsBlackSkin();
 // A skinned caption longer than 10 bytes: its first 8 bytes and "..".
 CString ShortenCaption(const CString& caption);
 

@@ -1,7 +1,9 @@
 #pragma once
 // The nested splitter of pages: a static splitter made with its nesting level and orientation, that
 // can show one of its cells over its whole client area (the grid styles 8 and 9) and return to the
-// sizes its creator sets again.
+// sizes its creator sets again. One of its two panes can be hidden and shown again at the sizes it
+// had; the pane sizes and the hidden pane are kept in the application profile, section
+// "SplitterWnd", entry "Panes_<level>", as "hidden column, size 0, hidden row, size 1".
 #include "lmr/views/uo_splitter_wnd.h"
 
 #include <vector>
@@ -30,7 +32,33 @@ public:
 
     void RecalcLayout() override;
 
+    // Pane 0 or 1 as (row, column): along the row side by side, down the column stacked.
+    void GetPaneRowCol(int index, int& row, int& col) const;
+    BOOL IsPaneHidden(int index) const;
+    // Hides the pane when none is hidden; shows it again when it is the hidden one.
+    void TogglePane(int index);
+    // Shows a hidden pane again; otherwise hides every pane but the window.
+    void ToggleMaximizePane(CWnd* window);
+    void HideColumn(int col);
+    void HideRow(int row);
+    void ShowHiddenColumn();
+    void ShowHiddenRow();
+    // The current and minimum sizes of both panes, while none is hidden.
+    void RememberSizes();
+    void SaveLayout();
+    // A profile entry that does not hold four numbers is left alone.
+    void RestoreLayout();
+    int GetPaneSize(int index) const { return index == 0 || index == 1 ? m_savedSizes[index] : 0; }
+
 private:
+    // The rows or the columns, as the axis a pane is hidden along.
+    struct Axis;
+    Axis ColumnAxis();
+    Axis RowAxis();
+    void HideAlong(const Axis& axis, int index);
+    void ShowAlong(const Axis& axis);
+    CString ProfileEntry() const;
+
     // The cell takes the whole client area; the others keep no room at all.
     void GiveCellWholeClient(int row, int col);
 
@@ -40,4 +68,10 @@ private:
     int m_nMaxCol = -1;
     int m_nZoomIndex = -1;
     std::vector<int> m_zoomSizes;
+    int m_nHiddenCol = -1;
+    int m_nHiddenRow = -1;
+    // Not empty while a pane is hidden.
+    CRect m_rcRemembered;
+    int m_savedSizes[2] = {-1, -1};
+    int m_savedMinSizes[2] = {10, 10};
 };

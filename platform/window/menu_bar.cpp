@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/last_error.h"
+#include "platform/base/resting_state.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu_drawing.h"
@@ -18,6 +19,16 @@ namespace platform {
 namespace {
 
 thread_local std::map<HWND, int> hotBarItems;
+
+std::map<HWND, MenuBarHost*>& Hosts() {
+    static std::map<HWND, MenuBarHost*> hosts;
+    return hosts;
+}
+
+const RestingState hostsAtRest(
+    "menu bar hosts",
+    [] { return Hosts().empty() ? std::string() : std::to_string(Hosts().size()) + " windows"; },
+    [] { Hosts().clear(); });
 
 struct SystemMenus {
     std::mutex mutex;
@@ -48,8 +59,21 @@ HMENU NewSystemMenu() {
 
 } // namespace
 
+void SetMenuBarHost(HWND hwnd, MenuBarHost* host) {
+    if (host != nullptr)
+        Hosts()[hwnd] = host;
+    else
+        Hosts().erase(hwnd);
+    DrawMenuBar(hwnd);
+}
+
+MenuBarHost* GetMenuBarHost(HWND hwnd) {
+    auto it = Hosts().find(hwnd);
+    return it == Hosts().end() ? nullptr : it->second;
+}
+
 int MenuBarHeight(HWND hwnd) {
-    if (!IsWindow(hwnd) || IsChildWindow(hwnd) || !GetMenu(hwnd))
+    if (!IsWindow(hwnd) || IsChildWindow(hwnd) || !GetMenu(hwnd) || GetMenuBarHost(hwnd) != nullptr)
         return 0;
     return GetSystemMetrics(SM_CYMENU);
 }
@@ -60,7 +84,7 @@ RECT MenuBarRect(HWND hwnd) {
 
 void PaintMenuBar(HWND hwnd, HDC dc, const RECT& bar) {
     HMENU menu = GetMenu(hwnd);
-    if (!menu || !dc)
+    if (!menu || !dc || GetMenuBarHost(hwnd) != nullptr)
         return;
     auto hot = hotBarItems.find(hwnd);
     PaintMenuBarItems(dc, hwnd, menu, bar, hot == hotBarItems.end() ? -1 : hot->second);
@@ -71,6 +95,8 @@ void SetMenuBarHot(HWND hwnd, int item) {
         hotBarItems.erase(hwnd);
     else
         hotBarItems[hwnd] = item;
+    if (MenuBarHost* host = GetMenuBarHost(hwnd))
+        host->ShowHotMenuItem(item);
 }
 
 bool IsSystemMenu(HMENU menu) {
@@ -111,6 +137,8 @@ BOOL SetMenu(HWND hwnd, HMENU menu) {
 BOOL DrawMenuBar(HWND hwnd) {
     if (!IsWindow(hwnd) || IsChildWindow(hwnd))
         return FALSE;
+    if (MenuBarHost* host = GetMenuBarHost(hwnd))
+        host->MenuChanged();
     // The bar's height may have changed: the frame is measured and painted again.
     return SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -160,7 +188,7 @@ BOOL HiliteMenuItem(HWND hwnd, HMENU menu, UINT item, UINT hilite) {
         return FALSE;
     info.fState = (info.fState & ~MF_HILITE) | (hilite & MF_HILITE);
     SetMenuItemInfo(menu, item, byPosition, &info);
-    if (hwnd && menu == GetMenu(hwnd)) {
+    if (hwnd && menu == GetMenu(hwnd) && GetMenuBarHost(hwnd) == nullptr) {
         if (HDC dc = GetWindowDC(hwnd)) {
             PaintMenuBar(hwnd, dc, MenuBarRect(hwnd));
             ReleaseDC(hwnd, dc);

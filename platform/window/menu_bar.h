@@ -3,7 +3,26 @@
 // hands it clicks and menu keys.
 #include "platform/window/menu_api.h"
 
+#include <vector>
+
 namespace platform {
+
+// A window's menu shown by a bar window of the program's own instead of the non-client area: the
+// window keeps its menu (GetMenu, SetMenu and the MDI menus work as ever) and takes no room for a
+// bar; the menu loop asks the host where the items lie and has it show the selected one.
+class MenuBarHost {
+public:
+    virtual ~MenuBarHost() = default;
+    // The bar items' rectangles in screen coordinates, in menu order.
+    virtual std::vector<RECT> MenuItemRects() = 0;
+    // The item shown selected (-1: none), drawn at once.
+    virtual void ShowHotMenuItem(int item) = 0;
+    // The window's menu was set or its items changed.
+    virtual void MenuChanged() = 0;
+};
+// Null gives the menu back to the non-client area. A host goes before its window's bar does.
+void SetMenuBarHost(HWND hwnd, MenuBarHost* host);
+MenuBarHost* GetMenuBarHost(HWND hwnd);
 
 // Height of the window's menu bar: 0 for a child window or a window without a menu.
 int MenuBarHeight(HWND hwnd);

@@ -77,6 +77,8 @@ SIZE ScreenSize() {
 
 // The bar's items in screen coordinates.
 std::vector<RECT> BarItemRects(HWND hwnd, const std::vector<MenuItem>& items) {
+    if (MenuBarHost* host = GetMenuBarHost(hwnd))
+        return host->MenuItemRects();
     RECT window;
     GetWindowRect(hwnd, &window);
     RECT band = MenuBarRect(hwnd);
@@ -368,6 +370,8 @@ private:
     }
 
     void RepaintBar() {
+        if (GetMenuBarHost(barWnd_) != nullptr)
+            return; // the host drew the selection when it was set
         HDC dc = GetWindowDC(barWnd_);
         if (!dc)
             return;
@@ -384,7 +388,8 @@ private:
         NotifySelect(barMenu_, barItem, item, 0);
         if (!open || !barItem.subMenu || IsGrey(barItem))
             return;
-        const RECT below = barRects_[static_cast<size_t>(item)];
+        const RECT below =
+            static_cast<size_t>(item) < barRects_.size() ? barRects_[static_cast<size_t>(item)] : RECT{};
         if (OpenLevel(barItem.subMenu, item, [&](SIZE size) { return PlaceBelow(size, below); }) &&
             selectFirst)
             MoveSelection(0, 1);
@@ -416,7 +421,7 @@ private:
     }
 
     int BarItemAt(POINT pt) const {
-        for (size_t i = 0; i < barRects_.size(); ++i) {
+        for (size_t i = 0; i < barRects_.size() && i < barItems_.size(); ++i) {
             if (PtInRect(&barRects_[i], pt))
                 return static_cast<int>(i);
         }

@@ -569,6 +569,77 @@ TEST_F(MenuTracking, TheBarTakesRoomAboveTheClientAreaAndOpensOnAClick) {
     DestroyMenu(bar);
 }
 
+// A bar window of the program's own that shows the owner's menu: two items, 60 pixels wide, in a
+// row 20 pixels high at the owner's top-left corner.
+class RecordingBarHost : public platform::MenuBarHost {
+public:
+    explicit RecordingBarHost(HWND owner) : owner_(owner) {}
+    std::vector<RECT> MenuItemRects() override {
+        POINT origin{0, 0};
+        ClientToScreen(owner_, &origin);
+        return {RECT{origin.x, origin.y, origin.x + 60, origin.y + 20},
+                RECT{origin.x + 60, origin.y, origin.x + 120, origin.y + 20}};
+    }
+    void ShowHotMenuItem(int item) override { hot.push_back(item); }
+    void MenuChanged() override { ++changes; }
+    std::vector<int> hot;
+    int changes = 0;
+
+private:
+    HWND owner_;
+};
+
+TEST_F(MenuTracking, AHostedBarTakesNoRoomAndTheLoopUsesTheHostsItems) {
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "文件(&F)");
+    AppendMenu(bar, MF_STRING, 200, "帮助(&H)");
+    file = CreatePopupMenu();
+    RECT before{};
+    GetClientRect(owner, &before);
+    RecordingBarHost host(owner);
+    platform::SetMenuBarHost(owner, &host);
+    ASSERT_TRUE(SetMenu(owner, bar));
+    EXPECT_EQ(GetMenu(owner), bar);
+    EXPECT_EQ(platform::MenuBarHeight(owner), 0);
+    RECT after{};
+    GetClientRect(owner, &after);
+    EXPECT_EQ(after.bottom, before.bottom);
+    EXPECT_GE(host.changes, 1);
+
+    RECT second{};
+    ASSERT_TRUE(GetMenuItemRect(owner, bar, 1, &second));
+    EXPECT_EQ(second.right - second.left, 60);
+
+    // A press on the host's first item opens its pop-up; the keys choose; the host was told the
+    // selection and its end.
+    POINT onFile{0, 0};
+    ClientToScreen(owner, &onFile);
+    onFile.x += 30;
+    onFile.y += 10;
+    script = {[](HWND) { TapKey(VK_DOWN); }, [](HWND) { TapKey(VK_RETURN); }};
+    EXPECT_TRUE(platform::TrackMenuBar(owner, onFile));
+    platform::testing::RunUntilIdle();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().message, static_cast<UINT>(WM_COMMAND));
+    EXPECT_EQ(seen.back().wParam, 101u);
+    ASSERT_FALSE(host.hot.empty());
+    EXPECT_EQ(host.hot.front(), 0);
+    EXPECT_EQ(host.hot.back(), -1);
+
+    // Alt selects the host's bar too; Right moves to the command item.
+    script = {[](HWND) { TapKey(VK_RIGHT); }, [](HWND) { TapKey(VK_RETURN); }};
+    seen.clear();
+    EXPECT_TRUE(platform::KeyMenu(owner, 0));
+    platform::testing::RunUntilIdle();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().wParam, 200u);
+
+    platform::SetMenuBarHost(owner, nullptr);
+    EXPECT_GT(platform::MenuBarHeight(owner), 0);
+    SetMenu(owner, nullptr);
+    DestroyMenu(bar);
+}
+
 TEST_F(MenuTracking, SystemMenuCommandsArriveAsSysCommand) {
     HMENU system = GetSystemMenu(owner, FALSE);
     ASSERT_NE(system, nullptr);

@@ -42,6 +42,7 @@
 #define SC_KEYMENU 0xF100
 #define SC_RESTORE 0xF120
 #define SC_TASKLIST 0xF130
+#define SC_CONTEXTHELP 0xF180
 
 // WM_SIZING edges
 #define WMSZ_LEFT 1

@@ -461,7 +461,7 @@ TEST_F(DemoAnswersTest, TheSameSeedAndDateGiveTheSameAnswersAndAnotherSeedOthers
             due.emplace_back(notice.after, notice.packet);
         return due;
     };
-    ASSERT_EQ(notices(model).size(), 4u);
+    ASSERT_EQ(notices(model).size(), 5u);
     EXPECT_EQ(notices(model), notices(again));
     EXPECT_EQ(notices(model), notices(other));
     const auto later = notices(DemoModel(7, 20261217));
@@ -469,6 +469,7 @@ TEST_F(DemoAnswersTest, TheSameSeedAndDateGiveTheSameAnswersAndAnotherSeedOthers
     EXPECT_EQ(later[1], notices(model)[1]) << "the system notice";
     EXPECT_NE(later[2], notices(model)[2]) << "the news item";
     EXPECT_NE(later[3], notices(model)[3]) << "the strategy notice";
+    EXPECT_NE(later[4], notices(model)[4]) << "the announcements";
 }
 
 TEST_F(DemoAnswersTest, MalformedRequestsAreRefusedWithoutHarm) {

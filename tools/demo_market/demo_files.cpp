@@ -21,14 +21,19 @@ struct DemoFile {
 
 // The demo greets a user with its system notice after the login, so it keeps no welcome page: the
 // page's request comes back empty, as from a server without one.
+// Every news section gives a heading, the line and, for the third, the page it opens; "{{web}}" is the
+// web server's address.
 const DemoFile kDemoFiles[] = {
-    {"dynnews.ini", "[1]\r\n内容=演示行情已开市，报价每几秒更新一次。\r\n"
-                    "[2]\r\n内容=按键盘输入代码或拼音首字母即可打开个股。\r\n"},
+    {"dynnews.ini", "[1]\r\n标题=【演示】\r\n内容=演示行情已开市，报价每几秒更新一次。\r\n"
+                    "[2]\r\n标题=【提示】\r\n内容=按键盘输入代码或拼音首字母即可打开个股。\r\n"
+                    "[3]\r\n标题=【要闻】\r\n内容=两市成交温和放大，板块轮动加快（点击查看）\r\n"
+                    "链接={{web}}/news/article-1001.htm\r\n"},
 };
+constexpr char kWebMark[] = "{{web}}";
 
 } // namespace
 
-std::string DemoFileAnswer(const BYTE* request, size_t length) {
+std::string DemoFileAnswer(const BYTE* request, size_t length, const std::string& webBase) {
     if (request == nullptr || length < kDemoFileRequestSize)
         return {};
     const char* field = reinterpret_cast<const char*>(request + kDemoFileNameAt);
@@ -37,6 +42,8 @@ std::string DemoFileAnswer(const BYTE* request, size_t length) {
     for (const DemoFile& file : kDemoFiles)
         if (strcasecmp(file.name, name.c_str()) == 0)
             text = file.text;
+    if (const size_t mark = text.find(kWebMark); mark != std::string::npos)
+        text.replace(mark, sizeof kWebMark - 1, webBase);
     std::string answer = DemoAnswerHead(ReadField<WORD>(request, 0), request);
     answer.append(reinterpret_cast<const char*>(request) + kDemoFileEchoFrom,
                   kDemoFileLengthAt - answer.size());

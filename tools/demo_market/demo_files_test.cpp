@@ -50,4 +50,12 @@ TEST(DemoFilesTest, TheNewsComesAndOtherFilesComeEmpty) {
         DemoFileAnswer(reinterpret_cast<const BYTE*>(shortRequest.data()), shortRequest.size()).empty());
 }
 
+TEST(DemoFilesTest, TheNewsLinksAPageOfTheDemoWebServer) {
+    WORD length = 0;
+    std::unique_ptr<BYTE[]> request(BuildDownloadFileRequest("dynnews.ini", 7, &length, TRUE, 0, 0));
+    const std::string answer = DemoFileAnswer(request.get(), length, "http://127.0.0.1:4321");
+    EXPECT_NE(answer.find("=http://127.0.0.1:4321/news/article-1001.htm\r\n", 420), std::string::npos);
+    EXPECT_EQ(answer.find("{{web}}"), std::string::npos);
+}
+
 } // namespace

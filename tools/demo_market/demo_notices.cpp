@@ -1,5 +1,6 @@
 #include "tools/demo_market/demo_notices.h"
 
+#include "common/config/info_index.h"
 #include "tools/demo_market/demo_account_service.h"
 #include "tools/demo_market/demo_quote_entries.h"
 
@@ -26,6 +27,14 @@ constexpr uint64_t kDemoAccountAfter = 1000;
 constexpr uint64_t kDemoTextNoticeAfter = 3000;
 constexpr uint64_t kDemoNewsAfter = 6000;
 constexpr uint64_t kDemoStrategyAfter = 10000;
+constexpr uint64_t kDemoAnnouncementsAfter = 12000;
+// The real-time announcements: an information index answer whose key word repeats its type, its
+// descriptor naming the intraday information, then the block length and a "uoinfo" block.
+constexpr WORD kDemoAnnouncementType = 0x0502;
+constexpr size_t kDemoAnnouncementKeyAt = 4;
+constexpr size_t kDemoAnnouncementDescriptorAt = 32;
+constexpr size_t kDemoAnnouncementBlockAt = 416;
+constexpr size_t kDemoAnnouncementHeadSize = 16;
 // The time of day the news and the guidance are stamped with: 14:30 of the trade date, Shanghai.
 constexpr int kDemoNoticeClock = 143000;
 
@@ -53,6 +62,34 @@ std::string DemoNewsItem(const DemoModel& model) {
     return packet;
 }
 
+std::string DemoAnnouncements(const DemoModel& model) {
+    static const char* const kTitles[] = {"关于股东增持公司股份的公告", "董事会决议公告", "年度业绩预告"};
+    std::string packet = DemoAnswerHead(kDemoAnnouncementType, nullptr);
+    packet.resize(kDemoAnnouncementBlockAt, '\0');
+    const DWORD key = kDemoAnnouncementType;
+    std::memcpy(packet.data() + kDemoAnnouncementKeyAt, &key, sizeof key);
+    PutText(packet, kDemoAnnouncementDescriptorAt, kDemoAnnouncementBlockAt - kDemoAnnouncementDescriptorAt,
+            "%s分时资讯路径;当前实时公告;;");
+    std::string block(kDemoAnnouncementHeadSize, '\0');
+    std::memcpy(block.data(), "uoinfo", 6);
+    int shown = 0;
+    for (const DemoInstrument& stock : model.Instruments()) {
+        if (stock.isIndex || shown == 3)
+            continue;
+        InfoIndex record{};
+        record.lGroupKey = model.TradeDate();
+        record.lSecondKey = 90000 + 10000 * shown;
+        const std::string title = stock.name + ":" + kTitles[shown];
+        std::strncpy(record.szTitle, title.c_str(), sizeof record.szTitle - 1);
+        const std::string path = "notice\\" + stock.code + "\\1.txt";
+        std::strncpy(record.szPath, path.c_str(), sizeof record.szPath - 1);
+        block.append(reinterpret_cast<const char*>(&record), sizeof record);
+        ++shown;
+    }
+    DemoAppend<DWORD>(packet, static_cast<DWORD>(block.size()));
+    return packet + block;
+}
+
 std::string DemoStrategyNotice(const DemoModel& model) {
     const std::string guidance = "华川科技突破前期高点，可逢回调分批关注，止损位设于五日均线。";
     std::string packet = DemoAnswerHead(kDemoStrategyNoticeType, nullptr);
@@ -74,5 +111,6 @@ std::vector<DemoNotice> DemoLoginNotices(const DemoModel& model) {
     return {{kDemoAccountAfter, DemoInfoServiceLogin()},
             {kDemoTextNoticeAfter, DemoTextNotice()},
             {kDemoNewsAfter, DemoNewsItem(model)},
-            {kDemoStrategyAfter, DemoStrategyNotice(model)}};
+            {kDemoStrategyAfter, DemoStrategyNotice(model)},
+            {kDemoAnnouncementsAfter, DemoAnnouncements(model)}};
 }

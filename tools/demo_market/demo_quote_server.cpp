@@ -470,7 +470,7 @@ bool DemoQuoteServer::FromModel(Session& session, const BYTE* request, size_t le
         give(DemoInfoIndexAnswer(*model_, request, length));
         return true;
     case kDemoFileType:
-        give(DemoFileAnswer(request, length));
+        give(DemoFileAnswer(request, length, webBase_));
         return true;
     case kDemoShortAlarmType:
         session.shortAlarms = true;
@@ -670,6 +670,11 @@ void DemoQuoteServer::PushNotices(bool atOnce) {
     }
     for (auto& [connection, body] : pushes)
         connection->Send({body});
+}
+
+void DemoQuoteServer::SetWebBase(const std::string& webBase) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    webBase_ = webBase;
 }
 
 void DemoQuoteServer::PushInitialisation(const std::string& packet) {

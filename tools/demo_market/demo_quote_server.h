@@ -46,6 +46,8 @@ public:
     // Serves another trade date's model from now on (the caller keeps it alive, as the first), its
     // store written first when asked, and pushes its initialisation packet.
     void ChangeModel(const DemoModel& model, bool rewriteStore);
+    // The address of the demo's web pages, which the files it hands out link to.
+    void SetWebBase(const std::string& webBase);
 
     // The answers to one request body (already framed off and expanded), for a connection with
     // that subscription list; public for the tests and the fuzz target.
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<DemoLiveWalk> walk_;
     DemoStoreAnswers store_;
     mutable std::mutex mutex_;
+    std::string webBase_;
     std::vector<std::shared_ptr<Connection>> connections_;
     // Apart from mutex_, which the answering already holds.
     std::mutex unlistedMutex_;

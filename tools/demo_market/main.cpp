@@ -157,6 +157,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "demo_market: the web service settings could not be written\n");
         return 1;
     }
+    server.SetWebBase(web.Addresses().web);
     std::printf("port %u\n", static_cast<unsigned>(server.Port()));
     std::fflush(stdout);
     // A still market looks at its connections more often, so the notices follow a login closely.

@@ -40,6 +40,9 @@ cp -r "$tree/Setting/Indicators" "$program/Setting/"
 for name in UserDefineIndex DemoCa DemoContent; do
     if [ -e "$tree/$name" ]; then cp -r "$tree/$name" "$program/"; fi
 done
+# The status bar's animated picture steps on a thread of its own, which the held clock cannot keep in
+# step with the pictures: two tours would picture it at different frames.
+rm -f "$program/Setting/home.gif"
 
 export TZ=Asia/Shanghai LMR_DISPLAY=headless
 # Nothing of the user's own: settings, the registry and the runtime folder stay in the tour's.
@@ -59,6 +62,10 @@ fi
 # The start-up notice counts its seconds down on the running clock, before the tour holds it: the
 # tour keeps it away as a user's "3日内不再显示" does, so that two tours picture the same start.
 printf '[弹窗]\r\n时间戳=4102444800\r\n' | iconv -f utf-8 -t gb18030 >>"$program/Setting/UserSeting/UserSeting.ini"
+# The news bar scrolls on the running clock too: the tour starts it hidden, as its menu command
+# leaves it, so that its picture comes from the walk's own steps.
+news_line=$(printf '滚动条是否显示=0' | iconv -f utf-8 -t gb18030)
+LC_ALL=C sed -i "s/^\[system\]\r\$/&\n${news_line}\r/" "$program/Setting/Quillmere.ini"
 LMR_TOUR=$out LMR_TOUR_CLOCK=$moment LMR_TOUR_LIMIT=$steps ./lmr /StartAutoConnect
 status=$?
 kill "$demo_pid" 2>/dev/null

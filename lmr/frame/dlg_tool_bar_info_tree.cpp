@@ -1,0 +1,317 @@
+#include "lmr/frame/dlg_tool_bar_info_tree.h"
+
+#include "lmr/chart/chart_entries.h"
+#include "lmr/frame/main_frame.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/zov_cool_tab.h"
+
+#include "common/config/comm_notify_record.h"
+#include "common/config/ini_file.h"
+#include "common/config/program_utilities.h"
+#include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
+#include "platform/controls/tree_view.h"
+#include "platform/gdi/cdc.h"
+#include "platform/window/message_map.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(CDlgToolBarInfoTree, CExtControlBarZov)
+
+namespace {
+
+constexpr int kDefaultWidth = 127;
+constexpr int kDefaultHeight = 200;
+// The tab strip's styles: tabs along the top, and no formula item when the options leave it out.
+constexpr DWORD kTabStripStyle = 0x20000;
+constexpr DWORD kNoFormulaItemStyle = 0x800000;
+constexpr DWORD kTabStripExtraStyle = 0x8000;
+// The tab insert's flags.
+constexpr DWORD kTabInsertFlags = 9;
+constexpr int kCategoryImage = 9;
+constexpr int kItemImage = 2;
+
+struct PageOption {
+    const char* key;
+    int byDefault;
+};
+constexpr PageOption kShowFormulaItem{"是否显示公式树项", 0};
+constexpr PageOption kInfoPage{"左边资讯页签-是否显示", 1};
+constexpr PageOption kSelectionPage{"左边选股页签-是否显示", 0};
+
+int ReadOption(const PageOption& option) {
+    return ReadIniIntDefault(CDlgToolBarInfoTree::kOptionsSection, option.key, option.byDefault,
+                             GetAdvanceFileCfgPath());
+}
+
+// Pre-order from the item: the item, its descendants, then its following siblings and theirs.
+HTREEITEM FindItemByText(CTreeCtrl* tree, HTREEITEM from, const CString& text) {
+    for (HTREEITEM item = from; item != nullptr; item = tree->GetNextSiblingItem(item)) {
+        if (tree->GetItemText(item).CompareNoCase(text) == 0)
+            return item;
+        if (HTREEITEM inside = FindItemByText(tree, tree->GetChildItem(item), text))
+            return inside;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgToolBarInfoTree, CExtControlBarZov)
+ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CDlgToolBarInfoTree::OnCommData)
+ON_MESSAGE(WM_ERASEBKGND, &CDlgToolBarInfoTree::OnEraseMsg)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CDlgToolBarInfoTree::CDlgToolBarInfoTree() = default;
+
+CDlgToolBarInfoTree::~CDlgToolBarInfoTree() = default;
+
+CSize CDlgToolBarInfoTree::GetDefaultSize() {
+    return CSize(kDefaultWidth, kDefaultHeight);
+}
+
+int CDlgToolBarInfoTree::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CExtControlBarZov::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    const DWORD tabStyle = kTabStripStyle | (ReadOption(kShowFormulaItem) == 0 ? kNoFormulaItemStyle : 0);
+    m_pTabs.reset(CZovCoolTab::CreateCoolTab(this, tabStyle, ""));
+    if (m_pTabs)
+        m_pTabs->AddStyle(kTabStripExtraStyle);
+    // FIXME: the hypertext and formula pages are not made; the bar has the trees only.
+    if (ReadOption(kInfoPage) != 0) {
+        if (CTreeCtrl* tree = MakeTreePage(m_pInfoTree, "资讯", kInfoTab))
+            LoadTreeFromIni(tree, kInfoTreeFileName, nullptr);
+    }
+    if (ReadOption(kSelectionPage) != 0) {
+        if (CTreeCtrl* tree = MakeTreePage(m_pSelectTree, "选股", kSelectionTab)) {
+            HTREEITEM last = nullptr;
+            LoadTreeFromIni(tree, kSelectStockTreeFileName, &last);
+            SelectTabKind(kFormulaTab);
+            PostMessage(messages::CommDataMessage(), messages::CommDataMessage(), 0);
+        }
+    }
+    TabItemRecord first;
+    first.mask = TabItemRecord::kMaskId;
+    if (m_pTabs && m_pTabs->GetItemCount() > 0 && m_pTabs->GetItem(0, &first))
+        SelectTabKind(first.image);
+    return 0;
+}
+
+CTreeCtrl* CDlgToolBarInfoTree::MakeTreePage(std::unique_ptr<CTreeCtrl>& tree, const char* caption,
+                                             int kind) {
+    if (!tree) {
+        auto made = std::make_unique<CTreeCtrl>();
+        if (!made->Create(kTreeStyle, CRect(0, 0, 0, 0), this, kTreeId))
+            return nullptr;
+        tree = std::move(made);
+        m_pages.push_back(tree.get());
+        AddTab(caption, tree.get(), kind);
+    }
+    RemoveItems(tree.get(), false);
+    return tree.get();
+}
+
+void CDlgToolBarInfoTree::AddTab(const char* caption, CWnd* page, int kind) {
+    if (!m_pTabs)
+        return;
+    TabInsertRecord record;
+    record.flags = kTabInsertFlags;
+    record.position = m_pTabs->GetItemCount();
+    record.text = caption;
+    record.param = reinterpret_cast<LPARAM>(page);
+    // The tab's id is its kind.
+    record.id = kind;
+    m_pTabs->InsertItem(record);
+}
+
+const InfoTreeRecord* CDlgToolBarInfoTree::RecordOf(CTreeCtrl* tree, HTREEITEM item) {
+    return tree != nullptr && item != nullptr
+               ? reinterpret_cast<const InfoTreeRecord*>(tree->GetItemData(item))
+               : nullptr;
+}
+
+void CDlgToolBarInfoTree::DeleteItemWithRecords(CTreeCtrl* tree, HTREEITEM item) {
+    for (HTREEITEM child = tree->GetChildItem(item); child != nullptr;) {
+        HTREEITEM next = tree->GetNextSiblingItem(child);
+        DeleteItemWithRecords(tree, child);
+        child = next;
+    }
+    delete RecordOf(tree, item);
+    tree->SetItemData(item, 0);
+    tree->DeleteItem(item);
+}
+
+void CDlgToolBarInfoTree::RemoveItems(CTreeCtrl* tree, bool keepMyInfo) {
+    for (HTREEITEM item = tree->GetRootItem(); item != nullptr;) {
+        HTREEITEM next = tree->GetNextSiblingItem(item);
+        if (!keepMyInfo || tree->GetItemText(item).Compare(kMyInfoGroup) != 0)
+            DeleteItemWithRecords(tree, item);
+        item = next;
+    }
+}
+
+void CDlgToolBarInfoTree::LoadTreeFromIni(CTreeCtrl* tree, const CString& fileName, HTREEITEM* lastItem) {
+    const CString path = GetUserPath(kUserPathSettings, 0) + fileName;
+    if (tree == nullptr)
+        return;
+    const std::vector<InfoTreeSection> sections = ReadInfoTreeFile(path, IsSelectStockTreeFile(fileName));
+    RemoveItems(tree, true);
+    // FIXME: the information rights of the account do not narrow the sections and items yet.
+    for (const InfoTreeSection& section : sections) {
+        HTREEITEM node = nullptr;
+        HTREEITEM from = tree->GetRootItem();
+        size_t found = 0;
+        for (; found < section.categories.size(); ++found) {
+            HTREEITEM item = FindItemByText(tree, from, section.categories[found]);
+            if (item == nullptr)
+                break;
+            node = item;
+            from = item;
+        }
+        for (size_t i = found; i < section.categories.size(); ++i)
+            node = tree->InsertItem(section.categories[i], kCategoryImage, kCategoryImage,
+                                    node ? node : TVI_ROOT, TVI_LAST);
+        for (const InfoTreeEntry& entry : section.entries) {
+            HTREEITEM item =
+                tree->InsertItem(entry.caption, kItemImage, kItemImage, node ? node : TVI_ROOT, TVI_LAST);
+            if (item == nullptr)
+                continue;
+            tree->SetItemData(item, reinterpret_cast<DWORD_PTR>(new InfoTreeRecord{
+                                        entry.kind, section.name, entry.target, entry.caption}));
+            if (lastItem != nullptr)
+                *lastItem = item;
+        }
+    }
+    HTREEITEM deepest = tree->GetRootItem();
+    while (deepest != nullptr && tree->GetChildItem(deepest) != nullptr)
+        deepest = tree->GetChildItem(deepest);
+    if (deepest != nullptr)
+        tree->SelectItem(deepest);
+}
+
+void CDlgToolBarInfoTree::SelectTabKind(int kind) {
+    if (!m_pTabs)
+        return;
+    m_pTabs->DeleteAllItems();
+    CWnd* page = nullptr;
+    if (kind == kInfoTab && m_pInfoTree) {
+        page = m_pInfoTree.get();
+        AddTab("资讯", page, kInfoTab);
+    }
+    if (page != nullptr) {
+        ShowPage(page, TRUE);
+        m_pTabs->SetCurSel(0);
+    } else {
+        m_pTabs->SetCurSel(-1);
+    }
+    m_pTabs->Invalidate();
+}
+
+void CDlgToolBarInfoTree::ShowPage(CWnd* page, BOOL show) {
+    for (CWnd* each : m_pages) {
+        if (!HasLiveWindow(each))
+            continue;
+        const bool current = each == page;
+        if (show)
+            each->ShowWindow(current ? SW_SHOW : SW_HIDE);
+        each->EnableWindow(current);
+        if (current)
+            m_pCurrentPage = each;
+    }
+    RecalcLayout();
+}
+
+void CDlgToolBarInfoTree::RecalcLayout() {
+    if (m_hWnd == nullptr)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    int tabHeight = 0;
+    if (HasLiveWindow(m_pTabs.get())) {
+        tabHeight = m_pTabs->GetBarHeight();
+        m_pTabs->MoveWindow(client.left, client.top, client.Width(), tabHeight);
+    }
+    if (HasLiveWindow(m_pCurrentPage))
+        m_pCurrentPage->MoveWindow(client.left, client.top + tabHeight, client.Width(),
+                                   std::max<int>(client.Height() - tabHeight, 0));
+    Invalidate();
+}
+
+LRESULT CDlgToolBarInfoTree::OnEraseMsg(WPARAM wParam, LPARAM) {
+    CDC dc;
+    dc.Attach(reinterpret_cast<HDC>(wParam));
+    const BOOL erased = EraseBackground(&dc);
+    dc.Detach();
+    return erased;
+}
+
+BOOL CDlgToolBarInfoTree::EraseBackground(CDC* pDC) {
+    CRect client;
+    GetClientRect(&client);
+    pDC->FillSolidRect(&client, ChartColor("资讯背景颜色"));
+    return TRUE;
+}
+
+LRESULT CDlgToolBarInfoTree::CloseBar() {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    return frame != nullptr && frame->m_hWnd != nullptr ? frame->SendMessage(WM_COMMAND, kToggleCommand, 0)
+                                                        : 0;
+}
+
+LRESULT CDlgToolBarInfoTree::OnCommData(WPARAM wParam, LPARAM lParam) {
+    const UINT marker = messages::CommDataMessage();
+    if (wParam == marker) {
+        if (HasLiveWindow(m_pCurrentPage))
+            m_pCurrentPage->SendMessage(marker, marker, 0);
+        return 0;
+    }
+    const auto* record = reinterpret_cast<const CommNotifyRecord*>(lParam);
+    if (record == nullptr || record->dwDataKind != kCommDataWholePacket || record->pData == nullptr ||
+        record->dwDataLength < sizeof(WORD))
+        return 0;
+    const auto* packet = static_cast<const char*>(record->pData);
+    WORD type = 0;
+    std::memcpy(&type, packet, sizeof(type));
+    if (type != kTreeFilesPacket)
+        return 0;
+    LoadTreeFromIni(m_pInfoTree.get(), kInfoTreeFileName, nullptr);
+    // A packet too short to name a file names none.
+    if (record->dwDataLength < kPacketFileNameOffset + kPacketFileNameLength)
+        return 0;
+    const char* name = packet + kPacketFileNameOffset;
+    CString fileName(name, static_cast<int>(strnlen(name, kPacketFileNameLength)));
+    fileName.Trim();
+    if (IsSelectStockTreeFile(fileName))
+        LoadTreeFromIni(m_pSelectTree.get(), fileName, nullptr);
+    return 0;
+}
+
+void CDlgToolBarInfoTree::OnDestroy() {
+    for (CTreeCtrl* tree : {m_pInfoTree.get(), m_pSelectTree.get()})
+        if (HasLiveWindow(tree))
+            RemoveItems(tree, false);
+    CControlBar::OnDestroy();
+}
+
+CDlgToolBarInfoTree* ShowInfoTreeBar(int tab, int show) {
+    CMainFrame* main = GetMainFrameObject();
+    if (main == nullptr || main->m_hWnd == nullptr)
+        return nullptr;
+    // A bar not made yet counts as hidden: the first toggle shows it.
+    const CWnd* known = FindControlBar(main->GetBarMap(), kInfoTreeBarId);
+    const bool wasShown = known != nullptr && known->m_hWnd != nullptr && known->IsWindowVisible();
+    auto* bar = dynamic_cast<CDlgToolBarInfoTree*>(
+        CreateControlBar(main->GetBarMap(), main, nullptr, kInfoTreeBarId));
+    if (bar == nullptr)
+        return nullptr;
+    const bool visible = show == -1 ? !wasShown : show != 0;
+    main->ShowControlBar(bar, visible, FALSE);
+    if (!bar->IsWindowVisible()) {
+        bar->SelectTabKind(-1);
+        return bar;
+    }
+    bar->SelectTabKind(tab);
+    bar->PostMessage(messages::CommDataMessage(), messages::CommDataMessage(), 0);
+    return bar;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The information-tree bar along the left of the main window (bar 4101): a tab strip over the
+// information tree and the stock-selection tree, built from their tree files in the settings folder.
+// The strip carries one tab at a time. The user's own items under "我的资讯" survive a rebuild; the
+// servers announce new tree files, which rebuild the trees.
+#include "lmr/frame/ext_control_bar_zov.h"
+#include "lmr/frame/info_tree_file.h"
+
+#include <memory>
+
+class CTreeCtrl;
+class CZovCoolTab;
+
+// What a tree item opens: its kind, its category (the section), its target and its caption.
+struct InfoTreeRecord {
+    BYTE kind = kInfoTreeItemKind;
+    CString category;
+    CString target;
+    CString caption;
+};
+
+class CDlgToolBarInfoTree : public CExtControlBarZov {
+    DECLARE_DYNAMIC(CDlgToolBarInfoTree)
+public:
+    // Align left, border right, fly-by, tool tips, hide in place, dynamic size; child and visible.
+    static constexpr DWORD kStyle = 0x5000143C;
+    static constexpr UINT kTreeId = 1001;
+    static constexpr DWORD kTreeStyle = 0x50000823;
+    // The tab kinds of the strip.
+    enum TabKind { kFormulaTab = 0, kInfoTab = 1, kSelectionTab = 2, kHyperTextTab = 3 };
+    // The options of the bar's pages: section "Tab设置" of "AdvanceFile.cfg".
+    static constexpr const char* kOptionsSection = "Tab设置";
+    // The command that shows and hides the bar, sent by the bar's close.
+    static constexpr UINT kToggleCommand = 28508;
+    // The server's packet announcing new tree files, and where it names the file.
+    static constexpr WORD kTreeFilesPacket = 0x505;
+    static constexpr size_t kPacketFileNameOffset = 224;
+    static constexpr size_t kPacketFileNameLength = 192;
+    // The group of the user's own items.
+    static constexpr const char* kMyInfoGroup = "我的资讯";
+
+    CDlgToolBarInfoTree();
+    ~CDlgToolBarInfoTree() override;
+
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+    void RecalcLayout() override;
+    CSize GetDefaultSize() override;
+    virtual BOOL EraseBackground(CDC* pDC);
+    virtual LRESULT CloseBar();
+
+    // Shows the page of the kind under the strip's single tab; -1 only hides the information pop-up.
+    void SelectTabKind(int kind);
+    // (Re)builds the tree from the tree file in the settings folder; the last item inserted goes to
+    // lastItem when given.
+    void LoadTreeFromIni(CTreeCtrl* tree, const CString& fileName, HTREEITEM* lastItem);
+    void ShowPage(CWnd* page, BOOL show);
+    // The record an item of either tree carries, or null.
+    static const InfoTreeRecord* RecordOf(CTreeCtrl* tree, HTREEITEM item);
+
+    CTreeCtrl* GetInfoTree() const { return m_pInfoTree.get(); }
+    CTreeCtrl* GetSelectionTree() const { return m_pSelectTree.get(); }
+    CZovCoolTab* GetTabs() const { return m_pTabs.get(); }
+    CWnd* GetCurrentPage() const { return m_pCurrentPage; }
+
+protected:
+    afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnEraseMsg(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // A tree page of the bar, made once; its tab caption goes on the strip.
+    CTreeCtrl* MakeTreePage(std::unique_ptr<CTreeCtrl>& tree, const char* caption, int kind);
+    void AddTab(const char* caption, CWnd* page, int kind);
+    // The tree's items under the root, and their records, go; the user's own group stays when asked.
+    static void RemoveItems(CTreeCtrl* tree, bool keepMyInfo);
+    static void DeleteItemWithRecords(CTreeCtrl* tree, HTREEITEM item);
+
+    std::unique_ptr<CTreeCtrl> m_pInfoTree;
+    std::unique_ptr<CTreeCtrl> m_pSelectTree;
+    std::unique_ptr<CZovCoolTab> m_pTabs;
+    CWnd* m_pCurrentPage = nullptr;
+    std::vector<CWnd*> m_pages;
+};
+
+// Shows (1), hides (0) or toggles (-1) the main window's information-tree bar, making it when the
+// main window has none; a shown bar opens on the tab. The bar, or null without a main window or bar.
+CDlgToolBarInfoTree* ShowInfoTreeBar(int tab, int show);

@@ -1,0 +1,172 @@
+#include "lmr/frame/dlg_tool_bar_info_tree.h"
+
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/zov_cool_tab.h"
+
+#include "common/config/comm_notify_record.h"
+#include "common/config/ini_file.h"
+#include "common/config/program_utilities.h"
+#include "common/messages/registered_messages.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/controls/tree_view.h"
+#include "platform/testing/test_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using platform::testing::RunUntilIdle;
+
+class InfoTreeBarTest : public frame_testing::PageFrameTest<CMainFrame, CUOChildFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        app.m_pMainWnd = main;
+        main->MDIActivate(frame);
+    }
+    void TearDown() override {
+        app.m_pMainWnd = nullptr;
+        PageFrameTest::TearDown();
+    }
+    static void WriteTreeFile(const char* name, const std::string& text) {
+        platform::testing::WriteTestFile(std::string("Setting\\") + name, text);
+    }
+    CDlgToolBarInfoTree* Bar() {
+        return dynamic_cast<CDlgToolBarInfoTree*>(FindControlBar(main->GetBarMap(), kInfoTreeBarId));
+    }
+    // The tree as text: each item indented by its depth, with its record's kind.
+    static std::string Outline(CTreeCtrl* tree) {
+        std::string text;
+        Walk(tree, tree->GetRootItem(), 0, text);
+        return text;
+    }
+    static void Walk(CTreeCtrl* tree, HTREEITEM item, int depth, std::string& text) {
+        for (; item != nullptr; item = tree->GetNextSiblingItem(item)) {
+            text += std::string(static_cast<size_t>(depth) * 2, ' ') + tree->GetItemText(item).GetString();
+            if (const InfoTreeRecord* record = CDlgToolBarInfoTree::RecordOf(tree, item))
+                text += " " + std::to_string(record->kind) + " " + record->target.GetString();
+            text += "\n";
+            Walk(tree, tree->GetChildItem(item), depth + 1, text);
+        }
+    }
+    // The server's announcement of new tree files, naming one of them.
+    void AnnounceTreeFiles(CDlgToolBarInfoTree* bar, const char* fileName, size_t length) {
+        std::vector<char> packet(length, 0);
+        const WORD type = CDlgToolBarInfoTree::kTreeFilesPacket;
+        std::memcpy(packet.data(), &type, sizeof(type));
+        if (length >= 224 + 192)
+            std::memcpy(packet.data() + 224, fileName, std::strlen(fileName));
+        CommNotifyRecord record{};
+        record.dwSize = sizeof(record);
+        record.dwDataKind = kCommDataWholePacket;
+        record.dwDataLength = static_cast<DWORD>(packet.size());
+        record.pData = packet.data();
+        bar->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+    }
+
+    CUOControlApp app;
+};
+
+TEST_F(InfoTreeBarTest, TheTreeFileBuildsNestedCategoriesAndItsItems) {
+    WriteTreeFile("InfoTree.ini", "[新闻-财经-要闻]\n"
+                                  "早报=news/morning;资讯\n"
+                                  "网站=http://127.0.0.1/;URL\n"
+                                  "[新闻-公告]\n"
+                                  "公告一=notice;资讯\n"
+                                  "菜单分割条1=x;资讯\n"
+                                  "[添加主菜单一]\n"
+                                  "菜单=a;b\n"
+                                  "[_系统信息_]\n"
+                                  "服务=a;b\n"
+                                  "[其它]\n"
+                                  "无分号=nothing\n"
+                                  "空类=target;\n");
+    ASSERT_NE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1), nullptr);
+    CDlgToolBarInfoTree* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    CTreeCtrl* tree = bar->GetInfoTree();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(Outline(tree), "新闻\n"
+                             "  财经\n"
+                             "    要闻\n"
+                             "      早报 4 news/morning\n"
+                             "      网站 6 http://127.0.0.1/\n"
+                             "  公告\n"
+                             "    公告一 4 notice\n"
+                             "其它\n"
+                             "  空类 255 target\n");
+    EXPECT_EQ(tree->GetItemText(tree->GetSelectedItem()), CString("早报")) << "the deepest first item";
+
+    // The user's own group survives a rebuild; the rest follows the file.
+    tree->InsertItem(CDlgToolBarInfoTree::kMyInfoGroup);
+    WriteTreeFile("InfoTree.ini", "[公告]\n公告二=n2;资讯\n");
+    bar->LoadTreeFromIni(tree, kInfoTreeFileName, nullptr);
+    EXPECT_EQ(Outline(tree), "我的资讯\n公告\n  公告二 4 n2\n");
+}
+
+TEST_F(InfoTreeBarTest, TheTreeCommandShowsAndHidesTheBarOnASingleTab) {
+    frame->SendMessage(WM_COMMAND, CDlgToolBarInfoTree::kToggleCommand, 0);
+    RunUntilIdle();
+    CDlgToolBarInfoTree* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsWindowVisible());
+    ASSERT_NE(bar->GetTabs(), nullptr);
+    EXPECT_EQ(bar->GetTabs()->GetItemCount(), 1) << "one tab at a time";
+    EXPECT_EQ(bar->GetCurrentPage(), bar->GetInfoTree());
+    CRect place;
+    bar->GetWindowRect(&place);
+    EXPECT_EQ(place.Width(), 127);
+
+    bar->CloseBar();
+    RunUntilIdle();
+    EXPECT_EQ(Bar(), bar) << "hiding keeps the bar";
+    EXPECT_FALSE(bar->IsWindowVisible());
+    frame->SendMessage(WM_COMMAND, CDlgToolBarInfoTree::kToggleCommand, 0);
+    EXPECT_TRUE(bar->IsWindowVisible());
+}
+
+TEST_F(InfoTreeBarTest, TheTabStripsToggleReadsTheTreeFileAgain) {
+    WriteTreeFile("InfoTree.ini", "[甲]\na=1;资讯\n");
+    frame->SendMessage(WM_COMMAND, kInfoTreeBarCommand, 0);
+    CDlgToolBarInfoTree* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsWindowVisible()) << "made and shown";
+    WriteTreeFile("InfoTree.ini", "[乙]\nb=2;资讯\n");
+    frame->SendMessage(WM_COMMAND, kInfoTreeBarCommand, 0);
+    EXPECT_FALSE(bar->IsWindowVisible());
+    EXPECT_EQ(Outline(bar->GetInfoTree()), "乙\n  b 4 2\n");
+}
+
+TEST_F(InfoTreeBarTest, AnnouncedTreeFilesRebuildTheTreesTheyName) {
+    WriteIniInt(CDlgToolBarInfoTree::kOptionsSection, "左边选股页签-是否显示", 1, GetAdvanceFileCfgPath());
+    WriteTreeFile("InfoTree.ini", "[甲]\na=1;资讯\n");
+    WriteTreeFile("SelectStockTree.ini", "[乙]\nb=2;选股\n");
+    ASSERT_NE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1), nullptr);
+    CDlgToolBarInfoTree* bar = Bar();
+    ASSERT_NE(bar->GetSelectionTree(), nullptr);
+    EXPECT_EQ(Outline(bar->GetSelectionTree()), "乙\n  b 7 2\n");
+
+    struct Case {
+        const char* named;
+        size_t length;
+        bool selectionRebuilt;
+    };
+    int round = 0;
+    for (const Case& c : {Case{"InfoTree.ini", 416, false}, Case{"selectstocktree.ini  ", 416, true},
+                          Case{"SelectStockTree.ini", 300, false}}) {
+        ++round;
+        const std::string mark = std::to_string(round);
+        WriteTreeFile("InfoTree.ini", "[甲" + mark + "]\na=1;资讯\n");
+        WriteTreeFile("SelectStockTree.ini", "[乙" + mark + "]\nb=2;选股\n");
+        const std::string before = Outline(bar->GetSelectionTree());
+        AnnounceTreeFiles(bar, c.named, c.length);
+        EXPECT_EQ(Outline(bar->GetInfoTree()), "甲" + mark + "\n  a 4 1\n") << c.named;
+        EXPECT_EQ(Outline(bar->GetSelectionTree()) != before, c.selectionRebuilt)
+            << c.named << " " << c.length;
+    }
+}
+
+} // namespace

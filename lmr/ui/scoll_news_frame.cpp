@@ -1,0 +1,43 @@
+// The news bar as the first page frame makes it.
+#include "lmr/ui/scoll_news_ctrl.h"
+
+#include "lmr/frame/frame_bar_windows.h"
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/received_data.h"
+#include "lmr/ui/uo_status_wnd.h"
+
+#include "platform/window/win_app.h"
+
+namespace {
+
+constexpr char kShowSection[] = "system";
+constexpr char kShowKey[] = "滚动条是否显示";
+
+} // namespace
+
+void CScollNewsCtrl::RegisterWithFrame() {
+    RegisterDataWindow(this);
+    SetScrollNewsBar(this);
+}
+
+CScollNewsCtrl* CreateFrameNewsBar(CWnd* pageFrame) {
+    CWnd* target = GetMainFrameObject();
+    if (target == nullptr && pageFrame != nullptr)
+        target = pageFrame->GetTopLevelParent();
+    // FIXME: the bar docks in the main window's tab manager window, which is not built; until then it
+    // floats.
+    CScollNewsCtrl* bar =
+        CScollNewsCtrl::CreateNewsBar(nullptr, target, CString(), [](CDC* dc, CRect rect, int) {
+            if (g_statusWnd != nullptr)
+                g_statusWnd->DrawTickers(dc, rect);
+        });
+    if (bar == nullptr)
+        return nullptr;
+    bar->RegisterWithFrame();
+    if (CWinApp* app = AfxGetApp()) {
+        const int show = static_cast<int>(app->GetProfileInt(kShowSection, kShowKey, -1));
+        if (show != -1)
+            bar->ShowWindow(show);
+    }
+    return bar;
+}

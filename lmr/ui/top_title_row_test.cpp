@@ -1,0 +1,29 @@
+// The "Top" row on the skinned menu bar: drawn from the button file where the bar leaves room, and
+// its buttons, once drawn, take double clicks.
+#include "lmr/ui/self_button_test_support.h"
+#include "lmr/ui/top_title_row.h"
+
+#include "lmr/frame/menu_bar_hooks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TopTitleRowTest : public SelfButtonTest {};
+
+TEST_F(TopTitleRowTest, TheTopSectionIsDrawnFromTheRowsLeftEdgeAndItsButtonsTakeDoubleClicks) {
+    WritePicture(3, "q.bmp", 30, 10, 0x0000FF);
+    WritePicture(5, "q.bmp", 30, 10, 0);
+    WriteSettingFile("TopTitleButton.cfg", "[Top]\n1=q.bmp,0,1\n");
+    InstallTopTitleRow();
+    TopTitleButtonHooks& hooks = GetTopTitleButtonHooks();
+    EXPECT_EQ(hooks.mouse(nullptr, 0, CPoint(105, 5), WM_LBUTTONDBLCLK), 0)
+        << "nothing loaded before the paint";
+    Canvas canvas(300, 30);
+    EXPECT_GT(hooks.draw(&canvas.dc, CRect(100, 0, 300, 20)), 0);
+    EXPECT_EQ(hooks.mouse(nullptr, 0, CPoint(99, 5), WM_LBUTTONDBLCLK), 0);
+    EXPECT_EQ(hooks.mouse(nullptr, 0, CPoint(110, 5), WM_LBUTTONDBLCLK), 1) << "a double click is swallowed";
+    EXPECT_EQ(hooks.mouse(nullptr, 0, CPoint(110, 5), WM_LBUTTONDOWN), 0) << "no main window to act for";
+}
+
+} // namespace
