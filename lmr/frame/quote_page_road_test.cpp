@@ -17,6 +17,7 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/view_quote.h"
+#include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/config_test_support.h"
@@ -35,6 +36,7 @@
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/control_messages.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 
@@ -370,6 +372,32 @@ TEST_F(QuotePageRoadTest,
     EXPECT_NE(caption().find(nameOf(KLinePane(QuotePage())->GetStock())), std::string::npos) << caption();
     PressKey(VK_PRIOR);
     ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); })) << "Page Up the one before";
+}
+
+TEST_F(QuotePageRoadTest, AClickOnAnIndicatorTabOfTheAnalysisBarPutsItInTheSubChart) {
+    UseFakeClock();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    StockUserInfo* first = DefaultStartStock();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    CViewQuote* page = QuotePage();
+    CZovCoolTab* bar = page->GetAnalysisBar();
+    ASSERT_NE(bar, nullptr);
+    const int index = bar->FindItemByText("KDJ", 0);
+    ASSERT_GE(index, 0);
+    const auto groups = [&] {
+        CString text;
+        KLinePane(QuotePage())->GetIndicatorList(0, &text);
+        return std::string(text.GetString());
+    };
+    ASSERT_EQ(groups().find("KDJ"), std::string::npos) << groups();
+    // Where a user clicks: the tab's middle on the screen, found by the window under it.
+    POINT at = bar->GetTCItem(index)->rect.CenterPoint();
+    ::ClientToScreen(bar->m_hWnd, &at);
+    platform::InjectMouse(WM_MOUSEMOVE, at);
+    platform::InjectMouse(WM_LBUTTONDOWN, at);
+    platform::InjectMouse(WM_LBUTTONUP, at);
+    ASSERT_TRUE(RunUntil([&] { return groups().find("KDJ") != std::string::npos; })) << groups();
 }
 
 } // namespace
