@@ -385,9 +385,8 @@ BYTE* CTableBaseWnd::MakeAsk(StockUserInfo**, BYTE serial, int* outLength, int m
             lengths->push_back(static_cast<int>(packet.size()));
         packets->push_back(std::move(packet));
     }
-    if (outLength != nullptr)
-        *outLength = static_cast<int>(packets->back().size());
-    return packets->back().data();
+    // Every packet is in the list already; the caller takes ownership only of a packet returned.
+    return nullptr;
 }
 
 void CTableBaseWnd::Redraw(int, int) {

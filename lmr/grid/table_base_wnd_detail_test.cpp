@@ -9,6 +9,7 @@
 #include "lmr/grid/grid_trend_detail.h"
 #include "lmr/grid/table_base_wnd_detail.h"
 #include "lmr/grid/table_host_test_support.h"
+#include "lmr/views/ask_collection.h"
 #include "lmr/views/view_cut_page.h"
 
 #include <memory>
@@ -130,6 +131,22 @@ TEST_F(DetailHostTest, EachKindGetsItsGridAndTitleAndTheHostShowsNoMarketTabs) {
     StockLinkParam indexTicks = DetailParam(97, 0x1100, "1A0001");
     host->GetReportTitle(title, &indexTicks, market);
     EXPECT_STREQ("大盘一分钟成交明细", title);
+}
+
+TEST_F(DetailHostTest, TheHostsRequestsGoIntoThePagesListAndNoneIsHandedOverTwice) {
+    CTableBaseWndDetail* host = MakeDetailHost();
+    StockLinkParam prices = DetailParam(98, 0x1101, "600000");
+    ASSERT_EQ(1, host->PositionGrid(&prices, TRUE));
+    AskPacketList packets;
+    std::vector<int> lengths;
+    std::vector<StockUserInfo*> stocks;
+    int length = -1;
+    BYTE* handed = host->MakeAsk(nullptr, 9, &length, 0, &stocks, &packets, &lengths);
+    // The page takes what comes back as its own packet, as it does for every pane.
+    TakeAskPacket(&packets, handed, length, false, &lengths);
+    ASSERT_FALSE(packets.empty());
+    EXPECT_EQ(lengths.size(), packets.size());
+    EXPECT_EQ(static_cast<size_t>(lengths.front()), packets.front().size());
 }
 
 // A page's title bar that notes what it is asked to show.
