@@ -36,10 +36,11 @@ CString DataFilePath(const CodeInfo& code, int dataType, const WORD* multiplier)
 }
 
 bool ReplaceFileWith(const CString& path, std::string_view data) {
-    return platform::RewriteFileLocked(platform::NativePath(static_cast<LPCSTR>(path)), [&](std::string& content) {
-        content.assign(data);
-        return true;
-    });
+    return platform::RewriteFileLocked(platform::NativePath(static_cast<LPCSTR>(path)),
+                                       [&](std::string& content) {
+                                           content.assign(data);
+                                           return true;
+                                       });
 }
 
 } // namespace
@@ -91,8 +92,8 @@ CString MergeDownloadedDataFile(const CodeInfo& code, int dataType, std::string_
         ::MoveFileEx(path, path + ".bad", MOVEFILE_REPLACE_EXISTING);
     const std::vector<StockDay> received = BarsOf(data);
     bool changed = false;
-    const bool written =
-        platform::RewriteFileLocked(platform::NativePath(static_cast<LPCSTR>(path)), [&](std::string& content) {
+    const bool written = platform::RewriteFileLocked(
+        platform::NativePath(static_cast<LPCSTR>(path)), [&](std::string& content) {
             if (content.empty()) {
                 content.assign(data);
                 return changed = true;

@@ -105,8 +105,10 @@ protected:
 
 TEST_F(DownloadedDataFileTest, AWholeFileReplacesTheDayFile) {
     const CString path = DayFile();
-    ASSERT_FALSE(WriteDownloadedDataFile(code, kPeriodDay, 0, DownloadedBytes(DownloadedBars({20240314}))).IsEmpty());
-    EXPECT_GBK_EQ(path, WriteDownloadedDataFile(code, kPeriodDay, 0, DownloadedBytes(DownloadedBars({20240315, 20240318}))));
+    ASSERT_FALSE(
+        WriteDownloadedDataFile(code, kPeriodDay, 0, DownloadedBytes(DownloadedBars({20240314}))).IsEmpty());
+    EXPECT_GBK_EQ(path, WriteDownloadedDataFile(code, kPeriodDay, 0,
+                                                DownloadedBytes(DownloadedBars({20240315, 20240318}))));
     EXPECT_EQ((std::vector<DWORD>{20240315, 20240318}), DownloadedDates(Stored(path)));
 }
 
@@ -127,34 +129,45 @@ TEST_F(DownloadedDataFileTest, DataThatIsNoBarFileIsSkipped) {
         EXPECT_TRUE(MergeDownloadedDataFile(code, c.dataType, c.data).IsEmpty());
     }
     EXPECT_EQ(0u, GetLocalFileSize(DayFile()));
-    EXPECT_TRUE(WriteDownloadedDataFile(DownloadedCode(0x1101, ".."), kPeriodDay, 0, DownloadedBytes(DownloadedBars({1}))).IsEmpty());
+    EXPECT_TRUE(WriteDownloadedDataFile(DownloadedCode(0x1101, ".."), kPeriodDay, 0,
+                                        DownloadedBytes(DownloadedBars({1})))
+                    .IsEmpty());
 }
 
 TEST_F(DownloadedDataFileTest, ASupplementMergesIntoTheFileOrCreatesIt) {
     const CString path = DayFile();
-    EXPECT_GBK_EQ(path, MergeDownloadedDataFile(code, kPeriodDay, DownloadedBytes(DownloadedBars({20240311, 20240312, 20240318}))));
-    EXPECT_GBK_EQ(path, MergeDownloadedDataFile(code, kPeriodDay, DownloadedBytes(DownloadedBars({20240314, 20240315}))));
-    EXPECT_EQ((std::vector<DWORD>{20240311, 20240312, 20240314, 20240315, 20240318}), DownloadedDates(Stored(path)));
+    EXPECT_GBK_EQ(path,
+                  MergeDownloadedDataFile(code, kPeriodDay,
+                                          DownloadedBytes(DownloadedBars({20240311, 20240312, 20240318}))));
+    EXPECT_GBK_EQ(path, MergeDownloadedDataFile(code, kPeriodDay,
+                                                DownloadedBytes(DownloadedBars({20240314, 20240315}))));
+    EXPECT_EQ((std::vector<DWORD>{20240311, 20240312, 20240314, 20240315, 20240318}),
+              DownloadedDates(Stored(path)));
 
-    EXPECT_TRUE(MergeDownloadedDataFile(code, kPeriodDay, DownloadedBytes(DownloadedBars({20240320, 20240319}))).IsEmpty());
+    EXPECT_TRUE(
+        MergeDownloadedDataFile(code, kPeriodDay, DownloadedBytes(DownloadedBars({20240320, 20240319})))
+            .IsEmpty());
     EXPECT_EQ(5u, Stored(path).size()) << "a backward block leaves the file as it was";
 }
 
 TEST_F(DownloadedDataFileTest, ADamagedFileIsMovedAsideAndReplaced) {
     const CString path = DayFile();
-    ASSERT_FALSE(WriteDownloadedDataFile(code, kPeriodDay, 0, DownloadedBytes(DownloadedBars({20240311}))).IsEmpty());
+    ASSERT_FALSE(
+        WriteDownloadedDataFile(code, kPeriodDay, 0, DownloadedBytes(DownloadedBars({20240311}))).IsEmpty());
     {
         CFile file(path, CFile::modeWrite | CFile::typeBinary);
         file.SeekToEnd();
         file.Write("abc", 3);
     }
-    EXPECT_GBK_EQ(path, MergeDownloadedDataFile(code, kPeriodDay, DownloadedBytes(DownloadedBars({20240315}))));
+    EXPECT_GBK_EQ(path,
+                  MergeDownloadedDataFile(code, kPeriodDay, DownloadedBytes(DownloadedBars({20240315}))));
     EXPECT_EQ(std::vector<DWORD>{20240315}, DownloadedDates(Stored(path)));
     EXPECT_EQ(sizeof(StockDay) + 3, GetLocalFileSize(path + ".bad"));
 }
 
 TEST_F(DownloadedDataFileTest, MinuteBarsGoToTheirPeriodsFolder) {
-    const CString path = WriteDownloadedDataFile(code, kPeriodMinute5, 0, DownloadedBytes(DownloadedBars({3403150935u})));
+    const CString path =
+        WriteDownloadedDataFile(code, kPeriodMinute5, 0, DownloadedBytes(DownloadedBars({3403150935u})));
     ASSERT_FALSE(path.IsEmpty());
     EXPECT_EQ(1u, Stored(path).size());
     EXPECT_NE(path, DayFile());

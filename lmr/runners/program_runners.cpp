@@ -2,6 +2,7 @@
 
 #include "lmr/runners/alarm_runners.h"
 #include "lmr/runners/block_runners.h"
+#include "lmr/runners/data_runners.h"
 #include "lmr/runners/multi_chart_runners.h"
 #include "lmr/runners/split_page_runners.h"
 
@@ -138,6 +139,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterAlarmRunners(runners);
     RegisterMultiChartRunners(runners);
     RegisterSplitPageRunners(runners);
+    RegisterDataRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);

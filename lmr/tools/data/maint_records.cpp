@@ -113,6 +113,7 @@ DWORD MaintDayDate(const CTime& day) {
 
 DWORD MaintMinuteStamp(const CTime& day, bool endOfDay) {
     const DWORD start = static_cast<DWORD>(day.GetYear() - 1990) * 100000000u +
-                        static_cast<DWORD>(day.GetMonth()) * 1000000u + static_cast<DWORD>(day.GetDay()) * 10000u;
+                        static_cast<DWORD>(day.GetMonth()) * 1000000u +
+                        static_cast<DWORD>(day.GetDay()) * 10000u;
     return endOfDay ? start + 2400 : start;
 }

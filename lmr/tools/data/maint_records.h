@@ -41,7 +41,8 @@ struct MaintAskData {
 
 // The request record: the 20-byte head (type 0x0403, the requester key), the payload and the codes
 // (an empty code stands for a whole market), 62 + 8 x codes bytes.
-std::vector<BYTE> BuildMaintRequest(const MaintAskData& ask, DWORD requesterKey, const std::vector<CodeInfo>& codes);
+std::vector<BYTE> BuildMaintRequest(const MaintAskData& ask, DWORD requesterKey,
+                                    const std::vector<CodeInfo>& codes);
 
 // One 0x0403 answer; data points into the packet.
 struct MaintAnswer {

@@ -40,7 +40,8 @@ TEST(MaintRecordsTest, RequestsKeepTheirLayout) {
         size_t at;
         DWORD value;
     };
-    for (const Field& f : {Field{22, 16}, Field{26, kMaintAllDates}, Field{30, kMaintAllDates}, Field{34, 77}})
+    for (const Field& f :
+         {Field{22, 16}, Field{26, kMaintAllDates}, Field{30, kMaintAllDates}, Field{34, 77}})
         EXPECT_EQ(f.value, ReadField<DWORD>(download.data(), f.at)) << f.at;
     EXPECT_EQ(1, download[38]);
     EXPECT_EQ(6, ReadField<WORD>(download.data(), 40));
@@ -71,7 +72,8 @@ TEST(MaintRecordsTest, TheDemoMarketsAnswersReadBack) {
     MaintAskData ask;
     ask.dataType = 16;
     const std::vector<BYTE> download = BuildMaintRequest(ask, 1, {MaintCode(0x1101, "600000")});
-    const std::vector<std::string> answers = DemoDownloadAnswers(SharedDemoModel(), download.data(), download.size());
+    const std::vector<std::string> answers =
+        DemoDownloadAnswers(SharedDemoModel(), download.data(), download.size());
     ASSERT_EQ(2u, answers.size());
     const auto file = ParseMaintAnswer(reinterpret_cast<const BYTE*>(answers[0].data()), answers[0].size());
     ASSERT_TRUE(file);
