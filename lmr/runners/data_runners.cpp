@@ -1,5 +1,6 @@
 #include "lmr/runners/data_runners.h"
 
+#include "lmr/frame/version_list_file.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/data/data_download.h"
 #include "lmr/tools/data/dlg_finance_data.h"
@@ -15,6 +16,11 @@ void RegisterDataRunners(CommandRunnerSet& runners) {
         CDlgFinanceData dialog(context.frame, 1);
         dialog.SetStock(context.page != nullptr ? context.page->GetCurrentStock(0) : nullptr);
         dialog.DoModal();
+        return CommandResult::Taken;
+    });
+    runners.Add(kVersionListCommand, [](const CommandContext&) {
+        CArray<ZovFileVersion*, ZovFileVersion*> versions;
+        BuildVersionListFile(versions, TRUE);
         return CommandResult::Taken;
     });
 }
