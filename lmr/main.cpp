@@ -30,6 +30,7 @@
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
+#include "lmr/frame/usage_reports.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/dlg_broker_list.h"
 #include "lmr/grid/grid_table_tree_display.h"
@@ -229,6 +230,7 @@ void WireFolders() {
         return page.DoModal();
     });
     CUOChildFrame::SetSharedServicesStarter(&StartConnection);
+    SetExitReportSender(&SendExitUsageReport);
     CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });
     SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
     SetOpenPromptSink(&ShowPromptOnThread);
