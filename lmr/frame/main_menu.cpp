@@ -1,10 +1,11 @@
 // The main menu, menu 24105: every command a user can give from the menu bar, with the captions and
 // keys of the command list. "系统(&S)" comes first and "报价(&Q)" second: the market pruning looks
 // for the market entries in the second pop-up. The market entries are pop-ups that the market menus
-// fill when they open; until those are built they stay empty. The placeholders of the
-// configured information, custom and service menus and of the tools menu's outside programs are
-// replaced by what the settings files list when their pop-ups first open. Commands that nothing
-// carries out yet are in the menu all the same: the update pass greys them.
+// fill when they open; those without a market menu of their own stay empty. The placeholders of the
+// configured information, custom and service menus, of the market lists and of the tools menu's
+// outside programs are replaced by what the settings files and the market descriptors list when their
+// pop-ups open. Commands that nothing carries out yet are in the menu all the same: the update pass
+// greys them.
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_menu_keys.h"
 #include "lmr/tables/command_ids.h"
@@ -31,6 +32,11 @@ MenuTableItem Separator() {
 // A market entry: a pop-up that its market menu fills when it opens.
 MenuTableItem MarketEntry(const char* caption) {
     return Popup(caption, {});
+}
+
+// A market list: a pop-up whose placeholder the page frame replaces by the markets' items.
+MenuTableItem MarketListEntry(const char* caption, UINT placeholder) {
+    return Popup(caption, {Command(placeholder)});
 }
 
 std::vector<MenuTableItem> MainMenu() {
@@ -71,10 +77,10 @@ std::vector<MenuTableItem> MainMenu() {
                Separator(),
                Command(kShanghaiAReportCommand),
                Command(kShenzhenAReportCommand),
-               MarketEntry("沪深排名"),
+               MarketListEntry("沪深排名", kStockRankingListPlaceholder),
                MarketEntry("香港股市"),
-               MarketEntry("港股综合排名"),
-               MarketEntry("国内期货"),
+               MarketListEntry("港股综合排名", kHongKongRankingListPlaceholder),
+               MarketListEntry("国内期货", kFuturesListPlaceholder),
                MarketEntry("股指期货"),
                MarketEntry("国际市场"),
                MarketEntry("外汇市场"),

@@ -12,17 +12,33 @@
 #include "platform/window/input_api.h"
 #include "platform/window/menu.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <span>
 #include <vector>
 
 namespace {
 
 constexpr char kIndicatorGroupsFile[] = "TechList.ini";
 constexpr WORD kHongKongMarkets[] = {0x2100, 0x2200};
+constexpr WORD kShanghaiShenzhenMarkets[] = {0x1100, 0x1200};
+// The kinds of the exchanges' indexes, which no stock ranking covers.
+constexpr SHORT kIndexKinds[] = {0, 14};
 // The market menus' ids of the kinds, moved into the page-switch range of the rankings.
 constexpr LONG kFirstMarketMenuId = 26737;
 constexpr LONG kFirstRankingPage = 27208;
 constexpr size_t kKindNameWidth = 20;
+
+std::span<const WORD> MarketsOf(RankingBourses bourses) {
+    if (bourses == RankingBourses::HongKong)
+        return kHongKongMarkets;
+    return kShanghaiShenzhenMarkets;
+}
+
+bool IsIndexKind(SHORT kind) {
+    return std::find(std::begin(kIndexKinds), std::end(kIndexKinds), kind) != std::end(kIndexKinds);
+}
 
 const char* IndicatorSection(UINT command) {
     if (command == kTrendIndicatorsCommand)
@@ -72,18 +88,39 @@ int BuildIndicatorMenu(CMenu* menu, UINT command) {
 }
 
 int BuildHongKongMarketMenu(CMenu* menu) {
-    CUOBourseInfo* bourses[std::size(kHongKongMarkets)];
-    for (size_t i = 0; i < std::size(kHongKongMarkets); ++i)
-        if ((bourses[i] = FindBourseInfo(kHongKongMarkets[i])) == nullptr)
-            return 0;
-    for (const CUOBourseInfo* bourse : bourses)
+    if (!HasRankingBourses(RankingBourses::HongKong))
+        return 0;
+    AppendRankingKinds(menu, RankingBourses::HongKong, false);
+    return 1;
+}
+
+bool HasRankingBourses(RankingBourses bourses) {
+    for (WORD market : MarketsOf(bourses))
+        if (FindBourseInfo(market) == nullptr)
+            return false;
+    return true;
+}
+
+void AppendRankingKinds(CMenu* menu, RankingBourses bourses, bool separateBourses) {
+    if (!HasRankingBourses(bourses))
+        return;
+    const bool withoutIndexes = bourses == RankingBourses::ShanghaiShenzhen;
+    bool first = true;
+    for (WORD market : MarketsOf(bourses)) {
+        const CUOBourseInfo* bourse = FindBourseInfo(market);
+        bool added = false;
         for (SHORT kind = 0; kind < bourse->kindCount && kind < kMaxMarketKinds; ++kind) {
             CString name = FixedFieldText(bourse->kindNames[kind], kKindNameWidth);
             name.Trim();
-            if (name.IsEmpty() || bourse->kinds[kind].stockCount <= 0)
+            if (name.IsEmpty() || bourse->kinds[kind].stockCount <= 0 ||
+                (withoutIndexes && IsIndexKind(kind)))
                 continue;
             menu->AppendMenu(MF_STRING, bourse->kindCommandIds[kind] - kFirstMarketMenuId + kFirstRankingPage,
                              name);
+            added = true;
         }
-    return 1;
+        if (first && added && separateBourses)
+            menu->AppendMenu(MF_SEPARATOR);
+        first = false;
+    }
 }

@@ -176,19 +176,32 @@ CUOChildFrame* CUOChildFrame::SetTitleInfo(const PageDefineItem& definition, BOO
 
 // Views.
 
+namespace {
+// The page view that holds the window: the window itself or its nearest page view ancestor.
+CUOBaseView* EnclosingPageView(CWnd* window) {
+    for (HWND at = window->GetSafeHwnd(); at != nullptr; at = ::GetParent(at))
+        if (auto* view = dynamic_cast<CUOBaseView*>(CWnd::FromHandlePermanent(at)))
+            return view;
+    return nullptr;
+}
+} // namespace
+
 CUOBaseView* CUOChildFrame::GetCurrentView() {
     CView* active = GetActiveView();
     if (auto* page = dynamic_cast<CViewCutPage*>(active);
         page != nullptr && page->IsContainerPage() && page->m_pInnerView != nullptr)
         return page->m_pInnerView;
-    if (auto* view = dynamic_cast<CUOBaseView*>(active))
-        return view;
-    // A view of another kind (a browser page) has no page commands.
+    // A table cell of a multi-chart page stands for the page that holds it; a view of another kind
+    // outside any page (a browser page) has no page commands.
     if (active != nullptr)
-        return nullptr;
+        return EnclosingPageView(active);
     if (m_pPageView != nullptr)
         return m_pPageView;
-    return m_pMainView;
+    if (m_pMainView != nullptr)
+        return m_pMainView;
+    // A frame left without an active view (the multi-chart page's, once its cells are rebuilt) goes
+    // on with the page it showed last.
+    return m_pActivePage != nullptr ? m_pActivePage : m_pMainPage;
 }
 
 CViewCutPage* CUOChildFrame::GetCurrentPage() {

@@ -1,24 +1,35 @@
-// Menus the page frame fills when they open: the open page frames, the saved page files and the page
-// definitions of the main menu. Each menu carries a placeholder; the update of the placeholder's
-// command (or of any item the previous fill inserted) removes what was there and inserts the list at
-// that place, then tells the update loop to go on behind the new items. Only a pop-up menu is filled:
+// Menus the page frame fills when they open: the open page frames, the saved page files, the page
+// definitions and the market lists of the main menu. Each menu carries a placeholder; the update of the
+// placeholder's command (or of any item the previous fill inserted) removes what was there and inserts the
+// list at that place, then tells the update loop to go on behind the new items. Only a pop-up menu is filled:
 // the update of a sub-menu's entry in its parent, or of a tool button, changes nothing.
 #include "lmr/frame/layout_lists.h"
+#include "lmr/frame/popup_menus.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_info_setting.h"
 
+#include "common/config/block_file.h"
 #include "common/config/user_path.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/fixed_text.h"
 #include "platform/base/file_find.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/menu.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 constexpr int kUserPathPageFiles = 30;
+constexpr WORD kFuturesBourse = 0x4000;
+// The whole futures bourse's report; the user's futures categories follow its kinds' numbers.
+constexpr UINT kWholeFuturesBourseCommand = 26576;
+constexpr char kFuturesCategorySection[] = "@期货特别分类@";
+constexpr size_t kKindNameWidth = 20;
 
 struct MenuEntry {
     CString text;
@@ -47,6 +58,37 @@ void ReplaceMenuItems(CCmdUI* pCmdUI, UINT first, UINT last, UINT firstEntry,
     // The loop steps on by one: it continues behind the last item inserted (at the item that followed
     // the list when nothing was inserted; the count wraps round at position 0 and steps back to it).
     pCmdUI->m_nIndex = at - 1;
+}
+
+void RemoveAllItems(CMenu* menu) {
+    while (menu->DeleteMenu(0, MF_BYPOSITION)) {
+    }
+}
+
+// The update loop goes on behind the last item of a menu filled from its start.
+void FinishFill(CCmdUI* pCmdUI) {
+    pCmdUI->m_nIndexMax = pCmdUI->m_pMenu->GetMenuItemCount();
+    pCmdUI->m_nIndex = pCmdUI->m_nIndexMax - 1;
+}
+
+CString KindName(const CUOBourseInfo& bourse, int kind) {
+    CString name = FixedFieldText(bourse.kindNames[kind], kKindNameWidth);
+    name.Trim();
+    return name;
+}
+
+// The list replaces the whole menu. Without both bourses' descriptors the placeholder stays, greyed,
+// so that the list fills once the server has sent them.
+void FillRankingList(CCmdUI* pCmdUI, RankingBourses bourses) {
+    if (!IsFilledPopup(pCmdUI))
+        return;
+    if (!HasRankingBourses(bourses)) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    RemoveAllItems(pCmdUI->m_pMenu);
+    AppendRankingKinds(pCmdUI->m_pMenu, bourses, true);
+    FinishFill(pCmdUI);
 }
 
 // The fixed category tab name "group-name" shows as "[group]name".
@@ -105,4 +147,48 @@ void CUOChildFrame::FillPageDefinitionMenu(CCmdUI* pCmdUI) {
     }
     ReplaceMenuItems(pCmdUI, kLayoutListPlaceholder, kLastLayoutListCommand, kFirstLayoutListCommand,
                      entries);
+}
+
+void CUOChildFrame::FillStockMarketMenu(CCmdUI* pCmdUI) {
+    FillRankingList(pCmdUI, RankingBourses::ShanghaiShenzhen);
+}
+
+void CUOChildFrame::FillHongKongMarketMenu(CCmdUI* pCmdUI) {
+    FillRankingList(pCmdUI, RankingBourses::HongKong);
+}
+
+void CUOChildFrame::FillFuturesMenu(CCmdUI* pCmdUI) {
+    if (!IsFilledPopup(pCmdUI))
+        return;
+    CMenu* menu = pCmdUI->m_pMenu;
+    RemoveAllItems(menu);
+    const CUOBourseInfo* futures = FindBourseInfo(kFuturesBourse);
+    if (futures == nullptr || futures->kindCount <= 0) {
+        // The placeholder stays, under the notice, so that the list fills once the server sends it.
+        menu->AppendMenu(MF_STRING | MF_GRAYED, kFuturesListPlaceholder, "服务端不支持期货数据源");
+        FinishFill(pCmdUI);
+        return;
+    }
+    const int kinds = std::min<int>(futures->kindCount, kMaxMarketKinds);
+    bool addedKinds = false;
+    for (int kind = 1; kind < kinds; ++kind) {
+        if (FixedFieldText(futures->kindNames[kind], kKindNameWidth).Trim().IsEmpty())
+            continue;
+        menu->AppendMenu(MF_STRING, static_cast<UINT>(futures->kindCommandIds[kind]),
+                         KindName(*futures, kind));
+        addedKinds = true;
+    }
+    if (addedKinds)
+        menu->AppendMenu(MF_SEPARATOR);
+    menu->AppendMenu(MF_STRING, kWholeFuturesBourseCommand, KindName(*futures, 0));
+    if (addedKinds)
+        menu->AppendMenu(MF_SEPARATOR);
+    CStringArray categories;
+    GetPublicData()->ReadSettingSection(kFuturesCategorySection, &categories,
+                                        GetBlockFolder() + "UsrDefblock.def", CString());
+    for (INT_PTR i = 0; i < categories.GetSize(); ++i)
+        menu->AppendMenu(MF_STRING, kWholeFuturesBourseCommand + static_cast<UINT>(kinds + i), categories[i]);
+    if (categories.GetSize() > 0)
+        menu->AppendMenu(MF_SEPARATOR);
+    FinishFill(pCmdUI);
 }

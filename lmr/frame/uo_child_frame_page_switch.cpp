@@ -191,6 +191,18 @@ void CUOChildFrame::OnUpdatePageSwitchCommand(CCmdUI* pCmdUI) {
         pCmdUI->Enable(FALSE);
         return;
     }
+    if (id == kStockRankingListPlaceholder) {
+        FillStockMarketMenu(pCmdUI);
+        return;
+    }
+    if (id == kHongKongRankingListPlaceholder) {
+        FillHongKongMarketMenu(pCmdUI);
+        return;
+    }
+    if (id == kFuturesListPlaceholder) {
+        FillFuturesMenu(pCmdUI);
+        return;
+    }
     CViewCutPage* page = GetCurrentPage();
     if (page == nullptr)
         return;

@@ -140,6 +140,20 @@ TEST_F(ChildFrameTest, TheCurrentViewFollowsTheActiveViewByItsKind) {
     frame->SetActiveView(browser, FALSE);
     EXPECT_EQ(frame->GetCurrentView(), nullptr);
     EXPECT_EQ(frame->GetCurrentPage(), nullptr);
+
+    // A table cell of a multi-chart page, which the frame's answers must reach through its page.
+    auto* cell = MakeView<ForeignView>(inner);
+    frame->SetActiveView(cell, FALSE);
+    EXPECT_EQ(frame->GetCurrentView(), inner);
+}
+
+TEST_F(ChildFrameTest, AFrameWithoutAnActiveViewGoesOnWithItsPage) {
+    LoggedChildFrame* frame = Frame();
+    auto* page = MakeView<CViewCutPage>(frame);
+    frame->SetMainPage(page, TRUE);
+    frame->SetActiveView(nullptr, FALSE);
+    EXPECT_EQ(frame->GetCurrentView(), page);
+    EXPECT_EQ(frame->GetCurrentPage(), page);
 }
 
 TEST_F(ChildFrameTest, TheRightColumnShowsHidesAndComesBackAsRemembered) {

@@ -280,6 +280,11 @@
     X(kFuturesMarketsMenuCommand, 30047, "")                                                                 \
     X(kForeignMarketsMenuCommand, 30048, "无")                                                               \
     X(kHongKongRankingMenuCommand, 30049, "无")                                                              \
+    /* Placeholders of the main menu's market lists: the first ranking of Shanghai's and of Hong */          \
+    /* Kong's kind numbering, and the last futures report, which no futures kind reaches. */                 \
+    X(kStockRankingListPlaceholder, 27208, "无")                                                             \
+    X(kHongKongRankingListPlaceholder, 27228, "无")                                                          \
+    X(kFuturesListPlaceholder, 26736, "无")                                                                  \
     /* The formula library, alarms and analysis reports. */                                                  \
     X(kFormulaManagerCommand, 30006, "公式管理")                                                             \
     X(kFormulaSearchCommand, 29886, "公式查找(&F)...")                                                       \
@@ -410,7 +415,7 @@
     X(kLastColourTemplateCommand, 28889, "")                                                                 \
     X(kFirstFontTemplateCommand, 28890, "")                                                                  \
     X(kLastFontTemplateCommand, 28900, "")                                                                   \
-    /* The market lists and indicator menus of the frame range. */                                         \
+    /* The market lists and indicator menus of the frame range. */                                           \
     X(kFirstMarketRangeCommand, 28752, "")                                                                   \
     X(kStockQuotesCommand, 28768, "沪深报价")                                                                \
     X(kHongKongQuotesCommand, 28769, "港股报价")                                                             \

@@ -225,6 +225,30 @@ TEST_F(PageMenusTest, ARightClickOnTheChartShowsItsMenuWithTheOwnSelectionItemOf
     }
 }
 
+// A K-line pane whose period strip runs along its top, where a right click opens no chart menu.
+class PeriodStripPane : public StubPane {
+public:
+    using StubPane::StubPane;
+    int HitTestCommand(POINT, int, int y) override { return y < 20 ? 26033 : -1; }
+};
+
+TEST_F(PageMenusTest, AReleaseSentWithoutAPointOpensTheChartMenuAtThePointer) {
+    PeriodStripPane strip(CRect(0, 0, 400, 300), "strip");
+    strip.SetStock(stock);
+    strip.AddFlag(1);
+    page->AddObject(&strip);
+    page->SetCurrentCut(&strip);
+    POINT pointer{100, 100};
+    page->ClientToScreen(&pointer);
+    ::SetCursorPos(pointer.x, pointer.y);
+    // A pane that opens its menu on the press sends the release so, with no point of its own.
+    page->SendMessage(WM_RBUTTONUP, 0, 0);
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(1u, menuFrame->shown.size()) << "the menu is the chart's under the pointer, not the strip's";
+    page->SetCurrentCut(pane.get());
+    page->RemoveObject(&strip);
+}
+
 TEST_F(PageMenusTest, InLayoutDesignTheChartMenuOfADesignedPageIsTheDesignMenu) {
     WriteFile(GetUserPath(kUserPathSettings, 0) + "Quillmere.ini", "[拆分许可]\r\n不许可=0\r\n");
     GetPublicData()->SetOptionBits(0, kLayoutDesignOption);

@@ -6,6 +6,8 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "platform/window/input_api.h"
+
 namespace {
 // The view base's own tools: the polyline and the drawing tools.
 constexpr int kPolylineTool = 1;
@@ -125,6 +127,15 @@ void CViewCutPage::OnViewRButtonUp(UINT flags, int x, int y) {
     }
     if (currentCut == nullptr)
         return;
+    // A pane that opens its menu on the press sends the release itself, without a point: the menu
+    // goes where the pointer is.
+    if (x == 0 && y == 0) {
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        ScreenToClient(&cursor);
+        x = cursor.x;
+        y = cursor.y;
+    }
     CPoint logical(x, y);
     DeviceToLogicalPoint(&logical);
     // The pane's answer to a right-button release is its context action; a pane with none leaves
