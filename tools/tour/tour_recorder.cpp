@@ -1,5 +1,6 @@
 #include "tools/tour/tour_recorder.h"
 
+#include "lmr/tables/command_ids.h"
 #include "tools/tour/tour_report.h"
 #include "tools/tour/tour_windows.h"
 
@@ -182,6 +183,10 @@ void TourRecorder::ChooseInMenu(const MenuEntry& wanted, const platform::ModalRe
         step.note = "greyed";
     } else if (entry->id == ID_APP_EXIT) {
         step.note = "not chosen: it ends the program";
+    } else if (entry->id == kDataDownloadCommand) {
+        // Its window lives on a thread of its own, which the tour's clock does not hold, and names
+        // the demo market's port, which changes from run to run.
+        step.note = "not chosen: its window names the demo market's port";
     } else {
         for (UINT vk : KeysChoosing(menu, entry->path))
             platform::testing::QueueKey(vk);

@@ -14,6 +14,7 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/tools/data/data_download_templ.h"
+#include "lmr/tools/prompt/dlg_prompt.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
@@ -243,8 +244,12 @@ void CDataDownload::OnAnswer(const BYTE* packet, size_t size) {
     if (!prompt.IsEmpty()) {
         CString text = prompt;
         text.Trim();
-        if (!text.IsEmpty())
-            AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
+        if (!text.IsEmpty()) {
+            // The notice belongs to this window and goes with it.
+            auto* notice = new CDlgPrompt(this, text, nullptr, CDlgPrompt::kTemplateId, 0);
+            notice->CenterWindow(this);
+            notice->ShowPrompt(SW_SHOW);
+        }
         return;
     }
     const std::optional<MaintAnswer> answer = ParseMaintAnswer(packet, size);
