@@ -18,6 +18,7 @@
 #include "lmr/analysis/selection_calculator.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_bottom_panel.h"
+#include "lmr/frame/main_title_strip.h"
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/formula_calc_service.h"
@@ -52,6 +53,7 @@
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/tools/settings/table_param_setting.h"
+#include "lmr/ui/main_frm_top_title.h"
 #include "lmr/ui/crash_dump_writer.h"
 #include "lmr/ui/dialog_bar_title.h"
 #include "lmr/ui/dlg_index_user_def.h"
@@ -61,6 +63,7 @@
 #include "lmr/ui/status_tickers.h"
 #include "lmr/ui/super_title.h"
 #include "lmr/ui/uo_status_wnd.h"
+#include "lmr/ui/vivid_tree.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/page_title_bar.h"
@@ -161,6 +164,8 @@ void InstallFrameServices() {
         if (CPageFrameBase* frame = GetActiveChildFrame())
             frame->SendMessage(WM_COMMAND, kOwnSelectionCommand, 0);
     };
+    // The tree quote displays draw their groups in the program's own quote trees.
+    GetTreeQuoteControlFactory() = MakeVividTree;
     GetTreeDisplayHooks().raiseMainWindow = [] {
         if (CWnd* main = AfxGetMainWnd())
             main->ShowWindow(main->IsIconic() ? SW_RESTORE : SW_SHOWNA);
@@ -238,6 +243,7 @@ void WireFolders() {
     SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
     SetOpenPromptSink(&ShowPromptOnThread);
     CStatusDialogBar::SetContentMaker([](CWnd* bar) { return CreateStatusBarWindow(bar, nullptr, nullptr); });
+    SetMainTitleStripMaker(&CMainFrmTopTitle::CreateOnMainFrame);
     SetTrayStateSink([](float state) {
         if (g_statusWnd != nullptr)
             g_statusWnd->SetActivity(state);

@@ -4,6 +4,7 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/login_server_entry.h"
 #include "common/config/user_path.h"
+#include "common/messages/coin_ledger_record.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/profile.h"
@@ -252,6 +253,13 @@ void CUserCheck::routeAnswer(const BYTE* packet, size_t length) {
     const std::optional<WORD> type = ReadFieldWithin<WORD>(packet, length, 0);
     const HWND host = GetVerificationHostWindow();
     if (type == kHostAnswerType) {
+        // The host is told no length: a ledger goes as a copy whose count names only the rows
+        // that came, so the host never reads past the answer.
+        std::vector<BYTE> ledger;
+        if (IsCoinLedgerRecord(packet, length)) {
+            ledger = BoundedCoinLedgerRecord(packet, length);
+            packet = ledger.data();
+        }
         if (::IsWindow(host))
             ::SendMessage(host, messages::CommDataMessage(), kHostAnswerParam,
                           reinterpret_cast<LPARAM>(packet));

@@ -52,6 +52,25 @@ TEST_F(UserCheckTest, HostRequestGoesOutOnceUncompressedAndTheAnswerReachesTheHo
     EXPECT_TRUE(sessionsGone());
 }
 
+TEST_F(UserCheckTest, ALedgerReachesTheHostCountingOnlyTheRowsThatCame) {
+    // Five rows said, one and a half sent.
+    std::string ledger = ServiceAnswer(268, kCoinLedgerRowsOffset + sizeof(CoinLedgerRow) * 3 / 2);
+    WriteField<int32_t>(ledger.data(), kCoinRecordKindOffset, kCoinLedgerKind);
+    WriteField<int32_t>(ledger.data(), kCoinLedgerCountOffset, 5);
+    ledger[kCoinLedgerRowsOffset + 8] = 'A';
+    peers::QuoteServer peer(peers::QuoteScript().Expect(420).Reply(ledger).Silence());
+    WriteVerifierAddress(1, "127.0.0.1", std::to_string(peer.Port()));
+    verify();
+    ASSERT_TRUE(pumpUntil([] { return !g_serviceMessages.empty(); }));
+    const std::string& got = g_serviceMessages[0].bytes;
+    EXPECT_EQ(g_serviceMessages[0].wParam, 1035u);
+    ASSERT_EQ(got.size(), kCoinLedgerRowsOffset + sizeof(CoinLedgerRow));
+    EXPECT_EQ(ReadField<int32_t>(got.data(), kCoinLedgerCountOffset), 1);
+    EXPECT_EQ(got.substr(0, kCoinLedgerCountOffset), ledger.substr(0, kCoinLedgerCountOffset));
+    EXPECT_EQ(got.substr(kCoinLedgerRowsOffset), ledger.substr(kCoinLedgerRowsOffset, sizeof(CoinLedgerRow)));
+    EXPECT_TRUE(sessionsGone());
+}
+
 TEST_F(UserCheckTest, ASecondWorkerUsesTheCachedAddress) {
     peers::QuoteServer peer(peers::QuoteScript().Expect(420).Reply(ServiceAnswer(268, 28)).Silence());
     WriteVerifierAddress(1, "127.0.0.1", std::to_string(peer.Port()));

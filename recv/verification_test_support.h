@@ -2,6 +2,7 @@
 // Test support for the account service: the verification server's address file, answer packets
 // and a window that keeps what the verification worker sends it.
 #include "common/config/user_path.h"
+#include "common/messages/coin_ledger_record.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/byte_fields.h"
@@ -32,8 +33,8 @@ inline std::string ServiceAnswer(WORD type, size_t length) {
     return packet;
 }
 
-// What a window got with "ZOV Comm Data": wParam and, for packets, their first bytes; for wParam 1
-// the text.
+// What a window got with "ZOV Comm Data": wParam and, for packets, their first bytes (a ledger whole);
+// for wParam 1 the text.
 struct ServiceMessage {
     WPARAM wParam;
     std::string bytes;
@@ -44,7 +45,10 @@ inline LRESULT CALLBACK serviceOwnerProc(HWND hwnd, UINT message, WPARAM wParam,
     if (message != messages::CommDataMessage() || !lParam)
         return DefWindowProc(hwnd, message, wParam, lParam);
     const char* data = reinterpret_cast<const char*>(lParam);
-    g_serviceMessages.push_back({wParam, wParam == 1 ? std::string(data) : std::string(data, 28)});
+    const BYTE* bytes = reinterpret_cast<const BYTE*>(lParam);
+    // A ledger is kept whole, as far as its own count says it reaches.
+    const size_t kept = IsCoinLedgerRecord(bytes, 8) ? StatedCoinLedgerLength(bytes) : 28;
+    g_serviceMessages.push_back({wParam, wParam == 1 ? std::string(data) : std::string(data, kept)});
     return 0;
 }
 

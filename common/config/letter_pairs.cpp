@@ -1,6 +1,7 @@
 #include "common/config/letter_pairs.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -30,14 +31,21 @@ CString EncodeLetterPairsUnsigned(const BYTE* pData, int nCount) {
 }
 
 int DecodeLetterPairs(LPCSTR lpszText, int nTextLength, BYTE* pDest, int nDestLength) {
-    if (!pDest)
+    // A missing text or buffer, or no room at all, writes nothing.
+    if (!lpszText || !pDest || nDestLength <= 0)
         return 0;
+    const size_t length = nTextLength < 0 ? strlen(lpszText) : static_cast<size_t>(nTextLength);
     int written = 0;
-    if (lpszText) {
-        size_t length = nTextLength < 0 ? strlen(lpszText) : static_cast<size_t>(nTextLength);
-        for (size_t i = 0; i + 1 < length && lpszText[i] != '\0' && written < nDestLength; i += 2)
-            pDest[written++] = DecodeLetterPair(lpszText[i], lpszText[i + 1]);
-    }
+    // Whole pairs only: a settings value cut at an odd length must not yield a byte of its half.
+    for (size_t i = 0; i + 1 < length && lpszText[i] != '\0' && written < nDestLength; i += 2)
+        pDest[written++] = DecodeLetterPair(lpszText[i], lpszText[i + 1]);
     pDest[written] = 0;
     return written;
+}
+
+CString EncodeMarkedBlob(const BYTE* record, int length) {
+    std::vector<BYTE> marked(kMarkedBlobMarker, kMarkedBlobMarker + sizeof(kMarkedBlobMarker));
+    if (record != nullptr && length > 0)
+        marked.insert(marked.end(), record, record + length);
+    return EncodeLetterPairs(marked.data(), static_cast<int>(marked.size()));
 }

@@ -10,11 +10,23 @@ CString EncodeLetterPairs(const BYTE* pData, int nCount);
 // The unsigned form: low and high nibble, so every character is 'A' to 'P'.
 CString EncodeLetterPairsUnsigned(const BYTE* pData, int nCount);
 
-// Decodes whole pairs of `lpszText` (at most nTextLength characters; -1 reads up to the first NUL)
+// Decodes the pairs of `lpszText` (at most nTextLength characters; -1 reads up to the first NUL)
 // while fewer than nDestLength bytes were written, then stores a zero byte after the last decoded
-// byte, so pDest must hold nDestLength + 1 bytes. A pair that starts with NUL ends the text.
-// Returns the number of bytes decoded.
+// byte, so pDest must hold nDestLength + 1 bytes. A pair that starts with NUL ends the text, and a
+// lone last character is no pair. Nothing is written without a text, without a destination or with
+// a length below 1. Returns the number of bytes decoded.
 int DecodeLetterPairs(LPCSTR lpszText, int nTextLength, BYTE* pDest, int nDestLength);
+
+// The names the download and page code use for the same text form.
+inline CString EncodeHexLetters(const BYTE* bytes, int length) {
+    return EncodeLetterPairs(bytes, length);
+}
+inline void DecodeHexLetters(LPCSTR text, int length, BYTE* buffer, int capacity) {
+    DecodeLetterPairs(text, length, buffer, capacity);
+}
+// A record passed as text carries this marker in front, so a reader tells it from other text.
+inline constexpr BYTE kMarkedBlobMarker[4] = {0xFE, 0xFE, 0xFE, 0xFE};
+CString EncodeMarkedBlob(const BYTE* record, int length);
 
 // The byte one pair stands for.
 inline BYTE DecodeLetterPair(char first, char second) {

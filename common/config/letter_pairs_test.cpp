@@ -66,4 +66,40 @@ TEST(LetterPairsTest, DecodingStopsAtTheLimitAtNulOrAtAnUnpairedCharacter) {
     }
 }
 
+TEST(LetterPairsTest, MissingArgumentsAndNoRoomWriteNothing) {
+    BYTE dest[3] = {0xEE, 0xEE, 0xEE};
+    const struct {
+        const char* text;
+        BYTE* buffer;
+        int capacity;
+    } cases[] = {{nullptr, dest, 2}, {"BECEDE", nullptr, 2}, {"BECEDE", dest, 0}, {"BECEDE", dest, -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(0, DecodeLetterPairs(c.text, -1, c.buffer, c.capacity)) << c.capacity;
+        EXPECT_EQ(0xEE, dest[0]) << c.capacity;
+    }
+}
+
+TEST(LetterPairsTest, TheHexLetterNamesAndTheMarkedBlob) {
+    const BYTE abc[] = {0x41, 0x42, 0x43};
+    EXPECT_EQ(CString("BECEDE"), EncodeHexLetters(abc, 3));
+    const BYTE ff = 0xFF;
+    EXPECT_EQ(CString("@A"), EncodeHexLetters(&ff, 1));
+    for (const char* text : {"@A", "PP"}) {
+        BYTE out[2] = {0, 0xEE};
+        DecodeHexLetters(text, 2, out, 1);
+        EXPECT_EQ(0xFF, out[0]) << text;
+        EXPECT_EQ(0, out[1]) << text;
+    }
+    BYTE out[3];
+    memset(out, 0xEE, sizeof(out));
+    DecodeHexLetters("BECEDE", 6, out, 2);
+    EXPECT_EQ(0x41, out[0]);
+    EXPECT_EQ(0x42, out[1]);
+    EXPECT_EQ(0, out[2]);
+    const BYTE record[4] = {1, 2, 3, 4};
+    const CString blob = EncodeMarkedBlob(record, 4);
+    EXPECT_EQ(16, blob.GetLength());
+    EXPECT_EQ(CString("?A?A?A?A"), blob.Left(8));
+}
+
 } // namespace

@@ -60,6 +60,18 @@ const CGfxColumnManager::CGfxColumn* CGfxColumnManager::ColumnOfId(int id) const
     return index < 0 ? nullptr : &m_columns[static_cast<size_t>(index)];
 }
 
+bool CGfxColumnManager::SetColumnLookup(int id, CGfxRecordset* lookup, int keyField, int displayField) {
+    const int index = FindColumn(id);
+    if (index < 0)
+        return false;
+    CGfxColumn& column = m_columns[static_cast<size_t>(index)];
+    column.lookup = lookup;
+    column.keyField = keyField;
+    column.displayField = displayField;
+    column.flags = (column.flags | kGfxColDropList) & ~kGfxColEdit;
+    return true;
+}
+
 int CGfxColumnManager::FindShownColumn(int id) const {
     auto at = std::find(m_shown.begin(), m_shown.end(), id);
     return at == m_shown.end() ? -1 : static_cast<int>(at - m_shown.begin());

@@ -7,6 +7,7 @@
 #include "platform/base/win_types.h"
 
 class CGfxListCtrl;
+class CGfxRecordset;
 
 class CGfxColumnManager {
 public:
@@ -19,6 +20,11 @@ public:
         CString text;
         CString text2;
         CString descr;
+        // A lookup column shows the display field of the lookup record whose key field holds the
+        // stored value; the lookup is the owner's, kept open while the list is bound.
+        CGfxRecordset* lookup = nullptr;
+        int keyField = -1;
+        int displayField = -1;
         // An image column is named by its description, else by its caption.
         CString DisplayName() const;
     };
@@ -49,6 +55,8 @@ public:
     CGfxColumn& Column(int index) { return m_columns[static_cast<size_t>(index)]; }
     const CGfxColumn& Column(int index) const { return m_columns[static_cast<size_t>(index)]; }
     const CGfxColumn* ColumnOfId(int id) const;
+    // Makes the column of the id a lookup column edited with fixed choices; false without it.
+    bool SetColumnLookup(int id, CGfxRecordset* lookup, int keyField, int displayField);
     const std::vector<int>& Shown() const { return m_shown; }
 
 private:

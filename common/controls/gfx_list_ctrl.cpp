@@ -149,6 +149,8 @@ void CGfxListCtrl::AttachHeader() {
         m_header.SubclassWindow(header);
         m_header.SetDragHandler([this](int& source, int& drop) { return MoveColumn(source, drop); }, this);
     }
+    if (!m_tip.m_hWnd)
+        m_tip.CreateTip(this);
     ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
 }
 
@@ -206,6 +208,16 @@ void CGfxListCtrl::MarkColumnFlags(int id, DWORD flags) {
         m_header.m_noArrow.Set(id);
     if (flags & kGfxColFixedWidth)
         m_header.m_fixedWidth.Set(id);
+}
+
+void CGfxListCtrl::SetColumnKind(int id, DWORD flag, bool on) {
+    for (int k = 0; k < 6; ++k)
+        if (kKindFlags[k] == flag) {
+            if (on)
+                m_kindMasks[k].Set(id);
+            else
+                m_kindMasks[k].Reset(id);
+        }
 }
 
 bool CGfxListCtrl::ColumnHas(int id, DWORD flag) const {
@@ -292,6 +304,8 @@ int CGfxListCtrl::ShownPosition(int columnId) const {
 }
 
 int CGfxListCtrl::InsertItemEx(int index, DWORD itemData) {
+    if (m_categories)
+        return m_categories->AddRow(*this, itemData);
     return InsertItem(LVIF_TEXT | LVIF_PARAM, index, LPSTR_TEXTCALLBACK, 0, 0, 0,
                       static_cast<LPARAM>(itemData));
 }
@@ -327,20 +341,42 @@ CString CGfxListCtrl::GetCellText(int item, int columnId) const {
 }
 
 void CGfxListCtrl::GetItemTextEx(int item, int subItem, CString& text, const DWORD* itemData) const {
-    if (m_textProvider) {
+    if (m_textProvider || m_recordset) {
         const DWORD data = itemData ? *itemData : static_cast<DWORD>(GetItemData(item));
-        m_textProvider(item, subItem, data, text);
+        if (m_recordset)
+            GetRecordsetCellText(item, subItem, data, text);
+        else
+            m_textProvider(item, subItem, data, text);
         return;
     }
     text = GetItemText(item, subItem);
 }
 
-void CGfxListCtrl::SetItemTextEx(int item, int subItem, LPCTSTR text) {
-    SetItemText(item, subItem, text);
+std::vector<int> CGfxListCtrl::ItemsOfData(int item, DWORD itemData) const {
+    if (!m_categories)
+        return {item};
+    if (IsCategoryRow(item))
+        return {};
+    std::vector<int> items;
+    for (int i = 0; i < GetItemCount(); ++i)
+        if (GetItemData(i) == itemData && !IsCategoryRow(i))
+            items.push_back(i);
+    return items;
 }
 
-void CGfxListCtrl::SetItemTextCallback(int item, int subItem) {
-    SetItemText(item, subItem, LPSTR_TEXTCALLBACK);
+void CGfxListCtrl::SetItemTextEx(int item, int subItem, DWORD itemData, LPCTSTR text) {
+    for (int shown : ItemsOfData(item, itemData))
+        SetItemText(shown, subItem, text);
+}
+
+void CGfxListCtrl::SetItemTextCallback(int item, int subItem, DWORD itemData) {
+    SetItemTextEx(item, subItem, itemData, LPSTR_TEXTCALLBACK);
+}
+
+void CGfxListCtrl::DeleteItemEx(int item, DWORD itemData) {
+    const std::vector<int> items = ItemsOfData(item, itemData);
+    for (auto at = items.rbegin(); at != items.rend(); ++at)
+        DeleteItem(*at);
 }
 
 void CGfxListCtrl::DeleteAllItemsEx() {

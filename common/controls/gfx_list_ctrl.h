@@ -5,17 +5,23 @@
 // through a column manager saved per named list, and copies rows to the clipboard.
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "common/controls/gfx_background.h"
+#include "common/controls/gfx_category_manager.h"
 #include "common/controls/gfx_column_manager.h"
 #include "common/controls/gfx_font_set.h"
 #include "common/controls/gfx_header_ctrl.h"
 #include "common/controls/gfx_list_records.h"
+#include "common/controls/gfx_list_tip.h"
 #include "platform/controls/list_view.h"
 #include "platform/window/owner_draw.h"
 
 class CDC;
+class CGfxRecordset;
 class CPrintInfo;
+struct GfxValue;
 
 class CGfxListCtrl : public CListCtrl, public CBackground {
 public:
@@ -29,6 +35,7 @@ public:
 
     void PreSubclassWindow() override;
     virtual void DrawItem(LPDRAWITEMSTRUCT draw);
+    virtual void DrawCategorizedItem(LPDRAWITEMSTRUCT draw);
     void RefreshColors() override;
 
     // Set-up and columns.
@@ -46,10 +53,12 @@ public:
     void SetColumnImage(int position, int image);
     void OwnerDrawHeaderItem(int position);
     CGfxHeaderCtrl& Header() { return m_header; }
+    CGfxListTip& Tip() { return m_tip; }
     // The column manager's masks.
     void ClearKindMasks();
     void MarkColumnFlags(int id, DWORD flags);
     bool ColumnHas(int id, DWORD flag) const;
+    void SetColumnKind(int id, DWORD flag, bool on);
 
     // Cells and items by column id.
     int InsertItemEx(int index, DWORD itemData);
@@ -58,8 +67,10 @@ public:
     BOOL SetCellDouble(int item, int columnId, double value, int decimals);
     CString GetCellText(int item, int columnId) const;
     void GetItemTextEx(int item, int subItem, CString& text, const DWORD* itemData = nullptr) const;
-    void SetItemTextEx(int item, int subItem, LPCTSTR text);
-    void SetItemTextCallback(int item, int subItem);
+    // With categories these reach every row of the item's data (none for a category row).
+    void SetItemTextEx(int item, int subItem, DWORD itemData, LPCTSTR text);
+    void SetItemTextCallback(int item, int subItem, DWORD itemData);
+    void DeleteItemEx(int item, DWORD itemData);
     void DeleteAllItemsEx();
     // Focus to the list, then the first, last, next or previous item selected, focused and shown.
     void SelectFirst();
@@ -105,6 +116,37 @@ public:
     void PrintEnd(CDC* dc, CPrintInfo* info);
     int GetLinesPerPage() const { return m_linesPerPage; }
 
+    // Category rows: on, the rows are grouped under the owner's categories (the item callback puts
+    // one row into categories, the recordset callback all records while a recordset is bound);
+    // off, the rows come back as they were.
+    CGfxCategoryManager* CreateCategoryManager();
+    CGfxCategoryManager* GetCategoryManager() const { return m_categories.get(); }
+    void SetCategoryCallbacks(CGfxCategoryManager::RowCallback itemCallback,
+                              CGfxCategoryManager::BulkCallback recordsetCallback);
+    void EnableCategories(bool on);
+    bool IsCategoryRow(int item) const;
+    void ToggleCategory(int row);
+    // The text when it fits in width - offset, else its longest prefix, cut at a character
+    // boundary, that fits with "..." after it.
+    static CString FitText(HDC dc, const CString& text, int width, int offset);
+
+    // A recordset in place of the list's own items: one column per field after the placeholder,
+    // one row per record with the record's position as item data, texts read when shown, edits
+    // written back, sorting by the recordset. The owner keeps the recordsets open while bound.
+    bool SetRecordset(CGfxRecordset* recordset);
+    bool IsRecordsetMode() const { return m_recordset != nullptr; }
+    bool BuildColumnsFromRecordset();
+    bool FillFromRecordset();
+    void GetRecordsetCellText(int item, int subItem, DWORD position, CString& text) const;
+    void OnRecordsetDispInfo(NMLVDISPINFO* info, LRESULT* result) const;
+    // The list view's question for a callback cell, answered with the owner's or the recordset's
+    // text, cut at a character boundary to the view's buffer.
+    void OnCallbackText(NMLVDISPINFO* info) const;
+    int OnRecordsetNotify(LXHDREX* record);
+    bool SetLookupColumn(int field, CGfxRecordset* lookup, int keyField, int displayField);
+    bool SetLookupColumn(const CString& field, CGfxRecordset* lookup, const CString& keyField,
+                         const CString& displayField);
+
     int m_focusColumn = -1;
     int m_menuColumn = -1;
     // Margins in millimetres: left, top, right, bottom.
@@ -125,14 +167,31 @@ private:
     int ShownPosition(int columnId) const;
     LXHDREX CellRecord(int item, int columnId, DWORD itemData) const;
     // Painting.
+    struct RowStart {
+        int item = 0;
+        bool highlighted = false;
+        bool focusedRow = false;
+        RECT clip{};
+        CRect bounds, label;
+    };
+    RowStart StartRow(const DRAWITEMSTRUCT& draw) const;
     void PaintRow(const DRAWITEMSTRUCT& draw);
     void PaintCell(HDC dc, int item, int column, const RECT& cell, bool highlighted, bool focusedRow,
                    COLORREF rowText);
     void PaintEmptyText();
+    void PaintCategoryRow(HDC dc, int item, const CRect& bounds, int category, COLORREF rowText);
+    void PaintCategorizedCells(HDC dc, int item, const CRect& bounds, const RECT& clip, bool focusedRow,
+                               COLORREF rowText);
     UINT ColumnAlignment(int column) const;
     // Input.
     void OnHeaderClick(int position);
+    void SortRecordset(int position, bool ascending);
+    bool LookupText(const CGfxColumnManager::CGfxColumn& column, const GfxValue& stored, CString& text) const;
+    int RecordsetChoices(LXHDREX* record);
+    int CommitToRecordset(LXHDREX* record);
     void OnClick(POINT at);
+    // The tip over the cell under the mouse; false when the list view is not to see the move.
+    bool OfferCellTip(CPoint at, WPARAM buttons);
     void MoveFocusColumn(int step);
     void ShowHeaderMenu();
     bool CommandEnabled(UINT id) const;
@@ -141,6 +200,7 @@ private:
     CRect PrintArea(CDC* dc, const CRect& page) const;
     void PrintLine(CDC* dc, int item, const CRect& line, int listWidth, int inset);
 
+    std::vector<int> ItemsOfData(int item, DWORD itemData) const;
     bool OnHeaderNotify(NMHDR* hdr, LRESULT* result);
     void OnEndLabelEdit(const NMLVDISPINFO& info);
     void OnNextCell(int code, const int* cell);
@@ -149,6 +209,9 @@ private:
     void SelectOnly(int item);
 
     CGfxHeaderCtrl m_header;
+    CGfxListTip m_tip;
+    // The cell the tip was last offered for.
+    std::pair<int, int> m_tipCell{-1, -1};
     std::unique_ptr<CGfxColumnManager> m_columns;
     COLORREF m_textColor = 0, m_highlightColor = 0, m_textBackColor = 0, m_backColor = 0, m_faceColor = 0;
     int m_notifyId = -1;
@@ -170,4 +233,8 @@ private:
     CGfxIdMask m_kindMasks[6];
     GfxFontSet m_printFonts;
     int m_linesPerPage = 0;
+    CGfxRecordset* m_recordset = nullptr;
+    std::unique_ptr<CGfxCategoryManager> m_categories;
+    CGfxCategoryManager::RowCallback m_itemCategoryCallback;
+    CGfxCategoryManager::BulkCallback m_recordsetCategoryCallback;
 };

@@ -38,14 +38,6 @@ protected:
                     return true;
         return false;
     }
-    // Clicks that follow each other fall at either end of the item, so that no two make a double click.
-    void ClickHeader(int position) {
-        CRect item;
-        list.Header().GetItemRect(position, &item);
-        const CPoint at(m_clicks++ % 2 ? item.right - 8 : item.left + 8, item.CenterPoint().y);
-        platform::testing::Click(list.Header().m_hWnd, at);
-    }
-    int m_clicks = 0;
 };
 
 TEST_F(GfxListCtrlTest, ANewListHasTheDefaultStyleAndEmptyText) {

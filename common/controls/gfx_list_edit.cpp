@@ -56,6 +56,10 @@ BOOL CGfxListCtrl::PreTranslateMessage(MSG* msg) {
         return CListCtrl::PreTranslateMessage(msg);
     POSITION at = GetFirstSelectedItemPosition();
     const int item = at ? GetNextSelectedItem(at) : -1;
+    if (IsCategoryRow(item)) {
+        ToggleCategory(item);
+        return TRUE;
+    }
     if (item >= 0 && m_focusColumn >= 0 && (m_style & GLS_ENTEREDIT) && EditCell(item, m_focusColumn, false))
         return TRUE;
     if (m_style & GLS_ENTERNOTIFY) {
@@ -90,9 +94,9 @@ void CGfxListCtrl::OnEndLabelEdit(const NMLVDISPINFO& info) {
         record.dwItemData = static_cast<DWORD>(GetItemData(item));
         record.csText = info.item.pszText;
         if (SendCellNotify(&record))
-            SetItemTextEx(item, id, record.csText);
+            SetItemTextEx(item, id, record.dwItemData, record.csText);
         else
-            SetItemTextCallback(item, id);
+            SetItemTextCallback(item, id, record.dwItemData);
     }
     if (items.size() > 1)
         SetFocus();

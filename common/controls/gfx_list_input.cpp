@@ -1,6 +1,8 @@
 // The list's input side: the reflected list-view notifications (rows painted and measured, header
 // clicks, clicks on cells), the header's resize rules and context menu, the menu's commands, and the
 // window messages whose values the list keeps for itself.
+#include <algorithm>
+
 #include "common/controls/gfx_customize_column_dlg.h"
 #include "common/controls/gfx_format_column_dlg.h"
 #include "common/controls/gfx_list_ctrl.h"
@@ -12,6 +14,8 @@
 
 namespace {
 
+// How far a cell's text stands from its left edge, for the tip over it.
+constexpr int kTipTextOffset = 6;
 // Columns but the first never get narrower than this by a header drag.
 constexpr int kNarrowestColumn = 16;
 
@@ -23,7 +27,8 @@ BOOL CGfxListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
         return TRUE;
     }
     if (message == WM_MEASUREITEM) {
-        reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->itemHeight = static_cast<UINT>(m_rowHeight);
+        reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->itemHeight =
+            static_cast<UINT>(m_categories ? m_categoryRowHeight : m_rowHeight);
         return TRUE;
     }
     if (message == WM_NOTIFY) {
@@ -41,6 +46,25 @@ BOOL CGfxListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
             if (pResult)
                 *pResult = key == VK_LEFT || key == VK_RIGHT;
             return TRUE;
+        }
+        if (hdr->code == LVN_GETDISPINFO && (m_textProvider || m_recordset)) {
+            OnCallbackText(reinterpret_cast<NMLVDISPINFO*>(lParam));
+            if (pResult)
+                *pResult = 0;
+            return TRUE;
+        }
+        if (hdr->code == NM_DBLCLK && m_categories) {
+            SetFocus();
+            const auto* activate = reinterpret_cast<NMITEMACTIVATE*>(lParam);
+            LVHITTESTINFO hit{};
+            hit.pt = activate->ptAction;
+            const int row = SubItemHitTest(&hit);
+            const bool toggles = IsCategoryRow(row) && hit.iSubItem != 0;
+            if (toggles)
+                ToggleCategory(row);
+            if (pResult)
+                *pResult = toggles;
+            return toggles;
         }
         if (hdr->code == NM_CLICK) {
             OnClick(reinterpret_cast<NMITEMACTIVATE*>(lParam)->ptAction);
@@ -92,6 +116,13 @@ BOOL CGfxListCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
     case WM_HSCROLL:
     case WM_VSCROLL:
         SetFocus();
+        break;
+    case WM_MOUSEMOVE:
+        if (!OfferCellTip(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)), wParam))
+            return TRUE;
+        break;
+    case WM_DESTROY:
+        m_tip.DestroyWindow();
         break;
     case kGfxNextCellMessage:
         OnNextCell(static_cast<int>(wParam), reinterpret_cast<const int*>(lParam));
@@ -178,6 +209,8 @@ void CGfxListCtrl::ShowHeaderMenu() {
 bool CGfxListCtrl::CommandEnabled(UINT id) const {
     if (id == kGfxSortAscendingCommand || id == kGfxSortDescendingCommand)
         return (m_style & GLS_SORTABLE) != 0;
+    if (id == kGfxChooseColumnsCommand)
+        return m_columns != nullptr && m_recordset == nullptr;
     return m_columns != nullptr;
 }
 
@@ -211,7 +244,7 @@ BOOL CGfxListCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CGfxListCtrl::OnHeaderClick(int position) {
     if (!(m_style & GLS_SORTABLE))
         return;
-    if (m_columns) {
+    if (m_columns && !m_recordset) {
         const CGfxColumnManager::CGfxColumn* column = m_columns->ColumnOfId(GetColumnId(position));
         if (column && !(column->flags & kGfxColSortable))
             return;
@@ -220,16 +253,72 @@ void CGfxListCtrl::OnHeaderClick(int position) {
 }
 
 void CGfxListCtrl::SortColumn(int position, bool ascending) {
+    if (m_recordset) {
+        SortRecordset(position, ascending);
+        return;
+    }
     m_header.SetSortColumn(position, ascending);
     const int id = GetColumnId(position);
+    // The rows are sorted as plain rows, then put under their categories again.
+    if (m_categories)
+        m_categories->RestoreRows(*this);
     {
-        CSortClass sort(*this, position, ColumnHas(id, kGfxColNumber), ColumnHas(id, kGfxColCurrency));
+        CSortClass sort(*this, position, ColumnHas(id, kGfxColNumber), ColumnHas(id, kGfxColCurrency),
+                        [this](int item, int subItem) {
+                            CString text;
+                            GetItemTextEx(item, subItem, text);
+                            return text;
+                        });
         sort.Sort(ascending);
+    }
+    if (m_categories) {
+        m_categories->BuildCategories(*this);
+        return;
     }
     POSITION selected = GetFirstSelectedItemPosition();
     if (selected)
         EnsureVisible(GetNextSelectedItem(selected), FALSE);
     Invalidate();
+}
+
+bool CGfxListCtrl::OfferCellTip(CPoint at, WPARAM buttons) {
+    if (!(m_style & GLS_CELLTIPS) || (buttons & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) || !m_tip.m_hWnd ||
+        ::GetFocus() != m_hWnd)
+        return true;
+    LVHITTESTINFO hit{};
+    hit.pt = at;
+    const int row = SubItemHitTest(&hit);
+    if (row < 0) {
+        m_tipCell = {-1, -1};
+        return true;
+    }
+    if (m_categories && (hit.iSubItem == 0 || IsCategoryRow(row)))
+        return false;
+    const int id = hit.iSubItem;
+    if (ColumnHas(id, kGfxColImage))
+        return true;
+    CRect cell;
+    GetSubItemRect(row, id, LVIR_BOUNDS, cell);
+    CRect client;
+    GetClientRect(&client);
+    cell.right = std::min(cell.right, client.right);
+    --cell.top;
+    int offset = kTipTextOffset;
+    if (ShownPosition(id) == 0) {
+        CRect label;
+        GetItemRect(row, &label, LVIR_LABEL);
+        offset = label.left - cell.left + 3;
+    }
+    // One showing per stay in a cell: the moves the tip hands back, or that its hiding makes, do
+    // not bring it up again until the mouse has been in another cell.
+    const std::pair<int, int> under{row, id};
+    if (under == m_tipCell)
+        return true;
+    m_tipCell = under;
+    CString text;
+    GetItemTextEx(row, id, text);
+    m_tip.ShowTip(cell, text, offset - 1);
+    return true;
 }
 
 void CGfxListCtrl::OnClick(POINT at) {
@@ -238,13 +327,17 @@ void CGfxListCtrl::OnClick(POINT at) {
     const int row = SubItemHitTest(&hit);
     if (row < 0)
         return;
+    if (IsCategoryRow(row) && hit.iSubItem == 0) {
+        ToggleCategory(row);
+        return;
+    }
     if (hit.iSubItem != m_focusColumn) {
         m_focusColumn = hit.iSubItem;
         Invalidate(FALSE);
     }
     if (!m_pressOnFocusedRow)
         SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    else
+    else if (!IsCategoryRow(row))
         EditCell(row, hit.iSubItem, true);
 }
 

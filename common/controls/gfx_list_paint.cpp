@@ -4,6 +4,7 @@
 
 #include "common/controls/gfx_color_manager.h"
 #include "common/controls/gfx_list_ctrl.h"
+#include "common/controls/gfx_list_drawing.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
@@ -15,17 +16,6 @@ namespace {
 constexpr UINT kFirstCellFormat = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_VCENTER;
 constexpr UINT kCellFormat = DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 constexpr int kGfxCellInset = 6;
-
-void GfxFill(HDC dc, const RECT& r, COLORREF color) {
-    HBRUSH brush = ::CreateSolidBrush(color);
-    ::FillRect(dc, &r, brush);
-    ::DeleteObject(brush);
-}
-
-void GfxLine(HDC dc, int x0, int y0, int x1, int y1) {
-    ::MoveToEx(dc, x0, y0, nullptr);
-    ::LineTo(dc, x1, y1);
-}
 
 // The odd-row fill and the focus cell's text follow the scheme when the list uses its colours.
 COLORREF OddRowColor(bool scheme) {
@@ -46,24 +36,36 @@ UINT CGfxListCtrl::ColumnAlignment(int column) const {
 }
 
 void CGfxListCtrl::DrawItem(LPDRAWITEMSTRUCT draw) {
-    PaintRow(*draw);
+    if (m_categories)
+        DrawCategorizedItem(draw);
+    else
+        PaintRow(*draw);
+}
+
+CGfxListCtrl::RowStart CGfxListCtrl::StartRow(const DRAWITEMSTRUCT& draw) const {
+    RowStart row;
+    row.item = static_cast<int>(draw.itemID);
+    const UINT state = GetItemState(row.item, 0xFFFF);
+    row.highlighted =
+        (state & LVIS_DROPHILITED) ||
+        ((state & LVIS_SELECTED) && (::GetFocus() == m_hWnd || (GetStyle() & LVS_SHOWSELALWAYS)));
+    row.focusedRow = (state & LVIS_FOCUSED) != 0;
+    ::GetClipBox(draw.hDC, &row.clip);
+    GetItemRect(row.item, &row.bounds, LVIR_BOUNDS);
+    GetItemRect(row.item, &row.label, LVIR_LABEL);
+    if ((m_style & GLS_FULLWIDTH) && row.bounds.right < m_clientWidth)
+        row.bounds.right = m_clientWidth;
+    return row;
 }
 
 void CGfxListCtrl::PaintRow(const DRAWITEMSTRUCT& draw) {
     HDC dc = draw.hDC;
-    const int item = static_cast<int>(draw.itemID);
-    const UINT state = GetItemState(item, 0xFFFF);
-    const bool highlighted =
-        (state & LVIS_DROPHILITED) ||
-        ((state & LVIS_SELECTED) && (::GetFocus() == m_hWnd || (GetStyle() & LVS_SHOWSELALWAYS)));
-    const bool focusedRow = (state & LVIS_FOCUSED) != 0;
-    RECT clip{};
-    ::GetClipBox(dc, &clip);
-    CRect bounds, label;
-    GetItemRect(item, &bounds, LVIR_BOUNDS);
-    GetItemRect(item, &label, LVIR_LABEL);
-    if ((m_style & GLS_FULLWIDTH) && bounds.right < m_clientWidth)
-        bounds.right = m_clientWidth;
+    const RowStart row = StartRow(draw);
+    const int item = row.item;
+    const bool highlighted = row.highlighted;
+    const bool focusedRow = row.focusedRow;
+    const RECT clip = row.clip;
+    const CRect bounds = row.bounds;
     const COLORREF rowText = highlighted ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : m_textColor;
     const COLORREF oldBack = ::GetBkColor(dc);
     const COLORREF oldText = ::SetTextColor(dc, rowText);

@@ -88,6 +88,14 @@ protected:
             ids.push_back(list.GetColumnId(i));
         return ids;
     }
+    // Clicks that follow each other fall at either end of the item, so that no two make a double click.
+    void ClickHeader(int position) {
+        CRect item;
+        list.Header().GetItemRect(position, &item);
+        const CPoint at(m_clicks++ % 2 ? item.right - 8 : item.left + 8, item.CenterPoint().y);
+        platform::testing::Click(list.Header().m_hWnd, at);
+    }
     CGfxListOwner owner;
     CGfxListCtrl list;
+    int m_clicks = 0;
 };

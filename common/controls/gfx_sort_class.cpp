@@ -65,7 +65,7 @@ int CSortClass::CompareText(const CString& a, const CString& b) {
     return 0;
 }
 
-CSortClass::CSortClass(CListCtrl& list, int column, bool number, bool currency)
+CSortClass::CSortClass(CListCtrl& list, int column, bool number, bool currency, const TextReader& read)
     : m_list(list), m_column(column), m_number(number || currency) {
     LVCOLUMN info{};
     info.mask = LVCF_SUBITEM;
@@ -73,7 +73,7 @@ CSortClass::CSortClass(CListCtrl& list, int column, bool number, bool currency)
     for (int i = 0; i < list.GetItemCount(); ++i) {
         auto record = std::make_unique<CSortItem>();
         record->data = list.GetItemData(i);
-        const CString text = list.GetItemText(i, info.iSubItem);
+        const CString text = read ? read(i, info.iSubItem) : list.GetItemText(i, info.iSubItem);
         if (m_number)
             record->value = SortValue(text, currency);
         else

@@ -2,6 +2,7 @@
 // One sort run of the owner-drawn list: every item's data is replaced by a sort record holding the
 // column's value (a number, a currency amount with its full stops dropped, or the text), the list view
 // sorts the items by those records, and the items get their own data back.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,9 @@ class CListCtrl;
 
 class CSortClass {
 public:
-    CSortClass(CListCtrl& list, int column, bool number, bool currency);
+    // The texts of the items' cells in the sub-item; the list view's own unless the owner gives them.
+    using TextReader = std::function<CString(int item, int subItem)>;
+    CSortClass(CListCtrl& list, int column, bool number, bool currency, const TextReader& read = nullptr);
     ~CSortClass();
     CSortClass(const CSortClass&) = delete;
     CSortClass& operator=(const CSortClass&) = delete;

@@ -1,8 +1,9 @@
-#include "lmr/account/account_page_test_support.h"
 #include "common/config/password_scan_test_support.h"
+#include "lmr/account/account_page_test_support.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/text_scrambler.h"
+#include "lmr/account/request_signing.h"
 #include "platform/base/secret_store.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,8 @@ std::string Utf8(const char8_t* text) {
 }
 
 CString HandOver(LPCSTR key) {
-    return ReadIniText("ServerInfo0", key, "absent", (GetAppPath() + "Rorovozi\\Setting\\Config.ini").GetString());
+    return ReadIniText("ServerInfo0", key, "absent",
+                       (GetAppPath() + "Rorovozi\\Setting\\Config.ini").GetString());
 }
 
 CString LoginSetting(LPCSTR key) {
@@ -49,9 +51,11 @@ TEST_F(WebLoginTest, ASuccessfulLoginSendsTheSignedBodiesInOrderAndHandsTheAccou
                   Serial(),
               requests[0].body);
     EXPECT_EQ("/token", requests[1].target);
-    EXPECT_EQ("code=auth-code-1&grant_type=authorization_code&client_id=lmr&client_secret=q8vn2wzk7rtj3mb6xe1po",
-              requests[1].body);
-    EXPECT_EQ("Basic " + ScrambleText("lmr:q8vn2wzk7rtj3mb6xe1po").str(), requests[1].Header("Authorization"));
+    EXPECT_EQ(
+        "code=auth-code-1&grant_type=authorization_code&client_id=lmr&client_secret=q8vn2wzk7rtj3mb6xe1po",
+        requests[1].body);
+    EXPECT_EQ("Basic " + ScrambleText("lmr:q8vn2wzk7rtj3mb6xe1po").str(),
+              requests[1].Header("Authorization"));
     EXPECT_EQ("/resource", requests[2].target);
     EXPECT_EQ("access_token=acc-9&clientId=lmr&joint_platform_id=1&device_id=" + Serial(), requests[2].body);
     EXPECT_EQ("/api/tradesync", requests[3].target);
@@ -79,7 +83,8 @@ TEST_F(WebLoginTest, ASuccessfulLoginSendsTheSignedBodiesInOrderAndHandsTheAccou
     std::string plain;
     EXPECT_TRUE(platform::UnprotectSecret(account, plain)) << account;
     EXPECT_EQ("T-5001", plain);
-    EXPECT_EQ(std::vector<std::string>{}, FilesWithPassword(platform::testing::TestProgramFolder(), "T-5001"));
+    EXPECT_EQ(std::vector<std::string>{},
+              FilesWithPassword(platform::testing::TestProgramFolder(), "T-5001"));
     EXPECT_EQ(CString("13812345678"), HandOver("Mobile"));
     EXPECT_EQ(CString("小明"), HandOver("NickName"));
     EXPECT_EQ(CString("13812345678"), LoginSetting("USER"));
@@ -87,8 +92,10 @@ TEST_F(WebLoginTest, ASuccessfulLoginSendsTheSignedBodiesInOrderAndHandsTheAccou
     EXPECT_EQ(CString("1"), LoginSetting("SAVE"));
     EXPECT_EQ(0, LoginSetting("PASS").Find("enc1:")) << "the saved password is in the secret store's form";
 
-    EXPECT_EQ(std::vector<std::string>{}, FilesWithPassword(platform::testing::TestProgramFolder(), kPassword));
-    EXPECT_EQ(std::vector<std::string>{}, FilesWithPassword(platform::testing::TestRegistryFolder(), kPassword));
+    EXPECT_EQ(std::vector<std::string>{},
+              FilesWithPassword(platform::testing::TestProgramFolder(), kPassword));
+    EXPECT_EQ(std::vector<std::string>{},
+              FilesWithPassword(platform::testing::TestRegistryFolder(), kPassword));
     const std::string log = LoginLog();
     for (const char* secret : {"acc-9", "tk-1", "q8vn2wzk7rtj3mb6xe1po"})
         EXPECT_EQ(std::string::npos, log.find(secret)) << secret << "\n" << log;
@@ -105,18 +112,44 @@ TEST_F(WebLoginTest, EachFailedStepShowsItsMessageAndLeavesTheProfileAlone) {
         const char* logged;
         size_t requests;
     } cases[] = {
-        {"no login reply", HttpReply::Status(404, "Not Found"), {}, {}, "网络未正确返回(login)", "login ->", 1},
-        {"login refused", HttpReply::Page("{\"alertCode\":\"403\",\"content\":\"" + Utf8(u8"密码错误") + "\"}"), {},
-         {}, "密码错误", "Login ->", 1},
-        {"no token reply", HttpReply::Page("{\"alertCode\":\"200\",\"content\":\"c1\"}"),
-         HttpReply::Status(500, "Error"), {}, "网络未正确返回(token)", nullptr, 2},
-        {"token refused with a reason", HttpReply::Page("{\"alertCode\":\"200\",\"content\":\"c1\"}"),
-         HttpReply::Page("{\"error_description\":\"" + Utf8(u8"授权码无效") + "\"}"), {}, "授权码无效", "Token->", 2},
-        {"token refused without one", HttpReply::Page("{\"alertCode\":\"200\",\"content\":\"c1\"}"),
-         HttpReply::Page("{\"access_token\":null}"), {}, "网络值未正确返回(token)", "Token->", 2},
+        {"no login reply",
+         HttpReply::Status(404, "Not Found"),
+         {},
+         {},
+         "网络未正确返回(login)",
+         "login ->",
+         1},
+        {"login refused",
+         HttpReply::Page("{\"alertCode\":\"403\",\"content\":\"" + Utf8(u8"密码错误") + "\"}"),
+         {},
+         {},
+         "密码错误",
+         "Login ->",
+         1},
+        {"no token reply",
+         HttpReply::Page("{\"alertCode\":\"200\",\"content\":\"c1\"}"),
+         HttpReply::Status(500, "Error"),
+         {},
+         "网络未正确返回(token)",
+         nullptr,
+         2},
+        {"token refused with a reason",
+         HttpReply::Page("{\"alertCode\":\"200\",\"content\":\"c1\"}"),
+         HttpReply::Page("{\"error_description\":\"" + Utf8(u8"授权码无效") + "\"}"),
+         {},
+         "授权码无效",
+         "Token->",
+         2},
+        {"token refused without one",
+         HttpReply::Page("{\"alertCode\":\"200\",\"content\":\"c1\"}"),
+         HttpReply::Page("{\"access_token\":null}"),
+         {},
+         "网络值未正确返回(token)",
+         "Token->",
+         2},
         {"no profile", HttpReply::Page("{\"alertCode\":\"200\",\"content\":\"c1\"}"),
-         HttpReply::Page("{\"access_token\":\"a1\"}"), HttpReply::Status(404, "Not Found"), "参数错误(resource)",
-         "Resource->", 3},
+         HttpReply::Page("{\"access_token\":\"a1\"}"), HttpReply::Status(404, "Not Found"),
+         "参数错误(resource)", "Resource->", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -135,13 +168,15 @@ TEST_F(WebLoginTest, EachFailedStepShowsItsMessageAndLeavesTheProfileAlone) {
         EXPECT_TRUE(GetWebLoginState().unionId.IsEmpty());
         EXPECT_EQ(0, GetWebLoginState().loggedIn);
         EXPECT_EQ(CString("absent"), LoginSetting("USER")) << "a failed attempt saves nothing";
-        EXPECT_EQ(std::vector<std::string>{}, FilesWithPassword(platform::testing::TestProgramFolder(), kPassword));
+        EXPECT_EQ(std::vector<std::string>{},
+                  FilesWithPassword(platform::testing::TestProgramFolder(), kPassword));
     }
 }
 
 TEST_F(WebLoginTest, AccountRequestsGoToHttpsOnly) {
     peers::HttpPeer plain;
-    plain.ServeOthers([](const peers::RecordedRequest&) { return peers::HttpReply::Page("{\"alertCode\":\"200\"}"); });
+    plain.ServeOthers(
+        [](const peers::RecordedRequest&) { return peers::HttpReply::Page("{\"alertCode\":\"200\"}"); });
     WriteServiceAddresses(plain.Url(""));
     TypePasswordLogin("13812345678", kPassword);
     EXPECT_FALSE(page->Login());
@@ -150,8 +185,9 @@ TEST_F(WebLoginTest, AccountRequestsGoToHttpsOnly) {
 }
 
 TEST_F(WebLoginTest, AProfileWrappedInAnArrayIsReadFromItsObjectWithItsBracketsKept) {
-    ServeSuccessfulLogin("[{\"nickname\":\"[VIP]" + Utf8(u8"李") +
-                         "\",\"user_img\":\"https://img.example/[1].png\",\"unionId\":\"u-8\",\"ticket\":\"t\"}]");
+    ServeSuccessfulLogin(
+        "[{\"nickname\":\"[VIP]" + Utf8(u8"李") +
+        "\",\"user_img\":\"https://img.example/[1].png\",\"unionId\":\"u-8\",\"ticket\":\"t\"}]");
     TypePasswordLogin("13812345678", kPassword);
     ASSERT_TRUE(page->Login());
     EXPECT_EQ(CString("[VIP]李"), GetWebLoginState().nickname);
@@ -161,7 +197,8 @@ TEST_F(WebLoginTest, AProfileWrappedInAnArrayIsReadFromItsObjectWithItsBracketsK
 
 TEST_F(WebLoginTest, CodeModeSendsTheCodeAndAPhoneWithItsOwnArea) {
     ServeSuccessfulLogin();
-    platform::testing::WriteTestFile("Setting\\UserSeting\\UserSeting.ini", "[登录设置]\r\nLoginType=1\r\nAREA=1\r\n");
+    platform::testing::WriteTestFile("Setting\\UserSeting\\UserSeting.ini",
+                                     "[登录设置]\r\nLoginType=1\r\nAREA=1\r\n");
     OpenPage();
     ASSERT_EQ(CPropertyPageLogin::kCodeMode, page->GetLoginType());
     Type(CPropertyPageLogin::kPhoneEdit, "852-612345");
@@ -196,13 +233,14 @@ TEST_F(WebLoginTest, TheSmsCodeRequest) {
     EXPECT_EQ(CString("请输入正确的手机号码"), InfoText());
     EXPECT_TRUE(peer->Requests().empty());
 
-    peer->Serve("/interface/message",
-                peers::HttpReply::Page("{\"alertCode\":\"500\",\"content\":\"" + Utf8(u8"请求时间不合法") + "\"}"));
+    peer->Serve("/interface/message", peers::HttpReply::Page("{\"alertCode\":\"500\",\"content\":\"" +
+                                                             Utf8(u8"请求时间不合法") + "\"}"));
     Type(CPropertyPageLogin::kPhoneEdit, "13812345678");
     EXPECT_FALSE(page->RequestSmsCode());
     EXPECT_EQ(CString("请求时间不合法"), InfoText());
     EXPECT_EQ(1, GetWebLoginState().useServerTime);
-    EXPECT_EQ("time=1772415000&area_code=0086&phone=13812345678&channel=888&cipherText=275ab4bbc331562c8d1f1b057ab79719"
+    EXPECT_EQ("time=1772415000&area_code=0086&phone=13812345678&channel=888&cipherText="
+              "275ab4bbc331562c8d1f1b057ab79719"
               "&ip=10.1.2.3",
               peer->Requests()[0].body);
 

@@ -108,6 +108,9 @@ public:
 
     // The relays, in the order other code expects them.
     virtual LRESULT RelayCommData(WPARAM wParam, LPARAM lParam);
+    // The main window's own handling of a "ZOV Comm Data" code; 0 leaves it to the active page.
+    static constexpr WPARAM kCoinRecordCode = 1035;
+    int OnCommCode(WPARAM code, LPARAM l);
     virtual LRESULT RelayWindowDataRorovozi(WPARAM wParam, LPARAM lParam);
     virtual LRESULT ReservedHook(WPARAM, LPARAM) { return 0; }
     virtual LRESULT OnCompileData(WPARAM wParam, LPARAM lParam);
@@ -137,6 +140,8 @@ public:
     WORD GetFrameStyle() const { return m_wFrameStyle; }
     // The bar at the window's foot that holds the status window; null before creation.
     CStatusDialogBar* GetStatusBar() const { return m_statusBar.get(); }
+    // The strip of button groups along the top edge; null when the program installed none.
+    CControlBar* GetTitleStrip() const { return m_titleStrip.get(); }
     void SetFrameStyle(WORD style) { m_wFrameStyle = style; }
     // The process-wide always-on-top switch of the hot key.
     static BOOL IsAlwaysOnTop();
@@ -375,6 +380,7 @@ private:
     HMENU m_hMenuBar = nullptr;
     int m_nMenuBarMode = kMenuBarNormal;
     std::unique_ptr<CStatusDialogBar> m_statusBar;
+    std::unique_ptr<CControlBar> m_titleStrip;
     BOOL m_trayIconShown = FALSE;
     BOOL m_directExit = FALSE;
     // The fixed links shown so far; the program's one main window shows two at most.

@@ -1,7 +1,9 @@
 // What the main window puts up around its pages when it is created: the hot keys, its icons, the
-// status bar at its foot and the icon in the notification area.
+// status bar at its foot, the strip of button groups along its top and the icon in the notification
+// area.
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_workers.h"
+#include "lmr/frame/main_title_strip.h"
 
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/settings/public_data.h"
@@ -125,6 +127,7 @@ BOOL CMainFrame::InitFrameDecorations() {
         m_statusBar.reset();
         return FALSE;
     }
+    m_titleStrip.reset(MakeMainTitleStrip(this));
     RecalcLayout();
     return TRUE;
 }

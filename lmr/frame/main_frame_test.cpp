@@ -1,5 +1,6 @@
 // The main window as other windows and the libraries meet it: the messages it answers itself, the
 // ones it hands unchanged to the active page frame, its hot keys and the chat program's window.
+#include "lmr/frame/account_record_windows.h"
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
@@ -16,10 +17,12 @@
 #include "common/formula/host_context.h"
 #include "common/formula/host_memory.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/coin_ledger_record.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/byte_fields.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/window/hot_keys.h"
 #include "platform/window/input_api.h"
@@ -76,6 +79,42 @@ TEST_F(MainFrameTest, RelayedMessagesReachTheActivePageUnchanged) {
         EXPECT_EQ(page->seen[0].wParam, 5u);
         EXPECT_EQ(page->seen[0].lParam, 6);
     }
+}
+
+// The account windows as the program puts them in place, noting the ledgers they are handed.
+class NotedAccountWindows : public AccountRecordWindows {
+public:
+    void ShowCoinLedger(CWnd* parent, const BYTE* record) override {
+        ledgers.push_back({parent, ReadField<int32_t>(record, kCoinLedgerCountOffset)});
+    }
+    std::vector<std::pair<CWnd*, int32_t>> ledgers;
+};
+
+TEST_F(MainFrameTest, ACoinLedgerGoesToTheLedgerWindowAndOtherCoinRecordsToThePage) {
+    NotedAccountWindows windows;
+    SetAccountRecordWindows(&windows);
+    std::vector<BYTE> ledger(kCoinLedgerRowsOffset, 0);
+    WriteField<int32_t>(ledger.data(), kCoinRecordKindOffset, kCoinLedgerKind);
+    std::vector<BYTE> balance = ledger;
+    WriteField<int32_t>(balance.data(), kCoinRecordKindOffset, 2);
+    const LPARAM ledgerRecord = reinterpret_cast<LPARAM>(ledger.data());
+    EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kCoinRecordCode, ledgerRecord), 0)
+        << "no page frame, no handling";
+    EXPECT_TRUE(windows.ledgers.empty());
+
+    LoggingPageFrame* page = OpenPage();
+    EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kCoinRecordCode, ledgerRecord), 1);
+    ASSERT_EQ(windows.ledgers.size(), 1u);
+    EXPECT_EQ(windows.ledgers[0].first, main);
+    EXPECT_TRUE(page->seen.empty()) << "the main window's own";
+    EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kCoinRecordCode,
+                                reinterpret_cast<LPARAM>(balance.data())),
+              7);
+    EXPECT_EQ(page->seen.size(), 1u);
+    EXPECT_EQ(windows.ledgers.size(), 1u);
+    SetAccountRecordWindows(nullptr);
+    EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kCoinRecordCode, ledgerRecord), 7)
+        << "without the windows in place the page hears it";
 }
 
 TEST_F(MainFrameTest, TheMainWindowAnswersSomeRequestsItself) {

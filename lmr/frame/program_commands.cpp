@@ -1,14 +1,13 @@
 // The commands that leave the chart pages for other programs and pages: the desktop calculator, the
 // screen-annotation program and the entry of the main window's left-hand menu.
 #include "lmr/frame/frame_commands.h"
-#include "lmr/frame/menu_filter.h"
+#include "lmr/frame/left_menu_choice.h"
 #include "lmr/frame/started_processes.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
-#include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/processes.h"
@@ -25,8 +24,6 @@ namespace {
 constexpr const char* kCalculators[] = {"gnome-calculator", "kcalc", "xcalc"};
 constexpr int kUserPathPrograms = 49;
 constexpr char kInkpaneProgram[] = "Inkpane//Inkpane.exe";
-constexpr char kLeftMenuSection[] = "左侧菜单";
-constexpr int kLeftMenuEntries = 10;
 constexpr WPARAM kLeftMenuFeature = 124;
 
 std::string FindOnPath(const char* program) {
@@ -69,20 +66,6 @@ CommandResult StartInkpane(const CommandContext&) {
     return CommandResult::Taken;
 }
 
-CString LeftMenuFile() {
-    return GetUserPath(kUserPathSettings, 0) + "TopTitleButton.cfg";
-}
-
-// The entry with the field between its first and its last "," set to the mark; an entry with fewer
-// than two commas has no such field and stays.
-CString MarkedEntry(const CString& entry, const char* mark) {
-    const int first = entry.Find(',');
-    const int last = entry.ReverseFind(',');
-    if (first < 0 || last <= first)
-        return entry;
-    return entry.Left(first + 1) + mark + entry.Mid(last);
-}
-
 void TellFeatureUsed(CWnd* frame, WPARAM feature, int code) {
     if (frame == nullptr)
         return;
@@ -96,19 +79,7 @@ void TellFeatureUsed(CWnd* frame, WPARAM feature, int code) {
 CommandResult SelectLeftMenuEntry(const CommandContext& context) {
     TellFeatureUsed(context.frame, kLeftMenuFeature, context.id == kVideoWarningMenuCommand ? 4 : 0);
     const int selected = context.id == kOwnSelectionCommand ? 9 : 1;
-    const CString file = LeftMenuFile();
-    CString selectedEntry;
-    for (int i = 0; i < kLeftMenuEntries; ++i) {
-        CString key;
-        key.Format("%d", i);
-        const CString entry = ReadIniText(kLeftMenuSection, key, "", file);
-        WriteIniString(kLeftMenuSection, key, MarkedEntry(entry, i == selected ? "1" : "0"), file);
-        if (i == selected)
-            selectedEntry = entry;
-    }
-    const int comma = selectedEntry.Find(',');
-    WriteIniString("启动首页", "定制页面", comma >= 0 ? selectedEntry.Left(comma) : selectedEntry,
-                   FilterMenuPath());
+    RecordLeftMenuChoice(selected);
     auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp());
     if (CUODocManager* manager = app != nullptr ? app->GetUODocManager() : nullptr)
         manager->OnFileNew();

@@ -39,6 +39,14 @@ LONG stTreeQuotedata::LatestPrice() const {
     return ReadField<LONG>(quote, kLatestPriceOffset);
 }
 
+LONG stTreeQuotedata::FirstReference() const {
+    return ReadField<LONG>(quote, kFirstReferenceOffset);
+}
+
+LONG stTreeQuotedata::SecondReference() const {
+    return ReadField<LONG>(quote, kSecondReferenceOffset);
+}
+
 TreeDisplayHooks& GetTreeDisplayHooks() {
     static TreeDisplayHooks hooks;
     return hooks;
@@ -103,6 +111,8 @@ std::unique_ptr<CTreeQuoteControl> CGridTableTreeDisplay::CreateTreeControl() {
 
 void CGridTableTreeDisplay::OnInitialUpdate() {
     CUOBaseView::OnInitialUpdate();
+    if (m_tree != nullptr && m_tree->GetSafeHwnd() != nullptr)
+        m_tree->AttachScrollBars();
 }
 
 void CGridTableTreeDisplay::OnSize(UINT type, int cx, int cy) {
@@ -134,15 +144,19 @@ stTreeQuotedata* CGridTableTreeDisplay::NewRecord(const StockUserInfo* stock) {
     return record;
 }
 
-void CGridTableTreeDisplay::AppendInstrumentItem(HTREEITEM group, stTreeQuotedata* record, HTREEITEM after) {
+HTREEITEM InsertInstrumentRow(CTreeCtrl& tree, HTREEITEM group, HTREEITEM after, LPARAM record) {
     TVINSERTSTRUCT insert{};
     insert.hParent = group;
     insert.hInsertAfter = after;
     insert.itemex.mask = TVIF_TEXT | TVIF_PARAM | TVIF_INTEGRAL;
-    insert.itemex.pszText = const_cast<LPSTR>(kItemText);
+    insert.itemex.pszText = const_cast<LPSTR>(CGridTableTreeDisplay::kItemText);
     insert.itemex.iIntegral = kInstrumentItemUnits;
-    insert.itemex.lParam = reinterpret_cast<LPARAM>(record);
-    m_tree->InsertItem(&insert);
+    insert.itemex.lParam = record;
+    return tree.InsertItem(&insert);
+}
+
+void CGridTableTreeDisplay::AppendInstrumentItem(HTREEITEM group, stTreeQuotedata* record, HTREEITEM after) {
+    InsertInstrumentRow(*m_tree, group, after, reinterpret_cast<LPARAM>(record));
 }
 
 void CGridTableTreeDisplay::BuildTree(const CString& section) {

@@ -20,6 +20,9 @@ struct stTreeQuotedata {
     // The record's body starts 8 bytes into the quote area; its latest price 12 bytes into the body.
     static constexpr int kBodyOffset = 8;
     static constexpr int kLatestPriceOffset = kBodyOffset + 12;
+    // The two prices a row's change may be measured against before the previous close.
+    static constexpr int kFirstReferenceOffset = kBodyOffset + 40;
+    static constexpr int kSecondReferenceOffset = kBodyOffset + 92;
 
     StockUserInfo stock;
     BYTE quote[kQuoteAreaSize] = {};
@@ -30,6 +33,8 @@ struct stTreeQuotedata {
     int flash = 0;
 
     LONG LatestPrice() const;
+    LONG FirstReference() const;
+    LONG SecondReference() const;
 };
 
 // One group label of the header band (view coordinates).
@@ -125,6 +130,9 @@ public:
     virtual void OnEndRenameGroup();
     virtual void NotifyMiniWindow(int a, int b);
     virtual void ShowSidePanels(BOOL show);
+    // The tree calls these after the user moved rows or groups, or opened or closed a group.
+    virtual void SaveSelection(BOOL withInstrument);
+    virtual void SaveGroupBlock(HTREEITEM group);
     virtual void SyncFromMainView();
     CString GetMenuTarget() const { return m_menuTarget; }
     CString GetGroupName() const { return m_shownGroup; }
@@ -153,11 +161,9 @@ protected:
     virtual void LayoutGroupHeaders();
     virtual void DrawHeader(CDC* dc, BOOL full);
     virtual void ClearTree();
-    virtual void SaveSelection(BOOL withInstrument);
     virtual void RestoreSelection();
     virtual void OnStockSelected();
     virtual void LinkStockToMainView();
-    virtual void SaveGroupBlock(HTREEITEM group);
     virtual void DeleteGroupItem(HTREEITEM group);
     virtual bool ValidateBlockName(const CString& name);
     void StartFlash(int id, stTreeQuotedata* record, int state);
@@ -208,6 +214,10 @@ protected:
     CString m_menuTarget;
     BOOL m_menuOnEmpty = FALSE;
 };
+
+// An instrument row under the group after the given item: the row marker as its text, two item
+// heights tall, the record as its data.
+HTREEITEM InsertInstrumentRow(CTreeCtrl& tree, HTREEITEM group, HTREEITEM after, LPARAM record);
 
 // Adds every user block but "悬浮看盘板块" to "自选" of ReportTab.ini when one is missing there,
 // rewriting the section with the user blocks alone; true when it wrote.

@@ -80,10 +80,9 @@ void CGridTableTreeDisplayEx::RestoreSelection() {
     if (m_tree == nullptr || m_tree->GetSafeHwnd() == nullptr)
         return;
     const CString file = MultiSettingsFile();
-    for (HTREEITEM root = m_tree->GetRootItem(); root != nullptr; root = m_tree->GetNextSiblingItem(root)) {
-        const CString state = ReadIniText("综合", m_tree->GetItemText(root), "", file);
-        m_tree->Expand(root, !state.IsEmpty() && state.CompareNoCase("1") != 0 ? TVE_COLLAPSE : TVE_EXPAND);
-    }
+    for (HTREEITEM root = m_tree->GetRootItem(); root != nullptr; root = m_tree->GetNextSiblingItem(root))
+        m_tree->Expand(root,
+                       IsGroupRememberedExpanded(m_tree->GetItemText(root)) ? TVE_EXPAND : TVE_COLLAPSE);
     const CString group = ReadIniText("综合选中", "1", "", file);
     const CString instrument = ReadIniText("综合选中", "2", "", file);
     for (HTREEITEM root = m_tree->GetRootItem(); root != nullptr; root = m_tree->GetNextSiblingItem(root)) {

@@ -38,6 +38,7 @@ using platform::testing::RunUntilIdle;
 // The quote tree as the tests drive it: a plain tree whose multi-selection the test sets.
 class FakeQuoteTree : public CTreeQuoteControl {
 public:
+    void AttachScrollBars() override {}
     int GetSelectedCount() override { return static_cast<int>(selected.size()); }
     HTREEITEM GetSelectedAt(int index) override { return selected[static_cast<size_t>(index)]; }
     void DeleteSelectedItems() override {

@@ -1,6 +1,7 @@
 #include "lmr/grid/tree_display_files.h"
 
 #include "common/config/block_file.h"
+#include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
 
@@ -22,6 +23,11 @@ CString UserBlockDefinitionsFile() {
 
 CString MultiSettingsFile() {
     return GetUserPath(kUserSettingsKind, 0) + "MultiSeting.ini";
+}
+
+bool IsGroupRememberedExpanded(const CString& group) {
+    const CString state = ReadIniText("综合", group, "", MultiSettingsFile());
+    return state.IsEmpty() || state.CompareNoCase("1") == 0;
 }
 
 bool WriteSelfSelectSection(const std::vector<CString>& groups) {

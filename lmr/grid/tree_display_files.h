@@ -14,6 +14,8 @@ inline constexpr char kSelfSelectEntry[] = "82;300;6000;自选";
 CString ReportTabFile();
 CString UserBlockDefinitionsFile();
 CString MultiSettingsFile();
+// Whether the group opens expanded by what MultiSeting.ini remembers: "1" or nothing remembered.
+bool IsGroupRememberedExpanded(const CString& group);
 // Replaces the "自选" section by one entry per group, in order, in one write: a failed write keeps
 // the old section. No groups leave no section.
 bool WriteSelfSelectSection(const std::vector<CString>& groups);

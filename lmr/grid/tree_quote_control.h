@@ -22,6 +22,8 @@ public:
     BOOL IsLabelEditing() const { return m_labelEditing; }
     void SetLabelEditing(BOOL on) { m_labelEditing = on; }
 
+    // Lays the program's look over the tree's own scroll bars; once the window exists.
+    virtual void AttachScrollBars() = 0;
     // The multi-selection of instrument items, in tree order.
     virtual int GetSelectedCount() = 0;
     virtual HTREEITEM GetSelectedAt(int index) = 0;
@@ -36,7 +38,6 @@ private:
 };
 
 // Makes the control of a display (extended: the one of the display of every group); without it a
-// display gets no tree and fails to create. FIXME: the control library's tree that the program
-// would install is not built; only tests install a factory.
+// display gets no tree and fails to create. The program installs its own quote trees.
 using TreeQuoteControlFactory = std::function<std::unique_ptr<CTreeQuoteControl>(bool extended)>;
 TreeQuoteControlFactory& GetTreeQuoteControlFactory();

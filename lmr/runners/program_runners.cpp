@@ -1,5 +1,6 @@
 #include "lmr/runners/program_runners.h"
 
+#include "lmr/runners/account_runners.h"
 #include "lmr/runners/alarm_runners.h"
 #include "lmr/runners/block_runners.h"
 #include "lmr/runners/data_runners.h"
@@ -137,6 +138,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     runners.Add(kReplayCommand, Replay);
     RegisterBlockRunners(runners);
     RegisterAlarmRunners(runners);
+    RegisterAccountRunners(runners);
     RegisterMultiChartRunners(runners);
     RegisterSplitPageRunners(runners);
     RegisterDataRunners(runners);

@@ -25,7 +25,8 @@ void* InaccessiblePage() {
 
 std::string Hex(const void* address) {
     char text[32];
-    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(address)));
+    std::snprintf(text, sizeof text, "0x%llx",
+                  static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(address)));
     return text;
 }
 

@@ -7,11 +7,11 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
-#include "platform/window/control_messages.h"
-#include "platform/window/message_map.h"
 #include "platform/window/message_box.h"
+#include "platform/window/message_map.h"
 
 #include <cstring>
 
@@ -22,8 +22,9 @@ IndexStockPicker& StockPicker() {
     return picker;
 }
 
-constexpr UINT kListIds[CDlgIndexUserDef::kLists] = {CDlgIndexUserDef::kFirstList, CDlgIndexUserDef::kSecondList,
-                                                     CDlgIndexUserDef::kThirdList, CDlgIndexUserDef::kFourthList};
+constexpr UINT kListIds[CDlgIndexUserDef::kLists] = {
+    CDlgIndexUserDef::kFirstList, CDlgIndexUserDef::kSecondList, CDlgIndexUserDef::kThirdList,
+    CDlgIndexUserDef::kFourthList};
 constexpr DWORD kListStyle = LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kButtonStyle = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kLabelStyle = SS_LEFT | WS_VISIBLE;
@@ -51,10 +52,11 @@ const platform::DialogResource indexUserDefTemplate(platform::DialogTemplate{
         {CDlgIndexUserDef::kAddButton, "Button", "添加", kButtonStyle, 6, 114, 40, 14},
         {CDlgIndexUserDef::kDeleteButton, "Button", "删除", kButtonStyle, 52, 114, 40, 14},
         {IDC_STATIC, "Static", "每隔", kLabelStyle, 6, 136, 18, 10},
-        {CDlgIndexUserDef::kIntervalEdit, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 26,
-         134, 30, 13},
+        {CDlgIndexUserDef::kIntervalEdit, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE,
+         26, 134, 30, 13},
         {IDC_STATIC, "Static", "秒，滚动到下一个（0 秒不滚动）。", kLabelStyle, 60, 136, 200, 10},
-        {IDC_STATIC, "Static", "鼠标点中列表框项，直接添加/删除代码，或选中上下移动。", kLabelStyle, 6, 150, 288, 10},
+        {IDC_STATIC, "Static", "鼠标点中列表框项，直接添加/删除代码，或选中上下移动。", kLabelStyle, 6, 150,
+         288, 10},
         {IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 186, 156, 50, 14},
         {IDCANCEL, "Button", "取消", kButtonStyle, 242, 156, 50, 14},
     }});
@@ -133,7 +135,8 @@ void CDlgIndexUserDef::OnIntervalFocus() {
 void CDlgIndexUserDef::AppendInstrument(CListBox& list, StockUserInfo* stock) {
     CString text(stock->name, static_cast<int>(strnlen(stock->name, sizeof stock->name)));
     if (text.IsEmpty())
-        text = CString(stock->code.code, static_cast<int>(strnlen(stock->code.code, sizeof stock->code.code)));
+        text =
+            CString(stock->code.code, static_cast<int>(strnlen(stock->code.code, sizeof stock->code.code)));
     const int row = list.AddString(text);
     list.SetItemDataPtr(row, stock);
 }
@@ -202,9 +205,10 @@ void CDlgIndexUserDef::OnOK() {
             for (int entry = 0; entry < StatusIndexTable::kColumns; ++entry) {
                 StatusIndexSlot& slot = table->slots[list][entry];
                 const StockUserInfo empty;
-                slot.stock.CopyFrom(entry < m_lists[list].GetCount()
-                                        ? static_cast<const StockUserInfo*>(m_lists[list].GetItemDataPtr(entry))
-                                        : &empty);
+                slot.stock.CopyFrom(
+                    entry < m_lists[list].GetCount()
+                        ? static_cast<const StockUserInfo*>(m_lists[list].GetItemDataPtr(entry))
+                        : &empty);
                 slot.quote = IndexTickerQuote{};
             }
     CZovBaseDialog::OnOK();

@@ -177,7 +177,8 @@ TEST_F(IndexSettingsTest, AddPicksAnInstrumentForTheChosenListUnlessItIsFull) {
         IDCANCEL, CDlgIndexUserDef::kTemplateId);
     dialog.DoModal();
     SetIndexStockPicker(nullptr);
-    const std::vector<std::string> six = {"白云机场", "基金金泰", "基金泰和", "基金安信", "基金汉盛", "招商银行"};
+    const std::vector<std::string> six = {"白云机场", "基金金泰", "基金泰和",
+                                          "基金安信", "基金汉盛", "招商银行"};
     EXPECT_EQ(steps, (std::vector<std::vector<std::string>>{six, six}));
     EXPECT_EQ(picks, 1);
     ASSERT_FALSE(answers.Unanswered().empty());
@@ -188,7 +189,8 @@ TEST_F(IndexSettingsTest, ARightClickOnTheTickersOpensTheSettingsAndOkAsksForThe
     Configure(0, 0, 0x1100, "1A0001");
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, nullptr, "底", WS_POPUP | WS_VISIBLE, 0, 0, 1400, 40, nullptr, nullptr));
-    std::unique_ptr<CUOStatusWnd> bar(static_cast<CUOStatusWnd*>(CreateStatusBarWindow(&parent, nullptr, nullptr)));
+    std::unique_ptr<CUOStatusWnd> bar(
+        static_cast<CUOStatusWnd*>(CreateStatusBarWindow(&parent, nullptr, nullptr)));
     ASSERT_NE(nullptr, bar);
     bar->MoveWindow(0, 0, 1400, 24, TRUE);
     RunUntilIdle();

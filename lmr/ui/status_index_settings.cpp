@@ -58,8 +58,8 @@ void CUOStatusWnd::OpenIndexSettings() {
 }
 
 void CUOStatusWnd::OnRButtonDown(UINT flags, CPoint point) {
-    if (point.x >= m_tickerRect.left && point.x < m_tickerRect.right && point.y >= m_tickerRect.top + kBandTop &&
-        point.y < m_tickerRect.bottom - kBandBottom)
+    if (point.x >= m_tickerRect.left && point.x < m_tickerRect.right &&
+        point.y >= m_tickerRect.top + kBandTop && point.y < m_tickerRect.bottom - kBandBottom)
         OpenIndexSettings();
     CWnd::OnRButtonDown(flags, point);
 }

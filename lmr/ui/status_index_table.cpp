@@ -128,7 +128,8 @@ int CollectStatusBarStocks(std::vector<StockUserInfo*>* stocks) {
     for (int column = 0; column < StatusIndexTable::kColumns; ++column)
         for (int row = 0; row < StatusIndexTable::kRows; ++row) {
             StatusIndexSlot& slot = g_statusIndexTable->slots[row][column];
-            if (slot.stock.code.market != 0 || slot.stock.code.code[0] != '\0' || slot.stock.code.code[1] != '\0')
+            if (slot.stock.code.market != 0 || slot.stock.code.code[0] != '\0' ||
+                slot.stock.code.code[1] != '\0')
                 stocks->push_back(&slot.stock);
         }
     return static_cast<int>(stocks->size());

@@ -71,7 +71,8 @@ TEST_F(StatusIndexTableTest, SavingLeavesOnlyTheTableFileBesideIt) {
     g_statusIndexTable->interval = 0;
     ASSERT_EQ(1, g_statusIndexTable->Save());
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TableFile()).parent_path())) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(TableFile()).parent_path())) {
         EXPECT_EQ("UserDefineIndex.dat", entry.path().filename().string());
         ++files;
     }

@@ -37,8 +37,9 @@ COLORREF TickerTextColour(const DrawIndexInfo& entry) {
 int SignedTextWidth(CDC* dc, const DrawIndexInfo* entry, const CRect& rect) {
     if (entry == nullptr)
         return 0;
-    return GetPublicData()->DrawSignedText(dc->m_hDC, entry->text, 0, rect.top, TickerTextColour(*entry), 0, 0, 0,
-                                           0, rect.right, rect.bottom, DT_CALCRECT, static_cast<COLORREF>(-1));
+    return GetPublicData()->DrawSignedText(dc->m_hDC, entry->text, 0, rect.top, TickerTextColour(*entry), 0,
+                                           0, 0, 0, rect.right, rect.bottom, DT_CALCRECT,
+                                           static_cast<COLORREF>(-1));
 }
 
 } // namespace
@@ -72,9 +73,9 @@ void CUOStatusWnd::DrawTickers(CDC* dc, CRect rect) {
             if (i % kTickerTexts != 4) {
                 const bool arrow = entry->arrow && !entry->text.IsEmpty() &&
                                    (entry->text[0] == '+' || entry->text[0] == '-');
-                width = GetPublicData()->DrawSignedText(dc->m_hDC, entry->text, x, rect.top,
-                                                        TickerTextColour(*entry), arrow, 1, 0, 0, rect.right,
-                                                        rect.bottom, kTickerFormat, static_cast<COLORREF>(-1));
+                width = GetPublicData()->DrawSignedText(
+                    dc->m_hDC, entry->text, x, rect.top, TickerTextColour(*entry), arrow, 1, 0, 0, rect.right,
+                    rect.bottom, kTickerFormat, static_cast<COLORREF>(-1));
             }
             x += width + gap;
         }

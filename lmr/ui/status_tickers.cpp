@@ -124,14 +124,15 @@ int GetTickerDecimals(const CodeInfo* code) {
         return 4;
     if (text.Find("USDJPY") >= 0)
         return 3;
-    if (ContainsAny(text, {"BTCUSD", "BFNUSD", "BSTUSD", "COIUSD", "IBIUSD", "KRKUSD", "LTCUSD", "ETHUSD",
-                           "BCHUSD"}))
+    if (ContainsAny(
+            text, {"BTCUSD", "BFNUSD", "BSTUSD", "COIUSD", "IBIUSD", "KRKUSD", "LTCUSD", "ETHUSD", "BCHUSD"}))
         return 2;
     return 4;
 }
 
 void UpdateTicker(const CodeInfo* code, const IndexTickerQuote* quote, int currentColumnOnly) {
-    if (code == nullptr || code->market == 0 || CodeInfoToText(code).IsEmpty() || g_statusIndexTable == nullptr)
+    if (code == nullptr || code->market == 0 || CodeInfoToText(code).IsEmpty() ||
+        g_statusIndexTable == nullptr)
         return;
     DrawIndexArray* texts = GetDrawIndexArray();
     if (texts->GetSize() == 0)
@@ -173,8 +174,9 @@ void UpdateTicker(const CodeInfo* code, const IndexTickerQuote* quote, int curre
     entry[1]->text = FormatTickerValue(latest, prevClose, divisor, decimals, kFormatNoPlus);
     SetSign(entry[1]->text, sign);
     const long long difference = static_cast<long long>(latest) - prevClose;
-    entry[2]->text = latest > 0 ? FormatTickerValue(ClampToInt(difference), 0, divisor, decimals, kFormatNoPlus)
-                                : CString("     —");
+    entry[2]->text = latest > 0
+                         ? FormatTickerValue(ClampToInt(difference), 0, divisor, decimals, kFormatNoPlus)
+                         : CString("     —");
     SetSign(entry[2]->text, sign);
     const SHORT marketClass = GetMarketClass(code->market);
     char amount[kFormattedValueSize] = " ";
@@ -185,8 +187,9 @@ void UpdateTicker(const CodeInfo* code, const IndexTickerQuote* quote, int curre
             std::snprintf(amount, sizeof(amount), " %.2lf万", shown.amount / 10000.0);
     }
     entry[4]->text = amount;
-    entry[3]->text = latest > 0 ? FormatTickerValue(ClampToInt(difference * 100), 0, prevClose, 2, kFormatPercent)
-                                : CString("    —%");
+    entry[3]->text = latest > 0
+                         ? FormatTickerValue(ClampToInt(difference * 100), 0, prevClose, 2, kFormatPercent)
+                         : CString("    —%");
     SetSign(entry[3]->text, sign);
     if (g_statusWnd != nullptr)
         g_statusWnd->OnIndexQuotes(nullptr);

@@ -76,7 +76,8 @@ TEST_F(StatusTickersTest, AQuoteOfAHiddenColumnIsKeptAndShownWhenTheRotationReac
 
 TEST_F(StatusTickersTest, CodesOutsideTheTablesOrTheSlotsChangeNothing) {
     const std::string before = Texts(0) + Texts(1);
-    for (const CodeInfo& code : {Code(0x1100, "9Z9999"), Code(0x1201, "000001"), Code(0, "1A0001"), Code(0x1100, "")})
+    for (const CodeInfo& code :
+         {Code(0x1100, "9Z9999"), Code(0x1201, "000001"), Code(0, "1A0001"), Code(0x1100, "")})
         Feed(Answer(1, {{code, Quote(100, 50)}}));
     EXPECT_EQ(before, Texts(0) + Texts(1));
 }
@@ -87,9 +88,9 @@ TEST_F(StatusTickersTest, DecimalsFollowTheCodeAndTheMarket) {
         const char* code;
         int decimals;
     };
-    const Case cases[] = {{0x1100, "1A0001", 2}, {0x8000, "USD", 4},     {0x8000, "USDJPY", 3},
-                          {0x8000, "BTCUSD", 2}, {0x8000, "EURUSD", 4},  {0x4000, "AG1", 0},
-                          {0x4000, "AG15", 0},   {0x4000, "AGT+D", 0},   {0x8000, "XAGUSD", 0}};
+    const Case cases[] = {{0x1100, "1A0001", 2}, {0x8000, "USD", 4},    {0x8000, "USDJPY", 3},
+                          {0x8000, "BTCUSD", 2}, {0x8000, "EURUSD", 4}, {0x4000, "AG1", 0},
+                          {0x4000, "AG15", 0},   {0x4000, "AGT+D", 0},  {0x8000, "XAGUSD", 0}};
     for (const Case& c : cases) {
         const CodeInfo code = Code(c.market, c.code);
         EXPECT_EQ(c.decimals, GetTickerDecimals(&code)) << c.code;

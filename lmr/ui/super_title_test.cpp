@@ -200,7 +200,8 @@ TEST_F(SuperTitleTest, TheAnalysisPageCarriesItsStripOnceAndHandsItsItemsToItsTa
     EXPECT_EQ(bar, page->GetTitleBar()) << "made once";
 
     auto* host = new ItemCommandHost;
-    ASSERT_TRUE(host->CreateEx(0, nullptr, "表", WS_CHILD | WS_VISIBLE, 0, 0, 600, 200, page->m_hWnd, nullptr));
+    ASSERT_TRUE(
+        host->CreateEx(0, nullptr, "表", WS_CHILD | WS_VISIBLE, 0, 0, 600, 200, page->m_hWnd, nullptr));
     page->m_pTableWnd = host;
     strip->SendMessage(WM_COMMAND, MAKEWPARAM(10222, BN_CLICKED), 0);
     EXPECT_EQ((std::vector<UINT>{10222}), host->handed);

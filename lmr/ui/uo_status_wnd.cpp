@@ -1,5 +1,8 @@
 #include "lmr/ui/uo_status_wnd.h"
 
+#include "lmr/ui/picture_ex.h"
+#include "platform/base/file_functions.h"
+
 #include "lmr/frame/ac_edit.h"
 
 #include "common/config/comm_data_manager.h"
@@ -30,6 +33,7 @@ namespace {
 
 constexpr short kStatusTextColourId = 75;
 constexpr short kStatusFontId = 2001;
+constexpr UINT kHomePictureId = 0xFFFF;
 constexpr int kIconCellStep = 19;
 constexpr int kIconCellWidth = 16;
 // The first rotation interval the bar takes as given; shorter ones would flicker.
@@ -151,6 +155,7 @@ int CUOStatusWnd::OnCreate(LPCREATESTRUCT create) {
         if (interval != 0)
             m_rotateTimer = SetTimer(StatusRotateTimer(), static_cast<UINT>(interval), nullptr);
     }
+    CreateHomePicture();
     CPublicData::LoadBitmapFromFile(m_background, GetUserPath(kUserPathSettings, 0) + "status_Back.bmp",
                                     nullptr);
     if (!m_searchBox) {
@@ -162,6 +167,22 @@ int CUOStatusWnd::OnCreate(LPCREATESTRUCT create) {
         m_searchBox->Init();
     }
     return 0;
+}
+
+void CUOStatusWnd::CreateHomePicture() {
+    const CString path = GetUserPath(kUserPathSettings, 0) + "home.gif";
+    if (m_homePicture || ::GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES)
+        return;
+    CRect area;
+    GetClientRect(&area);
+    area.left += 2;
+    area.top += 5;
+    area.bottom += 1;
+    area.right = 7 * TextWidth("A") + 4;
+    m_homePicture = std::make_unique<CPictureEx>();
+    if (m_homePicture->Create(nullptr, WS_CHILD | WS_VISIBLE | SS_BLACKFRAME, area, this, kHomePictureId) &&
+        m_homePicture->LoadFromFile(path))
+        m_homePicture->Show();
 }
 
 void CUOStatusWnd::OnSize(UINT type, int cx, int cy) {

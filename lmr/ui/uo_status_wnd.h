@@ -10,6 +10,7 @@
 
 class CDC;
 class CACEdit;
+class CPictureEx;
 class CFont;
 
 // Two switches of the section "状态条设置" of "AdvanceFile.cfg"; each widens the icon area.
@@ -52,6 +53,8 @@ public:
     UINT_PTR GetBlinkTimer() const { return m_blinkTimer; }
     UINT_PTR GetRotateTimer() const { return m_rotateTimer; }
     const CString& GetClockText() const { return m_clockText; }
+    // The animated home picture, when the settings folder holds one.
+    CPictureEx* GetHomePicture() const { return m_homePicture.get(); }
 
     // Timer identifiers: the object's address plus a small number.
     UINT_PTR StatusClockTimer() const { return TimerId(1); }
@@ -78,6 +81,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void CreateHomePicture();
     UINT_PTR TimerId(int n) const { return reinterpret_cast<UINT_PTR>(this) + static_cast<UINT_PTR>(n); }
     CFont* StatusFont() const;
     int TextWidth(const CString& text);
@@ -96,6 +100,7 @@ private:
     CWnd* m_bottomHyperBar = nullptr;
     CRect m_tickerRect;
     std::unique_ptr<CACEdit> m_searchBox;
+    std::unique_ptr<CPictureEx> m_homePicture;
     CRect m_iconRect;
     CRect m_connectionPictureRect;
     CRect m_alarmPictureRect;

@@ -1,5 +1,6 @@
 #include "lmr/ui/uo_status_wnd.h"
 
+#include "lmr/ui/picture_ex.h"
 #include "lmr/ui/status_bar_test_support.h"
 
 #include "common/messages/registered_messages.h"
@@ -8,6 +9,8 @@
 #include "platform/gdi/gdi_test_canvas.h"
 #include "platform/window/paint_api.h"
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -22,7 +25,8 @@ class StatusWndTest : public StatusBarTest {
 protected:
     void SetUp() override {
         StatusBarTest::SetUp();
-        ASSERT_TRUE(parent.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, 0, 0, 1400, 40, nullptr, nullptr));
+        ASSERT_TRUE(
+            parent.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, 0, 0, 1400, 40, nullptr, nullptr));
     }
     void TearDown() override {
         if (bar) {
@@ -144,3 +148,24 @@ TEST_F(StatusWndTest, TickersTooWideForTheirQuarterStayInsideTheStrip) {
 }
 
 } // namespace
+
+TEST_F(StatusWndTest, AHomePictureInTheSettingsFolderAnimatesAtTheLeftOfTheBar) {
+    MakeBar();
+    EXPECT_EQ(nullptr, bar->GetHomePicture());
+    bar->DestroyWindow();
+    bar.reset();
+    std::ifstream shipped(LMR_RUNTIME_DIR "/Setting/home.gif", std::ios::binary);
+    platform::testing::WriteTestFile("Setting\\home.gif",
+                                     std::string(std::istreambuf_iterator<char>(shipped), {}));
+    MakeBar();
+    CPictureEx* home = bar->GetHomePicture();
+    ASSERT_NE(nullptr, home);
+    EXPECT_TRUE(home->IsAnimating());
+    EXPECT_EQ(2u, home->GetFrames().size());
+    CRect rect;
+    home->GetWindowRect(&rect);
+    bar->ScreenToClient(&rect);
+    EXPECT_EQ(2, rect.left);
+    EXPECT_EQ(5, rect.top);
+    EXPECT_EQ(static_cast<int>(0xFFFF), home->GetDlgCtrlID());
+}

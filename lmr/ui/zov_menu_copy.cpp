@@ -13,7 +13,8 @@ bool KeepsEntry(const CString& text, int includeFutures) {
 
 } // namespace
 
-int BuildZovMenuFromMenu(ZovMenuStore* store, CMenu* destination, CMenu* source, int level, int includeFutures) {
+int BuildZovMenuFromMenu(ZovMenuStore* store, CMenu* destination, CMenu* source, int level,
+                         int includeFutures) {
     if (store == nullptr || destination == nullptr || source == nullptr || destination->m_hMenu == nullptr ||
         source->m_hMenu == nullptr)
         return 0;
@@ -31,7 +32,8 @@ int BuildZovMenuFromMenu(ZovMenuStore* store, CMenu* destination, CMenu* source,
             source->GetMenuString(i, text, MF_BYPOSITION);
         const UINT end = destination->GetMenuItemCount();
         if (id == kSubMenuId) {
-            CMenu* sub = own != nullptr ? own->GetSubMenu(static_cast<int>(i)) : source->GetSubMenu(static_cast<int>(i));
+            CMenu* sub = own != nullptr ? own->GetSubMenu(static_cast<int>(i))
+                                        : source->GetSubMenu(static_cast<int>(i));
             if (sub == nullptr)
                 continue;
             auto* popup = new CZovMenu;

@@ -10,4 +10,5 @@ using ZovMenuStore = CArray<CZovMenu*, CZovMenu*>;
 
 // Every pop-up made goes into store, which the caller empties and frees; level -1 marks the
 // outermost call and empties the store first. 0 when either menu is missing or has no handle.
-int BuildZovMenuFromMenu(ZovMenuStore* store, CMenu* destination, CMenu* source, int level, int includeFutures);
+int BuildZovMenuFromMenu(ZovMenuStore* store, CMenu* destination, CMenu* source, int level,
+                         int includeFutures);

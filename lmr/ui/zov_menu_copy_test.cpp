@@ -35,8 +35,8 @@ std::string Outline(CMenu* menu) {
 template <class Menu> struct SourceTree {
     Menu root, futures, nested, stocks;
     SourceTree() {
-        for (CMenu* m : {static_cast<CMenu*>(&root), static_cast<CMenu*>(&futures), static_cast<CMenu*>(&nested),
-                         static_cast<CMenu*>(&stocks)})
+        for (CMenu* m : {static_cast<CMenu*>(&root), static_cast<CMenu*>(&futures),
+                         static_cast<CMenu*>(&nested), static_cast<CMenu*>(&stocks)})
             m->CreatePopupMenu();
         nested.AppendMenu(MF_STRING, 31, "商品期货");
         futures.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(nested.m_hMenu), "夜盘");
@@ -81,7 +81,8 @@ TEST_F(ZovMenuCopyTest, TheProgramsOwnMenuLeavesOutFuturesEntriesUnlessAskedButS
         store.Add(nullptr);
         ASSERT_EQ(1, BuildZovMenuFromMenu(&store, &target, &source.root, -1, c.includeFutures));
         EXPECT_EQ(c.outline, Outline(&target));
-        EXPECT_EQ(3, store.GetSize()) << "the outermost call empties the store first; a left-out pop-up is kept";
+        EXPECT_EQ(3, store.GetSize())
+            << "the outermost call empties the store first; a left-out pop-up is kept";
         for (INT_PTR i = 0; i < store.GetSize(); ++i)
             delete store[i];
         store.RemoveAll();

@@ -3,6 +3,7 @@
 // moving-average sets and the stored view combinations. Their commands go to the page's frame.
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tables/menu_variants.h"
 #include "lmr/views/block_menu.h"
 #include "lmr/views/layout_design_menu.h"
 #include "lmr/views/menu_item_text.h"
@@ -308,11 +309,13 @@ int CViewCutPage::ShowChartMenu(int x, int y, int) {
         currentCut != nullptr ? currentCut->HitTestCommand(logical, logical.x, logical.y) : kNoPaneMenu;
     if (paneMenu == kPeriodStripMenu)
         return 0;
+    // The pane names the plain menu; the page shows its market variant.
+    const UINT paneVariant = static_cast<UINT>(GetMarketVariantId(paneMenu));
     UINT id = 0;
     if (viewType == 4 || viewType == 5)
-        id = paneMenu > 0 ? static_cast<UINT>(paneMenu) : kKLineChartMenu;
+        id = paneMenu > 0 ? paneVariant : kKLineChartMenu;
     else if (viewType == 3)
-        id = paneMenu > 0 ? static_cast<UINT>(paneMenu) : kTrendChartMenu;
+        id = paneMenu > 0 ? paneVariant : kTrendChartMenu;
     else if (viewType >= 6 && viewType <= 9)
         id = kIndexPageMenu;
     else

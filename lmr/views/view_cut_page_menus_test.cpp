@@ -225,28 +225,41 @@ TEST_F(PageMenusTest, ARightClickOnTheChartShowsItsMenuWithTheOwnSelectionItemOf
     }
 }
 
-// A K-line pane whose period strip runs along its top, where a right click opens no chart menu.
+// A K-line pane whose period strip runs along its top, where a right click opens no chart menu;
+// below it the pane names its chart menu.
 class PeriodStripPane : public StubPane {
 public:
-    using StubPane::StubPane;
-    int HitTestCommand(POINT, int, int y) override { return y < 20 ? 26033 : -1; }
+    PeriodStripPane(RECT rect, int chartMenu) : StubPane(rect, "strip"), chartMenu(chartMenu) {}
+    int HitTestCommand(POINT, int, int y) override { return y < 20 ? 26033 : chartMenu; }
+    int chartMenu;
 };
 
-TEST_F(PageMenusTest, AReleaseSentWithoutAPointOpensTheChartMenuAtThePointer) {
-    PeriodStripPane strip(CRect(0, 0, 400, 300), "strip");
-    strip.SetStock(stock);
-    strip.AddFlag(1);
-    page->AddObject(&strip);
-    page->SetCurrentCut(&strip);
-    POINT pointer{100, 100};
-    page->ClientToScreen(&pointer);
-    ::SetCursorPos(pointer.x, pointer.y);
-    // A pane that opens its menu on the press sends the release so, with no point of its own.
-    page->SendMessage(WM_RBUTTONUP, 0, 0);
-    platform::testing::RunUntilIdle();
-    EXPECT_EQ(1u, menuFrame->shown.size()) << "the menu is the chart's under the pointer, not the strip's";
-    page->SetCurrentCut(pane.get());
-    page->RemoveObject(&strip);
+TEST_F(PageMenusTest, TheChartMenuOpensAtThePointerInTheMarketVariantThePaneNames) {
+    const struct {
+        const char* what;
+        int paneMenu;
+        LPARAM release;
+    } cases[] = {
+        {"a release sent without a point, as a pane that opens its menu on the press sends it", -1, 0},
+        {"the plain K-line menu the pane names", 24400, MAKELPARAM(100, 100)},
+    };
+    for (const auto& c : cases) {
+        PeriodStripPane strip(CRect(0, 0, 400, 300), c.paneMenu);
+        strip.SetStock(stock);
+        strip.AddFlag(1);
+        page->AddObject(&strip);
+        page->SetCurrentCut(&strip);
+        POINT pointer{100, 100};
+        page->ClientToScreen(&pointer);
+        ::SetCursorPos(pointer.x, pointer.y);
+        menuFrame->shown.clear();
+        page->SendMessage(WM_RBUTTONUP, 0, c.release);
+        platform::testing::RunUntilIdle();
+        ASSERT_EQ(1u, menuFrame->shown.size()) << c.what;
+        EXPECT_EQ(0u, menuFrame->shown[0][0].find("30009 返回")) << c.what;
+        page->SetCurrentCut(pane.get());
+        page->RemoveObject(&strip);
+    }
 }
 
 TEST_F(PageMenusTest, InLayoutDesignTheChartMenuOfADesignedPageIsTheDesignMenu) {

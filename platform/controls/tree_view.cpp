@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/controls/commctrl_support.h"
-#include "platform/window/control_messages.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/image_list.h"
@@ -16,6 +15,7 @@
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/gdi/text_api.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"
@@ -41,6 +41,8 @@ struct Node {
     int cChildren = -2;
     UINT state = 0;
     LPARAM lParam = 0;
+    // Height in item heights, as the inserter gave it (TVIF_INTEGRAL).
+    int integral = 1;
 };
 
 const int kChildrenFromList = -2;
@@ -55,6 +57,8 @@ private:
     struct Row {
         Node* node;
         int level;
+        // Item heights above the row, from the first row.
+        int offset = 0;
     };
     struct Parts {
         RECT line;
@@ -75,7 +79,11 @@ private:
     void Changed();
     int RowOf(Node* node);
     int ItemHeight() const;
-    int RowsPerPage() const;
+    int RowsPerPage();
+    // Item heights the client area holds whole (at least 1).
+    int UnitsPerPage() const;
+    // The first row of the page whose last whole row is the given one.
+    int TopShowingLast(int row);
     int Indent() const { return indent_; }
     bool RootLines() const { return Style() & TVS_LINESATROOT; }
     Parts PartsOf(int row);
@@ -215,9 +223,12 @@ const std::vector<TreeView::Row>& TreeView::Rows() {
     std::vector<Row> stack;
     for (auto it = root_.children.rbegin(); it != root_.children.rend(); ++it)
         stack.push_back({*it, 0});
+    int offset = 0;
     while (!stack.empty()) {
         Row row = stack.back();
         stack.pop_back();
+        row.offset = offset;
+        offset += row.node->integral;
         rows_.push_back(row);
         if (row.node->state & TVIS_EXPANDED)
             for (auto it = row.node->children.rbegin(); it != row.node->children.rend(); ++it)
@@ -230,7 +241,7 @@ const std::vector<TreeView::Row>& TreeView::Rows() {
 void TreeView::Changed() {
     rowsValid_ = false;
     int count = static_cast<int>(Rows().size());
-    top_ = std::clamp(top_, 0, std::max(0, count - RowsPerPage()));
+    top_ = std::clamp(top_, 0, TopShowingLast(count - 1));
     UpdateScrollBars();
     InvalidateRect(hwnd, nullptr, TRUE);
 }
@@ -255,18 +266,45 @@ int TreeView::ItemHeight() const {
     return h;
 }
 
-int TreeView::RowsPerPage() const {
+int TreeView::UnitsPerPage() const {
     RECT client;
     GetClientRect(hwnd, &client);
     return std::max(1, static_cast<int>(client.bottom) / ItemHeight());
+}
+
+// Rows taller than one item height make the page hold fewer rows than item heights.
+int TreeView::RowsPerPage() {
+    const auto& rows = Rows();
+    const int page = UnitsPerPage();
+    int count = 0;
+    for (size_t row = static_cast<size_t>(std::max(0, top_)); row < rows.size(); ++row) {
+        if (rows[row].offset + rows[row].node->integral - rows[static_cast<size_t>(top_)].offset > page)
+            break;
+        ++count;
+    }
+    return std::max(1, count + (rows.size() <= static_cast<size_t>(top_) ? page : 0));
+}
+
+int TreeView::TopShowingLast(int row) {
+    const auto& rows = Rows();
+    if (row < 0 || rows.empty())
+        return 0;
+    const int page = UnitsPerPage();
+    const int bottom = rows[static_cast<size_t>(row)].offset + rows[static_cast<size_t>(row)].node->integral;
+    int top = row;
+    while (top > 0 && bottom - rows[static_cast<size_t>(top - 1)].offset <= page)
+        --top;
+    return top;
 }
 
 TreeView::Parts TreeView::PartsOf(int row) {
     const auto& rows = Rows();
     RECT client;
     GetClientRect(hwnd, &client);
-    int h = ItemHeight();
-    int top = (row - top_) * h;
+    const int rowHeight = ItemHeight() * rows[static_cast<size_t>(row)].node->integral;
+    const int first = top_ < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(top_)].offset : 0;
+    int top = (rows[static_cast<size_t>(row)].offset - first) * ItemHeight();
+    int h = rowHeight;
     Parts p{};
     p.line = RECT{0, top, client.right, top + h};
     int level = rows[static_cast<size_t>(row)].level +
@@ -310,7 +348,9 @@ Node* TreeView::HitTest(TVHITTESTINFO* info) {
         info->flags |= TVHT_TORIGHT;
     if (info->flags)
         return nullptr;
-    int row = top_ + pt.y / ItemHeight();
+    int row = top_;
+    while (row < static_cast<int>(Rows().size()) && PartsOf(row).line.bottom <= pt.y)
+        ++row;
     if (row >= static_cast<int>(Rows().size())) {
         info->flags = TVHT_NOWHERE;
         return nullptr;
@@ -341,14 +381,15 @@ void TreeView::UpdateScrollBars() {
     si.cbSize = sizeof si;
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     si.nMax = count > 0 ? count - 1 : 0;
-    si.nPage = static_cast<UINT>(RowsPerPage());
+    const int lastTop = TopShowingLast(count - 1);
+    si.nPage = static_cast<UINT>(std::max(1, count - lastTop));
     si.nPos = top_;
-    if (count > RowsPerPage() || (GetWindowLong(hwnd, GWL_STYLE) & WS_VSCROLL))
+    if (lastTop > 0 || (GetWindowLong(hwnd, GWL_STYLE) & WS_VSCROLL))
         SetScrollInfo(hwnd, SB_VERT, &si, TRUE);
 }
 
 void TreeView::ScrollTo(int top) {
-    top = std::clamp(top, 0, std::max(0, static_cast<int>(Rows().size()) - RowsPerPage()));
+    top = std::clamp(top, 0, TopShowingLast(static_cast<int>(Rows().size()) - 1));
     if (top == top_)
         return;
     top_ = top;
@@ -371,7 +412,7 @@ void TreeView::EnsureVisible(Node* node) {
     if (row < top_)
         ScrollTo(row);
     else if (row >= top_ + RowsPerPage())
-        ScrollTo(row - RowsPerPage() + 1);
+        ScrollTo(TopShowingLast(row));
 }
 
 void TreeView::InvalidateNode(Node* node) {
@@ -406,6 +447,8 @@ Node* TreeView::Insert(const TVINSERTSTRUCT& in) {
         node->lParam = item.lParam;
     if (item.mask & TVIF_STATE)
         node->state = item.state & item.stateMask & ~static_cast<UINT>(TVIS_SELECTED | TVIS_FOCUSED);
+    if (in.itemex.mask & TVIF_INTEGRAL)
+        node->integral = std::max(1, in.itemex.iIntegral);
     if ((Style() & TVS_CHECKBOXES) && !(node->state & TVIS_STATEIMAGEMASK))
         node->state |= INDEXTOSTATEIMAGEMASK(1);
     auto& siblings = parent->children;
@@ -487,14 +530,14 @@ BOOL TreeView::SetItem(const TVITEM& in) {
         node->lParam = in.lParam;
     if (in.mask & TVIF_STATE) {
         UINT mask = in.stateMask;
-        // Selection and expansion go through their own paths so their notifications and rules hold.
-        if ((mask & TVIS_SELECTED) && (in.state & TVIS_SELECTED) && caret_ != node)
-            Select(node, TVC_UNKNOWN);
+        // Expansion goes through its own path so the rows are laid out again. The selected bit is
+        // the item's own and leaves the caret where it is, so a tree can keep several items
+        // selected.
         if ((mask & TVIS_EXPANDED) && ((in.state ^ node->state) & TVIS_EXPANDED)) {
             node->state ^= TVIS_EXPANDED;
             Changed();
         }
-        mask &= ~static_cast<UINT>(TVIS_SELECTED | TVIS_EXPANDED);
+        mask &= ~static_cast<UINT>(TVIS_EXPANDED | TVIS_FOCUSED);
         node->state = (node->state & ~mask) | (in.state & mask);
     }
     InvalidateNode(node);
@@ -1110,7 +1153,10 @@ void TreeView::Paint(HDC dc, const RECT& dirty) {
 LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (HandleFont(message, wParam, lParam, result)) {
-        Changed();
+        // Only a new font lays the rows out again; asking for it (as an owner-drawn tree does on
+        // every paint) must not invalidate.
+        if (message == WM_SETFONT)
+            Changed();
         return result;
     }
     POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/controls/commctrl_test_support.h"
 #include "platform/controls/image_list_drag.h"
@@ -464,3 +465,58 @@ TEST_F(TreeViewTest, AnItemsDragImageFollowsTheCursorWithoutCatchingIt) {
 }
 
 } // namespace
+
+TEST_F(TreeViewTest, TallItemsTakeTheirItemHeightsAndTheLastPageEndsWithTheLastItem) {
+    MakeTree();
+    tree.DeleteAllItems();
+    const int h = tree.GetItemHeight();
+    // A root of one item height over ten items two item heights tall.
+    HTREEITEM group = tree.InsertItem("组", TVI_ROOT, TVI_LAST);
+    std::vector<HTREEITEM> rows;
+    for (int i = 0; i < 10; ++i) {
+        TVINSERTSTRUCT insert{};
+        insert.hParent = group;
+        insert.hInsertAfter = TVI_LAST;
+        insert.itemex.mask = TVIF_TEXT | TVIF_INTEGRAL;
+        insert.itemex.pszText = const_cast<LPSTR>("行");
+        insert.itemex.iIntegral = 2;
+        rows.push_back(tree.InsertItem(&insert));
+    }
+    tree.Expand(group, TVE_EXPAND);
+    CRect first, second;
+    ASSERT_TRUE(tree.GetItemRect(rows[0], &first, FALSE));
+    ASSERT_TRUE(tree.GetItemRect(rows[1], &second, FALSE));
+    EXPECT_EQ(h, first.top);
+    EXPECT_EQ(2 * h, first.Height());
+    EXPECT_EQ(first.bottom, second.top);
+    // The lower half of a tall item still hits it.
+    EXPECT_EQ(rows[0], tree.HitTest(CPoint(first.left + 40, first.bottom - 2)));
+    EXPECT_EQ(rows[1], tree.HitTest(CPoint(first.left + 40, second.top + 1)));
+
+    // Scrolled to the end, the last item sits whole at the bottom of the 200-pixel client.
+    tree.EnsureVisible(rows.back());
+    CRect last;
+    ASSERT_TRUE(tree.GetItemRect(rows.back(), &last, FALSE));
+    EXPECT_LE(last.bottom, 200);
+    EXPECT_GT(last.bottom + 2 * h, 200);
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_ALL;
+    ASSERT_TRUE(tree.GetScrollInfo(SB_VERT, &si));
+    EXPECT_EQ(si.nMax - static_cast<int>(si.nPage) + 1, si.nPos);
+}
+
+TEST_F(TreeViewTest, TheSelectedBitOfAnItemLeavesTheCaretWhereItIs) {
+    MakeTree();
+    tree.Expand(stocks, TVE_EXPAND);
+    tree.Expand(shanghai, TVE_EXPAND);
+    ASSERT_TRUE(tree.SelectItem(a));
+    parent.log.clear();
+    ASSERT_TRUE(tree.SetItemState(b, TVIS_SELECTED, TVIS_SELECTED));
+    EXPECT_EQ(a, tree.GetSelectedItem());
+    EXPECT_EQ(static_cast<UINT>(TVIS_SELECTED), tree.GetItemState(b, TVIS_SELECTED));
+    EXPECT_EQ(static_cast<UINT>(TVIS_SELECTED), tree.GetItemState(a, TVIS_SELECTED));
+    EXPECT_TRUE(parent.log.empty());
+    ASSERT_TRUE(tree.SetItemState(b, 0, TVIS_SELECTED));
+    EXPECT_EQ(0u, tree.GetItemState(b, TVIS_SELECTED));
+}

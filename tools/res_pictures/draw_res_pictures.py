@@ -472,6 +472,7 @@ def main():
     drag_cursor("28547.cur", False)
     drag_cursor("28548.cur", True)
     drag_cursor("10351.cur", True)
+    drag_cursor("3017.cur", False)
     for resource, shape in CURSORS.items():
         shaped_cursor("%d.cur" % resource, shape)
     result_images()

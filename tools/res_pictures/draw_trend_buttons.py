@@ -53,13 +53,15 @@ DRAWINGS = {
 
 
 def write_bmp(path, pixels):
-    row_size = (SIZE * 3 + 3) // 4 * 4
+    height = len(pixels)
+    width = len(pixels[0])
+    row_size = (width * 3 + 3) // 4 * 4
     data = b""
     for row in reversed(pixels):
         line = b"".join(bytes((b, g, r)) for (r, g, b) in row)
         data += line + b"\0" * (row_size - len(line))
     header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
     with open(path, "wb") as out:
         out.write(header + info + data)
 

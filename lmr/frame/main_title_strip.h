@@ -1,0 +1,14 @@
+#pragma once
+// The strip of self-drawn button groups along the top of the main window belongs to a higher folder:
+// the program installs how to make it, and the main window docks what it gets along its top edge.
+// Without a maker the main window has no strip.
+#include <functional>
+
+class CControlBar;
+class CFrameWnd;
+
+// Makes the strip as a bar of the frame; null when it cannot be made. The frame owns what it gets.
+using MainTitleStripMaker = std::function<CControlBar*(CFrameWnd* frame)>;
+void SetMainTitleStripMaker(MainTitleStripMaker maker);
+// The strip made for the frame, or null without a maker.
+CControlBar* MakeMainTitleStrip(CFrameWnd* frame);

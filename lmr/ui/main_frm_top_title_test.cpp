@@ -1,0 +1,162 @@
+// The strip of button groups as the user meets it along the top of the main window: the shipped
+// pictures painted in their groups, a press running the button's page command, and the left menu
+// remembering the entry chosen.
+#include "lmr/ui/main_frm_top_title.h"
+#include "lmr/ui/title_strip_test_support.h"
+
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_title_strip.h"
+#include "lmr/frame/uo_child_frame.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/frame_wnd.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/win_app.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace self_button_testing;
+
+// The shipped light plates of the buttons and of their hot state.
+constexpr COLORREF kPlate = RGB(46, 104, 176);
+constexpr COLORREF kHotPlate = RGB(70, 140, 220);
+
+class MainFrmTopTitleTest : public StripTest {
+protected:
+    void TearDown() override {
+        bar.reset();
+        StripTest::TearDown();
+    }
+    CControlBar* Dock() {
+        bar.reset(CMainFrmTopTitle::CreateOnMainFrame(main));
+        if (bar != nullptr)
+            main->RecalcLayout();
+        platform::testing::RunUntilIdle();
+        return bar.get();
+    }
+    std::unique_ptr<CControlBar> bar;
+};
+
+TEST_F(MainFrmTopTitleTest, TheShippedTopTitleShowsItsButtonsAndAPressRunsTheCommand) {
+    UseShippedButtons();
+    ASSERT_NE(nullptr, Dock());
+    CRect place;
+    bar->GetWindowRect(&place);
+    EXPECT_EQ(CMainFrmTopTitle::kMainBarHeight, place.Height());
+    ::UpdateWindow(bar->m_hWnd);
+    EXPECT_EQ(kPlate, platform::WindowPixel(bar->m_hWnd, {3, 3})) << "the first Left button";
+    EXPECT_EQ(kPlate, platform::WindowPixel(bar->m_hWnd, {place.Width() - 3, 3})) << "the last Right button";
+
+    platform::testing::MoveMouse(bar->m_hWnd, {3, 3});
+    platform::testing::RunUntilIdle();
+    ::UpdateWindow(bar->m_hWnd);
+    EXPECT_EQ(kHotPlate, platform::WindowPixel(bar->m_hWnd, {3, 3})) << "hot under the mouse";
+
+    platform::testing::Click(bar->m_hWnd, {3, 3});
+    platform::testing::Click(bar->m_hWnd, {70, 3});
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ((std::vector<std::string>{"command28768", "command28769"}), frame->trace);
+}
+
+TEST_F(MainFrmTopTitleTest, AnEntryOfTheMoreLinksMenuRunsItsCommand) {
+    UseShippedButtons();
+    ASSERT_NE(nullptr, Dock());
+    CRect place;
+    bar->GetWindowRect(&place);
+    ::UpdateWindow(bar->m_hWnd);
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::Menu, 33);
+    platform::testing::Click(bar->m_hWnd, {place.Width() - 3, 3});
+    platform::testing::RunUntilIdle();
+    ASSERT_EQ(1u, answers.Requests().size()) << "the menu of the last Right button";
+    EXPECT_EQ(std::vector<std::string>{"command29850"}, frame->trace) << "the second entry, 周线";
+}
+
+TEST_F(MainFrmTopTitleTest, WithoutAButtonFileTheStripStaysEmpty) {
+    ASSERT_NE(nullptr, Dock());
+    platform::testing::Click(bar->m_hWnd, {3, 3});
+    platform::testing::RunUntilIdle();
+    EXPECT_TRUE(frame->trace.empty());
+    EXPECT_EQ(CRect(), static_cast<CMainFrmTopTitle*>(bar.get())->GetPreferredRect());
+}
+
+TEST_F(MainFrmTopTitleTest, TheLeftMenuRemembersTheEntryChosenAsTheStartPage) {
+    UseShippedButtons();
+    std::string lines = "[左侧菜单]\n";
+    for (int i = 0; i < 10; ++i)
+        if (i != 5)
+            lines += std::to_string(i) + "=沪深,0," + std::to_string(28768 + (i == 2 ? 1 : 0)) + "\n";
+    WriteSettingFile("TopTitleButton.cfg", lines);
+    std::unique_ptr<ITitleStrip> strip = MakeTitleStrip(100, 1, "TopTitleButton.cfg", main);
+    strip->LayoutIn(CRect(0, 0, 100, 400));
+    Canvas canvas(100, 400);
+    strip->PaintInto(&canvas.dc, CRect(0, 0, 100, 400));
+    EXPECT_TRUE(strip->PressAt(CPoint(3, 2 * 26 + 3)));
+    EXPECT_EQ(std::vector<std::string>{"command28769"}, frame->trace);
+    const CString file = GetUserPath(kUserPathSettings, 0) + "TopTitleButton.cfg";
+    EXPECT_EQ(CString("沪深,1,28769"), ReadIniText("左侧菜单", "2", "", file));
+    EXPECT_EQ(CString("沪深,0,28768"), ReadIniText("左侧菜单", "0", "", file));
+    EXPECT_EQ(CString(""), ReadIniText("左侧菜单", "5", "", file)) << "a missing entry stays missing";
+    EXPECT_EQ(CString("沪深"),
+              ReadIniText("启动首页", "定制页面", "", GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg"));
+}
+
+} // namespace
+
+namespace {
+
+// The program installs the strip into its main window, which docks it along its top edge.
+class MainWindowStripTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+        main_frame_testing::PutFormulaLibraryInProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        SetMainTitleStripMaker(&CMainFrmTopTitle::CreateOnMainFrame);
+        main = new CMainFrame;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        app.m_pMainWnd = main;
+    }
+    void TearDown() override {
+        SetMainTitleStripMaker(nullptr);
+        app.m_pMainWnd = nullptr;
+        main_frame_testing::CloseTestMainWindow(main);
+        WindowTest::TearDown();
+    }
+    CWinApp app{"测试"};
+    CMainFrame* main = nullptr;
+};
+
+TEST_F(MainWindowStripTest, TheMainWindowDocksTheInstalledStripAlongItsTop) {
+    CControlBar* strip = main->GetTitleStrip();
+    ASSERT_NE(nullptr, strip);
+    CRect client, place;
+    main->GetClientRect(&client);
+    main->ClientToScreen(&client);
+    strip->GetWindowRect(&place);
+    EXPECT_EQ(client.TopLeft(), place.TopLeft());
+    EXPECT_EQ(client.Width(), place.Width());
+    EXPECT_EQ(CMainFrmTopTitle::kMainBarHeight, place.Height());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrmTopTitleTest, TheShippedRightGroupEndsWithItsMoreLinksButton) {
+    UseShippedButtons();
+    SelfButtonGroup right;
+    ASSERT_EQ(2, right.Load("Right", "TopTitleButton.cfg", nullptr, 1));
+    ASSERT_TRUE(right.Last()->IsMoreButton());
+    EXPECT_EQ(2u, right.Last()->subButtons.size());
+}
+
+} // namespace
