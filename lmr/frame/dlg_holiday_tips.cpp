@@ -32,7 +32,7 @@ CDlgHoliDayTips* CDlgHoliDayTips::Show(const CString& text) {
         return nullptr;
     }
     tips->CenterWindow();
-    tips->ShowWindow(SW_SHOW);
+    tips->ShowWindow(SW_SHOWNOACTIVATE);
     return tips;
 }
 
