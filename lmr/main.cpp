@@ -33,8 +33,10 @@
 #include "lmr/frame/start_connection.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
+#include "lmr/frame/usage_reports.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/dlg_broker_list.h"
+#include "lmr/grid/grid_his_buy_sell_order.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/grid/table_base_wnd_detail.h"
@@ -48,6 +50,7 @@
 #include "lmr/tools/blocks/stock_pickers.h"
 #include "lmr/tools/blocks/wep_block_wiz_dlg.h"
 #include "lmr/tools/data/data_download_templ.h"
+#include "lmr/tools/dialogs/dlg_his_buy_sell_set_date.h"
 #include "lmr/tools/dialogs/new_tab_dlg.h"
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
@@ -244,6 +247,8 @@ void WireFolders() {
         StartConnection(frame);
         CreateFrameNewsBar(frame);
     });
+    SetExitReportSender(&SendExitUsageReport);
+    HisBuySellDatePicker() = &PickHisBuySellDay;
     CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });
     SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
     SetOpenPromptSink(&ShowPromptOnThread);

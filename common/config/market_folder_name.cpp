@@ -1,6 +1,7 @@
 #include "common/config/market_folder_name.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 
@@ -75,16 +76,30 @@ constexpr MarketFolder kMarketFolders[] = {
     {0x8300, "外汇-期汇"},
 };
 
+const MarketFolder* FindMarketFolder(WORD wMarket) {
+    const WORD wGroup = wMarket & 0xFFF0;
+    const auto* it = std::find_if(std::begin(kMarketFolders), std::end(kMarketFolders),
+                                  [wGroup](const MarketFolder& folder) { return folder.wGroup == wGroup; });
+    return it != std::end(kMarketFolders) ? it : nullptr;
+}
+
 } // namespace
 
 LPSTR GetMarketDataFolderName(WORD wMarket, LPSTR lpszBuffer, int nSize) {
     if (lpszBuffer == nullptr || nSize <= 0)
         return lpszBuffer;
     std::memset(lpszBuffer, 0, static_cast<size_t>(nSize));
-    const WORD wGroup = wMarket & 0xFFF0;
-    const auto* it = std::find_if(std::begin(kMarketFolders), std::end(kMarketFolders),
-                                  [wGroup](const MarketFolder& folder) { return folder.wGroup == wGroup; });
-    if (it != std::end(kMarketFolders))
-        std::strncpy(lpszBuffer, it->pszName, static_cast<size_t>(nSize - 1));
+    if (const MarketFolder* folder = FindMarketFolder(wMarket))
+        std::strncpy(lpszBuffer, folder->pszName, static_cast<size_t>(nSize - 1));
+    return lpszBuffer;
+}
+
+LPSTR GetMarketLongName(WORD wMarket, LPSTR lpszBuffer, int nSize) {
+    if (lpszBuffer == nullptr || nSize <= 0)
+        return lpszBuffer;
+    if (FindMarketFolder(wMarket) != nullptr)
+        return GetMarketDataFolderName(wMarket, lpszBuffer, nSize);
+    std::memset(lpszBuffer, 0, static_cast<size_t>(nSize));
+    std::snprintf(lpszBuffer, static_cast<size_t>(nSize), "%hx", static_cast<unsigned short>(wMarket));
     return lpszBuffer;
 }

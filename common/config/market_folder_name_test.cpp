@@ -77,3 +77,23 @@ TEST(MarketFolderNameTest, ShortBufferIsClearedAndStaysTerminated) {
     GetMarketDataFolderName(0x3000, buffer, sizeof(buffer));
     EXPECT_EQ(std::string(8, '\0'), std::string(buffer, sizeof(buffer)));
 }
+
+TEST(MarketFolderNameTest, LongNameFallsBackToTheWholeWordInHex) {
+    struct Case {
+        WORD wMarket;
+        const char* pszExpected;
+    };
+    const Case cases[] = {
+        {0x1101, "国内股票-上证证券"},
+        {0x5E35, "外盘-CME"},
+        {0x3000, "3000"},
+        {0x1401, "1401"},
+        {0xFFFF, "ffff"},
+    };
+    for (const Case& c : cases) {
+        char buffer[64];
+        std::memset(buffer, 'x', sizeof(buffer));
+        EXPECT_GBK_EQ(c.pszExpected, std::string(GetMarketLongName(c.wMarket, buffer, sizeof(buffer))))
+            << std::hex << c.wMarket;
+    }
+}

@@ -33,3 +33,10 @@ struct HisFinanceData {
 #pragma pack(pop)
 static_assert(sizeof(ChuQuanData) == 29);
 static_assert(sizeof(HisFinanceData) == 160);
+
+// Works out the divisor and the addend of an event from its bonus, rights and dividend.
+inline void ComputeExRightsTerms(ChuQuanData& e) {
+    const float sum = 1 + e.bonus + e.rightsRatio;
+    e.ratio = sum == 0 ? 1 : sum;
+    e.offset = e.rightsPrice * e.rightsRatio - e.dividend;
+}

@@ -6,6 +6,8 @@
 #include "common/stock/code_info.h"
 #include "platform/base/exception.h"
 #include "platform/base/file.h"
+#include "platform/base/locked_rewrite.h"
+#include "platform/base/native_path.h"
 #include "platform/base/win_time.h"
 
 #include <cmath>
@@ -52,25 +54,29 @@ CString CodeKey(const CodeInfo* code) {
     return StoredCodeKey(reinterpret_cast<const BYTE*>(code->code));
 }
 
-// The whole file; false when it cannot be opened or read. An outside file is also copied over the
-// program's own, so the next start loads the installed data.
+// The whole file; false when it cannot be opened or read.
 bool ReadTableFile(LPCSTR path, const CString& ownPath, std::vector<BYTE>& bytes) {
     const CString source = path && *path ? CString(path) : ownPath;
     CFile file;
-    if (!file.Open(source, CFile::modeReadWrite | CFile::shareDenyNone | CFile::typeBinary))
+    if (!file.Open(source, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
         return false;
     const ULONGLONG length = file.GetLength();
     if (length < 1 || length > 0x7FFFFFFF)
         return false;
     bytes.resize(static_cast<size_t>(length));
-    if (file.Read(bytes.data(), static_cast<UINT>(length)) != length)
-        return false;
-    file.Close();
-    if (path && *path) {
-        CFile copy(ownPath, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone | CFile::typeBinary);
-        copy.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    }
-    return true;
+    return file.Read(bytes.data(), static_cast<UINT>(length)) == length;
+}
+
+// An outside file that read well replaces the program's own (a new file renamed over it), so the
+// next start loads the installed data; a damaged one never touches it.
+void InstallOwnCopy(LPCSTR path, const CString& ownPath, const std::vector<BYTE>& bytes) {
+    if (!path || !*path)
+        return;
+    platform::RewriteFileLocked(platform::NativePath(static_cast<LPCSTR>(ownPath)),
+                                [&](std::string& content) {
+                                    content.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+                                    return true;
+                                });
 }
 
 bool NamesOwnFile(LPCSTR path, const CString& ownPath) {
@@ -81,6 +87,19 @@ template <typename T> T ReadStored(const BYTE* p) {
     T value;
     std::memcpy(&value, p, sizeof(T));
     return value;
+}
+
+void FreeExRightsLists(ExRightsTable& table) {
+    POSITION pos = table.GetStartPosition();
+    while (pos) {
+        CString key;
+        ExRightsList* list = nullptr;
+        table.GetNextAssoc(pos, key, list);
+        for (INT_PTR i = 0; i < list->GetSize(); ++i)
+            delete list->GetAt(i);
+        delete list;
+    }
+    table.RemoveAll();
 }
 
 LONG DateOfTime(LONG time) {
@@ -100,9 +119,7 @@ bool ReadExRightsEvent(const BYTE* p, ChuQuanData& e) {
     e.rightsRatio = ReadStored<float>(p + 8);
     e.rightsPrice = ReadStored<float>(p + 12);
     e.dividend = ReadStored<float>(p + 16);
-    const float sum = 1 + e.bonus + e.rightsRatio;
-    e.ratio = sum == 0 ? 1 : sum;
-    e.offset = e.rightsPrice * e.rightsRatio - e.dividend;
+    ComputeExRightsTerms(e);
     return std::isfinite(e.bonus) && std::isfinite(e.rightsRatio) && std::isfinite(e.rightsPrice) &&
            std::isfinite(e.dividend) && std::isfinite(e.ratio) && std::isfinite(e.offset);
 }
@@ -152,6 +169,46 @@ void SaveExRightsTable(const CString& path) {
     }
 }
 
+// The blocks of an ex-rights file into table: the first block of a code wins, later ones are read
+// and dropped; latest gets the newest event date. False when the file ends inside a block or a
+// block's head, or holds no block at all.
+bool ParseExRightsFile(const std::vector<BYTE>& bytes, ExRightsTable& table, LONG& latest) {
+    const size_t size = bytes.size();
+    auto endsHere = [&](size_t at) {
+        return at + 4 <= size && ReadStored<LONG>(bytes.data() + at) == kExRightsEnd;
+    };
+    size_t p = kExRightsFileHeader;
+    bool anyBlock = false;
+    while (p + kExRightsBlockHead <= size && !endsHere(p)) {
+        const CString key = StoredCodeKey(bytes.data() + p + 2);
+        p += kExRightsBlockHead;
+        ExRightsList* list = nullptr;
+        std::unique_ptr<ExRightsList> dropped;
+        if (!table.Lookup(key, list)) {
+            list = new ExRightsList;
+            table.SetAt(key, list);
+        } else {
+            dropped = std::make_unique<ExRightsList>();
+        }
+        while (p + kExRightsFileEvent <= size && !endsHere(p)) {
+            ChuQuanData e{};
+            const bool usable = ReadExRightsEvent(bytes.data() + p, e);
+            p += kExRightsFileEvent;
+            if (!usable)
+                continue;
+            if (e.date > latest)
+                latest = e.date;
+            if (!dropped)
+                list->Add(new ChuQuanData(e));
+        }
+        if (!endsHere(p))
+            return false;
+        p += 4;
+        anyBlock = true;
+    }
+    return anyBlock && (p == size || endsHere(p));
+}
+
 } // namespace
 
 CString GetFinanceFilePath() {
@@ -170,12 +227,14 @@ int LoadFinanceData(LPCSTR path) {
             return 0;
         }
         FinanceTable* table = EnsureTable(FinanceTableSlot());
-        ReleaseFinanceData(0);
         std::vector<BYTE> bytes;
-        if (!ReadTableFile(path, own, bytes))
-            return static_cast<int>(table->GetCount());
-        const size_t records =
-            bytes.size() > kFinanceFileHeader ? (bytes.size() - kFinanceFileHeader) / kFinanceFileRecord : 0;
+        const size_t records = ReadTableFile(path, own, bytes) && bytes.size() > kFinanceFileHeader
+                                   ? (bytes.size() - kFinanceFileHeader) / kFinanceFileRecord
+                                   : 0;
+        // An outside file without one whole record keeps the table the program has.
+        if (records == 0 && path && *path)
+            return 0;
+        ReleaseFinanceData(0);
         for (size_t i = 0; i < records; ++i) {
             const BYTE* record = bytes.data() + kFinanceFileHeader + i * kFinanceFileRecord;
             const CString key = StoredCodeKey(record + 4);
@@ -187,6 +246,7 @@ int LoadFinanceData(LPCSTR path) {
             std::memcpy(entry->figures, record + 10, sizeof(entry->figures));
             table->SetAt(key, entry);
         }
+        InstallOwnCopy(path, own, bytes);
         return static_cast<int>(table->GetCount());
     } catch (CException* e) {
         e->Delete();
@@ -249,47 +309,28 @@ int LoadExRightsFile(LPCSTR path) {
             return 0;
         }
         ExRightsTable* table = EnsureTable(ExRightsTableSlot());
-        ReleaseExRightsData(0);
         std::vector<BYTE> bytes;
-        if (!ReadTableFile(path, own, bytes))
-            return static_cast<int>(table->GetCount());
-        const size_t size = bytes.size();
+        ExRightsTable read;
         LONG latest = 0;
-        bool anyEvent = false;
-        size_t p = kExRightsFileHeader;
-        auto endsHere = [&](size_t at) {
-            return at + 4 <= size && ReadStored<LONG>(bytes.data() + at) == kExRightsEnd;
-        };
-        while (p + kExRightsBlockHead <= size && !endsHere(p)) {
-            const CString key = StoredCodeKey(bytes.data() + p + 2);
-            p += kExRightsBlockHead;
-            ExRightsList* list = nullptr;
-            std::unique_ptr<ExRightsList> dropped;
-            if (!table->Lookup(key, list)) {
-                list = new ExRightsList;
-                table->SetAt(key, list);
-            } else {
-                // A later block of a code already read is read and dropped.
-                dropped = std::make_unique<ExRightsList>();
-            }
-            ExRightsList* target = dropped ? dropped.get() : list;
-            while (p + kExRightsFileEvent <= size && !endsHere(p)) {
-                ChuQuanData e{};
-                const bool usable = ReadExRightsEvent(bytes.data() + p, e);
-                p += kExRightsFileEvent;
-                if (!usable)
-                    continue;
-                anyEvent = true;
-                if (e.date > latest)
-                    latest = e.date;
-                if (!dropped)
-                    target->Add(new ChuQuanData(e));
-            }
-            if (!endsHere(p))
-                break;
-            p += 4;
+        // An outside file that cannot be read or ends inside a block keeps the events the program
+        // has; the program's own file gives what it holds whole.
+        const bool whole = ReadTableFile(path, own, bytes) && ParseExRightsFile(bytes, read, latest);
+        if (!whole && path && *path) {
+            FreeExRightsLists(read);
+            return 0;
         }
-        if (anyEvent) {
+        ReleaseExRightsData(0);
+        POSITION pos = read.GetStartPosition();
+        while (pos) {
+            CString key;
+            ExRightsList* list = nullptr;
+            read.GetNextAssoc(pos, key, list);
+            table->SetAt(key, list);
+        }
+        read.RemoveAll();
+        if (whole)
+            InstallOwnCopy(path, own, bytes);
+        if (latest != 0) {
             if (IMarvaneApp* app = GetMarvaneApp()) {
                 CString text;
                 text.Format("%04d%02d%02d", latest / 10000, latest / 100 % 100, latest % 100);
@@ -307,16 +348,7 @@ int ReleaseExRightsData(int deleteTable) {
     ExRightsTable*& table = ExRightsTableSlot();
     if (!table)
         return 0;
-    POSITION pos = table->GetStartPosition();
-    while (pos) {
-        CString key;
-        ExRightsList* list = nullptr;
-        table->GetNextAssoc(pos, key, list);
-        for (INT_PTR i = 0; i < list->GetSize(); ++i)
-            delete list->GetAt(i);
-        delete list;
-    }
-    table->RemoveAll();
+    FreeExRightsLists(*table);
     if (deleteTable) {
         delete table;
         table = nullptr;

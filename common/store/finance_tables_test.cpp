@@ -295,3 +295,31 @@ TEST_F(FinanceTablesTest, InfoIndexFileGivesItsWholeRecords) {
 }
 
 } // namespace
+
+TEST_F(FinanceTablesTest, ADamagedImportKeepsTheEventsAndTheStoredFile) {
+    const std::string own = WriteSetting("default.PWR", ExRightsFile());
+    ASSERT_EQ(2, LoadExRightsFile(""));
+    const std::string good = ExRightsFile();
+    const std::string outside = WriteTestFile("import.PWR", good.substr(0, good.size() - 30));
+    EXPECT_EQ(0, LoadExRightsFile(outside.c_str()));
+    const CodeInfo code = TableCode("600000");
+    EXPECT_EQ(2, GetExRightsData(&code)->GetSize()) << "the old events stay";
+    EXPECT_EQ(good, ReadTestFile(own)) << "the stored file stays";
+
+    const std::string replacement = std::string(kExRightsFileHeader, '\0') +
+                                    ExRightsBlock("600000", {{2020, 1, 2, 1.0f, 0, 0, 0}}) +
+                                    "\xFF\xFF\xFF\xFF";
+    const std::string newer = WriteTestFile("newer.PWR", replacement);
+    EXPECT_EQ(1, LoadExRightsFile(newer.c_str()));
+    EXPECT_EQ(1, GetExRightsData(&code)->GetSize());
+    EXPECT_EQ(replacement, ReadTestFile(own));
+}
+
+TEST_F(FinanceTablesTest, AFinanceImportWithoutARecordKeepsTheTable) {
+    WriteSetting("curfinance.fin", std::string(8, '\0') + FinanceRecordBytes("600000", 1));
+    ASSERT_EQ(1, LoadFinanceData(""));
+    const std::string outside = WriteTestFile("short.FIN", std::string(8, '\0') + "abc");
+    EXPECT_EQ(0, LoadFinanceData(outside.c_str()));
+    const CodeInfo code = TableCode("600000");
+    EXPECT_NE(nullptr, FindFinanceData(&code));
+}

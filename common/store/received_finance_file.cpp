@@ -56,9 +56,7 @@ ChuQuanData ReceivedEvent(const BYTE* p) {
     e.rightsRatio = ReceivedValue<float>(p + 8);
     e.rightsPrice = ReceivedValue<float>(p + 12);
     e.dividend = ReceivedValue<float>(p + 16);
-    const float ratio = e.bonus + 1 + e.rightsRatio;
-    e.ratio = ratio == 0 ? 1 : ratio;
-    e.offset = e.rightsRatio * e.rightsPrice - e.dividend;
+    ComputeExRightsTerms(e);
     return e;
 }
 

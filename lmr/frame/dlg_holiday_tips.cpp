@@ -63,6 +63,26 @@ END_MESSAGE_MAP()
 
 CDlgHoliDayTips::CDlgHoliDayTips(CWnd* parent) : CZovBaseDialog(kTemplate, parent) {}
 
+CDlgHoliDayTips* CDlgHoliDayTips::Show(const CString& text) {
+    auto* notice = new CDlgHoliDayTips;
+    notice->SetMessage(text);
+    if (!notice->Create(kTemplate, nullptr)) {
+        delete notice;
+        return nullptr;
+    }
+    notice->m_freesItself = true;
+    notice->CenterWindow();
+    // The notice comes up over whatever the user works in without taking the keyboard from it.
+    notice->ShowWindow(SW_SHOWNOACTIVATE);
+    return notice;
+}
+
+void CDlgHoliDayTips::PostNcDestroy() {
+    CZovBaseDialog::PostNcDestroy();
+    if (m_freesItself)
+        delete this;
+}
+
 int CDlgHoliDayTips::FontsMade() {
     return g_fontsMade;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// "公告": the modeless notice that exchanges are closed for a holiday. The page frame composes the
-// text and shows the window; the window presents it in large type under its heading. The fonts are
-// made once and shared by every notice of the run.
+// "公告": the modeless notice of the day's holiday closures and contract rolls. The caller composes
+// the text; the window presents it in large type under its heading. The fonts are made once and
+// shared by every notice of the run.
 #include "common/controls/zov_base_dialog.h"
 #include "platform/base/cstring.h"
 
@@ -15,6 +15,10 @@ public:
 
     explicit CDlgHoliDayTips(CWnd* parent = nullptr);
 
+    // Creates and shows a notice without owner, which frees itself when closed; null when the
+    // window cannot be made.
+    static CDlgHoliDayTips* Show(const CString& text);
+
     void SetMessage(const CString& text) { m_message = text; }
     BOOL OnInitDialog() override;
 
@@ -22,6 +26,9 @@ public:
     static int FontsMade();
 
 protected:
+    void OnOK() override { DestroyWindow(); }
+    void OnCancel() override { DestroyWindow(); }
+    void PostNcDestroy() override;
     afx_msg void OnPaint();
     DECLARE_MESSAGE_MAP()
 
@@ -31,4 +38,5 @@ private:
     void ApplyFonts(int pair);
 
     CString m_message;
+    bool m_freesItself = false;
 };

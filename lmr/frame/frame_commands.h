@@ -30,6 +30,8 @@ std::span<const FrameCommand> PopupMenuCommands();
 std::span<const FrameCommand> BlockImportCommands();
 // The windows of the formula library: indicator choices, picking, tests, search, alarms, the manager.
 std::span<const FrameCommand> FormulaLibraryCommands();
+// Connecting, disconnecting and refreshing the data.
+std::span<const FrameCommand> ConnectionCommands();
 // The analysis reports, shown in the report page frame.
 std::span<const FrameCommand> AnalysisReportCommands();
 // The entry of the id among all families; null when the frame carries out no such command.

@@ -48,6 +48,7 @@ constexpr MenuKey kMainMenuKeys[] = {
     {kRemoveOverlayCommand, kNamedOnly, VK_DELETE, "Del"},
     {kRemoveFromSelfSelectCommand, kNamedOnly, VK_DELETE, "Delete"},
     {kContextHelpCommand, FVIRTKEY | FSHIFT, VK_F1, "Shift+F1"},
+    {kVersionListCommand, FVIRTKEY | FCONTROL | FSHIFT | FALT, VK_F11, nullptr},
 };
 
 } // namespace

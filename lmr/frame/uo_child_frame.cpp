@@ -60,6 +60,7 @@ ON_REGISTERED_MESSAGE(messages::AllMenuMessage(), &CUOChildFrame::OnAllMenuMessa
 ON_MESSAGE(CUOChildFrame::kShowTechPeriodMessage, &CUOChildFrame::OnShowTechPeriod)
 ON_MESSAGE(CUOChildFrame::kShowTrendMessage, &CUOChildFrame::OnShowTrend)
 ON_MESSAGE(CUOChildFrame::kArbitrageFormulaMessage, &CUOChildFrame::OnArbitrageFormula)
+ON_MESSAGE(CUOChildFrame::kHolidayCheckMessage, &CUOChildFrame::OnHolidayCheck)
 ON_COMMAND_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuCommand,
                  &CUOChildFrame::OnMenuCommand)
 // The new split page lies outside the menu range but runs and greys as the menu's commands do.

@@ -327,10 +327,13 @@ public:
     // "Compile Drag Data" that opens the page named in a PageOpenParam.
     static constexpr WPARAM kOpenNamedPageDrag = 4103;
     static constexpr UINT kArbitrageFormulaMessage = 1936;
+    // The daily holiday check, which the frame's start-up sends itself.
+    static constexpr UINT kHolidayCheckMessage = 2024;
     afx_msg LRESULT OnAllMenuMessage(WPARAM command, LPARAM record);
     afx_msg LRESULT OnShowTechPeriod(WPARAM periodCommand, LPARAM);
     afx_msg LRESULT OnShowTrend(WPARAM, LPARAM);
     afx_msg LRESULT OnArbitrageFormula(WPARAM, LPARAM text);
+    afx_msg LRESULT OnHolidayCheck(WPARAM, LPARAM);
 
     // The server connections. The first start of the process shows the login page and starts the
     // information services; every start reconnects the configured site's channel with the reconnect

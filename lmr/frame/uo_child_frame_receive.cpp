@@ -10,6 +10,7 @@
 #include "lmr/frame/received_answer_files.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/usage_reports.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/comm_connection.h"
@@ -73,6 +74,7 @@ int CUOChildFrame::OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {
     if (pRecord->dwType == kCommNotifyConnected) {
         KeepLoginAnswerOptions(pRecord);
         SendStartupRequests(static_cast<int>(pRecord->dwServerKind));
+        SendStartUsageReport(this);
         // A session that has just logged in gets the requests of what the frame shows: until now
         // the local store answered them.
         const UINT message = messages::GetMainWindowMessage();

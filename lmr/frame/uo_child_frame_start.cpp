@@ -38,7 +38,6 @@ const platform::RestingState kPendingNoticeState(
 // The timers of the start: the keep-alive after the login and the alarm notice of a split page.
 constexpr UINT kStartTimerMillis = 5000;
 // The private notice of sub-code 202.
-constexpr UINT kFrameNoticeMessage = 2024;
 
 CString QuillmereFile() {
     return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
@@ -115,7 +114,7 @@ LRESULT CUOChildFrame::OnStartMainPage(WPARAM wParam, LPARAM lParam) {
             SendMessage(messages::CompileDataMessage(), compile_code::AlarmQuotes, -1);
         return 0;
     case main_offset::FrameNotice:
-        SendMessage(kFrameNoticeMessage, 0, 0);
+        SendMessage(kHolidayCheckMessage, 0, 0);
         return 0;
     default:
         return 0;

@@ -3,6 +3,7 @@
 #include "lmr/runners/account_runners.h"
 #include "lmr/runners/alarm_runners.h"
 #include "lmr/runners/block_runners.h"
+#include "lmr/runners/data_runners.h"
 #include "lmr/runners/multi_chart_runners.h"
 #include "lmr/runners/settings_runners.h"
 #include "lmr/runners/split_page_runners.h"
@@ -142,6 +143,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterMultiChartRunners(runners);
     RegisterSplitPageRunners(runners);
     RegisterSettingsRunners(runners);
+    RegisterDataRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);

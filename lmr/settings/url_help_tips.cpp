@@ -1,3 +1,4 @@
+#include "lmr/settings/internet_handle.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/user_path.h"
@@ -28,14 +29,6 @@ size_t findAtCharacter(std::string_view text, std::string_view needle, size_t fr
 }
 
 // Closes an Internet handle when it goes out of scope.
-struct InternetHandle {
-    HINTERNET handle;
-    ~InternetHandle() {
-        if (handle != nullptr)
-            InternetCloseHandle(handle);
-    }
-};
-
 } // namespace
 
 CString CPublicData::GetUrl(const CString& section, const CString& key) {

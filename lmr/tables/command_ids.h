@@ -27,6 +27,7 @@
     X(kDownloadJobCommand, 30055, "")                                                                        \
     X(kDataMaintenanceCommand, 30026, "数据维护(&M)")                                                        \
     X(kFinanceDataCommand, 30019, "财务/除权数据(&F)")                                                       \
+    X(kVersionListCommand, 26106, "")                                                                        \
     X(kExportFileCommand, 30040, "导出文件(&E)...")                                                          \
     X(kManualUpdateCommand, 29816, "")                                                                       \
     X(kAutoUpgradeCommand, 30021, "自动升级(&U)")                                                            \

@@ -23,3 +23,7 @@ std::string DemoContentServer::WebBase() const {
 std::string DemoContentServer::SecureBase() const {
     return secure_ ? secure_->Url("") : std::string();
 }
+
+void DemoContentServer::ServeFile(const std::string& path, std::string bytes) {
+    web_.Serve(path, peers::HttpReply::Page(std::move(bytes)));
+}

@@ -20,6 +20,8 @@ public:
     std::string WebBase() const;
     std::string SecureBase() const;
     const DemoContent& Content() const { return *content_; }
+    // A fixed file beside the pages (over plain HTTP).
+    void ServeFile(const std::string& path, std::string bytes);
 
 private:
     std::unique_ptr<DemoContent> content_;

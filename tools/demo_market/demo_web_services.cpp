@@ -1,4 +1,5 @@
 #include "tools/demo_market/demo_web_services.h"
+#include "tools/demo_market/demo_holiday.h"
 
 #include "platform/base/gbk.h"
 #include "platform/base/program_folder.h"
@@ -94,6 +95,7 @@ std::shared_ptr<peers::TlsServerContext> LoadDemoTlsIdentity() {
 DemoWebServices::DemoWebServices(LONG tradeDate, const std::string& contentFolder,
                                  std::shared_ptr<peers::TlsServerContext> tls)
     : content_(contentFolder, tls) {
+    content_.ServeFile("/holiday.zip", DemoHolidayArchive(tradeDate));
     SeedNewsFlash(tradeDate);
     if (!tls || !tls->Usable())
         return;

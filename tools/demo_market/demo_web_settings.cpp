@@ -56,6 +56,8 @@ bool DemoWriteContentAddresses(const CString& file, const DemoWebAddresses& a) {
                                   {"rili", "caijing", a.web + "/info/calendar.htm#here"},
                                   {"kline", "news", a.web + "/news/article.htm?id="},
                                   {"kline", "end", "&col=USD&code="},
+                                  // The information server's host, which serves the holiday calendar.
+                                  {"f10", "ip", a.web.substr(a.web.find("//") + 2)},
                                   // The same for the feedback page.
                                   {"yijian", "fankui", a.web + "/info/feedback.htm"},
                                   {"fankui", "yijian", a.web + "/info/feedback.htm"},

@@ -1,5 +1,6 @@
 #include "tools/tour/tour_recorder.h"
 
+#include "lmr/tables/command_ids.h"
 #include "tools/tour/tour_report.h"
 #include "tools/tour/tour_windows.h"
 
@@ -170,6 +171,25 @@ void TourRecorder::OnModal(const platform::ModalRequest& request, HWND modal) {
     PictureNewWindows();
 }
 
+namespace {
+
+// Commands whose effect runs on the real clock, which the tour's own clock does not hold, so two
+// tours would picture different moments of it.
+const char* WhyNotChosen(UINT id) {
+    switch (id) {
+    case kDataDownloadCommand:
+        return "not chosen: its window lives on a thread of its own and names the demo market's port";
+    case kConnectCommand:
+    case kDisconnectCommand:
+    case kRefreshDataCommand:
+        return "not chosen: it connects again, and the demo market answers on the real clock";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
 void TourRecorder::ChooseInMenu(const MenuEntry& wanted, const platform::ModalRequest& request, HWND popup) {
     const HMENU menu =
         popup != nullptr ? reinterpret_cast<HMENU>(SendMessage(popup, MN_GETHMENU, 0, 0)) : nullptr;
@@ -182,6 +202,8 @@ void TourRecorder::ChooseInMenu(const MenuEntry& wanted, const platform::ModalRe
         step.note = "greyed";
     } else if (entry->id == ID_APP_EXIT) {
         step.note = "not chosen: it ends the program";
+    } else if (const char* why = WhyNotChosen(entry->id)) {
+        step.note = why;
     } else {
         for (UINT vk : KeysChoosing(menu, entry->path))
             platform::testing::QueueKey(vk);

@@ -1,0 +1,71 @@
+// The system menu's connection commands: connect (after clearing the temporary data folders),
+// disconnect and refresh the data. A server on this machine needs no network; any other
+// needs a default route, without which refreshing leaves the connections as they are.
+#include "lmr/frame/frame_commands.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/tables/command_ids.h"
+
+#include "common/config/comm_connection.h"
+#include "common/config/comm_data_manager.h"
+#include "common/config/comm_thread_data.h"
+#include "common/config/uo_config_base.h"
+#include "common/store/temporary_data_folders.h"
+#include "platform/base/win_time.h"
+
+namespace {
+
+// How long a refresh leaves the connections down before it starts them again.
+constexpr DWORD kRefreshPauseMs = 1000;
+
+bool CanReachMainServer() {
+    CCommConnection* main = GetCommDataManager().GetConnection(CUOConfigBase().GetDefaultChannel());
+    return main != nullptr ? HasRouteToServer(main->Record().szAddress) != 0 : HasDefaultRoute() != 0;
+}
+
+CUOChildFrame* FrameOf(const CommandContext& context) {
+    return dynamic_cast<CUOChildFrame*>(context.frame);
+}
+
+CommandResult Connect(const CommandContext& context) {
+    CUOChildFrame* frame = FrameOf(context);
+    if (frame == nullptr)
+        return CommandResult::NotMine;
+    ClearTemporaryDataFolders();
+    if (CanReachMainServer())
+        frame->StartChannels();
+    return CommandResult::Taken;
+}
+
+CommandResult Disconnect(const CommandContext& context) {
+    CUOChildFrame* frame = FrameOf(context);
+    if (frame == nullptr)
+        return CommandResult::NotMine;
+    frame->StopChannels();
+    return CommandResult::Taken;
+}
+
+CommandResult RefreshData(const CommandContext& context) {
+    CUOChildFrame* frame = FrameOf(context);
+    if (frame == nullptr)
+        return CommandResult::NotMine;
+    if (!CanReachMainServer())
+        return CommandResult::Taken;
+    frame->StopChannels();
+    Sleep(kRefreshPauseMs);
+    ClearTemporaryDataFolders();
+    if (CanReachMainServer())
+        frame->StartChannels();
+    return CommandResult::Taken;
+}
+
+constexpr FrameCommand kConnectionCommands[] = {
+    {kConnectCommand, kConnectCommand, &Connect},
+    {kDisconnectCommand, kDisconnectCommand, &Disconnect},
+    {kRefreshDataCommand, kRefreshDataCommand, &RefreshData},
+};
+
+} // namespace
+
+std::span<const FrameCommand> ConnectionCommands() {
+    return kConnectionCommands;
+}

@@ -1,0 +1,120 @@
+// The holiday check against a loopback information server that serves the day's calendar.
+#include "lmr/frame/holiday_notices.h"
+
+#include "lmr/frame/dlg_holiday_tips.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "common/stock/bourse_registry.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/base/native_path.h"
+#include "platform/testing/gbk_text.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/window_api.h"
+#include "tools/peers/http_peer.h"
+
+#include <gtest/gtest.h>
+
+#include <minizip/zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::string CalendarArchive(const std::string& ini) {
+    const std::string path = platform::testing::InProgramFolder("calendar.zip");
+    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    zip_fileinfo info{};
+    zipOpenNewFileInZip(zip, "holiday.ini", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                        Z_DEFAULT_COMPRESSION);
+    zipWriteInFileInZip(zip, ini.data(), static_cast<unsigned>(ini.size()));
+    zipCloseFileInZip(zip);
+    zipClose(zip, nullptr);
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    return bytes;
+}
+
+// The text of every holiday notice open, in the order they were made.
+std::vector<std::string> OpenNotices() {
+    std::vector<std::string> texts;
+    for (HWND window = ::GetWindow(::GetDesktopWindow(), GW_CHILD); window != nullptr;
+         window = ::GetWindow(window, GW_HWNDNEXT)) {
+        if (dynamic_cast<CDlgHoliDayTips*>(CWnd::FromHandlePermanent(window)) == nullptr)
+            continue;
+        char text[512] = {};
+        ::GetDlgItemText(window, CDlgHoliDayTips::kMessage, text, sizeof text);
+        texts.insert(texts.begin(), text);
+    }
+    return texts;
+}
+
+void CloseNotices() {
+    for (HWND window = ::GetWindow(::GetDesktopWindow(), GW_CHILD); window != nullptr;) {
+        const HWND next = ::GetWindow(window, GW_HWNDNEXT);
+        if (auto* tips = dynamic_cast<CDlgHoliDayTips*>(CWnd::FromHandlePermanent(window)))
+            tips->DestroyWindow();
+        window = next;
+    }
+    platform::testing::RunUntilIdle();
+}
+
+class HolidayNoticesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetUserPathCaches();
+        for (WORD market : {WORD(0x1100), WORD(0x8100)})
+            RegisterBourseInfo(new CUOBourseInfo(market));
+        CString host;
+        host.Format("127.0.0.1:%u", static_cast<unsigned>(server.Port()));
+        CreateDirectoriesForFile(GetUserPath(4, 0) + "F10.cfg", TRUE);
+        WriteIniString("IP", "ip", host, GetUserPath(4, 0) + "F10.cfg");
+        CreateDirectoriesForFile(GetUserPath(50, 0) + "UserSeting.ini", TRUE);
+    }
+    void TearDown() override {
+        CloseNotices();
+        FreeAllBourseInfo();
+    }
+    void ServeCalendar(const std::string& ini) {
+        server.Serve("/holiday.zip", peers::HttpReply::Page(CalendarArchive(ini)));
+    }
+    peers::HttpPeer server;
+};
+
+TEST(HolidayNoticeTextTest, MarketWordsAndDaysAsTheCalendarWritesThem) {
+    EXPECT_GBK_EQ("ffff8100", HolidayMarketText(0x8100));
+    EXPECT_GBK_EQ("1100", HolidayMarketText(0x1100));
+    EXPECT_FALSE(IsClosedDay("10,11", 1));
+    EXPECT_TRUE(IsClosedDay("01,02", 1));
+}
+
+TEST_F(HolidayNoticesTest, TheClosedMarketsAndTheRollsShowOnceADay) {
+    ServeCalendar("[ffff8100-2024]\r\n03=14,15\r\n[1100-2024]\r\n03=01\r\n"
+                  "[交易所]\r\nffff8100=外汇市场\r\n1100=上海市场\r\n"
+                  "[换月]\r\n个数=2\r\n2024.03.152=IF2403 换月至 IF2404\r\n");
+    const CTime today(2024, 3, 15, 10, 0, 0);
+    EXPECT_EQ(0, RunHolidayCheck(today));
+    const std::vector<std::string> shown = OpenNotices();
+    ASSERT_EQ(2u, shown.size());
+    EXPECT_GBK_EQ("2024.03.15\r\n  外汇市场   节假日休市，节后照常开市。", shown[0]);
+    EXPECT_GBK_EQ("2024.03.15\r\n  IF2403 换月至 IF2404\r\n ", shown[1]);
+    EXPECT_FALSE(
+        std::filesystem::exists(platform::NativePath(std::string(GetUserPath(50, 0) + "holiday.zip"))));
+    CloseNotices();
+
+    EXPECT_EQ(0, RunHolidayCheck(today));
+    EXPECT_TRUE(OpenNotices().empty()) << "each notice once a day";
+    EXPECT_EQ(0, RunHolidayCheck(CTime(2024, 3, 14, 9, 0, 0)));
+    EXPECT_EQ(1u, OpenNotices().size()) << "another day, closed again, no rolls listed for it";
+}
+
+TEST_F(HolidayNoticesTest, WithoutACalendarNothingIsShown) {
+    server.Serve("/holiday.zip", peers::HttpReply::Status(404, "Not Found"));
+    EXPECT_EQ(-4, RunHolidayCheck(CTime(2024, 3, 15, 10, 0, 0)));
+    EXPECT_TRUE(OpenNotices().empty());
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+// The data and login runners as the system menu reaches them.
+#include "lmr/runners/data_runners.h"
+
+#include "lmr/account/property_page_login.h"
+#include "lmr/account/web_login_state.h"
+#include "lmr/tables/command_ids.h"
+
+#include "platform/testing/modal_answer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::ModalKind;
+
+class DataRunnersTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterDataRunners(runners); }
+    void TearDown() override {
+        runners.Clear();
+        GetWebLoginState().loggedIn = 0;
+    }
+    static CommandResult Run(UINT id) {
+        CommandContext context;
+        context.id = id;
+        return RunCommandRunner(context);
+    }
+    CommandRunnerSet runners;
+};
+
+TEST_F(DataRunnersTest, ALoginCancelledAfterAnEarlierLoginKeepsTheProgramRunning) {
+    GetWebLoginState().loggedIn = 1;
+    platform::testing::ModalAnswers answers;
+    answers.Return(ModalKind::Dialog, IDCANCEL, CPropertyPageLogin::kTemplateId);
+    EXPECT_EQ(CommandResult::Cancelled, Run(kUserLoginCommand));
+    answers.Return(ModalKind::Dialog, IDOK, CPropertyPageLogin::kTemplateId);
+    EXPECT_EQ(CommandResult::Taken, Run(kUserLoginCommand));
+    EXPECT_TRUE(answers.Unanswered().empty());
+}
+
+using DataRunnersDeathTest = DataRunnersTest;
+
+TEST_F(DataRunnersDeathTest, ALoginCancelledBeforeAnyLoginEndsThisProcessAlone) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            platform::testing::ModalAnswers answers;
+            answers.Return(ModalKind::Dialog, IDCANCEL, CPropertyPageLogin::kTemplateId);
+            Run(kUserLoginCommand);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
