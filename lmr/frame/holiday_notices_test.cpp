@@ -13,6 +13,8 @@
 #include "platform/window/window_api.h"
 #include "tools/peers/http_peer.h"
 
+#include "platform/base/resting_state.h"
+
 #include <gtest/gtest.h>
 
 #include <minizip/zip.h>
@@ -77,6 +79,8 @@ protected:
     void TearDown() override {
         CloseNotices();
         FreeAllBourseInfo();
+        // The notices' fonts are kept for the run.
+        platform::BringStatesToRest();
     }
     void ServeCalendar(const std::string& ini) {
         server.Serve("/holiday.zip", peers::HttpReply::Page(CalendarArchive(ini)));
