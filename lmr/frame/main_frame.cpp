@@ -101,10 +101,11 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_workers->Start();
     StartFrameTimers();
     m_hAccelTable = CreateMainMenuAccelerators();
+    CMenuXP::SetXPLook(m_hWnd, true);
+    // The title and menu row comes first: the bars made after it sit below it.
+    CreateMenuBar();
     if (!InitFrameDecorations())
         return -1;
-    CMenuXP::SetXPLook(m_hWnd, true);
-    CreateMenuBar();
     SetFrameStyle(kCreatedFrameStyle);
     // Every series the formula engine makes from here on comes from the program's own heap.
     HostAlloc = &HostMemoryAlloc;

@@ -1,6 +1,7 @@
 // The strip of button groups as the user meets it along the top of the main window: the shipped
 // pictures painted in their groups, a press running the button's page command, and the left menu
 // remembering the entry chosen.
+#include "lmr/frame/ext_menu_control_bar.h"
 #include "lmr/ui/main_frm_top_title.h"
 #include "lmr/ui/title_strip_test_support.h"
 
@@ -135,14 +136,19 @@ protected:
     CMainFrame* main = nullptr;
 };
 
-TEST_F(MainWindowStripTest, TheMainWindowDocksTheInstalledStripAlongItsTop) {
+TEST_F(MainWindowStripTest, TheMainWindowDocksTheInstalledStripUnderItsTitleRow) {
     CControlBar* strip = main->GetTitleStrip();
     ASSERT_NE(nullptr, strip);
     CRect client, place;
     main->GetClientRect(&client);
     main->ClientToScreen(&client);
     strip->GetWindowRect(&place);
-    EXPECT_EQ(client.TopLeft(), place.TopLeft());
+    // Right under the title and menu row, which tops the window.
+    ASSERT_NE(nullptr, main->GetMenuControlBar());
+    CRect row;
+    main->GetMenuControlBar()->GetWindowRect(&row);
+    EXPECT_EQ(client.TopLeft(), row.TopLeft());
+    EXPECT_EQ(CPoint(client.left, row.bottom), place.TopLeft());
     EXPECT_EQ(client.Width(), place.Width());
     EXPECT_EQ(CMainFrmTopTitle::kMainBarHeight, place.Height());
 }
