@@ -298,7 +298,7 @@ CDlgToolBarInfoTree* ShowInfoTreeBar(int tab, int show) {
     CMainFrame* main = GetMainFrameObject();
     if (main == nullptr || main->m_hWnd == nullptr)
         return nullptr;
-    // A bar not made yet counts as hidden: the first toggle shows it.
+    // The toggle of a bar the frame has no window for makes the bar and shows it.
     const CWnd* known = FindControlBar(main->GetBarMap(), kInfoTreeBarId);
     const bool wasShown = known != nullptr && known->m_hWnd != nullptr && known->IsWindowVisible();
     auto* bar = dynamic_cast<CDlgToolBarInfoTree*>(

@@ -217,8 +217,7 @@ void CUOChildFrame::OnNamedFileAnswer(const CommNotifyRecord* record, const BYTE
     if (name.IsEmpty() ||
         !ReceivedFileData(answer, length, kNamedFileLengthOffset, kNamedFileDataOffset, &data))
         return;
-    // FIXME: a new news file (dynnews.ini) should reload the status bar's scrolling news line, which
-    // the program does not have yet; until then the file is only stored.
+    // A new news file (dynnews.ini) reaches the scrolling news bar as a data window of its own.
     if (name.CompareNoCase(WelcomePageName()) == 0 &&
         (record->dwServerKind & kServerKindMask) == kLoginServerKind && !data.empty())
         ShowOpenPrompt(CString(std::string(data).c_str()), 0);

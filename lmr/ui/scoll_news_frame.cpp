@@ -24,8 +24,8 @@ CScollNewsCtrl* CreateFrameNewsBar(CWnd* pageFrame) {
     CWnd* target = GetMainFrameObject();
     if (target == nullptr && pageFrame != nullptr)
         target = pageFrame->GetTopLevelParent();
-    // FIXME: the bar docks in the main window's tab manager window, which is not built; until then it
-    // floats.
+    // The bar floats over the main window, its floating place kept in memory only: the main window
+    // offers it no dock.
     CScollNewsCtrl* bar =
         CScollNewsCtrl::CreateNewsBar(nullptr, target, CString(), [](CDC* dc, CRect rect, int) {
             if (g_statusWnd != nullptr)
