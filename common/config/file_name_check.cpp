@@ -1,5 +1,6 @@
 #include "common/config/file_name_check.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/base/gbk.h"
@@ -16,6 +17,21 @@ BOOL IsSafeFileName(LPCSTR lpszName) {
         const auto c = static_cast<unsigned char>(name[i]);
         if (c < 0x20 || c == 0x7F || c == '\\' || c == '/' || c == ':')
             return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL IsPathBelowFolder(LPCSTR lpszRelative) {
+    if (!lpszRelative || !*lpszRelative)
+        return FALSE;
+    const std::string_view path(lpszRelative);
+    if (path.front() == '\\' || path.front() == '/' || path.find(':') != std::string_view::npos)
+        return FALSE;
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find_first_of("\\/", start), path.size());
+        if (path.substr(start, end - start) == "..")
+            return FALSE;
+        start = end + 1;
     }
     return TRUE;
 }

@@ -47,3 +47,17 @@ TEST(FileNameCheckTest, OnlyAPlainNameInsideItsFolderPasses) {
     }
     EXPECT_FALSE(IsSafeFileName(nullptr));
 }
+
+TEST(FileNameCheckTest, ARelativePathPassesOnlyWhileItStaysBelowItsFolder) {
+    const struct {
+        const char* path;
+        BOOL below;
+    } cases[] = {
+        {"Notice\\今日.htm", TRUE}, {"a/b/c.txt", TRUE},  {"a..b\\c", TRUE},    {"", FALSE},
+        {"\\root.txt", FALSE},      {"/root.txt", FALSE}, {"C:\\x.txt", FALSE}, {"..\\up.txt", FALSE},
+        {"a/../../b", FALSE},       {"a\\..", FALSE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsPathBelowFolder(c.path), c.below) << c.path;
+    EXPECT_FALSE(IsPathBelowFolder(nullptr));
+}

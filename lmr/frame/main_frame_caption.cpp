@@ -15,6 +15,7 @@
 
 #include "lmr/chart/bitmap_pictures.h"
 
+#include "common/config/file_name_check.h"
 #include "common/config/ini_file.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
@@ -53,20 +54,6 @@ CString ProfilePath() {
 bool IsPlainFileName(const CString& name) {
     return !name.IsEmpty() && name.Find('\\') < 0 && name.Find('/') < 0 && name.Find(':') < 0 &&
            name.Find("..") < 0;
-}
-
-// A program to start names a file below the program folder: no drive, no root, no step upwards.
-bool IsInsideProgramFolder(const CString& relative) {
-    if (relative.IsEmpty() || relative[0] == '\\' || relative[0] == '/' || relative.Find(':') >= 0)
-        return false;
-    CString path = relative;
-    path.Replace('/', '\\');
-    CStringArray parts;
-    CUOTools::SplitString(path, "\\", parts);
-    for (INT_PTR i = 0; i < parts.GetSize(); ++i)
-        if (parts[i] == "..")
-            return false;
-    return true;
 }
 
 } // namespace
@@ -188,7 +175,7 @@ void CMainFrame::RunTitleButton(const SRightTopButtonInfo& button) {
 }
 
 void CMainFrame::StartTitleButtonProgram(const CString& relative) {
-    if (!IsInsideProgramFolder(relative))
+    if (!IsPathBelowFolder(relative))
         return;
     const CString program = GetAppPath() + relative;
     // The program's own name first, then the four arguments the trading program reads.

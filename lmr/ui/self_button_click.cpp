@@ -14,6 +14,7 @@
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/file_name_check.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
@@ -73,20 +74,6 @@ int ShowInfoTreeTab(int) {
     if (bar->IsWindowVisible())
         bar->PostMessage(messages::CommDataMessage(), messages::CommDataMessage(), 0);
     return 1;
-}
-
-// A notice names a file below the Face folder: nothing absolute, no drive, no step upwards.
-bool IsInsideFaceFolder(const CString& relative) {
-    if (relative.IsEmpty() || relative[0] == '\\' || relative[0] == '/' || relative.Find(':') >= 0)
-        return false;
-    CString path = relative;
-    path.Replace('/', '\\');
-    CStringArray parts;
-    SplitButtonLine(path, parts, '\\');
-    for (INT_PTR i = 0; i < parts.GetSize(); ++i)
-        if (parts[i] == "..")
-            return false;
-    return true;
 }
 
 // Sub-button i's caption from the i-th line of the section, when that line has a caption field.
@@ -160,7 +147,7 @@ int CSelfButton::OnClick(CWnd* receiver, int x, int y, const POINT* point) {
         return ShowMoreQuotesMenu(receiver, x, y);
     if (flags & kSelfButtonNotice) {
         // The target comes from an editable file: it names a notice below the Face folder only.
-        if (IsInsideFaceFolder(target))
+        if (IsPathBelowFolder(target))
             ShowNotice(GetFaceFolder(1, commandId) + target);
         return 1;
     }

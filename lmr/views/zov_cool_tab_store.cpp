@@ -2,6 +2,7 @@
 // link items.
 #include "lmr/views/zov_cool_tab.h"
 
+#include "common/config/file_name_check.h"
 #include "common/config/user_path.h"
 #include "common/config/web_address.h"
 #include "platform/base/archive.h"
@@ -62,18 +63,6 @@ CStringArray SplitLink(const CString& text, char separator) {
     return parts;
 }
 
-// A page named from a settings file stays inside the page folder: no drive, no root, no "..".
-BOOL IsInsideFolder(const CString& relative) {
-    if (relative.IsEmpty() || relative[0] == '\\' || relative[0] == '/' || relative.Find(':') >= 0)
-        return FALSE;
-    CString path = relative;
-    path.Replace('/', '\\');
-    CStringArray pieces = SplitLink(path, '\\');
-    for (INT_PTR i = 0; i < pieces.GetSize(); ++i)
-        if (pieces[i] == "..")
-            return FALSE;
-    return TRUE;
-}
 } // namespace
 
 void SetTabLinkOpener(TabLinkOpener opener) {
@@ -142,7 +131,7 @@ int CZovCoolTab::OpenTabLink(const CString& linkText) {
     const CString& kind = parts[0];
     const CString& target = parts[1];
     if (kind.CompareNoCase("page") == 0) {
-        if (IsInsideFolder(target))
+        if (IsPathBelowFolder(target))
             LinkOpener()(0, GetUserPath(kUserPageFolderKind, 0) + target);
         return 1;
     }
