@@ -50,12 +50,6 @@ CString ProfilePath() {
     return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
 }
 
-// A picture's name from the editable profile names a file of the face folder, never another folder.
-bool IsPlainFileName(const CString& name) {
-    return !name.IsEmpty() && name.Find('\\') < 0 && name.Find('/') < 0 && name.Find(':') < 0 &&
-           name.Find("..") < 0;
-}
-
 } // namespace
 
 void CMainFrame::LoadTitleButtons() {
@@ -71,7 +65,8 @@ void CMainFrame::LoadTitleButtons() {
             continue;
         SRightTopButtonInfo button;
         button.image = fields[0];
-        if (!IsPlainFileName(button.image))
+        // A picture's name from the editable profile names a file of the face folder, never another.
+        if (!IsSafeFileName(button.image))
             continue;
         button.doubleExtension = fields[1].IsEmpty() ? 0 : std::atoi(fields[1]);
         button.action = fields[2].IsEmpty() ? 0 : std::atoi(fields[2]);
