@@ -77,6 +77,7 @@ QuickInfoSettings ReadQuickInfoSettings() {
     settings.fallbackAddress = ProfileText(file, "FallbackIp");
     settings.clientTag = ProfileText(file, "ClientTag");
     settings.serviceWord = ProfileText(file, "ServiceWord");
+    settings.catchHost = ProfileText(file, "CatchHost");
     settings.articleServer = ProfileText(file, "ArticleServer");
     return settings;
 }

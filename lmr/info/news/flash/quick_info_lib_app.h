@@ -29,6 +29,8 @@ struct QuickInfoSettings {
     CString fallbackAddress;
     CString clientTag;
     CString serviceWord;
+    // The news-catch service's host, used when "kuaixun"/"Address" names no endpoint.
+    CString catchHost;
     // The article pages' server, used when "urlb"/"urle" do not name the link.
     CString articleServer;
 };
