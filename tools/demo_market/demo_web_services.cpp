@@ -125,6 +125,8 @@ DemoWebAddresses DemoWebServices::Addresses() const {
     addresses.secure = content_.SecureBase();
     addresses.newsPushPort = newsFlash_.PushPort();
     addresses.newsCatch = newsFlash_.CatchUrl();
+    addresses.newsClientTag = peers::NewsFlashSettings().clientTag;
+    addresses.newsServiceWord = peers::NewsFlashSettings().serviceWord;
     if (chatRoom_) {
         addresses.chatWeb = chatRoom_->Url("");
         addresses.chatRoom = chatRoom_->RoomAddress();

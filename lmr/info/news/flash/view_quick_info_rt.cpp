@@ -25,7 +25,8 @@ const platform::RestingState kManagerState(
     [] {
         if (g_manager != nullptr && g_manager->m_hWnd != nullptr)
             g_manager->DestroyWindow();
-        delete g_manager;
+        else
+            delete g_manager;
     });
 
 CString PopupSettingsFile() {
@@ -55,6 +56,10 @@ CViewQuickInfoRt::~CViewQuickInfoRt() {
         service->SetManagerWindow(nullptr);
     if (g_manager == this)
         g_manager = nullptr;
+}
+
+void CViewQuickInfoRt::PostNcDestroy() {
+    delete this;
 }
 
 bool CViewQuickInfoRt::CreateManager(CWnd* parent) {

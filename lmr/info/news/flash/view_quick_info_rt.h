@@ -33,6 +33,10 @@ public:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+protected:
+    // The manager goes with its window, which goes with the frame it is a child of.
+    void PostNcDestroy() override;
+
 private:
     LRESULT OnFlashArrived(int level);
     void OnLatestFlash();
