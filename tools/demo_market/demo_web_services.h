@@ -74,6 +74,7 @@ private:
     std::unique_ptr<peers::AccountServicePeer> accounts_;
     bool started_ = false;
     int64_t nextFlash_ = 0;
+    bool flashListened_ = false;
     int64_t nextChat_ = 0;
     int flashes_ = 0;
     int chats_ = 0;
