@@ -203,6 +203,22 @@ public:
         return truth("(function(h){if(!document.body)return false;document.body.innerHTML=h;return true;})(" +
                      Quote(html) + ")");
     }
+    bool InsertBodyHtml(const std::string& html, bool atStart) override {
+        return truth(
+            "(function(h,w){if(!document.body)return false;document.body.insertAdjacentHTML(w,h);return "
+            "true;})(" +
+            Quote(html) + "," + Quote(atStart ? "afterbegin" : "beforeend") + ")");
+    }
+    bool ReplaceBodyChild(int n, const std::string& html) override {
+        return truth("(function(n,h){var b=document.body;var c=b?b.childNodes[n-1]:null;if(!c||c.nodeType!=1)"
+                     "return false;c.innerHTML=h;return true;})(" +
+                     std::to_string(n) + "," + Quote(html) + ")");
+    }
+    bool RemoveBodyChild(int n) override {
+        return truth("(function(n){var b=document.body;var c=b?b.childNodes[n-1]:null;if(!c||c.nodeType!=1)"
+                     "return false;b.removeChild(c);return true;})(" +
+                     std::to_string(n) + ")");
+    }
     bool SetBodyAttribute(const std::string& name, const std::string& value) override {
         return truth(
             "(function(n,v){if(!document.body||!n)return false;document.body.setAttribute(n,v);return "

@@ -46,6 +46,9 @@ public:
     std::optional<std::string> BodyInnerHtml() const override;
     bool SetBodyInnerHtml(const std::string& html) override;
     bool SetBodyAttribute(const std::string& name, const std::string& value) override;
+    bool InsertBodyHtml(const std::string& html, bool atStart) override;
+    bool ReplaceBodyChild(int n, const std::string& html) override;
+    bool RemoveBodyChild(int n) override;
     bool SetFirstScriptText(const std::string& text) override;
     bool SetDocumentTitle(const std::string& title) override;
     bool SetDocumentCharset(const std::string& charset) override;
