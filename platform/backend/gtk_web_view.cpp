@@ -211,7 +211,7 @@ public:
     }
     bool ReplaceBodyChild(int n, const std::string& html) override {
         return truth("(function(n,h){var b=document.body;var c=b?b.childNodes[n-1]:null;if(!c||c.nodeType!=1)"
-                     "return false;c.innerHTML=h;return true;})(" +
+                     "return false;c.outerHTML=h;return true;})(" +
                      std::to_string(n) + "," + Quote(html) + ")");
     }
     bool RemoveBodyChild(int n) override {

@@ -305,9 +305,10 @@ bool HeadlessWebView::ReplaceBodyChild(int n, const std::string& html) {
     if (child == nullptr)
         return false;
     focused_ = nullptr;
-    RemoveChildren(child);
     for (xmlNodePtr node : ParseFragment(html, doc_))
-        xmlAddChild(child, node);
+        xmlAddPrevSibling(child, node);
+    xmlUnlinkNode(child);
+    xmlFreeNode(child);
     return true;
 }
 

@@ -114,7 +114,7 @@ TEST_F(HeadlessWebViewTest, BodyChildrenAreInsertedReplacedAndRemovedInPlace) {
     EXPECT_EQ(body(), "<div>一</div><div>二</div><div>三</div><div>四</div><div>五</div>");
     ASSERT_TRUE(view->ReplaceBodyChild(2, "<b>贰</b>"));
     ASSERT_TRUE(view->RemoveBodyChild(4));
-    EXPECT_EQ(body(), "<div>一</div><div><b>贰</b></div><div>三</div><div>五</div>");
+    EXPECT_EQ(body(), "<div>一</div><b>贰</b><div>三</div><div>五</div>");
     EXPECT_FALSE(view->ReplaceBodyChild(5, "x"));
     EXPECT_FALSE(view->RemoveBodyChild(0));
 }

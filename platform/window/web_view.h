@@ -125,8 +125,8 @@ public:
     virtual bool SetBodyAttribute(const std::string& name, const std::string& value) = 0;
     // Parses the HTML into the body, before its first child or after its last.
     virtual bool InsertBodyHtml(const std::string& html, bool atStart) = 0;
-    // The body's child node n (counted from 1, text nodes included): its inner HTML replaced, or
-    // the node removed; false without a document or when that node is not an element.
+    // The body's child node n (counted from 1, text nodes included): replaced by what the HTML
+    // parses into, or removed; false without a document or when that node is not an element.
     virtual bool ReplaceBodyChild(int n, const std::string& html) = 0;
     virtual bool RemoveBodyChild(int n) = 0;
     virtual bool SetFirstScriptText(const std::string& text) = 0;

@@ -38,7 +38,7 @@ public:
     static constexpr int kButtonHeight = 45;
     static constexpr UINT kZoomCommand = 30100;
     // The news kind whose flashes link to an article.
-    static constexpr int kArticleKind = 2;
+    static constexpr int kArticleKind = kFlashOtherNews;
 
     explicit CDlgRt(int kind);
 

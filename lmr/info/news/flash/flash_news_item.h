@@ -5,6 +5,12 @@
 
 #include <memory>
 
+// What a pushed record asks for; any other action withdraws the record too.
+enum FlashAction { kFlashNew = 1, kFlashChanged = 2, kFlashWithdrawn = 3 };
+// The kinds of record, by their columns.
+enum FlashKind { kFlashNews = 0, kFlashEconomicData = 1, kFlashOtherNews = 2 };
+constexpr int kFlashImportantLevel = 3;
+
 struct FlashNewsItem {
     // What a pushed record asks for: 1 new, 2 changed text, anything else withdraws; fetched ones keep 0.
     int action = 0;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kWithdrawAction = 3;
 constexpr int kForexType = 21;
 
 // Parsed iteratively, so a deeply nested text cannot exhaust the stack.
@@ -108,7 +107,7 @@ int ReadFlashNewsFrame(std::string_view payload, FlashNewsRecord* record) {
     item->action = IntMember(document, "NewsAct");
     item->newsId = TextMember(document, "NewsID");
     item->text = TextMember(document, "NewsTitle");
-    if (item->action != kWithdrawAction && item->text.IsEmpty())
+    if (item->action != kFlashWithdrawn && item->text.IsEmpty())
         return 1;
     item->timeStamp = IntMember(document, "TimeStamp");
     item->level = IntMember(document, "Level");
@@ -132,7 +131,7 @@ FlashNewsRecord ReadEconomicDataFrame(std::string_view payload) {
     else if (action == nullptr || !action->IsString() ||
              !WholeNumber(std::string_view(action->GetString(), action->GetStringLength()), &item->action))
         return nullptr;
-    if (item->action == kWithdrawAction)
+    if (item->action == kFlashWithdrawn)
         return item;
     item->level = IntMember(document, "importantLevel");
     CString verdictLine;

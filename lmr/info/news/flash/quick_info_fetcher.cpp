@@ -5,22 +5,23 @@
 #include "lmr/info/news/flash/news_catch_client.h"
 #include "lmr/info/news/flash/quick_info_lib_app.h"
 #include "lmr/settings/public_data.h"
+#include "platform/base/clock.h"
 
 #include <cstdio>
 #include <ctime>
 
-namespace {
-
-CString LocalTimeText() {
-    const std::time_t now = std::time(nullptr);
+CString FlashTimeText(const char* format, int64_t seconds) {
+    const auto now = static_cast<std::time_t>(seconds);
     std::tm local = {};
     localtime_r(&now, &local);
     char text[32] = {};
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::strftime(text, sizeof text, format, &local);
     return text;
 }
 
-} // namespace
+int64_t FlashNowSeconds() {
+    return platform::Clock().NowMicros() / 1000000;
+}
 
 CString NewsCatchKey(const CString& serviceWord, const CString& clientTime) {
     return MD5String(serviceWord + clientTime);
@@ -60,7 +61,7 @@ NewsPage QuickInfoFetcher::FetchNews(const CString& cursor, int mode) {
     const CString endpoint = NewsCatchEndpoint();
     if (!client_ || endpoint.IsEmpty())
         return page;
-    const CString clientTime = LocalTimeText();
+    const CString clientTime = FlashTimeText(kCursorFormat, FlashNowSeconds());
     const CString key = NewsCatchKey(ReadQuickInfoSettings().serviceWord, clientTime);
     const char* newsJson = nullptr;
     if (client_->ConditionalCatchNews(endpoint.GetString(), key.GetString(), clientTime.GetString(),

@@ -4,10 +4,17 @@
 // A fetch blocks its thread; the view runs it on its worker.
 #include "lmr/info/news/flash/flash_news_item.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 class NewsCatchClient;
+
+// The format of the fetch cursor and the client's time.
+constexpr char kCursorFormat[] = "%Y-%m-%d %H:%M:%S";
+// Seconds as local time in the format; the program's clock's now.
+CString FlashTimeText(const char* format, int64_t seconds);
+int64_t FlashNowSeconds();
 
 struct NewsPage {
     // The cursor to continue from: "" after a failed call, an unreadable answer or an empty list.

@@ -13,9 +13,6 @@ constexpr char kSection[] = "快讯设置";
 constexpr char kUrlSection[] = "kuaixun";
 constexpr int kDefaultPort = 8976;
 constexpr int kHostLength = 260;
-// News of other columns links to its article page.
-constexpr int kOtherNewsKind = 2;
-constexpr int kEconomicKind = 1;
 constexpr UINT kPublishReady = WM_USER + 1;
 
 std::unique_ptr<CQuickInfoLibApp> g_service;
@@ -183,6 +180,15 @@ LatestFlashNewsRecord& LatestFlashNews() {
     return g_latest;
 }
 
+CString FlashArticleLink(const CString& newsId, const QuickInfoSettings& settings) {
+    const CString id = UrlEncodePathSegment(newsId);
+    const CString begin = UrlSetting("urlb"), end = UrlSetting("urle");
+    if (!begin.IsEmpty() && !end.IsEmpty())
+        return begin + id + end;
+    return settings.articleServer.IsEmpty() ? CString()
+                                            : "https://" + settings.articleServer + "/" + id + ".shtml";
+}
+
 void StoreLatestFlash(const FlashNewsItem& record, const QuickInfoSettings& settings) {
     CString text = record.text;
     for (char unwanted : {'\n', '\r', '\t'})
@@ -193,17 +199,9 @@ void StoreLatestFlash(const FlashNewsItem& record, const QuickInfoSettings& sett
     latest.kind = record.kind;
     latest.timeStamp = record.timeStamp;
     latest.columns = record.columns;
-    latest.link.Empty();
-    if (record.kind == kOtherNewsKind) {
-        const CString id = UrlEncodePathSegment(record.newsId);
-        const CString begin = UrlSetting("urlb"), end = UrlSetting("urle");
-        if (!begin.IsEmpty() && !end.IsEmpty())
-            latest.link = begin + id + end;
-        else if (!settings.articleServer.IsEmpty())
-            latest.link = "https://" + settings.articleServer + "/" + id + ".shtml";
-    }
+    latest.link = record.kind == kFlashOtherNews ? FlashArticleLink(record.newsId, settings) : CString();
     latest.level = record.level;
-    if (record.kind == kEconomicKind)
+    if (record.kind == kFlashEconomicData)
         text.Replace("<br/>", "\n");
     latest.text = text;
     latest.timeText = record.timeText;

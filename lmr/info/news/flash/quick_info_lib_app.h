@@ -78,5 +78,8 @@ CQuickInfoLibApp& StartQuickInfoService(int pushCycleMs = 10000);
 // Ends the service with its threads; the program calls it on its way out.
 void EndQuickInfoService();
 
+// The article page of news of other columns: urlb + id + urle when both are set, else the article
+// server's "<id>.shtml"; "" without either. The id is percent-encoded.
+CString FlashArticleLink(const CString& newsId, const QuickInfoSettings& settings);
 // Copies a record into `LatestFlashNews`, with the article link of news of other columns.
 void StoreLatestFlash(const FlashNewsItem& record, const QuickInfoSettings& settings);

@@ -14,9 +14,6 @@ namespace {
 constexpr char kPopupSection[] = "快讯设置";
 constexpr int kImportantOnly = 2;
 constexpr int kNoPopups = 3;
-constexpr int kImportantLevel = 3;
-constexpr int kChangedAction = 2;
-constexpr int kWithdrawnAction = 3;
 
 CViewQuickInfoRt* g_manager = nullptr;
 
@@ -91,7 +88,7 @@ LRESULT CViewQuickInfoRt::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT CViewQuickInfoRt::OnFlashArrived(int level) {
     if (CPageFrameBase* frame = GetActiveChildFrame())
         frame->SendMessage(WM_COMMAND, kRefreshCommand, 0);
-    if (NewsFlashType == kNoPopups || (NewsFlashType == kImportantOnly && level != kImportantLevel))
+    if (NewsFlashType == kNoPopups || (NewsFlashType == kImportantOnly && level != kFlashImportantLevel))
         return 0;
     LoadPopupSettings();
     OnLatestFlash();
@@ -100,7 +97,7 @@ LRESULT CViewQuickInfoRt::OnFlashArrived(int level) {
 
 void CViewQuickInfoRt::OnLatestFlash() {
     const int action = LatestFlashNews().action;
-    if (action == kChangedAction || action == kWithdrawnAction)
+    if (action == kFlashChanged || action == kFlashWithdrawn)
         UpdateShownFlash(action);
     else
         ShowNewFlash();
@@ -119,7 +116,7 @@ void CViewQuickInfoRt::UpdateShownFlash(int action) {
     for (CDlgRt* popup : m_popups) {
         if (!popup->IsShown())
             continue;
-        if (action == kChangedAction) {
+        if (action == kFlashChanged) {
             popup->ShowItem(LatestFlashNews(), 0);
         } else {
             KillTimer(static_cast<UINT_PTR>(popup->GetTimerId()));
