@@ -186,13 +186,7 @@ void CDlgRt::OnTimer(UINT_PTR nIDEvent) {
 }
 
 void CDlgRt::ShowItem(const LatestFlashNewsRecord& record, int timerId) {
-    m_item.action = record.action;
-    m_item.link = record.link;
-    m_item.text = record.text;
-    m_item.newsId = record.newsId;
-    m_item.level = record.level;
-    m_item.kind = record.kind;
-    m_item.timeText = record.timeText;
+    static_cast<LatestFlashNewsRecord&>(m_item) = record;
     if (timerId != 0)
         m_item.timerId = timerId;
     m_shown = 1;

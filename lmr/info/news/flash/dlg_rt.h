@@ -16,15 +16,8 @@ public:
     virtual void ApplyDisplaySettings() = 0;
 };
 
-// The pop-up's copy of a flash, with the manager's display timer for it.
-struct NewsFlashItem {
-    int action = 0;
-    CString link;
-    CString text;
-    CString newsId;
-    int level = 1;
-    int kind = 0;
-    CString timeText;
+// The pop-up's copy of a flash, with the manager's display timer for it (-1 for none).
+struct NewsFlashItem : LatestFlashNewsRecord {
     int timerId = -1;
 };
 

@@ -5,8 +5,14 @@ namespace {
 constexpr char kLineBreak[] = "<br/>";
 
 void AppendEscaped(CString& out, const CString& text, int from, int to) {
-    for (int i = from; i < to; ++i) {
-        const char c = text[i];
+    out += EscapeHtmlText(std::string_view(text.GetString() + from, static_cast<size_t>(to - from))).c_str();
+}
+
+} // namespace
+
+std::string EscapeHtmlText(std::string_view text) {
+    std::string out;
+    for (char c : text) {
         switch (c) {
         case '&':
             out += "&amp;";
@@ -27,9 +33,8 @@ void AppendEscaped(CString& out, const CString& text, int from, int to) {
             out += c;
         }
     }
+    return out;
 }
-
-} // namespace
 
 CString FlashTextToHtml(const CString& text) {
     CString html;

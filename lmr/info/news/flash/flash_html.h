@@ -3,7 +3,12 @@
 // outside input: they are escaped, and only the program's own line break "<br/>" stays markup.
 #include "platform/base/cstring.h"
 
-// `& < > " '` escaped; each "<br/>" of the text kept as a line break.
+#include <string>
+#include <string_view>
+
+// `& < > " '` escaped.
+std::string EscapeHtmlText(std::string_view text);
+// The same, with each "<br/>" of the text kept as a line break.
 CString FlashTextToHtml(const CString& text);
 
 // The document head both pages share (XHTML 1.0 Strict, GBK, the scroll bar's colours), up to and

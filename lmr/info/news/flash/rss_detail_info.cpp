@@ -49,36 +49,10 @@ const std::set<std::string> kDroppedWithContent = {"script",   "style",    "ifra
 const std::set<std::string> kAllowedAttributes = {"href",   "src",   "alt",     "title",   "width",
                                                   "height", "color", "colspan", "rowspan", "align"};
 
-std::string EscapeUtf8(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 void WriteClean(xmlNodePtr node, std::string& out) {
     for (; node != nullptr; node = node->next) {
         if (node->type == XML_TEXT_NODE) {
-            out += EscapeUtf8(
+            out += EscapeHtmlText(
                 reinterpret_cast<const char*>(node->content != nullptr ? node->content : BAD_CAST ""));
             continue;
         }
@@ -99,7 +73,7 @@ void WriteClean(xmlNodePtr node, std::string& out) {
                 xmlFree(value);
                 if ((key == "href" || key == "src") && !IsWebAddress(platform::Utf8ToGbk(text).c_str()))
                     continue;
-                out += " " + key + "=\"" + EscapeUtf8(text) + "\"";
+                out += " " + key + "=\"" + EscapeHtmlText(text) + "\"";
             }
             out += ">";
         }
