@@ -437,6 +437,18 @@ bool HeadlessWebView::PressKey(UINT key) {
     return events_ != nullptr && events_->OnWebPreKey(key, true);
 }
 
+void HeadlessWebView::Scroll(int top, int scrollHeight) {
+    if (events_ != nullptr)
+        events_->OnWebScroll(top, scrollHeight);
+}
+
+bool HeadlessWebView::SetScrollTop(int top) {
+    if (doc_ == nullptr)
+        return false;
+    calls_.push_back("ScrollTop " + std::to_string(top));
+    return true;
+}
+
 bool HeadlessWebView::OpenContextMenu() {
     return events_ != nullptr && events_->OnWebContextMenu();
 }

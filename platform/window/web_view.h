@@ -83,6 +83,11 @@ public:
     }
     // The page's context menu is about to show; true keeps it away.
     virtual bool OnWebContextMenu() { return false; }
+    // The reader scrolled the page: its scroll position and its whole height, in pixels.
+    virtual void OnWebScroll(int top, int scrollHeight) {
+        (void)top;
+        (void)scrollHeight;
+    }
 };
 
 class WebView {
@@ -129,6 +134,8 @@ public:
     // parses into, or removed; false without a document or when that node is not an element.
     virtual bool ReplaceBodyChild(int n, const std::string& html) = 0;
     virtual bool RemoveBodyChild(int n) = 0;
+    // Scrolls the page to the position; false without a document.
+    virtual bool SetScrollTop(int top) = 0;
     virtual bool SetFirstScriptText(const std::string& text) = 0;
     virtual bool SetDocumentTitle(const std::string& title) = 0;
     virtual bool SetDocumentCharset(const std::string& charset) = 0;

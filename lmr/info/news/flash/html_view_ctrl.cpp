@@ -1,5 +1,6 @@
 #include "lmr/info/news/flash/html_view_ctrl.h"
 
+#include "lmr/info/news/flash/quick_info_fetcher.h"
 #include "lmr/info/web/dlg_new_table.h"
 #include "lmr/info/web/html_ctrl.h"
 #include "platform/net/url_parts.h"
@@ -27,4 +28,24 @@ void CHtmlViewCtrl::OnBeforeNavigate2(LPCTSTR lpszURL, DWORD, LPCTSTR, CByteArra
 
 BOOL CHtmlViewCtrl::OnPreKeyEvent(UINT nKey, BOOL bDown) {
     return nKey == kRefreshKey ? TRUE : CHtmlView::OnPreKeyEvent(nKey, bDown);
+}
+
+void CHtmlViewCtrl::OnScrollChange(int top, int scrollHeight) {
+    if (m_owner == nullptr || m_owner->m_hWnd == nullptr)
+        return;
+    const int previous = m_scrollTop;
+    m_scrollTop = top;
+    CRect client;
+    m_owner->GetClientRect(&client);
+    if (top + client.Height() + kNearEndPixels < scrollHeight)
+        return;
+    const int64_t now = FlashNowSeconds();
+    if (now - m_lastLoadTrigger < kLoadGapSeconds) {
+        m_scrollTop = previous;
+        if (platform::WebView* web = GetWebView())
+            web->SetScrollTop(previous);
+        return;
+    }
+    m_owner->SendMessage(kLoadMoreMessage, 0, 2);
+    m_lastLoadTrigger = now;
 }

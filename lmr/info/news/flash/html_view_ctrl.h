@@ -4,14 +4,30 @@
 // refreshed with F5 and shows no context menu of its own.
 #include "platform/window/html_view.h"
 
+#include <cstdint>
+
 class CHtmlViewCtrl : public CHtmlView {
 public:
     static constexpr UINT kRefreshKey = 0x74; // F5
+    // Within this many pixels of the page's end the owner is asked for more, at most once in
+    // kLoadGapSeconds; a scroll there sooner is put back.
+    static constexpr int kNearEndPixels = 15;
+    static constexpr int64_t kLoadGapSeconds = 2;
+    static constexpr UINT kLoadMoreMessage = 3017;
+
+    // The window that loads more (null: none).
+    void SetOwner(CWnd* owner) { m_owner = owner; }
+    void OnScrollChange(int top, int scrollHeight) override;
 
     void OnBeforeNavigate2(LPCTSTR lpszURL, DWORD nFlags, LPCTSTR lpszTargetFrameName,
                            CByteArray& baPostedData, LPCTSTR lpszHeaders, BOOL* pbCancel) override;
     BOOL OnShowContextMenu() override { return TRUE; }
     BOOL OnPreKeyEvent(UINT nKey, BOOL bDown) override;
+
+private:
+    CWnd* m_owner = nullptr;
+    int m_scrollTop = 0;
+    int64_t m_lastLoadTrigger = 0;
 };
 
 // Whether the address is an http or https address.

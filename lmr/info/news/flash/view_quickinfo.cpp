@@ -87,6 +87,7 @@ void CViewQuickinfo::CreateHtmlCtrl() {
     CRect client;
     GetClientRect(&client);
     m_htmlCtrl = new CHtmlViewCtrl;
+    m_htmlCtrl->SetOwner(this);
     if (!m_htmlCtrl->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, client, this, kControlId))
         m_htmlCtrl = nullptr;
 }

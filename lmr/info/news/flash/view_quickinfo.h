@@ -21,8 +21,6 @@ class CHtmlViewCtrl;
 enum : UINT {
     QIM_INSERT_HTML = 3014,
     QIM_UPDATE_BLOCK = 3015,
-    // FIXME: the web view reports no scrolling yet, so reaching the end of the page does not ask
-    // for more; only this message does.
     QIM_LOAD_MORE = 3017,
     QIM_FLASH_NEWS = 3018,
 };

@@ -154,6 +154,25 @@ TEST_F(QuickInfoListTest, LoadingMoreAppendsTheOlderPageAndWaitsTwoSecondsAfterA
     EXPECT_EQ(Blocks(view).size(), 25u);
 }
 
+TEST_F(QuickInfoListTest, ScrollingToTheEndLoadsMoreOnceAndTooSoonSnapsBack) {
+    for (int n = 0; n < 22; ++n)
+        peer.Publish({"o" + std::to_string(n), "older", "10216", 1, "", kListMorning - 86400 - n * 60});
+    platform::testing::FakeClock clock(2026, 3, 2, 10, 0, 0);
+    CViewQuickinfo* view = Open();
+    CRect client;
+    view->GetClientRect(&client);
+    const int height = 2000, end = height - client.Height() - CHtmlViewCtrl::kNearEndPixels;
+    Page(view)->Scroll(end - 1, height);
+    EXPECT_FALSE(view->IsFetching()) << "not yet near the end";
+    Page(view)->Scroll(end, height);
+    ASSERT_TRUE(ServeUntil([&] { return !view->IsFetching() && Blocks(view).size() == 20; }, 20000));
+    Page(view)->Scroll(end + 5, height);
+    EXPECT_FALSE(view->IsFetching());
+    const std::vector<std::string>& calls = Page(view)->Calls();
+    EXPECT_EQ(calls.back(), "ScrollTop " + std::to_string(end)) << "snapped back to where it was";
+    EXPECT_EQ(peer.Trace().size(), 2u);
+}
+
 TEST_F(QuickInfoListTest, AFailedLoadKeepsTheCursor) {
     platform::testing::FakeClock clock(2026, 3, 2, 10, 0, 0);
     CViewQuickinfo* view = Open();
