@@ -8,10 +8,12 @@
 #include "common/stock/bourse_registry.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/native_path.h"
+#include "platform/net/wininet.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/window_api.h"
 #include "tools/peers/http_peer.h"
+#include "tools/peers/test_ca.h"
 
 #include "platform/base/resting_state.h"
 
@@ -21,6 +23,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -67,25 +70,31 @@ void CloseNotices() {
 class HolidayNoticesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The company-data server speaks verified HTTPS only.
+        ca = std::make_unique<peers::TestCa>(platform::testing::TestProgramFolder());
+        platform::SetTrustedCaFile(ca->CaFile());
+        server = std::make_unique<peers::HttpPeer>(peers::HttpPeer::Tls, ca.get());
         ResetUserPathCaches();
         for (WORD market : {WORD(0x1100), WORD(0x8100)})
             RegisterBourseInfo(new CUOBourseInfo(market));
         CString host;
-        host.Format("127.0.0.1:%u", static_cast<unsigned>(server.Port()));
+        host.Format("127.0.0.1:%u", static_cast<unsigned>(server->Port()));
         CreateDirectoriesForFile(GetUserPath(4, 0) + "F10.cfg", TRUE);
         WriteIniString("IP", "ip", host, GetUserPath(4, 0) + "F10.cfg");
         CreateDirectoriesForFile(GetUserPath(50, 0) + "UserSeting.ini", TRUE);
     }
     void TearDown() override {
+        platform::SetTrustedCaFile({});
         CloseNotices();
         FreeAllBourseInfo();
         // The notices' fonts are kept for the run.
         platform::BringStatesToRest();
     }
     void ServeCalendar(const std::string& ini) {
-        server.Serve("/holiday.zip", peers::HttpReply::Page(CalendarArchive(ini)));
+        server->Serve("/holiday.zip", peers::HttpReply::Page(CalendarArchive(ini)));
     }
-    peers::HttpPeer server;
+    std::unique_ptr<peers::TestCa> ca;
+    std::unique_ptr<peers::HttpPeer> server;
 };
 
 TEST(HolidayNoticeTextTest, MarketWordsAndDaysAsTheCalendarWritesThem) {
@@ -116,7 +125,7 @@ TEST_F(HolidayNoticesTest, TheClosedMarketsAndTheRollsShowOnceADay) {
 }
 
 TEST_F(HolidayNoticesTest, WithoutACalendarNothingIsShown) {
-    server.Serve("/holiday.zip", peers::HttpReply::Status(404, "Not Found"));
+    server->Serve("/holiday.zip", peers::HttpReply::Status(404, "Not Found"));
     EXPECT_EQ(-4, RunHolidayCheck(CTime(2024, 3, 15, 10, 0, 0)));
     EXPECT_TRUE(OpenNotices().empty());
 }

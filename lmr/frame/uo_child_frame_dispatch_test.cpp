@@ -1,9 +1,9 @@
 // The menu commands of the central range as the page frame routes them to its page.
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/main_tool_bar.h"
-#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_report.h"
@@ -78,6 +78,8 @@ protected:
 };
 
 TEST_F(FrameDispatchTest, EachCommandTakesItsRouteToThePage) {
+    // A command with a dialog of its own gets it cancelled.
+    ModalAnswers answers;
     LoggingPage* page = Page();
     const std::string down = std::to_string(VK_DOWN);
     const struct {
