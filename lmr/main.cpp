@@ -21,6 +21,7 @@
 #include "lmr/frame/button_xp_menus.h"
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/child_frame.h"
+#include "lmr/frame/crash_report_handler.h"
 #include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/keyboard_wizard.h"
@@ -85,6 +86,12 @@
 #include "common/stock/stock_user_info.h"
 
 namespace {
+
+#if !defined(__SANITIZE_ADDRESS__)
+// From the program's load until the login, a crash leaves a text report beside the program. Builds
+// with the sanitizers leave the fatal signals to them.
+const CrashReportHandler g_crashReportHandler;
+#endif
 
 CWnd* PageFrameOf(const CWnd* window) {
     for (HWND at = window != nullptr ? window->m_hWnd : nullptr; at != nullptr; at = ::GetParent(at))
