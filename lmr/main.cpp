@@ -30,6 +30,7 @@
 #include "lmr/frame/main_tool_bars.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/open_prompt.h"
+#include "lmr/frame/page_connection.h"
 #include "lmr/frame/session_device_check.h"
 #include "lmr/frame/start_connection.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -44,6 +45,7 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/headless_run.h"
+#include "lmr/info/web/dlg_update_hints.h"
 #include "lmr/info/web/install_web_views.h"
 #include "lmr/runners/program_runners.h"
 #include "lmr/settings/public_data.h"
@@ -254,6 +256,8 @@ void WireFolders() {
         StartConnection(frame);
         CreateFrameNewsBar(frame);
     });
+    // After the updater restarted the program, the notes of the new version come once.
+    SetUpdateHintsShower([] { CDlgUpdateHints::Show(); });
     SetExitReportSender(&SendExitUsageReport);
     HisBuySellDatePicker() = &PickHisBuySellDay;
     CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });

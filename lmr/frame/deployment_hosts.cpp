@@ -16,5 +16,5 @@ CString HostValue(const char* key, const CString& file) {
 DeploymentHosts ReadDeploymentHosts() {
     const CString file = GetUserPath(kUserPathSettings, 0) + "Deployment.ini";
     return {HostValue("download", file), HostValue("downloadex", file), HostValue("api", file),
-            HostValue("web", file), HostValue("newsflash", file)};
+            HostValue("web", file),      HostValue("newsflash", file),  HostValue("companydata", file)};
 }
