@@ -196,6 +196,7 @@ TEST_F(FrameDispatchTest, FullScreenAndBackAndTheTrayRestore) {
     LoggingPage* page = Page();
     CPublicData* settings = GetPublicData();
     settings->ClearOptionBits(0x100, 0);
+    ASSERT_EQ(main->GetStyle() & WS_CAPTION, 0u) << "the main window draws its own caption";
     frame->SendMessage(WM_COMMAND, 29996, 0);
     EXPECT_NE(settings->TestOptionBits(0x100, 0), 0);
     EXPECT_EQ(main->GetStyle() & WS_POPUP, static_cast<DWORD>(WS_POPUP));
@@ -203,6 +204,8 @@ TEST_F(FrameDispatchTest, FullScreenAndBackAndTheTrayRestore) {
     frame->SendMessage(WM_COMMAND, 29996, 0);
     EXPECT_EQ(settings->TestOptionBits(0x100, 0), 0);
     EXPECT_EQ(main->GetStyle() & WS_POPUP, 0u);
+    EXPECT_EQ(main->GetStyle() & WS_CAPTION, 0u) << "and comes back without the system's";
+    EXPECT_EQ(main->GetStyle() & WS_THICKFRAME, static_cast<DWORD>(WS_THICKFRAME));
     EXPECT_TRUE(main->IsZoomed());
     EXPECT_TRUE(page->log.empty()) << "full screen is the frame's alone";
 
