@@ -73,6 +73,7 @@ CString UpdateNotesAddress(const CString& version) {
 BEGIN_MESSAGE_MAP(CDlgUpdateHints, CZovBaseDialog)
 ON_WM_PAINT()
 ON_MESSAGE(WM_ERASEBKGND, &CDlgUpdateHints::OnEraseBackground)
+ON_MESSAGE(CDlgUpdateHints::kBrowserKeyMessage, &CDlgUpdateHints::OnBrowserKey)
 ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_WM_NCLBUTTONDOWN()
@@ -141,12 +142,19 @@ void CDlgUpdateHints::OpenUpdatePage() {
         auto browser = std::make_unique<ClientHandler>();
         if (!browser->CreateBrowser(m_hWnd, ContentRect()))
             return;
+        browser->SetNotification(m_hWnd, kBrowserKeyMessage);
         g_browser = std::move(browser);
     } else {
         g_browser->GetBrowser()->Place(ContentRect());
     }
     if (!address.IsEmpty())
         g_browser->GetBrowser()->Navigate(static_cast<LPCSTR>(address));
+}
+
+LRESULT CDlgUpdateHints::OnBrowserKey(WPARAM, LPARAM key) {
+    if (key == VK_ESCAPE)
+        OnCancel();
+    return 0;
 }
 
 void CDlgUpdateHints::OnPaint() {

@@ -18,6 +18,8 @@ public:
     static constexpr int kSideStrip = 7;
     static constexpr int kBottomStrip = 8;
     static constexpr COLORREF kBandColour = RGB(255, 116, 28);
+    // What the browser tells the window of a key in the page (lParam the key).
+    static constexpr UINT kBrowserKeyMessage = WM_USER + 2100;
 
     CDlgUpdateHints();
 
@@ -41,6 +43,8 @@ protected:
     afx_msg void OnPaint();
     // Nothing is erased: the painting covers the window.
     afx_msg LRESULT OnEraseBackground(WPARAM, LPARAM) { return TRUE; }
+    // Escape in the page hides the window as Escape on it does.
+    afx_msg LRESULT OnBrowserKey(WPARAM, LPARAM key);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);

@@ -143,7 +143,12 @@ TEST_F(DlgUpdateHintsTest, EscapeHidesAndASecondShowReusesTheBrowser) {
     EXPECT_EQ(window, CDlgUpdateHints::Show());
     EXPECT_TRUE(window->IsWindowVisible());
     EXPECT_EQ(browser, CDlgUpdateHints::Browser());
-    EXPECT_EQ(server.primary.Url(page), platform::AsHeadless(browser->GetBrowser())->Location());
+    platform::HeadlessWebView* view = platform::AsHeadless(browser->GetBrowser());
+    EXPECT_EQ(server.primary.Url(page), view->Location());
+    // Escape in the page hides it too.
+    view->PressKey(VK_ESCAPE);
+    platform::testing::RunUntilIdle();
+    EXPECT_FALSE(window->IsWindowVisible());
 }
 
 TEST_F(DlgUpdateHintsTest, MaximisedItKeepsTheTaskbarAndTheBrowserFollows) {
