@@ -2,6 +2,7 @@
 #include "lmr/frame/holiday_notices.h"
 
 #include "lmr/frame/dlg_holiday_tips.h"
+#include "lmr/frame/zip_test_support.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -19,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <minizip/zip.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -29,18 +28,7 @@
 namespace {
 
 std::string CalendarArchive(const std::string& ini) {
-    const std::string path = platform::testing::InProgramFolder("calendar.zip");
-    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    zip_fileinfo info{};
-    zipOpenNewFileInZip(zip, "holiday.ini", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                        Z_DEFAULT_COMPRESSION);
-    zipWriteInFileInZip(zip, ini.data(), static_cast<unsigned>(ini.size()));
-    zipCloseFileInZip(zip);
-    zipClose(zip, nullptr);
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(path);
-    return bytes;
+    return frame_testing::ZipBytes({{"holiday.ini", ini}});
 }
 
 // The text of every holiday notice open, in the order they were made.

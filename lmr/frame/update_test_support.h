@@ -3,13 +3,13 @@
 // the program trusts while it lives, named in "F10.cfg" [IP] "ip" of the test's program folder.
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "lmr/frame/zip_test_support.h"
+
 #include "platform/base/file_functions.h"
 #include "platform/net/wininet.h"
 #include "platform/testing/test_environment.h"
 #include "tools/peers/http_peer.h"
 #include "tools/peers/test_ca.h"
-
-#include <minizip/zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,24 +34,7 @@ inline CString HostOf(const peers::HttpPeer& peer) {
     return host;
 }
 
-// The bytes of a zip archive of the entries (name, content).
-inline std::string ZipBytes(const std::vector<std::pair<std::string, std::string>>& entries) {
-    const std::string path = platform::testing::InProgramFolder("package-under-test.zip");
-    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    for (const auto& [name, content] : entries) {
-        zip_fileinfo info{};
-        zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                            Z_DEFAULT_COMPRESSION);
-        zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    std::filesystem::remove(path);
-    return bytes;
-}
+using frame_testing::ZipBytes;
 
 class CompanyDataServer {
 public:
