@@ -26,6 +26,7 @@
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame_workers.h"
 #include "lmr/frame/main_title_strip.h"
 #include "lmr/frame/main_tool_bars.h"
 #include "lmr/frame/marvane_app.h"
@@ -33,6 +34,7 @@
 #include "lmr/frame/page_connection.h"
 #include "lmr/frame/session_device_check.h"
 #include "lmr/frame/start_connection.h"
+#include "lmr/frame/start_downloads.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/usage_reports.h"
@@ -256,6 +258,8 @@ void WireFolders() {
         StartConnection(frame);
         CreateFrameNewsBar(frame);
     });
+    // The advert settings come again every ten minutes, as they came at the start.
+    SetAdInfoDownloader([] { DownloadAdInfo(); });
     // After the updater restarted the program, the notes of the new version come once.
     SetUpdateHintsShower([] { CDlgUpdateHints::Show(); });
     SetExitReportSender(&SendExitUsageReport);

@@ -22,10 +22,11 @@ bool DemoWriteAll(const CString& file, std::initializer_list<DemoSetting> settin
     return true;
 }
 
-// The content server with its scheme, over HTTPS where the demo has it (the company pages take a
-// server written with its scheme as it stands).
+// The content server's HTTPS side with its scheme (the company pages take a server written with its
+// scheme as it stands). The company data is asked for over HTTPS only, so a demo without it names
+// no company-data server.
 std::string DemoCompanyDataHost(const DemoWebAddresses& a) {
-    return a.secure.empty() ? a.web : a.secure;
+    return a.secure;
 }
 
 // The pages, lists and links of the content server.
