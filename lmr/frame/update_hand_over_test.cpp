@@ -98,6 +98,22 @@ TEST_F(UpdateHandOverTest, AFailedDownloadKeepsTheOldList) {
     EXPECT_EQ("[FileConfig]\r\nfile1=old.dll,1,a\r\n", platform::testing::ReadTestFile(path));
 }
 
+TEST_F(UpdateHandOverTest, AnAddressWithoutTheLabelMarkerIsUsedAsItStands) {
+    const std::string address = server.primary.Url("/fixed/list.ini");
+    WriteIniString("VersionInfo", "VerURL", address.c_str(), SettingsFile("FilterMenu.cfg"));
+    EXPECT_GBK_EQ(address, UpdateListAddress());
+    WriteIniString("VersionInfo", "VerURL", nullptr, SettingsFile("FilterMenu.cfg"));
+    EXPECT_GBK_EQ("", UpdateListAddress()) << "no update source configured";
+}
+
+TEST_F(UpdateHandOverTest, AnEmptyFileListStartsNothing) {
+    InstallStandInUpdater();
+    std::ofstream(platform::testing::InProgramFolder("Setting/UpdateConfig.ini"), std::ios::binary)
+        << "[FileConfig]\r\n[Other]\r\nfile1=lmr.exe,1,a\r\n";
+    HandOverToUpdater();
+    EXPECT_FALSE(std::filesystem::exists(platform::testing::InProgramFolder("updater-args")));
+}
+
 class UpdateHandOverOwnProcess : public UpdateHandOverTest {};
 
 TEST_F(UpdateHandOverOwnProcess, AFileToReplaceStartsTheUpdaterAndEndsThisProcess) {
