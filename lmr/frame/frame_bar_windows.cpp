@@ -92,3 +92,15 @@ CommandResult ToggleTradingBar(const TradingBarMaker& maker) {
     WriteIniInt("选项", "是否显示交易框", show ? 1 : 0, FilterMenuPath());
     return CommandResult::Taken;
 }
+
+void PrepareTradingBarAtStart() {
+    CMainFrame* main = GetMainFrameObject();
+    if (main == nullptr || main->m_hWnd == nullptr ||
+        ReadIniIntDefault("选项", "是否显示交易框", 0, FilterMenuPath()) == 0)
+        return;
+    const WORD id = static_cast<WORD>(kTradingBarId);
+    if (HasLiveWindow(FindControlBar(main->GetBarMap(), id)))
+        return;
+    if (CControlBar* bar = CreateControlBar(main->GetBarMap(), main, nullptr, id))
+        main->ShowControlBar(bar, FALSE, FALSE);
+}

@@ -2,6 +2,7 @@
 #include "lmr/frame/app_start_services.h"
 #include "lmr/frame/program_lifetime.h"
 
+#include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_doc.h"
 #include "lmr/frame/uo_doc_manager.h"
@@ -251,6 +252,7 @@ BOOL CMarvaneApp::InitInstance() {
     mainFrame->GetWindowText(caption);
     RegisterQuoteClient(caption);
     ShowTipAtStartup(shellCommand);
+    PrepareTradingBarAtStart();
     mainFrame->SetForegroundWindow();
     // From here on a close request closes the program.
     SetProgramReady(true);

@@ -1,5 +1,6 @@
 #include "lmr/runners/trading_runners.h"
 
+#include "lmr/tools/trading/dlg_futures_calc.h"
 #include "lmr/tools/trading/dlg_tool_bar_info_xia_dan.h"
 
 #include "lmr/frame/control_bar_registry.h"
@@ -36,6 +37,11 @@ void RegisterTradingRunners(CommandRunnerSet& runners) {
                        ? CreateControlBar(frame->GetBarMap(), frame, nullptr, static_cast<WORD>(id))
                        : nullptr;
         });
+    });
+    runners.Add(kFuturesCalculatorCommand, [](const CommandContext&) {
+        CDlgFuturesCalc calculator;
+        calculator.DoModal();
+        return CommandResult::Taken;
     });
     TradingBarLink link;
     link.sendTradeCode = [](const char* code) {

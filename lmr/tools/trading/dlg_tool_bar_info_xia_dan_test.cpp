@@ -3,9 +3,11 @@
 #include "lmr/tools/trading/dlg_tool_bar_info_xia_dan.h"
 #include "lmr/tools/trading/trading_bar_test_support.h"
 
+#include "lmr/frame/frame_bar_windows.h"
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/ini_file.h"
+#include "common/config/user_path.h"
 #include "platform/testing/modal_answer.h"
 
 #include <gtest/gtest.h>
@@ -266,6 +268,23 @@ TEST_F(TradingBarShutdownTest, TheMainWindowsShutdownAsksTheTradingProgramToClos
     main->ShutDown();
     main = nullptr; // the closed window freed itself
     EXPECT_EQ(trading->commands, std::vector<UINT>{IDCANCEL});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TradingBarTest, AtStartABarLastShownIsMadeAgainHidden) {
+    const CString options = GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg";
+    PrepareTradingBarAtStart();
+    EXPECT_EQ(FindControlBar(main->GetBarMap(), kTradingDockBarId), nullptr) << "never shown: not made";
+    WriteIniInt("选项", "是否显示交易框", 1, options);
+    PrepareTradingBarAtStart();
+    CControlBar* bar = FindControlBar(main->GetBarMap(), kTradingDockBarId);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->IsWindowVisible());
+    PrepareTradingBarAtStart();
+    EXPECT_EQ(FindControlBar(main->GetBarMap(), kTradingDockBarId), bar);
 }
 
 } // namespace
