@@ -2,7 +2,9 @@
 
 #include "lmr/tools/trading/dlg_futures_calc.h"
 #include "lmr/tools/trading/dlg_tool_bar_info_xia_dan.h"
+#include "lmr/tools/trading/draw_line_for_xia_dan_tools.h"
 
+#include "lmr/chart/order_tool.h"
 #include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
@@ -53,5 +55,8 @@ void RegisterTradingRunners(CommandRunnerSet& runners) {
             bar->SendSelectCodeCommand(code);
     };
     InstallTradingBarLink(std::move(link));
+    // Order-entry lines of the charts carry the bridge's order tool window.
+    SetOrderToolFactory(&CDrawLineForXiaDanTools::Make);
+    runners.Keep([] { SetOrderToolFactory(nullptr); });
     runners.Keep([] { InstallTradingBarLink({}); });
 }

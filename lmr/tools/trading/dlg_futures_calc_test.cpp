@@ -1,5 +1,6 @@
 // The futures calculator and its rate settings as a user meets them: typed prices, the buttons
 // clicked, the results read from the dialog, the settings file written when it closes.
+#include "lmr/tools/trading/dialog_test_support.h"
 #include "lmr/tools/trading/dlg_futures_calc.h"
 #include "lmr/tools/trading/dlg_futures_setting.h"
 
@@ -19,23 +20,7 @@ namespace {
 
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
-
-std::string TextOf(HWND dialog, UINT id) {
-    char text[128] = {};
-    ::GetWindowText(::GetDlgItem(dialog, static_cast<int>(id)), text, sizeof text);
-    return text;
-}
-
-void Type(HWND dialog, UINT id, const char* text) {
-    ::SetWindowText(::GetDlgItem(dialog, static_cast<int>(id)), text);
-}
-
-void Press(HWND dialog, UINT id) {
-    HWND button = ::GetDlgItem(dialog, static_cast<int>(id));
-    RECT size{};
-    ::GetClientRect(button, &size);
-    platform::testing::Click(button, {size.right / 2, size.bottom / 2});
-}
+using namespace trading_testing;
 
 class FuturesCalcDialogTest : public platform::testing::WindowTest {
 protected:
@@ -55,23 +40,23 @@ TEST_F(FuturesCalcDialogTest, TheCalculationShowsTheRoundTripOfTheSelectedVariet
     answers.Act(
         ModalKind::Dialog,
         [&](HWND dialog) {
-            Type(dialog, CDlgFuturesCalc::kOpenPrice, "3000");
-            Type(dialog, CDlgFuturesCalc::kClosePrice, "3100");
-            Type(dialog, CDlgFuturesCalc::kHands, "1");
-            Press(dialog, IDOK);
+            TypeInto(dialog, CDlgFuturesCalc::kOpenPrice, "3000");
+            TypeInto(dialog, CDlgFuturesCalc::kClosePrice, "3100");
+            TypeInto(dialog, CDlgFuturesCalc::kHands, "1");
+            ClickItem(dialog, IDOK);
             for (UINT id : {CDlgFuturesCalc::kOpenValue, CDlgFuturesCalc::kCloseValue, CDlgFuturesCalc::kFee,
                             CDlgFuturesCalc::kProfit, CDlgFuturesCalc::kBreakEven})
-                shown.push_back(TextOf(dialog, id));
+                shown.push_back(ItemText(dialog, id));
             // The second variety charges 5 yuan per hand and side.
-            Type(dialog, CDlgFuturesCalc::kHands, "2");
-            Press(dialog, IDOK);
+            TypeInto(dialog, CDlgFuturesCalc::kHands, "2");
+            ClickItem(dialog, IDOK);
             ::SendMessage(::GetDlgItem(dialog, CDlgFuturesCalc::kVarieties), CB_SETCURSEL, 1, 0);
             ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(CDlgFuturesCalc::kVarieties, CBN_SELCHANGE),
                           reinterpret_cast<LPARAM>(::GetDlgItem(dialog, CDlgFuturesCalc::kVarieties)));
-            shown.push_back(TextOf(dialog, CDlgFuturesCalc::kFee));
-            Press(dialog, CDlgFuturesCalc::kClearButton);
-            shown.push_back(TextOf(dialog, CDlgFuturesCalc::kProfit));
-            Press(dialog, IDCANCEL);
+            shown.push_back(ItemText(dialog, CDlgFuturesCalc::kFee));
+            ClickItem(dialog, CDlgFuturesCalc::kClearButton);
+            shown.push_back(ItemText(dialog, CDlgFuturesCalc::kProfit));
+            ClickItem(dialog, IDCANCEL);
         },
         IDCANCEL, CDlgFuturesCalc::kTemplateId);
     CDlgFuturesCalc calculator;
@@ -85,10 +70,10 @@ TEST_F(FuturesCalcDialogTest, NoHandsOrNoVarietySayTheCalculationFailedAndChange
     answers.Act(
         ModalKind::Dialog,
         [&](HWND dialog) {
-            Type(dialog, CDlgFuturesCalc::kOpenPrice, "3000");
-            Press(dialog, IDOK);
-            EXPECT_EQ(TextOf(dialog, CDlgFuturesCalc::kBreakEven), "0");
-            Press(dialog, IDCANCEL);
+            TypeInto(dialog, CDlgFuturesCalc::kOpenPrice, "3000");
+            ClickItem(dialog, IDOK);
+            EXPECT_EQ(ItemText(dialog, CDlgFuturesCalc::kBreakEven), "0");
+            ClickItem(dialog, IDCANCEL);
         },
         IDCANCEL, CDlgFuturesCalc::kTemplateId);
     answers.Return(ModalKind::MessageBox, IDOK);
@@ -105,8 +90,8 @@ TEST_F(FuturesCalcDialogTest, TheRateSettingsAddAVarietyKeepARefusedFieldOpenAnd
     answers.Act(
         ModalKind::Dialog,
         [&](HWND dialog) {
-            Press(dialog, CDlgFuturesCalc::kEditButton);
-            Press(dialog, IDCANCEL);
+            ClickItem(dialog, CDlgFuturesCalc::kEditButton);
+            ClickItem(dialog, IDCANCEL);
         },
         IDCANCEL, CDlgFuturesCalc::kTemplateId);
     answers.Act(
@@ -114,18 +99,18 @@ TEST_F(FuturesCalcDialogTest, TheRateSettingsAddAVarietyKeepARefusedFieldOpenAnd
         [&](HWND dialog) {
             for (UINT id : {CDlgFuturesSetting::kMarginRate, CDlgFuturesSetting::kFee,
                             CDlgFuturesSetting::kUnitsPerHand})
-                settingsShown.push_back(TextOf(dialog, id));
-            Type(dialog, CDlgFuturesSetting::kVarieties, "铜");
-            Press(dialog, CDlgFuturesSetting::kAddButton);
-            Type(dialog, CDlgFuturesSetting::kVarieties, "金");
-            Press(dialog, CDlgFuturesSetting::kAddButton);
-            Type(dialog, CDlgFuturesSetting::kMarginRate, "12.5");
-            Type(dialog, CDlgFuturesSetting::kFee, "2a");
-            Press(dialog, IDOK);
+                settingsShown.push_back(ItemText(dialog, id));
+            TypeInto(dialog, CDlgFuturesSetting::kVarieties, "铜");
+            ClickItem(dialog, CDlgFuturesSetting::kAddButton);
+            TypeInto(dialog, CDlgFuturesSetting::kVarieties, "金");
+            ClickItem(dialog, CDlgFuturesSetting::kAddButton);
+            TypeInto(dialog, CDlgFuturesSetting::kMarginRate, "12.5");
+            TypeInto(dialog, CDlgFuturesSetting::kFee, "2a");
+            ClickItem(dialog, IDOK);
             EXPECT_TRUE(::IsWindowVisible(dialog)) << "a refused field keeps the dialog open";
-            Type(dialog, CDlgFuturesSetting::kFee, " 2 ");
-            Type(dialog, CDlgFuturesSetting::kUnitsPerHand, "1000");
-            Press(dialog, IDOK);
+            TypeInto(dialog, CDlgFuturesSetting::kFee, " 2 ");
+            TypeInto(dialog, CDlgFuturesSetting::kUnitsPerHand, "1000");
+            ClickItem(dialog, IDOK);
         },
         IDCANCEL, CDlgFuturesSetting::kTemplateId);
     answers.Return(ModalKind::MessageBox, IDOK);
