@@ -35,6 +35,7 @@ constexpr UINT kIntelligentPicking = 7082;
 constexpr UINT kIntelligentReportHost = 10078;
 constexpr int kBlockAnalysisTabs = 1080;
 constexpr int kManagerFindButton = 7003;
+constexpr int kLinkedAnalysisList = 10158;
 
 // The shown top-level window holding a child of that id.
 HWND ShownWindowWithChild(int childId) {
@@ -146,6 +147,17 @@ TEST_F(FormulaLibraryCommandsTest, TheBlockAnalysisGetsEveryBlockAndTheBlockType
     ASSERT_NE(analysis, nullptr);
     EXPECT_EQ(::SendMessage(::GetDlgItem(analysis, kBlockAnalysisTabs), TCM_GETITEMCOUNT, 0, 0), 3)
         << "所有板块, 地区, 行业";
+    ::DestroyWindow(analysis);
+    RunUntilIdle();
+}
+
+TEST_F(FormulaLibraryCommandsTest, TheLinkedAnalysisCommandShowsTheLibrarysLinkedAnalysisWindow) {
+    EXPECT_EQ(Run(kJointAnalysisCommand), CommandResult::Taken);
+    HWND analysis = ShownWindowWithChild(kLinkedAnalysisList);
+    ASSERT_NE(analysis, nullptr);
+    char caption[32] = {};
+    ::GetWindowText(analysis, caption, sizeof caption);
+    EXPECT_STREQ(caption, "联动分析");
     ::DestroyWindow(analysis);
     RunUntilIdle();
 }
