@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,23 +28,15 @@ constexpr DWORD kSpin = UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS;
 constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
 constexpr DWORD kReadOnly = kEdit | ES_READONLY;
 
-const platform::DialogResource openTemplate(platform::DialogTemplate{
-    D::kOpenTemplateId,
-    "画线下单-开仓",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    260,
-    200,
-    "宋体",
-    9,
-    {
-        {0xFFFF, "Static", "买卖", kLabel, 8, 10, 40, 10},
-        {D::kFirstDirection, "Button", "买入", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 50, 9,
-         40, 12},
-        {D::kSecondDirection, "Button", "卖出", WS_VISIBLE | BS_AUTORADIOBUTTON, 96, 9, 40, 12},
-        {0xFFFF, "Static", "开仓价", kLabel, 8, 28, 40, 10},
+// The rows both order dialogs begin with: the direction, the price and the quantity, and the
+// account's figures beside them.
+std::vector<platform::DialogItem> OrderRows(const char* firstDirection, const char* secondDirection,
+                                            const char* priceLabel) {
+    return {
+        {D::kFirstDirection, "Button", firstDirection,
+         WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 50, 9, 40, 12},
+        {D::kSecondDirection, "Button", secondDirection, WS_VISIBLE | BS_AUTORADIOBUTTON, 96, 9, 40, 12},
+        {0xFFFF, "Static", priceLabel, kLabel, 8, 28, 40, 10},
         {D::kPrice, "Edit", "", kEdit | WS_GROUP, 50, 26, 70, 12},
         {D::kPriceSpin, UPDOWN_CLASS, "", WS_VISIBLE | kSpin, 120, 26, 10, 12},
         {0xFFFF, "Static", "手数", kLabel, 8, 46, 40, 10},
@@ -55,62 +48,56 @@ const platform::DialogResource openTemplate(platform::DialogTemplate{
         {D::kHolding, "Edit", "", kReadOnly, 172, 26, 80, 12},
         {0xFFFF, "Static", "余额:", kLabel, 140, 46, 30, 10},
         {D::kBalance, "Edit", "", kReadOnly, 172, 44, 80, 12},
-        {D::kStopLossCheck, "Button", "与开仓价相差:", kCheck, 12, 76, 70, 12},
-        {D::kStopLoss, "Edit", "", kEdit | WS_DISABLED, 84, 76, 50, 12},
-        {D::kStopLossSpin, UPDOWN_CLASS, "", WS_VISIBLE | WS_DISABLED | kSpin, 134, 76, 10, 12},
-        {0xFFFF, "Static", "点时，则止损。", kLabel, 148, 78, 70, 10},
-        {D::kTakeProfitCheck, "Button", "与开仓价相差:", kCheck, 12, 94, 70, 12},
-        {D::kTakeProfit, "Edit", "", kEdit | WS_DISABLED, 84, 94, 50, 12},
-        {D::kTakeProfitSpin, UPDOWN_CLASS, "", WS_VISIBLE | WS_DISABLED | kSpin, 134, 94, 10, 12},
-        {0xFFFF, "Static", "点时，则止盈。", kLabel, 148, 96, 70, 10},
-        {D::kTrailingCheck, "Button", "追踪止盈点数:", kCheck, 12, 112, 70, 12},
-        {D::kTrailingDrawback, "Edit", "", kEdit | WS_DISABLED, 84, 112, 36, 12},
-        {D::kTrailingDrawbackSpin, UPDOWN_CLASS, "", WS_VISIBLE | WS_DISABLED | kSpin, 120, 112, 10, 12},
-        {0xFFFF, "Static", "回落", kLabel, 134, 114, 20, 10},
-        {D::kTrailingCount, "Edit", "", kEdit | WS_DISABLED, 156, 112, 36, 12},
-        {D::kTrailingCountSpin, UPDOWN_CLASS, "", WS_VISIBLE | WS_DISABLED | kSpin, 192, 112, 10, 12},
-        {0xFFFF, "Static", "点时，则止盈。", kLabel, 204, 114, 54, 10},
-        {D::kCloseBeforeCheck, "Button", "收市前平仓，平仓时间为:", kCheck, 12, 130, 110, 12},
-        {D::kCloseBeforeTime, "ComboBox", "", WS_VISIBLE | WS_DISABLED | WS_TABSTOP | CBS_DROPDOWN, 124, 130,
-         50, 80},
-        {0xFFFF, "Static", "(这个时间必须为交易时间)", kLabel, 12, 148, 120, 10},
-        {IDOK, "Button", "确认", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 140, 178, 52, 14},
-        {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 200, 178, 52, 14},
-        {0xFFFF, "Button", "下列条件之一成立，则平仓：", WS_VISIBLE | BS_GROUPBOX, 6, 62, 248, 102},
-    }});
+    };
+}
+
+std::vector<platform::DialogItem> Joined(std::vector<platform::DialogItem> first,
+                                         std::initializer_list<platform::DialogItem> rest) {
+    first.insert(first.end(), rest);
+    return first;
+}
+
+const platform::DialogResource openTemplate(platform::DialogTemplate{
+    D::kOpenTemplateId, "画线下单-开仓", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0, 260,
+    200, "宋体", 9,
+    Joined(OrderRows("买入", "卖出", "开仓价"),
+           {
+               {0xFFFF, "Static", "买卖", kLabel, 8, 10, 40, 10},
+               {D::kStopLossCheck, "Button", "与开仓价相差:", kCheck, 12, 76, 70, 12},
+               {D::kStopLoss, "Edit", "", kEdit | WS_DISABLED, 84, 76, 50, 12},
+               {D::kStopLossSpin, UPDOWN_CLASS, "", WS_VISIBLE | WS_DISABLED | kSpin, 134, 76, 10, 12},
+               {0xFFFF, "Static", "点时，则止损。", kLabel, 148, 78, 70, 10},
+               {D::kTakeProfitCheck, "Button", "与开仓价相差:", kCheck, 12, 94, 70, 12},
+               {D::kTakeProfit, "Edit", "", kEdit | WS_DISABLED, 84, 94, 50, 12},
+               {D::kTakeProfitSpin, UPDOWN_CLASS, "", WS_VISIBLE | WS_DISABLED | kSpin, 134, 94, 10, 12},
+               {0xFFFF, "Static", "点时，则止盈。", kLabel, 148, 96, 70, 10},
+               {D::kTrailingCheck, "Button", "追踪止盈点数:", kCheck, 12, 112, 70, 12},
+               {D::kTrailingDrawback, "Edit", "", kEdit | WS_DISABLED, 84, 112, 36, 12},
+               {D::kTrailingDrawbackSpin, UPDOWN_CLASS, "", WS_VISIBLE | WS_DISABLED | kSpin, 120, 112, 10,
+                12},
+               {0xFFFF, "Static", "回落", kLabel, 134, 114, 20, 10},
+               {D::kTrailingCount, "Edit", "", kEdit | WS_DISABLED, 156, 112, 36, 12},
+               {D::kTrailingCountSpin, UPDOWN_CLASS, "", WS_VISIBLE | WS_DISABLED | kSpin, 192, 112, 10, 12},
+               {0xFFFF, "Static", "点时，则止盈。", kLabel, 204, 114, 54, 10},
+               {D::kCloseBeforeCheck, "Button", "收市前平仓，平仓时间为:", kCheck, 12, 130, 110, 12},
+               {D::kCloseBeforeTime, "ComboBox", "", WS_VISIBLE | WS_DISABLED | WS_TABSTOP | CBS_DROPDOWN,
+                124, 130, 50, 80},
+               {0xFFFF, "Static", "(这个时间必须为交易时间)", kLabel, 12, 148, 120, 10},
+               {IDOK, "Button", "确认", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 140, 178, 52, 14},
+               {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 200, 178, 52, 14},
+               {0xFFFF, "Button", "下列条件之一成立，则平仓：", WS_VISIBLE | BS_GROUPBOX, 6, 62, 248, 102},
+           })});
 
 const platform::DialogResource closeTemplate(platform::DialogTemplate{
-    D::kCloseTemplateId,
-    "画线下单-平仓",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    260,
-    90,
-    "宋体",
-    9,
-    {
-        {D::kFirstDirection, "Button", "卖出", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 50, 9,
-         40, 12},
-        {D::kSecondDirection, "Button", "买入", WS_VISIBLE | BS_AUTORADIOBUTTON, 96, 9, 40, 12},
-        {0xFFFF, "Static", "平仓价", kLabel, 8, 28, 40, 10},
-        {D::kPrice, "Edit", "", kEdit | WS_GROUP, 50, 26, 70, 12},
-        {D::kPriceSpin, UPDOWN_CLASS, "", WS_VISIBLE | kSpin, 120, 26, 10, 12},
-        {0xFFFF, "Static", "手数", kLabel, 8, 46, 40, 10},
-        {D::kQuantity, "Edit", "", kEdit | ES_NUMBER, 50, 44, 70, 12},
-        {D::kQuantitySpin, UPDOWN_CLASS, "", WS_VISIBLE | kSpin, 120, 44, 10, 12},
-        {0xFFFF, "Static", "可开:", kLabel, 140, 10, 30, 10},
-        {D::kCanOpen, "Edit", "", kReadOnly, 172, 8, 80, 12},
-        {0xFFFF, "Static", "持仓:", kLabel, 140, 28, 30, 10},
-        {D::kHolding, "Edit", "", kReadOnly, 172, 26, 80, 12},
-        {0xFFFF, "Static", "余额:", kLabel, 140, 46, 30, 10},
-        {D::kBalance, "Edit", "", kReadOnly, 172, 44, 80, 12},
-        {0xFFFF, "Static", "可平仓", kLabel, 8, 64, 40, 10},
-        {D::kClosable, "Edit", "", kReadOnly, 50, 62, 70, 12},
-        {IDOK, "Button", "确认", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 140, 70, 52, 14},
-        {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 200, 70, 52, 14},
-    }});
+    D::kCloseTemplateId, "画线下单-平仓", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0, 260,
+    90, "宋体", 9,
+    Joined(OrderRows("卖出", "买入", "平仓价"),
+           {
+               {0xFFFF, "Static", "可平仓", kLabel, 8, 64, 40, 10},
+               {D::kClosable, "Edit", "", kReadOnly, 50, 62, 70, 12},
+               {IDOK, "Button", "确认", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 140, 70, 52, 14},
+               {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 200, 70, 52, 14},
+           })});
 
 // The order-submission service of this program: it takes no order and says so.
 CString SubmitLineOpenOrder(const OrderLineRecord&) {
