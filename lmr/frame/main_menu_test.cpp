@@ -35,6 +35,7 @@ namespace {
 // The captions the commands are known by; a command that several menus show may have more than one.
 const std::multimap<UINT, std::string> kKnownCaptions = {
     {28508, "资讯树"},
+    {27297, "模拟交易"},
     {28768, "沪深报价"},
     {28769, "港股报价"},
     {28770, "期货报价"},

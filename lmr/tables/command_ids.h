@@ -187,7 +187,7 @@
     X(kRightTabSettingsCommand, 27294, "")                                                                   \
     X(kIndicatorDistributionCommand, 27295, "")                                                              \
     X(kCommOptionsCommand, 27296, "")                                                                        \
-    X(kTradingBarCommand, 27297, "")                                                                         \
+    X(kTradingBarCommand, 27297, "模拟交易")                                                                 \
     X(kGlossmarkCommand, 27301, "")                                                                          \
     X(kReportSettingsCommand, 27320, "")                                                                     \
     X(kContractSelectionCommand, 27431, "选择合约")                                                          \
