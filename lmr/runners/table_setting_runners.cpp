@@ -2,11 +2,16 @@
 
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/settings/dlg_right_tab_setting.h"
 #include "lmr/tools/settings/dlg_table_setting.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/stock/stock_user_info.h"
 #include "lmr/views/page_frame_base.h"
 
 namespace {
 
+// The star map's "参数设置...".
 constexpr UINT kStarMapSettingsCommand = 29232;
 
 // The field groups of the report tables. A report that runs the command names itself as the
@@ -29,6 +34,19 @@ CommandResult RunInFrame(const CommandContext& context, UINT mode) {
     return dialog.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
 }
 
+// The bottom tab labels open on the owner of the current page: its market class, and intraday
+// pages (view type 96) apart from K-line pages.
+CommandResult EditBottomTabLabels(const CommandContext& context) {
+    CDlgRightTabSetting dialog;
+    if (CViewCutPage* page = context.page) {
+        const StockUserInfo* stock = page->GetCurrentStock(0);
+        dialog.SetCurrentOwner(page->GetViewType(nullptr) == 96 ? 1 : 0,
+                               stock != nullptr ? stock->code.market & 0xF000 : 0);
+    }
+    dialog.DoModal();
+    return CommandResult::Taken;
+}
+
 } // namespace
 
 void RegisterTableSettingRunners(CommandRunnerSet& runners) {
@@ -36,6 +54,7 @@ void RegisterTableSettingRunners(CommandRunnerSet& runners) {
     runners.Add(kReportSettingsCommand, [](const CommandContext& context) {
         return RunInFrame(context, CDlgTableSetting::kRankingMode);
     });
+    runners.Add(kRightTabSettingsCommand, &EditBottomTabLabels);
     runners.Add(kStarMapSettingsCommand, [](const CommandContext& context) {
         return RunInFrame(context, CDlgTableSetting::kStarMapMode);
     });

@@ -479,4 +479,27 @@ TEST_F(StarAxesTest, TheTwentyFirstColumnIsRefused) {
     EXPECT_EQ(modals->Requests()[1].caption, "提示");
 }
 
+TEST_F(StarAxesTest, AShownColumnIsMarkedWhereItIsOfferedAndComesBackThereOnceWhenRemoved) {
+    Texts before, marked, after;
+    Run(Dlg::kStarMapMode, "", [&](Dlg& dialog) {
+        before = ListTexts(dialog, Dlg::kAvailableList);
+        ASSERT_GE(before.size(), 4u);
+        for (int row = 0; row < 4; ++row) {
+            Select(dialog, Dlg::kAvailableList, {row});
+            Press(dialog, Dlg::kAddButton);
+        }
+        marked = ListTexts(dialog, Dlg::kAvailableList);
+        Select(dialog, Dlg::kShownList, {3});
+        Press(dialog, Dlg::kRemoveButton);
+        after = ListTexts(dialog, Dlg::kAvailableList);
+        EXPECT_EQ(ListTexts(dialog, Dlg::kShownList), (Texts{before[0], before[1], before[2]}));
+    });
+    ASSERT_EQ(marked.size(), before.size());
+    for (size_t row = 0; row < 4; ++row)
+        EXPECT_EQ(marked[row], before[row] + "*");
+    Texts expected = marked;
+    expected[3] = before[3];
+    EXPECT_EQ(after, expected) << "the marked entry turns plain; no second entry is appended";
+}
+
 } // namespace
