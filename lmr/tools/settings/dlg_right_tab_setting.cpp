@@ -1,6 +1,7 @@
 #include "lmr/tools/settings/dlg_right_tab_setting.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/tools/settings/title_button_lines.h"
 
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
@@ -133,15 +134,8 @@ void CDlgRightTabSetting::ShowLabels() {
         return;
     char line[4096] = {};
     GetPrivateProfileString(kLabelSection, OwnerKey(*owner), "", line, sizeof line, LabelFile());
-    const CString value(line);
-    for (int start = 0; start < value.GetLength();) {
-        int end = value.Find(';', start);
-        if (end < 0)
-            end = value.GetLength();
-        if (end > start)
-            m_labels.InsertItem(m_labels.GetItemCount(), value.Mid(start, end - start), kRowImage);
-        start = end + 1;
-    }
+    for (const CString& row : SplitLabelRows(line))
+        m_labels.InsertItem(m_labels.GetItemCount(), row, kRowImage);
 }
 
 void CDlgRightTabSetting::SaveLabels() {
