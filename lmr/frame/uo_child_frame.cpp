@@ -47,6 +47,7 @@ ON_COMMAND(57609, &CUOChildFrame::OnPrintPreviewCommand)
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CUOChildFrame::OnCommData)
 ON_REGISTERED_MESSAGE(messages::InitDataMessage(), &CUOChildFrame::OnInitDataMessage)
 ON_REGISTERED_MESSAGE(messages::CompileDataMessage(), &CUOChildFrame::OnCompileDataMessage)
+ON_REGISTERED_MESSAGE(messages::CompileUpdateDataMessage(), &CUOChildFrame::OnCompileUpdateDataMessage)
 ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CUOChildFrame::OnCompileDragDataMessage)
 ON_WM_CHAR()
 ON_REGISTERED_MESSAGE(messages::DownloadDataOtherMessage(), &CUOChildFrame::OnZeroAnswer)
@@ -66,6 +67,9 @@ ON_COMMAND_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuComma
 // The new split page lies outside the menu range but runs and greys as the menu's commands do.
 ON_COMMAND_RANGE(kNewSplitPageCommand, kNewSplitPageCommand, &CUOChildFrame::OnMenuCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kNewSplitPageCommand, kNewSplitPageCommand, &CUOChildFrame::OnUpdateMenuCommand)
+// So does the hot-key help of the help menu, just below the range.
+ON_COMMAND_RANGE(kHotKeyHelpCommand, kHotKeyHelpCommand, &CUOChildFrame::OnMenuCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kHotKeyHelpCommand, kHotKeyHelpCommand, &CUOChildFrame::OnUpdateMenuCommand)
 // So do the information tree's command of the information menu and the tab strip's tree toggle.
 ON_COMMAND_RANGE(kInfoTreeCommand, kInfoTreeCommand, &CUOChildFrame::OnMenuCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kInfoTreeCommand, kInfoTreeCommand, &CUOChildFrame::OnUpdateMenuCommand)
