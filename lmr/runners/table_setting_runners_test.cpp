@@ -19,6 +19,12 @@ using Dlg = CDlgTableSetting;
 
 class TableSettingRunnersTest : public GridTableTest {
 protected:
+    // The grid fixture fills the settings with their defaults; the other runners' tests start from
+    // settings never filled.
+    void TearDown() override {
+        GridTableTest::TearDown();
+        ResetPublicData();
+    }
     // The columns of the report's group, without the serial column the report may put first.
     std::vector<int> ShownColumnIds() {
         std::vector<int> ids;
