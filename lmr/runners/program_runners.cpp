@@ -7,8 +7,8 @@
 #include "lmr/runners/multi_chart_runners.h"
 #include "lmr/runners/settings_runners.h"
 #include "lmr/runners/split_page_runners.h"
-#include "lmr/runners/trading_runners.h"
 #include "lmr/runners/table_setting_runners.h"
+#include "lmr/runners/trading_runners.h"
 
 #include "lmr/analysis/dlg_mass_data.h"
 #include "lmr/chart/cut_kline.h"
