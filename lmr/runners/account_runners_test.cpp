@@ -2,14 +2,17 @@
 // window as "ZOV Comm Data" 1035, and with the program's runners in place they fill one window.
 #include "lmr/runners/account_runners.h"
 
+#include "lmr/account/dlg_bk_zixun_info.h"
 #include "lmr/account/jib_bi_detail.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/messages/coin_ledger_test_support.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
+#include "platform/testing/modal_answer.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,16 @@ TEST_F(AccountRunnersTest, WithoutTheRunnersTheLedgerIsThePagesAsBefore) {
     EXPECT_EQ(Send(LedgerRecord("8001", {kMonthly})), 7);
     EXPECT_EQ(OpenCoinLedger(), nullptr);
     EXPECT_EQ(PageHeard(), 1u);
+}
+
+TEST_F(AccountRunnersTest, TheSystemMenusReservationOpensTheInformationDialogInReservationMode) {
+    platform::testing::ModalAnswers answers;
+    CString title;
+    answers.Act(
+        platform::ModalKind::Dialog, [&](HWND dialog) { CWnd::FromHandle(dialog)->GetWindowText(title); },
+        IDCANCEL, CDlgBKZiXunInfo::kTemplateId);
+    main->SendMessage(WM_COMMAND, kAccountInfoCommand, 0);
+    EXPECT_EQ("预约功能申请", title);
 }
 
 } // namespace
