@@ -230,6 +230,9 @@ int ApplyLoginReply(LoginDealTask& task) {
         if (!HasControlCharacter(sections[i]))
             ApplySection(sections[i], replyFile, type, trees, task);
     DeleteFile(replyFile);
+    // The profile functions keep what they parsed by file name until they find the file gone; each
+    // reply's file has a name of its own, so it is looked for once more to let it go.
+    ReadIniKeyNames(nullptr, sections, replyFile);
     PutInPlace(trees.freshTree, trees.tree);
     PutInPlace(trees.freshPaths, trees.paths);
     return 1;
