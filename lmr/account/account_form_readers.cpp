@@ -1,38 +1,9 @@
 #include "lmr/account/account_form_readers.h"
 
 #include "common/formula/formula_text.h"
-#include "platform/controls/combo_box.h"
-#include "platform/window/wnd.h"
 
 #include <cstdio>
 #include <cstdlib>
-
-int GetWindowTextTrimmed(CWnd* window, CString& text) {
-    text.Empty();
-    if (window == nullptr || !::IsWindow(window->m_hWnd))
-        return 0;
-    window->GetWindowText(text);
-    text.Trim();
-    return text.IsEmpty() ? 0 : 1;
-}
-
-int GetDlgItemTextTrimmed(CWnd* dialog, int controlId, CString& text) {
-    text.Empty();
-    if (dialog == nullptr || !::IsWindow(dialog->m_hWnd))
-        return 0;
-    return GetWindowTextTrimmed(dialog->GetDlgItem(controlId), text);
-}
-
-int GetComboItemData(CComboBox* combo, DWORD_PTR& result, int index) {
-    result = 0;
-    if (combo == nullptr || !::IsWindow(combo->m_hWnd))
-        return 0;
-    const int item = index < 0 ? combo->GetCurSel() : index;
-    if (item < 0 || item >= combo->GetCount())
-        return 0;
-    result = combo->GetItemData(item);
-    return 1;
-}
 
 int FindKeyByValue(int number, int& key, const CMap<int, int, int, int>* map) {
     key = 0;

@@ -1,19 +1,11 @@
 #pragma once
-// Small readers of the account-service and information dialogs: trimmed control texts, combo-box
-// item data, name=value lists and number lists. Each clears its output first.
+// Small readers of the account-service and information dialogs: name=value lists, number lists and
+// keyed maps. Each clears its output first.
 #include "platform/base/cmap.h"
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
-class CComboBox;
-class CWnd;
-
-// Nonzero when the trimmed text is not empty; 0 for a missing window or control.
-int GetDlgItemTextTrimmed(CWnd* dialog, int controlId, CString& text);
-int GetWindowTextTrimmed(CWnd* window, CString& text);
-// The item data of the item at index (the selection when index is negative); 0 when there is none.
-int GetComboItemData(CComboBox* combo, DWORD_PTR& result, int index);
 // The key of the first entry whose value is number; key -1 when the map had entries but none matched.
 int FindKeyByValue(int number, int& key, const CMap<int, int, int, int>* map);
 // The value after "name=" in the first text whose name matches without regard to letter case; a

@@ -9,7 +9,12 @@ namespace {
 AccountLoginState g_accountLogin;
 const platform::RestingState kAccountLoginState(
     "account login",
-    [] { return g_accountLogin.departNo == 0 && g_accountLogin.userName.IsEmpty() ? std::string() : "set"; },
+    [] {
+        const AccountLoginState& state = g_accountLogin;
+        return state.departNo == 0 && state.userName.IsEmpty() && state.highestApplicableRank.IsEmpty()
+                   ? std::string()
+                   : "set";
+    },
     [] { g_accountLogin = AccountLoginState{}; });
 
 } // namespace

@@ -11,25 +11,6 @@
 #include <algorithm>
 #include <memory>
 
-void LoginDealTask::Init() {
-    reply.clear();
-    homePage.reset();
-    expressList.RemoveAll();
-    groupList.RemoveAll();
-    userClass.reset();
-    rights.reset();
-    marketsReplaced = false;
-    allowedMarkets.RemoveAll();
-    notifyWindow = nullptr;
-    notifyMessage = 0;
-    state = kNew;
-    notifyRecord = CommNotifyRecord{};
-    stockLogin = FALSE;
-    accepted = FALSE;
-    completionWindow = nullptr;
-    completionMessage = 0;
-}
-
 namespace {
 
 // The head and terminator always, the text as far as it came; the rest stays 0.

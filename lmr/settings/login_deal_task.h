@@ -26,8 +26,6 @@ struct LoginDealTask {
     LoginDealTask() = default;
     LoginDealTask(const LoginDealTask&) = delete;
     LoginDealTask& operator=(const LoginDealTask&) = delete;
-    // Back to the state of a new record.
-    void Init();
 
     // The reply as the worker applies it: its head, text and terminator (text length + 25 bytes),
     // copied from the received bytes before the worker starts; bytes past what was received are 0.
