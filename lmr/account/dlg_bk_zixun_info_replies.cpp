@@ -1,30 +1,19 @@
 // The dialog's answers from the account service: the quote-channel packet naming this dialog, the
 // framed account record inside it, and the table that asked for it.
-#include "lmr/account/account_packets.h"
+#include "lmr/account/account_answer_reader.h"
 #include "lmr/account/dlg_bk_zixun_info.h"
 
 #include "common/config/comm_notify_record.h"
 #include "platform/base/byte_fields.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-constexpr size_t kRequesterAt = 4;
-constexpr size_t kBodyLengthAt = 16;
-constexpr size_t kBodyAt = 20;
-// Some servers put "2003" and the length of the rest before the frame.
-constexpr char kLengthPrefix[] = "2003";
-constexpr size_t kLengthPrefixSize = 8;
 // The account service's own status answer, whose error text lies further in.
 constexpr WORD kStatusFunction = 35536;
 constexpr size_t kStatusTextAt = 547;
-
-DWORD FrameLength(const BYTE* frame) {
-    return (DWORD{frame[4]} << 24) | (DWORD{frame[5]} << 16) | (DWORD{frame[6]} << 8) | frame[7];
-}
 
 // The text from offset to the record's end, read only within it.
 CString TextAt(const BYTE* data, size_t size, size_t offset) {
@@ -37,34 +26,15 @@ CString TextAt(const BYTE* data, size_t size, size_t offset) {
 } // namespace
 
 LRESULT CDlgBKZiXunInfo::OnCommData(const CommNotifyRecord* record) {
-    if (record == nullptr || record->dwDataKind != kCommDataWholePacket || record->pData == nullptr ||
-        record->dwDataLength < kBodyAt)
+    if (record == nullptr || record->dwDataKind != kCommDataWholePacket)
         return 0;
-    const auto* packet = static_cast<const BYTE*>(record->pData);
-    if (ReadField<WORD>(packet, 0) != account_packet::kQuoteChannelType ||
-        ReadField<DWORD>(packet, kRequesterAt) != RequesterId())
+    const std::optional<AccountAnswer> answer =
+        ReadAccountAnswer(static_cast<const BYTE*>(record->pData), record->dwDataLength, RequesterId());
+    if (!answer)
         return 0;
-    size_t size = std::min<size_t>(ReadField<DWORD>(packet, kBodyLengthAt), record->dwDataLength - kBodyAt);
-    const BYTE* body = packet + kBodyAt;
-    if (size >= 4 && std::memcmp(body, kLengthPrefix, 4) == 0) {
-        if (size < kLengthPrefixSize)
-            return 0;
-        const auto announced = ReadField<DWORD>(body, 4);
-        body += kLengthPrefixSize;
-        size -= kLengthPrefixSize;
-        if (announced != size)
-            DeferMessage("Worning!!!!");
-    }
-    if (size < account_packet::kFrameHeadSize ||
-        ReadField<DWORD>(body, 12) !=
-            AccountHeadChecksum(ReadField<DWORD>(body, 4), ReadField<DWORD>(body, 8)))
-        return 0;
-    // Servers disagree on whether the length word counts the frame head, so it is only required to
-    // cover a record head; the record is read as far as the bytes that came.
-    if (FrameLength(body) < account_packet::kRecordHeadSize ||
-        size < account_packet::kFrameHeadSize + account_packet::kRecordHeadSize)
-        return 0;
-    return OnAccountAnswer(body + account_packet::kFrameHeadSize, size - account_packet::kFrameHeadSize);
+    if (answer->prefixDisagrees)
+        DeferMessage("Worning!!!!");
+    return OnAccountAnswer(answer->record, answer->size);
 }
 
 LRESULT CDlgBKZiXunInfo::OnAccountAnswer(const BYTE* record, size_t size) {
