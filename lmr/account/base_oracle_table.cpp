@@ -100,9 +100,10 @@ int CBaseOracleTable::ParseReply(const BYTE* record, size_t size) {
         }
         return 0;
     }
-    const long long columns = std::atoll(fields[0]);
-    const long long rows = std::atoll(fields[1]);
-    if (columns < 1 || rows < 0 || count - columns - 2 != columns * rows) {
+    const long long columns = std::strtoll(fields[0], nullptr, 10);
+    const long long rows = std::strtoll(fields[1], nullptr, 10);
+    // Counts beyond the fields are refused before they are multiplied, so the product cannot wrap.
+    if (columns < 1 || rows < 0 || columns > count || rows > count || count - columns - 2 != columns * rows) {
         m_message = "数据分解完成,传回数据个数和行列不匹配";
         return 0;
     }

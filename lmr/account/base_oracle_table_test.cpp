@@ -51,6 +51,8 @@ TEST(BaseOracleTableTest, RefusedAnswersSayWhy) {
         {"no columns", Record(20105, Fields({"0", "0"})), "数据分解完成,传回数据个数和行列不匹配", 0},
         {"negative rows", Record(20105, Fields({"1", "-1", "x"})), "数据分解完成,传回数据个数和行列不匹配",
          0},
+        {"counts whose product wraps", Record(20105, Fields({"2", "9223372036854775807"})),
+         "数据分解完成,传回数据个数和行列不匹配", 0},
         {"a column missing",
          Record(20105,
                 Fields({"3", "1", "l_reservation_no", "vc_reservation_name", "other", "1", "甲", "x"})),
