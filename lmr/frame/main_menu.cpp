@@ -45,6 +45,7 @@ std::vector<MenuTableItem> MainMenu() {
                            Command(kDisconnectCommand),
                            Command(kInfoConnectCommand),
                            Command(kInfoDisconnectCommand),
+                           Command(kAccountInfoCommand),
                            Command(kCommSettingsCommand),
                            Command(kColourSettingsCommand),
                            Separator(),

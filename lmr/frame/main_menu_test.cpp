@@ -275,6 +275,7 @@ const std::map<UINT, std::string> kOurCaptions = {
     {kLayoutListPlaceholder, "无"},          {kWindowListPlaceholder, "无"},
     {kProgramIconCommand, "更改图标"},       {kStockRankingListPlaceholder, "无"},
     {kHongKongRankingListPlaceholder, "无"}, {kFuturesListPlaceholder, "无"},
+    {kAccountInfoCommand, "预约功能申请"},
     {kManualUpdateCommand, "升级详情…"},
 };
 const std::set<std::string> kOurPopups = {

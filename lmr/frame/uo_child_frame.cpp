@@ -282,6 +282,7 @@ int CUOChildFrame::OnCreate(LPCREATESTRUCT create) {
 }
 
 void CUOChildFrame::OnDestroy() {
+    WaitForLoginDeals();
     const CString& name = m_pageDefinition.name;
     if (!IsProgramClosing() && !name.IsEmpty() && FindFrameByPageName(name) == this)
         UnregisterPageName(name);

@@ -34,7 +34,7 @@
     X(kQuietUpgradeCommand, 30016, "")                                                                       \
     X(kRequestTimingCommand, 29933, "")                                                                      \
     X(kShowDialogsCommand, 29930, "")                                                                        \
-    X(kAccountInfoCommand, 30067, "")                                                                        \
+    X(kAccountInfoCommand, 30067, "预约功能申请")                                                                        \
     /* Pages and what they show. */                                                                          \
     X(kTechAnalysisCommand, 30012, "技术分析")                                                               \
     X(kTrendPageCommand, 30013, "分时走势")                                                                  \
