@@ -1,0 +1,21 @@
+#include "lmr/runners/chart_runners.h"
+
+#include "lmr/frame/main_frame.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/tools/chart/draw_line_tool.h"
+#include "lmr/views/line_property_sheet.h"
+
+void RegisterChartRunners(CommandRunnerSet& runners) {
+    runners.Add(kDrawingBarCommand, [](const CommandContext&) {
+        CMainFrame* main = GetMainFrameObject();
+        if (main == nullptr)
+            return CommandResult::NotMine;
+        main->ToggleDrawToolWindow([main](CWnd*) { return CDrawLineTool::CreateOnFrame(main); });
+        return CommandResult::Taken;
+    });
+    SetDrawToolBarHighlightOff([] {
+        if (CDrawLineTool* palette = CDrawLineTool::GetPalette())
+            palette->SetHotBackground(false);
+    });
+    runners.Keep([] { SetDrawToolBarHighlightOff(nullptr); });
+}
