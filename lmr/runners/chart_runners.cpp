@@ -3,6 +3,7 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/draw_line_tool.h"
+#include "lmr/tools/chart/line_sheet.h"
 #include "lmr/views/line_property_sheet.h"
 
 void RegisterChartRunners(CommandRunnerSet& runners) {
@@ -17,5 +18,9 @@ void RegisterChartRunners(CommandRunnerSet& runners) {
         if (CDrawLineTool* palette = CDrawLineTool::GetPalette())
             palette->SetHotBackground(false);
     });
-    runners.Keep([] { SetDrawToolBarHighlightOff(nullptr); });
+    SetLineSheetRunner(&RunLinePropertySheet);
+    runners.Keep([] {
+        SetDrawToolBarHighlightOff(nullptr);
+        SetLineSheetRunner(nullptr);
+    });
 }

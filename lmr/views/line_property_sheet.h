@@ -1,8 +1,7 @@
 #pragma once
 // The seam to the pages of the drawing-line property sheets: the tool dialogs register a runner
 // that shows the pages over the request and answers the sheet's modal result; until one is
-// registered every sheet answers IDCANCEL. Only tests register one so far. FIXME: the property
-// sheets' pages are not built. The runner edits the request's copies; the view takes
+// registered every sheet answers IDCANCEL. The runner edits the request's copies; the view takes
 // them back only when the answer is IDOK.
 #include "lmr/chart/line_property_tags.h"
 
@@ -11,6 +10,7 @@
 
 #include <functional>
 
+class CDrawLine;
 class CWnd;
 
 struct LineSheetRequest {
@@ -33,6 +33,8 @@ struct LineSheetRequest {
     double levels[kLevelCount] = {};
     int openLeft = 0;
     int openRight = 0;
+    // The line the sheet is about (not owned); null for the shared settings.
+    CDrawLine* line = nullptr;
     CWnd* parent = nullptr;
 };
 

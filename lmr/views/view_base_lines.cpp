@@ -59,6 +59,7 @@ template <typename T> T* LineTagData(const LinePropertyTags& tags, int tag) {
 LineSheetRequest LineSheetRequestOf(const LinePropertyTags& tags, CWnd* parent) {
     LineSheetRequest request;
     request.parent = parent;
+    request.line = LineTagData<CDrawLine>(tags, LinePropertyTag::kLine);
     if (const char* key = LineTagData<const char>(tags, LinePropertyTag::kTypeKey))
         request.typeKey = key;
     if (const LOGPEN* pen = LineTagData<const LOGPEN>(tags, LinePropertyTag::kPen)) {

@@ -1,0 +1,55 @@
+#include "lmr/tools/chart/line_sheet.h"
+
+#include "lmr/tools/chart/dlg_set_ltype.h"
+#include "lmr/tools/chart/fill_range_dlg.h"
+
+#include "common/controls/uo_property_sheet_base.h"
+
+#include <algorithm>
+
+int RunLinePropertySheet(LineSheetRequest& request) {
+    CUOPropertySheetBase sheet(request.caption, request.parent);
+    CDlgSetLType style;
+    CDlgSetLTypeEX common;
+    const bool allLines = request.typeKey == "allline";
+    if (request.hasPen && allLines) {
+        common.pen = request.pen;
+        sheet.AddPage(&common);
+    } else if (request.hasPen) {
+        style.pen = request.pen;
+        style.line = request.line;
+        style.fill = request.hasFill ? request.fill : -1;
+        if (request.levelSheet) {
+            style.extensionEnabled = 1;
+            style.extendLeft = request.openLeft;
+            style.extendRight = request.openRight;
+        }
+        sheet.AddPage(&style);
+    }
+    CFillRangeDlg periods;
+    if (request.hasPeriods) {
+        std::copy(std::begin(request.periodFlags), std::end(request.periodFlags), periods.periodFlags);
+        periods.line = request.line;
+        periods.view = request.line != nullptr ? request.parent : nullptr;
+        sheet.AddPage(&periods);
+    }
+    if (sheet.GetPageCount() == 0)
+        return IDCANCEL;
+    const int result = static_cast<int>(sheet.DoModal());
+    if (result != IDOK)
+        return result;
+    if (request.hasPeriods)
+        std::copy(std::begin(periods.periodFlags), std::end(periods.periodFlags), request.periodFlags);
+    if (allLines) {
+        request.pen = common.pen;
+        return result;
+    }
+    request.pen = style.pen;
+    if (request.hasFill)
+        request.fill = style.fill;
+    if (request.levelSheet) {
+        request.openLeft = style.extendLeft;
+        request.openRight = style.extendRight;
+    }
+    return result;
+}

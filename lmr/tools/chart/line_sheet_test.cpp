@@ -1,0 +1,275 @@
+// The line property sheet over a line: the pen page as the user works it, and what OK and Apply
+// leave in the request, in the line and in the defaults file.
+#include "lmr/tools/chart/line_sheet.h"
+
+#include "lmr/chart/draw_line.h"
+#include "lmr/chart/math_line.h"
+#include "lmr/tools/chart/dlg_set_ltype.h"
+#include "lmr/tools/chart/fill_range_dlg.h"
+
+#include "common/stock/stock_user_info.h"
+
+#include "platform/base/profile.h"
+#include "platform/controls/property_sheet.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/control_messages.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/window_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::ModalKind;
+using platform::testing::ModalAnswers;
+
+// A line of the sheet's kind that draws nothing: only its pen, fill and name matter here.
+class SheetLine : public CDrawLine {
+public:
+    SheetLine() : CDrawLine(RECT{0, 0, 100, 100}, nullptr) { SetToolName("线段"); }
+    CMathBreakLine GetSegment(int) override { return {}; }
+    void DrawShape(CDC*) override {}
+};
+
+class LineSheetTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(platform::testing::InProgramFolder("Setting/UserSeting"));
+        request.typeKey = "xianduan";
+        request.hasPen = true;
+        request.pen = LOGPEN{PS_DASH, {1, 0}, RGB(255, 0, 0)};
+        request.hasFill = true;
+        request.fill = 0;
+        request.line = &line;
+    }
+    // Runs the sheet; act works its shown page; the sheet is then left with the button.
+    int Run(const std::function<void(CLinePenPage& page)>& act, int button) {
+        answers.Act(ModalKind::PropertySheet, [&](HWND sheet) {
+            auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
+            ASSERT_NE(owner, nullptr);
+            auto* page = dynamic_cast<CLinePenPage*>(owner->GetActivePage());
+            ASSERT_NE(page, nullptr);
+            act(*page);
+            owner->PressButton(button);
+            platform::testing::RunUntilIdle();
+        });
+        return RunLinePropertySheet(request);
+    }
+    static void ChooseWidth(CLinePenPage& page, int width) {
+        page.WidthList().SelectByValue(width);
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(page.WidthList().GetDlgCtrlID(), CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(page.WidthList().m_hWnd));
+    }
+    static int Selected(CLineStyleComboBox& list) {
+        int value = -1;
+        list.SelectedValue(value);
+        return value;
+    }
+    static CString StoredFill() {
+        char text[16] = {};
+        ::GetPrivateProfileString("线属性_FILL", "线段", "", text, sizeof text,
+                                  CDrawLine::GetUserDefaultsFile());
+        return text;
+    }
+
+    SheetLine line;
+    LineSheetRequest request;
+    ModalAnswers answers;
+};
+
+TEST_F(LineSheetTest, AWidePenIsDrawnSolidAndTheStyleListGreysUntilTheWidthIsOneAgain) {
+    bool greyed = false, usableAgain = false;
+    int styleWhenWide = -1, styleWhenThin = -1;
+    EXPECT_EQ(Run(
+                  [&](CLinePenPage& page) {
+                      EXPECT_EQ(Selected(page.StyleList()), PS_DASH);
+                      ChooseWidth(page, 3);
+                      greyed = !page.StyleList().IsWindowEnabled();
+                      styleWhenWide = Selected(page.StyleList());
+                      ChooseWidth(page, 1);
+                      usableAgain = page.StyleList().IsWindowEnabled() != FALSE;
+                      styleWhenThin = Selected(page.StyleList());
+                      ChooseWidth(page, 3);
+                  },
+                  PSBTN_OK),
+              IDOK);
+    EXPECT_TRUE(greyed);
+    EXPECT_EQ(styleWhenWide, PS_SOLID);
+    EXPECT_TRUE(usableAgain);
+    EXPECT_EQ(styleWhenThin, PS_SOLID);
+    EXPECT_EQ(request.pen.lopnWidth.x, 3);
+    EXPECT_EQ(request.pen.lopnStyle, static_cast<UINT>(PS_SOLID));
+    EXPECT_EQ(line.pen.lopnWidth.x, 3) << "the line draws with it at once";
+}
+
+TEST_F(LineSheetTest, ALineOpenedWideShowsSolidGreyedAndFillIsStoredUnderTheLinesName) {
+    request.pen = LOGPEN{PS_DOT, {2, 0}, RGB(0, 0, 255)};
+    EXPECT_EQ(Run(
+                  [&](CLinePenPage& page) {
+                      EXPECT_FALSE(page.StyleList().IsWindowEnabled());
+                      EXPECT_EQ(Selected(page.StyleList()), PS_SOLID);
+                      page.CheckDlgButton(CDlgSetLType::kFillBox, BST_CHECKED);
+                  },
+                  PSBTN_OK),
+              IDOK);
+    EXPECT_EQ(StoredFill(), "1");
+    EXPECT_EQ(line.fill, 1);
+    EXPECT_EQ(request.fill, 1);
+    EXPECT_EQ(request.pen.lopnColor, RGB(0, 0, 255));
+}
+
+TEST_F(LineSheetTest, WithoutAFillValueTheBoxIsGreyAndNothingIsStored) {
+    request.hasFill = false;
+    bool fillUsable = true;
+    EXPECT_EQ(Run(
+                  [&](CLinePenPage& page) {
+                      fillUsable = page.GetDlgItem(CDlgSetLType::kFillBox)->IsWindowEnabled();
+                  },
+                  PSBTN_OK),
+              IDOK);
+    EXPECT_FALSE(fillUsable);
+    EXPECT_EQ(StoredFill(), "");
+}
+
+TEST_F(LineSheetTest, ANewColourRepaintsTheSwatchAndCancelLeavesTheRequest) {
+    platform::ModalAnswer green;
+    green.result = IDOK;
+    green.color = RGB(0, 160, 0);
+    answers.Answer(ModalKind::Color, green);
+    COLORREF swatch = 0;
+    EXPECT_EQ(Run(
+                  [&](CLinePenPage& page) {
+                      page.SendMessage(
+                          WM_COMMAND, MAKEWPARAM(CDlgSetLType::kSwatch, STN_CLICKED),
+                          reinterpret_cast<LPARAM>(page.GetDlgItem(CDlgSetLType::kSwatch)->m_hWnd));
+                      platform::testing::RunUntilIdle();
+                      CWnd* box = page.GetDlgItem(CDlgSetLType::kSwatch);
+                      CRect r;
+                      box->GetClientRect(&r);
+                      swatch = platform::WindowPixel(box->m_hWnd, r.CenterPoint());
+                  },
+                  PSBTN_CANCEL),
+              IDCANCEL);
+    EXPECT_EQ(swatch, RGB(0, 160, 0)) << "the swatch shows the new colour at once";
+    EXPECT_EQ(request.pen.lopnColor, RGB(255, 0, 0)) << "cancelled: the request keeps its pen";
+}
+
+TEST_F(LineSheetTest, TheSharedSettingsGetTheirOwnPageAndARequestWithoutAPenShowsNone) {
+    request.typeKey = "allline";
+    request.line = nullptr;
+    bool extensionShown = true;
+    EXPECT_EQ(Run(
+                  [&](CLinePenPage& page) {
+                      extensionShown = page.GetDlgItem(CDlgSetLType::kLeftBox) != nullptr;
+                      ChooseWidth(page, 5);
+                  },
+                  PSBTN_OK),
+              IDOK);
+    EXPECT_FALSE(extensionShown);
+    EXPECT_EQ(request.pen.lopnWidth.x, 5);
+    request.hasPen = false;
+    EXPECT_EQ(RunLinePropertySheet(request), IDCANCEL);
+}
+
+} // namespace
+
+namespace {
+
+class FillRangeTest : public LineSheetTest {
+protected:
+    void SetUp() override {
+        LineSheetTest::SetUp();
+        request.hasPen = false;
+        request.hasPeriods = true;
+    }
+    // Runs the sheet on its period page.
+    int RunPeriods(const std::function<void(CFillRangeDlg& page)>& act, int button) {
+        answers.Act(ModalKind::PropertySheet, [&](HWND sheet) {
+            auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
+            ASSERT_NE(owner, nullptr);
+            auto* page = dynamic_cast<CFillRangeDlg*>(owner->GetActivePage());
+            ASSERT_NE(page, nullptr);
+            act(*page);
+            owner->PressButton(button);
+            platform::testing::RunUntilIdle();
+        });
+        return RunLinePropertySheet(request);
+    }
+    static void Click(CFillRangeDlg& page, int index) {
+        CWnd* box = page.GetDlgItem(CFillRangeDlg::kBoxes[index]);
+        box->SendMessage(BM_CLICK);
+    }
+    static std::string Boxes(CFillRangeDlg& page) {
+        std::string state;
+        for (UINT id : CFillRangeDlg::kBoxes) {
+            CWnd* box = page.GetDlgItem(id);
+            state += page.IsDlgButtonChecked(id) == BST_CHECKED ? (box->IsWindowEnabled() ? 'X' : 'x')
+                                                                : (box->IsWindowEnabled() ? '.' : ',');
+        }
+        return state;
+    }
+};
+
+TEST_F(FillRangeTest, ThePageOpensFromTheFlagsAndAllPeriodsTicksOrClearsTheFourteen) {
+    const struct {
+        std::vector<int> flags;
+        const char* opened;
+        const char* afterAll;   // "应用所有周期" clicked once
+        const char* afterAgain; // and once more
+    } cases[] = {
+        {{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+         ".xxxxxxxxxxxxxx",
+         "Xxxxxxxxxxxxxxx",
+         "..............."},
+        {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+         "Xxxxxxxxxxxxxxx",
+         "...............",
+         "Xxxxxxxxxxxxxxx"},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0},
+         "..........X....",
+         "Xxxxxxxxxxxxxxx",
+         "..............."},
+        {{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0},
+         "..........X....",
+         "Xxxxxxxxxxxxxxx",
+         "..............."},
+    };
+    for (const auto& c : cases) {
+        std::copy(c.flags.begin(), c.flags.end(), request.periodFlags);
+        std::string opened, afterAll, afterAgain;
+        RunPeriods(
+            [&](CFillRangeDlg& page) {
+                opened = Boxes(page);
+                Click(page, 0);
+                afterAll = Boxes(page);
+                Click(page, 0);
+                afterAgain = Boxes(page);
+            },
+            PSBTN_CANCEL);
+        EXPECT_EQ(opened, c.opened) << c.opened;
+        EXPECT_EQ(afterAll, c.afterAll) << c.opened;
+        EXPECT_EQ(afterAgain, c.afterAgain) << c.opened;
+    }
+}
+
+TEST_F(FillRangeTest, OnlyDailyChosenIsWhatTheLineAndTheRequestKeep) {
+    std::fill(std::begin(request.periodFlags), std::end(request.periodFlags), 1);
+    request.parent = nullptr;
+    EXPECT_EQ(RunPeriods(
+                  [&](CFillRangeDlg& page) {
+                      Click(page, 0);
+                      Click(page, 10);
+                  },
+                  PSBTN_OK),
+              IDOK);
+    EXPECT_EQ(std::vector<int>(std::begin(request.periodFlags), std::end(request.periodFlags)),
+              (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}));
+}
+
+} // namespace
