@@ -31,6 +31,11 @@ struct LineSheetRequest {
     int periodFlags[kPeriodFlags] = {};
     bool hasLevels = false;
     double levels[kLevelCount] = {};
+    // The level lines' on/off states (1 shown, -1 not) and colours (the levels', then one for all).
+    bool hasLevelStates = false;
+    int levelStates[kLevelCount] = {};
+    bool hasLevelColours = false;
+    COLORREF levelColours[kLevelCount + 1] = {};
     int openLeft = 0;
     int openRight = 0;
     // The line the sheet is about (not owned); null for the shared settings.

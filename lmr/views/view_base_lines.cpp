@@ -81,6 +81,14 @@ LineSheetRequest LineSheetRequestOf(const LinePropertyTags& tags, CWnd* parent) 
         request.hasLevels = true;
         std::copy(levels, levels + LineSheetRequest::kLevelCount, request.levels);
     }
+    if (const int* states = LineTagData<const int>(tags, LinePropertyTag::kLevelStates)) {
+        request.hasLevelStates = true;
+        std::copy(states, states + LineSheetRequest::kLevelCount, request.levelStates);
+    }
+    if (const COLORREF* colours = LineTagData<const COLORREF>(tags, LinePropertyTag::kLevelColours)) {
+        request.hasLevelColours = true;
+        std::copy(colours, colours + LineSheetRequest::kLevelCount + 1, request.levelColours);
+    }
     return request;
 }
 

@@ -1,6 +1,7 @@
 #include "lmr/tools/chart/line_sheet.h"
 
 #include "lmr/tools/chart/dlg_set_ltype.h"
+#include "lmr/tools/chart/dlg_set_stall.h"
 #include "lmr/tools/chart/fill_range_dlg.h"
 
 #include "common/controls/uo_property_sheet_base.h"
@@ -26,6 +27,17 @@ int RunLinePropertySheet(LineSheetRequest& request) {
         }
         sheet.AddPage(&style);
     }
+    // The levels page serves the lines that hand over their levels with their states and colours.
+    CDlgSetStall levels;
+    const bool levelPage = request.hasLevels && request.hasLevelStates && request.hasLevelColours;
+    if (levelPage) {
+        std::copy(std::begin(request.levels), std::end(request.levels), levels.values);
+        std::copy(std::begin(request.levelStates), std::end(request.levelStates), levels.shown);
+        std::copy(std::begin(request.levelColours), std::end(request.levelColours), levels.colours);
+        levels.line = request.line;
+        levels.view = request.parent;
+        sheet.AddPage(&levels);
+    }
     CFillRangeDlg periods;
     if (request.hasPeriods) {
         std::copy(std::begin(request.periodFlags), std::end(request.periodFlags), periods.periodFlags);
@@ -40,6 +52,11 @@ int RunLinePropertySheet(LineSheetRequest& request) {
         return result;
     if (request.hasPeriods)
         std::copy(std::begin(periods.periodFlags), std::end(periods.periodFlags), request.periodFlags);
+    if (levelPage) {
+        std::copy(std::begin(levels.values), std::end(levels.values), request.levels);
+        std::copy(std::begin(levels.shown), std::end(levels.shown), request.levelStates);
+        std::copy(std::begin(levels.colours), std::end(levels.colours), request.levelColours);
+    }
     if (allLines) {
         request.pen = common.pen;
         return result;

@@ -5,6 +5,7 @@
 #include "lmr/chart/draw_line.h"
 #include "lmr/chart/math_line.h"
 #include "lmr/tools/chart/dlg_set_ltype.h"
+#include "lmr/tools/chart/dlg_set_stall.h"
 #include "lmr/tools/chart/fill_range_dlg.h"
 
 #include "common/stock/stock_user_info.h"
@@ -270,6 +271,135 @@ TEST_F(FillRangeTest, OnlyDailyChosenIsWhatTheLineAndTheRequestKeep) {
               IDOK);
     EXPECT_EQ(std::vector<int>(std::begin(request.periodFlags), std::end(request.periodFlags)),
               (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}));
+}
+
+} // namespace
+
+namespace {
+
+class LevelPageTest : public LineSheetTest {
+protected:
+    void SetUp() override {
+        LineSheetTest::SetUp();
+        platform::testing::WriteTestFile("Setting/UserSeting/UserSeting.ini", "");
+        line.SetToolName("黄金分割线");
+        request.hasPen = false;
+        request.hasLevels = true;
+        request.hasLevelStates = true;
+        request.hasLevelColours = true;
+        const double values[] = {0.236, 0.382, 0.5, 0.618, 0, 0, 1.618, 0, 0, 0, 0, 0};
+        std::copy(std::begin(values), std::end(values), request.levels);
+        for (int i = 0; i < LineSheetRequest::kLevelCount; ++i)
+            request.levelStates[i] = i < 4 || i == 5 ? 1 : -1;
+        std::fill(std::begin(request.levelColours), std::end(request.levelColours), RGB(1, 2, 3));
+    }
+    int RunLevels(const std::function<void(CDlgSetStall& page)>& act, int button) {
+        answers.Act(ModalKind::PropertySheet, [&](HWND sheet) {
+            auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
+            ASSERT_NE(owner, nullptr);
+            auto* page = dynamic_cast<CDlgSetStall*>(owner->GetActivePage());
+            ASSERT_NE(page, nullptr);
+            act(*page);
+            owner->PressButton(button);
+            platform::testing::RunUntilIdle();
+        });
+        return RunLinePropertySheet(request);
+    }
+    static std::string Text(CWnd& page, UINT id) {
+        CString text;
+        page.GetDlgItem(id)->GetWindowText(text);
+        return text.GetString();
+    }
+    static void Type(CWnd& page, UINT id, const char* keys) {
+        CWnd* edit = page.GetDlgItem(id);
+        edit->SetWindowText("");
+        for (const char* k = keys; *k != '\0'; ++k)
+            edit->SendMessage(WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(*k)), 1);
+    }
+};
+
+TEST_F(LevelPageTest, TheValuesShowWithThreeDecimalsAndAnUntickedZeroShowsEmpty) {
+    std::vector<std::string> texts;
+    std::vector<bool> usable;
+    RunLevels(
+        [&](CDlgSetStall& page) {
+            for (int i = 0; i < CDlgSetStall::kLevels; ++i) {
+                texts.push_back(Text(page, CDlgSetStall::kEdits[i]));
+                usable.push_back(page.GetDlgItem(CDlgSetStall::kChecks[i])->IsWindowEnabled() != FALSE);
+            }
+        },
+        PSBTN_CANCEL);
+    EXPECT_EQ(texts, (std::vector<std::string>{"0.236", "0.382", "0.500", "0.618", "", "0.000", "1.618", "",
+                                               "", "", "", ""}));
+    EXPECT_EQ(std::count(usable.begin(), usable.end(), true), 12);
+}
+
+TEST_F(LevelPageTest, TheFansKeepTheirLaterLevelsFixed) {
+    const struct {
+        const char* name;
+        int usable;
+    } cases[] = {{"阻速线", 2}, {"上下甘线", 4}, {"百分比线", 12}};
+    for (const auto& c : cases) {
+        line.SetToolName(c.name);
+        int usable = 0;
+        RunLevels(
+            [&](CDlgSetStall& page) {
+                for (UINT id : CDlgSetStall::kChecks)
+                    usable += page.GetDlgItem(id)->IsWindowEnabled() ? 1 : 0;
+            },
+            PSBTN_CANCEL);
+        EXPECT_EQ(usable, c.usable) << c.name;
+    }
+}
+
+TEST_F(LevelPageTest, OneColourForAllThenTheDefaultsGiveGreyLevelsOneAndSeven) {
+    platform::ModalAnswer blue;
+    blue.result = IDOK;
+    blue.color = RGB(0, 0, 200);
+    answers.Answer(ModalKind::Color, blue);
+    std::vector<COLORREF> afterAll;
+    EXPECT_EQ(RunLevels(
+                  [&](CDlgSetStall& page) {
+                      CWnd* all = page.GetDlgItem(CDlgSetStall::kSwatches[CDlgSetStall::kLevels]);
+                      page.SendMessage(WM_COMMAND, MAKEWPARAM(all->GetDlgCtrlID(), STN_CLICKED),
+                                       reinterpret_cast<LPARAM>(all->m_hWnd));
+                      afterAll.assign(std::begin(page.colours), std::end(page.colours));
+                      page.SendMessage(
+                          WM_COMMAND, MAKEWPARAM(CDlgSetStall::kDefaultsButton, BN_CLICKED),
+                          reinterpret_cast<LPARAM>(page.GetDlgItem(CDlgSetStall::kDefaultsButton)->m_hWnd));
+                  },
+                  PSBTN_OK),
+              IDOK);
+    EXPECT_EQ(afterAll, std::vector<COLORREF>(13, RGB(0, 0, 200)));
+    EXPECT_EQ(request.levelColours[0], RGB(128, 128, 128));
+    EXPECT_EQ(request.levelColours[6], RGB(128, 128, 128));
+    EXPECT_EQ(request.levelColours[1], RGB(204, 40, 40));
+    EXPECT_EQ(request.levelColours[12], RGB(255, 0, 0)) << "the all-levels colour goes red";
+}
+
+TEST_F(LevelPageTest, ApplyKeepsTwelveLevelsUnderTheLinesNameAndTheEditTakesOnlyANumber) {
+    std::string typed, point;
+    EXPECT_EQ(RunLevels(
+                  [&](CDlgSetStall& page) {
+                      Type(page, CDlgSetStall::kEdits[4], ".");
+                      point = Text(page, CDlgSetStall::kEdits[4]);
+                      Type(page, CDlgSetStall::kEdits[4], "1.2.3");
+                      typed = Text(page, CDlgSetStall::kEdits[4]);
+                      page.CheckDlgButton(CDlgSetStall::kChecks[1], BST_UNCHECKED);
+                  },
+                  PSBTN_OK),
+              IDOK);
+    EXPECT_EQ(point, "") << "no leading point";
+    EXPECT_EQ(typed, "1.23");
+    char stored[512] = {};
+    ::GetPrivateProfileString("画线档位", "黄金分割线", "", stored, sizeof stored,
+                              CDrawLine::GetUserDefaultsFile());
+    EXPECT_EQ(std::string(stored),
+              "0.236:1:197121;0.382:-1:197121;0.500:1:197121;0.618:1:197121;1.230:-1:197121;"
+              "0.000:1:197121;1.618:-1:197121;0.000:-1:197121;0.000:-1:197121;0.000:-1:197121;"
+              "0.000:-1:197121;0.000:-1:197121;");
+    EXPECT_DOUBLE_EQ(request.levels[4], 1.23);
+    EXPECT_EQ(request.levelStates[1], -1);
 }
 
 } // namespace
