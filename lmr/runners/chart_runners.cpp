@@ -2,6 +2,7 @@
 
 #include "lmr/frame/main_frame.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/chart/dlg_draw_obj_list.h"
 #include "lmr/tools/chart/draw_line_tool.h"
 #include "lmr/tools/chart/line_sheet.h"
 #include "lmr/views/line_property_sheet.h"
@@ -19,7 +20,9 @@ void RegisterChartRunners(CommandRunnerSet& runners) {
             palette->SetHotBackground(false);
     });
     SetLineSheetRunner(&RunLinePropertySheet);
+    SetLineListDialog(&ShowLineList);
     runners.Keep([] {
+        SetLineListDialog(nullptr);
         SetDrawToolBarHighlightOff(nullptr);
         SetLineSheetRunner(nullptr);
     });

@@ -14,6 +14,11 @@ std::function<void()>& HighlightOff() {
     return off;
 }
 
+LineListDialog& ListDialog() {
+    static LineListDialog dialog;
+    return dialog;
+}
+
 } // namespace
 
 void SetLineSheetRunner(LineSheetRunner runner) {
@@ -31,4 +36,13 @@ void SetDrawToolBarHighlightOff(std::function<void()> off) {
 void SwitchOffDrawToolBarHighlight() {
     if (HighlightOff())
         HighlightOff()();
+}
+
+void SetLineListDialog(LineListDialog dialog) {
+    ListDialog() = std::move(dialog);
+}
+
+void RunLineListDialog(CUOBaseView* view, CDrawTechKLine* figure) {
+    if (ListDialog() && figure != nullptr)
+        ListDialog()(view, figure);
 }

@@ -47,6 +47,14 @@ using LineSheetRunner = std::function<int(LineSheetRequest& request)>;
 void SetLineSheetRunner(LineSheetRunner runner);
 int RunLineSheet(LineSheetRequest& request);
 
+// The list of a figure's drawing lines ("画线列表"), opened modally over the view by the page's
+// command; the tool dialogs register it, and until then the command does nothing.
+class CDrawTechKLine;
+class CUOBaseView;
+using LineListDialog = std::function<void(CUOBaseView* view, CDrawTechKLine* figure)>;
+void SetLineListDialog(LineListDialog dialog);
+void RunLineListDialog(CUOBaseView* view, CDrawTechKLine* figure);
+
 // The drawing-tool bar's highlight, switched off by the line commands; the frame that builds the
 // bar registers it.
 void SetDrawToolBarHighlightOff(std::function<void()> off);
