@@ -36,6 +36,11 @@ struct LineSheetRequest {
     int levelStates[kLevelCount] = {};
     bool hasLevelColours = false;
     COLORREF levelColours[kLevelCount + 1] = {};
+    // The alert line's price: scaled by 10 to the power of the scale, shown with the decimals.
+    bool hasAlertPrice = false;
+    double alertPrice = 0;
+    int priceScale = 0;
+    short priceDecimals = 0;
     int openLeft = 0;
     int openRight = 0;
     // The line the sheet is about (not owned); null for the shared settings.

@@ -81,6 +81,14 @@ LineSheetRequest LineSheetRequestOf(const LinePropertyTags& tags, CWnd* parent) 
         request.hasLevels = true;
         std::copy(levels, levels + LineSheetRequest::kLevelCount, request.levels);
     }
+    if (const double* price = LineTagData<const double>(tags, LinePropertyTag::kAlertPrice)) {
+        request.hasAlertPrice = true;
+        request.alertPrice = *price;
+        if (const int* scale = LineTagData<const int>(tags, LinePropertyTag::kPriceDigits))
+            request.priceScale = *scale;
+        if (const short* decimals = LineTagData<const short>(tags, LinePropertyTag::kPriceDecimals))
+            request.priceDecimals = *decimals;
+    }
     if (const int* states = LineTagData<const int>(tags, LinePropertyTag::kLevelStates)) {
         request.hasLevelStates = true;
         std::copy(states, states + LineSheetRequest::kLevelCount, request.levelStates);
@@ -244,6 +252,9 @@ int CUOBaseView::EditLineProperties(const LinePropertyTags& tags) {
         std::copy(std::begin(request.periodFlags), std::end(request.periodFlags), flags);
     if (auto* levels = LineTagData<double>(tags, LinePropertyTag::kLevels))
         std::copy(std::begin(request.levels), std::end(request.levels), levels);
+    if (auto* price = LineTagData<double>(tags, LinePropertyTag::kAlertPrice);
+        price != nullptr && request.hasAlertPrice)
+        *price = request.alertPrice;
     auto* line = LineTagData<CDrawLine>(tags, LinePropertyTag::kLine);
     const bool allLines = request.typeKey == "allline";
     if (line != nullptr && (allLines || request.typeKey == "Text")) {

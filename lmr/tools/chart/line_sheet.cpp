@@ -3,12 +3,33 @@
 #include "lmr/tools/chart/dlg_set_ltype.h"
 #include "lmr/tools/chart/dlg_set_stall.h"
 #include "lmr/tools/chart/fill_range_dlg.h"
+#include "lmr/tools/chart/set_l_warning.h"
 
 #include "common/controls/uo_property_sheet_base.h"
 
 #include <algorithm>
 
+namespace {
+
+// The alert line's sheet has its price page and nothing else.
+int RunAlertPriceSheet(LineSheetRequest& request) {
+    CUOPropertySheetBase sheet(request.caption, request.parent);
+    CSetLWarning page;
+    page.price = request.alertPrice;
+    page.scale = static_cast<unsigned int>(request.priceScale);
+    page.decimals = request.priceDecimals;
+    sheet.AddPage(&page);
+    const int result = static_cast<int>(sheet.DoModal());
+    if (result == IDOK)
+        request.alertPrice = page.price;
+    return result;
+}
+
+} // namespace
+
 int RunLinePropertySheet(LineSheetRequest& request) {
+    if (request.hasAlertPrice)
+        return RunAlertPriceSheet(request);
     CUOPropertySheetBase sheet(request.caption, request.parent);
     CDlgSetLType style;
     CDlgSetLTypeEX common;

@@ -7,6 +7,7 @@
 #include "lmr/tools/chart/dlg_set_ltype.h"
 #include "lmr/tools/chart/dlg_set_stall.h"
 #include "lmr/tools/chart/fill_range_dlg.h"
+#include "lmr/tools/chart/set_l_warning.h"
 
 #include "common/stock/stock_user_info.h"
 
@@ -400,6 +401,78 @@ TEST_F(LevelPageTest, ApplyKeepsTwelveLevelsUnderTheLinesNameAndTheEditTakesOnly
               "0.000:-1:197121;0.000:-1:197121;");
     EXPECT_DOUBLE_EQ(request.levels[4], 1.23);
     EXPECT_EQ(request.levelStates[1], -1);
+}
+
+} // namespace
+
+namespace {
+
+class AlertPriceTest : public LineSheetTest {
+protected:
+    void SetUp() override {
+        LineSheetTest::SetUp();
+        request.hasAlertPrice = true;
+        request.alertPrice = 1234;
+        request.priceScale = 2;
+        request.priceDecimals = 2;
+    }
+    // Runs the sheet; the price edit shows what it shows, then gets the text typed.
+    int Run(const char* typed, std::string* shown, int button = PSBTN_OK) {
+        answers.Act(ModalKind::PropertySheet, [&](HWND sheet) {
+            auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
+            ASSERT_NE(owner, nullptr);
+            ASSERT_EQ(owner->GetPageCount(), 1) << "the only page";
+            auto* page = dynamic_cast<CSetLWarning*>(owner->GetActivePage());
+            ASSERT_NE(page, nullptr);
+            CString text;
+            page->GetDlgItemText(CSetLWarning::kPriceEdit, text);
+            *shown = text.GetString();
+            if (typed != nullptr)
+                page->SetDlgItemText(CSetLWarning::kPriceEdit, typed);
+            owner->PressButton(button);
+            platform::testing::RunUntilIdle();
+        });
+        return RunLinePropertySheet(request);
+    }
+};
+
+TEST_F(AlertPriceTest, ThePriceShowsDividedByItsScaleAndATypedPriceIsStoredScaled) {
+    const struct {
+        const char* typed;
+        double stored;
+    } cases[] = {{"12.5", 1250}, {"13.456", 1345.6}, {"9.5元", 950}, {"", 1234}, {"abc", 1234}};
+    for (const auto& c : cases) {
+        request.alertPrice = 1234;
+        std::string shown;
+        EXPECT_EQ(Run(c.typed, &shown), IDOK);
+        EXPECT_EQ(shown, "12.34");
+        EXPECT_DOUBLE_EQ(request.alertPrice, c.stored) << "typed " << c.typed;
+    }
+}
+
+TEST_F(AlertPriceTest, WithoutDecimalsTheSpinStepsByOne) {
+    request.alertPrice = 50;
+    request.priceScale = 0;
+    request.priceDecimals = 0;
+    double minimum = 0, maximum = 0, step = 0;
+    std::string shown;
+    answers.Act(ModalKind::PropertySheet, [&](HWND sheet) {
+        auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
+        auto* page = dynamic_cast<CSetLWarning*>(owner->GetActivePage());
+        ASSERT_NE(page, nullptr);
+        page->Spin().GetRangeAndStep(minimum, maximum, step);
+        CString text;
+        page->GetDlgItemText(CSetLWarning::kPriceEdit, text);
+        shown = text.GetString();
+        owner->PressButton(PSBTN_CANCEL);
+        platform::testing::RunUntilIdle();
+    });
+    EXPECT_EQ(RunLinePropertySheet(request), IDCANCEL);
+    EXPECT_EQ(shown, "50");
+    EXPECT_DOUBLE_EQ(step, 1);
+    EXPECT_DOUBLE_EQ(minimum, 1);
+    EXPECT_DOUBLE_EQ(maximum, 50);
+    EXPECT_DOUBLE_EQ(request.alertPrice, 50);
 }
 
 } // namespace
