@@ -4,6 +4,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/dlg_draw_obj_list.h"
 #include "lmr/tools/chart/draw_line_tool.h"
+#include "lmr/tools/chart/gann_param_dlgs.h"
 #include "lmr/tools/chart/line_sheet.h"
 #include "lmr/views/line_property_sheet.h"
 
@@ -21,7 +22,9 @@ void RegisterChartRunners(CommandRunnerSet& runners) {
     });
     SetLineSheetRunner(&RunLinePropertySheet);
     SetLineListDialog(&ShowLineList);
+    SetGannSettingsEditor(&EditGannParameters);
     runners.Keep([] {
+        SetGannSettingsEditor(nullptr);
         SetLineListDialog(nullptr);
         SetDrawToolBarHighlightOff(nullptr);
         SetLineSheetRunner(nullptr);

@@ -19,6 +19,11 @@ LineListDialog& ListDialog() {
     return dialog;
 }
 
+GannSettingsEditor& GannEditor() {
+    static GannSettingsEditor editor;
+    return editor;
+}
+
 } // namespace
 
 void SetLineSheetRunner(LineSheetRunner runner) {
@@ -45,4 +50,12 @@ void SetLineListDialog(LineListDialog dialog) {
 void RunLineListDialog(CUOBaseView* view, CDrawTechKLine* figure) {
     if (ListDialog() && figure != nullptr)
         ListDialog()(view, figure);
+}
+
+void SetGannSettingsEditor(GannSettingsEditor editor) {
+    GannEditor() = std::move(editor);
+}
+
+int RunGannSettingsEditor(CWnd* parent, int kind, void* record) {
+    return GannEditor() && record != nullptr ? GannEditor()(parent, kind, record) : 0;
 }

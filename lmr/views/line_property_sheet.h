@@ -60,6 +60,12 @@ using LineListDialog = std::function<void(CUOBaseView* view, CDrawTechKLine* fig
 void SetLineListDialog(LineListDialog dialog);
 void RunLineListDialog(CUOBaseView* view, CDrawTechKLine* figure);
 
+// The Gann objects' parameter dialogs (kind 112 the square's, 113 the hexagon's) over their record,
+// modal over the parent; 1 when the user confirms. Until the tool dialogs register them, none opens.
+using GannSettingsEditor = std::function<int(CWnd* parent, int kind, void* record)>;
+void SetGannSettingsEditor(GannSettingsEditor editor);
+int RunGannSettingsEditor(CWnd* parent, int kind, void* record);
+
 // The drawing-tool bar's highlight, switched off by the line commands; the frame that builds the
 // bar registers it.
 void SetDrawToolBarHighlightOff(std::function<void()> off);

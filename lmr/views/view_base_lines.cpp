@@ -272,6 +272,10 @@ int CUOBaseView::EditLineProperties(const LinePropertyTags& tags) {
     return result;
 }
 
+int CUOBaseView::EditGannSettings(int kind, void* record) {
+    return RunGannSettingsEditor(this, kind, record);
+}
+
 int CUOBaseView::EditLevelLineProperties(int* a, int* b, const LinePropertyTags& tags) {
     LineSheetRequest request = LineSheetRequestOf(tags, this);
     request.levelSheet = true;
