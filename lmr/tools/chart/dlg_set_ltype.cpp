@@ -1,5 +1,6 @@
 #include "lmr/tools/chart/dlg_set_ltype.h"
 
+#include "common/stock/stock_user_info.h"
 #include "lmr/chart/draw_line.h"
 
 #include "platform/base/profile.h"

@@ -1,5 +1,6 @@
 #include "lmr/tools/chart/dlg_set_stall.h"
 
+#include "common/stock/stock_user_info.h"
 #include "lmr/chart/draw_line.h"
 #include "lmr/chart/draw_line_levels.h"
 

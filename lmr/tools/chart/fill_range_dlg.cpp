@@ -1,5 +1,6 @@
 #include "lmr/tools/chart/fill_range_dlg.h"
 
+#include "common/stock/stock_user_info.h"
 #include "lmr/chart/draw_line.h"
 
 #include "platform/window/dialog_template.h"

@@ -1,5 +1,7 @@
 #include "lmr/tools/chart/gann_param_dlgs.h"
 
+#include "common/stock/stock_user_info.h"
+
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"

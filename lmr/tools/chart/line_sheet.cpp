@@ -1,5 +1,7 @@
 #include "lmr/tools/chart/line_sheet.h"
 
+#include "common/stock/stock_user_info.h"
+
 #include "lmr/tools/chart/dlg_set_ltype.h"
 #include "lmr/tools/chart/dlg_set_stall.h"
 #include "lmr/tools/chart/fill_range_dlg.h"
