@@ -1,9 +1,11 @@
 #include "lmr/runners/chart_runners.h"
 
+#include "lmr/chart/anchor_point_dialog.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/dlg_draw_obj_list.h"
 #include "lmr/tools/chart/draw_line_tool.h"
+#include "lmr/tools/chart/draw_right_location.h"
 #include "lmr/tools/chart/gann_param_dlgs.h"
 #include "lmr/tools/chart/line_sheet.h"
 #include "lmr/views/line_property_sheet.h"
@@ -23,7 +25,9 @@ void RegisterChartRunners(CommandRunnerSet& runners) {
     SetLineSheetRunner(&RunLinePropertySheet);
     SetLineListDialog(&ShowLineList);
     SetGannSettingsEditor(&EditGannParameters);
+    SetAnchorPointDialog(&ShowAnchorPointDialog);
     runners.Keep([] {
+        SetAnchorPointDialog(nullptr);
         SetGannSettingsEditor(nullptr);
         SetLineListDialog(nullptr);
         SetDrawToolBarHighlightOff(nullptr);
