@@ -5,6 +5,7 @@
 #include "lmr/tools/chart/dlg_set_ltype.h"
 #include "lmr/tools/chart/dlg_set_stall.h"
 #include "lmr/tools/chart/fill_range_dlg.h"
+#include "lmr/tools/chart/line_stat_page.h"
 #include "lmr/tools/chart/set_l_warning.h"
 
 #include "common/controls/uo_property_sheet_base.h"
@@ -61,6 +62,13 @@ int RunLinePropertySheet(LineSheetRequest& request) {
         levels.view = request.parent;
         sheet.AddPage(&levels);
     }
+    // The straight lines' level values without states and colours.
+    CLineStatPage statistics;
+    const bool statisticsPage = request.levelSheet && request.hasLevels && !levelPage;
+    if (statisticsPage) {
+        std::copy(std::begin(request.levels), std::end(request.levels), statistics.values);
+        sheet.AddPage(&statistics);
+    }
     CFillRangeDlg periods;
     if (request.hasPeriods) {
         std::copy(std::begin(request.periodFlags), std::end(request.periodFlags), periods.periodFlags);
@@ -75,6 +83,8 @@ int RunLinePropertySheet(LineSheetRequest& request) {
         return result;
     if (request.hasPeriods)
         std::copy(std::begin(periods.periodFlags), std::end(periods.periodFlags), request.periodFlags);
+    if (statisticsPage)
+        std::copy(std::begin(statistics.values), std::end(statistics.values), request.levels);
     if (levelPage) {
         std::copy(std::begin(levels.values), std::end(levels.values), request.levels);
         std::copy(std::begin(levels.shown), std::end(levels.shown), request.levelStates);

@@ -7,6 +7,7 @@
 #include "lmr/tools/chart/dlg_set_ltype.h"
 #include "lmr/tools/chart/dlg_set_stall.h"
 #include "lmr/tools/chart/fill_range_dlg.h"
+#include "lmr/tools/chart/line_stat_page.h"
 #include "lmr/tools/chart/set_l_warning.h"
 
 #include "common/stock/stock_user_info.h"
@@ -473,6 +474,73 @@ TEST_F(AlertPriceTest, WithoutDecimalsTheSpinStepsByOne) {
     EXPECT_DOUBLE_EQ(minimum, 1);
     EXPECT_DOUBLE_EQ(maximum, 50);
     EXPECT_DOUBLE_EQ(request.alertPrice, 50);
+}
+
+} // namespace
+
+namespace {
+
+class LineStatTest : public LineSheetTest {
+protected:
+    void SetUp() override {
+        LineSheetTest::SetUp();
+        request.hasPen = false;
+        request.levelSheet = true;
+        request.hasLevels = true;
+        const double values[] = {0.5, 0, 1.2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        std::copy(std::begin(values), std::end(values), request.levels);
+    }
+    int RunStat(const std::function<void(CLineStatPage& page)>& act) {
+        answers.Act(ModalKind::PropertySheet, [&](HWND sheet) {
+            auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
+            ASSERT_NE(owner, nullptr);
+            auto* page = dynamic_cast<CLineStatPage*>(owner->GetActivePage());
+            ASSERT_NE(page, nullptr);
+            act(*page);
+            owner->PressButton(PSBTN_OK);
+            platform::testing::RunUntilIdle();
+        });
+        return RunLinePropertySheet(request);
+    }
+};
+
+TEST_F(LineStatTest, TickedLevelsShowTheirValuesAndTheRestAreGreyAndEmpty) {
+    std::string first, second;
+    bool secondUsable = true, thirdUsable = false;
+    EXPECT_EQ(RunStat([&](CLineStatPage& page) {
+                  CString text;
+                  page.GetDlgItemText(CLineStatPage::kFirstEdit, text);
+                  first = text.GetString();
+                  page.GetDlgItemText(CLineStatPage::kFirstEdit + 1, text);
+                  second = text.GetString();
+                  secondUsable = page.GetDlgItem(CLineStatPage::kFirstEdit + 1)->IsWindowEnabled() != FALSE;
+                  thirdUsable = page.GetDlgItem(CLineStatPage::kFirstEdit + 2)->IsWindowEnabled() != FALSE;
+              }),
+              IDOK);
+    EXPECT_EQ(first, "0.500000");
+    EXPECT_EQ(second, "");
+    EXPECT_FALSE(secondUsable);
+    EXPECT_TRUE(thirdUsable);
+    EXPECT_DOUBLE_EQ(request.levels[0], 0.5);
+    EXPECT_DOUBLE_EQ(request.levels[2], 1.2);
+}
+
+TEST_F(LineStatTest, ANegativeValueIsStoredAsZeroAndUntickingEmptiesTheLevel) {
+    bool greyed = false;
+    std::string emptied;
+    RunStat([&](CLineStatPage& page) {
+        page.GetDlgItem(CLineStatPage::kFirstBox + 1)->SendMessage(BM_CLICK);
+        page.SetDlgItemText(CLineStatPage::kFirstEdit + 1, "-2");
+        page.GetDlgItem(CLineStatPage::kFirstBox + 2)->SendMessage(BM_CLICK);
+        CString text;
+        page.GetDlgItemText(CLineStatPage::kFirstEdit + 2, text);
+        emptied = text.GetString();
+        greyed = page.GetDlgItem(CLineStatPage::kFirstEdit + 2)->IsWindowEnabled() == FALSE;
+    });
+    EXPECT_TRUE(greyed);
+    EXPECT_EQ(emptied, "");
+    EXPECT_EQ(std::vector<double>(std::begin(request.levels), std::begin(request.levels) + 3),
+              (std::vector<double>{0.5, 0, 0}));
 }
 
 } // namespace
