@@ -36,6 +36,14 @@ struct LineSheetRequest {
     int levelStates[kLevelCount] = {};
     bool hasLevelColours = false;
     COLORREF levelColours[kLevelCount + 1] = {};
+    // The text line's text and font (face, size in pixels, style bits 2 bold or vertical, 4
+    // italic, 8 underline, 1 strike-out).
+    bool hasText = false;
+    CString text;
+    bool hasFont = false;
+    CString fontName;
+    int fontSize = 0;
+    int fontStyle = 0;
     // The alert line's price: scaled by 10 to the power of the scale, shown with the decimals.
     bool hasAlertPrice = false;
     double alertPrice = 0;

@@ -2,6 +2,7 @@
 
 #include "common/stock/stock_user_info.h"
 
+#include "lmr/tools/chart/dlg_set_lfont.h"
 #include "lmr/tools/chart/dlg_set_ltype.h"
 #include "lmr/tools/chart/dlg_set_stall.h"
 #include "lmr/tools/chart/fill_range_dlg.h"
@@ -37,10 +38,23 @@ int RunLinePropertySheet(LineSheetRequest& request) {
     CDlgSetLType style;
     CDlgSetLTypeEX common;
     const bool allLines = request.typeKey == "allline";
-    if (request.hasPen && allLines) {
+    // A text line edits its pen as the colour of its text, on its own page.
+    const bool textLine = request.typeKey == "Text";
+    CDlgSetLFont text;
+    if (textLine) {
+        text.text = request.text;
+        text.hasFont = request.hasFont;
+        text.fontName = request.fontName;
+        text.fontSize = request.fontSize;
+        text.fontStyle = request.fontStyle;
+        text.pen = request.pen;
+        text.line = request.line;
+        sheet.AddPage(&text);
+    }
+    if (!textLine && request.hasPen && allLines) {
         common.pen = request.pen;
         sheet.AddPage(&common);
-    } else if (request.hasPen) {
+    } else if (!textLine && request.hasPen) {
         style.pen = request.pen;
         style.line = request.line;
         style.fill = request.hasFill ? request.fill : -1;
@@ -92,6 +106,14 @@ int RunLinePropertySheet(LineSheetRequest& request) {
     }
     if (allLines) {
         request.pen = common.pen;
+        return result;
+    }
+    if (textLine) {
+        request.text = text.text;
+        request.fontName = text.fontName;
+        request.fontSize = text.fontSize;
+        request.fontStyle = text.fontStyle;
+        request.pen = text.pen;
         return result;
     }
     request.pen = style.pen;

@@ -4,6 +4,7 @@
 
 #include "lmr/chart/draw_line.h"
 #include "lmr/chart/math_line.h"
+#include "lmr/tools/chart/dlg_set_lfont.h"
 #include "lmr/tools/chart/dlg_set_ltype.h"
 #include "lmr/tools/chart/dlg_set_stall.h"
 #include "lmr/tools/chart/fill_range_dlg.h"
@@ -541,6 +542,82 @@ TEST_F(LineStatTest, ANegativeValueIsStoredAsZeroAndUntickingEmptiesTheLevel) {
     EXPECT_EQ(emptied, "");
     EXPECT_EQ(std::vector<double>(std::begin(request.levels), std::begin(request.levels) + 3),
               (std::vector<double>{0.5, 0, 0}));
+}
+
+} // namespace
+
+namespace {
+
+class TextPageTest : public LineSheetTest {
+protected:
+    void SetUp() override {
+        LineSheetTest::SetUp();
+        platform::testing::WriteTestFile("Setting/UserSeting/UserSeting.ini", "");
+        line.SetToolName("文本");
+        request.typeKey = "Text";
+        request.hasFill = false;
+        request.hasText = true;
+        request.text = "支撑位";
+        request.hasFont = true;
+        request.fontName = "宋体";
+        request.fontSize = 12;
+        request.fontStyle = 0;
+        request.pen = LOGPEN{PS_SOLID, {1, 0}, RGB(0, 0, 255)};
+    }
+    int RunText(const std::function<void(CDlgSetLFont& page)>& act) {
+        answers.Act(ModalKind::PropertySheet, [&](HWND sheet) {
+            auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
+            ASSERT_NE(owner, nullptr);
+            auto* page = dynamic_cast<CDlgSetLFont*>(owner->GetActivePage());
+            ASSERT_NE(page, nullptr);
+            act(*page);
+            owner->PressButton(PSBTN_OK);
+            platform::testing::RunUntilIdle();
+        });
+        return RunLinePropertySheet(request);
+    }
+    static std::string Stored(const char* key) {
+        char text[64] = {};
+        ::GetPrivateProfileString("Text", key, "", text, sizeof text, CDrawLine::GetUserDefaultsFile());
+        return text;
+    }
+};
+
+TEST_F(TextPageTest, ApplyKeepsTheTextLinesFontAndColourForTheNextTextLine) {
+    std::string shown;
+    platform::ModalAnswer font;
+    font.result = IDOK;
+    font.face = "黑体";
+    font.pointSize = 14;
+    font.color = RGB(0, 128, 0);
+    answers.Answer(ModalKind::Font, font);
+    EXPECT_EQ(RunText([&](CDlgSetLFont& page) {
+                  CString text;
+                  page.GetDlgItemText(CDlgSetLFont::kTextEdit, text);
+                  shown = text.GetString();
+                  page.GetDlgItem(CDlgSetLFont::kVerticalBox)->SendMessage(BM_CLICK);
+                  page.SendMessage(
+                      WM_COMMAND, MAKEWPARAM(CDlgSetLFont::kFontButton, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(page.GetDlgItem(CDlgSetLFont::kFontButton)->m_hWnd));
+              }),
+              IDOK);
+    EXPECT_EQ(shown, "支撑位");
+    EXPECT_EQ(request.fontName, "黑体");
+    EXPECT_EQ(request.fontStyle & CDlgSetLFont::kVertical, CDlgSetLFont::kVertical)
+        << "vertical text keeps its bit";
+    EXPECT_EQ(Stored("FontName"), "黑体");
+    EXPECT_EQ(Stored("FontType"), std::to_string(request.fontStyle));
+    EXPECT_EQ(Stored("PenColor"), std::to_string(RGB(0, 128, 0))) << "the font dialog's colour is the text's";
+    EXPECT_EQ(line.fontName, "黑体");
+}
+
+TEST_F(TextPageTest, ALongTextIsCutAtTwoHundredFiftyFiveBytesOnACharacterBoundary) {
+    std::string longText;
+    for (int i = 0; i < 150; ++i)
+        longText += "汉";
+    RunText([&](CDlgSetLFont& page) { page.SetDlgItemText(CDlgSetLFont::kTextEdit, longText.c_str()); });
+    EXPECT_EQ(request.text.GetLength(), 254);
+    EXPECT_EQ(std::string(request.text.GetString()), longText.substr(0, 254));
 }
 
 } // namespace
