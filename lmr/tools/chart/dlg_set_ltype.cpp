@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kWidestPen = 7;
-// The styles in the order they are added; the sorted lists show them by value.
-constexpr int kPenStyles[] = {PS_SOLID, PS_DOT, PS_DASH, PS_DASHDOT, PS_DASHDOTDOT};
 constexpr DWORD kSampleList =
     CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_SORT | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
 constexpr const char* kFillSection = "线属性_FILL";
@@ -75,10 +72,8 @@ BOOL CLinePenPage::OnInitDialog() {
     m_style.SubclassDlgItem(m_controls.style, this);
     m_width.SetKind(kLineWidthKind);
     m_style.SetKind(kLineStyleKind);
-    for (int width = 1; width <= kWidestPen; ++width)
-        m_width.AddItem(LineStyleItem{width, {}, 0});
-    for (int style : kPenStyles)
-        m_style.AddItem(LineStyleItem{style, {}, 0});
+    m_width.AddPenWidths();
+    m_style.AddPenStyles();
     m_width.SelectByValue(static_cast<int>(pen.lopnWidth.x));
     m_style.SelectByValue(static_cast<int>(pen.lopnStyle));
     if (CWnd* more = GetDlgItem(m_controls.more))

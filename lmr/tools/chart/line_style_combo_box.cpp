@@ -8,6 +8,9 @@
 
 namespace {
 
+constexpr int kWidestPen = 7;
+constexpr int kPenStyles[] = {PS_SOLID, PS_DOT, PS_DASH, PS_DASHDOT, PS_DASHDOTDOT};
+
 const LineStyleItem* RecordOf(ULONG_PTR data) {
     return reinterpret_cast<const LineStyleItem*>(data);
 }
@@ -32,6 +35,16 @@ int CLineStyleComboBox::AddItem(const LineStyleItem& item) {
     if (index < 0)
         delete copy;
     return index;
+}
+
+void CLineStyleComboBox::AddPenWidths() {
+    for (int width = 1; width <= kWidestPen; ++width)
+        AddItem(LineStyleItem{width, {}, 0});
+}
+
+void CLineStyleComboBox::AddPenStyles() {
+    for (int style : kPenStyles)
+        AddItem(LineStyleItem{style, {}, 0});
 }
 
 const LineStyleItem* CLineStyleComboBox::ItemAt(int index) const {

@@ -25,6 +25,10 @@ public:
     int GetKind() const { return m_kind; }
     // Adds a copy of the record; the index of the new item.
     int AddItem(const LineStyleItem& item);
+    // The pen widths 1 to 7, and the pen styles added solid, dot, dash, dash-dot, dash-dot-dot (a
+    // sorted box shows them by value).
+    void AddPenWidths();
+    void AddPenStyles();
     // Selects the first item with the value (or the tag) and answers its index; with none the
     // selection is cleared and -1 answered.
     int SelectByValue(int value);
