@@ -206,12 +206,16 @@ bool CDrawLineTool::DragMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         ::GetWindowRect(m_hWnd, &place);
         ::SetWindowPos(m_hWnd, nullptr, place.left + at.x - m_dragStart.x, place.top + at.y - m_dragStart.y,
                        0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // Where the mouse is over the palette once it moved.
+        POINT mouse{};
+        ::GetCursorPos(&mouse);
+        ::ScreenToClient(m_hWnd, &mouse);
         for (int group = 1; group <= kDrawLineGroupCount; ++group) {
             CDrawLineList& list = GetList(group);
             if (!list.IsShown())
                 continue;
             const DuiLib::CControlUI* more = m_moreButtons[static_cast<size_t>(group - 1)];
-            if (more == nullptr || !::PtInRect(&more->GetPos(), at))
+            if (more == nullptr || !::PtInRect(&more->GetPos(), mouse))
                 list.Hide();
             break;
         }

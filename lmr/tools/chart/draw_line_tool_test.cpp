@@ -17,6 +17,7 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/frame_wnd.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 
@@ -367,6 +368,31 @@ TEST(DrawLineToolsTest, CaptionsGiveTheirCommands) {
     EXPECT_EQ(tools, 45u);
     EXPECT_EQ(DrawLineFunctions().size(), 7u);
     EXPECT_TRUE(DrawLineGroupTools(7).empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DrawLineToolTest, APressAndDragMovesThePaletteAndAListStaysWhileTheMouseIsOnItsButton) {
+    OpenPalette();
+    // A button that runs its caption ends the drag, as a pick does; a more button only opens its list.
+    POINT from = Middle(Control("Line_More"));
+    ::ClientToScreen(Hwnd(), &from);
+    const POINT to{from.x + 40, from.y + 25};
+    platform::InjectMouse(WM_MOUSEMOVE, from);
+    platform::InjectMouse(WM_LBUTTONDOWN, from);
+    platform::testing::RunUntilIdle();
+    ASSERT_TRUE(palette->GetList(1).IsShown());
+    platform::InjectMouse(WM_MOUSEMOVE, to);
+    platform::testing::RunUntilIdle();
+    platform::InjectMouse(WM_LBUTTONUP, to);
+    platform::testing::RunUntilIdle();
+    RECT place{};
+    ::GetWindowRect(Hwnd(), &place);
+    EXPECT_EQ(place.left, 340);
+    EXPECT_EQ(place.top, 175);
+    EXPECT_TRUE(palette->GetList(1).IsShown()) << "the mouse is still over the list's own button";
 }
 
 } // namespace
