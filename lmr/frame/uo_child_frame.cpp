@@ -47,6 +47,7 @@ ON_COMMAND(57609, &CUOChildFrame::OnPrintPreviewCommand)
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CUOChildFrame::OnCommData)
 ON_REGISTERED_MESSAGE(messages::InitDataMessage(), &CUOChildFrame::OnInitDataMessage)
 ON_REGISTERED_MESSAGE(messages::CompileDataMessage(), &CUOChildFrame::OnCompileDataMessage)
+ON_REGISTERED_MESSAGE(messages::CompileUpdateDataMessage(), &CUOChildFrame::OnCompileUpdateDataMessage)
 ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CUOChildFrame::OnCompileDragDataMessage)
 ON_WM_CHAR()
 ON_REGISTERED_MESSAGE(messages::DownloadDataOtherMessage(), &CUOChildFrame::OnZeroAnswer)
@@ -73,6 +74,8 @@ ON_UPDATE_COMMAND_UI_RANGE(kHotKeyHelpCommand, kHotKeyHelpCommand, &CUOChildFram
 ON_COMMAND_RANGE(kInfoTreeCommand, kInfoTreeCommand, &CUOChildFrame::OnMenuCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kInfoTreeCommand, kInfoTreeCommand, &CUOChildFrame::OnUpdateMenuCommand)
 ON_COMMAND_RANGE(kInfoTreeBarCommand, kInfoTreeBarCommand, &CUOChildFrame::OnMenuCommand)
+// The star map's "参数设置..." opens the dialog of its axis columns.
+ON_COMMAND_RANGE(29232, 29232, &CUOChildFrame::OnMenuCommand)
 ON_COMMAND_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame::kLastPageSwitchCommand,
                  &CUOChildFrame::OnPageSwitchCommand)
 ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame::kLastPageSwitchCommand,
