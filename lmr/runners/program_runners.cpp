@@ -3,6 +3,7 @@
 #include "lmr/runners/account_runners.h"
 #include "lmr/runners/alarm_runners.h"
 #include "lmr/runners/block_runners.h"
+#include "lmr/runners/chart_runners.h"
 #include "lmr/runners/data_runners.h"
 #include "lmr/runners/multi_chart_runners.h"
 #include "lmr/runners/settings_runners.h"
@@ -143,6 +144,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterAlarmRunners(runners);
     RegisterAccountRunners(runners);
     RegisterMultiChartRunners(runners);
+    RegisterChartRunners(runners);
     RegisterSplitPageRunners(runners);
     RegisterSettingsRunners(runners);
     RegisterTableSettingRunners(runners);

@@ -5,6 +5,7 @@
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/command_runners.h"
+#include "lmr/views/line_property_sheet.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/trading_bar_link.h"
 #include "lmr/views/uo_split_view_base.h"
@@ -32,6 +33,8 @@ namespace {
 
 constexpr int kBottomPanelWindowCommand = 40007;
 constexpr int kTradeWindowCommand = 30018;
+// The figure's drawing-line command 4 asks the page for the list of its lines.
+constexpr int kLineListCommand = 30217;
 // A pane's code change, with the code's text, for the trading program.
 constexpr int kSelectTradeCodeCommand = 30346;
 constexpr int kResetRightMarginCommand = 29951;
@@ -314,6 +317,9 @@ int CViewCutPage::OnViewCommand(int code, void* record) {
         return 1;
     }
     case kTradeWindowCommand:
+        return 1;
+    case kLineListCommand:
+        RunLineListDialog(this, GetLineFigure());
         return 1;
     case kSelectTradeCodeCommand:
         if (GetTradingBarLink().selectCode)
