@@ -36,6 +36,9 @@ constexpr INT_PTR kDemoFunctions = 64;
 class LoginReplyDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
+        // An earlier login of this process (another demo test) may have left its rights: only this
+        // login's may end the wait.
+        ResetPublicData();
         PageFrameTest::SetUp();
         std::filesystem::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
         AddPage<CViewCutPage>();
