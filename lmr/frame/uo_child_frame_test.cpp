@@ -1,6 +1,7 @@
 #include "common/formula/uo_data_source.h"
 #include "lmr/chart/chart_data_source.h"
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/move_cost_settings.h"
 #include "lmr/frame/uo_child_frame.h"
 
 #include "common/stock/data_head.h"
@@ -28,6 +29,7 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/splitter_wnd.h"
+#include "platform/window/win_app.h"
 
 #include <array>
 #include <cstring>
@@ -241,6 +243,23 @@ TEST_F(ChildFrameTest, TheEditionNamesTheNewsAndWelcomeFiles) {
     Frame();
     EXPECT_EQ(DynNewsIniName(), CString("dynnews_A1.ini"));
     EXPECT_EQ(WelcomePageName(), CString("welcome_A1.htm"));
+}
+
+TEST_F(ChildFrameTest, EveryNewFrameTakesTheChipSettingsTheUserStored) {
+    WriteTestFile("Setting\\Quillmere.ini", "");
+    CWinApp program{"测试"};
+    std::free(const_cast<char*>(program.m_pszProfileName));
+    program.m_pszProfileName = strdup("Setting\\Quillmere.ini");
+    const MoveCostData defaults = *GetMoveCostGlobal();
+    MoveCostData stored = defaults;
+    stored.mode = 2;
+    stored.daysAfter[2] = 35;
+    program.WriteProfileBinary("UserData", "MoveCostData", reinterpret_cast<LPBYTE>(&stored), sizeof stored);
+    Frame();
+    const bool loaded = std::memcmp(GetMoveCostGlobal(), &stored, sizeof stored) == 0;
+    *GetMoveCostGlobal() = defaults;
+    EXPECT_TRUE(loaded);
+    EXPECT_NE(GetMoveCostParam(10), nullptr) << "the bands are coloured for the new frame";
 }
 
 TEST_F(ChildFrameTest, OnlyTheFirstFrameStartsTheServicesButEveryFrameKeepsItsTimer) {
