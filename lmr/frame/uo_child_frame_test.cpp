@@ -10,6 +10,7 @@
 #include "lmr/frame/formula_library_windows.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
+#include "lmr/views/command_runners.h"
 #include "lmr/views/page_request_switch.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/views_test_support.h"
@@ -260,6 +261,32 @@ TEST_F(ChildFrameTest, EveryNewFrameTakesTheChipSettingsTheUserStored) {
     *GetMoveCostGlobal() = defaults;
     EXPECT_TRUE(loaded);
     EXPECT_NE(GetMoveCostParam(10), nullptr) << "the bands are coloured for the new frame";
+}
+
+TEST_F(ChildFrameTest, TheChipIconsOpenTheSettingsOrChooseOneForm) {
+    int opened = 0;
+    const CommandRunnerHandle settings =
+        RegisterCommandRunner(kMoveCostSettingsCommand, [&](const CommandContext&) {
+            ++opened;
+            return CommandResult::Taken;
+        });
+    LoggedChildFrame* frame = Frame();
+    IndicatorLineDef none;
+    const struct {
+        int selector;
+        DWORD formBits;
+        int opened;
+    } cases[] = {{27, 0, 1},         {57, 0x800000, 1},  {27, 0x800000, 1},
+                 {58, 0x1000000, 1}, {27, 0x1000000, 2}, {59, 0x2000000, 2}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(frame->OnObjectCommand(kDayTrendCommand, c.selector, none), 1) << c.selector;
+        if (c.selector != 27) {
+            for (DWORD form : {0x800000u, 0x1000000u, 0x2000000u})
+                EXPECT_EQ(GetPublicData()->TestOptionBits(form, 0), form == c.formBits ? 1 : 0) << c.selector;
+        }
+        EXPECT_EQ(opened, c.opened) << c.selector << " with the plain form off: " << !(c.formBits & 0x800000);
+    }
+    GetPublicData()->ClearOptionBits(0x3800000, 0);
 }
 
 TEST_F(ChildFrameTest, OnlyTheFirstFrameStartsTheServicesButEveryFrameKeepsItsTimer) {
