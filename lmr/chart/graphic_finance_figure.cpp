@@ -270,26 +270,24 @@ void CUOGraphicFinanceFigure::SetBarColours(int index, COLORREF bar, COLORREF fa
         InvalidateHost(rect, TRUE);
 }
 
-void CUOGraphicFinanceFigure::SetDateColour(COLORREF colour, int index, BOOL redraw) {
+void CUOGraphicFinanceFigure::SetItemColour(COLORREF GFFITEMEX::*field, COLORREF colour, int index,
+                                            BOOL redraw) {
     if (index >= GetItemCount())
         return;
     for (int i = 0; i < GetItemCount(); ++i)
         if ((index == -1 || i == index) && items[static_cast<size_t>(i)])
-            items[static_cast<size_t>(i)]->dateColour = colour;
+            items[static_cast<size_t>(i)].get()->*field = colour;
     RECT area{};
     if (redraw)
         InvalidateHost(*GetRect(&area), TRUE);
 }
 
+void CUOGraphicFinanceFigure::SetDateColour(COLORREF colour, int index, BOOL redraw) {
+    SetItemColour(&GFFITEMEX::dateColour, colour, index, redraw);
+}
+
 void CUOGraphicFinanceFigure::SetValueColour(COLORREF colour, int index, BOOL redraw) {
-    if (index >= GetItemCount())
-        return;
-    for (int i = 0; i < GetItemCount(); ++i)
-        if ((index == -1 || i == index) && items[static_cast<size_t>(i)])
-            items[static_cast<size_t>(i)]->valueColour = colour;
-    RECT area{};
-    if (redraw)
-        InvalidateHost(*GetRect(&area), TRUE);
+    SetItemColour(&GFFITEMEX::valueColour, colour, index, redraw);
 }
 
 void CUOGraphicFinanceFigure::SetHostFlag(int flag, BOOL redraw) {

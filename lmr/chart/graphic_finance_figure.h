@@ -103,6 +103,8 @@ public:
 
 private:
     const GFFITEMEX* Item(int column) const;
+    // One colour of one item, or of all for -1; an index past the items changes nothing.
+    void SetItemColour(COLORREF GFFITEMEX::*field, COLORREF colour, int index, BOOL redraw);
     void InvalidateHost(const RECT& area, BOOL erase) const;
     bool IsPercentUnit() const;
 

@@ -68,11 +68,7 @@ BOOL CRavoDrawRTable::OnLButtonDown(UINT, int, int, CUOView*) {
 void CRavoDrawRTable::SetStocks(const StockUserInfo* records, int count, CUOView* view) {
     if (records == nullptr || count <= 0)
         return;
-    if (stocks == nullptr || count != stockCount)
-        stocks = std::make_unique<StockUserInfo[]>(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        stocks[static_cast<size_t>(i)].CopyFrom(&records[i]);
-    stockCount = count;
+    CopyStockRecords(records, count);
     m_redrawRect = m_rect;
     if (view != nullptr)
         view->RedrawObject(this);
