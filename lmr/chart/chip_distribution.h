@@ -4,6 +4,7 @@
 // capital is reached; drawn as horizontal bars in layers by the age of the chips, with a caption.
 // One distribution exists at a time, for the whole process.
 #include "platform/base/cstring.h"
+#include "platform/base/win_geometry.h"
 #include "platform/base/win_types.h"
 
 class CDC;
