@@ -1,7 +1,9 @@
 #include "lmr/chart/ravo_draw_r_table.h"
 
+#include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_pane_test_support.h"
+#include "lmr/chart/demo_day_test_support.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_answer_test_support.h"
@@ -160,6 +162,53 @@ TEST_F(RavoTableTest, ThePanelDrawsTitlePricePairAndTheChangeInItsColour) {
     const auto [downRed, downGreen] = draw(0, &down);
     EXPECT_EQ(downRed, 0);
     EXPECT_GT(downGreen, 20) << "a missing latest price reads as no change, in green";
+}
+
+// The table on a day of the demo market: its request goes to the market's answer routine as the page
+// frame would send it, and the answer fills the quote.
+class RavoTableDemoTest : public right_panel_testing::DemoDayFixture<RecordingUOView> {};
+
+TEST_F(RavoTableDemoTest, TheDemoMarketsAnswerFillsTheQuoteAndOtherPushesChangeNothing) {
+    CRavoDrawRTable table(RECT{0, 0, 360, 240});
+    table.SetView(&view);
+    table.SetStocks(stock, 1, &view);
+    const BYTE serial = NextAskSerial(1);
+    int length = 0;
+    std::unique_ptr<BYTE[]> ask(table.MakeAsk(nullptr, serial, &length, 0, nullptr, nullptr, nullptr));
+    ASSERT_EQ(length, 28);
+    std::vector<AskPacket> packets{AskPacket(ask.get(), ask.get() + length)};
+    SendAskBatch(serial, packets, {}, 0);
+    Pump();
+    const std::vector<std::string> answers = NewAnswers();
+    ASSERT_FALSE(answers.empty());
+    // Chart objects of a page get answers as packet events.
+    const auto hand = [&](const std::string& bytes) {
+        ChartAnswerEvent event{ChartAnswerEvent::kPacket, reinterpret_cast<const BYTE*>(bytes.data()),
+                               static_cast<int>(bytes.size())};
+        table.OnAnswer(&event, &view);
+    };
+    for (const std::string& answer : answers)
+        hand(answer);
+    const LONG latest = table.QuoteSlot(3);
+    EXPECT_GT(latest, 0) << "the demo market's latest price";
+    EXPECT_GT(table.QuoteSlot(1), 0) << "and its high";
+
+    kline_answers::QuoteFields other;
+    other.code = MakeInitCode(0x1101, "600004");
+    other.latest = latest + 500;
+    hand(kline_answers::QuoteListBytes({other}));
+    EXPECT_EQ(table.QuoteSlot(3), latest) << "a push of another instrument";
+
+    ChartCanvas picture(360, 240, RGB(255, 255, 255));
+    table.Draw(&picture.dc, &view);
+    const bool up = latest - stock->prevClose >= 1;
+    const COLORREF ink = up ? RGB(255, 0, 0) : RGB(0, 255, 0);
+    int changeInk = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 360; ++x)
+            changeInk += picture.At(x, y) == ink;
+    EXPECT_GT(changeInk, 20);
+    EXPECT_EQ(std::string(table.ChangeText()).rfind(up ? "Up " : "Down ", 0), 0u);
 }
 
 } // namespace
