@@ -43,6 +43,8 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/headless_run.h"
+#include "lmr/info/news/flash/install_news_flash.h"
+#include "lmr/info/news/flash/view_quick_info_rt.h"
 #include "lmr/info/web/install_web_views.h"
 #include "lmr/runners/program_runners.h"
 #include "lmr/settings/public_data.h"
@@ -216,6 +218,8 @@ void InstallFrameServices() {
     SetNewsSettingsRunner([] {
         CDlgNewsSet settings(nullptr);
         settings.DoModal();
+        if (CViewQuickInfoRt* popups = GetQuickInfoRt())
+            popups->ApplyDisplaySettings();
     });
     // The main window's device check asks by what the web login left; its caption shows the name.
     SetSessionIdentityReader([] {
@@ -321,6 +325,7 @@ void WireFolders() {
     InstallReportTabDialogs();
     InstallColumnDictionary();
     InstallWebViews();
+    InstallNewsFlash();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
 }
 
@@ -340,6 +345,7 @@ int main(int argc, char** argv) {
     ScheduleHeadlessExit();
     StartTourWhenAsked();
     const int result = AfxWinMain(argc, argv);
+    EndNewsFlash();
     SetFormulaCalcService(nullptr);
     // The calculation's reader and data source go while the formula tables they use still exist.
     CFormulaCalc::FreeCalcData();

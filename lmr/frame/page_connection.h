@@ -15,7 +15,6 @@ class CUOChildFrame;
 using AccountPageRunner = std::function<INT_PTR()>;
 void SetAccountPageRunner(AccountPageRunner runner);
 // The news flash and the hidden quick-information view of the process, made by the first start.
-// Only tests install it so far. FIXME: the news flash and the quick-information view are not built.
 using InfoServicesStarter = std::function<void(CUOChildFrame* frame)>;
 void SetInfoServicesStarter(InfoServicesStarter starter);
 // The operator's notice, offered once after the first start's login page.

@@ -143,7 +143,9 @@ bool WriteDemoWebSettings(const DemoWebAddresses& addresses) {
         return false;
     const CString quillmere = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
     if (!DemoWriteAll(quillmere, {{"快讯设置", "ip", "127.0.0.1"},
-                                  {"快讯设置", "port", std::to_string(addresses.newsPushPort)}}))
+                                  {"快讯设置", "port", std::to_string(addresses.newsPushPort)},
+                                  {"快讯设置", "ClientTag", addresses.newsClientTag},
+                                  {"快讯设置", "ServiceWord", addresses.newsServiceWord}}))
         return false;
     if (!DemoWritePopUpLists(addresses))
         return false;
