@@ -6,6 +6,7 @@
 #include "common/formula/output_line.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/window/win_messages.h"
 #include "platform/window/window_test_support.h"
@@ -59,7 +60,11 @@ protected:
         view.wnd = &window;
         ink.colour = RGB(0, 0, 0);
     }
-    void TearDown() override { window.DestroyWindow(); }
+    void TearDown() override {
+        window.DestroyWindow();
+        platform::testing::RunUntilIdle();
+        ResetPublicData();
+    }
     std::unique_ptr<CDrawList> List(int columns, int rows, DWORD options, int n = 7) {
         auto list = std::make_unique<CDrawList>(RECT{0, 0, 300, 120}, columns, rows, font, &ink, options);
         list->SetView(&view);
