@@ -45,6 +45,7 @@ std::vector<MenuTableItem> MainMenu() {
                            Command(kDisconnectCommand),
                            Command(kInfoConnectCommand),
                            Command(kInfoDisconnectCommand),
+                           Command(kAccountInfoCommand),
                            Command(kCommSettingsCommand),
                            Command(kColourSettingsCommand),
                            Separator(),
@@ -201,13 +202,13 @@ std::vector<MenuTableItem> MainMenu() {
         Popup("窗口(&W)",
               {Command(kMainToolBarCommand), Command(kDrawingBarCommand), Command(kNewsBarCommand),
                Command(kStatusBarCommand), Command(kPageTabsCommand), Command(kFavouritesBarCommand),
-               Command(kRightInfoCommand), Command(kInfoTreeCommand), Separator(),
-               Command(kFullScreenCommand), Command(kMiniWindowCommand), Command(kEscapeCommand), Separator(),
-               Command(kWindowListPlaceholder)}),
-        Popup("帮助(&H)",
-              {Command(kHelpTopicsCommand), Command(kContextHelpCommand), Command(kTipOfTheDayCommand),
-               Command(kHotKeyHelpCommand), Separator(), Command(kUpdateNotesCommand),
-               Command(kAutoUpgradeCommand), Separator(), Command(kAboutCommand)}),
+               Command(kRightInfoCommand), Command(kInfoTreeCommand), Command(kTradingBarCommand),
+               Separator(), Command(kFullScreenCommand), Command(kMiniWindowCommand), Command(kEscapeCommand),
+               Separator(), Command(kWindowListPlaceholder)}),
+        Popup("帮助(&H)", {Command(kHelpTopicsCommand), Command(kContextHelpCommand),
+                           Command(kTipOfTheDayCommand), Command(kHotKeyHelpCommand), Separator(),
+                           Command(kUpdateNotesCommand), Command(kManualUpdateCommand),
+                           Command(kAutoUpgradeCommand), Separator(), Command(kAboutCommand)}),
     };
 }
 

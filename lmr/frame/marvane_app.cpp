@@ -1,7 +1,12 @@
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/app_start_services.h"
+#include "lmr/frame/auto_start.h"
 #include "lmr/frame/program_lifetime.h"
+#include "lmr/frame/start_downloads.h"
+#include "lmr/frame/update_hand_over.h"
+#include "lmr/frame/upgrade_settings.h"
 
+#include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_doc.h"
 #include "lmr/frame/uo_doc_manager.h"
@@ -206,9 +211,18 @@ BOOL CMarvaneApp::InitInstance() {
         return FALSE;
     }
     const CString commandLine = m_lpCmdLine != nullptr ? m_lpCmdLine : "";
+    // A start made by the updater has just been updated.
+    CString wholeLine = commandLine;
+    wholeLine.Trim();
+    if (!IsUpdaterWord(wholeLine))
+        CheckConfigUpdate(m_updateFileLists);
+    DownloadUrlConfig();
+    DownloadAdInfo();
+    EndBrowserHelpers();
 
     StartEmbeddedBrowser();
     ApplyDrawLineDeletion();
+    UpgradeSettings();
 
     // Login: anything but OK ends the program before any window of its own exists.
     if (g_loginRunner) {
@@ -251,6 +265,7 @@ BOOL CMarvaneApp::InitInstance() {
     mainFrame->GetWindowText(caption);
     RegisterQuoteClient(caption);
     ShowTipAtStartup(shellCommand);
+    PrepareTradingBarAtStart();
     mainFrame->SetForegroundWindow();
     // From here on a close request closes the program.
     SetProgramReady(true);
@@ -259,6 +274,7 @@ BOOL CMarvaneApp::InitInstance() {
 
 BEGIN_MESSAGE_MAP(CMarvaneApp, CUOControlApp)
 ON_COMMAND(kAboutCommand, &CMarvaneApp::OnAppAbout)
+ON_THREAD_MESSAGE(CMarvaneApp::kSetAutoStartMessage, &CMarvaneApp::OnSetAutoStart)
 END_MESSAGE_MAP()
 
 void CMarvaneApp::OnAppAbout() {
@@ -266,6 +282,10 @@ void CMarvaneApp::OnAppAbout() {
         ::GetFileAttributes(GetUserPath(kUserPathSettings, 0) + "about.bmp") != INVALID_FILE_ATTRIBUTES;
     CVerInfoDlg about(picture ? CVerInfoDlg::kPictureTemplate : CVerInfoDlg::kTextTemplate, m_pMainWnd);
     about.DoModal();
+}
+
+void CMarvaneApp::OnSetAutoStart(WPARAM, LPARAM lParam) {
+    SetAutoStart(lParam != 0);
 }
 
 int CMarvaneApp::ExitInstance() {

@@ -21,7 +21,6 @@ void SetInfoServicesStarter(InfoServicesStarter starter);
 using NoticeOpener = std::function<void(CUOChildFrame* frame)>;
 void SetNoticeOpener(NoticeOpener opener);
 // The notes of a fresh update, shown once after the configuration updater restarted the program.
-// Only tests install it so far. FIXME: the update notes window is not built.
 using UpdateHintsShower = std::function<void()>;
 void SetUpdateHintsShower(UpdateHintsShower shower);
 

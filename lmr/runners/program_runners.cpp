@@ -7,6 +7,8 @@
 #include "lmr/runners/multi_chart_runners.h"
 #include "lmr/runners/settings_runners.h"
 #include "lmr/runners/split_page_runners.h"
+#include "lmr/runners/table_setting_runners.h"
+#include "lmr/runners/trading_runners.h"
 
 #include "lmr/analysis/dlg_mass_data.h"
 #include "lmr/chart/cut_kline.h"
@@ -143,7 +145,9 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterMultiChartRunners(runners);
     RegisterSplitPageRunners(runners);
     RegisterSettingsRunners(runners);
+    RegisterTableSettingRunners(runners);
     RegisterDataRunners(runners);
+    RegisterTradingRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);

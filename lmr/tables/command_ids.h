@@ -29,12 +29,12 @@
     X(kFinanceDataCommand, 30019, "财务/除权数据(&F)")                                                       \
     X(kVersionListCommand, 26106, "")                                                                        \
     X(kExportFileCommand, 30040, "导出文件(&E)...")                                                          \
-    X(kManualUpdateCommand, 29816, "")                                                                       \
+    X(kManualUpdateCommand, 29816, "升级详情…")                                                              \
     X(kAutoUpgradeCommand, 30021, "自动升级(&U)")                                                            \
     X(kQuietUpgradeCommand, 30016, "")                                                                       \
     X(kRequestTimingCommand, 29933, "")                                                                      \
     X(kShowDialogsCommand, 29930, "")                                                                        \
-    X(kAccountInfoCommand, 30067, "")                                                                        \
+    X(kAccountInfoCommand, 30067, "预约功能申请")                                                                        \
     /* Pages and what they show. */                                                                          \
     X(kTechAnalysisCommand, 30012, "技术分析")                                                               \
     X(kTrendPageCommand, 30013, "分时走势")                                                                  \
@@ -187,7 +187,7 @@
     X(kRightTabSettingsCommand, 27294, "")                                                                   \
     X(kIndicatorDistributionCommand, 27295, "")                                                              \
     X(kCommOptionsCommand, 27296, "")                                                                        \
-    X(kTradingBarCommand, 27297, "")                                                                         \
+    X(kTradingBarCommand, 27297, "模拟交易")                                                                 \
     X(kGlossmarkCommand, 27301, "")                                                                          \
     X(kReportSettingsCommand, 27320, "")                                                                     \
     X(kContractSelectionCommand, 27431, "选择合约")                                                          \
@@ -255,7 +255,7 @@
     X(kFlipAxisCommand, 28736, "坐标翻转\tCtrl+R")                                                           \
     X(kIntervalLinesCommand, 28748, "显示/隐藏间隔线\tCtrl+Y")                                               \
     X(kGridLinesCommand, 28751, "显示/隐藏网格线\tCtrl+G")                                                   \
-    X(kInfoTreeCommand, 28508, "资讯树") \
+    X(kInfoTreeCommand, 28508, "资讯树")                                                                     \
     X(kDialogHelpCommand, 28637, "")                                                                         \
     X(kTradeCommand, 28912, "交易(&D)")                                                                      \
     X(kChartToolSpareOneCommand, 29247, "")                                                                  \

@@ -1,4 +1,6 @@
 #include "tools/demo_market/demo_web_services.h"
+
+#include "common/controls/module_version.h"
 #include "tools/demo_market/demo_holiday.h"
 
 #include "platform/base/gbk.h"
@@ -99,6 +101,10 @@ DemoWebServices::DemoWebServices(LONG tradeDate, const std::string& contentFolde
                                  std::shared_ptr<peers::TlsServerContext> tls)
     : content_(contentFolder, tls) {
     content_.ServeFile("/holiday.zip", DemoHolidayArchive(tradeDate));
+    // The demo's release is the program beside it: its version check finds nothing newer.
+    const CString version = GetFileProductVersionText((platform::ProgramFolder() + "lmr").c_str());
+    if (!version.IsEmpty())
+        content_.ServeFile("/Version.txt", static_cast<LPCSTR>(version + "\r\n"));
     SeedNewsFlash(tradeDate);
     if (!tls || !tls->Usable())
         return;

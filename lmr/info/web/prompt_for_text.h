@@ -1,9 +1,10 @@
 #pragma once
-// The usual way to ask the user for one line: the one-line input dialog, run modally.
-#include "platform/base/coll_types.h"
+// Asks the user for one line of text in the program's one-line input dialog.
 #include "platform/base/cstring.h"
 
-// The text entered when the dialog ends with OK, else empty text. existingNames are names the answer
-// may not repeat (null: none); editStyles are the dialog's edit styles (digits only, for one).
+class CStringArray;
+
+// The text entered when the user confirms, else empty. existingNames (may be null) are the names the
+// answer must not repeat; editStyles are the input dialog's edit styles (digits only, ...).
 CString PromptForText(LPCTSTR caption, LPCTSTR prompt, LPCTSTR defaultText, const CStringArray* existingNames,
                       int editStyles);
