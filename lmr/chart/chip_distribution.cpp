@@ -137,17 +137,24 @@ ChipState& SharedChipState() {
     return state;
 }
 
-const ChipResult& GetChipResult() { return g_chipResult; }
+const ChipResult& GetChipResult() {
+    return g_chipResult;
+}
+
+void ClearMoveCostBuffer() {
+    std::fill(&g_chipLayers[0][0], &g_chipLayers[0][0] + kChipLayers * kChipRows, 0.0);
+}
 
 double GetChipLayerValue(int z, int r) {
     return z >= 0 && z < kChipLayers && r >= 0 && r < kChipRows ? g_chipLayers[z][r] : 0;
 }
 
-int ComputeChipDistribution(const CGraphics& coordinates, CUODataSource* source, const StockDay* bars, int count,
-                            ChipState* state, int endIndex) {
+int ComputeChipDistribution(const CGraphics& coordinates, CUODataSource* source, const StockDay* bars,
+                            int count, ChipState* state, int endIndex) {
     if (state != nullptr)
         state->valid = 0;
-    if (bars == nullptr || count <= 0 || source == nullptr || state == nullptr || endIndex < 0 || endIndex >= count)
+    if (bars == nullptr || count <= 0 || source == nullptr || state == nullptr || endIndex < 0 ||
+        endIndex >= count)
         return 0;
     const MoveCostData& settings = *GetMoveCostGlobal();
     const ChipForm form = CurrentChipForm();
@@ -167,7 +174,7 @@ int ComputeChipDistribution(const CGraphics& coordinates, CUODataSource* source,
     const int first = std::max(endIndex - n, 0);
 
     state->maxValue = 1;
-    std::fill(&g_chipLayers[0][0], &g_chipLayers[0][0] + kChipLayers * kChipRows, 0.0);
+    ClearMoveCostBuffer();
 
     const CRect plot = coordinates.GetChartRect();
     const int height = std::min<int>(plot.Height(), kChipRows);
@@ -177,7 +184,8 @@ int ComputeChipDistribution(const CGraphics& coordinates, CUODataSource* source,
     // A missing price lies far outside any range: its row saturates rather than wrapping.
     const auto rowOf = [&](double price) {
         const double row = plot.Height() * (rangeMax - price) / span;
-        return static_cast<int>(std::clamp(row, static_cast<double>(INT_MIN / 2), static_cast<double>(INT_MAX / 2)));
+        return static_cast<int>(
+            std::clamp(row, static_cast<double>(INT_MIN / 2), static_cast<double>(INT_MAX / 2)));
     };
 
     int z = -1;
@@ -293,8 +301,8 @@ void DrawCaption(CDC* dc, const RECT& captionRect, CUODataSource* source, ChipFo
 
 } // namespace
 
-int DrawChipDistribution(const CGraphics& coordinates, CDC* dc, const ChipState* state, const RECT* captionRect,
-                         CUODataSource* source) {
+int DrawChipDistribution(const CGraphics& coordinates, CDC* dc, const ChipState* state,
+                         const RECT* captionRect, CUODataSource* source) {
     if (dc == nullptr || state == nullptr || !state->valid || source == nullptr)
         return 0;
     const ChipForm form = CurrentChipForm();

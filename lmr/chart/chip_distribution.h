@@ -4,6 +4,7 @@
 // capital is reached; drawn as horizontal bars in layers by the age of the chips, with a caption.
 // One distribution exists at a time, for the whole process.
 #include "platform/base/cstring.h"
+#include "platform/base/win_geometry.h"
 #include "platform/base/win_types.h"
 
 class CDC;
@@ -36,15 +37,18 @@ constexpr int kChipRows = 1000;
 
 // The distribution for bar endIndex over the plot and value range of the coordinate system; the
 // share capital comes from the source. 1 when computed (the state then is valid), else 0.
-int ComputeChipDistribution(const CGraphics& coordinates, CUODataSource* source, const StockDay* bars, int count,
-                            ChipState* state, int endIndex);
+int ComputeChipDistribution(const CGraphics& coordinates, CUODataSource* source, const StockDay* bars,
+                            int count, ChipState* state, int endIndex);
 // Draws the last distribution into the plot and its caption into captionRect. 1 when drawn; 0 when
 // the state is not valid or there is no source.
-int DrawChipDistribution(const CGraphics& coordinates, CDC* dc, const ChipState* state, const RECT* captionRect,
-                         CUODataSource* source);
+int DrawChipDistribution(const CGraphics& coordinates, CDC* dc, const ChipState* state,
+                         const RECT* captionRect, CUODataSource* source);
 
 // The caption's circulating-capital line for V hands: in 亿 above 10000, else in 万; "-" when missing.
 CString CirculatingCapitalText(double hands);
+
+// Empties the layers of the one distribution.
+void ClearMoveCostBuffer();
 
 const ChipResult& GetChipResult();
 // Layer z's value at row r; 0 outside the layers.

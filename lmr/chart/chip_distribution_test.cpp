@@ -117,6 +117,10 @@ TEST_F(ChipDistributionTest, BarsFallIntoLayersByTheirAge) {
     EXPECT_NEAR(result.farPercent[0], 200.0 / 300 * 100, 1e-3);
     for (int k = 1; k < 10; ++k)
         EXPECT_NEAR(result.farPercent[k], 100.0 / 300 * 100, 1e-3) << k;
+
+    ClearMoveCostBuffer();
+    EXPECT_EQ(GetChipLayerValue(10, 25), 0);
+    EXPECT_EQ(GetChipLayerValue(0, 55), 0);
 }
 
 TEST_F(ChipDistributionTest, EmptyOlderLayersEndThePercentages) {

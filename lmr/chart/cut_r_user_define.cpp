@@ -49,6 +49,13 @@ void CCutRUserDefine::CreateChild(int tabId, std::vector<CUODrawObj*>* list, CUO
         pane->AddChild(figure);
 }
 
+BOOL CCutRUserDefine::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
+    auto* figure = option & kMoveCost ? dynamic_cast<CDrawTechKLine*>(GetFigure()) : nullptr;
+    if (figure != nullptr && figure->PressMoveCostIcon(x, y))
+        return TRUE;
+    return CCutBase::OnLButtonDown(flags, x, y, view);
+}
+
 CUODrawObj* CCutRUserDefine::MakeChildFigure(int tabId) {
     CDrawTechKLine* figure = nullptr;
     DWORD removed = 0;

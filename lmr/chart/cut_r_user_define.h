@@ -30,6 +30,8 @@ public:
     void Serialize(CArchive&) override {}
     void FreeData() override {}
     BOOL SetRect(const RECT& rect, CUOView* view) override;
+    // A press on the icons of the moving-cost figure is theirs, wherever the panel's figures lie.
+    BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
     BOOL OnLButtonDblClk(UINT, int, int, CUOView*) override { return FALSE; }
     BOOL OnKeyDown(UINT, UINT, UINT, CUOView*) override { return FALSE; }
     using CCutBase::OnKeyDown;

@@ -4,10 +4,13 @@
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/right_disp_base.h"
 #include "lmr/chart/right_panel_test_support.h"
+#include "lmr/chart/uo_base_main_frame.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -106,6 +109,37 @@ TEST_F(UserPaneTest, TheBottomPanelMakesThePaneOfEachUserTab) {
     CUOBase* figure = panel.GetTabFigure(40008);
     ASSERT_NE(nullptr, figure);
     EXPECT_EQ(figure, frame.moveCostFigure);
+}
+
+// A page frame that notes the chart-object commands handed to it.
+class IconFrame : public CUOBaseMainFrame {
+public:
+    int OnObjectCommand(UINT command, int argument, IndicatorLineDef&) override {
+        commands.emplace_back(command, argument);
+        return 1;
+    }
+    std::vector<std::pair<UINT, int>> commands;
+};
+
+TEST_F(UserPaneTest, ThePanelsChipIconsReachThePageFrame) {
+    CCutRBottom panel(RECT{0, 0, 240, 700}, stock, &panelView);
+    panel.SetMode(3);
+    panel.SetRect(RECT{0, 0, 240, 700}, &panelView);
+    panel.SetTab(40008);
+    auto* figure = dynamic_cast<CDrawTechKLine*>(panel.GetTabFigure(40008));
+    ASSERT_NE(nullptr, figure);
+    IconFrame icons;
+    panelView.SetMainFrame(&icons);
+    int settingsX = -1;
+    for (int x = 0; x < 240 && settingsX < 0; ++x)
+        if (figure->MoveCostIconAt(x, 4) == 27)
+            settingsX = x;
+    ASSERT_GE(settingsX, 0);
+    EXPECT_TRUE(panel.OnLButtonDown(0, settingsX, 4, &panelView));
+    EXPECT_TRUE(panel.OnLButtonDown(0, settingsX - 16, 4, &panelView));
+    const std::vector<std::pair<UINT, int>> expected = {{29858u, 27}, {29858u, 59}};
+    EXPECT_EQ(icons.commands, expected);
+    panelView.SetMainFrame(&frame);
 }
 
 } // namespace

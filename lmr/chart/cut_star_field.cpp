@@ -33,6 +33,8 @@ IMPLEMENT_DYNCREATE(CCutStarField, CCutBase)
 namespace {
 
 constexpr const char* kStarFieldXSection = "星空图X";
+// The view's command that shows value texts in its data window.
+constexpr int kValueTipCommand = 30010;
 constexpr const char* kStarFieldYSection = "星空图Y";
 constexpr const char* kStarFieldCurrentKey = "Current";
 constexpr WORD kStarFieldChangeColumn = 10057;
@@ -491,6 +493,13 @@ BOOL CCutStarField::RefillFromQuotes(const BYTE* packet, int length) {
         changed = TRUE;
     }
     return changed;
+}
+
+int CCutStarField::ShowValueTip(UINT, int, int, CUOView* view, int) {
+    if (valueText.title.IsEmpty())
+        valueText.title = "星空图";
+    CUOView* shownIn = view != nullptr ? view : m_view;
+    return shownIn != nullptr ? shownIn->OnViewCommand(kValueTipCommand, &valueText) : 0;
 }
 
 void CCutStarField::OnAnswer(void* event, CUOView*) {

@@ -58,6 +58,9 @@ public:
                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                   std::vector<int>* lengths) override;
     void OnAnswer(void* event, CUOView* view) override;
+    // Hands the view the value texts of the star under the mouse (command 30010) for its data
+    // window, titled "星空图" when they carry no title of their own; the view's answer.
+    int ShowValueTip(UINT flags, int x, int y, CUOView* view, int kind) override;
     // The axis choices of the menu; 1 when the command was one of them.
     BOOL OnCommand(UINT id, int code) override;
     // The pane and its figure take the rectangle; 0 without a figure.

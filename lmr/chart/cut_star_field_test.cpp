@@ -563,3 +563,29 @@ TEST_F(StarFigureTest, TheCursorLabelsStandOnTheAxesBesideThePointAndShowItsValu
     pane->m_pValueTip->GetRect(&value);
     EXPECT_LE(value.top, f.bottom - margins.bottom - 100 + 1) << "near the bottom it stands above the point";
 }
+
+namespace {
+
+// A view that keeps the commands its panes hand it, with the value texts they carry.
+class TipRecordingView : public RecordingUOView {
+public:
+    int OnViewCommand(int code, void* record) override {
+        commands.push_back(code);
+        titles.emplace_back(static_cast<TextPair*>(record)->title);
+        return 7;
+    }
+    std::vector<int> commands;
+    std::vector<std::string> titles;
+};
+
+TEST_F(StarFieldTest, TheValueTipGoesToTheViewTitledAsTheStarField) {
+    TipRecordingView tips;
+    auto pane = Pane(11157, 10049);
+    EXPECT_EQ(pane->ShowValueTip(0, 10, 10, &tips, 0), 7) << "the view's answer";
+    EXPECT_EQ(tips.commands, (std::vector<int>{30010}));
+    EXPECT_EQ(tips.titles, (std::vector<std::string>{"星空图"}));
+    CCutStarField alone;
+    EXPECT_EQ(alone.ShowValueTip(0, 10, 10, nullptr, 0), 0) << "without a view";
+}
+
+} // namespace

@@ -39,6 +39,9 @@ CUODrawObj* CCutRBottom::TabTarget() {
 }
 
 BOOL CCutRBottom::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
+    // The moving-cost figure's icons sit over the panel's top row.
+    if (CCutRUserDefine* user = GetUserPane(tabId); user != nullptr && user->OnLButtonDown(flags, x, y, view))
+        return TRUE;
     if (m_buttons1.OnLButtonDown(x, y, m_view))
         return TRUE;
     if (titlePanel != nullptr && titlePanel->OnLButtonDown(static_cast<UINT>(tabId), x, y, view)) {

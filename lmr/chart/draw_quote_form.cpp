@@ -1,6 +1,8 @@
 #include "lmr/chart/draw_quote_form.h"
 
 #include "lmr/chart/code_lookups.h"
+#include "lmr/chart/hk_quote_record.h"
+#include "lmr/chart/round_half_away.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 
@@ -106,10 +108,6 @@ std::vector<BuiltRow> FormRows(int kind) {
     }
     left.insert(left.end(), right.begin(), right.end());
     return left;
-}
-
-int RoundHalfAway(double value) {
-    return static_cast<int>(value < 0 ? std::ceil(value - 0.5) : std::floor(value + 0.5));
 }
 
 // A count shown whole up to ten thousand, then in 万 or 亿 with two decimals.
@@ -232,7 +230,7 @@ void CDrawRStockForm::FillValues(const BYTE* quote, const QuoteSupplement* suppl
         return out;
     };
     if (buys + sells != 0 && buys - sells != 0) {
-        const int ratio = RoundHalfAway((buys - sells) * 10000 / (buys + sells));
+        const int ratio = ClampToInt(RoundHalfAway((buys - sells) * 10000 / (buys + sells)));
         FormatLong(ratio, 0, 100, 2, text, 4);
     } else {
         FormatLong(0, 0, 0, 0, text, 0);
@@ -289,9 +287,9 @@ void CDrawRStockForm::FillValues(const BYTE* quote, const QuoteSupplement* suppl
     texts.push_back(price(ReadField<LONG>(quote, 4)));
     texts.push_back(price(ReadField<LONG>(quote, 8)));
     if (stock.avgVolume5 != 0) {
-        const int ratio =
+        const int ratio = ClampToInt(
             RoundHalfAway(static_cast<double>(volume) * T /
-                          (static_cast<double>(stock.avgVolume5) * (supplement->minuteIndex + 1)));
+                          (static_cast<double>(stock.avgVolume5) * (supplement->minuteIndex + 1))));
         FormatLong(ratio, 0, 100, 2, text, 0);
     } else {
         FormatLong(0, 0, 1, 0, text, 0);

@@ -2,6 +2,7 @@
 
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/hk_quote_record.h"
+#include "lmr/chart/round_half_away.h"
 #include "lmr/chart/uo_view.h"
 
 #include "common/config/period_info.h"
@@ -60,7 +61,7 @@ const HKFormRow kHKFormRows[CDrawRHKForm::kItems] = {
 };
 
 LONG HKRoundHalfAway(double value) {
-    return ClampToInt(value < 0 ? std::ceil(value - 0.5) : std::floor(value + 0.5));
+    return ClampToInt(RoundHalfAway(value));
 }
 
 // The price step at a price, in price units, rounded to a whole unit.

@@ -5,6 +5,7 @@
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/hk_quote_record.h"
+#include "lmr/chart/round_half_away.h"
 #include "lmr/chart/stock_quote_answers.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
@@ -65,10 +66,6 @@ CString ExtVolumeText(LONG volume) {
         text += "万";
     }
     return text;
-}
-
-LONG ExtRoundHalfAway(double value) {
-    return ClampToInt(value < 0 ? std::ceil(value - 0.5) : std::floor(value + 0.5));
 }
 
 } // namespace
@@ -155,7 +152,7 @@ void CDrawRStockExtInfo::FillQuote(const BYTE* q, const BYTE* t, int reference) 
     if (stock->avgVolume5 != 0) {
         const double ratio = static_cast<double>(shares) * GetTrendPointCount(stock->code.market) /
                              (static_cast<double>(stock->avgVolume5) * (ReadField<WORD>(t, 0) + 1));
-        FormatLong(ExtRoundHalfAway(ratio), 0, 100, 2, text, 0);
+        FormatLong(ClampToInt(RoundHalfAway(ratio)), 0, 100, 2, text, 0);
     } else {
         FormatLong(0, 0, 1, 0, text, 0);
     }

@@ -467,16 +467,20 @@ BOOL CDrawRTable::IsForStock(const CodeInfo* code) {
     return stock != nullptr && IsSameCode(&stock->code, code);
 }
 
-void CDrawRTable::SetStocks(const StockUserInfo* records, int count, CUOView* view) {
-    if (view != nullptr)
-        view->SetTickReferencePrice(0x7FFFFFFF);
-    if (records == nullptr || count <= 0)
-        return;
+void CDrawRTable::CopyStockRecords(const StockUserInfo* records, int count) {
     if (stocks == nullptr || count != stockCount)
         stocks = std::make_unique<StockUserInfo[]>(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         stocks[static_cast<size_t>(i)].CopyFrom(&records[i]);
     stockCount = count;
+}
+
+void CDrawRTable::SetStocks(const StockUserInfo* records, int count, CUOView* view) {
+    if (view != nullptr)
+        view->SetTickReferencePrice(0x7FFFFFFF);
+    if (records == nullptr || count <= 0)
+        return;
+    CopyStockRecords(records, count);
     cellTexts.assign(static_cast<size_t>(std::max(rowCount, 0)) * std::max(columnCount, 0) * groupCount,
                      CString());
     const TableLine* first = ColumnFormat(0);

@@ -160,6 +160,8 @@ public:
     CDrawBitBut& AlarmButton() { return alarmButton; }
 
 protected:
+    // Copies the records into the table's own array, made anew when the count changes.
+    void CopyStockRecords(const StockUserInfo* records, int count);
     RECT DeflateToCellArea(const RECT& rect) const;
     RECT InflateFromCellArea(int width, int height) const;
     SIZE CalcCellSizes(int width, int height);

@@ -153,6 +153,10 @@ public:
     int DrawBarSeries(CDC* dc, BarState* state);
     // The four icons at the top right of a moving-cost figure.
     void DrawIcons(CDC* dc, int param);
+    // The icon of the moving-cost figure's row under the point (27 settings, 59/58/57 the forms), 0
+    // for none; a press on one hands its command to the page frame.
+    int MoveCostIconAt(int x, int y) const;
+    BOOL PressMoveCostIcon(int x, int y);
     // The chip distribution of the bar under the cursor (the newest bar without one), its caption in
     // the rectangle of the view's first command object.
     void DrawMoveCost(CDC* dc, int param);

@@ -315,4 +315,36 @@ TEST_F(KLineDrawExtrasTest, ASeparateMovingCostFigureTakesThePlaceScaleAndBars) 
     EXPECT_EQ(separate.GetGraphics()->GetRangeMax(), figure.GetGraphics()->GetRangeMax());
 }
 
+// A page frame that notes the chart-object commands it is handed.
+class IconCommandFrame : public CUOBaseMainFrame {
+public:
+    int OnObjectCommand(UINT command, int argument, IndicatorLineDef&) override {
+        commands.emplace_back(command, argument);
+        return 1;
+    }
+    std::vector<std::pair<UINT, int>> commands;
+};
+
+TEST_F(KLineDrawExtrasTest, TheMovingCostIconsHandTheirCommandsToThePageFrame) {
+    figure.figureType |= CUOMinuteFigure::kMoveCost;
+    IconCommandFrame frame;
+    const int right = figure.GetGraphics()->GetChartRect().right;
+    const struct {
+        int x, y;
+        int icon;
+    } cases[] = {{right - 1, 0, 27},  {right - 16, 15, 27}, {right - 17, 8, 59}, {right - 40, 8, 58},
+                 {right - 64, 8, 57}, {right - 65, 8, 0},   {right - 8, 16, 0},  {right, 8, 0}};
+    for (const auto& c : cases) {
+        frame.commands.clear();
+        EXPECT_EQ(figure.MoveCostIconAt(c.x, c.y), c.icon) << c.x << "," << c.y;
+        const BOOL taken = figure.OnLButtonDown(0, c.x, c.y, static_cast<CUOView*>(&styled));
+        if (c.icon != 0) {
+            EXPECT_TRUE(taken) << c.x;
+            EXPECT_EQ(frame.commands, (std::vector<std::pair<UINT, int>>{{29858u, c.icon}})) << c.x;
+        } else {
+            EXPECT_TRUE(frame.commands.empty()) << c.x << "," << c.y;
+        }
+    }
+}
+
 } // namespace

@@ -30,6 +30,8 @@ RECT CDrawTechKLine::GetTitleRect() const {
 }
 
 BOOL CDrawTechKLine::OnLButtonDown(UINT, int x, int y, CUOView*) {
+    if ((figureType & kMoveCost) && PressMoveCostIcon(x, y))
+        return TRUE;
     const RECT title = GetTitleRect();
     return pane != nullptr && ::PtInRect(&title, POINT{x, y});
 }

@@ -8,7 +8,9 @@
 #include "lmr/chart/move_cost_settings.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/scoped_drawing.h"
+#include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/formula/output_line.h"
 #include "platform/gdi/cdc.h"
@@ -32,6 +34,29 @@ void CDrawTechKLine::DrawIcons(CDC* dc, int) {
         x -= kMoveCostIconSide;
         DrawChartIcon(dc, icon, x, 0);
     }
+}
+
+int CDrawTechKLine::MoveCostIconAt(int x, int y) const {
+    if (!graphics || y < 0 || y >= kMoveCostIconSide)
+        return 0;
+    int right = graphics->GetChartRect().right;
+    for (int icon : kMoveCostIcons) {
+        if (x >= right - kMoveCostIconSide && x < right)
+            return icon;
+        right -= kMoveCostIconSide;
+    }
+    return 0;
+}
+
+BOOL CDrawTechKLine::PressMoveCostIcon(int x, int y) {
+    const int icon = MoveCostIconAt(x, y);
+    CUOBaseMainFrame* frame = icon != 0 ? GetCurrentMainFrame(m_view) : nullptr;
+    if (frame == nullptr)
+        return FALSE;
+    // The icons stand for the settings and the three forms, which the page frame carries out.
+    IndicatorLineDef none;
+    frame->OnObjectCommand(kDayTrendCommand, icon, none);
+    return TRUE;
 }
 
 void CDrawTechKLine::DrawMoveCostFigure(CDC* dc) {

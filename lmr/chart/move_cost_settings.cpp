@@ -4,11 +4,26 @@
 #include "lmr/chart/chart_entries.h"
 
 #include "common/formula/output_line.h"
+#include "platform/window/win_app.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 
 namespace {
+
+constexpr char kMoveCostSection[] = "UserData";
+constexpr char kMoveCostEntry[] = "MoveCostData";
+constexpr int kMoveCostSlots = 10;
+
+// A stored count outside the ten slots would lead the drawing past its day lists.
+void KeepWithinSlots(LONG& count, LONG* days) {
+    count = std::clamp<LONG>(count, 0, kMoveCostSlots);
+    for (int i = 0; i < kMoveCostSlots; ++i)
+        if (days[i] == 0)
+            days[i] = -1;
+}
 
 MoveCostData DefaultMoveCostData() {
     MoveCostData data{};
@@ -43,6 +58,33 @@ MoveCostData* GetMoveCostGlobal() {
     return &data;
 }
 
+int LoadMoveCostData() {
+    CWinApp* app = AfxGetApp();
+    BYTE* stored = nullptr;
+    UINT bytes = 0;
+    if (app == nullptr || !app->GetProfileBinary(kMoveCostSection, kMoveCostEntry, &stored, &bytes))
+        return 0;
+    const std::unique_ptr<BYTE[]> owned(stored);
+    if (bytes != sizeof(MoveCostData))
+        return 0;
+    MoveCostData data;
+    std::memcpy(&data, stored, sizeof data);
+    KeepWithinSlots(data.countBefore, data.daysBefore);
+    KeepWithinSlots(data.countAfter, data.daysAfter);
+    *GetMoveCostGlobal() = data;
+    return 1;
+}
+
+int SaveMoveCostData() {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr)
+        return 0;
+    return app->WriteProfileBinary(kMoveCostSection, kMoveCostEntry,
+                                   reinterpret_cast<LPBYTE>(GetMoveCostGlobal()), sizeof(MoveCostData))
+               ? 1
+               : 0;
+}
+
 void SetBandColor(MoveCostParam* p, int red, int green, int blue) {
     if (p != nullptr)
         p->color = RGB(red & 0xFF, green & 0xFF, blue & 0xFF);
@@ -52,7 +94,9 @@ MoveCostParam* GetMoveCostParam(int index) {
     return index >= 0 && index < kMoveCostBands ? MoveCostBands()[index].get() : nullptr;
 }
 
-const MoveCostBaseStyle& GetMoveCostBaseStyle() { return BaseStyle(); }
+const MoveCostBaseStyle& GetMoveCostBaseStyle() {
+    return BaseStyle();
+}
 
 void InitMoveCostParams() {
     const char* baseName = IsChartOption(kChipFlameForm)      ? "火焰山"
@@ -64,25 +108,29 @@ void InitMoveCostParams() {
     for (int i = 0; i < kMoveCostBands; ++i)
         if (!bands[i])
             bands[i] = std::make_unique<MoveCostParam>(MoveCostParam{static_cast<BYTE>(i), 0});
-    const COLORREF base = BaseStyle().color;
+    for (auto& band : bands)
+        ColorMoveCostBand(band.get(), BaseStyle().color);
+}
+
+void ColorMoveCostBand(MoveCostParam* p, COLORREF base) {
+    if (p == nullptr)
+        return;
+    const int i = p->index;
     const int r = GetRValue(base), g = GetGValue(base), b = GetBValue(base);
-    for (int i = 0; i < kMoveCostBands; ++i) {
-        MoveCostParam* p = bands[i].get();
-        if (IsChartOption(kChipFlameForm)) {
-            if (i == 0)
-                SetBandColor(p, r, 255, 0);
-            else
-                SetBandColor(p, r, 28 * (i - 1), b);
-        } else if (IsChartOption(kChipActivityForm)) {
-            if (i == 10)
-                SetBandColor(p, r, 255, 0);
-            else
-                SetBandColor(p, r, 28 * i, 255 - 28 * i);
-        } else if (IsChartOption(kChipPlainForm)) {
-            if (i == 10)
-                p->color = ChartColor("背景");
-            else
-                SetBandColor(p, r + 20 * i, g + 20 * i, b + 20 * i);
-        }
+    if (IsChartOption(kChipFlameForm)) {
+        if (i == 0)
+            SetBandColor(p, r, 255, 0);
+        else
+            SetBandColor(p, r, 28 * (i - 1), b);
+    } else if (IsChartOption(kChipActivityForm)) {
+        if (i == 10)
+            SetBandColor(p, r, 255, 0);
+        else
+            SetBandColor(p, r, 28 * i, 255 - 28 * i);
+    } else if (IsChartOption(kChipPlainForm)) {
+        if (i == 10)
+            p->color = ChartColor("背景");
+        else
+            SetBandColor(p, r + 20 * i, g + 20 * i, b + 20 * i);
     }
 }

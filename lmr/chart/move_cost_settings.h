@@ -21,6 +21,13 @@ static_assert(sizeof(MoveCostData) == 148);
 // The process-wide record, with its defaults until something replaces it.
 MoveCostData* GetMoveCostGlobal();
 
+// The record in the application profile, value "MoveCostData" of the section "UserData". Loading
+// takes only a value of exactly the record's size (1), else keeps the record (0); the value is the
+// user's to edit, so its counts are held to the ten slots and a day count of 0 is an empty slot.
+int LoadMoveCostData();
+// 1 when the profile took the record, else 0.
+int SaveMoveCostData();
+
 // One band entry: its position 0..10 and its colour.
 struct MoveCostParam {
     BYTE index;
@@ -43,6 +50,9 @@ constexpr DWORD kChipPlainForm = 0x800000;
 // Chooses the base colour entry of the current form and colours the eleven bands from it.
 void InitMoveCostParams();
 void SetBandColor(MoveCostParam* p, int red, int green, int blue);
+// Colours the band entry of its index from the base colour by the form in force; a band of no form
+// keeps its colour.
+void ColorMoveCostBand(MoveCostParam* p, COLORREF base);
 // A band entry; null before InitMoveCostParams first ran or outside 0..10.
 MoveCostParam* GetMoveCostParam(int index);
 

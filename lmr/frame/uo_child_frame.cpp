@@ -1,5 +1,6 @@
 #include "lmr/frame/uo_child_frame.h"
 
+#include "lmr/chart/move_cost_settings.h"
 #include "lmr/frame/page_connection.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
@@ -266,6 +267,8 @@ int CUOChildFrame::OnCreate(LPCREATESTRUCT create) {
     if (CPageFrameBase::OnCreate(create) == -1)
         return -1;
     LoadEditionFileNames();
+    LoadMoveCostData();
+    InitMoveCostParams();
     if (!g_sharedServicesStarted) {
         g_sharedServicesStarted = true;
         if (g_sharedServicesStarter)

@@ -6,6 +6,7 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/command_runners.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/formula/express_request.h"
@@ -24,7 +25,8 @@ constexpr char kArbitrageFormula[] = "TLFX";
 // What a chart shows after a formula's name when the formula is missing.
 constexpr char kUndefinedFormulaMark[] = "-公式未定义";
 // The chip distribution: its three forms are exclusive bits of the first option word, chosen by the
-// selectors 57 to 59.
+// selectors 57 to 59; selector 27 opens the settings of the day lists.
+constexpr int kChipSettingsSelector = 27;
 constexpr int kFirstChipForm = 57;
 constexpr int kLastChipForm = 59;
 constexpr DWORD kChipFormBits[] = {0x800000, 0x1000000, 0x2000000};
@@ -58,6 +60,13 @@ INT_PTR AskFormulaLibrary(int type, CExpression* formula, const CString* name) {
 
 int CUOChildFrame::OnObjectCommand(UINT command, int argument, IndicatorLineDef& formula) {
     if (command == kDayTrendCommand) {
+        if (argument == kChipSettingsSelector) {
+            // The plain form has no day lists to edit.
+            if (!GetPublicData()->TestOptionBits(kChipPlainForm, 0))
+                RunCommandRunner(
+                    CommandContext{kMoveCostSettingsCommand, this, GetCurrentPage(), {}, nullptr});
+            return 1;
+        }
         if (argument >= kFirstChipForm && argument <= kLastChipForm) {
             GetPublicData()->ClearOptionBits(kChipFormMask, 0);
             GetPublicData()->SetOptionBits(kChipFormBits[argument - kFirstChipForm], 0);
@@ -65,7 +74,6 @@ int CUOChildFrame::OnObjectCommand(UINT command, int argument, IndicatorLineDef&
             if (CViewCutPage* page = GetCurrentPage())
                 page->Invalidate(FALSE);
         }
-        // FIXME: selector 27 shows the chip distribution's parameter dialog, which is not built.
         return 1;
     }
     if (command == kAskedTwiceCommand)

@@ -1,6 +1,7 @@
 #include "common/formula/uo_data_source.h"
 #include "lmr/chart/chart_data_source.h"
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/move_cost_settings.h"
 #include "lmr/frame/uo_child_frame.h"
 
 #include "common/stock/data_head.h"
@@ -9,6 +10,7 @@
 #include "lmr/frame/formula_library_windows.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
+#include "lmr/views/command_runners.h"
 #include "lmr/views/page_request_switch.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/views_test_support.h"
@@ -28,6 +30,7 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/splitter_wnd.h"
+#include "platform/window/win_app.h"
 
 #include <array>
 #include <cstring>
@@ -241,6 +244,49 @@ TEST_F(ChildFrameTest, TheEditionNamesTheNewsAndWelcomeFiles) {
     Frame();
     EXPECT_EQ(DynNewsIniName(), CString("dynnews_A1.ini"));
     EXPECT_EQ(WelcomePageName(), CString("welcome_A1.htm"));
+}
+
+TEST_F(ChildFrameTest, EveryNewFrameTakesTheChipSettingsTheUserStored) {
+    WriteTestFile("Setting\\Quillmere.ini", "");
+    CWinApp program{"测试"};
+    std::free(const_cast<char*>(program.m_pszProfileName));
+    program.m_pszProfileName = strdup("Setting\\Quillmere.ini");
+    const MoveCostData defaults = *GetMoveCostGlobal();
+    MoveCostData stored = defaults;
+    stored.mode = 2;
+    stored.daysAfter[2] = 35;
+    program.WriteProfileBinary("UserData", "MoveCostData", reinterpret_cast<LPBYTE>(&stored), sizeof stored);
+    Frame();
+    const bool loaded = std::memcmp(GetMoveCostGlobal(), &stored, sizeof stored) == 0;
+    *GetMoveCostGlobal() = defaults;
+    EXPECT_TRUE(loaded);
+    EXPECT_NE(GetMoveCostParam(10), nullptr) << "the bands are coloured for the new frame";
+}
+
+TEST_F(ChildFrameTest, TheChipIconsOpenTheSettingsOrChooseOneForm) {
+    int opened = 0;
+    const CommandRunnerHandle settings =
+        RegisterCommandRunner(kMoveCostSettingsCommand, [&](const CommandContext&) {
+            ++opened;
+            return CommandResult::Taken;
+        });
+    LoggedChildFrame* frame = Frame();
+    IndicatorLineDef none;
+    const struct {
+        int selector;
+        DWORD formBits;
+        int opened;
+    } cases[] = {{27, 0, 1},         {57, 0x800000, 1},  {27, 0x800000, 1},
+                 {58, 0x1000000, 1}, {27, 0x1000000, 2}, {59, 0x2000000, 2}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(frame->OnObjectCommand(kDayTrendCommand, c.selector, none), 1) << c.selector;
+        if (c.selector != 27) {
+            for (DWORD form : {0x800000u, 0x1000000u, 0x2000000u})
+                EXPECT_EQ(GetPublicData()->TestOptionBits(form, 0), form == c.formBits ? 1 : 0) << c.selector;
+        }
+        EXPECT_EQ(opened, c.opened) << c.selector << " with the plain form off: " << !(c.formBits & 0x800000);
+    }
+    GetPublicData()->ClearOptionBits(0x3800000, 0);
 }
 
 TEST_F(ChildFrameTest, OnlyTheFirstFrameStartsTheServicesButEveryFrameKeepsItsTimer) {

@@ -1,6 +1,7 @@
 #include "lmr/runners/settings_runners.h"
 
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/chart/move_cost_dlg.h"
 #include "lmr/tools/settings/shortcut_dlg.h"
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 #include "lmr/views/page_frame_base.h"
@@ -23,6 +24,12 @@ void RegisterSettingsRunners(CommandRunnerSet& runners) {
     runners.Add(kHotKeyHelpCommand, [](const CommandContext&) {
         CShortcut help;
         help.DoModal();
+        return CommandResult::Taken;
+    });
+    // The chip settings have no owner window either; every edit is applied as it is made.
+    runners.Add(kMoveCostSettingsCommand, [](const CommandContext&) {
+        CMoveCostDlg settings;
+        settings.DoModal();
         return CommandResult::Taken;
     });
     for (const auto& entry : kSheetCommands)

@@ -435,6 +435,8 @@
     X(kLastAddressCommand, 28825, "")                                                                        \
     X(kZoomOutDisplayCommand, 28773, "缩小显示")                                                             \
     X(kZoomInDisplayCommand, 28774, "放大显示")                                                              \
+    /* The chip distribution's settings dialog, which its figure's first icon opens. */                    \
+    X(kMoveCostSettingsCommand, 425, "")                                                                     \
     /* Help. */                                                                                              \
     X(kHelpTopicsCommand, 30448, "帮助主题(&H)")                                                             \
     X(kOnlineHelpCommand, 30449, "")                                                                         \

@@ -1,11 +1,13 @@
 // The answers the right-hand quote panels read, over an arbitrary packet: the item lookup of a
 // real-time list, and the title, the quote forms of every kind, the index form and the tick list of
-// every column set, the ten-level order book, and the Hong Kong, foreign and futures tables taking it
-// for the packet's instrument; and the same bytes as a Hong Kong static record.
+// every column set, the ten-level order book, the partner's mini table, and the Hong Kong, foreign and
+// futures tables taking it for the packet's instrument; and the same bytes as a Hong Kong static record.
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/draw_r_foreign_form.h"
 #include "lmr/chart/draw_r_futures_form.h"
+#include "lmr/chart/draw_r_futures_total_table.h"
+#include "lmr/chart/draw_r_futures_value.h"
 #include "lmr/chart/draw_r_hk_form.h"
 #include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_r_hk_table_line.h"
@@ -14,12 +16,11 @@
 #include "lmr/chart/draw_r_hk_table_static.h"
 #include "lmr/chart/draw_r_hk_value.h"
 #include "lmr/chart/draw_r_index_form.h"
-#include "lmr/chart/draw_r_futures_total_table.h"
-#include "lmr/chart/draw_r_futures_value.h"
 #include "lmr/chart/draw_r_stock_bs_ten.h"
 #include "lmr/chart/draw_r_stock_ext_info.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
+#include "lmr/chart/ravo_draw_r_table.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 
@@ -34,8 +35,8 @@ namespace {
 class FuzzPanelView : public CUOView {};
 
 template <typename Table, typename Build>
-void FeedTable(Table& table, const StockUserInfo& stock, CUOView& view, const ChartAnswerEvent& event, bool pastDay,
-               Build build) {
+void FeedTable(Table& table, const StockUserInfo& stock, CUOView& view, const ChartAnswerEvent& event,
+               bool pastDay, Build build) {
     table.SetView(&view);
     build(table);
     table.SetStocks(&stock, 1, &view);
@@ -75,6 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     title.Build(&view);
     title.SetStocks(&stock, 1, &view);
     title.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+    CRavoDrawRTable mini(RECT{0, 0, 360, 240});
+    mini.SetView(&view);
+    mini.SetStocks(&stock, 1, &view);
+    mini.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
     for (bool pastDay : {false, true}) {
         CDrawRIndexForm index(RECT{0, 0, 200, 300});
         index.SetView(&view);
@@ -96,30 +101,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (bool pastDay : {false, true}) {
         for (int variant : {0, 1}) {
             CDrawRHKTableQuote quote(RECT{0, 0, 200, 400}, variant);
-            FeedTable(quote, stock, view, event, pastDay, [&](CDrawRHKTableQuote& t) { t.BuildCells(&view); });
+            FeedTable(quote, stock, view, event, pastDay,
+                      [&](CDrawRHKTableQuote& t) { t.BuildCells(&view); });
         }
         CDrawRHKTableOrder order(RECT{0, 0, 200, 300});
         FeedTable(order, stock, view, event, pastDay, [&](CDrawRHKTableOrder& t) { t.BuildCells(&view); });
         CDrawRHKForm hkForm(RECT{0, 0, 200, 400});
         FeedTable(hkForm, stock, view, event, pastDay, [&](CDrawRHKForm& t) { t.BuildRows(&view); });
         CDrawRForeignForm foreign(RECT{0, 0, 200, 200});
-        FeedTable(foreign, stock, view, event, pastDay, [&](CDrawRForeignForm& t) { t.BuildCells(&view, 0); });
+        FeedTable(foreign, stock, view, event, pastDay,
+                  [&](CDrawRForeignForm& t) { t.BuildCells(&view, 0); });
         for (int side : {0, 1}) {
             CDrawRHKTableBorker brokers(RECT{0, 0, 200, 300}, side);
-            FeedTable(brokers, stock, view, event, pastDay, [&](CDrawRHKTableBorker& t) { t.BuildCells(&view, side); });
+            FeedTable(brokers, stock, view, event, pastDay,
+                      [&](CDrawRHKTableBorker& t) { t.BuildCells(&view, side); });
         }
         CDrawRHKTableStatic statics(RECT{0, 0, 200, 300}, 1);
         FeedTable(statics, stock, view, event, pastDay, [&](CDrawRHKTableStatic& t) { t.BuildCells(&view); });
         for (int variant : {0, 1}) {
             CDrawRHKValue values(RECT{0, 0, 200, 400});
-            FeedTable(values, stock, view, event, pastDay, [&](CDrawRHKValue& t) { t.BuildCells(&view, variant); });
+            FeedTable(values, stock, view, event, pastDay,
+                      [&](CDrawRHKValue& t) { t.BuildCells(&view, variant); });
         }
         CDrawRStockExtInfo extended(RECT{0, 0, 200, 400}, 0);
         FeedTable(extended, stock, view, event, pastDay, [&](CDrawRStockExtInfo& t) { t.BuildCells(&view); });
         CDrawRFuturesValue statistics(RECT{0, 0, 200, 200});
-        FeedTable(statistics, stock, view, event, pastDay, [&](CDrawRFuturesValue& t) { t.BuildCells(&view); });
+        FeedTable(statistics, stock, view, event, pastDay,
+                  [&](CDrawRFuturesValue& t) { t.BuildCells(&view); });
         CDrawRFuturesTotalTable positions(RECT{0, 0, 200, 200});
-        FeedTable(positions, stock, view, event, pastDay, [&](CDrawRFuturesTotalTable& t) { t.BuildCells(&view); });
+        FeedTable(positions, stock, view, event, pastDay,
+                  [&](CDrawRFuturesTotalTable& t) { t.BuildCells(&view); });
         CDrawRFuturesForm futures(RECT{0, 0, 200, 500});
         FeedTable(futures, stock, view, event, pastDay,
                   [&](CDrawRFuturesForm& t) { t.BuildCells(&view, &stock); });
