@@ -50,6 +50,7 @@ CStringArray Texts(int n) {
 class DrawListTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
+        WindowTest::SetUp();
         PrepareChartSettings();
         font = &GetPublicData()->m_fonts[0];
         LOGFONT face{};
@@ -64,6 +65,7 @@ protected:
         window.DestroyWindow();
         platform::testing::RunUntilIdle();
         ResetPublicData();
+        WindowTest::TearDown();
     }
     std::unique_ptr<CDrawList> List(int columns, int rows, DWORD options, int n = 7) {
         auto list = std::make_unique<CDrawList>(RECT{0, 0, 300, 120}, columns, rows, font, &ink, options);
