@@ -6,6 +6,7 @@
 #include "lmr/chart/chart_data_source.h"
 #include "lmr/chart/cut_base.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/indicator_group_text.h"
 #include "lmr/chart/kline_ask.h"
 #include "lmr/chart/kline_cursor_records.h"
 #include "lmr/chart/kline_day_marks.h"
@@ -74,6 +75,11 @@ public:
     ~CCutTechAnalysis() override;
 
     void InitLayout(int fromCurrent) override;
+    // The page file's record of the pane: period, zoom, group heights and every group's figures by
+    // formula; storing also keeps the layout as the daily initial groups of the profile.
+    void Serialize(CArchive& ar) override;
+    // Without data: the pane's block of the view's page record (a KLinePageSettings).
+    void GetStateRecord(void* out, void* data) override;
     int OnEscape() override;
     void ShowInfoBox(BOOL show, const RECT& rect) override;
     BOOL ChangeStock(StockUserInfo* stock) override;
@@ -155,6 +161,26 @@ public:
     int DeleteSubFigures(int selector, int flags);
     // "name,name;name;" of every group's figures; 1 when the text is not empty.
     int GetIndicatorList(int code, CString* text);
+    // Every group's members that have an indicator; arbitrage tells whether one shows the arbitrage
+    // formula.
+    IndicatorGroups CollectIndicatorGroups(BOOL* arbitrage) const;
+    // The indicator-group text of the figures; 0 (and no text) when it is empty or the pane shows
+    // the arbitrage formula.
+    int GetIndicatorGroupText(CString* text) const;
+    // The daily initial layout of the profile: its groups, its heights, and the text applied to a
+    // new pane.
+    void SaveFloatingIndicators();
+    void SaveInitialRatios();
+    void ApplyInitialIndicators();
+    // The main-chart layout shared by the multi-chart pages.
+    void SaveMultiData();
+    void LoadMultiData();
+    // With store the period is written; with option 26222 on a stored one is read into period.
+    // 1 while the option keeps the period.
+    int RememberPeriod(int* period, int store);
+    static void ReadNewKLineSetting();
+    static void WriteNewKLineSetting();
+    BOOL IsNetValueStock();
     int IsFormulaInMainGroup(const CString& formulaName);
     int GroupHasIndicatorStyle(DWORD style, int where);
     int IsIntradayPeriod() const;
@@ -177,6 +203,9 @@ public:
     // Tells the figures which of them show K-line bars: the first figure and the first further one.
     void RefreshOverlayMarks();
     int SetSubChartCount(int n);
+    // Replaces every figure by the list's groups (the list may gain a main chart at its front); the
+    // kept layout goes unless keepList is 1. 0 for a null list.
+    int ApplyIndicatorGroups(int keepList, std::vector<ZovWizardData*>* list);
 
     // Tips, the shared vertical zoom and small queries.
     void UpdateCursorTips(int x, int y, int index);
@@ -382,8 +411,19 @@ public:
     // The ex-rights events of the main instrument, marked on day bars.
     std::vector<ChuQuanData> m_arExRights;
     std::vector<DWORD> m_arSignals;
+    // Set while the overlay list and the initial indicators are applied.
+    int m_bFlipLoading = 0;
+    int m_bApplyingInitial = 0;
 
 private:
+    void LoadStoredPane(CArchive& ar, WORD version);
+    void DeleteAllFigures();
+    // The figures of the groups (their first members carry the groups, the others lie over them);
+    // only a single group of a built list gets a splitter under it.
+    void BuildGroupFigures(const IndicatorGroups& groups, BOOL splitterUnderOnlyGroup);
+    // Deletes the figures but the main one and drops the text's sub-charts and main-chart pieces.
+    void ApplyIndicatorText(const CString& text);
+    BOOL IsEmbeddedView() const;
     static int s_bJumpToNewest;
     void UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUOView* view);
     void ApplyQuoteList(const BYTE* packet, int length, CUOView* view);

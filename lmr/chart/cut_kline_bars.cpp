@@ -19,12 +19,23 @@
 #include "common/stock/stock_user_info.h"
 #include "common/store/data_manager_base.h"
 #include "common/store/finance_tables.h"
+#include "platform/base/resting_state.h"
 
 #include <algorithm>
 #include <ctime>
 #include <vector>
 
 int CCutTechAnalysis::s_bJumpToNewest = 0;
+
+namespace {
+
+// The settings file may turn the switch on for the run; a test leaves it off.
+const platform::RestingState kJumpToNewestState(
+    "K-line jump to the newest bar",
+    [] { return CCutTechAnalysis::IsJumpToNewest() ? std::string("on") : std::string(); },
+    [] { CCutTechAnalysis::SetJumpToNewest(0); });
+
+} // namespace
 
 namespace {
 
@@ -285,8 +296,7 @@ int CCutTechAnalysis::RebuildFigures(OverlayStockData* holder, CUOView* view, in
 
 void CCutTechAnalysis::ToggleNewKLine() {
     s_bJumpToNewest = s_bJumpToNewest ? 0 : 1;
-    GetPublicData()->WriteSetting("NewKLine", "刷新最新柱", s_bJumpToNewest ? "1" : "0", UserSettingsFile(),
-                                  CString());
+    WriteNewKLineSetting();
     ScrollToNewest();
 }
 

@@ -294,7 +294,7 @@ int CCutTechAnalysis::TabKey() {
             if (main == nullptr)
                 break;
         }
-        // FIXME: the indicator groups are kept in the floating-indicator text once the pane stores it.
+        SaveFloatingIndicators();
         return 1;
     }
     CString stored;

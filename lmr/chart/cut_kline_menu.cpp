@@ -236,7 +236,8 @@ int CCutTechAnalysis::DeleteRightClickedFigure() {
     m_bLayoutPending = 0;
     InitLayout(0);
     ArrangeFigures(m_rect, m_view, 0);
-    // FIXME: the indicator texts and the group heights are stored once the pane keeps them.
+    SaveFloatingIndicators();
+    SaveInitialRatios();
     RefreshOverlayMarks();
     return 1;
 }
@@ -283,7 +284,7 @@ int CCutTechAnalysis::ApplyCommonIndicator(UINT id) {
     record.kind = PaneNotifyRecord::kFormulaData;
     record.data = object->GetExpression();
     OnPaneCommand(kFormulaDropCode, reinterpret_cast<LPARAM>(&record));
-    // FIXME: the indicator groups are kept in the floating-indicator text once the pane stores it.
+    SaveFloatingIndicators();
     return 0;
 }
 
