@@ -64,6 +64,11 @@ public:
     // Figures of instruments laid over the main chart.
     static constexpr DWORD kOverlayFigureStyle = 0x40000;
     static constexpr int kRepeatLimit = 5;
+    // How an instrument is laid over the pane: chosen by the user, as a figure of its own with a
+    // given id, or again from the stored list.
+    static constexpr int kOverlayChosen = 0;
+    static constexpr int kOverlayOwnFigure = 1;
+    static constexpr int kOverlayListed = 2;
 
     CCutTechAnalysis();
     CCutTechAnalysis(const RECT& rect, CUOView* view, StockUserInfo* stock, int chartCount, int period,
@@ -181,6 +186,16 @@ public:
     static void ReadNewKLineSetting();
     static void WriteNewKLineSetting();
     BOOL IsNetValueStock();
+
+    // Instruments laid over the figures. 0 when the instrument was added and asked for, -1 when
+    // refused.
+    int AddOverlay(StockUserInfo* stock, DWORD targetId, const char* name, int mode, CDrawTechKLine** out);
+    int IsOverlayIdUsed(SHORT id) const;
+    int IsCodeOverlaid(const StockUserInfo* stock) const;
+    // The stored list of overlaid instruments (three at most): add or remove one, or with no
+    // instrument and add 0 empty it; and lay the listed ones over the main chart.
+    void UpdateFlipList(const StockUserInfo* stock, int add);
+    void ApplyFlipList();
     int IsFormulaInMainGroup(const CString& formulaName);
     int GroupHasIndicatorStyle(DWORD style, int where);
     int IsIntradayPeriod() const;
@@ -414,6 +429,8 @@ public:
     // Set while the overlay list and the initial indicators are applied.
     int m_bFlipLoading = 0;
     int m_bApplyingInitial = 0;
+    // An overlay may be added while the main chart's values are zoomed.
+    int m_bOverlayInZoom = 1;
 
 private:
     void LoadStoredPane(CArchive& ar, WORD version);
@@ -424,6 +441,8 @@ private:
     // Deletes the figures but the main one and drops the text's sub-charts and main-chart pieces.
     void ApplyIndicatorText(const CString& text);
     BOOL IsEmbeddedView() const;
+    int RequestOverlayBars(OverlayStockData* holder);
+    BOOL IsOverlayHolder(const OverlayStockData* holder) const;
     static int s_bJumpToNewest;
     void UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUOView* view);
     void ApplyQuoteList(const BYTE* packet, int length, CUOView* view);

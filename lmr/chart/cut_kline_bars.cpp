@@ -277,6 +277,9 @@ int CCutTechAnalysis::RebuildFigures(OverlayStockData* holder, CUOView* view, in
         return 0;
     if (prepare)
         PrepareBars(holder, view, 1, 0);
+    // An overlay shows one bar per bar of the pane's own instrument.
+    if (IsOverlayHolder(holder))
+        holder->AlignByDate(*m_pMainData);
     SeriesUpdate update;
     update.kind = SeriesUpdate::kKLineAnswer;
     update.count = holder->GetCount();
@@ -291,6 +294,11 @@ int CCutTechAnalysis::RebuildFigures(OverlayStockData* holder, CUOView* view, in
     }
     if (HasFloatingBox() && m_nCursorMode == 0)
         m_nCursorIndex = update.count - 1;
+    // New bars of the pane's own instrument give the overlays new dates to follow.
+    if (holder == m_pMainData && prepare)
+        for (size_t i = 1; i < m_arData.size(); ++i)
+            if (m_arData[i]->HasRawBars())
+                RebuildFigures(m_arData[i], view, 1, 0, nullptr);
     return 0;
 }
 

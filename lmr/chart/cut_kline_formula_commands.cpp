@@ -138,9 +138,12 @@ int CCutTechAnalysis::OnPaneCommand(int code, LPARAM data) {
     }
     if (target < 0)
         return 0;
-    // FIXME: an instrument dropped on a figure is laid over it once the pane keeps overlays.
-    if (kind == PaneNotifyRecord::kOverlayStock)
+    if (kind == PaneNotifyRecord::kOverlayStock) {
+        auto* stock = static_cast<StockUserInfo*>(record->data);
+        if (AddOverlay(stock, static_cast<DWORD>(target), "KLINE", kOverlayChosen, nullptr) == 0)
+            UpdateFlipList(stock, 1);
         return 0;
+    }
     CDrawTechKLine* figure = FigureWithId(static_cast<DWORD>(target));
     if (figure == nullptr)
         return 0;

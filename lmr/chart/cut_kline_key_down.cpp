@@ -236,7 +236,7 @@ int CCutTechAnalysis::DeleteKey(UINT repeat, UINT flags) {
         SaveGroupHeights();
         m_nLayoutMode = kKeepHeightsLayout;
         RemoveOverlayFigures();
-        // FIXME: the stored overlay list is emptied once the pane keeps one.
+        UpdateFlipList(nullptr, 0);
         m_nLayoutMode = 0;
     }
     if (everySubChart) {

@@ -219,8 +219,9 @@ int CCutTechAnalysis::DeleteRightClickedFigure() {
         const bool maximised = m_bLayoutPending != 0;
         if (!maximised)
             std::copy(std::begin(m_fGroupHeight), std::end(m_fGroupHeight), std::begin(m_fSavedHeight));
-        // FIXME: an overlaid instrument's K-line leaves the stored overlay list once the pane keeps
-        // one, and a maximised layout is given back before the figure goes.
+        // FIXME: a maximised layout is given back before the figure goes.
+        if (m_pRightClickFigure->stockData != nullptr && IsOverlayHolder(m_pRightClickFigure->stockData))
+            UpdateFlipList(GetStockUserInfo(&m_pRightClickFigure->stockData->GetCode(), FALSE), 0);
         DeleteFigure(static_cast<int>(m_pRightClickFigure->GetObjectID()), 0);
         if (!maximised) {
             if (m_arGroups.size() == groups && groups > 1) {

@@ -334,6 +334,7 @@ void CCutTechAnalysis::ApplyInitialIndicators() {
     // The drops above stored the layout they built on the way; the user's text stays.
     WriteProfile(kInitialSection, kInitialGroupsKey, text);
     m_bApplyingInitial = 0;
+    ApplyFlipList();
     ArrangeFigures(m_rect, m_view, 0);
 }
 

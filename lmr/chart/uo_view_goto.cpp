@@ -139,6 +139,7 @@ int CUOView::OpenTechAnalysis(StockUserInfo* stock, int flag) {
         auto* pane = new CCutTechAnalysis(RECT{}, this, stock, charts, period, static_cast<BYTE>(viewType),
                                           static_cast<BYTE>(flag), &initial);
         FreeWizardList(&initial);
+        pane->ApplyFlipList();
         cutTable[kCutKLine] = pane;
         pane->AttachToView(this, TRUE);
         pane->OnDataChanged(0);
