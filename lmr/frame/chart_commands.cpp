@@ -1,7 +1,6 @@
 // The chart commands at the page frame: the cross cursor, the price adjustment for ex-rights and
 // the removal of all indicators or drawing lines of the current page.
 #include "lmr/chart/cut_base.h"
-#include "lmr/frame/api_compile.h"
 #include "lmr/frame/frame_commands.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/settings/public_data.h"
@@ -9,15 +8,12 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
-#include "common/formula/express_request.h"
 #include "platform/window/input_api.h"
 
 namespace {
 
 constexpr DWORD kForwardAdjustOption = 0x40000;
 constexpr DWORD kBackwardAdjustOption = 0x80000;
-// The formula library drops the adjusted data it holds for the unadjusted chart.
-constexpr int kUnadjustedDataRequest = 0xB01;
 constexpr UINT kClearAllLinesTool = 30218;
 // The page's Esc handling when the cross cursor goes away through the menu.
 constexpr int kCrossCursorEscape = -1;
@@ -39,7 +35,8 @@ CommandResult ToggleCrossCursor(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
-// Forward adjustment alone, backward with both bits, none without.
+// Forward adjustment alone, backward with both bits, none without. The unadjusted chart asks the
+// formula library for nothing: every request of its 0xB00 group opens the block analysis window.
 CommandResult AdjustPrices(const CommandContext& context) {
     if (context.page == nullptr)
         return CommandResult::Taken;
@@ -49,12 +46,6 @@ CommandResult AdjustPrices(const CommandContext& context) {
         settings.SetOptionBits(kForwardAdjustOption, 0);
     else if (context.id == kBackwardAdjustCommand)
         settings.SetOptionBits(kForwardAdjustOption | kBackwardAdjustOption, 0);
-    else if (GetApiCompile().IsLoaded()) {
-        ExpressRequest request;
-        request.Init(kUnadjustedDataRequest);
-        request.owner = context.frame;
-        GetApiCompile().OpenExpress(kUnadjustedDataRequest, &request);
-    }
     return CommandResult::Taken;
 }
 

@@ -150,6 +150,14 @@ TEST_F(FormulaLibraryCommandsTest, TheBlockAnalysisGetsEveryBlockAndTheBlockType
     RunUntilIdle();
 }
 
+// "不复权" only changes how the chart adjusts its prices: no window of the library comes up.
+TEST_F(FormulaLibraryCommandsTest, TheUnadjustedChartOpensNoWindowOfTheLibrary) {
+    AddPage<CViewCutPage>();
+    EXPECT_EQ(Run(kNoAdjustCommand), CommandResult::Taken);
+    RunUntilIdle();
+    EXPECT_EQ(ShownWindowWithChild(kBlockAnalysisTabs), nullptr);
+}
+
 TEST_F(FormulaLibraryCommandsTest, TheFormulaManagerCommandShowsTheLibrarysManager) {
     EXPECT_EQ(ShownWindowWithChild(kManagerFindButton), nullptr) << "made hidden when the library was opened";
     EXPECT_EQ(Run(kFormulaManagerCommand), CommandResult::Taken);

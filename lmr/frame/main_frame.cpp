@@ -5,9 +5,9 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/ext_menu_control_bar.h"
 
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/main_frame_workers.h"
 #include "lmr/frame/main_menu_keys.h"
-#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/ini_file.h"
@@ -81,8 +81,7 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     if (!CMDIFrameWnd::PreCreateWindow(cs))
         return FALSE;
     // The caption is the frame's own drawing unless a style word asks for the system's.
-    constexpr WORD kSystemCaptionBits = 0x8 | 0x2;
-    if ((m_wFrameStyle & kSystemCaptionBits) == 0) {
+    if (DrawsOwnCaption()) {
         cs.style |= 0x3;
         cs.style &= ~static_cast<LONG>(FWS_PREFIXTITLE | WS_CAPTION);
     }

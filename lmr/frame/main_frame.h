@@ -142,6 +142,8 @@ public:
     void OpenLayoutPage(CUOChildFrame* keep);
 
     WORD GetFrameStyle() const { return m_wFrameStyle; }
+    // Whether the frame draws its caption itself (no system caption), as the style word decides.
+    BOOL DrawsOwnCaption() const { return (m_wFrameStyle & kSystemCaptionBits) == 0; }
     // The bar at the window's foot that holds the status window; null before creation.
     // The status bar 4099 of the main window's bar map, null before it is made and after it went.
     CDlgToolBarStatus* GetStatusBar() const;
@@ -390,6 +392,7 @@ private:
     // The notification-area record as the system of old knew it.
     static constexpr DWORD kTrayRecordSize = 508;
 
+    static constexpr WORD kSystemCaptionBits = 0x8 | 0x2;
     WORD m_wFrameStyle = 0;
     HMENU m_hMenuBar = nullptr;
     int m_nMenuBarMode = kMenuBarNormal;

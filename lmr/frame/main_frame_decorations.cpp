@@ -5,6 +5,7 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_workers.h"
 #include "lmr/frame/main_title_strip.h"
+#include "lmr/frame/menu_filter.h"
 
 #include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/settings/public_data.h"
@@ -125,7 +126,10 @@ BOOL CMainFrame::InitFrameDecorations() {
     }
     if (!CreateFrameBars())
         return FALSE;
-    m_titleStrip.reset(MakeMainTitleStrip(this));
+    // The hypertext title bar is an installation's choice; without it the tool bar row alone
+    // carries the button groups.
+    if (ReadIniIntDefault("选项", "是否使用超文本标题条", 0, FilterMenuPath()) != 0)
+        m_titleStrip.reset(MakeMainTitleStrip(this));
     RecalcLayout();
     return TRUE;
 }

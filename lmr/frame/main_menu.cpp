@@ -187,8 +187,10 @@ std::vector<MenuTableItem> MainMenu() {
                Command(kMemoCommand), Command(kScreenCaptureCommand), Separator(),
                Popup("显示风格", {Command(kDarkStyleCommand), Command(kLightStyleCommand),
                                   Command(kColourTemplatesCommand)}),
-               Command(kFontSettingsCommand), Command(kScreenSettingsCommand), Separator(),
-               Command(kToolsMenuCommand), Command(kTradeCommand)}),
+               Command(kFontSettingsCommand), Command(kScreenSettingsCommand), Command(kTradeCommand),
+               // The external programs close the pop-up: their update takes the last item as the
+               // separator that leads into their list.
+               Separator(), Command(kToolsMenuCommand)}),
         Popup("服务(&V)", {Command(kServiceMenuPlaceholder)}),
         Popup("版面(&L)", {Command(kDesignLayoutCommand), Separator(), Command(kNewLayoutCommand),
                            Command(kSaveLayoutCommand), Command(kSaveLayoutAsCommand),

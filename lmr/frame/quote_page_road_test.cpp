@@ -283,6 +283,36 @@ TEST_F(QuotePageRoadTest, TheTrendKeySwitchesBetweenTheDaysTrendAndTheKLine) {
     ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); })) << "back to the K-line";
 }
 
+// The day's trend gets a bar of its own: the K-line's goes out of sight with the K-line and comes
+// back with it, along the page's bottom edge.
+TEST_F(QuotePageRoadTest, TheKLinesAnalysisBarLeavesWithTheKLineAndComesBackWithIt) {
+    UseFakeClock();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    StockUserInfo* first = DefaultStartStock();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    CZovCoolTab* bar = QuotePage()->GetAnalysisBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsWindowVisible());
+    QuotePage()->SetFocus();
+    PressKey(VK_F5);
+    ASSERT_TRUE(RunUntil([&] { return QuotePage()->GetPageRecord()->type == 96; }));
+    RunUntilIdle();
+    EXPECT_FALSE(bar->IsWindowVisible()) << "the trend page shows no K-line indicators";
+    CZovCoolTab* trendBar = QuotePage()->GetTabBar();
+    ASSERT_NE(trendBar, nullptr);
+    EXPECT_NE(trendBar, bar);
+    QuotePage()->SetFocus();
+    PressKey(VK_F5);
+    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    RunUntilIdle();
+    EXPECT_TRUE(bar->IsWindowVisible());
+    CRect page, shown;
+    QuotePage()->GetWindowRect(&page);
+    bar->GetWindowRect(&shown);
+    EXPECT_EQ(shown.bottom, page.bottom);
+}
+
 TEST_F(QuotePageRoadTest, OnlineTheNewestBarFollowsThePushedQuotes) {
     fs::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
     DemoServerProcess demo;

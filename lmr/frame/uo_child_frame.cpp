@@ -66,6 +66,9 @@ ON_COMMAND_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuComma
 // The new split page lies outside the menu range but runs and greys as the menu's commands do.
 ON_COMMAND_RANGE(kNewSplitPageCommand, kNewSplitPageCommand, &CUOChildFrame::OnMenuCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kNewSplitPageCommand, kNewSplitPageCommand, &CUOChildFrame::OnUpdateMenuCommand)
+// So does the hot-key help of the help menu, just below the range.
+ON_COMMAND_RANGE(kHotKeyHelpCommand, kHotKeyHelpCommand, &CUOChildFrame::OnMenuCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kHotKeyHelpCommand, kHotKeyHelpCommand, &CUOChildFrame::OnUpdateMenuCommand)
 // So do the information tree's command of the information menu and the tab strip's tree toggle.
 ON_COMMAND_RANGE(kInfoTreeCommand, kInfoTreeCommand, &CUOChildFrame::OnMenuCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kInfoTreeCommand, kInfoTreeCommand, &CUOChildFrame::OnUpdateMenuCommand)

@@ -1,9 +1,9 @@
 // The menu commands of the central range as the page frame routes them to its page.
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/main_tool_bar.h"
-#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_report.h"
@@ -194,6 +194,7 @@ TEST_F(FrameDispatchTest, FullScreenAndBackAndTheTrayRestore) {
     LoggingPage* page = Page();
     CPublicData* settings = GetPublicData();
     settings->ClearOptionBits(0x100, 0);
+    ASSERT_EQ(main->GetStyle() & WS_CAPTION, 0u) << "the main window draws its own caption";
     frame->SendMessage(WM_COMMAND, 29996, 0);
     EXPECT_NE(settings->TestOptionBits(0x100, 0), 0);
     EXPECT_EQ(main->GetStyle() & WS_POPUP, static_cast<DWORD>(WS_POPUP));
@@ -201,6 +202,8 @@ TEST_F(FrameDispatchTest, FullScreenAndBackAndTheTrayRestore) {
     frame->SendMessage(WM_COMMAND, 29996, 0);
     EXPECT_EQ(settings->TestOptionBits(0x100, 0), 0);
     EXPECT_EQ(main->GetStyle() & WS_POPUP, 0u);
+    EXPECT_EQ(main->GetStyle() & WS_CAPTION, 0u) << "and comes back without the system's";
+    EXPECT_EQ(main->GetStyle() & WS_THICKFRAME, static_cast<DWORD>(WS_THICKFRAME));
     EXPECT_TRUE(main->IsZoomed());
     EXPECT_TRUE(page->log.empty()) << "full screen is the frame's alone";
 

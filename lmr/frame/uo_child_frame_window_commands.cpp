@@ -50,7 +50,11 @@ CommandResult ToggleFullScreen(const CommandContext& context) {
         main->ShowWindow(SW_SHOWMAXIMIZED);
     } else {
         settings->ClearOptionBits(kFullScreenOption, 0);
-        ::SetWindowLong(main->m_hWnd, GWL_STYLE, static_cast<LONG>(kWindowedStyle));
+        // A frame that draws its own caption comes back without the system's, as it was made.
+        DWORD windowed = kWindowedStyle;
+        if (const auto* frame = dynamic_cast<CMainFrame*>(main); frame != nullptr && frame->DrawsOwnCaption())
+            windowed &= ~static_cast<DWORD>(WS_CAPTION);
+        ::SetWindowLong(main->m_hWnd, GWL_STYLE, static_cast<LONG>(windowed));
         main->ShowWindow(SW_SHOWNORMAL);
         main->ShowWindow(SW_SHOWMAXIMIZED);
     }

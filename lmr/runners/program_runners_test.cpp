@@ -274,6 +274,22 @@ TEST_F(ProgramRunnersTest, TheMultiChartCommandsLayTheMultiChartPageOutForThePag
     FreeAllBourseInfo();
 }
 
+// The settings at the foot of the tools pop-up and the hot-key help, which lies outside the page
+// frame's range of menu commands, stay enabled, and the trading command stays in the tools pop-up
+// when no external program is configured.
+TEST_F(ProgramRunnersTest, TheToolsAndHelpMenusKeepTheirSettingsAndTheHotKeyHelp) {
+    std::vector<std::string> idle;
+    WalkBar(&idle);
+    std::map<UINT, bool> enabled;
+    main_menu_testing::VisitCommands(Bar(), [&](CMenu* popup, int position, UINT id) {
+        enabled[id] = !(popup->GetMenuState(static_cast<UINT>(position), MF_BYPOSITION) & MF_GRAYED);
+    });
+    for (UINT id : {kFontSettingsCommand, kScreenSettingsCommand, kHotKeyHelpCommand})
+        EXPECT_TRUE(enabled[id]) << id << " " << CommandCaption(id);
+    EXPECT_EQ(enabled.count(kTradeCommand), 1u);
+    EXPECT_EQ(enabled.count(kToolsMenuCommand), 0u) << "the placeholder of the external programs";
+}
+
 // "新建拆分页面" opens a split page of its own.
 TEST_F(ProgramRunnersTest, NewSplitPageOpensASplitPage) {
     std::vector<int> opened;

@@ -8,10 +8,12 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/main_title_strip.h"
+#include "lmr/frame/menu_filter.h"
 #include "lmr/frame/uo_child_frame.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/paint_api.h"
@@ -122,6 +124,9 @@ protected:
         main_frame_testing::PutFormulaLibraryInProgramFolder();
         CUOChildFrame::ResetOncePerProcess();
         SetMainTitleStripMaker(&CMainFrmTopTitle::CreateOnMainFrame);
+    }
+    void OpenMainWindow(const char* hypertextTitle) {
+        ::WritePrivateProfileString("选项", "是否使用超文本标题条", hypertextTitle, FilterMenuPath());
         main = new CMainFrame;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
         app.m_pMainWnd = main;
@@ -136,7 +141,14 @@ protected:
     CMainFrame* main = nullptr;
 };
 
+// Only an installation that asks for the hypertext title bar gets it.
+TEST_F(MainWindowStripTest, WithoutTheHypertextTitleOptionTheMainWindowMakesNoTitleStrip) {
+    OpenMainWindow("0");
+    EXPECT_EQ(nullptr, main->GetTitleStrip());
+}
+
 TEST_F(MainWindowStripTest, TheMainWindowDocksTheInstalledStripUnderItsTitleRow) {
+    OpenMainWindow("1");
     CControlBar* strip = main->GetTitleStrip();
     ASSERT_NE(nullptr, strip);
     CRect client, place;

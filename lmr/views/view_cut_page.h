@@ -217,6 +217,8 @@ public:
     // The analysis tab bar under the chart and its lists (a null bar is the page's own).
     CZovCoolTab* GetAnalysisBar();
     virtual void BuildTabBar() {}
+    // A page that has switched to a code and a page type rebuilds its analysis bar for them.
+    void OnAfterOpen(int) override { BuildTabBar(); }
     int AddTabItem(LPCSTR text, LPARAM param, int id, int select, DWORD flags, CZovCoolTab* tab);
     int BuildTabMenuFromResource(UINT menuId, CZovCoolTab* tab);
     int FillTabFromItemList(const CString& list, CZovCoolTab* tab, const StockUserInfo* stock);

@@ -148,10 +148,14 @@ int CViewQuote::SetupTabBar() {
 }
 
 int CViewQuote::ShowTabBar(DWORD flags) {
-    if (flags & kStateShowTabBar)
+    if (flags & kStateShowTabBar) {
         AddState(kStateShowTabBar, FALSE);
-    else
+    } else {
         RemoveState(kStateShowTabBar, FALSE);
+        // A page type without a bar of its own leaves none of the others in sight (the K-line's
+        // indicators over the day's trend).
+        HideOtherTabBars(nullptr);
+    }
     RecalcBarsLayout();
     return flags != 0 ? 1 : 0;
 }
