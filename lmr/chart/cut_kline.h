@@ -85,6 +85,9 @@ public:
     void Serialize(CArchive& ar) override;
     // Without data: the pane's block of the view's page record (a KLinePageSettings).
     void GetStateRecord(void* out, void* data) override;
+    // The shown bars with every indicator's values, then each overlay's bars, as tab-separated text
+    // (a picture for kind 2). 1 when written, -1 on failure.
+    int Export(const char* fileName, int type, HWND window) override;
     int OnEscape() override;
     void ShowInfoBox(BOOL show, const RECT& rect) override;
     BOOL ChangeStock(StockUserInfo* stock) override;

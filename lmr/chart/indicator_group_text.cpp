@@ -1,6 +1,7 @@
 #include "lmr/chart/indicator_group_text.h"
 
 #include "common/formula/formula_text.h"
+#include "platform/base/coll_types.h"
 
 #include <cstdlib>
 
