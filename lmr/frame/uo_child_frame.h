@@ -97,6 +97,9 @@ public:
     // A command that consumed a keystroke drops the character that follows it.
     static void SetSkipNextChar(BOOL skip);
 
+    // "Compile Update Data": a formula compiled again (12345 with it), the editor closed without a
+    // change (12346) or a formula's parameters changed (0); every page the frame shows hears of it.
+    virtual int OnCompileUpdateData(WPARAM wParam, LPARAM lParam);
     // "Compile Drag Data": an item dragged or picked, to be applied to what the frame shows.
     static constexpr WPARAM kDragInstrument = 4096;
     static constexpr WPARAM kDragBrokerSeat = 4111;
@@ -385,6 +388,9 @@ protected:
     afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam) { return OnCommDataMessage(wParam, lParam); }
     afx_msg LRESULT OnCompileDataMessage(WPARAM wParam, LPARAM lParam) {
         return OnCompileData(wParam, lParam);
+    }
+    afx_msg LRESULT OnCompileUpdateDataMessage(WPARAM wParam, LPARAM lParam) {
+        return OnCompileUpdateData(wParam, lParam);
     }
     afx_msg LRESULT OnCompileDragDataMessage(WPARAM wParam, LPARAM lParam) {
         return OnCompileDragData(wParam, lParam);

@@ -169,3 +169,41 @@ TEST_F(FrameDragTest, OnlyAPlainTypedCharacterOpensTheKeyboardWizard) {
 }
 
 } // namespace
+
+namespace {
+
+// A page that notes the formula notices it hears.
+class FormulaNoticePage : public CViewCutPage {
+public:
+    void OnFormulaUpdate(WPARAM notice, LPARAM formula) override {
+        heard->push_back({this, notice, formula});
+        CViewCutPage::OnFormulaUpdate(notice, formula);
+    }
+    struct Notice {
+        CViewCutPage* page;
+        WPARAM notice;
+        LPARAM formula;
+    };
+    std::vector<Notice>* heard = nullptr;
+};
+
+using FrameFormulaUpdateTest = frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame>;
+
+// A formula compiled again reaches every page of the frame, the current one last.
+TEST_F(FrameFormulaUpdateTest, AFormulaCompiledAgainReachesEveryPageTheCurrentOneLast) {
+    std::vector<FormulaNoticePage::Notice> heard;
+    auto* other = AddPage<FormulaNoticePage>();
+    auto* current = AddPage<FormulaNoticePage>();
+    other->heard = current->heard = &heard;
+    frame->GetViewList()->assign({current, other});
+    int formula = 0;
+    const LPARAM given = reinterpret_cast<LPARAM>(&formula);
+    EXPECT_EQ(frame->SendMessage(messages::CompileUpdateDataMessage(), 12345, given), 0);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].page, other);
+    EXPECT_EQ(heard[1].page, current);
+    EXPECT_EQ(heard[1].notice, 12345u);
+    EXPECT_EQ(heard[1].formula, given);
+}
+
+} // namespace

@@ -145,6 +145,9 @@ public:
     MarketKindEntry* GetSeasonKindEntry(WORD market, LONG packedDate) override;
     // The formula library's drag notifications: formulas dropped on the page reach its pane.
     virtual int OnCompileDragData(WPARAM code, LPARAM data);
+    // A formula compiled again or its parameters changed (the library's notice and the formula, as
+    // the page frame passes them on): every object of the page recomputes what uses it.
+    virtual void OnFormulaUpdate(WPARAM notice, LPARAM formula);
     // Lays the pane out again (with the arguments only on the frame's active page) and repaints
     // the page's bars and splitter.
     virtual void RedrawAll(UINT a, void* b);
@@ -501,6 +504,10 @@ protected:
     afx_msg LRESULT OnCompileDragDataMessage(WPARAM wParam, LPARAM lParam) {
         return OnCompileDragData(wParam, lParam);
     }
+    // Sent to the page itself: with the message's own number or the one below it (switched ex-rights
+    // events) the objects get that notice; any other word is the library's notice.
+    afx_msg LRESULT OnCompileUpdateDataMessage(WPARAM wParam, LPARAM lParam);
+    void NotifyObjectsOfUpdate(UINT message, void* param);
     afx_msg LRESULT OnRemoveSplit(WPARAM wParam, LPARAM lParam);
     // The unit commands of the split page's menus.
     afx_msg void OnUnitCommand(UINT id);

@@ -1,6 +1,7 @@
-// The page container's notifications: formulas dragged from the formula manager, the K-line pan
-// mode and notifications for the page under the mouse, and the repaint of the page.
+// The page container's notifications: formulas dragged from the formula manager or compiled again,
+// the K-line pan mode and notifications for the page under the mouse, and the repaint of the page.
 #include "lmr/chart/pane_notify_record.h"
+#include "lmr/chart/recompile_notice.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
@@ -34,6 +35,24 @@ int NotifyPane(CUODrawObj* pane, int code, int kind, LPARAM data) {
     return pane->OnPaneCommand(code, reinterpret_cast<LPARAM>(&record));
 }
 } // namespace
+
+void CViewCutPage::OnFormulaUpdate(WPARAM, LPARAM formula) {
+    NotifyObjectsOfUpdate(messages::CompileUpdateDataMessage(), reinterpret_cast<void*>(formula));
+}
+
+LRESULT CViewCutPage::OnCompileUpdateDataMessage(WPARAM wParam, LPARAM lParam) {
+    if (IsRecompileNotice(static_cast<UINT>(wParam)))
+        NotifyObjectsOfUpdate(static_cast<UINT>(wParam), reinterpret_cast<void*>(lParam));
+    else
+        OnFormulaUpdate(wParam, lParam);
+    return 0;
+}
+
+void CViewCutPage::NotifyObjectsOfUpdate(UINT message, void* param) {
+    for (POSITION pos = objectList.GetHeadPosition(); pos != nullptr;)
+        if (CUOBase* object = objectList.GetNext(pos))
+            object->Layout(this, message, param);
+}
 
 CViewCutPage* CViewCutPage::GetHostView() {
     if (IsInMultiViewFrame())

@@ -3,6 +3,7 @@
 #include "lmr/chart/pane_notify_record.h"
 #include "lmr/views/views_test_support.h"
 
+#include "common/messages/registered_messages.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_manager.h"
 
@@ -126,6 +127,35 @@ TEST_F(PageNotifyTest, ADestroyedPageIsNoLongerTheLastClicked) {
     CViewCutPage::SetLastClickedPage(page);
     page->DestroyWindow();
     EXPECT_EQ(CViewCutPage::GetLastClickedPage(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The library's notice reaches every object as the registered message with the formula; a page sent
+// the message itself with the number below it (its ex-rights events switched) passes that on.
+TEST_F(PageNotifyTest, AFormulaCompiledAgainOrSwitchedExRightsReachEveryObjectOfThePage) {
+    CommandPane* first = nullptr;
+    CViewCutPage* page = Page(&first);
+    panes.push_back(std::make_unique<CommandPane>(CRect(0, 0, 10, 10), "second"));
+    CommandPane* second = panes.back().get();
+    page->AddObject(second);
+    const UINT compiled = messages::CompileUpdateDataMessage();
+    int formula = 0;
+    int events = 0;
+    page->OnFormulaUpdate(12345, reinterpret_cast<LPARAM>(&formula));
+    page->SendMessage(compiled, compiled - 1, reinterpret_cast<LPARAM>(&events));
+    page->SendMessage(compiled, 0, reinterpret_cast<LPARAM>(&formula));
+    for (CommandPane* pane : {first, second}) {
+        ASSERT_EQ(pane->layouts.size(), 3u) << pane->name;
+        EXPECT_EQ(pane->layouts[0].view, page);
+        EXPECT_EQ(pane->layouts[0].message, compiled);
+        EXPECT_EQ(pane->layouts[0].param, &formula);
+        EXPECT_EQ(pane->layouts[1].message, compiled - 1);
+        EXPECT_EQ(pane->layouts[1].param, &events);
+        EXPECT_EQ(pane->layouts[2].message, compiled) << "a parameter change is the library's notice";
+    }
 }
 
 } // namespace

@@ -75,7 +75,16 @@ public:
         log("figure" + std::to_string(command));
         return TRUE;
     }
+    void Layout(CUOView* view, UINT message, void* param) override {
+        layouts.push_back({view, message, param});
+    }
 
+    struct LayoutNotice {
+        CUOView* view;
+        UINT message;
+        void* param;
+    };
+    std::vector<LayoutNotice> layouts;
     std::string name;
     Trace* trace;
     int handleAnswer = 0;
