@@ -232,10 +232,13 @@ void CCutTechAnalysis::LoadStoredPane(CArchive& ar, WORD version) {
                                        [](const auto& group) { return !group.empty(); });
     if (!anyFigure)
         return;
+    // Deleting the figures lays the pane out anew: a record without heights keeps those it had.
+    float heights[kMaxGroups];
+    std::copy(std::begin(m_fGroupHeight), std::end(m_fGroupHeight), heights);
     RemoveOverlayFigures();
     DeleteAllFigures();
-    if (stored.heights)
-        std::copy(std::begin(stored.groupHeight), std::end(stored.groupHeight), m_fGroupHeight);
+    const float* kept = stored.heights ? stored.groupHeight : heights;
+    std::copy(kept, kept + kMaxGroups, m_fGroupHeight);
     BuildGroupFigures(stored.groups, FALSE);
     m_nCursorMode = 0;
     if (m_view != nullptr) {

@@ -265,4 +265,29 @@ TEST_F(KLinePersistTest, ThePeriodIsWrittenOnceAndNotKeptWhileTheOptionIsOff) {
     EXPECT_EQ(3, period);
 }
 
+TEST_F(KLinePersistTest, TheJumpToTheNewestBarIsReadWhenAPaneIsMadeAndWrittenWhenToggled) {
+    MakePane();
+    EXPECT_EQ(0, CCutTechAnalysis::IsJumpToNewest()) << "absent: off";
+    WritePrivateProfileString("NewKLine", "刷新最新柱", "1", CCutTechAnalysis::UserSettingsFile());
+    MakePane();
+    EXPECT_EQ(1, CCutTechAnalysis::IsJumpToNewest());
+    pane->ToggleNewKLine();
+    EXPECT_EQ("0",
+              std::string(ReadIniText("NewKLine", "刷新最新柱", "", CCutTechAnalysis::UserSettingsFile())));
+    EXPECT_EQ(0, CCutTechAnalysis::IsJumpToNewest());
+}
+
+TEST_F(KLinePersistTest, AnOldRecordWithoutHeightsKeepsThePanesHeights) {
+    MakePane();
+    Apply({{"KLINE", "MA"}, {"VOL"}});
+    SetPageFileVersion(4);
+    pane->m_fGroupHeight[0] = 0.75f;
+    const std::vector<BYTE> bytes = Store(*pane);
+    MakePane(6, 1);
+    pane->m_fGroupHeight[0] = 0.5f;
+    ASSERT_TRUE(Load(bytes));
+    EXPECT_EQ("KLINE,MA;VOL;", Groups());
+    EXPECT_FLOAT_EQ(0.5f, pane->m_fGroupHeight[0]);
+}
+
 } // namespace
