@@ -281,6 +281,10 @@ public:
     const StockDayMarkPtr* GetDayMark(DWORD token) const;
     // The instrument's ex-rights events from the program's table.
     void LoadExRights(const CodeInfo& code);
+    // The market's days whose bar joins the next day's ("YYYYMMDD" texts from the settings); 1 when
+    // there is one.
+    int ReadMergeDates(CStringArray* dates);
+    static int IsDateListed(DWORD date, const CStringArray& dates);
     void SetLastBarTime(OverlayStockData* holder);
     HolderQuoteState& QuoteStateOf(const OverlayStockData* holder) { return m_quoteStates[holder]; }
     void ApplyQuote(OverlayStockData* holder, const QuoteEntry& quote, CUOView* view);
