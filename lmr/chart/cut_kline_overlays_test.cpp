@@ -157,4 +157,24 @@ TEST_F(KLineInstrumentOverlayTest, AnInstrumentPickedForThePaneIsListedAndANewPa
     EXPECT_EQ(0, pane->m_bFlipLoading);
 }
 
+TEST_F(KLineInstrumentOverlayTest, TheFirstOverlayShowsTheMainChartAsKLinesAndAZoomedScaleRefusesOne) {
+    MakePane();
+    pane->SetMainChartType("CLOSE", &view);
+    ASSERT_EQ(std::string("CLOSE"), pane->m_strMainChartType.GetString());
+    ASSERT_EQ(0, Overlay(others[0]));
+    EXPECT_EQ(std::string("KLINE"), pane->m_strMainChartType.GetString());
+    pane->SetMainChartType("CLOSE", &view);
+    ASSERT_EQ(0, Overlay(others[1]));
+    EXPECT_EQ(std::string("CLOSE"), pane->m_strMainChartType.GetString()) << "later overlays leave it";
+
+    platform::testing::ModalAnswers answers;
+    Main()->fixedMax = 12000;
+    pane->m_bOverlayInZoom = 0;
+    EXPECT_EQ(-1, Overlay(others[2]));
+    ASSERT_EQ(1u, answers.Requests().size());
+    EXPECT_EQ("Y轴缩放状态下不能进行叠加!", answers.Requests()[0].text);
+    pane->m_bOverlayInZoom = 1;
+    EXPECT_EQ(0, Overlay(others[2])) << "while the stored list is laid over again";
+}
+
 } // namespace
