@@ -7,6 +7,7 @@
 #include "platform/window/win_messages.h"
 #include "platform/window/wnd.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -31,10 +32,16 @@ struct TopRow {
 void InstallTopTitleRow() {
     auto row = std::make_shared<TopRow>();
     TopTitleButtonHooks& hooks = GetTopTitleButtonHooks();
+    // The row stands against the caption, painted from its right end; where the menu leaves no room
+    // for one button it stays off the menu items.
     hooks.draw = [row](CDC* dc, const CRect& rect) {
         row->EnsureLoaded();
+        const CSelfButton* nearest = row->group.Last();
+        if (nearest == nullptr ||
+            rect.Width() < std::max(row->group.cellWidth, nearest->GetImageRect().Width()))
+            return 0;
         row->group.SetArea(rect, 1);
-        row->group.PaintLeftToRight(dc, rect.left, rect.top, rect.right, rect.bottom,
+        row->group.PaintRightToLeft(dc, rect.left, rect.top, rect.right, rect.bottom,
                                     GetSelfDrawBarSettings());
         return row->group.GetExtent().Width();
     };
