@@ -32,7 +32,7 @@ int ExportFailed() {
 CString ExportHead(const StockUserInfo& stock) {
     CString head;
     head.Format("股票名:%s\t股票代码:%s\r\n", static_cast<LPCSTR>(stock.GetName()),
-                static_cast<LPCSTR>(CString(stock.code.code, 6).SpanExcluding(CString('\0', 1))));
+                static_cast<LPCSTR>(CodeInfoToText(&stock.code)));
     return head;
 }
 

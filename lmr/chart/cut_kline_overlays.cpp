@@ -48,8 +48,7 @@ CString ReadFlipList() {
 // The entry of an instrument: its six-character code and its market word as a signed number.
 CString FlipEntry(const StockUserInfo& stock) {
     CString entry;
-    entry.Format("%s:%d",
-                 static_cast<LPCSTR>(CString(stock.code.code, 6).Left(6).SpanExcluding(CString('\0', 1))),
+    entry.Format("%s:%d", static_cast<LPCSTR>(CodeInfoToText(&stock.code)),
                  static_cast<int>(static_cast<SHORT>(stock.code.market)));
     return entry;
 }
