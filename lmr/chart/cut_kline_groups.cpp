@@ -18,14 +18,18 @@ namespace {
 constexpr int kGroupsDeleteMainToo = 2;
 constexpr const char* kNetValueFigureName = "净值";
 
-bool IsMainChartType(const CString& name) {
+// "NAME" or "NAME:K"; the kind is 1 without a number.
+IndicatorMember MemberOfText(const CString& text);
+
+// The pane's own texts carry the kind ("KLINE:1"): the name decides.
+bool IsMainChartType(const CString& text) {
+    const CString name = MemberOfText(text).name;
     for (const char* type : {"KLINE", "CLOSE", "BAR", "TWR"})
         if (name.CompareNoCase(type) == 0)
             return true;
     return false;
 }
 
-// "NAME" or "NAME:K"; the kind is 1 without a number.
 IndicatorMember MemberOfText(const CString& text) {
     IndicatorMember member;
     const int colon = text.Find(':');
@@ -115,7 +119,7 @@ int CCutTechAnalysis::ApplyIndicatorGroups(int keepList, std::vector<ZovWizardDa
             continue;
         std::vector<IndicatorMember> members{MemberOfText(record->name)};
         for (int i = 0; i < record->formulas.GetSize(); ++i)
-            if (record->formulas[i] != "KLINE")
+            if (MemberOfText(record->formulas[i]).name != "KLINE")
                 members.push_back(MemberOfText(record->formulas[i]));
         if (firstFigure)
             members.front().figureId = kMainFigureId;

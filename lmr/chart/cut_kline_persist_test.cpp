@@ -8,6 +8,7 @@
 #include "common/config/ini_file.h"
 #include "common/formula/stock_link_param.h"
 #include "common/formula/zov_wizard_data.h"
+#include "lmr/settings/favorite_groups.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 #include "platform/base/profile.h"
@@ -229,12 +230,15 @@ TEST_F(KLinePersistTest, TheInitialTextOfTheProfileRebuildsThePaneAndStaysAsTheU
 }
 
 TEST_F(KLinePersistTest, ANewPaneGivenTheStoredListStartsWithIt) {
-    app->WriteProfileString("日线初始指标组合", "日线初始指标组合", "KLINE,MA:1;MACD:1;");
-    std::vector<ZovWizardData*> list = List({{"KLINE", "MA:1"}, {"MACD:1"}});
-    ForgetPane();
-    pane = std::make_unique<CCutTechAnalysis>(RECT{0, 0, 800, 600}, &view, stock, 3, 6, 0, 0, &list);
-    EXPECT_TRUE(list.empty()) << "the pane frees the list";
-    EXPECT_EQ("KLINE,MA;MACD;", Groups());
+    // The text the pane itself stores names the main chart with its kind.
+    for (const char* text : {"KLINE,MA:1;MACD:1;", "KLINE:1,MA:1,KLINE:1;MACD:1;"}) {
+        std::vector<ZovWizardData*> list;
+        ParseFavoriteGroups(text, &list);
+        ForgetPane();
+        pane = std::make_unique<CCutTechAnalysis>(RECT{0, 0, 800, 600}, &view, stock, 3, 6, 0, 0, &list);
+        EXPECT_TRUE(list.empty()) << "the pane frees the list";
+        EXPECT_EQ("KLINE,MA;MACD;", Groups()) << text;
+    }
 }
 
 TEST_F(KLinePersistTest, APaneShowingTheArbitrageFormulaWritesNoLayoutText) {
