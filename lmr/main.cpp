@@ -21,16 +21,20 @@
 #include "lmr/frame/button_xp_menus.h"
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/child_frame.h"
+#include "lmr/frame/crash_report_handler.h"
 #include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame_workers.h"
 #include "lmr/frame/main_title_strip.h"
 #include "lmr/frame/main_tool_bars.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/open_prompt.h"
+#include "lmr/frame/page_connection.h"
 #include "lmr/frame/session_device_check.h"
 #include "lmr/frame/start_connection.h"
+#include "lmr/frame/start_downloads.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/usage_reports.h"
@@ -43,6 +47,9 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/headless_run.h"
+#include "lmr/info/news/flash/install_news_flash.h"
+#include "lmr/info/news/flash/view_quick_info_rt.h"
+#include "lmr/info/web/dlg_update_hints.h"
 #include "lmr/info/web/install_web_views.h"
 #include "lmr/runners/program_runners.h"
 #include "lmr/settings/public_data.h"
@@ -85,6 +92,12 @@
 #include "common/stock/stock_user_info.h"
 
 namespace {
+
+#if !defined(__SANITIZE_ADDRESS__)
+// From the program's load until the login, a crash leaves a text report beside the program. Builds
+// with the sanitizers leave the fatal signals to them.
+const CrashReportHandler g_crashReportHandler;
+#endif
 
 CWnd* PageFrameOf(const CWnd* window) {
     for (HWND at = window != nullptr ? window->m_hWnd : nullptr; at != nullptr; at = ::GetParent(at))
@@ -216,6 +229,8 @@ void InstallFrameServices() {
     SetNewsSettingsRunner([] {
         CDlgNewsSet settings(nullptr);
         settings.DoModal();
+        if (CViewQuickInfoRt* popups = GetQuickInfoRt())
+            popups->ApplyDisplaySettings();
     });
     // The main window's device check asks by what the web login left; its caption shows the name.
     SetSessionIdentityReader([] {
@@ -247,6 +262,10 @@ void WireFolders() {
         StartConnection(frame);
         CreateFrameNewsBar(frame);
     });
+    // The advert settings come again every ten minutes, as they came at the start.
+    SetAdInfoDownloader([] { DownloadAdInfo(); });
+    // After the updater restarted the program, the notes of the new version come once.
+    SetUpdateHintsShower([] { CDlgUpdateHints::Show(); });
     SetExitReportSender(&SendExitUsageReport);
     HisBuySellDatePicker() = &PickHisBuySellDay;
     CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });
@@ -321,6 +340,7 @@ void WireFolders() {
     InstallReportTabDialogs();
     InstallColumnDictionary();
     InstallWebViews();
+    InstallNewsFlash();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
 }
 
@@ -340,6 +360,7 @@ int main(int argc, char** argv) {
     ScheduleHeadlessExit();
     StartTourWhenAsked();
     const int result = AfxWinMain(argc, argv);
+    EndNewsFlash();
     SetFormulaCalcService(nullptr);
     // The calculation's reader and data source go while the formula tables they use still exist.
     CFormulaCalc::FreeCalcData();

@@ -76,7 +76,9 @@ bool listEntries(void* archive, std::vector<ZipEntry>& entries) {
     return true;
 }
 
-bool extractCurrent(void* archive, const CString& target) {
+// Writes the current entry; false when it cannot be read or written or would take the archive past
+// the bytes left to it.
+bool extractCurrent(void* archive, const CString& target, unsigned long long& budget) {
     if (unzOpenCurrentFile(archive) != UNZ_OK)
         return false;
     bool ok = true;
@@ -88,10 +90,11 @@ bool extractCurrent(void* archive, const CString& target) {
     std::vector<char> buffer(kReadChunk);
     try {
         for (int read; (read = unzReadCurrentFile(archive, buffer.data(), kReadChunk)) != 0;) {
-            if (read < 0) {
+            if (read < 0 || static_cast<unsigned long long>(read) > budget) {
                 ok = false;
                 break;
             }
+            budget -= static_cast<unsigned long long>(read);
             file.Write(buffer.data(), static_cast<UINT>(read));
         }
         file.Close();
@@ -106,6 +109,10 @@ bool extractCurrent(void* archive, const CString& target) {
 } // namespace
 
 int ExtractZipArchive(LPCSTR lpszArchive, LPCSTR lpszTargetFolder) {
+    return ExtractZipArchiveBounded(lpszArchive, lpszTargetFolder, ~0ull);
+}
+
+int ExtractZipArchiveBounded(LPCSTR lpszArchive, LPCSTR lpszTargetFolder, unsigned long long maxBytes) {
     if (!lpszArchive || !lpszTargetFolder)
         return 0;
     Archive archive(unzOpen64(platform::NativePath(lpszArchive).c_str()));
@@ -127,7 +134,7 @@ int ExtractZipArchive(LPCSTR lpszArchive, LPCSTR lpszTargetFolder) {
             continue;
         }
         CreateDirectoriesForFile(target, TRUE);
-        if (!extractCurrent(archive.get(), target))
+        if (!extractCurrent(archive.get(), target, maxBytes))
             return 0;
     }
     return 1;

@@ -11,6 +11,9 @@ typedef int (*ZipUnZipProc)(LPCSTR lpszArchive, LPCSTR lpszTargetFolder);
 // the archive cannot be read, an entry's name is absolute or climbs out with "..", or a file
 // cannot be written; entries are checked before anything is written.
 int ExtractZipArchive(LPCSTR lpszArchive, LPCSTR lpszTargetFolder);
+// The same for an archive from outside, whose entries together may unpack to at most maxBytes: the
+// extraction stops with 0 at the byte that would pass it, whatever sizes the archive claims.
+int ExtractZipArchiveBounded(LPCSTR lpszArchive, LPCSTR lpszTargetFolder, unsigned long long maxBytes);
 
 class CZovZipApi {
 public:

@@ -109,3 +109,10 @@ TEST_F(ZovZipApiTest, MissingLibraryLeavesEveryUnZipAtZero) {
     EXPECT_EQ(0, missing.UnZip(app + "pack.zip", app + "Out"));
     EXPECT_EQ(0u, filesBelow("Out"));
 }
+
+TEST_F(ZovZipApiTest, ABoundedArchiveStopsAtTheByteThatWouldPassItsLimit) {
+    writeArchive("two.zip", {{"a.txt", std::string(600, 'a')}, {"b.txt", std::string(600, 'b')}});
+    EXPECT_EQ(0, ExtractZipArchiveBounded(app + "two.zip", app + "Out", 1199));
+    EXPECT_EQ(1, ExtractZipArchiveBounded(app + "two.zip", app + "Out", 1200));
+    EXPECT_EQ(std::string(600, 'b'), ReadTestFile(InProgramFolder("Out/b.txt")));
+}

@@ -201,3 +201,10 @@ CString GetProductVersionText() {
         return CString();
     return productVersionFrom(record.version);
 }
+
+CString GetFileProductVersionText(LPCTSTR path) {
+    ModuleVersionRecord record{};
+    if (!ReadModuleVersionRecord(path, record) || !record.version[0])
+        return CString();
+    return productVersionFrom(record.version);
+}

@@ -72,3 +72,5 @@ int ScanFileVersions(LPCTSTR pattern, CArray<ZovFileVersion*, ZovFileVersion*>& 
 // The product version of the running program's record ("E014.00.03.20" gives "14.0.3.20"); empty
 // when the program carries no record.
 CString GetProductVersionText();
+// The same for the program or library file of that path.
+CString GetFileProductVersionText(LPCTSTR path);

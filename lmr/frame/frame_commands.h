@@ -34,5 +34,7 @@ std::span<const FrameCommand> FormulaLibraryCommands();
 std::span<const FrameCommand> ConnectionCommands();
 // The analysis reports, shown in the report page frame.
 std::span<const FrameCommand> AnalysisReportCommands();
+// The release check of the help menu.
+std::span<const FrameCommand> UpdateCommands();
 // The entry of the id among all families; null when the frame carries out no such command.
 const FrameCommand* FindFrameCommand(UINT id);

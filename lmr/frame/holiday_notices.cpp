@@ -2,7 +2,8 @@
 
 #include "lmr/frame/dlg_holiday_tips.h"
 #include "lmr/frame/uo_child_frame.h"
-#include "lmr/settings/internet_handle.h"
+#include "lmr/frame/update_versions.h"
+#include "lmr/frame/url_file_download.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/ini_file.h"
@@ -10,15 +11,12 @@
 #include "common/config/zov_zip_api.h"
 #include "common/stock/bourse_registry.h"
 #include "platform/base/file_functions.h"
-#include "platform/base/locked_rewrite.h"
-#include "platform/base/native_path.h"
 
 #include <string>
 
 namespace {
 
 constexpr int kUserSettingsKind = 50;
-constexpr int kSettingsKind = 4;
 // A calendar is a few kilobytes; anything much larger is no calendar.
 constexpr size_t kMaxCalendarBytes = 1 << 20;
 
@@ -26,50 +24,10 @@ CString UserSettingsFolder() {
     return GetUserPath(kUserSettingsKind, 0);
 }
 
-// The information server's host of the key: "F10.cfg" [IP], replaced by the address settings when
-// those name one.
-CString InfoHost(const char* key) {
-    CString host = ReadIniText("IP", key, "", GetUserPath(kSettingsKind, 0) + "F10.cfg");
-    const CString configured = GetPublicData()->GetUrl("f10", key);
-    return configured.IsEmpty() ? host : configured;
-}
-
-// The whole reply of a 200 answer into the file; false for any other answer.
-bool DownloadToFile(const CString& url, const CString& path) {
-    InternetHandle session{InternetOpen("lmr", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0)};
-    if (session.handle == nullptr)
-        return false;
-    InternetHandle request{InternetOpenUrl(session.handle, url, nullptr, 0,
-                                           INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE, 0)};
-    if (request.handle == nullptr)
-        return false;
-    DWORD status = 0;
-    DWORD size = sizeof status;
-    if (!HttpQueryInfo(request.handle, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
-                       nullptr) ||
-        status != 200)
-        return false;
-    std::string body;
-    char buffer[4096];
-    DWORD read = 0;
-    while (InternetReadFile(request.handle, buffer, sizeof buffer, &read) && read > 0) {
-        body.append(buffer, read);
-        if (body.size() > kMaxCalendarBytes)
-            return false;
-    }
-    return !body.empty() && platform::RewriteFileLocked(platform::NativePath(static_cast<LPCSTR>(path)),
-                                                        [&](std::string& content) {
-                                                            content = body;
-                                                            return true;
-                                                        });
-}
-
 bool DownloadCalendar(const CString& zip) {
     for (const char* key : {"ip", "ipex"}) {
-        const CString host = InfoHost(key);
-        CString url;
-        url.Format("http://%s/%s", static_cast<LPCSTR>(host), "holiday.zip");
-        if (!host.IsEmpty() && DownloadToFile(url, zip))
+        const CString url = CompanyDataUrl(CompanyDataHost(key), "holiday.zip");
+        if (!url.IsEmpty() && DownloadUrlToFile(url, zip, kMaxCalendarBytes))
             return true;
     }
     return false;

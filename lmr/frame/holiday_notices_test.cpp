@@ -2,42 +2,33 @@
 #include "lmr/frame/holiday_notices.h"
 
 #include "lmr/frame/dlg_holiday_tips.h"
+#include "lmr/frame/zip_test_support.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/native_path.h"
+#include "platform/net/wininet.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/window_api.h"
 #include "tools/peers/http_peer.h"
+#include "tools/peers/test_ca.h"
 
 #include "platform/base/resting_state.h"
 
 #include <gtest/gtest.h>
 
-#include <minizip/zip.h>
-
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
 
 std::string CalendarArchive(const std::string& ini) {
-    const std::string path = platform::testing::InProgramFolder("calendar.zip");
-    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    zip_fileinfo info{};
-    zipOpenNewFileInZip(zip, "holiday.ini", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                        Z_DEFAULT_COMPRESSION);
-    zipWriteInFileInZip(zip, ini.data(), static_cast<unsigned>(ini.size()));
-    zipCloseFileInZip(zip);
-    zipClose(zip, nullptr);
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(path);
-    return bytes;
+    return frame_testing::ZipBytes({{"holiday.ini", ini}});
 }
 
 // The text of every holiday notice open, in the order they were made.
@@ -67,25 +58,31 @@ void CloseNotices() {
 class HolidayNoticesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The company-data server speaks verified HTTPS only.
+        ca = std::make_unique<peers::TestCa>(platform::testing::TestProgramFolder());
+        platform::SetTrustedCaFile(ca->CaFile());
+        server = std::make_unique<peers::HttpPeer>(peers::HttpPeer::Tls, ca.get());
         ResetUserPathCaches();
         for (WORD market : {WORD(0x1100), WORD(0x8100)})
             RegisterBourseInfo(new CUOBourseInfo(market));
         CString host;
-        host.Format("127.0.0.1:%u", static_cast<unsigned>(server.Port()));
+        host.Format("127.0.0.1:%u", static_cast<unsigned>(server->Port()));
         CreateDirectoriesForFile(GetUserPath(4, 0) + "F10.cfg", TRUE);
         WriteIniString("IP", "ip", host, GetUserPath(4, 0) + "F10.cfg");
         CreateDirectoriesForFile(GetUserPath(50, 0) + "UserSeting.ini", TRUE);
     }
     void TearDown() override {
+        platform::SetTrustedCaFile({});
         CloseNotices();
         FreeAllBourseInfo();
         // The notices' fonts are kept for the run.
         platform::BringStatesToRest();
     }
     void ServeCalendar(const std::string& ini) {
-        server.Serve("/holiday.zip", peers::HttpReply::Page(CalendarArchive(ini)));
+        server->Serve("/holiday.zip", peers::HttpReply::Page(CalendarArchive(ini)));
     }
-    peers::HttpPeer server;
+    std::unique_ptr<peers::TestCa> ca;
+    std::unique_ptr<peers::HttpPeer> server;
 };
 
 TEST(HolidayNoticeTextTest, MarketWordsAndDaysAsTheCalendarWritesThem) {
@@ -116,7 +113,7 @@ TEST_F(HolidayNoticesTest, TheClosedMarketsAndTheRollsShowOnceADay) {
 }
 
 TEST_F(HolidayNoticesTest, WithoutACalendarNothingIsShown) {
-    server.Serve("/holiday.zip", peers::HttpReply::Status(404, "Not Found"));
+    server->Serve("/holiday.zip", peers::HttpReply::Status(404, "Not Found"));
     EXPECT_EQ(-4, RunHolidayCheck(CTime(2024, 3, 15, 10, 0, 0)));
     EXPECT_TRUE(OpenNotices().empty());
 }

@@ -204,10 +204,10 @@ std::vector<MenuTableItem> MainMenu() {
                Command(kRightInfoCommand), Command(kInfoTreeCommand), Separator(),
                Command(kFullScreenCommand), Command(kMiniWindowCommand), Command(kEscapeCommand), Separator(),
                Command(kWindowListPlaceholder)}),
-        Popup("帮助(&H)",
-              {Command(kHelpTopicsCommand), Command(kContextHelpCommand), Command(kTipOfTheDayCommand),
-               Command(kHotKeyHelpCommand), Separator(), Command(kUpdateNotesCommand),
-               Command(kAutoUpgradeCommand), Separator(), Command(kAboutCommand)}),
+        Popup("帮助(&H)", {Command(kHelpTopicsCommand), Command(kContextHelpCommand),
+                           Command(kTipOfTheDayCommand), Command(kHotKeyHelpCommand), Separator(),
+                           Command(kUpdateNotesCommand), Command(kManualUpdateCommand),
+                           Command(kAutoUpgradeCommand), Separator(), Command(kAboutCommand)}),
     };
 }
 

@@ -1,6 +1,10 @@
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/app_start_services.h"
+#include "lmr/frame/auto_start.h"
 #include "lmr/frame/program_lifetime.h"
+#include "lmr/frame/start_downloads.h"
+#include "lmr/frame/update_hand_over.h"
+#include "lmr/frame/upgrade_settings.h"
 
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_doc.h"
@@ -206,9 +210,18 @@ BOOL CMarvaneApp::InitInstance() {
         return FALSE;
     }
     const CString commandLine = m_lpCmdLine != nullptr ? m_lpCmdLine : "";
+    // A start made by the updater has just been updated.
+    CString wholeLine = commandLine;
+    wholeLine.Trim();
+    if (!IsUpdaterWord(wholeLine))
+        CheckConfigUpdate(m_updateFileLists);
+    DownloadUrlConfig();
+    DownloadAdInfo();
+    EndBrowserHelpers();
 
     StartEmbeddedBrowser();
     ApplyDrawLineDeletion();
+    UpgradeSettings();
 
     // Login: anything but OK ends the program before any window of its own exists.
     if (g_loginRunner) {
@@ -259,6 +272,7 @@ BOOL CMarvaneApp::InitInstance() {
 
 BEGIN_MESSAGE_MAP(CMarvaneApp, CUOControlApp)
 ON_COMMAND(kAboutCommand, &CMarvaneApp::OnAppAbout)
+ON_THREAD_MESSAGE(CMarvaneApp::kSetAutoStartMessage, &CMarvaneApp::OnSetAutoStart)
 END_MESSAGE_MAP()
 
 void CMarvaneApp::OnAppAbout() {
@@ -266,6 +280,10 @@ void CMarvaneApp::OnAppAbout() {
         ::GetFileAttributes(GetUserPath(kUserPathSettings, 0) + "about.bmp") != INVALID_FILE_ATTRIBUTES;
     CVerInfoDlg about(picture ? CVerInfoDlg::kPictureTemplate : CVerInfoDlg::kTextTemplate, m_pMainWnd);
     about.DoModal();
+}
+
+void CMarvaneApp::OnSetAutoStart(WPARAM, LPARAM lParam) {
+    SetAutoStart(lParam != 0);
 }
 
 int CMarvaneApp::ExitInstance() {

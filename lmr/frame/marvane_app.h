@@ -5,6 +5,7 @@
 // The stored market data under the program folder is never deleted at start: it is the only copy
 // of years of bars an offline start reads.
 #include "lmr/frame/uo_control_app.h"
+#include "lmr/frame/update_file_lists.h"
 
 #include "common/config/marvane_app.h"
 #include "common/config/uo_config_base.h"
@@ -22,6 +23,7 @@ public:
     static constexpr UINT kMainFrameResource = 128;
     static constexpr UINT kPageTemplateResource = 129;
     static constexpr int kQuotePageId = 65535;
+    static constexpr UINT kSetAutoStartMessage = WM_USER + 2001;
 
     CMarvaneApp();
     ~CMarvaneApp() override;
@@ -56,6 +58,8 @@ public:
 protected:
     // The about box: the picture face when "about.bmp" lies in the settings folder, else the text face.
     afx_msg void OnAppAbout();
+    // The system settings' "开机自动启动": lParam non-zero starts the program at logon.
+    afx_msg void OnSetAutoStart(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -67,6 +71,8 @@ private:
     CUOMultiDocTemplate* m_pQuotePageTemplate = nullptr;
     CString m_strCommandLine;
     CString m_strConfigFilePath;
+    // The file lists the start-time update check compared.
+    UpdateFileLists m_updateFileLists;
 };
 
 // The login the start runs: the splash's DoModal result (IDOK goes on). The program installs the

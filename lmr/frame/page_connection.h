@@ -15,14 +15,12 @@ class CUOChildFrame;
 using AccountPageRunner = std::function<INT_PTR()>;
 void SetAccountPageRunner(AccountPageRunner runner);
 // The news flash and the hidden quick-information view of the process, made by the first start.
-// Only tests install it so far. FIXME: the news flash and the quick-information view are not built.
 using InfoServicesStarter = std::function<void(CUOChildFrame* frame)>;
 void SetInfoServicesStarter(InfoServicesStarter starter);
 // The operator's notice, offered once after the first start's login page.
 using NoticeOpener = std::function<void(CUOChildFrame* frame)>;
 void SetNoticeOpener(NoticeOpener opener);
 // The notes of a fresh update, shown once after the configuration updater restarted the program.
-// Only tests install it so far. FIXME: the update notes window is not built.
 using UpdateHintsShower = std::function<void()>;
 void SetUpdateHintsShower(UpdateHintsShower shower);
 

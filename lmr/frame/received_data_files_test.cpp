@@ -1,5 +1,6 @@
 // Data sets sent as whole files: unpacked into their folders and stamped when they were refreshed.
 #include "lmr/frame/received_data_files.h"
+#include "lmr/frame/zip_test_support.h"
 
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
@@ -24,24 +25,11 @@
 
 namespace {
 
-using ZipEntries = std::vector<std::pair<std::string, std::string>>;
+using frame_testing::ZipEntries;
 
 // The bytes of an archive holding the entries.
 std::string Archive(const ZipEntries& entries) {
-    const std::string path = platform::testing::InProgramFolder("made.zip");
-    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    for (const auto& [name, content] : entries) {
-        zip_fileinfo info{};
-        zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                            Z_DEFAULT_COMPRESSION);
-        zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(path);
-    return bytes;
+    return frame_testing::ZipBytes(entries);
 }
 
 std::string FileAnswer(WORD type, const std::string& data, LONG stamp = 0, LONG kind = 0,

@@ -233,7 +233,7 @@ const FrameCommand* FindFrameCommand(UINT id) {
     for (std::span<const FrameCommand> family :
          {ForwardingCommands(), WindowCommands(), StyleCommands(), MultiChartCommands(),
           BlockImportCommands(), ChartCommands(), ProgramCommands(), PopupMenuCommands(),
-          FormulaLibraryCommands(), AnalysisReportCommands(), ConnectionCommands()})
+          FormulaLibraryCommands(), AnalysisReportCommands(), ConnectionCommands(), UpdateCommands()})
         if (const FrameCommand* command = FindIn(family, id))
             return command;
     return nullptr;

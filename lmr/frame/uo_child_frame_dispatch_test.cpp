@@ -78,6 +78,8 @@ protected:
 };
 
 TEST_F(FrameDispatchTest, EachCommandTakesItsRouteToThePage) {
+    // A command with a dialog of its own gets it cancelled.
+    ModalAnswers answers;
     LoggingPage* page = Page();
     const std::string down = std::to_string(VK_DOWN);
     const struct {

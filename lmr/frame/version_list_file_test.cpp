@@ -6,6 +6,7 @@
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/dialog_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -29,7 +29,7 @@
     X(kFinanceDataCommand, 30019, "财务/除权数据(&F)")                                                       \
     X(kVersionListCommand, 26106, "")                                                                        \
     X(kExportFileCommand, 30040, "导出文件(&E)...")                                                          \
-    X(kManualUpdateCommand, 29816, "")                                                                       \
+    X(kManualUpdateCommand, 29816, "升级详情…")                                                              \
     X(kAutoUpgradeCommand, 30021, "自动升级(&U)")                                                            \
     X(kQuietUpgradeCommand, 30016, "")                                                                       \
     X(kRequestTimingCommand, 29933, "")                                                                      \
@@ -255,7 +255,7 @@
     X(kFlipAxisCommand, 28736, "坐标翻转\tCtrl+R")                                                           \
     X(kIntervalLinesCommand, 28748, "显示/隐藏间隔线\tCtrl+Y")                                               \
     X(kGridLinesCommand, 28751, "显示/隐藏网格线\tCtrl+G")                                                   \
-    X(kInfoTreeCommand, 28508, "资讯树") \
+    X(kInfoTreeCommand, 28508, "资讯树")                                                                     \
     X(kDialogHelpCommand, 28637, "")                                                                         \
     X(kTradeCommand, 28912, "交易(&D)")                                                                      \
     X(kChartToolSpareOneCommand, 29247, "")                                                                  \

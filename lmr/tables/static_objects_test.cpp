@@ -16,6 +16,8 @@ TEST(CrashReportNameTest, OnlyALongExtensionOfTheFileNameIsReplaced) {
         {"C:\\Lmr.v2\\lmr", "C:\\Lmr.v2\\lmr.RPT"},
         {"C:\\Lmr\\lmr.ab", "C:\\Lmr\\lmr.ab.RPT"},
         {"lmr.bin", "lmr.RPT"},
+        {"/home/u/.local/lmr", "/home/u/.local/lmr.RPT"},
+        {"/opt/lmr.d/lmr.bin", "/opt/lmr.d/lmr.RPT"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CString(c.report), CrashReportName(c.program)) << c.program;

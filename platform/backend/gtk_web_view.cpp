@@ -10,6 +10,7 @@
 #include "platform/base/native_path.h"
 #include "platform/window/window_api.h"
 
+#include <cstdio>
 #include <webkit2/webkit2.h>
 
 #include <cstring>
@@ -107,6 +108,7 @@ public:
         g_signal_connect(view_, "script-dialog", G_CALLBACK(onScriptDialog), this);
         g_signal_connect(view_, "key-press-event", G_CALLBACK(onKey), this);
         g_signal_connect(view_, "key-release-event", G_CALLBACK(onKey), this);
+        reportScrolling();
         attach();
     }
 
@@ -118,6 +120,7 @@ public:
             g_object_remove_weak_pointer(G_OBJECT(fixed_), reinterpret_cast<gpointer*>(&fixed_));
         }
         g_signal_handlers_disconnect_by_data(view_, this);
+        g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(view_), this);
         webkit_web_view_stop_loading(view_);
         if (GtkWidget* parent = gtk_widget_get_parent(GTK_WIDGET(view_)))
             gtk_container_remove(GTK_CONTAINER(parent), GTK_WIDGET(view_));
@@ -202,6 +205,22 @@ public:
     bool SetBodyInnerHtml(const std::string& html) override {
         return truth("(function(h){if(!document.body)return false;document.body.innerHTML=h;return true;})(" +
                      Quote(html) + ")");
+    }
+    bool InsertBodyHtml(const std::string& html, bool atStart) override {
+        return truth(
+            "(function(h,w){if(!document.body)return false;document.body.insertAdjacentHTML(w,h);return "
+            "true;})(" +
+            Quote(html) + "," + Quote(atStart ? "afterbegin" : "beforeend") + ")");
+    }
+    bool ReplaceBodyChild(int n, const std::string& html) override {
+        return truth("(function(n,h){var b=document.body;var c=b?b.childNodes[n-1]:null;if(!c||c.nodeType!=1)"
+                     "return false;c.outerHTML=h;return true;})(" +
+                     std::to_string(n) + "," + Quote(html) + ")");
+    }
+    bool RemoveBodyChild(int n) override {
+        return truth("(function(n){var b=document.body;var c=b?b.childNodes[n-1]:null;if(!c||c.nodeType!=1)"
+                     "return false;b.removeChild(c);return true;})(" +
+                     std::to_string(n) + ")");
     }
     bool SetBodyAttribute(const std::string& name, const std::string& value) override {
         return truth(
@@ -425,6 +444,34 @@ private:
     static gboolean onContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
                                   GtkWebView* self) {
         return self->events_->OnWebContextMenu();
+    }
+
+    // Every page tells the view where it is scrolled to, as "top,height".
+    void reportScrolling() {
+        WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view_);
+        webkit_user_content_manager_register_script_message_handler(content, "lmrScroll");
+        g_signal_connect(content, "script-message-received::lmrScroll", G_CALLBACK(onScrollMessage), this);
+        WebKitUserScript* script = webkit_user_script_new(
+            "window.addEventListener('scroll',function(){var e=document.documentElement;"
+            "window.webkit.messageHandlers.lmrScroll.postMessage(e.scrollTop+','+e.scrollHeight);});",
+            WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END, nullptr,
+            nullptr);
+        webkit_user_content_manager_add_script(content, script);
+        webkit_user_script_unref(script);
+    }
+
+    static void onScrollMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, GtkWebView* self) {
+        gchar* text = jsc_value_to_string(webkit_javascript_result_get_js_value(result));
+        int top = 0, height = 0;
+        if (text != nullptr && std::sscanf(text, "%d,%d", &top, &height) == 2)
+            self->events_->OnWebScroll(top, height);
+        g_free(text);
+    }
+
+    bool SetScrollTop(int top) override {
+        return truth("(function(t){var e=document.documentElement;if(!e)return false;e.scrollTop=t;return "
+                     "true;})(" +
+                     std::to_string(top) + ")");
     }
 
     static gboolean onScriptDialog(WebKitWebView*, WebKitScriptDialog*, GtkWebView* self) {

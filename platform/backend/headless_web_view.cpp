@@ -240,26 +240,85 @@ std::optional<std::string> HeadlessWebView::BodyInnerHtml() const {
     return Utf8ToGbk(html);
 }
 
-bool HeadlessWebView::SetBodyInnerHtml(const std::string& html) {
-    xmlNodePtr element = body();
-    if (element == nullptr)
-        return false;
+namespace {
+
+// The nodes a fragment of HTML (GBK) parses into, copied into the document, in order.
+std::vector<xmlNodePtr> ParseFragment(const std::string& html, xmlDocPtr into) {
+    std::vector<xmlNodePtr> nodes;
     const std::string wrapped = "<html><body>" + GbkToUtf8(html) + "</body></html>";
     htmlDocPtr fragment =
         htmlReadMemory(wrapped.data(), static_cast<int>(wrapped.size()), nullptr, "UTF-8", kParseOptions);
     xmlNodePtr fragmentBody =
         fragment != nullptr ? FindElement(xmlDocGetRootElement(fragment), "body") : nullptr;
-    focused_ = nullptr;
+    if (fragmentBody != nullptr)
+        for (xmlNodePtr child = fragmentBody->children; child != nullptr; child = child->next)
+            nodes.push_back(xmlDocCopyNode(child, into, 1));
+    if (fragment != nullptr)
+        xmlFreeDoc(fragment);
+    return nodes;
+}
+
+void RemoveChildren(xmlNodePtr element) {
     while (element->children != nullptr) {
         xmlNodePtr child = element->children;
         xmlUnlinkNode(child);
         xmlFreeNode(child);
     }
-    if (fragmentBody != nullptr)
-        for (xmlNodePtr child = fragmentBody->children; child != nullptr; child = child->next)
-            xmlAddChild(element, xmlDocCopyNode(child, doc_, 1));
-    if (fragment != nullptr)
-        xmlFreeDoc(fragment);
+}
+
+xmlNodePtr ChildNode(xmlNodePtr parent, int n) {
+    xmlNodePtr child = parent != nullptr ? parent->children : nullptr;
+    for (int at = 1; child != nullptr && at < n; ++at)
+        child = child->next;
+    return n >= 1 && child != nullptr && child->type == XML_ELEMENT_NODE ? child : nullptr;
+}
+
+} // namespace
+
+bool HeadlessWebView::SetBodyInnerHtml(const std::string& html) {
+    xmlNodePtr element = body();
+    if (element == nullptr)
+        return false;
+    focused_ = nullptr;
+    RemoveChildren(element);
+    for (xmlNodePtr node : ParseFragment(html, doc_))
+        xmlAddChild(element, node);
+    return true;
+}
+
+bool HeadlessWebView::InsertBodyHtml(const std::string& html, bool atStart) {
+    xmlNodePtr element = body();
+    if (element == nullptr)
+        return false;
+    xmlNodePtr first = element->children;
+    for (xmlNodePtr node : ParseFragment(html, doc_)) {
+        if (atStart && first != nullptr)
+            xmlAddPrevSibling(first, node);
+        else
+            xmlAddChild(element, node);
+    }
+    return true;
+}
+
+bool HeadlessWebView::ReplaceBodyChild(int n, const std::string& html) {
+    xmlNodePtr child = ChildNode(body(), n);
+    if (child == nullptr)
+        return false;
+    focused_ = nullptr;
+    for (xmlNodePtr node : ParseFragment(html, doc_))
+        xmlAddPrevSibling(child, node);
+    xmlUnlinkNode(child);
+    xmlFreeNode(child);
+    return true;
+}
+
+bool HeadlessWebView::RemoveBodyChild(int n) {
+    xmlNodePtr child = ChildNode(body(), n);
+    if (child == nullptr)
+        return false;
+    focused_ = nullptr;
+    xmlUnlinkNode(child);
+    xmlFreeNode(child);
     return true;
 }
 
@@ -376,6 +435,18 @@ bool HeadlessWebView::FocusElement(const std::string& id) {
 
 bool HeadlessWebView::PressKey(UINT key) {
     return events_ != nullptr && events_->OnWebPreKey(key, true);
+}
+
+void HeadlessWebView::Scroll(int top, int scrollHeight) {
+    if (events_ != nullptr)
+        events_->OnWebScroll(top, scrollHeight);
+}
+
+bool HeadlessWebView::SetScrollTop(int top) {
+    if (doc_ == nullptr)
+        return false;
+    calls_.push_back("ScrollTop " + std::to_string(top));
+    return true;
 }
 
 bool HeadlessWebView::OpenContextMenu() {

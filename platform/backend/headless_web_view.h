@@ -46,6 +46,10 @@ public:
     std::optional<std::string> BodyInnerHtml() const override;
     bool SetBodyInnerHtml(const std::string& html) override;
     bool SetBodyAttribute(const std::string& name, const std::string& value) override;
+    bool InsertBodyHtml(const std::string& html, bool atStart) override;
+    bool ReplaceBodyChild(int n, const std::string& html) override;
+    bool RemoveBodyChild(int n) override;
+    bool SetScrollTop(int top) override;
     bool SetFirstScriptText(const std::string& text) override;
     bool SetDocumentTitle(const std::string& title) override;
     bool SetDocumentCharset(const std::string& charset) override;
@@ -64,6 +68,8 @@ public:
     // Gives the focus to the element of the id (none for an empty id); false when there is none.
     bool FocusElement(const std::string& id);
     bool OpenContextMenu();
+    // The reader scrolls the page to the position of a page that high.
+    void Scroll(int top, int scrollHeight);
     void OpenNewWindow(const std::string& url, bool* cancel);
 
     // The program's calls on the view, one text each ("Place 0,0,300,200", "Print", "Zoom 1.5").

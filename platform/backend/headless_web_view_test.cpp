@@ -99,6 +99,26 @@ TEST_F(HeadlessWebViewTest, AMissingPageReportsTheTransferError) {
     EXPECT_FALSE(view->BodyInnerHtml());
 }
 
+TEST_F(HeadlessWebViewTest, BodyChildrenAreInsertedReplacedAndRemovedInPlace) {
+    // The tree's dump puts a line break after each block; the page holds none.
+    const auto body = [this] {
+        std::string html = view->BodyInnerHtml().value_or("");
+        std::erase(html, '\n');
+        return html;
+    };
+    EXPECT_FALSE(view->InsertBodyHtml("<p>x</p>", true));
+    EXPECT_FALSE(view->RemoveBodyChild(1));
+    view->Navigate(Page("list.htm", "<div>二</div><div>三</div>"));
+    ASSERT_TRUE(view->InsertBodyHtml("<div>一</div>", true));
+    ASSERT_TRUE(view->InsertBodyHtml("<div>四</div><div>五</div>", false));
+    EXPECT_EQ(body(), "<div>一</div><div>二</div><div>三</div><div>四</div><div>五</div>");
+    ASSERT_TRUE(view->ReplaceBodyChild(2, "<b>贰</b>"));
+    ASSERT_TRUE(view->RemoveBodyChild(4));
+    EXPECT_EQ(body(), "<div>一</div><b>贰</b><div>三</div><div>五</div>");
+    EXPECT_FALSE(view->ReplaceBodyChild(5, "x"));
+    EXPECT_FALSE(view->RemoveBodyChild(0));
+}
+
 TEST_F(HeadlessWebViewTest, HistoryGoesBackAndForwardWithItsStates) {
     const std::string first = Page("1.htm", "");
     const std::string second = Page("2.htm", "");

@@ -1,7 +1,7 @@
 #include "platform/backend/screen_capture.h"
 
-#include "platform/window/backend.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/window/backend.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
-#include "platform/window/backend.h"
 #include "platform/base/last_error.h"
 #include "platform/base/native_path.h"
+#include "platform/window/backend.h"
 
 using namespace platform;
 

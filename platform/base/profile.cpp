@@ -205,7 +205,8 @@ DWORD copyList(const std::vector<std::string_view>& items, LPSTR buffer, DWORD s
     size_t pos = 0;
     for (std::string_view item : items) {
         if (pos + item.size() + 2 > size) {
-            size_t room = size - pos - 2;
+            // The item before may have filled the buffer up to its last byte: then nothing of this one fits.
+            const size_t room = pos + 2 <= size ? size - pos - 2 : 0;
             memcpy(buffer + pos, item.data(), room);
             buffer[size - 2] = '\0';
             buffer[size - 1] = '\0';

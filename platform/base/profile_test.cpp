@@ -145,6 +145,8 @@ TEST(ProfileRead, ListsAreDoubleNulTerminatedAndCutToTheBuffer) {
         {"one", 18, 17, "alpha\0beta\0gamma\0\0"s},
         {"one", 17, 15, "alpha\0beta\0gamm\0\0"s},
         {"one", 10, 8, "alpha\0be\0\0"s},
+        // "alpha" and its NUL fill all but the last byte: nothing of "beta" fits.
+        {"one", 7, 5, "alpha\0\0"s},
         {"one", 2, 0, "\0\0"s},
         {"Two", 100, 0, "\0\0"s},
         {"Absent", 100, 0, "\0\0"s},

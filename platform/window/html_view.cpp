@@ -192,3 +192,9 @@ bool CHtmlView::OnWebPreKey(UINT key, bool down) {
 bool CHtmlView::OnWebContextMenu() {
     return OnShowContextMenu() != FALSE;
 }
+
+void CHtmlView::OnWebScroll(int top, int scrollHeight) {
+    OnScrollChange(top, scrollHeight);
+}
+
+void CHtmlView::OnScrollChange(int, int) {}

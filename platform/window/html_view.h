@@ -58,6 +58,8 @@ public:
     virtual BOOL OnShowContextMenu();
     // A key before the page sees it; TRUE takes it from the page.
     virtual BOOL OnPreKeyEvent(UINT nKey, BOOL bDown);
+    // The reader scrolled the page to top, of a page scrollHeight high.
+    virtual void OnScrollChange(int top, int scrollHeight);
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -80,6 +82,7 @@ private:
     void OnWebNewWindow(const std::string& url, bool* cancel) override;
     bool OnWebPreKey(UINT key, bool down) override;
     bool OnWebContextMenu() override;
+    void OnWebScroll(int top, int scrollHeight) override;
 
     std::unique_ptr<platform::WebView> m_web;
     const platform::WebNavigation* m_pNavigation = nullptr;

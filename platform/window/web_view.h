@@ -83,6 +83,11 @@ public:
     }
     // The page's context menu is about to show; true keeps it away.
     virtual bool OnWebContextMenu() { return false; }
+    // The reader scrolled the page: its scroll position and its whole height, in pixels.
+    virtual void OnWebScroll(int top, int scrollHeight) {
+        (void)top;
+        (void)scrollHeight;
+    }
 };
 
 class WebView {
@@ -123,6 +128,14 @@ public:
     virtual std::optional<std::string> BodyInnerHtml() const = 0;
     virtual bool SetBodyInnerHtml(const std::string& html) = 0;
     virtual bool SetBodyAttribute(const std::string& name, const std::string& value) = 0;
+    // Parses the HTML into the body, before its first child or after its last.
+    virtual bool InsertBodyHtml(const std::string& html, bool atStart) = 0;
+    // The body's child node n (counted from 1, text nodes included): replaced by what the HTML
+    // parses into, or removed; false without a document or when that node is not an element.
+    virtual bool ReplaceBodyChild(int n, const std::string& html) = 0;
+    virtual bool RemoveBodyChild(int n) = 0;
+    // Scrolls the page to the position; false without a document.
+    virtual bool SetScrollTop(int top) = 0;
     virtual bool SetFirstScriptText(const std::string& text) = 0;
     virtual bool SetDocumentTitle(const std::string& title) = 0;
     virtual bool SetDocumentCharset(const std::string& charset) = 0;

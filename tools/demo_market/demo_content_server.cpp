@@ -25,5 +25,7 @@ std::string DemoContentServer::SecureBase() const {
 }
 
 void DemoContentServer::ServeFile(const std::string& path, std::string bytes) {
+    if (secure_)
+        secure_->Serve(path, peers::HttpReply::Page(bytes));
     web_.Serve(path, peers::HttpReply::Page(std::move(bytes)));
 }

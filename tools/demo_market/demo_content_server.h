@@ -20,7 +20,7 @@ public:
     std::string WebBase() const;
     std::string SecureBase() const;
     const DemoContent& Content() const { return *content_; }
-    // A fixed file beside the pages (over plain HTTP).
+    // A fixed file beside the pages (over plain HTTP and, where it runs, HTTPS).
     void ServeFile(const std::string& path, std::string bytes);
 
 private:

@@ -1,10 +1,13 @@
 #include "tools/demo_market/demo_web_services.h"
+
+#include "common/controls/module_version.h"
 #include "tools/demo_market/demo_holiday.h"
 
 #include "platform/base/gbk.h"
 #include "platform/base/program_folder.h"
 #include "tools/peers/tls_server_context.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <iterator>
@@ -12,6 +15,8 @@
 namespace {
 
 constexpr int64_t kDemoFlashEvery = 120;
+// A terminal whose news flash has just logged in meets its first live flash this soon.
+constexpr int64_t kDemoFirstFlashAfterLogin = 5;
 constexpr int64_t kDemoChatEvery = 90;
 constexpr int64_t kDemoMarketsZone = 8 * 3600;
 
@@ -96,6 +101,10 @@ DemoWebServices::DemoWebServices(LONG tradeDate, const std::string& contentFolde
                                  std::shared_ptr<peers::TlsServerContext> tls)
     : content_(contentFolder, tls) {
     content_.ServeFile("/holiday.zip", DemoHolidayArchive(tradeDate));
+    // The demo's release is the program beside it: its version check finds nothing newer.
+    const CString version = GetFileProductVersionText((platform::ProgramFolder() + "lmr").c_str());
+    if (!version.IsEmpty())
+        content_.ServeFile("/Version.txt", static_cast<LPCSTR>(version + "\r\n"));
     SeedNewsFlash(tradeDate);
     if (!tls || !tls->Usable())
         return;
@@ -125,6 +134,8 @@ DemoWebAddresses DemoWebServices::Addresses() const {
     addresses.secure = content_.SecureBase();
     addresses.newsPushPort = newsFlash_.PushPort();
     addresses.newsCatch = newsFlash_.CatchUrl();
+    addresses.newsClientTag = peers::NewsFlashSettings().clientTag;
+    addresses.newsServiceWord = peers::NewsFlashSettings().serviceWord;
     if (chatRoom_) {
         addresses.chatWeb = chatRoom_->Url("");
         addresses.chatRoom = chatRoom_->RoomAddress();
@@ -144,6 +155,10 @@ void DemoWebServices::Step(int64_t now) {
         nextFlash_ = now;
         nextChat_ = now;
     }
+    const bool listening = newsFlash_.LoggedInClients() > 0;
+    if (listening && !flashListened_)
+        nextFlash_ = std::min(nextFlash_, now + kDemoFirstFlashAfterLogin);
+    flashListened_ = listening;
     if (now >= nextFlash_) {
         const char* text = kDemoLiveFlash[flashes_ % std::size(kDemoLiveFlash)];
         ++flashes_;

@@ -34,10 +34,11 @@ struct DemoWebAddresses {
     std::string web;    // content, "http://127.0.0.1:<port>"
     std::string secure; // content over HTTPS, "" without TLS
     uint16_t newsPushPort = 0;
-    std::string newsCatch;  // the news-catch endpoint
-    std::string chatWeb;    // chat web service, "" without TLS
-    std::string chatRoom;   // chat room socket, "" without TLS
-    std::string accountWeb; // account service, "" without TLS
+    std::string newsCatch;                      // the news-catch endpoint
+    std::string newsClientTag, newsServiceWord; // what the news flash logs in and signs with
+    std::string chatWeb;                        // chat web service, "" without TLS
+    std::string chatRoom;                       // chat room socket, "" without TLS
+    std::string accountWeb;                     // account service, "" without TLS
     std::string chatSigningKey;
     std::string accountSigningKey;
     std::string clientSecret;
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<peers::AccountServicePeer> accounts_;
     bool started_ = false;
     int64_t nextFlash_ = 0;
+    bool flashListened_ = false;
     int64_t nextChat_ = 0;
     int flashes_ = 0;
     int chats_ = 0;

@@ -6,7 +6,11 @@
 #include "tools/peers/peer_test_support.h"
 #include "tools/peers/web_form.h"
 
+#include "tools/peers/loopback.h"
+#include "tools/peers/news_push_frames.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +56,24 @@ TEST_F(DemoWebServicesTest, TheNewsFlashHoldsTheDayBeforesItemsAndTheStepsPublis
     const std::vector<peers::NewsFlashItem> repeated = again.NewsFlash().Items();
     for (size_t i = 0; i < items.size(); ++i)
         EXPECT_EQ(items[i].title, repeated[i].title) << "the same steps publish the same items";
+}
+
+TEST_F(DemoWebServicesTest, ATerminalLoggingInMeetsItsFirstLiveFlashSoon) {
+    DemoWebServices web(kTradeDate, LMR_DEMO_CONTENT_DIR, nullptr);
+    web.Step(kTen);
+    const int client = peers::ConnectToLoopback(web.NewsFlash().PushPort());
+    ASSERT_GE(client, 0);
+    ASSERT_TRUE(peers::WriteAll(client, peers::EncodeNewsPushFrame(peers::kNewsPushLogin,
+                                                                   peers::kNewsPushLoginFromClient,
+                                                                   peers::NewsPushLoginBody("LMRFLSH"))));
+    ASSERT_TRUE(web.NewsFlash().WaitForLogins(1));
+    web.Step(kTen + 30);
+    web.Step(kTen + 34);
+    EXPECT_EQ(web.NewsFlash().Items().size(), 11u) << "not yet";
+    web.Step(kTen + 35);
+    EXPECT_EQ(web.NewsFlash().Items().size(), 12u);
+    EXPECT_EQ(web.NewsFlash().Items().front().id, "L2");
+    close(client);
 }
 
 TEST_F(DemoWebServicesTest, WithoutAnIdentityTheHttpsServicesDoNotRun) {

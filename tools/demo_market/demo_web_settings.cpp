@@ -22,6 +22,13 @@ bool DemoWriteAll(const CString& file, std::initializer_list<DemoSetting> settin
     return true;
 }
 
+// The content server's HTTPS side with its scheme (the company pages take a server written with its
+// scheme as it stands). The company data is asked for over HTTPS only, so a demo without it names
+// no company-data server.
+std::string DemoCompanyDataHost(const DemoWebAddresses& a) {
+    return a.secure;
+}
+
 // The pages, lists and links of the content server.
 bool DemoWriteContentAddresses(const CString& file, const DemoWebAddresses& a) {
     // The lists are fetched over HTTPS where the demo has it.
@@ -56,8 +63,9 @@ bool DemoWriteContentAddresses(const CString& file, const DemoWebAddresses& a) {
                                   {"rili", "caijing", a.web + "/info/calendar.htm#here"},
                                   {"kline", "news", a.web + "/news/article.htm?id="},
                                   {"kline", "end", "&col=USD&code="},
-                                  // The information server's host, which serves the holiday calendar.
-                                  {"f10", "ip", a.web.substr(a.web.find("//") + 2)},
+                                  // The company-data server's host, which serves the holiday calendar,
+                                  // the version and the release notes.
+                                  {"f10", "ip", DemoCompanyDataHost(a)},
                                   // The same for the feedback page.
                                   {"yijian", "fankui", a.web + "/info/feedback.htm"},
                                   {"fankui", "yijian", a.web + "/info/feedback.htm"},
@@ -141,9 +149,15 @@ bool WriteDemoWebSettings(const DemoWebAddresses& addresses) {
     const CString urls = GetUserPath(kUserPathUserSettings, 0) + "urlconfig.ini";
     if (!DemoWriteContentAddresses(urls, addresses) || !DemoWriteServiceAddresses(urls, addresses))
         return false;
+    // The version check asks only a server that the company-data file names.
+    if (!DemoWriteAll(GetUserPath(kUserPathSettings, 0) + "F10.cfg",
+                      {{"IP", "ip", DemoCompanyDataHost(addresses)}}))
+        return false;
     const CString quillmere = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
     if (!DemoWriteAll(quillmere, {{"快讯设置", "ip", "127.0.0.1"},
-                                  {"快讯设置", "port", std::to_string(addresses.newsPushPort)}}))
+                                  {"快讯设置", "port", std::to_string(addresses.newsPushPort)},
+                                  {"快讯设置", "ClientTag", addresses.newsClientTag},
+                                  {"快讯设置", "ServiceWord", addresses.newsServiceWord}}))
         return false;
     if (!DemoWritePopUpLists(addresses))
         return false;

@@ -23,6 +23,8 @@ DemoWebAddresses DemoAddressesWithServices() {
     a.chatSigningKey = "chat-key-0000016";
     a.accountSigningKey = "sign-key-012";
     a.clientSecret = "secret";
+    a.newsClientTag = "TAGTAG1";
+    a.newsServiceWord = "word-of-16-chars";
     return a;
 }
 
@@ -69,6 +71,11 @@ TEST_F(DemoWebSettingsTest, TheTerminalsAddressesNameTheDemosServices) {
         EXPECT_EQ(DemoRead("urlconfig.ini", setting.section, setting.key), setting.value)
             << setting.section << "/" << setting.key;
     EXPECT_EQ(DemoRead("Quillmere.ini", "快讯设置", "port", kUserPathSettings), "4003");
+    EXPECT_EQ(DemoRead("Quillmere.ini", "快讯设置", "ClientTag", kUserPathSettings), "TAGTAG1");
+    EXPECT_EQ(DemoRead("Quillmere.ini", "快讯设置", "ServiceWord", kUserPathSettings), "word-of-16-chars");
+    // The company data (holiday calendar, version, release notes) come from the HTTPS side.
+    EXPECT_EQ(DemoRead("urlconfig.ini", "f10", "ip"), "https://127.0.0.1:4002");
+    EXPECT_EQ(DemoRead("F10.cfg", "IP", "ip", kUserPathSettings), "https://127.0.0.1:4002");
     EXPECT_EQ(DemoRead("Adinfo.ini", "弹窗连接", "个数"), "3");
     EXPECT_EQ(DemoRead("Adinfo.ini", "弹窗连接", "网站2"), "http://127.0.0.1:4001/ads/advert-3.htm");
     EXPECT_EQ(DemoRead("InfoTree.ini", "连接", "网站1", kUserPathSettings),

@@ -349,7 +349,11 @@ HttpReply NewsFlashPeer::AnswerCatch(const RecordedRequest& request) {
     return XmlReply(200, "OK", Envelope([&](xmlNodePtr body, xmlNsPtr, xmlNsPtr service) {
                         xmlNodePtr answer =
                             xmlNewChild(body, service, BAD_CAST "conditionalCatchNewsResponse", nullptr);
-                        xmlNewTextChild(answer, nullptr, BAD_CAST "newsJson", BAD_CAST newsJson.c_str());
+                        // The answer's part is unqualified, as RPC-encoded parts are; a child made
+                        // by xmlNewTextChild would take the operation's namespace.
+                        xmlNodePtr part = xmlNewDocNode(answer->doc, nullptr, BAD_CAST "newsJson", nullptr);
+                        xmlAddChild(part, xmlNewText(BAD_CAST newsJson.c_str()));
+                        xmlAddChild(answer, part);
                     }));
 }
 

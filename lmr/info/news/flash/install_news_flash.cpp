@@ -1,0 +1,19 @@
+#include "lmr/info/news/flash/install_news_flash.h"
+
+#include "lmr/frame/page_connection.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/info/news/flash/quick_info_lib_app.h"
+#include "lmr/info/news/flash/view_quick_info_rt.h"
+
+void InstallNewsFlash() {
+    SetInfoServicesStarter([](CUOChildFrame* frame) {
+        StartQuickInfoService();
+        StartQuickInfoRt(frame);
+    });
+}
+
+void EndNewsFlash() {
+    if (CViewQuickInfoRt* manager = GetQuickInfoRt())
+        manager->DestroyWindow();
+    EndQuickInfoService();
+}

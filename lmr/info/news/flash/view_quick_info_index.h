@@ -1,0 +1,25 @@
+#pragma once
+// The news-flash page ("Quilla快讯"): a page whose whole client area is the news-flash list, for
+// the information pages' "快讯" tabs and for page files that name it.
+#include "lmr/views/view_cut_page.h"
+
+class CViewQuickinfo;
+
+class CViewQuickInfoIndex : public CViewCutPage {
+    DECLARE_DYNCREATE(CViewQuickInfoIndex)
+public:
+    static constexpr WPARAM kAnsweredOperation = 6;
+
+    CViewQuickInfoIndex();
+
+    CViewQuickinfo* ListView() const { return m_list; }
+    void SerializePageState(CArchive& ar) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void FitList();
+
+    CString m_caption = "Quilla快讯";
+    LONG m_savedNumber = 0;
+    CViewQuickinfo* m_list = nullptr;
+};

@@ -1,0 +1,391 @@
+#include "lmr/info/news/flash/view_quickinfo.h"
+
+#include "common/config/program_logs.h"
+#include "common/config/user_path.h"
+#include "lmr/info/news/flash/dlg_rt.h"
+#include "lmr/info/news/flash/flash_html.h"
+#include "lmr/info/news/flash/html_view_ctrl.h"
+#include "lmr/info/news/flash/quick_info_lib_app.h"
+#include "lmr/settings/public_data.h"
+#include "platform/base/native_path.h"
+#include "platform/window/message_box.h"
+#include "platform/window/paint_dc.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+namespace {
+
+constexpr UINT kFetchedMessage = WM_USER + 2;
+constexpr int kRemoveBlock = 3;
+
+constexpr QuickInfoTheme kWhiteTheme = {"#303333", "#e8202d", "#ffa200", "#f8fafa", "白色经典",
+                                        "#f0f0f0", "#c0c0c0", "#797979", "#EBEBEB"};
+constexpr QuickInfoTheme kDarkTheme = {"#abb2ba", "#bf4c4c", "#b79157", "#151b1f", "黑色经典",
+                                       "#686868", "#3c3c3c", "#868686", "#131313"};
+
+const char* Separator() {
+    return FlashDarkLook()
+               ? "<hr style=\"height: 1px; border: none; color:#1E262B;background-color:#1E262B;\">"
+               : "<hr style=\"height: 1px; border: none; color:#E6E6E6;background-color:#E6E6E6;\">";
+}
+
+// Failures inside the handlers are logged and the view goes on.
+template <typename Step> void Guarded(Step step) {
+    try {
+        step();
+    } catch (const std::exception& failure) {
+        CString line;
+        line.Format("QuickInfoLib_Error: %s", failure.what());
+        WriteDailyLog(line, "News", TRUE);
+    }
+}
+
+CString FileAddress(const CString& path) {
+    return CString("file://") + platform::NativePath(static_cast<LPCSTR>(path)).c_str();
+}
+
+} // namespace
+
+CViewQuickinfo::CViewQuickinfo() : m_theme(&kWhiteTheme) {}
+
+CViewQuickinfo::~CViewQuickinfo() {
+    if (m_worker.joinable())
+        m_worker.join();
+    LeaveRegistry();
+}
+
+void CViewQuickinfo::LeaveRegistry() {
+    if (CQuickInfoLibApp* service = GetQuickInfoLibApp())
+        service->UnregisterView(this);
+}
+
+void CViewQuickinfo::PostNcDestroy() {
+    delete this;
+}
+
+bool CViewQuickinfo::CreateIn(CWnd* parent) {
+    return CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), parent,
+                    kControlId) != FALSE;
+}
+
+CString CViewQuickinfo::CurrentTemplate() const {
+    CString colour, font, key;
+    if (CPublicData* data = GetPublicData())
+        data->GetCurrentTemplates(colour, font, key);
+    return colour;
+}
+
+void CViewQuickinfo::ApplyTheme() {
+    const CString name = CurrentTemplate();
+    m_theme = name.CompareNoCase("白色经典") == 0 ? &kWhiteTheme : &kDarkTheme;
+    m_appliedTemplate = name;
+}
+
+void CViewQuickinfo::CreateHtmlCtrl() {
+    CRect client;
+    GetClientRect(&client);
+    m_htmlCtrl = new CHtmlViewCtrl;
+    m_htmlCtrl->SetOwner(this);
+    if (!m_htmlCtrl->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, client, this, kControlId))
+        m_htmlCtrl = nullptr;
+}
+
+LRESULT CViewQuickinfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE: {
+        if (CWnd::WindowProc(message, wParam, lParam) == -1)
+            return -1;
+        ApplyTheme();
+        m_fetcher = std::make_unique<QuickInfoFetcher>();
+        CreateHtmlCtrl();
+        m_pagePath = GetAppPath() + "Setting\\quickinfo.htm";
+        m_cursor = FlashTimeText(kCursorFormat, FlashNowSeconds());
+        StartFetch(kFirstPage);
+        return 0;
+    }
+    case QIM_INSERT_HTML:
+        return InsertPageHtml(static_cast<int>(lParam));
+    case QIM_UPDATE_BLOCK:
+        return UpdateBlock(static_cast<int>(lParam));
+    case QIM_LOAD_MORE:
+        return LoadMore();
+    case QIM_FLASH_NEWS:
+        return OnFlashNews(*reinterpret_cast<const FlashNewsRecord*>(lParam));
+    case kFetchedMessage:
+        OnFetched();
+        return 0;
+    case WM_TIMER:
+        if (wParam != kHighlightTimer)
+            break;
+        Guarded([this] { OnHighlightEnds(); });
+        return 0;
+    case WM_SIZE:
+        if (m_htmlCtrl != nullptr && m_htmlCtrl->m_hWnd != nullptr)
+            m_htmlCtrl->MoveWindow(0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        CPaintDC paint(this);
+        const CString name = CurrentTemplate();
+        if (!name.IsEmpty() && name.CompareNoCase(m_appliedTemplate) != 0) {
+            ApplyTheme();
+            Reload();
+        }
+        return 0;
+    }
+    case WM_DESTROY:
+        if (m_worker.joinable())
+            m_worker.join();
+        LeaveRegistry();
+        break;
+    default:
+        break;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CViewQuickinfo::StartFetch(int mode) {
+    if (m_worker.joinable() || !m_fetcher)
+        return;
+    const HWND window = m_hWnd;
+    const CString cursor = m_cursor;
+    m_worker = std::thread([this, window, cursor, mode] {
+        NewsPage page = m_fetcher->FetchNews(cursor, mode);
+        {
+            std::lock_guard hold(m_fetchedLock);
+            m_fetched = Fetched{std::move(page), mode};
+        }
+        ::PostMessage(window, kFetchedMessage, 0, 0);
+    });
+}
+
+void CViewQuickinfo::OnFetched() {
+    if (m_worker.joinable())
+        m_worker.join();
+    std::optional<Fetched> fetched;
+    {
+        std::lock_guard hold(m_fetchedLock);
+        fetched.swap(m_fetched);
+    }
+    if (!fetched)
+        return;
+    if (fetched->mode == kFirstPage) {
+        for (const FlashNewsRecord& record : fetched->page.records)
+            AddEntry(record, kFirstPage);
+        m_cursor = fetched->page.cursor;
+        BuildPage();
+        if (m_htmlCtrl != nullptr)
+            m_htmlCtrl->Navigate(FileAddress(m_pagePath));
+        return;
+    }
+    if (fetched->page.cursor.IsEmpty())
+        return;
+    for (const FlashNewsRecord& record : fetched->page.records) {
+        AddEntry(record, kMorePage);
+        RenderItem(*record, kMorePage);
+        InsertPageHtml(kAtEnd);
+    }
+    m_cursor = fetched->page.cursor;
+    m_lastLoadDone = m_lastLoadRequest;
+}
+
+void CViewQuickinfo::AddEntry(const FlashNewsRecord& record, int mode) {
+    switch (mode) {
+    case kFirstPage:
+        m_firstPage.push_back(record);
+        break;
+    case kMorePage:
+        m_morePage.push_back(record);
+        break;
+    case kPushed:
+        m_pushed.push_front(record);
+        break;
+    default:
+        break;
+    }
+}
+
+void CViewQuickinfo::RenderItem(FlashNewsItem& record, int mode) {
+    if (mode != kAppend)
+        m_body.Empty();
+    const char* title = mode == kHighlighted                   ? m_theme->highlight
+                        : record.level == kFlashImportantLevel ? m_theme->important
+                                                               : m_theme->text;
+    record.timeText = record.timeText.Left(5);
+    CString block =
+        "<div  class=\"velori\" > <table border=\"0\"><tr><td valign=\"top\"><p style=\"margin:6px "
+        "3px 6px 3px;line-height:120%;overflow:hidden;text-align:left;\t\t\t\t\t\t  \"><font color=";
+    block += m_theme->text;
+    block += " size=\"2.75\" face=\"Microsoft YaHei\"><img src=\"image_time.png\"alt=\"\"style=\"display: "
+             "block;width: 12px;height: 12px;float: left;margin-right: 5px;margin-top:4px;\">" +
+             FlashTextToHtml(record.timeText) + "&nbsp;&nbsp;&nbsp;</font><font color=\"" + title +
+             "\" size=\"2.75\" face=\"Microsoft YaHei\">" + FlashTextToHtml(record.text);
+    if (record.kind == kFlashOtherNews) {
+        const CString link = FlashArticleLink(record.newsId, ReadQuickInfoSettings());
+        block +=
+            "<b><a href=\"" + FlashTextToHtml(link) +
+            "\"><img src=\"more.png\" alt=\"\" style=\"display: inline-block;border:none;width: 45px;height: "
+            "15px;vertical-align: sub;\"></a></b></br>";
+    } else {
+        block += "</br>";
+    }
+    block += CString("</font></p></td></tr>") + Separator() + "</table></div>";
+    m_body += block;
+}
+
+BOOL CViewQuickinfo::InsertPageHtml(int position) {
+    platform::WebView* web = m_htmlCtrl != nullptr ? m_htmlCtrl->GetWebView() : nullptr;
+    return web != nullptr && web->InsertBodyHtml(static_cast<LPCSTR>(m_body), position == kAtStart) ? TRUE
+                                                                                                    : FALSE;
+}
+
+BOOL CViewQuickinfo::UpdateBlock(int operation) {
+    platform::WebView* web = m_htmlCtrl != nullptr ? m_htmlCtrl->GetWebView() : nullptr;
+    if (operation == 0 || web == nullptr)
+        return FALSE;
+    const bool done = operation == kFlashChanged
+                          ? web->ReplaceBodyChild(m_targetIndex, static_cast<LPCSTR>(m_body))
+                          : web->RemoveBodyChild(m_targetIndex);
+    return done ? TRUE : FALSE;
+}
+
+bool CViewQuickinfo::IsCursorTooOld(int64_t now) const {
+    if (m_cursor.IsEmpty())
+        return false;
+    std::tm local = {};
+    if (std::sscanf(m_cursor.GetString(), "%d-%d-%d %d:%d:%d", &local.tm_year, &local.tm_mon, &local.tm_mday,
+                    &local.tm_hour, &local.tm_min, &local.tm_sec) != 6)
+        return false;
+    local.tm_year -= 1900;
+    local.tm_mon -= 1;
+    local.tm_isdst = -1;
+    return now - static_cast<int64_t>(std::mktime(&local)) > kOldestCursorSeconds;
+}
+
+BOOL CViewQuickinfo::LoadMore() {
+    m_lastLoadRequest = FlashNowSeconds();
+    if (m_lastLoadRequest - m_lastLoadDone < kLoadMoreGapSeconds || m_worker.joinable())
+        return FALSE;
+    if (IsCursorTooOld(m_lastLoadRequest)) {
+        AfxMessageBox("已加载到最底部", MB_OK);
+        return FALSE;
+    }
+    StartFetch(kMorePage);
+    return TRUE;
+}
+
+BOOL CViewQuickinfo::OnFlashNews(const FlashNewsRecord& record) {
+    if (!record)
+        return TRUE;
+    Guarded([&] {
+        for (char unwanted : {'\n', '\r', '\t'})
+            record->text.Remove(unwanted);
+        record->timeText = FlashTimeText("%H:%M:%S", record->timeStamp);
+        if (record->action != kFlashNew) {
+            FindPushedEntry(*record);
+            // A change redraws its block; a withdrawal, or any action the program does not know,
+            // takes the block away with its entry.
+            if (m_found)
+                UpdateBlock(record->action == kFlashChanged ? kFlashChanged : kRemoveBlock);
+            return;
+        }
+        if (m_highlighted) {
+            KillTimer(kHighlightTimer);
+            RedrawNewest();
+        }
+        RenderItem(*record, record->kind == kFlashEconomicData ? kPlain : kHighlighted);
+        AddEntry(record, kPushed);
+        InsertPageHtml(kAtStart);
+        if (record->kind != kFlashEconomicData) {
+            SetTimer(kHighlightTimer, kHighlightMillis, nullptr);
+            m_highlighted = true;
+        }
+    });
+    return TRUE;
+}
+
+void CViewQuickinfo::RedrawNewest() {
+    if (m_pushed.empty())
+        return;
+    RenderItem(*m_pushed.front(), kPlain);
+    m_targetIndex = 1;
+    UpdateBlock(kFlashChanged);
+}
+
+void CViewQuickinfo::OnHighlightEnds() {
+    KillTimer(kHighlightTimer);
+    m_highlighted = false;
+    RedrawNewest();
+}
+
+void CViewQuickinfo::FindPushedEntry(const FlashNewsItem& record) {
+    m_targetIndex = 0;
+    m_found = false;
+    const auto visit = [&](auto& list) {
+        for (auto entry = list.begin(); entry != list.end(); ++entry) {
+            ++m_targetIndex;
+            if (!*entry || (*entry)->newsId != record.newsId)
+                continue;
+            m_found = true;
+            if (record.action == kFlashChanged) {
+                (*entry)->text = record.text;
+                FlashNewsItem drawn = record;
+                RenderItem(drawn, kPlain);
+            } else {
+                list.erase(entry);
+            }
+            return true;
+        }
+        return false;
+    };
+    if (!visit(m_pushed) && !visit(m_firstPage))
+        visit(m_morePage);
+}
+
+void CViewQuickinfo::BuildPage() {
+    m_body.Empty();
+    for (const auto* list : {&m_pushed})
+        for (const FlashNewsRecord& record : *list)
+            RenderItem(*record, kAppend);
+    for (const auto* list : {&m_firstPage, &m_morePage})
+        for (const FlashNewsRecord& record : *list)
+            RenderItem(*record, kAppend);
+    const CString blocks = m_body;
+    m_body = FlashPageHead({m_theme->scrollFace, m_theme->scrollShade, m_theme->scrollArrow,
+                            m_theme->scrollTrack, m_theme->background},
+                           " >") +
+             blocks + "</body></html>";
+    const std::filesystem::path file = platform::NativePath(static_cast<LPCSTR>(m_pagePath));
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    if (FILE* out = std::fopen(file.c_str(), "wb")) {
+        std::fwrite(m_body.GetString(), 1, static_cast<size_t>(m_body.GetLength()), out);
+        std::fclose(out);
+    }
+}
+
+void CViewQuickinfo::Reload() {
+    m_body.Empty();
+    if (m_htmlCtrl != nullptr && m_htmlCtrl->m_hWnd != nullptr)
+        m_htmlCtrl->DestroyWindow();
+    m_htmlCtrl = nullptr;
+    BuildPage();
+    CreateHtmlCtrl();
+    if (m_htmlCtrl != nullptr)
+        m_htmlCtrl->Navigate(FileAddress(m_pagePath));
+}
+
+CViewQuickinfo* CreateQuickInfoView(CWnd* parent) {
+    auto* view = new CViewQuickinfo;
+    CQuickInfoLibApp& service = StartQuickInfoService();
+    service.RegisterView(view);
+    if (!view->CreateIn(parent)) {
+        service.UnregisterView(view);
+        delete view;
+        return nullptr;
+    }
+    return view;
+}
