@@ -46,6 +46,7 @@
 #include "lmr/grid/table_base_wnd_detail.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/uo_grid_table_open.h"
+#include "lmr/grid/zov_drag_wnd.h"
 #include "lmr/headless_run.h"
 #include "lmr/info/news/flash/install_news_flash.h"
 #include "lmr/info/news/flash/view_quick_info_rt.h"
@@ -299,6 +300,8 @@ void WireFolders() {
     grids.trackSkinnedPopupMenu = [](CWnd* frame, CMenu* menu, int x, int y, UINT flags, int style) {
         return static_cast<BOOL>(TrackSkinnedPopupMenu(frame, menu, x, y, flags, style));
     };
+    // A dragged row or column shows the grid's drag window over the pointer.
+    grids.createDragGhost = &CZOVDragWnd::MakeGhost;
     grids.currentPageName = [] {
         auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
         return frame != nullptr ? frame->GetPageName() : CString();

@@ -16,6 +16,7 @@ enum RorovoziCopyTag : ULONG_PTR {
     kTradeCodeRequestTag = 105,
     kQuoteTicketTag = 106,
     kSelectCodeTag = 109,
+    kStateBlockTag = 306,
     kSessionInfoTag = 312,
     kCloseBarRequestTag = 325,
     kOrderDialogNoticeTag = 326,

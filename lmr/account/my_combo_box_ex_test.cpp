@@ -1,6 +1,7 @@
 #include "lmr/account/my_combo_box_ex.h"
 
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_classes.h"
 #include "platform/window/owner_draw.h"
 #include "platform/window/window_test_support.h"
 

@@ -33,8 +33,7 @@ struct OrderToolRequest {
 };
 
 using OrderToolFactory = CNotiFyBase* (*)(CUOView* view, const OrderToolRequest& request);
-// The bridge's factory; null removes it. Only tests install it so far. FIXME: the trading bridge's
-// order tool is not built.
+// The bridge's factory, which the program installs; null removes it.
 void SetOrderToolFactory(OrderToolFactory factory);
 
 // The view's answer to a sheet request that carries an order-tool item: false when there is none;

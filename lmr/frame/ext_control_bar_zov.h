@@ -18,6 +18,9 @@ public:
     // Places the bar's children; the base has none.
     virtual void RecalcLayout();
     virtual CSize GetDefaultSize() = 0;
+    // A bar that hosts another program's window asks that program to close, as the main window
+    // closes; other bars have nothing to do.
+    virtual void CloseTradingProgram() {}
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;

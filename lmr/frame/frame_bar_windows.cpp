@@ -1,5 +1,6 @@
 #include "lmr/frame/frame_bar_windows.h"
 
+#include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/menu_filter.h"
 
@@ -81,11 +82,25 @@ CommandResult ToggleTradingBar(const TradingBarMaker& maker) {
     CMainFrame* main = GetMainFrameObject();
     if (main == nullptr || main->m_hWnd == nullptr)
         return CommandResult::NotMine;
-    CControlBar* bar = main->GetControlBar(kTradingBarId);
+    // The bar factory's bars sit in the frame's bar map rather than in its list of bars.
+    CControlBar* known = FindControlBar(main->GetBarMap(), static_cast<WORD>(kTradingBarId));
+    CControlBar* bar = HasLiveWindow(known) ? known : main->GetControlBar(kTradingBarId);
     const bool show = bar == nullptr || !bar->IsWindowVisible();
     if (bar == nullptr && (!maker || (bar = maker(main, kTradingBarId)) == nullptr))
         return CommandResult::NotMine;
     main->ShowControlBar(bar, show, FALSE);
     WriteIniInt("选项", "是否显示交易框", show ? 1 : 0, FilterMenuPath());
     return CommandResult::Taken;
+}
+
+void PrepareTradingBarAtStart() {
+    CMainFrame* main = GetMainFrameObject();
+    if (main == nullptr || main->m_hWnd == nullptr ||
+        ReadIniIntDefault("选项", "是否显示交易框", 0, FilterMenuPath()) == 0)
+        return;
+    const WORD id = static_cast<WORD>(kTradingBarId);
+    if (HasLiveWindow(FindControlBar(main->GetBarMap(), id)))
+        return;
+    if (CControlBar* bar = CreateControlBar(main->GetBarMap(), main, nullptr, id))
+        main->ShowControlBar(bar, FALSE, FALSE);
 }

@@ -37,3 +37,6 @@ CWnd* GetFavouritesBar();
 inline constexpr UINT kTradingBarId = 4103;
 using TradingBarMaker = std::function<CControlBar*(CFrameWnd* main, UINT barId)>;
 CommandResult ToggleTradingBar(const TradingBarMaker& maker);
+// After the login: a trading bar that was shown when the program last ended is made again, hidden,
+// so that the trading program is running by the time the user shows it.
+void PrepareTradingBarAtStart();

@@ -5,6 +5,7 @@
 // that never end.
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/dlg_close_note.h"
+#include "lmr/frame/ext_control_bar_zov.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/menu_filter.h"
 #include "lmr/frame/program_lifetime.h"
@@ -49,7 +50,6 @@ constexpr int kShutdownMostTicks = 30;
 constexpr ULONG_PTR kZundeBrowserCloseCode = 1;
 // The chat program forgets the session and ends on this one, when the option lets it end with us.
 constexpr ULONG_PTR kChatProgramExitCode = 1001;
-constexpr UINT kTradingPanelBarId = 4103;
 // The formula library's own clean-up at the program's end.
 constexpr int kFormulaExitRequest = 0x9D0;
 
@@ -175,9 +175,8 @@ void CMainFrame::ApplyExitOptions() {
     if (HWND chat = GetChatWindow();
         chat != nullptr && ReadIniIntDefault("QQ选项", "随客户端同步退出", 1, FilterMenuPath()) != 0)
         SendCopyDataCode(chat, kChatProgramExitCode);
-    if (CControlBar* panel = GetControlBar(kTradingPanelBarId))
-        if (HWND trading = ::GetWindow(panel->m_hWnd, GW_CHILD))
-            ::SendMessage(trading, WM_COMMAND, IDCANCEL, 0);
+    if (auto* trading = dynamic_cast<CExtControlBarZov*>(FindControlBar(&m_controlBars, kTradingDockBarId)))
+        trading->CloseTradingProgram();
     if (GetApiCompile().IsLoaded()) {
         ExpressRequest request;
         request.Init(kFormulaExitRequest);

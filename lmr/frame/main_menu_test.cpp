@@ -35,6 +35,7 @@ namespace {
 // The captions the commands are known by; a command that several menus show may have more than one.
 const std::multimap<UINT, std::string> kKnownCaptions = {
     {28508, "资讯树"},
+    {27297, "模拟交易"},
     {28768, "沪深报价"},
     {28769, "港股报价"},
     {28770, "期货报价"},
@@ -274,6 +275,7 @@ const std::map<UINT, std::string> kOurCaptions = {
     {kLayoutListPlaceholder, "无"},          {kWindowListPlaceholder, "无"},
     {kProgramIconCommand, "更改图标"},       {kStockRankingListPlaceholder, "无"},
     {kHongKongRankingListPlaceholder, "无"}, {kFuturesListPlaceholder, "无"},
+    {kAccountInfoCommand, "预约功能申请"},
     {kManualUpdateCommand, "升级详情…"},
 };
 const std::set<std::string> kOurPopups = {

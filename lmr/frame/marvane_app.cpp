@@ -6,6 +6,7 @@
 #include "lmr/frame/update_hand_over.h"
 #include "lmr/frame/upgrade_settings.h"
 
+#include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_doc.h"
 #include "lmr/frame/uo_doc_manager.h"
@@ -264,6 +265,7 @@ BOOL CMarvaneApp::InitInstance() {
     mainFrame->GetWindowText(caption);
     RegisterQuoteClient(caption);
     ShowTipAtStartup(shellCommand);
+    PrepareTradingBarAtStart();
     mainFrame->SetForegroundWindow();
     // From here on a close request closes the program.
     SetProgramReady(true);

@@ -74,6 +74,8 @@ ON_UPDATE_COMMAND_UI_RANGE(kHotKeyHelpCommand, kHotKeyHelpCommand, &CUOChildFram
 ON_COMMAND_RANGE(kInfoTreeCommand, kInfoTreeCommand, &CUOChildFrame::OnMenuCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kInfoTreeCommand, kInfoTreeCommand, &CUOChildFrame::OnUpdateMenuCommand)
 ON_COMMAND_RANGE(kInfoTreeBarCommand, kInfoTreeBarCommand, &CUOChildFrame::OnMenuCommand)
+// The star map's "参数设置..." opens the dialog of its axis columns.
+ON_COMMAND_RANGE(29232, 29232, &CUOChildFrame::OnMenuCommand)
 ON_COMMAND_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame::kLastPageSwitchCommand,
                  &CUOChildFrame::OnPageSwitchCommand)
 ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame::kLastPageSwitchCommand,
@@ -280,6 +282,7 @@ int CUOChildFrame::OnCreate(LPCREATESTRUCT create) {
 }
 
 void CUOChildFrame::OnDestroy() {
+    WaitForLoginDeals();
     const CString& name = m_pageDefinition.name;
     if (!IsProgramClosing() && !name.IsEmpty() && FindFrameByPageName(name) == this)
         UnregisterPageName(name);

@@ -22,6 +22,7 @@ class CSplitterWnd;
 class CUOSplitViewBase;
 class CUOView;
 struct IndicatorLineDef;
+struct LoginDealTask;
 struct ReceivedFileRecord;
 struct StockPickRequest;
 
@@ -194,6 +195,11 @@ public:
     void OnAnswerPacket(CommNotifyRecord* record);
     void DistributeCommData(const CommNotifyRecord* record);
     void OnServerNotice(const BYTE* answer, const CommNotifyRecord* record);
+    // A login answer that a connection delivered goes to the login's worker, which applies its
+    // configuration text; OnServerLoginReply takes the worker's results over on this thread and
+    // frees the task. 1 when the task was taken.
+    void DispatchLoginReply(CommNotifyRecord* record);
+    LRESULT OnServerLoginReply(LoginDealTask* task);
     // The frame-wide effect of an answer before the pages see it.
     void DispatchInfoAnswer(const CommNotifyRecord* record, const BYTE* answer, int length);
     // A server that goes away: its notice shown, every channel dropped without reconnecting.
@@ -410,6 +416,9 @@ protected:
 
 private:
     ControlBarMap m_controlBars;
+    // Login workers that have not yet handed their task back; a frame that goes waits for them.
+    int m_loginDeals = 0;
+    void WaitForLoginDeals();
     // The period a dragged name selects, applied; 0.
     int ApplyPeriodName(LPCSTR name);
     // Steps of the main page's start.

@@ -73,6 +73,7 @@ int CUOChildFrame::OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {
         return 0;
     if (pRecord->dwType == kCommNotifyConnected) {
         KeepLoginAnswerOptions(pRecord);
+        DispatchLoginReply(pRecord);
         SendStartupRequests(static_cast<int>(pRecord->dwServerKind));
         SendStartUsageReport(this);
         // A session that has just logged in gets the requests of what the frame shows: until now

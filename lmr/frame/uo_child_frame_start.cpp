@@ -101,6 +101,8 @@ LRESULT CUOChildFrame::OnStartMainPage(WPARAM wParam, LPARAM lParam) {
         ::MessageBox(main != nullptr ? main->m_hWnd : nullptr, text, "", MB_ICONWARNING);
         return 0;
     }
+    case main_offset::LoginReply:
+        return OnServerLoginReply(reinterpret_cast<LoginDealTask*>(lParam));
     case main_offset::GradeWizard:
         ShowGradePrompt(this, TRUE);
         return 0;

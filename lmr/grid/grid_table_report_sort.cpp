@@ -93,8 +93,8 @@ void CGridTableReport::ShowRankingColumn(int columnId) {
 
 void CGridTableReport::OnRankingCommand(UINT id) {
     for (const RankMenuItem& item : ReadRankMenuItems()) {
-        const bool second = static_cast<UINT>(item.descendingCommand) == id;
-        if (static_cast<UINT>(item.ascendingCommand) != id && !second)
+        const bool second = static_cast<UINT>(item.ascendingCommand) == id;
+        if (static_cast<UINT>(item.descendingCommand) != id && !second)
             continue;
         sortAscending = second ? 1 : 0;
         ShowRankingColumn(item.columnId);
@@ -145,7 +145,8 @@ void CGridTableReport::RequestPageData(int /*a*/, int /*b*/) {
     if (GetHostWnd() != nullptr && !IsPageRequestSwitchOn())
         return;
     CPageFrameBase* frame = dynamic_cast<CPageFrameBase*>(GetChildFrame());
-    const bool trendPage = frame != nullptr && frame->GetPageDefinition().pageId == PageDefineItem::kSplitPageId;
+    const bool trendPage =
+        frame != nullptr && frame->GetPageDefinition().pageId == PageDefineItem::kSplitPageId;
     if (trendPage || !IsServerSortInForce())
         CUOGridTable::RequestData();
     else

@@ -72,10 +72,6 @@ CString KindName(const CUOBourseInfo& bourse, int kind) {
     return FixedFieldText(bourse.kindNames[kind], sizeof(bourse.kindNames[kind]));
 }
 
-CString RankMenuFile() {
-    return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
-}
-
 bool ReadRankItem(const CString& key, RankMenuItem* item) {
     return ReadIniRecord(kRankMenuSection, key, item, sizeof(*item), RankMenuFile()) > 0;
 }
@@ -159,15 +155,15 @@ struct RankingFill {
                 continue;
             ++readItems;
             const bool current = item.columnId == sort.columnId;
-            if (item.ascendingCommand != 0) {
+            if (item.descendingCommand != 0) {
                 const UINT brk = position != nullptr ? (k > 0 && k % 15 == 0 ? MF_MENUBREAK : 0)
                                                      : (k > 0 && k % 20 == 0 ? MF_MENUBARBREAK : 0);
-                Put(brk, item.ascendingCommand, number++, item.ascendingText, current && sort.direction == 0);
-            }
-            if (item.descendingCommand != 0) {
-                const UINT brk = position != nullptr ? 0 : (k > 0 && k % 15 == 0 ? MF_MENUBREAK : 0);
                 Put(brk, item.descendingCommand, number++, item.descendingText,
-                    current && sort.direction != 0);
+                    current && sort.direction == 0);
+            }
+            if (item.ascendingCommand != 0) {
+                const UINT brk = position != nullptr ? 0 : (k > 0 && k % 15 == 0 ? MF_MENUBREAK : 0);
+                Put(brk, item.ascendingCommand, number++, item.ascendingText, current && sort.direction != 0);
             }
         }
         return readItems;
@@ -289,6 +285,10 @@ BOOL ShowBlockPopupMenu(int requestKind, int x, int y, CWnd* frame, const std::v
     return TRUE;
 }
 
+CString RankMenuFile() {
+    return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+}
+
 std::vector<RankMenuItem> ReadRankMenuItems() {
     CStringArray keys;
     ReadIniKeyNames(kRankMenuSection, keys, RankMenuFile());
@@ -307,9 +307,9 @@ int FindRankCommand(int columnId, const CStringArray& keys, int keyCount) {
         RankMenuItem item{};
         if (!ReadRankItem(keys[k], &item) || item.columnId != columnId)
             continue;
-        if (item.ascendingCommand != 0)
-            return item.ascendingCommand;
-        return item.descendingCommand != 0 ? item.descendingCommand : -1;
+        if (item.descendingCommand != 0)
+            return item.descendingCommand;
+        return item.ascendingCommand != 0 ? item.ascendingCommand : -1;
     }
     return -1;
 }

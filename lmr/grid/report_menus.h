@@ -15,19 +15,22 @@ class CWnd;
 struct StockLinkParam;
 
 #pragma pack(push, 1)
-// One configured ranking, stored as letter-pair text under a key of "排名菜单项目".
+// One configured ranking, stored as letter-pair text under a key of "排名菜单项目": its descending
+// entry comes first, as the grids sort (direction 0).
 struct RankMenuItem {
     LONG columnId;
-    LONG ascendingCommand;
     LONG descendingCommand;
-    char ascendingText[32];
+    LONG ascendingCommand;
     char descendingText[32];
+    char ascendingText[32];
 };
 #pragma pack(pop)
 static_assert(sizeof(RankMenuItem) == 76);
 
 // The section of the application's settings file that lists the rankings.
 extern const char kRankMenuSection[];
+// The file that holds that section.
+CString RankMenuFile();
 // The configured rankings in key order (keys whose record cannot be read are left out).
 std::vector<RankMenuItem> ReadRankMenuItems();
 
@@ -67,8 +70,8 @@ BOOL AppendKindItems(CMenu* menu, WORD market, int ticked, const std::vector<int
 BOOL ShowBlockPopupMenu(int requestKind, int x, int y, CWnd* frame, const std::vector<WORD>& markets,
                         const std::vector<int>& excluded, const CString& title);
 
-// The command of the first ranking of the keys whose column is columnId: its ascending command, else
-// its descending one; -1 when none has a command.
+// The command of the first ranking of the keys whose column is columnId: its descending command,
+// else its ascending one; -1 when none has a command.
 int FindRankCommand(int columnId, const CStringArray& keys, int keyCount);
 
 // The ranking menu: quick, the built-in rankings that have a command; with a context, the configured

@@ -204,10 +204,10 @@ protected:
                       const char* downText) {
         RankMenuItem item{};
         item.columnId = column;
-        item.ascendingCommand = up;
-        item.descendingCommand = down;
-        SetFixedFieldText(item.ascendingText, 32, upText);
-        SetFixedFieldText(item.descendingText, 32, downText);
+        item.descendingCommand = up;
+        item.ascendingCommand = down;
+        SetFixedFieldText(item.descendingText, 32, upText);
+        SetFixedFieldText(item.ascendingText, 32, downText);
         WriteIniRecord(kRankMenuSection, key, &item, sizeof item, File());
     }
     static CString File() { return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini"; }
@@ -250,14 +250,14 @@ TEST_F(RankMenuTest, RankCommandsPreferTheAscendingItem) {
 TEST_F(RankMenuTest, AShortStoredRankingLeavesTheRestZero) {
     RankMenuItem item{};
     item.columnId = 10067;
-    item.ascendingCommand = 31041;
-    item.descendingCommand = 31042;
+    item.descendingCommand = 31041;
+    item.ascendingCommand = 31042;
     // Only the column and the ascending command are stored.
     WriteIniRecord(kRankMenuSection, "short", &item, 8, File());
     CStringArray keys;
     ReadIniKeyNames(kRankMenuSection, keys, File());
     EXPECT_EQ(31041, FindRankCommand(10067, keys, 1));
-    item.ascendingCommand = 0;
+    item.descendingCommand = 0;
     WriteIniRecord(kRankMenuSection, "short", &item, 8, File());
     EXPECT_EQ(-1, FindRankCommand(10067, keys, 1));
 }

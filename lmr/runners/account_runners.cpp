@@ -1,7 +1,9 @@
 #include "lmr/runners/account_runners.h"
 
+#include "lmr/account/dlg_bk_zixun_info.h"
 #include "lmr/account/jib_bi_detail.h"
 #include "lmr/frame/account_record_windows.h"
+#include "lmr/tables/command_ids.h"
 
 namespace {
 
@@ -19,4 +21,11 @@ ProgramAccountWindows g_accountWindows;
 void RegisterAccountRunners(CommandRunnerSet& runners) {
     SetAccountRecordWindows(&g_accountWindows);
     runners.Keep([] { SetAccountRecordWindows(nullptr); });
+    // "预约功能申请": the service reservation, modal and without a parent.
+    runners.Add(kAccountInfoCommand, [](const CommandContext&) {
+        CDlgBKZiXunInfo dialog(nullptr);
+        dialog.m_mode = CDlgBKZiXunInfo::kReservation;
+        dialog.DoModal();
+        return CommandResult::Taken;
+    });
 }

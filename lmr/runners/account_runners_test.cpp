@@ -2,16 +2,32 @@
 // window as "ZOV Comm Data" 1035, and with the program's runners in place they fill one window.
 #include "lmr/runners/account_runners.h"
 
+#include "lmr/account/dlg_bk_zixun_info.h"
 #include "lmr/account/jib_bi_detail.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/view_cut_page.h"
 
+#include "common/config/comm_data_manager.h"
+#include "common/config/page_load_flag.h"
 #include "common/messages/coin_ledger_test_support.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/win_app.h"
+#include "tools/demo_market/demo_quote_server.h"
+#include "tools/demo_market/demo_settings.h"
+#include "tools/demo_market/demo_shared_model.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -67,6 +83,91 @@ TEST_F(AccountRunnersTest, WithoutTheRunnersTheLedgerIsThePagesAsBefore) {
     EXPECT_EQ(Send(LedgerRecord("8001", {kMonthly})), 7);
     EXPECT_EQ(OpenCoinLedger(), nullptr);
     EXPECT_EQ(PageHeard(), 1u);
+}
+
+TEST_F(AccountRunnersTest, TheSystemMenusReservationOpensTheInformationDialogInReservationMode) {
+    platform::testing::ModalAnswers answers;
+    CString title;
+    answers.Act(
+        platform::ModalKind::Dialog, [&](HWND dialog) { CWnd::FromHandle(dialog)->GetWindowText(title); },
+        IDCANCEL, CDlgBKZiXunInfo::kTemplateId);
+    main->SendMessage(WM_COMMAND, kAccountInfoCommand, 0);
+    EXPECT_EQ("预约功能申请", title);
+}
+
+} // namespace
+
+namespace {
+
+constexpr int kDemoWaitRounds = 1000;
+
+// The reservation against the demo's account service, through the communication library itself.
+class ReservationDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        std::filesystem::copy_file(RECV_MODULE_PATH, platform::testing::InProgramFolder("Recv.so"));
+        AddPage<CViewCutPage>();
+        SetPageLoadComplete(1);
+        RegisterAccountRunners(runners);
+        answers.Otherwise([this](const platform::ModalRequest& request, HWND) {
+            if (request.kind == platform::ModalKind::MessageBox)
+                boxes.push_back(request.text);
+        });
+    }
+    void TearDown() override {
+        runners.Clear();
+        GetCommDataManager().RemoveAllChannels();
+        SetPageLoadComplete(0);
+        PageFrameTest::TearDown();
+        platform::BringStatesToRest();
+    }
+    static bool RunUntil(const std::function<bool()>& condition) {
+        for (int i = 0; i < kDemoWaitRounds && !condition(); ++i) {
+            platform::testing::RunUntilIdle();
+            Sleep(10);
+        }
+        return condition();
+    }
+    void Submit(CWnd* dialog, const char* phone, const char* email) {
+        dialog->SetDlgItemText(CDlgBKZiXunInfo::kPhoneEdit, phone);
+        dialog->SetDlgItemText(CDlgBKZiXunInfo::kEmailEdit, email);
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                            reinterpret_cast<LPARAM>(dialog->GetDlgItem(IDOK)->m_hWnd));
+    }
+
+    CWinApp app{"测试"};
+    DemoQuoteServer quotes{SharedDemoModel()};
+    CommandRunnerSet runners;
+    platform::testing::ModalAnswers answers;
+    std::vector<std::string> boxes;
+};
+
+TEST_F(ReservationDemoTest, TheDemosServicesAreListedAndAReservationIsTaken) {
+    ASSERT_TRUE(quotes.Listening());
+    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    ASSERT_TRUE(RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
+    CString shown;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND handle) {
+            auto* dialog = static_cast<CDlgBKZiXunInfo*>(CWnd::FromHandle(handle));
+            ASSERT_TRUE(RunUntil([&] { return dialog->Tree().GetCount() == 2; }));
+            dialog->GetDlgItemText(CDlgBKZiXunInfo::kMainText, shown);
+            Submit(dialog, "010-1234567", "a@bc.d");
+            RunUntil([&] { return !boxes.empty(); });
+            Submit(dialog, "010-1234567", "ab@c.d");
+            RunUntil([&] { return boxes.size() == 2; });
+        },
+        IDCANCEL, CDlgBKZiXunInfo::kTemplateId);
+    RunCommandRunner({kAccountInfoCommand, frame, nullptr, CommandSource{}});
+    EXPECT_EQ("名称: 盘后点评 \r\n说明: 每个交易日收盘后的市场点评", shown);
+    EXPECT_EQ((std::vector<std::string>{"请填写正确的邮箱地址,以便我们的工作人员及时与你联系",
+                                        "预约成功,我们的工作人员将尽快与您联系"}),
+              boxes);
 }
 
 } // namespace

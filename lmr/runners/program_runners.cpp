@@ -3,10 +3,13 @@
 #include "lmr/runners/account_runners.h"
 #include "lmr/runners/alarm_runners.h"
 #include "lmr/runners/block_runners.h"
+#include "lmr/runners/chart_runners.h"
 #include "lmr/runners/data_runners.h"
 #include "lmr/runners/multi_chart_runners.h"
 #include "lmr/runners/settings_runners.h"
 #include "lmr/runners/split_page_runners.h"
+#include "lmr/runners/table_setting_runners.h"
+#include "lmr/runners/trading_runners.h"
 
 #include "lmr/analysis/dlg_mass_data.h"
 #include "lmr/chart/cut_kline.h"
@@ -141,9 +144,12 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterAlarmRunners(runners);
     RegisterAccountRunners(runners);
     RegisterMultiChartRunners(runners);
+    RegisterChartRunners(runners);
     RegisterSplitPageRunners(runners);
     RegisterSettingsRunners(runners);
+    RegisterTableSettingRunners(runners);
     RegisterDataRunners(runners);
+    RegisterTradingRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);

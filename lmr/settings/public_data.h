@@ -4,6 +4,7 @@
 // service with its two-file rule and the block files. Everything runs on the user-interface thread.
 #include "common/config/block_file.h"
 #include "common/config/davudi_rar_evir.h"
+#include "lmr/settings/allowed_markets.h"
 #include "lmr/settings/setting_properties.h"
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
@@ -348,6 +349,8 @@ public:
     WindowStyle m_windowStyle;
     CDavudiRarEvir m_davudiRarEvir;
     std::unique_ptr<UserRights> m_userRights;
+    // The markets the login lets the user see.
+    MarketSet m_allowedMarkets;
     BYTE m_loginBlock[14] = {};
     CString m_loginText;
     int m_accountState = -1;

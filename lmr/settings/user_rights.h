@@ -11,6 +11,18 @@ struct UserRights {
     UserRights(const UserRights&) = delete;
     UserRights& operator=(const UserRights&) = delete;
 
+    // A full login starts from no granted function and no chat number.
+    void ResetFunctions();
+    // Before a rights text is applied: the chat number, the four rights texts and the trading
+    // parameters go; the granted functions stay.
+    void Clear();
+    void AddFunction(int id);
+    // The granted ids of 100 and more, each followed by ",", then the suffix: the list the chat
+    // program is started with.
+    CString FormatFunctionList(const CString& suffix) const;
+    // The login's worker fills a copy of the rights, which the user-interface thread takes over.
+    void CopyFrom(const UserRights& other);
+
     // The function ids granted, each stored under itself.
     CMap<int, int, void*, void*> m_functionIds;
     LONG m_rightsWord1 = 0;

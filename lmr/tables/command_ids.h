@@ -34,7 +34,7 @@
     X(kQuietUpgradeCommand, 30016, "")                                                                       \
     X(kRequestTimingCommand, 29933, "")                                                                      \
     X(kShowDialogsCommand, 29930, "")                                                                        \
-    X(kAccountInfoCommand, 30067, "")                                                                        \
+    X(kAccountInfoCommand, 30067, "预约功能申请")                                                                        \
     /* Pages and what they show. */                                                                          \
     X(kTechAnalysisCommand, 30012, "技术分析")                                                               \
     X(kTrendPageCommand, 30013, "分时走势")                                                                  \
@@ -187,7 +187,7 @@
     X(kRightTabSettingsCommand, 27294, "")                                                                   \
     X(kIndicatorDistributionCommand, 27295, "")                                                              \
     X(kCommOptionsCommand, 27296, "")                                                                        \
-    X(kTradingBarCommand, 27297, "")                                                                         \
+    X(kTradingBarCommand, 27297, "模拟交易")                                                                 \
     X(kGlossmarkCommand, 27301, "")                                                                          \
     X(kReportSettingsCommand, 27320, "")                                                                     \
     X(kContractSelectionCommand, 27431, "选择合约")                                                          \

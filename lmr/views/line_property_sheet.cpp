@@ -14,6 +14,16 @@ std::function<void()>& HighlightOff() {
     return off;
 }
 
+LineListDialog& ListDialog() {
+    static LineListDialog dialog;
+    return dialog;
+}
+
+GannSettingsEditor& GannEditor() {
+    static GannSettingsEditor editor;
+    return editor;
+}
+
 } // namespace
 
 void SetLineSheetRunner(LineSheetRunner runner) {
@@ -31,4 +41,21 @@ void SetDrawToolBarHighlightOff(std::function<void()> off) {
 void SwitchOffDrawToolBarHighlight() {
     if (HighlightOff())
         HighlightOff()();
+}
+
+void SetLineListDialog(LineListDialog dialog) {
+    ListDialog() = std::move(dialog);
+}
+
+void RunLineListDialog(CUOBaseView* view, CDrawTechKLine* figure) {
+    if (ListDialog() && figure != nullptr)
+        ListDialog()(view, figure);
+}
+
+void SetGannSettingsEditor(GannSettingsEditor editor) {
+    GannEditor() = std::move(editor);
+}
+
+int RunGannSettingsEditor(CWnd* parent, int kind, void* record) {
+    return GannEditor() && record != nullptr ? GannEditor()(parent, kind, record) : 0;
 }

@@ -188,6 +188,7 @@ public:
     using CUOView::EditLineProperties;
     int EditLineProperties(const LinePropertyTags& tags) override;
     int EditLevelLineProperties(int* a, int* b, const LinePropertyTags& tags) override;
+    int EditGannSettings(int kind, void* record) override;
     // Printing: one page of the view's picture between a title and a page footer.
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;

@@ -11,6 +11,8 @@
 #include "lmr/views/line_property_sheet.h"
 #include "lmr/views/uo_base_view.h"
 
+#include "common/controls/gbk_text_cut.h"
+
 #include "platform/base/profile.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/message_api.h"
@@ -59,6 +61,7 @@ template <typename T> T* LineTagData(const LinePropertyTags& tags, int tag) {
 LineSheetRequest LineSheetRequestOf(const LinePropertyTags& tags, CWnd* parent) {
     LineSheetRequest request;
     request.parent = parent;
+    request.line = LineTagData<CDrawLine>(tags, LinePropertyTag::kLine);
     if (const char* key = LineTagData<const char>(tags, LinePropertyTag::kTypeKey))
         request.typeKey = key;
     if (const LOGPEN* pen = LineTagData<const LOGPEN>(tags, LinePropertyTag::kPen)) {
@@ -80,7 +83,55 @@ LineSheetRequest LineSheetRequestOf(const LinePropertyTags& tags, CWnd* parent) 
         request.hasLevels = true;
         std::copy(levels, levels + LineSheetRequest::kLevelCount, request.levels);
     }
+    if (const char* text = LineTagData<const char>(tags, LinePropertyTag::kText)) {
+        request.hasText = true;
+        request.text = text;
+    }
+    if (const auto* font = LineTagData<const LineFontFields>(tags, LinePropertyTag::kFont);
+        font != nullptr && font->name != nullptr && font->size != nullptr && font->style != nullptr) {
+        request.hasFont = true;
+        request.fontName = *font->name;
+        request.fontSize = *font->size;
+        request.fontStyle = *font->style;
+    }
+    if (const double* price = LineTagData<const double>(tags, LinePropertyTag::kAlertPrice)) {
+        request.hasAlertPrice = true;
+        request.alertPrice = *price;
+        if (const int* scale = LineTagData<const int>(tags, LinePropertyTag::kPriceDigits))
+            request.priceScale = *scale;
+        if (const short* decimals = LineTagData<const short>(tags, LinePropertyTag::kPriceDecimals))
+            request.priceDecimals = *decimals;
+    }
+    if (const int* states = LineTagData<const int>(tags, LinePropertyTag::kLevelStates)) {
+        request.hasLevelStates = true;
+        std::copy(states, states + LineSheetRequest::kLevelCount, request.levelStates);
+    }
+    if (const COLORREF* colours = LineTagData<const COLORREF>(tags, LinePropertyTag::kLevelColours)) {
+        request.hasLevelColours = true;
+        std::copy(colours, colours + LineSheetRequest::kLevelCount + 1, request.levelColours);
+    }
     return request;
+}
+
+// The text and the font the sheet edited, back into the line's blocks; the text is cut to its
+// block on a character boundary.
+void CopyTextBack(const LinePropertyTags& tags, const LineSheetRequest& request) {
+    for (const LinePropertyTag& tag : tags) {
+        if (tag.tag == LinePropertyTag::kText && tag.data != nullptr && tag.size > 0 && request.hasText) {
+            const std::string kept = CutGbkText(request.text.GetString(), static_cast<size_t>(tag.size - 1));
+            auto* block = static_cast<char*>(tag.data);
+            std::memset(block, 0, static_cast<size_t>(tag.size));
+            std::memcpy(block, kept.data(), kept.size());
+        }
+        if (tag.tag == LinePropertyTag::kFont && tag.data != nullptr && request.hasFont) {
+            const auto* font = static_cast<const LineFontFields*>(tag.data);
+            if (font->name != nullptr && font->size != nullptr && font->style != nullptr) {
+                *font->name = request.fontName;
+                *font->size = request.fontSize;
+                *font->style = request.fontStyle;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -235,6 +286,10 @@ int CUOBaseView::EditLineProperties(const LinePropertyTags& tags) {
         std::copy(std::begin(request.periodFlags), std::end(request.periodFlags), flags);
     if (auto* levels = LineTagData<double>(tags, LinePropertyTag::kLevels))
         std::copy(std::begin(request.levels), std::end(request.levels), levels);
+    if (auto* price = LineTagData<double>(tags, LinePropertyTag::kAlertPrice);
+        price != nullptr && request.hasAlertPrice)
+        *price = request.alertPrice;
+    CopyTextBack(tags, request);
     auto* line = LineTagData<CDrawLine>(tags, LinePropertyTag::kLine);
     const bool allLines = request.typeKey == "allline";
     if (line != nullptr && (allLines || request.typeKey == "Text")) {
@@ -250,6 +305,10 @@ int CUOBaseView::EditLineProperties(const LinePropertyTags& tags) {
     if (auto* figure = LineTagData<CDrawTechKLine>(tags, LinePropertyTag::kFigure))
         RedrawObject(figure);
     return result;
+}
+
+int CUOBaseView::EditGannSettings(int kind, void* record) {
+    return RunGannSettingsEditor(this, kind, record);
 }
 
 int CUOBaseView::EditLevelLineProperties(int* a, int* b, const LinePropertyTags& tags) {

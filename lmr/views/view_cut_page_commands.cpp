@@ -5,7 +5,9 @@
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/command_runners.h"
+#include "lmr/views/line_property_sheet.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/trading_bar_link.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -24,11 +26,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
 constexpr int kBottomPanelWindowCommand = 40007;
 constexpr int kTradeWindowCommand = 30018;
+// The figure's drawing-line command 4 asks the page for the list of its lines.
+constexpr int kLineListCommand = 30217;
+// A pane's code change, with the code's text, for the trading program.
+constexpr int kSelectTradeCodeCommand = 30346;
 constexpr int kResetRightMarginCommand = 29951;
 constexpr int kRightMarginOption = 26179;
 constexpr int kNarrowRightMargin = 24;
@@ -182,6 +190,12 @@ int CViewCutPage::OnBitmapButton(ObjectBitButtom* button) {
         RedrawAll(0, nullptr);
         return 0;
     }
+    case 24:
+        if (const StockUserInfo* stock = GetStock(); stock != nullptr && GetTradingBarLink().sendTradeCode) {
+            const std::string code(stock->code.code, strnlen(stock->code.code, sizeof stock->code.code));
+            GetTradingBarLink().sendTradeCode(code.c_str());
+        }
+        return 0;
     case 27: {
         // "10": the instrument is not in the watch list yet.
         const BOOL add = button->text1 == "10";
@@ -304,6 +318,13 @@ int CViewCutPage::OnViewCommand(int code, void* record) {
     }
     case kTradeWindowCommand:
         return 1;
+    case kLineListCommand:
+        RunLineListDialog(this, GetLineFigure());
+        return 1;
+    case kSelectTradeCodeCommand:
+        if (GetTradingBarLink().selectCode)
+            GetTradingBarLink().selectCode(static_cast<const char*>(record));
+        return 0;
     case static_cast<int>(kStageStatisticsCommand):
     case static_cast<int>(kIntervalStatisticsCommand):
         return OnIntervalStatistics(code);

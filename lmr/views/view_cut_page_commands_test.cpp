@@ -2,6 +2,7 @@
 // them, with the settings they change read back from their files.
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/views/trading_bar_link.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/views_test_support.h"
 
@@ -13,6 +14,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "common/stock/stock_lookup.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "platform/base/profile.h"
@@ -153,6 +155,22 @@ TEST_F(PageCommandsTest, ButtonsThatNameFrameCommandsOrKeysReachTheFrameOrThePag
     EXPECT_EQ("pane:key40", trace.front()) << "down and up go to the page as keys";
     EXPECT_EQ("pane:key38", trace.back());
     EXPECT_EQ(0, page->OnViewCommand(CUOView::kNoticeBitmapButton, nullptr));
+}
+
+TEST_F(PageCommandsTest, TheTradeButtonAndACodeChangeReachTheTradingBarThroughItsLink) {
+    EXPECT_EQ(Press(24), 0) << "without a link nothing happens";
+    EXPECT_EQ(page->OnViewCommand(30346, const_cast<char*>("600001")), 0);
+    std::vector<std::string> sent;
+    TradingBarLink link;
+    link.sendTradeCode = [&](const char* code) { sent.push_back(std::string("trade ") + code); };
+    link.selectCode = [&](const char* code) { sent.push_back(std::string("select ") + (code ? code : "-")); };
+    InstallTradingBarLink(std::move(link));
+    Press(24);
+    pane->SetStock(FindStockByCode("600000", 0, SearchByCode, FALSE));
+    Press(24);
+    page->OnViewCommand(30346, const_cast<char*>("600001"));
+    InstallTradingBarLink({});
+    EXPECT_EQ(sent, (std::vector<std::string>{"trade 600000", "select 600001"}));
 }
 
 TEST_F(PageCommandsTest, TheDetailReportQuestionIsAnsweredOnlyWithARecord) {

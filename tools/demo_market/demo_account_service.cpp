@@ -7,7 +7,11 @@
 namespace {
 
 // The account block of a request starts at 24; its function number 4 bytes into its packet head.
-constexpr size_t kDemoRequestFunctionAt = 24 + 4;
+// A framed request puts the 16-byte frame head (its mark first, big-endian) before that block.
+constexpr size_t kDemoRequestBlockAt = 24;
+constexpr size_t kDemoRequestFunctionInBlock = 4;
+constexpr size_t kDemoFrameHeadSize = 16;
+constexpr BYTE kDemoFrameMarkFirstByte = 0xAF;
 constexpr DWORD kDemoCheckWord = 0x5A5AA5A5;
 // Rights word: every right (0x1000), the five star levels (bits 23 to 27) and the four publishing
 // rights (bits 28 to 31).
@@ -44,6 +48,29 @@ peers::AccountTable DemoServiceList() {
     return table;
 }
 
+// The services the demo user can reserve.
+peers::AccountTable DemoReservationList() {
+    return {{"l_reservation_no", "vc_reservation_name", "vc_comments"},
+            {{"1", "盘后点评", "每个交易日收盘后的市场点评"}, {"2", "个股诊断", "专人为您诊断所持个股"}}};
+}
+
+// A reservation or feedback taken: error number 0.
+peers::AccountTable DemoTakenResult() {
+    return {{"error_no", "error_info"}, {{"0", "成功"}}};
+}
+
+// The function number of a request, framed or not; 0 when the request is too short to name one.
+SHORT DemoRequestFunction(const BYTE* request, size_t length) {
+    if (request == nullptr || length <= kDemoRequestBlockAt)
+        return 0;
+    const size_t block = request[kDemoRequestBlockAt] == kDemoFrameMarkFirstByte
+                             ? kDemoRequestBlockAt + kDemoFrameHeadSize
+                             : kDemoRequestBlockAt;
+    if (length < block + kDemoRequestFunctionInBlock + sizeof(SHORT))
+        return 0;
+    return ReadField<SHORT>(request, block + kDemoRequestFunctionInBlock);
+}
+
 // The account data of a function's answer: the service's heads around the table.
 std::string DemoAccountData(SHORT function, const peers::AccountTable& table) {
     return peers::AccountAnswerData(function, peers::AccountTableText(table), 0, kDemoCheckWord);
@@ -70,10 +97,17 @@ std::string DemoInfoServiceLogin() {
 }
 
 std::string DemoAccountServiceAnswer(const BYTE* request, size_t length) {
-    if (request == nullptr || length < kDemoRequestFunctionAt + sizeof(SHORT) ||
-        ReadField<SHORT>(request, kDemoRequestFunctionAt) != kDemoServiceListFunction)
+    const SHORT function = DemoRequestFunction(request, length);
+    peers::AccountTable table;
+    if (function == kDemoServiceListFunction)
+        table = DemoServiceList();
+    else if (function == kDemoReservationListFunction)
+        table = DemoReservationList();
+    else if (function == kDemoReservationFunction || function == kDemoAdviceFunction)
+        table = DemoTakenResult();
+    else
         return {};
-    const std::string data = DemoAccountData(kDemoServiceListFunction, DemoServiceList());
+    const std::string data = DemoAccountData(function, table);
     std::string answer = DemoAnswerHead(kDemoAccountServiceType, request);
     DemoAppend<DWORD>(answer, static_cast<DWORD>(data.size()));
     return answer + data;

@@ -11,6 +11,10 @@
 constexpr WORD kDemoInfoServiceLoginType = 0x0D04;
 constexpr WORD kDemoAccountServiceType = 0x0C0A;
 constexpr SHORT kDemoServiceListFunction = 20054;
+// The reservable services, a reservation and a feedback.
+constexpr SHORT kDemoReservationListFunction = 20105;
+constexpr SHORT kDemoReservationFunction = 20100;
+constexpr SHORT kDemoAdviceFunction = 20098;
 
 // The demo user: the account the information service knows and the name it shows.
 constexpr char kDemoUserNumber[] = "8001";
@@ -26,6 +30,7 @@ constexpr char kDemoServiceListChecksum[] = "1001";
 
 // The information service's login answer, pushed after the quote login.
 std::string DemoInfoServiceLogin();
-// The answer to an account-service request: the service list for function 20054, echoing the
-// requester; empty for a request of another function or too short to name one.
+// The answer to an account-service request, plain or framed, echoing the requester: the service
+// list for function 20054, the reservable services for 20105, a taken result for a reservation
+// (20100) or a feedback (20098); empty for a request of another function or too short to name one.
 std::string DemoAccountServiceAnswer(const BYTE* request, size_t length);

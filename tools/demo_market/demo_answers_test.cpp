@@ -307,6 +307,29 @@ TEST_F(DemoAnswersTest, TheInformationServiceLoginNamesTheUserWithTheValuesTheLo
     EXPECT_EQ(rights & 0x0F800000u, 0x0F800000u);
 }
 
+TEST_F(DemoAnswersTest, FramedReservationRequestsAreAnsweredWithTheirTables) {
+    struct Case {
+        SHORT function;
+        const char* column;
+        size_t rows;
+    };
+    for (const Case& c :
+         {Case{kDemoReservationListFunction, "vc_reservation_name", 2},
+          Case{kDemoReservationFunction, "error_no", 1}, Case{kDemoAdviceFunction, "error_no", 1}}) {
+        SCOPED_TRACE(c.function);
+        // The record behind a 16-byte frame head whose mark begins with 0xAF.
+        const std::string plain = DemoAccountRequest(c.function);
+        const std::string record = plain.substr(24);
+        std::string frame(16, '\0');
+        frame[0] = static_cast<char>(0xAF);
+        const std::string framed =
+            DemoTypedRequest(0x0C0A, DemoBytes(static_cast<DWORD>(16 + record.size())) + frame + record);
+        const DemoTextTable table = DemoReadTextTable(DemoAccountText(AskOne(framed), c.function));
+        EXPECT_EQ(c.rows, table.rows.size());
+        EXPECT_FALSE(DemoCell(table, 0, c.column).empty());
+    }
+}
+
 TEST_F(DemoAnswersTest, TheServiceListHasTheColumnsOfTheInformationPageAndTheColumnDialog) {
     const std::string list = AskOne(DemoAccountRequest(kDemoServiceListFunction));
     EXPECT_EQ(ReadField<WORD>(list.data(), answer_head::kType), 0x0C0A);

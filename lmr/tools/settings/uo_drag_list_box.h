@@ -13,8 +13,8 @@ public:
     virtual ~DragListOwner() = default;
     // Mode 2: stores the edited properties of the row.
     virtual void StoreColumn(int row) = 0;
-    // Modes 1 and 3: moves the list's selected row to the dialog's other list.
-    virtual void MoveItem(CListBox* list, const CString& text) = 0;
+    // Modes 1 and 3: moves the list's selected row to the dialog's other list; 1 when it moved.
+    virtual int MoveItem(CListBox* list, const CString& text) = 0;
     virtual void MoveIndicator(CListBox* list, const CString& text) = 0;
 };
 

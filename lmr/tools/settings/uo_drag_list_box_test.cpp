@@ -27,8 +27,9 @@ constexpr int kDragRowHeight = 16;
 class OwnerDialog : public CWnd, public DragListOwner {
 public:
     void StoreColumn(int row) override { asked.push_back("store " + std::to_string(row)); }
-    void MoveItem(CListBox*, const CString& text) override {
+    int MoveItem(CListBox*, const CString& text) override {
         asked.push_back("move '" + std::string(text) + "'");
+        return 1;
     }
     void MoveIndicator(CListBox*, const CString&) override { asked.push_back("indicator"); }
     std::vector<std::string> asked;

@@ -1,0 +1,96 @@
+// The login answer's configuration text, end to end: the demo's quote server answers the login
+// through the communication library, the login's worker applies the text, and the page frame takes
+// the rights and the allowed markets over when the worker hands the task back.
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/user_rights.h"
+
+#include "common/config/channel_queries.h"
+#include "common/config/comm_data_manager.h"
+#include "common/config/ini_file.h"
+#include "common/config/page_load_flag.h"
+#include "common/config/server_record.h"
+#include "common/config/site_record.h"
+#include "common/config/uo_config_base.h"
+#include "common/config/user_path.h"
+#include "platform/window/win_app.h"
+#include "tools/demo_market/demo_quote_server.h"
+#include "tools/demo_market/demo_settings.h"
+#include "tools/demo_market/demo_shared_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+using namespace platform::testing;
+
+namespace {
+
+constexpr int kLoginReplyWaitRounds = 1000;
+// The demo grants the functions 1 to 64.
+constexpr INT_PTR kDemoFunctions = 64;
+
+class LoginReplyDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        std::filesystem::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
+        AddPage<CViewCutPage>();
+        SetPageLoadComplete(1);
+    }
+    void TearDown() override {
+        GetCommDataManager().RemoveAllChannels();
+        SetPageLoadComplete(0);
+        PageFrameTest::TearDown();
+        ResetPublicData();
+    }
+    static bool RunUntil(const std::function<bool()>& condition) {
+        for (int i = 0; i < kLoginReplyWaitRounds && !condition(); ++i) {
+            RunUntilIdle();
+            Sleep(10);
+        }
+        return condition();
+    }
+
+    CWinApp app{"测试"};
+    DemoQuoteServer quotes{SharedDemoModel()};
+};
+
+TEST_F(LoginReplyDemoTest, TheDemoLoginConfiguresServersRightsAndTrees) {
+    ASSERT_TRUE(quotes.Listening());
+    GetCommDataManager();
+    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+    const CString settings = GetUserPath(kUserPathSettings, 0);
+    WriteIniString("旧资讯", "旧栏目", "x", settings + "InfoTree.ini");
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    const UserRights& rights = *GetPublicData()->m_userRights;
+    ASSERT_TRUE(RunUntil([&] { return rights.m_functionIds.GetCount() == kDemoFunctions; }));
+    void* value = nullptr;
+    EXPECT_TRUE(GetPublicData()->m_allowedMarkets.Lookup(0x1100, value));
+    EXPECT_EQ(7, GetPublicData()->m_allowedMarkets.GetCount());
+    EXPECT_NE(0, rights.m_chatNumber);
+
+    const CString tree = settings + "InfoTree.ini";
+    EXPECT_EQ("", ReadIniText("旧资讯", "旧栏目", "", tree)) << "a full login rebuilds the tree";
+    EXPECT_EQ("news/top;资讯", ReadIniText("财经资讯", "要闻精选", "", tree));
+    EXPECT_NE("", ReadIniText("演示资讯", "上证F10资讯路径", "", settings + "infopath.ini"));
+
+    CUOConfigBase config;
+    SiteRecord site;
+    ResetSitePublicInfo(site);
+    config.ReadSitePublicInfo(site, settings + "Communication.ini");
+    const std::string quoteServer = DemoServerName(1);
+    EXPECT_EQ(quoteServer, site.szCurServer[0]);
+    ServerRecord record;
+    std::memset(&record, 0, sizeof(record));
+    ASSERT_NE(0, config.ReadServerRecord(quoteServer.c_str(), record, 1, settings + "Communication.ini"));
+    EXPECT_EQ(quotes.Port(), WORD{record.wPort});
+    EXPECT_STREQ("127.0.0.1", record.szAddress);
+}
+
+} // namespace

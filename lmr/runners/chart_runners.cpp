@@ -1,0 +1,40 @@
+#include "lmr/runners/chart_runners.h"
+
+#include "lmr/chart/anchor_point_dialog.h"
+#include "lmr/frame/main_frame.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/tools/chart/dlg_draw_obj_list.h"
+#include "lmr/tools/chart/dlg_set_line_style.h"
+#include "lmr/tools/chart/draw_line_tool.h"
+#include "lmr/tools/chart/draw_right_location.h"
+#include "lmr/tools/chart/gann_param_dlgs.h"
+#include "lmr/tools/chart/line_sheet.h"
+#include "lmr/tools/settings/uo_list_box.h"
+#include "lmr/views/line_property_sheet.h"
+
+void RegisterChartRunners(CommandRunnerSet& runners) {
+    runners.Add(kDrawingBarCommand, [](const CommandContext&) {
+        CMainFrame* main = GetMainFrameObject();
+        if (main == nullptr)
+            return CommandResult::NotMine;
+        main->ToggleDrawToolWindow([main](CWnd*) { return CDrawLineTool::CreateOnFrame(main); });
+        return CommandResult::Taken;
+    });
+    SetDrawToolBarHighlightOff([] {
+        if (CDrawLineTool* palette = CDrawLineTool::GetPalette())
+            palette->SetHotBackground(false);
+    });
+    SetLineSheetRunner(&RunLinePropertySheet);
+    SetLineListDialog(&ShowLineList);
+    SetGannSettingsEditor(&EditGannParameters);
+    SetAnchorPointDialog(&ShowAnchorPointDialog);
+    GetSettingsListBoxHooks().editLineStyle = &EditLineStyle;
+    runners.Keep([] {
+        GetSettingsListBoxHooks().editLineStyle = nullptr;
+        SetAnchorPointDialog(nullptr);
+        SetGannSettingsEditor(nullptr);
+        SetLineListDialog(nullptr);
+        SetDrawToolBarHighlightOff(nullptr);
+        SetLineSheetRunner(nullptr);
+    });
+}

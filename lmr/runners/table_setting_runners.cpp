@@ -1,0 +1,61 @@
+#include "lmr/runners/table_setting_runners.h"
+
+#include "lmr/grid/uo_grid_table.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/tools/settings/dlg_right_tab_setting.h"
+#include "lmr/tools/settings/dlg_table_setting.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/stock/stock_user_info.h"
+#include "lmr/views/page_frame_base.h"
+
+namespace {
+
+// The star map's "参数设置...".
+constexpr UINT kStarMapSettingsCommand = 29232;
+
+// The field groups of the report tables. A report that runs the command names itself as the
+// command's control: the dialog opens on the report's group, and the report then shows the group
+// that was written.
+CommandResult EditFieldGroups(const CommandContext& context) {
+    auto* table = dynamic_cast<CUOGridTable*>(CWnd::FromHandlePermanent(context.source.control));
+    CDlgTableSetting dialog(nullptr, CDlgTableSetting::kFieldGroupMode);
+    if (table != nullptr)
+        dialog.SetTableFieldGroup(table->GetColumnSetName());
+    if (dialog.DoModal() != IDOK)
+        return CommandResult::Cancelled;
+    if (table != nullptr && !dialog.GetSavedFieldGroup().IsEmpty())
+        table->LoadColumnSet(dialog.GetSavedFieldGroup());
+    return CommandResult::Taken;
+}
+
+CommandResult RunInFrame(const CommandContext& context, UINT mode) {
+    CDlgTableSetting dialog(context.frame, mode);
+    return dialog.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
+}
+
+// The bottom tab labels open on the owner of the current page: its market class, and intraday
+// pages (view type 96) apart from K-line pages.
+CommandResult EditBottomTabLabels(const CommandContext& context) {
+    CDlgRightTabSetting dialog;
+    if (CViewCutPage* page = context.page) {
+        const StockUserInfo* stock = page->GetCurrentStock(0);
+        dialog.SetCurrentOwner(page->GetViewType(nullptr) == 96 ? 1 : 0,
+                               stock != nullptr ? stock->code.market & 0xF000 : 0);
+    }
+    dialog.DoModal();
+    return CommandResult::Taken;
+}
+
+} // namespace
+
+void RegisterTableSettingRunners(CommandRunnerSet& runners) {
+    runners.Add(kTableSettingsCommand, &EditFieldGroups);
+    runners.Add(kReportSettingsCommand, [](const CommandContext& context) {
+        return RunInFrame(context, CDlgTableSetting::kRankingMode);
+    });
+    runners.Add(kRightTabSettingsCommand, &EditBottomTabLabels);
+    runners.Add(kStarMapSettingsCommand, [](const CommandContext& context) {
+        return RunInFrame(context, CDlgTableSetting::kStarMapMode);
+    });
+}
