@@ -13,6 +13,7 @@
 #include "common/config/program_utilities.h"
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
+#include "common/formula/zov_wizard_data.h"
 #include "common/stock/local_data_manager.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/data_manager_base.h"
@@ -113,14 +114,18 @@ CCutTechAnalysis::CCutTechAnalysis(const RECT& rect, CUOView* view, StockUserInf
     m_strPeriodName = "日线";
     if (view != nullptr)
         BuildTopButtons();
-    (void)groupList;
-    m_nPaneMode = mode;
     m_bPageByte = pageByte;
     AddStyle(1);
     m_nPeriod = period >= 1 && period <= 16 ? period : 6;
     CreateMainData(stock);
-    BuildDefaultFigures(chartCount >= 1 && chartCount <= 3 ? chartCount : 3);
-    InitLayout(0);
+    if (groupList != nullptr && !groupList->empty()) {
+        ApplyIndicatorGroups(0, groupList);
+        FreeWizardList(groupList);
+    } else {
+        m_nPaneMode = mode;
+        BuildDefaultFigures(chartCount >= 1 && chartCount <= 3 ? chartCount : 3);
+        InitLayout(0);
+    }
     ChangePeriod(m_nPeriod, stock, view, 0);
 }
 
@@ -155,6 +160,7 @@ void CCutTechAnalysis::InitMembers() {
     m_nPeriod = 6;
     m_nVolumeUnit = 1;
     m_bAskAccepted = 1;
+    ReadNewKLineSetting();
     CString axis;
     m_bRightAxis = GetPublicData()->ReadSetting("K线右边纵坐标", "显隐", &axis, UserSettingsFile(), CString())
                        ? std::atoi(axis)

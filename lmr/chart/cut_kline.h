@@ -6,6 +6,7 @@
 #include "lmr/chart/chart_data_source.h"
 #include "lmr/chart/cut_base.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/indicator_group_text.h"
 #include "lmr/chart/kline_ask.h"
 #include "lmr/chart/kline_cursor_records.h"
 #include "lmr/chart/kline_day_marks.h"
@@ -63,6 +64,11 @@ public:
     // Figures of instruments laid over the main chart.
     static constexpr DWORD kOverlayFigureStyle = 0x40000;
     static constexpr int kRepeatLimit = 5;
+    // How an instrument is laid over the pane: chosen by the user, as a figure of its own with a
+    // given id, or again from the stored list.
+    static constexpr int kOverlayChosen = 0;
+    static constexpr int kOverlayOwnFigure = 1;
+    static constexpr int kOverlayListed = 2;
 
     CCutTechAnalysis();
     CCutTechAnalysis(const RECT& rect, CUOView* view, StockUserInfo* stock, int chartCount, int period,
@@ -74,6 +80,14 @@ public:
     ~CCutTechAnalysis() override;
 
     void InitLayout(int fromCurrent) override;
+    // The page file's record of the pane: period, zoom, group heights and every group's figures by
+    // formula; storing also keeps the layout as the daily initial groups of the profile.
+    void Serialize(CArchive& ar) override;
+    // Without data: the pane's block of the view's page record (a KLinePageSettings).
+    void GetStateRecord(void* out, void* data) override;
+    // The shown bars with every indicator's values, then each overlay's bars, as tab-separated text
+    // (a picture for kind 2). 1 when written, -1 on failure.
+    int Export(const char* fileName, int type, HWND window) override;
     int OnEscape() override;
     void ShowInfoBox(BOOL show, const RECT& rect) override;
     BOOL ChangeStock(StockUserInfo* stock) override;
@@ -155,6 +169,36 @@ public:
     int DeleteSubFigures(int selector, int flags);
     // "name,name;name;" of every group's figures; 1 when the text is not empty.
     int GetIndicatorList(int code, CString* text);
+    // Every group's members that have an indicator; arbitrage tells whether one shows the arbitrage
+    // formula.
+    IndicatorGroups CollectIndicatorGroups(BOOL* arbitrage) const;
+    // The indicator-group text of the figures; 0 (and no text) when it is empty or the pane shows
+    // the arbitrage formula.
+    int GetIndicatorGroupText(CString* text) const;
+    // The daily initial layout of the profile: its groups, its heights, and the text applied to a
+    // new pane.
+    void SaveFloatingIndicators();
+    void SaveInitialRatios();
+    void ApplyInitialIndicators();
+    // The main-chart layout shared by the multi-chart pages.
+    void SaveMultiData();
+    void LoadMultiData();
+    // With store the period is written; with option 26222 on a stored one is read into period.
+    // 1 while the option keeps the period.
+    int RememberPeriod(int* period, int store);
+    static void ReadNewKLineSetting();
+    static void WriteNewKLineSetting();
+    BOOL IsNetValueStock();
+
+    // Instruments laid over the figures. 0 when the instrument was added and asked for, -1 when
+    // refused.
+    int AddOverlay(StockUserInfo* stock, DWORD targetId, const char* name, int mode, CDrawTechKLine** out);
+    int IsOverlayIdUsed(SHORT id) const;
+    int IsCodeOverlaid(const StockUserInfo* stock) const;
+    // The stored list of overlaid instruments (three at most): add or remove one, or with no
+    // instrument and add 0 empty it; and lay the listed ones over the main chart.
+    void UpdateFlipList(const StockUserInfo* stock, int add);
+    void ApplyFlipList();
     int IsFormulaInMainGroup(const CString& formulaName);
     int GroupHasIndicatorStyle(DWORD style, int where);
     int IsIntradayPeriod() const;
@@ -177,6 +221,9 @@ public:
     // Tells the figures which of them show K-line bars: the first figure and the first further one.
     void RefreshOverlayMarks();
     int SetSubChartCount(int n);
+    // Replaces every figure by the list's groups (the list may gain a main chart at its front); the
+    // kept layout goes unless keepList is 1. 0 for a null list.
+    int ApplyIndicatorGroups(int keepList, std::vector<ZovWizardData*>* list);
 
     // Tips, the shared vertical zoom and small queries.
     void UpdateCursorTips(int x, int y, int index);
@@ -234,6 +281,10 @@ public:
     const StockDayMarkPtr* GetDayMark(DWORD token) const;
     // The instrument's ex-rights events from the program's table.
     void LoadExRights(const CodeInfo& code);
+    // The market's days whose bar joins the next day's ("YYYYMMDD" texts from the settings); 1 when
+    // there is one.
+    int ReadMergeDates(CStringArray* dates);
+    static int IsDateListed(DWORD date, const CStringArray& dates);
     void SetLastBarTime(OverlayStockData* holder);
     HolderQuoteState& QuoteStateOf(const OverlayStockData* holder) { return m_quoteStates[holder]; }
     void ApplyQuote(OverlayStockData* holder, const QuoteEntry& quote, CUOView* view);
@@ -382,8 +433,23 @@ public:
     // The ex-rights events of the main instrument, marked on day bars.
     std::vector<ChuQuanData> m_arExRights;
     std::vector<DWORD> m_arSignals;
+    // Set while the overlay list and the initial indicators are applied.
+    int m_bFlipLoading = 0;
+    int m_bApplyingInitial = 0;
+    // An overlay may be added while the main chart's values are zoomed.
+    int m_bOverlayInZoom = 1;
 
 private:
+    void LoadStoredPane(CArchive& ar, WORD version);
+    void DeleteAllFigures();
+    // The figures of the groups (their first members carry the groups, the others lie over them);
+    // only a single group of a built list gets a splitter under it.
+    void BuildGroupFigures(const IndicatorGroups& groups, BOOL splitterUnderOnlyGroup);
+    // Deletes the figures but the main one and drops the text's sub-charts and main-chart pieces.
+    void ApplyIndicatorText(const CString& text);
+    BOOL IsEmbeddedView() const;
+    int RequestOverlayBars(OverlayStockData* holder);
+    BOOL IsOverlayHolder(const OverlayStockData* holder) const;
     static int s_bJumpToNewest;
     void UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUOView* view);
     void ApplyQuoteList(const BYTE* packet, int length, CUOView* view);

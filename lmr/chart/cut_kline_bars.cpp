@@ -19,12 +19,23 @@
 #include "common/stock/stock_user_info.h"
 #include "common/store/data_manager_base.h"
 #include "common/store/finance_tables.h"
+#include "platform/base/resting_state.h"
 
 #include <algorithm>
 #include <ctime>
 #include <vector>
 
 int CCutTechAnalysis::s_bJumpToNewest = 0;
+
+namespace {
+
+// The settings file may turn the switch on for the run; a test leaves it off.
+const platform::RestingState kJumpToNewestState(
+    "K-line jump to the newest bar",
+    [] { return CCutTechAnalysis::IsJumpToNewest() ? std::string("on") : std::string(); },
+    [] { CCutTechAnalysis::SetJumpToNewest(0); });
+
+} // namespace
 
 namespace {
 
@@ -37,16 +48,31 @@ constexpr int kExRightsNode = 2;
 constexpr WORD kPreOpenQuietGroup = 0x5190;
 constexpr time_t kPreOpenQuietSeconds = 600;
 
-// Sorted by key; incomplete bars and keys not above the one kept before them are dropped.
-std::vector<StockDay> SortedDistinctBars(const StockDay* bars, int n) {
+// Days after this one may be listed to be merged with the next trading day.
+constexpr DWORD kFirstMergedDay = 20170101;
+
+// Sorted by key; incomplete bars and keys not above the one kept before them are dropped. A day of
+// mergeDates (not the last bar) takes in the bar after it, whose key it then carries.
+std::vector<StockDay> SortedDistinctBars(const StockDay* bars, int n,
+                                         const CStringArray* mergeDates = nullptr) {
     std::vector<StockDay> sorted(bars, bars + n);
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const StockDay& a, const StockDay& b) { return a.date < b.date; });
     std::vector<StockDay> kept;
     kept.reserve(sorted.size());
-    for (const StockDay& bar : sorted) {
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        StockDay bar = sorted[i];
         if (IsBarIncomplete(bar) || (!kept.empty() && bar.date <= kept.back().date))
             continue;
+        if (mergeDates != nullptr && i + 1 < sorted.size() && bar.date > kFirstMergedDay &&
+            CCutTechAnalysis::IsDateListed(bar.date, *mergeDates)) {
+            const StockDay& next = sorted[i + 1];
+            bar.date = next.date;
+            bar.close = next.close;
+            bar.high = std::max(bar.high, next.high);
+            bar.low = std::min(bar.low, next.low);
+            bar.volume += next.volume;
+        }
         kept.push_back(bar);
     }
     return kept;
@@ -79,7 +105,10 @@ void CCutTechAnalysis::MergeBars(OverlayStockData* holder, StockDay* bars, int n
                                  int full) {
     if (holder == nullptr || bars == nullptr || n <= 0)
         return;
-    std::vector<StockDay> kept = SortedDistinctBars(bars, n);
+    // Markets that list merged days fold them into the next day's bar.
+    CStringArray mergeDates;
+    const bool merging = m_bBlockHistory && m_nPeriod == 6 && ReadMergeDates(&mergeDates);
+    std::vector<StockDay> kept = SortedDistinctBars(bars, n, merging ? &mergeDates : nullptr);
     const std::vector<StockDay> raw = RawBarsOf(holder);
     if (prepend && !raw.empty()) {
         // A page asked past the held bars holds only older ones: they go in front.
@@ -266,6 +295,9 @@ int CCutTechAnalysis::RebuildFigures(OverlayStockData* holder, CUOView* view, in
         return 0;
     if (prepare)
         PrepareBars(holder, view, 1, 0);
+    // An overlay shows one bar per bar of the pane's own instrument.
+    if (IsOverlayHolder(holder))
+        holder->AlignByDate(*m_pMainData);
     SeriesUpdate update;
     update.kind = SeriesUpdate::kKLineAnswer;
     update.count = holder->GetCount();
@@ -280,13 +312,17 @@ int CCutTechAnalysis::RebuildFigures(OverlayStockData* holder, CUOView* view, in
     }
     if (HasFloatingBox() && m_nCursorMode == 0)
         m_nCursorIndex = update.count - 1;
+    // New bars of the pane's own instrument give the overlays new dates to follow.
+    if (holder == m_pMainData && prepare)
+        for (size_t i = 1; i < m_arData.size(); ++i)
+            if (m_arData[i]->HasRawBars())
+                RebuildFigures(m_arData[i], view, 1, 0, nullptr);
     return 0;
 }
 
 void CCutTechAnalysis::ToggleNewKLine() {
     s_bJumpToNewest = s_bJumpToNewest ? 0 : 1;
-    GetPublicData()->WriteSetting("NewKLine", "刷新最新柱", s_bJumpToNewest ? "1" : "0", UserSettingsFile(),
-                                  CString());
+    WriteNewKLineSetting();
     ScrollToNewest();
 }
 

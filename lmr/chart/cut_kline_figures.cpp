@@ -139,7 +139,9 @@ int CCutTechAnalysis::DeleteFigure(int id, int flags) {
             return 0;
     }
     TakeOutFigure(figure, TRUE);
-    RestorePriceScale();
+    // The initial layout builds the main group anew: its scale stays as the layout leaves it.
+    if (!m_bApplyingInitial)
+        RestorePriceScale();
     InitLayout(0);
     ArrangeFigures(m_rect, m_view, 0);
     return 2;
@@ -171,7 +173,7 @@ int CCutTechAnalysis::DeleteSubFigures(int selector, int flags) {
     for (CDrawTechKLine* figure : doomed)
         TakeOutFigure(figure, FALSE);
     RestorePriceScale();
-    // FIXME: the indicator groups are kept in the floating-indicator text once the pane stores it.
+    SaveFloatingIndicators();
     InitLayout(0);
     ArrangeFigures(m_rect, m_view, 0);
     return 2;

@@ -103,8 +103,9 @@ int CCutTechAnalysis::OnPaneCommand(int code, LPARAM data) {
     case kIndicatorListCode:
         return GetIndicatorList(code, reinterpret_cast<CString*>(data));
     case kApplyGroupsCode:
-        // FIXME: a list of indicator groups is applied once the pane can rebuild its figures from one.
-        return 0;
+        // FIXME: the overlays of the flip list are laid over the rebuilt figures once the pane keeps
+        // them.
+        return ApplyIndicatorGroups(0, reinterpret_cast<std::vector<ZovWizardData*>*>(data));
     default:
         break;
     }
@@ -137,17 +138,21 @@ int CCutTechAnalysis::OnPaneCommand(int code, LPARAM data) {
     }
     if (target < 0)
         return 0;
-    // FIXME: an instrument dropped on a figure is laid over it once the pane keeps overlays.
-    if (kind == PaneNotifyRecord::kOverlayStock)
+    if (kind == PaneNotifyRecord::kOverlayStock) {
+        auto* stock = static_cast<StockUserInfo*>(record->data);
+        if (AddOverlay(stock, static_cast<DWORD>(target), "KLINE", kOverlayChosen, nullptr) == 0)
+            UpdateFlipList(stock, 1);
         return 0;
+    }
     CDrawTechKLine* figure = FigureWithId(static_cast<DWORD>(target));
     if (figure == nullptr)
         return 0;
     if (kind == PaneNotifyRecord::kReplaceFormula)
         return ReplaceIndicator(figure, formula);
-    // FIXME: a formula added with kind 11 is kept in the floating-indicator text once the pane
-    // stores it.
-    return JoinGroupOf(figure, kind, kind == PaneNotifyRecord::kJoinFigure ? nullptr : formula);
+    const int joined = JoinGroupOf(figure, kind, kind == PaneNotifyRecord::kJoinFigure ? nullptr : formula);
+    if (kind == PaneNotifyRecord::kDroppedFormula)
+        SaveFloatingIndicators();
+    return joined;
 }
 
 BOOL CCutTechAnalysis::ChooseFormulaTarget(int code, CExpression* formula, int* target, int* kind) {
@@ -241,7 +246,7 @@ int CCutTechAnalysis::ReplaceIndicator(CDrawTechKLine* figure, CExpression* form
     for (CDrawTechKLine* each : KLineFigures())
         each->SetFirstVisible(m_view, first, FALSE);
     ReloadLines();
-    // FIXME: the indicator groups are kept in the floating-indicator text once the pane stores it.
+    SaveFloatingIndicators();
     return 0;
 }
 
@@ -362,7 +367,7 @@ int CCutTechAnalysis::AddSubChart(CExpression* formula, int kind) {
             Layout(m_view, 0, nullptr);
         }
     ReloadLines();
-    // FIXME: the indicator groups are kept in the floating-indicator text once the pane stores it.
+    SaveFloatingIndicators();
     return 0;
 }
 

@@ -107,7 +107,7 @@ int CCutTechAnalysis::OnKeyDown(UINT key, UINT a, UINT b) {
         return 0;
     m_pMainData = m_arData[0];
     m_askBody.barCount = static_cast<WORD>(ChangeStock(next));
-    // FIXME: the overlays of the flip list are laid over the new instrument once the pane keeps them.
+    ApplyFlipList();
     if (m_view == nullptr || !m_view->IsMultiChart())
         SendAsk();
     return 1;

@@ -236,7 +236,7 @@ int CCutTechAnalysis::DeleteKey(UINT repeat, UINT flags) {
         SaveGroupHeights();
         m_nLayoutMode = kKeepHeightsLayout;
         RemoveOverlayFigures();
-        // FIXME: the stored overlay list is emptied once the pane keeps one.
+        UpdateFlipList(nullptr, 0);
         m_nLayoutMode = 0;
     }
     if (everySubChart) {
@@ -294,7 +294,7 @@ int CCutTechAnalysis::TabKey() {
             if (main == nullptr)
                 break;
         }
-        // FIXME: the indicator groups are kept in the floating-indicator text once the pane stores it.
+        SaveFloatingIndicators();
         return 1;
     }
     CString stored;

@@ -219,8 +219,9 @@ int CCutTechAnalysis::DeleteRightClickedFigure() {
         const bool maximised = m_bLayoutPending != 0;
         if (!maximised)
             std::copy(std::begin(m_fGroupHeight), std::end(m_fGroupHeight), std::begin(m_fSavedHeight));
-        // FIXME: an overlaid instrument's K-line leaves the stored overlay list once the pane keeps
-        // one, and a maximised layout is given back before the figure goes.
+        // FIXME: a maximised layout is given back before the figure goes.
+        if (m_pRightClickFigure->stockData != nullptr && IsOverlayHolder(m_pRightClickFigure->stockData))
+            UpdateFlipList(GetStockUserInfo(&m_pRightClickFigure->stockData->GetCode(), FALSE), 0);
         DeleteFigure(static_cast<int>(m_pRightClickFigure->GetObjectID()), 0);
         if (!maximised) {
             if (m_arGroups.size() == groups && groups > 1) {
@@ -236,7 +237,8 @@ int CCutTechAnalysis::DeleteRightClickedFigure() {
     m_bLayoutPending = 0;
     InitLayout(0);
     ArrangeFigures(m_rect, m_view, 0);
-    // FIXME: the indicator texts and the group heights are stored once the pane keeps them.
+    SaveFloatingIndicators();
+    SaveInitialRatios();
     RefreshOverlayMarks();
     return 1;
 }
@@ -283,7 +285,7 @@ int CCutTechAnalysis::ApplyCommonIndicator(UINT id) {
     record.kind = PaneNotifyRecord::kFormulaData;
     record.data = object->GetExpression();
     OnPaneCommand(kFormulaDropCode, reinterpret_cast<LPARAM>(&record));
-    // FIXME: the indicator groups are kept in the floating-indicator text once the pane stores it.
+    SaveFloatingIndicators();
     return 0;
 }
 

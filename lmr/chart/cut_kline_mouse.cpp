@@ -245,8 +245,7 @@ BOOL CCutTechAnalysis::OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) 
     m_bInDoubleClick = 1;
     const int result = MaximiseGroup(dynamic_cast<CDrawTechKLine*>(m_pActiveFigure));
     m_bInDoubleClick = 0;
-    // FIXME: the overlays kept in the flip list are laid over the main chart again once the pane
-    // keeps them.
+    ApplyFlipList();
     if (flipped)
         for (CDragObjManager* group : m_arGroups)
             group->SetInverted(TRUE);

@@ -10,6 +10,7 @@
 
 #include "common/config/marvane_app.h"
 #include "common/config/user_path.h"
+#include "common/formula/formula_text.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/file.h"
@@ -312,4 +313,33 @@ int CCutTechAnalysis::ShiftFigures(int step, int reset) {
     for (CDrawTechKLine* figure : KLineFigures())
         dropped += figure->PageCursor(step, reset);
     return dropped;
+}
+
+int CCutTechAnalysis::ReadMergeDates(CStringArray* dates) {
+    const StockUserInfo* stock = GetStock();
+    if (dates == nullptr || stock == nullptr)
+        return 0;
+    const CString file = GetUserPath(kUserPathSettings, 0) + "InfoTree.ini";
+    CString section;
+    section.Format("%xYY", static_cast<int>(static_cast<SHORT>(stock->code.market & 0xFFF0)));
+    CString years;
+    GetPublicData()->ReadSetting(section, "日期", &years, file, CString());
+    CStringArray yearList;
+    SplitStringToArray(years, ",", yearList);
+    for (int y = 0; y < yearList.GetSize(); ++y) {
+        CString days;
+        GetPublicData()->ReadSetting(section + "-" + yearList[y], "日期", &days, file, CString());
+        CStringArray dayList;
+        SplitStringToArray(days, ",", dayList);
+        for (int d = 0; d < dayList.GetSize(); ++d)
+            dates->Add(yearList[y] + dayList[d]);
+    }
+    return dates->GetSize() > 0 ? 1 : 0;
+}
+
+int CCutTechAnalysis::IsDateListed(DWORD date, const CStringArray& dates) {
+    for (int i = 0; i < dates.GetSize(); ++i)
+        if (std::strtoul(dates[i], nullptr, 10) == date)
+            return 1;
+    return 0;
 }

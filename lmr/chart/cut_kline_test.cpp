@@ -14,6 +14,7 @@
 #include "common/store/data_manager_base.h"
 #include "common/store/local_data_path.h"
 #include "platform/base/native_path.h"
+#include "platform/gdi/gdi_classes.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int kReplayZoomStep = 6;
 constexpr BYTE kReplayMoveHint = 17;
 // Day bars carry yyyymmdd; minute bars (yyyymmdd - 19900000) * 10000 + hhmm.
-constexpr DWORD kLastDayDate = 99991231;
+constexpr DWORD kReplayLastDayDate = 99991231;
 constexpr DWORD kMinuteStampBase = 19900000;
 
 } // namespace
@@ -78,7 +78,7 @@ int CDrawTechKLine::FindReplayIndex(const void* timeRecord) {
     const auto* moment = static_cast<const SYSTEMTIME*>(timeRecord);
     const DWORD day = moment->wYear * 10000u + moment->wMonth * 100u + moment->wDay;
     DWORD key = day;
-    if (bars[replayBase].date > kLastDayDate) {
+    if (bars[replayBase].date > kReplayLastDayDate) {
         if (day < kMinuteStampBase)
             return -1;
         key = (day - kMinuteStampBase) * 10000u + moment->wHour * 100u + moment->wMinute;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr DWORD kLastDayDate = 99991231;
+constexpr DWORD kHolderLastDayDate = 99991231;
 constexpr WORD kLocalHistoryAnswer = 0x0402;
 constexpr int kLocalBarRequestSize = 40;
 
@@ -32,7 +32,7 @@ bool PeriodRangeOf(DWORD date, int periodCode, BarDateRange& range) {
         range = {date, date};
         return true;
     }
-    if (date > kLastDayDate)
+    if (date > kHolderLastDayDate)
         return false;
     const DWORD y = date / 10000;
     const DWORD m = date / 100 % 100;
@@ -69,8 +69,8 @@ LONG InvertedPrice(LONG value, long long square) {
 
 } // namespace
 
-OverlayStockData::OverlayStockData(void* pane, SHORT requestedCount, const CodeInfo* code)
-    : m_requestedCount(requestedCount), m_pane(pane) {
+OverlayStockData::OverlayStockData(void* pane, SHORT overlayId, const CodeInfo* code)
+    : m_overlayId(overlayId), m_pane(pane) {
     SetCode(code);
 }
 

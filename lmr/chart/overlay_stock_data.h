@@ -21,7 +21,9 @@ public:
     static constexpr int kSpareRecords = 1800;
     static constexpr int kAppendGrowth = 360;
 
-    OverlayStockData(void* pane, SHORT requestedCount, const CodeInfo* code);
+    // The pane's own holders have id 0, the instruments laid over it 1 and up.
+    OverlayStockData(void* pane, SHORT overlayId, const CodeInfo* code);
+    SHORT GetOverlayId() const { return m_overlayId; }
 
     void FreeBlocks();
     void Clear();
@@ -70,7 +72,7 @@ private:
     BOOL m_valid = 1;
     BYTE m_asked = 0;
     int m_state = 0;
-    SHORT m_requestedCount = 0;
+    SHORT m_overlayId = 0;
     CodeInfo m_code{};
     void* m_pane = nullptr;
     int m_count = 0;

@@ -4,6 +4,7 @@
 // the replay mix-in through which a K-line figure plays its history bar by bar.
 #include "lmr/chart/uo_base.h"
 
+#include "common/stock/stock_user_info.h"
 #include "platform/base/cstring.h"
 
 #include <memory>

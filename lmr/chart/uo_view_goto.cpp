@@ -3,6 +3,10 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/settings/favorite_groups.h"
+
+#include "common/config/marvane_app.h"
+#include "common/formula/zov_wizard_data.h"
 
 #include "common/stock/index_ids.h"
 #include "common/stock/stock_lookup.h"
@@ -70,8 +74,8 @@ int CUOView::GotoStock(const StockLinkParam* source, int withStock, int notify, 
         else if (IsTrendType(record.type)) {
             if (index && !TestState(kKeepsStockTrendState))
                 record.type = GetIndexId(&stock->code);
-        } else if (record.type != kTypeStarField && record.type != kTypeGann && !IsIndexPageType(record.type) &&
-                   index) {
+        } else if (record.type != kTypeStarField && record.type != kTypeGann &&
+                   !IsIndexPageType(record.type) && index) {
             record.type = GetIndexId(&stock->code);
             if (IsTrendType(record.type))
                 record.flags |= kIndexTrendFlags;
@@ -128,8 +132,14 @@ int CUOView::OpenTechAnalysis(StockUserInfo* stock, int flag) {
         pane->ChangePeriod(period, stock, this, 1);
     } else {
         const int charts = (pageRecord.flags >> 16) & 0xFF;
+        // A new pane starts with the layout the user last left on a K-line page.
+        std::vector<ZovWizardData*> initial;
+        if (IMarvaneApp* app = GetMarvaneApp())
+            ParseFavoriteGroups(app->GetProfileString("日线初始指标组合", "日线初始指标组合", ""), &initial);
         auto* pane = new CCutTechAnalysis(RECT{}, this, stock, charts, period, static_cast<BYTE>(viewType),
-                                          static_cast<BYTE>(flag), nullptr);
+                                          static_cast<BYTE>(flag), &initial);
+        FreeWizardList(&initial);
+        pane->ApplyFlipList();
         cutTable[kCutKLine] = pane;
         pane->AttachToView(this, TRUE);
         pane->OnDataChanged(0);
