@@ -8,6 +8,7 @@
 
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
+#include "platform/window/win_messages.h"
 
 #include <vector>
 
