@@ -31,7 +31,7 @@ for name in lmr Formix.so Recv.so Tour.so demo_market Inkpane; do
     if [ -f "$tree/$name" ]; then ln "$tree/$name" "$program/$name" 2>/dev/null || cp "$tree/$name" "$program/"; fi
 done
 if [ -e "$tree/Rorovozi" ]; then cp -r "$tree/Rorovozi" "$program/"; fi
-for name in Setting SelfDir res ObjectButtomDir Face; do
+for name in Setting SelfDir SelfMenu res ObjectButtomDir Face skin; do
     cp -r "$source_root/runtime/$name" "$program/"
 done
 # What the build writes into the tree: the shipped formulas, the status bar's indexes, the demo's
