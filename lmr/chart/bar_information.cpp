@@ -1,5 +1,6 @@
 #include "lmr/chart/bar_information.h"
 
+#include "common/config/html_escape.h"
 #include "common/config/web_address.h"
 #include "platform/base/pointer_token.h"
 
@@ -16,31 +17,9 @@ CString TrimTrailingZeros(double value) {
     return text;
 }
 
-// Text from the server shown inside markup: the markup characters become entities.
+// Text from the server shown inside markup.
 CString EscapeMarkup(const CString& text) {
-    CString out;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        switch (text[i]) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += text[i];
-        }
-    }
-    return out;
+    return CString(EscapeHtmlText(text.GetString()).c_str());
 }
 
 // Every byte but letters, digits and "-_.~" as %XX.
@@ -117,8 +96,8 @@ CString NewsTipText(const BarNewsList& news, int category, const CString& base, 
         CString time, title;
         time.Format("<font weight=\"100\" face=\"Verdana\" size=\"4\" color=\"%s\">%s</font>\r\n", colour,
                     static_cast<const char*>(EscapeMarkup(item.time)));
-        const CString font = "<font weight=\"100\" face=\"Verdana\" size=\"4\" color=\"" + CString(colour) + "\">" +
-                             EscapeMarkup(item.title) + "</font>";
+        const CString font = "<font weight=\"100\" face=\"Verdana\" size=\"4\" color=\"" + CString(colour) +
+                             "\">" + EscapeMarkup(item.title) + "</font>";
         if (linked) {
             const CString link = base + PercentEncode(item.id) + codeParam + PercentEncode(code);
             title = "<b><a href=\"" + EscapeMarkup(link) + "\">" + font + "</a></b>";

@@ -10,32 +10,6 @@ void AppendEscaped(CString& out, const CString& text, int from, int to) {
 
 } // namespace
 
-std::string EscapeHtmlText(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 CString FlashTextToHtml(const CString& text) {
     CString html;
     int from = 0;

@@ -1,14 +1,13 @@
 #pragma once
 // The HTML of the news flash's pages. Texts from the push server and the news-catch service are
 // outside input: they are escaped, and only the program's own line break "<br/>" stays markup.
+#include "common/config/html_escape.h"
 #include "platform/base/cstring.h"
 
 #include <string>
 #include <string_view>
 
-// `& < > " '` escaped.
-std::string EscapeHtmlText(std::string_view text);
-// The same, with each "<br/>" of the text kept as a line break.
+// The text escaped (EscapeHtmlText), with each "<br/>" of the text kept as a line break.
 CString FlashTextToHtml(const CString& text);
 
 // The document head both pages share (XHTML 1.0 Strict, GBK, the scroll bar's colours), up to and
