@@ -12,3 +12,13 @@ std::string CutGbkText(std::string_view text, size_t maxBytes) {
     }
     return std::string(text.substr(0, end));
 }
+
+CString ShortButtonCaption(const CString& caption) {
+    constexpr int kLongestWhole = 10;
+    constexpr size_t kKept = 8;
+    if (caption.GetLength() <= kLongestWhole)
+        return caption;
+    const std::string cut =
+        CutGbkText(std::string_view(caption, static_cast<size_t>(caption.GetLength())), kKept);
+    return CString(cut.c_str()) + "..";
+}

@@ -152,9 +152,3 @@ void SplitButtonLine(const CString& line, CStringArray& fields, char separator) 
     }
     fields.Add(line.Mid(start));
 }
-
-CString ShortenCaption(const CString& caption) {
-    constexpr int kLongestWhole = 10;
-    constexpr int kKept = 8;
-    return caption.GetLength() > kLongestWhole ? caption.Left(kKept) + ".." : caption;
-}

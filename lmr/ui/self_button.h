@@ -120,8 +120,6 @@ CSelfButton* CreateCategoryButton(SelfButtonGroup* group, const CStringArray& fi
                                   const SelfDrawBarSettings* settings);
 // A bar file's line split at every separator, empty fields kept.
 void SplitButtonLine(const CString& line, CStringArray& fields, char separator = ',');
-// A skinned caption longer than 10 bytes: its first 8 bytes and "..".
-CString ShortenCaption(const CString& caption);
 
 // Copies the whole bitmap to (x, y); false when it is empty or no memory context can be had.
 bool BlitBitmap(CDC* dc, int x, int y, CBitmap* bitmap, SIZE* size);

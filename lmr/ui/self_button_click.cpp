@@ -17,6 +17,7 @@
 #include "common/config/file_name_check.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/controls/gbk_text_cut.h"
 #include "common/messages/registered_messages.h"
 
 #include "platform/base/resting_state.h"
@@ -96,7 +97,7 @@ void FillMenu(CMenu& menu, const CSelfButton& more, int firstId) {
     for (size_t j = 0; j < more.subButtons.size(); ++j)
         if (j < more.menuItems.size() && more.menuItems[j] != nullptr)
             menu.AppendMenu(MF_STRING, static_cast<UINT_PTR>(firstId) + j,
-                            ShortenCaption(more.subButtons[j]->caption));
+                            ShortButtonCaption(more.subButtons[j]->caption));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "lmr/ui/self_button.h"
 #include "lmr/ui/self_draw_bar_settings.h"
 
+#include "common/controls/gbk_text_cut.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/frame_control.h"
 #include "platform/gdi/gdi_api.h"
@@ -73,7 +74,7 @@ void CSelfButton::DrawFromSkin(CDC* dc, const CRect& cell) {
     const bool blitted = BlitBitmap(dc, cell.left, cell.top, picture, &size);
     const CRect captionBox(cell.left, cell.top, cell.left + kCaptionBoxWidth, cell.top + kCaptionBoxHeight);
     rect = captionBox;
-    DrawCentred(dc, ShortenCaption(caption), captionBox, kSkinCaption);
+    DrawCentred(dc, ShortButtonCaption(caption), captionBox, kSkinCaption);
     // A button without a picture (a layout the user added) keeps its caption box to be hit in.
     if (blitted)
         rect = CRect(cell.left, cell.top, cell.left + size.cx, cell.top + size.cy);

@@ -3,6 +3,8 @@
 #include "lmr/ui/self_button_group.h"
 #include "lmr/ui/self_button_test_support.h"
 
+#include "common/controls/gbk_text_cut.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,7 +81,7 @@ TEST_F(SelfButtonDrawTest, SkinnedCaptionsLongerThanTenBytesAreShortened) {
                  {"abcdefghijk", "abcdefgh.."},
                  {"", ""}};
     for (const Case& c : cases)
-        EXPECT_EQ(CString(c.shown), ShortenCaption(c.caption)) << c.caption;
+        EXPECT_EQ(CString(c.shown), ShortButtonCaption(c.caption)) << c.caption;
 }
 
 TEST_F(SelfButtonDrawTest, CodeDrawnButtonsAreRampsCentredAcrossTheBar) {

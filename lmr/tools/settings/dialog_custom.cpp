@@ -2,6 +2,8 @@
 
 #include "lmr/tools/settings/title_button_lines.h"
 
+#include "common/controls/gbk_text_cut.h"
+
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
 #include "platform/window/control_messages.h"

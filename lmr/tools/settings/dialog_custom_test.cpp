@@ -2,6 +2,8 @@
 
 #include "lmr/tools/settings/title_button_lines.h"
 
+#include "common/controls/gbk_text_cut.h"
+
 #include "common/config/config_test_support.h"
 #include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"

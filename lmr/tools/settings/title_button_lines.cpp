@@ -1,13 +1,6 @@
 #include "lmr/tools/settings/title_button_lines.h"
 
-#include "common/controls/gbk_text_cut.h"
-
-#include <string_view>
-
 namespace {
-
-constexpr int kLongestCaption = 10;
-constexpr size_t kShortCaption = 8;
 
 std::vector<CString> Split(const CString& line, char separator, bool keepEmpty) {
     std::vector<CString> pieces;
@@ -42,14 +35,6 @@ CString MakeButtonLine(const std::vector<CString>& source, const CString& market
     if (eightFields)
         line += "," + name;
     return line;
-}
-
-CString ShortButtonCaption(const CString& caption) {
-    if (caption.GetLength() <= kLongestCaption)
-        return caption;
-    const std::string cut =
-        CutGbkText(std::string_view(caption, static_cast<size_t>(caption.GetLength())), kShortCaption);
-    return CString(cut.c_str()) + "..";
 }
 
 std::vector<CString> SplitLabelRows(const CString& line) {

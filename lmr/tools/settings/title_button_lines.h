@@ -16,8 +16,5 @@ CString ButtonLineField(const std::vector<CString>& fields, int n);
 // (and 8 with eightFields).
 CString MakeButtonLine(const std::vector<CString>& source, const CString& market, const CString& name,
                        bool eightFields);
-// A caption over 10 bytes as its first 8 bytes, cut where a character ends, and "..".
-CString ShortButtonCaption(const CString& caption);
-
 // The non-empty rows of a label line, in order.
 std::vector<CString> SplitLabelRows(const CString& line);
