@@ -131,6 +131,14 @@ CommandResult SwitchReportType(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+// "设置显示字段..." is the field-group command of the page's report grid; a page without one lets
+// the command end here.
+CommandResult EditGridFields(const CommandContext& context) {
+    if (CWnd* grid = context.page != nullptr ? context.page->GetLinkedTableWnd() : nullptr)
+        grid->SendMessage(WM_COMMAND, kTableSettingsCommand, 0);
+    return CommandResult::Taken;
+}
+
 // The report tabs' "更多" menu: delete, add, move left, move right, done by the page's table host; a
 // page without one lets the command end here.
 CommandResult EditReportTabs(const CommandContext& context) {
@@ -200,6 +208,7 @@ constexpr FrameCommand kForwardingCommands[] = {
     {kTenthPeriodCommand, kTenthPeriodCommand, &SetChartPeriod},
     {kTwoHoursCommand, kTenMinutesCommand, &SetChartPeriod},
     {kReportTypeCommand, kReportTypeCommand, &SwitchReportType},
+    {kGridFieldsCommand, kGridFieldsCommand, &EditGridFields},
     {kRemoveOverlayCommand, kRemoveOverlayCommand, &SendCommandKey},
     {kRemoveStockOverlayCommand, kRemoveStockOverlayCommand, &SendCommandKey},
     {kZoomInCommand, kNextScreenCommand, &SendCommandKey},

@@ -5,6 +5,7 @@
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/main_tool_bar.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_report.h"
 
@@ -351,6 +352,39 @@ TEST_F(FrameDispatchTest, TheSystemStockPoolOpensByName) {
                                 CRect(0, 0, 600, 400), main));
     opening->SendMessage(WM_COMMAND, 27290, 0);
     EXPECT_EQ(opening->opened, std::vector<std::string>{"4103 系统股票池"});
+}
+
+} // namespace
+
+namespace {
+
+// A report host whose grid notes the commands it is sent.
+class RecordingGrid : public CWnd {
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM) override {
+        commands.push_back(LOWORD(wParam));
+        return TRUE;
+    }
+    std::vector<UINT> commands;
+};
+
+class GridHost : public CPageLinkedWnd {
+public:
+    CWnd* GetTableWindow() override { return &grid; }
+    RecordingGrid grid;
+};
+
+// "设置显示字段..." of the main menu is the field-group command of the page's report grid.
+TEST_F(FrameDispatchTest, TheFieldsCommandIsTheFieldGroupCommandOfThePagesReportGrid) {
+    LoggingPage* page = Page();
+    GridHost host;
+    ASSERT_TRUE(host.grid.CreateEx(0, "Static", "", WS_CHILD, CRect(0, 0, 10, 10), page, 1));
+    page->AttachLinkedWindow(&host);
+    frame->ActivatePage(page);
+    frame->SendMessage(WM_COMMAND, 30033, 0);
+    EXPECT_EQ(host.grid.commands, std::vector<UINT>{27542});
+    page->DetachLinkedWindow();
+    host.grid.DestroyWindow();
 }
 
 } // namespace
