@@ -193,6 +193,35 @@ TEST_F(TrendDemoTest, ADayOfTheDemoMarketInTheTrendPage) {
     EXPECT_EQ(sent, frame.sent.size());
 }
 
+TEST_F(TrendDemoTest, ThePriceScaleCarriesPricesOnTheLeftAndPercentagesOnTheRight) {
+    auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view, stock,
+                                                 0x3000);
+    pane->SetRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view);
+    pane->SendAsk();
+    AdvanceAndPump(kAskCoalesceMillis);
+    Serve(*pane);
+    ASSERT_GT(pane->filledCount, 1);
+    Paint(*pane);
+    // Lines of text in a column beside the chart: runs of rows with ink, apart from the ticks.
+    const auto textLines = [&](int left, int right, const CRect& chart) {
+        int lines = 0;
+        bool inLine = false;
+        for (int y = chart.top; y < chart.bottom; ++y) {
+            bool ink = false;
+            for (int x = left; x < right && !ink; ++x)
+                ink = !canvas.IsPaper(x, y);
+            lines += ink && !inLine;
+            inLine = ink;
+        }
+        return lines;
+    };
+    const CRect chart = pane->trendFigure->GetGraphics()->GetChartRect();
+    constexpr int kClearOfTicks = 8;
+    // The latest-price label alone is one line on the right.
+    EXPECT_GE(textLines(0, chart.left - kClearOfTicks, chart), 3);
+    EXPECT_GE(textLines(chart.right + kClearOfTicks, kTrendDemoWidth, chart), 3);
+}
+
 TEST_F(TrendDemoTest, IndexPanesOfTheDemoMarket) {
     const CodeInfo indexCode = MakeInitCode(0x1100, "1A0001");
     StockUserInfo* index = GetStockUserInfo(&indexCode, FALSE);

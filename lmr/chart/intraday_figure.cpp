@@ -32,6 +32,16 @@ double CIntradayFigure::SetDivisionValue(double value) {
     return value;
 }
 
+void CIntradayFigure::GetPaneTimeText(int value, int /*kind*/, CString& out) {
+    long time = 0;
+    if (trendPane == nullptr || !trendPane->GetMinuteTime(value, &time))
+        return;
+    // A tick chart's slots carry seconds; the minute panes' stamps end in hour and minute.
+    if (IsPaneStyle(TrendParentPane::kTickMode))
+        time /= 100;
+    out.Format("%02ld:%02ld", time / 100 % 100, time % 100);
+}
+
 int CIntradayFigure::MiddleRowY() const {
     const CRect plot = PlotRect();
     if (rowCount <= 0)
