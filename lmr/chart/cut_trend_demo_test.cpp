@@ -220,6 +220,23 @@ TEST_F(TrendDemoTest, ThePriceScaleCarriesPricesOnTheLeftAndPercentagesOnTheRigh
     // The latest-price label alone is one line on the right.
     EXPECT_GE(textLines(0, chart.left - kClearOfTicks, chart), 3);
     EXPECT_GE(textLines(chart.right + kClearOfTicks, kTrendDemoWidth, chart), 3);
+
+    // The percentages run from the reference: two rows above it show two different distances from
+    // it, not "0.00%" each, even where the day's answer rather than the instrument record brought the previous close.
+    StockUserInfo bare = *pane->GetStock();
+    bare.prevClose = 0;
+    pane->trendFigure->SetStock(&bare);
+    const int noOverride = 0;
+    pane->trendFigure->SetReferenceOverride(&noOverride);
+    canvas.dc.FillSolidRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), kTrendDemoPaper);
+    Paint(*pane);
+    const int rows = pane->trendFigure->rowCount;
+    ASSERT_GT(rows, 2);
+    const auto rowText = [&](int row) {
+        const int y = chart.top + row * chart.Height() / rows;
+        return canvas.Ink(CRect(chart.right + kClearOfTicks, y - 5, kTrendDemoWidth, y + 6));
+    };
+    EXPECT_NE(rowText(1), rowText(2));
 }
 
 TEST_F(TrendDemoTest, IndexPanesOfTheDemoMarket) {
