@@ -5,6 +5,7 @@
 #include "lmr/chart/cut_trend_index.h"
 #include "lmr/chart/demo_day_test_support.h"
 #include "lmr/chart/draw_trend_price.h"
+#include "lmr/chart/draw_trend_series.h"
 #include "lmr/chart/draw_trend_volume.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/trend_pane_test_support.h"
@@ -193,7 +194,7 @@ TEST_F(TrendDemoTest, ADayOfTheDemoMarketInTheTrendPage) {
     EXPECT_EQ(sent, frame.sent.size());
 }
 
-TEST_F(TrendDemoTest, ThePriceScaleCarriesPricesOnTheLeftAndPercentagesOnTheRight) {
+TEST_F(TrendDemoTest, TheScalesCarryPricesPercentagesAndClockTimes) {
     auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view, stock,
                                                  0x3000);
     pane->SetRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view);
@@ -237,6 +238,21 @@ TEST_F(TrendDemoTest, ThePriceScaleCarriesPricesOnTheLeftAndPercentagesOnTheRigh
         return canvas.Ink(CRect(chart.right + kClearOfTicks, y - 5, kTrendDemoWidth, y + 6));
     };
     EXPECT_NE(rowText(1), rowText(2));
+
+    // The clock times of the day's half hours under the lowest chart, 09:30 to 15:00: words of
+    // ink along the strip, apart from each other.
+    const CRect lowest = pane->buySellPowerFigure->GetGraphics()->GetChartRect();
+    ASSERT_LT(lowest.bottom + 4, kTrendDemoHeight);
+    int words = 0;
+    int gap = kClearOfTicks;
+    for (int x = 0; x < kTrendDemoWidth; ++x) {
+        bool ink = false;
+        for (int y = lowest.bottom + 4; y < kTrendDemoHeight && !ink; ++y)
+            ink = !canvas.IsPaper(x, y);
+        words += ink && gap >= kClearOfTicks;
+        gap = ink ? 0 : gap + 1;
+    }
+    EXPECT_GE(words, 9);
 }
 
 TEST_F(TrendDemoTest, IndexPanesOfTheDemoMarket) {

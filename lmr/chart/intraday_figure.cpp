@@ -3,6 +3,8 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/uo_view.h"
 
+#include "common/stock/market_kind.h"
+
 #include <algorithm>
 
 namespace {
@@ -25,6 +27,21 @@ CIntradayFigure::CIntradayFigure(const RECT& rect, const RECT& margins, DWORD co
     figureType |= kKeepAxisAreas;
     graphics->AddStyle(kIntradayAxisAreas | coordinateStyle);
     RecalcLayout(0);
+}
+
+void CIntradayFigure::RecalcLayout(int mode) {
+    CDrawTechKLine::RecalcLayout(mode);
+    constexpr DWORD kSeveralDaysOrTicks = GraphicsOwner::kMultiDayPane | GraphicsOwner::kSpecialPane;
+    constexpr int kMinutesPerDivision = 5;
+    const StockUserInfo* stock = trendPane != nullptr ? trendPane->GetStock() : nullptr;
+    if (stock == nullptr || (trendPane->GetPaneStyle() & kSeveralDaysOrTicks) != 0 || chartRect.IsRectEmpty())
+        return;
+    const MarketKindEntry* kind = GetMarketTypeEntry(stock->code.market);
+    if (kind == nullptr || kind->totalMinutes == 0)
+        return;
+    xDivisions = kind->totalMinutes / kMinutesPerDivision + (kind->totalMinutes % kMinutesPerDivision != 0 ? 1 : 0);
+    graphics->SetXDivisions(xDivisions);
+    graphics->SetScaleParams(-1, -1, -1, firstVisible, kMinutesPerDivision, -1, -1);
 }
 
 double CIntradayFigure::SetDivisionValue(double value) {

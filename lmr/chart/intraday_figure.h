@@ -14,6 +14,9 @@ public:
     CIntradayFigure(const RECT& rect, const RECT& margins, DWORD coordinateStyle);
 
     BOOL SetRect(const RECT& rect, CUOView* view) override;
+    // The base layout, then the time scale of a one-day pane: a division every five minutes of the
+    // market's trading day, whose clock times the bottom labels read.
+    void RecalcLayout(int mode) override;
     void SetTrendPane(TrendParentPane* parentPane) { trendPane = parentPane; }
     TrendParentPane* GetTrendPane() const { return trendPane; }
     // The coordinate system labels its price and time scales from the pane: without these answers
