@@ -4,6 +4,7 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/cut_trend_index.h"
 #include "lmr/chart/demo_day_test_support.h"
+#include "lmr/chart/draw_trend_index.h"
 #include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/draw_trend_series.h"
 #include "lmr/chart/draw_trend_volume.h"
@@ -69,7 +70,7 @@ protected:
         while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
             DispatchMessage(&msg);
     }
-    void Paint(CCutStockTrend& pane) {
+    void Paint(CCutBase& pane) {
         for (CUODrawObj* figure : pane.m_arFigures) {
             if (figure->IsVisible())
                 figure->Draw(&canvas.dc, &view);
@@ -274,6 +275,17 @@ TEST_F(TrendDemoTest, IndexPanesOfTheDemoMarket) {
         Serve(*pane);
         ASSERT_GT(pane->filledCount, 1);
         EXPECT_GT(pane->minuteVolume[1] + pane->minuteVolume[2], 0);
+        // The right scale's percentages run from the previous close: two rows, two distances.
+        canvas.dc.FillSolidRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), kTrendDemoPaper);
+        Paint(*pane);
+        const CRect chart = pane->trendFigure->GetGraphics()->GetChartRect();
+        const int rows = pane->trendFigure->rowCount;
+        ASSERT_GT(rows, 2);
+        const auto rowText = [&](int row) {
+            const int y = chart.top + row * chart.Height() / rows;
+            return canvas.Ink(CRect(chart.right + 8, y - 5, kTrendDemoWidth, y + 6));
+        };
+        EXPECT_NE(rowText(1), rowText(2));
         if (page == 18) {
             ASSERT_FALSE(pane->minuteLead.empty());
             int nonZero = 0;

@@ -109,6 +109,8 @@ void CDrawTMajorIndexTrend::Draw(CDC* dc, CUOView* /*view*/) {
     const double bottom = GetScaleBottom();
     graphics->BeginDraw(dc);
     graphics->SetValueRange(bottom, top, scaleStep, reference, priceUnit, priceDecimals, 0);
+    // The percentages of the right scale run from the previous close the scale is centred on.
+    graphics->SetRightBase(reference);
     DrawGridAndAxes();
     DrawRecordLine(priceRecords, n, top, bottom, StyleOf("分时图, 价格线"));
     const SlotPos* slots = SlotsFrom(firstVisible);
