@@ -17,8 +17,6 @@
 #include "platform/window/window_api.h"
 #include "platform/window/wnd.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -62,13 +60,6 @@ void EndStartedChat() {
         return;
     TerminateProcess(g_startedChat, 0);
     ForgetStartedChat();
-}
-
-// The program named with ".exe" is our file of that name without the suffix.
-bool ChatProgramExists(const CString& path) {
-    struct stat info {};
-    return stat(platform::ProgramFilePath(static_cast<LPCSTR>(path), ".exe", "").c_str(), &info) == 0 &&
-           S_ISREG(info.st_mode);
 }
 
 CString LoggedInAccount() {
@@ -125,7 +116,7 @@ int LaunchChatProgram(UserRights* chatRecord, CWnd* owner, int mode) {
     if (owner == nullptr)
         return 0;
     const CString path = GetChatProgramPath();
-    if (!ChatProgramExists(path))
+    if (!platform::ProgramFileExists(static_cast<LPCSTR>(path), ".exe", ""))
         return 0;
     if (HWND running = FindChatWindow(chatRecord)) {
         SendCopyData(running, kChatCloseCode + static_cast<DWORD>(mode & 1), nullptr, 0);

@@ -3,6 +3,7 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
+#include "lmr/views/view_extern_dll_page.h"
 
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/view_cut_page.h"
@@ -187,6 +188,35 @@ TEST_F(PageDocumentsTest, TheShippedSplitDemoPageOpensWithADayChartBesideAQuoteT
     EXPECT_EQ(left->GetContentId(), 40536);
     EXPECT_TRUE(right->IsKindOf(RUNTIME_CLASS(CViewReport)));
     EXPECT_EQ(right->GetContentId(), 40591);
+    platform::BringStatesToRest();
+}
+
+// The program ships a plug-in page: the demo plug-in beside a quote table.
+TEST_F(PageDocumentsTest, TheShippedPluginPageShowsTheDemoPluginsWindow) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = fs::path(LMR_RUNTIME_DIR) / "SelfDir";
+    const fs::path here = platform::NativePath(static_cast<LPCSTR>(GetAppPath() + "SelfDir\\"));
+    for (const char8_t* name : {u8"页面设置.cfg", u8"插件页.qte"})
+        fs::copy_file(shipped / name, here / name, fs::copy_options::overwrite_existing);
+    fs::copy_file(DEMO_PLUGIN_PATH,
+                  platform::NativePath(static_cast<LPCSTR>(CViewExternDllPage::PluginFolder())) +
+                      "demo_plugin.so");
+    CUOChildFrame* frame = nullptr;
+    ASSERT_EQ(manager.OpenPageByName("插件页", &frame), 1);
+    ASSERT_NE(frame, nullptr);
+    CViewCutPage* page = frame->GetMainPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->HasSplitter());
+    ASSERT_NE(page->GetSubPage1(), nullptr);
+    auto* plugin = dynamic_cast<CViewExternDllPage*>(page->GetSubPage1()->GetMainChartView());
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_STREQ("demo_plugin.dll", plugin->GetPluginPageInfo().pluginName);
+    // The unit's first painting opens it again for its record, as here.
+    plugin->GotoStock(plugin->GetPageRecord(), 1, 1, nullptr, 0);
+    ASSERT_NE(nullptr, plugin->GetPluginView());
+    CString shown;
+    plugin->GetPluginView()->GetWindowText(shown);
+    EXPECT_EQ(0, shown.Find("演示插件"));
     platform::BringStatesToRest();
 }
 
