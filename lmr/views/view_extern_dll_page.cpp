@@ -8,6 +8,7 @@
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
 #include "platform/controls/file_dialog.h"
+#include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/message_map.h"
 
