@@ -1,9 +1,11 @@
+#include "lmr/chart/draw_list.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_doc.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/views/view_extern_dll_page.h"
+#include "lmr/views/view_menu_page.h"
 
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/view_cut_page.h"
@@ -217,6 +219,27 @@ TEST_F(PageDocumentsTest, TheShippedPluginPageShowsTheDemoPluginsWindow) {
     CString shown;
     plugin->GetPluginView()->GetWindowText(shown);
     EXPECT_EQ(0, shown.Find("演示插件"));
+    platform::BringStatesToRest();
+}
+
+// The program ships the text main menu as a page of its own.
+TEST_F(PageDocumentsTest, TheShippedMainMenuPageOpensAtItsRootLevel) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = fs::path(LMR_RUNTIME_DIR) / "SelfDir";
+    const fs::path here = platform::NativePath(static_cast<LPCSTR>(GetAppPath() + "SelfDir\\"));
+    for (const char8_t* name : {u8"页面设置.cfg", u8"主菜单页.qte"})
+        fs::copy_file(shipped / name, here / name, fs::copy_options::overwrite_existing);
+    manager.RegisterTemplate(CViewMenuPage::kMenuId, Template(RUNTIME_CLASS(CViewMenuPage)));
+    CUOChildFrame* frame = nullptr;
+    ASSERT_EQ(manager.OpenPageByName("主菜单页", &frame), 1);
+    ASSERT_NE(frame, nullptr);
+    auto* menu = dynamic_cast<CViewMenuPage*>(frame->GetActiveView());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->IsAtRootMenu());
+    ASSERT_NE(nullptr, menu->GetList());
+    CString first;
+    menu->GetList()->GetText(0, first);
+    EXPECT_EQ("１．大盘分析", first);
     platform::BringStatesToRest();
 }
 
