@@ -5,6 +5,7 @@
 
 #include "lmr/views/views_test_support.h"
 
+#include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
@@ -16,10 +17,12 @@
 #include <filesystem>
 
 using namespace views_testing;
+using platform::testing::Click;
+using platform::testing::RunUntilIdle;
 
 namespace {
 
-using TakeCalls = int (*)(char* out, int size);
+using TakePluginCalls = int (*)(char* out, int size);
 
 class ViewExternDllPageTest : public PageFrameTest {
 protected:
@@ -32,7 +35,7 @@ protected:
         // Kept loaded by the test, so that the plug-in's notes outlive the page's own binding.
         plugin = LoadLibrary(folder + "demo_plugin.dll");
         ASSERT_NE(nullptr, plugin);
-        take = reinterpret_cast<TakeCalls>(GetProcAddress(plugin, "DemoPlugin_TakeCalls"));
+        take = reinterpret_cast<TakePluginCalls>(GetProcAddress(plugin, "DemoPlugin_TakeCalls"));
         ASSERT_NE(nullptr, take);
         std::strcpy(stock.code.code, "600000");
         stock.code.market = 0x1101;
@@ -63,7 +66,7 @@ protected:
 
     std::string installed;
     HMODULE plugin = nullptr;
-    TakeCalls take = nullptr;
+    TakePluginCalls take = nullptr;
     StockUserInfo stock;
 };
 
