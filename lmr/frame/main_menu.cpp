@@ -76,6 +76,7 @@ std::vector<MenuTableItem> MainMenu() {
                Command(kPriceTableCommand),
                Command(kCompanyInfoCommand),
                Command(kFinanceChartCommand),
+               Command(kTwoChartsCommand),
                Separator(),
                Command(kShanghaiAReportCommand),
                Command(kShenzhenAReportCommand),
