@@ -7,16 +7,11 @@
 class CViewCompare : public CViewQuote {
     DECLARE_DYNCREATE(CViewCompare)
 public:
-    static constexpr LONG kIndexAnalysisType = 36;
-    static constexpr LONG kTechAnalysisType = 105;
-
     void OnInitialUpdate() override;
     int GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source,
                   int asTrend) override;
 };
 
-// The page type a compare page shows a code with.
-LONG ComparePageType(const CodeInfo& code);
 // The record opening a compare page of the code: the type of its code, bits 0-7 of the flags the
 // day period (6), bits 16-23 the second value (3), the other bits kept.
 void PrepareCompareRecord(StockLinkParam* record, const CodeInfo& code);

@@ -2,6 +2,9 @@
 // and an index-like code shows as an index's chart.
 #include "lmr/views/view_compare.h"
 
+#include "lmr/views/list_keeping_goto.h"
+#include "lmr/views/view_tlfx.h"
+
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/views/views_test_support.h"
 
@@ -38,13 +41,13 @@ protected:
     CViewCompare* page = nullptr;
 };
 
-TEST(ComparePageTypeTest, IndexLikeCodesShowAsAnIndexsChart) {
+TEST(KLinePageTypeTest, IndexLikeCodesShowAsAnIndexsChart) {
     const struct {
         WORD market;
         LONG type;
     } cases[] = {{0x1100, 36}, {0x110E, 36}, {0x1200, 36}, {0x1101, 105}, {0x1000, 105}, {0x2100, 105}};
     for (const auto& c : cases)
-        EXPECT_EQ(c.type, ComparePageType(MakeCode(c.market, "000001"))) << std::hex << c.market;
+        EXPECT_EQ(c.type, KLinePageTypeOf(MakeCode(c.market, "000001"))) << std::hex << c.market;
     StockLinkParam record{};
     record.flags = static_cast<LONG>(0x7F12AB34);
     PrepareCompareRecord(&record, MakeCode(0x1101, "600000"));
@@ -82,6 +85,28 @@ TEST_F(ViewCompareTest, ASecondInstrumentReusesTheKLinePane) {
     page->GotoStock(&index, 1, 1, nullptr, 0);
     EXPECT_EQ(36, page->GetPageRecord()->type);
     RunUntilIdle();
+}
+
+} // namespace
+
+namespace {
+
+class ViewTlfxTest : public ViewCompareTest {};
+
+TEST_F(ViewTlfxTest, TheSpreadPageOpensEveryCodeAsAKLineAndKeepsItsList) {
+    auto* spread = MakeView<CViewTLFX>(CRect(0, 0, 600, 400));
+    std::vector<StockUserInfo*> list = {Stock(0x1101, "600000"), Stock(0x1101, "600004")};
+    const StockLinkParam first = RecordOf(0x1101, "600000");
+    spread->SetStockList(&first, &list, 0);
+    const StockLinkParam index = RecordOf(0x1100, "1A0001");
+    EXPECT_EQ(0, spread->GotoStock(&index, 1, 1, nullptr, 0));
+    EXPECT_EQ(36, spread->GetPageRecord()->type);
+    const StockLinkParam share = RecordOf(0x1101, "600004");
+    spread->GotoStock(&share, 1, 1, nullptr, 0);
+    EXPECT_EQ(105, spread->GetPageRecord()->type);
+    EXPECT_EQ(list, *spread->GetStockList()) << "the list stays for Page Up and Page Down";
+    ASSERT_NE(nullptr, spread->GetCurrentCut());
+    EXPECT_EQ("[图形分析]", spread->GetCurrentCut()->GetHelpText());
 }
 
 } // namespace
