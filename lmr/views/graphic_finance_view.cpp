@@ -256,7 +256,7 @@ int CUOGraphicFinanceView::RequestData() {
     const WORD type = kFinanceRequest;
     std::memcpy(request, &type, sizeof type);
     request[2] = NextAskSerial(1);
-    const auto requester = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(this));
+    const DWORD requester = GetAskToken();
     std::memcpy(request + 4, &requester, sizeof requester);
     std::memcpy(request + 8, code, sizeof *code);
     const WORD count = 1;
