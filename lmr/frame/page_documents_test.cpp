@@ -99,6 +99,14 @@ protected:
         return definition;
     }
     bool Exists(const CString& path) { return ::GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES; }
+    // The shipped page definitions and one shipped page file in the test's program folder.
+    static void CopyShippedPage(const char8_t* pageFile) {
+        namespace fs = std::filesystem;
+        const fs::path shipped = fs::path(LMR_RUNTIME_DIR) / "SelfDir";
+        const fs::path here = platform::NativePath(static_cast<LPCSTR>(GetAppPath() + "SelfDir\\"));
+        for (const char8_t* name : {u8"页面设置.cfg", pageFile})
+            fs::copy_file(shipped / name, here / name, fs::copy_options::overwrite_existing);
+    }
 
     CWinApp app{"测试"};
     StandInApp profile;
@@ -169,11 +177,7 @@ TEST_F(PageDocumentsTest, TheBrowserPanelsReloadOnceWhileAPageOpensAndTwiceAfter
 
 // The program ships a split page: a day chart beside a quote table.
 TEST_F(PageDocumentsTest, TheShippedSplitDemoPageOpensWithADayChartBesideAQuoteTable) {
-    namespace fs = std::filesystem;
-    const fs::path shipped = fs::path(LMR_RUNTIME_DIR) / "SelfDir";
-    const fs::path here = platform::NativePath(static_cast<LPCSTR>(GetAppPath() + "SelfDir\\"));
-    for (const char8_t* name : {u8"页面设置.cfg", u8"拆分演示.qte"})
-        fs::copy_file(shipped / name, here / name, fs::copy_options::overwrite_existing);
+    CopyShippedPage(u8"拆分演示.qte");
     CUOChildFrame* frame = nullptr;
     ASSERT_EQ(manager.OpenPageByName("拆分演示", &frame), 1);
     ASSERT_NE(frame, nullptr);
@@ -195,14 +199,10 @@ TEST_F(PageDocumentsTest, TheShippedSplitDemoPageOpensWithADayChartBesideAQuoteT
 
 // The program ships a plug-in page: the demo plug-in beside a quote table.
 TEST_F(PageDocumentsTest, TheShippedPluginPageShowsTheDemoPluginsWindow) {
-    namespace fs = std::filesystem;
-    const fs::path shipped = fs::path(LMR_RUNTIME_DIR) / "SelfDir";
-    const fs::path here = platform::NativePath(static_cast<LPCSTR>(GetAppPath() + "SelfDir\\"));
-    for (const char8_t* name : {u8"页面设置.cfg", u8"插件页.qte"})
-        fs::copy_file(shipped / name, here / name, fs::copy_options::overwrite_existing);
-    fs::copy_file(DEMO_PLUGIN_PATH,
-                  platform::NativePath(static_cast<LPCSTR>(CViewExternDllPage::PluginFolder())) +
-                      "demo_plugin.so");
+    CopyShippedPage(u8"插件页.qte");
+    std::filesystem::copy_file(DEMO_PLUGIN_PATH,
+                               platform::NativePath(static_cast<LPCSTR>(CViewExternDllPage::PluginFolder())) +
+                                   "demo_plugin.so");
     CUOChildFrame* frame = nullptr;
     ASSERT_EQ(manager.OpenPageByName("插件页", &frame), 1);
     ASSERT_NE(frame, nullptr);
@@ -224,11 +224,7 @@ TEST_F(PageDocumentsTest, TheShippedPluginPageShowsTheDemoPluginsWindow) {
 
 // The program ships the text main menu as a page of its own.
 TEST_F(PageDocumentsTest, TheShippedMainMenuPageOpensAtItsRootLevel) {
-    namespace fs = std::filesystem;
-    const fs::path shipped = fs::path(LMR_RUNTIME_DIR) / "SelfDir";
-    const fs::path here = platform::NativePath(static_cast<LPCSTR>(GetAppPath() + "SelfDir\\"));
-    for (const char8_t* name : {u8"页面设置.cfg", u8"主菜单页.qte"})
-        fs::copy_file(shipped / name, here / name, fs::copy_options::overwrite_existing);
+    CopyShippedPage(u8"主菜单页.qte");
     manager.RegisterTemplate(CViewMenuPage::kMenuId, Template(RUNTIME_CLASS(CViewMenuPage)));
     CUOChildFrame* frame = nullptr;
     ASSERT_EQ(manager.OpenPageByName("主菜单页", &frame), 1);

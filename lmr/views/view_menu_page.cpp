@@ -100,11 +100,15 @@ struct StyleWord {
 constexpr StyleWord kStyleWords[] = {{"CUR", 0x100},  {"INV", 0x200},  {"CDF", 0x400},  {"MUL", 0x800},
                                      {"COL", 0x1000}, {"CEN", 0x2000}, {"VCE", 0x4000}, {"RHF", 0x8000}};
 
-int LineHeight(CWnd* window) {
-    CClientDC dc(window);
+HGDIOBJ MenuFont() {
     const FontProperty* entry = GetPublicData()->GetBuiltInFont(kMenuFont);
     CFont* font = entry != nullptr ? GetEntryFont(*entry) : nullptr;
-    platform::ScopedSelect selected(dc, font != nullptr ? static_cast<HGDIOBJ>(font->m_hObject) : nullptr);
+    return font != nullptr ? static_cast<HGDIOBJ>(font->m_hObject) : nullptr;
+}
+
+int LineHeight(CWnd* window) {
+    CClientDC dc(window);
+    platform::ScopedSelect selected(dc, MenuFont());
     TEXTMETRIC metrics{};
     ::GetTextMetrics(dc, &metrics);
     return metrics.tmHeight + metrics.tmExternalLeading;
@@ -200,9 +204,7 @@ void CViewMenuPage::DrawViewContent(CDC* dc) {
     DeviceToLogicalRect(&client);
     CRect strip(client.left, client.top + kTitleGap, client.right,
                 client.top + kTitleGap + LineHeight(this) + kTitleGap);
-    const FontProperty* entry = GetPublicData()->GetBuiltInFont(kMenuFont);
-    CFont* font = entry != nullptr ? GetEntryFont(*entry) : nullptr;
-    platform::ScopedSelect selected(*dc, font != nullptr ? static_cast<HGDIOBJ>(font->m_hObject) : nullptr);
+    platform::ScopedSelect selected(*dc, MenuFont());
     const COLORREF old = dc->SetTextColor(GetPublicData()->m_colors[kMenuColour].colour);
     ::DrawText(dc->GetSafeHdc(), m_title, m_title.GetLength(), &strip, DT_CENTER | DT_SINGLELINE);
     dc->SetTextColor(old);
