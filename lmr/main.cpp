@@ -56,6 +56,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/stock_pickers.h"
+#include "lmr/views/menu_action.h"
 #include "lmr/tools/blocks/wep_block_wiz_dlg.h"
 #include "lmr/tools/data/data_download_templ.h"
 #include "lmr/tools/dialogs/dlg_his_buy_sell_set_date.h"
@@ -316,6 +317,8 @@ void WireFolders() {
     // Every instrument and market a window asks the user for comes from the one pair of pickers; the
     // tab bars' "自定" item shows its choice in the report host the bar serves.
     SetIndexStockPicker(&PickInstrumentCode);
+    // The text main menu's entries ask for an instrument or a market family.
+    SetMenuActionPickers({&PickInstrumentCode, &PickStockType});
     GetTableHostHooks().selectStockType = &PickStockType;
     SetCustomMarketChooser(&CTableBaseWnd::ChooseCustomMarket);
     // The analyses write their ranges and dates into the title strip of the page the user is on.

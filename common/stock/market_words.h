@@ -18,8 +18,12 @@ inline constexpr WORD MarketBourseBits(WORD market) {
 inline constexpr WORD MarketKindOf(WORD market) {
     return market & 0x000F;
 }
-// The stock kinds the simulated-trading program trades: an exchange's A shares or its kind 14.
-inline constexpr bool IsRorovoziStockKind(WORD market) {
+// An exchange's kind 0 or 14 of class 0x1000: the kinds whose charts the pages show as an index's.
+inline constexpr bool IsStockIndexCode(WORD market) {
     return MarketClassOf(market) == 0x1000 && MarketBourseBits(market) != 0 &&
            (MarketKindOf(market) == 0 || MarketKindOf(market) == 14);
+}
+// The stock kinds the simulated-trading program trades: an exchange's A shares or its kind 14.
+inline constexpr bool IsRorovoziStockKind(WORD market) {
+    return IsStockIndexCode(market);
 }

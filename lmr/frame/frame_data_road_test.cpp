@@ -125,6 +125,8 @@ protected:
         SetOpenPromptSink([this](const CString& text, int) { prompts.emplace_back(text); });
     }
     void TearDown() override {
+        KeptLoginAnswer() = {};
+        std::memset(GetPublicData()->m_loginBlock, 0, sizeof GetPublicData()->m_loginBlock);
         SetOpenPromptSink(nullptr);
         SetLocalAnswerHandler(nullptr);
         GetCommDataManager().RemoveAllChannels();
@@ -402,6 +404,112 @@ TEST_F(FrameDataRoadTest, ALoginAnswerLeavesItsFlagsForTheQuoteRecords) {
         EXPECT_EQ(c.answer.empty() ? nullptr : c.answer.data(), record.pData)
             << "the notification is left as it came";
     }
+    QuoteOptionWord() = 0;
+    RunUntilIdle();
+}
+
+// A connected notification carrying the answer, as the library hands it over.
+void DeliverLoginAnswer(CWnd* frame, const std::string& answer, DWORD handle = 0x7777) {
+    CommNotifyRecord record{};
+    record.dwSize = kCommNotifyRecordSize;
+    record.dwHandle = handle;
+    record.dwType = kCommNotifyConnected;
+    record.dwDataLength = static_cast<DWORD>(answer.size());
+    record.pData = answer.data();
+    frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+}
+
+TEST_F(FrameDataRoadTest, TheLoginBlockIsTakenOnlyWhereItFitsBehindTheOptionalBlocks) {
+    const std::string block = "ABCDEFGHIJKLMN";
+    const std::string longBlock(78, 'L');
+    const std::string shortBlock(24, 'S');
+    const std::string none(14, '\0');
+    const struct {
+        const char* label;
+        WORD flags;
+        SHORT status;
+        std::string behindText;
+        std::string kept;
+    } cases[] = {
+        {"the block and the terminator", 0x8000, 0, block + '\0', block},
+        {"the block without room for the terminator", 0x8000, 0, block, none},
+        {"behind the 78-byte block", 0x8200, 0, longBlock + block + '\0', block},
+        {"behind the 24-byte block", 0x8800, 0, shortBlock + block + '\0', block},
+        {"a 78-byte flag whose block does not fit is passed over", 0x8200, 0, shortBlock + '\0',
+         shortBlock.substr(0, 14)},
+        {"no block flag", 0x0000, 0, block + '\0', none},
+        {"a refused login", 0x8000, -1, block + '\0', none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::memset(GetPublicData()->m_loginBlock, 0x5A, sizeof GetPublicData()->m_loginBlock);
+        std::string answer = LoginAnswer(0x0102, c.flags, 4);
+        Put<DWORD>(answer, 4, 0x12345678);
+        Put<SHORT>(answer, 16, c.status);
+        DeliverLoginAnswer(frame, answer + c.behindText);
+        EXPECT_EQ(c.kept, std::string(reinterpret_cast<const char*>(GetPublicData()->m_loginBlock), 14));
+        EXPECT_EQ(0x12345678u, KeptLoginAnswer().serverValue);
+        EXPECT_EQ(c.flags, QuoteOptionWord());
+    }
+    QuoteOptionWord() = 0;
+    RunUntilIdle();
+}
+
+TEST_F(FrameDataRoadTest, AnAnswerThatStopsEarlyOnlyNamesItsServer) {
+    ConnectQuotesChannel();
+    CCommConnection* quotes = GetCommDataManager().GetConnection(1);
+    ASSERT_NE(nullptr, quotes);
+    std::memset(GetPublicData()->m_loginBlock, 0x5A, sizeof GetPublicData()->m_loginBlock);
+    std::string answer = LoginAnswer(0x0102, 0x8020, 4);
+    Put<DWORD>(answer, 4, 4321);
+    DeliverLoginAnswer(frame, answer + "ABCDEFGHIJKLMN" + '\0', quotes->GetHandle());
+    EXPECT_EQ(4321, app.GetProfileInt("服务器标识", ServerNameText(quotes->Record().szName), 0));
+    EXPECT_EQ(0, QuoteOptionWord());
+    EXPECT_EQ('\x5A', static_cast<char>(GetPublicData()->m_loginBlock[0])) << "the block stays as it was";
+    RunUntilIdle();
+}
+
+TEST_F(FrameDataRoadTest, ADelayAnswerSetsTheProgramsDelay) {
+    const struct {
+        WORD flags;
+        signed char figure;
+        int delay;
+    } cases[] = {{0x0000, 5, 0}, {0x0080, -3, 1}, {0x0080, 0, 1}, {0x0080, 1, 10}, {0x0080, 5, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flags " << c.flags << " figure " << int{c.figure});
+        KeptLoginAnswer().delay = -1;
+        std::string answer = LoginAnswer(0x0000, c.flags, 0);
+        Put<WORD>(answer, 0, 0x0107);
+        answer[3] = static_cast<char>(c.figure);
+        DeliverLoginAnswer(frame, answer + '\0');
+        EXPECT_EQ(c.delay, KeptLoginAnswer().delay);
+    }
+    RunUntilIdle();
+}
+
+TEST_F(FrameDataRoadTest, ARefusedLoginQueuesTheServersTextAsFarAsItCame) {
+    const struct {
+        const char* label;
+        LONG statedLength;
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"the whole text", 8, "密码错误", "密码错误"},
+        {"the text's first characters", 4, "密码错误", "密码"},
+        {"a length past the packet", 400, "密码错误", "密码错误"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        prompts.clear();
+        std::string answer = LoginAnswer(0x0102, 0, c.statedLength, c.text);
+        Put<SHORT>(answer, 16, -2);
+        DeliverLoginAnswer(frame, answer);
+        EXPECT_EQ(std::vector<CString>{CString(c.shown.c_str())}, prompts);
+    }
+    prompts.clear();
+    std::string accepted = LoginAnswer(0x0102, 0, 4);
+    DeliverLoginAnswer(frame, accepted + '\0');
+    EXPECT_TRUE(prompts.empty()) << "an accepted login queues nothing";
     QuoteOptionWord() = 0;
     RunUntilIdle();
 }

@@ -7,10 +7,10 @@
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/shipped_folder_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/zov_dlg_new_page.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_item_text.h"
 #include "lmr/views/page_info_setting.h"
-#include "lmr/frame/zov_dlg_new_page.h"
 
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
@@ -132,9 +132,11 @@ TEST_F(LayoutRoadTest, AUserSavesALayoutFindsItUnderTheLayoutMenuAndOpensItAfter
     EXPECT_NE(CUOChildFrame::FindFrameByPageName("版面B"), nullptr) << "the saved layout is open";
 
     const std::vector<std::string> layouts = Items("版面(&L)");
-    EXPECT_TRUE(Holds(layouts, "1、拆分演示")) << "the shipped layout comes first";
-    EXPECT_TRUE(Holds(layouts, "2、版面A")) << "found under the layout menu";
-    EXPECT_TRUE(Holds(layouts, "3、版面B"));
+    EXPECT_TRUE(Holds(layouts, "1、拆分演示")) << "the shipped layouts come first";
+    EXPECT_TRUE(Holds(layouts, "2、插件页"));
+    EXPECT_TRUE(Holds(layouts, "3、主菜单页"));
+    EXPECT_TRUE(Holds(layouts, "4、版面A")) << "found under the layout menu";
+    EXPECT_TRUE(Holds(layouts, "5、版面B"));
     const std::vector<std::string> windows = Items("窗口(&W)");
     EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](const std::string& item) {
         return item.find("、版面B") != std::string::npos;
@@ -144,8 +146,8 @@ TEST_F(LayoutRoadTest, AUserSavesALayoutFindsItUnderTheLayoutMenuAndOpensItAfter
     Stop();
     CUOChildFrame::ResetOncePerProcess();
     ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(Holds(Items("版面(&L)"), "2、版面A"));
-    Command(kFirstLayoutListCommand + 1);
+    ASSERT_TRUE(Holds(Items("版面(&L)"), "4、版面A"));
+    Command(kFirstLayoutListCommand + 3);
     CUOChildFrame* reopened = CUOChildFrame::FindFrameByPageName("版面A");
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(GetActiveChildFrame(), reopened);

@@ -145,6 +145,7 @@ std::vector<MenuTableItem> MainMenu() {
                Command(kStageStatisticsCommand),
                Command(kGoToTimeCommand),
                Command(kArbitrageCommand),
+               Command(kTwoChartsCommand),
                Command(kDoubleKLineCommand),
                Command(kStarFieldCommand),
                Command(kGannSquareCommand),

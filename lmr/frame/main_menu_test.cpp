@@ -275,8 +275,8 @@ const std::map<UINT, std::string> kOurCaptions = {
     {kLayoutListPlaceholder, "无"},          {kWindowListPlaceholder, "无"},
     {kProgramIconCommand, "更改图标"},       {kStockRankingListPlaceholder, "无"},
     {kHongKongRankingListPlaceholder, "无"}, {kFuturesListPlaceholder, "无"},
-    {kAccountInfoCommand, "预约功能申请"},
-    {kManualUpdateCommand, "升级详情…"},
+    {kAccountInfoCommand, "预约功能申请"},   {kManualUpdateCommand, "升级详情…"},
+    {kTwoChartsCommand, "两股对比"},
 };
 const std::set<std::string> kOurPopups = {
     "分析(&A)", "公式(&F)",   "预警(&Y)", "工具(&T)", "服务(&V)", "窗口(&W)", "板块",     "分析周期",

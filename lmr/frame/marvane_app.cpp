@@ -75,6 +75,8 @@ constexpr PageTemplateRow kPageTemplateRows[] = {
     {29899, "CChildFrame", "CViewCompare"},
     {30058, "CChildFrame", "CViewTLFX"},
     {29902, "CChildFrame", "CViewLevel2Quote"},
+    // The text main menu, opened by the page definition that names its menu's id.
+    {26027, "CChildFrame", "CViewMenuPage"},
 };
 
 // The words of a command line, split at white space.

@@ -1,8 +1,11 @@
+#include "lmr/chart/draw_list.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_doc.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
+#include "lmr/views/view_extern_dll_page.h"
+#include "lmr/views/view_menu_page.h"
 
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/view_cut_page.h"
@@ -96,6 +99,14 @@ protected:
         return definition;
     }
     bool Exists(const CString& path) { return ::GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES; }
+    // The shipped page definitions and one shipped page file in the test's program folder.
+    static void CopyShippedPage(const char8_t* pageFile) {
+        namespace fs = std::filesystem;
+        const fs::path shipped = fs::path(LMR_RUNTIME_DIR) / "SelfDir";
+        const fs::path here = platform::NativePath(static_cast<LPCSTR>(GetAppPath() + "SelfDir\\"));
+        for (const char8_t* name : {u8"页面设置.cfg", pageFile})
+            fs::copy_file(shipped / name, here / name, fs::copy_options::overwrite_existing);
+    }
 
     CWinApp app{"测试"};
     StandInApp profile;
@@ -166,11 +177,7 @@ TEST_F(PageDocumentsTest, TheBrowserPanelsReloadOnceWhileAPageOpensAndTwiceAfter
 
 // The program ships a split page: a day chart beside a quote table.
 TEST_F(PageDocumentsTest, TheShippedSplitDemoPageOpensWithADayChartBesideAQuoteTable) {
-    namespace fs = std::filesystem;
-    const fs::path shipped = fs::path(LMR_RUNTIME_DIR) / "SelfDir";
-    const fs::path here = platform::NativePath(static_cast<LPCSTR>(GetAppPath() + "SelfDir\\"));
-    for (const char8_t* name : {u8"页面设置.cfg", u8"拆分演示.qte"})
-        fs::copy_file(shipped / name, here / name, fs::copy_options::overwrite_existing);
+    CopyShippedPage(u8"拆分演示.qte");
     CUOChildFrame* frame = nullptr;
     ASSERT_EQ(manager.OpenPageByName("拆分演示", &frame), 1);
     ASSERT_NE(frame, nullptr);
@@ -187,6 +194,48 @@ TEST_F(PageDocumentsTest, TheShippedSplitDemoPageOpensWithADayChartBesideAQuoteT
     EXPECT_EQ(left->GetContentId(), 40536);
     EXPECT_TRUE(right->IsKindOf(RUNTIME_CLASS(CViewReport)));
     EXPECT_EQ(right->GetContentId(), 40591);
+    platform::BringStatesToRest();
+}
+
+// The program ships a plug-in page: the demo plug-in beside a quote table.
+TEST_F(PageDocumentsTest, TheShippedPluginPageShowsTheDemoPluginsWindow) {
+    CopyShippedPage(u8"插件页.qte");
+    std::filesystem::copy_file(DEMO_PLUGIN_PATH,
+                               platform::NativePath(static_cast<LPCSTR>(CViewExternDllPage::PluginFolder())) +
+                                   "demo_plugin.so");
+    CUOChildFrame* frame = nullptr;
+    ASSERT_EQ(manager.OpenPageByName("插件页", &frame), 1);
+    ASSERT_NE(frame, nullptr);
+    CViewCutPage* page = frame->GetMainPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->HasSplitter());
+    ASSERT_NE(page->GetSubPage1(), nullptr);
+    auto* plugin = dynamic_cast<CViewExternDllPage*>(page->GetSubPage1()->GetMainChartView());
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_STREQ("demo_plugin.dll", plugin->GetPluginPageInfo().pluginName);
+    // The unit's first painting opens it again for its record, as here.
+    plugin->GotoStock(plugin->GetPageRecord(), 1, 1, nullptr, 0);
+    ASSERT_NE(nullptr, plugin->GetPluginView());
+    CString shown;
+    plugin->GetPluginView()->GetWindowText(shown);
+    EXPECT_EQ(0, shown.Find("演示插件"));
+    platform::BringStatesToRest();
+}
+
+// The program ships the text main menu as a page of its own.
+TEST_F(PageDocumentsTest, TheShippedMainMenuPageOpensAtItsRootLevel) {
+    CopyShippedPage(u8"主菜单页.qte");
+    manager.RegisterTemplate(CViewMenuPage::kMenuId, Template(RUNTIME_CLASS(CViewMenuPage)));
+    CUOChildFrame* frame = nullptr;
+    ASSERT_EQ(manager.OpenPageByName("主菜单页", &frame), 1);
+    ASSERT_NE(frame, nullptr);
+    auto* menu = dynamic_cast<CViewMenuPage*>(frame->GetActiveView());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->IsAtRootMenu());
+    ASSERT_NE(nullptr, menu->GetList());
+    CString first;
+    menu->GetList()->GetText(0, first);
+    EXPECT_EQ("１．大盘分析", first);
     platform::BringStatesToRest();
 }
 

@@ -1,7 +1,6 @@
 #include "lmr/frame/received_data.h"
 
 #include "lmr/frame/local_data_connection.h"
-#include "lmr/frame/login_answer_options.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/program_logs.h"
@@ -212,32 +211,4 @@ CString WriteAnswerToFile(const BYTE* bytes, int length, LPCSTR wantedName) {
     if (!file.write(reinterpret_cast<const char*>(bytes), length))
         return CString();
     return path;
-}
-
-// The login answer's flags.
-namespace {
-
-constexpr WORD kLoginAnswerKind = 0x0102;
-constexpr WORD kStopAfterFirstSteps = 0x0020;
-constexpr int kLoginKindOffset = 8;
-constexpr int kLoginFlagsOffset = 10;
-constexpr int kLoginTextLengthOffset = 20;
-constexpr int kLoginTextOffset = 24;
-
-} // namespace
-
-int KeepLoginAnswerOptions(CommNotifyRecord* record) {
-    if (record == nullptr || record->pData == nullptr || record->dwDataLength < 2)
-        return 0;
-    UnpackedAnswer unpacked;
-    const BYTE* answer =
-        UnpackCompressedPacket(static_cast<const BYTE*>(record->pData), record, &unpacked, nullptr);
-    if (answer == nullptr || record->dwDataLength < static_cast<DWORD>(kLoginTextOffset))
-        return 0;
-    const WORD flags = ReadField<WORD>(answer, kLoginFlagsOffset);
-    if (ReadField<WORD>(answer, kLoginKindOffset) != kLoginAnswerKind || (flags & kStopAfterFirstSteps) ||
-        ReadField<LONG>(answer, kLoginTextLengthOffset) < 0)
-        return 0;
-    QuoteOptionWord() = flags;
-    return 1;
 }

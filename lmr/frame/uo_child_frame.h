@@ -23,6 +23,7 @@ class CUOSplitViewBase;
 class CUOView;
 struct IndicatorLineDef;
 struct LoginDealTask;
+struct LoginAnswer;
 struct ReceivedFileRecord;
 struct StockPickRequest;
 
@@ -198,8 +199,13 @@ public:
     // A login answer that a connection delivered goes to the login's worker, which applies its
     // configuration text; OnServerLoginReply takes the worker's results over on this thread and
     // frees the task. 1 when the task was taken.
-    void DispatchLoginReply(CommNotifyRecord* record);
+    // The answer is read at once; extra, when given, is 8 bytes handed to the worker. 1 when the answer
+    // stops after its first steps, else 0.
+    int HandleLoginAnswer(CommNotifyRecord* record, const BYTE* extra = nullptr);
     LRESULT OnServerLoginReply(LoginDealTask* task);
+    // The logged-in account goes to the trading bar, when the main window has one.
+    void SendAccountToTradeBar();
+    void ApplyLoginOptions(CommNotifyRecord* record);
     // The frame-wide effect of an answer before the pages see it.
     void DispatchInfoAnswer(const CommNotifyRecord* record, const BYTE* answer, int length);
     // A server that goes away: its notice shown, every channel dropped without reconnecting.
@@ -418,6 +424,8 @@ private:
     ControlBarMap m_controlBars;
     // Login workers that have not yet handed their task back; a frame that goes waits for them.
     int m_loginDeals = 0;
+    void StartLoginWorker(const CommNotifyRecord* record, const BYTE* packet, const LoginAnswer& answer,
+                          const BYTE* extra);
     void WaitForLoginDeals();
     // The period a dragged name selects, applied; 0.
     int ApplyPeriodName(LPCSTR name);

@@ -1,35 +1,99 @@
 // The login answer's way through the page frame: the answer a connection delivers with its connected
-// notification goes to the login's worker; the worker hands its task back with "ZOV_GET_ZOVMAIN"
-// sub-code 112, and the frame takes the rights and allowed markets over on the user-interface thread.
+// notification is read here (the server's identification, the flags, the login block, the delay and
+// the refusal text), then goes to the login's worker; the worker hands its task back with
+// "ZOV_GET_ZOVMAIN" sub-code 112, and the frame takes the servers, rights and allowed markets over on
+// the user-interface thread.
+#include "lmr/frame/chat_program.h"
+#include "lmr/frame/control_bar_registry.h"
+#include "lmr/frame/frame_bar_windows.h"
+#include "lmr/frame/login_answer_options.h"
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/open_prompt.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/login_deal.h"
 #include "lmr/settings/public_data.h"
 
+#include "common/config/comm_connection.h"
+#include "common/config/comm_data_manager.h"
+#include "common/config/comm_thread_data.h"
+#include "common/config/server_record.h"
+#include "common/config/site_record.h"
+#include "common/config/uo_config_base.h"
+#include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
-#include "platform/base/byte_fields.h"
 #include "platform/window/message_api.h"
+#include "platform/window/win_app.h"
 
+#include <cstring>
 #include <memory>
 
 namespace {
 
-constexpr size_t kKindOffset = 8;
-constexpr WORD kStockLoginKind = 0x0102;
 // What the completion window is told once the frame has finished with the reply.
 constexpr WPARAM kLoginReplyDone = 1033;
 constexpr DWORD kLoginDealPollMillis = 10;
+// The main window is told that an edition without chat rights logged in.
+constexpr WPARAM kChatRefusedCode = 1027;
+constexpr LPARAM kChatRefusedValue = 10;
+constexpr DWORD kTradeBarAccountCode = 308;
+
+struct TradeBarAccount {
+    DWORD zero;
+    char account[64];
+};
+static_assert(sizeof(TradeBarAccount) == 68);
+
+CString EditionName() {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr)
+        return CString();
+    return app->GetProfileString("主程序版本名称", "版本名称", app->m_pszAppName);
+}
+
+void EmptyNameList(CDavudiRarEvir& names) {
+    names.m_values.RemoveAll();
+    names.m_modes.RemoveAll();
+}
 
 } // namespace
 
-void CUOChildFrame::DispatchLoginReply(CommNotifyRecord* record) {
+int CUOChildFrame::HandleLoginAnswer(CommNotifyRecord* record, const BYTE* extra) {
     if (record == nullptr || record->pData == nullptr)
-        return;
+        return 0;
     UnpackedAnswer unpacked;
-    const BYTE* reply =
+    const BYTE* packet =
         UnpackCompressedPacket(static_cast<const BYTE*>(record->pData), record, &unpacked, nullptr);
-    if (reply == nullptr || record->dwDataLength < login_reply::kTextOffset)
-        return;
+    LoginAnswer answer;
+    if (!ReadLoginAnswer(packet, record->dwDataLength, &answer))
+        return 0;
+    CPublicData* settings = GetPublicData();
+    if (answer.kind == kNameListAnswerKind)
+        EmptyNameList(settings->m_davudiRarEvir);
+    if (answer.kind == kLoginAnswerKind)
+        KeptLoginAnswer().serverValue = answer.serverId;
+    CCommConnection* connection = GetCommDataManager().FindConnectionByHandle(record->dwHandle);
+    if (answer.kind != kNameListAnswerKind && connection != nullptr)
+        if (CWinApp* app = AfxGetApp())
+            app->WriteProfileInt("服务器标识", ServerNameText(connection->Record().szName),
+                                 static_cast<int>(answer.serverId));
+    if (answer.flags & kLoginStopsEarly)
+        return 1;
+    if (answer.kind == kLoginAnswerKind && answer.textLength >= 0 && record->dwDataLength > 0) {
+        std::memcpy(settings->m_loginBlock, answer.loginBlock, kLoginBlockSize);
+        QuoteOptionWord() = answer.flags;
+    }
+    if (answer.type == kDelayAnswerType)
+        KeptLoginAnswer().delay = LoginAnswerDelay(answer);
+    StartLoginWorker(record, packet, answer, extra);
+    if (answer.status < 0)
+        ShowOpenPrompt(answer.text, 0);
+    ApplyLoginOptions(record);
+    return 0;
+}
+
+void CUOChildFrame::StartLoginWorker(const CommNotifyRecord* record, const BYTE* packet,
+                                     const LoginAnswer& answer, const BYTE* extra) {
     auto task = std::make_unique<LoginDealTask>();
     task->rights = std::make_unique<UserRights>();
     task->rights->CopyFrom(*GetPublicData()->m_userRights);
@@ -37,10 +101,20 @@ void CUOChildFrame::DispatchLoginReply(CommNotifyRecord* record) {
     task->notifyMessage = messages::GetMainWindowMessage();
     task->notifyRecord = *record;
     task->notifyRecord.pData = nullptr;
-    task->stockLogin = ReadField<WORD>(reply, kKindOffset) == kStockLoginKind ? TRUE : FALSE;
-    task->accepted = ReadField<SHORT>(reply, login_reply::kStatusOffset) >= 0 ? TRUE : FALSE;
-    if (StartLoginDeal(task.release(), reply, record->dwDataLength))
+    task->stockLogin = answer.kind == kLoginAnswerKind ? TRUE : FALSE;
+    task->accepted = answer.status >= 0 ? TRUE : FALSE;
+    task->answerKind = answer.kind;
+    if (extra != nullptr)
+        std::memcpy(task->extra, extra, sizeof task->extra);
+    if (StartLoginDeal(task.release(), packet, record->dwDataLength))
         ++m_loginDeals;
+}
+
+void CUOChildFrame::ApplyLoginOptions(CommNotifyRecord*) {
+    if (GetMainFrameObject() == nullptr)
+        return;
+    PrepareTradingBarAtStart();
+    GetPublicData()->m_connectionCounter = 0;
 }
 
 LRESULT CUOChildFrame::OnServerLoginReply(LoginDealTask* task) {
@@ -49,12 +123,55 @@ LRESULT CUOChildFrame::OnServerLoginReply(LoginDealTask* task) {
         return 0;
     --m_loginDeals;
     CPublicData* settings = GetPublicData();
+    settings->m_serverList.Copy(owned->expressList);
+    SendAccountToTradeBar();
+    settings->m_rightsTexts.Copy(owned->groupList);
     settings->m_userRights->CopyFrom(*owned->rights);
     if (owned->marketsReplaced)
         CopyMarketSet(settings->m_allowedMarkets, owned->allowedMarkets);
+    const CString edition = EditionName();
+    if (!settings->m_chatPermission.IsEmpty() && !edition.IsEmpty() &&
+        settings->m_chatPermission.Find(edition) != 0) {
+        settings->m_userRights->m_chatNumber = 0;
+        LaunchChatProgram(settings->m_userRights.get(), GetMainFrameObject(), 0);
+        if (CMainFrame* main = GetMainFrameObject())
+            main->PostMessage(messages::GetMainWindowMessage(), kChatRefusedCode, kChatRefusedValue);
+    }
+    if (owned->accepted && owned->answerKind != kNameListAnswerKind) {
+        settings->m_connectionCounter = 0;
+        UpdateTrayState(1.0f);
+        int channel = 0;
+        CommThreadData* server = nullptr;
+        GetCommDataManager().FindConnectionByHandle(owned->notifyRecord.dwHandle, &channel, &server);
+        const DWORD rights = server != nullptr ? server->m_dwRights & 0xFFFF : 0;
+        const UINT message = messages::GetMainWindowMessage();
+        PostMessage(message, message + main_offset::ConnectionChanged,
+                    static_cast<LPARAM>((static_cast<DWORD>(channel) & 0xFFFF) << 16 | rights));
+    }
     if (owned->completionWindow != nullptr)
         ::PostMessage(owned->completionWindow, owned->completionMessage, kLoginReplyDone, 0);
     return 1;
+}
+
+void CUOChildFrame::SendAccountToTradeBar() {
+    CMainFrame* main = GetMainFrameObject();
+    if (main == nullptr || main->m_hWnd == nullptr)
+        return;
+    CControlBar* bar = FindControlBar(main->GetBarMap(), static_cast<WORD>(kTradingBarId));
+    if (!HasLiveWindow(bar))
+        bar = main->GetControlBar(kTradingBarId);
+    if (!HasLiveWindow(bar))
+        return;
+    SiteRecord site;
+    ClearSiteRecord(site);
+    CUOConfigBase().ReadSitePublicInfo(site, GetCommIniPath());
+    TradeBarAccount account{};
+    std::strncpy(account.account, site.szUser, sizeof account.account);
+    COPYDATASTRUCT copy{};
+    copy.dwData = kTradeBarAccountCode;
+    copy.cbData = sizeof account;
+    copy.lpData = &account;
+    bar->SendMessage(WM_COPYDATA, reinterpret_cast<WPARAM>(bar->m_hWnd), reinterpret_cast<LPARAM>(&copy));
 }
 
 void CUOChildFrame::WaitForLoginDeals() {

@@ -5,7 +5,6 @@
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/frame/local_data_connection.h"
-#include "lmr/frame/login_answer_options.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/received_answer_files.h"
 #include "lmr/frame/received_data.h"
@@ -72,8 +71,7 @@ int CUOChildFrame::OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {
     if (nCode != 0 || pRecord == nullptr)
         return 0;
     if (pRecord->dwType == kCommNotifyConnected) {
-        KeepLoginAnswerOptions(pRecord);
-        DispatchLoginReply(pRecord);
+        HandleLoginAnswer(pRecord);
         SendStartupRequests(static_cast<int>(pRecord->dwServerKind));
         SendStartUsageReport(this);
         // A session that has just logged in gets the requests of what the frame shows: until now

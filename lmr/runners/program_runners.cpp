@@ -4,6 +4,7 @@
 #include "lmr/runners/alarm_runners.h"
 #include "lmr/runners/block_runners.h"
 #include "lmr/runners/chart_runners.h"
+#include "lmr/runners/compare_runners.h"
 #include "lmr/runners/data_runners.h"
 #include "lmr/runners/multi_chart_runners.h"
 #include "lmr/runners/settings_runners.h"
@@ -146,6 +147,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterMultiChartRunners(runners);
     RegisterChartRunners(runners);
     RegisterSplitPageRunners(runners);
+    RegisterCompareRunners(runners);
     RegisterSettingsRunners(runners);
     RegisterTableSettingRunners(runners);
     RegisterDataRunners(runners);

@@ -48,6 +48,9 @@ struct LoginDealTask {
     CommNotifyRecord notifyRecord{};
     BOOL stockLogin = FALSE;
     BOOL accepted = FALSE;
+    // The answer's kind, and the 8 bytes a caller may hand along with the answer.
+    WORD answerKind = 0;
+    BYTE extra[8] = {};
     // Told with wParam 1033 once the page frame has finished with the reply.
     HWND completionWindow = nullptr;
     UINT completionMessage = 0;

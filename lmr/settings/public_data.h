@@ -352,6 +352,13 @@ public:
     // The markets the login lets the user see.
     MarketSet m_allowedMarkets;
     BYTE m_loginBlock[14] = {};
+    // After each login: the servers and the rights texts the login's worker gave, and the editions
+    // whose accounts may use the chat program (the list begins with the edition name).
+    CStringArray m_serverList;
+    CStringArray m_rightsTexts;
+    CString m_chatPermission;
+    // Connections made since the last login.
+    int m_connectionCounter = 0;
     CString m_loginText;
     int m_accountState = -1;
     int m_accountKind = 0;

@@ -89,7 +89,7 @@
     X(kMultiStockCommand, 29856, "多股票组合")                                                               \
     X(kMultiPeriodCommand, 29857, "多周期组合")                                                              \
     X(kSelfSelectedChartsCommand, 30062, "")                                                                 \
-    X(kTwoChartsCommand, 29899, "")                                                                          \
+    X(kTwoChartsCommand, 29899, "两股对比")                                                                  \
     X(kFourStocksLayoutCommand, 29948, "4图")                                                                \
     X(kNineStocksLayoutCommand, 29949, "9图")                                                                \
     X(kSixteenStocksLayoutCommand, 29950, "16图")                                                            \

@@ -14,7 +14,7 @@ constexpr const char* kPageViewClassNames[] = {
     "CViewFinanceAnalysis", "CViewSearch",        "CUOSplitViewBase",     "CViewRight",
     "CViewInfoIndex",      "CViewQuickInfoIndex", "CViewUserDefIndex",    "CViewSuspensionPage",
     "CViewTopPage",        "CViewSortReport",     "CViewBlockSortReport", "CViewExternExePage",
-    "CViewNewsParentPage",
+    "CViewNewsParentPage", "CViewExternDllPage",
 };
 
 constexpr std::pair<int, const char*> kPageTypes[] = {

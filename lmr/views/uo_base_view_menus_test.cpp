@@ -2,6 +2,7 @@
 // reach the frame read back), the pane's extra menu item, the analysis unit a page finds above it,
 // and the stored picture read from a bitmap's pixels.
 #include "lmr/views/skinned_popup_menu.h"
+#include "lmr/views/view_menu_page.h"
 
 #include "common/controls/flat_look.h"
 #include "common/controls/menu_xp.h"
@@ -45,12 +46,6 @@ public:
     }
     std::vector<CPoint> openedAt;
 };
-
-// The main-menu page as the view base knows it: a view of that class name.
-class CViewMenuPage : public CUOBaseView {
-    DECLARE_DYNCREATE(CViewMenuPage)
-};
-IMPLEMENT_DYNCREATE(CViewMenuPage, CUOBaseView)
 
 class PictureView : public CUOBaseView {
 public:

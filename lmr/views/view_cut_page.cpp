@@ -59,6 +59,7 @@ ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CViewCutPage::OnCompi
 ON_REGISTERED_MESSAGE(messages::CompileUpdateDataMessage(), &CViewCutPage::OnCompileUpdateDataMessage)
 ON_REGISTERED_MESSAGE(messages::ActiveTabChangedMessage(), &CViewCutPage::OnChangeActiveTabMessage)
 ON_COMMAND(kTechAnalysisCommand, &CViewCutPage::OnTechAnalysisCommand)
+ON_COMMAND(kFinanceChartCommand, &CViewCutPage::OnFinanceChartCommand)
 ON_COMMAND(kTrendPageCommand, &CViewCutPage::OnTrendCommandMessage)
 ON_COMMAND_RANGE(kStarFieldCommand, kStarFieldCommand, &CViewCutPage::OnCommandPageMessage)
 ON_COMMAND_RANGE(kTicksCommand, kTicksCommand, &CViewCutPage::OnCommandPageMessage)

@@ -325,6 +325,8 @@ public:
     static CString GetF10File(const CodeInfo* code, const CString& category, const CString& market);
     // The index-page commands 28465 to 28483 (page types 16 to 34).
     afx_msg void OnIndexPageCommand(UINT id);
+    // "财务图示": the financial chart page of the page's current stock.
+    afx_msg void OnFinanceChartCommand();
     // F10 and the Alt combinations come as system keys; the page's own key handler takes them.
     afx_msg void OnSysKeyDown(UINT key, UINT repeat, UINT flags);
     // Opens the record in the current page of the page id's frame (an embedded report page shows a

@@ -6,8 +6,8 @@
 #include "platform/base/program_folder.h"
 
 #include <dlfcn.h>
-#include <sys/auxv.h>
 #include <strings.h>
+#include <sys/auxv.h>
 #include <sys/stat.h>
 
 #include <map>
@@ -108,6 +108,13 @@ std::string ProgramFilePath(std::string_view windowsName, std::string_view windo
     return NativePath(name);
 }
 
+bool ProgramFileExists(std::string_view windowsName, std::string_view windowsSuffix,
+                       std::string_view nativeSuffix) {
+    struct stat info {};
+    return stat(ProgramFilePath(windowsName, windowsSuffix, nativeSuffix).c_str(), &info) == 0 &&
+           S_ISREG(info.st_mode);
+}
+
 std::string ModulePath(HMODULE module) {
     auto value = reinterpret_cast<uintptr_t>(module);
     if (value == 0 || value == kMainModule)
@@ -132,7 +139,8 @@ const void* LibraryOfAddress(const void* address) {
 }
 
 const void* LibraryOfObject(const void* polymorphicObject) {
-    return polymorphicObject ? LibraryOfAddress(*static_cast<const void* const*>(polymorphicObject)) : nullptr;
+    return polymorphicObject ? LibraryOfAddress(*static_cast<const void* const*>(polymorphicObject))
+                             : nullptr;
 }
 
 std::vector<std::string> LoadedModulePaths() {

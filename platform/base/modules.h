@@ -38,6 +38,9 @@ namespace platform {
 // folder, a name with a folder goes through NativePath.
 std::string ProgramFilePath(std::string_view windowsName, std::string_view windowsSuffix,
                             std::string_view nativeSuffix);
+// Whether that path names a regular file.
+bool ProgramFileExists(std::string_view windowsName, std::string_view windowsSuffix,
+                       std::string_view nativeSuffix);
 
 // Whether a name ends in a suffix such as ".exe", ASCII letters compared without case.
 bool EndsWithNoCase(std::string_view text, std::string_view suffix);

@@ -1,0 +1,17 @@
+#include "lmr/views/view_tlfx.h"
+
+#include "lmr/views/list_keeping_goto.h"
+
+IMPLEMENT_DYNCREATE(CViewTLFX, CViewQuote)
+
+void CViewTLFX::OnInitialUpdate() {
+    CViewCutPage::OnInitialUpdate();
+}
+
+int CViewTLFX::GotoStock(const StockLinkParam* record, int, int, CUOView*, int) {
+    return GotoStockKeepingList(this, record, -1);
+}
+
+int CViewTLFX::OpenTechAnalysis(StockUserInfo* stock, int) {
+    return CViewQuote::OpenTechAnalysis(stock, 1);
+}

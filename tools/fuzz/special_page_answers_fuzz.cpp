@@ -1,0 +1,22 @@
+// Feeds arbitrary bytes as the special pages' answers: the financial chart page's reports (kept one
+// per year) and the day bars the daily-bar file page merges into its records.
+#include "lmr/views/graphic_finance_view.h"
+#include "lmr/views/view_szb_small.h"
+
+#include "common/stock/bar_records.h"
+
+#include <cstdint>
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::vector<FinanceChartRecord> records = ReadFinanceAnswer(data, size);
+    KeepYearEnds(records);
+    std::vector<StockDay> bars(size / sizeof(StockDay));
+    if (!bars.empty())
+        std::memcpy(bars.data(), data, bars.size() * sizeof(StockDay));
+    std::vector<DayBarFileRecord> file(size / sizeof(DayBarFileRecord));
+    if (!file.empty())
+        std::memcpy(file.data(), data, file.size() * sizeof(DayBarFileRecord));
+    MergeDayBars(file, bars.data(), static_cast<int>(bars.size()), 1000);
+    return 0;
+}
