@@ -51,6 +51,19 @@ protected:
     }
 };
 
+// The application's main window, keeping the commands it is sent.
+class CommandMain : public CMDIFrameWnd {
+public:
+    std::vector<UINT> commands;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
+        return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
 class FloatingTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
@@ -63,7 +76,7 @@ protected:
         RegisterDemoMarkets();
         CUOChildFrame::ResetOncePerProcess();
         OpenedInstruments().clear();
-        main = new CMDIFrameWnd;
+        main = new CommandMain;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
         app.m_pMainWnd = main;
         auto* pageTemplate = new CUOMultiDocTemplate(
@@ -97,7 +110,7 @@ protected:
     }
 
     CUOControlApp app;
-    CMDIFrameWnd* main = nullptr;
+    CommandMain* main = nullptr;
 };
 
 } // namespace floating_testing

@@ -3,6 +3,7 @@
 #include "lmr/frame/skin_bitmaps.h"
 
 #include "platform/window/input_api.h"
+#include "platform/window/non_client.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_api.h"
 #include "platform/window/wnd.h"
