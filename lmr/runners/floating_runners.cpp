@@ -1,8 +1,10 @@
 #include "lmr/runners/floating_runners.h"
 
 #include "lmr/ui/dlg_mini.h"
+#include "lmr/ui/order_reminder_stack.h"
 
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/order_reminder.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/tables/command_ids.h"
@@ -43,7 +45,11 @@ void RegisterFloatingRunners(CommandRunnerSet& runners) {
         if (CDlgMini* mini = LiveMiniWindow())
             mini->RefreshHostedView(1, 0);
     };
+    // Strategy-trade reminders slide in at the screen's edge in the stack of three.
+    SetOrderReminderShower([](const OrderReminderTexts& texts) { COrderReminderStack::Get().Show(texts); });
     runners.Keep([] {
+        SetOrderReminderShower(nullptr);
+        COrderReminderStack::Get().Close();
         GetTreeDisplayHooks().showInMiniWindow = nullptr;
         GetTreeDisplayHooks().refreshMiniWindow = nullptr;
         GetGridFrameHooks().refreshMiniQuoteWindow = nullptr;
