@@ -1,8 +1,10 @@
 #include "lmr/runners/floating_runners.h"
 
+#include "lmr/ui/dlg_favorite.h"
 #include "lmr/ui/dlg_mini.h"
 #include "lmr/ui/order_reminder_stack.h"
 
+#include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/order_reminder.h"
 #include "lmr/grid/grid_table_tree_display.h"
@@ -24,9 +26,35 @@ CWnd* MakeMiniWindow(CWnd* owner) {
     return mini;
 }
 
+// The favourites bar docked in the main window, made once.
+CWnd* MakeFavouritesBar() {
+    CMainFrame* main = GetMainFrameObject();
+    if (main == nullptr || main->m_hWnd == nullptr)
+        return nullptr;
+    auto* bar = new CDlgFavorite;
+    if (!bar->Create(main, CDlgFavorite::kTemplateId, CDlgFavorite::kBarStyle, CDlgFavorite::kBarId)) {
+        delete bar;
+        return nullptr;
+    }
+    return bar;
+}
+
+void ShowFavouritesBar(int show) {
+    auto* bar = dynamic_cast<CDlgFavorite*>(GetFavouritesBar());
+    CMainFrame* main = GetMainFrameObject();
+    if (bar == nullptr || main == nullptr)
+        return;
+    bar->BuildPages();
+    main->ShowControlBar(bar, show == SW_SHOW ? TRUE : FALSE, FALSE);
+    main->RecalcLayout();
+}
+
 } // namespace
 
 void RegisterFloatingRunners(CommandRunnerSet& runners) {
+    runners.Add(kFavouritesBarCommand, [](const CommandContext&) {
+        return ToggleFavouritesBar({&MakeFavouritesBar, [](int, int show, int) { ShowFavouritesBar(show); }});
+    });
     runners.Add(kMiniWindowCommand,
                 [](const CommandContext&) { return ShowMiniWindowForCommand(&MakeMiniWindow); });
     TreeDisplayHooks& tree = GetTreeDisplayHooks();
