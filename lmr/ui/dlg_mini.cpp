@@ -15,6 +15,7 @@
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "common/controls/customs_mem_dc.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
@@ -121,6 +122,7 @@ ON_WM_LBUTTONDOWN()
 ON_WM_NCLBUTTONDOWN()
 ON_WM_CLOSE()
 ON_WM_DESTROY()
+ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CDlgMini::OnCommData)
 END_MESSAGE_MAP()
 
 CDlgMini::CDlgMini(CWnd* owner) : CZovBaseDialog(kTemplateId, owner), m_owner(owner) {}
@@ -342,6 +344,10 @@ void CDlgMini::RefreshHostedView(int kind, int) {
     if (m_view != nullptr && kind == 2)
         m_view->RefreshRequests();
     Invalidate(FALSE);
+}
+
+LRESULT CDlgMini::OnCommData(WPARAM, LPARAM record) {
+    return OnAcceptData(0, reinterpret_cast<void*>(record));
 }
 
 int CDlgMini::OnAcceptData(WPARAM kind, void* packet) {

@@ -88,6 +88,8 @@ protected:
     afx_msg void OnNcLButtonDown(UINT hit, CPoint point);
     afx_msg void OnClose();
     afx_msg void OnDestroy();
+    // A packet the page frame hands on.
+    afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM record);
     DECLARE_MESSAGE_MAP()
 
 private:
