@@ -3,6 +3,7 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/grid/report_menus.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/tool_images.h"
 #include "lmr/views/block_menu.h"
 
 #include "common/config/user_path.h"
@@ -79,8 +80,6 @@ const platform::MenuTableRegistrar functionMenu(
      {"设　　置", {{30023, "设置自选股"}, {30019, "财务/除权数据设置"}, {30000, "系统设置"}}}});
 
 constexpr DWORD kTreeStyle = 0x50800023;
-constexpr UINT kToolImagesBitmap = 28601;
-constexpr COLORREF kToolImagesMask = 0x808000;
 constexpr WORD kKindBourses[] = {0x1100, 0x1200, 0x4000, 0x1140};
 constexpr DWORD kPopupMarker = static_cast<DWORD>(-1);
 
@@ -114,11 +113,7 @@ int CDlgFavorite::OnCreateBar(LPCREATESTRUCT create) {
     m_tip.Create(this);
     m_tip.AddTool(this, "掌中宝");
     m_tip.Activate(TRUE);
-    m_images = std::make_unique<CImageList>();
-    m_images->Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 0);
-    CBitmap pictures;
-    if (pictures.LoadBitmap(kToolImagesBitmap))
-        m_images->Add(&pictures, kToolImagesMask);
+    m_images = MakeToolImageList();
     m_outBar = std::make_unique<CKumCoolOutBarCtrl>();
     if (m_outBar->Create(WS_CHILD, CRect(), this, kOutBarId, 0x1FC)) {
         m_outBar->SetOwner(AfxGetMainWnd());
