@@ -226,7 +226,7 @@ void CDlgMini::AddControlItem(CWnd* parent, UINT id, LPCTSTR key, std::vector<Co
     }
 }
 
-void CDlgMini::LayoutButtons(UINT, int width, int) {
+void CDlgMini::LayoutButtons(UINT type, int width, int) {
     CRect client;
     GetClientRect(&client);
     if (CWnd* view = GetDlgItem(kViewId))
@@ -242,7 +242,8 @@ void CDlgMini::LayoutButtons(UINT, int width, int) {
     }
     if (m_tip.GetSafeHwnd() != nullptr && m_buttons.size() > kMainWindow)
         m_tip.SetToolRect(this, kMainWindowTool, &m_buttons[kMainWindow].rect);
-    m_bKeepShown = width != 0 ? 1 : 0;
+    // Minimising (a width of 0 on some systems) ends the keep-shown wish; any other size sets it.
+    m_bKeepShown = type != SIZE_MINIMIZED && width != 0 ? 1 : 0;
     Invalidate(FALSE);
 }
 

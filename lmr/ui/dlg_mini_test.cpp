@@ -86,6 +86,10 @@ TEST_F(DlgMiniTest, TheWindowTakesItsPicturesSizeAndLaysItsButtonsFromTheRight) 
     EXPECT_EQ(1, mini->m_bKeepShown);
     mini->SendMessage(WM_SIZE, SIZE_MINIMIZED, 0);
     EXPECT_EQ(0, mini->m_bKeepShown) << "a minimised window is not kept shown";
+    mini->ShowWindow(SW_MINIMIZE);
+    EXPECT_EQ(0, mini->m_bKeepShown) << "minimised by the system, whatever width it reports";
+    mini->ShowWindow(SW_RESTORE);
+    EXPECT_EQ(1, mini->m_bKeepShown);
 }
 
 TEST_F(DlgMiniTest, TheTipOfTheMainWindowShowsOverItsButtonOnly) {
