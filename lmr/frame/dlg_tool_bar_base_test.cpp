@@ -308,3 +308,19 @@ TEST_F(DlgToolBarBaseTest, TheBarIsFilledWithTheInformationBackgroundInsideAnInv
 }
 
 } // namespace
+
+TEST_F(DlgToolBarBaseTest, ASideEdgeIsTheLeftOrTheRightNeverTheTopOrTheBottom) {
+    SizingBar* bar = MakeBar();
+    struct Case {
+        DWORD side;
+        bool sideEdge;
+    };
+    for (const Case& c :
+         {Case{CDlgToolBarBase::kDockedLeft, true}, Case{CDlgToolBarBase::kDockedRight, true},
+          Case{CDlgToolBarBase::kDockedTop, false}, Case{CDlgToolBarBase::kDockedBottom, false}}) {
+        bar->RemovePlacement(CDlgToolBarBase::kAnySide);
+        bar->AddPlacement(c.side);
+        EXPECT_EQ(c.sideEdge, bar->HasStyle(0x5000) != 0) << std::hex << c.side;
+        EXPECT_EQ(!c.sideEdge, bar->HasStyle(0xA000) != 0) << std::hex << c.side;
+    }
+}

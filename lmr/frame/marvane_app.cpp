@@ -1,6 +1,7 @@
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/app_start_services.h"
 #include "lmr/frame/auto_start.h"
+#include "lmr/frame/order_reminder.h"
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/frame/start_downloads.h"
 #include "lmr/frame/update_hand_over.h"
@@ -31,6 +32,7 @@
 #include "platform/window/session_end_signal.h"
 
 #include <cctype>
+#include <memory>
 
 namespace {
 platform::StringTableRegistrar g_marvaneAppStrings{{CMarvaneApp::kMainFrameResource, "Lumora财经"}};
@@ -277,6 +279,7 @@ BOOL CMarvaneApp::InitInstance() {
 BEGIN_MESSAGE_MAP(CMarvaneApp, CUOControlApp)
 ON_COMMAND(kAboutCommand, &CMarvaneApp::OnAppAbout)
 ON_THREAD_MESSAGE(CMarvaneApp::kSetAutoStartMessage, &CMarvaneApp::OnSetAutoStart)
+ON_THREAD_MESSAGE(kOrderReminderMessage, &CMarvaneApp::OnOrderReminder)
 END_MESSAGE_MAP()
 
 void CMarvaneApp::OnAppAbout() {
@@ -288,6 +291,12 @@ void CMarvaneApp::OnAppAbout() {
 
 void CMarvaneApp::OnSetAutoStart(WPARAM, LPARAM lParam) {
     SetAutoStart(lParam != 0);
+}
+
+void CMarvaneApp::OnOrderReminder(WPARAM, LPARAM lParam) {
+    const std::unique_ptr<OrderReminderTexts> texts(reinterpret_cast<OrderReminderTexts*>(lParam));
+    if (texts != nullptr)
+        ShowOrderReminder(*texts);
 }
 
 int CMarvaneApp::ExitInstance() {

@@ -60,6 +60,8 @@ protected:
     afx_msg void OnAppAbout();
     // The system settings' "开机自动启动": lParam non-zero starts the program at logon.
     afx_msg void OnSetAutoStart(WPARAM wParam, LPARAM lParam);
+    // A strategy-trade reminder (lParam an OrderReminderTexts the application owns and frees).
+    afx_msg void OnOrderReminder(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

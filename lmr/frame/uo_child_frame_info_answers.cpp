@@ -3,6 +3,7 @@
 // answer is outside bytes: each count, offset and text is checked against the length that came.
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/open_prompt.h"
+#include "lmr/frame/order_reminder.h"
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/frame/received_answer_files.h"
 #include "lmr/frame/received_data_files.h"
@@ -116,6 +117,9 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
     case kNamedFileAnswer:
         OnNamedFileAnswer(record, answer, length);
         return;
+    case kStrategyNoticeAnswer:
+        PostOrderReminder(answer, length);
+        return;
     case kIndexQuoteAnswer:
         if (g_indexQuoteSink)
             g_indexQuoteSink(answer, length);
@@ -124,8 +128,8 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
         // FIXME: the windows that the other answers feed are not built: the information prompt
         // (0x0906), the commentary window (0x0A08), the service list and the left information page
         // (0x0D04, 0x0C0A), the information-tree browse page (0x0502), the short-term alarm lists
-        // (0x0A0C), the formula library's alarm and picking results (0x010C and its kin), the
-        // strategy-signal notice (0x0E0D) and the user-id report's resend (0x0E0C).
+        // (0x0A0C), the formula library's alarm and picking results (0x010C and its kin) and the
+        // user-id report's resend (0x0E0C).
         return;
     }
 }

@@ -5,6 +5,7 @@
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/frame/local_data_connection.h"
+#include "lmr/frame/main_frame.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/received_answer_files.h"
 #include "lmr/frame/received_data.h"
@@ -173,6 +174,9 @@ void CUOChildFrame::DistributeCommData(const CommNotifyRecord* record) {
     } else if (CUOBaseView* view = GetCurrentView(); view != nullptr && ::IsWindow(view->m_hWnd)) {
         view->SendMessage(message, other, lParam);
     }
+    // The mini quote window's list takes every packet the frame hands on.
+    if (CWnd* mini = CMainFrame::GetMiniWindow())
+        mini->SendMessage(message, 0, lParam);
     BroadcastToDataWindows(0, record);
 }
 

@@ -6,6 +6,7 @@
 #include "lmr/runners/chart_runners.h"
 #include "lmr/runners/compare_runners.h"
 #include "lmr/runners/data_runners.h"
+#include "lmr/runners/floating_runners.h"
 #include "lmr/runners/multi_chart_runners.h"
 #include "lmr/runners/settings_runners.h"
 #include "lmr/runners/split_page_runners.h"
@@ -152,6 +153,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterTableSettingRunners(runners);
     RegisterDataRunners(runners);
     RegisterTradingRunners(runners);
+    RegisterFloatingRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);

@@ -14,6 +14,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/dialog_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/tool_images.h"
 
 #include "common/config/marvane_app.h"
 #include "common/config/uo_tools.h"
@@ -57,6 +58,16 @@ void moveToEndOfBottomList(const CString& name) {
 }
 
 } // namespace
+
+std::unique_ptr<CImageList> MakeToolImageList() {
+    auto list = std::make_unique<CImageList>();
+    list->Create(kToolImageSide, kToolImageSide, ILC_COLOR32 | ILC_MASK, 0, 0);
+    // A missing picture leaves the list empty: its users then show no pictures.
+    CBitmap pictures;
+    if (pictures.LoadBitmap(kToolImagesBitmap))
+        list->Add(&pictures, kToolImagesMask);
+    return list;
+}
 
 void DeleteGlobalVariables() {
     delete g_globalVariables;
@@ -140,12 +151,7 @@ int CPublicData::BuildHostContext(std::initializer_list<void*> furtherPointers) 
         m_hostContext.Add(reinterpret_cast<void*>(static_cast<FormulaEventCallback>(&FormulaEventHandler)));
         m_hostContext.Add(m_dataSource.get());
         m_hostContext.Add(&m_indicatorLineColors);
-        m_toolImages = std::make_unique<CImageList>();
-        m_toolImages->Create(kToolImageSide, kToolImageSide, ILC_COLOR32 | ILC_MASK, 0, 0);
-        // A missing picture leaves the list empty: the library then shows no tool pictures.
-        CBitmap pictures;
-        if (pictures.LoadBitmap(kToolImagesBitmap))
-            m_toolImages->Add(&pictures, kToolImagesMask);
+        m_toolImages = MakeToolImageList();
         m_hostContext.Add(m_toolImages.get());
         for (void* pointer : furtherPointers) {
             if (pointer == nullptr)

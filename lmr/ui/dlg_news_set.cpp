@@ -1,4 +1,5 @@
 #include "lmr/ui/dlg_news_set.h"
+#include "lmr/ui/dialog_float.h"
 
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr const char* kNewsSection = "快讯设置";
 constexpr const char* kFloatingPopUpSection = "悬浮看盘弹窗设置";
-constexpr const char* kCloseAllSection = "关闭所有弹窗设置";
 constexpr DWORD kRadioStyle = BS_AUTORADIOBUTTON | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kCheckStyle = BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kGroupStyle = BS_GROUPBOX | WS_VISIBLE;
@@ -92,7 +92,8 @@ BOOL CDlgNewsSet::OnInitDialog() {
 
     CWinApp* app = AfxGetApp();
     CheckDlgButton(kFloatingPopUp, app == nullptr || ProfileFlag(app, kFloatingPopUpSection, "POP"));
-    CheckDlgButton(kCloseAllFloating, app == nullptr || ProfileFlag(app, kCloseAllSection, "YES"));
+    CheckDlgButton(kCloseAllFloating,
+                   app == nullptr || ProfileFlag(app, kCloseAllFloatsSection, kCloseAllFloatsEntry));
 
     CRect client;
     GetClientRect(&client);
@@ -126,7 +127,8 @@ void CDlgNewsSet::OnOK() {
 
     if (CWinApp* app = AfxGetApp()) {
         app->WriteProfileString(kFloatingPopUpSection, "POP", IsDlgButtonChecked(kFloatingPopUp) ? "1" : "0");
-        app->WriteProfileString(kCloseAllSection, "YES", IsDlgButtonChecked(kCloseAllFloating) ? "1" : "0");
+        app->WriteProfileString(kCloseAllFloatsSection, kCloseAllFloatsEntry,
+                                IsDlgButtonChecked(kCloseAllFloating) ? "1" : "0");
     }
     CZovBaseDialog::OnOK();
 }

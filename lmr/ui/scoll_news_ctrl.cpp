@@ -7,6 +7,7 @@
 
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
+#include "platform/base/profile.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_map.h"

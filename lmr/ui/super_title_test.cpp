@@ -212,3 +212,31 @@ TEST_F(SuperTitleTest, TheAnalysisPageCarriesItsStripOnceAndHandsItsItemsToItsTa
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SuperTitleTest, TheFieldUnderTheMouseShowsItsTextAsATip) {
+    std::vector<std::string> tips;
+    GetSettingsHooks().showDataTip = [&](int, int, const CString&, const CString& text, int) {
+        tips.emplace_back(text);
+    };
+    CSuperTitle* analysis = MakeStrip(CSuperTitle::kAnalysisTemplate);
+    analysis->SetItemText(10223, "区间:20240101-20240105");
+    CRect field;
+    analysis->GetDlgItem(10223)->GetWindowRect(&field);
+    analysis->ScreenToClient(&field);
+    platform::testing::MoveMouse(analysis->m_hWnd, field.CenterPoint());
+    EXPECT_EQ(std::vector<std::string>{"区间:20240101-20240105"}, tips);
+    CRect client;
+    analysis->GetClientRect(&client);
+    platform::testing::MoveMouse(analysis->m_hWnd, CPoint(client.right - 2, client.bottom - 2));
+    EXPECT_EQ(1u, tips.size()) << "over none of the fields";
+    CSuperTitle* plain = MakeStrip(CSuperTitle::kPlainTemplate);
+    plain->GetClientRect(&client);
+    for (int x = 2; x < client.right; x += 40)
+        platform::testing::MoveMouse(plain->m_hWnd, CPoint(x, client.Height() / 2));
+    EXPECT_EQ(1u, tips.size()) << "the plain strip has no tip fields";
+    GetSettingsHooks().showDataTip = nullptr;
+}
+
+} // namespace

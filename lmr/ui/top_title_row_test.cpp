@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace self_button_testing;
+
 class TopTitleRowTest : public SelfButtonTest {};
 
 TEST_F(TopTitleRowTest, TheTopSectionIsDrawnFromTheRowsRightEdgeAndItsButtonsTakeDoubleClicks) {

@@ -115,6 +115,7 @@ public:
     // The instrument of the linked window's current row; null without the window or its grid.
     StockUserInfo* GetLinkedWndStock();
     void DetachLinkedWindow() { m_pLinkedWnd = nullptr; }
+    CPageLinkedWnd* GetLinkedWindow() const { return m_pLinkedWnd; }
     StockLinkParam* GetPageRecord() override;
 
     // Received data and requests.

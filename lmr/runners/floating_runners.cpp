@@ -1,0 +1,85 @@
+#include "lmr/runners/floating_runners.h"
+
+#include "lmr/ui/dlg_favorite.h"
+#include "lmr/ui/dlg_mini.h"
+#include "lmr/ui/order_reminder_stack.h"
+
+#include "lmr/frame/frame_bar_windows.h"
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/order_reminder.h"
+#include "lmr/grid/grid_table_tree_display.h"
+#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/tables/command_ids.h"
+
+namespace {
+
+CDlgMini* LiveMiniWindow() {
+    return dynamic_cast<CDlgMini*>(CMainFrame::GetMiniWindow());
+}
+
+CWnd* MakeMiniWindow(CWnd* owner) {
+    auto* mini = new CDlgMini(owner);
+    if (!mini->Create(CDlgMini::kTemplateId, owner)) {
+        delete mini;
+        return nullptr;
+    }
+    return mini;
+}
+
+// The favourites bar docked in the main window, made once.
+CWnd* MakeFavouritesBar() {
+    CMainFrame* main = GetMainFrameObject();
+    if (main == nullptr || main->m_hWnd == nullptr)
+        return nullptr;
+    auto* bar = new CDlgFavorite;
+    if (!bar->Create(main, CDlgFavorite::kTemplateId, CDlgFavorite::kBarStyle, CDlgFavorite::kBarId)) {
+        delete bar;
+        return nullptr;
+    }
+    return bar;
+}
+
+void ShowFavouritesBar(int show) {
+    auto* bar = dynamic_cast<CDlgFavorite*>(GetFavouritesBar());
+    CMainFrame* main = GetMainFrameObject();
+    if (bar == nullptr || main == nullptr)
+        return;
+    bar->BuildPages();
+    main->ShowControlBar(bar, show == SW_SHOW ? TRUE : FALSE, FALSE);
+    main->RecalcLayout();
+}
+
+} // namespace
+
+void RegisterFloatingRunners(CommandRunnerSet& runners) {
+    runners.Add(kFavouritesBarCommand, [](const CommandContext&) {
+        return ToggleFavouritesBar({&MakeFavouritesBar, [](int, int show, int) { ShowFavouritesBar(show); }});
+    });
+    runners.Add(kMiniWindowCommand,
+                [](const CommandContext&) { return ShowMiniWindowForCommand(&MakeMiniWindow); });
+    TreeDisplayHooks& tree = GetTreeDisplayHooks();
+    tree.showInMiniWindow = [](const stTreeQuotedata& row) {
+        CDlgMini* mini = LiveMiniWindow();
+        if (mini == nullptr)
+            return false;
+        mini->SetStockData(row);
+        return true;
+    };
+    tree.refreshMiniWindow = [](int kind, int extra) {
+        if (CDlgMini* mini = LiveMiniWindow())
+            mini->RefreshHostedView(kind, extra);
+    };
+    GetGridFrameHooks().refreshMiniQuoteWindow = [] {
+        if (CDlgMini* mini = LiveMiniWindow())
+            mini->RefreshHostedView(1, 0);
+    };
+    // Strategy-trade reminders slide in at the screen's edge in the stack of three.
+    SetOrderReminderShower([](const OrderReminderTexts& texts) { COrderReminderStack::Get().Show(texts); });
+    runners.Keep([] {
+        SetOrderReminderShower(nullptr);
+        COrderReminderStack::Get().Close();
+        GetTreeDisplayHooks().showInMiniWindow = nullptr;
+        GetTreeDisplayHooks().refreshMiniWindow = nullptr;
+        GetGridFrameHooks().refreshMiniQuoteWindow = nullptr;
+    });
+}

@@ -1,0 +1,92 @@
+// The windows that stand in for the main window, as the program registers them: the mini window's
+// command makes and places it, the favourites command makes the bar and toggles it, and a
+// strategy reminder slides in.
+#include "lmr/runners/floating_runners.h"
+
+#include "lmr/ui/dlg_favorite.h"
+#include "lmr/ui/dlg_mini.h"
+#include "lmr/ui/order_reminder_stack.h"
+
+#include "lmr/frame/frame_bar_windows.h"
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/order_reminder.h"
+#include "lmr/tables/command_ids.h"
+
+#include "common/controls/kum_cool_out_bar_ctrl.h"
+#include "platform/base/resting_state.h"
+#include "platform/gdi/sys_metrics.h"
+#include "platform/testing/test_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace main_frame_testing;
+
+class FloatingRunnersTest : public MainFrameTest {
+protected:
+    void SetUp() override {
+        MainFrameTest::SetUp();
+        for (const char* folder : {"Face", "skin"})
+            std::filesystem::copy(
+                std::string(LMR_RUNTIME_DIR) + "/" + folder, platform::testing::InProgramFolder(folder),
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        RegisterFloatingRunners(runners);
+    }
+    void TearDown() override {
+        runners.Clear();
+        if (CWnd* mini = CMainFrame::GetMiniWindow())
+            mini->DestroyWindow();
+        platform::BringStatesToRest();
+        MainFrameTest::TearDown();
+    }
+    CommandResult Run(UINT id) {
+        CommandContext context;
+        context.id = id;
+        return RunCommandRunner(context);
+    }
+    CommandRunnerSet runners;
+};
+
+TEST_F(FloatingRunnersTest, TheMiniWindowCommandShowsItAtTheRightOfTheWorkArea) {
+    ASSERT_EQ(CommandResult::Taken, Run(kMiniWindowCommand));
+    auto* mini = dynamic_cast<CDlgMini*>(CMainFrame::GetMiniWindow());
+    ASSERT_NE(nullptr, mini);
+    EXPECT_TRUE(mini->IsWindowVisible());
+    RECT work{};
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    CRect place;
+    mini->GetWindowRect(&place);
+    EXPECT_EQ(work.right - 10, place.right);
+    EXPECT_EQ(CSize(300, 420), place.Size());
+    ASSERT_EQ(CommandResult::Taken, Run(kMiniWindowCommand));
+    EXPECT_EQ(mini, CMainFrame::GetMiniWindow()) << "one mini window";
+}
+
+TEST_F(FloatingRunnersTest, TheFavouritesCommandMakesTheBarThenHidesAndShowsIt) {
+    ASSERT_EQ(CommandResult::Taken, Run(kFavouritesBarCommand));
+    auto* bar = dynamic_cast<CDlgFavorite*>(GetFavouritesBar());
+    ASSERT_NE(nullptr, bar);
+    EXPECT_TRUE(bar->IsWindowVisible());
+    ASSERT_NE(nullptr, bar->GetOutBar());
+    EXPECT_EQ(3, bar->GetOutBar()->GetFolderCount());
+    ASSERT_EQ(CommandResult::Taken, Run(kFavouritesBarCommand));
+    EXPECT_FALSE(bar->IsWindowVisible());
+    ASSERT_EQ(CommandResult::Taken, Run(kFavouritesBarCommand));
+    EXPECT_TRUE(bar->IsWindowVisible());
+}
+
+TEST_F(FloatingRunnersTest, AStrategyReminderSlidesIn) {
+    OrderReminderTexts texts;
+    texts.guidance = "逢低买入";
+    ShowOrderReminder(texts);
+    CMyOrderWnd* top = COrderReminderStack::Get().At(0);
+    ASSERT_NE(nullptr, top);
+    EXPECT_TRUE(top->IsShown());
+    EXPECT_STREQ("逢低买入", top->GetTexts().guidance);
+}
+
+} // namespace

@@ -1,0 +1,8 @@
+#pragma once
+// The settings' 16 x 16 tool and tree pictures (bitmap 28601, mask colour 0x808000).
+#include <memory>
+
+class CImageList;
+
+// A new list the caller owns; empty when the picture is missing.
+std::unique_ptr<CImageList> MakeToolImageList();

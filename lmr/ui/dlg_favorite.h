@@ -1,0 +1,83 @@
+#pragma once
+// The favourites side bar "掌中宝": a docking bar of the main window that offers, under a thin
+// caption strip with a close box, an outlook bar of three pages: the program's menu functions, the
+// formulas and the instruments (market kinds, system blocks and the user's blocks). Double-clicking
+// a function or instrument item runs the command it carries in the active page frame.
+#include "lmr/frame/dlg_tool_bar_base.h"
+
+#include "platform/controls/tooltip.h"
+#include "platform/controls/tree_view.h"
+
+#include <memory>
+
+class CKumCoolOutBarCtrl;
+class CImageList;
+class CMenu;
+
+class CDlgFavorite : public CDlgToolBarBase {
+    DECLARE_DYNAMIC(CDlgFavorite)
+public:
+    static constexpr UINT kTemplateId = 30848;
+    static constexpr UINT kBarStyle = 0x1408;
+    static constexpr UINT kBarId = 4112;
+    static constexpr UINT kOutBarId = 32800;
+    static constexpr UINT kFunctionTreeId = 32801;
+    static constexpr UINT kStockTreeId = 32802;
+    static constexpr UINT kFunctionMenu = 26026;
+    static constexpr UINT kTradeCommand = 28912;
+    static constexpr DWORD kUserBlocksNode = 241;
+    static constexpr DWORD kBlockGroupsMode = 242;
+    static constexpr UINT kFirstUserBlockCommand = 26237;
+    static constexpr UINT kFirstGroupBlockCommand = 26265;
+    // Page kinds.
+    enum Page { kFunctions = 1, kFormulas = 2, kStocks = 3 };
+    static constexpr int kCaptionHeight = 19;
+    // Tree images of the settings' list: top nodes, nodes below them, commands and their selection.
+    static constexpr int kTopNodeImage = 29;
+    static constexpr int kNodeImage = 30;
+    static constexpr int kItemImage = 42;
+    static constexpr int kItemSelectedImage = 65;
+
+    CDlgFavorite();
+    ~CDlgFavorite() override;
+
+    // The page's index, -1 without the outlook bar; a null window adds a page without one.
+    int AddPage(CWnd* window, int kind);
+    static CString GetPageTitle(int kind);
+    // The window of the first page of the kind (the outlook bar for a page without one); null.
+    CWnd* GetPageWindow(int kind) const;
+    void BuildFunctionTree(CTreeCtrl* tree);
+    void AddMenuToTree(CMenu* menu, CTreeCtrl* tree, HTREEITEM parent);
+    void BuildStockTree();
+    int FillUserBlocks(CTreeCtrl* tree, int mode, HTREEITEM node);
+    // The pages once: functions, formulas and stocks, the first one shown.
+    void BuildPages();
+    void ApplyColours();
+    virtual int RefreshColours();
+
+    CTreeCtrl* GetFunctionTree() const { return m_functionTree.get(); }
+    CTreeCtrl* GetStockTree() const { return m_stockTree.get(); }
+    CKumCoolOutBarCtrl* GetOutBar() const { return m_outBar.get(); }
+    // The close box of a client width.
+    static CRect CloseBox(const CRect& client);
+
+    int OnCreateBar(LPCREATESTRUCT create) override;
+    void OnPaint() override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    CSize GetDefaultSize() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+private:
+    void LayoutPages();
+    HTREEITEM AddItem(CTreeCtrl* tree, const CString& text, int image, int selected, DWORD data,
+                      HTREEITEM parent);
+
+    std::unique_ptr<CKumCoolOutBarCtrl> m_outBar;
+    std::unique_ptr<CTreeCtrl> m_functionTree;
+    std::unique_ptr<CTreeCtrl> m_stockTree;
+    std::unique_ptr<CImageList> m_images;
+    CToolTipCtrl m_tip;
+};
