@@ -1,0 +1,168 @@
+#include "lmr/info/web/html_panel_commands.h"
+
+#include "lmr/account/account_login_state.h"
+#include "lmr/info/web/html_info_dlg.h"
+#include "lmr/info/web/uo_html_view.h"
+#include "lmr/info/web/web_test_support.h"
+
+#include "platform/backend/headless_web_view.h"
+#include "platform/base/processes.h"
+#include "platform/base/resting_state.h"
+#include "platform/testing/fake_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using namespace web_testing;
+
+// Hex digits of the text's bytes.
+std::string Hex(const std::string& text) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        out += kDigits[c >> 4];
+        out += kDigits[c & 15];
+    }
+    return out;
+}
+
+TEST(DecodeHexTextTest, TwoDigitsMakeAByteAndTheTextEndsAtAZero) {
+    struct Case {
+        const char* hex;
+        const char* text;
+    } cases[] = {
+        {"414243", "ABC"}, {"616263", "abc"}, {"4a4B", "JK"}, {"41zz42", "A"}, // "zz" is a zero byte
+        {"414", "A@"},     {"", ""},          {"D6D0", "中"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(DecodeHexText(c.hex), c.text) << c.hex;
+}
+
+class HtmlPanelCommandsTest : public WebViewTest {
+protected:
+    void SetUp() override {
+        WebViewTest::SetUp();
+        WriteTestFile("Face\\1\\2\\status_top.htm",
+                      "<html><head><title>s</title></head><body>状态</body></html>");
+        panel = new CHtmlInfoDlg(main, nullptr, "status_top.htm", 1, 2, CHtmlInfoDlg::kPanelTemplate, 1);
+        RunUntilIdle();
+        ASSERT_TRUE(panel->IsLoaded());
+    }
+    void TearDown() override {
+        if (panel->m_hWnd != nullptr)
+            panel->Close();
+        delete panel;
+        platform::SetShellOpener(nullptr);
+        CurrentAccountLogin() = {};
+        platform::BringStatesToRest();
+        WebViewTest::TearDown();
+    }
+    // A link of the panel's page followed as its user follows it.
+    void Follow(const std::string& address) {
+        platform::AsHeadless(panel->GetView()->GetWebView())->InjectNavigation({address, "", true, false});
+        RunUntilIdle();
+    }
+    // The command's answer to the view: non-zero cancels the navigation.
+    LRESULT Run(const std::string& address) { return RunPanelCommand(*panel, address.c_str()); }
+    CHtmlInfoDlg* panel = nullptr;
+};
+
+TEST_F(HtmlPanelCommandsTest, ToolBarActionsActOnTheMainWindowAlsoInTheirHexForm) {
+    main->ShowWindow(SW_SHOWNORMAL);
+    Follow("x&工具条&-101");
+    EXPECT_TRUE(main->IsZoomed());
+    Follow("x&工具条&-101");
+    EXPECT_FALSE(main->IsZoomed());
+    Follow("x&" + Hex("工具条&-102"));
+    EXPECT_TRUE(main->IsIconic());
+    main->ShowWindow(SW_RESTORE);
+    // Hex text of a single word leaves two pieces: no command, the page goes on.
+    EXPECT_EQ(Run("x&" + Hex("工具条")), 0);
+    EXPECT_EQ(Run("x&" + Hex("工具条&-1")), 1);
+    EXPECT_FALSE(main->IsIconic());
+}
+
+TEST_F(HtmlPanelCommandsTest, WordsCompareExactlyAndNamedSetsGoToTheActivePageFrame) {
+    EXPECT_EQ(Run("x&y&PAGE&a.htm"), 0);
+    EXPECT_EQ(Run("x&y"), 0);
+    Follow("x&工具条&-104&日周期");
+    ASSERT_EQ(frame->pageRequests.size(), 1u);
+    EXPECT_EQ(frame->pageRequests[0].first, 4116u);
+    EXPECT_EQ(frame->pageRequests[0].second.pageId, 4116);
+    EXPECT_STREQ(frame->pageRequests[0].second.name, "日周期");
+    EXPECT_EQ(Run("x&左边资讯树&anything"), 1);
+    EXPECT_EQ(Run("x&工具条&-104"), 1) << "a missing piece does nothing but still cancels";
+    EXPECT_EQ(frame->pageRequests.size(), 1u);
+}
+
+TEST_F(HtmlPanelCommandsTest, AddressWordsOpenTheirKindWithThePlainArgumentAndNoPassword) {
+    CurrentAccountLogin().userName = "张三";
+    Follow("x&y&url&www.example.invalid/a？u=%username%＆p=%password%|b");
+    ASSERT_EQ(frame->pageRequests.size(), 1u);
+    EXPECT_EQ(frame->pageRequests[0].first, 4107u);
+    EXPECT_EQ(frame->pageRequests[0].second.pageId, 1);
+    EXPECT_STREQ(frame->pageRequests[0].second.name, "www.example.invalid/a?u=张三&p=/b");
+}
+
+TEST_F(HtmlPanelCommandsTest, TheUrlWordInCapitalsIsAnAddressWordAndNothingGoesToTheDesktop) {
+    std::vector<std::string> opened;
+    platform::SetShellOpener([&](const std::string& target) {
+        opened.push_back(target);
+        return true;
+    });
+    EXPECT_EQ(Run("x&y&URL&http:||127.0.0.1:9|a"), 1);
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(frame->pageRequests.size(), 1u);
+    EXPECT_EQ(frame->pageRequests[0].second.pageId, 1);
+    EXPECT_STREQ(frame->pageRequests[0].second.name, "http://127.0.0.1:9/a");
+}
+
+TEST_F(HtmlPanelCommandsTest, HideAndCloseEndsThePanelAfterItsDelay) {
+    platform::testing::FakeClock clock;
+    Follow("x&工具条&-109");
+    EXPECT_FALSE(panel->IsWindowVisible());
+    AdvanceClock(clock, 199);
+    EXPECT_NE(panel->m_hWnd, nullptr);
+    AdvanceClock(clock, 1);
+    EXPECT_EQ(panel->m_hWnd, nullptr);
+}
+
+TEST_F(HtmlPanelCommandsTest, TheAlarmPopupOpensItsInstrumentThenItsPeriod) {
+    WriteTestFile("Face\\1\\5\\PopupMsg.htm",
+                  "<html><head><title>t</title></head><body><td valign=bottom></td></body></html>");
+    AlartTextData alarm;
+    alarm.text = "预警";
+    alarm.code.market = 0x1101;
+    std::memcpy(alarm.code.code, "600000", 6);
+    alarm.period = 5;
+    ShowAlarmTextPopup(alarm, 5);
+    RunUntilIdle();
+    CHtmlInfoDlg* popup = GetAlarmTextPopup();
+    ASSERT_NE(popup, nullptr);
+    auto* web = platform::AsHeadless(popup->GetView()->GetWebView());
+    web->InjectNavigation({"x&工具条&-110", "", true, false});
+    RunUntilIdle();
+    ASSERT_EQ(frame->pageRequests.size(), 2u);
+    EXPECT_EQ(frame->pageRequests[0].first, 4096u);
+    EXPECT_EQ(std::string(frame->pageRequests[0].second.code.code, 6), "600000");
+    EXPECT_EQ(frame->pageRequests[1].first, 4119u);
+    LONG period = 0;
+    std::memcpy(&period, frame->pageRequests[1].second.name, sizeof period);
+    EXPECT_EQ(period, 5);
+
+    // The message pop-up has no alarm to open.
+    frame->pageRequests.clear();
+    Follow("x&工具条&-110");
+    EXPECT_TRUE(frame->pageRequests.empty());
+}
+
+TEST_F(HtmlPanelCommandsTest, ExpandingTemplatesPutsTheUserNameInAndThePasswordNever) {
+    CurrentAccountLogin().userName = "lee";
+    EXPECT_STREQ(ExpandUserTemplate("a=%username%&b=%password%&c=%USERNAME%"), "a=lee&b=&c=%USERNAME%");
+    EXPECT_STREQ(ExpandUserTemplate("%password%%password%"), "");
+}
+
+} // namespace
