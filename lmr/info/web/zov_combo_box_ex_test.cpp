@@ -1,9 +1,9 @@
 #include "lmr/info/web/zov_combo_box_ex.h"
 
 #include "platform/backend/headless_testing.h"
-#include "platform/testing/test_environment.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/message_map.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
