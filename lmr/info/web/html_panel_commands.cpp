@@ -7,6 +7,7 @@
 #include "lmr/info/web/html_info_dlg.h"
 #include "lmr/info/web/page_command_text.h"
 #include "lmr/info/web/self_menu_manager.h"
+#include "lmr/info/web/service_centre_request.h"
 #include "lmr/info/web/uo_html_view.h"
 #include "lmr/settings/favorite_groups.h"
 #include "lmr/settings/public_data.h"
@@ -43,6 +44,7 @@ constexpr UINT kPanelMenuFlags = 0x801;
 
 // The tool-bar actions of the panels.
 enum ToolBarAction : long {
+    kServiceCentre = -113,
     kMultiPeriodMenu = -112,
     kDrawToolMenu = -111,
     kAlarmInstrument = -110,
@@ -180,6 +182,10 @@ void ApplyNamedSet(const Pieces& pieces) {
 void RunToolBarAction(CHtmlInfoDlg& dialog, CMainFrame* main, const Pieces& pieces) {
     const long action = ReadDecimal(pieces[2]);
     switch (action) {
+    case kServiceCentre:
+        SendServiceCentreRequest(MakeServiceCentreRecord(static_cast<int>(ReadDecimal(Piece(pieces, 3))),
+                                                         HasPiece(pieces, 4) ? pieces[4].c_str() : nullptr));
+        return;
     case kMultiPeriodMenu:
     case kDrawToolMenu:
     case kLayoutMenu:

@@ -5,10 +5,12 @@
 #include "lmr/info/web/uo_html_view.h"
 #include "lmr/info/web/web_test_support.h"
 
+#include "lmr/info/web/service_centre_request.h"
 #include "platform/backend/headless_web_view.h"
 #include "platform/base/processes.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/modal_answer.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,57 @@ TEST_F(HtmlPanelCommandsTest, TheUrlWordInCapitalsIsAnAddressWordAndNothingGoesT
     ASSERT_EQ(frame->pageRequests.size(), 1u);
     EXPECT_EQ(frame->pageRequests[0].second.pageId, 1);
     EXPECT_STREQ(frame->pageRequests[0].second.name, "http://127.0.0.1:9/a");
+}
+
+// The service-centre program's window: it keeps the records it is sent and answers as told.
+class ServiceCentreWindow : public CWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != WM_COPYDATA)
+            return CWnd::WindowProc(message, wParam, lParam);
+        const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        kinds.push_back(data->dwData);
+        const auto* bytes = static_cast<const BYTE*>(data->lpData);
+        records.emplace_back(bytes, bytes + data->cbData);
+        return answer;
+    }
+    std::vector<ULONG_PTR> kinds;
+    std::vector<std::vector<BYTE>> records;
+    LRESULT answer = 1;
+};
+
+TEST_F(HtmlPanelCommandsTest, TheServiceCentreGetsItsRecordOrTheUserHearsItIsNotRunning) {
+    platform::testing::ModalAnswers answers;
+    EXPECT_EQ(Run("x&工具条&-113&7&查询"), 1);
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].text, "服务中心没有启动，请先启动服务中心！");
+
+    WNDCLASS windowClass{};
+    windowClass.lpfnWndProc = ::DefWindowProc;
+    windowClass.lpszClassName = kServiceCentreWindowClass;
+    platform::testing::RegisterTestClass(&windowClass);
+    ServiceCentreWindow centre;
+    ASSERT_TRUE(
+        centre.CreateEx(0, kServiceCentreWindowClass, "服务中心", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    EXPECT_EQ(Run("x&工具条&-113&7&" + std::string(130, 'q')), 1);
+    ASSERT_EQ(centre.records.size(), 1u);
+    EXPECT_EQ(centre.kinds[0], 1033u);
+    const std::vector<BYTE>& record = centre.records[0];
+    ASSERT_EQ(record.size(), 140u);
+    int32_t number = 0, kind = 0, window = 0;
+    std::memcpy(&number, record.data(), 4);
+    std::memcpy(&kind, record.data() + 132, 4);
+    std::memcpy(&window, record.data() + 136, 4);
+    EXPECT_EQ(number, 7);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.data() + 4), 128), std::string(128, 'q'));
+    EXPECT_EQ(kind, 15);
+    EXPECT_EQ(window, static_cast<int32_t>(reinterpret_cast<intptr_t>(main->m_hWnd)));
+
+    centre.answer = -1;
+    Run("x&工具条&-113&1");
+    ASSERT_EQ(answers.Requests().size(), 2u);
+    EXPECT_EQ(answers.Requests()[1].text, "通讯库不匹配错误！");
+    centre.DestroyWindow();
 }
 
 TEST_F(HtmlPanelCommandsTest, HideAndCloseEndsThePanelAfterItsDelay) {

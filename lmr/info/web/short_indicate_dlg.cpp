@@ -9,6 +9,8 @@
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
 
+#include <cstring>
+
 namespace {
 constexpr DWORD kAlertListStyle =
     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP | WS_VISIBLE;
