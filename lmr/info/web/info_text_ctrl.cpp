@@ -10,6 +10,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/views/page_titles_by_command.h"
+#include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
@@ -19,6 +20,8 @@
 #include "common/messages/registered_messages.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/input_api.h"
+#include "platform/window/menu.h"
+#include "platform/window/menu_table.h"
 #include "platform/window/message_map.h"
 #include "platform/window/win_app.h"
 
@@ -36,6 +39,7 @@ ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
 ON_WM_SETCURSOR()
 ON_WM_MOUSEACTIVATE()
+ON_WM_CONTEXTMENU()
 ON_MESSAGE(CInfoTextCtrl::kOwnerMessage, &CInfoTextCtrl::OnOwnerMessage)
 ON_MESSAGE(CInfoTextCtrl::kIgnoredOwnerMessage, &CInfoTextCtrl::OnIgnoredOwnerMessage)
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CInfoTextCtrl::OnCommData)
@@ -97,6 +101,23 @@ bool IsKeyMessage(UINT message) {
 bool IsSelectAllOrCopyKey(WPARAM key) {
     return key == 'A' || key == 'a' || key == 'C' || key == 'c';
 }
+
+constexpr UINT kTextMenuId = 7003;
+constexpr UINT kFindCommand = 57636;
+constexpr UINT kMemoCommand = 10019;
+// The text view's menu. Finding and the memo notebook have no window in this program yet.
+const platform::MenuTableRegistrar kTextMenu(kTextMenuId,
+                                             {{"__RICHEDIT__",
+                                               {{kFindCommand, "查找(&F)...", MF_STRING | MF_GRAYED},
+                                                {kCopyCommand, "复制(&C)"},
+                                                {kSelectAllCommand, "全选(&A)"},
+                                                {"翻屏",
+                                                 {{CInfoTextCtrl::kScrollLineUp, "向上自动翻行"},
+                                                  {CInfoTextCtrl::kScrollLineDown, "向下自动翻行"},
+                                                  {CInfoTextCtrl::kScrollPageUp, "向上自动翻页"},
+                                                  {CInfoTextCtrl::kScrollPageDown, "向下自动翻页"},
+                                                  {CInfoTextCtrl::kScrollStop, "停止自动翻屏"}}},
+                                                {kMemoCommand, "备忘录...", MF_STRING | MF_GRAYED}}}});
 } // namespace
 
 CInfoTextCtrl::CInfoTextCtrl() {
@@ -534,6 +555,29 @@ void CInfoTextCtrl::OnLButtonDblClk(UINT flags, CPoint point) {
     if (page->SendMessage(WM_LBUTTONDBLCLK, flags, MAKELPARAM(point.x, point.y)) == 0)
         return;
     CRichEditView::OnLButtonDblClk(flags, point);
+}
+
+void CInfoTextCtrl::OnContextMenu(CWnd*, CPoint point) {
+    CMenu resource;
+    CMenu* popup = resource.LoadMenu(kTextMenuId) ? resource.GetSubMenu(0) : nullptr;
+    if (popup == nullptr)
+        return;
+    TellFrameOfFocus();
+    CHARRANGE selection{};
+    GetRichEditCtrl().GetSel(selection);
+    const UINT copy = selection.cpMax > selection.cpMin ? MF_ENABLED : MF_GRAYED;
+    popup->EnableMenuItem(kCopyCommand, MF_BYCOMMAND | copy);
+    const UINT up = AtTop() ? MF_GRAYED : MF_ENABLED;
+    const UINT down = AtBottom() ? MF_GRAYED : MF_ENABLED;
+    popup->EnableMenuItem(kScrollLineUp, MF_BYCOMMAND | up);
+    popup->EnableMenuItem(kScrollPageUp, MF_BYCOMMAND | up);
+    popup->EnableMenuItem(kScrollLineDown, MF_BYCOMMAND | down);
+    popup->EnableMenuItem(kScrollPageDown, MF_BYCOMMAND | down);
+    if (point.x == -1 && point.y == -1) {
+        point = CPoint(0, 0);
+        ClientToScreen(&point);
+    }
+    TrackSkinnedPopupMenu(this, popup, point.x, point.y, TPM_RIGHTBUTTON, 0);
 }
 
 int CInfoTextCtrl::OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message) {

@@ -60,6 +60,7 @@ protected:
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
     afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
     afx_msg int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message);
+    afx_msg void OnContextMenu(CWnd* window, CPoint point);
     afx_msg LRESULT OnOwnerMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIgnoredOwnerMessage(WPARAM, LPARAM);
     afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam);

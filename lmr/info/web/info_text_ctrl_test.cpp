@@ -13,7 +13,9 @@
 #include "lmr/chart/ask_records.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/input_api.h"
+#include "platform/window/menu_api.h"
 #include "platform/window/paint_dc.h"
 
 #include <gtest/gtest.h>
@@ -294,6 +296,37 @@ TEST_F(InfoTextCtrlTest, APageTurnOptionOfZeroBecomesOneSecond) {
     ctrl->SendMessage(WM_COMMAND, CInfoTextCtrl::kScrollLineUp);
     AdvanceClock(clock, 1000);
     EXPECT_EQ(ctrl->GetScrollStep(), 0);
+}
+
+TEST_F(InfoTextCtrlTest, TheContextMenuOffersWhatTheTextAllowsAndCarriesItOut) {
+    CInfoTextCtrl* ctrl = MakeCtrl(frame);
+    ctrl->SetText(Lines(80).c_str());
+    platform::testing::ModalAnswers answers;
+    std::vector<std::pair<UINT, bool>> states;
+    answers.Act(
+        platform::ModalKind::Menu,
+        [&](HWND popup) {
+            auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+            for (UINT id : {32790u, 32789u, 32794u, 32798u, 32795u, 32799u, 32793u, 57636u, 10019u})
+                states.emplace_back(id, (::GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) == 0);
+        },
+        32789);
+    ctrl->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(ctrl->m_hWnd), MAKELPARAM(50, 50));
+    RunUntilIdle();
+    // Nothing selected, the text at its top: no copying, no scrolling up.
+    EXPECT_EQ(states, (std::vector<std::pair<UINT, bool>>{{32790, false},
+                                                          {32789, true},
+                                                          {32794, false},
+                                                          {32798, false},
+                                                          {32795, true},
+                                                          {32799, true},
+                                                          {32793, true},
+                                                          {57636, false},
+                                                          {10019, false}}));
+    CHARRANGE range{};
+    ctrl->GetRichEditCtrl().GetSel(range);
+    EXPECT_EQ(range.cpMin, 0);
+    EXPECT_GT(range.cpMax, 0) << "the chosen select-all ran";
 }
 
 class InfoTextKeysTest : public InfoTextCtrlTest {
