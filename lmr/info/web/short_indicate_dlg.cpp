@@ -3,6 +3,7 @@
 #include "lmr/info/web/quick_alert_manager.h"
 
 #include "common/config/period_info.h"
+#include "common/formula/condition_texts.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_data_exchange.h"
@@ -46,22 +47,13 @@ QuickAlertManager* GetQuickAlertManager() {
 }
 
 CString QuickAlertKindText(int kind) {
-    switch (kind) {
-    case 1:
-        return "技术指标";
-    case 2:
-        return "条件选股";
-    case 4:
-        return "交易系统";
-    case 8:
-        return "五彩Ｋ线";
-    case 17:
+    // The combined conditions and the day's quotes are alerts of their own beside the formula kinds.
+    if (kind == 17)
         return "组合条件";
-    case 18:
+    if (kind == 18)
         return "当日行情";
-    default:
-        return CString();
-    }
+    const LPCSTR name = ConditionKindName(kind);
+    return name != nullptr ? CString(name) : CString();
 }
 
 CString QuickAlertPeriodText(const QuickAlertCondition& condition) {
