@@ -5,6 +5,10 @@
 #include "lmr/info/web/uo_html_view.h"
 #include "lmr/info/web/web_test_support.h"
 
+#include "common/config/user_path.h"
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/uo_control_app.h"
+
 #include "lmr/info/web/service_centre_request.h"
 #include "platform/backend/headless_web_view.h"
 #include "platform/base/processes.h"
@@ -216,6 +220,50 @@ TEST_F(HtmlPanelCommandsTest, ExpandingTemplatesPutsTheUserNameInAndThePasswordN
     CurrentAccountLogin().userName = "lee";
     EXPECT_STREQ(ExpandUserTemplate("a=%username%&b=%password%&c=%USERNAME%"), "a=lee&b=&c=%USERNAME%");
     EXPECT_STREQ(ExpandUserTemplate("%password%%password%"), "");
+}
+
+} // namespace
+
+namespace {
+
+// The program's own page frames behind a panel: the page word opens the hypertext page on a page of
+// the "SelfMenu" folder.
+class PanelPageWordTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        UseTestProgramFolder();
+        main_frame_testing::PutFormulaLibraryInProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        ResetPublicData();
+        main = new CMainFrame;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        app.m_pMainWnd = main;
+        frame_testing::AddPageTemplate(app, 30241, CRuntimeClass::FromName("CChildFrame"),
+                                       CRuntimeClass::FromName("CUOHtmlView"));
+    }
+    void TearDown() override {
+        platform::BringStatesToRest();
+        app.m_pMainWnd = nullptr;
+        main_frame_testing::CloseTestMainWindow(main);
+    }
+    CUOControlApp app;
+    CMainFrame* main = nullptr;
+};
+
+TEST_F(PanelPageWordTest, ThePageWordOpensTheHypertextPageOnTheSelfMenuPage) {
+    WriteTestFile("SelfMenu\\webmenu.htm", "<html><head><title>主菜单</title></head><body></body></html>");
+    WriteTestFile("SelfMenu\\a.htm", "<html><head><title>甲页</title></head><body></body></html>");
+    WriteTestFile("Face\\1\\2\\status_top.htm", "<html><head><title>s</title></head><body></body></html>");
+    CHtmlInfoDlg panel(main, nullptr, "status_top.htm", 1, 2, CHtmlInfoDlg::kPanelTemplate, 1);
+    RunUntilIdle();
+    EXPECT_EQ(RunPanelCommand(panel, "x&y&page&a.htm"), 1);
+    RunUntilIdle();
+    CUOChildFrame* frame = OpenPageFrame(30241, 0);
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CUOHtmlView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_STREQ(view->GetLocationURL(), GetUserPath(6, 0) + "a.htm");
+    panel.Close();
 }
 
 } // namespace
