@@ -348,6 +348,22 @@ TEST_F(FrameDataRoadTest, ServerNoticesTakeTheirOwnRoad) {
     }
 }
 
+TEST_F(FrameDataRoadTest, TheWebPopupsNoticesGoToTheInstalledSinkOnly) {
+    std::vector<CString> popped;
+    CUOChildFrame::SetWebNoticeSink([&](const CString& text) { popped.push_back(text); });
+    std::string notice = Packet(0x0104, "");
+    Put<DWORD>(notice, 4, 14);
+    Put<WORD>(notice, 8, 0x0F01);
+    Put<DWORD>(notice, 16, 8);
+    Deliver(notice + "开盘提示");
+    EXPECT_EQ(popped, std::vector<CString>{"开盘提示"});
+    EXPECT_TRUE(prompts.empty());
+    CUOChildFrame::SetWebNoticeSink(nullptr);
+    Deliver(notice + "开盘提示");
+    EXPECT_EQ(popped.size(), 1u);
+    EXPECT_TRUE(prompts.empty());
+}
+
 TEST_F(FrameDataRoadTest, ALoggedInSessionGetsThePagesRequests) {
     // Until a session logs in the local store answers the page; its login has the page's requests
     // collected again, for the server this time.

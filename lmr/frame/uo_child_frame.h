@@ -226,6 +226,11 @@ public:
     // program installs (the bar lives above the frame); without one they go to the pages only.
     using IndexQuoteSink = std::function<void(const BYTE* answer, int length)>;
     static void SetIndexQuoteSink(IndexQuoteSink sink);
+    // The text notices of the web pop-up (market 0x0F01, requester 14) reach the message pop-up
+    // through the sink the program installs (the pop-up lives above the frame); without one they are
+    // not shown.
+    using WebNoticeSink = std::function<void(const CString& text)>;
+    static void SetWebNoticeSink(WebNoticeSink sink);
     // The instruments the status bar shows, appended to the list; the number in the list after it.
     // The program installs it (the bar lives above the frame); without one no bar shows any.
     using StatusBarStockSource = std::function<int(std::vector<StockUserInfo*>* stocks)>;

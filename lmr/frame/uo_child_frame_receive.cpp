@@ -66,6 +66,11 @@ bool IsReconnectServerKind(WORD kind) {
     return kind == 258 || (kind >= 263 && kind <= 267);
 }
 
+CUOChildFrame::WebNoticeSink& WebNoticeSinkSlot() {
+    static CUOChildFrame::WebNoticeSink sink;
+    return sink;
+}
+
 } // namespace
 
 int CUOChildFrame::OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {
@@ -180,6 +185,10 @@ void CUOChildFrame::DistributeCommData(const CommNotifyRecord* record) {
     BroadcastToDataWindows(0, record);
 }
 
+void CUOChildFrame::SetWebNoticeSink(WebNoticeSink sink) {
+    WebNoticeSinkSlot() = std::move(sink);
+}
+
 void CUOChildFrame::OnServerNotice(const BYTE* answer, const CommNotifyRecord* record) {
     const auto length = static_cast<size_t>(record->dwDataLength);
     const UINT message = messages::GetMainWindowMessage();
@@ -193,11 +202,12 @@ void CUOChildFrame::OnServerNotice(const BYTE* answer, const CommNotifyRecord* r
             return;
         const CString text(
             std::string(reinterpret_cast<const char*>(answer + kAnswerHeadSize), textLength).c_str());
-        // The web pop-up's own notices land with the embedded browser.
         const bool web = ReadField<WORD>(answer, 8) == kWebNoticeMarket &&
                          ReadField<DWORD>(answer, 4) == kWebNoticeRequester;
         if (!web)
             ShowOpenPrompt(text, 0);
+        else if (WebNoticeSinkSlot())
+            WebNoticeSinkSlot()(text);
         return;
     }
     case kServerSwitchNotice: {

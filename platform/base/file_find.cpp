@@ -65,6 +65,9 @@ WIN32_FIND_DATA entryFor(const std::string& gbkName, const struct stat& st) {
     data.dwFileAttributes = S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
     if ((st.st_mode & S_IWUSR) == 0)
         data.dwFileAttributes |= FILE_ATTRIBUTE_READONLY;
+    // A name that begins with a dot is hidden here, as the attribute hides it on Windows.
+    if (gbkName.size() > 1 && gbkName[0] == '.' && gbkName != "..")
+        data.dwFileAttributes |= FILE_ATTRIBUTE_HIDDEN;
     data.ftCreationTime = FileTimeFromTimespec(st.st_ctim);
     data.ftLastAccessTime = FileTimeFromTimespec(st.st_atim);
     data.ftLastWriteTime = FileTimeFromTimespec(st.st_mtim);

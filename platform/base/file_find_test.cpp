@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 using platform::testing::TestProgramFolder;
 using platform::testing::WriteTestFile;
@@ -122,4 +123,26 @@ TEST(FileFind, WildcardMatching) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.match, platform::MatchWildcard(c.pattern, c.name)) << c.pattern << " " << c.name;
+}
+
+TEST(FileFind, NamesThatBeginWithADotAreHidden) {
+    WriteTestFile("Dots/.secret", "s");
+    WriteTestFile("Dots/.folder/x", "x");
+    WriteTestFile("Dots/plain", "p");
+    std::map<std::string, DWORD> attributes;
+    WIN32_FIND_DATA data;
+    HANDLE search = FindFirstFile((TestProgramFolder() + "Dots\\*.*").c_str(), &data);
+    ASSERT_NE(INVALID_HANDLE_VALUE, search);
+    do
+        attributes[data.cFileName] =
+            data.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY);
+    while (FindNextFile(search, &data));
+    FindClose(search);
+    EXPECT_EQ(attributes, (std::map<std::string, DWORD>{
+                              {".", FILE_ATTRIBUTE_DIRECTORY},
+                              {"..", FILE_ATTRIBUTE_DIRECTORY},
+                              {".folder", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN},
+                              {".secret", FILE_ATTRIBUTE_HIDDEN},
+                              {"plain", 0},
+                          }));
 }

@@ -293,6 +293,10 @@ void RichEdit::KeyDown(WPARAM key, LPARAM lParam) {
         SendMessage(hwnd, clipboard, 0, 0);
         return;
     }
+    if (ctrl && key == 'A') {
+        SendMessage(hwnd, EM_SETSEL, 0, -1);
+        return;
+    }
     if ((key != VK_BACK && key != VK_DELETE) || (Style() & ES_READONLY))
         return;
     size_t from = selMin_, to = selMax_;

@@ -138,6 +138,19 @@ TEST_F(RichEditTest, ReadOnlyRefusesClearingUntilLifted) {
     EXPECT_EQ(to, 0);
 }
 
+TEST_F(RichEditTest, CtrlASelectsTheWholeTextEvenWhenReadOnly) {
+    Append("第一行\r\n第二行", RGB(0, 0, 0));
+    edit.SetFocus();
+    platform::testing::KeyDown(VK_CONTROL);
+    platform::testing::PressKey('A');
+    platform::testing::KeyUp(VK_CONTROL);
+    long from = -2, to = -2;
+    edit.GetSel(from, to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, 8); // characters, the line break two
+    EXPECT_EQ(Text(), "第一行\r\n第二行");
+}
+
 DWORD CALLBACK Collect(DWORD_PTR cookie, LPBYTE buffer, LONG count, LONG* written) {
     reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<char*>(buffer),
                                                    static_cast<size_t>(count));

@@ -416,6 +416,10 @@ DWORD_PTR SHGetFileInfo(LPCSTR path, DWORD, SHFILEINFO* info, UINT infoSize, UIN
 
 namespace platform {
 
+std::vector<std::string> ShellRootFolders() {
+    return rootFolders();
+}
+
 void SetShellRootFolders(std::vector<std::string> windowsPaths) {
     ShellRoots& roots = shellRoots();
     std::lock_guard guard(roots.lock);

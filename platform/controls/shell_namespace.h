@@ -120,6 +120,9 @@ namespace platform {
 // The folders the desktop root holds, as Windows paths (GBK); empty restores the home folder and
 // "/". For tests.
 void SetShellRootFolders(std::vector<std::string> windowsPaths);
+// The folders the desktop root holds: the chosen ones, else the home folder and "/". They stand
+// for the drives of the machine.
+std::vector<std::string> ShellRootFolders();
 // Icons of the system list.
 enum ShellIcon { kShellIconFolder = 0, kShellIconOpenFolder = 1, kShellIconFile = 2 };
 

@@ -484,7 +484,7 @@ TEST_F(DemoAnswersTest, TheSameSeedAndDateGiveTheSameAnswersAndAnotherSeedOthers
             due.emplace_back(notice.after, notice.packet);
         return due;
     };
-    ASSERT_EQ(notices(model).size(), 5u);
+    ASSERT_EQ(notices(model).size(), 6u);
     EXPECT_EQ(notices(model), notices(again));
     EXPECT_EQ(notices(model), notices(other));
     const auto later = notices(DemoModel(7, 20261217));
@@ -492,7 +492,8 @@ TEST_F(DemoAnswersTest, TheSameSeedAndDateGiveTheSameAnswersAndAnotherSeedOthers
     EXPECT_EQ(later[1], notices(model)[1]) << "the system notice";
     EXPECT_NE(later[2], notices(model)[2]) << "the news item";
     EXPECT_NE(later[3], notices(model)[3]) << "the strategy notice";
-    EXPECT_NE(later[4], notices(model)[4]) << "the announcements";
+    EXPECT_EQ(later[4], notices(model)[4]) << "the web notice";
+    EXPECT_NE(later[5], notices(model)[5]) << "the announcements";
 }
 
 TEST_F(DemoAnswersTest, MalformedRequestsAreRefusedWithoutHarm) {

@@ -28,6 +28,11 @@ constexpr uint64_t kDemoTextNoticeAfter = 3000;
 constexpr uint64_t kDemoNewsAfter = 6000;
 constexpr uint64_t kDemoStrategyAfter = 10000;
 constexpr uint64_t kDemoAnnouncementsAfter = 12000;
+constexpr uint64_t kDemoWebNoticeAfter = 11000;
+// The text notice the terminal shows in its message pop-up names the web pop-up's market and
+// requester.
+constexpr WORD kDemoWebNoticeMarket = 0x0F01;
+constexpr DWORD kDemoWebNoticeRequester = 14;
 // The real-time announcements: an information index answer whose key word repeats its type, its
 // descriptor naming the intraday information, then the block length and a "uoinfo" block.
 constexpr WORD kDemoAnnouncementType = 0x0502;
@@ -45,6 +50,15 @@ void PutText(std::string& packet, size_t at, size_t width, const std::string& te
 std::string DemoTextNotice() {
     const std::string text = "欢迎使用演示行情：全部行情、资讯与提示均由程序按日期模拟生成，仅供演示。";
     std::string packet = DemoAnswerHead(kDemoTextNoticeType, nullptr);
+    DemoAppend<DWORD>(packet, static_cast<DWORD>(text.size()));
+    return packet + text;
+}
+
+std::string DemoWebNotice() {
+    const std::string text = "演示行情提示：收盘前十分钟，请留意持仓与委托。";
+    std::string packet = DemoAnswerHead(kDemoTextNoticeType, nullptr);
+    std::memcpy(packet.data() + 4, &kDemoWebNoticeRequester, sizeof kDemoWebNoticeRequester);
+    std::memcpy(packet.data() + 8, &kDemoWebNoticeMarket, sizeof kDemoWebNoticeMarket);
     DemoAppend<DWORD>(packet, static_cast<DWORD>(text.size()));
     return packet + text;
 }
@@ -108,9 +122,7 @@ std::string DemoStrategyNotice(const DemoModel& model) {
 } // namespace
 
 std::vector<DemoNotice> DemoLoginNotices(const DemoModel& model) {
-    return {{kDemoAccountAfter, DemoInfoServiceLogin()},
-            {kDemoTextNoticeAfter, DemoTextNotice()},
-            {kDemoNewsAfter, DemoNewsItem(model)},
-            {kDemoStrategyAfter, DemoStrategyNotice(model)},
-            {kDemoAnnouncementsAfter, DemoAnnouncements(model)}};
+    return {{kDemoAccountAfter, DemoInfoServiceLogin()}, {kDemoTextNoticeAfter, DemoTextNotice()},
+            {kDemoNewsAfter, DemoNewsItem(model)},       {kDemoStrategyAfter, DemoStrategyNotice(model)},
+            {kDemoWebNoticeAfter, DemoWebNotice()},      {kDemoAnnouncementsAfter, DemoAnnouncements(model)}};
 }

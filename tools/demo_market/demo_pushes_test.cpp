@@ -36,8 +36,8 @@ TEST(DemoPushesTest, TheLoginNoticesArePushedWhenTheClockBringsThemDue) {
     };
     uint64_t elapsed = 0;
     std::map<WORD, std::string> pushed;
-    for (const Due due :
-         {Due{1000, 0x0D04}, Due{3000, 0x0104}, Due{6000, 0x0906}, Due{10000, 0x0E0D}, Due{12000, 0x0502}}) {
+    for (const Due due : {Due{1000, 0x0D04}, Due{3000, 0x0104}, Due{6000, 0x0906}, Due{10000, 0x0E0D},
+                          Due{11000, 0x0104}, Due{12000, 0x0502}}) {
         clock.Advance(due.after - 1 - elapsed);
         server.PushNotices();
         EXPECT_TRUE(client.Collect().empty()) << std::hex << due.type << " not due yet";
@@ -47,7 +47,8 @@ TEST(DemoPushesTest, TheLoginNoticesArePushedWhenTheClockBringsThemDue) {
         const std::vector<std::string> packets = client.Collect();
         ASSERT_EQ(packets.size(), 1u) << std::hex << due.type;
         EXPECT_EQ(ReadField<WORD>(packets[0].data(), 0), due.type);
-        pushed[due.type] = packets[0];
+        if (!pushed.emplace(due.type, packets[0]).second)
+            pushed[0x0F01] = packets[0];
     }
     clock.Advance(60000);
     server.PushNotices();
@@ -58,6 +59,12 @@ TEST(DemoPushesTest, TheLoginNoticesArePushedWhenTheClockBringsThemDue) {
     const std::string& system = pushed[0x0104];
     ASSERT_EQ(system.size(), notice::kText + ReadField<DWORD>(system.data(), notice::kTextLength));
     EXPECT_EQ(system.substr(notice::kText).rfind("欢迎使用演示行情", 0), 0u);
+    // The web pop-up's notice: the same form, naming the pop-up's market and requester.
+    const std::string& web = pushed[0x0F01];
+    ASSERT_EQ(web.size(), notice::kText + ReadField<DWORD>(web.data(), notice::kTextLength));
+    EXPECT_EQ(ReadField<DWORD>(web.data(), 4), 14u);
+    EXPECT_EQ(ReadField<WORD>(web.data(), 8), 0x0F01);
+    EXPECT_EQ(ReadField<DWORD>(system.data(), 4), 0u) << "the system notice is no web notice";
     // The news item: its column's index file, the trade date and the title.
     const std::string& news = pushed[0x0906];
     ASSERT_EQ(news.size(), notice::kNewsSize);
@@ -86,7 +93,7 @@ TEST(DemoPushesTest, AStillMarketPushesAllTheLoginNoticesAtOnceInTheirOrder) {
     std::vector<WORD> types;
     for (const std::string& packet : client.Collect())
         types.push_back(ReadField<WORD>(packet.data(), 0));
-    EXPECT_EQ(types, (std::vector<WORD>{0x0D04, 0x0104, 0x0906, 0x0E0D, 0x0502}));
+    EXPECT_EQ(types, (std::vector<WORD>{0x0D04, 0x0104, 0x0906, 0x0E0D, 0x0104, 0x0502}));
     server.PushNotices(true);
     EXPECT_TRUE(client.Collect().empty()) << "each notice once";
 }

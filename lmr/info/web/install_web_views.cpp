@@ -1,5 +1,7 @@
 #include "lmr/info/web/install_web_views.h"
 
+#include "lmr/info/web/html_info_dlg.h"
+#include "lmr/info/web/info_text_ctrl.h"
 #include "lmr/info/web/login_pane_ctrl.h"
 #include "lmr/info/web/uo_html_view.h"
 #include "lmr/info/web/web_popups.h"
@@ -15,4 +17,8 @@ void InstallWebViews() {
     SetLoginPaneFactory(MakeLoginPane);
     CMainFrame::SetAdvertOpener(OpenWebAdvert);
     SetNoticeOpener([](CUOChildFrame* frame) { OpenWebNotice(frame); });
+    // The web pop-up's notices from the server show in the message pop-up.
+    CUOChildFrame::SetWebNoticeSink(&ShowMessagePopup);
+    // The information pages make their text view by its class.
+    (void)RUNTIME_CLASS(CInfoTextCtrl);
 }

@@ -5,6 +5,7 @@
 #include "lmr/info/web/page_command_text.h"
 #include "lmr/info/web/page_commands.h"
 #include "lmr/info/web/page_trust.h"
+#include "lmr/info/web/url_history.h"
 
 #include "common/config/user_path.h"
 #include "common/controls/zov_base_dialog.h"
@@ -176,8 +177,14 @@ void CUOIEView::OnTitleChange(LPCTSTR lpszText) {
 }
 
 void CUOIEView::OnNavigateComplete2(LPCTSTR) {
-    if (CIEViewHost* host = Host())
-        host->ShowViewAddress(this, GetLocationURL());
+    CIEViewHost* host = Host();
+    if (host == nullptr)
+        return;
+    const CString address = GetLocationURL();
+    host->ShowViewAddress(this, address);
+    // The web pages of the browser tabs make the history the favourites window lists.
+    if (address.Find("http://") == 0 || address.Find("https://") == 0)
+        RecordUrlVisit(address, GetLocationName());
 }
 
 void CUOIEView::OnCommandStateChange(long nCommand, BOOL bEnable) {

@@ -1,0 +1,269 @@
+#include "lmr/info/web/html_panel_commands.h"
+
+#include "lmr/account/account_login_state.h"
+#include "lmr/info/web/html_info_dlg.h"
+#include "lmr/info/web/uo_html_view.h"
+#include "lmr/info/web/web_test_support.h"
+
+#include "common/config/user_path.h"
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/uo_control_app.h"
+
+#include "lmr/info/web/service_centre_request.h"
+#include "platform/backend/headless_web_view.h"
+#include "platform/base/processes.h"
+#include "platform/base/resting_state.h"
+#include "platform/testing/fake_clock.h"
+#include "platform/testing/modal_answer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using namespace web_testing;
+
+// Hex digits of the text's bytes.
+std::string Hex(const std::string& text) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        out += kDigits[c >> 4];
+        out += kDigits[c & 15];
+    }
+    return out;
+}
+
+TEST(DecodeHexTextTest, TwoDigitsMakeAByteAndTheTextEndsAtAZero) {
+    struct Case {
+        const char* hex;
+        const char* text;
+    } cases[] = {
+        {"414243", "ABC"}, {"616263", "abc"}, {"4a4B", "JK"}, {"41zz42", "A"}, // "zz" is a zero byte
+        {"414", "A@"},     {"", ""},          {"D6D0", "中"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(DecodeHexText(c.hex), c.text) << c.hex;
+}
+
+class HtmlPanelCommandsTest : public WebViewTest {
+protected:
+    void SetUp() override {
+        WebViewTest::SetUp();
+        WriteTestFile("Face\\1\\2\\status_top.htm",
+                      "<html><head><title>s</title></head><body>状态</body></html>");
+        panel = new CHtmlInfoDlg(main, nullptr, "status_top.htm", 1, 2, CHtmlInfoDlg::kPanelTemplate, 1);
+        RunUntilIdle();
+        ASSERT_TRUE(panel->IsLoaded());
+    }
+    void TearDown() override {
+        if (panel->m_hWnd != nullptr)
+            panel->Close();
+        delete panel;
+        platform::SetShellOpener(nullptr);
+        CurrentAccountLogin() = {};
+        platform::BringStatesToRest();
+        WebViewTest::TearDown();
+    }
+    // A link of the panel's page followed as its user follows it.
+    void Follow(const std::string& address) {
+        platform::AsHeadless(panel->GetView()->GetWebView())->InjectNavigation({address, "", true, false});
+        RunUntilIdle();
+    }
+    // The command's answer to the view: non-zero cancels the navigation.
+    LRESULT Run(const std::string& address) { return RunPanelCommand(*panel, address.c_str()); }
+    CHtmlInfoDlg* panel = nullptr;
+};
+
+TEST_F(HtmlPanelCommandsTest, ToolBarActionsActOnTheMainWindowAlsoInTheirHexForm) {
+    main->ShowWindow(SW_SHOWNORMAL);
+    Follow("x&工具条&-101");
+    EXPECT_TRUE(main->IsZoomed());
+    Follow("x&工具条&-101");
+    EXPECT_FALSE(main->IsZoomed());
+    Follow("x&" + Hex("工具条&-102"));
+    EXPECT_TRUE(main->IsIconic());
+    main->ShowWindow(SW_RESTORE);
+    // Hex text of a single word leaves two pieces: no command, the page goes on.
+    EXPECT_EQ(Run("x&" + Hex("工具条")), 0);
+    EXPECT_EQ(Run("x&" + Hex("工具条&-1")), 1);
+    EXPECT_FALSE(main->IsIconic());
+}
+
+TEST_F(HtmlPanelCommandsTest, WordsCompareExactlyAndNamedSetsGoToTheActivePageFrame) {
+    EXPECT_EQ(Run("x&y&PAGE&a.htm"), 0);
+    EXPECT_EQ(Run("x&y"), 0);
+    Follow("x&工具条&-104&日周期");
+    ASSERT_EQ(frame->pageRequests.size(), 1u);
+    EXPECT_EQ(frame->pageRequests[0].first, 4116u);
+    EXPECT_EQ(frame->pageRequests[0].second.pageId, 4116);
+    EXPECT_STREQ(frame->pageRequests[0].second.name, "日周期");
+    EXPECT_EQ(Run("x&左边资讯树&anything"), 1);
+    EXPECT_EQ(Run("x&工具条&-104"), 1) << "a missing piece does nothing but still cancels";
+    EXPECT_EQ(frame->pageRequests.size(), 1u);
+}
+
+TEST_F(HtmlPanelCommandsTest, AddressWordsOpenTheirKindWithThePlainArgumentAndNoPassword) {
+    CurrentAccountLogin().userName = "张三";
+    Follow("x&y&url&www.example.invalid/a？u=%username%＆p=%password%|b");
+    ASSERT_EQ(frame->pageRequests.size(), 1u);
+    EXPECT_EQ(frame->pageRequests[0].first, 4107u);
+    EXPECT_EQ(frame->pageRequests[0].second.pageId, 1);
+    EXPECT_STREQ(frame->pageRequests[0].second.name, "www.example.invalid/a?u=张三&p=/b");
+}
+
+TEST_F(HtmlPanelCommandsTest, TheUrlWordInCapitalsIsAnAddressWordAndNothingGoesToTheDesktop) {
+    std::vector<std::string> opened;
+    platform::SetShellOpener([&](const std::string& target) {
+        opened.push_back(target);
+        return true;
+    });
+    EXPECT_EQ(Run("x&y&URL&http:||127.0.0.1:9|a"), 1);
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(frame->pageRequests.size(), 1u);
+    EXPECT_EQ(frame->pageRequests[0].second.pageId, 1);
+    EXPECT_STREQ(frame->pageRequests[0].second.name, "http://127.0.0.1:9/a");
+}
+
+// The service-centre program's window: it keeps the records it is sent and answers as told.
+class ServiceCentreWindow : public CWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != WM_COPYDATA)
+            return CWnd::WindowProc(message, wParam, lParam);
+        const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        kinds.push_back(data->dwData);
+        const auto* bytes = static_cast<const BYTE*>(data->lpData);
+        records.emplace_back(bytes, bytes + data->cbData);
+        return answer;
+    }
+    std::vector<ULONG_PTR> kinds;
+    std::vector<std::vector<BYTE>> records;
+    LRESULT answer = 1;
+};
+
+TEST_F(HtmlPanelCommandsTest, TheServiceCentreGetsItsRecordOrTheUserHearsItIsNotRunning) {
+    platform::testing::ModalAnswers answers;
+    EXPECT_EQ(Run("x&工具条&-113&7&查询"), 1);
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].text, "服务中心没有启动，请先启动服务中心！");
+
+    WNDCLASS windowClass{};
+    windowClass.lpfnWndProc = ::DefWindowProc;
+    windowClass.lpszClassName = kServiceCentreWindowClass;
+    platform::testing::RegisterTestClass(&windowClass);
+    ServiceCentreWindow centre;
+    ASSERT_TRUE(
+        centre.CreateEx(0, kServiceCentreWindowClass, "服务中心", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    EXPECT_EQ(Run("x&工具条&-113&7&" + std::string(130, 'q')), 1);
+    ASSERT_EQ(centre.records.size(), 1u);
+    EXPECT_EQ(centre.kinds[0], 1033u);
+    const std::vector<BYTE>& record = centre.records[0];
+    ASSERT_EQ(record.size(), 140u);
+    int32_t number = 0, kind = 0, window = 0;
+    std::memcpy(&number, record.data(), 4);
+    std::memcpy(&kind, record.data() + 132, 4);
+    std::memcpy(&window, record.data() + 136, 4);
+    EXPECT_EQ(number, 7);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.data() + 4), 128), std::string(128, 'q'));
+    EXPECT_EQ(kind, 15);
+    EXPECT_EQ(window, static_cast<int32_t>(reinterpret_cast<intptr_t>(main->m_hWnd)));
+
+    centre.answer = -1;
+    Run("x&工具条&-113&1");
+    ASSERT_EQ(answers.Requests().size(), 2u);
+    EXPECT_EQ(answers.Requests()[1].text, "通讯库不匹配错误！");
+    centre.DestroyWindow();
+}
+
+TEST_F(HtmlPanelCommandsTest, HideAndCloseEndsThePanelAfterItsDelay) {
+    platform::testing::FakeClock clock;
+    Follow("x&工具条&-109");
+    EXPECT_FALSE(panel->IsWindowVisible());
+    AdvanceClock(clock, 199);
+    EXPECT_NE(panel->m_hWnd, nullptr);
+    AdvanceClock(clock, 1);
+    EXPECT_EQ(panel->m_hWnd, nullptr);
+}
+
+TEST_F(HtmlPanelCommandsTest, TheAlarmPopupOpensItsInstrumentThenItsPeriod) {
+    WriteTestFile("Face\\1\\5\\PopupMsg.htm",
+                  "<html><head><title>t</title></head><body><td valign=bottom></td></body></html>");
+    AlartTextData alarm;
+    alarm.text = "预警";
+    alarm.code.market = 0x1101;
+    std::memcpy(alarm.code.code, "600000", 6);
+    alarm.period = 5;
+    ShowAlarmTextPopup(alarm, 5);
+    RunUntilIdle();
+    CHtmlInfoDlg* popup = GetAlarmTextPopup();
+    ASSERT_NE(popup, nullptr);
+    auto* web = platform::AsHeadless(popup->GetView()->GetWebView());
+    web->InjectNavigation({"x&工具条&-110", "", true, false});
+    RunUntilIdle();
+    ASSERT_EQ(frame->pageRequests.size(), 2u);
+    EXPECT_EQ(frame->pageRequests[0].first, 4096u);
+    EXPECT_EQ(std::string(frame->pageRequests[0].second.code.code, 6), "600000");
+    EXPECT_EQ(frame->pageRequests[1].first, 4119u);
+    LONG period = 0;
+    std::memcpy(&period, frame->pageRequests[1].second.name, sizeof period);
+    EXPECT_EQ(period, 5);
+
+    // The message pop-up has no alarm to open.
+    frame->pageRequests.clear();
+    Follow("x&工具条&-110");
+    EXPECT_TRUE(frame->pageRequests.empty());
+}
+
+TEST_F(HtmlPanelCommandsTest, ExpandingTemplatesPutsTheUserNameInAndThePasswordNever) {
+    CurrentAccountLogin().userName = "lee";
+    EXPECT_STREQ(ExpandUserTemplate("a=%username%&b=%password%&c=%USERNAME%"), "a=lee&b=&c=%USERNAME%");
+    EXPECT_STREQ(ExpandUserTemplate("%password%%password%"), "");
+}
+
+} // namespace
+
+namespace {
+
+// The program's own page frames behind a panel: the page word opens the hypertext page on a page of
+// the "SelfMenu" folder.
+class PanelPageWordTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        UseTestProgramFolder();
+        main_frame_testing::PutFormulaLibraryInProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        ResetPublicData();
+        main = new CMainFrame;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        app.m_pMainWnd = main;
+        frame_testing::AddPageTemplate(app, 30241, CRuntimeClass::FromName("CChildFrame"),
+                                       CRuntimeClass::FromName("CUOHtmlView"));
+    }
+    void TearDown() override {
+        platform::BringStatesToRest();
+        app.m_pMainWnd = nullptr;
+        main_frame_testing::CloseTestMainWindow(main);
+    }
+    CUOControlApp app;
+    CMainFrame* main = nullptr;
+};
+
+TEST_F(PanelPageWordTest, ThePageWordOpensTheHypertextPageOnTheSelfMenuPage) {
+    WriteTestFile("SelfMenu\\webmenu.htm", "<html><head><title>主菜单</title></head><body></body></html>");
+    WriteTestFile("SelfMenu\\a.htm", "<html><head><title>甲页</title></head><body></body></html>");
+    WriteTestFile("Face\\1\\2\\status_top.htm", "<html><head><title>s</title></head><body></body></html>");
+    CHtmlInfoDlg panel(main, nullptr, "status_top.htm", 1, 2, CHtmlInfoDlg::kPanelTemplate, 1);
+    RunUntilIdle();
+    EXPECT_EQ(RunPanelCommand(panel, "x&y&page&a.htm"), 1);
+    RunUntilIdle();
+    CUOChildFrame* frame = OpenPageFrame(30241, 0);
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CUOHtmlView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_STREQ(view->GetLocationURL(), GetUserPath(6, 0) + "a.htm");
+    panel.Close();
+}
+
+} // namespace

@@ -1,0 +1,587 @@
+#include "lmr/info/web/info_text_ctrl.h"
+
+#include "lmr/chart/ask_records.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_control_app.h"
+#include "lmr/info/web/info_text_answer.h"
+#include "lmr/info/web/info_text_page.h"
+#include "lmr/info/web/profile_color.h"
+#include "lmr/settings/option_bits.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/setting_properties.h"
+#include "lmr/views/page_titles_by_command.h"
+#include "lmr/views/skinned_popup_menu.h"
+#include "lmr/views/view_cut_page.h"
+#include "lmr/views/zov_cool_tab.h"
+
+#include "common/config/comm_notify_record.h"
+#include "common/controls/menu_xp.h"
+#include "common/controls/zov_base_dialog.h"
+#include "common/messages/registered_messages.h"
+#include "platform/window/control_messages.h"
+#include "platform/window/input_api.h"
+#include "platform/window/menu.h"
+#include "platform/window/menu_table.h"
+#include "platform/window/message_map.h"
+#include "platform/window/win_app.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNCREATE(CInfoTextCtrl, CRichEditView)
+
+BEGIN_MESSAGE_MAP(CInfoTextCtrl, CRichEditView)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_TIMER()
+ON_WM_DESTROY()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_SETCURSOR()
+ON_WM_MOUSEACTIVATE()
+ON_WM_CONTEXTMENU()
+ON_MESSAGE(CInfoTextCtrl::kOwnerMessage, &CInfoTextCtrl::OnOwnerMessage)
+ON_MESSAGE(CInfoTextCtrl::kIgnoredOwnerMessage, &CInfoTextCtrl::OnIgnoredOwnerMessage)
+ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CInfoTextCtrl::OnCommData)
+END_MESSAGE_MAP()
+
+namespace {
+constexpr LPCSTR kMarginSection = "信息浏览-设置";
+constexpr LPCSTR kMarginKey = "szPageMargin";
+constexpr LPCSTR kColourSection = "system";
+constexpr LPCSTR kTextColourKey = "F10前景颜色";
+constexpr LPCSTR kBackColourKey = "F10背景颜色";
+constexpr LPCSTR kHelpKey = "[个股资料]";
+constexpr int kMarginBytes = 16;
+constexpr RECT kDefaultMargins{612, 1440, 1179, 1440};
+// The information colours and font of the settings service.
+constexpr short kInfoBackColour = 83;
+constexpr short kInfoTextColour = 84;
+constexpr short kInfoFont = 2009;
+constexpr int kLinesPerPageFallback = 10;
+constexpr UINT kLineTickMs = 1000;
+
+constexpr UINT kSelectAllCommand = 32789;
+constexpr UINT kCopyCommand = 32790;
+constexpr UINT kTextColourCommand = 32791;
+constexpr UINT kBackColourCommand = 32792;
+constexpr UINT kReturnCommand = 30009;
+constexpr UINT kHomeCommand = 29996;
+constexpr UINT kFrameHomeCommand = 30000;
+constexpr UINT kF12FrameCommand = 28912;
+constexpr UINT kTrendPageCommand = 30013;
+
+struct CommandSpan {
+    UINT first;
+    UINT last;
+};
+// Commands a page frame serves for whichever frame owns their page.
+constexpr CommandSpan kFramePageCommands{28464, 28489};
+// Commands the frame carries out on the view's page as its current page.
+constexpr CommandSpan kPageCommands[] = {{29982, 29986}, {40500, 40820}};
+
+bool In(const CommandSpan& span, UINT id) {
+    return id >= span.first && id <= span.last;
+}
+
+COLORREF SchemeColour(short id) {
+    const ColorProperty* entry = GetPublicData() != nullptr ? GetPublicData()->GetColorProperty(id) : nullptr;
+    return entry != nullptr ? entry->colour : 0;
+}
+
+bool CtrlHeld() {
+    return GetKeyState(VK_CONTROL) < 0;
+}
+
+bool IsKeyMessage(UINT message) {
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR || message == WM_SYSKEYDOWN ||
+           message == WM_SYSKEYUP;
+}
+
+bool IsSelectAllOrCopyKey(WPARAM key) {
+    return key == 'A' || key == 'a' || key == 'C' || key == 'c';
+}
+
+constexpr UINT kTextMenuId = 7003;
+constexpr UINT kFindCommand = 57636;
+constexpr UINT kMemoCommand = 10019;
+// The text view's menu. Finding and the memo notebook have no window in this program yet.
+const platform::MenuTableRegistrar kTextMenu(kTextMenuId,
+                                             {{"__RICHEDIT__",
+                                               {{kFindCommand, "查找(&F)...", MF_STRING | MF_GRAYED},
+                                                {kCopyCommand, "复制(&C)"},
+                                                {kSelectAllCommand, "全选(&A)"},
+                                                {"翻屏",
+                                                 {{CInfoTextCtrl::kScrollLineUp, "向上自动翻行"},
+                                                  {CInfoTextCtrl::kScrollLineDown, "向下自动翻行"},
+                                                  {CInfoTextCtrl::kScrollPageUp, "向上自动翻页"},
+                                                  {CInfoTextCtrl::kScrollPageDown, "向下自动翻页"},
+                                                  {CInfoTextCtrl::kScrollStop, "停止自动翻屏"}}},
+                                                {kMemoCommand, "备忘录...", MF_STRING | MF_GRAYED}}}});
+} // namespace
+
+CInfoTextCtrl::CInfoTextCtrl() {
+    m_rectMargin = kDefaultMargins;
+    ReadMargins();
+}
+
+CInfoTextCtrl::~CInfoTextCtrl() {
+    WriteMargins();
+}
+
+void CInfoTextCtrl::ReadMargins() {
+    if (AfxGetApp() == nullptr)
+        return;
+    // The block is stored as letters, two a byte: a text of odd length is damaged, and anything but
+    // exactly the four margins leaves the defaults.
+    if (AfxGetApp()->GetProfileString(kMarginSection, kMarginKey, "").GetLength() % 2 != 0)
+        return;
+    BYTE* data = nullptr;
+    UINT bytes = 0;
+    const bool read = AfxGetApp()->GetProfileBinary(kMarginSection, kMarginKey, &data, &bytes) != FALSE;
+    if (read && bytes == kMarginBytes) {
+        int32_t margins[4];
+        std::memcpy(margins, data, sizeof margins);
+        m_rectMargin.SetRect(margins[0], margins[1], margins[2], margins[3]);
+    }
+    delete[] data;
+}
+
+void CInfoTextCtrl::WriteMargins() {
+    if (AfxGetApp() == nullptr)
+        return;
+    const int32_t margins[4] = {m_rectMargin.left, m_rectMargin.top, m_rectMargin.right, m_rectMargin.bottom};
+    BYTE block[kMarginBytes];
+    std::memcpy(block, margins, sizeof block);
+    AfxGetApp()->WriteProfileBinary(kMarginSection, kMarginKey, block, kMarginBytes);
+}
+
+CUOChildFrame* CInfoTextCtrl::OwnerFrame() const {
+    return dynamic_cast<CUOChildFrame*>(GetParentFrame());
+}
+
+CViewCutPage* CInfoTextCtrl::ParentPage() const {
+    return dynamic_cast<CViewCutPage*>(GetParent());
+}
+
+void CInfoTextCtrl::SetText(const char* text) {
+    if (m_hWnd == nullptr)
+        return;
+    SetWindowText(text != nullptr ? text : "");
+    CHARRANGE start{0, 0};
+    GetRichEditCtrl().SetSel(start);
+}
+
+void CInfoTextCtrl::ApplyTextColour(int forPrint) {
+    if (m_hWnd == nullptr)
+        return;
+    const FontProperty* font =
+        GetPublicData() != nullptr ? GetPublicData()->GetBuiltInFont(kInfoFont) : nullptr;
+    if (CFont* infoFont = font != nullptr ? GetEntryOwnFont(*font) : nullptr)
+        SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(infoFont->m_hObject), TRUE);
+    CRichEditCtrl& control = GetRichEditCtrl();
+    m_charFormat = {};
+    m_charFormat.cbSize = sizeof m_charFormat;
+    control.GetDefaultCharFormat(m_charFormat);
+    m_charFormat.dwMask |= CFM_COLOR | CFM_BOLD;
+    m_charFormat.dwEffects &= ~(CFE_BOLD | CFE_AUTOCOLOR);
+    m_charFormat.crTextColor = forPrint != 0 ? RGB(0, 0, 0)
+                                             : ReadProfileColor(OwnerFrame(), kColourSection, kTextColourKey,
+                                                                SchemeColour(kInfoTextColour));
+    control.SetDefaultCharFormat(m_charFormat);
+    // The text set again to itself takes the new default format.
+    CString text;
+    GetWindowText(text);
+    SetWindowText(text);
+}
+
+void CInfoTextCtrl::ApplyBackColour(int forPrint) {
+    if (m_hWnd == nullptr)
+        return;
+    GetRichEditCtrl().SetBackgroundColor(
+        FALSE, forPrint != 0 ? RGB(255, 255, 255)
+                             : ReadProfileColor(OwnerFrame(), kColourSection, kBackColourKey,
+                                                SchemeColour(kInfoBackColour)));
+}
+
+void CInfoTextCtrl::ApplyColours() {
+    ApplyBackColour(0);
+    ApplyTextColour(0);
+}
+
+HRESULT CInfoTextCtrl::QueryAcceptData(LPDATAOBJECT, CLIPFORMAT*, DWORD, BOOL, HGLOBAL) {
+    return E_FAIL;
+}
+
+LRESULT CInfoTextCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (IsKeyMessage(message) && HandleKeyMessage(message, wParam, lParam))
+        return 0;
+    if (!CMenuXP::IsMenuMessage(message))
+        return CRichEditView::WindowProc(message, wParam, lParam);
+    return CMenuXP::RouteMenuMessage(m_hWnd, message, wParam, lParam,
+                                     [&] { return CRichEditView::WindowProc(message, wParam, lParam); });
+}
+
+int CInfoTextCtrl::OnCreate(LPCREATESTRUCT create) {
+    if (CRichEditView::OnCreate(create) == -1)
+        return -1;
+    GetRichEditCtrl().SetReadOnly(TRUE);
+    ApplyBackColour(0);
+    ApplyTextColour(0);
+    CMenuXP::SetXPLook(m_hWnd, true);
+    return 0;
+}
+
+void CInfoTextCtrl::OnSize(UINT type, int cx, int cy) {
+    CRichEditView::OnSize(type, cx, cy);
+    m_formatRect.SetRect(10, 5, cx, cy);
+    SendMessage(EM_SETRECT, 0, reinterpret_cast<LPARAM>(&m_formatRect));
+}
+
+LRESULT CInfoTextCtrl::OnOwnerMessage(WPARAM wParam, LPARAM lParam) {
+    if (wParam == kClearText) {
+        SetText("");
+        return 0;
+    }
+    CViewCutPage* page = ParentPage();
+    CZovCoolTab* bar = page != nullptr ? page->GetAnalysisBar() : nullptr;
+    // The tab bar's code follows the instruments its tabs stand for, which this bar does not keep.
+    if (lParam == 0 || bar == nullptr || wParam == kSetTabCode)
+        return 0;
+    m_title = *reinterpret_cast<const char* const*>(lParam);
+    TabItemRecord probe;
+    const int index = bar->GetItemById(kTitleTabItem, &probe);
+    if (index < 0)
+        return 0;
+    CString caption = m_title + "^";
+    TabItemRecord record;
+    record.mask = TabItemRecord::kMaskText;
+    record.text = caption.GetBuffer();
+    record.textMax = caption.GetLength() + 1;
+    bar->SetItem(index, &record);
+    caption.ReleaseBuffer();
+    return 0;
+}
+
+LRESULT CInfoTextCtrl::OnIgnoredOwnerMessage(WPARAM, LPARAM) {
+    return 0;
+}
+
+void CInfoTextCtrl::ShowAnswerText(const CString& text) {
+    if (auto* page = dynamic_cast<InfoTextPage*>(ParentPage()))
+        page->ShowInfoText(text, -1, 0);
+    else
+        SetText(text);
+}
+
+LRESULT CInfoTextCtrl::OnCommData(WPARAM, LPARAM lParam) {
+    const auto* notify = reinterpret_cast<const CommNotifyRecord*>(lParam);
+    int length = 0;
+    const BYTE* packet = WholePacketOf(notify, &length);
+    InfoTextAnswer answer;
+    if (packet == nullptr || !ReadInfoTextAnswer(packet, length, &answer) ||
+        answer.serial != CurrentAskSerial())
+        return 0;
+    CViewCutPage* page = ParentPage();
+    auto* infoPage = dynamic_cast<InfoTextPage*>(page);
+    constexpr int kPageAnswerCode = 80;
+    switch (answer.type) {
+    case kInfoTextAnswer:
+        if (answer.key == kInfoTextAnswer)
+            ShowAnswerText(answer.text);
+        else if (infoPage != nullptr)
+            infoPage->HandleInfoAnswer(notify, kPageAnswerCode);
+        break;
+    case kInfoTextPageAnswer:
+        // The key names the page the request came from.
+        if (answer.key == static_cast<DWORD>(reinterpret_cast<uintptr_t>(page)))
+            ShowAnswerText(answer.text);
+        break;
+    case kInfoTextPlainAnswer:
+        SetText(answer.text);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int CInfoTextCtrl::LinesPerPage() const {
+    const unsigned unit = static_cast<unsigned>(m_charFormat.yHeight + m_charFormat.yOffset) / 10;
+    const int lines = unit != 0 ? m_formatRect.Height() / static_cast<int>(unit) + 1 : 0;
+    return lines != 0 ? lines : kLinesPerPageFallback;
+}
+
+bool CInfoTextCtrl::AtTop() const {
+    return GetRichEditCtrl().GetFirstVisibleLine() == 0;
+}
+
+bool CInfoTextCtrl::AtBottom() const {
+    CRect client;
+    GetClientRect(&client);
+    CRichEditCtrl& control = GetRichEditCtrl();
+    const long shown = (m_charFormat.yHeight + m_charFormat.yOffset) *
+                       static_cast<long>(control.GetLineCount() - control.GetFirstVisibleLine()) / 16;
+    return shown < client.Height();
+}
+
+void CInfoTextCtrl::StartScrolling(int step) {
+    m_nScrollStep = step;
+    KillTimer(TimerId());
+    if (step == 0)
+        return;
+    const UINT period = step == 1 || step == -1 ? kLineTickMs : AutoPageTurnPeriodMs();
+    SetTimer(TimerId(), period, nullptr);
+}
+
+void CInfoTextCtrl::OnTimer(UINT_PTR id) {
+    if (id != TimerId()) {
+        CRichEditView::OnTimer(id);
+        return;
+    }
+    if (!IsWindowVisible())
+        return;
+    GetRichEditCtrl().LineScroll(m_nScrollStep);
+    if (AtTop() || AtBottom())
+        StartScrolling(0);
+}
+
+void CInfoTextCtrl::OnDestroy() {
+    StartScrolling(0);
+    CRichEditView::OnDestroy();
+}
+
+void CInfoTextCtrl::Return() {
+    CWnd* parent = GetParent();
+    CWnd* grand = parent != nullptr ? parent->GetParent() : nullptr;
+    auto* dialog = dynamic_cast<CZovBaseDialog*>(grand);
+    const bool browseDialog =
+        dialog != nullptr && dialog->SendMessage(kBrowseDialogQuestion, kBrowseDialogAnswer) ==
+                                 static_cast<LRESULT>(kBrowseDialogAnswer);
+    if (dialog == nullptr || browseDialog) {
+        if (parent != nullptr)
+            parent->SendMessage(WM_KEYDOWN, VK_ESCAPE);
+        return;
+    }
+    dialog->SendMessage(WM_CLOSE);
+}
+
+void CInfoTextCtrl::TellFrameOfFocus() {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    CViewCutPage* page = ParentPage();
+    if (frame != nullptr && page != nullptr)
+        frame->SetActivePane(page);
+}
+
+void CInfoTextCtrl::RelayPageCommand(UINT id) {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    if (frame == nullptr)
+        return;
+    if (CViewCutPage* page = ParentPage())
+        frame->ActivatePage(page);
+    frame->SendMessage(WM_COMMAND, id);
+}
+
+BOOL CInfoTextCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT id = LOWORD(wParam);
+    CRichEditCtrl& control = GetRichEditCtrl();
+    switch (id) {
+    case kSelectAllCommand: {
+        CHARRANGE all{0, -1};
+        control.SetSel(all);
+        return TRUE;
+    }
+    case kCopyCommand:
+        SendMessage(WM_COPY);
+        return TRUE;
+    case kTextColourCommand:
+        ApplyTextColour(0);
+        return TRUE;
+    case kBackColourCommand:
+        ApplyBackColour(0);
+        return TRUE;
+    case kScrollStop:
+        StartScrolling(0);
+        return TRUE;
+    case kScrollLineUp:
+        StartScrolling(-1);
+        return TRUE;
+    case kScrollLineDown:
+        StartScrolling(1);
+        return TRUE;
+    case kScrollPageUp:
+        StartScrolling(-LinesPerPage());
+        return TRUE;
+    case kScrollPageDown:
+        StartScrolling(LinesPerPage());
+        return TRUE;
+    case kReturnCommand:
+        Return();
+        return TRUE;
+    case kHomeCommand:
+        if (CPageFrameBase* frame = GetActiveChildFrame())
+            frame->SendMessage(WM_COMMAND, kFrameHomeCommand);
+        return TRUE;
+    default:
+        break;
+    }
+    if (In(kFramePageCommands, id)) {
+        if (CUOChildFrame* frame = OpenPageFrame(-1, 1)) {
+            frame->SendMessage(WM_COMMAND, id);
+            frame->SetFocus();
+        }
+        return TRUE;
+    }
+    for (const CommandSpan& span : kPageCommands)
+        if (In(span, id)) {
+            RelayPageCommand(id);
+            return TRUE;
+        }
+    return CRichEditView::OnCommand(wParam, lParam);
+}
+
+bool CInfoTextCtrl::HandleKeyDown(UINT key) {
+    CViewCutPage* page = ParentPage();
+    StockUserInfo* stock = page != nullptr ? page->GetStock() : nullptr;
+    switch (key) {
+    case VK_RETURN:
+        if (CWnd* parent = GetParent())
+            parent->SendMessage(WM_KEYDOWN, key);
+        return true;
+    case VK_F1:
+    case VK_F2:
+    case VK_F6: {
+        CUOChildFrame* frame = OpenPageFrame(-1, 1);
+        CViewCutPage* shown = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+        if (stock != nullptr && shown != nullptr) {
+            shown->ShowCode(stock, 1, nullptr);
+            shown->SendMessage(WM_KEYDOWN, key);
+        }
+        return true;
+    }
+    case VK_F5: {
+        if (stock == nullptr)
+            return true;
+        CString caption;
+        auto* frame = dynamic_cast<CPageFrameBase*>(page->GetParentFrame());
+        if (HasPageForCommand(&stock->code, kTrendPageCommand, &caption) != 0 && frame != nullptr) {
+            frame->OpenLayoutByName(caption, &stock->code);
+            return true;
+        }
+        CUOChildFrame* manager = OpenPageFrame(-1, 1);
+        if (CViewCutPage* shown = manager != nullptr ? manager->GetCurrentPage() : nullptr)
+            shown->ShowCode(stock, 1, nullptr);
+        return true;
+    }
+    case VK_F12:
+        if (CPageFrameBase* frame = GetActiveChildFrame())
+            frame->SendMessage(WM_COMMAND, kF12FrameCommand);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CInfoTextCtrl::HandleChar(UINT character) {
+    if (character == VK_TAB)
+        if (CWnd* parent = GetParent())
+            parent->SendMessage(WM_CHAR, character);
+    // Typed characters start the page frame's keyboard wizard; the text is read-only.
+    if (CPageFrameBase* frame = GetActiveChildFrame())
+        frame->SendMessage(WM_CHAR, character, static_cast<LPARAM>(0xFFFF0000));
+}
+
+bool CInfoTextCtrl::HandleKeyMessage(UINT message, WPARAM key, LPARAM lParam) {
+    // A key press the view takes makes no character of its own.
+    if (message == WM_CHAR && m_bKeyTaken) {
+        m_bKeyTaken = false;
+        return true;
+    }
+    if (message == WM_KEYDOWN)
+        m_bKeyTaken = false;
+    bool taken = true;
+    if (CtrlHeld() && IsSelectAllOrCopyKey(key))
+        CRichEditView::WindowProc(message, key, lParam);
+    else if (key == VK_ESCAPE && message != WM_CHAR)
+        Return(); // every key message of Esc: its press and its release each return once
+    else if (message == WM_KEYDOWN)
+        taken = HandleKeyDown(static_cast<UINT>(key));
+    else if (message == WM_CHAR)
+        HandleChar(static_cast<UINT>(key));
+    else
+        taken = false;
+    if (message == WM_KEYDOWN)
+        m_bKeyTaken = taken;
+    return taken;
+}
+
+BOOL CInfoTextCtrl::OnSetCursor(CWnd*, UINT, UINT) {
+    const bool helpMode = GetPublicData() != nullptr && GetPublicData()->TestOptionBits(kHelpModeOption, 0);
+    SetCursor(LoadCursor(nullptr, helpMode ? IDC_HELP : IDC_ARROW));
+    return TRUE;
+}
+
+void CInfoTextCtrl::OnLButtonDown(UINT flags, CPoint point) {
+    if (GetPublicData() != nullptr && GetPublicData()->TestOptionBits(kHelpModeOption, 0))
+        return;
+    TellFrameOfFocus();
+    CRichEditView::OnLButtonDown(flags, point);
+}
+
+void CInfoTextCtrl::OnLButtonUp(UINT flags, CPoint point) {
+    CPublicData* settings = GetPublicData();
+    if (settings == nullptr || !settings->TestOptionBits(kHelpModeOption, 0)) {
+        CRichEditView::OnLButtonUp(flags, point);
+        return;
+    }
+    const CString help = settings->GetHelpID(kHelpKey);
+    if (!help.IsEmpty()) {
+        POINT screen = point;
+        ClientToScreen(&screen);
+        settings->ShowTipMessage(screen.x, screen.y, kHelpKey, help, 0, 0);
+    }
+    settings->ClearOptionBits(kHelpModeOption, 0);
+}
+
+void CInfoTextCtrl::OnLButtonDblClk(UINT flags, CPoint point) {
+    CViewCutPage* page = ParentPage();
+    if (page == nullptr) {
+        CRichEditView::OnLButtonDblClk(flags, point);
+        return;
+    }
+    if (auto* infoPage = dynamic_cast<InfoTextPage*>(page);
+        infoPage != nullptr && infoPage->HandleInfoDoubleClick(point))
+        return;
+    if (page->SendMessage(WM_LBUTTONDBLCLK, flags, MAKELPARAM(point.x, point.y)) == 0)
+        return;
+    CRichEditView::OnLButtonDblClk(flags, point);
+}
+
+void CInfoTextCtrl::OnContextMenu(CWnd*, CPoint point) {
+    CMenu resource;
+    CMenu* popup = resource.LoadMenu(kTextMenuId) ? resource.GetSubMenu(0) : nullptr;
+    if (popup == nullptr)
+        return;
+    TellFrameOfFocus();
+    CHARRANGE selection{};
+    GetRichEditCtrl().GetSel(selection);
+    const UINT copy = selection.cpMax > selection.cpMin ? MF_ENABLED : MF_GRAYED;
+    popup->EnableMenuItem(kCopyCommand, MF_BYCOMMAND | copy);
+    const UINT up = AtTop() ? MF_GRAYED : MF_ENABLED;
+    const UINT down = AtBottom() ? MF_GRAYED : MF_ENABLED;
+    popup->EnableMenuItem(kScrollLineUp, MF_BYCOMMAND | up);
+    popup->EnableMenuItem(kScrollPageUp, MF_BYCOMMAND | up);
+    popup->EnableMenuItem(kScrollLineDown, MF_BYCOMMAND | down);
+    popup->EnableMenuItem(kScrollPageDown, MF_BYCOMMAND | down);
+    if (point.x == -1 && point.y == -1) {
+        point = CPoint(0, 0);
+        ClientToScreen(&point);
+    }
+    TrackSkinnedPopupMenu(this, popup, point.x, point.y, TPM_RIGHTBUTTON, 0);
+}
+
+int CInfoTextCtrl::OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message) {
+    if (dynamic_cast<CView*>(topLevel) == nullptr)
+        return 0;
+    return CRichEditView::OnMouseActivate(topLevel, hitTest, message);
+}
