@@ -112,8 +112,10 @@ CWnd* CViewInfo::NavigateBrowser(const char* address) {
         }
         shared.client->GetBrowser()->SetDefaultEncoding("GB2312");
     }
-    if (platform::WebView* browser = shared.client->GetBrowser())
-        browser->Navigate(address != nullptr ? address : "");
+    // An empty address only makes sure the browser exists.
+    if (platform::WebView* browser = shared.client->GetBrowser();
+        browser != nullptr && address != nullptr && *address != 0)
+        browser->Navigate(address);
     return nullptr;
 }
 

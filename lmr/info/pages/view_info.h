@@ -50,6 +50,14 @@ public:
     void LayoutBrowser(const RECT& rect) override;
 
     CString GetTitle() override;
+    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
+                  std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                  std::vector<int>* lengths) override;
+    void SendRequests() override;
+    // A new instrument: web pages keep their page, any other shows the instrument's company
+    // information, asked at once when the low half of flag says so.
+    int SetCode(const StockUserInfo* stock, int flag, const StockLinkParam* record,
+                const std::vector<StockUserInfo*>* stocks) override;
     int OnCompileDragData(WPARAM code, LPARAM data) override;
     void SerializePageState(CArchive& ar) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -63,6 +71,8 @@ private:
     void ShowPlainText(const CString& text);
     CString PlainText() const;
     void PlaceTextView();
+    bool HasTextView() const;
+    void TellTextViewTitle();
 
     CString m_title;
     int m_webMode = 0;

@@ -12,6 +12,8 @@ namespace {
 constexpr DWORD kConnectTimeoutMs = 10000;
 constexpr DWORD kWholeTimeoutMs = 30000;
 constexpr const char* kNothingFetched = "\n\n暂无";
+// A company text is a few pages; more than this is no text of ours.
+constexpr size_t kMostBody = 16u << 20;
 
 // The body of the address line by line, each line ended with CR; "暂无" when the fetch fails.
 CString FetchAddressText(const CString& address) {
@@ -39,7 +41,8 @@ CString FetchAddressText(const CString& address) {
     std::string body;
     char buffer[4096];
     DWORD read = 0;
-    while (InternetReadFile(request.handle, buffer, sizeof(buffer), &read) && read > 0)
+    while (body.size() < kMostBody && InternetReadFile(request.handle, buffer, sizeof(buffer), &read) &&
+           read > 0)
         body.append(buffer, read);
     CString text;
     size_t start = 0;
@@ -67,10 +70,16 @@ CString CViewInfo::PlainText() const {
 
 void CViewInfo::PlaceTextView() {}
 
+bool CViewInfo::HasTextView() const {
+    return false;
+}
+
+void CViewInfo::TellTextViewTitle() {}
+
 void CViewInfo::ShowAddressText(const CString& address) {
     if (address.IsEmpty())
         return;
     const CString text = FetchAddressText(address);
     if (!text.IsEmpty())
-        ShowInfoText(text, 0, nullptr);
+        ShowPlainText(text);
 }
