@@ -30,12 +30,15 @@ public:
             notices.emplace_back(wParam - notice, reinterpret_cast<LPCSTR>(lParam));
         if (message == messages::CompileDragDataMessage() && lParam != 0)
             opened.emplace_back(wParam, reinterpret_cast<const PageOpenParam*>(lParam)->name);
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
         return CUOChildFrame::WindowProc(message, wParam, lParam);
     }
     StockUserInfo* stock = nullptr;
     std::vector<std::vector<BYTE>> requests;
     std::vector<std::pair<WPARAM, std::string>> notices;
     std::vector<std::pair<WPARAM, std::string>> opened;
+    std::vector<UINT> commands;
 };
 
 class PageTest : public MainFrameTest {
