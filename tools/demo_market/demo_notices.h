@@ -2,7 +2,8 @@
 // What the demo server pushes to a connection after its login, each a number of seconds after it:
 // the information service's login answer naming the demo user (0x0D04), a system notice (0x0104),
 // a short news item (0x0906), a strategy-trade notice (0x0E0D) and three real-time announcements
-// of shares (0x0502, its key word repeating the type). The times and texts come from
+// of shares (0x0502, its key word repeating the type), and half a minute in the real-time commentary
+// (0x0A08) of an excerpt and a text. The times and texts come from
 // the model's trade date, so every run pushes the same bytes.
 #include "tools/demo_market/demo_model.h"
 
@@ -13,6 +14,7 @@
 constexpr WORD kDemoTextNoticeType = 0x0104;
 constexpr WORD kDemoNewsPushType = 0x0906;
 constexpr WORD kDemoStrategyNoticeType = 0x0E0D;
+constexpr WORD kDemoCommentaryType = 0x0A08;
 
 struct DemoNotice {
     // Milliseconds after the login.

@@ -19,27 +19,13 @@ IMPLEMENT_DYNCREATE(CViewInfo, CViewCutPage)
 
 namespace {
 
-// One browser client for every information page of the process, and the window it lives in; the
-// browser goes with that window.
-struct SharedBrowserState {
-    std::unique_ptr<ClientHandler> client;
-    HWND host = nullptr;
-    // The last rectangle PlaceBrowser was given; a browser made later starts there.
-    CRect placement;
-};
-
-SharedBrowserState& Shared() {
-    static SharedBrowserState state;
-    return state;
+SharedBrowser& Shared() {
+    static SharedBrowser browser("GB2312");
+    return browser;
 }
 
 const platform::RestingState kSharedBrowserState(
-    "information page browser",
-    [] {
-        return Shared().client || !Shared().placement.IsRectNull() ? std::string("browser or placement kept")
-                                                                   : std::string();
-    },
-    [] { Shared() = SharedBrowserState{}; });
+    "information page browser", [] { return Shared().Describe(); }, [] { Shared().Reset(); });
 
 constexpr int kShortAddress = 256;
 constexpr WPARAM kDragAddress = 4107;
@@ -76,7 +62,7 @@ CViewInfo::CViewInfo() = default;
 CViewInfo::~CViewInfo() = default;
 
 platform::WebView* CViewInfo::SharedBrowser() {
-    return Shared().client ? Shared().client->GetBrowser() : nullptr;
+    return Shared().Browser();
 }
 
 CString CViewInfo::HtmlFilePath() {
@@ -97,33 +83,14 @@ int CViewInfo::OpenUrl(const CString& address, int headerSource) {
 }
 
 CWnd* CViewInfo::NavigateBrowser(const char* address) {
-    SharedBrowserState& shared = Shared();
-    if (m_hWnd == nullptr)
-        return nullptr;
-    if (!shared.client) {
-        CRect place = shared.placement;
-        if (place.IsRectEmpty())
-            GetDrawRect(&place);
-        shared.client = std::make_unique<ClientHandler>();
-        shared.host = m_hWnd;
-        if (!shared.client->CreateBrowser(m_hWnd, place)) {
-            shared = SharedBrowserState{};
-            return nullptr;
-        }
-        shared.client->GetBrowser()->SetDefaultEncoding("GB2312");
-    }
-    // An empty address only makes sure the browser exists.
-    if (platform::WebView* browser = shared.client->GetBrowser();
-        browser != nullptr && address != nullptr && *address != 0)
-        browser->Navigate(address);
+    CRect draw;
+    GetDrawRect(&draw);
+    Shared().Navigate(this, draw, address);
     return nullptr;
 }
 
 void CViewInfo::PlaceBrowser(const RECT& rect) {
-    SharedBrowserState& shared = Shared();
-    shared.placement = rect;
-    if (platform::WebView* browser = SharedBrowser())
-        browser->Place(CRect(0, 0, rect.right - rect.left, rect.bottom - rect.top));
+    Shared().Place(rect);
 }
 
 void CViewInfo::LayoutBrowser(const RECT& rect) {
@@ -234,9 +201,8 @@ LRESULT CViewInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return result;
     }
     case WM_DESTROY:
-        // The shared browser lives in this window: it goes with it, and the next page makes another.
-        if (Shared().host == m_hWnd)
-            Shared().client.reset();
+        // The shared browser may live in this window: it goes with it, and the next page makes another.
+        Shared().Forget(this);
         break;
     default:
         break;

@@ -4,7 +4,7 @@
 // shows in the information text view; addresses and HTML show in the embedded browser, which one
 // client serves for every information page of the process. Server HTML is written to a file of the
 // "html\" folder and opened as an untrusted page.
-#include "lmr/info/web/client_handler.h"
+#include "lmr/info/pages/shared_browser.h"
 #include "lmr/views/info_address_view.h"
 #include "lmr/views/view_cut_page.h"
 

@@ -3,16 +3,13 @@
 // a strip of three tabs, with a live-video panel that only the program selects. One panel shows at a
 // time under the strip. The view sized last is the process's multi-information view, through which
 // the main window reaches the live video.
-#include "lmr/info/pages/info_panel_tab.h"
-#include "lmr/views/view_cut_page.h"
-
-#include <memory>
+#include "lmr/info/pages/info_panels_view.h"
 
 class CViewInfo;
 class CViewQuickInfoIndex;
 class LiveVideoPanel;
 
-class CViewMutiInfo : public CViewCutPage {
+class CViewMutiInfo : public CInfoPanelsView {
     DECLARE_DYNCREATE(CViewMutiInfo)
 public:
     enum Panel : int {
@@ -23,8 +20,6 @@ public:
     };
     // The frame hears of a tab change as "ZOV_GET_ZOVMAIN" with this offset.
     static constexpr UINT kTabNoticeOffset = 124;
-    static constexpr int kStripHeight = 20;
-    static constexpr WPARAM kAnsweredOperation = 6;
 
     CViewMutiInfo();
     ~CViewMutiInfo() override;
@@ -34,32 +29,24 @@ public:
     void SelectTab(short index, int notify);
     void SelectTabByIndex(int index);
     void RefreshWatchList();
-    int GetCurrentPanel() const { return m_panel; }
-    CInfoPanelTab* GetTabStrip() const { return m_tabs.get(); }
-    CWnd* PanelWindow(int panel) const;
+    CWnd* PanelWindow(int panel) const override;
     CViewInfo* GetCalendarView() const { return m_calendar; }
     LiveVideoPanel* GetLiveVideo() const;
 
-    void SerializePageState(CArchive& ar) override;
-    int OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The multi-information view sized last, or null.
     static CViewMutiInfo* GetLastSized();
 
 private:
-    int OnCreateMessage(WPARAM wParam, LPARAM lParam);
-    void CreatePanels();
+    std::span<const int> Panels() const override;
+    void OnTabClicked(short index) override { SelectTab(index, 1); }
+    void OnPanelsSized() override;
+    int OnCreatePanels() override;
     void ShowCurrentPanel();
-    void PlacePanels();
-    void ForgetPanels();
 
-    CString m_helpCaption = "多视图资讯";
-    WORD m_helpWord = 0;
-    int m_panel = kNewsFlash;
     CViewQuickInfoIndex* m_newsFlash = nullptr;
     CViewInfo* m_calendar = nullptr;
     CWnd* m_watchList = nullptr;
     CWnd* m_video = nullptr;
-    std::unique_ptr<CInfoPanelTab> m_tabs;
 };
