@@ -6,6 +6,8 @@
 // to the next in the application profile, and tells whether its tree file changed since it was
 // loaded. Items open only under the left tree bar; other hosts take category requests from
 // BuildCategoryRequest.
+#include "lmr/frame/info_tree_file.h"
+
 #include "platform/base/cstring.h"
 #include "platform/controls/tree_view.h"
 
@@ -18,7 +20,7 @@ struct InfoIndex;
 struct NewsTreeNode {
     // 3 category of the current instrument, 4 category, 5 favourites file, 6 web address, 7
     // stock-selection condition, 255 plain text.
-    BYTE kind = 4;
+    BYTE kind = kInfoTreeItemKind;
     // Kinds 4/7: the category or condition; 6: the address; 5: the favourite's caption; 255: the text.
     CString target;
     // The tree-file section (folder path) of the item; kind 5: the favourites file's full path.
@@ -41,13 +43,14 @@ public:
         kInfoTab = 3,
         kSelectionTab = 4,
     };
+    // The kinds a tree file gives are those of its reader.
     enum NodeKind : BYTE {
         kInstrumentCategory = 3,
-        kCategory = 4,
+        kCategory = kInfoTreeItemKind,
         kFavourites = 5,
-        kWebAddress = 6,
-        kCondition = 7,
-        kPlainText = 255,
+        kWebAddress = kInfoTreeUrlKind,
+        kCondition = kSelectTreeItemKind,
+        kPlainText = kInfoTreeNoKind,
     };
     static constexpr UINT kExpandCommand = 57609;
     static constexpr UINT kCollapseCommand = 57610;

@@ -7,6 +7,7 @@
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
+#include "platform/backend/headless_web_view.h"
 #include "platform/testing/test_environment.h"
 
 #include <string>
@@ -40,6 +41,17 @@ public:
     std::vector<std::pair<WPARAM, std::string>> opened;
     std::vector<UINT> commands;
 };
+
+// What the program asked of a headless browser, the calls that begin with the prefix, the prefix
+// taken off ("Navigate " gives the addresses in order).
+inline std::vector<std::string> BrowserCalls(platform::WebView* view, const std::string& prefix) {
+    std::vector<std::string> calls;
+    if (platform::HeadlessWebView* browser = platform::AsHeadless(view))
+        for (const std::string& call : browser->Calls())
+            if (call.rfind(prefix, 0) == 0)
+                calls.push_back(call.substr(prefix.size()));
+    return calls;
+}
 
 class PageTest : public MainFrameTest {
 protected:

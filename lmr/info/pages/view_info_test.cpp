@@ -34,12 +34,7 @@ protected:
         return view;
     }
     static std::vector<std::string> Navigations() {
-        std::vector<std::string> addresses;
-        if (platform::HeadlessWebView* browser = platform::AsHeadless(CViewInfo::SharedBrowser()))
-            for (const std::string& call : browser->Calls())
-                if (call.rfind("Navigate ", 0) == 0)
-                    addresses.push_back(call.substr(9));
-        return addresses;
+        return pages_testing::BrowserCalls(CViewInfo::SharedBrowser(), "Navigate ");
     }
     static std::string FileUrl(const char* relative) {
         return "file://" + platform::NativePath(static_cast<LPCSTR>(GetAppPath() + relative));

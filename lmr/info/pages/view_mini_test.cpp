@@ -21,12 +21,7 @@ protected:
         WriteUrlSetting("caijing", "rili", "http://127.0.0.1:9/rili");
     }
     static std::vector<std::string> CalendarCalls(const std::string& prefix) {
-        std::vector<std::string> calls;
-        if (platform::HeadlessWebView* browser = platform::AsHeadless(CViewRL::SharedBrowser()))
-            for (const std::string& call : browser->Calls())
-                if (call.rfind(prefix, 0) == 0)
-                    calls.push_back(call.substr(prefix.size()));
-        return calls;
+        return pages_testing::BrowserCalls(CViewRL::SharedBrowser(), prefix);
     }
 };
 

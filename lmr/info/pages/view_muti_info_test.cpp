@@ -45,12 +45,9 @@ protected:
     static bool Shown(CWnd* window) { return window != nullptr && window->IsWindowVisible(); }
     // The last address the shared browser was sent to.
     static std::string LastNavigation() {
-        platform::HeadlessWebView* browser = platform::AsHeadless(CViewInfo::SharedBrowser());
-        std::string last;
-        for (const std::string& call : browser != nullptr ? browser->Calls() : std::vector<std::string>{})
-            if (call.rfind("Navigate ", 0) == 0)
-                last = call.substr(9);
-        return last;
+        const std::vector<std::string> addresses =
+            pages_testing::BrowserCalls(CViewInfo::SharedBrowser(), "Navigate ");
+        return addresses.empty() ? std::string() : addresses.back();
     }
 };
 
