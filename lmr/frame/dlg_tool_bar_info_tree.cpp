@@ -1,7 +1,6 @@
 #include "lmr/frame/dlg_tool_bar_info_tree.h"
 
 #include "lmr/chart/chart_entries.h"
-#include "lmr/frame/condition_request.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -272,13 +271,6 @@ LRESULT CDlgToolBarInfoTree::OnCommData(WPARAM wParam, LPARAM lParam) {
     const auto* packet = static_cast<const char*>(record->pData);
     WORD type = 0;
     std::memcpy(&type, packet, sizeof(type));
-    if (type == kConditionRequest) {
-        // The stock-selection trees asked; each takes only answers to its own items.
-        for (CNewsTreeCtrl* tree : {m_pSelectTree.get(), m_pInfoTree.get()})
-            if (HasLiveWindow(tree) && tree->SendMessage(messages::CommDataMessage(), wParam, lParam) != 0)
-                return 1;
-        return 0;
-    }
     if (type != kTreeFilesPacket)
         return 0;
     // The servers announce their tree files with every start; only a changed file rebuilds the tree.

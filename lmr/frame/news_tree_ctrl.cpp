@@ -4,6 +4,7 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/info_tree_file.h"
+#include "lmr/frame/received_data.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/comm_notify_record.h"
@@ -50,6 +51,9 @@ int CNewsTreeCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CTreeCtrl::OnCreate(lpCreateStruct) == -1)
         return -1;
     ApplyLook();
+    // The left bar's trees send stock-selection conditions; their answers come with every packet.
+    if (m_mode == kInfoTab || m_mode == kSelectionTab)
+        RegisterDataWindow(this);
     return 0;
 }
 
@@ -293,6 +297,7 @@ void CNewsTreeCtrl::OnDestroy() {
         if (HTREEITEM selected = GetSelectedItem())
             app->WriteProfileString(kProfileSection, m_treeFile, GetItemText(selected));
     FreeNodes();
+    UnregisterDataWindow(this);
     CTreeCtrl::OnDestroy();
 }
 

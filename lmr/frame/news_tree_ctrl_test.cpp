@@ -3,6 +3,7 @@
 #include "lmr/frame/condition_request.h"
 #include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/received_data.h"
 
 #include "common/config/block_file.h"
 #include "common/config/comm_notify_record.h"
@@ -270,7 +271,14 @@ TEST_F(NewsTreeTest, AConditionAnswerBecomesABlockFileThatOpens) {
         EXPECT_EQ(Deliver(tree, other), 0);
     EXPECT_TRUE(frame->opened.empty());
 
-    EXPECT_EQ(Deliver(tree, ConditionAnswer(kConditionRequest, serial, node->requesterKey, lines)), 1);
+    // The answer comes as every packet does, to the windows that hear them all.
+    const std::vector<BYTE> answer = ConditionAnswer(kConditionRequest, serial, node->requesterKey, lines);
+    CommNotifyRecord record{};
+    record.dwSize = kCommNotifyRecordSize;
+    record.dwDataKind = kCommDataWholePacket;
+    record.dwDataLength = static_cast<DWORD>(answer.size());
+    record.pData = answer.data();
+    BroadcastToDataWindows(0, &record);
     ASSERT_EQ(frame->opened.size(), 1u);
     EXPECT_EQ(frame->opened[0].first, 0x1007u);
     EXPECT_EQ(frame->opened[0].second, "低价股");
