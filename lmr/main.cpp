@@ -50,6 +50,7 @@
 #include "lmr/headless_run.h"
 #include "lmr/info/news/flash/install_news_flash.h"
 #include "lmr/info/news/flash/view_quick_info_rt.h"
+#include "lmr/info/pages/uo_float_wnd.h"
 #include "lmr/info/web/dlg_update_hints.h"
 #include "lmr/info/web/install_web_views.h"
 #include "lmr/runners/program_runners.h"
@@ -286,6 +287,10 @@ void WireFolders() {
     CUOChildFrame::SetIndexQuoteSink([](const BYTE* answer, int length) {
         if (g_statusWnd != nullptr)
             UpdateTickersFromAnswer(answer, length);
+    });
+    // The pushed real-time commentary shows in the commentary window, which lives above the frame.
+    CUOChildFrame::SetCommentarySink([](CUOChildFrame* frame, const BYTE* answer, int length) {
+        ShowCommentary(frame, answer, static_cast<size_t>(length));
     });
     CUOChildFrame::SetStatusBarStockSource(&CollectStatusBarStocks);
     CUOChildFrame::SetBrokerSeatOpener(&OpenBrokerSeatDialog);

@@ -44,17 +44,6 @@ int ReadOption(const PageOption& option) {
                              GetAdvanceFileCfgPath());
 }
 
-// Pre-order from the item: the item, its descendants, then its following siblings and theirs.
-HTREEITEM FindItemByText(CTreeCtrl* tree, HTREEITEM from, const CString& text) {
-    for (HTREEITEM item = from; item != nullptr; item = tree->GetNextSiblingItem(item)) {
-        if (tree->GetItemText(item).CompareNoCase(text) == 0)
-            return item;
-        if (HTREEITEM inside = FindItemByText(tree, tree->GetChildItem(item), text))
-            return inside;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDlgToolBarInfoTree, CExtControlBarZov)
@@ -80,11 +69,13 @@ int CDlgToolBarInfoTree::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         m_pTabs->AddStyle(kTabStripExtraStyle);
     // FIXME: the hypertext and formula pages are not made; the bar has the trees only.
     if (ReadOption(kInfoPage) != 0) {
-        if (CTreeCtrl* tree = MakeTreePage(m_pInfoTree, "资讯", kInfoTab))
+        if (CNewsTreeCtrl* tree =
+                MakeTreePage(m_pInfoTree, "资讯", kInfoTab, CNewsTreeCtrl::kInfoTab, kInfoTreeFileName))
             LoadTreeFromIni(tree, kInfoTreeFileName, nullptr);
     }
     if (ReadOption(kSelectionPage) != 0) {
-        if (CTreeCtrl* tree = MakeTreePage(m_pSelectTree, "选股", kSelectionTab)) {
+        if (CNewsTreeCtrl* tree = MakeTreePage(m_pSelectTree, "选股", kSelectionTab,
+                                               CNewsTreeCtrl::kSelectionTab, kSelectStockTreeFileName)) {
             HTREEITEM last = nullptr;
             LoadTreeFromIni(tree, kSelectStockTreeFileName, &last);
             SelectTabKind(kFormulaTab);
@@ -98,10 +89,12 @@ int CDlgToolBarInfoTree::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return 0;
 }
 
-CTreeCtrl* CDlgToolBarInfoTree::MakeTreePage(std::unique_ptr<CTreeCtrl>& tree, const char* caption,
-                                             int kind) {
+CNewsTreeCtrl* CDlgToolBarInfoTree::MakeTreePage(std::unique_ptr<CNewsTreeCtrl>& tree, const char* caption,
+                                                 int kind, signed char mode, const char* fileName) {
     if (!tree) {
-        auto made = std::make_unique<CTreeCtrl>();
+        auto made = std::make_unique<CNewsTreeCtrl>();
+        made->SetMode(mode);
+        made->SetTreeFile(fileName);
         if (!made->Create(kTreeStyle, CRect(0, 0, 0, 0), this, kTreeId))
             return nullptr;
         tree = std::move(made);
@@ -125,24 +118,23 @@ void CDlgToolBarInfoTree::AddTab(const char* caption, CWnd* page, int kind) {
     m_pTabs->InsertItem(record);
 }
 
-const InfoTreeRecord* CDlgToolBarInfoTree::RecordOf(CTreeCtrl* tree, HTREEITEM item) {
-    return tree != nullptr && item != nullptr
-               ? reinterpret_cast<const InfoTreeRecord*>(tree->GetItemData(item))
-               : nullptr;
+const NewsTreeNode* CDlgToolBarInfoTree::RecordOf(CNewsTreeCtrl* tree, HTREEITEM item) {
+    return tree != nullptr ? tree->NodeOf(item) : nullptr;
 }
 
-void CDlgToolBarInfoTree::DeleteItemWithRecords(CTreeCtrl* tree, HTREEITEM item) {
-    for (HTREEITEM child = tree->GetChildItem(item); child != nullptr;) {
-        HTREEITEM next = tree->GetNextSiblingItem(child);
-        DeleteItemWithRecords(tree, child);
-        child = next;
-    }
-    delete RecordOf(tree, item);
-    tree->SetItemData(item, 0);
+void CDlgToolBarInfoTree::DeleteItemWithRecords(CNewsTreeCtrl* tree, HTREEITEM item) {
+    tree->FreeNodes(item);
     tree->DeleteItem(item);
 }
 
-void CDlgToolBarInfoTree::RemoveItems(CTreeCtrl* tree, bool keepMyInfo) {
+void CDlgToolBarInfoTree::RemoveInfoItem(const CString& caption) {
+    if (!HasLiveWindow(m_pInfoTree.get()))
+        return;
+    if (HTREEITEM item = m_pInfoTree->FindItemByText(caption))
+        DeleteItemWithRecords(m_pInfoTree.get(), item);
+}
+
+void CDlgToolBarInfoTree::RemoveItems(CNewsTreeCtrl* tree, bool keepMyInfo) {
     for (HTREEITEM item = tree->GetRootItem(); item != nullptr;) {
         HTREEITEM next = tree->GetNextSiblingItem(item);
         if (!keepMyInfo || tree->GetItemText(item).Compare(kMyInfoGroup) != 0)
@@ -151,7 +143,7 @@ void CDlgToolBarInfoTree::RemoveItems(CTreeCtrl* tree, bool keepMyInfo) {
     }
 }
 
-void CDlgToolBarInfoTree::LoadTreeFromIni(CTreeCtrl* tree, const CString& fileName, HTREEITEM* lastItem) {
+void CDlgToolBarInfoTree::LoadTreeFromIni(CNewsTreeCtrl* tree, const CString& fileName, HTREEITEM* lastItem) {
     const CString path = GetUserPath(kUserPathSettings, 0) + fileName;
     if (tree == nullptr)
         return;
@@ -163,7 +155,7 @@ void CDlgToolBarInfoTree::LoadTreeFromIni(CTreeCtrl* tree, const CString& fileNa
         HTREEITEM from = tree->GetRootItem();
         size_t found = 0;
         for (; found < section.categories.size(); ++found) {
-            HTREEITEM item = FindItemByText(tree, from, section.categories[found]);
+            HTREEITEM item = tree->FindItemByText(section.categories[found], from);
             if (item == nullptr)
                 break;
             node = item;
@@ -177,8 +169,12 @@ void CDlgToolBarInfoTree::LoadTreeFromIni(CTreeCtrl* tree, const CString& fileNa
                 tree->InsertItem(entry.caption, kItemImage, kItemImage, node ? node : TVI_ROOT, TVI_LAST);
             if (item == nullptr)
                 continue;
-            tree->SetItemData(item, reinterpret_cast<DWORD_PTR>(new InfoTreeRecord{
-                                        entry.kind, section.name, entry.target, entry.caption}));
+            auto node = std::make_unique<NewsTreeNode>();
+            node->kind = entry.kind;
+            node->target = entry.target;
+            node->section = section.name;
+            node->caption = entry.caption;
+            tree->AttachNode(item, std::move(node));
             if (lastItem != nullptr)
                 *lastItem = item;
         }
@@ -188,6 +184,8 @@ void CDlgToolBarInfoTree::LoadTreeFromIni(CTreeCtrl* tree, const CString& fileNa
         deepest = tree->GetChildItem(deepest);
     if (deepest != nullptr)
         tree->SelectItem(deepest);
+    tree->SetTreeFile(fileName);
+    tree->StoreTreeChecksum();
 }
 
 void CDlgToolBarInfoTree::SelectTabKind(int kind) {
@@ -275,7 +273,9 @@ LRESULT CDlgToolBarInfoTree::OnCommData(WPARAM wParam, LPARAM lParam) {
     std::memcpy(&type, packet, sizeof(type));
     if (type != kTreeFilesPacket)
         return 0;
-    LoadTreeFromIni(m_pInfoTree.get(), kInfoTreeFileName, nullptr);
+    // The servers announce their tree files with every start; only a changed file rebuilds the tree.
+    if (m_pInfoTree && m_pInfoTree->IsTreeFileChanged())
+        LoadTreeFromIni(m_pInfoTree.get(), kInfoTreeFileName, nullptr);
     // A packet too short to name a file names none.
     if (record->dwDataLength < kPacketFileNameOffset + kPacketFileNameLength)
         return 0;
@@ -288,9 +288,7 @@ LRESULT CDlgToolBarInfoTree::OnCommData(WPARAM wParam, LPARAM lParam) {
 }
 
 void CDlgToolBarInfoTree::OnDestroy() {
-    for (CTreeCtrl* tree : {m_pInfoTree.get(), m_pSelectTree.get()})
-        if (HasLiveWindow(tree))
-            RemoveItems(tree, false);
+    // The trees free their nodes as their windows go, after keeping the selected item.
     CControlBar::OnDestroy();
 }
 

@@ -5,19 +5,11 @@
 // servers announce new tree files, which rebuild the trees.
 #include "lmr/frame/ext_control_bar_zov.h"
 #include "lmr/frame/info_tree_file.h"
+#include "lmr/frame/news_tree_ctrl.h"
 
 #include <memory>
 
-class CTreeCtrl;
 class CZovCoolTab;
-
-// What a tree item opens: its kind, its category (the section), its target and its caption.
-struct InfoTreeRecord {
-    BYTE kind = kInfoTreeItemKind;
-    CString category;
-    CString target;
-    CString caption;
-};
 
 class CDlgToolBarInfoTree : public CExtControlBarZov {
     DECLARE_DYNAMIC(CDlgToolBarInfoTree)
@@ -52,13 +44,15 @@ public:
     void SelectTabKind(int kind);
     // (Re)builds the tree from the tree file in the settings folder; the last item inserted goes to
     // lastItem when given.
-    void LoadTreeFromIni(CTreeCtrl* tree, const CString& fileName, HTREEITEM* lastItem);
+    void LoadTreeFromIni(CNewsTreeCtrl* tree, const CString& fileName, HTREEITEM* lastItem);
+    // The information tree's item of the caption goes, with what it carries.
+    void RemoveInfoItem(const CString& caption);
     void ShowPage(CWnd* page, BOOL show);
     // The record an item of either tree carries, or null.
-    static const InfoTreeRecord* RecordOf(CTreeCtrl* tree, HTREEITEM item);
+    static const NewsTreeNode* RecordOf(CNewsTreeCtrl* tree, HTREEITEM item);
 
-    CTreeCtrl* GetInfoTree() const { return m_pInfoTree.get(); }
-    CTreeCtrl* GetSelectionTree() const { return m_pSelectTree.get(); }
+    CNewsTreeCtrl* GetInfoTree() const { return m_pInfoTree.get(); }
+    CNewsTreeCtrl* GetSelectionTree() const { return m_pSelectTree.get(); }
     CZovCoolTab* GetTabs() const { return m_pTabs.get(); }
     CWnd* GetCurrentPage() const { return m_pCurrentPage; }
 
@@ -70,14 +64,15 @@ protected:
 
 private:
     // A tree page of the bar, made once; its tab caption goes on the strip.
-    CTreeCtrl* MakeTreePage(std::unique_ptr<CTreeCtrl>& tree, const char* caption, int kind);
+    CNewsTreeCtrl* MakeTreePage(std::unique_ptr<CNewsTreeCtrl>& tree, const char* caption, int kind,
+                                signed char mode, const char* fileName);
     void AddTab(const char* caption, CWnd* page, int kind);
     // The tree's items under the root, and their records, go; the user's own group stays when asked.
-    static void RemoveItems(CTreeCtrl* tree, bool keepMyInfo);
-    static void DeleteItemWithRecords(CTreeCtrl* tree, HTREEITEM item);
+    static void RemoveItems(CNewsTreeCtrl* tree, bool keepMyInfo);
+    static void DeleteItemWithRecords(CNewsTreeCtrl* tree, HTREEITEM item);
 
-    std::unique_ptr<CTreeCtrl> m_pInfoTree;
-    std::unique_ptr<CTreeCtrl> m_pSelectTree;
+    std::unique_ptr<CNewsTreeCtrl> m_pInfoTree;
+    std::unique_ptr<CNewsTreeCtrl> m_pSelectTree;
     std::unique_ptr<CZovCoolTab> m_pTabs;
     CWnd* m_pCurrentPage = nullptr;
     std::vector<CWnd*> m_pages;

@@ -38,15 +38,15 @@ protected:
         return dynamic_cast<CDlgToolBarInfoTree*>(FindControlBar(main->GetBarMap(), kInfoTreeBarId));
     }
     // The tree as text: each item indented by its depth, with its record's kind.
-    static std::string Outline(CTreeCtrl* tree) {
+    static std::string Outline(CNewsTreeCtrl* tree) {
         std::string text;
         Walk(tree, tree->GetRootItem(), 0, text);
         return text;
     }
-    static void Walk(CTreeCtrl* tree, HTREEITEM item, int depth, std::string& text) {
+    static void Walk(CNewsTreeCtrl* tree, HTREEITEM item, int depth, std::string& text) {
         for (; item != nullptr; item = tree->GetNextSiblingItem(item)) {
             text += std::string(static_cast<size_t>(depth) * 2, ' ') + tree->GetItemText(item).GetString();
-            if (const InfoTreeRecord* record = CDlgToolBarInfoTree::RecordOf(tree, item))
+            if (const NewsTreeNode* record = CDlgToolBarInfoTree::RecordOf(tree, item))
                 text += " " + std::to_string(record->kind) + " " + record->target.GetString();
             text += "\n";
             Walk(tree, tree->GetChildItem(item), depth + 1, text);
@@ -87,7 +87,7 @@ TEST_F(InfoTreeBarTest, TheTreeFileBuildsNestedCategoriesAndItsItems) {
     ASSERT_NE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1), nullptr);
     CDlgToolBarInfoTree* bar = Bar();
     ASSERT_NE(bar, nullptr);
-    CTreeCtrl* tree = bar->GetInfoTree();
+    CNewsTreeCtrl* tree = bar->GetInfoTree();
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(Outline(tree), "新闻\n"
                              "  财经\n"

@@ -5,6 +5,7 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
+#include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/shipped_folder_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/zov_dlg_new_page.h"
@@ -34,35 +35,8 @@ using platform::ModalKind;
 
 namespace {
 
-class LayoutRoadTest : public WindowTest {
+class LayoutRoadTest : public frame_testing::ProgramRoadTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        frame_testing::UseShippedProgramFolder();
-        SetPageLoadComplete(0);
-    }
-    void TearDown() override {
-        Stop();
-        CUOChildFrame::ResetOncePerProcess();
-        ClearPinyinTable();
-        CloseAllBourseTrendFiles();
-        FreeAllBourseInfo();
-        ReleaseFinanceData(1);
-        ReleaseExRightsData(1);
-        WindowTest::TearDown();
-    }
-    void Start() {
-        SetLoginRunner(nullptr);
-        app = std::make_unique<CMarvaneApp>();
-        ASSERT_TRUE(app->InitInstance());
-        RunUntilIdle();
-    }
-    void Stop() {
-        if (app == nullptr)
-            return;
-        main_frame_testing::CloseTestMainWindow(app->m_pMainWnd);
-        app.reset();
-    }
     CMainFrame* Main() { return dynamic_cast<CMainFrame*>(app->m_pMainWnd); }
     void Command(UINT id) {
         Main()->SendMessage(WM_COMMAND, id, 0);
@@ -101,7 +75,6 @@ protected:
         return std::find(items.begin(), items.end(), item) != items.end();
     }
 
-    std::unique_ptr<CMarvaneApp> app;
     ModalAnswers answers;
 };
 

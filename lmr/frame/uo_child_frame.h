@@ -231,6 +231,10 @@ public:
     // not shown.
     using WebNoticeSink = std::function<void(const CString& text)>;
     static void SetWebNoticeSink(WebNoticeSink sink);
+    // The real-time commentary of 0x0A08 answers goes to the commentary window through the sink the
+    // program installs (the window lives above the frame); without one it reaches no window.
+    using CommentarySink = std::function<void(CUOChildFrame* frame, const BYTE* answer, int length)>;
+    static void SetCommentarySink(CommentarySink sink);
     // The instruments the status bar shows, appended to the list; the number in the list after it.
     // The program installs it (the bar lives above the frame); without one no bar shows any.
     using StatusBarStockSource = std::function<int(std::vector<StockUserInfo*>* stocks)>;

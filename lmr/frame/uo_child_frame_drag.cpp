@@ -382,9 +382,15 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
         return 0;
     case kDragInfoItem:
     case kDragFile:
-        if (record != nullptr && record->pageId == kInfoItemFile)
+        if (record != nullptr && record->pageId == kInfoItemFile) {
             OpenInformationFile(record->GetTitle());
-        // FIXME: the other information items open in the information page, which is not built.
+            return 0;
+        }
+        // Any other item is an address: the information page shows it.
+        if (record != nullptr && record->HasName())
+            if (CUOChildFrame* info = OpenPageFrame(kInfoPageId, 1))
+                if (CViewCutPage* page = info->GetCurrentPage())
+                    page->SendMessage(messages::CompileDragDataMessage(), kDragInfoItem, item);
         return 0;
     case kDragLinkPage:
         if (CViewCutPage* page = GetCurrentPage(); page != nullptr && record != nullptr)

@@ -22,6 +22,7 @@
 #include "common/stock/stock_lookup.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/file_functions.h"
+#include "platform/base/resting_state.h"
 
 #include <string>
 
@@ -48,7 +49,12 @@ constexpr WORD kUsageReportAnswer = 0x0E0A;
 constexpr int kAnswerTextOffset = 22;
 
 constexpr WORD kIndexQuoteAnswer = 0x0A02;
+constexpr WORD kCommentaryAnswer = 0x0A08;
 CUOChildFrame::IndexQuoteSink g_indexQuoteSink;
+CUOChildFrame::CommentarySink g_commentarySink;
+const platform::RestingState kCommentarySinkState(
+    "commentary sink", [] { return g_commentarySink ? std::string("installed") : std::string(); },
+    [] { g_commentarySink = nullptr; });
 
 // The login server's kind: its file answers may carry the welcome page, and a failed login of a
 // kind that shares its bits offers the connect command.
@@ -80,6 +86,10 @@ void StoreInstrumentValues(const BYTE* answer, int length) {
 
 void CUOChildFrame::SetIndexQuoteSink(IndexQuoteSink sink) {
     g_indexQuoteSink = std::move(sink);
+}
+
+void CUOChildFrame::SetCommentarySink(CommentarySink sink) {
+    g_commentarySink = std::move(sink);
 }
 
 void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYTE* answer, int length) {
@@ -124,9 +134,13 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
         if (g_indexQuoteSink)
             g_indexQuoteSink(answer, length);
         return;
+    case kCommentaryAnswer:
+        if (g_commentarySink)
+            g_commentarySink(this, answer, length);
+        return;
     default:
         // FIXME: the windows that the other answers feed are not built: the information prompt
-        // (0x0906), the commentary window (0x0A08), the service list and the left information page
+        // (0x0906), the service list and the left information page
         // (0x0D04, 0x0C0A), the information-tree browse page (0x0502), the short-term alarm lists
         // (0x0A0C), the formula library's alarm and picking results (0x010C and its kin) and the
         // user-id report's resend (0x0E0C).

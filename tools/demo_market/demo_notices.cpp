@@ -33,6 +33,11 @@ constexpr uint64_t kDemoWebNoticeAfter = 11000;
 // requester.
 constexpr WORD kDemoWebNoticeMarket = 0x0F01;
 constexpr DWORD kDemoWebNoticeRequester = 14;
+constexpr uint64_t kDemoCommentaryAfter = 30000;
+// The real-time commentary: its kind and count, then per item the date, the time, a 64-byte title,
+// the "more" flag, the text's length with its zero and the text.
+constexpr WORD kDemoCommentaryKind = 1;
+constexpr size_t kDemoCommentaryTitleWidth = 64;
 // The real-time announcements: an information index answer whose key word repeats its type, its
 // descriptor naming the intraday information, then the block length and a "uoinfo" block.
 constexpr WORD kDemoAnnouncementType = 0x0502;
@@ -104,6 +109,29 @@ std::string DemoAnnouncements(const DemoModel& model) {
     return packet + block;
 }
 
+void AppendCommentaryItem(std::string& packet, LONG date, LONG time, const std::string& title, WORD more,
+                          const std::string& text) {
+    DemoAppend<LONG>(packet, date);
+    DemoAppend<LONG>(packet, time);
+    std::string field(kDemoCommentaryTitleWidth, '\0');
+    std::memcpy(field.data(), title.data(), std::min(kDemoCommentaryTitleWidth - 1, title.size()));
+    packet += field;
+    DemoAppend<WORD>(packet, more);
+    DemoAppend<WORD>(packet, static_cast<WORD>(text.size() + 1));
+    packet += text;
+    packet.push_back('\0');
+}
+
+std::string DemoCommentary(const DemoModel& model) {
+    std::string packet = DemoAnswerHead(kDemoCommentaryType, nullptr);
+    DemoAppend<WORD>(packet, kDemoCommentaryKind);
+    DemoAppend<SHORT>(packet, 2);
+    AppendCommentaryItem(packet, model.TradeDate(), 93500, "早盘解盘：权重股护盘，指数窄幅震荡", 1, "");
+    AppendCommentaryItem(packet, model.TradeDate(), kDemoNoticeClock, "", 0,
+                         "午后两市成交温和放大，科技板块领涨，短线可关注量能变化。");
+    return packet;
+}
+
 std::string DemoStrategyNotice(const DemoModel& model) {
     const std::string guidance = "华川科技突破前期高点，可逢回调分批关注，止损位设于五日均线。";
     std::string packet = DemoAnswerHead(kDemoStrategyNoticeType, nullptr);
@@ -122,7 +150,11 @@ std::string DemoStrategyNotice(const DemoModel& model) {
 } // namespace
 
 std::vector<DemoNotice> DemoLoginNotices(const DemoModel& model) {
-    return {{kDemoAccountAfter, DemoInfoServiceLogin()}, {kDemoTextNoticeAfter, DemoTextNotice()},
-            {kDemoNewsAfter, DemoNewsItem(model)},       {kDemoStrategyAfter, DemoStrategyNotice(model)},
-            {kDemoWebNoticeAfter, DemoWebNotice()},      {kDemoAnnouncementsAfter, DemoAnnouncements(model)}};
+    return {{kDemoAccountAfter, DemoInfoServiceLogin()},
+            {kDemoTextNoticeAfter, DemoTextNotice()},
+            {kDemoNewsAfter, DemoNewsItem(model)},
+            {kDemoStrategyAfter, DemoStrategyNotice(model)},
+            {kDemoWebNoticeAfter, DemoWebNotice()},
+            {kDemoAnnouncementsAfter, DemoAnnouncements(model)},
+            {kDemoCommentaryAfter, DemoCommentary(model)}};
 }

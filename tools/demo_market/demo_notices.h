@@ -2,8 +2,9 @@
 // What the demo server pushes to a connection after its login, each a number of seconds after it:
 // the information service's login answer naming the demo user (0x0D04), a system notice (0x0104),
 // a short news item (0x0906), a strategy-trade notice (0x0E0D), a text notice for the terminal's
-// message pop-up (0x0104 naming market 0x0F01 and requester 14) and three real-time announcements
-// of shares (0x0502, its key word repeating the type). The times and texts come from
+// message pop-up (0x0104 naming market 0x0F01 and requester 14), three real-time announcements
+// of shares (0x0502, its key word repeating the type), and half a minute in the real-time commentary
+// (0x0A08) of an excerpt and a text. The times and texts come from
 // the model's trade date, so every run pushes the same bytes.
 #include "tools/demo_market/demo_model.h"
 
@@ -14,6 +15,7 @@
 constexpr WORD kDemoTextNoticeType = 0x0104;
 constexpr WORD kDemoNewsPushType = 0x0906;
 constexpr WORD kDemoStrategyNoticeType = 0x0E0D;
+constexpr WORD kDemoCommentaryType = 0x0A08;
 
 struct DemoNotice {
     // Milliseconds after the login.

@@ -10,10 +10,18 @@
 
 namespace {
 
-TEST(DemoNoticesTest, TheLastNoticeIsThreeAnnouncementsThatTheIntradayReaderTakes) {
+const DemoNotice* NoticeOfType(const std::vector<DemoNotice>& notices, WORD type) {
+    for (const DemoNotice& notice : notices)
+        if (notice.packet.size() >= 2 && ReadField<WORD>(notice.packet.data(), 0) == type)
+            return &notice;
+    return nullptr;
+}
+
+TEST(DemoNoticesTest, TheAnnouncementsAreThreeThatTheIntradayReaderTakes) {
     const std::vector<DemoNotice> notices = DemoLoginNotices(SharedDemoModel());
-    ASSERT_FALSE(notices.empty());
-    const std::string& packet = notices.back().packet;
+    const DemoNotice* announcements = NoticeOfType(notices, 0x0502);
+    ASSERT_NE(announcements, nullptr);
+    const std::string& packet = announcements->packet;
     ASSERT_GE(packet.size(), 420u);
     EXPECT_EQ(ReadField<WORD>(packet.data(), 0), 0x0502);
     EXPECT_EQ(ReadField<DWORD>(packet.data(), 4), 0x0502u) << "the key repeats the type";
@@ -31,6 +39,21 @@ TEST(DemoNoticesTest, TheLastNoticeIsThreeAnnouncementsThatTheIntradayReaderTake
     DeleteInfoRecords(entries);
     for (size_t i = 1; i < notices.size(); ++i)
         EXPECT_LE(notices[i - 1].after, notices[i].after) << "in the order they are due";
+}
+
+TEST(DemoNoticesTest, HalfAMinuteInTheCommentaryPushesAnExcerptAndAText) {
+    const std::vector<DemoNotice> notices = DemoLoginNotices(SharedDemoModel());
+    const DemoNotice* commentary = NoticeOfType(notices, kDemoCommentaryType);
+    ASSERT_NE(commentary, nullptr);
+    EXPECT_EQ(commentary->after, 30000u);
+    const std::string& packet = commentary->packet;
+    ASSERT_GE(packet.size(), 20u + 77u + 76u);
+    EXPECT_EQ(ReadField<SHORT>(packet.data(), 18), 2);
+    EXPECT_EQ(ReadField<WORD>(packet.data(), 20 + 72), 1) << "the first is an excerpt";
+    EXPECT_EQ(ReadField<WORD>(packet.data(), 20 + 74), 1) << "without text";
+    const size_t second = 20 + 76 + 1;
+    const WORD textLength = ReadField<WORD>(packet.data(), second + 74);
+    EXPECT_EQ(packet.size(), second + 76 + textLength) << "nothing past the second item";
 }
 
 } // namespace

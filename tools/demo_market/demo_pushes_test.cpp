@@ -37,7 +37,7 @@ TEST(DemoPushesTest, TheLoginNoticesArePushedWhenTheClockBringsThemDue) {
     uint64_t elapsed = 0;
     std::map<WORD, std::string> pushed;
     for (const Due due : {Due{1000, 0x0D04}, Due{3000, 0x0104}, Due{6000, 0x0906}, Due{10000, 0x0E0D},
-                          Due{11000, 0x0104}, Due{12000, 0x0502}}) {
+                          Due{11000, 0x0104}, Due{12000, 0x0502}, Due{30000, 0x0A08}}) {
         clock.Advance(due.after - 1 - elapsed);
         server.PushNotices();
         EXPECT_TRUE(client.Collect().empty()) << std::hex << due.type << " not due yet";
@@ -93,7 +93,7 @@ TEST(DemoPushesTest, AStillMarketPushesAllTheLoginNoticesAtOnceInTheirOrder) {
     std::vector<WORD> types;
     for (const std::string& packet : client.Collect())
         types.push_back(ReadField<WORD>(packet.data(), 0));
-    EXPECT_EQ(types, (std::vector<WORD>{0x0D04, 0x0104, 0x0906, 0x0E0D, 0x0104, 0x0502}));
+    EXPECT_EQ(types, (std::vector<WORD>{0x0D04, 0x0104, 0x0906, 0x0E0D, 0x0104, 0x0502, 0x0A08}));
     server.PushNotices(true);
     EXPECT_TRUE(client.Collect().empty()) << "each notice once";
 }

@@ -121,7 +121,12 @@ bool DemoWritePopUpLists(const DemoWebAddresses& a) {
                          {"连接", "网站0", a.web + "/notice/notice-1.htm"},
                          {"连接", "网站1", a.web + "/notice/notice-2.htm"},
                          {"添加资料子菜单", "交易所公告", a.web + "/notice/notice-1.htm"},
-                         {"添加主菜单", "每日提示", a.web + "/notice/notice-2.htm"}});
+                         {"添加主菜单", "每日提示", a.web + "/notice/notice-2.htm"},
+                         // The information tree's items: pages of the content server, one of them of
+                         // the current instrument, and the news column of the information server.
+                         {"资讯-网页", "个股新闻", a.web + "/news/article.htm?id=%s;url"},
+                         {"资讯-网页", "财经日历", a.web + "/info/calendar.htm#here;url"},
+                         {"资讯-要闻", "要闻精选", "要闻精选;资讯"}});
 }
 
 // The demo account, unless somebody's login is remembered already. Without a usable secret store

@@ -85,6 +85,10 @@ TEST_F(DemoWebSettingsTest, TheTerminalsAddressesNameTheDemosServices) {
               "http://127.0.0.1:4001/notice/notice-1.htm");
     EXPECT_EQ(DemoRead("InfoTree.ini", "添加主菜单", "每日提示", kUserPathSettings),
               "http://127.0.0.1:4001/notice/notice-2.htm");
+    // The left tree bar's information tab: an instrument's page, a page and an information column.
+    EXPECT_EQ(DemoRead("InfoTree.ini", "资讯-网页", "个股新闻", kUserPathSettings),
+              "http://127.0.0.1:4001/news/article.htm?id=%s;url");
+    EXPECT_EQ(DemoRead("InfoTree.ini", "资讯-要闻", "要闻精选", kUserPathSettings), "要闻精选;资讯");
 }
 
 TEST_F(DemoWebSettingsTest, TheDemoAccountIsRememberedOnlyWhereNoLoginIsAndOnlyWithAnAccountService) {

@@ -1,0 +1,52 @@
+#pragma once
+// Test support of the roads a user takes through the running program: the program started as it
+// ships, over its own folder, offline, and everything its start loaded put away again.
+#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/marvane_app.h"
+#include "lmr/frame/shipped_folder_test_support.h"
+
+#include "common/config/page_load_flag.h"
+#include "common/stock/bourse_registry.h"
+#include "common/store/bourse_trend_files.h"
+#include "common/store/finance_tables.h"
+#include "common/store/pinyin_abbreviation.h"
+#include "platform/window/window_test_support.h"
+
+#include <memory>
+
+namespace frame_testing {
+
+class ProgramRoadTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseShippedProgramFolder();
+        SetPageLoadComplete(0);
+    }
+    void TearDown() override {
+        Stop();
+        CUOChildFrame::ResetOncePerProcess();
+        ClearPinyinTable();
+        CloseAllBourseTrendFiles();
+        FreeAllBourseInfo();
+        ReleaseFinanceData(1);
+        ReleaseExRightsData(1);
+        WindowTest::TearDown();
+    }
+    void Start() {
+        SetLoginRunner(nullptr);
+        app = std::make_unique<CMarvaneApp>();
+        ASSERT_TRUE(app->InitInstance());
+        platform::testing::RunUntilIdle();
+    }
+    void Stop() {
+        if (app == nullptr)
+            return;
+        main_frame_testing::CloseTestMainWindow(app->m_pMainWnd);
+        app.reset();
+    }
+
+    std::unique_ptr<CMarvaneApp> app;
+};
+
+} // namespace frame_testing

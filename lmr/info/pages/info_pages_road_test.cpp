@@ -1,0 +1,39 @@
+// The information pages as the running program reaches them.
+#include "lmr/info/pages/view_info.h"
+
+#include "lmr/frame/program_road_test_support.h"
+#include "lmr/views/page_frame_base.h"
+
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/backend/headless_web_view.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::testing::RunUntilIdle;
+
+using InfoPagesRoadTest = frame_testing::ProgramRoadTest;
+
+TEST_F(InfoPagesRoadTest, AnAddressHandedToThePageFrameOpensInTheInformationPage) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    CPageFrameBase* frame = GetActiveChildFrame();
+    ASSERT_NE(frame, nullptr);
+    PageOpenParam record;
+    record.Reset();
+    record.SetName("http://127.0.0.1:9/tree-item");
+    frame->SendMessage(messages::CompileDragDataMessage(), 4107, reinterpret_cast<LPARAM>(&record));
+    RunUntilIdle();
+    CPageFrameBase* shown = GetActiveChildFrame();
+    ASSERT_NE(shown, nullptr);
+    auto* page = dynamic_cast<CViewInfo*>(shown->GetCurrentPage());
+    ASSERT_NE(page, nullptr) << "the information page opened";
+    platform::HeadlessWebView* browser = platform::AsHeadless(CViewInfo::SharedBrowser());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->Calls().back(), "Navigate http://127.0.0.1:9/tree-item");
+    EXPECT_EQ(page->GetTitle(), CString("浏览器"));
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "lmr/info/pages/info_panels_view.h"
+
+#include "lmr/grid/view_suspension_page.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/zov_tc_item.h"
+
+#include "common/messages/registered_messages.h"
+#include "platform/base/archive.h"
+
+namespace {
+bool IsLive(const CWnd* window) {
+    return window != nullptr && ::IsWindow(window->m_hWnd);
+}
+} // namespace
+
+CInfoPanelsView::CInfoPanelsView(const char* helpCaption, UINT noticeOffset, int firstPanel)
+    : m_panel(firstPanel), m_helpCaption(helpCaption), m_noticeOffset(noticeOffset) {}
+
+bool CInfoPanelsView::CreatePanel(CWnd* panel, CWnd* parent) {
+    return panel->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), parent, 0, nullptr);
+}
+
+CWnd* CInfoPanelsView::CreateNamedPanel(const char* className, CWnd* parent) {
+    CRuntimeClass* type = CRuntimeClass::FromName(className);
+    CObject* made = type != nullptr ? type->CreateObject() : nullptr;
+    auto* panel = dynamic_cast<CWnd*>(made);
+    if (panel == nullptr) {
+        delete made;
+        return nullptr;
+    }
+    return CreatePanel(panel, parent) ? panel : nullptr;
+}
+
+void CInfoPanelsView::MakeTabStrip(std::span<const InfoPanelTabEntry> tabs, DWORD style, LPCSTR prefix) {
+    if (!m_tabs) {
+        auto strip = std::make_unique<CInfoPanelTab>(tabs, style, prefix);
+        if (strip->CreateIn(this))
+            m_tabs = std::move(strip);
+    }
+    if (m_tabs)
+        m_tabs->SetOwner(this, false);
+}
+
+void CInfoPanelsView::ShowOnlyCurrent() {
+    for (int panel : Panels())
+        if (CWnd* window = PanelWindow(panel); IsLive(window))
+            window->ShowWindow(panel == m_panel ? SW_SHOW : SW_HIDE);
+}
+
+void CInfoPanelsView::PlacePanels() {
+    if (m_hWnd == nullptr)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    if (IsLive(m_tabs.get()))
+        m_tabs->MoveWindow(&client, TRUE);
+    CWnd* current = PanelWindow(m_panel);
+    if (!IsLive(current))
+        return;
+    CRect below = client;
+    below.top = kStripHeight;
+    current->MoveWindow(&below, TRUE);
+    current->Invalidate();
+}
+
+void CInfoPanelsView::TellFrameOfTab(short index) {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    if (frame == nullptr || frame->m_hWnd == nullptr)
+        return;
+    CString text;
+    text.Format("%d&0", index);
+    const UINT message = messages::GetMainWindowMessage();
+    frame->SendMessage(message, message + m_noticeOffset, reinterpret_cast<LPARAM>(text.GetString()));
+}
+
+void CInfoPanelsView::AskBoardRequests() {
+    CWnd* parent = GetParent();
+    if (auto* board = dynamic_cast<CViewSuspensionPage*>(parent != nullptr ? parent->GetParent() : nullptr))
+        board->SendRequests();
+}
+
+int CInfoPanelsView::OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info) {
+    if (info == nullptr || info->bar != m_tabs.get())
+        return CViewCutPage::OnChangeActiveTab(wParam, info);
+    if (info->code == kTabNotifySelect)
+        OnTabClicked(static_cast<short>(wParam));
+    return 0;
+}
+
+void CInfoPanelsView::SerializePageState(CArchive& ar) {
+    if (ar.IsStoring())
+        ar << m_helpCaption << m_helpWord;
+    else
+        ar >> m_helpCaption >> m_helpWord;
+    CViewCutPage::SerializePageState(ar);
+}
+
+LRESULT CInfoPanelsView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == messages::InfoModuleOperateMessage())
+        return wParam == kAnsweredOperation ? 0 : -1;
+    switch (message) {
+    case WM_CREATE:
+        if (CViewCutPage::WindowProc(message, wParam, lParam) == -1)
+            return -1;
+        return OnCreatePanels();
+    case WM_SIZE:
+        CViewCutPage::WindowProc(message, wParam, lParam);
+        OnPanelsSized();
+        PlacePanels();
+        return 0;
+    default:
+        break;
+    }
+    return CViewCutPage::WindowProc(message, wParam, lParam);
+}

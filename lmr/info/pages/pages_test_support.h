@@ -1,0 +1,80 @@
+#pragma once
+// Test support of the information pages: the program's main window with an active page frame that
+// keeps what pages hand it (requests, page openings, main-window notices), and the URL settings.
+#include "lmr/frame/main_frame_test_support.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
+#include "platform/backend/headless_web_view.h"
+#include "platform/testing/test_environment.h"
+
+#include <string>
+#include <vector>
+
+namespace pages_testing {
+
+using namespace main_frame_testing;
+
+class KeepingFrame : public CUOChildFrame {
+public:
+    void SendRequest(const BYTE* request, int length, DWORD, int) override {
+        requests.emplace_back(request, request + length);
+    }
+    StockUserInfo* GetCurrentStock() override {
+        return stock != nullptr ? stock : CUOChildFrame::GetCurrentStock();
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        const UINT notice = messages::GetMainWindowMessage();
+        if (message == notice && lParam != 0)
+            notices.emplace_back(wParam - notice, reinterpret_cast<LPCSTR>(lParam));
+        if (message == messages::CompileDragDataMessage() && lParam != 0)
+            opened.emplace_back(wParam, reinterpret_cast<const PageOpenParam*>(lParam)->name);
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
+        return CUOChildFrame::WindowProc(message, wParam, lParam);
+    }
+    StockUserInfo* stock = nullptr;
+    std::vector<std::vector<BYTE>> requests;
+    std::vector<std::pair<WPARAM, std::string>> notices;
+    std::vector<std::pair<WPARAM, std::string>> opened;
+    std::vector<UINT> commands;
+};
+
+// What the program asked of a headless browser, the calls that begin with the prefix, the prefix
+// taken off ("Navigate " gives the addresses in order).
+inline std::vector<std::string> BrowserCalls(platform::WebView* view, const std::string& prefix) {
+    std::vector<std::string> calls;
+    if (platform::HeadlessWebView* browser = platform::AsHeadless(view))
+        for (const std::string& call : browser->Calls())
+            if (call.rfind(prefix, 0) == 0)
+                calls.push_back(call.substr(prefix.size()));
+    return calls;
+}
+
+class PageTest : public MainFrameTest {
+protected:
+    void SetUp() override {
+        MainFrameTest::SetUp();
+        frame = new KeepingFrame;
+        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                  CRect(0, 0, 600, 400), main));
+        main->MDIActivate(frame);
+    }
+    // A page of the class as a child of the page frame.
+    template <typename Page> Page* MakePage(const CRect& place = CRect(0, 0, 400, 300)) {
+        auto* page = new Page;
+        EXPECT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, place, frame, 0xE900, nullptr));
+        page->OnInitialUpdate();
+        platform::testing::RunUntilIdle();
+        return page;
+    }
+    static void WriteUrlSetting(const char* section, const char* key, const char* value) {
+        WriteIniString(section, key, value, GetUserPath(kUserPathUserSettings, 0) + "urlconfig.ini");
+    }
+
+    KeepingFrame* frame = nullptr;
+};
+
+} // namespace pages_testing

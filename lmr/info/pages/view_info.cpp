@@ -1,0 +1,211 @@
+#include "lmr/info/pages/view_info.h"
+
+#include "lmr/chart/chart_entries.h"
+
+#include "common/config/user_path.h"
+#include "common/formula/stock_link_param.h"
+#include "platform/base/archive.h"
+#include "platform/base/file.h"
+#include "platform/base/file_functions.h"
+#include "platform/base/native_path.h"
+#include "platform/base/resting_state.h"
+#include "platform/window/message_api.h"
+#include "platform/window/window_api.h"
+
+#include <cstring>
+#include <memory>
+
+IMPLEMENT_DYNCREATE(CViewInfo, CViewCutPage)
+
+namespace {
+
+SharedBrowser& Shared() {
+    static SharedBrowser browser("GB2312");
+    return browser;
+}
+
+const platform::RestingState kSharedBrowserState(
+    "information page browser", [] { return Shared().Describe(); }, [] { Shared().Reset(); });
+
+constexpr int kShortAddress = 256;
+constexpr WPARAM kDragAddress = 4107;
+// The page text handed back is a page, never more.
+constexpr ULONGLONG kMostShownFile = 16u << 20;
+
+bool StartsWithNoCase(const CString& text, const char* prefix) {
+    return text.Left(static_cast<int>(std::strlen(prefix))).CompareNoCase(prefix) == 0;
+}
+
+// At least 4 characters, "<" and then "P" or "p".
+bool LooksLikeHtml(const CString& text) {
+    return text.GetLength() >= 4 && text[0] == '<' && (text[1] == 'P' || text[1] == 'p');
+}
+
+bool LooksLikeAddress(const CString& text) {
+    return text.GetLength() >= 5 && (StartsWithNoCase(text, "http") || StartsWithNoCase(text, "www"));
+}
+
+bool IsOneLine(const CString& text) {
+    return text.FindOneOf("\r\n") < 0;
+}
+
+CString ColourTriple(COLORREF colour) {
+    CString text;
+    text.Format("RGB(%i,%i,%i)", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    return text;
+}
+
+} // namespace
+
+CViewInfo::CViewInfo() = default;
+
+CViewInfo::~CViewInfo() = default;
+
+platform::WebView* CViewInfo::SharedBrowser() {
+    return Shared().Browser();
+}
+
+CString CViewInfo::HtmlFilePath() {
+    CString name = "content.htm";
+    if (const LONG page = GetPageId(); page > 0)
+        name.Format("%ld.htm", static_cast<long>(page));
+    return GetAppPath() + "html\\" + name;
+}
+
+int CViewInfo::OpenUrl(const CString& address, int headerSource) {
+    m_headerSource = headerSource;
+    StockLinkParam* record = GetPageRecord();
+    record->type = kWebTypeCode;
+    if (record->flags != kHostFilledWebPage)
+        record->flags = kWebPage;
+    NavigateBrowser(address);
+    return 1;
+}
+
+CWnd* CViewInfo::NavigateBrowser(const char* address) {
+    CRect draw;
+    GetDrawRect(&draw);
+    Shared().Navigate(this, draw, address);
+    return nullptr;
+}
+
+void CViewInfo::PlaceBrowser(const RECT& rect) {
+    Shared().Place(rect);
+}
+
+void CViewInfo::LayoutBrowser(const RECT& rect) {
+    if (!IsRectEmpty(&rect)) {
+        PlaceBrowser(rect);
+        return;
+    }
+    CRect client;
+    GetDrawRect(&client);
+    PlaceBrowser(client);
+}
+
+void CViewInfo::SetHeaderSource(int source) {
+    m_headerSource = source;
+    if (m_hWnd != nullptr)
+        LayoutBrowser(RECT{});
+}
+
+void CViewInfo::ShowInfoText(const CString& text, int mode, const char* title) {
+    const bool address = LooksLikeAddress(text);
+    const bool html = LooksLikeHtml(text) || (address && text.GetLength() < kShortAddress && IsOneLine(text));
+    if (html || mode == -1)
+        mode = html ? 1 : 0;
+    m_webMode = mode;
+    if (mode == 0) {
+        ShowPlainText(text);
+        return;
+    }
+    if (address) {
+        OpenUrl(text, 0);
+        return;
+    }
+    const CString path = HtmlFilePath();
+    ::CreateDirectory(GetAppPath() + "html", nullptr);
+    CFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeReadWrite | CFile::shareDenyNone | CFile::typeBinary))
+        return;
+    CString page = "</HEAD>";
+    if (title != nullptr)
+        page += CString("<title>") + title + "</title>";
+    page += "<BODY text=" + ColourTriple(ChartColor("资讯前景颜色")) +
+            " bgColor=" + ColourTriple(ChartColor("资讯背景颜色")) + " ></body>";
+    page += text;
+    file.Write(page.GetString(), static_cast<UINT>(page.GetLength()));
+    file.Close();
+    OpenUrl(CString("file://") + platform::NativePath(static_cast<LPCSTR>(path)).c_str(), 0);
+}
+
+void CViewInfo::GetDisplayedText(CString& text, int* webMode) {
+    if (webMode != nullptr)
+        *webMode = m_webMode;
+    if (m_webMode == 0) {
+        text = PlainText();
+        return;
+    }
+    text.Empty();
+    CFile file;
+    if (!file.Open(GetUserPath(kUserPathSettings, 0) + "temp.htm", CFile::modeRead | CFile::typeBinary))
+        return;
+    const ULONGLONG length = file.GetLength();
+    if (length == 0 || length > kMostShownFile)
+        return;
+    std::string bytes(static_cast<size_t>(length), '\0');
+    const UINT read = file.Read(bytes.data(), static_cast<UINT>(length));
+    text = CString(bytes.data(), static_cast<int>(read));
+}
+
+CString CViewInfo::GetTitle() {
+    if (TestState(kAnalysisState) != 0)
+        return "基本面分析";
+    if (GetPageId() == kWebPage)
+        return "浏览器";
+    return m_title.IsEmpty() ? CString("信息浏览") : m_title;
+}
+
+int CViewInfo::OnCompileDragData(WPARAM code, LPARAM data) {
+    if (data == 0)
+        return 0;
+    if (code == kDragAddress) {
+        OpenUrl(reinterpret_cast<const PageOpenParam*>(data)->name, 0);
+        return 1;
+    }
+    return CViewCutPage::OnCompileDragData(code, data);
+}
+
+void CViewInfo::SerializePageState(CArchive& ar) {
+    CViewCutPage::SerializePageState(ar);
+    if (ar.IsStoring()) {
+        ar << static_cast<WORD>((m_displayFlag << 8) | (m_webMode & 0xFF));
+        return;
+    }
+    WORD word = 0;
+    ar >> word;
+    m_webMode = word & 0xFF;
+    m_displayFlag = static_cast<BYTE>(word >> 8);
+}
+
+void CViewInfo::OnSizeMessage(int cx, int cy) {
+    PlaceBrowser(CRect(0, 0, cx, cy));
+    PlaceTextView();
+}
+
+LRESULT CViewInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SIZE: {
+        const LRESULT result = CViewCutPage::WindowProc(message, wParam, lParam);
+        OnSizeMessage(LOWORD(lParam), HIWORD(lParam));
+        return result;
+    }
+    case WM_DESTROY:
+        // The shared browser may live in this window: it goes with it, and the next page makes another.
+        Shared().Forget(this);
+        break;
+    default:
+        break;
+    }
+    return CViewCutPage::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,270 @@
+#include "lmr/info/pages/view_info.h"
+
+#include "lmr/info/pages/pages_test_support.h"
+
+#include "common/config/info_provider.h"
+#include "common/config/info_request.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/bourse_test_support.h"
+#include "platform/backend/headless_web_view.h"
+#include "platform/base/archive.h"
+#include "platform/base/mem_file.h"
+#include "platform/base/native_path.h"
+#include "tools/peers/http_peer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using platform::testing::RunUntilIdle;
+
+class InfoPageTest : public pages_testing::PageTest {
+protected:
+    void TearDown() override {
+        FreeAllBourseInfo();
+        ResetInfoProvider();
+        PageTest::TearDown();
+    }
+    CViewInfo* MakeInfoPage(LONG type, LONG pageId) {
+        auto* view = MakePage<CViewInfo>();
+        view->GetPageRecord()->type = type;
+        view->GetPageRecord()->flags = pageId;
+        return view;
+    }
+    static std::vector<std::string> Navigations() {
+        return pages_testing::BrowserCalls(CViewInfo::SharedBrowser(), "Navigate ");
+    }
+    static std::string FileUrl(const char* relative) {
+        return "file://" + platform::NativePath(static_cast<LPCSTR>(GetAppPath() + relative));
+    }
+    void KnowStock(const char* code, const char* name) {
+        RegisterBourse(0x1100, {{"上证A股", 0x1101, 1}}, 0);
+        CUOBourseInfo* shanghai = GetBourseInfo(0x1100);
+        shanghai->SetStockCount(1);
+        std::memcpy(shanghai->GetStockAt(0)->code.code, code, 6);
+        shanghai->GetStockAt(0)->code.market = 0x1101;
+        std::strcpy(shanghai->GetStockAt(0)->name, name);
+        shanghai->AddStockKeys(code, name, "X", 0);
+        stock = *shanghai->GetStockAt(0);
+    }
+    static WORD TypeOf(const std::vector<BYTE>& request) {
+        WORD type = 0;
+        std::memcpy(&type, request.data(), sizeof(type));
+        return type;
+    }
+
+    StockUserInfo stock{};
+};
+
+TEST_F(InfoPageTest, HtmlAndShortAddressesGoToTheBrowserAndEverythingElseStaysText) {
+    struct Case {
+        const char* text;
+        int mode;
+        LONG pageId;
+        int webMode;
+        const char* file;
+        const char* navigated;
+    };
+    for (const Case& c : {
+             Case{"<p>公司简介", 0, 0, 1, "html\\content.htm", nullptr},
+             Case{"<P>公司简介", -1, CViewInfo::kWebPage, 1, "html\\28490.htm", nullptr},
+             Case{"http://127.0.0.1:9/f10", 0, 0, 1, nullptr, "http://127.0.0.1:9/f10"},
+             Case{"http://127.0.0.1:9/f10\r\n第二行", -1, 0, 0, nullptr, nullptr},
+             Case{"<p>", 1, 0, 1, "html\\content.htm", nullptr},
+             Case{"<p>", -1, 0, 0, nullptr, nullptr},
+             Case{"平常的文字", 0, 0, 0, nullptr, nullptr},
+         }) {
+        CViewInfo* view = MakeInfoPage(0, c.pageId);
+        const size_t before = Navigations().size();
+        view->ShowInfoText(c.text, c.mode, nullptr);
+        EXPECT_EQ(view->GetWebMode(), c.webMode) << c.text;
+        const std::vector<std::string> after = Navigations();
+        if (c.file != nullptr) {
+            ASSERT_EQ(after.size(), before + 1) << c.text;
+            EXPECT_EQ(after.back(), FileUrl(c.file)) << c.text;
+            const std::string written = platform::testing::ReadTestFile(
+                platform::NativePath(static_cast<LPCSTR>(GetAppPath() + c.file)));
+            EXPECT_NE(written.find(c.text), std::string::npos) << c.text;
+            EXPECT_EQ(written.rfind("</HEAD><BODY text=RGB(", 0), 0u) << written;
+        } else if (c.navigated != nullptr) {
+            ASSERT_EQ(after.size(), before + 1) << c.text;
+            EXPECT_EQ(after.back(), c.navigated);
+        } else {
+            EXPECT_EQ(after.size(), before) << c.text;
+            CString shown;
+            int webMode = -1;
+            view->GetDisplayedText(shown, &webMode);
+            EXPECT_EQ(shown, CString(c.text));
+            EXPECT_EQ(webMode, 0);
+        }
+        view->DestroyWindow();
+    }
+}
+
+TEST_F(InfoPageTest, AnOpenedAddressMakesTheRecordAWebPage) {
+    CViewInfo* view = MakeInfoPage(0, CViewInfo::kCompanyInfo);
+    EXPECT_EQ(view->OpenUrl("http://127.0.0.1:9/a", 3), 1);
+    EXPECT_EQ(view->GetPageRecord()->type, CViewInfo::kWebTypeCode);
+    EXPECT_EQ(view->GetPageRecord()->flags, CViewInfo::kWebPage);
+    EXPECT_EQ(view->GetHeaderSource(), 3);
+    view->GetPageRecord()->flags = CViewInfo::kHostFilledWebPage;
+    view->OpenUrl("http://127.0.0.1:9/b", 0);
+    EXPECT_EQ(view->GetPageRecord()->flags, CViewInfo::kHostFilledWebPage) << "the host's page stays";
+    view->DestroyWindow();
+}
+
+TEST_F(InfoPageTest, TheTitleFollowsThePage) {
+    CViewInfo* view = MakeInfoPage(0, CViewInfo::kWebPage);
+    EXPECT_EQ(view->GetTitle(), CString("浏览器"));
+    view->GetPageRecord()->flags = CViewInfo::kCompanyInfo;
+    EXPECT_EQ(view->GetTitle(), CString("信息浏览"));
+    view->AddState(CViewInfo::kAnalysisState, FALSE);
+    EXPECT_EQ(view->GetTitle(), CString("基本面分析"));
+    view->DestroyWindow();
+}
+
+TEST_F(InfoPageTest, TheWebModeAndDisplayFlagTravelWithThePage) {
+    CViewInfo* view = MakeInfoPage(0, 0);
+    view->ShowInfoText("<p>x", 0, nullptr);
+    CMemFile memory;
+    {
+        CArchive out(&memory, CArchive::store);
+        view->SerializePageState(out);
+    }
+    view->DestroyWindow();
+    CViewInfo* loaded = MakeInfoPage(0, 0);
+    memory.SeekToBegin();
+    CArchive in(&memory, CArchive::load);
+    loaded->SerializePageState(in);
+    EXPECT_EQ(loaded->GetWebMode(), 1);
+    EXPECT_EQ(loaded->GetDisplayFlag(), 0);
+    loaded->DestroyWindow();
+}
+
+TEST_F(InfoPageTest, ADraggedAddressOpensInTheBrowser) {
+    CViewInfo* view = MakeInfoPage(0, 0);
+    PageOpenParam record;
+    record.Reset();
+    record.SetName("http://127.0.0.1:9/dragged");
+    EXPECT_EQ(view->OnCompileDragData(4107, reinterpret_cast<LPARAM>(&record)), 1);
+    ASSERT_FALSE(Navigations().empty());
+    EXPECT_EQ(Navigations().back(), "http://127.0.0.1:9/dragged");
+    EXPECT_EQ(view->OnCompileDragData(4107, 0), 0);
+    view->DestroyWindow();
+}
+
+TEST_F(InfoPageTest, TheProvidersCompanyEntryIsAnAddressOrARequest) {
+    KnowStock("600000", "浦发银行");
+    SetInfoProvider("演示资讯", FALSE);
+    const CString infopath = GetUserPath(kUserPathSettings, 0) + "infopath.ini";
+    const CString key = "%sF10资讯路径";
+    CString marketKey;
+    marketKey.Format(key, GetInfoMarketName(0x1101).GetString());
+    struct Case {
+        const char* value;
+        const char* navigated;
+        WORD requested;
+    };
+    for (const Case& c : {Case{" http://127.0.0.1:9/f10/%s.htm ", "http://127.0.0.1:9/f10/600000.htm", 0},
+                          Case{"http://127.0.0.1:9/f10/fixed.htm", nullptr, kInfoIndexRequest2},
+                          Case{"F10;上海;公司;infopath.ini", nullptr, kInfoIndexRequest2}}) {
+        WriteIniString("演示资讯", marketKey, c.value, infopath);
+        CViewInfo* view = MakeInfoPage(0, CViewInfo::kCompanyInfo);
+        view->GetPageRecord()->code = stock.code;
+        frame->requests.clear();
+        const size_t before = Navigations().size();
+        view->SendRequests();
+        if (c.navigated != nullptr) {
+            ASSERT_EQ(Navigations().size(), before + 1) << c.value;
+            EXPECT_EQ(Navigations().back(), c.navigated);
+            EXPECT_EQ(view->GetStoredAddress(), CString(c.navigated));
+            EXPECT_TRUE(frame->requests.empty()) << c.value;
+        } else {
+            ASSERT_EQ(frame->requests.size(), 1u) << c.value;
+            EXPECT_EQ(TypeOf(frame->requests[0]), c.requested);
+            EXPECT_EQ(view->GetTitle(), CString("浦发银行")) << "the instrument titles a text page";
+        }
+        view->DestroyWindow();
+    }
+}
+
+TEST_F(InfoPageTest, UserPagesCountOnlyEntriesWithAValue) {
+    KnowStock("600000", "浦发银行");
+    platform::testing::WriteTestFile("Setting\\userdefinfo.ini", "[甲]\n"
+                                                                 "一=1,http://127.0.0.1:9/one\n"
+                                                                 "空=\n"
+                                                                 "二=0,用户;路径\n"
+                                                                 "[乙]\n"
+                                                                 "三=1,http://127.0.0.1:9/three\n");
+    struct Case {
+        LONG pageId;
+        const char* navigated;
+        WORD requested;
+    };
+    for (const Case& c :
+         {Case{28514, "http://127.0.0.1:9/one", 0}, Case{28515, nullptr, kInfoUserFileRequest},
+          Case{28516, "http://127.0.0.1:9/three", 0}, Case{28517, nullptr, 0}, Case{28513, nullptr, 0}}) {
+        CViewInfo* view = MakeInfoPage(0, c.pageId);
+        view->GetPageRecord()->code = stock.code;
+        frame->requests.clear();
+        const size_t before = Navigations().size();
+        view->SendRequests();
+        if (c.navigated != nullptr) {
+            ASSERT_EQ(Navigations().size(), before + 1) << c.pageId;
+            EXPECT_EQ(Navigations().back(), c.navigated);
+        } else {
+            EXPECT_EQ(Navigations().size(), before) << c.pageId;
+        }
+        ASSERT_EQ(frame->requests.size(), c.requested != 0 ? 1u : 0u) << c.pageId;
+        if (c.requested != 0) {
+            EXPECT_EQ(TypeOf(frame->requests[0]), c.requested);
+            const char* path = reinterpret_cast<const char*>(frame->requests[0].data() + kInfoPathOffset);
+            EXPECT_EQ(std::string(path, strnlen(path, kInfoPathWidth)), "用户;路径");
+        }
+        view->DestroyWindow();
+    }
+}
+
+TEST_F(InfoPageTest, ACodeChangeKeepsWebPagesAndAsksForCompanyInformationElsewhere) {
+    KnowStock("600000", "浦发银行");
+    SetInfoProvider("演示资讯", FALSE);
+    CString marketKey;
+    marketKey.Format("%sF10资讯路径", GetInfoMarketName(0x1101).GetString());
+    WriteIniString("演示资讯", marketKey, "F10;上海;公司;infopath.ini",
+                   GetUserPath(kUserPathSettings, 0) + "infopath.ini");
+    CViewInfo* web = MakeInfoPage(CViewInfo::kWebTypeCode, CViewInfo::kWebPage);
+    EXPECT_EQ(web->SetCode(&stock, 1, nullptr, nullptr), 0);
+    EXPECT_EQ(web->GetPageRecord()->flags, CViewInfo::kWebPage);
+    CViewInfo* other = MakeInfoPage(0, 30000);
+    frame->requests.clear();
+    EXPECT_EQ(other->SetCode(&stock, 1, nullptr, nullptr), 1);
+    EXPECT_EQ(other->GetPageRecord()->flags, CViewInfo::kCompanyInfo);
+    ASSERT_EQ(frame->requests.size(), 1u) << "asked at once";
+    EXPECT_EQ(TypeOf(frame->requests[0]), kInfoIndexRequest2);
+    web->DestroyWindow();
+    other->DestroyWindow();
+}
+
+TEST_F(InfoPageTest, AnAddressTextIsFetchedLineByLineOrSaysThereIsNone) {
+    peers::HttpPeer server;
+    peers::HttpReply reply;
+    reply.body = "公司概况\r\n主营业务\n";
+    server.Serve("/f10.txt", reply);
+    CViewInfo* view = MakeInfoPage(0, 0);
+    struct Case {
+        std::string address;
+        const char* shown;
+    };
+    for (const Case& c : {Case{server.Url("/f10.txt"), "公司概况\r主营业务\r"},
+                          Case{server.Url("/none"), "\n\n暂无"}, Case{"file:///etc/passwd", "\n\n暂无"}}) {
+        view->ShowAddressText(c.address.c_str());
+        CString shown;
+        view->GetDisplayedText(shown, nullptr);
+        EXPECT_EQ(shown, CString(c.shown)) << c.address;
+    }
+    view->DestroyWindow();
+}
+
+} // namespace

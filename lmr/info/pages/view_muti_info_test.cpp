@@ -1,0 +1,152 @@
+#include "lmr/info/pages/view_muti_info.h"
+
+#include "lmr/info/news/flash/view_quick_info_index.h"
+#include "lmr/info/pages/live_video_panel.h"
+#include "lmr/info/pages/pages_test_support.h"
+#include "lmr/info/pages/view_info.h"
+
+#include "platform/backend/headless_testing.h"
+#include "platform/backend/headless_web_view.h"
+
+#include <gtest/gtest.h>
+
+// A live-video panel as the chat's would be: it keeps what the view tells it.
+class CViewVideoInfo : public CWnd, public LiveVideoPanel {
+    DECLARE_DYNCREATE(CViewVideoInfo)
+public:
+    BOOL Create(LPCSTR, LPCSTR, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+                CCreateContext*) override {
+        return CWnd::Create(AfxRegisterWndClass(0), "video", style, rect, parent, id, nullptr);
+    }
+    void SetPlayState(int state) override { told.push_back("play " + std::to_string(state)); }
+    void ShowVideoWindow(bool shown) override { told.push_back(shown ? "show" : "hide"); }
+    void PostNcDestroy() override { delete this; }
+    std::vector<std::string> told;
+};
+IMPLEMENT_DYNCREATE(CViewVideoInfo, CWnd)
+
+namespace {
+
+using platform::testing::RunUntilIdle;
+
+class MutiInfoTest : public pages_testing::PageTest {
+protected:
+    void SetUp() override {
+        PageTest::SetUp();
+        WriteUrlSetting("caijing", "rili", "http://127.0.0.1:9/rili");
+    }
+    static std::vector<std::string> TabTexts(CViewMutiInfo* view) {
+        std::vector<std::string> texts;
+        CInfoPanelTab* tabs = view->GetTabStrip();
+        for (int i = 0; tabs != nullptr && i < tabs->GetItemCount(); ++i)
+            texts.emplace_back(tabs->GetTCItem(i)->text.GetString());
+        return texts;
+    }
+    static bool Shown(CWnd* window) { return window != nullptr && window->IsWindowVisible(); }
+    // The last address the shared browser was sent to.
+    static std::string LastNavigation() {
+        const std::vector<std::string> addresses =
+            pages_testing::BrowserCalls(CViewInfo::SharedBrowser(), "Navigate ");
+        return addresses.empty() ? std::string() : addresses.back();
+    }
+};
+
+TEST_F(MutiInfoTest, ItOpensOnTheNewsFlashWithTheCalendarLoadedBehindIt) {
+    auto* view = MakePage<CViewMutiInfo>();
+    EXPECT_EQ(TabTexts(view), (std::vector<std::string>{"快讯", "日历", "悬浮"}))
+        << "no tab for the live video";
+    EXPECT_EQ(view->GetCurrentPanel(), CViewMutiInfo::kNewsFlash);
+    CWnd* flash = view->PanelWindow(CViewMutiInfo::kNewsFlash);
+    ASSERT_TRUE(Shown(flash));
+    CRect place;
+    flash->GetWindowRect(&place);
+    view->ScreenToClient(&place);
+    EXPECT_EQ(place, CRect(0, CViewMutiInfo::kStripHeight, 400, 300)) << "under the strip";
+    EXPECT_FALSE(Shown(view->GetCalendarView()));
+    EXPECT_EQ(LastNavigation(), "http://127.0.0.1:9/rili");
+    EXPECT_EQ(view->GetCalendarView()->GetHeaderSource(), 1);
+    EXPECT_EQ(view->PanelWindow(CViewMutiInfo::kWatchList), nullptr) << "no watch list in this program part";
+    view->DestroyWindow();
+}
+
+TEST_F(MutiInfoTest, ATabShowsItsPanelAndTellsThePageFrame) {
+    auto* view = MakePage<CViewMutiInfo>();
+    struct Case {
+        short index;
+        int notify;
+        int panel;
+        std::vector<std::pair<WPARAM, std::string>> notices;
+    };
+    for (const Case& c :
+         {Case{1, 1, CViewMutiInfo::kCalendar, {{124, "1&0"}}},
+          Case{7, 1, CViewMutiInfo::kCalendar, {{124, "7&0"}}}, Case{3, 0, CViewMutiInfo::kLiveVideo, {}},
+          Case{0, 1, CViewMutiInfo::kNewsFlash, {{124, "0&0"}}}}) {
+        frame->notices.clear();
+        view->SelectTab(c.index, c.notify);
+        EXPECT_EQ(view->GetCurrentPanel(), c.panel) << c.index;
+        EXPECT_EQ(frame->notices, c.notices) << c.index;
+        if (CWnd* shown = view->PanelWindow(c.panel)) {
+            EXPECT_TRUE(Shown(shown)) << c.index;
+        }
+    }
+    view->DestroyWindow();
+}
+
+TEST_F(MutiInfoTest, TheLiveVideoPlaysOnlyWhileItsPanelShows) {
+    auto* view = MakePage<CViewMutiInfo>();
+    auto* video = dynamic_cast<CViewVideoInfo*>(view->PanelWindow(CViewMutiInfo::kLiveVideo));
+    ASSERT_NE(video, nullptr);
+    video->told.clear();
+    view->SelectTab(3, 0);
+    EXPECT_EQ(video->told, (std::vector<std::string>{"play 1", "show"}));
+    EXPECT_TRUE(Shown(video));
+    video->told.clear();
+    view->SelectTab(2, 0);
+    EXPECT_EQ(video->told, (std::vector<std::string>{"play 0", "hide"}));
+    EXPECT_FALSE(Shown(video));
+    view->DestroyWindow();
+}
+
+TEST_F(MutiInfoTest, ClickingTheThirdTabSelectsTheWatchList) {
+    auto* view = MakePage<CViewMutiInfo>();
+    CInfoPanelTab* tabs = view->GetTabStrip();
+    ASSERT_NE(tabs, nullptr);
+    RunUntilIdle();
+    ZovTCItem* third = tabs->GetTCItem(2);
+    ASSERT_NE(third, nullptr);
+    frame->notices.clear();
+    // The strip covers the view; its tabs show in the band above the panels.
+    platform::testing::Click(tabs->m_hWnd,
+                             CPoint(third->rect.CenterPoint().x, CViewMutiInfo::kStripHeight / 2));
+    EXPECT_EQ(view->GetCurrentPanel(), CViewMutiInfo::kWatchList);
+    EXPECT_EQ(frame->notices, (std::vector<std::pair<WPARAM, std::string>>{{124, "2&0"}}));
+    view->DestroyWindow();
+}
+
+TEST_F(MutiInfoTest, TheViewSizedLastIsTheProcesssOne) {
+    auto* first = MakePage<CViewMutiInfo>(CRect(0, 0, 300, 200));
+    auto* second = MakePage<CViewMutiInfo>(CRect(0, 200, 300, 400));
+    first->MoveWindow(0, 0, 310, 200);
+    second->MoveWindow(0, 200, 310, 200);
+    EXPECT_EQ(CViewMutiInfo::GetLastSized(), second);
+    second->DestroyWindow();
+    EXPECT_EQ(CViewMutiInfo::GetLastSized(), nullptr) << "a closed view is nobody's";
+    first->DestroyWindow();
+}
+
+TEST_F(MutiInfoTest, WithoutACalendarSettingTheBuiltInPageOfTheCalendarServerOpens) {
+    WriteUrlSetting("caijing", "rili", "");
+    WriteUrlSetting("caijing", "riliserver", "127.0.0.1:9");
+    auto* view = MakePage<CViewMutiInfo>();
+    EXPECT_EQ(LastNavigation(), "https://127.0.0.1:9/getTent#here");
+    view->DestroyWindow();
+}
+
+TEST_F(MutiInfoTest, OnlyTheAnsweredOperationIsTaken) {
+    auto* view = MakePage<CViewMutiInfo>();
+    EXPECT_EQ(view->SendMessage(messages::InfoModuleOperateMessage(), 6, 0), 0);
+    EXPECT_EQ(view->SendMessage(messages::InfoModuleOperateMessage(), 2, 0), -1);
+    view->DestroyWindow();
+}
+
+} // namespace
