@@ -16,6 +16,7 @@ struct CHtmlEditorTypes {
     class cHtmlTable;
     class cHtmlTableRow;
     class cHtmlTableCell;
+    class cDocumentOwner;
     class cHtmlDocument;
 };
 
