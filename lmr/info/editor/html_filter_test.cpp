@@ -20,7 +20,7 @@ struct FilterCase {
 };
 
 // The body after the filter and the tags it reports, for the cases the editor meets.
-const FilterCase kCases[] = {
+const FilterCase kFilterCases[] = {
     {"script and frame go with their content, reported in the order removed",
      "<div>a<script>x()</script>b<iframe src=f.htm>c</iframe></div>", "<DIV>ab</DIV>", " <IFRAME> <SCRIPT>"},
     {"unknown tags are unwrapped and named once", "<div><center>a</center><center>b</center></div>",
@@ -77,7 +77,7 @@ TEST_P(HtmlFilterTest, TheBodyIsCleanedAndRemovedTagsAreReported) {
     EXPECT_EQ(box.type, static_cast<UINT>(MB_ICONWARNING | MB_OK));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HtmlFilterTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, HtmlFilterTest, ::testing::ValuesIn(kFilterCases),
                          [](const ::testing::TestParamInfo<FilterCase>& info) {
                              return "Case" + std::to_string(info.index);
                          });
