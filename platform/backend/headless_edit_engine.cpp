@@ -419,6 +419,10 @@ bool HeadlessEditEngine::RemoveNode(EditNode node, bool deep) {
     xmlNodePtr n = at(node);
     if (n == nullptr || n->parent == nullptr)
         return false;
+    // A selected object that goes leaves the caret at its place, as the browser's selection does.
+    if (kind_ == EditSelectionKind::Control &&
+        std::find(controls_.begin(), controls_.end(), node) != controls_.end())
+        SetCaret(id(n->parent), id(n->next));
     if (!deep)
         while (n->children != nullptr) {
             xmlNodePtr child = n->children;

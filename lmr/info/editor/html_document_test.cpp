@@ -52,7 +52,8 @@ TEST_F(HtmlDocumentTest, ARuleIsChangedInPlaceOrAppendedFromTheFirstTenNames) {
     EXPECT_EQ(editor.engine->InnerText(style), u"BODY {font-size:16}\n");
     ASSERT_TRUE(editor.document.SetStyleRule("body", cHtmlStyle::kFontSize, "18"));
     EXPECT_EQ(editor.engine->RuleSelectors(style).size(), 1u);
-    EXPECT_STREQ(editor.document.GetStyleSheet().FindRuleStyle("BODY").GetProperty(cHtmlStyle::kFontSize), "18");
+    EXPECT_STREQ(editor.document.GetStyleSheet().FindRuleStyle("BODY").GetProperty(cHtmlStyle::kFontSize),
+                 "18");
     CHtmlEditorTypes::cHtmlStyleSheet sheet = editor.document.GetStyleSheet();
     EXPECT_TRUE(sheet.AddRule("P", cHtmlStyle::kTextDecoration, "underline"));
     EXPECT_EQ(editor.engine->RuleStyle(style, 1, u"text-decoration"), u"underline");

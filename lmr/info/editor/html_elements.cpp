@@ -18,13 +18,26 @@ struct PropertyInfo {
 };
 
 constexpr PropertyInfo kProperties[CHtmlEditorTypes::cHtmlStyle::kPropertyCount] = {
-    {"background-color", true, true}, {"color", true, true},          {"border", true, true},
-    {"border-width", true, true},     {"border-style", true, true},   {"font-size", true, true},
-    {"font-family", true, true},      {"width", true, true},          {"height", true, true},
-    {"text-decoration", true, true},  {"border-collapse", false, false}, {"margin", true, false},
-    {"margin-top", true, false},      {"margin-left", true, false},   {"margin-bottom", true, false},
-    {"margin-right", true, false},    {"text-indent", true, false},   {"line-height", true, false},
-    {"letter-spacing", true, false},  {"text-align", true, false},
+    {"background-color", true, true},
+    {"color", true, true},
+    {"border", true, true},
+    {"border-width", true, true},
+    {"border-style", true, true},
+    {"font-size", true, true},
+    {"font-family", true, true},
+    {"width", true, true},
+    {"height", true, true},
+    {"text-decoration", true, true},
+    {"border-collapse", false, false},
+    {"margin", true, false},
+    {"margin-top", true, false},
+    {"margin-left", true, false},
+    {"margin-bottom", true, false},
+    {"margin-right", true, false},
+    {"text-indent", true, false},
+    {"line-height", true, false},
+    {"letter-spacing", true, false},
+    {"text-align", true, false},
 };
 
 platform::EditPlace PlaceOf(bool before, bool inside) {
@@ -160,7 +173,8 @@ cHtmlElement cHtmlElement::SkipAncestors(const CString& list) const {
 }
 
 bool cHtmlElement::InsertHtml(const CString& html, bool before, bool inside) {
-    return m_pEngine != nullptr && m_pEngine->InsertAdjacentHtml(m_node, PlaceOf(before, inside), ToWide(html));
+    return m_pEngine != nullptr &&
+           m_pEngine->InsertAdjacentHtml(m_node, PlaceOf(before, inside), ToWide(html));
 }
 
 cHtmlElement cHtmlElement::AppendNewChild(const CString& tag) {
@@ -202,7 +216,8 @@ CString cHtmlStyle::GetProperty(int index) const {
     if (!serves(index))
         return CString();
     const std::u16string name = ToWide(PropertyName(index));
-    return ToAnsi(m_element != 0 ? m_pEngine->Style(m_element, name) : m_pEngine->RuleStyle(m_sheet, m_nRule, name));
+    return ToAnsi(m_element != 0 ? m_pEngine->Style(m_element, name)
+                                 : m_pEngine->RuleStyle(m_sheet, m_nRule, name));
 }
 
 bool cHtmlStyle::SetProperty(int index, const CString& value) {
@@ -231,7 +246,8 @@ bool cHtmlStyleSheet::AddRule(const CString& selector, int index, const CString&
     // A new rule is written from the names of the first ten properties.
     if (!IsValid() || index < 0 || index > cHtmlStyle::kTextDecoration)
         return false;
-    return m_pEngine->AddRule(m_sheet, ToWide(selector), ToWide(CString(cHtmlStyle::PropertyName(index)) + ":" + value));
+    return m_pEngine->AddRule(m_sheet, ToWide(selector),
+                              ToWide(CString(cHtmlStyle::PropertyName(index)) + ":" + value));
 }
 
 bool cHtmlStyleSheet::SetRuleProperty(const CString& selector, int index, const CString& value) {

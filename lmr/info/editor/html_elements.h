@@ -11,7 +11,8 @@
 class CHtmlEditorTypes::cHtmlDomNode : public CHtmlEditorTypes::cMisc {
 public:
     cHtmlDomNode() = default;
-    cHtmlDomNode(platform::HtmlEditEngine* engine, platform::EditNode node) : m_pEngine(engine), m_node(node) {}
+    cHtmlDomNode(platform::HtmlEditEngine* engine, platform::EditNode node)
+        : m_pEngine(engine), m_node(node) {}
     virtual bool IsValid() const;
 
     bool RemoveNode();
@@ -61,9 +62,29 @@ public:
 // Style properties by index; see the table in html_elements.cpp.
 class CHtmlEditorTypes::cHtmlStyle : public CHtmlEditorTypes::cMisc {
 public:
-    enum { kBackgroundColor, kColor, kBorder, kBorderWidth, kBorderStyle, kFontSize, kFontFamily, kWidth, kHeight,
-           kTextDecoration, kBorderCollapse, kMargin, kMarginTop, kMarginLeft, kMarginBottom, kMarginRight,
-           kTextIndent, kLineHeight, kLetterSpacing, kTextAlign, kPropertyCount };
+    enum {
+        kBackgroundColor,
+        kColor,
+        kBorder,
+        kBorderWidth,
+        kBorderStyle,
+        kFontSize,
+        kFontFamily,
+        kWidth,
+        kHeight,
+        kTextDecoration,
+        kBorderCollapse,
+        kMargin,
+        kMarginTop,
+        kMarginLeft,
+        kMarginBottom,
+        kMarginRight,
+        kTextIndent,
+        kLineHeight,
+        kLetterSpacing,
+        kTextAlign,
+        kPropertyCount
+    };
 
     cHtmlStyle() = default;
     // The inline style of an element.
@@ -90,7 +111,8 @@ private:
 class CHtmlEditorTypes::cHtmlStyleSheet : public CHtmlEditorTypes::cMisc {
 public:
     cHtmlStyleSheet() = default;
-    cHtmlStyleSheet(platform::HtmlEditEngine* engine, platform::EditNode sheet) : m_pEngine(engine), m_sheet(sheet) {}
+    cHtmlStyleSheet(platform::HtmlEditEngine* engine, platform::EditNode sheet)
+        : m_pEngine(engine), m_sheet(sheet) {}
     virtual bool IsValid() const;
 
     cHtmlStyle FindRuleStyle(const CString& selector) const;

@@ -10,12 +10,14 @@ using cHtmlElement = CHtmlEditorTypes::cHtmlElement;
 using cHtmlStyle = CHtmlEditorTypes::cHtmlStyle;
 
 namespace {
-const char kRemovalList[] = "<COLGROUP><SCRIPT><NOSCRIPT><FRAMESET><IFRAME><LAYER><SELECT><OBJECT><APPLET><CAPTION><MAP>";
+const char kRemovalList[] =
+    "<COLGROUP><SCRIPT><NOSCRIPT><FRAMESET><IFRAME><LAYER><SELECT><OBJECT><APPLET><CAPTION><MAP>";
 const char kBlankRemovalList[] = "<A><SPAN><FONT><EM><I><STRONG><B><U><NOBR><THEAD><TFOOT><TR><TITLE>";
 const char kKeepList[] = "<HTML><BODY><HEAD><DIV><BR><TABLE><TBODY><TR><TD><OL><UL><LI><HR><IMG><WBR><P>";
 const char kHeadingList[] = "<H1><H2><H3><H4><H5><H6>";
 const char kStyleList[] = "<FONT><TABLE><IMG><P>";
-const char* const kRemovedAttributes[] = {"className", "onMousedown", "onMouseover", "onMouseout", "onClick", "onLoad"};
+const char* const kRemovedAttributes[] = {"className",  "onMousedown", "onMouseover",
+                                          "onMouseout", "onClick",     "onLoad"};
 
 bool InList(const char* list, const CString& token) {
     return CString(list).Find(token) >= 0;
@@ -28,8 +30,8 @@ int HeadingSize(const CString& token) {
 // An address attribute whose value, read as the browser reads a scheme (blanks and control
 // characters ignored, letters in any case), would run script or carry a document of its own.
 bool IsScriptAddress(const CString& tag, const CString& name, const CString& value) {
-    static const char* const kAddressAttributes[] = {"href", "src", "action", "background", "dynsrc", "lowsrc",
-                                                     "formaction", "data"};
+    static const char* const kAddressAttributes[] = {"href",   "src",    "action",     "background",
+                                                     "dynsrc", "lowsrc", "formaction", "data"};
     bool address = false;
     for (const char* attribute : kAddressAttributes)
         address = address || name.CompareNoCase(attribute) == 0;
@@ -43,7 +45,8 @@ bool IsScriptAddress(const CString& tag, const CString& name, const CString& val
     if (scheme.Find("javascript:") == 0 || scheme.Find("vbscript:") == 0)
         return true;
     // A picture may come inline; nothing else may.
-    return scheme.Find("data:") == 0 && !(tag == "IMG" && scheme.Find("data:image/") == 0 && name.CompareNoCase("src") == 0);
+    return scheme.Find("data:") == 0 &&
+           !(tag == "IMG" && scheme.Find("data:image/") == 0 && name.CompareNoCase("src") == 0);
 }
 
 bool IsScriptStyle(const CString& value) {
@@ -148,7 +151,8 @@ void cHtmlDocument::FilterElement(cHtmlElement element, CString& report) {
 
 bool cHtmlDocument::ConvertHeading(const CString& token, cHtmlElement element) {
     CString html;
-    html.Format("<P><FONT size=%d><B>%s</B></FONT></P>", HeadingSize(token), element.GetInnerHtml().GetString());
+    html.Format("<P><FONT size=%d><B>%s</B></FONT></P>", HeadingSize(token),
+                element.GetInnerHtml().GetString());
     if (!element.InsertHtml(html, false, false))
         return false;
     return element.RemoveNode();
@@ -205,7 +209,8 @@ bool cHtmlDocument::NormaliseTable(cHtmlElement element) {
         style = end < 0 ? value.Left(at) + "border-collapse: collapse"
                         : value.Left(at) + " border-collapse: collapse;" + value.Mid(end);
     }
-    return element.SetOuterHtml(outer.Left(s1 + quoted.m_nFoundStart) + style + outer.Mid(s1 + quoted.m_nFoundEnd));
+    return element.SetOuterHtml(outer.Left(s1 + quoted.m_nFoundStart) + style +
+                                outer.Mid(s1 + quoted.m_nFoundEnd));
 }
 
 CString cHtmlDocument::GetHtml() const {

@@ -7,10 +7,11 @@
 namespace {
 using editor_testing::EditorDocument;
 
-constexpr char kHouseParagraph[] =
-    "style=\"MARGIN-TOP: 1; MARGIN-BOTTOM: 1; MARGIN-LEFT: 1; MARGIN-RIGHT: 1; TEXT-INDENT: 20; LINE-HEIGHT: 1; "
-    "LETTER-SPACING: 0\" align=left";
-constexpr char kHouseTable[] = "rules=all bgcolor=#FFFFFF bordercolor=#000000 cellspacing=1 cellpadding=1 border=1";
+constexpr char kHouseParagraph[] = "style=\"MARGIN-TOP: 1; MARGIN-BOTTOM: 1; MARGIN-LEFT: 1; MARGIN-RIGHT: "
+                                   "1; TEXT-INDENT: 20; LINE-HEIGHT: 1; "
+                                   "LETTER-SPACING: 0\" align=left";
+constexpr char kHouseTable[] =
+    "rules=all bgcolor=#FFFFFF bordercolor=#000000 cellspacing=1 cellpadding=1 border=1";
 
 struct FilterCase {
     const char* name;
@@ -33,22 +34,24 @@ const FilterCase kFilterCases[] = {
     {"class and handlers go; style stays only on font, table, image and paragraph",
      "<div style=\"color:red\"><b class=k onclick=\"f()\">a</b><font style=\"color:red\">b</font></div>",
      "<DIV><B>a</B><FONT style=\"color:red\">b</FONT></DIV>", nullptr},
-    {"a header row goes whole",
-     "<table style=\"x: 1\"><tr><th>h</th></tr><tr><td>c</td></tr></table>",
-     std::string("<TABLE style=\"x: 1; border-collapse: collapse\" ") + kHouseTable + "><TR><TD>c</TD></TR></TABLE>",
+    {"a header row goes whole", "<table style=\"x: 1\"><tr><th>h</th></tr><tr><td>c</td></tr></table>",
+     std::string("<TABLE style=\"x: 1; border-collapse: collapse\" ") + kHouseTable +
+         "><TR><TD>c</TD></TR></TABLE>",
      " <TH>"},
     {"a centred paragraph is brought to the house style", "<p align=center>a</p>",
      std::string("<P ") + kHouseParagraph + ">a</P>", nullptr},
-    {"a table without quoted values gets its collapse style behind the tag name", "<table><tr><td>c</td></tr></table>",
-     std::string("<TABLE style=\"border-collapse: collapse\" ") + kHouseTable + "><TR><TD>c</TD></TR></TABLE>",
+    {"a table without quoted values gets its collapse style behind the tag name",
+     "<table><tr><td>c</td></tr></table>",
+     std::string("<TABLE style=\"border-collapse: collapse\" ") + kHouseTable +
+         "><TR><TD>c</TD></TR></TABLE>",
      nullptr},
     {"another collapse value is replaced",
      "<table style=\"border-collapse: separate; width: 5px\"><tr><td>c</td></tr></table>",
      std::string("<TABLE style=\" border-collapse: collapse;; width: 5px\" ") + kHouseTable +
          "><TR><TD>c</TD></TR></TABLE>",
      nullptr},
-    {"what lies inside a removed element is never reported", "<div><object><center>x</center></object>a</div>",
-     "<DIV>a</DIV>", " <OBJECT>"},
+    {"what lies inside a removed element is never reported",
+     "<div><object><center>x</center></object>a</div>", "<DIV>a</DIV>", " <OBJECT>"},
     {"every handler and script address goes, an inline picture stays",
      "<div onmouseenter=f()><a href=\" java\tscript:f()\">a</a><a href=\"data:text/html,x\">b</a>"
      "<img src=\"data:image/png;base64,AA\"><img src=\"vbscript:x\" style=\"width: expression(f())\"></div>",
@@ -72,8 +75,9 @@ TEST_P(HtmlFilterTest, TheBodyIsCleanedAndRemovedTagsAreReported) {
     ASSERT_EQ(answers.Requests().size(), 1u);
     const platform::ModalRequest& box = answers.Requests().front();
     EXPECT_EQ(box.caption, "Unsupported Tags");
-    EXPECT_EQ(box.text, std::string("The following tags have been removed as the Editor does not support them:\n") +
-                            c.report);
+    EXPECT_EQ(box.text,
+              std::string("The following tags have been removed as the Editor does not support them:\n") +
+                  c.report);
     EXPECT_EQ(box.type, static_cast<UINT>(MB_ICONWARNING | MB_OK));
 }
 
@@ -86,7 +90,8 @@ TEST(HtmlFilterDocumentTest, AnEmptyBodyGetsItsParagraphAndTheArticleNeverCarrie
     EditorDocument editor;
     editor.Load("<html><head></head><body></body></html>");
     editor.document.RemoveUnsupported();
-    EXPECT_EQ(std::string(editor.document.GetBody(false).GetInnerHtml()), std::string("<P ") + kHouseParagraph + "></P>");
+    EXPECT_EQ(std::string(editor.document.GetBody(false).GetInnerHtml()),
+              std::string("<P ") + kHouseParagraph + "></P>");
     editor.document.GetBody(false).SetInnerHtml("<p onclick=\"f()\">a</p>");
     EXPECT_STREQ(editor.document.GetHtml(), "<HTML><HEAD></HEAD><BODY><P>a</P></BODY></HTML>");
 }

@@ -49,15 +49,16 @@ void CHtmlEditorTypes::cMisc::EscapeWide(const char16_t* source, int* count, cha
     *size = written;
 }
 
-void CHtmlEditorTypes::cMisc::UnescapeToWide(const char* source, int* length, char16_t* target, int* capacity) {
+void CHtmlEditorTypes::cMisc::UnescapeToWide(const char* source, int* length, char16_t* target,
+                                             int* capacity) {
     int read = 0;
     int written = 0;
     const int total = *length;
     const int room = *capacity;
     while (read < total && source[read] != 0 && written < room) {
         const char* at = source + read;
-        const bool reference = total - read >= kReferenceLength && at[0] == '&' && at[1] == '#' && at[2] == 'x' &&
-                               at[7] == ';';
+        const bool reference =
+            total - read >= kReferenceLength && at[0] == '&' && at[1] == '#' && at[2] == 'x' && at[7] == ';';
         if (reference) {
             unsigned unit = 0;
             for (int i = 3; i < 7; ++i)
@@ -96,7 +97,8 @@ CString CHtmlEditorTypes::cMisc::UrlDecode(const CString& text) {
     for (int i = 0; i < length; ++i) {
         const char c = text.GetAt(i);
         if (c == '%' && i + 2 < length && IsHex(text.GetAt(i + 1)) && IsHex(text.GetAt(i + 2))) {
-            decoded.AppendChar(static_cast<char>(HexValue(text.GetAt(i + 1)) * 16 + HexValue(text.GetAt(i + 2))));
+            decoded.AppendChar(
+                static_cast<char>(HexValue(text.GetAt(i + 1)) * 16 + HexValue(text.GetAt(i + 2))));
             i += 2;
         } else {
             decoded.AppendChar(c);
@@ -147,7 +149,7 @@ CString CHtmlEditorTypes::cMisc::StripOuterTag(const CString& html, const CStrin
     const int contentStart = upper.Find('>', open.GetLength() - 1) + 1;
     const int contentEnd = text.GetLength() - close.GetLength();
     return contentStart > 0 && contentStart <= contentEnd ? text.Mid(contentStart, contentEnd - contentStart)
-                                                           : text;
+                                                          : text;
 }
 
 CString CHtmlEditorTypes::cMisc::StripAffix(const CString& text, const CString& affix, bool atEnd) {

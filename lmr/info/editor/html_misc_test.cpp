@@ -8,7 +8,8 @@ namespace {
 using cMisc = CHtmlEditorTypes::cMisc;
 using cDelimitedSearch = CHtmlEditorTypes::cDelimitedSearch;
 
-cDelimitedSearch Search(const char* open, const char* close, DWORD mode = cDelimitedSearch::kInnermostNoCase) {
+cDelimitedSearch Search(const char* open, const char* close,
+                        DWORD mode = cDelimitedSearch::kInnermostNoCase) {
     cDelimitedSearch search;
     search.m_strOpen = open;
     search.m_strClose = close;
@@ -28,11 +29,11 @@ TEST(HtmlMiscTest, OnlyTheLowerCaseReferenceFormIsDecoded) {
         const char* text;
         const char* ansi;
     } cases[] = {
-        {"&#x4e2d;", "中"},                   // digits in either case
-        {"&#X4E2D;", "&#X4E2D;"},             // a capital X is no reference
-        {"ab&#x6587;", "ab文"},               // the very last eight characters
-        {"&#x4E2D", "&#x4E2D"},               // cut short
-        {"&#xZZZZ;", ""}, // bad digits read 0: the text ends there
+        {"&#x4e2d;", "中"},       // digits in either case
+        {"&#X4E2D;", "&#X4E2D;"}, // a capital X is no reference
+        {"ab&#x6587;", "ab文"},   // the very last eight characters
+        {"&#x4E2D", "&#x4E2D"},   // cut short
+        {"&#xZZZZ;", ""},         // bad digits read 0: the text ends there
     };
     for (const Case& c : cases)
         EXPECT_STREQ(cMisc::UnescapeToAnsi(c.text), c.ansi) << c.text;

@@ -44,7 +44,8 @@ bool cHtmlDocument::PasteHtml(const CString& html) {
     if (m_pEngine->SelectionKind() == platform::EditSelectionKind::Control)
         for (platform::EditNode item : m_pEngine->SelectedControls())
             m_pEngine->RemoveNode(item, true);
-    return m_pEngine->SelectionKind() == platform::EditSelectionKind::Text && m_pEngine->PasteHtml(ToWide(html));
+    return m_pEngine->SelectionKind() == platform::EditSelectionKind::Text &&
+           m_pEngine->PasteHtml(ToWide(html));
 }
 
 bool cHtmlDocument::WrapSelection(const CString& open, const CString& close) {
@@ -121,7 +122,8 @@ UINT cHtmlDocument::CssLengthToPx(const CString& text) {
         UINT times;
         UINT per;
     };
-    static constexpr Unit kUnits[] = {{"pt", 4, 3}, {"mm", 38, 10}, {"cm", 38, 1}, {"pc", 16, 1}, {"in", 96, 1}};
+    static constexpr Unit kUnits[] = {
+        {"pt", 4, 3}, {"mm", 38, 10}, {"cm", 38, 1}, {"pc", 16, 1}, {"in", 96, 1}};
     for (const Unit& unit : kUnits)
         if (text.Find(unit.name, 1) > 0)
             return n * unit.times / unit.per;

@@ -40,7 +40,8 @@ cHtmlTable cHtmlTableCell::GetTable() const {
 
 int cHtmlTableCell::GetColumn() const {
     int column = 0;
-    for (cHtmlTableCell cell(GetPreviousElement()); cell.IsValid(); cell = cHtmlTableCell(cell.GetPreviousElement()))
+    for (cHtmlTableCell cell(GetPreviousElement()); cell.IsValid();
+         cell = cHtmlTableCell(cell.GetPreviousElement()))
         column += cell.GetColSpan();
     return column;
 }
@@ -206,8 +207,9 @@ cHtmlTableRow cHtmlTable::GetRow(int index) const {
     if (!IsValid())
         return {};
     const std::vector<platform::EditNode> rows = m_pEngine->TableRows(m_node);
-    return index >= 0 && index < static_cast<int>(rows.size()) ? cHtmlTableRow(cHtmlElement(m_pEngine, rows[index]))
-                                                                 : cHtmlTableRow();
+    return index >= 0 && index < static_cast<int>(rows.size())
+               ? cHtmlTableRow(cHtmlElement(m_pEngine, rows[index]))
+               : cHtmlTableRow();
 }
 
 int cHtmlTable::GetColumnCount() const {

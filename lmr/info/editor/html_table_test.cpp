@@ -45,10 +45,11 @@ const TableCase kTableCases[] = {
      TableHtml(std::string("<TR><TD>a</TD>") + kNewCell + "</TR>")},
     {"deleting the only column removes the table", "<TR><TD>a</TD></TR><TR><TD>b</TD></TR>",
      [](cHtmlTable& t) { return t.DeleteColumn(0); }, true, ""},
-    {"deleting the last row removes the table", "<TR><TD>a</TD></TR>", [](cHtmlTable& t) { return t.DeleteRow(0); },
-     true, ""},
+    {"deleting the last row removes the table", "<TR><TD>a</TD></TR>",
+     [](cHtmlTable& t) { return t.DeleteRow(0); }, true, ""},
     {"the last cell of a row has nothing to merge with", "<TR><TD>a</TD><TD>b</TD></TR>",
-     [](cHtmlTable& t) { return Cell(t, 0, 1).MergeRight(); }, false, TableHtml("<TR><TD>a</TD><TD>b</TD></TR>")},
+     [](cHtmlTable& t) { return Cell(t, 0, 1).MergeRight(); }, false,
+     TableHtml("<TR><TD>a</TD><TD>b</TD></TR>")},
     {"merged cells join their texts and spans, and a column left inside spans goes",
      "<TR><TD><P>a&nbsp;</P></TD><TD><P>&nbsp;b</P></TD></TR><TR><TD colspan=2>c</TD></TR>",
      [](cHtmlTable& t) { return Cell(t, 0, 0).MergeRight(); }, true,
@@ -65,21 +66,31 @@ const TableCase kTableCases[] = {
          Cell(t, 1, 0).SplitCell();
          return true;
      },
-     true, TableHtml(std::string("<TR><TD colspan=2>a</TD></TR><TR><TD>b</TD>") + kNewCell + "</TR><TR><TD colspan=2>c</TD></TR>")},
-    {"a row span refuses the grid: nothing is merged away", "<TR><TD rowspan=2>a</TD><TD>b</TD></TR><TR><TD>c</TD></TR>",
-     [](cHtmlTable& t) { return t.DeleteRow(1); }, true, TableHtml("<TR><TD rowspan=2>a</TD><TD>b</TD></TR>"), kSpanned},
-    {"an irregular table refuses the grid", "<TR><TD>a</TD><TD>b</TD></TR><TR><TD>c</TD></TR><TR><TD>d</TD><TD>e</TD></TR>",
-     [](cHtmlTable& t) { return t.DeleteRow(2); }, true, TableHtml("<TR><TD>a</TD><TD>b</TD></TR><TR><TD>c</TD></TR>"),
+     true,
+     TableHtml(std::string("<TR><TD colspan=2>a</TD></TR><TR><TD>b</TD>") + kNewCell +
+               "</TR><TR><TD colspan=2>c</TD></TR>")},
+    {"a row span refuses the grid: nothing is merged away",
+     "<TR><TD rowspan=2>a</TD><TD>b</TD></TR><TR><TD>c</TD></TR>",
+     [](cHtmlTable& t) { return t.DeleteRow(1); }, true, TableHtml("<TR><TD rowspan=2>a</TD><TD>b</TD></TR>"),
+     kSpanned},
+    {"an irregular table refuses the grid",
+     "<TR><TD>a</TD><TD>b</TD></TR><TR><TD>c</TD></TR><TR><TD>d</TD><TD>e</TD></TR>",
+     [](cHtmlTable& t) { return t.DeleteRow(2); }, true,
+     TableHtml("<TR><TD>a</TD><TD>b</TD></TR><TR><TD>c</TD></TR>"),
      "All rows must contain the same amount of columns!"},
     {"a new first row gets as many new cells as the table has columns", "<TR><TD colspan=4>a</TD></TR>",
      [](cHtmlTable& t) { return t.InsertRow(0, -1).GetCellCount() == 4; }, true,
-     TableHtml(std::string("<TR>") + kNewCell + kNewCell + kNewCell + kNewCell + "</TR><TR><TD colspan=4>a</TD></TR>")},
+     TableHtml(std::string("<TR>") + kNewCell + kNewCell + kNewCell + kNewCell +
+               "</TR><TR><TD colspan=4>a</TD></TR>")},
     {"an unknown rules kind is refused", "<TR><TD>a</TD></TR>",
      [](cHtmlTable& t) { return t.SetRules(1) && !t.SetRules(5) && t.GetRules() == 1; }, true,
      "<TABLE rules=rows><TR><TD>a</TD></TR></TABLE>"},
-    {"spans read as HTML reads them", "<TR><TD colspan=x>a</TD><TD colspan=5000>b</TD><TD colspan=0>c</TD></TR>",
-     [](cHtmlTable& t) { return Cell(t, 0, 0).GetColSpan() == 1 && Cell(t, 0, 1).GetColSpan() == 1000 &&
-                                Cell(t, 0, 2).GetColSpan() == 1; },
+    {"spans read as HTML reads them",
+     "<TR><TD colspan=x>a</TD><TD colspan=5000>b</TD><TD colspan=0>c</TD></TR>",
+     [](cHtmlTable& t) {
+         return Cell(t, 0, 0).GetColSpan() == 1 && Cell(t, 0, 1).GetColSpan() == 1000 &&
+                Cell(t, 0, 2).GetColSpan() == 1;
+     },
      true, TableHtml("<TR><TD colspan=x>a</TD><TD colspan=5000>b</TD><TD colspan=0>c</TD></TR>")},
     {"a grid wider than a thousand columns is refused without a word",
      "<TR><TD colspan=1000>a</TD><TD>b</TD></TR>",
@@ -119,8 +130,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, HtmlTableTest, ::testing::ValuesIn(kTableCases),
 
 TEST(HtmlTableGridTest, TheGridHoldsEachCellsSpanAtItsStart) {
     EditorDocument editor;
-    editor.Load("<html><body><table><tr><td colspan=2>a</td><td>b</td></tr><tr><td>c</td><td>d</td><td>e</td></tr>"
-                "</table></body></html>");
+    editor.Load(
+        "<html><body><table><tr><td colspan=2>a</td><td>b</td></tr><tr><td>c</td><td>d</td><td>e</td></tr>"
+        "</table></body></html>");
     cHtmlTable table(editor.First(u"TABLE"));
     int rows = 0;
     int columns = 0;
