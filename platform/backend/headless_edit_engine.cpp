@@ -693,6 +693,7 @@ void HeadlessEditEngine::SelectRun(EditNode first, EditNode last) {
     first_ = first;
     last_ = last;
     controls_.clear();
+    updateUI();
 }
 
 void HeadlessEditEngine::SetCaret(EditNode parent, EditNode before) {
@@ -701,12 +702,32 @@ void HeadlessEditEngine::SetCaret(EditNode parent, EditNode before) {
     first_ = before;
     last_ = 0;
     controls_.clear();
+    updateUI();
 }
 
 void HeadlessEditEngine::SelectControls(std::vector<EditNode> nodes) {
     kind_ = EditSelectionKind::Control;
     controls_ = std::move(nodes);
     parent_ = first_ = last_ = 0;
+    updateUI();
+}
+
+void HeadlessEditEngine::updateUI() {
+    if (events_ != nullptr)
+        events_->OnEditUpdateUI();
+}
+
+bool HeadlessEditEngine::UserPaste(const std::u16string& html) {
+    const bool pasted =
+        SelectionKind() == EditSelectionKind::Text && replaceSelection(ParseHtmlFragment(Utf8(html), doc()));
+    if (events_ != nullptr)
+        events_->OnEditPaste();
+    return pasted;
+}
+
+void HeadlessEditEngine::LoseFocus() {
+    if (events_ != nullptr)
+        events_->OnEditFocusLost();
 }
 
 void HeadlessEditEngine::ClearSelection() {

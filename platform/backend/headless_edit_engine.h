@@ -22,6 +22,8 @@ class HeadlessEditEngine : public HtmlEditEngine {
 public:
     explicit HeadlessEditEngine(HeadlessWebView* view);
 
+    void SetEvents(HtmlEditEvents* events) override { events_ = events; }
+
     bool Load(const std::string& bytes) override;
     bool Busy() const override { return busy_; }
     bool HasDocument() const override;
@@ -85,6 +87,9 @@ public:
     void SetCaret(EditNode parent, EditNode before);
     void SelectControls(std::vector<EditNode> nodes);
     void ClearSelection();
+    // The user pastes through the browser's own command, or the page loses the keyboard focus.
+    bool UserPaste(const std::u16string& html);
+    void LoseFocus();
     // The first element of the tag in document order; 0 when there is none.
     EditNode First(const std::u16string& tag);
     void SetBusy(bool busy) { busy_ = busy; }
@@ -105,7 +110,10 @@ private:
     // Puts the nodes in place of the selection and leaves the caret behind them.
     bool replaceSelection(const std::vector<_xmlNode*>& nodes);
 
+    void updateUI();
+
     HeadlessWebView* view_;
+    HtmlEditEvents* events_ = nullptr;
     mutable unsigned generation_ = ~0u;
     mutable std::vector<_xmlNode*> nodes_;
     mutable std::map<_xmlNode*, EditNode> ids_;

@@ -43,9 +43,22 @@ inline constexpr DWORD kEditCommandSupported = 1;
 inline constexpr DWORD kEditCommandEnabled = 2;
 inline constexpr DWORD kEditCommandLatched = 4;
 
+// What the editing user does that the editor hears of: the selection or a command state changed, a
+// paste through the browser's own command, the keyboard focus leaving the page.
+class HtmlEditEvents {
+public:
+    virtual ~HtmlEditEvents() = default;
+    virtual void OnEditUpdateUI() {}
+    virtual void OnEditPaste() {}
+    virtual void OnEditFocusLost() {}
+};
+
 class HtmlEditEngine {
 public:
     virtual ~HtmlEditEngine() = default;
+
+    // Who hears of the user's edits; null for no one.
+    virtual void SetEvents(HtmlEditEvents* events) = 0;
 
     // The document. Load replaces it by the bytes of a stream; busy while a load is under way.
     virtual bool Load(const std::string& bytes) = 0;
