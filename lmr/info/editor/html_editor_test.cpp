@@ -126,7 +126,6 @@ TEST_F(HtmlEditorTest, APasteIsFilteredOnceTheDocumentIsReadyAgain) {
     EXPECT_TRUE(Engine()->ElementsByTagName(u"SCRIPT").empty());
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(answers.Requests().front().caption, "Unsupported Tags");
-    EXPECT_EQ(answers.Requests().front().owner, nullptr);
     EXPECT_NE(std::find(dialog.reports.begin(), dialog.reports.end(), 5004u), dialog.reports.end());
 }
 

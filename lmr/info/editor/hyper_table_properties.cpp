@@ -50,9 +50,8 @@ const char* const kRulesTexts[] = {"所有的线和边框", "水平线和边框"
 CHyperTableProperties::CHyperTableProperties(CWnd* owner) : CZovBaseDialog(kTemplateId, owner) {}
 
 BOOL CHyperTableProperties::OnInitDialog() {
-    if (auto* rules = static_cast<CComboBox*>(GetDlgItem(kRulesId)))
-        for (const char* text : kRulesTexts)
-            rules->AddString(text);
+    for (const char* text : kRulesTexts)
+        SendDlgItemMessage(kRulesId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
     CZovBaseDialog::OnInitDialog();
     if (CWnd* rows = GetDlgItem(kRowsId))
         rows->EnableWindow(m_bInsertMode);
