@@ -7,7 +7,7 @@
 namespace {
 using T = CHyperTableProperties;
 
-const platform::DialogResource kTemplate(platform::DialogTemplate{
+const platform::DialogResource kTableTemplate(platform::DialogTemplate{
     T::kTemplateId,
     "表格属性",
     DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
