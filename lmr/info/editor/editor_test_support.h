@@ -7,6 +7,7 @@
 #include "platform/backend/headless_web_view.h"
 #include "platform/testing/modal_answer.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,11 +66,15 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == CHtmlEditor::kNotifyMessage) {
             reports.push_back(static_cast<UINT>(wParam));
+            if (forward)
+                forward(static_cast<UINT>(wParam));
             return 0;
         }
         return CWnd::WindowProc(message, wParam, lParam);
     }
     std::vector<UINT> reports;
+    // Where the dialog hands the reports on (its tool bar).
+    std::function<void(UINT)> forward;
 };
 
 // An editor made in a compose window over a placeholder, made ready by its first tick.
