@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "lmr/info/editor/editor_test_support.h"
+#include "platform/base/file.h"
 #include "platform/base/text_conversion.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
 
 #include <algorithm>
@@ -204,6 +206,40 @@ TEST(StreamReaderTest, ReadsInPiecesAndRewindsOnAnEmptyCount) {
     EXPECT_EQ(read, 0u);
     EXPECT_EQ(buffer[0], 0);
     EXPECT_EQ(reader.Read(nullptr, 8, &read), E_POINTER);
+}
+
+} // namespace
+
+namespace {
+
+class HtmlEditorFilesTest : public editor_testing::EditorFixture {};
+
+TEST_F(HtmlEditorFilesTest, TheArticleIsSavedWhereTheUserChoosesAndACancelIsAFailure) {
+    Tick();
+    platform::testing::ModalAnswers answers;
+    Engine()->SetInnerHtml(Engine()->First(u"BODY"), u"<P>\u4E2D</P>");
+    const std::string path = platform::testing::InProgramFolder("saved.htm");
+    answers.Choose(platform::ModalKind::SaveFile, {path});
+    editor->SaveDocumentAs();
+    EXPECT_TRUE(answers.Unanswered().empty());
+    CFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeRead));
+    std::string saved(static_cast<size_t>(file.GetLength()), '\0');
+    file.Read(saved.data(), static_cast<UINT>(saved.size()));
+    EXPECT_NE(saved.find("<P>中</P>"), std::string::npos) << saved;
+    answers.Choose(platform::ModalKind::SaveFile, {});
+    editor->SaveDocumentAs();
+    EXPECT_EQ(answers.Requests().back().text, "Error saving the file");
+}
+
+TEST_F(HtmlEditorFilesTest, AnOpenedFileBecomesTheDocument) {
+    Tick();
+    platform::testing::ModalAnswers answers;
+    const std::string path =
+        platform::testing::WriteTestFile("open.htm", "<html><body><p>打开</p></body></html>");
+    answers.Choose(platform::ModalKind::OpenFile, {path});
+    EXPECT_TRUE(editor->ExecCommand(2000, platform::EditValue::Int(0), TRUE));
+    EXPECT_EQ(Body(), u"<P>\u6253\u5F00</P>");
 }
 
 } // namespace
