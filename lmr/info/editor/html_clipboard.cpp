@@ -3,6 +3,7 @@
 #include "lmr/info/editor/html_document.h"
 
 #include "platform/window/clipboard_api.h"
+#include "platform/window/html_clipboard_format.h"
 
 #include <cstdio>
 #include <cstring>
@@ -16,7 +17,7 @@ const char kClosing[] = "<!--EndFragment-->\r\n</body>\r\n</html>";
 constexpr int kSlack = 400;
 
 UINT HtmlFormat() {
-    static const UINT format = RegisterClipboardFormat("HTML Format");
+    static const UINT format = RegisterClipboardFormat(platform::kHtmlClipboardFormatName);
     return format;
 }
 
