@@ -303,16 +303,23 @@ HeadlessEditEngine::HeadlessEditEngine(HeadlessWebView* view) : view_(view) {
 
 xmlDocPtr HeadlessEditEngine::doc() const {
     if (generation_ != view_->TreeGeneration()) {
+        // The numbers of a replaced tree are never handed out again, so an old wrapper or selection
+        // reaches nothing instead of a node of the new tree.
         generation_ = view_->TreeGeneration();
+        firstId_ += static_cast<EditNode>(nodes_.size());
         nodes_.clear();
         ids_.clear();
+        kind_ = EditSelectionKind::None;
+        controls_.clear();
+        parent_ = first_ = last_ = 0;
     }
     return view_->Tree();
 }
 
 xmlNodePtr HeadlessEditEngine::at(EditNode node) const {
     doc();
-    return node >= 1 && static_cast<size_t>(node) <= nodes_.size() ? nodes_[node - 1] : nullptr;
+    const EditNode index = node - firstId_;
+    return index >= 1 && static_cast<size_t>(index) <= nodes_.size() ? nodes_[index - 1] : nullptr;
 }
 
 EditNode HeadlessEditEngine::id(xmlNodePtr node) const {
@@ -322,7 +329,7 @@ EditNode HeadlessEditEngine::id(xmlNodePtr node) const {
     if (found != ids_.end())
         return found->second;
     nodes_.push_back(node);
-    return ids_[node] = static_cast<EditNode>(nodes_.size());
+    return ids_[node] = firstId_ + static_cast<EditNode>(nodes_.size());
 }
 
 void HeadlessEditEngine::park(xmlNodePtr node) {

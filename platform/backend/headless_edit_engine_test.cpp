@@ -48,7 +48,9 @@ TEST_F(HeadlessEditEngineTest, ARemovedNodeStaysReadableAndAReplacedDocumentForg
     EXPECT_EQ(engine->InnerHtml(p), u"one  three");
     EXPECT_EQ(engine->OuterHtml(b), u"<B>two</B>") << "a wrapper keeps what it holds";
     ASSERT_TRUE(engine->Load("<html><body><p>new</p></body></html>"));
-    EXPECT_FALSE(engine->IsElement(p));
+    engine->ElementsByTagName(u"*");
+    EXPECT_FALSE(engine->IsElement(p)) << "an old number never names a node of the new tree";
+    EXPECT_FALSE(engine->IsElement(b));
     EXPECT_EQ(engine->OuterHtml(b), u"");
 }
 
