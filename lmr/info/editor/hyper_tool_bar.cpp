@@ -105,7 +105,9 @@ BOOL CHyperToolBar::AttachEditor(int resource, CHtmlEditor* editor, CWnd* addres
             m_allowed[item.nID] = 1;
     for (UINT never : {33374u, 33386u, 33394u, 33395u})
         m_allowed[never] = 0;
+    m_bShowingValue = TRUE;
     createBoxes();
+    m_bShowingValue = FALSE;
     m_bBoxesCreated = TRUE;
     return TRUE;
 }
@@ -498,12 +500,16 @@ void CHyperToolBar::updateBoxes() {
     if (m_pEditor->QueryValue(kFontNameCommand, text) && !text.IsEmpty() && text != m_strLastFontName &&
         !m_fontName.GetDroppedState()) {
         m_strLastFontName = text;
+        m_bShowingValue = TRUE;
         m_fontName.SelectString(-1, text);
+        m_bShowingValue = FALSE;
     }
     if (m_pEditor->QueryValue(CHtmlEditor::cHtmlDocument::FontSizePixelCommand, text) && !text.IsEmpty() &&
         text != m_strLastFontSize && !m_fontSize.GetDroppedState()) {
         m_strLastFontSize = text;
+        m_bShowingValue = TRUE;
         m_fontSize.SetWindowText(text);
+        m_bShowingValue = FALSE;
     }
 }
 
@@ -556,6 +562,9 @@ void CHyperToolBar::onSizeTimer() {
 LRESULT CHyperToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
+        // What the bar shows of the selection is no choice of the user's.
+        if ((LOWORD(wParam) == kFontNameBox || LOWORD(wParam) == kFontSizeBox) && m_bShowingValue)
+            return 0;
         if (LOWORD(wParam) == kFontNameBox && HIWORD(wParam) == CBN_SELCHANGE) {
             CString face;
             m_fontName.GetWindowText(face);

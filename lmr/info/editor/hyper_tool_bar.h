@@ -89,4 +89,5 @@ private:
     BOOL m_checks[10] = {};
     CString m_strLastFontName;
     CString m_strLastFontSize;
+    BOOL m_bShowingValue = FALSE;
 };

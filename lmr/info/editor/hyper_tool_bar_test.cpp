@@ -249,3 +249,39 @@ TEST_F(HyperToolBarTest, AParagraphIsEditedInItsDialogAndABodyCaretIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+class ComposeEndToEndTest : public HyperToolBarTest {};
+
+TEST_F(ComposeEndToEndTest, AnArticleIsLoadedCleanedAndReadBack) {
+    platform::testing::ModalAnswers answers;
+    dialog.reports.clear();
+    ASSERT_TRUE(editor->GetDocument().LoadHtml(
+        "<HTML><HEAD></HEAD><BODY><SCRIPT>x()</SCRIPT><CENTER>居中</CENTER><IFRAME "
+        "src=a.htm></IFRAME><H2>Title</H2>"
+        "<CENTER>再</CENTER><TABLE><TR><TH>表头</TH></TR><TR><TD>中文</TD></TR></TABLE></BODY></HTML>"));
+    const std::string& loaded = Engine()->Calls().back();
+    EXPECT_TRUE(std::all_of(loaded.begin(), loaded.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 127; }));
+    Tick();
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(
+        answers.Requests().front().text,
+        "The following tags have been removed as the Editor does not support them:\n <TH> <CENTER> <IFRAME> "
+        "<SCRIPT>")
+        << "in the order removed, from the last element to the first, each once";
+    EXPECT_EQ(dialog.reports.back(), CHtmlEditor::kNotifyLoaded);
+    const CString html = editor->GetDocument().GetHtml();
+    EXPECT_NE(html.Find("<P><FONT size=5><B>Title</B></FONT></P>"), -1) << html.GetString();
+    EXPECT_NE(html.Find("居中"), -1);
+    EXPECT_NE(html.Find("<TD>中文</TD>"), -1);
+    EXPECT_EQ(html.Find("表头"), -1);
+    EXPECT_EQ(html.Find("SCRIPT"), -1);
+    // The house styles are written again after the filter.
+    const platform::EditNode style = Engine()->First(u"STYLE");
+    ASSERT_NE(style, 0);
+    EXPECT_EQ(Engine()->RuleStyle(style, 0, u"font-size"), u"16");
+}
+
+} // namespace
