@@ -1,5 +1,7 @@
 #include "lmr/info/editor/html_document.h"
 
+#include "lmr/info/editor/html_editor.h"
+
 #include "platform/window/wnd.h"
 
 using cHtmlDocument = CHtmlEditorTypes::cHtmlDocument;
@@ -34,7 +36,14 @@ bool cHtmlDocument::LoadHtml(const CString& text) {
         return false;
     // The browser reads the stream as bytes: escaped, the text is pure ASCII and loses nothing
     // whatever character set the browser assumes.
-    const bool loaded = m_pEngine->Load(BstrToEscaped(ToWide(text)).GetString());
+    CHtmlEditor::cStreamReader reader;
+    reader.SetData(BstrToEscaped(ToWide(text)));
+    std::string bytes;
+    char chunk[4096];
+    unsigned long read = 0;
+    while (reader.Read(chunk, sizeof chunk, &read) == S_OK)
+        bytes.append(chunk, read);
+    const bool loaded = m_pEngine->Load(bytes);
     if (m_pOwner != nullptr)
         m_pOwner->StartCleanupTimer();
     return loaded;

@@ -141,3 +141,14 @@ TEST_F(HtmlDocumentTest, DesignModeBelongsToTheDocument) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HtmlDocumentStreamTest, ALongArticleReachesTheBrowserWhole) {
+    editor_testing::EditorDocument editor;
+    const std::string words(9000, 'w');
+    ASSERT_TRUE(editor.document.LoadHtml(("<HTML><BODY><P>" + words + "中</P></BODY></HTML>").c_str()));
+    EXPECT_STREQ(editor.document.GetHtml(), ("<HTML><BODY><P>" + words + "中</P></BODY></HTML>").c_str());
+}
+
+} // namespace

@@ -73,12 +73,6 @@ HRESULT CHtmlEditor::cStreamReader::Read(void* buffer, long count, unsigned long
     return S_OK;
 }
 
-std::string CHtmlEditor::cStreamReader::ReadAll() {
-    std::string all = m_data.substr(std::min(m_position, m_data.size()));
-    m_position = m_data.size();
-    return all;
-}
-
 bool CHtmlEditor::CMsieWnd::PreTranslateKey(UINT key) {
     if (!m_pOwner->m_document.IsDesignMode())
         return false;

@@ -57,8 +57,6 @@ public:
         void SetData(const CString& text);
         // The bytes read go to buffer; S_FALSE at the end (and a count of 0 or less rewinds).
         HRESULT Read(void* buffer, long count, unsigned long* read);
-        // Everything from the position to the end.
-        std::string ReadAll();
 
     private:
         std::string m_data;
