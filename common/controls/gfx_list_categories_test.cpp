@@ -4,6 +4,7 @@
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/paint_api.h"
+#include "platform/window/paint_dc.h"
 
 namespace {
 

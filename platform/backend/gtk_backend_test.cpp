@@ -223,6 +223,27 @@ TEST_F(GtkWindowOwnProcess, TheClipboardIsSharedWithTheDisplayInBothDirections) 
     ASSERT_TRUE(CloseClipboard());
 }
 
+// An "HTML Format" block is also offered as text/html: the fragment its header marks.
+TEST_F(GtkWindowOwnProcess, AnHtmlBlockIsOfferedAsItsFragment) {
+    const std::string blockText = "Version:0.9\r\nStartFragment:00000065\r\nEndFragment:00000080\r\n"
+                                  "<html><b>&#x4E2D;</b></html>";
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, blockText.size() + 1);
+    std::memcpy(GlobalLock(block), blockText.c_str(), blockText.size() + 1);
+    GlobalUnlock(block);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    ASSERT_TRUE(EmptyClipboard());
+    ASSERT_NE(SetClipboardData(RegisterClipboardFormat("HTML Format"), block), nullptr);
+    ASSERT_TRUE(CloseClipboard());
+    platform::PumpUntil([] { return false; }, 50);
+    GtkSelectionData* data = gtk_clipboard_wait_for_contents(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD),
+                                                             gdk_atom_intern("text/html", FALSE));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(gtk_selection_data_get_data(data)),
+                          static_cast<size_t>(gtk_selection_data_get_length(data))),
+              "<b>&#x4E2D;</b>");
+    gtk_selection_data_free(data);
+}
+
 // A picture our program puts on the clipboard as a packed DIB is an image for other programs, and
 // theirs reads back as one; each keeps its pixels.
 TEST_F(GtkWindowOwnProcess, TheClipboardExchangesPicturesWithTheDisplay) {

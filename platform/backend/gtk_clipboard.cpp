@@ -7,6 +7,7 @@
 #include "platform/base/gbk.h"
 #include "platform/gdi/packed_dib.h"
 #include "platform/window/clipboard_api.h"
+#include "platform/window/html_clipboard_format.h"
 
 namespace platform {
 namespace {
@@ -28,8 +29,23 @@ std::string targetName(UINT format) {
     return length > 0 ? GbkToUtf8(std::string_view(name, static_cast<size_t>(length))) : std::string();
 }
 
+// The target info of the HTML fragment offered as text/html beside the "HTML Format" block.
+constexpr guint kHtmlTextTarget = 0x10000;
+
 void giveData(GtkClipboard*, GtkSelectionData* selection, guint format, gpointer data) {
     const ClipboardContents contents = static_cast<Offer*>(data)->backend->PublishedClipboard();
+    if (format == kHtmlTextTarget) {
+        // Other programs read HTML as text/html in UTF-8: the block's fragment is ASCII, its other
+        // characters written as references.
+        auto block = contents.find(RegisterClipboardFormat(kHtmlClipboardFormatName));
+        if (block == contents.end())
+            return;
+        const std::string fragment = HtmlFormatFragment(block->second);
+        gtk_selection_data_set(selection, gtk_selection_data_get_target(selection), 8,
+                               reinterpret_cast<const guchar*>(fragment.data()),
+                               static_cast<gint>(fragment.size()));
+        return;
+    }
     auto it = contents.find(format);
     if (it == contents.end())
         return;
@@ -89,6 +105,8 @@ void GtkBackend::PublishClipboard(const ClipboardContents& contents) {
                 const std::string name = targetName(format);
                 if (!name.empty())
                     gtk_target_list_add(targets, gdk_atom_intern(name.c_str(), FALSE), 0, format);
+                if (name == kHtmlClipboardFormatName)
+                    gtk_target_list_add(targets, gdk_atom_intern("text/html", FALSE), 0, kHtmlTextTarget);
             }
         }
         gint count = 0;

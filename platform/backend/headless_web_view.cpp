@@ -1,5 +1,7 @@
 #include "platform/backend/headless_web_view.h"
 
+#include "platform/backend/headless_html_tree.h"
+
 #include "platform/base/gbk.h"
 #include "platform/base/native_path.h"
 
@@ -18,8 +20,7 @@ const bool g_headlessRegistered = RegisterWebViewFactory("headless", [](HWND hos
     return std::unique_ptr<WebView>(new HeadlessWebView(host, events));
 });
 
-constexpr int kParseOptions =
-    HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET | HTML_PARSE_RECOVER;
+constexpr int kParseOptions = kHeadlessParseOptions;
 
 const xmlChar* X(const std::string& text) {
     return reinterpret_cast<const xmlChar*>(text.c_str());
@@ -62,14 +63,7 @@ std::string NodeText(xmlNodePtr node) {
 }
 
 xmlNodePtr FindElement(xmlNodePtr node, const char* name) {
-    for (; node != nullptr; node = node->next) {
-        if (node->type == XML_ELEMENT_NODE &&
-            xmlStrcasecmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0)
-            return node;
-        if (xmlNodePtr inner = FindElement(node->children, name))
-            return inner;
-    }
-    return nullptr;
+    return FindHtmlElement(node, name);
 }
 
 void CollectLinks(xmlNodePtr node, std::vector<xmlNodePtr>* links) {
@@ -118,6 +112,32 @@ int MarkText(xmlNodePtr node, const std::string& utf8) {
 }
 } // namespace
 
+xmlNodePtr FindHtmlElement(xmlNodePtr node, const char* name) {
+    for (; node != nullptr; node = node->next) {
+        if (node->type == XML_ELEMENT_NODE &&
+            xmlStrcasecmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0)
+            return node;
+        if (xmlNodePtr inner = FindHtmlElement(node->children, name))
+            return inner;
+    }
+    return nullptr;
+}
+
+std::vector<xmlNodePtr> ParseHtmlFragment(const std::string& utf8, xmlDocPtr into) {
+    std::vector<xmlNodePtr> nodes;
+    const std::string wrapped = "<html><body>" + utf8 + "</body></html>";
+    htmlDocPtr fragment =
+        htmlReadMemory(wrapped.data(), static_cast<int>(wrapped.size()), nullptr, "UTF-8", kParseOptions);
+    xmlNodePtr fragmentBody =
+        fragment != nullptr ? FindHtmlElement(xmlDocGetRootElement(fragment), "body") : nullptr;
+    if (fragmentBody != nullptr)
+        for (xmlNodePtr child = fragmentBody->children; child != nullptr; child = child->next)
+            nodes.push_back(xmlDocCopyNode(child, into, 1));
+    if (fragment != nullptr)
+        xmlFreeDoc(fragment);
+    return nodes;
+}
+
 HeadlessWebView* AsHeadless(WebView* view) {
     return dynamic_cast<HeadlessWebView*>(view);
 }
@@ -127,8 +147,25 @@ HeadlessWebView::HeadlessWebView(HWND host, WebViewEvents* events) : host_(host)
 }
 
 HeadlessWebView::~HeadlessWebView() {
+    freeTree();
+}
+
+void HeadlessWebView::freeTree() {
+    // A parked node that went back into a tree goes with that tree; one parked twice is freed once.
+    std::sort(parked_.begin(), parked_.end());
+    parked_.erase(std::unique(parked_.begin(), parked_.end()), parked_.end());
+    std::erase_if(parked_, [](xmlNodePtr node) { return node->parent != nullptr; });
+    for (xmlNodePtr node : parked_)
+        xmlFreeNode(node);
+    parked_.clear();
     if (doc_ != nullptr)
         xmlFreeDoc(doc_);
+    doc_ = nullptr;
+    ++generation_;
+}
+
+void HeadlessWebView::Park(_xmlNode* node) {
+    parked_.push_back(node);
 }
 
 void HeadlessWebView::Navigate(const std::string& url) {
@@ -244,18 +281,7 @@ namespace {
 
 // The nodes a fragment of HTML (GBK) parses into, copied into the document, in order.
 std::vector<xmlNodePtr> ParseFragment(const std::string& html, xmlDocPtr into) {
-    std::vector<xmlNodePtr> nodes;
-    const std::string wrapped = "<html><body>" + GbkToUtf8(html) + "</body></html>";
-    htmlDocPtr fragment =
-        htmlReadMemory(wrapped.data(), static_cast<int>(wrapped.size()), nullptr, "UTF-8", kParseOptions);
-    xmlNodePtr fragmentBody =
-        fragment != nullptr ? FindElement(xmlDocGetRootElement(fragment), "body") : nullptr;
-    if (fragmentBody != nullptr)
-        for (xmlNodePtr child = fragmentBody->children; child != nullptr; child = child->next)
-            nodes.push_back(xmlDocCopyNode(child, into, 1));
-    if (fragment != nullptr)
-        xmlFreeDoc(fragment);
-    return nodes;
+    return ParseHtmlFragment(GbkToUtf8(html), into);
 }
 
 void RemoveChildren(xmlNodePtr element) {
@@ -514,8 +540,7 @@ std::optional<std::string> HeadlessWebView::fetch(const std::string& url) const 
 void HeadlessWebView::install(const std::string& url, const std::string& bytes, bool keepHistory, bool back,
                               bool forward) {
     focused_ = nullptr;
-    if (doc_ != nullptr)
-        xmlFreeDoc(doc_);
+    freeTree();
     // A page that names its character set is read in it, any other in the default encoding.
     doc_ = htmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, kParseOptions);
     if (doc_ == nullptr || doc_->encoding == nullptr) {

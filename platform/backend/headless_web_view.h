@@ -82,6 +82,13 @@ public:
     // The address a page-relative link leads to.
     std::string Resolve(const std::string& href) const;
 
+    // The page's tree, for the editing engine over this view. The generation counts the trees the
+    // view has had, so that the engine sees a replaced tree even at a reused address; a node the
+    // engine takes out of the tree is parked and freed with the tree.
+    _xmlDoc* Tree() const { return doc_; }
+    unsigned TreeGeneration() const { return generation_; }
+    void Park(_xmlNode* node);
+
 private:
     void begin(const WebNavigation& navigation, bool keepHistory);
     std::optional<std::string> fetch(const std::string& url) const;
@@ -92,6 +99,7 @@ private:
     std::string cookieHeaderFor(const std::string& url) const;
     _xmlNode* body() const;
     _xmlNode* firstElement(const char* name) const;
+    void freeTree();
 
     HWND host_;
     WebViewEvents* events_;
@@ -109,6 +117,8 @@ private:
     bool silent_ = false;
     bool shown_ = true;
     _xmlNode* focused_ = nullptr;
+    std::vector<_xmlNode*> parked_;
+    unsigned generation_ = 0;
 };
 
 // The headless view behind a web view the process made, for tests; null for any other kind.

@@ -11,6 +11,9 @@
 
 #define RICHEDIT_CLASS "RichEdit20A"
 
+// The scroll bars stay, disabled, when the text does not need them.
+#define ES_DISABLENOSCROLL 0x00002000L
+
 #define EM_EXGETSEL (WM_USER + 52)
 #define EM_EXLIMITTEXT (WM_USER + 53)
 #define EM_EXLINEFROMCHAR (WM_USER + 54)
