@@ -9,6 +9,7 @@
 #include "platform/base/gbk.h"
 #include "platform/base/win_time.h"
 #include "platform/window/message_api.h"
+#include "platform/window/window_api.h"
 
 #include <cstdlib>
 #include <iterator>
