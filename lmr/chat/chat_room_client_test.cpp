@@ -58,10 +58,6 @@ protected:
     std::unique_ptr<CChatRoomClient> client;
 };
 
-std::string utf8(const char* gbk) {
-    return platform::GbkToUtf8(gbk);
-}
-
 } // namespace
 
 TEST_F(ChatRoomClientTest, LoginOutcomesFollowTheServiceAnswers) {
@@ -126,7 +122,7 @@ TEST_F(ChatRoomClientTest, LoginOutcomesFollowTheServiceAnswers) {
     const std::string time = peers::FormValue(query, "time");
     EXPECT_EQ(10u, time.size());
     EXPECT_EQ(peers::ChatLoginCipher("u-1", time, kSigningKey), peers::FormValue(query, "cipherText"));
-    EXPECT_EQ(utf8("小明"), peers::FormValue(query, "nick_name"));
+    EXPECT_EQ(Utf8("小明"), peers::FormValue(query, "nick_name"));
     std::string cookie;
     for (const auto& [name, value] : requests.back().headers)
         if (name == "Cookie")
@@ -148,7 +144,7 @@ TEST_F(ChatRoomClientTest, RoomTextsBecomeEventsForTheWindow) {
         {R"({"uId":"b","nick":"B"})", {}}, // not all three fields
         {R"({"uId":"c","nick":"C","avatar":"z"})", {}},
         {"end", {"users a,c"}},
-        {R"({"act":"join","uId":"d","nick":")" + utf8("丁") + R"(","avatar":"y"})", {"join d|丁"}},
+        {R"({"act":"join","uId":"d","nick":")" + Utf8("丁") + R"(","avatar":"y"})", {"join d|丁"}},
         {R"({"act":"join","uId":7})", {"join |"}},
         {R"({"act":"leave","uId":"d"})", {"leave d"}},
         {R"({"act":"leave"})", {"leave "}},
@@ -237,7 +233,7 @@ TEST_F(ChatRoomClientTest, TheRoomPeerDeliversTheGreetingMessagesAndReconnection
     ChatSetting("chat", room.Url("/chat"));
     ChatSetting("history", room.Url("/chat/history?"));
     ChatSetting("liaotian", room.RoomAddress());
-    room.Enter({"u-9", utf8("分析师"), "https://img.test/p/u9.png"});
+    room.Enter({"u-9", Utf8("分析师"), "https://img.test/p/u9.png"});
     for (int i = 1; i <= 16; ++i)
         room.Say("u-9", "line " + std::to_string(i));
     MakeClient();
@@ -256,9 +252,9 @@ TEST_F(ChatRoomClientTest, TheRoomPeerDeliversTheGreetingMessagesAndReconnection
     OnWorker([&] { EXPECT_EQ(1, client->SendChatMessage(typed, "u-9")); });
     ASSERT_TRUE(platform::testing::ServeUntil([&] { return !recorder.trace.empty(); }, 5000));
     const std::string echo = recorder.Take().front();
-    EXPECT_EQ(0u, echo.find("event 258 u-1|小明|https://img.test/p/u1.png|" + utf8("@分析师") +
+    EXPECT_EQ(0u, echo.find("event 258 u-1|小明|https://img.test/p/u1.png|" + Utf8("@分析师") +
                             " say \"hi\" \xF0\x9F\x98\x80 |"));
-    EXPECT_EQ("amsg u-1 " + utf8("@分析师") + " say \"hi\" \xF0\x9F\x98\x80 ", room.Trace().back());
+    EXPECT_EQ("amsg u-1 " + Utf8("@分析师") + " say \"hi\" \xF0\x9F\x98\x80  @u-9", room.Trace().back());
 
     room.Delete("m2");
     ASSERT_TRUE(platform::testing::ServeUntil([&] { return !recorder.trace.empty(); }, 5000));

@@ -4,6 +4,7 @@
 // program handed over, from the one reader thread. A lost connection is reported as the notice "0";
 // the reader then reconnects every second, joins again with the last join request and reports "1".
 #include "lmr/chat/chat_room.h"
+#include "lmr/chat/serve_sent_messages.h"
 
 #include "platform/net/extra_authority.h"
 #include "platform/net/wininet.h"
@@ -221,13 +222,6 @@ private:
     SSL* ssl_ = nullptr;
 };
 
-// Serves what other threads sent this one (a peek does), then lets them run.
-void serveSentMessages() {
-    MSG msg;
-    ::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
 class Library {
 public:
     ~Library() { Stop(); }
@@ -262,7 +256,7 @@ public:
     // the old room, waiting for this very thread to serve what it sent.
     void SetRoom(CChatRoom* room) {
         while (!roomMutex_.try_lock())
-            serveSentMessages();
+            ServeSentMessages();
         room_ = room;
         roomMutex_.unlock();
         if (room == nullptr)
@@ -276,7 +270,7 @@ private:
         stop_ = true;
         if (reader_.joinable()) {
             while (!ended_)
-                serveSentMessages();
+                ServeSentMessages();
             reader_.join();
         }
         std::lock_guard lock(mutex_);
