@@ -7,6 +7,7 @@
 #include "platform/base/text_conversion.h"
 #include "platform/skin/list.h"
 #include "platform/window/clipboard_api.h"
+#include "platform/window/message_api.h"
 
 #include <cstring>
 

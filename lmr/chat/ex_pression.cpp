@@ -6,6 +6,7 @@
 #include "platform/skin/dialog_builder.h"
 #include "platform/skin/label.h"
 #include "platform/skin/list.h"
+#include "platform/window/message_api.h"
 
 #include <string>
 #include <vector>

@@ -6,6 +6,7 @@
 #include "platform/skin/dialog_builder.h"
 #include "platform/skin/edit.h"
 #include "platform/skin/list.h"
+#include "platform/window/message_api.h"
 
 void CListSelect::OnBuilt() {
     m_list = static_cast<DuiLib::CListUI*>(m_pm.FindControl("listSelect"));
