@@ -58,6 +58,13 @@ LRESULT CDuiLib_Dialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         }
         break;
+    case WM_COMMAND:
+        // The page frame's relogin after the user signed in anew.
+        if (LOWORD(wParam) == chat::kLogin) {
+            Relogin();
+            return 0;
+        }
+        break;
     case chat::kEmojiPickedMessage:
         if (lParam != 0)
             InsertText("[" + CString(reinterpret_cast<LPCSTR>(lParam)) + "]", false);

@@ -116,3 +116,18 @@ TEST_F(ChatWindowTest, OlderPagesComeOnlyWhileNoPageIsOnItsWay) {
     };
     EXPECT_EQ(2, histories());
 }
+
+TEST_F(ChatWindowTest, ARequestedReloginQueuesOneLoginOnly) {
+    OpenFilled(0);
+    const auto count = [&](const char* prefix) {
+        const auto trace = room.Trace();
+        return std::count_if(trace.begin(), trace.end(),
+                             [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_EQ(1, count("appLogin"));
+    ::SendMessage(dialog->GetPageWindow(), WM_COMMAND, chat::kLogin, 0);
+    ASSERT_TRUE(Until([&] { return count("chat ") == 2; }));
+    EXPECT_EQ(2, count("appLogin"));
+    EXPECT_EQ(1, count("join"));
+    EXPECT_FALSE(Control("Tip")->IsVisible());
+}
