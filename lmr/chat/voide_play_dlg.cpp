@@ -285,37 +285,29 @@ void CVoidePlayDlg::OnPlayerClick(const MSG& msg) {
     video.bottom -= kControlBar;
     const CRect playButton(host.left, host.bottom - kPlayButtonHeight, host.left + kPlayButtonWidth,
                            host.bottom);
-    platform::MediaPlayer& player = m_host->Player();
-    if (video.PtInRect(at)) {
-        if (m_record->address.IsEmpty())
-            return;
-        if (m_started == 0) {
-            StartPlaying();
-            return;
-        }
-        m_playState = player.State();
-        if (m_playState == platform::kMediaPlaying) {
-            player.Pause();
-            return;
-        }
-        if (m_playState == platform::kMediaTransitioning || m_playState == platform::kMediaReady)
-            player.Stop();
-        PauseOtherPlayers();
-        player.Play();
-        ActiveSmallPlayer() = m_host.get();
-    } else if (playButton.PtInRect(at)) {
-        if (m_record->address.IsEmpty())
-            return;
-        if (m_started == 0) {
-            StartPlaying();
-            return;
-        }
-        m_playState = player.State();
-        if (m_playState == platform::kMediaTransitioning || m_playState == platform::kMediaReady)
-            player.Stop();
-        PauseOtherPlayers();
-        ActiveSmallPlayer() = m_host.get();
+    // The control draws no button of its own, so its play button acts as the picture does.
+    if (video.PtInRect(at) || playButton.PtInRect(at))
+        ClickPlayer();
+}
+
+void CVoidePlayDlg::ClickPlayer() {
+    if (m_record->address.IsEmpty())
+        return;
+    if (m_started == 0) {
+        StartPlaying();
+        return;
     }
+    platform::MediaPlayer& player = m_host->Player();
+    m_playState = player.State();
+    if (m_playState == platform::kMediaPlaying) {
+        player.Pause();
+        return;
+    }
+    if (m_playState == platform::kMediaTransitioning || m_playState == platform::kMediaReady)
+        player.Stop();
+    PauseOtherPlayers();
+    player.Play();
+    ActiveSmallPlayer() = m_host.get();
 }
 
 void CVoidePlayDlg::OnPanelClick(const MSG& msg) {

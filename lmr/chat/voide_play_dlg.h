@@ -52,6 +52,8 @@ private:
     void OnPanelClick(const MSG& msg);
     void OnPanelHover(const MSG& msg);
     void StartPlaying();
+    // Starts the recording, or pauses it while it plays and plays it otherwise.
+    void ClickPlayer();
     void PauseOtherPlayers();
     void CountVisit();
     void OpenMorePage();
