@@ -47,6 +47,7 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/grid/zov_drag_wnd.h"
+#include "lmr/chat/install_chat.h"
 #include "lmr/headless_run.h"
 #include "lmr/info/news/flash/install_news_flash.h"
 #include "lmr/info/news/flash/view_quick_info_rt.h"
@@ -352,6 +353,7 @@ void WireFolders() {
     InstallColumnDictionary();
     InstallWebViews();
     InstallNewsFlash();
+    InstallChat();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
 }
 
