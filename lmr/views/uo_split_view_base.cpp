@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-BEGIN_MESSAGE_MAP(CUOSplitViewBase, CViewCutPage)
+BEGIN_MESSAGE_MAP(CUOSplitViewBase, CUOTabManagerView)
 ON_WM_CREATE()
 END_MESSAGE_MAP()
 
@@ -35,7 +35,7 @@ SHORT LargestUnitNumber(const std::vector<CWnd*>& candidates, const CWnd* self) 
 } // namespace
 
 int CUOSplitViewBase::OnCreate(LPCREATESTRUCT create) {
-    if (CViewCutPage::OnCreate(create) == -1)
+    if (CUOTabManagerView::OnCreate(create) == -1)
         return -1;
     SetUnitNumber(NextUnitNumber());
     return 0;
@@ -51,6 +51,11 @@ SHORT CUOSplitViewBase::NextUnitNumber() {
              sibling = sibling->GetWindow(GW_HWNDNEXT))
             candidates.push_back(sibling);
     return static_cast<SHORT>(LargestUnitNumber(candidates, this) + 1);
+}
+
+void CUOSplitViewBase::OnDraw(CDC* dc) {
+    if (GetMainChartView() == nullptr)
+        CViewCutPage::OnDraw(dc);
 }
 
 void CUOSplitViewBase::DrawViewContent(CDC* dc) {

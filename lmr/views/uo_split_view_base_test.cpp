@@ -8,6 +8,7 @@
 #include "lmr/views/menu_test_support.h"
 #include "lmr/views/view_quote.h"
 #include "lmr/views/view_report.h"
+#include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/config_test_support.h"
 #include "common/stock/bourse_registry.h"
@@ -80,7 +81,7 @@ TEST_F(SplitUnitTest, AnEmptyUnitAsksForItsContentAndAUnitWithContentDoesNot) {
     unit->OnInitialUpdate();
     Paint(unit);
     EXPECT_GT(HintPixels(unit, HintColour()), 20) << "the hint is drawn in the border colour's complement";
-    auto* content = MakeView<CViewCutPage>(CRect(0, 0, 400, 200), unit);
+    CViewCutPage* content = unit->CreateSubView(RUNTIME_CLASS(CViewCutPage), "内容", 1, -1);
     Paint(unit);
     EXPECT_EQ(unit->GetShownView(), content);
     EXPECT_EQ(HintPixels(unit, HintColour()), 0);
@@ -196,6 +197,73 @@ TEST_F(SplitUnitTest, AUnitKeepsItsContentThroughThePage) {
     EXPECT_EQ(content->GetPageRecord()->type, 105);
     EXPECT_EQ(reopened->GetUnitNumber(), unit->GetUnitNumber());
     SetPageFileVersion(0);
+}
+
+TEST_F(SplitUnitTest, ContentAddedWithCtrlGoesOnNumberedTabsThatThePageKeeps) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
+    unit->OnInitialUpdate();
+    ASSERT_NE(unit->InsertContent(40536, FALSE), nullptr);
+    ASSERT_NE(unit->InsertContent(40536, TRUE), nullptr);
+    CViewCutPage* last = unit->InsertContent(40536, TRUE);
+    ASSERT_NE(last, nullptr);
+    auto texts = [](CUOTabManagerView* manager) {
+        std::vector<std::string> out;
+        CZovCoolTab* bar = manager->GetCoolTab();
+        for (int i = 0; i < bar->GetItemCount(); ++i)
+            out.emplace_back(static_cast<LPCSTR>(bar->GetTCItem(i)->text));
+        return out;
+    };
+    EXPECT_EQ(texts(unit), (std::vector<std::string>{"日线图:1", "日线图:2", "日线图:3"}));
+    EXPECT_EQ(unit->GetMainChartView(), last);
+    EXPECT_TRUE(unit->TestState(CUOBaseView::kStateShowTabBar));
+
+    SetPageFileVersion(7);
+    CMemFile memory;
+    {
+        CArchive ar(&memory, CArchive::store);
+        unit->Serialize(ar);
+        ar.Close();
+    }
+    const auto length = static_cast<UINT>(memory.GetLength());
+    BYTE* stored = memory.Detach();
+    std::string bytes(reinterpret_cast<const char*>(stored), length);
+    std::free(stored);
+    CMemFile in(reinterpret_cast<BYTE*>(bytes.data()), length);
+    auto* reopened = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
+    reopened->OnInitialUpdate();
+    {
+        CArchive ar(&in, CArchive::load);
+        reopened->Serialize(ar);
+        ar.Close();
+    }
+    SetPageFileVersion(0);
+    ASSERT_EQ(reopened->GetViewCount(), 3) << "the shown content and the two behind tabs";
+    EXPECT_EQ(texts(reopened), (std::vector<std::string>{"日线图", "日线图:1", "日线图:2"}))
+        << "the shown content first, under its entry's caption; the others keep their texts";
+    for (int i = 0; i < 3; ++i) {
+        auto* content = dynamic_cast<CViewCutPage*>(reopened->GetViewAt(i));
+        ASSERT_NE(content, nullptr);
+        EXPECT_TRUE(content->IsKindOf(RUNTIME_CLASS(CViewQuote)));
+        EXPECT_EQ(content->GetContentId(), 40536);
+        EXPECT_EQ(content->GetPageRecord()->type, 105);
+    }
+    EXPECT_EQ(reopened->GetShownIndex(), 0);
+}
+
+TEST_F(SplitUnitTest, SplittingAUnitMovesAllItsTabsIntoTheFirstNewUnit) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
+    unit->OnInitialUpdate();
+    CViewCutPage* first = unit->InsertContent(40536, FALSE);
+    CViewCutPage* second = unit->InsertContent(40591, TRUE);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(unit->InsertUnitLeftRight(0), 1);
+    auto* left = dynamic_cast<CUOSplitViewBase*>(unit->m_pSubPage1);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(unit->GetViewCount(), 0);
+    EXPECT_EQ(left->GetViewCount(), 2);
+    EXPECT_EQ(first->GetParent(), left);
+    EXPECT_EQ(left->GetMainChartView(), second) << "the tab shown before stays shown";
+    EXPECT_EQ(dynamic_cast<CUOSplitViewBase*>(unit->m_pSubPage2)->GetMainChartView(), nullptr);
 }
 
 } // namespace uo_split_view_base_test
