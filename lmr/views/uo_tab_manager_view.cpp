@@ -1,6 +1,7 @@
 #include "lmr/views/uo_tab_manager_view.h"
 
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/page_type_maps.h"
 #include "lmr/views/stock_to_stock.h"
 #include "lmr/views/zov_cool_tab.h"
 
@@ -26,11 +27,6 @@ constexpr WPARAM kSizeOtherRestored = 3;
 constexpr DWORD kCodeKindHigh = 0x10000;
 // Pages that keep their own instrument list whatever code reaches the tab manager.
 constexpr const char* kCodeKeepingPages[] = {"CViewUserDefIndex", "CViewQuickInfoIndex"};
-
-BOOL IsKindOfNamed(const CObject* object, const char* className) {
-    CRuntimeClass* named = CRuntimeClass::FromName(className);
-    return object != nullptr && named != nullptr && object->IsKindOf(named);
-}
 } // namespace
 
 CWnd* CUOTabManagerView::ChildEntry::Live() const {
@@ -359,7 +355,7 @@ int CUOTabManagerView::SetCode(const StockUserInfo* stock, int flag, const Stock
                                const std::vector<StockUserInfo*>* stocks) {
     CViewCutPage* shown = GetMainChartView();
     for (const char* name : kCodeKeepingPages)
-        if (IsKindOfNamed(shown, name))
+        if (IsOfClassNamed(shown, name))
             return 0;
     const int kind = static_cast<int>((static_cast<DWORD>(flag) & 0xFFFF) + kCodeKindHigh);
     const BOOL index = stock != nullptr && IsIndexMarket(stock->code.market);

@@ -217,6 +217,20 @@ public:
     virtual void OnFrameActivate(int) {}
     CUOSplitViewBase* FindParentSplitView();
 
+    // The left tab bar, kept in the object map; null until the page makes it.
+    CViewTabBar* GetSideTabBar() override;
+    // Shows the left tab bar of the "Left_View" tabs on pages that take one (not the report,
+    // chat, web and multi-chart pages, nor a page in a split page outside a container page),
+    // selecting the page's own tab; 1 when it is shown.
+    int UpdateLeftTab() override;
+    CZovCoolTab* BuildLeftTabBar();
+    // The tab of the page's view type (a split page: the one "Left_Splitter" marks), or -1.
+    int GetLeftTabSelection();
+    // A click on a left tab sends its command to the frame; on a split page the tab is
+    // remembered in "Left_Splitter" and becomes the custom start page.
+    int OnLeftTabNotify(WPARAM wParam, TabNotifyInfo* info);
+    BOOL IsInOrOfContainerPage();
+
     // The analysis tab bar under the chart and its lists (a null bar is the page's own).
     CZovCoolTab* GetAnalysisBar();
     virtual void BuildTabBar() {}
@@ -566,6 +580,8 @@ private:
     int OnIntervalStatistics(int command);
     int SendToFrame(UINT command);
     CViewCutPage* GetComprehensivePage();
+    WORD LeftTabBarKey() const;
+    BOOL TakesLeftTabs();
     BOOL CancelDrawingTool();
     static BOOL IsOnlyPageFrame(class CMDIFrameWnd* main);
     static void FillFuturesMarketList(StockLinkParam* record);

@@ -295,8 +295,9 @@ int CViewCutPage::OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info) {
     auto* left = dynamic_cast<CZovCoolTab*>(GetSideTabBar());
     if ((bar == nullptr && left == nullptr) || info == nullptr)
         return 0;
-    // Notices of the left tab bar are that bar's business.
-    if (info->code == kTabNotifyHover || (left != nullptr && info->bar == left))
+    if (left != nullptr && info->bar == left)
+        return OnLeftTabNotify(wParam, info);
+    if (info->code == kTabNotifyHover)
         return 0;
     const int type = GetPageRecord()->type;
     if (info->code == kTabNotifyLeadingClick && wParam != 0) {
