@@ -21,7 +21,7 @@ public:
 };
 
 // A splitter whose columns and rows the test can read.
-class ProbeSplitter : public ST_SplitterWnd {
+class PaneProbeSplitter : public ST_SplitterWnd {
 public:
     using ST_SplitterWnd::ST_SplitterWnd;
     int Column(int col) const { return m_pColInfo[col].nCurSize; }
@@ -37,8 +37,8 @@ protected:
         app.m_pszProfileName = strdup(profile.c_str());
     }
     // A splitter of the level with its two panes, sized 800 by 300.
-    ProbeSplitter* Split(int level, BOOL sideBySide) {
-        auto* splitter = splitters.emplace_back(std::make_unique<ProbeSplitter>(level, sideBySide)).get();
+    PaneProbeSplitter* Split(int level, BOOL sideBySide) {
+        auto* splitter = splitters.emplace_back(std::make_unique<PaneProbeSplitter>(level, sideBySide)).get();
         EXPECT_TRUE(splitter->CreateStatic(frame, sideBySide ? 1 : 2, sideBySide ? 2 : 1));
         for (int index = 0; index < 2; ++index) {
             int row = 0, col = 0;
@@ -65,12 +65,12 @@ protected:
 
     CWinApp app{"测试"};
     std::string profile;
-    std::vector<std::unique_ptr<ProbeSplitter>> splitters;
+    std::vector<std::unique_ptr<PaneProbeSplitter>> splitters;
     CWnd* panes[2] = {};
 };
 
 TEST_F(SplitterPanesTest, TheLayoutIsSavedAndRestoredOnAFreshSplitter) {
-    ProbeSplitter* first = Split(0, TRUE);
+    PaneProbeSplitter* first = Split(0, TRUE);
     const int w0 = first->Column(0), w1 = first->Column(1);
     ASSERT_EQ(w0, 230);
     first->SaveLayout();
@@ -79,7 +79,7 @@ TEST_F(SplitterPanesTest, TheLayoutIsSavedAndRestoredOnAFreshSplitter) {
     EXPECT_EQ(Saved(0), expected);
 
     Store(0, "-1 300 -1 499");
-    ProbeSplitter* fresh = Split(0, TRUE);
+    PaneProbeSplitter* fresh = Split(0, TRUE);
     fresh->RestoreLayout();
     EXPECT_EQ(fresh->IdealColumn(0), 300);
     EXPECT_EQ(fresh->Column(0), 300);
@@ -89,7 +89,7 @@ TEST_F(SplitterPanesTest, TheLayoutIsSavedAndRestoredOnAFreshSplitter) {
 
 TEST_F(SplitterPanesTest, ASavedHiddenColumnRestoresHidden) {
     Store(0, "0 230 -1 541");
-    ProbeSplitter* splitter = Split(0, TRUE);
+    PaneProbeSplitter* splitter = Split(0, TRUE);
     splitter->RestoreLayout();
     EXPECT_TRUE(splitter->IsPaneHidden(0));
     EXPECT_EQ(splitter->GetColumnCount(), 1);
@@ -101,7 +101,7 @@ TEST_F(SplitterPanesTest, ASavedHiddenColumnRestoresHidden) {
 TEST_F(SplitterPanesTest, AProfileValueWithoutFourNumbersIsIgnored) {
     for (const char* value : {"1 2 3", "0 230 -1 541 7", "x 1 2 3", "0,230,-1,541"}) {
         Store(0, value);
-        ProbeSplitter* splitter = Split(0, TRUE);
+        PaneProbeSplitter* splitter = Split(0, TRUE);
         splitter->RestoreLayout();
         EXPECT_FALSE(splitter->IsPaneHidden(0)) << value;
         EXPECT_EQ(splitter->Column(0), 230) << value;
@@ -110,7 +110,7 @@ TEST_F(SplitterPanesTest, AProfileValueWithoutFourNumbersIsIgnored) {
 }
 
 TEST_F(SplitterPanesTest, HidingAndShowingKeepThePaneSizes) {
-    ProbeSplitter* splitter = Split(0, TRUE);
+    PaneProbeSplitter* splitter = Split(0, TRUE);
     const int w0 = splitter->Column(0), w1 = splitter->Column(1);
     splitter->TogglePane(0);
     EXPECT_TRUE(splitter->IsPaneHidden(0));
@@ -130,7 +130,7 @@ TEST_F(SplitterPanesTest, HidingAndShowingKeepThePaneSizes) {
 
 TEST_F(SplitterPanesTest, MaximisingAPaneTwiceShowsBothAgain) {
     for (BOOL sideBySide : {TRUE, FALSE}) {
-        ProbeSplitter* splitter = Split(1, sideBySide);
+        PaneProbeSplitter* splitter = Split(1, sideBySide);
         splitter->ToggleMaximizePane(panes[1]);
         EXPECT_TRUE(splitter->IsPaneHidden(0)) << sideBySide;
         EXPECT_FALSE(panes[0]->IsWindowVisible());

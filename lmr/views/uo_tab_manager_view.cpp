@@ -15,7 +15,6 @@ IMPLEMENT_DYNCREATE(CUOTabManagerView, CViewCutPage)
 BEGIN_MESSAGE_MAP(CUOTabManagerView, CViewCutPage)
 ON_WM_CREATE()
 ON_WM_DESTROY()
-ON_REGISTERED_MESSAGE(messages::ActiveTabRightUpMessage(), &CUOTabManagerView::OnTabRButtonUpMessage)
 END_MESSAGE_MAP()
 
 namespace {

@@ -44,7 +44,7 @@ public:
     // A child page of the class with its tab; null when the class makes no page.
     CViewCutPage* CreateSubView(CRuntimeClass* viewClass, LPCSTR caption, int activate, int image) override;
     int OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info) override;
-    virtual int OnTabRButtonUp(WPARAM code, TabNotifyInfo* info);
+    int OnTabRButtonUp(WPARAM code, TabNotifyInfo* info) override;
     // A tab of the caption for the view: tabs of the same caption are numbered "caption:n".
     virtual int AddTabItem(LPCSTR caption, CWnd* view, int image, int activate, UINT mask);
     virtual int CloseCurrentTab();
@@ -87,7 +87,6 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg void OnDestroy();
-    afx_msg LRESULT OnTabRButtonUpMessage(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     // The frame's active view forgotten before another child takes the focus.

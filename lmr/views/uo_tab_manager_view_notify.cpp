@@ -83,10 +83,6 @@ int CUOTabManagerView::OnTabSelected(const ZovTCItem* item, int index, int code)
     return 1;
 }
 
-LRESULT CUOTabManagerView::OnTabRButtonUpMessage(WPARAM wParam, LPARAM lParam) {
-    return OnTabRButtonUp(wParam, reinterpret_cast<TabNotifyInfo*>(lParam));
-}
-
 int CUOTabManagerView::OnTabRButtonUp(WPARAM code, TabNotifyInfo* info) {
     if (info == nullptr)
         return 0;

@@ -10,6 +10,7 @@
 
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"

@@ -248,6 +248,25 @@ public:
     int LoadFormulaGroup(LPCSTR name, std::vector<ZovWizardData*>* list, LPCSTR section, LPCSTR file);
     // A notice of one of the page's tab bars; always 0.
     virtual int OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info);
+    // A right click beside the tabs of one of the page's bars; on a template tab it offers to
+    // delete the template.
+    virtual int OnTabRButtonUp(WPARAM code, TabNotifyInfo* info);
+    // Formula templates: the group of the page's type ("技术-Tab公式分组" for technical analysis,
+    // "分时-Tab公式分组" for trends, null for others) and the bar's list of those that apply to the
+    // page's instrument, with "另存模板" and "管理模板" (the trend list also ">>", selecting
+    // "另存模板"). Nonzero when the group has templates.
+    static constexpr int kTemplateItemId = -6;
+    static constexpr int kSaveTemplateItemId = -7;
+    static constexpr int kManageTemplatesItemId = -9;
+    LPCSTR GetTemplateSection();
+    int FillTechTemplateTabs(LPCSTR section, CZovCoolTab* tab, const StockUserInfo* stock);
+    int FillTrendTemplateTabs(LPCSTR section, CZovCoolTab* tab, int clear, const StockUserInfo* stock);
+    // The chart takes the template's layout; the name is remembered even when it holds none.
+    void ApplyTemplate(const CString& name);
+    // The save dialog names the template and its scope; the chart's layout is stored under it.
+    void SaveTemplate();
+    void ManageTemplates();
+    const CString& GetLastTemplate() const { return m_strLastTemplate; }
 
     // Context menus. The general menu of the page's view type with its block list (and, for K-line
     // pages, its indicator lists); the sub-menus it makes go to subMenus. The menu's first pop-up.
@@ -530,6 +549,7 @@ protected:
     afx_msg LRESULT OnRefreshPage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIsActiveFrame(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChangeActiveTabMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTabRButtonUpMessage(WPARAM wParam, LPARAM lParam);
 
     CViewCutPage* m_pLinkedPage = nullptr;
     CPageLinkedWnd* m_pLinkedWnd = nullptr;
@@ -581,6 +601,12 @@ private:
     int SendToFrame(UINT command);
     CViewCutPage* GetComprehensivePage();
     WORD LeftTabBarKey() const;
+    int FillTemplateItems(LPCSTR section, CZovCoolTab* bar);
+    void AppendTemplateCommands(CZovCoolTab* bar);
+    void RefreshTemplateTabs(LPCSTR section);
+    // The chart's figures as a formula-group text; empty when the pane gives none.
+    CString AskCurrentLayout();
+    CString m_strLastTemplate;
     BOOL TakesLeftTabs();
     BOOL CancelDrawingTool();
     static BOOL IsOnlyPageFrame(class CMDIFrameWnd* main);
@@ -628,6 +654,15 @@ void SetDetailTableSwitch(DetailTableSwitch detailSwitch);
 // nothing is exported. Only tests install it so far. FIXME: the data output dialog is not built.
 using DataOutputChooser = std::function<bool(CWnd* owner, CString* path, int* type)>;
 void SetDataOutputChooser(DataOutputChooser chooser);
+
+// The dialogs of the formula templates, which live above the pages: saving names a template and
+// chooses its scope (0 general, 1 the instrument's own), managing renames and deletes them. Each
+// answers whether it ended with OK. Without them templates are only listed, applied and deleted.
+struct IndicatorTemplateDialogs {
+    std::function<bool(CWnd* owner, LPCSTR section, StockUserInfo* stock, CString* name, int* scope)> save;
+    std::function<bool(CWnd* owner, LPCSTR section, StockUserInfo* stock)> manage;
+};
+void SetIndicatorTemplateDialogs(IndicatorTemplateDialogs dialogs);
 
 // Finds or opens a page frame: (page id, create, instrument, command); page id -1 is the default
 // page frame, page id 0 with an instrument and a command the frame of that command for it. The

@@ -8,6 +8,7 @@
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/resting_state.h"
 

@@ -308,6 +308,10 @@ int CViewCutPage::OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info) {
             ShowStrategyTabs(bar, 1);
         else if (IsTrendPage(type) && selector->id == kSelectorIndicators)
             FillTrendBottomList(bar, 1, nullptr);
+        else if (IsKLinePage(type) && selector->id == kSelectorTemplates)
+            FillTechTemplateTabs(GetTemplateSection(), bar, GetCurrentStock(0));
+        else if (IsTrendPage(type) && selector->id == kSelectorTemplates)
+            FillTrendTemplateTabs(GetTemplateSection(), bar, 1, GetCurrentStock(0));
         RecalcBarsLayout();
         return 0;
     }
@@ -343,6 +347,15 @@ void CViewCutPage::ActivateTabItem(const ZovTCItem* item, CPageFrameBase* frame,
                                reinterpret_cast<LPARAM>(formula));
         return;
     }
+    case kTemplateItemId:
+        ApplyTemplate(item->text);
+        return;
+    case kSaveTemplateItemId:
+        SaveTemplate();
+        return;
+    case kManageTemplatesItemId:
+        ManageTemplates();
+        return;
     case kItemGroupShowCompanion:
     case kItemGroupHideCompanion:
         if (bar != nullptr)
