@@ -59,6 +59,7 @@ ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CViewCutPage::OnCompi
 ON_REGISTERED_MESSAGE(messages::CompileUpdateDataMessage(), &CViewCutPage::OnCompileUpdateDataMessage)
 ON_REGISTERED_MESSAGE(messages::ActiveTabChangedMessage(), &CViewCutPage::OnChangeActiveTabMessage)
 ON_REGISTERED_MESSAGE(messages::ActiveTabRightUpMessage(), &CViewCutPage::OnTabRButtonUpMessage)
+ON_WM_MOUSEWHEEL()
 ON_COMMAND(kTechAnalysisCommand, &CViewCutPage::OnTechAnalysisCommand)
 ON_COMMAND(kTrendPageCommand, &CViewCutPage::OnTrendCommandMessage)
 ON_COMMAND_RANGE(kStarFieldCommand, kStarFieldCommand, &CViewCutPage::OnCommandPageMessage)

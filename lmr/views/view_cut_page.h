@@ -288,6 +288,10 @@ public:
     // The own-selection item offers the removal when the page's instrument is in the block.
     void MarkSelfSelectItem(CMenu* menu);
 
+    // The wheel: over another page (or a right panel's grid) the turn is posted on to it, marked;
+    // a right panel hands it to its linked page; a chart page turns each notch into a key, a page
+    // in linked-window mode into a row step.
+    BOOL DoMouseWheel(UINT flags, short delta, CPoint point);
     // The mouse goes to the current pane unless the view base's tools and selection take it.
     void OnViewLButtonDown(UINT flags, int x, int y) override;
     void OnViewLButtonUp(UINT flags, int x, int y) override;
@@ -527,6 +531,7 @@ protected:
     void MakeTitleBar(UINT templateId, WORD style);
     afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     afx_msg void OnDestroy();
     afx_msg void OnTimer(UINT_PTR id);
     void CloseReinitLatch(UINT millis);
