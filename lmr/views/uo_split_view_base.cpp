@@ -15,6 +15,10 @@
 
 BEGIN_MESSAGE_MAP(CUOSplitViewBase, CUOTabManagerView)
 ON_WM_CREATE()
+// 40509 and 40515 (the link and layout settings) stay the frame's.
+ON_COMMAND_RANGE(40508, 40508, &CUOSplitViewBase::OnUnitCommandRange)
+ON_COMMAND_RANGE(40510, 40514, &CUOSplitViewBase::OnUnitCommandRange)
+ON_COMMAND_RANGE(40516, 40516, &CUOSplitViewBase::OnUnitCommandRange)
 END_MESSAGE_MAP()
 
 namespace {

@@ -25,6 +25,13 @@ public:
     // Only an empty unit with no split takes content. The new view, or null.
     CViewCutPage* InsertContent(int commandId, BOOL addTab);
     void CloseCurrentContent();
+    // The unit's commands (40508 to 40516 and the content numbers), taken only while the unit is
+    // neither split nor showing a pane of its own; TRUE when taken.
+    BOOL RunUnitCommand(UINT id);
+    BOOL OnTabMenuCommand(UINT id) override { return RunUnitCommand(id); }
+    // The cell's width or height stays while the unit is not split and holds the lock.
+    BOOL IsWidthLocked();
+    BOOL IsHeightLocked();
     // "分析单元：%i" in design view, else the content's own title; empty without content.
     CString GetTitle() override;
     // An empty unit offers its operations and the "插入内容" menu.
@@ -37,6 +44,8 @@ public:
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
+    afx_msg void OnUnitCommandRange(UINT id);
+    void ToggleState(DWORD bit);
     DECLARE_MESSAGE_MAP()
 
     SHORT m_nUnitNumber = kNoUnit;

@@ -92,9 +92,9 @@ void CUOSplitViewBase::OnViewRButtonUp(UINT flags, int x, int y) {
         menu.RemoveMenu(0, MF_BYPOSITION);
     if (chosen == 0)
         return;
-    if (FindPageContentItem(static_cast<int>(chosen)) != nullptr)
-        InsertContent(static_cast<int>(chosen), (::GetKeyState(VK_CONTROL) & 0x8000) != 0);
-    else if (chosen >= kInsertCellLeftCommand && chosen <= kZoomCellCommand)
+    if (RunUnitCommand(chosen))
+        return;
+    if (chosen >= kInsertCellLeftCommand && chosen <= kZoomCellCommand)
         OnUnitCommand(chosen);
     else if (CPageFrameBase* frame = GetPageChildFrame())
         frame->SendMessage(WM_COMMAND, chosen, 0);

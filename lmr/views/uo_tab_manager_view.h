@@ -50,6 +50,8 @@ public:
     virtual int CloseCurrentTab();
     virtual int UpdateTabBar(int flags);
     virtual int OnTabSelected(const ZovTCItem* item, int index, int code);
+    // A command of the tab menu the view carries out itself; FALSE leaves it to the frame.
+    virtual BOOL OnTabMenuCommand(UINT) { return FALSE; }
     int ShowTabBar();
     int SetTabTitle(const char* text, CUOView* view) override;
 

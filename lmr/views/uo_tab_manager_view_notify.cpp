@@ -115,7 +115,7 @@ int CUOTabManagerView::OnTabRButtonUp(WPARAM code, TabNotifyInfo* info) {
         UpdateTabBar(kToggleEdge);
         if (CViewCutPage* shown = GetMainChartView())
             shown->Invalidate();
-    } else if (frame != nullptr) {
+    } else if (!OnTabMenuCommand(chosen) && frame != nullptr) {
         frame->SendMessage(WM_COMMAND, chosen, 0);
     }
     return 1;

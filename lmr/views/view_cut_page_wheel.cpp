@@ -16,8 +16,8 @@ constexpr int kWheelNotch = 120;
 constexpr UINT kRepostedWheelMark = 0xF000;
 constexpr int kTrendWheelOption = 26199;
 constexpr int kKLineWheelOption = 26198;
-constexpr int kTrendViewType = 3;
-constexpr int kKLineViewType = 4;
+constexpr int kWheelTrendViewType = 3;
+constexpr int kWheelKLineViewType = 4;
 
 struct WheelKeys {
     UINT forward = 0;
@@ -54,9 +54,9 @@ bool IsWheelViewType(int viewType) {
 // The trend and the K-line follow their options; the other chart pages step instruments.
 WheelKeys KeysOfViewType(int viewType) {
     switch (viewType) {
-    case kTrendViewType:
+    case kWheelTrendViewType:
         return KeysOfOption(kTrendWheelOption, "切换分时图合约", "切换多日分时图");
-    case kKLineViewType:
+    case kWheelKLineViewType:
         return KeysOfOption(kKLineWheelOption, "切换k线图合约", "缩放k线图显示比例");
     default:
         return {VK_PRIOR, VK_NEXT};
