@@ -98,6 +98,13 @@ public:
     // command and the record of the page that was active; only split pages take it (0 here).
     virtual int RegisterWithFrame(int, int /*command*/, const StockLinkParam* /*activeRecord*/) { return 0; }
 
+    // The page that owns the window: the comprehensive page of one of its columns (or itself), the
+    // floating board of its information pages, the owner of a multi-chart grid; else null.
+    static CViewCutPage* FindOwnerCutPage(CWnd* window);
+    BOOL IsComprehensivePage() const;
+    // The title tool bar of the page record's kind: 30863 technical analysis, 30864 trends, 30862
+    // reports; -1 for none.
+    int GetTemplateKind();
     // The page of this page's frame whose window holds the window, or null.
     CViewCutPage* FindFramePageHolding(CWnd* window);
     // Kinds of page.

@@ -62,6 +62,8 @@ BOOL CViewCutPage::TakesLeftTabs() {
     for (const char* name : kPagesWithoutLeftTabs)
         if (IsOfClassNamed(this, name))
             return FALSE;
+    if (IsOfClassNamed(FindOwnerCutPage(this), "CViewSuspensionPage"))
+        return FALSE;
     return !IsInSplitPage() || IsInOrOfContainerPage();
 }
 
