@@ -72,6 +72,30 @@ protected:
         platform::testing::RunUntilIdle();
         return offered;
     }
+    // A new unit that read the unit's block as the page document stores and reads it (version 7).
+    CUOSplitViewBase* Reopened(CUOSplitViewBase* unit) {
+        SetPageFileVersion(7);
+        CMemFile memory;
+        {
+            CArchive ar(&memory, CArchive::store);
+            unit->Serialize(ar);
+            ar.Close();
+        }
+        const auto length = static_cast<UINT>(memory.GetLength());
+        BYTE* stored = memory.Detach();
+        std::string bytes(reinterpret_cast<const char*>(stored), length);
+        std::free(stored);
+        CMemFile in(reinterpret_cast<BYTE*>(bytes.data()), length);
+        auto* reopened = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
+        reopened->OnInitialUpdate();
+        {
+            CArchive ar(&in, CArchive::load);
+            reopened->Serialize(ar);
+            ar.Close();
+        }
+        SetPageFileVersion(0);
+        return reopened;
+    }
     COLORREF HintColour() { return GetPublicData()->GetColorProperty(135)->InvertColor(); }
     void Paint(CWnd* window) {
         window->Invalidate(FALSE);
@@ -172,34 +196,13 @@ TEST_F(SplitUnitTest, AUnitKeepsItsContentThroughThePage) {
     auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
     unit->OnInitialUpdate();
     ASSERT_NE(unit->InsertContent(40536, FALSE), nullptr);
-    // The page document sets the version of the file it writes and reads.
-    constexpr WORD kVersion = 7;
-    SetPageFileVersion(kVersion);
-    CMemFile memory;
-    {
-        CArchive ar(&memory, CArchive::store);
-        unit->Serialize(ar);
-        ar.Close();
-    }
-    const auto length = static_cast<UINT>(memory.GetLength());
-    BYTE* stored = memory.Detach();
-    std::string bytes(reinterpret_cast<const char*>(stored), length);
-    std::free(stored);
-    CMemFile in(reinterpret_cast<BYTE*>(bytes.data()), length);
-    auto* reopened = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
-    reopened->OnInitialUpdate();
-    {
-        CArchive ar(&in, CArchive::load);
-        reopened->Serialize(ar);
-        ar.Close();
-    }
+    CUOSplitViewBase* reopened = Reopened(unit);
     CViewCutPage* content = reopened->GetMainChartView();
     ASSERT_NE(content, nullptr);
     EXPECT_TRUE(content->IsKindOf(RUNTIME_CLASS(CViewQuote)));
     EXPECT_EQ(content->GetContentId(), 40536);
     EXPECT_EQ(content->GetPageRecord()->type, 105);
     EXPECT_EQ(reopened->GetUnitNumber(), unit->GetUnitNumber());
-    SetPageFileVersion(0);
 }
 
 TEST_F(SplitUnitTest, ContentAddedWithCtrlGoesOnNumberedTabsThatThePageKeeps) {
@@ -220,26 +223,7 @@ TEST_F(SplitUnitTest, ContentAddedWithCtrlGoesOnNumberedTabsThatThePageKeeps) {
     EXPECT_EQ(unit->GetMainChartView(), last);
     EXPECT_TRUE(unit->TestState(CUOBaseView::kStateShowTabBar));
 
-    SetPageFileVersion(7);
-    CMemFile memory;
-    {
-        CArchive ar(&memory, CArchive::store);
-        unit->Serialize(ar);
-        ar.Close();
-    }
-    const auto length = static_cast<UINT>(memory.GetLength());
-    BYTE* stored = memory.Detach();
-    std::string bytes(reinterpret_cast<const char*>(stored), length);
-    std::free(stored);
-    CMemFile in(reinterpret_cast<BYTE*>(bytes.data()), length);
-    auto* reopened = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
-    reopened->OnInitialUpdate();
-    {
-        CArchive ar(&in, CArchive::load);
-        reopened->Serialize(ar);
-        ar.Close();
-    }
-    SetPageFileVersion(0);
+    CUOSplitViewBase* reopened = Reopened(unit);
     ASSERT_EQ(reopened->GetViewCount(), 3) << "the shown content and the two behind tabs";
     EXPECT_EQ(texts(reopened), (std::vector<std::string>{"日线图", "日线图:1", "日线图:2"}))
         << "the shown content first, under its entry's caption; the others keep their texts";
