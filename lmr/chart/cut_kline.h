@@ -233,6 +233,8 @@ public:
     BOOL GetPointInfo(int unused, int x, int y, void* record) override;
     BOOL WantsAdjustedBars() const;
     BOOL WantsAdjustedBars2() const;
+    // The store's adjustment mode of the pane's bars: forward, backward or 0 for none.
+    DWORD ExRightsMode() const;
     int SetRightMargin(int bars);
     void ResetLocateState();
 

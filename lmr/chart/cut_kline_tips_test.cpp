@@ -12,7 +12,9 @@ namespace {
 
 class KLineTipsTest : public KLineDemoTest {
 protected:
-    CDrawTechKLine* Member(int i) const { return static_cast<CDrawTechKLine*>(pane->m_arGroups[0]->GetObject(i)); }
+    CDrawTechKLine* Member(int i) const {
+        return static_cast<CDrawTechKLine*>(pane->m_arGroups[0]->GetObject(i));
+    }
 };
 
 TEST_F(KLineTipsTest, TheTipsOverAnOverlaysAreaComeFromTheFigureUnderIt) {
@@ -71,25 +73,34 @@ TEST_F(KLineTipsTest, ThePointRecord) {
     const BYTE none[40] = {};
     EXPECT_EQ(0, std::memcmp(none, record.bar, sizeof(none))) << "x = 0 names no bar";
     const int bar = BarCount() - 3;
-    const CPoint at(static_cast<int>(Main()->GetBarX(bar)), Main()->GetGraphics()->GetChartRect().CenterPoint().y);
+    const CPoint at(static_cast<int>(Main()->GetBarX(bar)),
+                    Main()->GetGraphics()->GetChartRect().CenterPoint().y);
     EXPECT_TRUE(pane->GetPointInfo(0, at.x, at.y, &record));
     EXPECT_EQ(0, std::memcmp(&Bar(bar), record.bar, sizeof(record.bar)));
     EXPECT_EQ(static_cast<size_t>(56), offsetof(ChartPointRecord, bar));
 }
 
-TEST_F(KLineTipsTest, AdjustedBarsAreForDayPeriodsWithBothOptions) {
+TEST_F(KLineTipsTest, AdjustedBarsAreForDayPeriodsForwardWithTheAutomaticOptionBackwardWithBoth) {
     MakePane();
     struct Case {
         int period;
         DWORD options;
-        BOOL wanted;
-    } cases[] = {{6, 0xC0000, TRUE}, {9, 0xC0000, TRUE}, {5, 0xC0000, FALSE}, {6, 0x40000, FALSE}, {7, 0, FALSE}};
+        BOOL forward;
+        BOOL backward;
+        DWORD mode;
+    } cases[] = {
+        {6, 0xC0000, FALSE, TRUE, 0x40000}, {9, 0xC0000, FALSE, TRUE, 0x40000},
+        {5, 0xC0000, FALSE, FALSE, 0},      {6, 0x40000, TRUE, FALSE, 0x20000},
+        {8, 0x40000, TRUE, FALSE, 0x20000}, {2, 0x40000, FALSE, FALSE, 0},
+        {7, 0x80000, FALSE, FALSE, 0},      {7, 0, FALSE, FALSE, 0},
+    };
     for (const Case& c : cases) {
         pane->m_nPeriod = c.period;
         GetPublicData()->ClearOptionBits(0xC0000, 0);
         GetPublicData()->SetOptionBits(c.options, 0);
-        EXPECT_EQ(c.wanted, pane->WantsAdjustedBars()) << c.period << " " << c.options;
-        EXPECT_EQ(c.wanted, pane->WantsAdjustedBars2());
+        EXPECT_EQ(c.forward, pane->WantsAdjustedBars()) << c.period << " " << c.options;
+        EXPECT_EQ(c.backward, pane->WantsAdjustedBars2()) << c.period << " " << c.options;
+        EXPECT_EQ(c.mode, pane->ExRightsMode()) << c.period << " " << c.options;
     }
     GetPublicData()->ClearOptionBits(0xC0000, 0);
 }

@@ -13,6 +13,7 @@
 #include "platform/window/win_app.h"
 #include "platform/window/wnd.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
