@@ -105,6 +105,15 @@ void CCutTechAnalysis::ShareMainZoom(int dragging) {
         return;
     if (dragging && (!first->axisPressed || m_ptAxisDrag.x == 0 || m_ptAxisDrag.y == 0))
         return;
+    // Up the axis zooms in, down out; the overlaid instruments take the same step on their own
+    // prices.
+    if (dragging && m_ptLastMouse.y != m_ptAxisDrag.y) {
+        const BOOL zoomIn = m_ptLastMouse.y < m_ptAxisDrag.y;
+        first->StepValueZoom(zoomIn);
+        for (CDrawTechKLine* figure : KLineFigures())
+            if (figure != first && figure->stockData != nullptr && figure->stockData != m_pMainData)
+                figure->StepValueZoom(zoomIn);
+    }
     // The overlaid instruments keep the bounds of their own prices.
     for (int i = 1; i < m_arGroups[0]->GetCount(); ++i) {
         auto* member = dynamic_cast<CDrawTechKLine*>(m_arGroups[0]->GetObject(i));

@@ -53,10 +53,46 @@ TEST_F(KLineTipsTest, TheMainZoomIsSharedButAnOverlaidInstrumentKeepsItsOwn) {
     pane->m_ptAxisDrag = POINT{10, 100};
     pane->m_ptLastMouse = POINT{10, 80};
     pane->ShareMainZoom(1);
-    EXPECT_EQ(8000, indicator->fixedMin);
+    EXPECT_EQ(Main()->fixedMin, indicator->fixedMin) << "after the drag's step";
+    EXPECT_EQ(Main()->fixedMax, indicator->fixedMax);
     EXPECT_EQ(10, pane->m_ptAxisDrag.x);
     EXPECT_EQ(80, pane->m_ptAxisDrag.y) << "the drag goes on from the last point";
     overlay->SetStockData(pane->m_pMainData);
+}
+
+// The value axis dragged as a user does: pressed, moved down twice and up once, released.
+TEST_F(KLineTipsTest, DraggingTheValueAxisDownWidensTheMainRangeAndUpNarrowsItBack) {
+    MakePane();
+    const CRect axis = Main()->GetGraphics()->GetAxisRect(CGraphics::kLeftArea);
+    const CPoint at = axis.CenterPoint();
+    const double lo = Main()->GetVisibleMin();
+    const double hi = Main()->GetVisibleMax();
+    ASSERT_LT(lo, hi);
+    const double step = (hi - lo) / 100;
+    EXPECT_TRUE(pane->OnLButtonDown(MK_LBUTTON, at.x, at.y, &view));
+    EXPECT_EQ(1, Main()->axisPressed) << "the press is the axis'";
+    EXPECT_TRUE(view.shownMenus.empty()) << "a left press opens no menu";
+    const struct {
+        int dy;
+        int widenings;
+    } moves[] = {{20, 1}, {40, 2}, {30, 1}, {10, 0}};
+    for (const auto& move : moves) {
+        pane->OnMouseMove(MK_LBUTTON, at.x, at.y + move.dy, &view);
+        SCOPED_TRACE(move.dy);
+        if (move.widenings == 0) {
+            EXPECT_EQ(0, Main()->fixedMin) << "narrowed past the bars: automatic again";
+            EXPECT_EQ(0, Main()->fixedMax);
+        } else {
+            EXPECT_NEAR(lo - move.widenings * step, Main()->fixedMin, 1e-6 * hi);
+            EXPECT_NEAR(hi + move.widenings * step, Main()->fixedMax, 1e-6 * hi);
+        }
+        EXPECT_EQ(Main()->fixedMin, Member(2)->fixedMin) << "the main chart's indicator follows";
+        EXPECT_EQ(Main()->fixedMax, Member(2)->fixedMax);
+    }
+    pane->OnLButtonUp(0, at.x, at.y + 10, &view);
+    EXPECT_EQ(0, Main()->axisPressed);
+    pane->OnMouseMove(0, at.x, at.y + 60, &view);
+    EXPECT_EQ(0, Main()->fixedMax) << "after the release moves zoom nothing";
 }
 
 TEST_F(KLineTipsTest, ThePointRecord) {
