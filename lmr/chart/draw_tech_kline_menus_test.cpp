@@ -180,6 +180,12 @@ TEST_F(KLineFigureMenuTest, ARightPressThatStaysOnTheTimeAxisOpensThePeriods) {
         "29910 年线图(&Y)",
         view.shownMenus[0])
         << "a share has no free-minute period";
+    // A special page shows no trend of its own.
+    view.AddState(0x1000000, FALSE);
+    EXPECT_TRUE(last->OnRButtonDown(0, at.x, at.y, &view, &hint));
+    view.RemoveState(0x1000000, FALSE);
+    ASSERT_EQ(2u, view.shownMenus.size());
+    EXPECT_EQ(0u, view.shownMenus[1].find("30038 TICK图(&0), 29844")) << view.shownMenus[1];
 }
 
 TEST_F(KLineFigureMenuTest, TheZoomCommandAsksTheViewForTheMarkedInterval) {
