@@ -141,9 +141,12 @@ public:
 
     // The tip of the marker under the point near bar index: 1 when written.
     int GetMarkerTip(TextPair* tip, int index, int x, int y);
-    // A double click on a marker of the K-line: an ex-rights event asks the view for the finance
-    // data, a memo opens the memo book, news is taken; TRUE when a marker took it.
+    // A double click on a marker of the K-line (OnMarkerDoubleClick), else on a value axis the
+    // indicator's parameters; TRUE when either took it.
     BOOL OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) override;
+    // A marker of the K-line: an ex-rights event asks the view for the finance data, a memo opens the
+    // memo book, news is taken; TRUE when a marker took it.
+    BOOL OnMarkerDoubleClick(int x, int y, CUOView* view);
 
     // Vertical lines where a calendar unit or a time interval begins (with the pane's calendar).
     void DrawGridColumns(CDC* dc);

@@ -3,10 +3,11 @@
 // the pane's bars in the figure's tracking loop, and the right press: on a value axis its menu, on a
 // drawing line the line's selection, on an indicator line its mark, held and moved a box over the
 // bars or a drag of the time axis, still on the time axis the periods' menu, else a request for the
-// context menu at once.
+// context menu at once; a double click on a value axis opens the indicator's parameters.
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/kline_pane.h"
+#include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/chart/uo_view.h"
 
 #include "platform/base/resting_state.h"
@@ -70,6 +71,13 @@ BOOL CDrawTechKLine::OnLButtonDown(UINT, int x, int y, CUOView*) {
     }
     const RECT title = GetTitleRect();
     return pane != nullptr && ::PtInRect(&title, POINT{x, y});
+}
+
+BOOL CDrawTechKLine::OnLButtonDblClk(UINT, int x, int y, CUOView* view) {
+    if (OnMarkerDoubleClick(x, y, view))
+        return TRUE;
+    // Only a changed parameter takes the double click from the pane's maximising.
+    return HandleAxisMouse(1, x, y, nullptr) && indicator && indicator->EditParams() != 0;
 }
 
 BOOL CDrawTechKLine::OnLButtonDown(UINT, int x, int y, MoveHint* hint) {

@@ -3,6 +3,12 @@
 
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/graphics_test_support.h"
+#include "lmr/chart/uo_base_main_frame.h"
+
+#include "common/formula/output_line.h"
+
+#include <string>
+#include <vector>
 
 using namespace kline_demo;
 
@@ -87,6 +93,35 @@ TEST_F(KLineFigureMouseTest, ADragNearTheOldestBarsAsksForEarlierOnesAtMostEvery
         for (CDrawTechKLine* figure : figures)
             EXPECT_EQ(drag.firstAfter, figure->GetFirstVisible());
     }
+}
+
+// A page frame that notes the chart-object commands it is handed and says whether it acted.
+class ParameterFrame : public CUOBaseMainFrame {
+public:
+    int OnObjectCommand(UINT command, int, IndicatorLineDef& formula) override {
+        asked.push_back(std::to_string(command) + " " + formula.name.GetString());
+        return changed;
+    }
+    HWND GetFrameWindow() override { return window; }
+    std::vector<std::string> asked;
+    int changed = 1;
+    HWND window = nullptr;
+};
+
+TEST_F(KLineFigureMouseTest, ADoubleClickOnAnIndicatorsValueAxisOpensItsParameters) {
+    MakePane();
+    ParameterFrame parameters;
+    parameters.window = frame.window;
+    auto* macd = pane->FindFigureByID(CCutTechAnalysis::kMacdFigureId);
+    ASSERT_NE(nullptr, macd);
+    const CPoint axis = macd->GetGraphics()->GetAxisRect(CGraphics::kLeftArea).CenterPoint();
+    const CPoint chart = macd->GetGraphics()->GetChartRect().CenterPoint();
+    EXPECT_TRUE(macd->OnLButtonDblClk(0, axis.x, axis.y, &view));
+    EXPECT_EQ(std::vector<std::string>{"28721 MACD"}, parameters.asked);
+    parameters.changed = 0;
+    EXPECT_FALSE(macd->OnLButtonDblClk(0, axis.x, axis.y, &view)) << "nothing changed: the pane's";
+    EXPECT_FALSE(macd->OnLButtonDblClk(0, chart.x, chart.y, &view)) << "in the chart: the pane's";
+    EXPECT_EQ(2u, parameters.asked.size());
 }
 
 } // namespace
