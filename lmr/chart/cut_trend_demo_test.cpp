@@ -5,6 +5,7 @@
 #include "lmr/chart/cut_trend_index.h"
 #include "lmr/chart/demo_day_test_support.h"
 #include "lmr/chart/draw_trend_price.h"
+#include "lmr/chart/draw_trend_series.h"
 #include "lmr/chart/draw_trend_volume.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/trend_pane_test_support.h"
@@ -191,6 +192,67 @@ TEST_F(TrendDemoTest, ADayOfTheDemoMarketInTheTrendPage) {
     pane.reset();
     AdvanceAndPump(3000);
     EXPECT_EQ(sent, frame.sent.size());
+}
+
+TEST_F(TrendDemoTest, TheScalesCarryPricesPercentagesAndClockTimes) {
+    auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view, stock,
+                                                 0x3000);
+    pane->SetRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view);
+    pane->SendAsk();
+    AdvanceAndPump(kAskCoalesceMillis);
+    Serve(*pane);
+    ASSERT_GT(pane->filledCount, 1);
+    Paint(*pane);
+    // Lines of text in a column beside the chart: runs of rows with ink, apart from the ticks.
+    const auto textLines = [&](int left, int right, const CRect& chart) {
+        int lines = 0;
+        bool inLine = false;
+        for (int y = chart.top; y < chart.bottom; ++y) {
+            bool ink = false;
+            for (int x = left; x < right && !ink; ++x)
+                ink = !canvas.IsPaper(x, y);
+            lines += ink && !inLine;
+            inLine = ink;
+        }
+        return lines;
+    };
+    const CRect chart = pane->trendFigure->GetGraphics()->GetChartRect();
+    constexpr int kClearOfTicks = 8;
+    // The latest-price label alone is one line on the right.
+    EXPECT_GE(textLines(0, chart.left - kClearOfTicks, chart), 3);
+    EXPECT_GE(textLines(chart.right + kClearOfTicks, kTrendDemoWidth, chart), 3);
+
+    // The percentages run from the reference: two rows above it show two different distances from
+    // it, not "0.00%" each, even where the day's answer rather than the instrument record brought the previous close.
+    StockUserInfo bare = *pane->GetStock();
+    bare.prevClose = 0;
+    pane->trendFigure->SetStock(&bare);
+    const int noOverride = 0;
+    pane->trendFigure->SetReferenceOverride(&noOverride);
+    canvas.dc.FillSolidRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), kTrendDemoPaper);
+    Paint(*pane);
+    const int rows = pane->trendFigure->rowCount;
+    ASSERT_GT(rows, 2);
+    const auto rowText = [&](int row) {
+        const int y = chart.top + row * chart.Height() / rows;
+        return canvas.Ink(CRect(chart.right + kClearOfTicks, y - 5, kTrendDemoWidth, y + 6));
+    };
+    EXPECT_NE(rowText(1), rowText(2));
+
+    // The clock times of the day's half hours under the lowest chart, 09:30 to 15:00: words of
+    // ink along the strip, apart from each other.
+    const CRect lowest = pane->buySellPowerFigure->GetGraphics()->GetChartRect();
+    ASSERT_LT(lowest.bottom + 4, kTrendDemoHeight);
+    int words = 0;
+    int gap = kClearOfTicks;
+    for (int x = 0; x < kTrendDemoWidth; ++x) {
+        bool ink = false;
+        for (int y = lowest.bottom + 4; y < kTrendDemoHeight && !ink; ++y)
+            ink = !canvas.IsPaper(x, y);
+        words += ink && gap >= kClearOfTicks;
+        gap = ink ? 0 : gap + 1;
+    }
+    EXPECT_GE(words, 9);
 }
 
 TEST_F(TrendDemoTest, IndexPanesOfTheDemoMarket) {

@@ -187,7 +187,9 @@ double CDrawTStockTrend::PercentBase() const {
         return *referenceOverride;
     if (IsPaneStyle(TrendParentPane::kReplay) && trendPane->GetReference() != 0)
         return trendPane->GetReference();
-    return stock ? stock->prevClose : 0;
+    // An instrument record without its previous close (the day's answer brought it) would show
+    // every row as 0.00%: the scale's reference, the previous close the pane was handed, stands in.
+    return stock && stock->prevClose > 0 ? stock->prevClose : EffectiveReference();
 }
 
 void CDrawTStockTrend::DrawTitleStrip() {

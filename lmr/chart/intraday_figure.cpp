@@ -3,6 +3,8 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/uo_view.h"
 
+#include "common/stock/market_kind.h"
+
 #include <algorithm>
 
 namespace {
@@ -27,9 +29,34 @@ CIntradayFigure::CIntradayFigure(const RECT& rect, const RECT& margins, DWORD co
     RecalcLayout(0);
 }
 
+void CIntradayFigure::RecalcLayout(int mode) {
+    CDrawTechKLine::RecalcLayout(mode);
+    constexpr DWORD kSeveralDaysOrTicks = GraphicsOwner::kMultiDayPane | GraphicsOwner::kSpecialPane;
+    constexpr int kMinutesPerDivision = 5;
+    const StockUserInfo* stock = trendPane != nullptr ? trendPane->GetStock() : nullptr;
+    if (stock == nullptr || (trendPane->GetPaneStyle() & kSeveralDaysOrTicks) != 0 || chartRect.IsRectEmpty())
+        return;
+    const MarketKindEntry* kind = GetMarketTypeEntry(stock->code.market);
+    if (kind == nullptr || kind->totalMinutes == 0)
+        return;
+    xDivisions = kind->totalMinutes / kMinutesPerDivision + (kind->totalMinutes % kMinutesPerDivision != 0 ? 1 : 0);
+    graphics->SetXDivisions(xDivisions);
+    graphics->SetScaleParams(-1, -1, -1, firstVisible, kMinutesPerDivision, -1, -1);
+}
+
 double CIntradayFigure::SetDivisionValue(double value) {
     scaleStep = rowCount > 0 ? value / rowCount : 0;
     return value;
+}
+
+void CIntradayFigure::GetPaneTimeText(int value, int /*kind*/, CString& out) {
+    long time = 0;
+    if (trendPane == nullptr || !trendPane->GetMinuteTime(value, &time))
+        return;
+    // A tick chart's slots carry seconds; the minute panes' stamps end in hour and minute.
+    if (IsPaneStyle(TrendParentPane::kTickMode))
+        time /= 100;
+    out.Format("%02ld:%02ld", time / 100 % 100, time % 100);
 }
 
 int CIntradayFigure::MiddleRowY() const {

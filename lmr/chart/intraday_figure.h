@@ -14,8 +14,17 @@ public:
     CIntradayFigure(const RECT& rect, const RECT& margins, DWORD coordinateStyle);
 
     BOOL SetRect(const RECT& rect, CUOView* view) override;
+    // The base layout, then the time scale of a one-day pane: a division every five minutes of the
+    // market's trading day, whose clock times the bottom labels read.
+    void RecalcLayout(int mode) override;
     void SetTrendPane(TrendParentPane* parentPane) { trendPane = parentPane; }
     TrendParentPane* GetTrendPane() const { return trendPane; }
+    // The coordinate system labels its price and time scales from the pane: without these answers
+    // it draws a bare grid.
+    BOOL HasPane() const override { return trendPane != nullptr; }
+    DWORD GetPaneStyle() const override { return trendPane != nullptr ? trendPane->GetPaneStyle() : 0; }
+    // "hh:mm" of the minute's clock time, nothing without one.
+    void GetPaneTimeText(int value, int kind, CString& out) override;
     // The area the last update asked the view to redraw.
     CRect GetDirtyRect() const { return dirtyRect; }
     // The value per division of grid rows.

@@ -493,4 +493,43 @@ TEST_F(QuotePageRoadTest, AClickOnAnIndicatorTabOfTheAnalysisBarPutsItInTheSubCh
     ASSERT_TRUE(RunUntil([&] { return groups().find("KDJ") != std::string::npos; })) << groups();
 }
 
+TEST_F(QuotePageRoadTest, TheAnalysisBarStaysWhenThePageOpensAgainOnAnEmptyFormulaList) {
+    UseFakeClock();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    StockUserInfo* first = DefaultStartStock();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    const auto clickSelector = [](CZovCoolTab* bar, int index) {
+        const ZovTCItem* item = bar->GetLeadingItem(index);
+        ASSERT_NE(item, nullptr);
+        POINT at = item->rect.CenterPoint();
+        ::ClientToScreen(bar->m_hWnd, &at);
+        platform::InjectMouse(WM_MOUSEMOVE, at);
+        platform::InjectMouse(WM_LBUTTONDOWN, at);
+        platform::InjectMouse(WM_LBUTTONUP, at);
+    };
+    const auto shown = [](CZovCoolTab* bar) {
+        CRect rect;
+        bar->GetWindowRect(&rect);
+        return bar->IsWindowVisible() && rect.Height() > 0;
+    };
+    // The templates' list and the strategies' list, remembered by the bar, are empty here.
+    for (const int selector : {1, 2}) {
+        SCOPED_TRACE(selector);
+        CZovCoolTab* bar = QuotePage()->GetAnalysisBar();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NO_FATAL_FAILURE(clickSelector(bar, selector));
+        ASSERT_TRUE(RunUntil([&] { return bar->GetHotLeading() == selector; }));
+        // 报价 > 技术分析 on the page that shows it.
+        app->m_pMainWnd->PostMessage(WM_COMMAND, 30012, 0);
+        RunUntilIdle();
+        bar = QuotePage()->GetAnalysisBar();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(shown(bar));
+        ASSERT_NO_FATAL_FAILURE(clickSelector(bar, 0));
+        ASSERT_TRUE(RunUntil([&] { return bar->FindItemByText("KDJ", 0) >= 0; }));
+        EXPECT_TRUE(shown(bar));
+    }
+}
+
 } // namespace

@@ -144,7 +144,9 @@ int CViewQuote::SetupTabBar() {
             bar->AddMarketTabs(kStandardAnalysisTabs, nullptr);
         BuildTabMenuFromResource(kQuoteMenu, bar);
     }
-    return ShowTabBar(bar->GetItemCount() > 0 ? kStateShowTabBar : 0);
+    // A bar led by its list selectors stays while the chosen list is empty (the templates, the
+    // strategies): the selectors are the user's way back to the indicators.
+    return ShowTabBar(bar->GetItemCount() > 0 || bar->HasExtraItems() ? kStateShowTabBar : 0);
 }
 
 int CViewQuote::ShowTabBar(DWORD flags) {

@@ -171,6 +171,7 @@ private:
             !Step("right click", name, [first] { RightClickAt(first); }))
             return false;
         for (size_t i = 0; i < labels.size(); ++i) {
+            RestoreTabs(strip, labels, first);
             const POINT at = ToScreen(strip, labels[i]);
             const std::string tab =
                 name + " tab " + std::to_string(i + 1) + " of " + std::to_string(labels.size());
@@ -178,6 +179,20 @@ private:
                 return false;
         }
         return true;
+    }
+
+    // A tab that fills the strip with another list (a bar's selector of formula lists) would leave
+    // the later clicks on tabs that are gone: the first tab brings the walked list back.
+    void RestoreTabs(HWND strip, const std::vector<POINT>& walked, POINT first) {
+        if (!IsWindow(strip) || SameCentres(LabelCentres(strip), walked))
+            return;
+        ClickAt(first);
+        recorder_.Wait(kPageMillis);
+    }
+
+    static bool SameCentres(const std::vector<POINT>& a, const std::vector<POINT>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](POINT p, POINT q) { return p.x == q.x && p.y == q.y; });
     }
 
     bool WalkKeys(HWND view) {
