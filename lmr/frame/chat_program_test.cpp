@@ -99,11 +99,19 @@ protected:
         std::strncpy(site.szUser, account, sizeof site.szUser);
         CUOConfigBase().WriteSitePublicInfo(site, GetCommIniPath());
     }
-    // The script becomes the waiting program, a child of this process.
-    static int RunningChatPrograms() {
+    // The script becomes the waiting program, a child of this process. An ended one may take a
+    // moment to leave the process list, so the count is read until it is the one wanted (or long
+    // enough that it will not be).
+    static int RunningChatPrograms(int wanted) {
         int count = 0;
-        for (const auto& process : platform::ListProcesses())
-            count += process.parentPid == static_cast<DWORD>(getpid()) && process.name == "sleep" ? 1 : 0;
+        for (int round = 0; round < 500; ++round) {
+            count = 0;
+            for (const auto& process : platform::ListProcesses())
+                count += process.parentPid == static_cast<DWORD>(getpid()) && process.name == "sleep" ? 1 : 0;
+            if (count == wanted)
+                break;
+            Sleep(10);
+        }
         return count;
     }
     UserRights& Rights() { return *GetPublicData()->m_userRights; }
@@ -158,11 +166,11 @@ TEST_F(ChatProgramTest, TheProgramStartsWithTheAccountsNumberAndOnlyTheOneStarte
     WriteAccount("abc_123");
     ASSERT_EQ(1, LaunchChatProgram(&Rights(), main, 2));
     EXPECT_EQ(123, Rights().m_chatNumber);
-    EXPECT_EQ(1, RunningChatPrograms());
+    EXPECT_EQ(1, RunningChatPrograms(1));
     ASSERT_EQ(1, LaunchChatProgram(&Rights(), main, 2)) << "started again: the first one ends";
-    EXPECT_EQ(1, RunningChatPrograms());
+    EXPECT_EQ(1, RunningChatPrograms(1));
     EXPECT_EQ(1, LaunchChatProgram(&Rights(), main, 0));
-    EXPECT_EQ(0, RunningChatPrograms());
+    EXPECT_EQ(0, RunningChatPrograms(0));
 }
 
 TEST_F(ChatProgramTest, ARunningChatWindowIsShownOrAskedToClose) {
@@ -173,7 +181,7 @@ TEST_F(ChatProgramTest, ARunningChatWindowIsShownOrAskedToClose) {
     ASSERT_EQ(1u, g_heard.size());
     EXPECT_EQ(kChatShowCode, g_heard[0].code);
     EXPECT_EQ(0u, g_heard[0].size);
-    EXPECT_EQ(0, RunningChatPrograms()) << "a running program is only shown";
+    EXPECT_EQ(0, RunningChatPrograms(0)) << "a running program is only shown";
 
     g_heard.clear();
     EXPECT_EQ(1, LaunchChatProgram(&Rights(), main, 0));

@@ -3,6 +3,7 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/move_cost_settings.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/settings/public_data.h"
 
 #include "common/stock/data_head.h"
 #include "lmr/frame/calculation_progress.h"

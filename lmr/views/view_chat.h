@@ -1,17 +1,12 @@
 #pragma once
 // The chat page: a page whose whole client area is the chat room's window, made by the chat's own
-// maker as the page's child and kept to the page's size. The page draws nothing; it keeps the
-// frame's accelerators away from the chat's edit fields and tells the chat window when another view
+// maker (chat_page_window.h) as the page's child and kept to the page's size. The page draws nothing; it
+// keeps the frame's accelerators away from the chat's edit fields and tells the chat window when another view
 // becomes active.
+#include "lmr/views/chat_page_window.h"
 #include "lmr/views/view_cut_page.h"
 
-#include <functional>
 #include <memory>
-
-// The chat room's window over the rectangle of the page; the chat installs it. Without one the page
-// stays empty.
-using ChatWindowMaker = std::function<std::unique_ptr<CWnd>(CWnd* page, const RECT& rect)>;
-void SetChatWindowMaker(ChatWindowMaker maker);
 
 class CViewChat : public CViewCutPage {
     DECLARE_DYNCREATE(CViewChat)
@@ -32,7 +27,8 @@ public:
     void SerializeViewState(CArchive& ar) override;
 
     void OnOtherViewActivated(CWnd* view);
-    CWnd* GetChatWindow() const { return m_chatWindow.get(); }
+    // The chat room's window; null before the first initial update or without the chat's maker.
+    HWND GetChatWindow() const;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
@@ -46,7 +42,7 @@ protected:
 private:
     CString m_caption = "聊天视图类";
     LONG m_reserved = 0;
-    std::unique_ptr<CWnd> m_chatWindow;
+    std::unique_ptr<IChatPageWindow> m_chatWindow;
 };
 
 // The chat page the main window keeps (the latest made), null when it went.

@@ -18,9 +18,19 @@ using platform::testing::RunUntilIdle;
 namespace {
 
 // Notes the messages the chat room's window is sent.
-class StandInChatWindow : public CWnd {
+class StandInChatWindow : public CWnd, public IChatPageWindow {
 public:
     explicit StandInChatWindow(Trace* heard) : heard(heard) {}
+    ~StandInChatWindow() override {
+        if (m_hWnd != nullptr)
+            DestroyWindow();
+    }
+    HWND CreateInPage(HWND page, const RECT& rect) override {
+        Create(nullptr, "聊天", WS_CHILD, rect, CWnd::FromHandle(page), 1);
+        return m_hWnd;
+    }
+    HWND GetPageWindow() const override { return m_hWnd; }
+    void Relogin() override {}
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_KEYDOWN || message == CViewChat::kOtherViewActiveMessage)
             heard->push_back(std::to_string(message) + ":" + std::to_string(wParam));
@@ -33,11 +43,9 @@ class ViewChatTest : public PageFrameTest {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        SetChatWindowMaker([this](CWnd* parent, const RECT& rect) -> std::unique_ptr<CWnd> {
+        SetChatPageWindowMaker([this]() -> std::unique_ptr<IChatPageWindow> {
             ++made;
-            auto window = std::make_unique<StandInChatWindow>(&heard);
-            window->Create(nullptr, "聊天", WS_CHILD, rect, parent, 1);
-            return window;
+            return std::make_unique<StandInChatWindow>(&heard);
         });
         page = MakeView<CViewChat>(CRect(0, 0, 400, 300));
         page->OnInitialUpdate();
@@ -45,7 +53,7 @@ protected:
     }
     void TearDown() override {
         PageFrameTest::TearDown();
-        SetChatWindowMaker(nullptr);
+        SetChatPageWindowMaker(nullptr);
     }
     BOOL Translate(UINT message, WPARAM key) {
         MSG msg{};
@@ -62,12 +70,12 @@ protected:
 
 TEST_F(ViewChatTest, TheChatWindowFillsThePageOnceAndFollowsItsSize) {
     ASSERT_NE(nullptr, page->GetChatWindow());
-    EXPECT_TRUE(page->GetChatWindow()->IsWindowVisible());
+    EXPECT_TRUE(::IsWindowVisible(page->GetChatWindow()));
     page->OnInitialUpdate();
     EXPECT_EQ(1, made) << "a second initial update makes no second window";
     page->SetWindowPos(nullptr, 0, 0, 320, 200, SWP_NOZORDER);
     CRect rect;
-    page->GetChatWindow()->GetWindowRect(&rect);
+    ::GetWindowRect(page->GetChatWindow(), &rect);
     EXPECT_EQ(CSize(320, 200), rect.Size());
     EXPECT_EQ(page, GetMainChatPage());
 }
