@@ -99,6 +99,11 @@ void CViewChat::OnSize(UINT type, int cx, int cy) {
         m_chatWindow->MoveWindow(0, 0, cx, cy, TRUE);
 }
 
+void CViewChat::Relogin() {
+    if (m_chatWindow != nullptr && m_chatWindow->m_hWnd != nullptr)
+        m_chatWindow->SendMessage(WM_COMMAND, kChatLoginCommand, 0);
+}
+
 BOOL CViewChat::PreTranslateMessage(MSG* msg) {
     const bool keyboard =
         (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) || msg->message == kImeChar;

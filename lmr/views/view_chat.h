@@ -19,6 +19,8 @@ public:
     static constexpr int kChatDisplayMode = 25;
     // Told to the chat window when another view becomes active.
     static constexpr UINT kOtherViewActiveMessage = WM_USER + 7;
+    // The chat window's command that logs in to the chat again.
+    static constexpr UINT kChatLoginCommand = 4096;
 
     CViewChat();
     ~CViewChat() override;
@@ -32,6 +34,8 @@ public:
     void SerializeViewState(CArchive& ar) override;
 
     void OnOtherViewActivated(CWnd* view);
+    // After the user signed in anew: the chat window logs in again.
+    void Relogin();
     CWnd* GetChatWindow() const { return m_chatWindow.get(); }
 
 protected:

@@ -22,7 +22,7 @@ class StandInChatWindow : public CWnd {
 public:
     explicit StandInChatWindow(Trace* heard) : heard(heard) {}
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_KEYDOWN || message == CViewChat::kOtherViewActiveMessage)
+        if (message == WM_KEYDOWN || message == CViewChat::kOtherViewActiveMessage || message == WM_COMMAND)
             heard->push_back(std::to_string(message) + ":" + std::to_string(wParam));
         return CWnd::WindowProc(message, wParam, lParam);
     }
@@ -126,3 +126,9 @@ TEST_F(ViewChatTest, ThePageFileKeepsTheCaptionTheReservedWordAndTheRecord) {
 }
 
 } // namespace
+
+TEST_F(ViewChatTest, ARequestedReloginReachesTheChatWindowAsItsLoginCommand) {
+    page->Relogin();
+    EXPECT_EQ((Trace{std::to_string(WM_COMMAND) + ":" + std::to_string(CViewChat::kChatLoginCommand)}),
+              heard);
+}
