@@ -11,6 +11,7 @@
 #include "lmr/chat/ex_pression.h"
 #include "lmr/chat/list_select.h"
 #include "lmr/info/web/video_content.h"
+#include "lmr/views/view_chat.h"
 
 #include "platform/base/native_path.h"
 #include "platform/skin/dialog_builder.h"
@@ -60,7 +61,7 @@ LRESULT CDuiLib_Dialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         break;
     case WM_COMMAND:
         // The page frame's relogin after the user signed in anew.
-        if (LOWORD(wParam) == chat::kLogin) {
+        if (LOWORD(wParam) == CViewChat::kChatLoginCommand) {
             Relogin();
             return 0;
         }

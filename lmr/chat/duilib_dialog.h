@@ -7,7 +7,6 @@
 #include "lmr/chat/chat_records.h"
 #include "lmr/chat/chat_room_client.h"
 #include "lmr/chat/chat_workers.h"
-#include "lmr/views/chat_page_window.h"
 
 #include "platform/skin/notify.h"
 #include "platform/skin/paint_manager.h"
@@ -26,7 +25,7 @@ class CListSelect;
 class CATDlg;
 class CChatMsgDlg;
 
-class CDuiLib_Dialog : public DuiLib::CWindowWnd, public DuiLib::INotifyUI, public IChatPageWindow {
+class CDuiLib_Dialog : public DuiLib::CWindowWnd, public DuiLib::INotifyUI {
 public:
     // The timers of the window.
     static constexpr UINT_PTR kScrollToEndTimer = 100;
@@ -38,10 +37,11 @@ public:
     CDuiLib_Dialog();
     ~CDuiLib_Dialog() override;
 
-    HWND CreateInPage(HWND page, const RECT& rect) override;
-    HWND GetPageWindow() const override { return m_hWnd; }
-    // Queues a login only.
-    void Relogin() override;
+    // A visible child of the chat page over the rectangle; null when it cannot be made.
+    HWND CreateInPage(HWND page, const RECT& rect);
+    HWND GetPageWindow() const { return m_hWnd; }
+    // Queues a login only (also asked by WM_COMMAND with the login command's id).
+    void Relogin();
 
     void Notify(DuiLib::TNotifyUI& msg) override;
 

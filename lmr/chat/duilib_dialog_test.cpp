@@ -2,6 +2,7 @@
 
 #include "lmr/chat/chat_lists.h"
 #include "lmr/chat/chat_test_support.h"
+#include "lmr/views/view_chat.h"
 
 #include "platform/backend/headless_testing.h"
 #include "platform/skin/edit.h"
@@ -125,7 +126,7 @@ TEST_F(ChatWindowTest, ARequestedReloginQueuesOneLoginOnly) {
                              [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
     };
     EXPECT_EQ(1, count("appLogin"));
-    ::SendMessage(dialog->GetPageWindow(), WM_COMMAND, chat::kLogin, 0);
+    ::SendMessage(dialog->GetPageWindow(), WM_COMMAND, CViewChat::kChatLoginCommand, 0);
     ASSERT_TRUE(Until([&] { return count("chat ") == 2; }));
     EXPECT_EQ(2, count("appLogin"));
     EXPECT_EQ(1, count("join"));

@@ -1,8 +1,8 @@
 #include "lmr/chat/install_chat.h"
 
-#include "lmr/chat/duilib_dialog.h"
-#include "lmr/views/chat_page_window.h"
+#include "lmr/chat/chat_page_window.h"
+#include "lmr/views/view_chat.h"
 
 void InstallChat() {
-    SetChatPageWindowMaker([] { return std::make_unique<CDuiLib_Dialog>(); });
+    SetChatWindowMaker(&CChatPageWindow::Make);
 }

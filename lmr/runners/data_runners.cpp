@@ -7,6 +7,7 @@
 #include "lmr/tools/data/data_download.h"
 #include "lmr/tools/data/dlg_finance_data.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_chat.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/messages/carrier_codes.h"
@@ -20,6 +21,8 @@ namespace {
 CommandResult UserLogin(const CommandContext& context) {
     CPropertyPageLogin page(CPropertyPageLogin::kModeLoginCommand);
     if (page.DoModal() == IDOK) {
+        if (CViewChat* chat = GetMainChatPage())
+            chat->Relogin();
         if (context.frame != nullptr) {
             const UINT message = messages::GetMainWindowMessage();
             context.frame->SendMessage(message, message + main_offset::PendingNotice, 1);

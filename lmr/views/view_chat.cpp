@@ -4,9 +4,7 @@
 #include "platform/base/archive.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/input_api.h"
-#include "platform/window/message_api.h"
 #include "platform/window/message_map.h"
-#include "platform/window/window_api.h"
 
 #include <string>
 
@@ -25,11 +23,16 @@ namespace {
 
 constexpr UINT kImeChar = 0x0286;
 
+ChatWindowMaker g_chatWindowMaker;
 CViewChat* g_mainChatPage = nullptr;
 
 const platform::RestingState kChatPageState(
-    "main chat page", [] { return g_mainChatPage != nullptr ? std::string("set") : std::string(); },
-    [] { g_mainChatPage = nullptr; });
+    "chat page",
+    [] { return g_chatWindowMaker || g_mainChatPage != nullptr ? std::string("set") : std::string(); },
+    [] {
+        g_chatWindowMaker = nullptr;
+        g_mainChatPage = nullptr;
+    });
 
 // The frame's accelerators on these keys with Ctrl stay out of the chat's edit fields.
 bool IsChatGuardedKey(WPARAM key) {
@@ -51,6 +54,10 @@ bool IsChatGuardedKey(WPARAM key) {
 
 } // namespace
 
+void SetChatWindowMaker(ChatWindowMaker maker) {
+    g_chatWindowMaker = std::move(maker);
+}
+
 CViewChat* GetMainChatPage() {
     return g_mainChatPage;
 }
@@ -62,13 +69,8 @@ CViewChat::CViewChat() {
 CViewChat::~CViewChat() {
     if (g_mainChatPage == this)
         g_mainChatPage = nullptr;
-    if (HWND chat = GetChatWindow())
-        ::DestroyWindow(chat);
-}
-
-HWND CViewChat::GetChatWindow() const {
-    HWND chat = m_chatWindow != nullptr ? m_chatWindow->GetPageWindow() : nullptr;
-    return chat != nullptr && ::IsWindow(chat) ? chat : nullptr;
+    if (m_chatWindow != nullptr && m_chatWindow->m_hWnd != nullptr)
+        m_chatWindow->DestroyWindow();
 }
 
 int CViewChat::OnCreate(LPCREATESTRUCT create) {
@@ -80,31 +82,34 @@ int CViewChat::OnCreate(LPCREATESTRUCT create) {
 
 void CViewChat::OnInitialUpdate() {
     CScrollView::SetScrollSizes(MM_TEXT, CSize(0, 0));
-    if (m_chatWindow != nullptr)
-        return;
-    m_chatWindow = MakeChatPageWindow();
-    if (m_chatWindow == nullptr)
+    if (m_chatWindow != nullptr || !g_chatWindowMaker)
         return;
     CRect rect;
     GetDrawRect(&rect);
-    if (HWND chat = m_chatWindow->CreateInPage(m_hWnd, rect)) {
-        ::ShowWindow(chat, SW_SHOW);
-        ::SetFocus(chat);
+    m_chatWindow = g_chatWindowMaker(this, rect);
+    if (m_chatWindow != nullptr && m_chatWindow->m_hWnd != nullptr) {
+        m_chatWindow->ShowWindow(SW_SHOW);
+        m_chatWindow->SetFocus();
     }
 }
 
 void CViewChat::OnSize(UINT type, int cx, int cy) {
     CViewCutPage::OnSize(type, cx, cy);
-    if (HWND chat = GetChatWindow())
-        ::MoveWindow(chat, 0, 0, cx, cy, TRUE);
+    if (m_chatWindow != nullptr && m_chatWindow->m_hWnd != nullptr)
+        m_chatWindow->MoveWindow(0, 0, cx, cy, TRUE);
+}
+
+void CViewChat::Relogin() {
+    if (m_chatWindow != nullptr && m_chatWindow->m_hWnd != nullptr)
+        m_chatWindow->SendMessage(WM_COMMAND, kChatLoginCommand, 0);
 }
 
 BOOL CViewChat::PreTranslateMessage(MSG* msg) {
     const bool keyboard =
         (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) || msg->message == kImeChar;
     if (keyboard && msg->message == WM_KEYDOWN) {
-        if (HWND chat = GetChatWindow(); chat != nullptr && msg->wParam == VK_SPACE)
-            ::SendMessage(chat, msg->message, msg->wParam, msg->lParam);
+        if (msg->wParam == VK_SPACE && m_chatWindow != nullptr && m_chatWindow->m_hWnd != nullptr)
+            m_chatWindow->SendMessage(msg->message, msg->wParam, msg->lParam);
         else if (msg->wParam == VK_ESCAPE)
             CViewCutPage::OnViewKey(VK_ESCAPE, 1, 1);
     }
@@ -128,6 +133,6 @@ void CViewChat::SerializeViewState(CArchive& ar) {
 }
 
 void CViewChat::OnOtherViewActivated(CWnd* view) {
-    if (HWND chat = GetChatWindow(); chat != nullptr && view != this)
-        ::SendMessage(chat, kOtherViewActiveMessage, 0, 0);
+    if (view != this && m_chatWindow != nullptr && m_chatWindow->m_hWnd != nullptr)
+        m_chatWindow->SendMessage(kOtherViewActiveMessage, 0, 0);
 }

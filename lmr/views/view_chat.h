@@ -1,12 +1,17 @@
 #pragma once
 // The chat page: a page whose whole client area is the chat room's window, made by the chat's own
-// maker (chat_page_window.h) as the page's child and kept to the page's size. The page draws nothing; it
-// keeps the frame's accelerators away from the chat's edit fields and tells the chat window when another view
+// maker as the page's child and kept to the page's size. The page draws nothing; it keeps the
+// frame's accelerators away from the chat's edit fields and tells the chat window when another view
 // becomes active.
-#include "lmr/views/chat_page_window.h"
 #include "lmr/views/view_cut_page.h"
 
+#include <functional>
 #include <memory>
+
+// The chat room's window over the rectangle of the page; the chat installs it. Without one the page
+// stays empty.
+using ChatWindowMaker = std::function<std::unique_ptr<CWnd>(CWnd* page, const RECT& rect)>;
+void SetChatWindowMaker(ChatWindowMaker maker);
 
 class CViewChat : public CViewCutPage {
     DECLARE_DYNCREATE(CViewChat)
@@ -14,6 +19,8 @@ public:
     static constexpr int kChatDisplayMode = 25;
     // Told to the chat window when another view becomes active.
     static constexpr UINT kOtherViewActiveMessage = WM_USER + 7;
+    // The chat window's command that logs in to the chat again.
+    static constexpr UINT kChatLoginCommand = 4096;
 
     CViewChat();
     ~CViewChat() override;
@@ -27,8 +34,9 @@ public:
     void SerializeViewState(CArchive& ar) override;
 
     void OnOtherViewActivated(CWnd* view);
-    // The chat room's window; null before the first initial update or without the chat's maker.
-    HWND GetChatWindow() const;
+    // After the user signed in anew: the chat window logs in again.
+    void Relogin();
+    CWnd* GetChatWindow() const { return m_chatWindow.get(); }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
@@ -42,7 +50,7 @@ protected:
 private:
     CString m_caption = "聊天视图类";
     LONG m_reserved = 0;
-    std::unique_ptr<IChatPageWindow> m_chatWindow;
+    std::unique_ptr<CWnd> m_chatWindow;
 };
 
 // The chat page the main window keeps (the latest made), null when it went.

@@ -18,21 +18,11 @@ using platform::testing::RunUntilIdle;
 namespace {
 
 // Notes the messages the chat room's window is sent.
-class StandInChatWindow : public CWnd, public IChatPageWindow {
+class StandInChatWindow : public CWnd {
 public:
     explicit StandInChatWindow(Trace* heard) : heard(heard) {}
-    ~StandInChatWindow() override {
-        if (m_hWnd != nullptr)
-            DestroyWindow();
-    }
-    HWND CreateInPage(HWND page, const RECT& rect) override {
-        Create(nullptr, "聊天", WS_CHILD, rect, CWnd::FromHandle(page), 1);
-        return m_hWnd;
-    }
-    HWND GetPageWindow() const override { return m_hWnd; }
-    void Relogin() override {}
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_KEYDOWN || message == CViewChat::kOtherViewActiveMessage)
+        if (message == WM_KEYDOWN || message == CViewChat::kOtherViewActiveMessage || message == WM_COMMAND)
             heard->push_back(std::to_string(message) + ":" + std::to_string(wParam));
         return CWnd::WindowProc(message, wParam, lParam);
     }
@@ -43,9 +33,11 @@ class ViewChatTest : public PageFrameTest {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        SetChatPageWindowMaker([this]() -> std::unique_ptr<IChatPageWindow> {
+        SetChatWindowMaker([this](CWnd* parent, const RECT& rect) -> std::unique_ptr<CWnd> {
             ++made;
-            return std::make_unique<StandInChatWindow>(&heard);
+            auto window = std::make_unique<StandInChatWindow>(&heard);
+            window->Create(nullptr, "聊天", WS_CHILD, rect, parent, 1);
+            return window;
         });
         page = MakeView<CViewChat>(CRect(0, 0, 400, 300));
         page->OnInitialUpdate();
@@ -53,7 +45,7 @@ protected:
     }
     void TearDown() override {
         PageFrameTest::TearDown();
-        SetChatPageWindowMaker(nullptr);
+        SetChatWindowMaker(nullptr);
     }
     BOOL Translate(UINT message, WPARAM key) {
         MSG msg{};
@@ -70,12 +62,12 @@ protected:
 
 TEST_F(ViewChatTest, TheChatWindowFillsThePageOnceAndFollowsItsSize) {
     ASSERT_NE(nullptr, page->GetChatWindow());
-    EXPECT_TRUE(::IsWindowVisible(page->GetChatWindow()));
+    EXPECT_TRUE(page->GetChatWindow()->IsWindowVisible());
     page->OnInitialUpdate();
     EXPECT_EQ(1, made) << "a second initial update makes no second window";
     page->SetWindowPos(nullptr, 0, 0, 320, 200, SWP_NOZORDER);
     CRect rect;
-    ::GetWindowRect(page->GetChatWindow(), &rect);
+    page->GetChatWindow()->GetWindowRect(&rect);
     EXPECT_EQ(CSize(320, 200), rect.Size());
     EXPECT_EQ(page, GetMainChatPage());
 }
@@ -134,3 +126,9 @@ TEST_F(ViewChatTest, ThePageFileKeepsTheCaptionTheReservedWordAndTheRecord) {
 }
 
 } // namespace
+
+TEST_F(ViewChatTest, ARequestedReloginReachesTheChatWindowAsItsLoginCommand) {
+    page->Relogin();
+    EXPECT_EQ((Trace{std::to_string(WM_COMMAND) + ":" + std::to_string(CViewChat::kChatLoginCommand)}),
+              heard);
+}
