@@ -8,6 +8,7 @@
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/formula_calc_test_support.h"
 #include "lmr/frame/formula_library_windows.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
 #include "lmr/views/command_runners.h"

@@ -484,7 +484,7 @@ TEST_F(DemoAnswersTest, TheSameSeedAndDateGiveTheSameAnswersAndAnotherSeedOthers
             due.emplace_back(notice.after, notice.packet);
         return due;
     };
-    ASSERT_EQ(notices(model).size(), 6u);
+    ASSERT_EQ(notices(model).size(), 7u);
     EXPECT_EQ(notices(model), notices(again));
     EXPECT_EQ(notices(model), notices(other));
     const auto later = notices(DemoModel(7, 20261217));
