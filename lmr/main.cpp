@@ -47,6 +47,7 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/grid/zov_drag_wnd.h"
+#include "lmr/chat/install_chat.h"
 #include "lmr/headless_run.h"
 #include "lmr/info/news/flash/install_news_flash.h"
 #include "lmr/info/news/flash/view_quick_info_rt.h"
@@ -68,6 +69,7 @@
 #include "lmr/ui/crash_dump_writer.h"
 #include "lmr/ui/dialog_bar_title.h"
 #include "lmr/ui/dlg_index_user_def.h"
+#include "lmr/ui/dlg_indicator_templates.h"
 #include "lmr/ui/dlg_news_set.h"
 #include "lmr/ui/dlg_tool_bar_main_strips.h"
 #include "lmr/ui/main_frm_top_title.h"
@@ -227,6 +229,23 @@ void InstallFrameServices() {
     // The tab bars' "新建" saves a new layout as the layout menu does; page shortcuts reach the
     // formula library's keyboard wizard.
     SetLayoutSaveAs([](const CString& name) { CUOChildFrame::SaveLayoutAs(nullptr, name); });
+    SetIndicatorTemplateDialogs(
+        {[](CWnd* owner, LPCSTR section, StockUserInfo* stock, CString* name, int* scope) {
+             CDlgInputName dialog(owner);
+             dialog.m_section = section;
+             dialog.m_stock = stock;
+             if (dialog.DoModal() != IDOK)
+                 return false;
+             *name = dialog.m_name;
+             *scope = dialog.m_type;
+             return true;
+         },
+         [](CWnd* owner, LPCSTR section, StockUserInfo* stock) {
+             CDlgInputNameSet dialog(owner);
+             dialog.m_section = section;
+             dialog.m_stock = stock;
+             return dialog.DoModal() == IDOK;
+         }});
     SetKeyboardWizardSender(
         [](ExpressRequest* request) { return static_cast<int>(CallFormulaExpress(0, request)); });
     SetNewsSettingsRunner([] {
@@ -352,6 +371,7 @@ void WireFolders() {
     InstallColumnDictionary();
     InstallWebViews();
     InstallNewsFlash();
+    InstallChat();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
 }
 

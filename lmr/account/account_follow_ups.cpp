@@ -1,7 +1,6 @@
 // Around the web login: the SMS code, the chat-app announcement, the trade-account sync and the
 // hand-over of the trading identity to the simulated-trading program.
 #include "common/config/json_fields.h"
-#include "common/config/md5_context.h"
 #include "common/config/program_logs.h"
 #include "common/config/text_codepage.h"
 #include "common/config/url_coding.h"
@@ -9,29 +8,21 @@
 #include "common/config/web_address.h"
 #include "common/config/web_request.h"
 #include "lmr/account/account_reply.h"
+#include "lmr/account/chat_app_login.h"
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/public_ip_lookup.h"
 #include "lmr/account/request_signing.h"
 #include "lmr/account/web_login_state.h"
 #include "lmr/account/web_service_settings.h"
-#include "platform/base/clock.h"
 #include "platform/base/profile.h"
 #include "platform/base/secret_store.h"
 
 namespace {
 
 constexpr char kHandOverSection[] = "ServerInfo0";
-constexpr int kChatTimeFirst = 1;
-constexpr int kChatTimeDigits = 8;
 
 CString handOverFile() {
     return GetAppPath() + "Rorovozi\\Setting\\Config.ini";
-}
-
-CString unixSecondsText() {
-    CString time;
-    time.Format("%lld", static_cast<long long>(platform::Clock().NowMicros() / 1000000));
-    return time;
 }
 
 bool postSecurely(const CString& strAddress, const CString& strBody, CString& strReply) {
@@ -70,30 +61,22 @@ bool CPropertyPageLogin::RequestSmsCode() {
 
 void CPropertyPageLogin::ChatAppLogin() {
     WebLoginState& state = GetWebLoginState();
-    if (state.unionId.IsEmpty() || state.nickname.IsEmpty() || state.avatarAddress.IsEmpty())
+    const CString address = ChatAppLoginAddress(state);
+    if (address.IsEmpty() &&
+        (state.unionId.IsEmpty() || state.nickname.IsEmpty() || state.avatarAddress.IsEmpty()))
         return;
-    CString nickname(state.nickname);
-    AnsiToUtf8(nickname);
-    const CString time = unixSecondsText();
-    const CString cipher = MD5String(state.unionId + time.Mid(kChatTimeFirst, kChatTimeDigits) + ChatSigningKey());
-    const CString base = WebServiceAddress("dovrel", "appLogin");
     CString reply;
-    if (IsSecureWebAddress(base)) {
-        CString address;
-        address.Format("%sunion_id=%s&time=%s&cipherText=%s&nick_name=%s&img=%s", base.GetString(),
-                       UrlEncode(state.unionId).GetString(), time.GetString(), cipher.GetString(),
-                       UrlEncode(nickname).GetString(), UrlEncode(state.avatarAddress).GetString());
+    if (!address.IsEmpty())
         HttpRequest(address, CString(), reply, 0, CString(), kHttpSecure);
-    }
     state.chatAppReply = reply;
 }
 
 bool CPropertyPageLogin::SyncTradeAccount(const CString& strNicknameUtf8, const CString& strAccount,
                                           const CString& strAvatar, const CString& strUnionId) {
     CString body;
-    body.Format("openid=%s&excode=2&mobile=%s&headimg=%s&nickname=%s&type=2", UrlEncode(strUnionId).GetString(),
-                UrlEncode(strAccount).GetString(), UrlEncode(strAvatar).GetString(),
-                UrlEncode(strNicknameUtf8).GetString());
+    body.Format("openid=%s&excode=2&mobile=%s&headimg=%s&nickname=%s&type=2",
+                UrlEncode(strUnionId).GetString(), UrlEncode(strAccount).GetString(),
+                UrlEncode(strAvatar).GetString(), UrlEncode(strNicknameUtf8).GetString());
     CString reply;
     if (!postSecurely(WebServiceAddress("denglu", "tradesync"), body, reply)) {
         WriteDailyLog("tradesync->return is Empty", "Login", TRUE);

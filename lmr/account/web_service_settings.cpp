@@ -21,6 +21,14 @@ CString WebServiceAddress(LPCSTR lpszSection, LPCSTR lpszKey) {
     return GetPublicData()->GetUrl(lpszSection, lpszKey);
 }
 
+CString WebServiceAddressOnHost(LPCSTR lpszSection, LPCSTR lpszKey, LPCSTR lpszHostKey, LPCSTR lpszPath) {
+    const CString setting = WebServiceAddress(lpszSection, lpszKey);
+    if (!setting.IsEmpty())
+        return setting;
+    const CString host = WebServiceAddress(lpszSection, lpszHostKey);
+    return host.IsEmpty() ? CString() : "https://" + host + lpszPath;
+}
+
 CString AuthSigningKey() {
     return WebServiceAddress(kLoginSection, "signkey");
 }

@@ -6,6 +6,9 @@
 
 // The address under [section] key; empty when not set.
 CString WebServiceAddress(LPCSTR lpszSection, LPCSTR lpszKey);
+// The address under [section] key, else the built-in path on the https host named under [section]
+// lpszHostKey; empty without either, so nothing goes out before the operator's addresses are set.
+CString WebServiceAddressOnHost(LPCSTR lpszSection, LPCSTR lpszKey, LPCSTR lpszHostKey, LPCSTR lpszPath);
 
 // The authentication service's signing key ([denglu] "signkey").
 CString AuthSigningKey();

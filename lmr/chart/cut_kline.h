@@ -154,7 +154,7 @@ public:
     // page calls when no object took a key (paging, zoom, earlier bars, F8, private codes).
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
     int OnKeyDown(UINT key, UINT a, UINT b) override;
-    int RequestEarlierBars();
+    int RequestEarlierBars() override;
     CString* GetExtraMenuText(void* menu) override;
     int HitTestCommand(POINT point, int x, int y) override;
 
@@ -233,6 +233,8 @@ public:
     BOOL GetPointInfo(int unused, int x, int y, void* record) override;
     BOOL WantsAdjustedBars() const;
     BOOL WantsAdjustedBars2() const;
+    // The store's adjustment mode of the pane's bars: forward, backward or 0 for none.
+    DWORD ExRightsMode() const;
     int SetRightMargin(int bars);
     void ResetLocateState();
 

@@ -18,6 +18,7 @@
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/data_manager_base.h"
+#include "common/store/ex_rights_adjust.h"
 #include "common/store/finance_tables.h"
 #include "platform/base/resting_state.h"
 
@@ -179,6 +180,12 @@ void CCutTechAnalysis::PrepareBars(OverlayStockData* holder, CUOView*, int full,
             LoadExRights(holder->GetCode());
             BuildDayMarks(nullptr, const_cast<StockDay*>(holder->GetBars()), holder->GetCount());
         }
+        // The received bars are adjusted as days, before they make up longer periods.
+        const DWORD adjust = ExRightsMode();
+        holder->SetExRightsFlags(adjust);
+        if (adjust != 0 && holder->GetCount() > 0)
+            AdjustBarsForExRights(const_cast<StockDay*>(holder->GetBars()), holder->GetCount(),
+                                  &holder->GetCode(), static_cast<int>(adjust));
         CDataManagerBase* store = GetLocalDataManager();
         if (m_nPeriod != 6 && store != nullptr && holder->GetCount() > 0) {
             std::vector<StockDay> source(holder->GetBars(), holder->GetBars() + holder->GetCount());

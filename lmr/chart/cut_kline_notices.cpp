@@ -16,7 +16,11 @@ void CCutTechAnalysis::Layout(CUOView* view, UINT message, void* param) {
         target->OnViewCommand(kRepaintPageCommand, nullptr);
     if (m_pMainData == nullptr || m_arData.empty() || m_arData[0] == nullptr)
         return;
-    if (IsRecompileNotice(message)) {
+    // The notice also tells of ex-rights events switched or edited: with an adjustment in play, or
+    // one just switched off, the bars are prepared again from the received ones.
+    if (IsRecompileNotice(message) && (ExRightsMode() != 0 || m_pMainData->GetExRightsFlags() != 0)) {
+        RebuildFigures(m_pMainData, view, 1, 0, nullptr);
+    } else if (IsRecompileNotice(message)) {
         const OverlayStockData& main = *m_arData[0];
         for (OverlayStockData* holder : m_arData) {
             if (holder == nullptr)

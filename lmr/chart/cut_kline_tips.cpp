@@ -10,6 +10,7 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/stock/stock_user_info.h"
+#include "common/store/ex_rights_adjust.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -18,14 +19,21 @@ namespace {
 
 // The view's command entry: its formula tabs follow the instrument of the record.
 constexpr int kFollowStockCommand = -3;
-// Both adjustment options of the first option word.
-constexpr DWORD kAdjustedBarOptions = 0xC0000;
+// The adjustment options of the first option word: "日线图, 自动除权" turns the adjustment on,
+// "日线图, 向后除权" makes it backward.
+constexpr DWORD kAutoAdjustOption = 0x40000;
+constexpr DWORD kBackwardAdjustOption = 0x80000;
 
 // The 20-byte record of the command: the instrument in its first field.
 struct StockNoticeRecord {
     StockUserInfo* stock = nullptr;
     BYTE rest[12] = {};
 };
+
+// Day, week, month and the custom period.
+bool IsAdjustablePeriod(int period) {
+    return period >= 6 && period <= 9;
+}
 
 bool IsZoomed(const CDrawTechKLine* figure) {
     return figure->fixedMin != 0 && figure->fixedMax != 0;
@@ -97,6 +105,15 @@ void CCutTechAnalysis::ShareMainZoom(int dragging) {
         return;
     if (dragging && (!first->axisPressed || m_ptAxisDrag.x == 0 || m_ptAxisDrag.y == 0))
         return;
+    // Up the axis zooms in, down out; the overlaid instruments take the same step on their own
+    // prices.
+    if (dragging && m_ptLastMouse.y != m_ptAxisDrag.y) {
+        const BOOL zoomIn = m_ptLastMouse.y < m_ptAxisDrag.y;
+        first->StepValueZoom(zoomIn);
+        for (CDrawTechKLine* figure : KLineFigures())
+            if (figure != first && figure->stockData != nullptr && figure->stockData != m_pMainData)
+                figure->StepValueZoom(zoomIn);
+    }
     // The overlaid instruments keep the bounds of their own prices.
     for (int i = 1; i < m_arGroups[0]->GetCount(); ++i) {
         auto* member = dynamic_cast<CDrawTechKLine*>(m_arGroups[0]->GetObject(i));
@@ -135,12 +152,22 @@ BOOL CCutTechAnalysis::GetPointInfo(int, int x, int y, void* out) {
     return TRUE;
 }
 
+// Only bars of whole days are adjusted. The forward adjustment is the automatic one alone, the
+// backward one both options: a backward option without the automatic one adjusts nothing.
 BOOL CCutTechAnalysis::WantsAdjustedBars() const {
-    return m_nPeriod >= 6 && m_nPeriod <= 9 && GetPublicData()->TestOptionBits(kAdjustedBarOptions, 0);
+    return IsAdjustablePeriod(m_nPeriod) && GetPublicData()->TestOptionBits(kAutoAdjustOption, 0) &&
+           !GetPublicData()->TestOptionBits(kBackwardAdjustOption, 0);
 }
 
 BOOL CCutTechAnalysis::WantsAdjustedBars2() const {
-    return WantsAdjustedBars();
+    return IsAdjustablePeriod(m_nPeriod) &&
+           GetPublicData()->TestOptionBits(kAutoAdjustOption | kBackwardAdjustOption, 0);
+}
+
+DWORD CCutTechAnalysis::ExRightsMode() const {
+    if (WantsAdjustedBars())
+        return kExRightsForward;
+    return WantsAdjustedBars2() ? kExRightsBackward : 0;
 }
 
 int CCutTechAnalysis::SetRightMargin(int bars) {

@@ -12,7 +12,9 @@ namespace {
 
 class KLineTipsTest : public KLineDemoTest {
 protected:
-    CDrawTechKLine* Member(int i) const { return static_cast<CDrawTechKLine*>(pane->m_arGroups[0]->GetObject(i)); }
+    CDrawTechKLine* Member(int i) const {
+        return static_cast<CDrawTechKLine*>(pane->m_arGroups[0]->GetObject(i));
+    }
 };
 
 TEST_F(KLineTipsTest, TheTipsOverAnOverlaysAreaComeFromTheFigureUnderIt) {
@@ -51,10 +53,46 @@ TEST_F(KLineTipsTest, TheMainZoomIsSharedButAnOverlaidInstrumentKeepsItsOwn) {
     pane->m_ptAxisDrag = POINT{10, 100};
     pane->m_ptLastMouse = POINT{10, 80};
     pane->ShareMainZoom(1);
-    EXPECT_EQ(8000, indicator->fixedMin);
+    EXPECT_EQ(Main()->fixedMin, indicator->fixedMin) << "after the drag's step";
+    EXPECT_EQ(Main()->fixedMax, indicator->fixedMax);
     EXPECT_EQ(10, pane->m_ptAxisDrag.x);
     EXPECT_EQ(80, pane->m_ptAxisDrag.y) << "the drag goes on from the last point";
     overlay->SetStockData(pane->m_pMainData);
+}
+
+// The value axis dragged as a user does: pressed, moved down twice and up once, released.
+TEST_F(KLineTipsTest, DraggingTheValueAxisDownWidensTheMainRangeAndUpNarrowsItBack) {
+    MakePane();
+    const CRect axis = Main()->GetGraphics()->GetAxisRect(CGraphics::kLeftArea);
+    const CPoint at = axis.CenterPoint();
+    const double lo = Main()->GetVisibleMin();
+    const double hi = Main()->GetVisibleMax();
+    ASSERT_LT(lo, hi);
+    const double step = (hi - lo) / 100;
+    EXPECT_TRUE(pane->OnLButtonDown(MK_LBUTTON, at.x, at.y, &view));
+    EXPECT_EQ(1, Main()->axisPressed) << "the press is the axis'";
+    EXPECT_TRUE(view.shownMenus.empty()) << "a left press opens no menu";
+    const struct {
+        int dy;
+        int widenings;
+    } moves[] = {{20, 1}, {40, 2}, {30, 1}, {10, 0}};
+    for (const auto& move : moves) {
+        pane->OnMouseMove(MK_LBUTTON, at.x, at.y + move.dy, &view);
+        SCOPED_TRACE(move.dy);
+        if (move.widenings == 0) {
+            EXPECT_EQ(0, Main()->fixedMin) << "narrowed past the bars: automatic again";
+            EXPECT_EQ(0, Main()->fixedMax);
+        } else {
+            EXPECT_NEAR(lo - move.widenings * step, Main()->fixedMin, 1e-6 * hi);
+            EXPECT_NEAR(hi + move.widenings * step, Main()->fixedMax, 1e-6 * hi);
+        }
+        EXPECT_EQ(Main()->fixedMin, Member(2)->fixedMin) << "the main chart's indicator follows";
+        EXPECT_EQ(Main()->fixedMax, Member(2)->fixedMax);
+    }
+    pane->OnLButtonUp(0, at.x, at.y + 10, &view);
+    EXPECT_EQ(0, Main()->axisPressed);
+    pane->OnMouseMove(0, at.x, at.y + 60, &view);
+    EXPECT_EQ(0, Main()->fixedMax) << "after the release moves zoom nothing";
 }
 
 TEST_F(KLineTipsTest, ThePointRecord) {
@@ -71,25 +109,34 @@ TEST_F(KLineTipsTest, ThePointRecord) {
     const BYTE none[40] = {};
     EXPECT_EQ(0, std::memcmp(none, record.bar, sizeof(none))) << "x = 0 names no bar";
     const int bar = BarCount() - 3;
-    const CPoint at(static_cast<int>(Main()->GetBarX(bar)), Main()->GetGraphics()->GetChartRect().CenterPoint().y);
+    const CPoint at(static_cast<int>(Main()->GetBarX(bar)),
+                    Main()->GetGraphics()->GetChartRect().CenterPoint().y);
     EXPECT_TRUE(pane->GetPointInfo(0, at.x, at.y, &record));
     EXPECT_EQ(0, std::memcmp(&Bar(bar), record.bar, sizeof(record.bar)));
     EXPECT_EQ(static_cast<size_t>(56), offsetof(ChartPointRecord, bar));
 }
 
-TEST_F(KLineTipsTest, AdjustedBarsAreForDayPeriodsWithBothOptions) {
+TEST_F(KLineTipsTest, AdjustedBarsAreForDayPeriodsForwardWithTheAutomaticOptionBackwardWithBoth) {
     MakePane();
     struct Case {
         int period;
         DWORD options;
-        BOOL wanted;
-    } cases[] = {{6, 0xC0000, TRUE}, {9, 0xC0000, TRUE}, {5, 0xC0000, FALSE}, {6, 0x40000, FALSE}, {7, 0, FALSE}};
+        BOOL forward;
+        BOOL backward;
+        DWORD mode;
+    } cases[] = {
+        {6, 0xC0000, FALSE, TRUE, 0x40000}, {9, 0xC0000, FALSE, TRUE, 0x40000},
+        {5, 0xC0000, FALSE, FALSE, 0},      {6, 0x40000, TRUE, FALSE, 0x20000},
+        {8, 0x40000, TRUE, FALSE, 0x20000}, {2, 0x40000, FALSE, FALSE, 0},
+        {7, 0x80000, FALSE, FALSE, 0},      {7, 0, FALSE, FALSE, 0},
+    };
     for (const Case& c : cases) {
         pane->m_nPeriod = c.period;
         GetPublicData()->ClearOptionBits(0xC0000, 0);
         GetPublicData()->SetOptionBits(c.options, 0);
-        EXPECT_EQ(c.wanted, pane->WantsAdjustedBars()) << c.period << " " << c.options;
-        EXPECT_EQ(c.wanted, pane->WantsAdjustedBars2());
+        EXPECT_EQ(c.forward, pane->WantsAdjustedBars()) << c.period << " " << c.options;
+        EXPECT_EQ(c.backward, pane->WantsAdjustedBars2()) << c.period << " " << c.options;
+        EXPECT_EQ(c.mode, pane->ExRightsMode()) << c.period << " " << c.options;
     }
     GetPublicData()->ClearOptionBits(0xC0000, 0);
 }

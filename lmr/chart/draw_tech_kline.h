@@ -105,6 +105,11 @@ public:
     int ShownZoomStep() const;
     void RecalcLayout(int mode) override;
     void SetFirstVisible(CUOView* view, int first, BOOL forced);
+    // Drags the window of every figure of the pane by the bars between the two points; near the
+    // series start it asks the pane for earlier bars instead, at most once in kHistoryAskInterval.
+    // 1 when the window moved.
+    int DragScroll(POINT point1, POINT point2, int hint);
+    static constexpr ULONGLONG kHistoryAskInterval = 2000;
     void MoveView(CUOView* view, int amount, const MoveHint* hint);
     int PageCursor(int step, BOOL reset);
 
@@ -136,9 +141,12 @@ public:
 
     // The tip of the marker under the point near bar index: 1 when written.
     int GetMarkerTip(TextPair* tip, int index, int x, int y);
-    // A double click on a marker of the K-line: an ex-rights event asks the view for the finance
-    // data, a memo opens the memo book, news is taken; TRUE when a marker took it.
+    // A double click on a marker of the K-line (OnMarkerDoubleClick), else on a value axis the
+    // indicator's parameters; TRUE when either took it.
     BOOL OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) override;
+    // A marker of the K-line: an ex-rights event asks the view for the finance data, a memo opens the
+    // memo book, news is taken; TRUE when a marker took it.
+    BOOL OnMarkerDoubleClick(int x, int y, CUOView* view);
 
     // Vertical lines where a calendar unit or a time interval begins (with the pane's calendar).
     void DrawGridColumns(CDC* dc);
@@ -175,6 +183,9 @@ public:
                            IntervalStats* stats);
     double GetVisibleMin();
     double GetVisibleMax();
+    // One step of the user's vertical zoom: the fixed range narrows (zoomIn) or widens by a hundredth
+    // of the bars' range on each side, and goes back to automatic once it no longer holds them all.
+    void StepValueZoom(BOOL zoomIn);
     double GetIndicatorMin();
     double GetIndicatorMax();
     double GetBaseValue() const;
@@ -284,13 +295,17 @@ public:
     static constexpr UINT kValueAxisMenu = 26010;
     static constexpr UINT kLineMenu = 26015;
     static constexpr UINT kOverlayMenu = 26080;
+    static constexpr UINT kPeriodMenu = 26033;
     // The drawing-line types whose menu offers a copy.
     static BOOL IsCopyableLine(const char* typeName);
     // The release of the right button: the selected line's menu, else with flags the menu of the
     // marked interval (flags 38) or of the figure; flags 0 open none.
     BOOL OnContextMenu(UINT flags, int x, int y, CUOView* view, int* result) override;
-    // A right press on a value axis opens the axis menu (hint 14): 1 when the press was there.
+    // A press on a value axis (hint 14): kind 2, a right press, opens the axis menu; kind 1, a left
+    // press, opens none. 1 when the press was there.
     int HandleAxisMouse(int kind, int x, int y, MoveHint* hint);
+    // The periods the pane can switch to, opened where a right press on the time axis stayed put.
+    BOOL ShowPeriodMenu(CUOView* view, int x, int y);
     // The figure's menu commands: the zoom into the marked interval, the interval's data copy, and
     // what the indicator takes while one of its items is marked.
     BOOL OnCommand(UINT id, int code) override;

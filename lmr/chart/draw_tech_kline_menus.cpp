@@ -1,15 +1,18 @@
 // The context menus of a K-line figure: the menu of its marked interval, of its indicator, of a
-// K-line indicator, of a selected drawing line and of an overlay figure, the value-axis menu, and
-// the figure's own menu commands. Menus are shown by the view at the pressed point with the main
-// window as owner, so that their commands travel the frame's command road to the pane.
+// K-line indicator, of a selected drawing line and of an overlay figure, the value-axis menu, the
+// menu of the periods, and the figure's own menu commands. Menus are shown by the view at the pressed point
+// with the main window as owner, so that their commands travel the frame's command road to the pane.
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/graphics.h"
+#include "lmr/chart/kline_market_classes.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+
+#include "common/stock/stock_user_info.h"
 
 #include "platform/window/menu.h"
 #include "platform/window/menu_table.h"
@@ -96,6 +99,27 @@ const platform::MenuTableRegistrar kMenuValueAxisMenuTable(CDrawTechKLine::kValu
                                                               {kFlipAxisCommand, "坐标翻转"},
                                                               {kDeleteFigureCommand, "删除"}}}});
 
+const platform::MenuTableRegistrar kMenuPeriodMenuTable(CDrawTechKLine::kPeriodMenu,
+                                                        {{"__GENERAL_MENU__",
+                                                          {{kTrendPageCommand, "分时走势"},
+                                                           platform::MenuTableItem::Separator(),
+                                                           {kTicksCommand, "TICK图(&0)"},
+                                                           {kOneMinuteCommand, "1分钟图(&1)"},
+                                                           {kThreeMinutesCommand, "3分钟图"},
+                                                           {kFiveMinutesCommand, "5分钟图(&5)"},
+                                                           {kTenMinutesCommand, "10分钟图"},
+                                                           {kFifteenMinutesCommand, "15分钟图(&Q)"},
+                                                           {kThirtyMinutesCommand, "30分钟图(&3)"},
+                                                           {kSixtyMinutesCommand, "60分钟图(&6)"},
+                                                           {kTwoHoursCommand, "2小时图(&2)"},
+                                                           {kFourHoursCommand, "4小时图(&4)"},
+                                                           {kDailyCommand, "日线图(&D)"},
+                                                           {kWeeklyCommand, "周线图(&W)"},
+                                                           {kMonthlyCommand, "月线图(&M)"},
+                                                           {kQuarterlyCommand, "季线图(&S)"},
+                                                           {kYearlyCommand, "年线图(&Y)"},
+                                                           {kTenthPeriodCommand, "任意分钟图(&U)"}}}});
+
 const char* const kMenuCopyableLines[] = {"线段", "趋势线", "射线", "水平线", "向上箭头", "向下箭头"};
 
 bool MenuIsDrawingToolState(int state) {
@@ -165,7 +189,8 @@ int CDrawTechKLine::HandleAxisMouse(int kind, int x, int y, MoveHint* hint) {
     if (view == nullptr || graphics == nullptr)
         return 0;
     const POINT at{x, y};
-    if (kind != 2 || view->IsViewType(CUOView::kViewTypeTrend))
+    // The intraday view's own axis menu is not among the figure's menus: its axes stay the pane's.
+    if ((kind != 1 && kind != 2) || (kind == 2 && view->IsViewType(CUOView::kViewTypeTrend)))
         return 0;
     const DWORD near = GetPublicData()->TestOptionBits(kMenuRightAxisOption, 0) ? CGraphics::kRightArea
                                                                                 : CGraphics::kLeftArea;
@@ -174,9 +199,26 @@ int CDrawTechKLine::HandleAxisMouse(int kind, int x, int y, MoveHint* hint) {
         return 0;
     if (hint != nullptr)
         hint->kind = kMenuAxisHint;
-    if (!IsPaneKind1())
+    if (kind == 2 && !IsPaneKind1())
         ShowFigureMenu(view, kValueAxisMenu, x, y, [this](CMenu* menu) { PrepareValueAxisMenu(menu); });
     return 1;
+}
+
+BOOL CDrawTechKLine::ShowPeriodMenu(CUOView* view, int x, int y) {
+    CUOBase* owner = GetParent();
+    const StockUserInfo* stock = owner != nullptr ? owner->GetStock() : nullptr;
+    const bool forex =
+        stock != nullptr && kline_markets::MarketClass(stock->code.market) == kline_markets::kForexClass;
+    const bool special = view->IsSpecialMode() != 0;
+    return ShowFigureMenu(view, kPeriodMenu, x, y, [forex, special](CMenu* menu) {
+        if (!forex)
+            menu->DeleteMenu(kTenthPeriodCommand, MF_BYCOMMAND);
+        // A special page shows no trend of its own: the item and the separator after it go.
+        if (special) {
+            menu->DeleteMenu(kTrendPageCommand, MF_BYCOMMAND);
+            menu->DeleteMenu(0, MF_BYPOSITION);
+        }
+    });
 }
 
 UINT CDrawTechKLine::FigureMenuId() const {

@@ -149,6 +149,45 @@ TEST_F(KLineFigureMenuTest, ARightPressOnTheValueAxisOpensItsMenu) {
     }
 }
 
+TEST_F(KLineFigureMenuTest, ALeftPressOnTheValueAxisArmsItsZoomWithoutAMenu) {
+    MakePane();
+    const CRect axis = Main()->GetGraphics()->GetAxisRect(CGraphics::kLeftArea);
+    const CPoint chart = Centre(Main());
+    EXPECT_FALSE(Main()->OnLButtonDown(0, chart.x, chart.y, &view)) << "the chart's press is the pane's";
+    EXPECT_EQ(0, Main()->axisPressed);
+    EXPECT_TRUE(Main()->OnLButtonDown(0, axis.CenterPoint().x, axis.CenterPoint().y, &view));
+    EXPECT_EQ(1, Main()->axisPressed);
+    EXPECT_TRUE(view.shownMenus.empty());
+}
+
+TEST_F(KLineFigureMenuTest, ARightPressThatStaysOnTheTimeAxisOpensThePeriods) {
+    MakePane();
+    CDrawTechKLine* last = pane->m_pLastFigure;
+    ASSERT_NE(nullptr, last);
+    RECT area{};
+    last->GetRect(&area);
+    const POINT at{last->GetGraphics()->GetChartRect().CenterPoint().x, area.bottom - 3};
+    ASSERT_EQ(26033, pane->HitTestCommand(at, at.x, at.y))
+        << "on the time axis, where the page opens no menu";
+    MoveHint hint;
+    hint.kind = CDrawTechKLine::kTimeAxisHint;
+    EXPECT_TRUE(last->OnRButtonDown(0, at.x, at.y, &view, &hint));
+    ASSERT_EQ(1u, view.shownMenus.size());
+    EXPECT_EQ(
+        "30013 分时走势, -, 30038 TICK图(&0), 29844 1分钟图(&1), 29911 3分钟图, 29845 5分钟图(&5), "
+        "29912 10分钟图, 29846 15分钟图(&Q), 29847 30分钟图(&3), 29848 60分钟图(&6), 29907 2小时图(&2), "
+        "29908 4小时图(&4), 29849 日线图(&D), 29850 周线图(&W), 29851 月线图(&M), 29909 季线图(&S), "
+        "29910 年线图(&Y)",
+        view.shownMenus[0])
+        << "a share has no free-minute period";
+    // A special page shows no trend of its own.
+    view.AddState(0x1000000, FALSE);
+    EXPECT_TRUE(last->OnRButtonDown(0, at.x, at.y, &view, &hint));
+    view.RemoveState(0x1000000, FALSE);
+    ASSERT_EQ(2u, view.shownMenus.size());
+    EXPECT_EQ(0u, view.shownMenus[1].find("30038 TICK图(&0), 29844")) << view.shownMenus[1];
+}
+
 TEST_F(KLineFigureMenuTest, TheZoomCommandAsksTheViewForTheMarkedInterval) {
     MakePane();
     platform::testing::MessageLog::Entries().clear();

@@ -1,16 +1,47 @@
 // The presses a K-line figure takes from its pane: its title, the selected drawing line under the
-// point, a press armed for panning that drags the pane's bars in the figure's tracking loop, and the
-// right press: on a value axis its menu, on a drawing line the line's selection, on an indicator
-// line its mark, held and moved a box over the bars or a drag of the time axis, else a request for
-// the context menu at once.
+// point, a press on a value axis that starts its vertical zoom, a press armed for panning that drags
+// the pane's bars in the figure's tracking loop, and the right press: on a value axis its menu, on a
+// drawing line the line's selection, on an indicator line its mark, held and moved a box over the
+// bars or a drag of the time axis, still on the time axis the periods' menu, else a request for the
+// context menu at once; a double click on a value axis opens the indicator's parameters.
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/kline_pane.h"
+#include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/chart/uo_view.h"
+
+#include "platform/base/resting_state.h"
+#include "platform/base/win_time.h"
 
 #include "platform/window/input_api.h"
 #include "platform/window/win_messages.h"
 
 #include <algorithm>
+#include <string>
+
+namespace {
+
+// A drag with fewer bars than this before the window asks for earlier ones.
+constexpr int kHistoryEdge = 5;
+
+// When the last drag asked for earlier bars; one time for every pane, so that several panes dragged
+// together ask once.
+ULONGLONG lastHistoryAsk = 0;
+
+const platform::RestingState kHistoryAskState(
+    "K-line drag's last history request",
+    [] { return lastHistoryAsk != 0 ? std::to_string(lastHistoryAsk) : std::string(); },
+    [] { lastHistoryAsk = 0; });
+
+bool HistoryAskIsDue() {
+    const ULONGLONG now = ::GetTickCount64();
+    if (lastHistoryAsk != 0 && now - lastHistoryAsk < CDrawTechKLine::kHistoryAskInterval)
+        return false;
+    lastHistoryAsk = now;
+    return true;
+}
+
+} // namespace
 
 BOOL CDrawTechKLine::HasSelectedLine() const {
     return lineHost && lineHost->selLine != nullptr;
@@ -32,8 +63,21 @@ RECT CDrawTechKLine::GetTitleRect() const {
 BOOL CDrawTechKLine::OnLButtonDown(UINT, int x, int y, CUOView*) {
     if ((figureType & kMoveCost) && PressMoveCostIcon(x, y))
         return TRUE;
+    // A press on a value axis starts the vertical zoom that the pointer's moves then step.
+    if (HandleAxisMouse(1, x, y, nullptr)) {
+        if (m_view->IsViewType(CUOView::kViewTypeKLine) || m_view->IsViewType(CUOView::kViewTypeTrend))
+            axisPressed = 1;
+        return TRUE;
+    }
     const RECT title = GetTitleRect();
     return pane != nullptr && ::PtInRect(&title, POINT{x, y});
+}
+
+BOOL CDrawTechKLine::OnLButtonDblClk(UINT, int x, int y, CUOView* view) {
+    if (OnMarkerDoubleClick(x, y, view))
+        return TRUE;
+    // Only a changed parameter takes the double click from the pane's maximising.
+    return HandleAxisMouse(1, x, y, nullptr) && indicator && indicator->EditParams() != 0;
 }
 
 BOOL CDrawTechKLine::OnLButtonDown(UINT, int x, int y, MoveHint* hint) {
@@ -72,29 +116,42 @@ BOOL CDrawTechKLine::OnRButtonDown(UINT flags, int x, int y, CUOView* view, Move
         hint->kind = kBandHint;
         return TRUE;
     }
+    // A press on the time axis that did not drag asks which period to show.
     if (hint->kind == kTimeAxisHint)
-        return FALSE;
+        return ShowPeriodMenu(view, x, y);
     hint->kind = kBarMenuHint;
     return TRUE;
 }
 
-int CDrawTechKLine::OnTrackAction(int, int x0, int, int x1, int, int action) {
+int CDrawTechKLine::OnTrackAction(int, int x0, int y0, int x1, int y1, int action) {
     if (action == kTimeAxisHint)
         return SelectRange(POINT{x1 - x0, 0}, POINT{x1, 0}, action);
-    if (action != kNoTrackAction || barWidth <= 0)
+    if (action != kNoTrackAction)
         return 0;
-    const int bars = static_cast<int>((x0 - x1) / barWidth);
-    if (bars == 0)
+    return DragScroll(POINT{x0, y0}, POINT{x1, y1}, kNoTrackAction);
+}
+
+int CDrawTechKLine::DragScroll(POINT point1, POINT point2, int) {
+    if (bars != nullptr && firstVisible >= 0 && firstVisible < dataCount)
+        locateDate = static_cast<int>(bars[firstVisible].date);
+    if (firstVisible < kHistoryEdge && pane != nullptr && HistoryAskIsDue()) {
+        pane->RequestEarlierBars();
         return 0;
-    const int first = firstVisible + bars;
-    CUOBase* pane = GetParent();
-    if (pane == nullptr) {
+    }
+    if (barWidth <= 0)
+        return 0;
+    const int moved = static_cast<int>((point1.x - point2.x) / barWidth);
+    if (moved == 0)
+        return 0;
+    const int first = firstVisible + moved;
+    CUOBase* owner = GetParent();
+    if (owner == nullptr) {
         SetFirstVisible(m_view, first, FALSE);
         return 1;
     }
     // The figures of a pane show the same bars.
-    for (int i = 0; i < pane->GetChildCount(); ++i)
-        if (auto* figure = dynamic_cast<CDrawTechKLine*>(pane->GetChild(i)))
+    for (int i = 0; i < owner->GetChildCount(); ++i)
+        if (auto* figure = dynamic_cast<CDrawTechKLine*>(owner->GetChild(i)))
             figure->SetFirstVisible(m_view, first, FALSE);
     return 1;
 }

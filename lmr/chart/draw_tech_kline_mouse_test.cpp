@@ -3,6 +3,12 @@
 
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/graphics_test_support.h"
+#include "lmr/chart/uo_base_main_frame.h"
+
+#include "common/formula/output_line.h"
+
+#include <string>
+#include <vector>
 
 using namespace kline_demo;
 
@@ -42,7 +48,80 @@ TEST_F(KLineFigureMouseTest, TheTitleIsThePanesWhereTheCaptionWasDrawn) {
     const RECT title = main->GetTitleRect();
     ASSERT_LT(title.left, title.right);
     EXPECT_TRUE(main->OnLButtonDown(0, title.left + 1, title.top + 1, &view));
-    EXPECT_FALSE(main->OnLButtonDown(0, title.left + 1, title.bottom + 10, &view));
+    // Below the title in the chart (beside it lies the value axis, whose press is the axis').
+    EXPECT_FALSE(main->OnLButtonDown(0, main->GetPlotRect().CenterPoint().x, title.bottom + 10, &view));
+}
+
+// The drag of the bars moves every figure's window; near the oldest bars it asks for earlier ones
+// instead, at most once in two seconds.
+TEST_F(KLineFigureMouseTest, ADragNearTheOldestBarsAsksForEarlierOnesAtMostEveryTwoSeconds) {
+    MakePane();
+    CDrawTechKLine* main = Main();
+    ASSERT_GT(BarCount(), main->GetVisibleCount() + 40);
+    const int y = main->GetGraphics()->GetChartRect().CenterPoint().y;
+    const int x = main->GetGraphics()->GetChartRect().CenterPoint().x;
+    const int threeBars = static_cast<int>(3 * main->GetBarWidth());
+    std::vector<CDrawTechKLine*> figures;
+    for (CUODrawObj* object : pane->m_arFigures)
+        if (auto* figure = dynamic_cast<CDrawTechKLine*>(object))
+            figures.push_back(figure);
+    const auto place = [&](int first) {
+        for (CDrawTechKLine* figure : figures)
+            figure->SetFirstVisible(&view, first, TRUE);
+    };
+    const struct {
+        const char* what;
+        int first;
+        ULONGLONG wait;
+        int result;
+        int firstAfter;
+        size_t asks;
+    } drags[] = {
+        {"three bars from the start: asks, stays", 3, 0, 0, 3, 1},
+        {"again at once: moves towards the start", 3, 0, 1, 0, 0},
+        {"two seconds later: asks again", 3, CDrawTechKLine::kHistoryAskInterval, 0, 3, 1},
+        {"far from the start: moves", 40, CDrawTechKLine::kHistoryAskInterval, 1, 37, 0},
+    };
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.what);
+        place(drag.first);
+        clock.Advance(drag.wait);
+        const size_t mark = KLineAsks();
+        EXPECT_EQ(drag.result, main->DragScroll(POINT{x, y}, POINT{x + threeBars, y}, 0));
+        Pump();
+        EXPECT_EQ(drag.asks, KLineAsksSince(mark));
+        for (CDrawTechKLine* figure : figures)
+            EXPECT_EQ(drag.firstAfter, figure->GetFirstVisible());
+    }
+}
+
+// A page frame that notes the chart-object commands it is handed and says whether it acted.
+class ParameterFrame : public CUOBaseMainFrame {
+public:
+    int OnObjectCommand(UINT command, int, IndicatorLineDef& formula) override {
+        asked.push_back(std::to_string(command) + " " + formula.name.GetString());
+        return changed;
+    }
+    HWND GetFrameWindow() override { return window; }
+    std::vector<std::string> asked;
+    int changed = 1;
+    HWND window = nullptr;
+};
+
+TEST_F(KLineFigureMouseTest, ADoubleClickOnAnIndicatorsValueAxisOpensItsParameters) {
+    MakePane();
+    ParameterFrame parameters;
+    parameters.window = frame.window;
+    auto* macd = pane->FindFigureByID(CCutTechAnalysis::kMacdFigureId);
+    ASSERT_NE(nullptr, macd);
+    const CPoint axis = macd->GetGraphics()->GetAxisRect(CGraphics::kLeftArea).CenterPoint();
+    const CPoint chart = macd->GetGraphics()->GetChartRect().CenterPoint();
+    EXPECT_TRUE(macd->OnLButtonDblClk(0, axis.x, axis.y, &view));
+    EXPECT_EQ(std::vector<std::string>{"28721 MACD"}, parameters.asked);
+    parameters.changed = 0;
+    EXPECT_FALSE(macd->OnLButtonDblClk(0, axis.x, axis.y, &view)) << "nothing changed: the pane's";
+    EXPECT_FALSE(macd->OnLButtonDblClk(0, chart.x, chart.y, &view)) << "in the chart: the pane's";
+    EXPECT_EQ(2u, parameters.asked.size());
 }
 
 } // namespace

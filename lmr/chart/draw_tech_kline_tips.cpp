@@ -124,7 +124,7 @@ int CDrawTechKLine::GetMarkerTip(TextPair* tip, int index, int x, int y) {
     return 1;
 }
 
-BOOL CDrawTechKLine::OnLButtonDblClk(UINT, int x, int y, CUOView* view) {
+BOOL CDrawTechKLine::OnMarkerDoubleClick(int x, int y, CUOView* view) {
     if (!indicator || !indicator->IsKLine() || stockData == nullptr || stockData->GetBars() == nullptr)
         return FALSE;
     const int index = IndexAtPoint(POINT{x, y}, TRUE);

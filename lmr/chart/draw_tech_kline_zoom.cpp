@@ -1,6 +1,7 @@
 // The K-line figure's zoom by the mouse: a box dragged over the bars becomes a zoom message the
 // figure keeps (and the menu of the marked interval opens), a drag on the time axis stretches the
-// bars, and the messages that come back through the pane are applied to every figure alike.
+// bars, and the messages that come back through the pane are applied to every figure alike; the
+// vertical zoom steps the figure's fixed value range.
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/tech_analysis_obj.h"
@@ -171,4 +172,28 @@ int CDrawTechKLine::ZoomAround(const ZoomMessage& message) {
 
 int CDrawTechKLine::OnTrackedRect(int x0, int y0, int x1, int y1, int action) {
     return SelectRange(POINT{x0, y0}, POINT{x1, y1}, action);
+}
+
+void CDrawTechKLine::StepValueZoom(BOOL zoomIn) {
+    const double lo = GetVisibleMin();
+    const double hi = GetVisibleMax();
+    if (CTechAnalysisObj::IsNoValue(lo) || CTechAnalysisObj::IsNoValue(hi) || hi <= lo) {
+        fixedMin = fixedMax = 0;
+        return;
+    }
+    if (fixedMin == 0)
+        fixedMin = lo;
+    if (fixedMax == 0)
+        fixedMax = hi;
+    const double step = (hi - lo) / 100;
+    if (zoomIn) {
+        fixedMin += step;
+        fixedMax -= step;
+    } else {
+        fixedMin -= step;
+        fixedMax += step;
+    }
+    // A fixed range that cuts into the bars in view gives way to the automatic one.
+    if (hi >= fixedMax || lo <= fixedMin)
+        fixedMin = fixedMax = 0;
 }

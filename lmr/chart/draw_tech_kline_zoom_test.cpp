@@ -125,4 +125,30 @@ TEST_F(KLineFigureZoomTest, TheZoomCommandReachesEveryFigureThroughThePane) {
     EXPECT_EQ(1u, pane->m_arZoomHistory.size()) << "the step back is kept";
 }
 
+TEST_F(KLineFigureZoomTest, TheVerticalZoomStepsByAHundredthAndGivesWayToTheAutomaticRange) {
+    MakePane();
+    CDrawTechKLine* main = Main();
+    const double lo = main->GetVisibleMin();
+    const double hi = main->GetVisibleMax();
+    ASSERT_LT(lo, hi);
+    const double step = (hi - lo) / 100;
+    const struct {
+        const char* what;
+        BOOL zoomIn;
+        double low;
+        double high;
+    } steps[] = {
+        {"in from the automatic range cuts the bars: automatic again", TRUE, 0, 0},
+        {"out widens by a hundredth on each side", FALSE, lo - step, hi + step},
+        {"out again", FALSE, lo - 2 * step, hi + 2 * step},
+        {"in narrows one step back", TRUE, lo - step, hi + step},
+        {"in to the bars' own range: automatic", TRUE, 0, 0},
+    };
+    for (const auto& s : steps) {
+        main->StepValueZoom(s.zoomIn);
+        EXPECT_NEAR(s.low, main->fixedMin, 1e-6 * hi) << s.what;
+        EXPECT_NEAR(s.high, main->fixedMax, 1e-6 * hi) << s.what;
+    }
+}
+
 } // namespace

@@ -57,6 +57,8 @@ public:
     // The pane's memos in the order it keeps them.
     virtual int GetMemoCount() const = 0;
     virtual PaneMemo GetMemo(int i) const = 0;
+    // Asks the server for bars before the first one held: 1 when a request went out.
+    virtual int RequestEarlierBars() { return 0; }
     // Whether the pane draws the figure's own button row itself.
     virtual BOOL DrawsFigureButtons(const CDrawTechKLine* /*figure*/) const { return FALSE; }
 };

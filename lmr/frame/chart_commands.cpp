@@ -1,6 +1,7 @@
 // The chart commands at the page frame: the cross cursor, the price adjustment for ex-rights and
 // the removal of all indicators or drawing lines of the current page.
 #include "lmr/chart/cut_base.h"
+#include "lmr/frame/ex_rights_install.h"
 #include "lmr/frame/frame_commands.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/settings/public_data.h"
@@ -35,8 +36,9 @@ CommandResult ToggleCrossCursor(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
-// Forward adjustment alone, backward with both bits, none without. The unadjusted chart asks the
-// formula library for nothing: every request of its 0xB00 group opens the block analysis window.
+// Forward adjustment alone, backward with both bits, none without; the page's instrument then has
+// its events switched and the page adjusts its bars again. The unadjusted chart asks the formula
+// library for nothing: every request of its 0xB00 group opens the block analysis window.
 CommandResult AdjustPrices(const CommandContext& context) {
     if (context.page == nullptr)
         return CommandResult::Taken;
@@ -46,6 +48,10 @@ CommandResult AdjustPrices(const CommandContext& context) {
         settings.SetOptionBits(kForwardAdjustOption, 0);
     else if (context.id == kBackwardAdjustCommand)
         settings.SetOptionBits(kForwardAdjustOption | kBackwardAdjustOption, 0);
+    // The pane's own instrument: asking the page would name one even where no pane shows any.
+    CUODrawObj* pane = context.page->GetCurrentCut();
+    InstallExRightsData(context.page, pane != nullptr ? pane->GetStock() : nullptr,
+                        context.id == kNoAdjustCommand ? 0 : 1);
     return CommandResult::Taken;
 }
 

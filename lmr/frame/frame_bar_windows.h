@@ -5,6 +5,7 @@
 // their commands hand over, so their commands show greyed until a runner is registered.
 #include "lmr/views/command_runners.h"
 
+#include "platform/controls/tree_view.h"
 #include "platform/window/wnd.h"
 
 #include <functional>
@@ -29,6 +30,14 @@ struct FavouritesBar {
 CommandResult ToggleFavouritesBar(const FavouritesBar& favourites);
 // The bar made, null before and after its window went.
 CWnd* GetFavouritesBar();
+// A double click on the favourites bar's user-blocks node (item data 241, or 242 for the groups)
+// has the bar list the user's blocks under it afresh; the bar's owner installs how.
+struct FavouritesBarHooks {
+    std::function<int(CTreeCtrl* tree, int mode, HTREEITEM node)> fillUserBlocks;
+};
+void SetFavouritesBarHooks(FavouritesBarHooks hooks);
+// 0 while nothing is installed.
+int FillFavouritesUserBlocks(CTreeCtrl* tree, int mode, HTREEITEM node);
 
 // The trading bar of the main window, bar id 4103, made around the trading container by the maker
 // that the trading bar command's runner hands over: made and shown the first time, then shown or

@@ -1,4 +1,5 @@
 #include "lmr/frame/news_tree_ctrl.h"
+#include "lmr/frame/frame_bar_windows.h"
 
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/chart_entries.h"
@@ -246,7 +247,11 @@ void CNewsTreeCtrl::OnLButtonDblClk(UINT nFlags, CPoint point) {
     const UINT id = static_cast<UINT>(GetDlgCtrlID());
     if ((id == kFirstCommandTree && command != kNoCommand) || id == kSecondCommandTree)
         frame->SendMessage(WM_COMMAND, static_cast<WPARAM>(command), 0);
-    // FIXME: the favourites bar's follow-up of commands 241 and 242 waits for that bar.
+    // The user-blocks node lists the user's blocks afresh.
+    constexpr DWORD_PTR kUserBlocksNode = 241;
+    constexpr DWORD_PTR kBlockGroupsNode = 242;
+    if (command == kUserBlocksNode || command == kBlockGroupsNode)
+        FillFavouritesUserBlocks(this, static_cast<int>(command), item);
 }
 
 void CNewsTreeCtrl::OnRButtonDown(UINT, CPoint point) {

@@ -16,6 +16,7 @@
 #include "lmr/frame/start_connection.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_quote.h"
 #include "lmr/views/zov_cool_tab.h"
 
@@ -402,6 +403,68 @@ TEST_F(QuotePageRoadTest,
     EXPECT_NE(caption().find(nameOf(KLinePane(QuotePage())->GetStock())), std::string::npos) << caption();
     PressKey(VK_PRIOR);
     ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); })) << "Page Up the one before";
+}
+
+// 分析 > 复权 on the K-line of a share whose bars span one of its ex-rights events: forward adjustment
+// moves the bars before the event and keeps the newest as received, backward the other way round,
+// and 不复权 shows the received bars again.
+TEST_F(QuotePageRoadTest, TheAdjustmentCommandsChangeTheBarsTheKLineShows) {
+    UseFakeClock();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    StockUserInfo* first = DefaultStartStock();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    // The first bar on or after an ex-rights date inside the bars, 0 when none lies there.
+    const auto barOfEvent = [](CCutTechAnalysis* pane) {
+        const OverlayStockData* bars = pane->m_pMainData;
+        if (pane->GetStock() == nullptr || bars == nullptr || bars->GetCount() < 2)
+            return 0;
+        ExRightsList events;
+        CopyExRightsData(&pane->GetStock()->code, &events);
+        for (INT_PTR i = 0; i < events.GetSize(); ++i)
+            for (int k = 1; k < bars->GetCount(); ++k)
+                if (static_cast<DWORD>(events[i]->date) > bars->GetBar(k - 1).date &&
+                    static_cast<DWORD>(events[i]->date) <= bars->GetBar(k).date)
+                    return k;
+        return 0;
+    };
+    for (int step = 0; step < 40 && barOfEvent(KLinePane(QuotePage())) == 0; ++step) {
+        const CodeInfo shown = KLinePane(QuotePage())->GetStock()->code;
+        QuotePage()->SetFocus();
+        PressKey(VK_NEXT);
+        ASSERT_TRUE(RunUntil([&] {
+            CCutTechAnalysis* pane = KLinePane(QuotePage());
+            return pane != nullptr && pane->GetStock() != nullptr &&
+                   !IsSameCode(&pane->GetStock()->code, &shown) && pane->m_pMainData != nullptr &&
+                   pane->m_pMainData->GetCount() > 0;
+        }));
+    }
+    CCutTechAnalysis* pane = KLinePane(QuotePage());
+    const int k = barOfEvent(pane);
+    ASSERT_GT(k, 0) << "a share of the demo market with an ex-rights event in its bars";
+    const OverlayStockData& holder = *pane->m_pMainData;
+    const auto moved = [&](int i) {
+        return std::memcmp(&holder.GetBar(i), holder.GetSourceBars() + i, sizeof(StockDay)) != 0;
+    };
+    const auto anyMoved = [&] {
+        for (int i = 0; i < holder.GetCount(); ++i)
+            if (moved(i))
+                return true;
+        return false;
+    };
+    const int newest = holder.GetCount() - 1;
+    app->m_pMainWnd->SendMessage(WM_COMMAND, kForwardAdjustCommand, 0);
+    RunUntilIdle();
+    ASSERT_EQ(holder.GetRawCount(), holder.GetCount());
+    EXPECT_TRUE(moved(k - 1)) << "前复权 brings the bar before the event down";
+    EXPECT_FALSE(moved(newest)) << "and keeps the newest as received";
+    app->m_pMainWnd->SendMessage(WM_COMMAND, kBackwardAdjustCommand, 0);
+    RunUntilIdle();
+    EXPECT_TRUE(moved(newest)) << "后复权 takes the newest up to the old prices";
+    app->m_pMainWnd->SendMessage(WM_COMMAND, kNoAdjustCommand, 0);
+    RunUntilIdle();
+    EXPECT_FALSE(anyMoved()) << "不复权 shows the received bars";
+    GetPublicData()->ClearOptionBits(0xC0000, 0);
 }
 
 TEST_F(QuotePageRoadTest, AClickOnAnIndicatorTabOfTheAnalysisBarPutsItInTheSubChart) {

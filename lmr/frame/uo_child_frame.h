@@ -62,7 +62,7 @@ public:
     void SetPageView(CUOBaseView* view) { m_pPageView = view; }
     void SetSplitter(CSplitterWnd* splitter) { m_pSplitter = splitter; }
     void LayoutSplitter();
-    int GetPageId() const { return m_nPageId; }
+    int GetPageId() const override { return m_nPageId; }
     void SetPageId(int id) { m_nPageId = id; }
     BOOL IsSplitPage() const { return m_nPageId == kSplitPageId; }
 
@@ -74,7 +74,7 @@ public:
     StockLinkParam* GetCurrentPageRecord();
     // The class library's activation, only for a view inside this frame; a null view drops an
     // active pane that is a view.
-    void SetActiveViewEx(CView* view, BOOL notify);
+    void SetActiveViewEx(CView* view, BOOL notify) override;
     // The frame's docking bars by bar id.
     ControlBarMap* GetBarMap() { return &m_controlBars; }
     // The active view without any notification (pages loaded from a page file).

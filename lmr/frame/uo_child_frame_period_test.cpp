@@ -115,6 +115,8 @@ TEST_F(FramePeriodTest, EachUnitOfASplitPageTakesThePeriod) {
         ASSERT_TRUE(unit->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), frame,
                                  0xE901 + i, nullptr));
         shown.push_back(ChartPage<frame_testing::KeyRecordingPage>(unit, 6));
+        // A unit shows the page it holds behind its tab.
+        unit->AdoptView(shown.back(), "");
         frame->AddSplitView(unit);
     }
     frame->SetPageView(shown[0]);

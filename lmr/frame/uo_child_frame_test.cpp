@@ -363,7 +363,8 @@ TEST_F(ChildFrameTest, TheSplitPagesCodeRequestNamesEachCodeOnce) {
     std::memcpy(stock.code.code, "600000", 6);
     for (int i = 0; i < 2; ++i) {
         auto* unit = MakeView<CUOSplitViewBase>(frame);
-        PageShowing(unit, &stock);
+        // A unit shows the page it holds behind its tab.
+        unit->AdoptView(PageShowing(unit, &stock), "");
         frame->AddSplitView(unit);
     }
     AskPacketList packets;

@@ -55,6 +55,11 @@ void RegisterFloatingRunners(CommandRunnerSet& runners) {
     runners.Add(kFavouritesBarCommand, [](const CommandContext&) {
         return ToggleFavouritesBar({&MakeFavouritesBar, [](int, int show, int) { ShowFavouritesBar(show); }});
     });
+    SetFavouritesBarHooks({[](CTreeCtrl* tree, int mode, HTREEITEM node) {
+        auto* bar = dynamic_cast<CDlgFavorite*>(GetFavouritesBar());
+        return bar != nullptr ? bar->FillUserBlocks(tree, mode, node) : 0;
+    }});
+    runners.Keep([] { SetFavouritesBarHooks({}); });
     runners.Add(kMiniWindowCommand,
                 [](const CommandContext&) { return ShowMiniWindowForCommand(&MakeMiniWindow); });
     TreeDisplayHooks& tree = GetTreeDisplayHooks();

@@ -125,7 +125,9 @@ int CDlgFavorite::OnCreateBar(LPCREATESTRUCT create) {
     }
     for (auto& [tree, id] :
          {std::pair{&m_functionTree, kFunctionTreeId}, std::pair{&m_stockTree, kStockTreeId}}) {
-        *tree = std::make_unique<CTreeCtrl>();
+        *tree = std::make_unique<CNewsTreeCtrl>();
+        // The favourites bar's mode: a double click runs the item's command in the active page frame.
+        (*tree)->SetMode(CNewsTreeCtrl::kCommandTree);
         if (m_outBar == nullptr || !(*tree)->Create(kTreeStyle, CRect(), m_outBar.get(), id)) {
             tree->reset();
             continue;

@@ -4,6 +4,7 @@
 // formulas and the instruments (market kinds, system blocks and the user's blocks). Double-clicking
 // a function or instrument item runs the command it carries in the active page frame.
 #include "lmr/frame/dlg_tool_bar_base.h"
+#include "lmr/frame/news_tree_ctrl.h"
 
 #include "platform/controls/tooltip.h"
 #include "platform/controls/tree_view.h"
@@ -76,8 +77,8 @@ private:
                       HTREEITEM parent);
 
     std::unique_ptr<CKumCoolOutBarCtrl> m_outBar;
-    std::unique_ptr<CTreeCtrl> m_functionTree;
-    std::unique_ptr<CTreeCtrl> m_stockTree;
+    std::unique_ptr<CNewsTreeCtrl> m_functionTree;
+    std::unique_ptr<CNewsTreeCtrl> m_stockTree;
     std::unique_ptr<CImageList> m_images;
     CToolTipCtrl m_tip;
 };

@@ -1,6 +1,6 @@
 #include "lmr/ui/dlg_indicator_templates.h"
 
-#include "lmr/ui/indicator_template_value.h"
+#include "lmr/views/indicator_template_value.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"

@@ -137,6 +137,13 @@ struct Catalogue {
 };
 
 std::unique_ptr<Catalogue>& TheCatalogue() {
+    // The menus' handle registry must outlive the catalogue's menus, which leave it when they go at
+    // exit: a menu made first sets the registry up before the catalogue, so it goes after.
+    static const bool registryFirst = [] {
+        CMenu probe;
+        return probe.CreatePopupMenu() != FALSE;
+    }();
+    (void)registryFirst;
     static std::unique_ptr<Catalogue> catalogue;
     return catalogue;
 }

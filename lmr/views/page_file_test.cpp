@@ -1,7 +1,7 @@
 #include "lmr/views/uo_doc.h"
 
-#include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/page_content.h"
+#include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_quote.h"
 #include "lmr/views/view_report.h"
@@ -73,13 +73,20 @@ protected:
         UseTestProgramFolder();
         page = Document(MakeView<CViewCutPage>());
     }
+    // Reading a stored content id looks its entry up in the insert-content catalogue.
+    void TearDown() override {
+        PageFrameTest::TearDown();
+        FreePageContent();
+    }
     template <typename Page> Page* Document(Page* view) {
         document = new CUODoc;
         document->AddView(view);
         return view;
     }
     CString Path(const char* name) { return GetAppPath() + name; }
-    std::string FileBytes(const char* name) { return ReadTestFile(platform::NativePath(static_cast<LPCSTR>(Path(name)))); }
+    std::string FileBytes(const char* name) {
+        return ReadTestFile(platform::NativePath(static_cast<LPCSTR>(Path(name))));
+    }
     // The head every page block starts with.
     std::string Head(WORD version, int viewType, int subType, const StockLinkParam& record) {
         return ArchiveBytes(version, [&](CArchive& ar) {
@@ -101,8 +108,12 @@ TEST_F(PageFileTest, ASavedPageContainerMatchesItsByteImage) {
     std::memcpy(record.code.code, "600000", 6);
     page->SetPageRecord(&record);
     ASSERT_TRUE(document->OnSaveDocument(Path("单页.qte")));
-    const std::string expected = std::string("\x01\x00\x07\x00", 4) + Head(7, page->GetViewType(nullptr), 0, record) +
-                                 "\x0C" "CViewCutPage" "\x01" + std::string("\x00\xFF\xFF\xFF\xFF\x00\xFF\xFF", 8);
+    const std::string expected = std::string("\x01\x00\x07\x00", 4) +
+                                 Head(7, page->GetViewType(nullptr), 0, record) +
+                                 "\x0C"
+                                 "CViewCutPage"
+                                 "\x01" +
+                                 std::string("\x00\xFF\xFF\xFF\xFF\x00\xFF\xFF", 8);
     EXPECT_EQ(FileBytes("单页.qte"), expected);
 }
 
@@ -111,7 +122,8 @@ TEST_F(PageFileTest, OlderFilesLackTheLaterMarkers) {
     record.type = 96;
     for (WORD version : {5, 3}) {
         SCOPED_TRACE(version);
-        std::string file = ArchiveBytes(version, [](CArchive& ar) { ar << static_cast<WORD>(1) << static_cast<WORD>(0); });
+        std::string file =
+            ArchiveBytes(version, [](CArchive& ar) { ar << static_cast<WORD>(1) << static_cast<WORD>(0); });
         file[2] = static_cast<char>(version);
         file += Head(version, 3, 0, record);
         file += ArchiveBytes(version, [&](CArchive& ar) {
@@ -257,9 +269,20 @@ TEST_F(PageFileTest, AnUnreadablePageFileOpensNothingAndStaysOnDisk) {
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"an unknown class", head + "\x0A" "CViewNoSuch" "\x01" + state},
-        {"a short block", head + "\x0C" "CViewCutPage" "\x01" "\x00"},
-        {"a pane block for a page without a pane", head + "\x0C" "CViewCutPage" "\x01" "\x01" "\x00\x00"},
+        {"an unknown class", head +
+                                 "\x0A"
+                                 "CViewNoSuch"
+                                 "\x01" +
+                                 state},
+        {"a short block", head + "\x0C"
+                                 "CViewCutPage"
+                                 "\x01"
+                                 "\x00"},
+        {"a pane block for a page without a pane", head + "\x0C"
+                                                          "CViewCutPage"
+                                                          "\x01"
+                                                          "\x01"
+                                                          "\x00\x00"},
         {"an extra block without a view", head + std::string("\x00\x01", 2) + state},
         {"a short head", std::string("\x01\x00\x07\x00\x03", 5)},
     };

@@ -43,6 +43,12 @@ public:
     virtual void ActivatePage(CViewCutPage* page);
     // The n-th most recent active pane that is still a window (0 = the latest), else null.
     virtual CWnd* GetRecentPane(int n);
+    // The id of the page the frame shows (the split page is 26043); -1 when it keeps none.
+    virtual int GetPageId() const { return -1; }
+    // The tabs of a fixed page stay: the multi-chart page and a frame without a page id.
+    BOOL IsFixedPage() const { return GetPageId() == 29856 || GetPageId() == -1; }
+    // The class library's activation; frames that keep an active pane follow it.
+    virtual void SetActiveViewEx(CView* view, BOOL notify) { SetActiveView(view, notify); }
     // A frame of a split page whose units are page windows of their own answers 1.
     virtual BOOL IsSplitFrame() { return FALSE; }
     // A split frame keeps the page that registered with it and deletes it with itself; TRUE when it

@@ -7,6 +7,9 @@
 
 // The run-time class of a page view class named in a page file (exact spelling), or null.
 CRuntimeClass* ViewClassByName(LPCSTR className);
+// Whether the object is of the class of that name or one derived from it: classes of the folders
+// above the views are known by name only. FALSE for a class the program does not hold.
+BOOL IsOfClassNamed(const CObject* object, LPCSTR className);
 void BuildPageTypeMap();
 // The command id of the page type named by the file name (its last extension cut off), compared
 // without regard to case; 0 when none.

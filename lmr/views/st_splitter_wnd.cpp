@@ -1,5 +1,7 @@
 #include "lmr/views/st_splitter_wnd.h"
 
+#include "lmr/views/uo_split_view_base.h"
+
 IMPLEMENT_DYNAMIC(ST_SplitterWnd, CUOSplitterWnd)
 
 ST_SplitterWnd::ST_SplitterWnd(int level, BOOL sideBySide) : m_nLevel(level), m_bSideBySide(sideBySide) {}
@@ -65,4 +67,27 @@ void ST_SplitterWnd::ToggleZoom(CWnd* cell) {
     GiveCellWholeClient(row, col);
     m_nZoomIndex = row * m_nCols + col;
     RecalcLayout();
+}
+
+BOOL ST_SplitterWnd::IsBarLocked(int index, BOOL columns) {
+    for (int row = 0; row < GetRowCount(); ++row)
+        for (int col = 0; col < GetColumnCount(); ++col) {
+            const int at = columns ? col : row;
+            if (at != index && at != index + 1)
+                continue;
+            auto* unit = dynamic_cast<CUOSplitViewBase*>(GetPane(row, col));
+            if (unit != nullptr && (columns ? unit->IsWidthLocked() : unit->IsHeightLocked()))
+                return TRUE;
+        }
+    return FALSE;
+}
+
+void ST_SplitterWnd::TrackRowSize(int y, int row) {
+    if (!IsBarLocked(row, FALSE))
+        CUOSplitterWnd::TrackRowSize(y, row);
+}
+
+void ST_SplitterWnd::TrackColumnSize(int x, int col) {
+    if (!IsBarLocked(col, TRUE))
+        CUOSplitterWnd::TrackColumnSize(x, col);
 }

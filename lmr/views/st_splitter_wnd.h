@@ -31,6 +31,9 @@ public:
     int GetZoomIndex() const { return m_nZoomIndex; }
 
     void RecalcLayout() override;
+    // A bar beside a cell whose unit locks its width (a column bar) or height (a row bar) stays.
+    void TrackRowSize(int y, int row) override;
+    void TrackColumnSize(int x, int col) override;
 
     // Pane 0 or 1 as (row, column): along the row side by side, down the column stacked.
     void GetPaneRowCol(int index, int& row, int& col) const;
@@ -51,6 +54,8 @@ public:
     int GetPaneSize(int index) const { return index == 0 || index == 1 ? m_savedSizes[index] : 0; }
 
 private:
+    // Whether a unit in the rows (columns) on either side of the bar holds the lock.
+    BOOL IsBarLocked(int index, BOOL columns);
     // The rows or the columns, as the axis a pane is hidden along.
     struct Axis;
     Axis ColumnAxis();

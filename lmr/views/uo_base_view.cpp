@@ -346,11 +346,13 @@ BOOL CUOBaseView::IsInSplitPage() {
     if (TestState(kStateSplitFrame) || TestState(kStateInSplitPage))
         return TRUE;
     CWnd* parent = GetParent();
-    if (dynamic_cast<CUOSplitViewBase*>(this) != nullptr || dynamic_cast<CUOSplitViewBase*>(parent) != nullptr)
+    if (dynamic_cast<CUOSplitViewBase*>(this) != nullptr ||
+        dynamic_cast<CUOSplitViewBase*>(parent) != nullptr)
         return TRUE;
     if (parent == nullptr)
         return FALSE;
-    if (CWnd* grandparent = parent->GetParent(); grandparent != nullptr && dynamic_cast<CUOBaseView*>(grandparent) == nullptr)
+    if (CWnd* grandparent = parent->GetParent();
+        grandparent != nullptr && dynamic_cast<CUOBaseView*>(grandparent) == nullptr)
         return FALSE;
     return dynamic_cast<CSplitterWnd*>(parent) != nullptr;
 }
@@ -397,8 +399,7 @@ void CUOBaseView::GetBarsFreeRect(RECT* out) {
     CViewTabBar* tab = GetTabBar();
     if (tab == nullptr)
         RemoveState(kStateShowTabBar, FALSE);
-    const int kind = GetPageKind();
-    if (TestState(kStateShowTabBar) && tab != nullptr && (kind == 4 || kind == 5 || IsRightPanelView())) {
+    if (TestState(kStateShowTabBar) && tab != nullptr && TabBarTakesSpace()) {
         if (TestState(kStateTabAtTop))
             out->top += tab->GetBarHeight();
         else

@@ -163,6 +163,12 @@ public:
     // The page kind the bars and the mouse model read (4 and 5 are the chart pages).
     virtual int GetPageKind() { return GetViewType(nullptr); }
     virtual BOOL IsRightPanelView() { return FALSE; }
+    // Whether the shown tab bar takes its height from the content: on the chart pages, the right
+    // panel and views that keep their pages behind tabs.
+    virtual BOOL TabBarTakesSpace() {
+        const int kind = GetPageKind();
+        return kind == 4 || kind == 5 || IsRightPanelView();
+    }
     // In a split page: a split frame or split state, a split unit as the view or its parent, or a
     // splitter as parent while no grandparent of another kind exists.
     virtual BOOL IsInSplitPage();

@@ -13,8 +13,12 @@
 #include <optional>
 #include <vector>
 
-BEGIN_MESSAGE_MAP(CUOSplitViewBase, CViewCutPage)
+BEGIN_MESSAGE_MAP(CUOSplitViewBase, CUOTabManagerView)
 ON_WM_CREATE()
+// 40509 and 40515 (the link and layout settings) stay the frame's.
+ON_COMMAND_RANGE(40508, 40508, &CUOSplitViewBase::OnUnitCommandRange)
+ON_COMMAND_RANGE(40510, 40514, &CUOSplitViewBase::OnUnitCommandRange)
+ON_COMMAND_RANGE(40516, 40516, &CUOSplitViewBase::OnUnitCommandRange)
 END_MESSAGE_MAP()
 
 namespace {
@@ -35,7 +39,7 @@ SHORT LargestUnitNumber(const std::vector<CWnd*>& candidates, const CWnd* self) 
 } // namespace
 
 int CUOSplitViewBase::OnCreate(LPCREATESTRUCT create) {
-    if (CViewCutPage::OnCreate(create) == -1)
+    if (CUOTabManagerView::OnCreate(create) == -1)
         return -1;
     SetUnitNumber(NextUnitNumber());
     return 0;
@@ -51,6 +55,11 @@ SHORT CUOSplitViewBase::NextUnitNumber() {
              sibling = sibling->GetWindow(GW_HWNDNEXT))
             candidates.push_back(sibling);
     return static_cast<SHORT>(LargestUnitNumber(candidates, this) + 1);
+}
+
+void CUOSplitViewBase::OnDraw(CDC* dc) {
+    if (GetMainChartView() == nullptr)
+        CViewCutPage::OnDraw(dc);
 }
 
 void CUOSplitViewBase::DrawViewContent(CDC* dc) {

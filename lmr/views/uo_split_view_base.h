@@ -1,9 +1,9 @@
 #pragma once
 // An analysis unit of a split page: a page that carries the unit number by which linked pages find
-// one another, and shows one page inside it.
-#include "lmr/views/view_cut_page.h"
+// one another, and shows its content behind tabs, one page at a time.
+#include "lmr/views/uo_tab_manager_view.h"
 
-class CUOSplitViewBase : public CViewCutPage {
+class CUOSplitViewBase : public CUOTabManagerView {
     DECLARE_DYNCREATE(CUOSplitViewBase)
 public:
     static constexpr SHORT kNoUnit = -1;
@@ -11,22 +11,27 @@ public:
     virtual BOOL IsUnitNumber(SHORT number) { return m_nUnitNumber == number; }
     virtual SHORT GetUnitNumber() { return m_nUnitNumber; }
     virtual void SetUnitNumber(SHORT number) { m_nUnitNumber = number; }
-    // The page the unit shows: its first child window that is a page, else the unit itself.
-    virtual CViewCutPage* GetShownView();
-    // A unit that shows nothing asks the user to choose its content.
+    // The content the unit shows, else the unit itself.
+    CViewCutPage* GetShownView();
+    // A unit that shows nothing draws as a page and asks the user to choose its content; its
+    // content draws itself.
+    void OnDraw(CDC* dc) override;
     void DrawViewContent(CDC* dc) override;
     // One more than the largest number of the frame's units, counting those that share this
     // unit's splitter before the frame lists them; only live unit windows count.
     SHORT NextUnitNumber();
 
-    // The content the unit shows; none while it is empty.
-    CViewCutPage* GetMainChartView() override;
-    // A content view of the class filling the unit; null when the class cannot make one.
-    CViewCutPage* CreateSubView(CRuntimeClass* viewClass, LPCSTR caption, int, int) override;
     // Shows the content of the catalogue number; the shown content closes first unless addTab.
     // Only an empty unit with no split takes content. The new view, or null.
     CViewCutPage* InsertContent(int commandId, BOOL addTab);
     void CloseCurrentContent();
+    // The unit's commands (40508 to 40516 and the content numbers), taken only while the unit is
+    // neither split nor showing a pane of its own; TRUE when taken.
+    BOOL RunUnitCommand(UINT id);
+    BOOL OnTabMenuCommand(UINT id) override { return RunUnitCommand(id); }
+    // The cell's width or height stays while the unit is not split and holds the lock.
+    BOOL IsWidthLocked();
+    BOOL IsHeightLocked();
     // "分析单元：%i" in design view, else the content's own title; empty without content.
     CString GetTitle() override;
     // An empty unit offers its operations and the "插入内容" menu.
@@ -39,6 +44,8 @@ public:
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
+    afx_msg void OnUnitCommandRange(UINT id);
+    void ToggleState(DWORD bit);
     DECLARE_MESSAGE_MAP()
 
     SHORT m_nUnitNumber = kNoUnit;

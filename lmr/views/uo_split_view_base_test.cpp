@@ -6,10 +6,13 @@
 #include "lmr/views/views_test_support.h"
 
 #include "lmr/views/menu_test_support.h"
+#include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_quote.h"
 #include "lmr/views/view_report.h"
+#include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/config_test_support.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/store/local_data_path.h"
@@ -17,6 +20,7 @@
 #include "platform/base/mem_file.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/create_context.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/paint_api.h"
 
@@ -68,6 +72,30 @@ protected:
         platform::testing::RunUntilIdle();
         return offered;
     }
+    // A new unit that read the unit's block as the page document stores and reads it (version 7).
+    CUOSplitViewBase* Reopened(CUOSplitViewBase* unit) {
+        SetPageFileVersion(7);
+        CMemFile memory;
+        {
+            CArchive ar(&memory, CArchive::store);
+            unit->Serialize(ar);
+            ar.Close();
+        }
+        const auto length = static_cast<UINT>(memory.GetLength());
+        BYTE* stored = memory.Detach();
+        std::string bytes(reinterpret_cast<const char*>(stored), length);
+        std::free(stored);
+        CMemFile in(reinterpret_cast<BYTE*>(bytes.data()), length);
+        auto* reopened = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
+        reopened->OnInitialUpdate();
+        {
+            CArchive ar(&in, CArchive::load);
+            reopened->Serialize(ar);
+            ar.Close();
+        }
+        SetPageFileVersion(0);
+        return reopened;
+    }
     COLORREF HintColour() { return GetPublicData()->GetColorProperty(135)->InvertColor(); }
     void Paint(CWnd* window) {
         window->Invalidate(FALSE);
@@ -80,7 +108,7 @@ TEST_F(SplitUnitTest, AnEmptyUnitAsksForItsContentAndAUnitWithContentDoesNot) {
     unit->OnInitialUpdate();
     Paint(unit);
     EXPECT_GT(HintPixels(unit, HintColour()), 20) << "the hint is drawn in the border colour's complement";
-    auto* content = MakeView<CViewCutPage>(CRect(0, 0, 400, 200), unit);
+    CViewCutPage* content = unit->CreateSubView(RUNTIME_CLASS(CViewCutPage), "内容", 1, -1);
     Paint(unit);
     EXPECT_EQ(unit->GetShownView(), content);
     EXPECT_EQ(HintPixels(unit, HintColour()), 0);
@@ -168,34 +196,143 @@ TEST_F(SplitUnitTest, AUnitKeepsItsContentThroughThePage) {
     auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
     unit->OnInitialUpdate();
     ASSERT_NE(unit->InsertContent(40536, FALSE), nullptr);
-    // The page document sets the version of the file it writes and reads.
-    constexpr WORD kVersion = 7;
-    SetPageFileVersion(kVersion);
-    CMemFile memory;
-    {
-        CArchive ar(&memory, CArchive::store);
-        unit->Serialize(ar);
-        ar.Close();
-    }
-    const auto length = static_cast<UINT>(memory.GetLength());
-    BYTE* stored = memory.Detach();
-    std::string bytes(reinterpret_cast<const char*>(stored), length);
-    std::free(stored);
-    CMemFile in(reinterpret_cast<BYTE*>(bytes.data()), length);
-    auto* reopened = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
-    reopened->OnInitialUpdate();
-    {
-        CArchive ar(&in, CArchive::load);
-        reopened->Serialize(ar);
-        ar.Close();
-    }
+    CUOSplitViewBase* reopened = Reopened(unit);
     CViewCutPage* content = reopened->GetMainChartView();
     ASSERT_NE(content, nullptr);
     EXPECT_TRUE(content->IsKindOf(RUNTIME_CLASS(CViewQuote)));
     EXPECT_EQ(content->GetContentId(), 40536);
     EXPECT_EQ(content->GetPageRecord()->type, 105);
     EXPECT_EQ(reopened->GetUnitNumber(), unit->GetUnitNumber());
-    SetPageFileVersion(0);
+}
+
+TEST_F(SplitUnitTest, ContentAddedWithCtrlGoesOnNumberedTabsThatThePageKeeps) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
+    unit->OnInitialUpdate();
+    ASSERT_NE(unit->InsertContent(40536, FALSE), nullptr);
+    ASSERT_NE(unit->InsertContent(40536, TRUE), nullptr);
+    CViewCutPage* last = unit->InsertContent(40536, TRUE);
+    ASSERT_NE(last, nullptr);
+    auto texts = [](CUOTabManagerView* manager) {
+        std::vector<std::string> out;
+        CZovCoolTab* bar = manager->GetCoolTab();
+        for (int i = 0; i < bar->GetItemCount(); ++i)
+            out.emplace_back(static_cast<LPCSTR>(bar->GetTCItem(i)->text));
+        return out;
+    };
+    EXPECT_EQ(texts(unit), (std::vector<std::string>{"日线图:1", "日线图:2", "日线图:3"}));
+    EXPECT_EQ(unit->GetMainChartView(), last);
+    EXPECT_TRUE(unit->TestState(CUOBaseView::kStateShowTabBar));
+
+    CUOSplitViewBase* reopened = Reopened(unit);
+    ASSERT_EQ(reopened->GetViewCount(), 3) << "the shown content and the two behind tabs";
+    EXPECT_EQ(texts(reopened), (std::vector<std::string>{"日线图", "日线图:1", "日线图:2"}))
+        << "the shown content first, under its entry's caption; the others keep their texts";
+    for (int i = 0; i < 3; ++i) {
+        auto* content = dynamic_cast<CViewCutPage*>(reopened->GetViewAt(i));
+        ASSERT_NE(content, nullptr);
+        EXPECT_TRUE(content->IsKindOf(RUNTIME_CLASS(CViewQuote)));
+        EXPECT_EQ(content->GetContentId(), 40536);
+        EXPECT_EQ(content->GetPageRecord()->type, 105);
+    }
+    EXPECT_EQ(reopened->GetShownIndex(), 0);
+}
+
+TEST_F(SplitUnitTest, SplittingAUnitMovesAllItsTabsIntoTheFirstNewUnit) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
+    unit->OnInitialUpdate();
+    CViewCutPage* first = unit->InsertContent(40536, FALSE);
+    CViewCutPage* second = unit->InsertContent(40591, TRUE);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(unit->InsertUnitLeftRight(0), 1);
+    auto* left = dynamic_cast<CUOSplitViewBase*>(unit->m_pSubPage1);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(unit->GetViewCount(), 0);
+    EXPECT_EQ(left->GetViewCount(), 2);
+    EXPECT_EQ(first->GetParent(), left);
+    EXPECT_EQ(left->GetMainChartView(), second) << "the tab shown before stays shown";
+    EXPECT_EQ(dynamic_cast<CUOSplitViewBase*>(unit->m_pSubPage2)->GetMainChartView(), nullptr);
+}
+
+TEST_F(SplitUnitTest, TheUnitCommandsToggleTheirBitsAndCloseTheContent) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
+    unit->OnInitialUpdate();
+    const struct {
+        UINT command;
+        DWORD bit;
+    } toggles[] = {{40510, 0x800},  {40511, 0x2000},    {40512, 0x4000},
+                   {40513, 0x8000}, {40514, 0x8000000}, {40516, 0x20000000}};
+    for (const auto& t : toggles) {
+        SCOPED_TRACE(t.command);
+        unit->SendMessage(WM_COMMAND, t.command, 0);
+        EXPECT_TRUE(unit->TestState(t.bit));
+        EXPECT_TRUE(unit->RunUnitCommand(t.command));
+        EXPECT_FALSE(unit->TestState(t.bit));
+    }
+    EXPECT_FALSE(unit->RunUnitCommand(40509)) << "the link settings are the frame's";
+    ASSERT_NE(unit->InsertContent(40536, FALSE), nullptr);
+    unit->RunUnitCommand(40511);
+    EXPECT_TRUE(unit->IsWidthLocked());
+    EXPECT_TRUE(unit->RunUnitCommand(40508));
+    EXPECT_EQ(unit->GetMainChartView(), nullptr);
+    EXPECT_FALSE(unit->IsWidthLocked()) << "closing the content frees the cell";
+    ASSERT_EQ(unit->SplitPage(2), 1);
+    EXPECT_FALSE(unit->RunUnitCommand(40510)) << "a split unit takes no unit command";
+    EXPECT_FALSE(unit->TestState(0x800));
+}
+
+// A nested splitter whose bars' asked-for sizes the test reads.
+class LockProbeSplitter : public ST_SplitterWnd {
+public:
+    LockProbeSplitter() : ST_SplitterWnd(0, TRUE) {}
+    int IdealColumn(int col) const { return m_pColInfo[col].nIdealSize; }
+    int IdealRow(int row) const { return m_pRowInfo[row].nIdealSize; }
+};
+
+TEST_F(SplitUnitTest, ALockedWidthOrHeightKeepsTheSplitterBarsBesideTheCell) {
+    for (const BOOL columns : {TRUE, FALSE}) {
+        SCOPED_TRACE(columns);
+        auto splitter = std::make_unique<LockProbeSplitter>();
+        ASSERT_TRUE(
+            splitter->CreateStatic(frame, columns ? 1 : 2, columns ? 2 : 1, WS_CHILD | WS_VISIBLE, 0xE901));
+        CCreateContext context;
+        splitter->CreateView(0, 0, RUNTIME_CLASS(CUOSplitViewBase), CSize(100, 100), &context);
+        splitter->CreateView(columns ? 0 : 1, columns ? 1 : 0, RUNTIME_CLASS(CUOSplitViewBase),
+                             CSize(100, 100), &context);
+        auto* first = dynamic_cast<CUOSplitViewBase*>(splitter->GetPane(0, 0));
+        ASSERT_NE(first, nullptr);
+        auto track = [&](int at) {
+            if (columns)
+                splitter->TrackColumnSize(at, 0);
+            else
+                splitter->TrackRowSize(at, 0);
+            return columns ? splitter->IdealColumn(0) : splitter->IdealRow(0);
+        };
+        const int before = columns ? splitter->IdealColumn(0) : splitter->IdealRow(0);
+        first->RunUnitCommand(columns ? 40511 : 40512);
+        EXPECT_EQ(track(70), before) << "the locked cell keeps its size";
+        first->RunUnitCommand(columns ? 40512 : 40511);
+        first->RunUnitCommand(columns ? 40511 : 40512);
+        EXPECT_NE(track(70), before) << "the other lock leaves this bar free";
+        splitter->DestroyWindow();
+    }
+}
+
+TEST_F(SplitUnitTest, TheTabMenuInsertsContentIntoTheUnit) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
+    unit->OnInitialUpdate();
+    unit->InsertContent(40536, FALSE);
+    unit->InsertContent(40536, TRUE);
+    frame->pageId = 26043;
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Menu, [](HWND) {}, 40591);
+    TabNotifyInfo info{kTabNotifyRightClickOutside, unit->GetCoolTab()};
+    unit->SendMessage(messages::ActiveTabRightUpMessage(), static_cast<WPARAM>(kTabNotifyRightClickOutside),
+                      reinterpret_cast<LPARAM>(&info));
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(unit->GetViewCount(), 2) << "without Ctrl the shown content makes way";
+    ASSERT_NE(unit->GetMainChartView(), nullptr);
+    EXPECT_EQ(unit->GetMainChartView()->GetContentId(), 40591);
 }
 
 } // namespace uo_split_view_base_test

@@ -14,7 +14,6 @@
 namespace {
 constexpr DWORD kDesignViewState = 0x100;
 constexpr UINT kUnitMenuId = 26012;
-constexpr UINT kContentViewId = AFX_IDW_PANE_FIRST;
 constexpr char kUnitCaption[] = "分析单元：%i";
 
 // Pages of these kinds show their own instrument (an index, a list, a ranking) and keep its code.
@@ -23,52 +22,24 @@ bool KeepsOwnCode(LONG kind) {
 }
 } // namespace
 
-CViewCutPage* CUOSplitViewBase::GetMainChartView() {
-    CViewCutPage* shown = GetShownView();
-    return shown != this ? shown : nullptr;
-}
-
-CViewCutPage* CUOSplitViewBase::CreateSubView(CRuntimeClass* viewClass, LPCSTR caption, int, int) {
-    CObject* object = viewClass != nullptr ? viewClass->CreateObject() : nullptr;
-    auto* view = dynamic_cast<CViewCutPage*>(object);
-    if (view == nullptr) {
-        delete object;
-        return nullptr;
-    }
-    CRect rect;
-    GetClientRect(&rect);
-    // A view whose window fails deletes itself.
-    if (!view->Create(nullptr, caption, WS_CHILD | WS_VISIBLE, rect, this, kContentViewId, nullptr))
-        return nullptr;
-    return view;
-}
-
 void CUOSplitViewBase::CloseCurrentContent() {
-    if (CViewCutPage* shown = GetMainChartView())
-        shown->DestroyWindow();
-    SetContentId(-1);
+    CloseCurrentTab();
+    CViewCutPage* shown = GetMainChartView();
+    SetContentId(shown != nullptr ? shown->GetContentId() : -1);
     Invalidate();
 }
 
 CViewCutPage* CUOSplitViewBase::InsertContent(int commandId, BOOL addTab) {
     if (HasSplitter() || !HasNoPane())
         return nullptr;
-    CViewCutPage* earlier = GetMainChartView();
-    if (earlier != nullptr && !addTab) {
+    if (GetMainChartView() != nullptr && !addTab)
         CloseCurrentContent();
-        earlier = nullptr;
-    }
     const PageContentItem* item = FindPageContentItem(commandId);
-    if (item == nullptr)
+    if (item == nullptr || item->viewClass.IsEmpty())
         return nullptr;
-    CViewCutPage* view = CreateSubView(CRuntimeClass::FromName(item->viewClass), item->caption, 0, 0);
+    CViewCutPage* view = CreateSubView(CRuntimeClass::FromName(item->viewClass), item->caption, 1, -1);
     if (view == nullptr)
         return nullptr;
-    // The newest content is the one shown: it comes first among the unit's children.
-    if (earlier != nullptr) {
-        earlier->ShowWindow(SW_HIDE);
-        view->BringWindowToTop();
-    }
     view->SetContentId(commandId);
     SetContentId(commandId);
     view->OnInitialUpdate();
@@ -82,6 +53,7 @@ CViewCutPage* CUOSplitViewBase::InsertContent(int commandId, BOOL addTab) {
     }
     view->SetPageRecord(&record);
     view->GotoStock(&record, 1, 1, nullptr, 0);
+    UpdateTabBar(kFollowTabCount);
     view->SetPageRect(RECT{}, -1);
     view->SendRequests();
     return view;
@@ -101,7 +73,7 @@ CString CUOSplitViewBase::GetTitle() {
 
 void CUOSplitViewBase::OnViewRButtonUp(UINT flags, int x, int y) {
     if (GetMainChartView() != nullptr || HasSplitter() || !HasNoPane()) {
-        CViewCutPage::OnViewRButtonUp(flags, x, y);
+        CUOTabManagerView::OnViewRButtonUp(flags, x, y);
         return;
     }
     CMenu menu;
@@ -120,9 +92,9 @@ void CUOSplitViewBase::OnViewRButtonUp(UINT flags, int x, int y) {
         menu.RemoveMenu(0, MF_BYPOSITION);
     if (chosen == 0)
         return;
-    if (FindPageContentItem(static_cast<int>(chosen)) != nullptr)
-        InsertContent(static_cast<int>(chosen), (::GetKeyState(VK_CONTROL) & 0x8000) != 0);
-    else if (chosen >= kInsertCellLeftCommand && chosen <= kZoomCellCommand)
+    if (RunUnitCommand(chosen))
+        return;
+    if (chosen >= kInsertCellLeftCommand && chosen <= kZoomCellCommand)
         OnUnitCommand(chosen);
     else if (CPageFrameBase* frame = GetPageChildFrame())
         frame->SendMessage(WM_COMMAND, chosen, 0);
@@ -134,10 +106,14 @@ void CUOSplitViewBase::Serialize(CArchive& ar) {
     CViewCutPage* shown = GetMainChartView();
     if (ar.IsStoring() && shown != nullptr)
         SetContentId(shown->GetContentId());
-    CViewCutPage::Serialize(ar);
-    if (!ar.IsStoring())
-        if (CViewCutPage* made = GetMainChartView())
-            made->SetContentId(GetContentId());
+    CUOTabManagerView::Serialize(ar);
+    if (ar.IsStoring())
+        return;
+    if (CViewCutPage* made = GetMainChartView()) {
+        made->SetContentId(GetContentId());
+        if (const PageContentItem* item = FindPageContentItem(GetContentId()))
+            SetTabTitle(item->caption, made);
+    }
 }
 
 int CUOSplitViewBase::InsertUnitLeftRight(int where) {

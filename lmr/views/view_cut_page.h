@@ -98,6 +98,13 @@ public:
     // command and the record of the page that was active; only split pages take it (0 here).
     virtual int RegisterWithFrame(int, int /*command*/, const StockLinkParam* /*activeRecord*/) { return 0; }
 
+    // The page that owns the window: the comprehensive page of one of its columns (or itself), the
+    // floating board of its information pages, the owner of a multi-chart grid; else null.
+    static CViewCutPage* FindOwnerCutPage(CWnd* window);
+    BOOL IsComprehensivePage() const;
+    // The title tool bar of the page record's kind: 30863 technical analysis, 30864 trends, 30862
+    // reports; -1 for none.
+    int GetTemplateKind();
     // The page of this page's frame whose window holds the window, or null.
     CViewCutPage* FindFramePageHolding(CWnd* window);
     // Kinds of page.
@@ -218,6 +225,20 @@ public:
     virtual void OnFrameActivate(int) {}
     CUOSplitViewBase* FindParentSplitView();
 
+    // The left tab bar, kept in the object map; null until the page makes it.
+    CViewTabBar* GetSideTabBar() override;
+    // Shows the left tab bar of the "Left_View" tabs on pages that take one (not the report,
+    // chat, web and multi-chart pages, nor a page in a split page outside a container page),
+    // selecting the page's own tab; 1 when it is shown.
+    int UpdateLeftTab() override;
+    CZovCoolTab* BuildLeftTabBar();
+    // The tab of the page's view type (a split page: the one "Left_Splitter" marks), or -1.
+    int GetLeftTabSelection();
+    // A click on a left tab sends its command to the frame; on a split page the tab is
+    // remembered in "Left_Splitter" and becomes the custom start page.
+    int OnLeftTabNotify(WPARAM wParam, TabNotifyInfo* info);
+    BOOL IsInOrOfContainerPage();
+
     // The analysis tab bar under the chart and its lists (a null bar is the page's own).
     CZovCoolTab* GetAnalysisBar();
     virtual void BuildTabBar() {}
@@ -235,6 +256,25 @@ public:
     int LoadFormulaGroup(LPCSTR name, std::vector<ZovWizardData*>* list, LPCSTR section, LPCSTR file);
     // A notice of one of the page's tab bars; always 0.
     virtual int OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info);
+    // A right click beside the tabs of one of the page's bars; on a template tab it offers to
+    // delete the template.
+    virtual int OnTabRButtonUp(WPARAM code, TabNotifyInfo* info);
+    // Formula templates: the group of the page's type ("技术-Tab公式分组" for technical analysis,
+    // "分时-Tab公式分组" for trends, null for others) and the bar's list of those that apply to the
+    // page's instrument, with "另存模板" and "管理模板" (the trend list also ">>", selecting
+    // "另存模板"). Nonzero when the group has templates.
+    static constexpr int kTemplateItemId = -6;
+    static constexpr int kSaveTemplateItemId = -7;
+    static constexpr int kManageTemplatesItemId = -9;
+    LPCSTR GetTemplateSection();
+    int FillTechTemplateTabs(LPCSTR section, CZovCoolTab* tab, const StockUserInfo* stock);
+    int FillTrendTemplateTabs(LPCSTR section, CZovCoolTab* tab, int clear, const StockUserInfo* stock);
+    // The chart takes the template's layout; the name is remembered even when it holds none.
+    void ApplyTemplate(const CString& name);
+    // The save dialog names the template and its scope; the chart's layout is stored under it.
+    void SaveTemplate();
+    void ManageTemplates();
+    const CString& GetLastTemplate() const { return m_strLastTemplate; }
 
     // Context menus. The general menu of the page's view type with its block list (and, for K-line
     // pages, its indicator lists); the sub-menus it makes go to subMenus. The menu's first pop-up.
@@ -256,6 +296,10 @@ public:
     // The own-selection item offers the removal when the page's instrument is in the block.
     void MarkSelfSelectItem(CMenu* menu);
 
+    // The wheel: over another page (or a right panel's grid) the turn is posted on to it, marked;
+    // a right panel hands it to its linked page; a chart page turns each notch into a key, a page
+    // in linked-window mode into a row step.
+    BOOL DoMouseWheel(UINT flags, short delta, CPoint point);
     // The mouse goes to the current pane unless the view base's tools and selection take it.
     void OnViewLButtonDown(UINT flags, int x, int y) override;
     void OnViewLButtonUp(UINT flags, int x, int y) override;
@@ -497,6 +541,7 @@ protected:
     void MakeTitleBar(UINT templateId, WORD style);
     afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     afx_msg void OnDestroy();
     afx_msg void OnTimer(UINT_PTR id);
     void CloseReinitLatch(UINT millis);
@@ -519,6 +564,7 @@ protected:
     afx_msg LRESULT OnRefreshPage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIsActiveFrame(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChangeActiveTabMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTabRButtonUpMessage(WPARAM wParam, LPARAM lParam);
 
     CViewCutPage* m_pLinkedPage = nullptr;
     CPageLinkedWnd* m_pLinkedWnd = nullptr;
@@ -569,6 +615,14 @@ private:
     int OnIntervalStatistics(int command);
     int SendToFrame(UINT command);
     CViewCutPage* GetComprehensivePage();
+    WORD LeftTabBarKey() const;
+    int FillTemplateItems(LPCSTR section, CZovCoolTab* bar);
+    void AppendTemplateCommands(CZovCoolTab* bar);
+    void RefreshTemplateTabs(LPCSTR section);
+    // The chart's figures as a formula-group text; empty when the pane gives none.
+    CString AskCurrentLayout();
+    CString m_strLastTemplate;
+    BOOL TakesLeftTabs();
     BOOL CancelDrawingTool();
     static BOOL IsOnlyPageFrame(class CMDIFrameWnd* main);
     static void FillFuturesMarketList(StockLinkParam* record);
@@ -615,6 +669,15 @@ void SetDetailTableSwitch(DetailTableSwitch detailSwitch);
 // nothing is exported. Only tests install it so far. FIXME: the data output dialog is not built.
 using DataOutputChooser = std::function<bool(CWnd* owner, CString* path, int* type)>;
 void SetDataOutputChooser(DataOutputChooser chooser);
+
+// The dialogs of the formula templates, which live above the pages: saving names a template and
+// chooses its scope (0 general, 1 the instrument's own), managing renames and deletes them. Each
+// answers whether it ended with OK. Without them templates are only listed, applied and deleted.
+struct IndicatorTemplateDialogs {
+    std::function<bool(CWnd* owner, LPCSTR section, StockUserInfo* stock, CString* name, int* scope)> save;
+    std::function<bool(CWnd* owner, LPCSTR section, StockUserInfo* stock)> manage;
+};
+void SetIndicatorTemplateDialogs(IndicatorTemplateDialogs dialogs);
 
 // Finds or opens a page frame: (page id, create, instrument, command); page id -1 is the default
 // page frame, page id 0 with an instrument and a command the frame of that command for it. The

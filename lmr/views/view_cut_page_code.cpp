@@ -58,13 +58,11 @@ void GetInstallIdFlags(int* requested, int* pending) {
 }
 
 CViewCutPage* CUOSplitViewBase::GetShownView() {
-    for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT))
-        if (auto* page = dynamic_cast<CViewCutPage*>(child))
-            return page;
-    return this;
+    CViewCutPage* shown = GetMainChartView();
+    return shown != nullptr ? shown : this;
 }
 
-IMPLEMENT_DYNCREATE(CUOSplitViewBase, CViewCutPage)
+IMPLEMENT_DYNCREATE(CUOSplitViewBase, CUOTabManagerView)
 
 // Unit numbers.
 

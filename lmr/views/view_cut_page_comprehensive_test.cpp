@@ -35,7 +35,9 @@ Trace g_rightPanelTrace;
 
 class LoggingTabBar : public CViewTabBar {
 public:
-    void AttachRightView(CViewCutPage*, int flag) override { g_rightPanelTrace.push_back("attach" + std::to_string(flag)); }
+    void AttachRightView(CViewCutPage*, int flag) override {
+        g_rightPanelTrace.push_back("attach" + std::to_string(flag));
+    }
     void SelectMarket(int a, int b, WORD market) override {
         char text[32];
         std::snprintf(text, sizeof text, "market%d,%d,%#x", a, b, market);
@@ -78,7 +80,8 @@ protected:
                  {"CViewRight", RUNTIME_CLASS(RightStandIn)}}) {
             classes.push_back(std::make_unique<CRuntimeClass>(*real));
             classes.back()->m_lpszClassName = name;
-            registrations.push_back(std::make_unique<platform::RuntimeClassRegistration>(classes.back().get()));
+            registrations.push_back(
+                std::make_unique<platform::RuntimeClassRegistration>(classes.back().get()));
         }
         unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 1000, 600));
     }
@@ -186,6 +189,35 @@ TEST_F(ComprehensivePageTest, OtherPagesAndPagesOutsideASplitUnitStayPlain) {
         EXPECT_EQ(page->m_pSplitter, nullptr) << c.what;
         EXPECT_EQ(page->m_pMainView, nullptr) << c.what;
         page->DestroyWindow();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ComprehensivePageTest, EveryColumnOfTheComprehensivePageFindsThePageAsItsOwner) {
+    CViewCutPage* page = PageOfType(4, unit);
+    page->OnInitialUpdate();
+    ASSERT_NE(page->m_pWatchView, nullptr);
+    EXPECT_EQ(CViewCutPage::FindOwnerCutPage(page), page);
+    EXPECT_EQ(CViewCutPage::FindOwnerCutPage(page->m_pWatchView), page) << "two levels above the list";
+    EXPECT_EQ(CViewCutPage::FindOwnerCutPage(page->m_pMainView), page)
+        << "past the splitter of the middle column";
+    EXPECT_EQ(CViewCutPage::FindOwnerCutPage(nullptr), nullptr);
+    EXPECT_EQ(CViewCutPage::FindOwnerCutPage(PageOfType(4, frame)), nullptr);
+}
+
+TEST_F(ComprehensivePageTest, ThePageKindChoosesItsTitleToolBar) {
+    const std::pair<LONG, int> cases[] = {{105, 30863}, {36, 30863},  {96, 30864},  {113, 30864},
+                                          {115, 30864}, {130, 30862}, {272, 30862}, {153, 30862},
+                                          {133, -1},    {17, -1}};
+    CViewCutPage* page = PageOfType(4, frame);
+    for (const auto& [type, bar] : cases) {
+        StockLinkParam record{};
+        record.type = type;
+        page->SetPageRecord(&record);
+        EXPECT_EQ(page->GetTemplateKind(), bar) << type;
     }
 }
 

@@ -30,16 +30,12 @@ void DeleteSplitterObject(CSplitterWnd*& splitter) {
     delete splitter;
     splitter = nullptr;
 }
-// The unit's shown content moves into the cell, which shows it from now on.
+// The unit's content moves into the cell, which shows it from now on.
 int MoveShownViewTo(CUOSplitViewBase* unit, CViewCutPage* cell) {
-    CViewCutPage* shown = unit->GetShownView();
-    if (cell == nullptr || shown == unit || shown == cell)
+    auto* target = dynamic_cast<CUOTabManagerView*>(cell);
+    if (target == nullptr || unit->GetMainChartView() == nullptr)
         return 0;
-    shown->SetParent(cell);
-    CRect rect;
-    cell->GetClientRect(&rect);
-    shown->MoveWindow(&rect, TRUE);
-    return 1;
+    return unit->MoveViewsTo(target);
 }
 } // namespace
 

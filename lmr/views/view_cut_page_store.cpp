@@ -2,6 +2,7 @@
 // split page with its geometry and its two cells, nested. Blocks carry no lengths, so a block no
 // object can read (an unknown class, a missing reader) ends the load with the archive's error.
 #include "lmr/chart/uo_draw_obj.h"
+#include "lmr/views/page_content.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/page_type_maps.h"
 #include "lmr/views/uo_split_view_base.h"
@@ -66,7 +67,8 @@ void CViewCutPage::SetPageRect(RECT rect, int) {
     if (m_pDrivenView != nullptr && ::IsWindow(m_pDrivenView->m_hWnd))
         m_pDrivenView->SetPageRect(RECT{}, -1);
     RecalcLayout();
-    if (m_pMainView != nullptr && m_pMainView->m_pNewsView != nullptr && ::IsWindow(m_pMainView->m_pNewsView->m_hWnd))
+    if (m_pMainView != nullptr && m_pMainView->m_pNewsView != nullptr &&
+        ::IsWindow(m_pMainView->m_pNewsView->m_hWnd))
         m_pMainView->m_pNewsView->SetPageRect(RECT{}, -1);
 }
 
@@ -128,7 +130,8 @@ void CViewCutPage::Serialize(CArchive& ar) {
         ar << static_cast<WORD>(GetUnitNumber());
         // Without a live splitter the markers still go (0, 0), so a reader stays in step.
         const bool live = HasSplitter();
-        for (auto [cell, marker] : {std::pair{m_pSubPage1, kFirstCellMarker}, std::pair{m_pSubPage2, kSecondCellMarker}}) {
+        for (auto [cell, marker] :
+             {std::pair{m_pSubPage1, kFirstCellMarker}, std::pair{m_pSubPage2, kSecondCellMarker}}) {
             const bool present = live && cell != nullptr;
             ar << static_cast<BYTE>(present ? marker : 0);
             if (present)
@@ -178,6 +181,10 @@ void CViewCutPage::SerializePageState(CArchive& ar) {
         return;
     }
     ar >> m_nContentId;
+    // Content made by the unit's insert menu takes its entry's caption on its tab.
+    if (m_nContentId >= 0)
+        if (const PageContentItem* item = FindPageContentItem(m_nContentId))
+            SetTabTitle(item->caption, this);
     if (FileVersion() < kLinkedWindowMarkerVersion)
         return;
     BYTE marker = 0;
@@ -245,7 +252,8 @@ int CViewCutPage::LoadSplitLayout(CArchive& ar, int subType) {
     }
     const bool rows = subType == 1;
     m_pSplitter = new CSplitterWnd;
-    if (!m_pSplitter->CreateStatic(this, rows ? 2 : 1, rows ? 1 : 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) {
+    if (!m_pSplitter->CreateStatic(this, rows ? 2 : 1, rows ? 1 : 2, WS_CHILD | WS_VISIBLE,
+                                   AFX_IDW_PANE_FIRST)) {
         DestroySplitter(m_pSplitter);
         AfxThrowArchiveException(CArchiveException::genericException);
     }

@@ -295,8 +295,9 @@ int CViewCutPage::OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info) {
     auto* left = dynamic_cast<CZovCoolTab*>(GetSideTabBar());
     if ((bar == nullptr && left == nullptr) || info == nullptr)
         return 0;
-    // Notices of the left tab bar are that bar's business.
-    if (info->code == kTabNotifyHover || (left != nullptr && info->bar == left))
+    if (left != nullptr && info->bar == left)
+        return OnLeftTabNotify(wParam, info);
+    if (info->code == kTabNotifyHover)
         return 0;
     const int type = GetPageRecord()->type;
     if (info->code == kTabNotifyLeadingClick && wParam != 0) {
@@ -307,6 +308,10 @@ int CViewCutPage::OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info) {
             ShowStrategyTabs(bar, 1);
         else if (IsTrendPage(type) && selector->id == kSelectorIndicators)
             FillTrendBottomList(bar, 1, nullptr);
+        else if (IsKLinePage(type) && selector->id == kSelectorTemplates)
+            FillTechTemplateTabs(GetTemplateSection(), bar, GetCurrentStock(0));
+        else if (IsTrendPage(type) && selector->id == kSelectorTemplates)
+            FillTrendTemplateTabs(GetTemplateSection(), bar, 1, GetCurrentStock(0));
         RecalcBarsLayout();
         return 0;
     }
@@ -342,6 +347,15 @@ void CViewCutPage::ActivateTabItem(const ZovTCItem* item, CPageFrameBase* frame,
                                reinterpret_cast<LPARAM>(formula));
         return;
     }
+    case kTemplateItemId:
+        ApplyTemplate(item->text);
+        return;
+    case kSaveTemplateItemId:
+        SaveTemplate();
+        return;
+    case kManageTemplatesItemId:
+        ManageTemplates();
+        return;
     case kItemGroupShowCompanion:
     case kItemGroupHideCompanion:
         if (bar != nullptr)

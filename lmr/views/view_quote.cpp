@@ -97,7 +97,7 @@ void CViewQuote::FillKLineTabs(CZovCoolTab* bar) {
         FillKLineBottomList(bar, 0, GetCurrentStock(0));
         break;
     case 0x4000000:
-        // The template list fills itself when the templates are offered.
+        FillTechTemplateTabs(GetTemplateSection(), bar, GetCurrentStock(0));
         break;
     case 0x8000000:
         ShowStrategyTabs(bar, 0);

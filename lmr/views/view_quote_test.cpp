@@ -171,7 +171,8 @@ TEST_F(QuotePageTest, TheRememberedSelectorChoosesTheListAndAPositionPastTheEndF
         {"0", {"MA", "MACD", ">>", "设置"}, 0},
         // The VIP list folds into ">>" only when it does not fit.
         {"2", {"BOLL_UD"}, 2},
-        {"1", {}, 1},
+        // The template list: no template saved yet, so only its two commands.
+        {"1", {"另存模板", "管理模板"}, 1},
     };
     ::WritePrivateProfileString("日线分析", "底部技术指标列表", "MA;NOSUCH;MACD;",
                                 GetUserPath(50, 0) + "DefTechAnalysis.ini");

@@ -131,6 +131,7 @@ public:
         return static_cast<int>(out->GetSize());
     }
     CViewCutPage* GetCurrentPage() override { return currentPage; }
+    int GetPageId() const override { return pageId; }
     CWnd* GetRecentPane(int n) override { return n == 0 ? latestPane : nullptr; }
     // The keyboard codes the test gives a page request: type, flags and market word.
     int MapWizardCode(StockLinkParam* record, int code) override {
@@ -152,6 +153,7 @@ public:
     std::vector<std::vector<BYTE>> containers;
     std::map<std::string, std::vector<std::string>> links;
     CViewCutPage* currentPage = nullptr;
+    int pageId = -1;
     CWnd* latestPane = nullptr;
     std::map<int, StockLinkParam> wizardCodes;
     CPageFrameBase* layoutFrame = nullptr;

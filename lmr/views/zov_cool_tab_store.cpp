@@ -1,5 +1,6 @@
 // The tab bar's record in page files, the captions of the long/short indicators, and the links of
 // link items.
+#include "lmr/views/uo_tab_manager_view.h"
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/file_name_check.h"
@@ -149,6 +150,7 @@ CString CZovCoolTab::GetIndicatorCaption(const CString& formulaName) {
 }
 
 void CZovCoolTab::Serialize(CArchive& ar) {
+    auto* manager = dynamic_cast<CUOTabManagerView*>(GetParent());
     if (ar.IsStoring()) {
         const int count = static_cast<int>(m_tabs.size());
         BYTE hasTabs = count > 1 ? 1 : 0;
@@ -163,7 +165,13 @@ void CZovCoolTab::Serialize(CArchive& ar) {
             const ZovTCItem* item = m_tabs[static_cast<size_t>(i)].get();
             ar << (item != nullptr ? item->text : CString());
             // Pages behind tabs belong to a tab manager; a plain bar stores none.
-            ar << static_cast<BYTE>(0);
+            CViewCutPage* page =
+                manager != nullptr ? dynamic_cast<CViewCutPage*>(manager->GetViewAt(i)) : nullptr;
+            if (page != nullptr && item != nullptr && item->param != reinterpret_cast<LPARAM>(page))
+                page = nullptr;
+            ar << static_cast<BYTE>(page != nullptr ? 1 : 0);
+            if (page != nullptr)
+                CUOTabManagerView::StoreTabPage(ar, page);
         }
         return;
     }
@@ -177,8 +185,11 @@ void CZovCoolTab::Serialize(CArchive& ar) {
         CString text;
         BYTE hasPage = 0;
         ar >> text >> hasPage;
-        // A page record here can only be read by the tab manager that wrote it.
-        if (hasPage != 0)
+        if (hasPage == 0)
+            continue;
+        // A page record here can only be read by a tab manager, which makes the page and its tab.
+        if (manager == nullptr)
             AfxThrowArchiveException(CArchiveException::badIndex);
+        manager->LoadTabPage(ar, text);
     }
 }

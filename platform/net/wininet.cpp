@@ -873,4 +873,9 @@ void SetTrustedCaFile(const std::string& path) {
     g_caFile = path;
 }
 
+std::string TrustedCaFile() {
+    std::lock_guard lock(g_mutex);
+    return g_caFile;
+}
+
 } // namespace platform

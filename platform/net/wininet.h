@@ -141,6 +141,8 @@ namespace platform {
 // store alone). Tests point it at their own authority; a process of a demo-trust build starts with
 // the one LMR_TRUSTED_CA_FILE names (extra_authority.h).
 void SetTrustedCaFile(const std::string& path);
+// The file SetTrustedCaFile named last, for connections that check certificates themselves.
+std::string TrustedCaFile();
 
 // While a flag is set for the calling thread, its transfers end as cancelled
 // (ERROR_INTERNET_OPERATION_CANCELLED) soon after the flag turns true; null clears it.

@@ -1,6 +1,7 @@
 // Arbitrary bytes as the page block of a page file (the first byte's low three bits give the
 // page-file version), read by a page container as a page document reads each of its views; with
-// bit 3 of the first byte the page is a multi-chart page in a window, whose block holds its grid.
+// bit 3 of the first byte the page is a multi-chart page in a window, whose block holds its grid,
+// with bit 4 an analysis unit of a split page, whose block holds its tabs and their pages.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "fuzz_program_folder.h"
 #include "fuzz_run_state.h"
 #include "lmr/grid/view_multi.h"
+#include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
@@ -17,6 +19,7 @@
 namespace {
 
 constexpr uint8_t kMultiChartPageBit = 0x8;
+constexpr uint8_t kSplitUnitBit = 0x10;
 
 void ReadPage(CViewCutPage* page, CArchive& ar) {
     try {
@@ -27,7 +30,7 @@ void ReadPage(CViewCutPage* page, CArchive& ar) {
     }
 }
 
-CWnd* MultiChartParent() {
+CWnd* PageParent() {
     static CWnd* top = [] {
         UseFuzzProgramFolder("page_file_fuzz");
         // A ranking grid's cells build the column dictionary; the run keeps it until it ends.
@@ -48,6 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
     CArchive ar(&file, CArchive::load);
     SetPageFileVersion(data[0] & 7);
+    if ((data[0] & kSplitUnitBit) != 0) {
+        auto* unit = new CUOSplitViewBase;
+        unit->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), PageParent(), 0xE901,
+                     nullptr);
+        ReadPage(unit, ar);
+        unit->DestroyWindow();
+        return 0;
+    }
     if ((data[0] & kMultiChartPageBit) == 0) {
         auto page = std::make_unique<CViewCutPage>();
         ReadPage(page.get(), ar);
@@ -55,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // The window goes with its grid and cells; the view deletes itself with its window.
     auto* multi = new CViewMulti;
-    multi->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), MultiChartParent(), 0xE900,
+    multi->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), PageParent(), 0xE900,
                   nullptr);
     ReadPage(multi, ar);
     multi->DestroyWindow();

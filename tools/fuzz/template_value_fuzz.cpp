@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as the value of an indicator template: a parsed value always has a type and
 // a flag of 16 bits and a code of at most six bytes.
-#include "lmr/ui/indicator_template_value.h"
+#include "lmr/views/indicator_template_value.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -326,8 +326,10 @@ void ChatRoomPeer::HandleRoomLine(const std::shared_ptr<Client>& client, const s
     }
     if (act == "amsg" && client->joined && key == client->key) {
         const std::string text = StringMember(request, "msg");
-        AppendTraceLine(trace_, "amsg " + client->member.unionId + " " + text);
-        SayLocked(client->member, text, StringMember(request, "atUId"));
+        const std::string mentioned = StringMember(request, "atUId");
+        AppendTraceLine(trace_, "amsg " + client->member.unionId + " " + text +
+                                    (mentioned.empty() ? "" : " @" + mentioned));
+        SayLocked(client->member, text, mentioned);
         return;
     }
     AppendTraceLine(trace_, "dropped " + line.substr(0, 200));

@@ -91,7 +91,7 @@ public:
     // Waits until that many lines were received on room connections in all; false on time-out.
     bool WaitForRoomLines(int count, int timeoutMs = 5000) const;
     // "appLogin <union id>", "refused appLogin", "chat <code>", "history <time>|<limit> <count>",
-    // "join <union id>", "amsg <union id> <text>", "dropped <line>", in order.
+    // "join <union id>", "amsg <union id> <text>[ @<mentioned ids>]", "dropped <line>", in order.
     std::vector<std::string> Trace() const;
 
     // One web request's answer (public for the fuzz target).

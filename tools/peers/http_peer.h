@@ -36,8 +36,12 @@ struct HttpReply {
     bool silent = false;
     // Reads the request and closes the connection without a word.
     bool hangup = false;
+    // Answers "Range: bytes=<first>-[<last>]" with that part (206), as media players ask.
+    bool ranges = false;
 
     static HttpReply Page(std::string body, Framing framing = ContentLength);
+    // A file of the given type that may be read in parts.
+    static HttpReply Media(std::string body, std::string type);
     static HttpReply Status(int status, std::string reason, std::string body = {});
     static HttpReply Redirect(int status, std::string location);
     static HttpReply Raw(std::string bytes);

@@ -1,7 +1,7 @@
 #include "lmr/info/web/content_lists.h"
 
 #include "common/config/json_document.h"
-#include "common/config/text_codepage.h"
+#include "lmr/info/web/json_members.h"
 
 #include <json/value.h>
 #include <rapidjson/document.h>
@@ -17,17 +17,11 @@ constexpr const char* kLiveViewPath = "/Home/RadioApi/getLiveAnalView?anal_id=";
 // Course names name their market; the first found, in this order, is the category.
 constexpr const char* kCategories[] = {"原油", "黄金", "外汇"};
 
-CString converted(const char* text) {
-    CString result(text);
-    Utf8ToAnsi(result);
-    return result;
-}
-
 // A jsoncpp member as text when it is a string; the target keeps its value otherwise.
 void takeText(const Json::Value& object, const char* name, CString& target, bool convert = false) {
     const Json::Value* value = object.find(name, name + strlen(name));
     if (value != nullptr && value->isString())
-        target = convert ? converted(value->asCString()) : CString(value->asCString());
+        target = convert ? Utf8Converted(value->asCString()) : CString(value->asCString());
 }
 
 // "%d-%d-%d %d:%d:%d" in local time; 0 unless it names a valid time.
@@ -67,12 +61,6 @@ bool hasScheme(const CString& address) {
     return address.Find("http") >= 0;
 }
 
-// RapidJSON documents are parsed iteratively, so a deeply nested reply cannot exhaust the stack.
-bool parseDocument(const CString& text, rapidjson::Document& document) {
-    document.Parse<rapidjson::kParseIterativeFlag>(text.GetString(), static_cast<size_t>(text.GetLength()));
-    return !document.HasParseError() && document.IsObject();
-}
-
 // The document's code member: a document without it fails, an integer other than 200 fails, any
 // other type is not tested.
 bool codeAccepted(const rapidjson::Document& document, const char* name) {
@@ -80,26 +68,6 @@ bool codeAccepted(const rapidjson::Document& document, const char* name) {
     if (code == document.MemberEnd())
         return false;
     return !code->value.IsInt() || code->value.GetInt() == kCodeOk;
-}
-
-const rapidjson::Value* memberOf(const rapidjson::Value& object, const char* name) {
-    if (!object.IsObject())
-        return nullptr;
-    const auto found = object.FindMember(name);
-    return found == object.MemberEnd() ? nullptr : &found->value;
-}
-
-const char* stringMember(const rapidjson::Value& object, const char* name) {
-    const rapidjson::Value* value = memberOf(object, name);
-    return value != nullptr && value->IsString() ? value->GetString() : nullptr;
-}
-
-bool intMember(const rapidjson::Value& object, const char* name, int& result) {
-    const rapidjson::Value* value = memberOf(object, name);
-    if (value == nullptr || !value->IsInt())
-        return false;
-    result = value->GetInt();
-    return true;
 }
 
 CString decimal(int value) {
@@ -110,29 +78,29 @@ CString decimal(int value) {
 
 bool readCourse(const rapidjson::Value& course, VideoUrlDataWeb& record) {
     int analystId = 0, videoId = 0;
-    if (!intMember(course, "is_vip", record.isVip))
+    if (!JsonInt(course, "is_vip", record.isVip))
         return false;
-    const char* name = stringMember(course, "course_name");
+    const char* name = JsonString(course, "course_name");
     if (name == nullptr)
         return false;
-    const CString courseName = converted(name);
+    const CString courseName = Utf8Converted(name);
     for (const char* category : kCategories) {
         if (courseName.Find(category) >= 0) {
             record.category = category;
             break;
         }
     }
-    if (record.category.IsEmpty() || !intMember(course, "anal_id", analystId))
+    if (record.category.IsEmpty() || !JsonInt(course, "anal_id", analystId))
         return false;
     record.analystId = decimal(analystId);
-    const char* analystName = stringMember(course, "real_name");
+    const char* analystName = JsonString(course, "real_name");
     if (analystName == nullptr)
         return false;
-    record.analystName = converted(analystName);
-    if (const char* image = stringMember(course, "video_image"))
+    record.analystName = Utf8Converted(analystName);
+    if (const char* image = JsonString(course, "video_image"))
         record.image = image;
-    const char* address = stringMember(course, "video_url");
-    if (address == nullptr || !intMember(course, "video_id", videoId))
+    const char* address = JsonString(course, "video_url");
+    if (address == nullptr || !JsonInt(course, "video_id", videoId))
         return false;
     record.address = address;
     record.videoId = decimal(videoId);
@@ -147,33 +115,33 @@ CString withoutYear(const char* time) {
 
 // The nested object's member, taken when a string; false when the object or the member is missing.
 bool nestedText(const rapidjson::Value& item, const char* objectName, const char* name, CString& target) {
-    const rapidjson::Value* object = memberOf(item, objectName);
-    const rapidjson::Value* value = object != nullptr ? memberOf(*object, name) : nullptr;
+    const rapidjson::Value* object = JsonMember(item, objectName);
+    const rapidjson::Value* value = object != nullptr ? JsonMember(*object, name) : nullptr;
     if (value == nullptr)
         return false;
     if (value->IsString())
-        target = converted(value->GetString());
+        target = Utf8Converted(value->GetString());
     return true;
 }
 
 bool readQuestion(const rapidjson::Value& item, VideoDataPL& record) {
-    const char* analystId = stringMember(item, "analId");
+    const char* analystId = JsonString(item, "analId");
     if (analystId == nullptr)
         return false;
     record.analystId = analystId;
     if (!nestedText(item, "analysis", "realName", record.analystName) ||
         !nestedText(item, "user", "userName", record.userName))
         return false;
-    const char* asked = stringMember(item, "createTime");
-    const char* answered = stringMember(item, "updateTime");
-    const char* question = stringMember(item, "question");
-    const char* answer = stringMember(item, "answer");
+    const char* asked = JsonString(item, "createTime");
+    const char* answered = JsonString(item, "updateTime");
+    const char* question = JsonString(item, "question");
+    const char* answer = JsonString(item, "answer");
     if (asked == nullptr || answered == nullptr || question == nullptr || answer == nullptr)
         return false;
     record.asked = withoutYear(asked);
     record.answered = withoutYear(answered);
-    record.question = converted(question);
-    record.answer = converted(answer);
+    record.question = Utf8Converted(question);
+    record.answer = Utf8Converted(answer);
     return true;
 }
 
@@ -223,9 +191,9 @@ BOOL ParseLiveRadioList(const CString& strText, VideoUrlList* pList, const CStri
 
 BOOL ParseCourseList(const CString& strText, VideoCourseList* pList) {
     rapidjson::Document document;
-    if (pList == nullptr || !parseDocument(strText, document) || !codeAccepted(document, "code"))
+    if (pList == nullptr || !ParseJsonReply(strText, document) || !codeAccepted(document, "code"))
         return FALSE;
-    const rapidjson::Value* courses = memberOf(document, "data");
+    const rapidjson::Value* courses = JsonMember(document, "data");
     if (courses == nullptr || !courses->IsArray())
         return TRUE;
     for (const rapidjson::Value& course : courses->GetArray()) {
@@ -238,9 +206,9 @@ BOOL ParseCourseList(const CString& strText, VideoCourseList* pList) {
 
 BOOL ParseQuestionList(const CString& strText, VideoQuestionList* pList) {
     rapidjson::Document document;
-    if (pList == nullptr || !parseDocument(strText, document) || !codeAccepted(document, "resultCode"))
+    if (pList == nullptr || !ParseJsonReply(strText, document) || !codeAccepted(document, "resultCode"))
         return FALSE;
-    const rapidjson::Value* items = memberOf(document, "list");
+    const rapidjson::Value* items = JsonMember(document, "list");
     if (items == nullptr || !items->IsArray())
         return TRUE;
     if (items->Empty())

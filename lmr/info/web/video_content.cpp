@@ -40,14 +40,8 @@ const platform::RestingState kEmojiState(
     },
     [] { g_emoji = EmojiTables(); });
 
-// The request's own setting, else the built-in path on the host; empty without a host, so nothing
-// goes out before the operator's addresses are set.
 CString serviceAddress(LPCSTR lpszKey, LPCSTR lpszHostKey, LPCSTR lpszPath) {
-    const CString setting = WebServiceAddress(kSection, lpszKey);
-    if (!setting.IsEmpty())
-        return setting;
-    const CString host = WebServiceAddress(kSection, lpszHostKey);
-    return host.IsEmpty() ? CString() : "https://" + host + lpszPath;
+    return WebServiceAddressOnHost(kSection, lpszKey, lpszHostKey, lpszPath);
 }
 
 struct Signature {

@@ -10,7 +10,6 @@
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/tools/data/dlg_ex_right.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
@@ -299,24 +298,4 @@ INT_PTR ShowDataFileDialog(BOOL open, CString& path, LPCSTR filter, LPCSTR defau
     if (result == IDOK)
         path = dialog.GetPathName();
     return result;
-}
-
-int InstallExRightsData(CViewCutPage* page, StockUserInfo* stock, BYTE applied) {
-    if (page == nullptr)
-        return 3;
-    if (stock == nullptr) {
-        page->Invalidate();
-        return -1;
-    }
-    ExRightsList events;
-    if (CopyExRightsData(&stock->code, &events) == 0) {
-        page->Invalidate();
-        return -2;
-    }
-    for (INT_PTR i = 0; i < events.GetSize(); ++i)
-        events[i]->kind = applied;
-    page->SendMessage(messages::CompileUpdateDataMessage(), messages::CompileUpdateDataMessage() - 1,
-                      reinterpret_cast<LPARAM>(&events));
-    page->Invalidate();
-    return 0;
 }

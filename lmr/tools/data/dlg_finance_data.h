@@ -7,10 +7,10 @@
 #include "common/controls/zov_base_dialog.h"
 #include "common/controls/zov_list_ctrl_base.h"
 #include "common/stock/finance_records.h"
+#include "lmr/frame/ex_rights_install.h"
 #include "platform/controls/list_view.h"
 
 struct StockUserInfo;
-class CViewCutPage;
 
 class CDlgFinanceData : public CZovBaseDialog {
 public:
@@ -63,7 +63,3 @@ private:
 // The file chooser of the imports and exports: "引入数据" to open, "输出数据" to save; the chosen
 // path goes into path. The chooser's result (IDOK when a file was chosen).
 INT_PTR ShowDataFileDialog(BOOL open, CString& path, LPCSTR filter, LPCSTR defaultExtension);
-
-// Switches every ex-rights event of the instrument on or off for the page's adjustment and lets the
-// page adjust again: 3 without a page, -1 without an instrument, -2 when it has no events, else 0.
-int InstallExRightsData(CViewCutPage* page, StockUserInfo* stock, BYTE applied);

@@ -1,4 +1,4 @@
-#include "lmr/ui/indicator_template_value.h"
+#include "lmr/views/indicator_template_value.h"
 
 #include <gtest/gtest.h>
 

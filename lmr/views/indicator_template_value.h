@@ -18,3 +18,6 @@ struct TemplateValue {
 std::optional<TemplateValue> ParseTemplateValue(const CString& value);
 // Reads the key of the section of the file and parses it.
 std::optional<TemplateValue> ReadTemplateValue(LPCSTR section, LPCSTR key, LPCSTR file);
+// A template name is a key of the settings file: "=", "[", "]", "|" and control characters would
+// end or split the key (or the value's scope part), so such a name is not stored.
+BOOL IsStorableTemplateName(const CString& name);

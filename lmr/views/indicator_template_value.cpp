@@ -1,4 +1,4 @@
-#include "lmr/ui/indicator_template_value.h"
+#include "lmr/views/indicator_template_value.h"
 
 #include "common/config/ini_file.h"
 #include "common/formula/formula_text.h"
@@ -38,4 +38,20 @@ std::optional<TemplateValue> ReadTemplateValue(LPCSTR section, LPCSTR key, LPCST
     CString value;
     ReadIniString(section, key, value, file, "");
     return ParseTemplateValue(value);
+}
+
+BOOL IsStorableTemplateName(const CString& name) {
+    if (name.IsEmpty())
+        return FALSE;
+    for (int i = 0; i < name.GetLength(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        // The second byte of a double-byte character may look like any of them: it is skipped.
+        if (c >= 0x81 && c != 0xFF && i + 1 < name.GetLength()) {
+            ++i;
+            continue;
+        }
+        if (c < 0x20 || c == 0x7F || c == '=' || c == '[' || c == ']' || c == '|')
+            return FALSE;
+    }
+    return TRUE;
 }

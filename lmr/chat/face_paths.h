@@ -1,0 +1,10 @@
+#pragma once
+// The pictures of the video players' buttons for the current colour template, under the program
+// folder's "Face" folders (GetFaceFolder, GetSkinImagePath).
+#include "platform/base/cstring.h"
+
+// "<picture>黑.bmp" of kind 5 for the dark template, "<picture>白.bmp" of kind 3 for any other (the
+// picture keeps its own ".bmp").
+CString VideoButtonPicturePath(const CString& picture, bool darkTemplate);
+// Whether the current colour template is the dark "黑色经典".
+bool IsDarkColourTemplate();

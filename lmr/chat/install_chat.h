@@ -1,0 +1,3 @@
+#pragma once
+// What the program hands the folders below the chat: the chat page's window.
+void InstallChat();

@@ -1,0 +1,47 @@
+#include "lmr/info/web/json_members.h"
+
+#include "common/config/text_codepage.h"
+
+bool ParseJsonReply(const CString& text, rapidjson::Document& document) {
+    document.Parse<rapidjson::kParseIterativeFlag>(text.GetString(), static_cast<size_t>(text.GetLength()));
+    return !document.HasParseError() && document.IsObject();
+}
+
+const rapidjson::Value* JsonMember(const rapidjson::Value& object, const char* name) {
+    if (!object.IsObject())
+        return nullptr;
+    const auto found = object.FindMember(name);
+    return found == object.MemberEnd() ? nullptr : &found->value;
+}
+
+const char* JsonString(const rapidjson::Value& object, const char* name) {
+    const rapidjson::Value* value = JsonMember(object, name);
+    return value != nullptr && value->IsString() ? value->GetString() : nullptr;
+}
+
+bool JsonInt(const rapidjson::Value& object, const char* name, int& result) {
+    const rapidjson::Value* value = JsonMember(object, name);
+    if (value == nullptr || !value->IsInt())
+        return false;
+    result = value->GetInt();
+    return true;
+}
+
+bool JsonInt64(const rapidjson::Value& object, const char* name, int64_t& result) {
+    const rapidjson::Value* value = JsonMember(object, name);
+    if (value == nullptr || !value->IsInt64())
+        return false;
+    result = value->GetInt64();
+    return true;
+}
+
+void TakeJsonText(const rapidjson::Value& object, const char* name, CString& target, bool bConvert) {
+    if (const char* text = JsonString(object, name))
+        target = bConvert ? Utf8Converted(text) : CString(text);
+}
+
+CString Utf8Converted(const char* text) {
+    CString result(text);
+    Utf8ToAnsi(result);
+    return result;
+}

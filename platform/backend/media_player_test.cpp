@@ -1,0 +1,103 @@
+#include "platform/backend/media_player.h"
+
+#include "platform/backend/headless_testing.h"
+#include "platform/testing/leftover_check.h"
+#include "platform/testing/test_environment.h"
+
+#include <gst/gst.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// A second of red pictures, written by GStreamer's own encoder.
+std::string makeRedClip() {
+    const std::string path = platform::testing::InProgramFolder("red.ogg");
+    gst_init(nullptr, nullptr);
+    const std::string description =
+        "videotestsrc num-buffers=10 pattern=red ! video/x-raw,width=64,height=48,"
+        "framerate=10/1 ! theoraenc ! oggmux ! filesink location=" +
+        path;
+    GstElement* pipeline = gst_parse_launch(description.c_str(), nullptr);
+    if (pipeline == nullptr)
+        return {};
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    GstBus* bus = gst_element_get_bus(pipeline);
+    GstMessage* end = gst_bus_timed_pop_filtered(
+        bus, 10 * GST_SECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    const bool written = end != nullptr && GST_MESSAGE_TYPE(end) == GST_MESSAGE_EOS;
+    if (end != nullptr)
+        gst_message_unref(end);
+    gst_object_unref(bus);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+    return written ? path : std::string();
+}
+
+// GStreamer keeps the threads of ended streams for the life of the process.
+void keepGStreamerThreads() {
+    platform::testing::AcceptThreadsForTheProcess();
+}
+
+// Waits for the player's own threads, a bound rather than a measurement.
+bool reaches(platform::MediaPlayer& player, platform::MediaPlayState state) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (player.State() != state) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(MediaPlayerOwnProcess, PlaysAClipIntoItsPicturesAndFollowsPauseAndStop) {
+    const std::string clip = makeRedClip();
+    ASSERT_FALSE(clip.empty());
+    auto owned = std::make_unique<platform::MediaPlayer>();
+    platform::MediaPlayer& player = *owned;
+    ASSERT_TRUE(player.IsAvailable());
+    EXPECT_EQ(platform::kMediaReady, player.State()) << "nothing to play yet";
+    player.SetUrl(clip);
+    player.Pause();
+    ASSERT_TRUE(reaches(player, platform::kMediaPaused));
+    platform::MediaFrame frame;
+    ASSERT_TRUE(player.LatestFrame(frame) || (player.Play(), reaches(player, platform::kMediaPlaying)));
+    player.Play();
+    ASSERT_TRUE(reaches(player, platform::kMediaPlaying));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!player.LatestFrame(frame) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(64, frame.width);
+    ASSERT_EQ(48, frame.height);
+    const uint32_t centre = frame.pixels[24 * 64 + 32];
+    EXPECT_GT((centre >> 16) & 0xFF, 200u);
+    EXPECT_LT((centre >> 8) & 0xFF, 60u);
+    EXPECT_LT(centre & 0xFF, 60u);
+    player.Pause();
+    EXPECT_TRUE(reaches(player, platform::kMediaPaused));
+    player.Stop();
+    EXPECT_EQ(platform::kMediaStopped, player.State());
+    EXPECT_TRUE(player.MissingPlugins().empty());
+    owned.reset();
+    keepGStreamerThreads();
+}
+
+TEST(MediaPlayerOwnProcess, AFileThatIsNoMediaEndsReadyWithoutPictures) {
+    const std::string path = platform::testing::InProgramFolder("broken.ogg");
+    FILE* file = std::fopen(path.c_str(), "wb");
+    std::fputs("not a video at all", file);
+    std::fclose(file);
+    auto owned = std::make_unique<platform::MediaPlayer>();
+    platform::MediaPlayer& player = *owned;
+    player.SetUrl(path);
+    EXPECT_TRUE(reaches(player, platform::kMediaReady));
+    platform::MediaFrame frame;
+    EXPECT_FALSE(player.LatestFrame(frame));
+    owned.reset();
+    keepGStreamerThreads();
+}
