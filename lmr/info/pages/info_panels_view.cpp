@@ -1,17 +1,12 @@
 #include "lmr/info/pages/info_panels_view.h"
 
+#include "lmr/frame/control_bar_registry.h"
 #include "lmr/grid/view_suspension_page.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/zov_tc_item.h"
 
 #include "common/messages/registered_messages.h"
 #include "platform/base/archive.h"
-
-namespace {
-bool IsLive(const CWnd* window) {
-    return window != nullptr && ::IsWindow(window->m_hWnd);
-}
-} // namespace
 
 CInfoPanelsView::CInfoPanelsView(const char* helpCaption, UINT noticeOffset, int firstPanel)
     : m_panel(firstPanel), m_helpCaption(helpCaption), m_noticeOffset(noticeOffset) {}
@@ -43,7 +38,7 @@ void CInfoPanelsView::MakeTabStrip(std::span<const InfoPanelTabEntry> tabs, DWOR
 
 void CInfoPanelsView::ShowOnlyCurrent() {
     for (int panel : Panels())
-        if (CWnd* window = PanelWindow(panel); IsLive(window))
+        if (CWnd* window = PanelWindow(panel); HasLiveWindow(window))
             window->ShowWindow(panel == m_panel ? SW_SHOW : SW_HIDE);
 }
 
@@ -52,10 +47,10 @@ void CInfoPanelsView::PlacePanels() {
         return;
     CRect client;
     GetClientRect(&client);
-    if (IsLive(m_tabs.get()))
+    if (HasLiveWindow(m_tabs.get()))
         m_tabs->MoveWindow(&client, TRUE);
     CWnd* current = PanelWindow(m_panel);
-    if (!IsLive(current))
+    if (!HasLiveWindow(current))
         return;
     CRect below = client;
     below.top = kStripHeight;

@@ -28,6 +28,12 @@ const platform::RestingState kSharedBrowserState(
     "information page browser", [] { return Shared().Describe(); }, [] { Shared().Reset(); });
 
 constexpr int kShortAddress = 256;
+// The text view's own commands, and commands the page takes without doing anything.
+constexpr UINT kFirstTextCommand = 28464;
+constexpr UINT kLastTextCommand = 28489;
+constexpr UINT kIgnoredCommands[] = {16130, 16131, 16132, 16133, 33161, 33162, 33165, 33166};
+// A key whose repeat count and flags add up to this marks the display flag.
+constexpr UINT kDisplayFlagKey = 0x1000;
 constexpr WPARAM kDragAddress = 4107;
 // The page text handed back is a page, never more.
 constexpr ULONGLONG kMostShownFile = 16u << 20;
@@ -188,6 +194,22 @@ void CViewInfo::SerializePageState(CArchive& ar) {
     m_displayFlag = static_cast<BYTE>(word >> 8);
 }
 
+void CViewInfo::OnKeyMessage(WPARAM key, LPARAM flags) {
+    if (key == VK_ESCAPE) {
+        OnEscape(static_cast<int>(key));
+        return;
+    }
+    m_textCtrl->SetFocus();
+    m_textCtrl->SendMessage(WM_KEYDOWN, key, flags);
+    if (LOWORD(flags) + HIWORD(flags) == kDisplayFlagKey)
+        m_displayFlag = 1;
+}
+
+void CViewInfo::SetPageRecord(const StockLinkParam* record) {
+    CViewCutPage::SetPageRecord(record);
+    ClearTextView();
+}
+
 void CViewInfo::OnSizeMessage(int cx, int cy) {
     PlaceBrowser(CRect(0, 0, cx, cy));
     PlaceTextView();
@@ -200,9 +222,29 @@ LRESULT CViewInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnSizeMessage(LOWORD(lParam), HIWORD(lParam));
         return result;
     }
+    case WM_KEYDOWN:
+        if (wParam != VK_RETURN && HasTextView()) {
+            OnKeyMessage(wParam, lParam);
+            return 0;
+        }
+        break;
+    case WM_COMMAND:
+        if (LOWORD(wParam) >= kFirstTextCommand && LOWORD(wParam) <= kLastTextCommand) {
+            if (HasTextView())
+                m_textCtrl->SendMessage(WM_COMMAND, LOWORD(wParam), 0);
+            return 0;
+        }
+        for (UINT ignored : kIgnoredCommands)
+            if (LOWORD(wParam) == ignored)
+                return 0;
+        break;
     case WM_DESTROY:
         // The shared browser may live in this window: it goes with it, and the next page makes another.
         Shared().Forget(this);
+        DeleteInfoRecords(m_categories);
+        if (HasTextView())
+            m_textCtrl->DestroyWindow();
+        m_textCtrl = nullptr;
         break;
     default:
         break;

@@ -5,10 +5,16 @@
 // client serves for every information page of the process. Server HTML is written to a file of the
 // "html\" folder and opened as an untrusted page.
 #include "lmr/info/pages/shared_browser.h"
+#include "lmr/info/web/info_text_page.h"
 #include "lmr/views/info_address_view.h"
 #include "lmr/views/view_cut_page.h"
 
-class CViewInfo : public CViewCutPage, public InformationAddressView {
+#include "common/config/info_index.h"
+
+class CInfoTextCtrl;
+struct CommNotifyRecord;
+
+class CViewInfo : public CViewCutPage, public InformationAddressView, public InfoTextPage {
     DECLARE_DYNCREATE(CViewInfo)
 public:
     // The page ids of the page record (its second word) and what they show.
@@ -45,6 +51,18 @@ public:
     // The file of ShowInfoText's HTML: "%d.htm" for a positive page id, else "content.htm".
     CString HtmlFilePath();
 
+    // The text view, made on first use; null when its window cannot be made.
+    CInfoTextCtrl* EnsureTextCtrl();
+    CInfoTextCtrl* GetTextCtrl() const { return m_textCtrl; }
+    // The categories of an information answer, kept when the answer lists some.
+    void ShowInfoCategories(int pageKind, const CommNotifyRecord* notify);
+    INT_PTR GetCategoryCount() const { return m_categories.GetSize(); }
+
+    // InfoTextPage: what the text view hands its page.
+    void ShowInfoText(LPCSTR text, int position, int flags) override;
+    void HandleInfoAnswer(const CommNotifyRecord* notify, int code) override;
+    bool HandleInfoDoubleClick(POINT) override { return false; }
+
     // InformationAddressView.
     void ShowAddressText(const CString& address) override;
     void LayoutBrowser(const RECT& rect) override;
@@ -59,6 +77,8 @@ public:
     int SetCode(const StockUserInfo* stock, int flag, const StockLinkParam* record,
                 const std::vector<StockUserInfo*>* stocks) override;
     int OnCompileDragData(WPARAM code, LPARAM data) override;
+    int OnAcceptData(WPARAM wParam, void* record) override;
+    void SetPageRecord(const StockLinkParam* record) override;
     void SerializePageState(CArchive& ar) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -73,6 +93,8 @@ private:
     void PlaceTextView();
     bool HasTextView() const;
     void TellTextViewTitle();
+    void ClearTextView();
+    void OnKeyMessage(WPARAM key, LPARAM flags);
 
     CString m_title;
     int m_webMode = 0;
@@ -80,5 +102,6 @@ private:
     CString m_pathKeyFormat = "%sF10资讯路径";
     CString m_storedAddress;
     BYTE m_displayFlag = 0;
-    CString m_plainText;
+    CInfoTextCtrl* m_textCtrl = nullptr;
+    InfoIndexArray m_categories;
 };

@@ -1,10 +1,15 @@
-// The information page's plain texts: what it shows outside the browser, and the texts fetched from
-// an address.
+// The information page's text side: the information text view it makes on first use, what it shows
+// outside the browser, and the texts fetched from an address.
 #include "lmr/info/pages/view_info.h"
 
+#include "lmr/frame/control_bar_registry.h"
+#include "lmr/info/web/info_text_ctrl.h"
 #include "lmr/settings/internet_handle.h"
 
+#include "common/config/comm_notify_record.h"
+#include "common/config/info_index_records.h"
 #include "common/config/web_address.h"
+#include "common/messages/registered_messages.h"
 #include "platform/net/wininet.h"
 
 namespace {
@@ -14,6 +19,7 @@ constexpr DWORD kWholeTimeoutMs = 30000;
 constexpr const char* kNothingFetched = "\n\n暂无";
 // A company text is a few pages; more than this is no text of ours.
 constexpr size_t kMostBody = 16u << 20;
+constexpr int kCompanyPageKind = 80;
 
 // The body of the address line by line, each line ended with CR; "暂无" when the fetch fails.
 CString FetchAddressText(const CString& address) {
@@ -60,26 +66,91 @@ CString FetchAddressText(const CString& address) {
 }
 } // namespace
 
+CInfoTextCtrl* CViewInfo::EnsureTextCtrl() {
+    if (HasLiveWindow(m_textCtrl)) {
+        m_textCtrl->ApplyColours();
+        return m_textCtrl;
+    }
+    if (m_hWnd == nullptr)
+        return nullptr;
+    auto* text = new CInfoTextCtrl;
+    // A text view whose window fails deletes itself as its window goes.
+    m_textCtrl =
+        text->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 100), this, kChildId, nullptr)
+            ? text
+            : nullptr;
+    return m_textCtrl;
+}
+
 void CViewInfo::ShowPlainText(const CString& text) {
-    m_plainText = text;
+    // Plain text is never dropped for want of a view: the first one makes it.
+    if (EnsureTextCtrl() == nullptr)
+        return;
+    PlaceTextView();
+    m_textCtrl->SetText(text);
 }
 
 CString CViewInfo::PlainText() const {
-    return m_plainText;
+    CString text;
+    if (HasLiveWindow(m_textCtrl))
+        m_textCtrl->GetWindowText(text);
+    return text;
 }
 
-void CViewInfo::PlaceTextView() {}
+void CViewInfo::PlaceTextView() {
+    if (!HasLiveWindow(m_textCtrl))
+        return;
+    CRect draw;
+    GetDrawRect(&draw);
+    m_textCtrl->ShowWindow(SW_SHOW);
+    m_textCtrl->MoveWindow(&draw, TRUE);
+}
 
 bool CViewInfo::HasTextView() const {
-    return false;
+    return HasLiveWindow(m_textCtrl);
 }
 
-void CViewInfo::TellTextViewTitle() {}
+void CViewInfo::TellTextViewTitle() {
+    if (!HasLiveWindow(m_textCtrl))
+        return;
+    m_textCtrl->SendMessage(CInfoTextCtrl::kOwnerMessage, 0, reinterpret_cast<LPARAM>(m_title.GetString()));
+    m_textCtrl->SendMessage(CInfoTextCtrl::kOwnerMessage, CInfoTextCtrl::kSetTabCode,
+                            reinterpret_cast<LPARAM>(&GetPageRecord()->code));
+}
+
+void CViewInfo::ClearTextView() {
+    if (HasLiveWindow(m_textCtrl))
+        m_textCtrl->SendMessage(CInfoTextCtrl::kOwnerMessage, CInfoTextCtrl::kClearText, 0);
+}
+
+int CViewInfo::OnAcceptData(WPARAM, void* record) {
+    if (!HasLiveWindow(m_textCtrl))
+        return 0;
+    return static_cast<int>(
+        m_textCtrl->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(record)));
+}
+
+void CViewInfo::ShowInfoText(LPCSTR text, int, int) {
+    ShowInfoText(CString(text != nullptr ? text : ""), -1, nullptr);
+}
+
+void CViewInfo::HandleInfoAnswer(const CommNotifyRecord* notify, int code) {
+    ShowInfoCategories(code, notify);
+}
+
+void CViewInfo::ShowInfoCategories(int pageKind, const CommNotifyRecord* notify) {
+    InfoIndexArray categories;
+    if (ParseInfoIndexAnswer(pageKind, notify, &categories, nullptr, FALSE) == 0)
+        return;
+    DeleteInfoRecords(m_categories);
+    m_categories.Append(categories);
+    LayoutBrowser(RECT{});
+}
 
 void CViewInfo::ShowAddressText(const CString& address) {
-    if (address.IsEmpty())
+    if (EnsureTextCtrl() == nullptr || address.IsEmpty())
         return;
     const CString text = FetchAddressText(address);
     if (!text.IsEmpty())
-        ShowPlainText(text);
+        m_textCtrl->SetText(text);
 }
