@@ -21,6 +21,10 @@ constexpr uint32_t kStepMillis = 1000;
 constexpr uint32_t kModalMillis = 500;
 // The time a window is given to close.
 constexpr uint32_t kCloseMillis = 300;
+// The program's HTML pop-ups keep Enter and Escape for their page and go only with their page's
+// close link: the tour follows that link as the click on it would.
+constexpr const char* kHtmlPopupClass = "CHtmlInfoDlg";
+constexpr const char* kHtmlPopupCloseLink = "x&工具条&-109";
 // The report is written again after so many steps, so a tour that ends in a crash leaves most of it.
 constexpr size_t kStepsPerReport = 20;
 // Captions in file names are cut at about this many bytes.
@@ -243,6 +247,12 @@ void TourRecorder::CloseOpened() {
             return;
         if (IsWindow(window) && IsWindowVisible(window) && HoldsFocus(window)) {
             PostMessage(window, WM_CLOSE, 0, 0);
+            if (!Wait(kCloseMillis))
+                return;
+        }
+        if (IsWindow(window) && IsWindowVisible(window) && WindowClassOf(window) == kHtmlPopupClass) {
+            SendMessage(window, RegisterWindowMessage("HTML_MSG_CLICKURL"), 0,
+                        reinterpret_cast<LPARAM>(kHtmlPopupCloseLink));
             if (!Wait(kCloseMillis))
                 return;
         }
