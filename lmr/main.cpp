@@ -65,6 +65,7 @@
 #include "lmr/tools/dialogs/new_tab_dlg.h"
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
+#include "lmr/tools/settings/system_set_pro_sheet.h"
 #include "lmr/tools/settings/table_param_setting.h"
 #include "lmr/ui/crash_dump_writer.h"
 #include "lmr/ui/dialog_bar_title.h"
@@ -311,6 +312,7 @@ void WireFolders() {
     CUOChildFrame::SetCommentarySink([](CUOChildFrame* frame, const BYTE* answer, int length) {
         ShowCommentary(frame, answer, static_cast<size_t>(length));
     });
+    SetCommentarySettingsOpener([](CWnd* parent, int page) { ShowSystemSettings(parent, page); });
     CUOChildFrame::SetStatusBarStockSource(&CollectStatusBarStocks);
     CUOChildFrame::SetBrokerSeatOpener(&OpenBrokerSeatDialog);
     CUOChildFrame::SetGridLargeFontTest([](CWnd* grid) {

@@ -38,18 +38,23 @@ constexpr int kViewTo = 64;
 
 CZovBaseDialog* g_window = nullptr;
 InfoTreePageOpener g_treePageOpener;
+SettingsSheetOpener g_settingsOpener;
+// The sheet page the settings zone asks for; the sheet holds no such page and shows its first one.
+constexpr int kCommentarySettingsPage = 10161;
 
 const platform::RestingState kCommentaryState(
     "commentary window",
     [] {
-        return g_window != nullptr || g_treePageOpener ? std::string("window or tree-page opener kept")
-                                                       : std::string();
+        return g_window != nullptr || g_treePageOpener || g_settingsOpener
+                   ? std::string("window or an opener kept")
+                   : std::string();
     },
     [] {
         if (g_window != nullptr && ::IsWindow(g_window->m_hWnd))
             g_window->DestroyWindow();
         g_window = nullptr;
         g_treePageOpener = nullptr;
+        g_settingsOpener = nullptr;
     });
 
 CString BoundedName(const CString& title) {
@@ -60,6 +65,10 @@ CString BoundedName(const CString& title) {
 
 void SetInfoTreePageOpener(InfoTreePageOpener opener) {
     g_treePageOpener = std::move(opener);
+}
+
+void SetCommentarySettingsOpener(SettingsSheetOpener opener) {
+    g_settingsOpener = std::move(opener);
 }
 
 CUOFloatWnd::CUOFloatWnd(CWnd* parent) : CZovBaseDialog(kTemplateId, parent) {}
@@ -205,8 +214,11 @@ void CUOFloatWnd::PressZone(int zone) {
         if (CPageFrameBase* frame = GetActiveChildFrame())
             frame->SendMessage(WM_COMMAND, kViewAllCommand, 0);
         return;
+    case kSettingsZone:
+        if (CPageFrameBase* frame = GetActiveChildFrame(); frame != nullptr && g_settingsOpener)
+            g_settingsOpener(frame, kCommentarySettingsPage);
+        return;
     default:
-        // FIXME: the settings zone's sheet page for the commentary switches is not built.
         return;
     }
 }

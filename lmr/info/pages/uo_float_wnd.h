@@ -63,6 +63,10 @@ private:
 using InfoTreePageOpener =
     std::function<void(const CString& name, const std::vector<InfoFavouriteRecord>& records, int selected)>;
 void SetInfoTreePageOpener(InfoTreePageOpener opener);
+// Where the band's settings zone goes: the system settings sheet on a page, over the parent. The
+// sheet lives above the commentary; without an opener the zone opens nothing.
+using SettingsSheetOpener = std::function<void(CWnd* parent, int page)>;
+void SetCommentarySettingsOpener(SettingsSheetOpener opener);
 
 // The page frame's handling of a commentary packet: the process's one window takes it, made first
 // when there is none; a new window that refuses the packet closes again. The window, or null.

@@ -26,6 +26,7 @@ protected:
         if (CUOFloatWnd* window = GetCommentaryWindow())
             window->DestroyWindow();
         SetInfoTreePageOpener(nullptr);
+        SetCommentarySettingsOpener(nullptr);
         PageTest::TearDown();
     }
     CUOFloatWnd* Push(const std::vector<BYTE>& packet) {
@@ -178,6 +179,12 @@ TEST_F(CommentaryWindowTest, TheBandDragsTheWindowAndHoldsItsZones) {
     window->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(view.x, view.y));
     EXPECT_NE(std::find(frame->commands.begin(), frame->commands.end(), CUOFloatWnd::kViewAllCommand),
               frame->commands.end());
+    std::vector<std::pair<CWnd*, int>> sheets;
+    SetCommentarySettingsOpener([&](CWnd* parent, int page) { sheets.emplace_back(parent, page); });
+    CPoint settings(client.right - 40, 5);
+    window->ClientToScreen(&settings);
+    window->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(settings.x, settings.y));
+    EXPECT_EQ(sheets, (std::vector<std::pair<CWnd*, int>>{{frame, 10161}})) << "the sheet over the page frame";
     CPoint close(client.right - 10, 5);
     window->ClientToScreen(&close);
     window->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(close.x, close.y));
