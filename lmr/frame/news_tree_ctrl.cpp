@@ -59,13 +59,17 @@ int CNewsTreeCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CNewsTreeCtrl::ApplyLook() {
-    if (m_hWnd == nullptr)
+    ApplyLookTo(this);
+}
+
+void CNewsTreeCtrl::ApplyLookTo(CTreeCtrl* tree) {
+    if (tree == nullptr || tree->m_hWnd == nullptr)
         return;
-    SetBkColor(ChartColor("资讯背景颜色"));
-    SetTextColor(ChartColor("资讯前景颜色"));
+    tree->SetBkColor(ChartColor("资讯背景颜色"));
+    tree->SetTextColor(ChartColor("资讯前景颜色"));
     if (CFont* font = FindChartFont("资讯浏览"))
-        SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font->m_hObject), FALSE);
-    SetItemHeight(kItemHeight);
+        tree->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font->m_hObject), FALSE);
+    tree->SetItemHeight(kItemHeight);
 }
 
 HTREEITEM CNewsTreeCtrl::FindItemByText(const CString& text, HTREEITEM start) const {

@@ -70,6 +70,8 @@ public:
     const CString& GetTreeFile() const { return m_treeFile; }
 
     void ApplyLook();
+    // The information trees' background, text colour, font and item height on any tree.
+    static void ApplyLookTo(CTreeCtrl* tree);
     // Depth first from start (the root when null); case ignored; null for an empty text.
     HTREEITEM FindItemByText(const CString& text, HTREEITEM start = nullptr) const;
     HTREEITEM FindSibling(HTREEITEM start, const CString& text) const;

@@ -2,6 +2,7 @@
 
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
+#include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/info/pages/info_advance_view_base.h"
 #include "lmr/views/ask_collection.h"
@@ -55,9 +56,6 @@ StockUserInfo* FindByCode(LPCSTR code) {
     return FindStockByCode(code, 0, SearchByCode, FALSE);
 }
 
-bool IsLiveWindow(const CWnd* window) {
-    return window != nullptr && ::IsWindow(window->m_hWnd);
-}
 } // namespace
 
 CInfoAdvanceFrame::CInfoAdvanceFrame() = default;
@@ -117,7 +115,7 @@ void CInfoAdvanceFrame::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
 
 CInfoAdvanceViewBase* CInfoAdvanceFrame::GetPane(int key) const {
     const auto found = m_panes.find(key);
-    return found != m_panes.end() && IsLiveWindow(found->second) ? found->second : nullptr;
+    return found != m_panes.end() && HasLiveWindow(found->second) ? found->second : nullptr;
 }
 
 int CInfoAdvanceFrame::PaneKeyOf(const CInfoAdvanceViewBase* pane) const {
@@ -158,7 +156,7 @@ int CInfoAdvanceFrame::SetCurrentStock(StockUserInfo* stock, int flag) {
     if (m_panes.empty())
         return 0;
     for (const auto& [key, pane] : m_panes)
-        if (IsLiveWindow(pane))
+        if (HasLiveWindow(pane))
             pane->SetCode(stock, flag, nullptr, nullptr);
     return 1;
 }
@@ -223,7 +221,7 @@ LRESULT CInfoAdvanceFrame::ChangeCodeFrom(const InfoModuleOperateRecord& record)
                         &link);
     sender->UpdateFrameCaption(0);
     SetLastCode(CodeInfoToText(&stock->code));
-    if (IsLiveWindow(remembered)) {
+    if (HasLiveWindow(remembered)) {
         SetActiveViewEx(remembered, TRUE);
         remembered->SetFocus();
     }
@@ -290,7 +288,7 @@ LRESULT CInfoAdvanceFrame::RouteToPage(const InfoModuleOperateRecord& record) {
     } else if (CInfoAdvanceViewBase* pane = GetPane(PaneOfPage(record.pageId))) {
         page = pane->ShowPage(record.pageId, create, TRUE);
     }
-    if (!IsLiveWindow(page))
+    if (!HasLiveWindow(page))
         return 0;
     if (record.message == 0 ||
         ((record.flags & InfoModuleOperateRecord::kOnlyWhenVisible) && !page->IsWindowVisible()))
@@ -359,7 +357,7 @@ void CInfoAdvanceFrame::OnSize(UINT type, int cx, int cy) {
 
 void CInfoAdvanceFrame::OnDestroy() {
     for (ST_SplitterWnd* splitter : {m_outer.get(), m_left.get(), m_right.get()})
-        if (IsLiveWindow(splitter))
+        if (HasLiveWindow(splitter))
             splitter->SaveLayout();
     CChildFrame::OnDestroy();
 }
