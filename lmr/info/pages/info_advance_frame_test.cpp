@@ -8,6 +8,7 @@
 #include "lmr/info/pages/info_advance_view_base.h"
 #include "lmr/info/pages/view_export_online.h"
 #include "lmr/info/pages/view_info.h"
+#include "lmr/info/pages/view_little_quote.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/zov_cool_tab.h"
 
@@ -325,6 +326,43 @@ TEST_F(InfoFrameTest, TheInstrumentAndTheLastPageOfEachPaneComeBackAtTheNextStar
     EXPECT_EQ(TabTitle(again->GetPane(kPaneLeftBottom)), CString("专家"));
     EXPECT_EQ(CodeInfoToText(&again->GetCurrentStock()->code), CString("000002"));
     EXPECT_EQ(CodeOf(again->GetPane(kPaneRightBottom)->GetCurrentPageView()), CString("000002"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InfoFrameTest, TheIndexTabsKeepTheirIndexWhateverTheInstrument) {
+    KeptInfoFrame* frame = Open();
+    CInfoAdvanceViewBase* lower = frame->GetPane(kPaneLeftBottom);
+    CViewCutPage* trend = lower->GetCurrentPageView();
+    ASSERT_NE(dynamic_cast<CViewLittleQuote*>(trend), nullptr) << "the trend page of the first start";
+    EXPECT_EQ(CodeOf(trend), CString("000001"));
+    EXPECT_NE(trend->GetCurrentCut(), nullptr) << "it shows a chart of its own";
+    frame->SetCurrentStock(Stock("000002"), 0);
+    EXPECT_EQ(CodeOf(trend), CString("000002"));
+    struct Case {
+        int pageId;
+        WORD market;
+        const char* code;
+    };
+    for (const Case& c :
+         {Case{kShanghaiIndexPage, 0x1100, "1A0001"}, Case{kShenzhenIndexPage, 0x1200, "2A01  "}}) {
+        CViewCutPage* index = lower->ShowPage(c.pageId, TRUE, TRUE);
+        ASSERT_NE(index, nullptr) << c.pageId;
+        EXPECT_EQ(index->GetPageRecord()->code.market, c.market) << c.pageId;
+        EXPECT_EQ(CodeOf(index), CString(c.code)) << c.pageId;
+        frame->SetCurrentStock(Stock("000001"), 0);
+        lower->ShowPage(kTrendPage, TRUE, TRUE);
+        lower->ShowPage(c.pageId, TRUE, TRUE);
+        EXPECT_EQ(CodeOf(index), CString(c.code)) << "switching back keeps the index " << c.pageId;
+        InfoModuleOperateRecord entry;
+        entry.sender = frame->GetPane(kPaneRightBottom)->GetCurrentPageView()->m_hWnd;
+        entry.messageWParam = InfoModuleOperateRecord::kKeyEveryPage;
+        entry.messageLParam = reinterpret_cast<LPARAM>(Stock("000002"));
+        Operate(frame, info_operation::Frame, entry);
+        EXPECT_EQ(CodeOf(index), CString(c.code)) << "a code entry elsewhere keeps the index " << c.pageId;
+    }
 }
 
 } // namespace

@@ -83,6 +83,13 @@ CInfoAdvanceViewBase::SplitModule* CInfoAdvanceViewBase::FindModule(int pageId) 
     return found != m_modules.end() ? found->second.get() : nullptr;
 }
 
+int CInfoAdvanceViewBase::PageIdOfView(const CWnd* view) const {
+    for (const auto& [pageId, module] : m_modules)
+        if (view != nullptr && module->view == view)
+            return pageId;
+    return 0;
+}
+
 int CInfoAdvanceViewBase::TabIndexOf(int pageId) {
     CZovCoolTab* bar = GetCoolTab();
     for (int i = 0; bar != nullptr && i < bar->GetItemCount(); ++i)

@@ -42,6 +42,8 @@ public:
     // front. Null when the pane has no such tab or the page cannot be made.
     CViewCutPage* ShowPage(int pageId, BOOL create, BOOL activate);
     SplitModule* FindModule(int pageId);
+    // The page id of the tab whose page the view is; 0 for a view of no tab.
+    int PageIdOfView(const CWnd* view) const;
     // The page whose tab is current, or null.
     CViewCutPage* GetCurrentPageView();
     int GetCurrentPageId();
