@@ -2,6 +2,8 @@
 #include "lmr/info/pages/info_advance_frame.h"
 #include "lmr/info/pages/info_advance_view_base.h"
 #include "lmr/info/pages/view_info.h"
+#include "lmr/info/pages/view_trees.h"
+#include "platform/controls/tree_view.h"
 
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_control_app.h"
@@ -15,6 +17,10 @@
 #include "platform/backend/headless_web_view.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +50,13 @@ TEST_F(InfoPagesRoadTest, AnAddressHandedToThePageFrameOpensInTheInformationPage
 } // namespace
 
 namespace {
+
+void CollectTexts(CTreeCtrl* tree, HTREEITEM item, std::vector<std::string>* texts) {
+    for (; item != nullptr; item = tree->GetNextSiblingItem(item)) {
+        texts->emplace_back(static_cast<LPCSTR>(tree->GetItemText(item)));
+        CollectTexts(tree, tree->GetChildItem(item), texts);
+    }
+}
 
 TEST_F(InfoPagesRoadTest, TheInformationCentreOpensFromItsPageDefinitionWithItsFourPanes) {
     ASSERT_NO_FATAL_FAILURE(Start());
