@@ -7,6 +7,7 @@
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/info/pages/info_advance_view_base.h"
 #include "lmr/info/pages/view_export_online.h"
+#include "lmr/info/pages/info_quote.h"
 #include "lmr/info/pages/view_info.h"
 #include "lmr/info/pages/view_little_quote.h"
 #include "lmr/views/st_splitter_wnd.h"
@@ -363,6 +364,47 @@ TEST_F(InfoFrameTest, TheIndexTabsKeepTheirIndexWhateverTheInstrument) {
         Operate(frame, info_operation::Frame, entry);
         EXPECT_EQ(CodeOf(index), CString(c.code)) << "a code entry elsewhere keeps the index " << c.pageId;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(InfoChartRecordTest, TheKindFollowsTheInstrumentAndThePeriodTheRecord) {
+    struct Case {
+        WORD market;
+        LONG flags;
+        int period;
+        LONG kind;
+        LONG expectedFlags;
+    };
+    for (const Case& c : {Case{0x1201, 0, 6, 105, 0x10006}, Case{0x1100, 0, 6, 36, 0x10006},
+                          Case{0x120E, 0, 5, 36, 0x10005}, Case{0x1201, 0x12AB3407, 9, 105, 0x12013409}}) {
+        StockLinkParam page{};
+        page.Init();
+        page.flags = c.flags;
+        StockLinkParam given{};
+        given.Init();
+        given.code.market = c.market;
+        const StockLinkParam record = InfoChartRecord(page, &given, c.period);
+        EXPECT_EQ(record.type, c.kind) << std::hex << c.market;
+        EXPECT_EQ(record.flags, c.expectedFlags) << std::hex << c.flags;
+        EXPECT_EQ(record.code.market, c.market);
+    }
+}
+
+TEST_F(InfoFrameTest, TheQuoteTabShowsTheInstrumentsKLineOrTheIndexChart) {
+    KeptInfoFrame* frame = Open();
+    CInfoAdvanceViewBase* upper = frame->GetPane(kPaneRightTop);
+    auto* quote = dynamic_cast<CInfoQuote*>(upper->ShowPage(30778, TRUE, TRUE));
+    ASSERT_NE(quote, nullptr);
+    EXPECT_EQ(quote->GetPageRecord()->type, 105);
+    EXPECT_EQ(CodeOf(quote), CString("000001"));
+    StockLinkParam index = *quote->GetPageRecord();
+    index.code = Stock("1A0001")->code;
+    quote->GotoStock(&index, 1, 1, nullptr, 0);
+    EXPECT_EQ(quote->GetPageRecord()->type, 36);
+    EXPECT_EQ(CodeOf(quote), CString("1A0001"));
 }
 
 } // namespace
