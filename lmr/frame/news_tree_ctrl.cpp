@@ -148,15 +148,22 @@ HTREEITEM CNewsTreeCtrl::AddNode(const CString& parentCaption, const CString& ca
 HTREEITEM CNewsTreeCtrl::AddFavorite(const InfoIndex* entry, BOOL select) {
     if (entry == nullptr)
         return nullptr;
+    return AddFavorite(
+        entry, nullptr,
+        CString(entry->szPath, static_cast<int>(strnlen(entry->szPath, sizeof(entry->szPath)))), select);
+}
+
+HTREEITEM CNewsTreeCtrl::AddFavorite(const InfoIndex* entry, const CodeInfo* code, const CString& location,
+                                     BOOL select) {
+    if (entry == nullptr)
+        return nullptr;
     CString pattern;
     CString section;
     CString key;
     CString iniFile;
-    ParseInfoPathEntry(
-        CString(entry->szPath, static_cast<int>(strnlen(entry->szPath, sizeof(entry->szPath)))), pattern,
-        section, key, iniFile);
+    ParseInfoPathEntry(location, pattern, section, key, iniFile);
     const CString file = GetFavoritesPath(nullptr) + kRecentFavourites;
-    AppendFavourite(entry, nullptr, pattern, section, key, iniFile, file);
+    AppendFavourite(entry, code, pattern, section, key, iniFile, file);
     CString title = kRecentFavourites;
     title = title.Left(title.ReverseFind('.'));
     return AddNode(kFavouritesGroup, title, kFavourites, file, select);

@@ -12,6 +12,7 @@
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/info_favourites.h"
+#include "common/config/info_list_entry.h"
 #include "common/formula/express_request.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
@@ -249,8 +250,11 @@ int CViewTrees::ApplyNodeOperation(const TreeNodeOperation& operation) {
 LRESULT CViewTrees::OnInfoModuleOperate(WPARAM wParam, LPARAM lParam) {
     if (lParam == 0 || !HasLiveWindow(m_pTree.get()))
         return 0;
-    if (wParam == info_operation::Favourite)
-        return m_pTree->AddFavorite(reinterpret_cast<const InfoIndex*>(lParam), TRUE) != nullptr;
+    if (wParam == info_operation::Favourite) {
+        const auto* entry = reinterpret_cast<const InfoListEntry*>(lParam);
+        const InfoIndex item = entry->AsIndex();
+        return m_pTree->AddFavorite(&item, &entry->code, entry->GetLocation(), TRUE) != nullptr;
+    }
     if (wParam == info_operation::TreeNode)
         return ApplyNodeOperation(*reinterpret_cast<const TreeNodeOperation*>(lParam));
     return 0;

@@ -3,7 +3,8 @@
 // of their tree file under the user's own "我的资讯" folders; "财务" shows the formula library's
 // tree of financial formulas. Choosing a category brings the information index and browse pages to
 // the front and asks for the category; on "财务" the chosen formula, else the last one used, goes
-// to the financial pages. The page also takes favourites and tree nodes other pages hand it.
+// to the financial pages. The page also takes favourites (an InfoListEntry with wParam 1) and tree
+// nodes (a TreeNodeOperation with wParam 2) other pages hand it.
 #include "lmr/views/view_cut_page.h"
 
 #include <memory>

@@ -8,6 +8,7 @@
 
 #include "common/config/info_favourites.h"
 #include "common/config/info_index_records.h"
+#include "common/config/info_list_entry.h"
 #include "common/config/info_request.h"
 #include "platform/testing/test_environment.h"
 
@@ -122,11 +123,15 @@ TEST_F(ViewTreesTest, NodesHandedToThePageAreAddedAndRemovedByCaption) {
     }
     InfoIndex item{};
     std::strcpy(item.szTitle, "年报摘要");
-    EXPECT_EQ(page->SendMessage(operate, 1, reinterpret_cast<LPARAM>(&item)), 1);
+    const CodeInfo code{0x1201, {'0', '0', '0', '0', '0', '1'}};
+    const InfoListEntry entry = MakeInfoListEntry(item, &code, "%s盘后资讯路径; ; ;infopath.ini");
+    EXPECT_EQ(page->SendMessage(operate, 1, reinterpret_cast<LPARAM>(&entry)), 1);
     int count = 0;
     std::unique_ptr<InfoFavouriteRecord[]> records(
         ReadFavouriteRecords(count, GetFavoritesPath(nullptr) + CNewsTreeCtrl::kRecentFavourites));
-    EXPECT_EQ(count, 1);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(records[0].code, code) << "the item keeps the instrument it was listed under";
+    EXPECT_EQ(CString(records[0].szDescriptor), CString("%s盘后资讯路径; ; ;infopath.ini"));
     EXPECT_EQ(page->SendMessage(operate, 7, reinterpret_cast<LPARAM>(&item)), 0);
 }
 
