@@ -34,7 +34,6 @@ using Pieces = std::vector<std::string>;
 
 constexpr int kPanelPageId = 30241;
 constexpr int kPanelSelfMenuFolder = 6;
-constexpr WPARAM kOpenKindAddressRequest = 4107;
 constexpr WPARAM kApplyFormulaRequest = 4101;
 constexpr WPARAM kApplyGroupsRequest = 4105;
 constexpr WPARAM kShowInstrumentRequest = 4096;
@@ -300,7 +299,7 @@ void OpenAddressInPageFrame(int kind, const std::string& address) {
     request.Reset();
     request.pageId = kind;
     request.SetName(expanded);
-    frame->SendMessage(messages::CompileDragDataMessage(), kOpenKindAddressRequest,
+    frame->SendMessage(messages::CompileDragDataMessage(), CUOChildFrame::kDragInfoItem,
                        reinterpret_cast<LPARAM>(&request));
 }
 
