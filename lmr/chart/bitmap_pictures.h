@@ -36,4 +36,5 @@ int LoadBitmapFile(CBitmap* out, const CString& path, CPalette* palette);
 POINT DrawBitmapFile(CDC* dc, int x, int y, const CString& path, int skinKind, DWORD mode);
 int DrawSkinBitmap(CDC* dc, int x, int y, const CString& path, int skinKind, DWORD mode);
 int DrawNumberedPicture(CDC* dc, int x, int y, int number, int skinKind, DWORD mode);
-void StretchBitmap(CDC* dc, int x, int y, int width, int height, CBitmap* bitmap, const BITMAP* size, DWORD rop);
+void StretchBitmap(CDC* dc, int x, int y, int width, int height, CBitmap* bitmap, const BITMAP* size,
+                   DWORD rop);
