@@ -1,7 +1,9 @@
 #include "lmr/grid/view_suspension_page.h"
 
 #include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/cut_kline.h"
 #include "lmr/grid/board_settings.h"
+#include "lmr/grid/view_multi.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/ask_collection.h"
 #include "lmr/views/uo_splitter_wnd.h"
@@ -138,7 +140,8 @@ void CViewSuspensionPage::ApplyToCharts() {
     std::vector<std::unique_ptr<MutiObjectInfo>> previous = std::move(m_shownCharts);
     m_shownCharts = std::move(m_loadedCharts);
     m_pSubPage2->m_pOwnerPage = this;
-    m_pSubPage2->BuildMultiChartLayout(CRuntimeClass::FromName("CViewMulti"), kMultiChartCommand, &record);
+    m_pSubPage2->BuildMultiChartLayout(CRuntimeClass::FromName(kRightViewClass), kMultiChartCommand, &record,
+                                       &m_shownStocks, &m_shownCharts);
     LayoutColumns();
 }
 
@@ -181,4 +184,20 @@ void CViewSuspensionPage::SendRequests() {
     AppendPageAsk(m_pSubPage2, serial, &packets, &lengths, false, &stocks);
     if (!packets.empty())
         SendAskBatch(serial, packets, stocks, kBoardBatchFlags);
+}
+
+void FocusFirstChart(CViewSuspensionPage* board) {
+    if (auto* charts = dynamic_cast<CViewMulti*>(board != nullptr ? board->m_pSubPage2 : nullptr))
+        charts->ActivateFirstCell();
+}
+
+void ReloadMultiKLinePanes(CViewSuspensionPage*) {
+    constexpr int kKLineViewType = 4;
+    for (CViewCutPage* cell : CViewMulti::GetCellList()) {
+        auto* pane = dynamic_cast<CCutTechAnalysis*>(cell->GetCurrentCut());
+        if (pane == nullptr || cell->GetViewType(nullptr) != kKLineViewType)
+            continue;
+        pane->m_bForceReload = 1;
+        pane->ChangeStock(pane->GetStock());
+    }
 }

@@ -56,3 +56,8 @@ private:
 
 // The left column of the board shown, as "UserSeting.ini" keeps it (a missing key shows it).
 BOOL IsBoardLeftColumnShown();
+
+// After the page frame opened a board: its first chart becomes the active pane.
+void FocusFirstChart(CViewSuspensionPage* board);
+// Every K-line cell of the multi-chart grids asks for its bars afresh.
+void ReloadMultiKLinePanes(CViewSuspensionPage* board);

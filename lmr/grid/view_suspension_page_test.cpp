@@ -5,6 +5,7 @@
 
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/grid/board_settings.h"
+#include "lmr/grid/view_multi.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/views_test_support.h"
 
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 using namespace views_testing;
 
@@ -228,6 +230,75 @@ TEST_F(SuspensionPageTest, WithoutTheInformationListTheBoardShowsNoViews) {
     board->ApplyToCharts();
     board->SendRequests();
     EXPECT_TRUE(frame->containers.empty());
+}
+
+// The board over the real multi-chart grid: only the information list stands in.
+class BoardChartsTest : public SuspensionPageTest {
+protected:
+    void SetUp() override {
+        SuspensionPageTest::SetUp();
+        registrations.pop_back();
+    }
+    void TearDown() override {
+        SuspensionPageTest::TearDown();
+        platform::BringStatesToRest();
+    }
+    static std::string CellCodes() {
+        std::string text;
+        for (CViewCutPage* cell : CViewMulti::GetCellList())
+            text += std::string(cell->GetPageRecord()->code.code, 6) + " ";
+        return text;
+    }
+};
+
+TEST_F(BoardChartsTest, NineCellsShowTheFiveStocksEachWithItsChartAndItsKind) {
+    WriteFiveDemoStocks();
+    grid->m_value = "3*3";
+    CViewSuspensionPage* board = OpenBoard();
+    auto* charts = dynamic_cast<CViewMulti*>(board->m_pSubPage2);
+    ASSERT_NE(nullptr, charts);
+    const std::vector<CViewCutPage*> cells = CViewMulti::GetCellList();
+    ASSERT_EQ(9u, cells.size());
+    EXPECT_EQ("600000 600004 600036 000001 000002 600000 600004 600036 000001 ", CellCodes());
+    // The settings' view flags: 1, 0, 1, 1, 0; the repeated cells have no chart of the board.
+    const LONG kinds[] = {105, 96, 105, 105, 96, 96, 96, 96, 96};
+    for (size_t at = 0; at < cells.size(); ++at) {
+        auto* cell = dynamic_cast<CViewMulti*>(cells[at]);
+        ASSERT_NE(nullptr, cell) << at;
+        EXPECT_EQ(kinds[at], cell->GetPageRecord()->type) << at;
+        EXPECT_EQ(at < 5 ? board->GetBoardCharts()[at].get() : nullptr, cell->GetBoardChart()) << at;
+    }
+
+    frame->SetActivePane(cells[4]);
+    FocusFirstChart(board);
+    EXPECT_EQ(cells[0], frame->GetActivePane());
+    FocusFirstChart(nullptr);
+}
+
+TEST_F(BoardChartsTest, TheChartsRequestsAndTheInformationListsGoInOneBatch) {
+    platform::testing::FakeClock clock;
+    WriteFiveDemoStocks();
+    grid->m_value = "2*2";
+    CViewSuspensionPage* board = OpenBoard();
+    board->m_pSubPage1->AddState(CViewSuspensionPage::kUserDefinedShown, FALSE);
+    platform::testing::AdvanceClock(clock, kAskCoalesceMillis + 50);
+    frame->containers.clear();
+    board->SendRequests();
+    platform::testing::AdvanceClock(clock, kAskCoalesceMillis + 50);
+    const std::vector<std::vector<BYTE>> requests = ContainedRequests(frame->containers);
+    std::set<int> serials;
+    std::set<std::string> codes;
+    for (const auto& request : requests) {
+        // The batch's own quote requests carry no serial.
+        if (request[2] != 0)
+            serials.insert(request[2]);
+        if (request.size() >= 16 && request[10] != 0)
+            codes.insert(std::string(reinterpret_cast<const char*>(request.data()) + 10, 6));
+    }
+    EXPECT_EQ(1u, serials.size()) << "one batch";
+    // Every shown cell asks for its instrument.
+    EXPECT_EQ((std::vector<DWORD>{7}), RequestTags(frame->containers)) << "the information list's";
+    EXPECT_EQ((std::set<std::string>{"600000", "600004", "600036", "000001"}), codes);
 }
 
 } // namespace
