@@ -12,8 +12,10 @@
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "platform/base/profile.h"
+#include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/window/splitter_wnd.h"
 
