@@ -120,8 +120,8 @@ TEST_F(LayoutRoadTest, AUserSavesALayoutFindsItUnderTheLayoutMenuAndOpensItAfter
     Stop();
     CUOChildFrame::ResetOncePerProcess();
     ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(Holds(Items("版面(&L)"), "4、版面A"));
-    Command(kFirstLayoutListCommand + 3);
+    ASSERT_TRUE(Holds(Items("版面(&L)"), "5、版面A"));
+    Command(kFirstLayoutListCommand + 4);
     CUOChildFrame* reopened = CUOChildFrame::FindFrameByPageName("版面A");
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(GetActiveChildFrame(), reopened);
