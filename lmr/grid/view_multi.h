@@ -85,6 +85,9 @@ public:
     void OnViewLButtonDblClk(UINT flags, int x, int y) override;
     // A cell switches between the intraday trend and the K-line of its instrument.
     static void ToggleCellChart(CViewCutPage* cell);
+    // In a floating watch board F5 switches the one cell, whose board chart keeps what it now
+    // shows in the board's settings. 0 without a cell.
+    int ToggleBoardCell(CViewMulti* cell);
     // The splitter shows the cell alone; Esc gives every cell its equal share again.
     void MaximiseCell();
     void RestoreCellSizes();

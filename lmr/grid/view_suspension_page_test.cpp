@@ -17,6 +17,7 @@
 #include "platform/base/profile.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/splitter_wnd.h"
 
 #include <algorithm>
@@ -275,6 +276,40 @@ TEST_F(BoardChartsTest, NineCellsShowTheFiveStocksEachWithItsChartAndItsKind) {
     FocusFirstChart(board);
     EXPECT_EQ(cells[0], frame->GetActivePane());
     FocusFirstChart(nullptr);
+}
+
+// F5 in a cell switches that cell alone and keeps its kind under the key its chart was read from:
+// the third chart of the settings comes from key 4, key 3 naming no chart.
+TEST_F(BoardChartsTest, F5SwitchesOneCellAndKeepsItsKindUnderItsOwnKey) {
+    WriteFiveDemoStocks();
+    grid->m_value = "2*2";
+    OpenBoard();
+    const CString file = BoardSettingsFile();
+    struct Press {
+        size_t cell;
+        const char* key;
+        LONG type;
+        const char* kept;
+    };
+    for (const Press& press : {Press{1, "2", 105, "4353;600004;1;"}, Press{2, "4", 96, "4353;600036;0;"},
+                               Press{1, "2", 96, "4353;600004;0;"}}) {
+        const std::vector<CViewCutPage*> cells = CViewMulti::GetCellList();
+        ASSERT_EQ(4u, cells.size());
+        std::vector<LONG> others;
+        for (size_t at = 0; at < cells.size(); ++at)
+            if (at != press.cell)
+                others.push_back(cells[at]->GetPageRecord()->type);
+        cells[press.cell]->SetFocus();
+        platform::testing::PressKey(VK_F5);
+        EXPECT_EQ(press.type, cells[press.cell]->GetPageRecord()->type) << press.key;
+        EXPECT_STREQ(press.kept, ReadIniText("悬浮盘", press.key, "", file));
+        std::vector<LONG> after;
+        for (size_t at = 0; at < cells.size(); ++at)
+            if (at != press.cell)
+                after.push_back(cells[at]->GetPageRecord()->type);
+        EXPECT_EQ(others, after) << "the other cells keep what they show";
+    }
+    EXPECT_STREQ("4609;000001;", ReadIniText("悬浮盘", "3", "", file));
 }
 
 TEST_F(BoardChartsTest, TheChartsRequestsAndTheInformationListsGoInOneBatch) {
