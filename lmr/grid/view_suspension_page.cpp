@@ -1,7 +1,6 @@
 #include "lmr/grid/view_suspension_page.h"
 
 #include "lmr/chart/ask_dispatch.h"
-#include "lmr/chart/cut_kline.h"
 #include "lmr/grid/board_settings.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/settings/public_data.h"
@@ -189,15 +188,4 @@ void CViewSuspensionPage::SendRequests() {
 void FocusFirstChart(CViewSuspensionPage* board) {
     if (auto* charts = dynamic_cast<CViewMulti*>(board != nullptr ? board->m_pSubPage2 : nullptr))
         charts->ActivateFirstCell();
-}
-
-void ReloadMultiKLinePanes(CViewSuspensionPage*) {
-    constexpr int kKLineViewType = 4;
-    for (CViewCutPage* cell : CViewMulti::GetCellList()) {
-        auto* pane = dynamic_cast<CCutTechAnalysis*>(cell->GetCurrentCut());
-        if (pane == nullptr || cell->GetViewType(nullptr) != kKLineViewType)
-            continue;
-        pane->m_bForceReload = 1;
-        pane->ChangeStock(pane->GetStock());
-    }
 }

@@ -59,5 +59,3 @@ BOOL IsBoardLeftColumnShown();
 
 // After the page frame opened a board: its first chart becomes the active pane.
 void FocusFirstChart(CViewSuspensionPage* board);
-// Every K-line cell of the multi-chart grids asks for its bars afresh.
-void ReloadMultiKLinePanes(CViewSuspensionPage* board);
