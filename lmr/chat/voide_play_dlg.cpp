@@ -5,6 +5,7 @@
 #include "lmr/info/web/dlg_new_table.h"
 #include "lmr/settings/public_data.h"
 
+#include "common/config/url_coding.h"
 #include "common/config/user_path.h"
 #include "common/config/web_address.h"
 #include "common/config/web_http_request.h"
@@ -370,8 +371,8 @@ void CVoidePlayDlg::CountVisit() {
     }
     if (m_record == nullptr || m_record->address.IsEmpty())
         return;
-    CString body;
-    body.Format("id=%s", m_record->radioId.GetString());
+    // The id is the server's text: encoded, so it stays the one field of the form.
+    const CString body = "id=" + UrlEncode(m_record->radioId);
     CString reply;
     WebHttpRequest(address, body, &reply, TRUE, IsSecureWebAddress(address) ? TRUE : FALSE);
 }
