@@ -116,6 +116,22 @@ void CViewSuspensionPage::LayoutColumns() {
     m_pSplitter->RecalcLayout();
 }
 
+void CViewSuspensionPage::SetPageRect(RECT rect, int flag) {
+    if (!HasSplitter()) {
+        CViewCutPage::SetPageRect(rect, flag);
+        return;
+    }
+    LayoutColumns();
+    CRect area;
+    GetDrawRect(&area);
+    LogicalToDeviceRect(&area);
+    m_pSplitter->MoveWindow(&area, TRUE);
+    m_pSplitter->RecalcLayout();
+    for (CViewCutPage* half : {m_pSubPage1, m_pSubPage2})
+        if (half != nullptr)
+            half->SetPageRect(RECT{}, flag);
+}
+
 void CViewSuspensionPage::ApplyToCharts() {
     if (m_pSubPage2 == nullptr)
         return;

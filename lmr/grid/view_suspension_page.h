@@ -31,6 +31,8 @@ public:
     // The right view lays the charts out as its grid's rows and columns allow.
     void ApplyToCharts();
     void ShowLeftColumn(BOOL show) override;
+    // The two columns follow the page's size.
+    void SetPageRect(RECT rect, int flag) override;
     void Reload();
 
     // The instruments in settings order, those the grid shows, and the charts the grid's cells

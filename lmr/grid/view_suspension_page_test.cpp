@@ -201,6 +201,26 @@ TEST_F(SuspensionPageTest, HidingTheLeftColumnIsKeptForTheNextBoard) {
     EXPECT_EQ(328, LeftWidth(board));
 }
 
+TEST_F(SuspensionPageTest, TheColumnsFollowTheBoardsSize) {
+    CViewSuspensionPage* board = OpenBoard();
+    ASSERT_NE(nullptr, board->m_pSplitter);
+    board->MoveWindow(0, 0, 1200, 700);
+    platform::testing::RunUntilIdle();
+    CRect page, columns;
+    board->GetClientRect(&page);
+    board->m_pSplitter->GetWindowRect(&columns);
+    EXPECT_EQ(page.Width(), columns.Width());
+    EXPECT_EQ(page.Height(), columns.Height());
+    EXPECT_EQ(328, LeftWidth(board));
+    CRect drawing;
+    board->GetDrawRect(&drawing);
+    int right = -1, minimum = -1;
+    board->m_pSplitter->GetColumnInfo(1, right, minimum);
+    // The charts take the rest, less the splitter's bar.
+    EXPECT_LE(right, drawing.Width() - 328);
+    EXPECT_GE(right, drawing.Width() - 328 - 8);
+}
+
 TEST_F(SuspensionPageTest, BothHalvesRequestsGoInOneBatch) {
     platform::testing::FakeClock clock;
     CViewSuspensionPage* board = OpenBoard();
