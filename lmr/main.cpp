@@ -54,6 +54,7 @@
 #include "lmr/info/pages/uo_float_wnd.h"
 #include "lmr/info/web/dlg_update_hints.h"
 #include "lmr/info/web/install_web_views.h"
+#include "lmr/info/web/view_search_panes.h"
 #include "lmr/runners/program_runners.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -372,6 +373,8 @@ void WireFolders() {
     InstallReportTabDialogs();
     InstallColumnDictionary();
     InstallWebViews();
+    // The search page shows its results in two web panes.
+    SetSearchPagePaneClasses(RUNTIME_CLASS(CViewSearchIndex), RUNTIME_CLASS(CViewSearchContent));
     InstallNewsFlash();
     InstallChat();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());

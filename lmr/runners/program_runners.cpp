@@ -8,6 +8,7 @@
 #include "lmr/runners/data_runners.h"
 #include "lmr/runners/floating_runners.h"
 #include "lmr/runners/multi_chart_runners.h"
+#include "lmr/runners/search_page_runners.h"
 #include "lmr/runners/settings_runners.h"
 #include "lmr/runners/split_page_runners.h"
 #include "lmr/runners/table_setting_runners.h"
@@ -148,6 +149,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterMultiChartRunners(runners);
     RegisterChartRunners(runners);
     RegisterSplitPageRunners(runners);
+    RegisterSearchPageRunners(runners);
     RegisterCompareRunners(runners);
     RegisterSettingsRunners(runners);
     RegisterTableSettingRunners(runners);
