@@ -2,9 +2,11 @@
 
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/move_cost_dlg.h"
+#include "lmr/tools/settings/memo_info_data_browse_dlg.h"
 #include "lmr/tools/settings/shortcut_dlg.h"
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
 
 namespace {
 
@@ -30,6 +32,12 @@ void RegisterSettingsRunners(CommandRunnerSet& runners) {
     runners.Add(kMoveCostSettingsCommand, [](const CommandContext&) {
         CMoveCostDlg settings;
         settings.DoModal();
+        return CommandResult::Taken;
+    });
+    // The notebook opens on the instrument of the page the command came from.
+    runners.Add(kMemoCommand, [](const CommandContext& context) {
+        const StockUserInfo* stock = context.page != nullptr ? context.page->GetCurrentStock(0) : nullptr;
+        OpenMemoNotebook(context.frame, stock != nullptr ? &stock->code : nullptr, false);
         return CommandResult::Taken;
     });
     for (const auto& entry : kSheetCommands)
