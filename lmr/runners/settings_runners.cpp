@@ -3,6 +3,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/move_cost_dlg.h"
 #include "lmr/tools/settings/memo_info_data_browse_dlg.h"
+#include "lmr/tools/settings/phase_sort_item.h"
 #include "lmr/tools/settings/shortcut_dlg.h"
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 #include "lmr/views/page_frame_base.h"
@@ -40,6 +41,17 @@ void RegisterSettingsRunners(CommandRunnerSet& runners) {
         OpenMemoNotebook(context.frame, stock != nullptr ? &stock->code : nullptr, false);
         return CommandResult::Taken;
     });
+    // The interval ranking from the analysis menu looks at the last 30 days; the bare command opens
+    // on today.
+    for (const UINT command : {kIntervalAnalysisCommand, kIntervalDialogCommand})
+        runners.Add(command, [](const CommandContext& context) {
+            CPhaseSortItem ranking(context.frame);
+            if (context.id == kIntervalAnalysisCommand) {
+                const CTime today = CTime::GetCurrentTime();
+                ranking.SetDates(today - CTimeSpan(30, 0, 0, 0), today);
+            }
+            return ranking.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
+        });
     for (const auto& entry : kSheetCommands)
         runners.Add(entry.command, [page = entry.page](const CommandContext& context) {
             return ShowSystemSettings(context.frame, page) == IDOK ? CommandResult::Taken

@@ -1,13 +1,12 @@
 #include "lmr/tools/settings/tech_union_dlg.h"
 
-#include "lmr/frame/api_compile.h"
 #include "lmr/info/web/prompt_for_text.h"
 #include "lmr/settings/favorite_groups.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tools/settings/library_formula_pick.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/marvane_app.h"
-#include "common/formula/express_request.h"
 #include "common/formula/formula_definition.h"
 #include "common/messages/registered_messages.h"
 #include "platform/window/dialog_template.h"
@@ -18,8 +17,6 @@ namespace {
 
 constexpr char kDefaultName[] = "缺省";
 constexpr char kDefaultIndicators[] = "VOL;MACD";
-// The formula library's request that lets the user choose one formula and writes it back.
-constexpr int kChooseFormulaRequest = 2049;
 // A main-chart indicator.
 constexpr DWORD kMainChartFlag = 8;
 constexpr DWORD kPushButton = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
@@ -193,12 +190,7 @@ bool CTechUnionDlg::AddCombinationName(const CString& name) {
 }
 
 CExpression* CTechUnionDlg::PickFormula() {
-    CExpression* picked = nullptr;
-    ExpressRequest request;
-    request.Init(kChooseFormulaRequest);
-    request.owner = &picked;
-    GetApiCompile().OpenExpress(kChooseFormulaRequest, &request);
-    return picked;
+    return PickLibraryFormula();
 }
 
 void CTechUnionDlg::ChooseIndicator() {
