@@ -2,6 +2,7 @@
 
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/move_cost_dlg.h"
+#include "lmr/tools/settings/info_provider_dlg.h"
 #include "lmr/tools/settings/memo_info_data_browse_dlg.h"
 #include "lmr/tools/settings/phase_sort_item.h"
 #include "lmr/tools/settings/shortcut_dlg.h"
@@ -34,6 +35,9 @@ void RegisterSettingsRunners(CommandRunnerSet& runners) {
         CMoveCostDlg settings;
         settings.DoModal();
         return CommandResult::Taken;
+    });
+    runners.Add(kInfoSettingsCommand, [](const CommandContext& context) {
+        return ShowInfoSettingDialog(context.frame) ? CommandResult::Taken : CommandResult::Cancelled;
     });
     // The notebook opens on the instrument of the page the command came from.
     runners.Add(kMemoCommand, [](const CommandContext& context) {
