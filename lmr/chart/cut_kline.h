@@ -246,6 +246,15 @@ public:
     // push (with append a bar the legs moved past adds one).
     void BuildSpreadBars();
     void UpdateSpreadLastBar(int append);
+    // The instrument of a pair view: 1234 the arbitrage partner, asked for at once, 1236 the dual
+    // K-line's second instrument, shown from then on; other commands do nothing.
+    static constexpr int kCompareStockCommand = 1234;
+    static constexpr int kSecondStockCommand = 1236;
+    void LoadCompareStock(const StockUserInfo* stock, int command);
+    // The layout kept while one group is shown alone beside the main chart: whether there is one,
+    // and the figures built from it again.
+    BOOL HasSavedLayout() const { return !m_arWizard.empty(); }
+    void RestoreSavedLayout();
 
     // Tips, the shared vertical zoom and small queries.
     void UpdateCursorTips(int x, int y, int index);

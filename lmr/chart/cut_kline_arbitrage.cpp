@@ -50,7 +50,36 @@ CString ArbitrageTextFor(CString text, const StockUserInfo& stock) {
     return text.Left(quote + 1) + CodeInfoToText(&stock.code).Left(6) + text.Mid(dollar);
 }
 
+// A pair view asks for this many bars of its instruments.
+constexpr WORD kPairBarCount = 300;
+
 } // namespace
+
+void CCutTechAnalysis::LoadCompareStock(const StockUserInfo* stock, int command) {
+    if (stock == nullptr || (command != kCompareStockCommand && command != kSecondStockCommand))
+        return;
+    m_askBody.barCount = kPairBarCount;
+    if (command == kSecondStockCommand) {
+        m_bSecondShown = 1;
+        delete m_pSecondData;
+        m_pSecondData = new OverlayStockData(this, 0, &stock->code);
+        return;
+    }
+    delete m_pCompareData;
+    m_pCompareData = new OverlayStockData(this, 0, &stock->code);
+    m_pCompareData->Clear();
+    m_bRequestPending = 0;
+    RequestKLineNow();
+}
+
+void CCutTechAnalysis::RestoreSavedLayout() {
+    if (m_arWizard.empty())
+        return;
+    std::vector<ZovWizardData*> kept;
+    kept.swap(m_arWizard);
+    ApplyIndicatorGroups(0, &kept);
+    FreeWizardList(&kept);
+}
 
 void CCutTechAnalysis::SetArbitragePair(ArbitragePair* pair) {
     if ((m_dwState & static_cast<int>(kArbitrageOption)) == 0) {

@@ -188,6 +188,46 @@ TEST_F(KLineArbitrageTest, OnlyAPairsFiguresAreAPairLayout) {
     EXPECT_TRUE(pane->HasPairLayout());
 }
 
+TEST_F(KLineArbitrageTest, APartnerIsAskedForAtOnceAndASecondInstrumentWaitsForThePagesRequest) {
+    MakePane();
+    StockUserInfo* third = nullptr;
+    for (const DemoInstrument& each : model.Instruments())
+        if (each.market == 0x1101 && !each.isIndex && each.code != "600000" && third == nullptr) {
+            const CodeInfo code = MakeInitCode(each.market, each.code.c_str());
+            StockUserInfo* found = GetStockUserInfo(&code, FALSE);
+            if (found != other)
+                third = found;
+        }
+    ASSERT_NE(nullptr, third);
+    const auto asksFor = [&](const StockUserInfo* instrument, size_t mark) {
+        size_t n = 0;
+        const auto asks = pane_testing::SentKLineAsks(frame);
+        for (size_t i = mark; i < asks.size(); ++i)
+            n += std::memcmp(&asks[i].body.code, &instrument->code, sizeof(CodeInfo)) == 0 ? 1 : 0;
+        return n;
+    };
+    size_t mark = KLineAsks();
+    pane->LoadCompareStock(other, CCutTechAnalysis::kCompareStockCommand);
+    pane->LoadCompareStock(third, CCutTechAnalysis::kCompareStockCommand);
+    Pump();
+    ASSERT_NE(nullptr, pane->m_pCompareData);
+    EXPECT_EQ(0, std::memcmp(&third->code, &pane->m_pCompareData->GetCode(), sizeof(CodeInfo)))
+        << "the second partner replaces the first";
+    EXPECT_EQ(300, pane->m_askBody.barCount);
+    EXPECT_GE(asksFor(third, mark), 1u);
+    Serve();
+    EXPECT_GT(pane->m_pCompareData->GetCount(), 0);
+
+    mark = KLineAsks();
+    pane->LoadCompareStock(other, CCutTechAnalysis::kSecondStockCommand);
+    Pump();
+    ASSERT_NE(nullptr, pane->m_pSecondData);
+    EXPECT_EQ(1, pane->m_bSecondShown);
+    EXPECT_EQ(0u, asksFor(other, mark));
+    pane->LoadCompareStock(other, 1235);
+    EXPECT_EQ(0, std::memcmp(&other->code, &pane->m_pSecondData->GetCode(), sizeof(CodeInfo)));
+}
+
 TEST_F(KLineArbitrageTest, APeriodsMinutesFollowItsCode) {
     MakePane();
     struct Case {
