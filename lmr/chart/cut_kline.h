@@ -12,6 +12,7 @@
 #include "lmr/chart/kline_cursor_records.h"
 #include "lmr/chart/kline_day_marks.h"
 #include "lmr/chart/kline_pane.h"
+#include "lmr/chart/news_event_marks.h"
 
 #include <map>
 #include <memory>
@@ -312,6 +313,10 @@ public:
     int BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* bars, int count);
     void SetSignals(std::vector<DWORD> signalTimes) { m_arSignals = std::move(signalTimes); }
     const StockDayMarkPtr* GetDayMark(DWORD token) const;
+    // The news events of the service: those of the pane's instrument and period grouped by bar and
+    // marked on the bars.
+    void BuildEventMarks(const std::vector<NewsEventInfo>& events);
+    const std::vector<NewsEventGroup>& GetEventGroups() const { return m_arEventGroups; }
     // The instrument's ex-rights events from the program's table.
     void LoadExRights(const CodeInfo& code);
     // The market's days whose bar joins the next day's ("YYYYMMDD" texts from the settings); 1 when
@@ -467,6 +472,7 @@ public:
     // The ex-rights events of the main instrument, marked on day bars.
     std::vector<ChuQuanData> m_arExRights;
     std::vector<DWORD> m_arSignals;
+    std::vector<NewsEventGroup> m_arEventGroups;
     // Set while the overlay list and the initial indicators are applied.
     int m_bFlipLoading = 0;
     int m_bApplyingInitial = 0;
