@@ -225,6 +225,12 @@ public:
     // Tells the figures which of them show K-line bars: the first figure and the first further one.
     void RefreshOverlayMarks();
     int SetSubChartCount(int n);
+    // The named indicators laid on the main figure, while it stands alone in its group; a name the
+    // active sub-figure already shows is passed over.
+    void AddMainOverlays(const CStringArray* names);
+    // The finance-indicator chart: the main holder's bars become one per value of the first finance
+    // indicator's first line, that value their time and their close without a value.
+    void BuildFinanceBars();
     // Replaces every figure by the list's groups (the list may gain a main chart at its front); the
     // kept layout goes unless keepList is 1. 0 for a null list.
     int ApplyIndicatorGroups(int keepList, std::vector<ZovWizardData*>* list);
