@@ -2,6 +2,7 @@
 
 #include "lmr/runners/account_runners.h"
 #include "lmr/runners/alarm_runners.h"
+#include "lmr/runners/arbitrage_runners.h"
 #include "lmr/runners/block_runners.h"
 #include "lmr/runners/chart_runners.h"
 #include "lmr/runners/compare_runners.h"
@@ -156,6 +157,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterDataRunners(runners);
     RegisterTradingRunners(runners);
     RegisterFloatingRunners(runners);
+    RegisterArbitrageRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);
