@@ -59,12 +59,27 @@ CommandResult GoToTime(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+// "阶段统计" and "区间统计" on any other page: the statistics of the instrument's ticks of the day.
+CommandResult TickStatistics(const CommandContext& context) {
+    CAreaStatisticsDlg dialog(context.page->GetCurrentStock(0), static_cast<CZovBaseDialog**>(nullptr),
+                              context.frame);
+    IntervalStatRecord record;
+    record.rangeStartTime = record.rangeEndTime = -1;
+    dialog.SetRange(record);
+    dialog.DoModal();
+    return CommandResult::Taken;
+}
+
 // "阶段统计" and "区间统计" on a K-line page: the statistics of the run its main chart marks (the box
 // last dragged over the bars; for 区间统计 the first bars the view holds). Minute bars hand the
 // dialog the dates of their stamps and keep their times of day.
 CommandResult IntervalStatistics(const CommandContext& context) {
-    auto* pane =
-        context.page != nullptr ? dynamic_cast<CCutTechAnalysis*>(context.page->GetCurrentCut()) : nullptr;
+    if (context.page == nullptr)
+        return CommandResult::NotMine;
+    const int kind = context.page->GetViewType(nullptr);
+    if (kind != 4 && kind != 5)
+        return TickStatistics(context);
+    auto* pane = dynamic_cast<CCutTechAnalysis*>(context.page->GetCurrentCut());
     CDrawTechKLine* figure =
         pane != nullptr ? pane->FindFigureByID(CCutTechAnalysis::kMainFigureId) : nullptr;
     if (figure == nullptr)
