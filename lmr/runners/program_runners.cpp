@@ -11,6 +11,7 @@
 #include "lmr/runners/settings_runners.h"
 #include "lmr/runners/split_page_runners.h"
 #include "lmr/runners/table_setting_runners.h"
+#include "lmr/runners/tool_runners.h"
 #include "lmr/runners/trading_runners.h"
 
 #include "lmr/analysis/dlg_mass_data.h"
@@ -169,6 +170,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterDataRunners(runners);
     RegisterTradingRunners(runners);
     RegisterFloatingRunners(runners);
+    RegisterToolRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);

@@ -19,6 +19,7 @@
 #include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/tools/dialogs/area_statistics_dlg.h"
 #include "lmr/tools/dialogs/dlg_go_to_schedule_time.h"
+#include "lmr/tools/dialogs/gbq_yk_calc_dlg.h"
 #include "lmr/tools/dialogs/replay_dlg.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
@@ -259,6 +260,21 @@ TEST_F(ProgramRunnersTest, IntervalStatisticsOnAnIntradayPageCountsTheInstrument
         EXPECT_TRUE(answers.Unanswered().empty()) << command;
     }
     FreeAllBourseInfo();
+}
+
+TEST_F(ProgramRunnersTest, TheToolsMenuRunsTheProfitCalculator) {
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [](HWND dialog) {
+            char title[64] = {};
+            ::GetWindowText(dialog, title, sizeof title);
+            EXPECT_STREQ("浮动盈亏计算器", title);
+        },
+        IDCANCEL, CGbqYKCalcDlg::kTemplateId);
+    EXPECT_EQ(frame->RunMenuCommand(kProfitCalculatorCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::Taken);
+    EXPECT_TRUE(answers.Unanswered().empty());
 }
 
 // The multi-chart commands open the multi-chart page for the instrument the user looks at.

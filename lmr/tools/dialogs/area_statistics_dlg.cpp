@@ -110,12 +110,6 @@ BarRun SumRun(const StockDay* bars, int first, int end) {
     return run;
 }
 
-CString Printed(const char* format, double value) {
-    CString text;
-    text.Format(format, value);
-    return text;
-}
-
 int HandSize(const CodeInfo& code) {
     const int hand = GetVolumeUnitOfCode(&code, 0);
     return hand < 1 ? 100 : hand;
@@ -218,7 +212,7 @@ std::array<CString, CAreaStatisticsDlg::kValueCount> CAreaStatisticsDlg::ValueTe
     texts[kVolumeValue] = FormatQuantity(run.volume.sum, run.volume.Scale(), QuantityStyle::Volume);
     texts[kAmountValue] = FormatQuantity(run.amount.sum, run.amount.Scale(), QuantityStyle::Amount);
     const auto withPercent = [this](double difference, double base) {
-        return PriceText(difference) + Printed("(%.2f%%)", base != 0 ? difference * 100 / base : 0);
+        return PriceText(difference) + PrintedNumber("(%.2f%%)", base != 0 ? difference * 100 / base : 0);
     };
     texts[kChangeValue] = withPercent(run.close - run.open, run.open);
     texts[kAmplitudeValue] = withPercent(run.high - run.low, run.low);
@@ -240,7 +234,7 @@ std::array<CString, CAreaStatisticsDlg::kValueCount> CAreaStatisticsDlg::ValueTe
         else if (MarketClassOf(market) == 0x1000 && MarketKindOf(market) == 10)
             average /= 10000;
     }
-    texts[kAverageValue] = Printed("%.2f", average);
+    texts[kAverageValue] = PrintedNumber("%.2f", average);
     if (!m_hasStock || GetStockUserInfo(&m_stock.code, FALSE) == nullptr) {
         texts[kTurnoverValue] = "0";
         return texts;
@@ -253,7 +247,7 @@ std::array<CString, CAreaStatisticsDlg::kValueCount> CAreaStatisticsDlg::ValueTe
         turnover = volume / (capital / 10000 * hand);
     else if (capital != 0)
         turnover = volume / (capital * hand);
-    texts[kTurnoverValue] = Printed("%.2f%%", turnover);
+    texts[kTurnoverValue] = PrintedNumber("%.2f%%", turnover);
     return texts;
 }
 

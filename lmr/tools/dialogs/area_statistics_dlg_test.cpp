@@ -1,10 +1,10 @@
 #include "lmr/tools/dialogs/area_statistics_dlg.h"
 
+#include "lmr/tools/dialogs/dialogs_test_support.h"
+
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/overlay_stock_data.h"
 
-#include "common/config/comm_notify_record.h"
-#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
@@ -186,16 +186,6 @@ std::vector<BYTE> TickAnswerFor(DWORD key) {
     return packet;
 }
 
-LRESULT Deliver(HWND window, const std::vector<BYTE>& packet, DWORD kind = kCommDataWholePacket) {
-    CommNotifyRecord record{};
-    record.dwSize = kCommNotifyRecordSize;
-    record.dwType = kCommNotifyData;
-    record.dwDataKind = kind;
-    record.dwDataLength = static_cast<DWORD>(packet.size());
-    record.pData = packet.data();
-    return ::SendMessage(window, messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
-}
-
 TEST_F(AreaStatisticsDlgTest, TheTickRequestAsksForTheWholeDayOfTheInstrument) {
     CAreaStatisticsDlg dialog(stock, static_cast<CZovBaseDialog**>(nullptr), nullptr);
     const std::vector<BYTE> request = dialog.TickRequest(7);
@@ -229,9 +219,11 @@ TEST_F(AreaStatisticsDlgTest, TheTickAnswerFillsTheFiguresThePieAndTheLargeTrade
         return texts;
     }()) << "nothing before the answer";
 
-    EXPECT_EQ(0, Deliver(window, TickAnswerFor(dialog->RequesterKey() + 1))) << "another requester's";
-    EXPECT_EQ(0, Deliver(window, TickAnswerFor(dialog->RequesterKey()), kCommDataPartial));
-    EXPECT_EQ(1, Deliver(window, TickAnswerFor(dialog->RequesterKey())));
+    EXPECT_EQ(0, dialogs_testing::DeliverPacket(window, TickAnswerFor(dialog->RequesterKey() + 1)))
+        << "another requester's";
+    EXPECT_EQ(
+        0, dialogs_testing::DeliverPacket(window, TickAnswerFor(dialog->RequesterKey()), kCommDataPartial));
+    EXPECT_EQ(1, dialogs_testing::DeliverPacket(window, TickAnswerFor(dialog->RequesterKey())));
     platform::testing::RunUntilIdle();
     const std::array<CString, kTickFieldCount> texts = dialog->TickTexts();
     EXPECT_EQ("1800", std::string(texts[14].GetString()));

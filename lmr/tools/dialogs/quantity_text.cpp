@@ -34,6 +34,12 @@ Shown ShownQuantity(long long value, int scale, QuantityStyle style) {
 
 } // namespace
 
+CString PrintedNumber(const char* format, double value) {
+    CString text;
+    text.Format(format, value);
+    return text;
+}
+
 CString FormatQuantity(long long value, int scale, QuantityStyle style, double* rounded) {
     const Shown shown = ShownQuantity(value, scale, style);
     if (rounded != nullptr)

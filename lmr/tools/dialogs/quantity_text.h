@@ -7,3 +7,5 @@
 
 enum class QuantityStyle { Volume, Amount };
 CString FormatQuantity(long long value, int scale, QuantityStyle style, double* rounded = nullptr);
+// One number printed by a printf format.
+CString PrintedNumber(const char* format, double value);

@@ -23,20 +23,14 @@ struct TickLayout {
     size_t recordSize;
 };
 
-CString Printed(const char* format, double value) {
-    CString text;
-    text.Format(format, value);
-    return text;
-}
-
 CString PriceText(double raw, const TickStatInput& input) {
     CString format;
     format.Format("%%.%df", input.decimals);
-    return Printed(format, raw / std::max(input.priceUnit, 1));
+    return PrintedNumber(format, raw / std::max(input.priceUnit, 1));
 }
 
 CString ChangeText(double difference, double base, const TickStatInput& input) {
-    return PriceText(difference, input) + Printed("(%.2f%%)", base != 0 ? difference * 100 / base : 0);
+    return PriceText(difference, input) + PrintedNumber("(%.2f%%)", base != 0 ? difference * 100 / base : 0);
 }
 
 CString WithCount(const CString& quantity, int count) {
