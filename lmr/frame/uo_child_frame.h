@@ -105,6 +105,8 @@ public:
     // "Compile Drag Data": an item dragged or picked, to be applied to what the frame shows.
     static constexpr WPARAM kDragInstrument = 4096;
     static constexpr WPARAM kDragBrokerSeat = 4111;
+    // An information item or an address (PageOpenParam), opened in the frame's browser page.
+    static constexpr WPARAM kDragInfoItem = 4107;
     virtual int OnCompileDragData(WPARAM kind, LPARAM item);
     // Applies the item here; the item's kind decides how.
     virtual int ApplyDragItem(WPARAM kind, LPARAM item);

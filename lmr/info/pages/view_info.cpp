@@ -1,6 +1,8 @@
 #include "lmr/info/pages/view_info.h"
 
 #include "lmr/chart/chart_entries.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/info/web/page_command_text.h"
 
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
@@ -34,13 +36,8 @@ constexpr UINT kLastTextCommand = 28489;
 constexpr UINT kIgnoredCommands[] = {16130, 16131, 16132, 16133, 33161, 33162, 33165, 33166};
 // A key whose repeat count and flags add up to this marks the display flag.
 constexpr UINT kDisplayFlagKey = 0x1000;
-constexpr WPARAM kDragAddress = 4107;
 // The page text handed back is a page, never more.
 constexpr ULONGLONG kMostShownFile = 16u << 20;
-
-bool StartsWithNoCase(const CString& text, const char* prefix) {
-    return text.Left(static_cast<int>(std::strlen(prefix))).CompareNoCase(prefix) == 0;
-}
 
 // At least 4 characters, "<" and then "P" or "p".
 bool LooksLikeHtml(const CString& text) {
@@ -48,7 +45,8 @@ bool LooksLikeHtml(const CString& text) {
 }
 
 bool LooksLikeAddress(const CString& text) {
-    return text.GetLength() >= 5 && (StartsWithNoCase(text, "http") || StartsWithNoCase(text, "www"));
+    return text.GetLength() >= 5 &&
+           (StartsWithNoCase(text.GetString(), "http") || StartsWithNoCase(text.GetString(), "www"));
 }
 
 bool IsOneLine(const CString& text) {
@@ -175,7 +173,7 @@ CString CViewInfo::GetTitle() {
 int CViewInfo::OnCompileDragData(WPARAM code, LPARAM data) {
     if (data == 0)
         return 0;
-    if (code == kDragAddress) {
+    if (code == CUOChildFrame::kDragInfoItem) {
         OpenUrl(reinterpret_cast<const PageOpenParam*>(data)->name, 0);
         return 1;
     }
