@@ -64,6 +64,7 @@
 #include "lmr/tools/data/data_download_templ.h"
 #include "lmr/tools/dialogs/dlg_his_buy_sell_set_date.h"
 #include "lmr/tools/dialogs/new_tab_dlg.h"
+#include "lmr/tools/dialogs/wnd_alarm_list.h"
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/tools/settings/system_set_pro_sheet.h"
@@ -314,6 +315,9 @@ void WireFolders() {
         ShowCommentary(frame, answer, static_cast<size_t>(length));
     });
     SetCommentarySettingsOpener([](CWnd* parent, int page) { ShowSystemSettings(parent, page); });
+    // The server's short-term alarm notices fill the alert lists among the right-hand panels.
+    CUOChildFrame::SetShortAlarmSink(&AddShortAlarmAnswer);
+    RegisterAlarmListPanels();
     CUOChildFrame::SetStatusBarStockSource(&CollectStatusBarStocks);
     CUOChildFrame::SetBrokerSeatOpener(&OpenBrokerSeatDialog);
     CUOChildFrame::SetGridLargeFontTest([](CWnd* grid) {

@@ -237,6 +237,10 @@ public:
     // program installs (the window lives above the frame); without one it reaches no window.
     using CommentarySink = std::function<void(CUOChildFrame* frame, const BYTE* answer, int length)>;
     static void SetCommentarySink(CommentarySink sink);
+    // The server's short-term alarm notices (0x0A0C answers) go to the alert lists through the sink
+    // the program installs (the lists live above the frame); without one they reach no list.
+    using ShortAlarmSink = std::function<void(const BYTE* answer, int length)>;
+    static void SetShortAlarmSink(ShortAlarmSink sink);
     // The instruments the status bar shows, appended to the list; the number in the list after it.
     // The program installs it (the bar lives above the frame); without one no bar shows any.
     using StatusBarStockSource = std::function<int(std::vector<StockUserInfo*>* stocks)>;
