@@ -6,6 +6,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/data/data_download.h"
 #include "lmr/tools/data/dlg_finance_data.h"
+#include "lmr/tools/data/download_data_sheet.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_chat.h"
 #include "lmr/views/view_cut_page.h"
@@ -46,6 +47,10 @@ void RegisterDataRunners(CommandRunnerSet& runners) {
         CDlgFinanceData dialog(context.frame, 1);
         dialog.SetStock(context.page != nullptr ? context.page->GetCurrentStock(0) : nullptr);
         dialog.DoModal();
+        return CommandResult::Taken;
+    });
+    runners.Add(kDataMaintenanceCommand, [](const CommandContext& context) {
+        RunDataMaintenanceSheet(context.frame);
         return CommandResult::Taken;
     });
     runners.Add(kUserLoginCommand, UserLogin);
