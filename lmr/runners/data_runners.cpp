@@ -7,6 +7,7 @@
 #include "lmr/tools/data/data_download.h"
 #include "lmr/tools/data/dlg_finance_data.h"
 #include "lmr/tools/data/download_data_sheet.h"
+#include "lmr/tools/data/user_tech_distribute.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_chat.h"
 #include "lmr/views/view_cut_page.h"
@@ -51,6 +52,12 @@ void RegisterDataRunners(CommandRunnerSet& runners) {
     });
     runners.Add(kDataMaintenanceCommand, [](const CommandContext& context) {
         RunDataMaintenanceSheet(context.frame);
+        return CommandResult::Taken;
+    });
+    // Made with no parent, as the maintenance side of the system opens it.
+    runners.Add(kIndicatorDistributionCommand, [](const CommandContext&) {
+        CUserTechDistribute dialog(nullptr);
+        dialog.DoModal();
         return CommandResult::Taken;
     });
     runners.Add(kUserLoginCommand, UserLogin);
