@@ -5,6 +5,7 @@
 #include "lmr/frame/version_list_file.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/data/data_download.h"
+#include "lmr/tools/data/day_data_update.h"
 #include "lmr/tools/data/dlg_finance_data.h"
 #include "lmr/tools/data/download_data_sheet.h"
 #include "lmr/tools/data/user_tech_distribute.h"
@@ -54,6 +55,8 @@ void RegisterDataRunners(CommandRunnerSet& runners) {
         RunDataMaintenanceSheet(context.frame);
         return CommandResult::Taken;
     });
+    // "修改数据" of a K-line pane: the bar editor of the page's current pane.
+    runners.Add(kEditBarDataCommand, OpenDayDataUpdate);
     // Made with no parent, as the maintenance side of the system opens it.
     runners.Add(kIndicatorDistributionCommand, [](const CommandContext&) {
         CUserTechDistribute dialog(nullptr);
