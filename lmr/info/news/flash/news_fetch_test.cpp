@@ -15,7 +15,8 @@ TEST(NewsFetchTest, StartingMakesNoFetchForAnyRequest) {
     full.address = "http://127.0.0.1/search?q=%C9%CF%BA%A3";
     full.browserValue = "1f";
     full.message = 0xC123;
-    for (const NewsFetchRequest* request : {static_cast<const NewsFetchRequest*>(nullptr), &empty, &full})
+    const NewsFetchRequest* requests[] = {nullptr, &empty, &full};
+    for (const NewsFetchRequest* request : requests)
         EXPECT_EQ(nullptr, StartNewsFetch(request));
 }
 
