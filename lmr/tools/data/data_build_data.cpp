@@ -187,7 +187,7 @@ bool CDataBuildData::IsOwnTypingControl(HWND focus, const MSG& message) const {
 }
 
 BOOL CDataBuildData::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_SYSKEYUP &&
+    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST &&
         !IsOwnTypingControl(::GetFocus(), *pMsg) && StartKeyboardWizardOnChar(m_hWnd, pMsg) != 0)
         return TRUE;
     return CZovPropertyPage::PreTranslateMessage(pMsg);

@@ -191,6 +191,30 @@ TEST_F(DownloadDataSheetTest, TheGenerationPageListsTheMarketKindsAndStartsInRan
     });
 }
 
+TEST_F(DownloadDataSheetTest, OnlyTheWizardsInstrumentsAreAddedEachTimeTheyCome) {
+    RunSheet(0, [](CPropertySheet&, CPropertyPage& page) {
+        auto& list = static_cast<CDataBuildData&>(page).List();
+        const int kinds = list.GetItemCount();
+        PageOpenParam record{};
+        record.code = Code(0x1101, "600000");
+        const LPARAM at = reinterpret_cast<LPARAM>(&record);
+        page.SendMessage(messages::CompileDragDataMessage(), reinterpret_cast<WPARAM>(&page), at);
+        page.SendMessage(messages::CompileDragDataMessage(), 0x203, at);
+        EXPECT_EQ(kinds, list.GetItemCount()) << "the list's own notices and double clicks add nothing";
+        DropStock(&page, 0x1101, "600000");
+        DropStock(&page, 0x1101, "600000");
+        DropStock(&page, 0x1101, "699999");
+        ASSERT_EQ(kinds + 2, list.GetItemCount()) << "a code the tables do not know adds nothing";
+        for (int i = kinds; i < kinds + 2; ++i) {
+            EXPECT_EQ(std::string("600000"), list.GetItemText(i, 0).GetString());
+            EXPECT_EQ(CDataBuildData::kSingleStockItem, static_cast<LPARAM>(list.GetItemData(i)));
+        }
+        Press(&page, CDataBuildData::kReset);
+        std::vector<StockArea*> ticked;
+        EXPECT_EQ(0, CZovListCtrlBase::CollectCheckedListItems(list, ticked)) << "重置 clears every tick";
+    });
+}
+
 TEST_F(DownloadDataSheetTest, TheChecksRefuseWhatCannotBeGenerated) {
     const CString path = GetAppPath() + "out.dfx";
     const struct {
