@@ -1,5 +1,6 @@
 #include "common/controls/skin_settings.h"
 
+#include "common/config/file_name_check.h"
 #include "common/config/ini_file.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
@@ -25,11 +26,6 @@ const platform::RestingState kSkinState(
 
 constexpr char kButtonSection[] = "按钮设置";
 
-// A skin name is one folder name below "Skins\".
-bool IsPlainFolderName(const CString& name) {
-    return name.Find('\\') < 0 && name.Find('/') < 0 && name.Find("..") < 0;
-}
-
 bool Exists(const CString& path) {
     return _access(path, 0) == 0;
 }
@@ -38,7 +34,8 @@ bool Exists(const CString& path) {
 
 CString InitSkinPaths(const CString& name) {
     SkinState& skin = Skin();
-    skin.name = IsPlainFolderName(name) ? name : CString(kDefaultSkinName);
+    // A skin name is one folder name below "Skins\".
+    skin.name = name.IsEmpty() || IsSafeFileName(name) ? name : CString(kDefaultSkinName);
     skin.folder.Format("%sSkins\\%s\\", static_cast<LPCSTR>(GetAppPath()), static_cast<LPCSTR>(skin.name));
     if (!Exists(skin.folder))
         CreateDirectoryTree(skin.folder, true);
@@ -55,30 +52,7 @@ CString GetSkinSettingsFile() {
 }
 
 bool CreateDirectoryTree(const CString& path, bool allLevels) {
-    if (Exists(path))
-        return true;
-    if (!allLevels) {
-        ::CreateDirectory(path, nullptr);
-        return true;
-    }
-    char drive[MAX_PATH] = {};
-    char dir[MAX_PATH] = {};
-    _splitpath(path, drive, dir, nullptr, nullptr);
-    CString folders;
-    folders.Format("%s%s", drive, dir);
-    CStringArray parts;
-    CUOTools::SplitString(folders, "\\", parts);
-    // A path from the root keeps its leading separator.
-    const bool rooted = !folders.IsEmpty() && folders[0] == '\\';
-    CString built;
-    for (int i = 0; i < parts.GetSize(); ++i) {
-        if (parts[i].IsEmpty())
-            continue;
-        built += built.IsEmpty() && !rooted ? parts[i] : "\\" + parts[i];
-        if (!Exists(built) && !::CreateDirectory(built, nullptr))
-            return false;
-    }
-    return true;
+    return CreateDirectoriesForFile(path, allLevels ? TRUE : FALSE) != 0;
 }
 
 bool ReadButtonSetting(UINT controlId, ButtonSkinItem& item, LPCTSTR settingsFile) {

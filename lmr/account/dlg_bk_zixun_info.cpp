@@ -11,6 +11,7 @@
 #include "common/config/marvane_app.h"
 #include "common/config/server_record.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/fixed_text.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_api.h"
@@ -103,7 +104,7 @@ CString ServerUserText(CCommConnection* connection) {
     if (connection == nullptr)
         return CString();
     const ServerRecord& record = connection->Record();
-    return CString(record.szUser, static_cast<int>(strnlen(record.szUser, sizeof(record.szUser))));
+    return FixedFieldText(record.szUser, sizeof(record.szUser));
 }
 
 } // namespace
@@ -245,19 +246,26 @@ LRESULT CDlgBKZiXunInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     if (message == messages::CommDataMessage())
         return OnCommData(reinterpret_cast<const CommNotifyRecord*>(lParam));
     if (message == kShowPendingMessage) {
-        if (wParam != 1)
+        if (wParam != 1 || m_pending.empty())
             return 0;
-        ::MessageBox(m_hWnd, m_pendingText, m_pendingCaption, m_pendingType);
+        // The text stays first in the queue while its box is up, so what is deferred meanwhile waits
+        // for the box to close rather than coming up over it.
+        const PendingMessage shown = m_pending.front();
+        ::MessageBox(m_hWnd, shown.text, shown.caption, MB_ICONINFORMATION | MB_OK);
+        m_pending.pop_front();
+        if (!m_pending.empty())
+            PostMessage(kShowPendingMessage, 1, 0);
         return 1;
     }
     return CZovBaseDialog::WindowProc(message, wParam, lParam);
 }
 
 void CDlgBKZiXunInfo::DeferMessage(const CString& text) {
-    m_pendingText = text;
-    GetWindowText(m_pendingCaption);
-    m_pendingType = MB_ICONINFORMATION | MB_OK;
-    PostMessage(kShowPendingMessage, 1, 0);
+    PendingMessage message{text, CString()};
+    GetWindowText(message.caption);
+    m_pending.push_back(message);
+    if (m_pending.size() == 1)
+        PostMessage(kShowPendingMessage, 1, 0);
 }
 
 void CDlgBKZiXunInfo::ShowSelection(HTREEITEM item) {

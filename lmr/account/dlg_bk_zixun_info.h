@@ -11,6 +11,8 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/tree_view.h"
 
+#include <deque>
+
 struct CommNotifyRecord;
 
 class CDlgBKZiXunInfo : public CZovBaseDialog {
@@ -81,9 +83,13 @@ private:
     CSpReservationListQuery m_items;
     CSpReservationSet m_booking;
     CSpServiceAdviceSet m_advice;
-    CString m_pendingText;
-    CString m_pendingCaption;
-    UINT m_pendingType = 0;
+    // Texts waiting to be shown, each with the caption it was deferred under, in their order: one
+    // answer may defer a warning and then its outcome.
+    struct PendingMessage {
+        CString text;
+        CString caption;
+    };
+    std::deque<PendingMessage> m_pending;
     CMap<LONG, LONG, CString, const CString&> m_descriptions;
     // The main text was cleared since the selection last changed (feedback mode).
     bool m_mainTextCleared = false;

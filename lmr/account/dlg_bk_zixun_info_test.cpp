@@ -106,6 +106,16 @@ TEST_F(InfoDialogTest, ALengthPrefixThatDisagreesIsReportedAndTheAnswerStillTake
     EXPECT_EQ((std::vector<std::string>{"Worning!!!!"}), boxes);
 }
 
+TEST_F(InfoDialogTest, TheWarningAndTheAnswersOwnTextAreBothShownInTheirOrder) {
+    RunDialog(CDlgBKZiXunInfo::kReservation, [&](CDlgBKZiXunInfo& dialog) {
+        const std::string data = peers::AccountAnswerData(20105, "服务暂停", -1, 0);
+        std::string prefixed = "2003" + std::string(4, '\0') + data;
+        WriteField<DWORD>(prefixed.data(), 4, static_cast<DWORD>(data.size() + 1));
+        EXPECT_EQ(0, Deliver(dialog, AnswerPacket(dialog.RequesterId(), prefixed)));
+    });
+    EXPECT_EQ((std::vector<std::string>{"Worning!!!!", "服务暂停"}), boxes);
+}
+
 TEST_F(InfoDialogTest, FeedbackShowsOnlyTitleColumnsAndTheirChildren) {
     const peers::AccountTable columns = {{"l_service_no", "vc_service_site", "vc_service_name",
                                           "vc_service_type", "vc_service_content", "l_color", "l_crc_zx",

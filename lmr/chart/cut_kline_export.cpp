@@ -15,6 +15,7 @@
 #include "platform/base/file.h"
 #include "platform/base/file_functions.h"
 #include "platform/window/message_box.h"
+#include "platform/window/mirror_file.h"
 
 #include <algorithm>
 #include <ctime>
@@ -64,18 +65,20 @@ CString ExportTime(DWORD packed) {
     return text;
 }
 
-// The text replaces the file only once it is written whole: a failed write leaves the old file.
+// The text replaces the file only once it is written whole: a failed write (a full disk) leaves the
+// old file and is the export's failure, never an exception past it.
 bool WriteReplacing(const char* path, const CString& text) {
     if (path == nullptr || *path == 0)
         return false;
-    const CString partial = CString(path) + ".part";
-    CFile file;
-    if (!file.Open(partial, CFile::modeCreate | CFile::modeWrite))
+    CMirrorFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
         return false;
-    file.Write(static_cast<LPCSTR>(text), static_cast<UINT>(text.GetLength()));
-    file.Close();
-    if (!::MoveFileEx(partial, path, MOVEFILE_REPLACE_EXISTING)) {
-        ::DeleteFile(partial);
+    try {
+        file.Write(static_cast<LPCSTR>(text), static_cast<UINT>(text.GetLength()));
+        file.Close();
+    } catch (CException* error) {
+        error->Delete();
+        file.Abort();
         return false;
     }
     return true;

@@ -124,7 +124,12 @@ TEST_F(KLineExportTest, AFileThatCannotBeWrittenFailsAndLeavesWhatWasThere) {
     EXPECT_EQ("kept", Written());
     ASSERT_EQ(1, pane->Export(Target(), 0, nullptr));
     EXPECT_NE("kept", Written());
-    EXPECT_FALSE(std::filesystem::exists(platform::NativePath(std::string(Target() + ".part"))));
+    // Nothing written on the way is left beside the file.
+    const std::filesystem::path written = platform::NativePath(std::string(Target()));
+    for (const auto& entry : std::filesystem::directory_iterator(written.parent_path()))
+        EXPECT_EQ(entry.path().filename().string().rfind(written.filename().string() + ".", 0),
+                  std::string::npos)
+            << entry.path();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/futures_quote_answers.h"
 #include "lmr/chart/hk_quote_record.h"
+#include "lmr/chart/round_half_away.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
@@ -49,7 +50,7 @@ struct FuturesLabel {
 };
 
 LONG FuturesRound(double value) {
-    return ClampToInt(value < 0 ? std::ceil(value - 0.5) : std::floor(value + 0.5));
+    return ClampToInt(RoundHalfAway(value));
 }
 
 // A value of "FuturesSeting.ini" by contract code, else by its product (the code without its last
@@ -59,7 +60,8 @@ float FuturesSetting(const char* section, const CString& code) {
     char text[64] = {};
     DWORD read = ::GetPrivateProfileString(section, code, "", text, sizeof text, file);
     if (read == 0 && code.GetLength() > 4)
-        read = ::GetPrivateProfileString(section, code.Left(code.GetLength() - 4), "", text, sizeof text, file);
+        read =
+            ::GetPrivateProfileString(section, code.Left(code.GetLength() - 4), "", text, sizeof text, file);
     if (read == 0)
         return 0;
     char* end = nullptr;
@@ -119,13 +121,13 @@ std::vector<FuturesLabel> FuturesRows(WORD market, bool hasStock) {
         left.back().grid = true;
         right.back().grid = true;
         for (int k = deepest; k >= 1; --k) {
-            add(left, (CString("卖") + kFuturesCircled[k]).GetString(), k == 1 ? 0xA00 : 0xA10, Value::kAskLevel,
-                k == 1, k);
+            add(left, (CString("卖") + kFuturesCircled[k]).GetString(), k == 1 ? 0xA00 : 0xA10,
+                Value::kAskLevel, k == 1, k);
             add(right, "", 0xA00, Value::kAskLevelVolume, k == 1, k);
         }
         for (int k = 1; k <= deepest; ++k) {
-            add(left, (CString("买") + kFuturesCircled[k]).GetString(), k == 5 ? 0xA00 : 0xA10, Value::kBidLevel,
-                false, k);
+            add(left, (CString("买") + kFuturesCircled[k]).GetString(), k == 5 ? 0xA00 : 0xA10,
+                Value::kBidLevel, false, k);
             add(right, "", 0xA00, Value::kBidLevelVolume, k == deepest, k);
         }
         for (size_t i = right.size() - 2 * deepest; i < right.size(); ++i)
@@ -320,7 +322,8 @@ void CDrawRFuturesForm::FillQuote(const BYTE* q, const BYTE* r) {
     CString change;
     CString percent;
     FormatLong(last, reference, unit, decimals, price, 0);
-    FormatLong(ClampToInt(static_cast<long long>(last) - reference), 0, unit, decimals, change, kFormatAbsolute);
+    FormatLong(ClampToInt(static_cast<long long>(last) - reference), 0, unit, decimals, change,
+               kFormatAbsolute);
     FormatDouble((static_cast<double>(last) - reference) * 100, 0, reference, 2, percent, kFormatPercent);
     if (last != 0 && change == zero)
         change = " 0.00";
@@ -346,7 +349,8 @@ void CDrawRFuturesForm::FillQuote(const BYTE* q, const BYTE* r) {
     priceCell(Value::kHigh, high);
     priceCell(Value::kLow, low);
     const LONG average = ReadField<LONG>(q, 88);
-    priceCell(Value::kAverage, average != 0 ? average : ClampToInt(static_cast<double>(CCutStockTrend::s_lastAverage)));
+    priceCell(Value::kAverage,
+              average != 0 ? average : ClampToInt(static_cast<double>(CCutStockTrend::s_lastAverage)));
     FormatDouble((static_cast<double>(high) - low) * 100, reference, reference, 2, text, kFormatZeroPercent);
     Put(Value::kAmplitude, 0, text);
     volumeCell(Value::kCurrentVolume, ReadField<DWORD>(r, 4));
@@ -373,7 +377,8 @@ void CDrawRFuturesForm::FillQuote(const BYTE* q, const BYTE* r) {
         text.Empty();
     Put(Value::kPreviousClose, 0, text);
     volumeCell(Value::kTotalVolume, totalVolume);
-    countCell(Value::kInterestChange, ClampToInt(static_cast<long long>(interest) - ReadField<LONG>(q, 72)), 1);
+    countCell(Value::kInterestChange, ClampToInt(static_cast<long long>(interest) - ReadField<LONG>(q, 72)),
+              1);
     countCell(Value::kDifference, ClampToInt(imbalance), volumeUnit);
     volumeCell(Value::kInner, inner);
     FormatDouble(shareBase != 0 ? inner * 100.0 / shareBase : 0, 0, 1, 0, text, kFormatZeroDecimals);

@@ -3,5 +3,5 @@
 #include <cmath>
 
 double RoundHalfAway(double value) {
-    return value > 0 ? std::floor(value + 0.5) : std::ceil(value - 0.5);
+    return std::round(value);
 }

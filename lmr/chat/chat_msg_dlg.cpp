@@ -52,12 +52,7 @@ void CChatMsgDlg::CopyToClipboard(const CString& utf8) {
     if (!::OpenClipboard(m_hWnd))
         return;
     ::EmptyClipboard();
-    if (HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, text.size() + 1)) {
-        std::memcpy(::GlobalLock(memory), text.c_str(), text.size() + 1);
-        ::GlobalUnlock(memory);
-        if (::SetClipboardData(CF_TEXT, memory) == nullptr)
-            ::GlobalFree(memory);
-    }
+    SetClipboardBytes(CF_TEXT, text.data(), text.size());
     ::CloseClipboard();
 }
 

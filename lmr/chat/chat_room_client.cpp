@@ -175,12 +175,6 @@ int CChatRoomClient::Login() {
         m_connected = 0;
         return kNoIdentity;
     }
-    m_strUnionId = account.unionId;
-    m_strImage = account.avatarAddress;
-    m_strNickName = account.nickname;
-    AnsiToUtf8(m_strNickName);
-    m_strNickName = UrlEncode(m_strNickName);
-
     CString session;
     const CString appLogin = ChatAppLoginAddress(account);
     if (appLogin.IsEmpty() || !WebHttpRequest(appLogin, CString(), &session, FALSE, TRUE) ||

@@ -53,9 +53,6 @@ private:
 
     std::vector<HWND> m_notifyWindows;
     std::atomic<int> m_connected{0};
-    CString m_strUnionId;
-    CString m_strNickName;
-    CString m_strImage;
     ChatUserList* m_pendingUsers = nullptr;
 };
 

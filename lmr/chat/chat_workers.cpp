@@ -4,6 +4,8 @@
 #include "lmr/chat/chat_text.h"
 #include "lmr/frame/url_file_download.h"
 
+#include "common/config/file_name_check.h"
+#include "common/config/web_address.h"
 #include "platform/base/native_path.h"
 #include "platform/skin/paint_manager.h"
 #include "platform/window/message_api.h"
@@ -16,20 +18,6 @@ namespace {
 constexpr int kHistoryPage = 15;
 constexpr size_t kLargestAvatar = 2 * 1024 * 1024;
 
-bool isPlainFileName(const CString& name) {
-    if (name.IsEmpty() || name == "." || name.Find("..") >= 0 || name.FindOneOf("\\/:") >= 0)
-        return false;
-    for (int i = 0; i < name.GetLength(); ++i)
-        if (static_cast<unsigned char>(name[i]) < 0x20 || name[i] == 0x7F)
-            return false;
-    return true;
-}
-
-bool isWebAddress(const CString& address) {
-    const CString lower = CString(address).MakeLower();
-    return lower.Find("http://") == 0 || lower.Find("https://") == 0;
-}
-
 } // namespace
 
 CString AvatarCacheFile(const CString& address) {
@@ -37,7 +25,7 @@ CString AvatarCacheFile(const CString& address) {
     if (slash < 0)
         return CString();
     const CString name = address.Mid(slash + 1);
-    if (!isPlainFileName(name))
+    if (!IsSafeFileName(name))
         return CString();
     return DuiLib::CPaintManagerUI::GetResourcePath() + "portrait\\" + name;
 }
@@ -52,7 +40,7 @@ bool FindCachedAvatar(AvatarRequest& request) {
 
 bool DownloadAvatar(AvatarRequest& request) {
     const CString file = AvatarCacheFile(request.address);
-    if (file.IsEmpty() || !isWebAddress(request.address) ||
+    if (file.IsEmpty() || !IsOpenableWebAddress(request.address) ||
         !DownloadUrlToFile(request.address, file, kLargestAvatar))
         return false;
     request.address = file;

@@ -1,10 +1,12 @@
 #include "lmr/chat/voide_play_dlg.h"
 
+#include "lmr/chart/bitmap_pictures.h"
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chat/face_paths.h"
 #include "lmr/info/web/dlg_new_table.h"
 #include "lmr/settings/public_data.h"
 
+#include "common/config/url_coding.h"
 #include "common/config/user_path.h"
 #include "common/config/web_address.h"
 #include "common/config/web_http_request.h"
@@ -15,6 +17,7 @@
 #include "platform/window/input_api.h"
 #include "platform/window/message_box.h"
 #include "platform/window/paint_api.h"
+#include "platform/window/paint_dc.h"
 #include "platform/window/window_api.h"
 
 namespace {
@@ -370,8 +373,8 @@ void CVoidePlayDlg::CountVisit() {
     }
     if (m_record == nullptr || m_record->address.IsEmpty())
         return;
-    CString body;
-    body.Format("id=%s", m_record->radioId.GetString());
+    // The id is the server's text: encoded, so it stays the one field of the form.
+    const CString body = "id=" + UrlEncode(m_record->radioId);
     CString reply;
     WebHttpRequest(address, body, &reply, TRUE, IsSecureWebAddress(address) ? TRUE : FALSE);
 }
@@ -389,23 +392,8 @@ void CVoidePlayDlg::OpenMorePage() {
 }
 
 void CVoidePlayDlg::DrawPicture(const CString& file, const CRect& rect) {
-    HBITMAP bitmap = static_cast<HBITMAP>(::LoadImage(nullptr, file, IMAGE_BITMAP, rect.Width(),
-                                                      rect.Height(), LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    if (bitmap == nullptr)
-        return;
-    HDC dc = ::GetDC(m_hWnd);
-    HDC memory = ::CreateCompatibleDC(dc);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    BITMAP info{};
-    ::GetObject(bitmap, sizeof info, &info);
-    ::SetStretchBltMode(dc, HALFTONE);
-    ::SetBrushOrgEx(dc, 0, 0, nullptr);
-    ::StretchBlt(dc, rect.left, rect.top, rect.Width(), rect.Height(), memory, 0, 0, info.bmWidth,
-                 info.bmHeight, SRCCOPY);
-    ::SelectObject(memory, old);
-    ::DeleteDC(memory);
-    ::DeleteObject(bitmap);
-    ::ReleaseDC(m_hWnd, dc);
+    CClientDC dc(this);
+    DrawPictureFile(dc, file, rect);
 }
 
 void CVoidePlayDlg::DrawButtonPicture(UINT id, const CString& picture) {

@@ -8,6 +8,7 @@
 #include "common/config/site_record.h"
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
+#include "common/stock/fixed_text.h"
 #include "platform/base/modules.h"
 #include "platform/base/processes.h"
 #include "platform/base/resting_state.h"
@@ -66,7 +67,7 @@ CString LoggedInAccount() {
     SiteRecord site;
     ClearSiteRecord(site);
     CUOConfigBase().ReadSitePublicInfo(site, GetCommIniPath());
-    return CString(site.szUser, static_cast<int>(strnlen(site.szUser, sizeof site.szUser)));
+    return FixedFieldText(site.szUser, sizeof site.szUser);
 }
 
 bool StartChatProgram(const CString& path) {

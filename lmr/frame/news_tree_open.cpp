@@ -15,6 +15,7 @@
 #include "common/config/ini_file.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/message_box.h"
 
@@ -37,10 +38,6 @@ CUOChildFrame* ActivePageFrame() {
 
 const StockUserInfo* CurrentStockOf(CUOChildFrame* frame) {
     return frame != nullptr ? frame->GetCurrentStock() : nullptr;
-}
-
-CString SixCharacterCode(const CodeInfo& code) {
-    return CString(code.code, static_cast<int>(strnlen(code.code, sizeof(code.code))));
 }
 
 void SendPageOpen(CWnd* frame, WPARAM kind, const CString& name) {
@@ -130,7 +127,7 @@ void CNewsTreeCtrl::OpenAddress(const NewsTreeNode& node) {
     CString address = node.target;
     // Only "%s" takes the code: the address comes from a tree file and is never a format.
     if (const StockUserInfo* stock = CurrentStockOf(frame); stock != nullptr && address.Find('%') >= 0)
-        address = FillAddressCode(address, SixCharacterCode(stock->code));
+        address = FillAddressCode(address, CodeInfoToText(&stock->code));
     SendPageOpen(frame, kDragAddress, address);
 }
 

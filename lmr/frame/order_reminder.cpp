@@ -1,5 +1,6 @@
 #include "lmr/frame/order_reminder.h"
 
+#include "common/stock/fixed_text.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/resting_state.h"
 #include "platform/base/win_time.h"
@@ -31,8 +32,7 @@ const platform::RestingState kShowerState(
 
 // A zero-padded text field, cut at its first zero byte.
 CString FieldText(const BYTE* answer, int offset, int width) {
-    const auto* text = reinterpret_cast<const char*>(answer + offset);
-    return CString(std::string(text, strnlen(text, static_cast<size_t>(width))).c_str());
+    return FixedFieldText(reinterpret_cast<const char*>(answer + offset), static_cast<size_t>(width));
 }
 
 } // namespace

@@ -13,20 +13,6 @@ namespace {
 
 constexpr char kStockRecordFormat[] = "ZOVGridStock";
 
-HGLOBAL copyToGlobal(const void* bytes, size_t length) {
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE | GMEM_ZEROINIT, length + 1);
-    if (memory == nullptr)
-        return nullptr;
-    void* target = GlobalLock(memory);
-    if (target == nullptr) {
-        GlobalFree(memory);
-        return nullptr;
-    }
-    std::memcpy(target, bytes, length);
-    GlobalUnlock(memory);
-    return memory;
-}
-
 bool isDelimiter(char c) {
     return c == '\t' || c == ',' || c == '\n';
 }
@@ -44,12 +30,10 @@ BOOL CUOGridCtrl::CopyTextFromGrid() {
         return FALSE;
     EmptyClipboard();
     const CodeInfo& code = stock->code;
-    HGLOBAL record = copyToGlobal(&code, sizeof(CodeInfo));
     const CString text = CodeInfoToText(&code);
-    HGLOBAL plain = copyToGlobal(static_cast<LPCSTR>(text), static_cast<size_t>(text.GetLength()));
-    const bool copied = record != nullptr && plain != nullptr &&
-                        SetClipboardData(StockClipboardFormat(), record) != nullptr &&
-                        SetClipboardData(CF_TEXT, plain) != nullptr;
+    const bool copied =
+        SetClipboardBytes(StockClipboardFormat(), &code, sizeof(CodeInfo)) &&
+        SetClipboardBytes(CF_TEXT, static_cast<LPCSTR>(text), static_cast<size_t>(text.GetLength()));
     CloseClipboard();
     return copied;
 }

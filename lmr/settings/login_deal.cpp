@@ -13,15 +13,16 @@
 
 namespace {
 
-// The head and terminator always, the text as far as it came; the rest stays 0.
+// The head and terminator always, the text as far as it came and no further than it claims; the
+// terminator stays 0. The claimed length is the server's word: it never sizes more than arrived.
 std::vector<BYTE> CopyReply(const BYTE* reply, size_t length) {
     if (reply == nullptr || length < login_reply::kTextOffset)
         return {};
     const LONG textLength = ReadField<LONG>(reply, login_reply::kTextLengthOffset);
-    const size_t wanted =
-        login_reply::kHeadAndTerminator + static_cast<size_t>(std::max<LONG>(textLength, 0));
-    std::vector<BYTE> copy(wanted, 0);
-    std::copy_n(reply, std::min(wanted, length), copy.begin());
+    const size_t text =
+        std::min(static_cast<size_t>(std::max<LONG>(textLength, 0)), length - login_reply::kTextOffset);
+    std::vector<BYTE> copy(login_reply::kHeadAndTerminator + text, 0);
+    std::copy_n(reply, login_reply::kTextOffset + text, copy.begin());
     return copy;
 }
 

@@ -94,6 +94,8 @@ TEST_F(LoginDealThreadTest, AReplyCutShortIsAppliedAsFarAsItCame) {
     const size_t cut = login_reply::kTextOffset + text.find("[港股]");
     ASSERT_TRUE(StartLoginDeal(NewTask(), received.data(), cut));
     ASSERT_TRUE(ServeUntilHandedBack());
+    // The copy holds what came, whatever length the reply claims for its text.
+    EXPECT_EQ(login_reply::kHeadAndTerminator + cut - login_reply::kTextOffset, g_handBack.replySize);
     EXPECT_EQ("news/top", ReadSetting("InfoTree.ini", "财经资讯", "要闻"));
     EXPECT_EQ("", ReadSetting("InfoTree.ini", "港股", "要闻"));
 }

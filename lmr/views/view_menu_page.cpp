@@ -8,6 +8,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/uo_tools.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/text_api.h"
@@ -118,10 +119,7 @@ int LineHeight(CWnd* window) {
 
 void CViewMenuPage::ParseHeader(const CString& text, LevelHeader* header) {
     CStringArray fields;
-    int start = 0;
-    for (int at = text.Find(';'); at >= 0; start = at + 1, at = text.Find(';', start))
-        fields.Add(text.Mid(start, at - start));
-    fields.Add(text.Mid(start));
+    CUOTools::SplitString(text, ";", fields);
     header->columns = std::atoi(fields[0]);
     if (fields.GetSize() > 1)
         header->rows = std::atoi(fields[1]);

@@ -6,9 +6,11 @@
 #include "lmr/chart/uo_base_main_frame.h"
 
 #include "common/config/comm_notify_record.h"
+#include "common/config/file_name_check.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bar_records.h"
+#include "common/stock/fixed_text.h"
 #include "common/stock/market_kind.h"
 #include "common/stock/market_words.h"
 #include "common/stock/stock_user_info.h"
@@ -33,10 +35,6 @@ constexpr int kTooManyBars = 32768;
 constexpr int kSecondsPerDay = 86400;
 constexpr WORD kDayServerPeriod = 0x10;
 constexpr int kDefaultDivisor = 1000;
-
-CString CodeTextOf(const CodeInfo& code) {
-    return CString(code.code, static_cast<int>(strnlen(code.code, sizeof code.code)));
-}
 
 bool IsOwnDayBarAnswer(WORD type) {
     return type == kBarAnswerType || type == kLocalBarAnswerType || type == kTimedBarAnswerType;
@@ -82,7 +80,7 @@ CString DayBarFileName(const CodeInfo& code) {
     const int shanghai =
         MarketClassOf(code.market) == 0x1000 && MarketBourseBits(code.market) == 0x100 ? 1 : 0;
     CString name;
-    name.Format("%d-%s.dat", shanghai, static_cast<LPCSTR>(CodeTextOf(code)));
+    name.Format("%d-%s.dat", shanghai, static_cast<LPCSTR>(FixedFieldText(code.code, sizeof code.code)));
     return name;
 }
 
@@ -151,7 +149,7 @@ void CViewSzbSmall::OnDraw(CDC* dc) {
     if (m_nameBuffer != nullptr)
         text = CString(m_nameBuffer, static_cast<int>(strnlen(m_nameBuffer, kNameBufferSize)));
     else if (const StockUserInfo* stock = GetCurrentStock(0))
-        text = CodeTextOf(stock->code);
+        text = FixedFieldText(stock->code.code, sizeof stock->code.code);
     ::DrawText(dc->GetSafeHdc(), text, text.GetLength(), &rect, DT_RIGHT | DT_SINGLELINE);
     CViewCutPage::OnDraw(dc);
 }
@@ -171,7 +169,10 @@ int CViewSzbSmall::OnAcceptData(WPARAM, void* record) {
     int divisor = GetPriceUnit(&answer.head.code);
     if (divisor < 1)
         divisor = kDefaultDivisor;
+    // The code comes from the answer: a name it makes that is no plain file name writes nothing.
     const CString name = DayBarFileName(answer.head.code);
+    if (!IsSafeFileName(name))
+        return 0;
     const CString path = FileFolder() + name;
     const std::vector<DayBarFileRecord> merged =
         MergeDayBars(ReadDayBarFile(path), bars.data(), answer.count, divisor);

@@ -64,12 +64,13 @@ protected:
         PageFrameTest::TearDown();
     }
     // A day-bar answer of the type for the requester with the bars, oldest first.
-    int Deliver(const std::vector<StockDay>& bars, WORD type = 0x0400, DWORD key = 0) {
+    int Deliver(const std::vector<StockDay>& bars, WORD type = 0x0400, DWORD key = 0,
+                const char* codeText = "600000") {
         std::string bytes(20, '\0');
         std::memcpy(bytes.data(), &type, 2);
         const DWORD requester = key != 0 ? key : page->GetAskToken();
         std::memcpy(bytes.data() + 4, &requester, 4);
-        const CodeInfo code = MakeCode(0x1101, "600000");
+        const CodeInfo code = MakeCode(0x1101, codeText);
         std::memcpy(bytes.data() + 8, &code, 8);
         const int count = static_cast<int>(bars.size());
         std::memcpy(bytes.data() + 16, &count, 4);
@@ -180,6 +181,17 @@ TEST_F(ViewSzbSmallTest, AFileThatCannotBeWrittenStaysAsItWasAndNoNoticeGoes) {
     RunUntilIdle();
     EXPECT_TRUE(notice.notices.empty());
     std::filesystem::remove_all(FilePath() + ".tmp");
+}
+
+TEST_F(ViewSzbSmallTest, ACodeThatIsNoPlainFileNameWritesNothing) {
+    // "1-a/../z.dat" would name "z.dat" beside the folder "1-a".
+    const std::string folder = platform::NativePath(static_cast<LPCSTR>(CViewSzbSmall::FileFolder()));
+    std::filesystem::create_directories(folder + "1-a");
+    EXPECT_EQ(0, Deliver({Bar(20240105, 8000)}, 0x0400, 0, "a/../z"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "z.dat"));
+    RunUntilIdle();
+    EXPECT_TRUE(notice.notices.empty());
+    std::filesystem::remove_all(folder + "1-a");
 }
 
 } // namespace

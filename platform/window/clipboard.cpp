@@ -7,9 +7,9 @@
 #include <mutex>
 #include <string>
 
-#include "platform/window/backend.h"
 #include "platform/base/last_error.h"
 #include "platform/base/resting_state.h"
+#include "platform/window/backend.h"
 #include "platform/window/message_api.h"
 #include "platform/window/thread_queue.h"
 
@@ -165,6 +165,24 @@ HANDLE SetClipboardData(UINT format, HANDLE memory) {
     s.changed = true;
     freeBlocksAtExit();
     return memory;
+}
+
+BOOL SetClipboardBytes(UINT format, const void* bytes, size_t length, size_t zeros) {
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, length + zeros);
+    auto* target = memory != nullptr ? static_cast<char*>(GlobalLock(memory)) : nullptr;
+    if (target == nullptr) {
+        if (memory != nullptr)
+            GlobalFree(memory);
+        return FALSE;
+    }
+    if (length > 0)
+        std::memcpy(target, bytes, length);
+    std::memset(target + length, 0, zeros);
+    GlobalUnlock(memory);
+    if (SetClipboardData(format, memory) != nullptr)
+        return TRUE;
+    GlobalFree(memory);
+    return FALSE;
 }
 
 HANDLE GetClipboardData(UINT format) {

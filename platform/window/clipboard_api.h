@@ -20,6 +20,10 @@ BOOL EmptyClipboard();
 // The clipboard takes the global memory block (freed when the clipboard is emptied again); returns
 // it, or null with the last error when the clipboard is not open or the block is not valid.
 HANDLE SetClipboardData(UINT format, HANDLE memory);
+// Puts a copy of the bytes, followed by zeros zero bytes, on the open clipboard in the format: the
+// block SetClipboardData takes, made and freed again when the clipboard refuses it. FALSE when
+// memory runs out or the clipboard is not open.
+BOOL SetClipboardBytes(UINT format, const void* bytes, size_t length, size_t zeros = 1);
 // A block owned by the clipboard, valid until the clipboard is emptied or opened again; null when
 // the format is not there or the clipboard is not open.
 HANDLE GetClipboardData(UINT format);

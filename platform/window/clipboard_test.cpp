@@ -63,6 +63,19 @@ TEST_F(ClipboardTest, TextAndPrivateFormatsComeBackUntilEmptied) {
     EXPECT_FALSE(IsClipboardFormatAvailable(grid));
 }
 
+TEST_F(ClipboardTest, BytesPutAsTheyAreComeBackWithTheirZerosAndNeedTheClipboardOpen) {
+    const UINT html = RegisterClipboardFormat("LmrBytesTest");
+    EXPECT_FALSE(SetClipboardBytes(CF_TEXT, "x", 1)) << "not open";
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    ASSERT_TRUE(EmptyClipboard());
+    EXPECT_TRUE(SetClipboardBytes(CF_TEXT, "代码", 4));
+    EXPECT_TRUE(SetClipboardBytes(html, "ab", 2, 3));
+    EXPECT_EQ(std::string("代码\0", 5), bytesOf(GetClipboardData(CF_TEXT)));
+    EXPECT_EQ(std::string("ab\0\0\0", 5), bytesOf(GetClipboardData(html)));
+    ASSERT_TRUE(EmptyClipboard());
+    ASSERT_TRUE(CloseClipboard());
+}
+
 TEST_F(ClipboardTest, SettingAFormatAgainReplacesAndFreesTheOldBlock) {
     put(CF_TEXT, std::string("one") + '\0');
     ASSERT_TRUE(OpenClipboard(nullptr));

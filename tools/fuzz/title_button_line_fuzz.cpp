@@ -3,6 +3,8 @@
 // the market-button and tab-label dialogs do.
 #include "lmr/tools/settings/title_button_lines.h"
 
+#include "common/controls/gbk_text_cut.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -166,17 +166,23 @@ private:
     }
 
     // A modal the start shows over the main window (the tip of the day) is pictured for the start's
-    // step and left with Escape, as a user leaves it; one that stays is closed.
+    // step and left with Escape, as a user leaves it; one that stays is closed. The notices the
+    // login brings come up on the running clock, before or after the modal's picture, and take the
+    // activation when they come: the modal is made the active window again first, as the user's
+    // click on it would, so that its picture is the same each time.
     void LeaveStartModal() {
         const HWND modal = ShownModal();
         if (modal == nullptr)
             return;
         if (modal != lastStartModal_) {
             lastStartModal_ = modal;
+            SetActiveWindow(modal);
+            SetFocus(modal);
+            if (!ServeUntilQuiet())
+                End("the program ended before the tour began", 1);
             const std::string picture = "000-start-" + std::to_string(startModals_.size() + 1) + ".png";
             WritePicture(modal, settings_.folder + "/" + picture);
             startModals_.push_back({WindowClassOf(modal), WindowCaptionOf(modal), picture});
-            SetFocus(modal);
             PressKey(VK_ESCAPE);
         } else {
             PostMessage(modal, WM_CLOSE, 0, 0);

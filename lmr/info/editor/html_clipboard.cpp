@@ -31,19 +31,6 @@ void FillOffset(std::string& block, const char* key, size_t offset) {
     block.replace(at + std::strlen(key), 8, digits, 8);
 }
 
-bool SetGlobal(UINT format, const char* bytes, size_t length, size_t extra) {
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_SHARE, length + extra);
-    if (memory == nullptr)
-        return false;
-    auto* target = static_cast<char*>(GlobalLock(memory));
-    std::memcpy(target, bytes, length);
-    std::memset(target + length, 0, extra);
-    GlobalUnlock(memory);
-    if (SetClipboardData(format, memory) != nullptr)
-        return true;
-    GlobalFree(memory);
-    return false;
-}
 } // namespace
 
 HRESULT cHtmlDocument::PutHtmlOnClipboard(const CString& fragment, const CString& text) {
@@ -65,8 +52,8 @@ HRESULT cHtmlDocument::PutHtmlOnClipboard(const CString& fragment, const CString
     if (!OpenClipboard(nullptr))
         return E_FAIL;
     EmptyClipboard();
-    SetGlobal(HtmlFormat(), block.c_str(), block.size(), 4);
-    SetGlobal(CF_TEXT, text.GetString(), static_cast<size_t>(text.GetLength()), 1);
+    SetClipboardBytes(HtmlFormat(), block.c_str(), block.size(), 4);
+    SetClipboardBytes(CF_TEXT, text.GetString(), static_cast<size_t>(text.GetLength()), 1);
     CloseClipboard();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
 
+#include "lmr/info/web/page_command_text.h"
 #include "lmr/info/web/prompt_for_text.h"
 
 #include <cstdlib>
@@ -42,9 +43,6 @@ bool KeyHeld(int key) {
     return (GetAsyncKeyState(key) & 0x8000) != 0;
 }
 
-bool HasScheme(const CString& address, const char* scheme) {
-    return address.Left(static_cast<int>(std::strlen(scheme))).CompareNoCase(scheme) == 0;
-}
 } // namespace
 
 void CHtmlEditor::cStreamReader::SetData(const CString& text) {
@@ -58,7 +56,9 @@ HRESULT CHtmlEditor::cStreamReader::Read(void* buffer, long count, unsigned long
     if (buffer == nullptr)
         return E_POINTER;
     auto* bytes = static_cast<char*>(buffer);
-    bytes[0] = 0;
+    // A buffer of no bytes has no first byte to clear.
+    if (count > 0)
+        bytes[0] = 0;
     if (m_position >= m_data.size())
         return S_FALSE;
     if (count <= 0) {
@@ -168,7 +168,6 @@ BOOL CHtmlEditor::CreateEditor(CWnd* placeholder, CWnd* notify, CWnd* parent, BO
         return FALSE;
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_font.GetSafeHandle()), TRUE);
     m_sourceEdit.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_font.GetSafeHandle()), TRUE);
-    m_sourceEdit.m_pOwner = this;
     Navigate("about:blank");
     return TRUE;
 }
@@ -278,8 +277,9 @@ CString CHtmlEditor::askAddress(LPCTSTR caption, bool mail) {
     CString address = PromptForText(caption, "地址", "http://", nullptr, 0);
     address.Trim();
     // Only addresses a reader's browser opens as pages (and, for links, mail) go into an article.
-    const bool allowed = HasScheme(address, "http://") || HasScheme(address, "https://") ||
-                         (mail && HasScheme(address, "mailto:"));
+    const bool allowed = StartsWithNoCase(address.GetString(), "http://") ||
+                         StartsWithNoCase(address.GetString(), "https://") ||
+                         (mail && StartsWithNoCase(address.GetString(), "mailto:"));
     return allowed && address.GetLength() > 8 ? address : CString();
 }
 

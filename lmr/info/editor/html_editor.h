@@ -46,10 +46,7 @@ public:
     };
 
     // The source view's edit.
-    class CUniRichEdit : public CRichEditCtrl, public CHtmlEditorTypes::cMisc {
-    public:
-        CHtmlEditor* m_pOwner = nullptr;
-    };
+    class CUniRichEdit : public CRichEditCtrl, public CHtmlEditorTypes::cMisc {};
 
     // The read-only stream through which loaded text reaches the browser.
     class cStreamReader : public CHtmlEditorTypes::cMisc {
@@ -131,7 +128,6 @@ private:
     BOOL m_bCleanupPending = FALSE;
     BOOL m_bNavigatedOnce = FALSE;
     BOOL m_bThemeCompatible = FALSE;
-    BOOL m_bFontCleanup = FALSE;
     CWnd* m_pParent = nullptr;
     BOOL m_bDesignAtStart = TRUE;
     int m_nInstance = -1;

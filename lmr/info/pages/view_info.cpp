@@ -1,6 +1,7 @@
 #include "lmr/info/pages/view_info.h"
 
 #include "lmr/chart/chart_entries.h"
+#include "lmr/info/web/page_command_text.h"
 
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
@@ -38,17 +39,14 @@ constexpr WPARAM kDragAddress = 4107;
 // The page text handed back is a page, never more.
 constexpr ULONGLONG kMostShownFile = 16u << 20;
 
-bool StartsWithNoCase(const CString& text, const char* prefix) {
-    return text.Left(static_cast<int>(std::strlen(prefix))).CompareNoCase(prefix) == 0;
-}
-
 // At least 4 characters, "<" and then "P" or "p".
 bool LooksLikeHtml(const CString& text) {
     return text.GetLength() >= 4 && text[0] == '<' && (text[1] == 'P' || text[1] == 'p');
 }
 
 bool LooksLikeAddress(const CString& text) {
-    return text.GetLength() >= 5 && (StartsWithNoCase(text, "http") || StartsWithNoCase(text, "www"));
+    return text.GetLength() >= 5 &&
+           (StartsWithNoCase(text.GetString(), "http") || StartsWithNoCase(text.GetString(), "www"));
 }
 
 bool IsOneLine(const CString& text) {

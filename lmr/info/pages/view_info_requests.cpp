@@ -13,6 +13,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
+#include "common/stock/fixed_text.h"
 #include "common/stock/stock_lookup.h"
 
 #include <cstring>
@@ -25,7 +26,7 @@ constexpr int kTitleLength = 64;
 constexpr DWORD kSendOptions = 1;
 
 CString SixCharacterCode(const CodeInfo& code) {
-    return CString(code.code, static_cast<int>(strnlen(code.code, sizeof(code.code))));
+    return FixedFieldText(code.code, sizeof(code.code));
 }
 
 bool IsAddressTemplate(const CString& value) {
@@ -47,7 +48,7 @@ BYTE* CViewInfo::MakeAsk(StockUserInfo**, BYTE serial, int* outLength, int, std:
         StockUserInfo* stock = GetStockUserInfo(&record->code, FALSE);
         if (stock == nullptr)
             return nullptr;
-        m_title = CString(stock->name, static_cast<int>(strnlen(stock->name, kTitleLength)));
+        m_title = FixedFieldText(stock->name, kTitleLength);
         m_webMode = 0;
         LayoutBrowser(RECT{});
         CString key;

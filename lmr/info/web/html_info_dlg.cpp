@@ -2,6 +2,7 @@
 
 #include "lmr/account/account_login_state.h"
 #include "lmr/info/web/html_panel_commands.h"
+#include "lmr/info/web/page_command_text.h"
 #include "lmr/info/web/uo_html_view.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/views/page_frame_base.h"
@@ -68,14 +69,8 @@ CString FilterMenuFile() {
     return GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg";
 }
 
-bool StartsWithLower(const CString& name, LPCSTR prefix) {
-    CString lower = name;
-    lower.MakeLower();
-    return lower.Find(prefix) == 0;
-}
-
 bool IsWebPage(const CString& name) {
-    return StartsWithLower(name, "http://") || StartsWithLower(name, "www.");
+    return StartsWithNoCase(name.GetString(), "http://") || StartsWithNoCase(name.GetString(), "www.");
 }
 
 // Outside text as the page shows it: markup characters as entities, line breaks as "<br>".

@@ -15,6 +15,7 @@
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_quote.h"
 
+#include "common/config/file_name_check.h"
 #include "common/config/ini_file.h"
 #include "common/config/program_logs.h"
 #include "common/config/user_path.h"
@@ -87,7 +88,8 @@ void ReturnFocusToPage() {
 }
 
 int OpenSelfMenuPage(const Pieces& pieces) {
-    if (!HasPiece(pieces, 3))
+    // The page's own name stays inside the self-made menus' folder, whatever the link says.
+    if (!HasPiece(pieces, 3) || !IsPathBelowFolder(pieces[3].c_str()))
         return 1;
     CUOChildFrame* frame = OpenPageFrame(kPanelPageId, 1);
     auto* view = frame != nullptr ? dynamic_cast<CUOHtmlView*>(frame->GetActiveView()) : nullptr;

@@ -266,4 +266,22 @@ TEST_F(PanelPageWordTest, ThePageWordOpensTheHypertextPageOnTheSelfMenuPage) {
     panel.Close();
 }
 
+TEST_F(PanelPageWordTest, APageNameThatLeavesTheSelfMenuFolderOpensNothing) {
+    WriteTestFile("secret.htm", "<html><head><title>s</title></head><body></body></html>");
+    WriteTestFile("Face\\1\\2\\status_top.htm", "<html><head><title>s</title></head><body></body></html>");
+    CHtmlInfoDlg panel(main, nullptr, "status_top.htm", 1, 2, CHtmlInfoDlg::kPanelTemplate, 1);
+    RunUntilIdle();
+    for (const char* command :
+         {"x&y&page&..\\secret.htm", "x&y&page&/tmp/secret.htm", "x&y&page&C:\\secret.htm"}) {
+        EXPECT_EQ(RunPanelCommand(panel, command), 1) << command;
+        RunUntilIdle();
+        CUOChildFrame* frame = OpenPageFrame(30241, 0);
+        auto* view = frame != nullptr ? dynamic_cast<CUOHtmlView*>(frame->GetActiveView()) : nullptr;
+        if (view != nullptr) {
+            EXPECT_EQ(CString(view->GetLocationURL()).Find("secret"), -1) << command;
+        }
+    }
+    panel.Close();
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "common/config/period_info.h"
 #include "common/formula/condition_texts.h"
+#include "common/stock/fixed_text.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_data_exchange.h"
@@ -108,8 +109,7 @@ BOOL CShortIndicateDlg::OnInitDialog() {
         if (condition->instruments.empty() || condition->instruments.front() == nullptr)
             continue;
         const CodeInfo& code = condition->instruments.front()->code;
-        m_list.SetItemText(row, 2,
-                           CString(code.code, static_cast<int>(strnlen(code.code, sizeof code.code))));
+        m_list.SetItemText(row, 2, FixedFieldText(code.code, sizeof code.code));
         m_list.SetItemText(row, 3, QuickAlertPeriodText(*condition));
     }
     return TRUE;

@@ -8,6 +8,7 @@
 #include "lmr/info/web/url_history.h"
 
 #include "common/config/user_path.h"
+#include "common/config/web_address.h"
 #include "common/controls/zov_base_dialog.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/file_functions.h"
@@ -183,7 +184,7 @@ void CUOIEView::OnNavigateComplete2(LPCTSTR) {
     const CString address = GetLocationURL();
     host->ShowViewAddress(this, address);
     // The web pages of the browser tabs make the history the favourites window lists.
-    if (address.Find("http://") == 0 || address.Find("https://") == 0)
+    if (IsOpenableWebAddress(address))
         RecordUrlVisit(address, GetLocationName());
 }
 

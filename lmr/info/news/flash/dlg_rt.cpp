@@ -2,6 +2,7 @@
 
 #include "common/config/user_path.h"
 #include "common/controls/customs_mem_dc.h"
+#include "lmr/chart/bitmap_pictures.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/info/news/flash/flash_html.h"
 #include "lmr/info/web/dlg_new_table.h"
@@ -57,24 +58,6 @@ CString ButtonImage(const char* role, bool dark, bool hover) {
     CString name;
     name.Format("实时%s_%s_%s.bmp", role, LookOf(dark).suffix, hover ? "后" : "前");
     return name;
-}
-
-// A picture file stretched over the rectangle; a file that does not load leaves it undrawn.
-void DrawPicture(CDC& dc, const CString& path, const CRect& rect) {
-    auto bitmap = static_cast<HBITMAP>(
-        LoadImage(nullptr, path, IMAGE_BITMAP, rect.Width(), rect.Height(), LR_LOADFROMFILE));
-    if (bitmap == nullptr)
-        return;
-    CDC source;
-    source.CreateCompatibleDC(&dc);
-    HGDIOBJ old = ::SelectObject(source.m_hDC, bitmap);
-    dc.SetStretchBltMode(HALFTONE);
-    BITMAP size = {};
-    ::GetObject(bitmap, sizeof size, &size);
-    dc.StretchBlt(rect.left, rect.top, rect.Width(), rect.Height(), &source, 0, 0, size.bmWidth,
-                  size.bmHeight, SRCCOPY);
-    ::SelectObject(source.m_hDC, old);
-    ::DeleteObject(bitmap);
 }
 
 bool Inside(int low, int value, int high) {
@@ -254,9 +237,9 @@ void CDlgRt::OnPaint() {
     dc.SetBkMode(TRANSPARENT);
     CString background;
     background.Format("实时_背景_%s.bmp", LookOf(m_dark).suffix);
-    DrawPicture(dc, ImagePath(background), client);
-    DrawPicture(dc, ImagePath(m_closeImage), CRect(width - 28, 0, width, kButtonHeight));
-    DrawPicture(dc, ImagePath(m_settingsImage), CRect(width - 56, 0, width - 28, kButtonHeight));
+    DrawPictureFile(dc, ImagePath(background), client);
+    DrawPictureFile(dc, ImagePath(m_closeImage), CRect(width - 28, 0, width, kButtonHeight));
+    DrawPictureFile(dc, ImagePath(m_settingsImage), CRect(width - 56, 0, width - 28, kButtonHeight));
     if (platform::WebView* browser = m_handler.GetBrowser()) {
         browser->Show(true);
         const int index = m_kind - 1;
@@ -270,7 +253,7 @@ void CDlgRt::OnPaint() {
         CRect link(width - 50, height - 33, width, height);
         ::DrawText(dc.m_hDC, ">>", -1, &link, DT_LEFT | DT_TOP);
     }
-    DrawPicture(dc, ImagePath(m_zoomImage), CRect(width - 84, 0, width - 56, kButtonHeight));
+    DrawPictureFile(dc, ImagePath(m_zoomImage), CRect(width - 84, 0, width - 56, kButtonHeight));
 }
 
 void CDlgRt::OnMouseMove(UINT, CPoint point) {
