@@ -62,6 +62,7 @@
 #include "lmr/views/menu_action.h"
 #include "lmr/tools/blocks/wep_block_wiz_dlg.h"
 #include "lmr/tools/data/data_download_templ.h"
+#include "lmr/tools/data/data_output.h"
 #include "lmr/tools/dialogs/dlg_his_buy_sell_set_date.h"
 #include "lmr/tools/dialogs/new_tab_dlg.h"
 #include "lmr/tools/dialogs/wnd_alarm_list.h"
@@ -293,6 +294,7 @@ void WireFolders() {
     SetUpdateHintsShower([] { CDlgUpdateHints::Show(); });
     SetExitReportSender(&SendExitUsageReport);
     HisBuySellDatePicker() = &PickHisBuySellDay;
+    SetDataOutputChooser(&ChooseDataOutput);
     CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });
     SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
     SetOpenPromptSink(&ShowPromptOnThread);
