@@ -352,7 +352,7 @@
     /* Tools, web pages and outside programs. */                                                             \
     X(kStockCalculatorCommand, 29815, "股市计算器(&C)...")                                                   \
     X(kFuturesCalculatorCommand, 29818, "期货计算器(&C)...")                                                 \
-    X(kProfitCalculatorCommand, 30059, "")                                                                   \
+    X(kProfitCalculatorCommand, 30059, "浮动盈亏计算器")                                                     \
     X(kOptionReportCommand, 30060, "")                                                                       \
     X(kFuturesDialogCommand, 30071, "")                                                                      \
     X(kJointAnalysisCommand, 29809, "")                                                                      \
