@@ -81,3 +81,25 @@ TEST(ShippedPicturesTest, CursorsPointWithTheirTopLeftAndTheIconComesInTwoSizes)
 }
 
 } // namespace
+
+namespace {
+
+// The keyboard settings' row icon: a key cap whose corners show the list behind it.
+TEST(ShippedPicturesTest, TheKeyIconIsAKeyCapWithClearCorners) {
+    auto icon = static_cast<HICON>(
+        LoadImage(nullptr, shippedPicture("10157.ico").c_str(), IMAGE_ICON, 16, 16, LR_LOADFROMFILE));
+    ASSERT_NE(icon, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(memory, info.hbmMask);
+    EXPECT_EQ(GetPixel(memory, 0, 0), RGB(255, 255, 255)) << "the corner is masked out";
+    EXPECT_EQ(GetPixel(memory, 8, 8), RGB(0, 0, 0)) << "the cap is drawn";
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    DestroyIcon(icon);
+}
+
+} // namespace

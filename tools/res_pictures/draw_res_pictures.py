@@ -374,6 +374,24 @@ def program_icon():
     write_icon_file("10111.ico", canvases)
 
 
+# The key list's row icon in the keyboard settings: one key cap, light on a dark rim, with the
+# corners and the space around it left transparent.
+def key_cap_icon():
+    c = Canvas(16, 16, FACE)
+    for y in range(16):
+        for x in range(16):
+            outside = x < 1 or x > 14 or y < 2 or y > 14
+            corner = (x in (1, 14)) and (y in (2, 14))
+            if outside or corner:
+                c.alpha[y][x] = 0
+    c.frame(1, 2, 15, 15, GREY)
+    c.rect(2, 12, 14, 14, (150, 150, 150))
+    c.rect(3, 4, 13, 11, WHITE)
+    c.rect(6, 6, 10, 7, BLACK)
+    c.rect(6, 8, 10, 9, BLACK)
+    write_icon_file("10157.ico", [c])
+
+
 def dial_up_icons():
     """The dial-up entry (104): a handset over a line; the progress frames (100-103): the same
     handset with a signal dot that walks along the line."""
@@ -479,6 +497,7 @@ def main():
     compile_result_images()
     function_category_images()
     program_icon()
+    key_cap_icon()
     dial_up_icons()
 
 

@@ -163,7 +163,8 @@ TEST_F(MemoNotebookTest, AnUnsafeCodeWritesNothingOutsideTheMemoFolder) {
     Press(notebook, CMemoInfoDataBrowseDlg::kSaveButton);
     notebook->CloseNotebook();
     std::vector<std::string> written;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(platform::testing::TestProgramFolder()))
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(platform::testing::TestProgramFolder()))
         if (entry.path().extension() == ".cnt" || entry.path().extension() == ".idx")
             written.push_back(entry.path().string());
     EXPECT_TRUE(written.empty()) << (written.empty() ? std::string() : written.front());

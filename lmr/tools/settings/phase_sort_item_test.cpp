@@ -9,6 +9,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
 
 #include <gtest/gtest.h>

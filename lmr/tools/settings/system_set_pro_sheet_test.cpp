@@ -8,8 +8,8 @@
 
 #include "common/config/config_test_support.h"
 #include "common/controls/data_tip.h"
-#include "platform/base/file.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/file.h"
 #include "platform/base/profile.h"
 #include "platform/base/resting_state.h"
 #include "platform/controls/hot_key.h"

@@ -8,9 +8,9 @@
 #include "common/formula/formula_keys.h"
 #include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
+#include "platform/base/file_functions.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_box.h"
-#include "platform/base/file_functions.h"
 #include "platform/window/mdi_frame_wnd.h"
 
 using namespace platform::testing;
@@ -235,8 +235,8 @@ TEST_F(IndicatorCombinationTest, OkOnAPlaceNameAppliesTheCombinationStoredAtThat
     auto* main = new CMDIFrameWnd;
     ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
     auto* frame = new ApplyingFrame;
-    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400),
-                              main));
+    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 600, 400), main));
     SetLastActiveChildFrame(frame);
     const struct {
         std::vector<const char*> stored;
