@@ -79,6 +79,9 @@ public:
     // pass here.
     void LogicalToDeviceRect(RECT* rect) override { repainted.push_back(*rect); }
     CUOBase* FindCommandObject(int command) override { return command == 40008 ? costFigure : nullptr; }
+    // The page record's K-line block a new pane reads, when the test gives one.
+    void* GetPageInfo() override { return pageInfo; }
+    void* pageInfo = nullptr;
     std::vector<int> paneMessages;
     std::vector<DWORD> minuteDates;
     std::vector<int> cursorIndexes;
