@@ -12,38 +12,32 @@ using namespace kline_demo;
 
 namespace {
 
-using KLinePageRecordTest = KLineDemoTest;
+class KLinePageRecordTest : public KLineDemoTest {
+protected:
+    // A new pane of a page whose record holds the block.
+    void PaneOfRecord(KLinePageSettings* block) {
+        ForgetPane();
+        view.pageInfo = block;
+        pane = std::make_unique<CCutTechAnalysis>(RECT{0, 0, 800, 600}, &view, stock, 3, 6, 0, 0, nullptr);
+        view.pageInfo = nullptr;
+    }
+};
 
 TEST_F(KLinePageRecordTest, APaneIsBuiltFromThePageRecordsBlock) {
     MakePane(6);
-    std::vector<ZovWizardData*> list;
-    for (const char* name : {"KLINE", "MACD", "KDJ"}) {
-        auto* group = new ZovWizardData;
-        group->name = name;
-        list.push_back(group);
-    }
-    list[0]->formulas.Add("BOLL");
-    ASSERT_EQ(1, pane->ApplyIndicatorGroups(0, &list));
-    FreeWizardList(&list);
+    Apply({{"KLINE", "BOLL"}, {"MACD"}, {"KDJ"}});
     pane->m_nPeriod = 7;
     pane->m_strPeriodName = "周线";
     KLinePageSettings block{};
     pane->GetStateRecord(&block, nullptr);
-    ForgetPane();
-
-    view.pageInfo = &block;
-    pane = std::make_unique<CCutTechAnalysis>(RECT{0, 0, 800, 600}, &view, stock, 3, 6, 0, 0, nullptr);
-    view.pageInfo = nullptr;
+    PaneOfRecord(&block);
     EXPECT_EQ("KLINE,BOLL;MACD;KDJ;", Groups());
     EXPECT_EQ(7, pane->m_nPeriod);
     EXPECT_EQ("周线", std::string(pane->m_strPeriodName));
 
     // A damaged block leaves the default layout.
     std::memset(block.groupCount, 0xFF, sizeof block.groupCount);
-    ForgetPane();
-    view.pageInfo = &block;
-    pane = std::make_unique<CCutTechAnalysis>(RECT{0, 0, 800, 600}, &view, stock, 3, 6, 0, 0, nullptr);
-    view.pageInfo = nullptr;
+    PaneOfRecord(&block);
     EXPECT_EQ("KLINE,MA,净值;VOL;MACD;", Groups());
     EXPECT_EQ(6, pane->m_nPeriod);
 }
