@@ -21,6 +21,7 @@ class CCutTechAnalysis;
 class CSplitterWnd;
 class CUOSplitViewBase;
 class CUOView;
+struct DataInstallRequest;
 struct IndicatorLineDef;
 struct LoginDealTask;
 struct LoginAnswer;
@@ -237,6 +238,10 @@ public:
     // program installs (the window lives above the frame); without one it reaches no window.
     using CommentarySink = std::function<void(CUOChildFrame* frame, const BYTE* answer, int length)>;
     static void SetCommentarySink(CommentarySink sink);
+    // The server's short-term alarm notices (0x0A0C answers) go to the alert lists through the sink
+    // the program installs (the lists live above the frame); without one they reach no list.
+    using ShortAlarmSink = std::function<void(const BYTE* answer, int length)>;
+    static void SetShortAlarmSink(ShortAlarmSink sink);
     // The instruments the status bar shows, appended to the list; the number in the list after it.
     // The program installs it (the bar lives above the frame); without one no bar shows any.
     using StatusBarStockSource = std::function<int(std::vector<StockUserInfo*>* stocks)>;
@@ -407,6 +412,10 @@ protected:
     afx_msg void OnContextHelp();
     afx_msg void OnCommandWithoutEffect() {}
     afx_msg LRESULT OnZeroAnswer(WPARAM, LPARAM) { return 0; }
+    // "ZOV_DOWNLOADDATA_MSG": the data tools' jobs (word 4 installation, 5 generation) and their
+    // progress (word 2).
+    afx_msg LRESULT OnDownloadDataMessage(WPARAM wParam, LPARAM lParam);
+    void StartDownloadWorker(DataInstallRequest* request);
     afx_msg LRESULT OnInitDataMessage(WPARAM wParam, LPARAM lParam) { return OnInitData(wParam, lParam); }
     afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam) { return OnCommDataMessage(wParam, lParam); }
     afx_msg LRESULT OnCompileDataMessage(WPARAM wParam, LPARAM lParam) {
