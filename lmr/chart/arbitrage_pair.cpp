@@ -53,12 +53,12 @@ void ArbitragePair::ResetLegs() {
 LONG SpreadPrice(LONG first, LONG second, int firstUnit, int secondUnit, const CString& relation) {
     if (firstUnit == 0 || secondUnit == 0)
         return kNoValue;
-    const double a = static_cast<double>(first) / firstUnit;
-    const double b = static_cast<double>(second) / secondUnit;
+    // (a / u1 - b / u2) * u1 and (a / u1) / (b / u2) * u1, with the units multiplied out first: the
+    // divisions by the units would cost a whole unit to rounding (10.056 - 6.056 giving 3.999).
     if (relation.CompareNoCase("-") == 0)
-        return Truncated((a - b) * firstUnit);
+        return Truncated(static_cast<double>(first) - static_cast<double>(second) * firstUnit / secondUnit);
     if (relation.CompareNoCase("/") == 0)
-        return b == 0 ? kNoValue : Truncated(a / b * firstUnit);
+        return second == 0 ? kNoValue : Truncated(static_cast<double>(first) * secondUnit / second);
     return 0;
 }
 

@@ -1,4 +1,6 @@
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/kline_page_settings.h"
+#include "lmr/chart/right_panel_records.h"
 
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/draw_tech_kline.h"
@@ -118,9 +120,20 @@ CCutTechAnalysis::CCutTechAnalysis(const RECT& rect, CUOView* view, StockUserInf
     AddStyle(1);
     m_nPeriod = period >= 1 && period <= 16 ? period : 6;
     CreateMainData(stock);
+    // A page record that keeps the pane's groups builds them, unless the caller gives its own. The
+    // pane writes the block as settings and the page keeps it as its K-line section: one layout.
+    static_assert(sizeof(KLinePageSettings) == sizeof(KLinePageSection));
+    const auto* stored =
+        view != nullptr ? static_cast<const KLinePageSettings*>(view->GetPageInfo()) : nullptr;
+    std::vector<ZovWizardData*> storedGroups;
+    if ((groupList == nullptr || groupList->empty()) && stored != nullptr)
+        reinterpret_cast<const KLinePageSection*>(stored)->GetWizardList(&storedGroups);
     if (groupList != nullptr && !groupList->empty()) {
         ApplyIndicatorGroups(0, groupList);
         FreeWizardList(groupList);
+    } else if (!storedGroups.empty()) {
+        BuildFromPageRecord(*stored, &storedGroups);
+        FreeWizardList(&storedGroups);
     } else {
         m_nPaneMode = mode;
         BuildDefaultFigures(chartCount >= 1 && chartCount <= 3 ? chartCount : 3);

@@ -23,6 +23,7 @@ class CDrawYSplitter;
 class CMenu;
 class OverlayStockData;
 struct KLineAnswer;
+struct KLinePageSettings;
 struct MarketKindEntry;
 struct PaneNotifyRecord;
 struct QuoteEntry;
@@ -234,6 +235,8 @@ public:
     // Replaces every figure by the list's groups (the list may gain a main chart at its front); the
     // kept layout goes unless keepList is 1. 0 for a null list.
     int ApplyIndicatorGroups(int keepList, std::vector<ZovWizardData*>* list);
+    // The byte, period and period name of a page record's K-line block, and the list's groups.
+    void BuildFromPageRecord(const KLinePageSettings& record, std::vector<ZovWizardData*>* list);
 
     // The arbitrage view: bit kArbitrageOption of the state word. The pane takes a pair only while
     // the bit is set (it then owns it and makes the legs' holders); with the bit clear the pair it

@@ -82,13 +82,17 @@ void CCutTechAnalysis::RestoreSavedLayout() {
 }
 
 void CCutTechAnalysis::SetArbitragePair(ArbitragePair* pair) {
-    if ((m_dwState & static_cast<int>(kArbitrageOption)) == 0) {
-        m_pArbitragePair.reset();
+    const bool taken = (m_dwState & static_cast<int>(kArbitrageOption)) != 0 && pair != nullptr;
+    if ((m_dwState & static_cast<int>(kArbitrageOption)) != 0 && pair == nullptr)
         return;
+    // The quote states of the legs that go would outlive their holders.
+    if (m_pArbitragePair) {
+        m_quoteStates.erase(m_pArbitragePair->firstHolder.get());
+        m_quoteStates.erase(m_pArbitragePair->secondHolder.get());
     }
-    if (pair == nullptr)
+    m_pArbitragePair.reset(taken ? pair : nullptr);
+    if (!taken)
         return;
-    m_pArbitragePair.reset(pair);
     pair->firstHolder = std::make_unique<OverlayStockData>(this, 0, &pair->firstLeg.code);
     pair->secondHolder = std::make_unique<OverlayStockData>(this, 0, &pair->secondLeg.code);
     pair->ResetLegs();

@@ -69,18 +69,6 @@ protected:
         pair->relation = relation;
         return pair;
     }
-    void Apply(std::initializer_list<std::vector<const char*>> records) {
-        std::vector<ZovWizardData*> list;
-        for (const auto& record : records) {
-            auto* data = new ZovWizardData;
-            data->name = record[0];
-            for (size_t i = 1; i < record.size(); ++i)
-                data->formulas.Add(record[i]);
-            list.push_back(data);
-        }
-        ASSERT_EQ(1, pane->ApplyIndicatorGroups(0, &list));
-        FreeWizardList(&list);
-    }
     StockUserInfo* other = nullptr;
 };
 

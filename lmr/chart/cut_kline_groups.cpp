@@ -4,6 +4,7 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/kline_page_settings.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/chart/uo_view.h"
@@ -12,6 +13,7 @@
 #include "common/formula/zov_wizard_data.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -144,4 +146,17 @@ int CCutTechAnalysis::ApplyIndicatorGroups(int keepList, std::vector<ZovWizardDa
         m_arWizard.clear();
     }
     return 1;
+}
+
+void CCutTechAnalysis::BuildFromPageRecord(const KLinePageSettings& record,
+                                           std::vector<ZovWizardData*>* list) {
+    m_nPaneMode = 0;
+    m_bNoQuoteUpdate = 0;
+    m_bPageByte = record.pageByte;
+    m_strPeriodName = CString(record.periodName,
+                              static_cast<int>(strnlen(record.periodName, KLinePageSettings::kNameSize)));
+    int period = 0;
+    std::memcpy(&period, record.period, sizeof period);
+    m_nPeriod = period >= 1 && period <= 16 ? period : 6;
+    ApplyIndicatorGroups(0, list);
 }

@@ -59,23 +59,6 @@ protected:
     std::string Profile(const char* section, const char* key) {
         return std::string(app->GetProfileString(section, key, ""));
     }
-    // A list of records "NAME" or "NAME,ITEM,...".
-    static std::vector<ZovWizardData*> List(std::initializer_list<std::vector<const char*>> records) {
-        std::vector<ZovWizardData*> list;
-        for (const auto& record : records) {
-            auto* data = new ZovWizardData;
-            data->name = record[0];
-            for (size_t i = 1; i < record.size(); ++i)
-                data->formulas.Add(record[i]);
-            list.push_back(data);
-        }
-        return list;
-    }
-    void Apply(std::initializer_list<std::vector<const char*>> records) {
-        std::vector<ZovWizardData*> list = List(records);
-        ASSERT_EQ(1, pane->ApplyIndicatorGroups(0, &list));
-        FreeWizardList(&list);
-    }
 };
 
 TEST_F(KLinePersistTest, APaneStoredInAPageFileComesBackWithItsGroupsAndKeepsTheLayoutInTheProfile) {

@@ -10,6 +10,8 @@
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/settings/public_data.h"
 
+#include "common/formula/zov_wizard_data.h"
+
 #include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/native_path.h"
@@ -79,6 +81,9 @@ public:
     // pass here.
     void LogicalToDeviceRect(RECT* rect) override { repainted.push_back(*rect); }
     CUOBase* FindCommandObject(int command) override { return command == 40008 ? costFigure : nullptr; }
+    // The page record's K-line block a new pane reads, when the test gives one.
+    void* GetPageInfo() override { return pageInfo; }
+    void* pageInfo = nullptr;
     std::vector<int> paneMessages;
     std::vector<DWORD> minuteDates;
     std::vector<int> cursorIndexes;
@@ -171,6 +176,24 @@ protected:
     CDrawTechKLine* Main() const { return pane->FindFigureByID(CCutTechAnalysis::kMainFigureId); }
     const StockDay& Bar(int index) const { return pane->m_pMainData->GetBar(index); }
     int BarCount() const { return pane->m_pMainData->GetCount(); }
+    // A list of records "NAME" or "NAME,ITEM,..."; the caller frees them.
+    static std::vector<ZovWizardData*> List(std::initializer_list<std::vector<const char*>> records) {
+        std::vector<ZovWizardData*> list;
+        for (const auto& record : records) {
+            auto* data = new ZovWizardData;
+            data->name = record[0];
+            for (size_t i = 1; i < record.size(); ++i)
+                data->formulas.Add(record[i]);
+            list.push_back(data);
+        }
+        return list;
+    }
+    // The pane's figures built from the records.
+    void Apply(std::initializer_list<std::vector<const char*>> records) {
+        std::vector<ZovWizardData*> list = List(records);
+        ASSERT_EQ(1, pane->ApplyIndicatorGroups(0, &list));
+        FreeWizardList(&list);
+    }
     // The formula names of the figures of every group, "KLINE,MA;VOL;".
     std::string Groups() const {
         CString text;
