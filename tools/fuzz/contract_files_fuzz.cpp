@@ -8,9 +8,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto records = ReadContractRecords(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (records.size() * CodeRelateInfo::kSize != (records.empty() ? 0 : size))
+    if (records.size() * ContractFeeRecord::kSize != (records.empty() ? 0 : size))
         __builtin_trap();
-    for (const CodeRelateInfo& record : records)
+    for (const ContractFeeRecord& record : records)
         if (record.keyCode.GetLength() > 40 || record.name.GetLength() > 21 ||
             record.tradingCode.GetLength() > 87)
             __builtin_trap();

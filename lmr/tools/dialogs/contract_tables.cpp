@@ -27,8 +27,8 @@ CString FieldText(const char* record, size_t from, size_t to) {
     return CString(record + from, static_cast<int>(strnlen(record + from, to - from)));
 }
 
-std::map<CString, CodeRelateInfo>& UserFees() {
-    static std::map<CString, CodeRelateInfo> fees;
+std::map<CString, ContractFeeRecord>& UserFees() {
+    static std::map<CString, ContractFeeRecord> fees;
     return fees;
 }
 
@@ -50,13 +50,13 @@ CString Folder() {
 
 } // namespace
 
-std::vector<CodeRelateInfo> ReadContractRecords(std::string_view bytes) {
-    std::vector<CodeRelateInfo> records;
-    if (bytes.empty() || bytes.size() % CodeRelateInfo::kSize != 0)
+std::vector<ContractFeeRecord> ReadContractRecords(std::string_view bytes) {
+    std::vector<ContractFeeRecord> records;
+    if (bytes.empty() || bytes.size() % ContractFeeRecord::kSize != 0)
         return records;
-    for (size_t at = 0; at < bytes.size(); at += CodeRelateInfo::kSize) {
+    for (size_t at = 0; at < bytes.size(); at += ContractFeeRecord::kSize) {
         const char* raw = bytes.data() + at;
-        CodeRelateInfo record;
+        ContractFeeRecord record;
         record.keyCode = FieldText(raw, kKeyCodeAt, kNameAt);
         record.name = FieldText(raw, kNameAt, kTradingCodeAt);
         record.tradingCode = FieldText(raw, kTradingCodeAt, kTradingCodeEnd);
@@ -91,7 +91,7 @@ CString UserFeeFilePath() {
 }
 
 void LoadContractFile(const CString& path, std::map<CString, CString>* codes) {
-    for (const CodeRelateInfo& record : ReadContractRecords(FileBytes(path))) {
+    for (const ContractFeeRecord& record : ReadContractRecords(FileBytes(path))) {
         CString key = record.tradingCode;
         key.Trim();
         key.MakeUpper();
@@ -99,10 +99,10 @@ void LoadContractFile(const CString& path, std::map<CString, CString>* codes) {
     }
 }
 
-const CodeRelateInfo* FindUserFee(const CString& code) {
-    std::map<CString, CodeRelateInfo>& fees = UserFees();
+const ContractFeeRecord* FindUserFee(const CString& code) {
+    std::map<CString, ContractFeeRecord>& fees = UserFees();
     if (fees.empty())
-        for (const CodeRelateInfo& record : ReadContractRecords(FileBytes(UserFeeFilePath()))) {
+        for (const ContractFeeRecord& record : ReadContractRecords(FileBytes(UserFeeFilePath()))) {
             CString key = record.keyCode;
             key.MakeLower();
             fees[key] = record;

@@ -12,8 +12,9 @@
 #include <string_view>
 #include <vector>
 
-// One contract record; the texts end at their NUL within their fields.
-struct CodeRelateInfo {
+// The fields this side reads of one 476-byte contract record (the trading folder's CodeRelateInfo);
+// the texts end at their NUL within their fields.
+struct ContractFeeRecord {
     static constexpr size_t kSize = 476;
     CString keyCode;
     CString name;
@@ -28,7 +29,7 @@ struct CodeRelateInfo {
 };
 
 // The records of a file's bytes; none when the length is 0 or no multiple of 476.
-std::vector<CodeRelateInfo> ReadContractRecords(std::string_view bytes);
+std::vector<ContractFeeRecord> ReadContractRecords(std::string_view bytes);
 
 // The contract files: the numbered list of an index, the quote tables' list and the list of kind 0.
 CString NumberedContractFilePath(int index);
@@ -41,4 +42,4 @@ void LoadContractFile(const CString& path, std::map<CString, CString>* codes);
 
 // The user's fee record of the code (any case), or null; the table is read from its file while it
 // is empty.
-const CodeRelateInfo* FindUserFee(const CString& code);
+const ContractFeeRecord* FindUserFee(const CString& code);

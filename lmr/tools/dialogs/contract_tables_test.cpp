@@ -14,7 +14,7 @@ namespace {
 
 // One 476-byte record with its texts and the opening fee.
 std::string Record(const char* key, const char* name, const char* trading, double openFee = 0) {
-    std::string record(CodeRelateInfo::kSize, '\0');
+    std::string record(ContractFeeRecord::kSize, '\0');
     std::memcpy(record.data(), key, std::strlen(key));
     std::memcpy(record.data() + 40, name, std::strlen(name));
     std::memcpy(record.data() + 61, trading, std::strlen(trading));
@@ -62,7 +62,7 @@ TEST_F(ContractTablesTest, UserFeesAreFoundWhateverTheCaseAndTheLaterRecordWins)
     Write("SelfCodeData.dat", Record("if2503", "沪深", "IF2503", 1.5) +
                                   Record("IF2503", "沪深", "IF2503", 2.5) +
                                   Record("cu2505", "沪铜", "cu2505", 3));
-    const CodeRelateInfo* fee = FindUserFee("If2503");
+    const ContractFeeRecord* fee = FindUserFee("If2503");
     ASSERT_NE(nullptr, fee) << "an absent file is tried again";
     EXPECT_EQ(2.5, fee->openFee);
     EXPECT_EQ(10, fee->multiplier);
