@@ -54,6 +54,7 @@
 #include "lmr/info/pages/uo_float_wnd.h"
 #include "lmr/info/web/dlg_update_hints.h"
 #include "lmr/info/web/install_web_views.h"
+#include "lmr/info/web/view_search_panes.h"
 #include "lmr/runners/program_runners.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -61,6 +62,7 @@
 #include "lmr/views/menu_action.h"
 #include "lmr/tools/blocks/wep_block_wiz_dlg.h"
 #include "lmr/tools/data/data_download_templ.h"
+#include "lmr/tools/data/data_output.h"
 #include "lmr/tools/dialogs/dlg_his_buy_sell_set_date.h"
 #include "lmr/tools/dialogs/new_tab_dlg.h"
 #include "lmr/tools/dialogs/wnd_alarm_list.h"
@@ -292,6 +294,7 @@ void WireFolders() {
     SetUpdateHintsShower([] { CDlgUpdateHints::Show(); });
     SetExitReportSender(&SendExitUsageReport);
     HisBuySellDatePicker() = &PickHisBuySellDay;
+    SetDataOutputChooser(&ChooseDataOutput);
     CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });
     SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
     SetOpenPromptSink(&ShowPromptOnThread);
@@ -376,6 +379,8 @@ void WireFolders() {
     InstallReportTabDialogs();
     InstallColumnDictionary();
     InstallWebViews();
+    // The search page shows its results in two web panes.
+    SetSearchPagePaneClasses(RUNTIME_CLASS(CViewSearchIndex), RUNTIME_CLASS(CViewSearchContent));
     InstallNewsFlash();
     InstallChat();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());

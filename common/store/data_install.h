@@ -12,6 +12,10 @@ constexpr WORD kInstallSourceFlag = 0x0008;
 constexpr WORD kInstallFinanceFlag = 0x8000;
 constexpr WORD kInstallMergeFlag = 0x0800;
 constexpr WORD kInstallNothingFlag = 0x0400;
+// The format an installation's source was chosen in: this system's own files, or the other
+// vendor's folder.
+constexpr WORD kInstallOwnFormatFlag = 0x0020;
+constexpr WORD kInstallOtherFormatFlag = 0x0040;
 
 struct DataInstallRequest {
     WORD flags = 0;

@@ -3,6 +3,8 @@
 // switches, quarter-screen shifts, common and special indicators; what it does not know goes to its
 // figures. With them the small lookups over the figure groups and the main group's percentage range.
 #include "lmr/chart/cut_kline.h"
+
+#include "lmr/chart/bar_editor_slot.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/overlay_stock_data.h"
@@ -379,6 +381,8 @@ int CCutTechAnalysis::OnMenu(UINT id, void* param) {
         if (m_view != nullptr)
             m_view->OnViewCommand(static_cast<int>(id), this);
         return 1;
+    case kEditBarDataCommand:
+        return OpenBarEditor(this, m_view);
     case kDeleteFigureCommand:
         return DeleteRightClickedFigure();
     case kPlainScaleCommand:

@@ -3,6 +3,8 @@
 // cross and its labels following the pointer, the right press that opens the context menu at once,
 // the right release handed to the figure under it, and the time-axis strip of the bottom figure.
 #include "lmr/chart/cut_kline.h"
+
+#include "lmr/chart/bar_editor_slot.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/overlay_stock_data.h"
@@ -225,6 +227,8 @@ BOOL CCutTechAnalysis::OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) 
         return FALSE;
     if (m_view != nullptr)
         m_view->OnPaneMessage(kDoubleClickNotice, nullptr);
+    // The bar picked by the double click is the one the bar editor shows.
+    NotifyBarEditor(this);
     if (CCutBase::OnLButtonDblClk(flags, x, y, view) || HitInfoBox(x, y))
         return TRUE;
     for (CDrawTechKLine* figure : KLineFigures()) {

@@ -72,7 +72,8 @@ const platform::MenuTableRegistrar kMenuKLineMenuTable(CDrawTechKLine::kKLineMen
                                                           {kTowerChartCommand, "宝塔线"},
                                                           {kLastPriceMarkCommand, "删除"},
                                                           platform::MenuTableItem::Separator(),
-                                                          {kCopyFormulaDataCommand, "复制数据"}}}});
+                                                          {kCopyFormulaDataCommand, "复制数据"},
+                                                          {kEditBarDataCommand, "修改数据"}}}});
 const platform::MenuTableRegistrar kMenuLineMenuTable(CDrawTechKLine::kLineMenu,
                                                       {{"__GENERAL_MENU__",
                                                         {{kMenuLinePropertiesCommand, "属性"},

@@ -19,6 +19,7 @@
 #include "common/stock/stock_user_info.h"
 #include "platform/window/message_box.h"
 
+#include <cstring>
 #include <memory>
 
 namespace {

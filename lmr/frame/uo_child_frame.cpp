@@ -52,6 +52,7 @@ ON_REGISTERED_MESSAGE(messages::CompileUpdateDataMessage(), &CUOChildFrame::OnCo
 ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CUOChildFrame::OnCompileDragDataMessage)
 ON_WM_CHAR()
 ON_REGISTERED_MESSAGE(messages::DownloadDataOtherMessage(), &CUOChildFrame::OnZeroAnswer)
+ON_REGISTERED_MESSAGE(messages::DownloadDataMessage(), &CUOChildFrame::OnDownloadDataMessage)
 ON_REGISTERED_MESSAGE(messages::MenuSelectMessage(), &CUOChildFrame::OnZeroAnswer)
 ON_REGISTERED_MESSAGE(messages::StatusBarSendParentMessage(), &CUOChildFrame::OnZeroAnswer)
 ON_REGISTERED_MESSAGE(messages::ZiXunDataRequestMessage(), &CUOChildFrame::OnZiXunDataRequest)

@@ -21,6 +21,7 @@ class CCutTechAnalysis;
 class CSplitterWnd;
 class CUOSplitViewBase;
 class CUOView;
+struct DataInstallRequest;
 struct IndicatorLineDef;
 struct LoginDealTask;
 struct LoginAnswer;
@@ -411,6 +412,10 @@ protected:
     afx_msg void OnContextHelp();
     afx_msg void OnCommandWithoutEffect() {}
     afx_msg LRESULT OnZeroAnswer(WPARAM, LPARAM) { return 0; }
+    // "ZOV_DOWNLOADDATA_MSG": the data tools' jobs (word 4 installation, 5 generation) and their
+    // progress (word 2).
+    afx_msg LRESULT OnDownloadDataMessage(WPARAM wParam, LPARAM lParam);
+    void StartDownloadWorker(DataInstallRequest* request);
     afx_msg LRESULT OnInitDataMessage(WPARAM wParam, LPARAM lParam) { return OnInitData(wParam, lParam); }
     afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam) { return OnCommDataMessage(wParam, lParam); }
     afx_msg LRESULT OnCompileDataMessage(WPARAM wParam, LPARAM lParam) {

@@ -5,7 +5,10 @@
 #include "lmr/frame/version_list_file.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/data/data_download.h"
+#include "lmr/tools/data/day_data_update.h"
 #include "lmr/tools/data/dlg_finance_data.h"
+#include "lmr/tools/data/download_data_sheet.h"
+#include "lmr/tools/data/user_tech_distribute.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_chat.h"
 #include "lmr/views/view_cut_page.h"
@@ -45,6 +48,18 @@ void RegisterDataRunners(CommandRunnerSet& runners) {
     runners.Add(kFinanceDataCommand, [](const CommandContext& context) {
         CDlgFinanceData dialog(context.frame, 1);
         dialog.SetStock(context.page != nullptr ? context.page->GetCurrentStock(0) : nullptr);
+        dialog.DoModal();
+        return CommandResult::Taken;
+    });
+    runners.Add(kDataMaintenanceCommand, [](const CommandContext& context) {
+        RunDataMaintenanceSheet(context.frame);
+        return CommandResult::Taken;
+    });
+    // "修改数据" of a K-line pane: the bar editor of the page's current pane.
+    runners.Add(kEditBarDataCommand, OpenDayDataUpdate);
+    // Made with no parent, as the maintenance side of the system opens it.
+    runners.Add(kIndicatorDistributionCommand, [](const CommandContext&) {
+        CUserTechDistribute dialog(nullptr);
         dialog.DoModal();
         return CommandResult::Taken;
     });

@@ -4,6 +4,7 @@
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/web_login_state.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/data/user_tech_distribute.h"
 
 #include "platform/testing/modal_answer.h"
 
@@ -36,6 +37,24 @@ TEST_F(DataRunnersTest, ALoginCancelledAfterAnEarlierLoginKeepsTheProgramRunning
     answers.Return(ModalKind::Dialog, IDOK, CPropertyPageLogin::kTemplateId);
     EXPECT_EQ(CommandResult::Taken, Run(kUserLoginCommand));
     EXPECT_TRUE(answers.Unanswered().empty());
+}
+
+TEST_F(DataRunnersTest, TheDataCommandsOpenTheirWindows) {
+    const struct {
+        UINT id;
+        platform::ModalKind kind;
+        UINT templateId;
+    } cases[] = {
+        {kDataMaintenanceCommand, ModalKind::PropertySheet, 0},
+        {kIndicatorDistributionCommand, ModalKind::Dialog, CUserTechDistribute::kTemplateId},
+    };
+    for (const auto& c : cases) {
+        platform::testing::ModalAnswers answers;
+        answers.Return(c.kind, IDCANCEL, c.templateId);
+        EXPECT_EQ(CommandResult::Taken, Run(c.id)) << c.id;
+        EXPECT_EQ(0u, answers.Pending()) << c.id;
+        EXPECT_TRUE(answers.Unanswered().empty()) << c.id;
+    }
 }
 
 using DataRunnersDeathTest = DataRunnersTest;

@@ -2,12 +2,14 @@
 
 #include "lmr/runners/account_runners.h"
 #include "lmr/runners/alarm_runners.h"
+#include "lmr/runners/arbitrage_runners.h"
 #include "lmr/runners/block_runners.h"
 #include "lmr/runners/chart_runners.h"
 #include "lmr/runners/compare_runners.h"
 #include "lmr/runners/data_runners.h"
 #include "lmr/runners/floating_runners.h"
 #include "lmr/runners/multi_chart_runners.h"
+#include "lmr/runners/search_page_runners.h"
 #include "lmr/runners/settings_runners.h"
 #include "lmr/runners/split_page_runners.h"
 #include "lmr/runners/table_setting_runners.h"
@@ -164,12 +166,14 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterMultiChartRunners(runners);
     RegisterChartRunners(runners);
     RegisterSplitPageRunners(runners);
+    RegisterSearchPageRunners(runners);
     RegisterCompareRunners(runners);
     RegisterSettingsRunners(runners);
     RegisterTableSettingRunners(runners);
     RegisterDataRunners(runners);
     RegisterTradingRunners(runners);
     RegisterFloatingRunners(runners);
+    RegisterArbitrageRunners(runners);
     RegisterToolRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {

@@ -256,6 +256,7 @@
     X(kIntervalLinesCommand, 28748, "显示/隐藏间隔线\tCtrl+Y")                                               \
     X(kGridLinesCommand, 28751, "显示/隐藏网格线\tCtrl+G")                                                   \
     X(kInfoTreeCommand, 28508, "资讯树")                                                                     \
+    X(kInfoSettingsCommand, 28502, "")                                                                       \
     X(kDialogHelpCommand, 28637, "")                                                                         \
     X(kTradeCommand, 28912, "交易(&D)")                                                                      \
     X(kChartToolSpareOneCommand, 29247, "")                                                                  \

@@ -666,7 +666,7 @@ private:
 using DetailTableSwitch = std::function<bool(StockLinkParam* record, UINT key)>;
 void SetDetailTableSwitch(DetailTableSwitch detailSwitch);
 // The data output dialog: true on OK with the chosen path and output kind (2: a picture); without it
-// nothing is exported. Only tests install it so far. FIXME: the data output dialog is not built.
+// nothing is exported. The main program installs the export file dialog.
 using DataOutputChooser = std::function<bool(CWnd* owner, CString* path, int* type)>;
 void SetDataOutputChooser(DataOutputChooser chooser);
 

@@ -316,6 +316,14 @@ int CViewCutPage::OnViewCommand(int code, void* record) {
         RunCommandRunner(context);
         return 1;
     }
+    // The bar editor of the pane, a window of a higher folder.
+    case static_cast<int>(kEditBarDataCommand): {
+        CommandContext context;
+        context.id = kEditBarDataCommand;
+        context.frame = GetPageFrame();
+        context.page = this;
+        return RunCommandRunner(context) == CommandResult::Taken ? 1 : 0;
+    }
     case kTradeWindowCommand:
         return 1;
     case kLineListCommand:

@@ -19,6 +19,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/program_logs.h"
 #include "common/config/user_path.h"
+#include "common/controls/menu_items_state.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/resting_state.h"
@@ -149,7 +150,7 @@ void ShowMainSubMenu(CMainFrame* main, const Pieces& pieces) {
     CRect window;
     main->GetWindowRect(&window);
     const CPoint at = MenuPoint(pieces, window.left, window.top);
-    platform::UpdateMenuCommandUI(popup, frame, TRUE);
+    UpdateMenuItemsState(popup, frame, TRUE);
     TrackSkinnedPopupMenu(frame, popup, at.x, at.y, kPanelMenuFlags, 0);
 }
 

@@ -20,6 +20,10 @@ constexpr size_t kCodeCountAt = kHeadSize + 22;
 constexpr size_t kCodesAt = kHeadSize + 26;
 // The zero tail after the codes.
 constexpr size_t kRequestTail = 16;
+constexpr size_t kModifyLengthAt = kHeadSize + 284;
+constexpr size_t kModifyBarsAt = kHeadSize + 288;
+constexpr size_t kModifyRecordSize = 325;
+constexpr SHORT kModifyCountWord = 298;
 
 // Answer fields.
 constexpr size_t kAnswerMultiplierAt = 4;
@@ -58,6 +62,27 @@ std::vector<BYTE> BuildMaintRequest(const MaintAskData& ask, DWORD requesterKey,
     WriteField<DWORD>(request.data(), kCodeCountAt, static_cast<DWORD>(count));
     if (count > 0)
         std::memcpy(request.data() + kCodesAt, codes.data(), count * sizeof(CodeInfo));
+    return request;
+}
+
+std::vector<BYTE> BuildMaintModifyRequest(const MaintAskData& ask, DWORD requesterKey, const CodeInfo& code,
+                                          const StockDay* bars, int count) {
+    const size_t n = count > 0 && bars != nullptr ? static_cast<size_t>(count) : 0;
+    std::vector<BYTE> request(kModifyRecordSize + n * sizeof(StockDay), 0);
+    AskDataHead head{};
+    head.type = kMaintDataType;
+    head.key = requesterKey;
+    head.count = kModifyCountWord;
+    std::memcpy(request.data(), &head, sizeof head);
+    WriteField<WORD>(request.data(), kOperationAt, kMaintModify);
+    WriteField<DWORD>(request.data(), kDataTypeAt, ask.dataType);
+    WriteField<DWORD>(request.data(), kPasswordAt, ask.password);
+    WriteField<WORD>(request.data(), kMultiplierAt, ask.multiplier);
+    WriteField<DWORD>(request.data(), kCodeCountAt, 1);
+    std::memcpy(request.data() + kCodesAt, &code, sizeof code);
+    WriteField<DWORD>(request.data(), kModifyLengthAt, static_cast<DWORD>(n * sizeof(StockDay)));
+    if (n > 0)
+        std::memcpy(request.data() + kModifyBarsAt, bars, n * sizeof(StockDay));
     return request;
 }
 

@@ -3,6 +3,7 @@
 // downloadable markets or for the bars of markets and instruments, and its answers (the market
 // list, a whole bar file, a supplement to merge, the end of a request). Answers are outside bytes:
 // every field and entry is read within the packet's length.
+#include "common/stock/bar_records.h"
 #include "common/stock/code_info.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_time.h"
@@ -43,6 +44,12 @@ struct MaintAskData {
 // (an empty code stands for a whole market), 62 + 8 x codes bytes.
 std::vector<BYTE> BuildMaintRequest(const MaintAskData& ask, DWORD requesterKey,
                                     const std::vector<CodeInfo>& codes);
+
+// The modify request of one instrument's bars (operation 2): the head with count word 298, the
+// fields of the ask without dates and flags, the code at payload 26, the bars' byte length at 284 and
+// the bars from 288; 325 + 40 x bars bytes.
+std::vector<BYTE> BuildMaintModifyRequest(const MaintAskData& ask, DWORD requesterKey, const CodeInfo& code,
+                                          const StockDay* bars, int count);
 
 // One 0x0403 answer; data points into the packet.
 struct MaintAnswer {

@@ -50,6 +50,35 @@ TEST(MaintRecordsTest, RequestsKeepTheirLayout) {
     EXPECT_EQ(std::string(16, '\0'), std::string(download.end() - 16, download.end()));
 }
 
+TEST(MaintRecordsTest, TheModifyRequestCarriesTheCodeAndTheBars) {
+    MaintAskData ask;
+    ask.dataType = 48;
+    ask.multiplier = 6;
+    ask.password = 4321;
+    ask.from = ask.to = 20240105;
+    ask.flags = kMaintNoCurrentDay;
+    CodeInfo code{0x1101, {}};
+    std::memcpy(code.code, "600000", 6);
+    const StockDay bars[2] = {{3403051030u, 1, 2, 3, 4, 5, 6, 0, 0, 0},
+                              {3403051035u, 7, 8, 9, 10, 11, 12, 0, 0, 0}};
+    const std::vector<BYTE> request = BuildMaintModifyRequest(ask, 0x77, code, bars, 2);
+    ASSERT_EQ(325u + 40u * 2, request.size());
+    EXPECT_EQ(0x0403, ReadField<WORD>(request.data(), 0));
+    EXPECT_EQ(0x77u, ReadField<DWORD>(request.data(), 4));
+    EXPECT_EQ(298, ReadField<SHORT>(request.data(), 16));
+    EXPECT_EQ(kMaintModify, ReadField<WORD>(request.data(), 20));
+    EXPECT_EQ(48u, ReadField<DWORD>(request.data(), 22));
+    EXPECT_EQ(0u, ReadField<DWORD>(request.data(), 26)) << "no dates";
+    EXPECT_EQ(0u, ReadField<DWORD>(request.data(), 30));
+    EXPECT_EQ(4321u, ReadField<DWORD>(request.data(), 34));
+    EXPECT_EQ(0, ReadField<BYTE>(request.data(), 38)) << "no flags";
+    EXPECT_EQ(6, ReadField<WORD>(request.data(), 40));
+    EXPECT_EQ(0x1101, ReadField<WORD>(request.data(), 46));
+    EXPECT_EQ(0, std::memcmp(request.data() + 48, "600000", 6));
+    EXPECT_EQ(80u, ReadField<DWORD>(request.data(), 20 + 284));
+    EXPECT_EQ(0, std::memcmp(request.data() + 20 + 288, bars, sizeof bars));
+}
+
 TEST(MaintRecordsTest, DateFormsOfTheRequests) {
     const CTime from(2024, 3, 15, 13, 45, 0);
     const CTime to(2024, 3, 16, 9, 30, 0);

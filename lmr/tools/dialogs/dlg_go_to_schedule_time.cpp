@@ -25,6 +25,13 @@ const platform::DialogResource goToTimeTemplate(platform::DialogTemplate{
         {IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 122, 54, 50, 14},
     }});
 
+// The last moment the packed form holds: later years would overflow its 32 bits.
+CTime LatestSchedulableTime() {
+    const CTime now = CTime::GetCurrentTime();
+    const CTime last(2032, 12, 31, 23, 59, 0);
+    return now < last ? now : last;
+}
+
 } // namespace
 
 DWORD PackScheduleTime(const CTime& time) {
@@ -48,7 +55,7 @@ void CDlgGoToScheduleTime::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlgGoToScheduleTime::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
-    const CTime now = CTime::GetCurrentTime();
+    const CTime now = LatestSchedulableTime();
     const CTime earliest(1991, 1, 1, 0, 0, 0);
     m_date.SetFormat("yyyy-MM-dd  dddd");
     m_date.SetRange(&earliest, &now);
@@ -66,7 +73,7 @@ void CDlgGoToScheduleTime::OnPickerChanged(NMHDR*, LRESULT* result) {
         const CTime picked(day.GetYear(), day.GetMonth(), day.GetDay(), clock.GetHour(), clock.GetMinute(),
                            0);
         // A moment still to come is taken as now: the chart has nothing after it.
-        const CTime now = CTime::GetCurrentTime();
+        const CTime now = LatestSchedulableTime();
         m_dwTime = PackScheduleTime(picked < now ? picked : now);
     }
     if (result != nullptr)

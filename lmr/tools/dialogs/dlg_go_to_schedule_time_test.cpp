@@ -70,6 +70,21 @@ TEST_F(GoToScheduleTimeTest, TheMomentPickedIsPackedAndNeverLiesInTheFuture) {
     }
 }
 
+TEST_F(GoToScheduleTimeTest, AfterThePackedFormsLastYearTheLatestMomentIsItsLastMinute) {
+    clock.SetLocal(2033, 6, 1, 10, 0, 0);
+    const struct {
+        const char* what;
+        std::vector<UINT> dateKeys;
+        std::vector<UINT> timeKeys;
+        DWORD packed;
+    } cases[] = {
+        {"unchanged", {}, {}, 4212312359u},
+        {"a year back", {VK_DOWN}, {}, 4112312359u},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Pick(c.dateKeys, c.timeKeys), c.packed) << c.what;
+}
+
 TEST(GoToScheduleTimePackingTest, TheFormCountsYearsFrom1990) {
     EXPECT_EQ(PackScheduleTime(CTime(1991, 1, 1, 0, 0, 0)), 101010000u);
     EXPECT_EQ(PackScheduleTime(CTime(2024, 3, 5, 10, 30, 45)), 3403051030u);
