@@ -6,6 +6,7 @@
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/tools/data/tax_dlg.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/comm_notify_record.h"
@@ -125,6 +126,7 @@ ON_COMMAND(CGbqYKCalcDlg::kSaveButton, &CGbqYKCalcDlg::OnSave)
 ON_COMMAND(CGbqYKCalcDlg::kSaveAsButton, &CGbqYKCalcDlg::OnSaveAs)
 ON_COMMAND(CGbqYKCalcDlg::kChooseButton, &CGbqYKCalcDlg::OnChoose)
 ON_COMMAND(CGbqYKCalcDlg::kExitButton, &CGbqYKCalcDlg::OnExit)
+ON_COMMAND(CGbqYKCalcDlg::kTaxButton, &CGbqYKCalcDlg::OnChangeTaxRate)
 ON_CONTROL(CBN_SELCHANGE, CGbqYKCalcDlg::kCodeBox, &CGbqYKCalcDlg::OnCodeChosen)
 ON_NOTIFY(NM_CLICK, CGbqYKCalcDlg::kTradeTable, &CGbqYKCalcDlg::OnTableClick)
 ON_NOTIFY(LVN_KEYDOWN, CGbqYKCalcDlg::kTradeTable, &CGbqYKCalcDlg::OnTableKey)
@@ -376,6 +378,13 @@ void CGbqYKCalcDlg::SetTaxRate(float rate) {
     ShowMembers();
     for (size_t i = 0; i < m_positions.size(); ++i)
         ApplyTrade(true, true, static_cast<int>(i));
+}
+
+void CGbqYKCalcDlg::OnChangeTaxRate() {
+    CTaxDlg dialog(this);
+    dialog.m_fTax = m_taxRate;
+    if (dialog.DoModal() == IDOK)
+        SetTaxRate(dialog.m_fTax);
 }
 
 void CGbqYKCalcDlg::OnClear() {
