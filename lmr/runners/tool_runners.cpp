@@ -4,6 +4,8 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/dialogs/dlg_change_password.h"
+#include "lmr/tools/dialogs/dlg_label_setting.h"
+#include "lmr/tools/dialogs/dlg_tech_label_setting.h"
 #include "lmr/tools/dialogs/gbq_yk_calc_dlg.h"
 
 #include <cstdint>
@@ -36,4 +38,14 @@ void RegisterToolRunners(CommandRunnerSet& runners) {
         return CommandResult::Taken;
     });
     runners.Add(kChangePasswordCommand, ChangePassword);
+    runners.Add(kLabelSettingsCommand, [](const CommandContext& context) {
+        CDlgLabelSetting dialog(context.frame);
+        dialog.DoModal();
+        return CommandResult::Taken;
+    });
+    runners.Add(kTechLabelSettingsCommand, [](const CommandContext& context) {
+        CDlgTechLabelSetting dialog(context.frame);
+        dialog.DoModal();
+        return CommandResult::Taken;
+    });
 }

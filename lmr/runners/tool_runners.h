@@ -1,6 +1,7 @@
 #pragma once
 // The tool windows of the page frame's commands that stand beside the charts and reports: the
-// floating profit-and-loss calculator and the password change.
+// floating profit-and-loss calculator, the password change and the top button and bottom indicator settings
+// of the charts.
 #include "lmr/views/command_runners.h"
 
 void RegisterToolRunners(CommandRunnerSet& runners);

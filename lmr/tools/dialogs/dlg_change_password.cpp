@@ -13,7 +13,7 @@ using Password = CDlgChangePassword;
 
 constexpr WORD kPasswordChangeType = 0x010C;
 constexpr WORD kRecordUnits = 25;
-constexpr int kFieldSize = 64;
+constexpr int kPasswordFieldSize = 64;
 
 const platform::DialogResource passwordTemplate(platform::DialogTemplate{
     Password::kTemplateId,
@@ -45,8 +45,9 @@ const platform::DialogResource passwordTemplate(platform::DialogTemplate{
 
 // The text in its field, zero-padded; a text as long as the field fills it without a terminator.
 void PutField(char* field, const CString& text) {
-    std::memset(field, 0, kFieldSize);
-    std::memcpy(field, text.GetString(), std::min(static_cast<size_t>(text.GetLength()), size_t{kFieldSize}));
+    std::memset(field, 0, kPasswordFieldSize);
+    std::memcpy(field, text.GetString(),
+                std::min(static_cast<size_t>(text.GetLength()), size_t{kPasswordFieldSize}));
 }
 
 } // namespace
@@ -55,7 +56,8 @@ CDlgChangePassword::CDlgChangePassword(CWnd* parent) : CZovBaseDialog(kTemplateI
 
 BOOL CDlgChangePassword::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
-    SetDlgItemText(kUserEdit, CString(std::string(record.userName, strnlen(record.userName, kFieldSize))));
+    SetDlgItemText(kUserEdit,
+                   CString(std::string(record.userName, strnlen(record.userName, kPasswordFieldSize))));
     if (CWnd* old = GetDlgItem(kOldPasswordEdit))
         old->SetFocus();
     return FALSE;
@@ -79,7 +81,7 @@ void CDlgChangePassword::OnOK() {
     GetDlgItemText(kNewPasswordEdit, newPassword);
     GetDlgItemText(kConfirmEdit, confirmation);
     constexpr const char* kBadPassword = "密码不能为空或者长度超过最大长度!";
-    if (user.IsEmpty() || user.GetLength() > kFieldSize)
+    if (user.IsEmpty() || user.GetLength() > kPasswordFieldSize)
         return Refuse("用户名不能为空或者长度超过最大长度!", kUserEdit);
     if (newPassword.IsEmpty() || newPassword.GetLength() > kLongestPassword)
         return Refuse(kBadPassword, kNewPasswordEdit);

@@ -6,6 +6,7 @@
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/tools/data/tax_dlg.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/comm_notify_record.h"
@@ -30,24 +31,24 @@ namespace {
 
 using Calc = CGbqYKCalcDlg;
 
-constexpr const char* kTitle = "浮动盈亏计算器";
-constexpr const char* kProfileSection = "浮动盈亏计算器";
-constexpr const char* kProfileRate = "税率";
-constexpr const char* kHistoryFilter = "计算历史文件 (*.ykh)|*.ykh||";
-constexpr int kQuoteHeadSize = 20;
-constexpr int kQuoteCountAt = 16;
+constexpr const char* kCalcTitle = "浮动盈亏计算器";
+constexpr const char* kCalcProfileSection = "浮动盈亏计算器";
+constexpr const char* kCalcProfileRate = "税率";
+constexpr const char* kCalcHistoryFilter = "计算历史文件 (*.ykh)|*.ykh||";
+constexpr int kCalcQuoteHeadSize = 20;
+constexpr int kCalcQuoteCountAt = 16;
 // The current price within a quote record: its price block starts 32 bytes in.
-constexpr int kQuotePriceAt = 32 + 12;
+constexpr int kCalcQuotePriceAt = 32 + 12;
 constexpr int kCalcQuoteServer = 1;
-constexpr int kCapitalDigits = 9;
-constexpr UINT kButtons[] = {Calc::kLoadButton,       Calc::kSaveButton,      Calc::kSaveAsButton,
-                             Calc::kAddCapitalButton, Calc::kCalculateButton, Calc::kReduceButton,
-                             Calc::kClearButton,      Calc::kChooseButton,    Calc::kAddButton,
-                             Calc::kExitButton,       Calc::kTaxButton};
+constexpr int kCalcCapitalDigits = 9;
+constexpr UINT kCalcButtons[] = {Calc::kLoadButton,       Calc::kSaveButton,      Calc::kSaveAsButton,
+                                 Calc::kAddCapitalButton, Calc::kCalculateButton, Calc::kReduceButton,
+                                 Calc::kClearButton,      Calc::kChooseButton,    Calc::kAddButton,
+                                 Calc::kExitButton,       Calc::kTaxButton};
 
 platform::DialogTemplate CalculatorTemplate() {
     platform::DialogTemplate layout{Calc::kTemplateId,
-                                    kTitle,
+                                    kCalcTitle,
                                     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                                     0,
                                     0,
@@ -125,6 +126,7 @@ ON_COMMAND(CGbqYKCalcDlg::kSaveButton, &CGbqYKCalcDlg::OnSave)
 ON_COMMAND(CGbqYKCalcDlg::kSaveAsButton, &CGbqYKCalcDlg::OnSaveAs)
 ON_COMMAND(CGbqYKCalcDlg::kChooseButton, &CGbqYKCalcDlg::OnChoose)
 ON_COMMAND(CGbqYKCalcDlg::kExitButton, &CGbqYKCalcDlg::OnExit)
+ON_COMMAND(CGbqYKCalcDlg::kTaxButton, &CGbqYKCalcDlg::OnChangeTaxRate)
 ON_CONTROL(CBN_SELCHANGE, CGbqYKCalcDlg::kCodeBox, &CGbqYKCalcDlg::OnCodeChosen)
 ON_NOTIFY(NM_CLICK, CGbqYKCalcDlg::kTradeTable, &CGbqYKCalcDlg::OnTableClick)
 ON_NOTIFY(LVN_KEYDOWN, CGbqYKCalcDlg::kTradeTable, &CGbqYKCalcDlg::OnTableKey)
@@ -139,14 +141,14 @@ CGbqYKCalcDlg::~CGbqYKCalcDlg() {
 }
 
 std::vector<BYTE> CGbqYKCalcDlg::BuildQuoteRequest(const std::vector<CodeInfo>& codes) {
-    std::vector<BYTE> request(kQuoteHeadSize + sizeof(CodeInfo) * codes.size(), 0);
+    std::vector<BYTE> request(kCalcQuoteHeadSize + sizeof(CodeInfo) * codes.size(), 0);
     const WORD type = kQuoteRequestType;
     const auto count = static_cast<SHORT>(codes.size());
     std::memcpy(request.data(), &type, 2);
     request[2] = kQuoteRequester;
-    std::memcpy(request.data() + kQuoteCountAt, &count, 2);
+    std::memcpy(request.data() + kCalcQuoteCountAt, &count, 2);
     if (!codes.empty())
-        std::memcpy(request.data() + kQuoteHeadSize, codes.data(), sizeof(CodeInfo) * codes.size());
+        std::memcpy(request.data() + kCalcQuoteHeadSize, codes.data(), sizeof(CodeInfo) * codes.size());
     return request;
 }
 
@@ -154,15 +156,15 @@ BOOL CGbqYKCalcDlg::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
     m_codeBox.Attach(GetDlgItem(kCodeBox)->GetSafeHwnd());
     m_table.Attach(GetDlgItem(kTradeTable)->GetSafeHwnd());
-    SendDlgItemMessage(kCapitalEdit, EM_LIMITTEXT, kCapitalDigits, 0);
+    SendDlgItemMessage(kCapitalEdit, EM_LIMITTEXT, kCalcCapitalDigits, 0);
     m_table.SetExtendedStyle(m_table.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     RefreshTradeTable();
     CString rate;
     if (IMarvaneApp* app = GetMarvaneApp()) {
-        rate = app->GetProfileString(kProfileSection, kProfileRate, "");
+        rate = app->GetProfileString(kCalcProfileSection, kCalcProfileRate, "");
         if (rate.IsEmpty()) {
             rate = "10";
-            app->WriteProfileString(kProfileSection, kProfileRate, rate);
+            app->WriteProfileString(kCalcProfileSection, kCalcProfileRate, rate);
         }
     }
     m_taxRate = rate.IsEmpty() ? 10.0f : static_cast<float>(std::atof(rate.GetString()));
@@ -173,7 +175,7 @@ BOOL CGbqYKCalcDlg::OnInitDialog() {
 
 void CGbqYKCalcDlg::OnDestroy() {
     if (IMarvaneApp* app = GetMarvaneApp())
-        app->WriteProfileString(kProfileSection, kProfileRate, PrintedNumber("%f", m_taxRate));
+        app->WriteProfileString(kCalcProfileSection, kCalcProfileRate, PrintedNumber("%f", m_taxRate));
     m_codeBox.Detach();
     m_table.Detach();
     CZovBaseDialog::OnDestroy();
@@ -192,7 +194,7 @@ BOOL CGbqYKCalcDlg::PreTranslateMessage(MSG* message) {
 
 void CGbqYKCalcDlg::OnOK() {
     const HWND focus = ::GetFocus();
-    for (UINT id : kButtons)
+    for (UINT id : kCalcButtons)
         if (CWnd* item = GetDlgItem(id); item != nullptr && item->GetSafeHwnd() == focus) {
             SendMessage(WM_COMMAND, id, reinterpret_cast<LPARAM>(focus));
             return;
@@ -335,24 +337,24 @@ void CGbqYKCalcDlg::OnCalculate() {
 LRESULT CGbqYKCalcDlg::OnQuoteData(WPARAM, LPARAM lParam) {
     int length = 0;
     const BYTE* packet = WholePacketOf(reinterpret_cast<const void*>(lParam), &length);
-    if (packet == nullptr || length < kQuoteHeadSize)
+    if (packet == nullptr || length < kCalcQuoteHeadSize)
         return 0;
     SHORT count = 0;
-    std::memcpy(&count, packet + kQuoteCountAt, 2);
+    std::memcpy(&count, packet + kCalcQuoteCountAt, 2);
     WORD type = 0;
     std::memcpy(&type, packet, 2);
     if (type != kQuoteRequestType || packet[2] != kQuoteRequester || count <= 0)
         return 0;
     CodeInfo headCode{};
     std::memcpy(&headCode, packet + 8, sizeof headCode);
-    WalkRealTimeRecords(packet, length, kQuoteHeadSize, count, 0, &headCode,
+    WalkRealTimeRecords(packet, length, kCalcQuoteHeadSize, count, 0, &headCode,
                         [this](int, const BYTE* entry, int body) {
-                            if (body < kQuotePriceAt - kQuoteEntryHeadSize + 4)
+                            if (body < kCalcQuotePriceAt - kQuoteEntryHeadSize + 4)
                                 return true;
                             CodeInfo code{};
                             LONG price = 0;
                             std::memcpy(&code, entry, sizeof code);
-                            std::memcpy(&price, entry + kQuotePriceAt, sizeof price);
+                            std::memcpy(&price, entry + kCalcQuotePriceAt, sizeof price);
                             for (int index : ApplyQuotePrice(m_positions, code, price))
                                 UpdateTradeRow(index, false);
                             return true;
@@ -363,7 +365,7 @@ LRESULT CGbqYKCalcDlg::OnQuoteData(WPARAM, LPARAM lParam) {
 
 void CGbqYKCalcDlg::OnAddCapital() {
     ReadControls();
-    if (m_capitalText.GetLength() > kCapitalDigits)
+    if (m_capitalText.GetLength() > kCalcCapitalDigits)
         return;
     const int added = std::atoi(m_capitalText.GetString());
     m_totalCapital += added;
@@ -376,6 +378,13 @@ void CGbqYKCalcDlg::SetTaxRate(float rate) {
     ShowMembers();
     for (size_t i = 0; i < m_positions.size(); ++i)
         ApplyTrade(true, true, static_cast<int>(i));
+}
+
+void CGbqYKCalcDlg::OnChangeTaxRate() {
+    CTaxDlg dialog(this);
+    dialog.m_fTax = m_taxRate;
+    if (dialog.DoModal() == IDOK)
+        SetTaxRate(dialog.m_fTax);
 }
 
 void CGbqYKCalcDlg::OnClear() {
@@ -424,7 +433,7 @@ void CGbqYKCalcDlg::SetCodeTitle(int entry) {
     CString text;
     if (entry >= 0)
         m_codeBox.GetLBText(entry, text);
-    SetWindowText(CString(kTitle) + " [ " + text + " ] ");
+    SetWindowText(CString(kCalcTitle) + " [ " + text + " ] ");
 }
 
 void CGbqYKCalcDlg::OnCodeChosen() {
@@ -492,7 +501,7 @@ void CGbqYKCalcDlg::OnTableKey(NMHDR* header, LRESULT* result) {
 }
 
 CString CGbqYKCalcDlg::AskHistoryPath(BOOL open) {
-    CFileDialog dialog(open, "ykh", nullptr, OFN_HIDEREADONLY, kHistoryFilter, this);
+    CFileDialog dialog(open, "ykh", nullptr, OFN_HIDEREADONLY, kCalcHistoryFilter, this);
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
 }
 

@@ -80,6 +80,7 @@ protected:
     void OnSaveAs();
     void OnChoose();
     void OnExit();
+    void OnChangeTaxRate();
     void OnCodeChosen();
     void OnTableClick(NMHDR* header, LRESULT* result);
     void OnTableKey(NMHDR* header, LRESULT* result);

@@ -2,6 +2,8 @@
 
 #include "lmr/tools/dialogs/dialogs_test_support.h"
 
+#include "lmr/tools/data/tax_dlg.h"
+
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/real_time_record.h"
@@ -111,6 +113,13 @@ TEST_F(GbqYKCalcDlgTest, TradesGiveAveragesResultsAndTheFreeCapital) {
     answers.Return(platform::ModalKind::MessageBox, IDOK).Return(platform::ModalKind::MessageBox, IDOK);
     answers.Act(
         platform::ModalKind::Dialog,
+        [](HWND rate) {
+            ::SetDlgItemText(rate, CTaxDlg::kRate, "8");
+            ::SendMessage(rate, WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CTaxDlg::kTemplateId);
+    answers.Act(
+        platform::ModalKind::Dialog,
         [&](HWND window) {
             EXPECT_EQ("千分之10.0", ItemText(window, Calc::kTaxField)) << "the rate starts at 10";
             // No instrument chosen yet: the trade is refused.
@@ -148,6 +157,11 @@ TEST_F(GbqYKCalcDlgTest, TradesGiveAveragesResultsAndTheFreeCapital) {
             EXPECT_EQ("17.60/30.00", ItemText(window, Calc::kResultField));
             EXPECT_EQ(0, dialogs_testing::DeliverPacket(window, std::vector<BYTE>(10, 0)))
                 << "no answer of the calculator's";
+            // A rate of 8 per mille taken from the rate dialog works the result out again:
+            // 20 - 10 x 13 x 8 / 1000 - 10 x 11 x 8 / 1000.
+            Press(window, Calc::kTaxButton);
+            EXPECT_EQ("千分之8.0", ItemText(window, Calc::kTaxField));
+            EXPECT_EQ("18.08", CellText(window, 0, 7));
             // Enter on a focused button runs that button.
             ::SetFocus(::GetDlgItem(window, Calc::kCalculateButton));
             platform::testing::PressKey(VK_RETURN);

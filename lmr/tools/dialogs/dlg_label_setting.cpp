@@ -1,0 +1,230 @@
+#include "lmr/tools/dialogs/dlg_label_setting.h"
+
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/program_utilities.h"
+#include "common/formula/stock_link_param.h"
+#include "platform/controls/commctrl.h"
+#include "platform/window/dialog_data_exchange.h"
+#include "platform/window/dialog_template.h"
+
+#include <cstdlib>
+
+namespace {
+
+using Labels = CDlgLabelSetting;
+
+constexpr DWORD kLabelButtonStyle = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+// The K-line pages' kinds: a stock's and an index's chart.
+constexpr LONG kKLinePageKinds[] = {105, 40};
+
+const platform::DialogResource labelsTemplate(platform::DialogTemplate{
+    Labels::kTemplateId,
+    "分时/日线顶部页签设置...",
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    0,
+    0,
+    0,
+    300,
+    180,
+    "宋体",
+    9,
+    {
+        {0xFFFF, "Static", "页面名称", WS_VISIBLE, 8, 10, 36, 10},
+        {Labels::kPageCombo, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE, 46, 8,
+         120, 80},
+        {Labels::kList, "SysListView32", "",
+         LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 8, 26, 236,
+         146},
+        {Labels::kUp, "Button", "上移", kLabelButtonStyle, 250, 26, 42, 14},
+        {Labels::kDown, "Button", "下移", kLabelButtonStyle, 250, 44, 42, 14},
+        {Labels::kAdd, "Button", "添加", kLabelButtonStyle, 250, 66, 42, 14},
+        {Labels::kModify, "Button", "修改", kLabelButtonStyle, 250, 84, 42, 14},
+        {Labels::kDelete, "Button", "删除", kLabelButtonStyle, 250, 102, 42, 14},
+        {Labels::kDeleteAll, "Button", "删除所有", kLabelButtonStyle, 250, 120, 42, 14},
+        {IDCANCEL, "Button", "关闭", kLabelButtonStyle, 250, 158, 42, 14},
+    }});
+
+bool OnKLinePage() {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    const StockLinkParam* record = page != nullptr ? page->GetPageRecord() : nullptr;
+    if (record == nullptr)
+        return false;
+    for (LONG kind : kKLinePageKinds)
+        if (record->type == kind)
+            return true;
+    return false;
+}
+
+} // namespace
+
+CDlgLabelSetting::CDlgLabelSetting(CWnd* parent) : CZovBaseDialog(kTemplateId, parent) {}
+
+CDlgLabelSetting::~CDlgLabelSetting() = default;
+
+CString CDlgLabelSetting::FormatLabel(const LabelObject& label) {
+    CString line;
+    line.Format("%s,%i,%i,%s,%s,%s,%s", label.picture.GetString(), label.kind, label.id,
+                label.param1.GetString(), label.param2.GetString(), label.tip.GetString(),
+                label.functionName.GetString());
+    return line;
+}
+
+bool CDlgLabelSetting::ParseLabel(const CString& line, LabelObject* label) {
+    std::vector<CString> parts;
+    int start = 0;
+    for (int at = line.Find(','); at >= 0; start = at + 1, at = line.Find(',', start))
+        parts.push_back(line.Mid(start, at - start));
+    parts.push_back(line.Mid(start));
+    if (parts.size() < 3)
+        return false;
+    *label = LabelObject{};
+    label->picture = parts[0];
+    label->kind = std::atoi(parts[1].GetString());
+    label->id = std::atoi(parts[2].GetString());
+    CString* rest[] = {&label->param1, &label->param2, &label->tip, &label->functionName};
+    for (size_t i = 3; i < parts.size() && i - 3 < std::size(rest); ++i)
+        *rest[i - 3] = parts[i];
+    if (label->functionName.IsEmpty())
+        label->functionName = label->picture;
+    return true;
+}
+
+void CDlgLabelSetting::DoDataExchange(CDataExchange* pDX) {
+    CZovBaseDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, kPageCombo, m_pages);
+    DDX_Control(pDX, kList, m_list);
+}
+
+BOOL CDlgLabelSetting::OnInitDialog() {
+    CZovBaseDialog::OnInitDialog();
+    if (file.IsEmpty())
+        file = GetAdvanceFileCfgPath();
+    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    m_list.InsertColumn(0, "功能", LVCFMT_LEFT, 180);
+    m_list.InsertColumn(1, "图片名称", LVCFMT_LEFT, 80);
+    m_list.InsertColumn(2, "提示信息", LVCFMT_LEFT, 140);
+    m_pages.AddString(kTrendSection);
+    m_pages.AddString(kKLineSection);
+    m_pages.SetCurSel(OnKLinePage() ? 1 : 0);
+    LoadSection();
+    return TRUE;
+}
+
+CString CDlgLabelSetting::Section() const {
+    CString section;
+    const int chosen = m_pages.GetCurSel();
+    if (chosen >= 0)
+        m_pages.GetLBText(chosen, section);
+    return section;
+}
+
+int CDlgLabelSetting::MarkedRow() const {
+    return m_list.GetNextItem(-1, LVNI_SELECTED);
+}
+
+void CDlgLabelSetting::ShowRow(int row) {
+    const LabelObject& label = *m_labels[static_cast<size_t>(row)];
+    if (row >= m_list.GetItemCount())
+        m_list.InsertItem(row, label.functionName);
+    m_list.SetItemText(row, 0, label.functionName);
+    m_list.SetItemText(row, 1, label.picture);
+    m_list.SetItemText(row, 2, label.tip);
+    m_list.SetItemData(row, reinterpret_cast<DWORD_PTR>(&label));
+}
+
+void CDlgLabelSetting::LoadSection() {
+    m_list.DeleteAllItems();
+    m_labels.clear();
+    const CString section = Section();
+    if (section.IsEmpty())
+        return;
+    CStringArray keys;
+    ReadIniKeyNames(section, keys, file);
+    for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
+        auto label = std::make_unique<LabelObject>();
+        if (!ParseLabel(ReadIniText(section, keys[i], "", file), label.get()))
+            continue;
+        m_labels.push_back(std::move(label));
+        ShowRow(static_cast<int>(m_labels.size()) - 1);
+    }
+}
+
+void CDlgLabelSetting::Save() {
+    const CString section = Section();
+    if (section.IsEmpty())
+        return;
+    WriteIniString(section, nullptr, nullptr, file);
+    for (size_t i = 0; i < m_labels.size(); ++i) {
+        CString key;
+        key.Format("%i", static_cast<int>(i) + 1);
+        WriteIniString(section, key, FormatLabel(*m_labels[i]), file);
+    }
+}
+
+void CDlgLabelSetting::Move(int by) {
+    const int row = MarkedRow();
+    const int other = row + by;
+    if (row < 0 || other < 0 || other >= static_cast<int>(m_labels.size()))
+        return;
+    std::swap(m_labels[static_cast<size_t>(row)], m_labels[static_cast<size_t>(other)]);
+    ShowRow(row);
+    ShowRow(other);
+    m_list.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    m_list.SetItemState(other, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    Save();
+}
+
+void CDlgLabelSetting::EditLabel(bool add) {
+    const int row = add ? static_cast<int>(m_labels.size()) : MarkedRow();
+    if (Section().IsEmpty() || row < 0)
+        return;
+    auto fresh = std::make_unique<LabelObject>();
+    LabelObject* label = add ? fresh.get() : m_labels[static_cast<size_t>(row)].get();
+    CDlgLabelAdd editor(this, label, add ? CDlgLabelAdd::kNewLabel : CDlgLabelAdd::kEditLabel);
+    if (editor.DoModal() != IDOK)
+        return;
+    if (add)
+        m_labels.push_back(std::move(fresh));
+    ShowRow(row);
+    Save();
+}
+
+BOOL CDlgLabelSetting::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT id = LOWORD(wParam);
+    if (id == kPageCombo && HIWORD(wParam) == CBN_SELCHANGE) {
+        LoadSection();
+        return TRUE;
+    }
+    if (HIWORD(wParam) != BN_CLICKED)
+        return CZovBaseDialog::OnCommand(wParam, lParam);
+    switch (id) {
+    case kUp:
+        Move(-1);
+        return TRUE;
+    case kDown:
+        Move(1);
+        return TRUE;
+    case kAdd:
+    case kModify:
+        EditLabel(id == kAdd);
+        return TRUE;
+    case kDelete:
+        if (const int row = MarkedRow(); row >= 0) {
+            m_labels.erase(m_labels.begin() + row);
+            m_list.DeleteItem(row);
+            Save();
+        }
+        return TRUE;
+    case kDeleteAll:
+        m_labels.clear();
+        m_list.DeleteAllItems();
+        Save();
+        return TRUE;
+    default:
+        return CZovBaseDialog::OnCommand(wParam, lParam);
+    }
+}

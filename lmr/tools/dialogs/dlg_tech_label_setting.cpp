@@ -1,0 +1,228 @@
+#include "lmr/tools/dialogs/dlg_tech_label_setting.h"
+
+#include "lmr/frame/api_compile.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/bottom_indicators.h"
+#include "common/config/ini_file.h"
+#include "common/config/program_utilities.h"
+#include "common/formula/express_request.h"
+#include "common/formula/formula_definition.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/controls/commctrl.h"
+#include "platform/window/dialog_data_exchange.h"
+#include "platform/window/dialog_template.h"
+
+#include <cstdlib>
+
+namespace {
+
+using TechLabels = CDlgTechLabelSetting;
+
+constexpr const char* kCategorySection = "底部指标分类设置";
+constexpr int kBrowseIndicator = 0x801;
+constexpr const char* kBrowseCaption = "请选择显示指标...";
+constexpr DWORD kTechButtonStyle = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+
+const FunNameAndID kBuiltInCategories[] = {{0, 0x1100, "上海个股指标"}, {0, 0x1200, "深圳个股指标"},
+                                           {0, 0x1004, "基金指标"},     {0, 0x4100, "大连商品指标"},
+                                           {0, 0x4200, "上海商品指标"}, {0, 0x4300, "郑州商品指标"},
+                                           {0, 0x4500, "股指期货指标"}, {0, 0x5000, "外盘商品指标"},
+                                           {0, 0x8100, "基本汇率指标"}, {0, 0x8200, "交叉汇率指标"}};
+
+const platform::DialogResource techLabelsTemplate(platform::DialogTemplate{
+    TechLabels::kTemplateId,
+    "底部指标列表设置...",
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    0,
+    0,
+    0,
+    300,
+    180,
+    "宋体",
+    9,
+    {
+        {0xFFFF, "Static", "标签名称", WS_VISIBLE, 8, 10, 36, 10},
+        {TechLabels::kCategoryCombo, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE,
+         46, 8, 120, 100},
+        {TechLabels::kList, "SysListView32", "",
+         LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 8, 26, 236,
+         146},
+        {TechLabels::kUp, "Button", "上移", kTechButtonStyle, 250, 26, 42, 14},
+        {TechLabels::kDown, "Button", "下移", kTechButtonStyle, 250, 44, 42, 14},
+        {TechLabels::kAdd, "Button", "添加", kTechButtonStyle, 250, 66, 42, 14},
+        {TechLabels::kDelete, "Button", "删除", kTechButtonStyle, 250, 84, 42, 14},
+        {TechLabels::kDeleteAll, "Button", "删除所有", kTechButtonStyle, 250, 102, 42, 14},
+        {IDCANCEL, "Button", "关闭", kTechButtonStyle, 250, 158, 42, 14},
+    }});
+
+WORD ShownMarket() {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    const StockUserInfo* stock = page != nullptr ? page->GetCurrentStock(0) : nullptr;
+    return stock != nullptr ? stock->code.market : 0;
+}
+
+} // namespace
+
+CDlgTechLabelSetting::CDlgTechLabelSetting(CWnd* parent) : CZovBaseDialog(kTemplateId, parent) {}
+
+std::vector<FunNameAndID> CDlgTechLabelSetting::ReadCategories(const CString& path) {
+    std::vector<FunNameAndID> categories;
+    CStringArray keys;
+    ReadIniKeyNames(kCategorySection, keys, path);
+    if (keys.GetSize() == 0)
+        return {std::begin(kBuiltInCategories), std::end(kBuiltInCategories)};
+    for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
+        const auto market = static_cast<WORD>(std::strtoul(keys[i].GetString(), nullptr, 16));
+        CString name;
+        if (market != 0 && ReadIniString(kCategorySection, keys[i], name, path, ""))
+            categories.push_back({0, market, name});
+    }
+    return categories;
+}
+
+int CDlgTechLabelSetting::ChooseCategory(const std::vector<FunNameAndID>& categories, WORD market) {
+    int chosen = 0;
+    int best = 5;
+    for (size_t i = 0; i < categories.size(); ++i) {
+        const int level = BottomIndicatorMatchLevel(market, static_cast<WORD>(categories[i].id));
+        if (level > 0 && level <= best) {
+            best = level;
+            chosen = static_cast<int>(i);
+        }
+    }
+    return chosen;
+}
+
+void CDlgTechLabelSetting::DoDataExchange(CDataExchange* pDX) {
+    CZovBaseDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, kCategoryCombo, m_categories);
+    DDX_Control(pDX, kList, m_list);
+}
+
+BOOL CDlgTechLabelSetting::OnInitDialog() {
+    CZovBaseDialog::OnInitDialog();
+    if (file.IsEmpty())
+        file = GetAdvanceFileCfgPath();
+    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    m_list.InsertColumn(0, "指标名称", LVCFMT_LEFT, 405);
+    m_kinds = ReadCategories(file);
+    for (const FunNameAndID& kind : m_kinds)
+        m_categories.AddString(kind.name);
+    if (!m_kinds.empty())
+        m_categories.SetCurSel(ChooseCategory(m_kinds, ShownMarket()));
+    ShowCategory();
+    return TRUE;
+}
+
+CString CDlgTechLabelSetting::CategoryKey() const {
+    const int chosen = m_categories.GetCurSel();
+    if (chosen < 0 || static_cast<size_t>(chosen) >= m_kinds.size())
+        return CString();
+    CString key;
+    key.Format("%s-%hx", m_kinds[static_cast<size_t>(chosen)].name.GetString(),
+               static_cast<unsigned short>(m_kinds[static_cast<size_t>(chosen)].id));
+    return key;
+}
+
+int CDlgTechLabelSetting::MarkedRow() const {
+    return m_list.GetNextItem(-1, LVNI_SELECTED);
+}
+
+void CDlgTechLabelSetting::ShowCategory() {
+    m_list.DeleteAllItems();
+    const CString key = CategoryKey();
+    if (key.IsEmpty())
+        return;
+    const CString entries = ReadIniText(kBottomIndicatorSection, key, "", file);
+    int start = 0;
+    for (int at = entries.Find(';'); at >= 0; start = at + 1, at = entries.Find(';', start))
+        if (at > start)
+            m_list.InsertItem(m_list.GetItemCount(), entries.Mid(start, at - start));
+    if (start < entries.GetLength())
+        m_list.InsertItem(m_list.GetItemCount(), entries.Mid(start));
+}
+
+void CDlgTechLabelSetting::Save() {
+    const CString key = CategoryKey();
+    if (key.IsEmpty())
+        return;
+    WriteIniString(kBottomIndicatorSection, key, nullptr, file);
+    CString entries;
+    for (int row = 0; row < m_list.GetItemCount(); ++row)
+        if (const CString text = m_list.GetItemText(row, 0); !text.IsEmpty())
+            entries += text + ";";
+    WriteIniString(kBottomIndicatorSection, key, entries, file);
+}
+
+void CDlgTechLabelSetting::AddEntry(const CString& entry) {
+    for (int row = 0; row < m_list.GetItemCount(); ++row)
+        if (m_list.GetItemText(row, 0).CompareNoCase(entry) == 0)
+            return;
+    m_list.InsertItem(m_list.GetItemCount(), entry);
+    Save();
+}
+
+void CDlgTechLabelSetting::BrowseForIndicator() {
+    if (CategoryKey().IsEmpty() || !GetApiCompile().IsLoaded())
+        return;
+    CExpression* picked = nullptr;
+    const char* caption = kBrowseCaption;
+    ExpressRequest request;
+    request.Init(kBrowseIndicator);
+    request.owner = &picked;
+    request.data = &caption;
+    GetApiCompile().OpenExpress(kBrowseIndicator, &request);
+    if (picked == nullptr)
+        return;
+    const CString describe = picked->GetDescribe();
+    AddEntry(describe.IsEmpty() ? picked->GetName() : picked->GetName() + "-" + describe);
+}
+
+void CDlgTechLabelSetting::Move(int by) {
+    const int row = MarkedRow();
+    const int other = row + by;
+    if (row < 0 || other < 0 || other >= m_list.GetItemCount())
+        return;
+    const CString text = m_list.GetItemText(row, 0);
+    m_list.SetItemText(row, 0, m_list.GetItemText(other, 0));
+    m_list.SetItemText(other, 0, text);
+    m_list.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    m_list.SetItemState(other, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    Save();
+}
+
+BOOL CDlgTechLabelSetting::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT id = LOWORD(wParam);
+    if (id == kCategoryCombo && HIWORD(wParam) == CBN_SELCHANGE) {
+        ShowCategory();
+        return TRUE;
+    }
+    if (HIWORD(wParam) != BN_CLICKED)
+        return CZovBaseDialog::OnCommand(wParam, lParam);
+    switch (id) {
+    case kUp:
+        Move(-1);
+        return TRUE;
+    case kDown:
+        Move(1);
+        return TRUE;
+    case kAdd:
+        BrowseForIndicator();
+        return TRUE;
+    case kDelete:
+        if (const int row = MarkedRow(); row >= 0) {
+            m_list.DeleteItem(row);
+            Save();
+        }
+        return TRUE;
+    case kDeleteAll:
+        m_list.DeleteAllItems();
+        Save();
+        return TRUE;
+    default:
+        return CZovBaseDialog::OnCommand(wParam, lParam);
+    }
+}
