@@ -10,6 +10,7 @@
 #include "platform/gdi/scoped_select.h"
 #include "platform/window/win_messages.h"
 #include "platform/window/window_test_support.h"
+#include "platform/window/wnd.h"
 
 #include <gtest/gtest.h>
 
