@@ -54,6 +54,7 @@
 #include "lmr/info/pages/uo_float_wnd.h"
 #include "lmr/info/web/dlg_update_hints.h"
 #include "lmr/info/web/install_web_views.h"
+#include "lmr/info/web/view_search_panes.h"
 #include "lmr/runners/program_runners.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -64,6 +65,7 @@
 #include "lmr/tools/data/data_output.h"
 #include "lmr/tools/dialogs/dlg_his_buy_sell_set_date.h"
 #include "lmr/tools/dialogs/new_tab_dlg.h"
+#include "lmr/tools/dialogs/wnd_alarm_list.h"
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/tools/settings/system_set_pro_sheet.h"
@@ -315,6 +317,9 @@ void WireFolders() {
         ShowCommentary(frame, answer, static_cast<size_t>(length));
     });
     SetCommentarySettingsOpener([](CWnd* parent, int page) { ShowSystemSettings(parent, page); });
+    // The server's short-term alarm notices fill the alert lists among the right-hand panels.
+    CUOChildFrame::SetShortAlarmSink(&AddShortAlarmAnswer);
+    RegisterAlarmListPanels();
     CUOChildFrame::SetStatusBarStockSource(&CollectStatusBarStocks);
     CUOChildFrame::SetBrokerSeatOpener(&OpenBrokerSeatDialog);
     CUOChildFrame::SetGridLargeFontTest([](CWnd* grid) {
@@ -374,6 +379,8 @@ void WireFolders() {
     InstallReportTabDialogs();
     InstallColumnDictionary();
     InstallWebViews();
+    // The search page shows its results in two web panes.
+    SetSearchPagePaneClasses(RUNTIME_CLASS(CViewSearchIndex), RUNTIME_CLASS(CViewSearchContent));
     InstallNewsFlash();
     InstallChat();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());

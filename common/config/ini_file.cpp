@@ -1,6 +1,7 @@
 #include "common/config/ini_file.h"
 
 #include "common/config/letter_pairs.h"
+#include "common/config/whole_characters.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/profile.h"
 
@@ -16,6 +17,8 @@ namespace {
 constexpr int kMissingInt = INT_MIN;
 // Record values are read through one fixed buffer, which caps them at 2047 bytes.
 constexpr int kRecordBufferSize = 4096;
+// A listed value keeps what a 1023-byte buffer holds.
+constexpr int kListedValueBytes = 1022;
 
 bool fileExists(LPCTSTR lpszFile) {
     return lpszFile && _access(lpszFile, 0) == 0;
@@ -101,6 +104,21 @@ int WriteIniInt(LPCTSTR lpszSection, LPCTSTR lpszKey, int nValue, LPCTSTR lpszFi
 int ReadIniKeyNames(LPCTSTR lpszSection, CStringArray& arrNames, LPCTSTR lpszFile) {
     arrNames.RemoveAll();
     return listNames(lpszSection, lpszFile, arrNames) ? 1 : 0;
+}
+
+int ListIniSections(LPCTSTR lpszFile, CStringArray& arrSections) {
+    return listNames(nullptr, lpszFile, arrSections) ? static_cast<int>(arrSections.GetSize()) : 0;
+}
+
+int ListIniKeys(LPCTSTR lpszFile, LPCTSTR lpszSection, CStringArray& arrKeys, CStringArray* pValues) {
+    const INT_PTR before = arrKeys.GetSize();
+    if (!lpszSection || !listNames(lpszSection, lpszFile, arrKeys))
+        return 0;
+    if (pValues)
+        for (INT_PTR i = before; i < arrKeys.GetSize(); ++i)
+            pValues->Add(
+                LeftWholeCharacters(ReadIniText(lpszSection, arrKeys[i], "", lpszFile), kListedValueBytes));
+    return static_cast<int>(arrKeys.GetSize());
 }
 
 int ReadIniKeyValues(LPCTSTR lpszSection, CStringArray& arrValues, LPCTSTR lpszFile) {

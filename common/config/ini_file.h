@@ -22,6 +22,11 @@ int WriteIniInt(LPCTSTR lpszSection, LPCTSTR lpszKey, int nValue, LPCTSTR lpszFi
 
 // The key names of the section in file order; a null section lists the section names.
 int ReadIniKeyNames(LPCTSTR lpszSection, CStringArray& arrNames, LPCTSTR lpszFile);
+// Append the file's section names, or the section's key names (and, with a value array, each key's
+// value, cut to 1022 bytes, at the same position), in file order; answer the array's count after.
+// A missing or empty file appends nothing and answers 0.
+int ListIniSections(LPCTSTR lpszFile, CStringArray& arrSections);
+int ListIniKeys(LPCTSTR lpszFile, LPCTSTR lpszSection, CStringArray& arrKeys, CStringArray* pValues);
 // The values of the section's keys in file order; a null section lists the section names.
 int ReadIniKeyValues(LPCTSTR lpszSection, CStringArray& arrValues, LPCTSTR lpszFile);
 // Copies every key of the source section into the target section, then deletes the source.

@@ -132,6 +132,48 @@ TEST(ReadIniKeyNamesTest, MissingAndEmptyFilesGiveNothing) {
     }
 }
 
+TEST(ListIniTest, SectionsAndKeysAreAppendedAndTheCountAfterIsAnswered) {
+    std::string file = WriteTestFile("list.ini", "[A]\nk=1\nj=二\n[B]\n");
+    struct Case {
+        int held;
+        int count;
+    };
+    for (const Case& c : {Case{0, 2}, Case{3, 5}}) {
+        CStringArray sections;
+        for (int i = 0; i < c.held; ++i)
+            sections.Add("held");
+        EXPECT_EQ(c.count, ListIniSections(file.c_str(), sections));
+        EXPECT_EQ("A", sections[c.held]);
+        EXPECT_EQ("B", sections[c.held + 1]);
+    }
+    CStringArray keys;
+    CStringArray values;
+    keys.Add("held");
+    EXPECT_EQ(3, ListIniKeys(file.c_str(), "A", keys, &values));
+    EXPECT_EQ((std::vector<CString>{"held", "k", "j"}), items(keys));
+    EXPECT_EQ((std::vector<CString>{"1", "二"}), items(values));
+    EXPECT_EQ(3, ListIniKeys(file.c_str(), "B", keys, nullptr)) << "a keyless section keeps the count";
+    EXPECT_EQ(3, ListIniKeys(file.c_str(), "Absent", keys, &values));
+    EXPECT_EQ(2, values.GetSize());
+}
+
+TEST(ListIniTest, MissingOrEmptyFilesLeaveTheArraysAndLongValuesAreCutWhole) {
+    std::string empty = WriteTestFile("empty-list.ini", "");
+    for (const std::string& file : {empty, InProgramFolder("none-list.ini")}) {
+        CStringArray list;
+        list.Add("held");
+        EXPECT_EQ(0, ListIniSections(file.c_str(), list));
+        EXPECT_EQ(0, ListIniKeys(file.c_str(), "S", list, &list));
+        EXPECT_EQ(1, list.GetSize());
+    }
+    // 1021 single bytes, then a two-byte character that would pass the 1022 bytes kept.
+    std::string file = WriteTestFile("long-list.ini", "[S]\nk=" + std::string(1021, 'x') + "长y\n");
+    CStringArray keys;
+    CStringArray values;
+    EXPECT_EQ(1, ListIniKeys(file.c_str(), "S", keys, &values));
+    EXPECT_EQ(std::string(1021, 'x'), values[0].GetString());
+}
+
 TEST(MoveIniSectionTest, MovesEveryKeyAndDropsTheSource) {
     std::string file = WriteTestFile("m.ini", "[Old]\na=1\nb=two words\n[New]\nb=old\nc=3\n");
     EXPECT_EQ(0, MoveIniSection("New", "Old", nullptr));

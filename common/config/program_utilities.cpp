@@ -1,5 +1,7 @@
 #include "common/config/program_utilities.h"
 
+#include "common/config/whole_characters.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -12,13 +14,12 @@
 #include "platform/base/file.h"
 #include "platform/base/file_find.h"
 #include "platform/base/file_functions.h"
-#include "platform/base/gbk.h"
 #include "platform/base/modules.h"
 #include "platform/base/processes.h"
-#include "platform/window/message_box.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu.h"
 #include "platform/window/message_api.h"
+#include "platform/window/message_box.h"
 #include "platform/window/win_messages.h"
 #include "platform/window/win_styles.h"
 
@@ -26,19 +27,6 @@ namespace {
 
 constexpr int kMaxPart = 255;
 constexpr const char* kInvalidNameCharacters = "/\\:*?\"<>|";
-
-// The text cut to at most count bytes without splitting a two-byte character.
-CString leftWhole(const CString& text, int count) {
-    const std::string& bytes = text.str();
-    size_t end = 0;
-    while (end < bytes.size()) {
-        const size_t next = end + platform::GbkCharLength(bytes, end);
-        if (next > static_cast<size_t>(count))
-            break;
-        end = next;
-    }
-    return text.Left(static_cast<int>(end));
-}
 
 CString glossmarkArguments(LPCSTR lpszFile, HWND hWnd) {
     CString arguments;
@@ -63,8 +51,8 @@ int MakeValidFileName(CString& strPath) {
     const int invalid = fileName.FindOneOf(kInvalidNameCharacters);
     if (invalid >= 0)
         fileName = fileName.Left(invalid);
-    strPath = leftWhole(drive, kMaxPart) + leftWhole(dir, kMaxPart) + leftWhole(fileName, kMaxPart) +
-              leftWhole(ext, kMaxPart);
+    strPath = LeftWholeCharacters(drive, kMaxPart) + LeftWholeCharacters(dir, kMaxPart) +
+              LeftWholeCharacters(fileName, kMaxPart) + LeftWholeCharacters(ext, kMaxPart);
     return 1;
 }
 

@@ -231,6 +231,8 @@ inline constexpr UINT ToolFinished = 110; // wParam: the message number plus thi
 // "Info Module Operate Message" operations; a view that does not take one answers -1.
 namespace info_operation {
 inline constexpr WPARAM Notify = 0;
+inline constexpr WPARAM Favourite = 1;
+inline constexpr WPARAM TreeNode = 2;
 inline constexpr WPARAM Frame = 4;
 inline constexpr WPARAM Reset = 5;
 inline constexpr WPARAM FinancialTable = 6;

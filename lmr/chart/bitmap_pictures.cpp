@@ -6,7 +6,6 @@
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/image_codecs.h"
-#include "platform/gdi/load_image.h"
 
 #include <map>
 #include <memory>
@@ -188,21 +187,4 @@ void StretchBitmap(CDC* dc, int x, int y, int width, int height, CBitmap* bitmap
     CBitmap* previous = memory.SelectObject(bitmap);
     dc->StretchBlt(x, y, width, height, &memory, 0, 0, size->bmWidth, size->bmHeight, rop);
     memory.SelectObject(previous);
-}
-
-void DrawPictureFile(CDC& dc, const CString& path, const CRect& rect) {
-    auto bitmap = static_cast<HBITMAP>(LoadImage(nullptr, path, IMAGE_BITMAP, rect.Width(), rect.Height(),
-                                                 LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    if (bitmap == nullptr)
-        return;
-    CDC source;
-    source.CreateCompatibleDC(&dc);
-    HGDIOBJ old = ::SelectObject(source.m_hDC, bitmap);
-    BITMAP size = {};
-    ::GetObject(bitmap, sizeof size, &size);
-    dc.SetStretchBltMode(HALFTONE);
-    dc.StretchBlt(rect.left, rect.top, rect.Width(), rect.Height(), &source, 0, 0, size.bmWidth,
-                  size.bmHeight, SRCCOPY);
-    ::SelectObject(source.m_hDC, old);
-    ::DeleteObject(bitmap);
 }

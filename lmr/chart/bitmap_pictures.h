@@ -3,7 +3,6 @@
 // drawers with anchor modes. Pictures are read from disk when drawn; a file's picture is decoded
 // once and kept while the file's modification time stays the same.
 #include "platform/base/cstring.h"
-#include "platform/base/geometry_classes.h"
 #include "platform/base/win_geometry.h"
 
 #include <string>
@@ -39,6 +38,3 @@ int DrawSkinBitmap(CDC* dc, int x, int y, const CString& path, int skinKind, DWO
 int DrawNumberedPicture(CDC* dc, int x, int y, int number, int skinKind, DWORD mode);
 void StretchBitmap(CDC* dc, int x, int y, int width, int height, CBitmap* bitmap, const BITMAP* size,
                    DWORD rop);
-// A picture file loaded at the rectangle's size and drawn over it; a file that does not load leaves
-// the rectangle undrawn.
-void DrawPictureFile(CDC& dc, const CString& path, const CRect& rect);

@@ -2,6 +2,7 @@
 // The K-line pane of the technical-analysis page: one instrument in one period, a main "KLINE"
 // figure with sub-figures in groups below it, splitter bars between them, a top button row, the
 // bar holders of every instrument it shows, its K-line requests, its stock change and its zoom.
+#include "lmr/chart/arbitrage_pair.h"
 #include "lmr/chart/bar_information.h"
 #include "lmr/chart/chart_data_source.h"
 #include "lmr/chart/cut_base.h"
@@ -11,6 +12,7 @@
 #include "lmr/chart/kline_cursor_records.h"
 #include "lmr/chart/kline_day_marks.h"
 #include "lmr/chart/kline_pane.h"
+#include "lmr/chart/news_event_marks.h"
 
 #include <map>
 #include <memory>
@@ -69,6 +71,8 @@ public:
     static constexpr int kOverlayChosen = 0;
     static constexpr int kOverlayOwnFigure = 1;
     static constexpr int kOverlayListed = 2;
+    // The formula an arbitrage pane draws against its second instrument.
+    static constexpr const char* kArbitrageFormula = "TLFX";
 
     CCutTechAnalysis();
     CCutTechAnalysis(const RECT& rect, CUOView* view, StockUserInfo* stock, int chartCount, int period,
@@ -221,9 +225,43 @@ public:
     // Tells the figures which of them show K-line bars: the first figure and the first further one.
     void RefreshOverlayMarks();
     int SetSubChartCount(int n);
+    // The named indicators laid on the main figure, while it stands alone in its group; a name the
+    // active sub-figure already shows is passed over.
+    void AddMainOverlays(const CStringArray* names);
+    // The finance-indicator chart: the main holder's bars become one per value of the first finance
+    // indicator's first line, that value their time and their close without a value.
+    void BuildFinanceBars();
     // Replaces every figure by the list's groups (the list may gain a main chart at its front); the
     // kept layout goes unless keepList is 1. 0 for a null list.
     int ApplyIndicatorGroups(int keepList, std::vector<ZovWizardData*>* list);
+
+    // The arbitrage view: bit kArbitrageOption of the state word. The pane takes a pair only while
+    // the bit is set (it then owns it and makes the legs' holders); with the bit clear the pair it
+    // had goes and the one given stays the caller's.
+    void SetState(int bits) { m_dwState |= bits; }
+    void ClearState(int bits) { m_dwState &= ~bits; }
+    void SetArbitragePair(ArbitragePair* pair);
+    // The arbitrage formula names the instrument and is compiled again by the page frame; the
+    // figures are built again so that it is computed with the new text.
+    void RewriteArbitrageFormula(const StockUserInfo* stock);
+    // Whether the figures are a pair's (two K-lines with the second instrument shown, or the
+    // arbitrage formula with a compared instrument): no template is made of them.
+    BOOL HasPairLayout() const;
+    // Minutes per bar of the period (-1 the pane's own); -1 without a fixed length.
+    int GetPeriodMinutes(int period) const;
+    // The spread of the legs as the main holder's bars: all of them, or the newest again after a
+    // push (with append a bar the legs moved past adds one).
+    void BuildSpreadBars();
+    void UpdateSpreadLastBar(int append);
+    // The instrument of a pair view: 1234 the arbitrage partner, asked for at once, 1236 the dual
+    // K-line's second instrument, shown from then on; other commands do nothing.
+    static constexpr int kCompareStockCommand = 1234;
+    static constexpr int kSecondStockCommand = 1236;
+    void LoadCompareStock(const StockUserInfo* stock, int command);
+    // The layout kept while one group is shown alone beside the main chart: whether there is one,
+    // and the figures built from it again.
+    BOOL HasSavedLayout() const { return !m_arWizard.empty(); }
+    void RestoreSavedLayout();
 
     // Tips, the shared vertical zoom and small queries.
     void UpdateCursorTips(int x, int y, int index);
@@ -249,7 +287,7 @@ public:
     CDrawTechKLine* FindFigureByID(DWORD id) override { return FigureWithId(id); }
     BOOL IsKind(BYTE kind) const override { return m_nPaneMode == kind; }
     BOOL TestOption(DWORD bits) const override { return (static_cast<DWORD>(m_dwState) & bits) == bits; }
-    const ArbitragePair* GetArbitragePair() const override { return nullptr; }
+    const ArbitragePair* GetArbitragePair() const override { return m_pArbitragePair.get(); }
     int GetCounterSpan() const override { return 0; }
     CUODataSource* GetDataSource() override { return m_dataSource.get(); }
     BOOL IsInFirstGroup(const CDrawTechKLine* figure) const override;
@@ -281,6 +319,10 @@ public:
     int BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* bars, int count);
     void SetSignals(std::vector<DWORD> signalTimes) { m_arSignals = std::move(signalTimes); }
     const StockDayMarkPtr* GetDayMark(DWORD token) const;
+    // The news events of the service: those of the pane's instrument and period grouped by bar and
+    // marked on the bars.
+    void BuildEventMarks(const std::vector<NewsEventInfo>& events);
+    const std::vector<NewsEventGroup>& GetEventGroups() const { return m_arEventGroups; }
     // The instrument's ex-rights events from the program's table.
     void LoadExRights(const CodeInfo& code);
     // The market's days whose bar joins the next day's ("YYYYMMDD" texts from the settings); 1 when
@@ -429,12 +471,14 @@ public:
     int m_bSameLocateStock = 0;
     CodeInfo m_keptLocateCode{};
     BarSourcePtr m_dataSource;
+    std::unique_ptr<ArbitragePair> m_pArbitragePair;
     std::vector<InfoMineItem> m_arInfoMines;
     BOOL m_bHasInfoMines = FALSE;
     KLineDayMarks m_arDayMarks;
     // The ex-rights events of the main instrument, marked on day bars.
     std::vector<ChuQuanData> m_arExRights;
     std::vector<DWORD> m_arSignals;
+    std::vector<NewsEventGroup> m_arEventGroups;
     // Set while the overlay list and the initial indicators are applied.
     int m_bFlipLoading = 0;
     int m_bApplyingInitial = 0;
@@ -452,6 +496,12 @@ private:
     BOOL IsEmbeddedView() const;
     int RequestOverlayBars(OverlayStockData* holder);
     BOOL IsOverlayHolder(const OverlayStockData* holder) const;
+    // An answer of a leg of the arbitrage pair goes to the leg's holder; with both legs there the
+    // spread is built. FALSE when the bars are not a leg's.
+    BOOL TakeLegBars(const CodeInfo& code, const StockDay* bars, int n, CUOView* view);
+    // A quote of a leg moves the leg's newest bar and the spread's; FALSE without a pair.
+    BOOL ApplyLegQuotes(const BYTE* packet, int length, CUOView* view);
+    SpreadUnits LegUnits() const;
     static int s_bJumpToNewest;
     void UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUOView* view);
     void ApplyQuoteList(const BYTE* packet, int length, CUOView* view);

@@ -56,7 +56,11 @@ OverlayStockData* CCutTechAnalysis::FindDataByCode(const CodeInfo& code) const {
 BOOL CCutTechAnalysis::AnswerIsForStock(const CodeInfo& code) const {
     if (FindDataByCode(code) != nullptr)
         return TRUE;
-    for (const OverlayStockData* holder : {m_pCompareData, m_pSecondData}) {
+    const OverlayStockData* firstLeg = m_pArbitragePair ? m_pArbitragePair->firstHolder.get() : nullptr;
+    const OverlayStockData* secondLeg = m_pArbitragePair ? m_pArbitragePair->secondHolder.get() : nullptr;
+    for (const OverlayStockData* holder :
+         {static_cast<const OverlayStockData*>(m_pCompareData),
+          static_cast<const OverlayStockData*>(m_pSecondData), firstLeg, secondLeg}) {
         if (holder != nullptr && SameCode(holder->GetCode(), code))
             return TRUE;
     }
@@ -143,6 +147,16 @@ void CCutTechAnalysis::UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUO
         if (!tolerated)
             return;
     }
+    if (m_pArbitragePair) {
+        // The pane's own bars are the legs' spread.
+        const std::vector<StockDay> legBars =
+            WidenSentBars(answer.bars, answer.count, local ? 0 : kServerBarFlag);
+        if (TakeLegBars(answer.head.code, legBars.data(), answer.count, view)) {
+            if (view != nullptr)
+                view->RedrawObject(this);
+            return;
+        }
+    }
     OverlayStockData* holder = FindDataByCode(answer.head.code);
     if (holder == nullptr && m_pCompareData != nullptr &&
         SameCode(m_pCompareData->GetCode(), answer.head.code)) {
@@ -228,6 +242,11 @@ void CCutTechAnalysis::ApplyQuoteList(const BYTE* packet, int length, CUOView* v
     if (m_pMainData == nullptr || m_nPeriod == 10 || m_bNoQuoteUpdate)
         return;
     const ScopedBusyCount busy;
+    if (ApplyLegQuotes(packet, length, view)) {
+        if (view != nullptr)
+            view->RedrawObject(this);
+        return;
+    }
     QuoteEntry quote;
     for (size_t i = 1; i < m_arData.size(); ++i) {
         const QuoteSearch found = FindQuoteEntry(packet, length, m_arData[i]->GetCode(), &quote);

@@ -218,6 +218,12 @@ BYTE* CCutTechAnalysis::MakeAsk(StockUserInfo** stockRef, BYTE serial, int* outL
         askFor(m_arData[i], true);
     askFor(m_pCompareData, false);
     askFor(m_pSecondData, false);
+    if (m_pArbitragePair) {
+        // The pane's own request already asks for a first leg of its instrument.
+        if (!IsSameCode(&stock->code, &m_pArbitragePair->firstLeg.code))
+            askFor(m_pArbitragePair->firstHolder.get(), false);
+        askFor(m_pArbitragePair->secondHolder.get(), false);
+    }
     if (m_bRefInstrument && packets != nullptr && lengths != nullptr) {
         short length = 0;
         std::unique_ptr<BYTE[]> ask(MakeReferenceAsk(&length, serial));

@@ -108,6 +108,8 @@ int CCutTechAnalysis::OnKeyDown(UINT key, UINT a, UINT b) {
     m_pMainData = m_arData[0];
     m_askBody.barCount = static_cast<WORD>(ChangeStock(next));
     ApplyFlipList();
+    if (m_nPaneMode == 1)
+        BuildFinanceBars();
     if (m_view == nullptr || !m_view->IsMultiChart())
         SendAsk();
     return 1;

@@ -3,6 +3,7 @@
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/recompile_notice.h"
+#include "lmr/chart/uo_view.h"
 
 namespace {
 

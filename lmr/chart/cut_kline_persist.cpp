@@ -30,7 +30,6 @@ constexpr WORD kStoredHeightsVersion = 4;
 constexpr const char* kInitialSection = "日线初始指标组合";
 constexpr const char* kInitialGroupsKey = "日线初始指标组合";
 constexpr const char* kInitialRatiosKey = "日线初始比例";
-constexpr const char* kArbitrageFormula = "TLFX";
 // The view state bit of a view embedded in a combined page.
 constexpr DWORD kStoredEmbeddedViewState = 2;
 

@@ -128,6 +128,8 @@ BOOL CCutTechAnalysis::ChangeStock(StockUserInfo* stock) {
         m_pCompareData->Clear();
     if (m_pSecondData != nullptr)
         m_pSecondData->Clear();
+    if (m_pArbitragePair && IsSameCode(&stock->code, &m_pArbitragePair->firstLeg.code))
+        m_pArbitragePair->ResetLegs();
     if (m_bForceReload) {
         for (OverlayStockData* holder : m_arData)
             holder->Clear();
@@ -185,6 +187,8 @@ BOOL CCutTechAnalysis::ChangeStock(StockUserInfo* stock) {
     m_nLastAskCount = 0;
     m_strLastAskCode = CodeInfoToText(&GetStock()->code);
     ReadBlockHistorySetting(stock->code.market);
+    if (m_pCompareData != nullptr)
+        RewriteArbitrageFormula(stock);
     return Zoom(0, m_view, TRUE);
 }
 

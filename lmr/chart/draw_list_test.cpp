@@ -9,6 +9,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/window/win_messages.h"
+#include "platform/window/wnd.h"
 #include "platform/window/window_test_support.h"
 #include "platform/window/wnd.h"
 

@@ -3,6 +3,7 @@
 // them on an intraday pane's price scale, and draws a snapshot of itself around one bar.
 #include "lmr/chart/draw_tech_kline.h"
 
+#include "lmr/chart/arbitrage_pair.h"
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/kline_pane.h"
 #include "lmr/chart/overlay_stock_data.h"
@@ -115,8 +116,7 @@ void CDrawTechKLine::SetArbitrageCaption(const char* text, const char* suffix) {
     CString caption;
     caption.Format("套利分析[%s %s %s]%s", static_cast<const char*>(HolderName(stockData)),
                    static_cast<const char*>(pair->relation),
-                   pair->secondLeg != nullptr ? static_cast<const char*>(pair->secondLeg->GetName()) : "",
-                   static_cast<const char*>(tail));
+                   static_cast<const char*>(pair->secondLeg.GetName()), static_cast<const char*>(tail));
     SetCaption(caption);
 }
 

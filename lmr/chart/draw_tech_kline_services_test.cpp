@@ -89,11 +89,9 @@ TEST_F(KLineServicesTest, ArbitrageCaptionsJoinTheLegs) {
     BarSeries series(SeededBars(60));
     series.holder.SetCode(&kShanghaiCode);
     const CString name = GetStockUserInfo(&kShanghaiCode, FALSE)->GetName();
-    StockUserInfo second;
-    std::strcpy(second.name, "second");
     FakeKLinePane pane;
     pane.pair.relation = "-";
-    pane.pair.secondLeg = &second;
+    std::strcpy(pane.pair.secondLeg.name, "second");
     auto figure = Show("KLINE", series);
     const auto caption = [&] { return figure->GetIndicator()->GetLineDef().text3; };
 

@@ -7,18 +7,8 @@
 
 class CDrawTechKLine;
 class CUODataSource;
-class OverlayStockData;
+struct ArbitragePair;
 struct OutputDisplayRecord;
-struct StockUserInfo;
-
-// The two legs an arbitrage pane compares.
-struct ArbitragePair {
-    OverlayStockData* firstHolder = nullptr;
-    OverlayStockData* secondHolder = nullptr;
-    const StockUserInfo* firstLeg = nullptr;
-    const StockUserInfo* secondLeg = nullptr;
-    CString relation;
-};
 
 // A memo the user wrote for the day of a bar.
 struct PaneMemo {

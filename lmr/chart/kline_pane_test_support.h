@@ -1,5 +1,6 @@
 #pragma once
 // A pane for the figure tests: it answers the figure's questions from its fields.
+#include "lmr/chart/arbitrage_pair.h"
 #include "lmr/chart/kline_pane.h"
 
 #include <vector>

@@ -3,6 +3,7 @@
 #include "lmr/chart/graphics_test_support.h"
 
 #include "platform/gdi/draw_recorder.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/window_test_support.h"

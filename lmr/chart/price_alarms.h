@@ -52,6 +52,8 @@ public:
     virtual void NotifyAlarmWindow(WPARAM code, const char* path) = 0;
     // The alarm settings sheet rebuilds its list when it is open.
     virtual void RefreshSettingsSheet() = 0;
+    // Whether one of the stored alarms is for the code text; a list that keeps no alarms has none.
+    virtual bool HasAlarmForCode(const char* /*code*/) { return false; }
 };
 
 // The installed service, null until the alarm subsystem installs one.

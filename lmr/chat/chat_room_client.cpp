@@ -5,6 +5,7 @@
 #include "lmr/account/web_service_settings.h"
 #include "lmr/chat/chat_library.h"
 #include "lmr/info/web/json_members.h"
+#include "lmr/info/web/local_date_time.h"
 
 #include "common/config/text_codepage.h"
 #include "common/config/url_coding.h"
@@ -50,14 +51,10 @@ std::string request(std::initializer_list<std::pair<const char*, const char*>> f
     return text.GetString();
 }
 
-// "%d-%d-%d %d:%d:%d" as local time; 0 when it names no valid time.
+// "%d-%d-%d %d:%d:%d" as local time; 0 when it names no valid time or one past what a LONG holds.
 LONG localTime(const char* text) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (std::sscanf(text, "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6 ||
-        year < 1970 || year > 2037 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 ||
-        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
-        return 0;
-    return static_cast<LONG>(CTime(year, month, day, hour, minute, second).GetTime());
+    const CTime time = ReadLocalDateTime(text);
+    return time.GetTime() == 0 || time.GetYear() > 2037 ? 0 : static_cast<LONG>(time.GetTime());
 }
 
 } // namespace

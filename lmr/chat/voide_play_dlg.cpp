@@ -1,8 +1,8 @@
 #include "lmr/chat/voide_play_dlg.h"
 
-#include "lmr/chart/bitmap_pictures.h"
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chat/face_paths.h"
+#include "lmr/frame/skin_bitmaps.h"
 #include "lmr/info/web/dlg_new_table.h"
 #include "lmr/settings/public_data.h"
 
@@ -393,7 +393,7 @@ void CVoidePlayDlg::OpenMorePage() {
 
 void CVoidePlayDlg::DrawPicture(const CString& file, const CRect& rect) {
     CClientDC dc(this);
-    DrawPictureFile(dc, file, rect);
+    DrawSkinBitmapStretched(&dc, rect, file, -1);
 }
 
 void CVoidePlayDlg::DrawButtonPicture(UINT id, const CString& picture) {

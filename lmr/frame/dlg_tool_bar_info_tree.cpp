@@ -2,13 +2,13 @@
 
 #include "lmr/chart/chart_entries.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/news_tree_fill.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
-#include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "platform/controls/tree_view.h"
 #include "platform/gdi/cdc.h"
@@ -28,8 +28,6 @@ constexpr DWORD kNoFormulaItemStyle = 0x800000;
 constexpr DWORD kTabStripExtraStyle = 0x8000;
 // The tab insert's flags.
 constexpr DWORD kTabInsertFlags = 9;
-constexpr int kCategoryImage = 9;
-constexpr int kItemImage = 2;
 
 struct PageOption {
     const char* key;
@@ -144,48 +142,10 @@ void CDlgToolBarInfoTree::RemoveItems(CNewsTreeCtrl* tree, bool keepMyInfo) {
 }
 
 void CDlgToolBarInfoTree::LoadTreeFromIni(CNewsTreeCtrl* tree, const CString& fileName, HTREEITEM* lastItem) {
-    const CString path = GetUserPath(kUserPathSettings, 0) + fileName;
     if (tree == nullptr)
         return;
-    const std::vector<InfoTreeSection> sections = ReadInfoTreeFile(path, IsSelectStockTreeFile(fileName));
     RemoveItems(tree, true);
-    // FIXME: the information rights of the account do not narrow the sections and items yet.
-    for (const InfoTreeSection& section : sections) {
-        HTREEITEM node = nullptr;
-        HTREEITEM from = tree->GetRootItem();
-        size_t found = 0;
-        for (; found < section.categories.size(); ++found) {
-            HTREEITEM item = tree->FindItemByText(section.categories[found], from);
-            if (item == nullptr)
-                break;
-            node = item;
-            from = item;
-        }
-        for (size_t i = found; i < section.categories.size(); ++i)
-            node = tree->InsertItem(section.categories[i], kCategoryImage, kCategoryImage,
-                                    node ? node : TVI_ROOT, TVI_LAST);
-        for (const InfoTreeEntry& entry : section.entries) {
-            HTREEITEM item =
-                tree->InsertItem(entry.caption, kItemImage, kItemImage, node ? node : TVI_ROOT, TVI_LAST);
-            if (item == nullptr)
-                continue;
-            auto node = std::make_unique<NewsTreeNode>();
-            node->kind = entry.kind;
-            node->target = entry.target;
-            node->section = section.name;
-            node->caption = entry.caption;
-            tree->AttachNode(item, std::move(node));
-            if (lastItem != nullptr)
-                *lastItem = item;
-        }
-    }
-    HTREEITEM deepest = tree->GetRootItem();
-    while (deepest != nullptr && tree->GetChildItem(deepest) != nullptr)
-        deepest = tree->GetChildItem(deepest);
-    if (deepest != nullptr)
-        tree->SelectItem(deepest);
-    tree->SetTreeFile(fileName);
-    tree->StoreTreeChecksum();
+    FillNewsTreeFromFile(tree, fileName, lastItem);
 }
 
 void CDlgToolBarInfoTree::SelectTabKind(int kind) {

@@ -108,8 +108,9 @@ TEST_F(LayoutRoadTest, AUserSavesALayoutFindsItUnderTheLayoutMenuAndOpensItAfter
     EXPECT_TRUE(Holds(layouts, "1、拆分演示")) << "the shipped layouts come first";
     EXPECT_TRUE(Holds(layouts, "2、插件页"));
     EXPECT_TRUE(Holds(layouts, "3、主菜单页"));
-    EXPECT_TRUE(Holds(layouts, "4、版面A")) << "found under the layout menu";
-    EXPECT_TRUE(Holds(layouts, "5、版面B"));
+    EXPECT_TRUE(Holds(layouts, "4、悬浮看盘"));
+    EXPECT_TRUE(Holds(layouts, "5、版面A")) << "found under the layout menu";
+    EXPECT_TRUE(Holds(layouts, "6、版面B"));
     const std::vector<std::string> windows = Items("窗口(&W)");
     EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](const std::string& item) {
         return item.find("、版面B") != std::string::npos;
@@ -119,8 +120,8 @@ TEST_F(LayoutRoadTest, AUserSavesALayoutFindsItUnderTheLayoutMenuAndOpensItAfter
     Stop();
     CUOChildFrame::ResetOncePerProcess();
     ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(Holds(Items("版面(&L)"), "4、版面A"));
-    Command(kFirstLayoutListCommand + 3);
+    ASSERT_TRUE(Holds(Items("版面(&L)"), "5、版面A"));
+    Command(kFirstLayoutListCommand + 4);
     CUOChildFrame* reopened = CUOChildFrame::FindFrameByPageName("版面A");
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(GetActiveChildFrame(), reopened);

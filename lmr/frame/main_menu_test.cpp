@@ -276,7 +276,7 @@ const std::map<UINT, std::string> kOurCaptions = {
     {kProgramIconCommand, "更改图标"},       {kStockRankingListPlaceholder, "无"},
     {kHongKongRankingListPlaceholder, "无"}, {kFuturesListPlaceholder, "无"},
     {kAccountInfoCommand, "预约功能申请"},   {kManualUpdateCommand, "升级详情…"},
-    {kTwoChartsCommand, "两股对比"},
+    {kTwoChartsCommand, "两股对比"},         {kProfitCalculatorCommand, "浮动盈亏计算器"},
 };
 const std::set<std::string> kOurPopups = {
     "分析(&A)", "公式(&F)",   "预警(&Y)", "工具(&T)", "服务(&V)", "窗口(&W)", "板块",     "分析周期",

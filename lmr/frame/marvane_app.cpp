@@ -77,6 +77,7 @@ constexpr PageTemplateRow kPageTemplateRows[] = {
     {29899, "CChildFrame", "CViewCompare"},
     {30058, "CChildFrame", "CViewTLFX"},
     {29902, "CChildFrame", "CViewLevel2Quote"},
+    {26045, "CInfoAdvanceFrame", "CInfoAdvanceViewBase"},
     // The text main menu, opened by the page definition that names its menu's id.
     {26027, "CChildFrame", "CViewMenuPage"},
 };

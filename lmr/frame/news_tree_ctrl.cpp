@@ -59,13 +59,17 @@ int CNewsTreeCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CNewsTreeCtrl::ApplyLook() {
-    if (m_hWnd == nullptr)
+    ApplyLookTo(this);
+}
+
+void CNewsTreeCtrl::ApplyLookTo(CTreeCtrl* tree) {
+    if (tree == nullptr || tree->m_hWnd == nullptr)
         return;
-    SetBkColor(ChartColor("资讯背景颜色"));
-    SetTextColor(ChartColor("资讯前景颜色"));
+    tree->SetBkColor(ChartColor("资讯背景颜色"));
+    tree->SetTextColor(ChartColor("资讯前景颜色"));
     if (CFont* font = FindChartFont("资讯浏览"))
-        SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font->m_hObject), FALSE);
-    SetItemHeight(kItemHeight);
+        tree->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font->m_hObject), FALSE);
+    tree->SetItemHeight(kItemHeight);
 }
 
 HTREEITEM CNewsTreeCtrl::FindItemByText(const CString& text, HTREEITEM start) const {
@@ -144,15 +148,22 @@ HTREEITEM CNewsTreeCtrl::AddNode(const CString& parentCaption, const CString& ca
 HTREEITEM CNewsTreeCtrl::AddFavorite(const InfoIndex* entry, BOOL select) {
     if (entry == nullptr)
         return nullptr;
+    return AddFavorite(
+        entry, nullptr,
+        CString(entry->szPath, static_cast<int>(strnlen(entry->szPath, sizeof(entry->szPath)))), select);
+}
+
+HTREEITEM CNewsTreeCtrl::AddFavorite(const InfoIndex* entry, const CodeInfo* code, const CString& location,
+                                     BOOL select) {
+    if (entry == nullptr)
+        return nullptr;
     CString pattern;
     CString section;
     CString key;
     CString iniFile;
-    ParseInfoPathEntry(
-        CString(entry->szPath, static_cast<int>(strnlen(entry->szPath, sizeof(entry->szPath)))), pattern,
-        section, key, iniFile);
+    ParseInfoPathEntry(location, pattern, section, key, iniFile);
     const CString file = GetFavoritesPath(nullptr) + kRecentFavourites;
-    AppendFavourite(entry, nullptr, pattern, section, key, iniFile, file);
+    AppendFavourite(entry, code, pattern, section, key, iniFile, file);
     CString title = kRecentFavourites;
     title = title.Left(title.ReverseFind('.'));
     return AddNode(kFavouritesGroup, title, kFavourites, file, select);

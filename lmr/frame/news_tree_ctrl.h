@@ -70,6 +70,8 @@ public:
     const CString& GetTreeFile() const { return m_treeFile; }
 
     void ApplyLook();
+    // The information trees' background, text colour, font and item height on any tree.
+    static void ApplyLookTo(CTreeCtrl* tree);
     // Depth first from start (the root when null); case ignored; null for an empty text.
     HTREEITEM FindItemByText(const CString& text, HTREEITEM start = nullptr) const;
     HTREEITEM FindSibling(HTREEITEM start, const CString& text) const;
@@ -81,6 +83,8 @@ public:
                       BOOL select);
     // Adds the entry to the recent favourites file and its item under "我的收藏".
     HTREEITEM AddFavorite(const InfoIndex* entry, BOOL select);
+    // The same for an item listed under the code with the category texts of the location.
+    HTREEITEM AddFavorite(const InfoIndex* entry, const CodeInfo* code, const CString& location, BOOL select);
     // Hangs a node on the item; the tree owns it from now on.
     void AttachNode(HTREEITEM item, std::unique_ptr<NewsTreeNode> node);
     NewsTreeNode* NodeOf(HTREEITEM item) const;

@@ -57,6 +57,16 @@ CString FormatShortAlarmText(const ShortAlarmEntry& entry) {
     return text;
 }
 
+CString ShortAlarmKindName(int bit) {
+    if (bit < 0 || bit > 31)
+        return CString();
+    const DWORD flag = DWORD{1} << bit;
+    for (const EventKind& kind : kEventKinds)
+        if (kind.bit == flag)
+            return kind.text;
+    return CString();
+}
+
 std::vector<ShortAlarmEntry> ReadShortAlarmAnswer(const BYTE* answer, size_t length) {
     std::vector<ShortAlarmEntry> entries;
     if (answer == nullptr || length < kFirstEntryAt)

@@ -3,8 +3,7 @@
 // 24-byte entries from 20): each entry names one event of an instrument's trading, which becomes a
 // row of the short-term alarm lists with its text, time and price. A hit can be forwarded to other
 // users in one send record, whose layout is built here.
-// FIXME: the short-term alarm-list windows that take the rows, and the transfer dialog that delivers
-// a send record, are not built; the frame does not hand 0x0A0C answers on yet.
+// FIXME: the transfer dialog that delivers a send record is not built.
 #include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
 
@@ -42,6 +41,8 @@ struct ShortAlarmRow {
 // The event named by the first flag bit that has a kind, with ":" and its value when the value is
 // not 0; empty for no flags.
 CString FormatShortAlarmText(const ShortAlarmEntry& entry);
+// The name of the notice category of flag bit 0..31; empty for a bit without one.
+CString ShortAlarmKindName(int bit);
 // The entries of the answer that lie whole inside it, in the order received.
 std::vector<ShortAlarmEntry> ReadShortAlarmAnswer(const BYTE* answer, size_t length);
 ShortAlarmRow MakeShortAlarmRow(const ShortAlarmEntry& entry);

@@ -42,6 +42,9 @@ bool LoadSkinBitmap(CBitmap* out, const CString& path);
 void StretchBitmapInto(CDC* dc, CDC* memDC, int x, int y, int w, int h, CBitmap* bmp, const BITMAP* info);
 // The picture (a full path when face < 0, else in the face's images folder) stretched into the box.
 bool DrawSkinBitmapStretched(CDC* dc, int x, int y, int w, int h, const CString& file, int face);
+inline bool DrawSkinBitmapStretched(CDC* dc, const CRect& box, const CString& file, int face) {
+    return DrawSkinBitmapStretched(dc, box.left, box.top, box.Width(), box.Height(), file, face);
+}
 
 // Where DrawBitmapAligned puts a bw x bh picture for an anchor mode (kind in the low word, a
 // parameter in the high word): the target box and the first source row.

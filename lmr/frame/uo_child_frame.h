@@ -106,6 +106,8 @@ public:
     // "Compile Drag Data": an item dragged or picked, to be applied to what the frame shows.
     static constexpr WPARAM kDragInstrument = 4096;
     static constexpr WPARAM kDragBrokerSeat = 4111;
+    // An information item or an address (PageOpenParam), opened in the frame's browser page.
+    static constexpr WPARAM kDragInfoItem = 4107;
     virtual int OnCompileDragData(WPARAM kind, LPARAM item);
     // Applies the item here; the item's kind decides how.
     virtual int ApplyDragItem(WPARAM kind, LPARAM item);
@@ -236,6 +238,10 @@ public:
     // program installs (the window lives above the frame); without one it reaches no window.
     using CommentarySink = std::function<void(CUOChildFrame* frame, const BYTE* answer, int length)>;
     static void SetCommentarySink(CommentarySink sink);
+    // The server's short-term alarm notices (0x0A0C answers) go to the alert lists through the sink
+    // the program installs (the lists live above the frame); without one they reach no list.
+    using ShortAlarmSink = std::function<void(const BYTE* answer, int length)>;
+    static void SetShortAlarmSink(ShortAlarmSink sink);
     // The instruments the status bar shows, appended to the list; the number in the list after it.
     // The program installs it (the bar lives above the frame); without one no bar shows any.
     using StatusBarStockSource = std::function<int(std::vector<StockUserInfo*>* stocks)>;

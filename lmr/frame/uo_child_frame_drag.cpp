@@ -44,7 +44,6 @@ constexpr WPARAM kDragChartItemLast = 4100;
 constexpr WPARAM kDragPaneItemSecond = 4101;
 constexpr WPARAM kDragPaneItemThird = 4102;
 constexpr WPARAM kDragUserPage = 4106;
-constexpr WPARAM kDragInfoItem = 4107;
 constexpr WPARAM kDragDayPeriod = 4109;
 constexpr WPARAM kDragTip = 4110;
 constexpr WPARAM kDragPickedCode = 4114;

@@ -7,6 +7,7 @@
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/frame/received_answer_files.h"
 #include "lmr/frame/received_data_files.h"
+#include "lmr/frame/short_alarm_texts.h"
 #include "lmr/frame/site_settings_answer.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
@@ -55,6 +56,10 @@ CUOChildFrame::CommentarySink g_commentarySink;
 const platform::RestingState kCommentarySinkState(
     "commentary sink", [] { return g_commentarySink ? std::string("installed") : std::string(); },
     [] { g_commentarySink = nullptr; });
+CUOChildFrame::ShortAlarmSink g_shortAlarmSink;
+const platform::RestingState kShortAlarmSinkState(
+    "short alarm sink", [] { return g_shortAlarmSink ? std::string("installed") : std::string(); },
+    [] { g_shortAlarmSink = nullptr; });
 
 // The login server's kind: its file answers may carry the welcome page, and a failed login of a
 // kind that shares its bits offers the connect command.
@@ -90,6 +95,10 @@ void CUOChildFrame::SetIndexQuoteSink(IndexQuoteSink sink) {
 
 void CUOChildFrame::SetCommentarySink(CommentarySink sink) {
     g_commentarySink = std::move(sink);
+}
+
+void CUOChildFrame::SetShortAlarmSink(ShortAlarmSink sink) {
+    g_shortAlarmSink = std::move(sink);
 }
 
 void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYTE* answer, int length) {
@@ -138,11 +147,15 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
         if (g_commentarySink)
             g_commentarySink(this, answer, length);
         return;
+    case kShortAlarmAnswer:
+        if (g_shortAlarmSink)
+            g_shortAlarmSink(answer, length);
+        return;
     default:
         // FIXME: the windows that the other answers feed are not built: the information prompt
         // (0x0906), the service list and the left information page
-        // (0x0D04, 0x0C0A), the information-tree browse page (0x0502), the short-term alarm lists
-        // (0x0A0C), the formula library's alarm and picking results (0x010C and its kin) and the
+        // (0x0D04, 0x0C0A), the information-tree browse page (0x0502), the formula library's alarm
+        // and picking results (0x010C and its kin) and the
         // user-id report's resend (0x0E0C).
         return;
     }

@@ -1,5 +1,6 @@
 #include "lmr/frame/uo_control_app.h"
 
+#include "lmr/chart/current_keyboard.h"
 #include "lmr/frame/page_routes.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_doc_manager.h"
@@ -69,6 +70,7 @@ BOOL CUOControlApp::InitInstance() {
     // The system parameters the user confirmed last time.
     ApplyStoredOptions();
     settings->LoadWindowStyle();
+    LoadCurrentKeyboard(nullptr);
     ApplyExRightsMode(settings, static_cast<int>(GetProfileInt(kExRightsSection, kExRightsKey, 0)));
     // Every start begins with the price axis of day charts on the left.
     settings->ClearOptionBits(kRightPriceAxisOption, 0);

@@ -1,6 +1,9 @@
 // The application base keeps the ex-rights choice across starts.
 #include "lmr/frame/uo_control_app.h"
 
+#include "lmr/chart/current_keyboard.h"
+#include "lmr/chart/key_manager.h"
+
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 
@@ -44,6 +47,32 @@ TEST_F(ExRightsModeTest, TheChoiceWrittenAtExitIsTheOneTheNextStartRestores) {
         }
         EXPECT_EQ(ReadIniIntDefault("system", "除权设置", 99, profile), c.written);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(KeyboardAtStartTest, TheStartBindsTheKeysOfTheCurrentKeyboardTemplate) {
+    UseTestProgramFolder();
+    const CString styles = GetUserPath(kUserPathSettings, 0) + "windowstyle.ini";
+    WriteIniString("页面风格", "当前风格", "经典", styles);
+    WriteIniString("经典", "风格ID", "1", styles);
+    WriteIniString("经典", "快键模板", "我的", styles);
+    AddDefaultKeyRows();
+    GetKeyFunctionTable()[8]->hotKey = {0x08, 0x74};
+    ApplyKeyEntry(GetKeyFunctionTable()[8]);
+    ASSERT_EQ(1, LoadSaveKeySettings(KeyboardTemplatePath("我的"), 0));
+    ClearKeySettings();
+    {
+        CUOControlApp app;
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_EQ(FindHotKeyFunction(MakeKeyCodeOf(0x08, 0x74)), 8);
+        app.ExitInstance();
+    }
+    ClearKeySettings();
+    GetPublicData()->ClearOptionBits(kAutoExRightsOption | kBackwardExRightsOption, 0);
+    platform::BringStatesToRest();
 }
 
 } // namespace

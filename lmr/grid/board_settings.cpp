@@ -76,6 +76,17 @@ void WriteDefaultBoardCharts(const CString& file) {
     }
 }
 
+void WriteBoardChart(const CString& file, const MutiObjectInfo& chart) {
+    if (chart.index < 1 || chart.index > kBoardChartCount)
+        return;
+    CString value;
+    value.Format(
+        "%d;%s;%d;", chart.code.market,
+        static_cast<LPCSTR>(CString(chart.code.code, strnlen(chart.code.code, sizeof chart.code.code))),
+        chart.viewFlag);
+    WritePrivateProfileString(kChartSection, Key(chart.index), value, file);
+}
+
 std::vector<std::unique_ptr<MutiObjectInfo>> ReadBoardCharts(const CString& file) {
     std::vector<std::unique_ptr<MutiObjectInfo>> charts;
     for (int i = 1; i <= kBoardChartCount; ++i) {

@@ -25,3 +25,5 @@ void WriteDefaultBoardCharts(const CString& file);
 // The charts of the file (1-based index each); charts whose instrument the stock tables lack are
 // left out.
 std::vector<std::unique_ptr<MutiObjectInfo>> ReadBoardCharts(const CString& file);
+// Writes the chart's instrument and view flag back under the key it was read from.
+void WriteBoardChart(const CString& file, const MutiObjectInfo& chart);

@@ -319,6 +319,8 @@ TEST_F(TableHostTest, TheReportPageReachesItsGridAndTheInstrumentOfItsCurrentRow
     grid->SetSelectedRange(firstRow + 2, 0, firstRow + 2, grid->GetColumnCount() - 1, FALSE);
     ASSERT_NE(nullptr, grid->GetStockByRow(firstRow + 2));
     EXPECT_EQ(grid->GetStockByRow(firstRow + 2), report->GetLinkedWndStock()) << "the selection wins";
+    // The page's commands (分时走势, 技术分析) act on that row, not on the page's placeholder.
+    EXPECT_EQ(grid->GetStockByRow(firstRow + 2), report->GetCurrentStock(0));
     frame->SetActivePage(nullptr);
     SetCurrentColGroup("");
 }

@@ -85,3 +85,8 @@ void CViewBlockSortReport::OnRankingFilled() {
     if (focus != nullptr && ::IsWindow(focus))
         ::SetFocus(focus);
 }
+
+void CViewBlockSortReport::RefreshContent() {
+    if (CZovGridTableSpe* grid = GetRankingGrid())
+        grid->Refresh(GetPageRecord(), nullptr);
+}

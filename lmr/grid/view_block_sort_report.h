@@ -20,6 +20,8 @@ public:
     int SetCode(const StockUserInfo* stock, int flag, const StockLinkParam* record,
                 const std::vector<StockUserInfo*>* stocks) override;
     CString GetTitleText() { return ""; }
+    // The table shows its members again from what it holds (the ranking page empties its table).
+    void RefreshContent() override;
     BOOL IsSelectingFirst() const { return m_selectFirst != 0; }
 
 protected:

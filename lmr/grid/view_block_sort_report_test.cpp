@@ -136,4 +136,27 @@ TEST_F(BlockSortReportTest, TheFirstAnswerAfterANewBlockHandsItsFirstMemberOnLat
     EXPECT_EQ(1u, TakeBlockRequests().size());
 }
 
+TEST_F(BlockSortReportTest, RefreshingTheContentKeepsTheMembersWhereTheRankingPageEmptiesItsTable) {
+    ASSERT_EQ(1, page->SetCode(&block, 0, nullptr, nullptr));
+    Answer(3, firstCode);
+    CZovGridTableSpe* grid = page->GetRankingGrid();
+    ASSERT_EQ(4, grid->GetRowCount());
+    const CString name = grid->GetItemText(1, 0);
+    EXPECT_FALSE(name.IsEmpty());
+    page->RefreshContent();
+    EXPECT_EQ(4, grid->GetRowCount());
+    EXPECT_EQ(name, grid->GetItemText(1, 0));
+
+    auto* ranking = MakeView<CViewSortReport>(CRect(0, 0, 400, 300));
+    StockLinkParam record{};
+    record.flags = 0x1;
+    record.code = firstCode;
+    ASSERT_EQ(1, ranking->GotoStock(&record, 0, 0, nullptr, 0));
+    DeliverAnswer(ranking, RankingAnswer(CViewSortReport::kRankingRequestType, 0x1, 3,
+                                         ranking->GetRankingGrid()->GetRequesterToken(), firstCode));
+    ASSERT_EQ(4, ranking->GetRankingGrid()->GetRowCount());
+    ranking->RefreshContent();
+    EXPECT_EQ(1, ranking->GetRankingGrid()->GetRowCount()) << "down to the header row";
+}
+
 } // namespace

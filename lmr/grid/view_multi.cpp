@@ -8,6 +8,7 @@
 #include "lmr/grid/zov_grid_table_spe.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/ranking_kinds.h"
+#include "lmr/views/ask_collection.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/st_splitter_wnd.h"
 
@@ -182,11 +183,12 @@ void CViewMulti::StopMultiChart() {
 // Filling.
 
 void CViewMulti::BuildMultiChart(int command, const StockLinkParam* record, int,
-                                 const std::vector<StockUserInfo*>* list, const void*) {
-    FillCellsFrom(command, record, list);
+                                 const std::vector<StockUserInfo*>* list, const void* data) {
+    FillCellsFrom(command, record, list, static_cast<const MutiObjectList*>(data));
 }
 
-void CViewMulti::FillCellsFrom(int, const StockLinkParam* record, const std::vector<StockUserInfo*>* list) {
+void CViewMulti::FillCellsFrom(int, const StockLinkParam* record, const std::vector<StockUserInfo*>* list,
+                               const MutiObjectList* charts) {
     if (record == nullptr || GetGridSplitter() == nullptr)
         return;
     SetPageRecord(record);
@@ -196,7 +198,7 @@ void CViewMulti::FillCellsFrom(int, const StockLinkParam* record, const std::vec
         FinishFill();
         return;
     }
-    const int filled = HasMultiStyle(kStocksMode)    ? FillStocksMode(shown, list)
+    const int filled = HasMultiStyle(kStocksMode)    ? FillStocksMode(shown, list, charts)
                        : HasMultiStyle(kPeriodsMode) ? FillPeriodsMode(shown, list)
                                                      : 0;
     if (filled > 0)
@@ -243,6 +245,12 @@ void CViewMulti::OpenInCell(CViewCutPage* cell, StockLinkParam record, const Sto
     cell->GotoStock(&record, 1, 0, nullptr, 0);
 }
 
+void CViewMulti::ActivateFirstCell() {
+    const std::vector<CViewCutPage*> cells = GetCellList();
+    if (!cells.empty())
+        ActivateCell(cells.front());
+}
+
 void CViewMulti::ActivateCell(CViewCutPage* cell) {
     if (CPageFrameBase* frame = GetActiveChildFrame()) {
         frame->SetActivePane(cell);
@@ -250,7 +258,8 @@ void CViewMulti::ActivateCell(CViewCutPage* cell) {
     }
 }
 
-int CViewMulti::FillStocksMode(StockLinkParam record, const std::vector<StockUserInfo*>* list) {
+int CViewMulti::FillStocksMode(StockLinkParam record, const std::vector<StockUserInfo*>* list,
+                               const MutiObjectList* charts) {
     g_cells.clear();
     m_stocks.clear();
     m_nFirstIndex = 0;
@@ -295,7 +304,17 @@ int CViewMulti::FillStocksMode(StockLinkParam record, const std::vector<StockUse
         auto* cell = dynamic_cast<CViewCutPage*>(cells[at]);
         if (cell == nullptr)
             continue;
-        OpenInCell(cell, record, m_stocks[(at + start) % n]);
+        StockLinkParam shown = record;
+        if (auto* chartCell = dynamic_cast<CViewMulti*>(cell)) {
+            MutiObjectInfo* chart =
+                charts != nullptr && at < static_cast<int>(charts->size()) ? (*charts)[at].get() : nullptr;
+            chartCell->m_pBoardChart = chart;
+            if (chart != nullptr && chart->viewFlag == MutiObjectInfo::kKLine) {
+                shown.type = kKLineType;
+                shown.flags = CellPeriodOf(shown.flags) | kStocksKLineBit;
+            }
+        }
+        OpenInCell(cell, shown, m_stocks[(at + start) % n]);
         if (at == 0)
             ActivateCell(cell);
         g_cells.push_back(cell->m_hWnd);
@@ -436,6 +455,25 @@ void CViewMulti::SendRequests() {
     }
     for (CViewCutPage* cell : GetCellList())
         cell->CViewCutPage::SendRequests();
+}
+
+BYTE* CViewMulti::MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
+                          std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                          std::vector<int>* lengths) {
+    CViewMulti* grid = GetGridPage();
+    if (grid == nullptr || HasMultiStyle(kRankingMode))
+        return CViewCutPage::MakeAsk(stock, serial, outLength, mode, stocks, packets, lengths);
+    if (outLength != nullptr)
+        *outLength = 0;
+    for (CViewCutPage* cell : grid->GetCellList()) {
+        StockUserInfo* shown = nullptr;
+        int length = 0;
+        BYTE* packet = cell->CViewCutPage::MakeAsk(&shown, serial, &length, mode, nullptr, packets, lengths);
+        TakeAskPacket(packets, packet, length, false, lengths);
+        if (stocks != nullptr && shown != nullptr)
+            stocks->push_back(shown);
+    }
+    return nullptr;
 }
 
 CZovGridTableSpe* CViewMulti::GetRankingCell(WORD mask) {

@@ -7,6 +7,8 @@
 // layout in the page file.
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/views/muti_object_info.h"
+
 #include "common/stock/stock_user_info.h"
 
 #include <vector>
@@ -46,7 +48,10 @@ public:
     // Filling the grid made by the layout builder.
     void BuildMultiChart(int command, const StockLinkParam* record, int again,
                          const std::vector<StockUserInfo*>* list, const void* data) override;
-    void FillCellsFrom(int command, const StockLinkParam* record, const std::vector<StockUserInfo*>* list);
+    // The board's charts, when given, go to the cells in list order: a cell keeps its chart, and a
+    // chart of a K-line opens its cell on one.
+    void FillCellsFrom(int command, const StockLinkParam* record, const std::vector<StockUserInfo*>* list,
+                       const MutiObjectList* charts = nullptr);
     void StopPageWorker() override { StopMultiChart(); }
     void StopMultiChart();
 
@@ -65,6 +70,12 @@ public:
     // longer than the cells.
     int RotateFirstIndex(int n, BOOL forward);
     StockUserInfo* GetStockAt(int index);
+    // The board chart this cell shows (owned by the board); null outside a board.
+    MutiObjectInfo* GetBoardChart() const { return m_pBoardChart; }
+    // The first cell of the grid becomes the active frame's active pane and view.
+    void ActivateFirstCell();
+    // The board hands its data to the grid.
+    int PassData(WPARAM wParam, void* record) { return OnAcceptData(wParam, record); }
 
     // Keys and the mouse.
     int OnViewKey(UINT key, UINT repeat, UINT flags) override;
@@ -74,6 +85,9 @@ public:
     void OnViewLButtonDblClk(UINT flags, int x, int y) override;
     // A cell switches between the intraday trend and the K-line of its instrument.
     static void ToggleCellChart(CViewCutPage* cell);
+    // In a floating watch board F5 switches the one cell, whose board chart keeps what it now
+    // shows in the board's settings. 0 without a cell.
+    int ToggleBoardCell(CViewMulti* cell);
     // The splitter shows the cell alone; Esc gives every cell its equal share again.
     void MaximiseCell();
     void RestoreCellSizes();
@@ -83,6 +97,11 @@ public:
 
     // Requests and answers.
     void SendRequests() override;
+    // On the grid page (or a cell of it) in a chart mode: every cell's request joins the lists, its
+    // instrument the stock list; no packet of its own.
+    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
+                  std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                  std::vector<int>* lengths) override;
     int OnAcceptData(WPARAM wParam, void* record) override;
     // A 0x0205 answer spread over the ranking cells; TRUE when it named the last ranking kind.
     BOOL FillRankingCells(const BYTE* packet, int length);
@@ -115,7 +134,8 @@ protected:
 
 private:
     void FillRankingMode(const StockLinkParam& record);
-    int FillStocksMode(StockLinkParam record, const std::vector<StockUserInfo*>* list);
+    int FillStocksMode(StockLinkParam record, const std::vector<StockUserInfo*>* list,
+                       const MutiObjectList* charts);
     int FillPeriodsMode(StockLinkParam record, const std::vector<StockUserInfo*>* list);
     // The frame's list for the record when none is given.
     std::vector<StockUserInfo*> FrameListFor(const StockLinkParam& record);
@@ -136,4 +156,5 @@ private:
     StockUserInfo m_currentStock;
     BYTE m_nRankingSerial = 0;
     BOOL m_bRankingTimer = FALSE;
+    MutiObjectInfo* m_pBoardChart = nullptr;
 };

@@ -2,6 +2,7 @@
 // through instruments and Esc act on the whole grid; a double click shows one cell alone.
 #include "lmr/grid/view_multi.h"
 
+#include "lmr/grid/board_settings.h"
 #include "lmr/views/st_splitter_wnd.h"
 
 #include "common/messages/registered_messages.h"
@@ -95,6 +96,8 @@ int CViewMulti::OnParentKey(CWnd* sender, const MSG* record) {
     case VK_F5:
         if (periods)
             return 0;
+        if (IsInSuspensionPage())
+            return ToggleBoardCell(dynamic_cast<CViewMulti*>(sender));
         for (CViewCutPage* cell : cells)
             ToggleCellChart(cell);
         SendRequests();
@@ -110,6 +113,21 @@ int CViewMulti::OnParentKey(CWnd* sender, const MSG* record) {
         shown.code = chosen->code;
         SetPageRecord(&shown);
     }
+    return 1;
+}
+
+int CViewMulti::ToggleBoardCell(CViewMulti* cell) {
+    if (cell == nullptr)
+        return 0;
+    ToggleCellChart(cell);
+    if (MutiObjectInfo* chart = cell->GetBoardChart()) {
+        const int kind = cell->GetViewType(nullptr);
+        chart->viewFlag = kind == kViewTypeKLine || kind == kViewTypeIndexKLine
+                              ? MutiObjectInfo::kKLine
+                              : MutiObjectInfo::kIntradayTrend;
+        WriteBoardChart(BoardSettingsFile(), *chart);
+    }
+    SendRequests();
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/key_wizard_text.h"
+#include "lmr/chart/price_alarms.h"
 #include "lmr/chart/right_panel_manager.h"
 #include "lmr/chart/trend_market_tests.h"
 #include "lmr/frame/menu_filter.h"
@@ -422,4 +423,9 @@ int CViewRight::ToggleFavourite(BOOL add) {
 void CViewRight::OpenAlertSystem() {
     if (CPageFrameBase* frame = ActivePageFrame())
         frame->SendMessage(WM_COMMAND, kNewAlarmSystemCommand, 0);
+}
+
+BOOL CViewRight::HasPriceAlert(const char* code) {
+    PriceAlarmService* alarms = GetPriceAlarmService();
+    return alarms != nullptr && code != nullptr && alarms->HasAlarmForCode(code);
 }

@@ -60,6 +60,8 @@ public:
     int ToggleFavourite(BOOL add);
     // The new alarm system, opened by the active page frame.
     void OpenAlertSystem();
+    // Whether a stored price alarm is for the code text; false for none or without the alarms.
+    static BOOL HasPriceAlert(const char* code);
 
     int GetCurrentItem() const { return m_currentItem; }
     void SetExtraWord(DWORD word) { m_extraWord = word; }

@@ -2,6 +2,7 @@
 
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/grid/board_settings.h"
+#include "lmr/grid/view_multi.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/ask_collection.h"
 #include "lmr/views/uo_splitter_wnd.h"
@@ -115,6 +116,22 @@ void CViewSuspensionPage::LayoutColumns() {
     m_pSplitter->RecalcLayout();
 }
 
+void CViewSuspensionPage::SetPageRect(RECT rect, int flag) {
+    if (!HasSplitter()) {
+        CViewCutPage::SetPageRect(rect, flag);
+        return;
+    }
+    LayoutColumns();
+    CRect area;
+    GetDrawRect(&area);
+    LogicalToDeviceRect(&area);
+    m_pSplitter->MoveWindow(&area, TRUE);
+    m_pSplitter->RecalcLayout();
+    for (CViewCutPage* half : {m_pSubPage1, m_pSubPage2})
+        if (half != nullptr)
+            half->SetPageRect(RECT{}, flag);
+}
+
 void CViewSuspensionPage::ApplyToCharts() {
     if (m_pSubPage2 == nullptr)
         return;
@@ -138,7 +155,8 @@ void CViewSuspensionPage::ApplyToCharts() {
     std::vector<std::unique_ptr<MutiObjectInfo>> previous = std::move(m_shownCharts);
     m_shownCharts = std::move(m_loadedCharts);
     m_pSubPage2->m_pOwnerPage = this;
-    m_pSubPage2->BuildMultiChartLayout(CRuntimeClass::FromName("CViewMulti"), kMultiChartCommand, &record);
+    m_pSubPage2->BuildMultiChartLayout(CRuntimeClass::FromName(kRightViewClass), kMultiChartCommand, &record,
+                                       &m_shownStocks, &m_shownCharts);
     LayoutColumns();
 }
 
@@ -181,4 +199,9 @@ void CViewSuspensionPage::SendRequests() {
     AppendPageAsk(m_pSubPage2, serial, &packets, &lengths, false, &stocks);
     if (!packets.empty())
         SendAskBatch(serial, packets, stocks, kBoardBatchFlags);
+}
+
+void FocusFirstChart(CViewSuspensionPage* board) {
+    if (auto* charts = dynamic_cast<CViewMulti*>(board != nullptr ? board->m_pSubPage2 : nullptr))
+        charts->ActivateFirstCell();
 }

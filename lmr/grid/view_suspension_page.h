@@ -31,6 +31,8 @@ public:
     // The right view lays the charts out as its grid's rows and columns allow.
     void ApplyToCharts();
     void ShowLeftColumn(BOOL show) override;
+    // The two columns follow the page's size.
+    void SetPageRect(RECT rect, int flag) override;
     void Reload();
 
     // The instruments in settings order, those the grid shows, and the charts the grid's cells
@@ -56,3 +58,6 @@ private:
 
 // The left column of the board shown, as "UserSeting.ini" keeps it (a missing key shows it).
 BOOL IsBoardLeftColumnShown();
+
+// After the page frame opened a board: its first chart becomes the active pane.
+void FocusFirstChart(CViewSuspensionPage* board);

@@ -5,19 +5,24 @@
 
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/grid/board_settings.h"
+#include "lmr/grid/view_multi.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "platform/base/profile.h"
+#include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/splitter_wnd.h"
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 using namespace views_testing;
 
@@ -196,6 +201,26 @@ TEST_F(SuspensionPageTest, HidingTheLeftColumnIsKeptForTheNextBoard) {
     EXPECT_EQ(328, LeftWidth(board));
 }
 
+TEST_F(SuspensionPageTest, TheColumnsFollowTheBoardsSize) {
+    CViewSuspensionPage* board = OpenBoard();
+    ASSERT_NE(nullptr, board->m_pSplitter);
+    board->MoveWindow(0, 0, 1200, 700);
+    platform::testing::RunUntilIdle();
+    CRect page, columns;
+    board->GetClientRect(&page);
+    board->m_pSplitter->GetWindowRect(&columns);
+    EXPECT_EQ(page.Width(), columns.Width());
+    EXPECT_EQ(page.Height(), columns.Height());
+    EXPECT_EQ(328, LeftWidth(board));
+    CRect drawing;
+    board->GetDrawRect(&drawing);
+    int right = -1, minimum = -1;
+    board->m_pSplitter->GetColumnInfo(1, right, minimum);
+    // The charts take the rest, less the splitter's bar.
+    EXPECT_LE(right, drawing.Width() - 328);
+    EXPECT_GE(right, drawing.Width() - 328 - 8);
+}
+
 TEST_F(SuspensionPageTest, BothHalvesRequestsGoInOneBatch) {
     platform::testing::FakeClock clock;
     CViewSuspensionPage* board = OpenBoard();
@@ -228,6 +253,109 @@ TEST_F(SuspensionPageTest, WithoutTheInformationListTheBoardShowsNoViews) {
     board->ApplyToCharts();
     board->SendRequests();
     EXPECT_TRUE(frame->containers.empty());
+}
+
+// The board over the real multi-chart grid: only the information list stands in.
+class BoardChartsTest : public SuspensionPageTest {
+protected:
+    void SetUp() override {
+        SuspensionPageTest::SetUp();
+        registrations.pop_back();
+    }
+    void TearDown() override {
+        SuspensionPageTest::TearDown();
+        platform::BringStatesToRest();
+    }
+    static std::string CellCodes() {
+        std::string text;
+        for (CViewCutPage* cell : CViewMulti::GetCellList())
+            text += std::string(cell->GetPageRecord()->code.code, 6) + " ";
+        return text;
+    }
+};
+
+TEST_F(BoardChartsTest, NineCellsShowTheFiveStocksEachWithItsChartAndItsKind) {
+    WriteFiveDemoStocks();
+    grid->m_value = "3*3";
+    CViewSuspensionPage* board = OpenBoard();
+    auto* charts = dynamic_cast<CViewMulti*>(board->m_pSubPage2);
+    ASSERT_NE(nullptr, charts);
+    const std::vector<CViewCutPage*> cells = CViewMulti::GetCellList();
+    ASSERT_EQ(9u, cells.size());
+    EXPECT_EQ("600000 600004 600036 000001 000002 600000 600004 600036 000001 ", CellCodes());
+    // The settings' view flags: 1, 0, 1, 1, 0; the repeated cells have no chart of the board.
+    const LONG kinds[] = {105, 96, 105, 105, 96, 96, 96, 96, 96};
+    for (size_t at = 0; at < cells.size(); ++at) {
+        auto* cell = dynamic_cast<CViewMulti*>(cells[at]);
+        ASSERT_NE(nullptr, cell) << at;
+        EXPECT_EQ(kinds[at], cell->GetPageRecord()->type) << at;
+        EXPECT_EQ(at < 5 ? board->GetBoardCharts()[at].get() : nullptr, cell->GetBoardChart()) << at;
+    }
+
+    frame->SetActivePane(cells[4]);
+    FocusFirstChart(board);
+    EXPECT_EQ(cells[0], frame->GetActivePane());
+    FocusFirstChart(nullptr);
+}
+
+// F5 in a cell switches that cell alone and keeps its kind under the key its chart was read from:
+// the third chart of the settings comes from key 4, key 3 naming no chart.
+TEST_F(BoardChartsTest, F5SwitchesOneCellAndKeepsItsKindUnderItsOwnKey) {
+    WriteFiveDemoStocks();
+    grid->m_value = "2*2";
+    OpenBoard();
+    const CString file = BoardSettingsFile();
+    struct Press {
+        size_t cell;
+        const char* key;
+        LONG type;
+        const char* kept;
+    };
+    for (const Press& press : {Press{1, "2", 105, "4353;600004;1;"}, Press{2, "4", 96, "4353;600036;0;"},
+                               Press{1, "2", 96, "4353;600004;0;"}}) {
+        const std::vector<CViewCutPage*> cells = CViewMulti::GetCellList();
+        ASSERT_EQ(4u, cells.size());
+        std::vector<LONG> others;
+        for (size_t at = 0; at < cells.size(); ++at)
+            if (at != press.cell)
+                others.push_back(cells[at]->GetPageRecord()->type);
+        cells[press.cell]->SetFocus();
+        platform::testing::PressKey(VK_F5);
+        EXPECT_EQ(press.type, cells[press.cell]->GetPageRecord()->type) << press.key;
+        EXPECT_STREQ(press.kept, ReadIniText("悬浮盘", press.key, "", file));
+        std::vector<LONG> after;
+        for (size_t at = 0; at < cells.size(); ++at)
+            if (at != press.cell)
+                after.push_back(cells[at]->GetPageRecord()->type);
+        EXPECT_EQ(others, after) << "the other cells keep what they show";
+    }
+    EXPECT_STREQ("4609;000001;", ReadIniText("悬浮盘", "3", "", file));
+}
+
+TEST_F(BoardChartsTest, TheChartsRequestsAndTheInformationListsGoInOneBatch) {
+    platform::testing::FakeClock clock;
+    WriteFiveDemoStocks();
+    grid->m_value = "2*2";
+    CViewSuspensionPage* board = OpenBoard();
+    board->m_pSubPage1->AddState(CViewSuspensionPage::kUserDefinedShown, FALSE);
+    platform::testing::AdvanceClock(clock, kAskCoalesceMillis + 50);
+    frame->containers.clear();
+    board->SendRequests();
+    platform::testing::AdvanceClock(clock, kAskCoalesceMillis + 50);
+    const std::vector<std::vector<BYTE>> requests = ContainedRequests(frame->containers);
+    std::set<int> serials;
+    std::set<std::string> codes;
+    for (const auto& request : requests) {
+        // The batch's own quote requests carry no serial.
+        if (request[2] != 0)
+            serials.insert(request[2]);
+        if (request.size() >= 16 && request[10] != 0)
+            codes.insert(std::string(reinterpret_cast<const char*>(request.data()) + 10, 6));
+    }
+    EXPECT_EQ(1u, serials.size()) << "one batch";
+    // Every shown cell asks for its instrument.
+    EXPECT_EQ((std::vector<DWORD>{7}), RequestTags(frame->containers)) << "the information list's";
+    EXPECT_EQ((std::set<std::string>{"600000", "600004", "600036", "000001"}), codes);
 }
 
 } // namespace

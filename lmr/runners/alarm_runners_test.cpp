@@ -3,6 +3,8 @@
 // it: the list comes up with the alarm marked, the alarm is off in the file and the sound plays once.
 #include "lmr/runners/alarm_runners.h"
 
+#include "lmr/grid/view_right.h"
+
 #include "lmr/tools/alarms/alarm_stocks.h"
 #include "lmr/tools/alarms/dlg_hq_alarm_list.h"
 #include "lmr/tools/alarms/dlg_hq_alarm_param.h"
@@ -244,6 +246,23 @@ TEST_F(PriceAlarmDemoTest, TheSettingsSheetListsEditsAndKeepsTheAlarms) {
     char value[8] = {};
     ::GetPrivateProfileString("行情预警", "Alarm", "", value, sizeof value, AlarmAutoStartFile());
     EXPECT_STREQ(value, "1");
+}
+
+// The right side view asks the alarm list whether a code has a price alarm.
+TEST_F(PriceAlarmDemoTest, TheRightSideViewFindsTheAlarmsOfACode) {
+    EXPECT_FALSE(CViewRight::HasPriceAlert("600000"));
+    auto alarm = std::make_unique<HqAlarmStockPriData>();
+    alarm->code = kPufa;
+    AlarmStocks().push_back(std::move(alarm));
+    struct Case {
+        const char* code;
+        BOOL alarm;
+    };
+    for (const Case& c : {Case{"600000", TRUE}, Case{"600004", FALSE}, Case{"60000", FALSE}, Case{"", FALSE},
+                          Case{nullptr, FALSE}})
+        EXPECT_EQ(c.alarm, CViewRight::HasPriceAlert(c.code)) << (c.code != nullptr ? c.code : "null");
+    runners.Clear();
+    EXPECT_FALSE(CViewRight::HasPriceAlert("600000")) << "without the alarm list";
 }
 
 // 29903 twice: the same list and sheet, shown again.

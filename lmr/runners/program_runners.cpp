@@ -2,15 +2,18 @@
 
 #include "lmr/runners/account_runners.h"
 #include "lmr/runners/alarm_runners.h"
+#include "lmr/runners/arbitrage_runners.h"
 #include "lmr/runners/block_runners.h"
 #include "lmr/runners/chart_runners.h"
 #include "lmr/runners/compare_runners.h"
 #include "lmr/runners/data_runners.h"
 #include "lmr/runners/floating_runners.h"
 #include "lmr/runners/multi_chart_runners.h"
+#include "lmr/runners/search_page_runners.h"
 #include "lmr/runners/settings_runners.h"
 #include "lmr/runners/split_page_runners.h"
 #include "lmr/runners/table_setting_runners.h"
+#include "lmr/runners/tool_runners.h"
 #include "lmr/runners/trading_runners.h"
 
 #include "lmr/analysis/dlg_mass_data.h"
@@ -59,12 +62,27 @@ CommandResult GoToTime(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+// "阶段统计" and "区间统计" on any other page: the statistics of the instrument's ticks of the day.
+CommandResult TickStatistics(const CommandContext& context) {
+    CAreaStatisticsDlg dialog(context.page->GetCurrentStock(0), static_cast<CZovBaseDialog**>(nullptr),
+                              context.frame);
+    IntervalStatRecord record;
+    record.rangeStartTime = record.rangeEndTime = -1;
+    dialog.SetRange(record);
+    dialog.DoModal();
+    return CommandResult::Taken;
+}
+
 // "阶段统计" and "区间统计" on a K-line page: the statistics of the run its main chart marks (the box
 // last dragged over the bars; for 区间统计 the first bars the view holds). Minute bars hand the
 // dialog the dates of their stamps and keep their times of day.
 CommandResult IntervalStatistics(const CommandContext& context) {
-    auto* pane =
-        context.page != nullptr ? dynamic_cast<CCutTechAnalysis*>(context.page->GetCurrentCut()) : nullptr;
+    if (context.page == nullptr)
+        return CommandResult::NotMine;
+    const int kind = context.page->GetViewType(nullptr);
+    if (kind != 4 && kind != 5)
+        return TickStatistics(context);
+    auto* pane = dynamic_cast<CCutTechAnalysis*>(context.page->GetCurrentCut());
     CDrawTechKLine* figure =
         pane != nullptr ? pane->FindFigureByID(CCutTechAnalysis::kMainFigureId) : nullptr;
     if (figure == nullptr)
@@ -148,12 +166,15 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterMultiChartRunners(runners);
     RegisterChartRunners(runners);
     RegisterSplitPageRunners(runners);
+    RegisterSearchPageRunners(runners);
     RegisterCompareRunners(runners);
     RegisterSettingsRunners(runners);
     RegisterTableSettingRunners(runners);
     RegisterDataRunners(runners);
     RegisterTradingRunners(runners);
     RegisterFloatingRunners(runners);
+    RegisterArbitrageRunners(runners);
+    RegisterToolRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);

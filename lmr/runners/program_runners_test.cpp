@@ -17,7 +17,9 @@
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
 #include "lmr/tools/blocks/dlg_manager_block_set.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
+#include "lmr/tools/dialogs/area_statistics_dlg.h"
 #include "lmr/tools/dialogs/dlg_go_to_schedule_time.h"
+#include "lmr/tools/dialogs/gbq_yk_calc_dlg.h"
 #include "lmr/tools/dialogs/replay_dlg.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
@@ -232,6 +234,47 @@ TEST_F(ProgramRunnersTest, TheSelfSelectedToggleAddsThePagesInstrumentThenTakesI
         EXPECT_EQ(GetPublicData()->BlockHasStock(block, shown->GetStock()) != 0, held);
     }
     FreeAllBourseInfo();
+}
+
+// An intraday page of the instrument.
+class ShownTrendPage : public ShownInstrumentPage {
+public:
+    int GetViewType(const StockLinkParam*) override { return 3; }
+};
+
+TEST_F(ProgramRunnersTest, IntervalStatisticsOnAnIntradayPageCountsTheInstrumentsTicks) {
+    RegisterDemoMarkets();
+    auto* shown = AddPage<ShownTrendPage>();
+    const std::string title = std::string(shown->GetStock()->GetName().GetString()) + " 区间统计";
+    for (UINT command : {kIntervalStatisticsCommand, kStageStatisticsCommand}) {
+        platform::testing::ModalAnswers answers;
+        answers.Act(
+            platform::ModalKind::Dialog,
+            [&](HWND dialog) {
+                char text[96] = {};
+                ::GetWindowText(dialog, text, sizeof text);
+                EXPECT_EQ(title, text);
+            },
+            IDOK, CAreaStatisticsDlg::kTickTemplateId);
+        EXPECT_EQ(frame->RunMenuCommand(command, {CommandSource::Kind::Menu, nullptr}), CommandResult::Taken);
+        EXPECT_TRUE(answers.Unanswered().empty()) << command;
+    }
+    FreeAllBourseInfo();
+}
+
+TEST_F(ProgramRunnersTest, TheToolsMenuRunsTheProfitCalculator) {
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [](HWND dialog) {
+            char title[64] = {};
+            ::GetWindowText(dialog, title, sizeof title);
+            EXPECT_STREQ("浮动盈亏计算器", title);
+        },
+        IDCANCEL, CGbqYKCalcDlg::kTemplateId);
+    EXPECT_EQ(frame->RunMenuCommand(kProfitCalculatorCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::Taken);
+    EXPECT_TRUE(answers.Unanswered().empty());
 }
 
 // The multi-chart commands open the multi-chart page for the instrument the user looks at.

@@ -2,9 +2,13 @@
 
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/move_cost_dlg.h"
+#include "lmr/tools/settings/info_provider_dlg.h"
+#include "lmr/tools/settings/memo_info_data_browse_dlg.h"
+#include "lmr/tools/settings/phase_sort_item.h"
 #include "lmr/tools/settings/shortcut_dlg.h"
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
 
 namespace {
 
@@ -32,6 +36,26 @@ void RegisterSettingsRunners(CommandRunnerSet& runners) {
         settings.DoModal();
         return CommandResult::Taken;
     });
+    runners.Add(kInfoSettingsCommand, [](const CommandContext& context) {
+        return ShowInfoSettingDialog(context.frame) ? CommandResult::Taken : CommandResult::Cancelled;
+    });
+    // The notebook opens on the instrument of the page the command came from.
+    runners.Add(kMemoCommand, [](const CommandContext& context) {
+        const StockUserInfo* stock = context.page != nullptr ? context.page->GetCurrentStock(0) : nullptr;
+        OpenMemoNotebook(context.frame, stock != nullptr ? &stock->code : nullptr, false);
+        return CommandResult::Taken;
+    });
+    // The interval ranking from the analysis menu looks at the last 30 days; the bare command opens
+    // on today.
+    for (const UINT command : {kIntervalAnalysisCommand, kIntervalDialogCommand})
+        runners.Add(command, [](const CommandContext& context) {
+            CPhaseSortItem ranking(context.frame);
+            if (context.id == kIntervalAnalysisCommand) {
+                const CTime today = CTime::GetCurrentTime();
+                ranking.SetDates(today - CTimeSpan(30, 0, 0, 0), today);
+            }
+            return ranking.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
+        });
     for (const auto& entry : kSheetCommands)
         runners.Add(entry.command, [page = entry.page](const CommandContext& context) {
             return ShowSystemSettings(context.frame, page) == IDOK ? CommandResult::Taken

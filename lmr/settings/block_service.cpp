@@ -7,6 +7,7 @@
 #include "platform/base/file_functions.h"
 #include "platform/controls/list_view.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -159,13 +160,14 @@ int CPublicData::UpdateBlock(LPCSTR name, BlockUpdateMode mode, void* pData, con
         return CreateEmptyBlockFile(blockName) ? 1 : 0;
     case AddStock:
     case AddStocks:
+    case Replace:
         break;
     default:
         return 0;
     }
     StockInfoArray selected;
     const StockInfoArray* pList = &selected;
-    if (mode == AddStocks) {
+    if (mode == AddStocks || mode == Replace) {
         if (pData == nullptr)
             return 0;
         pList = static_cast<const StockInfoArray*>(pData);
@@ -178,6 +180,16 @@ int CPublicData::UpdateBlock(LPCSTR name, BlockUpdateMode mode, void* pData, con
     for (INT_PTR i = 0; i < pList->GetSize(); ++i) {
         if ((*pList)[i] != nullptr)
             codes.push_back((*pList)[i]->code);
+    }
+    if (mode == Replace) {
+        std::vector<CodeInfo> once;
+        for (const CodeInfo& code : codes)
+            if (std::find(once.begin(), once.end(), code) == once.end())
+                once.push_back(code);
+        if (!WriteBlockFile(blockName, once))
+            return 0;
+        BlocksModified = TRUE;
+        return 1;
     }
     if (AppendBlockCodes(blockName, codes, mode == AddStocks) != BlockAppendResult::Appended)
         return 0;

@@ -51,7 +51,17 @@ struct WindowStyle {
 };
 
 enum BlockListKind { UserBlocks = 241, SystemBlocks = 242, BlockFiles = 243 };
-enum BlockUpdateMode { AddStock = 0, AddStocks = 1, Recreate = 2, Delete = 3, Unregister = 4, Register = 5 };
+// Replace writes the block's file once with the stocks given (each key once), so a failed write
+// leaves the block as it was.
+enum BlockUpdateMode {
+    AddStock = 0,
+    AddStocks = 1,
+    Recreate = 2,
+    Delete = 3,
+    Unregister = 4,
+    Register = 5,
+    Replace = 6
+};
 
 // String-table ids of the profile's section and keys.
 constexpr UINT kProfileSystemSection = 30549;

@@ -256,6 +256,7 @@
     X(kIntervalLinesCommand, 28748, "显示/隐藏间隔线\tCtrl+Y")                                               \
     X(kGridLinesCommand, 28751, "显示/隐藏网格线\tCtrl+G")                                                   \
     X(kInfoTreeCommand, 28508, "资讯树")                                                                     \
+    X(kInfoSettingsCommand, 28502, "")                                                                       \
     X(kDialogHelpCommand, 28637, "")                                                                         \
     X(kTradeCommand, 28912, "交易(&D)")                                                                      \
     X(kChartToolSpareOneCommand, 29247, "")                                                                  \
@@ -351,7 +352,7 @@
     /* Tools, web pages and outside programs. */                                                             \
     X(kStockCalculatorCommand, 29815, "股市计算器(&C)...")                                                   \
     X(kFuturesCalculatorCommand, 29818, "期货计算器(&C)...")                                                 \
-    X(kProfitCalculatorCommand, 30059, "")                                                                   \
+    X(kProfitCalculatorCommand, 30059, "浮动盈亏计算器")                                                     \
     X(kOptionReportCommand, 30060, "")                                                                       \
     X(kFuturesDialogCommand, 30071, "")                                                                      \
     X(kJointAnalysisCommand, 29809, "")                                                                      \

@@ -17,3 +17,6 @@ struct MutiObjectInfo {
     int viewFlag = kIntradayTrend;
     SHORT index = 0;
 };
+
+// The charts of one board, in settings order; the board owns them.
+using MutiObjectList = std::vector<std::unique_ptr<MutiObjectInfo>>;

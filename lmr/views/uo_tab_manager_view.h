@@ -91,6 +91,7 @@ protected:
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
+protected:
     // The frame's active view forgotten before another child takes the focus.
     void ClearFrameActiveView();
     // Asks the tab manager to place the shown view over its content area.

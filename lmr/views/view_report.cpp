@@ -62,6 +62,11 @@ ReportTableHost* CViewReport::Host() {
     return HasTableHost() ? dynamic_cast<ReportTableHost*>(m_pTableWnd) : nullptr;
 }
 
+StockUserInfo* CViewReport::GetCurrentStock(int word) {
+    StockUserInfo* row = GetLinkedWndStock();
+    return row != nullptr ? row : CViewCutPage::GetCurrentStock(word);
+}
+
 BOOL CViewReport::HasTableHost() {
     return HostsTableWindow(*this);
 }

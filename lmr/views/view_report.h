@@ -48,6 +48,9 @@ public:
     CString GetTitleText();
     // The page's table host exists as a window whose parent is this page.
     BOOL HasTableHost();
+    // The instrument of the table's current row: the page's commands (分时走势, 技术分析, F10 ...) act
+    // on the row the user is on; the base's answer while the page hosts no table or no row.
+    StockUserInfo* GetCurrentStock(int word) override;
     // A report record goes to the table host.
     int GotoStock(const StockLinkParam* record, int redraw, int request, CUOView* view, int extra) override;
     // The table host fills the page.

@@ -1,8 +1,15 @@
 // The information pages as the running program reaches them.
+#include "lmr/info/pages/info_advance_frame.h"
+#include "lmr/info/pages/info_advance_view_base.h"
 #include "lmr/info/pages/view_info.h"
+#include "lmr/info/pages/view_trees.h"
+#include "platform/controls/tree_view.h"
 
 #include "lmr/frame/program_road_test_support.h"
+#include "lmr/frame/uo_control_app.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/page_info_setting.h"
+#include "lmr/views/zov_cool_tab.h"
 
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
@@ -10,6 +17,10 @@
 #include "platform/backend/headless_web_view.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +45,36 @@ TEST_F(InfoPagesRoadTest, AnAddressHandedToThePageFrameOpensInTheInformationPage
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->Calls().back(), "Navigate http://127.0.0.1:9/tree-item");
     EXPECT_EQ(page->GetTitle(), CString("浏览器"));
+}
+
+} // namespace
+
+namespace {
+
+void CollectTexts(CTreeCtrl* tree, HTREEITEM item, std::vector<std::string>* texts) {
+    for (; item != nullptr; item = tree->GetNextSiblingItem(item)) {
+        texts->emplace_back(static_cast<LPCSTR>(tree->GetItemText(item)));
+        CollectTexts(tree, tree->GetChildItem(item), texts);
+    }
+}
+
+TEST_F(InfoPagesRoadTest, TheInformationCentreOpensFromItsPageDefinitionWithItsFourPanes) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    PageDefineItem definition;
+    ASSERT_NE(GetPageInfoSetting().GetPageInfo("资讯中心", &definition), 0);
+    EXPECT_EQ(definition.pageId, 26045);
+    auto* frame = dynamic_cast<CInfoAdvanceFrame*>(OpenPageFrame(definition.pageId, 1));
+    ASSERT_NE(frame, nullptr);
+    RunUntilIdle();
+    for (int key : info_frame::kPaneKeys) {
+        CInfoAdvanceViewBase* pane = frame->GetPane(key);
+        ASSERT_NE(pane, nullptr) << key;
+        CZovCoolTab* bar = pane->GetCoolTab();
+        ASSERT_NE(bar, nullptr) << key;
+        EXPECT_EQ(bar->GetTCItem(bar->GetCurSel())->id, info_frame::DefaultPageOfPane(key)) << key;
+    }
+    EXPECT_NE(dynamic_cast<CViewInfo*>(frame->GetPane(info_frame::kPaneRightBottom)->GetCurrentPageView()),
+              nullptr);
 }
 
 } // namespace

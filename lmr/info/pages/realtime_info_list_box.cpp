@@ -8,6 +8,8 @@
 #include "platform/window/paint_dc.h"
 #include "platform/window/window_api.h"
 
+#include <cstring>
+
 CRealTimeInfoListBox::~CRealTimeInfoListBox() = default;
 
 BOOL CRealTimeInfoListBox::CreateIn(CWnd* parent, const RECT& rect) {

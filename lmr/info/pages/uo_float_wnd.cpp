@@ -16,6 +16,7 @@
 #include "platform/window/window_api.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "lmr/info/pages/view_info.h"
 
 #include "lmr/chart/chart_entries.h"
+#include "lmr/frame/uo_child_frame.h"
 #include "lmr/info/web/page_command_text.h"
 
 #include "common/config/user_path.h"
@@ -35,7 +36,6 @@ constexpr UINT kLastTextCommand = 28489;
 constexpr UINT kIgnoredCommands[] = {16130, 16131, 16132, 16133, 33161, 33162, 33165, 33166};
 // A key whose repeat count and flags add up to this marks the display flag.
 constexpr UINT kDisplayFlagKey = 0x1000;
-constexpr WPARAM kDragAddress = 4107;
 // The page text handed back is a page, never more.
 constexpr ULONGLONG kMostShownFile = 16u << 20;
 
@@ -173,7 +173,7 @@ CString CViewInfo::GetTitle() {
 int CViewInfo::OnCompileDragData(WPARAM code, LPARAM data) {
     if (data == 0)
         return 0;
-    if (code == kDragAddress) {
+    if (code == CUOChildFrame::kDragInfoItem) {
         OpenUrl(reinterpret_cast<const PageOpenParam*>(data)->name, 0);
         return 1;
     }

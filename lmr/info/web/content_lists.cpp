@@ -2,6 +2,7 @@
 
 #include "common/config/json_document.h"
 #include "lmr/info/web/json_members.h"
+#include "lmr/info/web/local_date_time.h"
 
 #include <json/value.h>
 #include <rapidjson/document.h>
@@ -24,16 +25,6 @@ void takeText(const Json::Value& object, const char* name, CString& target, bool
         target = convert ? Utf8Converted(value->asCString()) : CString(value->asCString());
 }
 
-// "%d-%d-%d %d:%d:%d" in local time; 0 unless it names a valid time.
-CTime readTime(const CString& text) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (std::sscanf(text, "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6 ||
-        year < 1970 || year > 3000 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 ||
-        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
-        return CTime();
-    return CTime(year, month, day, hour, minute, second);
-}
-
 // The seven fields of a programme object, the address given "http://" when it has no scheme word.
 void takeProgramme(const Json::Value& programme, VideoUrlData& record) {
     CString isFree, start, end;
@@ -47,9 +38,9 @@ void takeProgramme(const Json::Value& programme, VideoUrlData& record) {
     if (!isFree.IsEmpty())
         record.isFree = std::atoi(isFree);
     if (!start.IsEmpty())
-        record.start = readTime(start);
+        record.start = ReadLocalDateTime(start);
     if (!end.IsEmpty())
-        record.end = readTime(end);
+        record.end = ReadLocalDateTime(end);
 }
 
 const Json::Value* nonEmptyObject(const Json::Value& entry, const char* name) {

@@ -1,6 +1,7 @@
 #include "lmr/info/web/html_info_dlg.h"
 
 #include "lmr/account/account_login_state.h"
+#include "lmr/frame/skin_bitmaps.h"
 #include "lmr/info/web/html_panel_commands.h"
 #include "lmr/info/web/page_command_text.h"
 #include "lmr/info/web/uo_html_view.h"
@@ -86,24 +87,6 @@ CString ReadPageFile(const CString& path) {
     if (!platform::ReadWholeFile(platform::NativePath(static_cast<LPCSTR>(path)), content))
         return CString();
     return CString(content.c_str());
-}
-
-// The picture stretched over the client area; a file that does not load draws nothing.
-void DrawBackPicture(CDC& dc, const CRect& rect) {
-    const CString path = GetAppPath() + "Face\\2\\images\\menu_back白.bmp";
-    auto bitmap = static_cast<HBITMAP>(LoadImage(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
-    if (bitmap == nullptr)
-        return;
-    CDC source;
-    source.CreateCompatibleDC(&dc);
-    HGDIOBJ old = ::SelectObject(source.m_hDC, bitmap);
-    BITMAP size = {};
-    ::GetObject(bitmap, sizeof size, &size);
-    dc.SetStretchBltMode(HALFTONE);
-    dc.StretchBlt(rect.left, rect.top, rect.Width(), rect.Height(), &source, 0, 0, size.bmWidth,
-                  size.bmHeight, SRCCOPY);
-    ::SelectObject(source.m_hDC, old);
-    ::DeleteObject(bitmap);
 }
 
 CZovBaseDialog* g_messagePopup = nullptr;
@@ -388,7 +371,8 @@ void CHtmlInfoDlg::OnPaint() {
         return;
     CRect client;
     GetClientRect(&client);
-    DrawBackPicture(dc, client);
+    // The picture stretched over the client area; a file that does not load draws nothing.
+    DrawSkinBitmapStretched(&dc, client, GetAppPath() + "Face\\2\\images\\menu_back白.bmp", -1);
     CFont* font = GetDefaultFont();
     CFont* old = font != nullptr ? dc.SelectObject(font) : nullptr;
     dc.SetTextColor(kLoadingTextColour);

@@ -19,6 +19,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/program_logs.h"
 #include "common/config/user_path.h"
+#include "common/controls/menu_items_state.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/resting_state.h"
@@ -34,7 +35,6 @@ using Pieces = std::vector<std::string>;
 
 constexpr int kPanelPageId = 30241;
 constexpr int kPanelSelfMenuFolder = 6;
-constexpr WPARAM kOpenKindAddressRequest = 4107;
 constexpr WPARAM kApplyFormulaRequest = 4101;
 constexpr WPARAM kApplyGroupsRequest = 4105;
 constexpr WPARAM kShowInstrumentRequest = 4096;
@@ -150,7 +150,7 @@ void ShowMainSubMenu(CMainFrame* main, const Pieces& pieces) {
     CRect window;
     main->GetWindowRect(&window);
     const CPoint at = MenuPoint(pieces, window.left, window.top);
-    platform::UpdateMenuCommandUI(popup, frame, TRUE);
+    UpdateMenuItemsState(popup, frame, TRUE);
     TrackSkinnedPopupMenu(frame, popup, at.x, at.y, kPanelMenuFlags, 0);
 }
 
@@ -300,7 +300,7 @@ void OpenAddressInPageFrame(int kind, const std::string& address) {
     request.Reset();
     request.pageId = kind;
     request.SetName(expanded);
-    frame->SendMessage(messages::CompileDragDataMessage(), kOpenKindAddressRequest,
+    frame->SendMessage(messages::CompileDragDataMessage(), CUOChildFrame::kDragInfoItem,
                        reinterpret_cast<LPARAM>(&request));
 }
 

@@ -10,6 +10,7 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/user_path.h"
+#include "common/controls/menu_items_state.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
@@ -160,7 +161,7 @@ int ShowMainSubMenu(CSelfMenuManager* menuManager, CMainFrame* main, CPageFrameB
         menuManager->ShowMenu(std::to_string(position).c_str(), popup, kMenuPopupFlags);
         return 1;
     }
-    platform::UpdateMenuCommandUI(popup, frame, TRUE);
+    UpdateMenuItemsState(popup, frame, TRUE);
     TrackSkinnedPopupMenu(frame, popup, at.x, at.y, TPM_LEFTALIGN, 0);
     return 1;
 }

@@ -10,6 +10,7 @@
 #include "lmr/views/view_cut_page.h"
 #include "platform/backend/gtk_test_support.h"
 #include "platform/testing/leftover_check.h"
+#include "platform/testing/modal_answer.h"
 
 #include <cstring>
 #include <filesystem>
@@ -47,6 +48,28 @@ TEST_F(PageCommandsTest, ToolBarWordsRunTheirActions) {
     BOOL cancel = FALSE;
     EXPECT_EQ(HandleAppUrl(nullptr, "x&工具条", &cancel), 0);
     EXPECT_FALSE(cancel) << "two pieces are no command";
+}
+
+// The sub-menu of the main menu bar that a page shows is brought up to date first, nested
+// sub-menus included: a command nobody handles is greyed.
+TEST_F(PageCommandsTest, TheMenuWordShowsAMenuOfTheBarWithUnhandledCommandsGreyed) {
+    constexpr UINT kUnhandled = 47001;
+    CMenu nested;
+    nested.CreatePopupMenu();
+    nested.AppendMenu(MF_STRING, kUnhandled, "无人处理");
+    ASSERT_TRUE(main->LoadMenuBar(CMainFrame::kMainMenuResource));
+    CMenu* popup = main->GetMenuBarMenu()->GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    popup->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(nested.GetSafeHmenu()), "下级");
+    UINT nestedState = 0;
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Menu, [&](HWND) { nestedState = nested.GetMenuState(kUnhandled, MF_BYCOMMAND); },
+        0);
+    BOOL cancel = FALSE;
+    EXPECT_EQ(HandleAppUrl(nullptr, "x&工具条&-103&0", &cancel), 1);
+    EXPECT_NE(nestedState & MF_GRAYED, 0u);
+    popup->RemoveMenu(popup->GetMenuItemCount() - 1, MF_BYPOSITION);
 }
 
 TEST_F(PageCommandsTest, TheFileWordOpensAPathOfTheProgramFolder) {

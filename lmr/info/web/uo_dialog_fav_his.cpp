@@ -1,5 +1,6 @@
 #include "lmr/info/web/uo_dialog_fav_his.h"
 
+#include "lmr/frame/uo_child_frame.h"
 #include "lmr/info/web/uo_ie_view.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -18,7 +19,6 @@
 
 namespace {
 constexpr LPCSTR kPlaceSection = "Favorite";
-constexpr WPARAM kOpenAddressInBrowser = 4107;
 constexpr DWORD kButtonStyle = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 
 const platform::DialogResource favouritesTemplate(platform::DialogTemplate{
@@ -142,7 +142,7 @@ void CUODialogFavHis::OpenAddress(const CString& address) {
     PageOpenParam request{};
     request.Reset();
     request.SetName(address);
-    frame->SendMessage(messages::CompileDragDataMessage(), kOpenAddressInBrowser,
+    frame->SendMessage(messages::CompileDragDataMessage(), CUOChildFrame::kDragInfoItem,
                        reinterpret_cast<LPARAM>(&request));
 }
 

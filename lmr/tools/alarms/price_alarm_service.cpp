@@ -7,6 +7,8 @@
 #include "common/messages/registered_messages.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -45,4 +47,14 @@ void AlarmListService::NotifyAlarmWindow(WPARAM code, const char* path) {
 
 void AlarmListService::RefreshSettingsSheet() {
     RefreshAlarmSettingsSheet();
+}
+
+bool AlarmListService::HasAlarmForCode(const char* code) {
+    if (code == nullptr)
+        return false;
+    const std::string_view wanted(code, strnlen(code, sizeof(CodeInfo::code)));
+    return std::any_of(AlarmStocks().begin(), AlarmStocks().end(), [&](const auto& record) {
+        return std::string_view(record->code.code, strnlen(record->code.code, sizeof record->code.code)) ==
+               wanted;
+    });
 }

@@ -10,4 +10,5 @@ public:
     bool HasAlarmWindow() override;
     void NotifyAlarmWindow(WPARAM code, const char* path) override;
     void RefreshSettingsSheet() override;
+    bool HasAlarmForCode(const char* code) override;
 };

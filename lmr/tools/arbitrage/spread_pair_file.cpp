@@ -54,10 +54,6 @@ const StockUserInfo* ContractOf(const CString& piece) {
     return GetStockUserInfo(&code, FALSE);
 }
 
-CString CodeText(const StockUserInfo* contract) {
-    return contract != nullptr ? CodeInfoToText(&contract->code).Left(6) : CString();
-}
-
 int MarketOf(const StockUserInfo* contract) {
     return contract != nullptr ? static_cast<SHORT>(contract->code.market) : 0;
 }
@@ -82,14 +78,19 @@ void stuSetTLFXinfo::SetContracts(const StockUserInfo* firstContract, const Stoc
     second->CopyFrom(secondContract);
 }
 
+CString SpreadContractCode(const StockUserInfo* contract) {
+    return contract != nullptr ? CodeInfoToText(&contract->code).Left(6) : CString();
+}
+
 CString SpreadPairFile() {
     return GetUserPath(kUserSettingsKind, 0) + "TLFXSeting.ini";
 }
 
 CString SpreadPairValue(const stuSetTLFXinfo& pair) {
     CString value;
-    value.Format("%d,%s;%d,%s;%d;%d;%d", MarketOf(pair.first), static_cast<LPCSTR>(CodeText(pair.first)),
-                 MarketOf(pair.second), static_cast<LPCSTR>(CodeText(pair.second)), pair.op, pair.priceField,
+    value.Format("%d,%s;%d,%s;%d;%d;%d", MarketOf(pair.first),
+                 static_cast<LPCSTR>(SpreadContractCode(pair.first)), MarketOf(pair.second),
+                 static_cast<LPCSTR>(SpreadContractCode(pair.second)), pair.op, pair.priceField,
                  pair.chartMode);
     return value;
 }

@@ -32,6 +32,8 @@ struct stuSetTLFXinfo {
 using SpreadPairList = std::vector<std::unique_ptr<stuSetTLFXinfo>>;
 
 CString SpreadPairFile();
+// The code text of a contract as the pair keeps it: six characters at most.
+CString SpreadContractCode(const StockUserInfo* contract);
 // The stored text of a pair.
 CString SpreadPairValue(const stuSetTLFXinfo& pair);
 // The pair a stored text names, null when it is unreadable or a contract is not in the tables.

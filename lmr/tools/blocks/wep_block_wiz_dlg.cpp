@@ -114,9 +114,11 @@ void WEPBlockWIZDlg::OnOK() {
     CPublicData* data = GetPublicData();
     if (chosen.GetCount() > 0 && m_blockPage.m_newBlock != 0)
         data->UpdateBlock(m_blockName, Register, nullptr, m_groupName, systemBlock);
-    // Emptying the file registers nothing: the section is left out on purpose.
-    data->UpdateBlock(m_blockName, Recreate, nullptr, CString(), systemBlock);
-    data->UpdateBlock(m_blockName, AddStocks, &stocks, CString(), systemBlock);
+    // One write of the whole block: a failure leaves the block as it was and the wizard open.
+    if (data->UpdateBlock(m_blockName, Replace, &stocks, CString(), systemBlock) == 0) {
+        AfxMessageBox("板块保存失败！", MB_OK | MB_ICONWARNING);
+        return;
+    }
     CZovBaseDialog::OnOK();
 }
 

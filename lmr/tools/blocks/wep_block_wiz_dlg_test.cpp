@@ -236,6 +236,33 @@ TEST_F(BlockWizardTest, ANewBlockIsRegisteredInItsGroupOnlyWithContracts) {
     }
 }
 
+TEST_F(BlockWizardTest, ABlockThatCannotBeWrittenIsToldAndTheWizardStaysOpen) {
+    // A folder where the block's file would go: the write cannot replace it.
+    platform::testing::WriteTestFile("Block\\锁住.blk\\keep", "");
+    WEPBlockWIZDlg wizard(nullptr);
+    bool openAfterFinish = false;
+    answers.Return(ModalKind::MessageBox, IDOK);
+    const INT_PTR result = Run(wizard, "外汇板块", "甲组", [&] {
+        Press(wizard, WEPBlockWIZDlg::kBack);
+        WEPBlockPPageBlock& blocks = wizard.BlockPage();
+        Press(blocks, WEPBlockPPageBlock::kNewBlock);
+        blocks.SetDlgItemText(WEPBlockPPageBlock::kNameEdit, "锁住");
+        Press(wizard.ContractPage(), WEPBlockPPageT::kAddAll);
+        Press(wizard, IDOK);
+        openAfterFinish = ::IsWindow(wizard.m_hWnd) && wizard.IsWindowVisible();
+        Press(wizard, IDCANCEL);
+    });
+    EXPECT_EQ(IDCANCEL, result);
+    EXPECT_TRUE(openAfterFinish);
+    std::vector<std::string> told;
+    for (const platform::ModalRequest& request : answers.Requests())
+        if (request.kind == ModalKind::MessageBox)
+            told.push_back(request.text);
+    EXPECT_EQ(std::vector<std::string>{"板块保存失败！"}, told);
+    // The other blocks keep what they held.
+    EXPECT_EQ((std::vector<std::string>{"EURUSD"}), BlockCodes("我的"));
+}
+
 TEST_F(BlockWizardTest, TheSearchMatchesCodesNamesAndUpperCaseInitials) {
     struct Case {
         const char* text;

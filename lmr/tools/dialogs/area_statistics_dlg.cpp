@@ -2,7 +2,9 @@
 
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/overlay_stock_data.h"
+#include "lmr/frame/received_data.h"
 
+#include "common/messages/registered_messages.h"
 #include "common/stock/market_kind.h"
 #include "common/stock/market_words.h"
 #include "common/stock/stock_lookup.h"
@@ -108,18 +110,6 @@ BarRun SumRun(const StockDay* bars, int first, int end) {
     return run;
 }
 
-CString Printed(const char* format, double value) {
-    CString text;
-    text.Format(format, value);
-    return text;
-}
-
-// A domestic index: no weighted price, no turnover.
-bool IsDomesticIndex(WORD market) {
-    return MarketClassOf(market) == 0x1000 && MarketBourseBits(market) != 0 &&
-           (MarketKindOf(market) == 0 || MarketKindOf(market) == 14);
-}
-
 int HandSize(const CodeInfo& code) {
     const int hand = GetVolumeUnitOfCode(&code, 0);
     return hand < 1 ? 100 : hand;
@@ -127,31 +117,14 @@ int HandSize(const CodeInfo& code) {
 
 } // namespace
 
-CString FormatQuantity(long long value, int scale, QuantityStyle style) {
-    const long long s = scale > 1 ? scale : 1;
-    const double v = static_cast<double>(value);
-    if (style == QuantityStyle::Amount) {
-        if (value >= 100000000 / s)
-            return Printed("%.2f千亿", v / static_cast<double>(100000000 / s));
-        if (value >= 100000 / s)
-            return Printed("%.2f亿", v / static_cast<double>(100000 / s));
-        const double x = s > 1 ? v * static_cast<double>(s) : v;
-        return x >= 10 ? Printed("%.2f万", x / 10) : Printed("%.2f", x * 1000);
-    }
-    if (value >= 100000000 / s)
-        return Printed("%.2f亿", v / static_cast<double>(100000000 / s));
-    if (value >= 10000 / s)
-        return Printed("%.2f万", v / static_cast<double>(10000 / s));
-    if (s == 1)
-        return Printed("%.f", v);
-    const double x = v * static_cast<double>(s);
-    return x >= 10000 ? Printed("%.2f万", x / 10000) : Printed("%.f", x);
-}
-
 BEGIN_MESSAGE_MAP(CAreaStatisticsDlg, CZovBaseDialog)
 ON_WM_PAINT()
 ON_NOTIFY(UDN_DELTAPOS, CAreaStatisticsDlg::kStartSpin, &CAreaStatisticsDlg::OnStartSpin)
 ON_NOTIFY(UDN_DELTAPOS, CAreaStatisticsDlg::kEndSpin, &CAreaStatisticsDlg::OnEndSpin)
+ON_WM_DESTROY()
+ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CAreaStatisticsDlg::OnCommData)
+ON_COMMAND(CAreaStatisticsDlg::kModifyButton, &CAreaStatisticsDlg::OnModify)
+ON_NOTIFY(TCN_SELCHANGING, CAreaStatisticsDlg::kTab, &CAreaStatisticsDlg::OnTabChanging)
 END_MESSAGE_MAP()
 
 CAreaStatisticsDlg::CAreaStatisticsDlg(const StockUserInfo* stock, const OverlayStockData* bars, int mode,
@@ -166,8 +139,17 @@ CAreaStatisticsDlg::CAreaStatisticsDlg(const StockUserInfo* stock, const Overlay
     }
 }
 
+CAreaStatisticsDlg::~CAreaStatisticsDlg() = default;
+
+void CAreaStatisticsDlg::OnDestroy() {
+    UnregisterDataWindow(this);
+    CZovBaseDialog::OnDestroy();
+}
+
 void CAreaStatisticsDlg::SetRange(const IntervalStatRecord& range) {
     m_range = range;
+    if (m_tickVariant)
+        return;
     const auto dated = [](int stamp, int time, const char* format) {
         CString text;
         text.Format(format, stamp / 10000 % 100, stamp / 100 % 100, stamp % 100, time / 100, time % 100);
@@ -185,6 +167,10 @@ void CAreaStatisticsDlg::SetRange(const IntervalStatRecord& range) {
 BOOL CAreaStatisticsDlg::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
     SetWindowText((m_hasStock ? m_stock.GetName() : CString()) + " 区间统计");
+    if (m_tickVariant) {
+        InitTickVariant();
+        return TRUE;
+    }
     if (m_mode == kDayBars || m_mode == kMinuteBars)
         for (UINT field : {kStartDateField, kEndDateField})
             if (CWnd* item = GetDlgItem(field))
@@ -226,12 +212,13 @@ std::array<CString, CAreaStatisticsDlg::kValueCount> CAreaStatisticsDlg::ValueTe
     texts[kVolumeValue] = FormatQuantity(run.volume.sum, run.volume.Scale(), QuantityStyle::Volume);
     texts[kAmountValue] = FormatQuantity(run.amount.sum, run.amount.Scale(), QuantityStyle::Amount);
     const auto withPercent = [this](double difference, double base) {
-        return PriceText(difference) + Printed("(%.2f%%)", base != 0 ? difference * 100 / base : 0);
+        return PriceText(difference) + PrintedNumber("(%.2f%%)", base != 0 ? difference * 100 / base : 0);
     };
     texts[kChangeValue] = withPercent(run.close - run.open, run.open);
     texts[kAmplitudeValue] = withPercent(run.high - run.low, run.low);
     const WORD market = m_stock.code.market;
-    if (IsDomesticIndex(market))
+    // A domestic index has no weighted price and no turnover.
+    if (IsStockIndexCode(market))
         return texts;
     const int hand = HandSize(m_stock.code);
     double average = 0;
@@ -247,7 +234,7 @@ std::array<CString, CAreaStatisticsDlg::kValueCount> CAreaStatisticsDlg::ValueTe
         else if (MarketClassOf(market) == 0x1000 && MarketKindOf(market) == 10)
             average /= 10000;
     }
-    texts[kAverageValue] = Printed("%.2f", average);
+    texts[kAverageValue] = PrintedNumber("%.2f", average);
     if (!m_hasStock || GetStockUserInfo(&m_stock.code, FALSE) == nullptr) {
         texts[kTurnoverValue] = "0";
         return texts;
@@ -260,7 +247,7 @@ std::array<CString, CAreaStatisticsDlg::kValueCount> CAreaStatisticsDlg::ValueTe
         turnover = volume / (capital / 10000 * hand);
     else if (capital != 0)
         turnover = volume / (capital * hand);
-    texts[kTurnoverValue] = Printed("%.2f%%", turnover);
+    texts[kTurnoverValue] = PrintedNumber("%.2f%%", turnover);
     return texts;
 }
 
@@ -272,13 +259,19 @@ CString CAreaStatisticsDlg::BarCountText() const {
     return text;
 }
 
-void CAreaStatisticsDlg::DrawValue(CDC* dc, UINT field, const CString& text) {
-    CWnd* item = GetDlgItem(field);
-    if (item == nullptr || text.IsEmpty())
-        return;
+CRect CAreaStatisticsDlg::FieldRect(UINT field) {
     CRect rect;
-    item->GetClientRect(&rect);
-    item->MapWindowPoints(this, &rect);
+    if (CWnd* item = GetDlgItem(field)) {
+        item->GetClientRect(&rect);
+        item->MapWindowPoints(this, &rect);
+    }
+    return rect;
+}
+
+void CAreaStatisticsDlg::DrawValue(CDC* dc, UINT field, const CString& text) {
+    if (GetDlgItem(field) == nullptr || text.IsEmpty())
+        return;
+    CRect rect = FieldRect(field);
     SIZE extent{};
     ::GetTextExtentPoint32(dc->m_hDC, text, text.GetLength(), &extent);
     rect.top += (rect.Height() - extent.cy) / 2;
@@ -291,10 +284,14 @@ void CAreaStatisticsDlg::OnPaint() {
     const HFONT font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
     const HGDIOBJ previous = font != nullptr ? ::SelectObject(dc.m_hDC, font) : nullptr;
     const int mode = dc.SetBkMode(TRANSPARENT);
-    const std::array<CString, kValueCount> texts = ValueTexts();
-    for (int i = 0; i < kValueCount; ++i)
-        DrawValue(&dc, kFirstValueField + static_cast<UINT>(i), texts[static_cast<size_t>(i)]);
-    DrawValue(&dc, kBarCountField, BarCountText());
+    if (m_tickVariant) {
+        PaintTicks(&dc);
+    } else {
+        const std::array<CString, kValueCount> texts = ValueTexts();
+        for (int i = 0; i < kValueCount; ++i)
+            DrawValue(&dc, kFirstValueField + static_cast<UINT>(i), texts[static_cast<size_t>(i)]);
+        DrawValue(&dc, kBarCountField, BarCountText());
+    }
     dc.SetBkMode(mode);
     if (previous != nullptr)
         ::SelectObject(dc.m_hDC, previous);

@@ -1,5 +1,7 @@
 #include "lmr/tools/dialogs/area_statistics_dlg.h"
 
+#include "lmr/tools/dialogs/dialogs_test_support.h"
+
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/overlay_stock_data.h"
 
@@ -14,30 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
 #include <string>
 #include <vector>
 
 namespace {
-
-TEST(AreaStatisticsQuantity, VolumesAndAmountsTakeTheirUnits) {
-    struct Case {
-        long long value;
-        int scale;
-        QuantityStyle style;
-        const char* text;
-    };
-    const Case cases[] = {
-        {150000, 1, QuantityStyle::Amount, "1.50亿"},      {100000000, 1, QuantityStyle::Amount, "1.00千亿"},
-        {99999, 1, QuantityStyle::Amount, "9999.90万"},    {5, 1, QuantityStyle::Amount, "5000.00"},
-        {150, 1000, QuantityStyle::Amount, "1.50亿"},      {9999, 1, QuantityStyle::Volume, "9999"},
-        {25000, 1, QuantityStyle::Volume, "2.50万"},       {300000000, 1, QuantityStyle::Volume, "3.00亿"},
-        {5, 1000, QuantityStyle::Volume, "5000"},          {15, 1000, QuantityStyle::Volume, "1.50万"},
-        {2147484, 1000, QuantityStyle::Volume, "21.47亿"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.text, std::string(FormatQuantity(c.value, c.scale, c.style).GetString()))
-            << c.value << " at " << c.scale;
-}
 
 class AreaStatisticsDlgTest : public ::testing::Test {
 protected:
@@ -180,6 +166,112 @@ TEST_F(AreaStatisticsDlgTest, AnIndexHasNoWeightedPriceNorTurnoverAndBadPosition
         dialog.SetRange(bad);
         EXPECT_EQ(std::vector<std::string>(11, ""), Texts(dialog)) << c.first << " " << c.end;
     }
+}
+
+// The day's ticks as the server answers 0x0601 for a requester: volumes are the day's so far.
+// 400 hands at the ask (a small buy), 600 at the ask (large), 500 below it (large sell, the
+// threshold itself) and 300 below it (small sell).
+std::vector<BYTE> TickAnswerFor(DWORD key) {
+    const AreaTick ticks[] = {{0, 0, 10000, 40000, 10000, 9990, 0},
+                              {0, 0, 10010, 100000, 10010, 10000, 0},
+                              {1, 0, 9990, 150000, 10000, 9990, 0},
+                              {2, 0, 10020, 180000, 10030, 10020, 0}};
+    std::vector<BYTE> packet(20 + sizeof ticks, 0);
+    const WORD type = 0x0601;
+    const LONG count = 4;
+    std::memcpy(packet.data(), &type, 2);
+    std::memcpy(packet.data() + 4, &key, 4);
+    std::memcpy(packet.data() + 16, &count, 4);
+    std::memcpy(packet.data() + 20, ticks, sizeof ticks);
+    return packet;
+}
+
+TEST_F(AreaStatisticsDlgTest, TheTickRequestAsksForTheWholeDayOfTheInstrument) {
+    CAreaStatisticsDlg dialog(stock, static_cast<CZovBaseDialog**>(nullptr), nullptr);
+    const std::vector<BYTE> request = dialog.TickRequest(7);
+    ASSERT_EQ(36u, request.size());
+    std::vector<BYTE> expected(36, 0);
+    const DWORD key = dialog.RequesterKey();
+    expected[0] = 0x01;
+    expected[1] = 0x06;
+    expected[2] = 7;
+    std::memcpy(expected.data() + 4, &key, 4);
+    std::memcpy(expected.data() + 8, &code, 8);
+    expected[16] = 0xF0;
+    expected[17] = 0xFF;
+    std::memcpy(expected.data() + 20, &code, 8);
+    expected[28] = expected[29] = 0xFF;
+    EXPECT_EQ(expected, request);
+    EXPECT_EQ(500, dialog.Threshold()) << "the option's built-in default";
+}
+
+TEST_F(AreaStatisticsDlgTest, TheTickAnswerFillsTheFiguresThePieAndTheLargeTrades) {
+    CZovBaseDialog* slot = nullptr;
+    auto* dialog = new CAreaStatisticsDlg(stock, &slot, nullptr);
+    ASSERT_EQ(dialog, slot);
+    const HWND window = dialog->GetSafeHwnd();
+    ASSERT_TRUE(::IsWindowVisible(window));
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(std::vector<std::string>(kTickFieldCount, ""), [&] {
+        std::vector<std::string> texts;
+        for (const CString& text : dialog->TickTexts())
+            texts.push_back(text.GetString());
+        return texts;
+    }()) << "nothing before the answer";
+
+    EXPECT_EQ(0, dialogs_testing::DeliverPacket(window, TickAnswerFor(dialog->RequesterKey() + 1)))
+        << "another requester's";
+    EXPECT_EQ(
+        0, dialogs_testing::DeliverPacket(window, TickAnswerFor(dialog->RequesterKey()), kCommDataPartial));
+    EXPECT_EQ(1, dialogs_testing::DeliverPacket(window, TickAnswerFor(dialog->RequesterKey())));
+    platform::testing::RunUntilIdle();
+    const std::array<CString, kTickFieldCount> texts = dialog->TickTexts();
+    EXPECT_EQ("1800", std::string(texts[14].GetString()));
+    EXPECT_EQ("1100[2个]", std::string(texts[15].GetString()));
+    // 600, 400, 500 and 300 of 1800 hands: 33, 22, 27 and 16 percent, 2 unknown.
+    const std::array<int, kTickClassCount> shares{33, 22, 27, 16, 2};
+    EXPECT_EQ(shares, dialog->TickShareValues());
+
+    // Each slice's colour half-way along its middle angle, far out from the centre.
+    RECT pie{};
+    ::GetWindowRect(::GetDlgItem(window, CAreaStatisticsDlg::kPieField), &pie);
+    ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&pie), 2);
+    pie.left = pie.right - (pie.bottom - pie.top);
+    const double r = (pie.right - pie.left) / 2.0;
+    const double cx = pie.left + r;
+    const double cy = pie.top + (pie.bottom - pie.top) / 2.0;
+    const COLORREF colours[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 0),
+                                RGB(0, 255, 255)};
+    int cumulative = 0;
+    for (size_t i = 0; i < shares.size(); ++i) {
+        const double middle = 2 * std::numbers::pi * (cumulative + shares[i] / 2.0) / 100;
+        cumulative += shares[i];
+        const POINT at{static_cast<LONG>(std::lround(cx + std::cos(middle) * r * 0.85)),
+                       static_cast<LONG>(std::lround(cy - std::sin(middle) * r * 0.85))};
+        EXPECT_EQ(colours[i], platform::WindowPixel(window, at)) << "slice " << i;
+    }
+
+    // The large trades: the list shows on the second page.
+    const HWND list = ::GetDlgItem(window, CAreaStatisticsDlg::kTradeList);
+    EXPECT_FALSE(::IsWindowVisible(list));
+    const HWND tab = ::GetDlgItem(window, CAreaStatisticsDlg::kTab);
+    RECT second{};
+    ::SendMessage(tab, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+    platform::testing::Click(tab, {(second.left + second.right) / 2, (second.top + second.bottom) / 2});
+    platform::testing::RunUntilIdle();
+    EXPECT_TRUE(::IsWindowVisible(list));
+    const auto rows = [list] { return static_cast<int>(::SendMessage(list, LVM_GETITEMCOUNT, 0, 0)); };
+    EXPECT_EQ(2, rows());
+    // A threshold of 300 hands makes every trade large, the 300 itself too.
+    ::SetDlgItemText(window, CAreaStatisticsDlg::kThresholdEdit, "300");
+    platform::testing::Click(::GetDlgItem(window, CAreaStatisticsDlg::kModifyButton), {4, 4});
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(300, dialog->Threshold());
+    EXPECT_EQ(4, rows());
+
+    ::DestroyWindow(window);
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(nullptr, slot) << "the dialog clears its owner's slot as it goes";
 }
 
 } // namespace

@@ -18,13 +18,24 @@ const platform::DialogResource newTabTemplate(platform::DialogTemplate{
     {
         {CNewTabDlg::kNameEdit, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 8, 8, 164,
          13},
-        {IDOK, "Button", "确认", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 66, 30, 50, 14},
+        {IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 66, 30, 50, 14},
         {IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 122, 30, 50, 14},
     }});
 
 } // namespace
 
 CNewTabDlg::CNewTabDlg(CWnd* parent) : CZovBaseDialog(kTemplateId, parent) {}
+
+BOOL CNewTabDlg::OnInitDialog() {
+    CZovBaseDialog::OnInitDialog();
+    SetDlgItemText(kNameEdit, m_text);
+    if (CWnd* edit = GetDlgItem(kNameEdit)) {
+        edit->SetFocus();
+        edit->SendMessage(EM_SETSEL, 0, -1);
+    }
+    // The focus is set here.
+    return FALSE;
+}
 
 void CNewTabDlg::OnOK() {
     GetDlgItemText(kNameEdit, m_text);

@@ -1,7 +1,9 @@
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 
+#include "lmr/tools/settings/keyboard_set.h"
 #include "lmr/tools/settings/sys_param_setting.h"
 #include "lmr/tools/settings/sys_param_templates.h"
+#include "lmr/tools/settings/tech_union_dlg.h"
 
 CSystemSetProSheet::SystemSetPageInfo::~SystemSetPageInfo() {
     if (!(flags & kNotOwned))
@@ -48,6 +50,8 @@ INT_PTR ShowSystemSettings(CWnd* parent, int page) {
     CSystemSetProSheet sheet("系统设置", parent);
     sheet.AddSettingsPage(new CSysParamSetting(kBasicParamTemplate, parent), kBasicParamTemplate, 0);
     sheet.AddSettingsPage(new CSysParamSetting(kAdvancedParamTemplate, parent), kAdvancedParamTemplate, 0);
+    sheet.AddSettingsPage(new CTechUnionDlg(parent), CTechUnionDlg::kTemplateId, 0);
+    sheet.AddSettingsPage(new CKeyboardSet(parent), CKeyboardSet::kTemplateId, 0);
     sheet.SetActivePageById(page);
     return sheet.DoModal();
 }

@@ -1,10 +1,14 @@
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/tools/settings/settings_sheet_test_support.h"
 #include "lmr/tools/settings/sys_param_setting.h"
 #include "lmr/tools/settings/sys_param_templates.h"
+#include "lmr/tools/settings/tech_union_dlg.h"
 
 #include "common/config/config_test_support.h"
+#include "common/controls/data_tip.h"
+#include "platform/base/file.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/profile.h"
 #include "platform/base/resting_state.h"
@@ -25,53 +29,20 @@ using platform::ModalKind;
 
 namespace {
 
-class SystemSettingsTest : public WindowTest {
+class SystemSettingsTest : public SettingsSheetTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-        app = std::make_unique<StandInApp>();
-        // Options are stored while a colour scheme is current.
-        app->WriteProfileString("system", "ColorTempl.cfg", "黑色经典");
-        GetPublicData()->InitDefaults();
-    }
-    void TearDown() override {
-        RunUntilIdle();
-        platform::BringStatesToRest();
-        ResetPublicData();
-        app.reset();
-        WindowTest::TearDown();
-    }
-    // Opens the sheet at the page and runs act with it; the sheet's result.
-    INT_PTR Run(int page, const std::function<void(CSystemSetProSheet& sheet)>& act) {
-        ModalAnswers modals;
-        modals.Act(ModalKind::PropertySheet, [&](HWND window) {
-            auto* sheet = dynamic_cast<CSystemSetProSheet*>(CWnd::FromHandlePermanent(window));
-            ASSERT_NE(sheet, nullptr);
-            act(*sheet);
-        });
-        return ShowSystemSettings(nullptr, page);
-    }
-    static CString PageCaption(CSystemSetProSheet& sheet) {
-        CString caption;
-        sheet.GetActivePage()->GetWindowText(caption);
-        return caption;
-    }
     static std::string Text(CWnd* page, int id) {
         CString text;
         page->GetDlgItem(id)->GetWindowText(text);
         return std::string(text);
     }
     static CString Option(int id) { return GetPublicData()->FindSettingProperty(id)->m_value; }
-    static void Ok(CSystemSetProSheet& sheet) { sheet.SendMessage(WM_COMMAND, IDOK, 0); }
     std::string StoredLine(const char* key) {
         char value[256] = {};
         ::GetPrivateProfileString("系统通用设置", key, "", value, sizeof value,
                                   GetUserPath(kUserPathSettings, 0) + "BasicParamSet.cfg");
         return value;
     }
-
-    std::unique_ptr<StandInApp> app;
 };
 
 TEST_F(SystemSettingsTest, ASmallNumberIsAnIndexAndALargerOneAPageId) {
@@ -183,6 +154,34 @@ TEST_F(SystemSettingsTest, NumbersAreTheirLeadingDigits) {
     } cases[] = {{"121abc", 121}, {"abc", 0}, {"-5", 0}, {"", 0}, {"99999999999999", INT_MAX}, {"007", 7}};
     for (const auto& c : cases)
         EXPECT_EQ(CSysParamSetting::LeadingNumber(c.text), c.value) << c.text;
+}
+
+} // namespace
+
+namespace {
+
+// The help of a page that "HelpID.cfg" does not know yet is the question, and the page's key is added
+// for the help's authors.
+TEST_F(SystemSettingsTest, HelpOnTheCombinationPageWithoutAnEntryAsksAndAddsTheKey) {
+    const CString helpFile = GetUserPath(kUserPathSettings, 0) + "HelpID.cfg";
+    platform::testing::WriteTestFile("Setting/HelpID.cfg", "[系统设置-基本参数设置]\r\n参数\r\n");
+    CString title;
+    CString text;
+    Run(CTechUnionDlg::kTemplateId, [&](CSystemSetProSheet& sheet) {
+        RECT window;
+        sheet.GetWindowRect(&window);
+        sheet.SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(window.right - 66, window.top + 5));
+        CUODataTip* tip = GetDataTip(nullptr);
+        title = tip->Title();
+        text = tip->Text();
+        tip->DestroyWindow();
+    });
+    EXPECT_EQ(title, CString("[系统设置-指标组合设置]"));
+    EXPECT_EQ(text, CString("这是什么?"));
+    CFile file(helpFile, CFile::modeRead);
+    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    EXPECT_EQ(bytes, "[系统设置-基本参数设置]\r\n参数\r\n\r\n[系统设置-指标组合设置]\r\n");
 }
 
 } // namespace

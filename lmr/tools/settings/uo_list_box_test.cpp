@@ -10,6 +10,7 @@
 #include "platform/gdi/text_api.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/dialog_manager.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/window_test_support.h"

@@ -2,7 +2,7 @@
 
 #include "common/config/user_path.h"
 #include "common/controls/customs_mem_dc.h"
-#include "lmr/chart/bitmap_pictures.h"
+#include "lmr/frame/skin_bitmaps.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/info/news/flash/flash_html.h"
 #include "lmr/info/web/dlg_new_table.h"
@@ -237,9 +237,10 @@ void CDlgRt::OnPaint() {
     dc.SetBkMode(TRANSPARENT);
     CString background;
     background.Format("实时_背景_%s.bmp", LookOf(m_dark).suffix);
-    DrawPictureFile(dc, ImagePath(background), client);
-    DrawPictureFile(dc, ImagePath(m_closeImage), CRect(width - 28, 0, width, kButtonHeight));
-    DrawPictureFile(dc, ImagePath(m_settingsImage), CRect(width - 56, 0, width - 28, kButtonHeight));
+    DrawSkinBitmapStretched(&dc, client, ImagePath(background), -1);
+    DrawSkinBitmapStretched(&dc, CRect(width - 28, 0, width, kButtonHeight), ImagePath(m_closeImage), -1);
+    DrawSkinBitmapStretched(&dc, CRect(width - 56, 0, width - 28, kButtonHeight), ImagePath(m_settingsImage),
+                            -1);
     if (platform::WebView* browser = m_handler.GetBrowser()) {
         browser->Show(true);
         const int index = m_kind - 1;
@@ -253,7 +254,7 @@ void CDlgRt::OnPaint() {
         CRect link(width - 50, height - 33, width, height);
         ::DrawText(dc.m_hDC, ">>", -1, &link, DT_LEFT | DT_TOP);
     }
-    DrawPictureFile(dc, ImagePath(m_zoomImage), CRect(width - 84, 0, width - 56, kButtonHeight));
+    DrawSkinBitmapStretched(&dc, CRect(width - 84, 0, width - 56, kButtonHeight), ImagePath(m_zoomImage), -1);
 }
 
 void CDlgRt::OnMouseMove(UINT, CPoint point) {

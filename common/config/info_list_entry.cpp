@@ -1,0 +1,168 @@
+#include "common/config/info_list_entry.h"
+
+#include "platform/base/file.h"
+#include "platform/base/file_functions.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr size_t kEntrySize = sizeof(InfoListEntry);
+// Offsets of the published-item reading.
+constexpr size_t kFlagsOffset = 207;
+constexpr size_t kAttachmentsOffset = 211;
+constexpr size_t kFormOffset = 255;
+constexpr DWORD kStarBits[published_item::kStarLevels] = {0x800000, 0x1000000, 0x2000000, 0x4000000,
+                                                          0x8000000};
+constexpr int kStarTextBytes = 10;
+constexpr char kStar[] = "★";
+constexpr char kWritingSuffix[] = ".new";
+
+template <typename T> T ReadAt(const BYTE* head, size_t offset) {
+    T value{};
+    std::memcpy(&value, head + offset, sizeof value);
+    return value;
+}
+
+std::vector<BYTE> ReadWholeFile(LPCSTR path) {
+    std::vector<BYTE> bytes;
+    CFile file;
+    if (path == nullptr || !file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
+        return bytes;
+    try {
+        const ULONGLONG length = file.GetLength();
+        if (length <= 0x7FFFFFFF) {
+            bytes.resize(static_cast<size_t>(length));
+            if (file.Read(bytes.data(), static_cast<UINT>(length)) != length)
+                bytes.clear();
+        }
+        file.Close();
+    } catch (CFileException* e) {
+        e->Delete();
+        file.Abort();
+        bytes.clear();
+    }
+    return bytes;
+}
+
+// The bytes go to a file beside the target first; only a whole file replaces the old one.
+BOOL ReplaceFileWith(LPCSTR path, const void* bytes, size_t length) {
+    if (path == nullptr || *path == 0)
+        return FALSE;
+    const CString writing = CString(path) + kWritingSuffix;
+    CFile file;
+    if (!file.Open(writing, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+        return FALSE;
+    bool written = false;
+    try {
+        file.Write(bytes, static_cast<UINT>(length));
+        file.Close();
+        written = true;
+    } catch (CFileException* e) {
+        e->Delete();
+        file.Abort();
+    }
+    if (written && MoveFileEx(writing, path, MOVEFILE_REPLACE_EXISTING))
+        return TRUE;
+    DeleteFile(writing);
+    return FALSE;
+}
+
+} // namespace
+
+InfoIndex InfoListEntry::AsIndex() const {
+    InfoIndex index{};
+    std::memcpy(&index, head, kHeadSize);
+    return index;
+}
+
+CString InfoListEntry::GetLocation() const {
+    return CString(location, static_cast<int>(strnlen(location, kLocationSize)));
+}
+
+InfoListEntry MakeInfoListEntry(const InfoIndex& item, const CodeInfo* code, const CString& location) {
+    InfoListEntry entry{};
+    std::memcpy(entry.head, &item, InfoListEntry::kHeadSize);
+    if (code != nullptr)
+        entry.code = *code;
+    std::strncpy(entry.location, location, InfoListEntry::kLocationSize - 1);
+    return entry;
+}
+
+InfoListEntry InfoListEntryFromFavourite(const InfoFavouriteRecord& record) {
+    InfoListEntry entry{};
+    std::memcpy(entry.head, &record.info, InfoListEntry::kHeadSize);
+    entry.code = record.code;
+    std::memcpy(entry.location, record.szDescriptor, InfoListEntry::kLocationSize);
+    return entry;
+}
+
+std::vector<InfoListEntry> ReadInfoListFile(LPCSTR path) {
+    const std::vector<BYTE> bytes = ReadWholeFile(path);
+    std::vector<InfoListEntry> entries;
+    if (bytes.size() % kEntrySize != 0)
+        return entries;
+    entries.resize(bytes.size() / kEntrySize);
+    if (!entries.empty())
+        std::memcpy(entries.data(), bytes.data(), bytes.size());
+    return entries;
+}
+
+BOOL WriteInfoListFile(LPCSTR path, const std::vector<InfoListEntry>& entries) {
+    return ReplaceFileWith(path, entries.data(), entries.size() * kEntrySize);
+}
+
+BOOL WriteFavouriteFile(LPCSTR path, const std::vector<InfoFavouriteRecord>& records) {
+    return ReplaceFileWith(path, records.data(), records.size() * sizeof(InfoFavouriteRecord));
+}
+
+namespace published_item {
+
+bool IsPublished(const BYTE* head) {
+    return head != nullptr && head[0] == kKind;
+}
+
+bool HasPage(const BYTE* head) {
+    return IsPublished(head) && (head[kFormOffset] == kFormHtml || head[kFormOffset] == kFormWebArchive);
+}
+
+bool IsWebArchive(const BYTE* head) {
+    return IsPublished(head) && head[kFormOffset] == kFormWebArchive;
+}
+
+int AttachmentCount(const BYTE* head) {
+    if (!HasPage(head))
+        return 0;
+    int count = 0;
+    for (int slot = 0; slot < kAttachmentSlots; ++slot)
+        if (ReadAt<int32_t>(head, kAttachmentsOffset + slot * sizeof(int32_t)) != 0)
+            ++count;
+    return count;
+}
+
+int StarLevel(const BYTE* head) {
+    if (head == nullptr)
+        return 0;
+    const DWORD flags = ReadAt<DWORD>(head, kFlagsOffset);
+    for (int level = kStarLevels; level >= 1; --level)
+        if (flags & kStarBits[level - 1])
+            return level;
+    return 0;
+}
+
+CString StarText(int level) {
+    if (level < 1 || level > kStarLevels)
+        return CString();
+    CString text;
+    for (int i = 0; i < level; ++i)
+        text += kStar;
+    while (text.GetLength() < kStarTextBytes)
+        text += ' ';
+    return text;
+}
+
+DWORD StarBit(int level) {
+    return level >= 1 && level <= kStarLevels ? kStarBits[level - 1] : 0;
+}
+
+} // namespace published_item

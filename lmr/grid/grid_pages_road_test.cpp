@@ -1,0 +1,108 @@
+// The board and detail pages as the running program reaches them: the program started as it ships,
+// offline, over the demo market's code tables.
+#include "lmr/frame/program_road_test_support.h"
+#include "lmr/frame/uo_doc_manager.h"
+#include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/table_base_wnd_detail.h"
+#include "lmr/grid/view_detail.h"
+#include "lmr/grid/view_multi.h"
+#include "lmr/grid/view_suspension_page.h"
+#include "lmr/views/page_frame_base.h"
+
+#include "common/stock/demo_markets.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/base/resting_state.h"
+#include "platform/base/runtime_class.h"
+#include "platform/window/input_injection.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using platform::testing::RunUntilIdle;
+
+// The information list of the board's left column lives above this folder: a plain page stands in.
+class InformationListStandIn : public CViewCutPage {
+    DECLARE_DYNCREATE(InformationListStandIn)
+};
+IMPLEMENT_DYNCREATE(InformationListStandIn, CViewCutPage)
+
+class GridPagesRoadTest : public frame_testing::ProgramRoadTest {
+protected:
+    void SetUp() override {
+        ProgramRoadTest::SetUp();
+        RegisterDemoMarkets();
+        // As the program installs it: F1 and F2 open the detail tables.
+        SetDetailTableSwitch(&SwitchDetailTableByKey);
+    }
+    void TearDown() override {
+        SetDetailTableSwitch(nullptr);
+        ProgramRoadTest::TearDown();
+        FreeColumnDictionary();
+        platform::BringStatesToRest();
+    }
+    // The content of the active frame's page, through the units of a split page.
+    static CViewCutPage* ShownContent() {
+        CPageFrameBase* frame = GetActiveChildFrame();
+        CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+        while (page != nullptr && page->GetMainChartView() != nullptr && page->GetMainChartView() != page)
+            page = page->GetMainChartView();
+        return page;
+    }
+};
+
+TEST_F(GridPagesRoadTest, TheShippedBoardPageShowsTheShippedDemoStocks) {
+    CRuntimeClass standIn = *RUNTIME_CLASS(InformationListStandIn);
+    standIn.m_lpszClassName = "CViewMutiInfo";
+    platform::RuntimeClassRegistration registration(&standIn);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    auto* documents = dynamic_cast<CUODocManager*>(app->m_pDocManager);
+    ASSERT_NE(nullptr, documents);
+    CUOChildFrame* frame = nullptr;
+    ASSERT_EQ(1, documents->OpenPageByName("悬浮看盘", &frame));
+    RunUntilIdle();
+    CViewSuspensionPage* board = nullptr;
+    for (CWnd* at = frame->GetMainPage(); at != nullptr && board == nullptr;) {
+        auto* page = dynamic_cast<CViewCutPage*>(at);
+        board = dynamic_cast<CViewSuspensionPage*>(page);
+        at = page != nullptr ? page->GetMainChartView() : nullptr;
+        if (at == page)
+            break;
+    }
+    ASSERT_NE(nullptr, board) << "the page holds the board";
+    std::string codes;
+    for (const StockUserInfo* stock : board->GetBoardStocks())
+        codes += std::string(stock->code.code, 6) + " ";
+    EXPECT_EQ("600000 600004 600036 000001 000002 ", codes);
+    auto* charts = dynamic_cast<CViewMulti*>(board->m_pSubPage2);
+    ASSERT_NE(nullptr, charts) << "the right column is the multi-chart grid";
+    std::string shown;
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        shown += std::to_string(cell->GetPageRecord()->type) + ":" +
+                 std::string(cell->GetPageRecord()->code.code, 6) + " ";
+    EXPECT_EQ("105:600000 96:600004 105:600036 105:000001 ", shown) << "the 2*2 grid, each as set";
+}
+
+TEST_F(GridPagesRoadTest, F1AndF2OnTheStartPageOpenTheDetailPage) {
+    for (UINT key : {VK_F1, VK_F2}) {
+        SCOPED_TRACE(key);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        CPageFrameBase* start = GetActiveChildFrame();
+        ASSERT_NE(nullptr, start);
+        CViewCutPage* page = start->GetCurrentPage();
+        ASSERT_NE(nullptr, page);
+        page->SetFocus();
+        platform::testing::PressKey(key);
+        RunUntilIdle();
+        CPageFrameBase* shown = GetActiveChildFrame();
+        ASSERT_NE(nullptr, shown);
+        EXPECT_NE(start, shown) << "a frame of its own";
+        EXPECT_NE(nullptr, dynamic_cast<CViewDetail*>(shown->GetCurrentPage()));
+        Stop();
+    }
+}
+
+} // namespace

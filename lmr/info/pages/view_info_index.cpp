@@ -1,0 +1,333 @@
+#include "lmr/info/pages/view_info_index.h"
+
+#include "lmr/chart/ask_records.h"
+#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/cut_trend_index.h"
+#include "lmr/chart/info_mine_list.h"
+#include "lmr/frame/control_bar_registry.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/info/pages/info_frame_pages.h"
+#include "lmr/views/page_frame_base.h"
+
+#include "common/config/comm_notify_record.h"
+#include "common/config/info_index_records.h"
+#include "common/config/info_list_entry.h"
+#include "common/config/info_provider.h"
+#include "common/config/info_request.h"
+#include "common/controls/zov_list_ctrl_base.h"
+#include "common/messages/carrier_codes.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/data_head.h"
+#include "common/stock/stock_lookup.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/sys_metrics.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/cmd_ui.h"
+#include "platform/window/message_box.h"
+#include "platform/window/message_map.h"
+
+#include <algorithm>
+#include <cstring>
+
+IMPLEMENT_DYNCREATE(CViewInfoIndex, CViewCutPage)
+
+BEGIN_MESSAGE_MAP(CViewInfoIndex, CViewCutPage)
+ON_COMMAND(CViewInfoIndex::kAddToFavouritesCommand, &CViewInfoIndex::OnAddToFavourites)
+ON_COMMAND(CViewInfoIndex::kSelectAllCommand, &CViewInfoIndex::OnSelectAll)
+ON_UPDATE_COMMAND_UI(CViewInfoIndex::kAddToFavouritesCommand, &CViewInfoIndex::OnUpdateAddToFavourites)
+ON_UPDATE_COMMAND_UI(CViewInfoIndex::kDeleteRowsCommand, &CViewInfoIndex::OnUpdateDeleteRows)
+END_MESSAGE_MAP()
+
+namespace {
+constexpr DWORD kListStyle = 0xCC09 | WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
+constexpr BYTE kListKind = 21;
+constexpr int kTitleHeight = 20;
+constexpr int kColumnMargin = 20;
+constexpr int kFirstColumnMargin = 30;
+constexpr COLORREF kBackground = RGB(48, 48, 48);
+constexpr COLORREF kCaptionColour = RGB(192, 192, 192);
+constexpr WORD kMinesAnswerFirst = 1281;
+constexpr WORD kMinesAnswerSecond = 1282;
+constexpr DWORD kSendFlags = 1;
+constexpr int kTreePages[] = {30756, 30757, 30758};
+
+CString DateText(int32_t date) {
+    CString text;
+    if (date != 0)
+        text.Format("%04d年%02d月%02d日", date / 10000, date / 100 % 100, date % 100);
+    return text;
+}
+
+CString TimeText(int32_t time) {
+    CString text;
+    if (time != 0)
+        text.Format("%02d:%02d:%02d", time / 10000, time / 100 % 100, time % 100);
+    return text;
+}
+
+CString ItemTitle(const InfoIndex& item) {
+    return CString(item.szTitle, static_cast<int>(strnlen(item.szTitle, sizeof item.szTitle)));
+}
+} // namespace
+
+CViewInfoIndex::CViewInfoIndex() = default;
+
+CViewInfoIndex::~CViewInfoIndex() {
+    FreeDays();
+}
+
+void CViewInfoIndex::FreeDays() {
+    if (m_pDays == nullptr)
+        return;
+    for (INT_PTR i = 0; i < m_pDays->GetSize(); ++i)
+        delete m_pDays->GetAt(i);
+    delete m_pDays;
+    m_pDays = nullptr;
+}
+
+void CViewInfoIndex::OnInitialUpdate() {
+    CViewCutPage::OnInitialUpdate();
+    if (m_pList)
+        return;
+    auto list = std::make_unique<CZovListCtrlBase>();
+    list->SetListKind(kListKind);
+    if (!list->Create(kListStyle, CRect(0, 0, 10, 10), this, kListId))
+        return;
+    list->SetBkColor(ChartColor("资讯背景颜色"));
+    list->SetTextBkColor(ChartColor("资讯背景颜色"));
+    list->SetTextColor(ChartColor("资讯前景颜色"));
+    m_pList = std::move(list);
+    m_pList->ShowWindow(SW_SHOW);
+}
+
+CString CViewInfoIndex::GetCaptionLine() const {
+    if (!m_pInstrument)
+        return m_caption;
+    const CString name(m_pInstrument->name,
+                       static_cast<int>(strnlen(m_pInstrument->name, sizeof m_pInstrument->name)));
+    return m_caption + " [" + name + "]";
+}
+
+void CViewInfoIndex::OnDraw(CDC* dc) {
+    CRect client;
+    GetClientRect(&client);
+    dc->FillSolidRect(&client, kBackground);
+    if (!m_pInstrument)
+        return;
+    CRect title(client.left, client.top, client.right, client.top + kTitleHeight);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(kCaptionColour);
+    const CString line = GetCaptionLine();
+    ::DrawText(dc->GetSafeHdc(), line, line.GetLength(), &title, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void CViewInfoIndex::SetPageRect(RECT rect, int flag) {
+    CViewCutPage::SetPageRect(rect, flag);
+    if (!HasLiveWindow(m_pList.get()))
+        return;
+    CRect place(rect);
+    if (place.IsRectEmpty())
+        GetClientRect(&place);
+    place.top += kTitleHeight;
+    place.right += ::GetSystemMetrics(SM_CXVSCROLL) + 2;
+    m_pList->MoveWindow(&place, TRUE);
+    m_pList->SetColumnWidth(0, std::max(0, place.Width() - kColumnMargin));
+    if (!m_pList->IsWindowVisible())
+        m_pList->ShowWindow(SW_SHOW);
+    Invalidate();
+}
+
+int CViewInfoIndex::SetCode(const StockUserInfo* stock, int, const StockLinkParam*,
+                            const std::vector<StockUserInfo*>*) {
+    if (stock == nullptr)
+        return 0;
+    if (!m_pInstrument)
+        m_pInstrument = std::make_unique<StockUserInfo>();
+    *m_pInstrument = *stock;
+    GetPageRecord()->code = stock->code;
+    Invalidate();
+    return 1;
+}
+
+BYTE* CViewInfoIndex::MakeAsk(StockUserInfo**, BYTE serial, int* outLength, int, std::vector<StockUserInfo*>*,
+                              AskPacketList*, std::vector<int>*) {
+    if (outLength != nullptr)
+        *outLength = 0;
+    if (!m_pInstrument) {
+        StockUserInfo* stock = GetStockByCodeInfo(&GetPageRecord()->code, FALSE);
+        if (stock == nullptr)
+            return nullptr;
+        SetCode(stock, 0, nullptr, nullptr);
+        SetPageRect(RECT{}, -1);
+    }
+    WORD length = 0;
+    BYTE* request = BuildInfoRequest(&m_pInstrument->code, serial, &length, kMinesRequest, kKeyFormat,
+                                     GetAskToken(), nullptr, "", "", kPathFile);
+    if (request != nullptr && outLength != nullptr)
+        *outLength = length;
+    return request;
+}
+
+void CViewInfoIndex::SendRequests() {
+    int length = 0;
+    const std::unique_ptr<BYTE[]> request(
+        MakeAsk(nullptr, NextAskSerial(1), &length, 0, nullptr, nullptr, nullptr));
+    if (CPageFrameBase* frame = GetActiveChildFrame(); request != nullptr && length > 0 && frame != nullptr)
+        frame->SendPacket(request.get(), length, kSendFlags, 0);
+}
+
+int CViewInfoIndex::OnAcceptData(WPARAM, void* record) {
+    int length = 0;
+    const BYTE* packet = WholePacketOf(record, &length);
+    if (packet == nullptr)
+        return -2;
+    const AskDataHead* head = AskHeadOf(packet, length);
+    if (head == nullptr || head->key != GetAskToken() || !IsCurrentAskSerial(packet, length))
+        return -1;
+    if (head->type != kMinesAnswerFirst && head->type != kMinesAnswerSecond)
+        return 0;
+    if (!m_pInstrument)
+        return -1;
+    StockUserInfo answered{};
+    answered.code = head->code;
+    CCutMajorIndexTrend::MapIndexCodeAlias(&answered);
+    StockUserInfo own = *m_pInstrument;
+    CCutMajorIndexTrend::MapIndexCodeAlias(&own);
+    if (!IsSameCode(&answered.code, &own.code))
+        return -1;
+    auto days = std::make_unique<InfoIndexSubArray>();
+    if (!ParseInfoIndexAnswer(kInfoPageAfterClose, static_cast<const CommNotifyRecord*>(record), nullptr,
+                              days.get(), FALSE))
+        return -1;
+    FreeDays();
+    m_pDays = days.release();
+    FillList(m_pDays, nullptr, CString());
+    return -1;
+}
+
+void CViewInfoIndex::FillList(InfoIndexSubArray* days, const InfoIndex* selected, const CString& caption) {
+    if (!HasLiveWindow(m_pList.get()))
+        return;
+    m_pList->DeleteAllItems();
+    m_rows.clear();
+    m_caption = caption.IsEmpty() ? CString("历史信息地雷") : caption;
+    if (m_pList->GetHeaderCtrl() == nullptr || m_pList->GetHeaderCtrl()->GetItemCount() == 0) {
+        CRect client;
+        GetClientRect(&client);
+        m_pList->InsertColumn(0, "标题列表", LVCFMT_LEFT, std::max(0, client.Width() - kFirstColumnMargin));
+    }
+    if (days == nullptr || days->GetSize() == 0)
+        return;
+    if (caption.IsEmpty() && m_pInstrument) {
+        m_caption.Format("%s-信息地雷",
+                         CString(m_pInstrument->name,
+                                 static_cast<int>(strnlen(m_pInstrument->name, sizeof m_pInstrument->name)))
+                             .GetString());
+    }
+    SetWindowText(m_caption);
+    std::vector<InfoIndexSub*> ordered;
+    for (INT_PTR i = 0; i < days->GetSize(); ++i)
+        ordered.push_back(days->GetAt(i));
+    std::stable_sort(ordered.begin(), ordered.end(), [](const InfoIndexSub* a, const InfoIndexSub* b) {
+        return a->lGroupKey > b->lGroupKey;
+    });
+    days->RemoveAll();
+    for (InfoIndexSub* day : ordered)
+        days->Add(day);
+    int chosen = -1;
+    for (InfoIndexSub* day : ordered)
+        for (INT_PTR i = 0; i < day->arrRecords.GetSize(); ++i) {
+            const InfoIndex& item = *day->arrRecords[i];
+            const CString stamp = DateText(day->lGroupKey) + TimeText(item.lSecondKey);
+            const CString text = stamp.IsEmpty() ? ItemTitle(item) : stamp + "   " + ItemTitle(item);
+            const int row = m_pList->InsertItem(m_pList->GetItemCount(), text, 0);
+            InfoIndex head{};
+            std::memcpy(&head, &item, InfoListEntry::kHeadSize);
+            m_rows.push_back(head);
+            if (selected != nullptr && std::memcmp(selected, &item, InfoListEntry::kHeadSize) == 0)
+                chosen = row;
+        }
+    // The rows' data point at their records once the records no longer move.
+    for (size_t row = 0; row < m_rows.size(); ++row)
+        m_pList->SetItemData(static_cast<int>(row), reinterpret_cast<DWORD_PTR>(&m_rows[row]));
+    if (chosen < 0 && m_pList->GetItemCount() > 0)
+        chosen = 0;
+    if (chosen >= 0) {
+        m_pList->SetItemState(chosen, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        m_pList->EnsureVisible(chosen, FALSE);
+    }
+}
+
+void CViewInfoIndex::OnAddToFavourites() {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    if (!HasLiveWindow(m_pList.get()) || frame == nullptr)
+        return;
+    const CodeInfo code = m_pInstrument ? m_pInstrument->code : CodeInfo{};
+    const CString location = JoinFields(kKeyFormat, "", "", kPathFile);
+    int added = 0;
+    for (int row = m_pList->GetNextItem(-1, LVNI_SELECTED); row >= 0;
+         row = m_pList->GetNextItem(row, LVNI_SELECTED)) {
+        if (row >= static_cast<int>(m_rows.size()))
+            continue;
+        const InfoListEntry entry = MakeInfoListEntry(m_rows[static_cast<size_t>(row)], &code, location);
+        for (int page : kTreePages) {
+            InfoModuleOperateRecord record;
+            record.paneKey = info_frame::kPaneLeftTop;
+            record.pageId = page;
+            record.flags = InfoModuleOperateRecord::kDoNotCreate;
+            record.message = messages::InfoModuleOperateMessage();
+            record.messageWParam = info_operation::Favourite;
+            record.messageLParam = reinterpret_cast<LPARAM>(&entry);
+            frame->SendMessage(messages::InfoModuleOperateMessage(), info_operation::Notify,
+                               reinterpret_cast<LPARAM>(&record));
+        }
+        ++added;
+    }
+    if (added > 0)
+        ::MessageBox(m_hWnd, "成功加入资讯收藏夹!", "提示", MB_OK | MB_ICONWARNING);
+}
+
+void CViewInfoIndex::OnSelectAll() {
+    if (!HasLiveWindow(m_pList.get()))
+        return;
+    for (int row = 0; row < m_pList->GetItemCount(); ++row)
+        m_pList->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    m_pList->Invalidate();
+}
+
+void CViewInfoIndex::OnUpdateAddToFavourites(CCmdUI* ui) {
+    ui->Enable(HasLiveWindow(m_pList.get()) && m_pList->GetSelectedCount() > 0);
+}
+
+// The rows of this page come from an answer, not from a file, so there is nothing to delete them from.
+void CViewInfoIndex::OnUpdateDeleteRows(CCmdUI* ui) {
+    ui->Enable(FALSE);
+}
+
+LRESULT CViewInfoIndex::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == messages::InfoModuleOperateMessage()) {
+        if (wParam != info_operation::FinancialTable)
+            return info_operation::NotTaken;
+        FillList(nullptr, nullptr, m_caption);
+        return 0;
+    }
+    if (message == kZovListNotify) {
+        if (wParam == kZovListDoubleClick && lParam != 0) {
+            InfoPopupRequest request;
+            request.window = m_hWnd;
+            request.item = reinterpret_cast<const InfoIndex*>(lParam);
+            request.stock = m_pInstrument.get();
+            request.pathFile = kPathFile;
+            request.keyFormat = kKeyFormat;
+            ShowInfoPopup(request);
+            return -1;
+        }
+        if (wParam == kZovListPressed) {
+            if (auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()))
+                frame->SetActivePane(this);
+            return -1;
+        }
+        return 0;
+    }
+    return CViewCutPage::WindowProc(message, wParam, lParam);
+}

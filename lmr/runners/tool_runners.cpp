@@ -1,0 +1,39 @@
+#include "lmr/runners/tool_runners.h"
+
+#include "lmr/chart/ask_records.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/tools/dialogs/dlg_change_password.h"
+#include "lmr/tools/dialogs/gbq_yk_calc_dlg.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr int kAccountServer = 1;
+
+// "修改密码": the record the user filled goes to the server from the page frame.
+CommandResult ChangePassword(const CommandContext& context) {
+    auto* frame = dynamic_cast<CUOChildFrame*>(context.frame);
+    CDlgChangePassword dialog(context.frame);
+    if (dialog.DoModal() != IDOK)
+        return CommandResult::Cancelled;
+    if (frame != nullptr) {
+        const auto requester = static_cast<DWORD>(reinterpret_cast<uintptr_t>(frame));
+        const std::vector<BYTE> request = dialog.BuildRequest(NextAskSerial(1), requester);
+        frame->SendServerRequest(request.data(), static_cast<int>(request.size()), 0, kAccountServer);
+    }
+    return CommandResult::Taken;
+}
+
+} // namespace
+
+void RegisterToolRunners(CommandRunnerSet& runners) {
+    // Built without a parent, run and gone with the command.
+    runners.Add(kProfitCalculatorCommand, [](const CommandContext&) {
+        CGbqYKCalcDlg dialog;
+        dialog.DoModal();
+        return CommandResult::Taken;
+    });
+    runners.Add(kChangePasswordCommand, ChangePassword);
+}

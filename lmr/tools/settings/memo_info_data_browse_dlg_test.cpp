@@ -1,0 +1,172 @@
+#include "lmr/tools/settings/memo_info_data_browse_dlg.h"
+
+#include "lmr/views/views_test_support.h"
+
+#include "common/config/config_test_support.h"
+#include "common/messages/registered_messages.h"
+#include "platform/base/file_functions.h"
+#include "platform/base/native_path.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+using namespace platform::testing;
+using platform::ModalKind;
+
+namespace {
+
+// A page showing one instrument, which notes the memo updates it is sent.
+class MemoPage : public CViewCutPage {
+public:
+    StockUserInfo* GetCurrentStock(int) override { return &stock; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CompileUpdateDataMessage())
+            updates.push_back(wParam);
+        return CViewCutPage::WindowProc(message, wParam, lParam);
+    }
+    StockUserInfo stock{};
+    std::vector<WPARAM> updates;
+};
+
+class MemoNotebookTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        frame = new views_testing::RecordingFrame;
+        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                  CRect(0, 0, 600, 400), main));
+        page = new MemoPage;
+        ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), frame,
+                                 0xE900, nullptr));
+        page->stock.code = Code("600000");
+        frame->currentPage = page;
+        SetLastActiveChildFrame(frame);
+    }
+    void TearDown() override {
+        if (CMemoInfoDataBrowseDlg* open = GetMemoNotebook())
+            open->DestroyWindow();
+        SetLastActiveChildFrame(nullptr);
+        main->DestroyWindow();
+        RunUntilIdle();
+        WindowTest::TearDown();
+    }
+    static CodeInfo Code(const char* text) {
+        CodeInfo code{};
+        code.market = 0x1101;
+        std::memcpy(code.code, text, sizeof code.code);
+        return code;
+    }
+    static std::filesystem::path InMemo(const std::string& relative) {
+        return platform::NativePath((GetAppPath() + "Memo\\" + relative.c_str()).GetString());
+    }
+    static std::vector<std::string> ContentFiles(const char* code) {
+        std::vector<std::string> names;
+        if (std::filesystem::exists(InMemo(code)))
+            for (const auto& entry : std::filesystem::directory_iterator(InMemo(code)))
+                if (entry.path().extension() == ".cnt")
+                    names.push_back(entry.path().filename().string());
+        return names;
+    }
+    static CWnd* Item(CMemoInfoDataBrowseDlg* notebook, int id) { return notebook->GetDlgItem(id); }
+    static void Press(CMemoInfoDataBrowseDlg* notebook, int id) {
+        notebook->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+    }
+    static CListCtrl* List(CMemoInfoDataBrowseDlg* notebook) {
+        return static_cast<CListCtrl*>(Item(notebook, CMemoInfoDataBrowseDlg::kMemoList));
+    }
+    static std::string Text(CMemoInfoDataBrowseDlg* notebook, int id) {
+        CString text;
+        Item(notebook, id)->GetWindowText(text);
+        return std::string(text);
+    }
+
+    CMDIFrameWnd* main = nullptr;
+    views_testing::RecordingFrame* frame = nullptr;
+    MemoPage* page = nullptr;
+};
+
+TEST_F(MemoNotebookTest, ASavedMemoIsIndexedWithItsContentAndComesBackWhenReopened) {
+    const CodeInfo code = Code("600000");
+    CMemoInfoDataBrowseDlg* notebook = OpenMemoNotebook(frame, &code, false);
+    ASSERT_NE(notebook, nullptr);
+    EXPECT_EQ(List(notebook)->GetItemCount(), 0);
+    Item(notebook, CMemoInfoDataBrowseDlg::kContentEditor)->SetWindowText("第一行\r\n第二行");
+    Press(notebook, CMemoInfoDataBrowseDlg::kSaveButton);
+    ASSERT_EQ(List(notebook)->GetItemCount(), 1);
+    EXPECT_EQ(std::string(List(notebook)->GetItemText(0, 0)), "第一行");
+    notebook->CloseNotebook();
+    EXPECT_EQ(GetMemoNotebook(), nullptr);
+    EXPECT_EQ(std::filesystem::file_size(InMemo("600000/600000.idx")), 335u);
+    ASSERT_EQ(ContentFiles("600000").size(), 1u);
+    EXPECT_EQ(page->updates, (std::vector<WPARAM>{0}))
+        << "the page showing the instrument reads its memos again";
+
+    notebook = OpenMemoNotebook(frame, &code, false);
+    ASSERT_EQ(List(notebook)->GetItemCount(), 1);
+    EXPECT_EQ(Text(notebook, CMemoInfoDataBrowseDlg::kContentEditor), "第一行\r\n第二行");
+    EXPECT_EQ(Text(notebook, CMemoInfoDataBrowseDlg::kTitleEditor), "第一行");
+}
+
+TEST_F(MemoNotebookTest, EmptyEditorsSaveTheAskingTextAndANewMemoOfTheSameSecondKeepsItsOwnFile) {
+    const CodeInfo code = Code("600000");
+    CMemoInfoDataBrowseDlg* notebook = OpenMemoNotebook(frame, &code, false);
+    Press(notebook, CMemoInfoDataBrowseDlg::kNewButton);
+    ASSERT_EQ(List(notebook)->GetItemCount(), 2) << "the empty notebook first keeps what the editors hold";
+    EXPECT_EQ(std::string(List(notebook)->GetItemText(0, 0)), "请输入");
+    Item(notebook, CMemoInfoDataBrowseDlg::kTitleEditor)->SetWindowText("二");
+    Item(notebook, CMemoInfoDataBrowseDlg::kContentEditor)->SetWindowText("第二条");
+    Press(notebook, CMemoInfoDataBrowseDlg::kSaveButton);
+    notebook->CloseNotebook();
+    EXPECT_EQ(std::filesystem::file_size(InMemo("600000/600000.idx")), 670u);
+    EXPECT_EQ(ContentFiles("600000").size(), 2u);
+}
+
+TEST_F(MemoNotebookTest, DeletingTheLastMemoAndClosingRemovesTheInstrumentsFolder) {
+    const CodeInfo code = Code("600000");
+    CMemoInfoDataBrowseDlg* notebook = OpenMemoNotebook(frame, &code, false);
+    Item(notebook, CMemoInfoDataBrowseDlg::kContentEditor)->SetWindowText("要删的");
+    Press(notebook, CMemoInfoDataBrowseDlg::kSaveButton);
+    ModalAnswers modals;
+    modals.Return(ModalKind::MessageBox, IDNO).Return(ModalKind::MessageBox, IDYES);
+    Press(notebook, CMemoInfoDataBrowseDlg::kDeleteButton);
+    EXPECT_EQ(List(notebook)->GetItemCount(), 1) << "No keeps the memo";
+    Press(notebook, CMemoInfoDataBrowseDlg::kDeleteButton);
+    EXPECT_EQ(List(notebook)->GetItemCount(), 0);
+    EXPECT_EQ(modals.Requests().back().text, "你确定要删除此项？");
+    notebook->CloseNotebook();
+    EXPECT_FALSE(std::filesystem::exists(InMemo("600000")));
+    EXPECT_TRUE(std::filesystem::exists(InMemo("")));
+}
+
+TEST_F(MemoNotebookTest, AnAddedTextWaitsForTheUserToSaveIt) {
+    const CodeInfo code = Code("600000");
+    CMemoInfoDataBrowseDlg* notebook = OpenMemoNotebook(frame, &code, false);
+    notebook->AddMemoWithText("", "选中的文字\r\n后面");
+    ASSERT_EQ(List(notebook)->GetItemCount(), 1);
+    EXPECT_EQ(std::string(List(notebook)->GetItemText(0, 0)), "选中的文字");
+    EXPECT_TRUE(ContentFiles("600000").empty()) << "nothing is written before saving";
+    notebook->CloseNotebook();
+    EXPECT_EQ(ContentFiles("600000").size(), 1u) << "closing saves the pending memo";
+}
+
+TEST_F(MemoNotebookTest, AnUnsafeCodeWritesNothingOutsideTheMemoFolder) {
+    const CodeInfo code = Code("..\\..\\");
+    CMemoInfoDataBrowseDlg* notebook = OpenMemoNotebook(frame, &code, false);
+    Item(notebook, CMemoInfoDataBrowseDlg::kContentEditor)->SetWindowText("x");
+    Press(notebook, CMemoInfoDataBrowseDlg::kSaveButton);
+    notebook->CloseNotebook();
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(platform::testing::TestProgramFolder()))
+        if (entry.path().extension() == ".cnt" || entry.path().extension() == ".idx")
+            written.push_back(entry.path().string());
+    EXPECT_TRUE(written.empty()) << (written.empty() ? std::string() : written.front());
+}
+
+} // namespace
