@@ -6,6 +6,7 @@
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
+class CWnd;
 struct UserRights;
 
 inline constexpr DWORD kChatCloseCode = 1001;
