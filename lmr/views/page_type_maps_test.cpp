@@ -20,15 +20,8 @@ TEST(PageTypeMapsTest, PageTypesByNameAndById) {
         const char* name;
         int id;
     } cases[] = {
-        {"财务图示.qte", 30649},
-        {"技术分析", -1},
-        {"明细表.QTE", 26023},
-        {"level2走势", 29902},
-        {"selvano股票池", 28495},
-        {"我的页面.qte", 0},
-        {"", 0},
-        {"拆分页面.a.qte", 0},
-        {"资讯中心", 26045},
+        {"财务图示.qte", 30649}, {"技术分析", -1},     {"明细表.QTE", 26023}, {"level2走势", 29902},
+        {"selvano股票池", 28495}, {"我的页面.qte", 0}, {"", 0},               {"拆分页面.a.qte", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LookupPageIdByFileName(c.name), c.id) << c.name;
@@ -42,10 +35,10 @@ TEST(PageTypeMapsTest, SystemPageNamesAndTheirNumberedList) {
     for (const char* name : {"主菜单", "我的页面"}) {
         CStringArray list;
         IsSystemPageName(name, &list);
-        ASSERT_EQ(list.GetSize(), 25) << name;
+        ASSERT_EQ(list.GetSize(), 24) << name;
         EXPECT_EQ(list[0], CString("以下为系统页面名称:\r\n"));
         EXPECT_EQ(list[1].Left(7), CString("   ( 1)"));
-        EXPECT_EQ(list[24].Left(7), CString("   (24)"));
+        EXPECT_EQ(list[23].Left(7), CString("   (23)"));
     }
 }
 

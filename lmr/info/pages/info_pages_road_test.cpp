@@ -61,8 +61,9 @@ void CollectTexts(CTreeCtrl* tree, HTREEITEM item, std::vector<std::string>* tex
 TEST_F(InfoPagesRoadTest, TheInformationCentreOpensFromItsPageDefinitionWithItsFourPanes) {
     ASSERT_NO_FATAL_FAILURE(Start());
     PageDefineItem definition;
-    ASSERT_NE(GetPageInfoSetting().GetPageInfo("资讯中心", &definition), 0);
-    EXPECT_EQ(definition.pageId, 26045);
+    ASSERT_EQ(GetPageInfoSetting().GetPageInfo("资讯中心", &definition), 1)
+        << "a page of the shipped definitions";
+    EXPECT_EQ(definition.pageId, info_frame::kFrameId);
     auto* frame = dynamic_cast<CInfoAdvanceFrame*>(OpenPageFrame(definition.pageId, 1));
     ASSERT_NE(frame, nullptr);
     RunUntilIdle();
