@@ -3,6 +3,7 @@
 // instrument; the page is told when the figures are a pair's; and the minutes of a period.
 #include "lmr/chart/kline_demo_test_support.h"
 
+#include "lmr/chart/code_lookups.h"
 #include "lmr/chart/drag_obj_manager.h"
 
 #include "common/formula/zov_wizard_data.h"

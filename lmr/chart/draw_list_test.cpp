@@ -11,6 +11,7 @@
 #include "platform/window/win_messages.h"
 #include "platform/window/wnd.h"
 #include "platform/window/window_test_support.h"
+#include "platform/window/wnd.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@ using namespace kline_demo;
 
 namespace {
 
-constexpr const char* kKLineMenuItems =
-    "28724 Ｋ线图*, 28725 收盘价线, 28726 美国线, 28727 宝塔线, 28730 删除, -, 28719 复制数据";
+constexpr const char* kKLineMenuItems = "28724 Ｋ线图*, 28725 收盘价线, 28726 美国线, 28727 宝塔线, 28730 "
+                                        "删除, -, 28719 复制数据, 28729 修改数据";
 constexpr const char* kIndicatorMenuItems = "28719 复制数据, 28722 删除, -, 28720 指标用法注释, 28721 "
                                             "调整指标参数, 28723 修改指标公式, 28735 快速新建公式";
 constexpr const char* kSelectionMenuItems = "28714 放大, 28716 阶段统计, 28739 区间数据复制";

@@ -49,40 +49,30 @@ protected:
     platform::testing::FakeClock clock;
 };
 
+// Past the packed form's last year the latest moment is its last minute, 2032-12-31 23:59.
 TEST_F(GoToScheduleTimeTest, TheMomentPickedIsPackedAndNeverLiesInTheFuture) {
     const struct {
         const char* what;
+        int year; // of the clock, on its day and time
         std::vector<UINT> dateKeys;
         std::vector<UINT> timeKeys;
         DWORD packed;
     } cases[] = {
-        {"unchanged: now", {}, {}, 3603020930u},
-        {"a year back", {VK_DOWN}, {}, 3503020930u},
-        {"a month back", {VK_RIGHT, VK_DOWN}, {}, 3602020930u},
-        {"an hour back", {}, {VK_DOWN}, 3603020830u},
-        {"today an hour on is now", {}, {VK_UP}, 3603020930u},
-        {"a year back an hour on", {VK_DOWN}, {VK_UP}, 3503021030u},
+        {"unchanged: now", 2026, {}, {}, 3603020930u},
+        {"a year back", 2026, {VK_DOWN}, {}, 3503020930u},
+        {"a month back", 2026, {VK_RIGHT, VK_DOWN}, {}, 3602020930u},
+        {"an hour back", 2026, {}, {VK_DOWN}, 3603020830u},
+        {"today an hour on is now", 2026, {}, {VK_UP}, 3603020930u},
+        {"a year back an hour on", 2026, {VK_DOWN}, {VK_UP}, 3503021030u},
+        {"after 2032 unchanged", 2033, {}, {}, 4212312359u},
+        {"after 2032 a year back", 2033, {VK_DOWN}, {}, 4112312359u},
     };
     for (const auto& c : cases) {
+        clock.SetLocal(c.year, 3, 2, 9, 30, 0);
         INT_PTR result = 0;
         EXPECT_EQ(Pick(c.dateKeys, c.timeKeys, &result), c.packed) << c.what;
         EXPECT_EQ(result, IDOK) << c.what;
     }
-}
-
-TEST_F(GoToScheduleTimeTest, AfterThePackedFormsLastYearTheLatestMomentIsItsLastMinute) {
-    clock.SetLocal(2033, 6, 1, 10, 0, 0);
-    const struct {
-        const char* what;
-        std::vector<UINT> dateKeys;
-        std::vector<UINT> timeKeys;
-        DWORD packed;
-    } cases[] = {
-        {"unchanged", {}, {}, 4212312359u},
-        {"a year back", {VK_DOWN}, {}, 4112312359u},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Pick(c.dateKeys, c.timeKeys), c.packed) << c.what;
 }
 
 TEST(GoToScheduleTimePackingTest, TheFormCountsYearsFrom1990) {
