@@ -8,7 +8,6 @@
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 
-#include "common/config/whole_characters.h"
 #include "common/config/uo_tools.h"
 #include "platform/base/archive.h"
 #include "platform/base/gbk.h"
@@ -59,6 +58,18 @@ bool EqualIgnoringAsciiCase(const char* a, const char* b) {
         i += length;
     }
     return true;
+}
+
+int GbkFitLength(const char* text, int limit) {
+    const std::string_view t(text);
+    size_t end = 0;
+    while (end < t.size()) {
+        const size_t next = end + platform::GbkCharLength(t, end);
+        if (next > static_cast<size_t>(limit))
+            break;
+        end = next;
+    }
+    return static_cast<int>(end);
 }
 
 CDrawLText::CDrawLText(const RECT& rect, DrawLineHost* host) : CDrawLine(rect, host) {
@@ -200,9 +211,8 @@ void CDrawLText::CommitEdit(const char* edited) {
     if (edited == nullptr || EqualIgnoringAsciiCase(edited, text))
         return;
     // A long text is cut where a character ends, never inside one.
-    const CString kept = LeftWholeCharacters(edited, kTextSize - 1);
     std::memset(text, 0, sizeof(text));
-    std::memcpy(text, kept.GetString(), static_cast<size_t>(kept.GetLength()));
+    std::memcpy(text, edited, static_cast<size_t>(GbkFitLength(edited, kTextSize - 1)));
     CUOView* view = host != nullptr ? host->GetView() : nullptr;
     SIZE size{0, 0};
     {
