@@ -1,4 +1,5 @@
 // The information pages as the running program reaches them.
+#include "lmr/frame/uo_doc_manager.h"
 #include "lmr/info/pages/info_advance_frame.h"
 #include "lmr/info/pages/info_advance_view_base.h"
 #include "lmr/info/pages/view_info.h"
@@ -64,7 +65,12 @@ TEST_F(InfoPagesRoadTest, TheInformationCentreOpensFromItsPageDefinitionWithItsF
     ASSERT_EQ(GetPageInfoSetting().GetPageInfo("资讯中心", &definition), 1)
         << "a page of the shipped definitions";
     EXPECT_EQ(definition.pageId, info_frame::kFrameId);
-    auto* frame = dynamic_cast<CInfoAdvanceFrame*>(OpenPageFrame(definition.pageId, 1));
+    // As the layout menu opens it: through the definition and its shipped page file.
+    auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp());
+    ASSERT_NE(app, nullptr);
+    CUOChildFrame* opened = nullptr;
+    ASSERT_EQ(app->GetUODocManager()->OpenPageByName("资讯中心", &opened), 1);
+    auto* frame = dynamic_cast<CInfoAdvanceFrame*>(opened);
     ASSERT_NE(frame, nullptr);
     RunUntilIdle();
     for (int key : info_frame::kPaneKeys) {
