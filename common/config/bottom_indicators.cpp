@@ -2,23 +2,11 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
+#include "common/config/uo_tools.h"
 #include "common/stock/stock_user_info.h"
 
 #include <array>
 #include <cstdlib>
-
-namespace {
-
-CStringArray* Split(const CString& text, char separator, CStringArray* pieces) {
-    pieces->RemoveAll();
-    int start = 0;
-    for (int at = text.Find(separator); at >= 0; start = at + 1, at = text.Find(separator, start))
-        pieces->Add(text.Mid(start, at - start));
-    pieces->Add(text.Mid(start));
-    return pieces;
-}
-
-} // namespace
 
 int BottomIndicatorMatchLevel(WORD instrument, WORD category) {
     if (category == instrument)
@@ -41,7 +29,7 @@ int GetBottomIndicatorNames(const StockUserInfo* stock, CStringArray& names, LPC
     std::array<CStringArray, 4> buckets;
     for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
         CStringArray parts;
-        if (Split(keys[i], '-', &parts)->GetSize() != 2)
+        if (CUOTools::SplitString(keys[i], "-", parts) != 2)
             continue;
         const auto category = static_cast<WORD>(std::strtoul(parts[1].GetString(), nullptr, 16));
         CString value;
@@ -49,7 +37,7 @@ int GetBottomIndicatorNames(const StockUserInfo* stock, CStringArray& names, LPC
             continue;
         const int level = BottomIndicatorMatchLevel(stock->code.market, category);
         if (level > 0)
-            Split(value, ';', &buckets[static_cast<size_t>(level - 1)]);
+            CUOTools::SplitString(value, ";", buckets[static_cast<size_t>(level - 1)]);
     }
     names.RemoveAll();
     for (const CStringArray& bucket : buckets)

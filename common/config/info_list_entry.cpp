@@ -1,7 +1,11 @@
 #include "common/config/info_list_entry.h"
 
+#include "common/stock/fixed_text.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/file.h"
 #include "platform/base/file_functions.h"
+#include "platform/base/locked_rewrite.h"
+#include "platform/base/native_path.h"
 
 #include <cstring>
 
@@ -17,33 +21,6 @@ constexpr DWORD kStarBits[published_item::kStarLevels] = {0x800000, 0x1000000, 0
 constexpr int kStarTextBytes = 10;
 constexpr char kStar[] = "★";
 constexpr char kWritingSuffix[] = ".new";
-
-template <typename T> T ReadAt(const BYTE* head, size_t offset) {
-    T value{};
-    std::memcpy(&value, head + offset, sizeof value);
-    return value;
-}
-
-std::vector<BYTE> ReadWholeFile(LPCSTR path) {
-    std::vector<BYTE> bytes;
-    CFile file;
-    if (path == nullptr || !file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
-        return bytes;
-    try {
-        const ULONGLONG length = file.GetLength();
-        if (length <= 0x7FFFFFFF) {
-            bytes.resize(static_cast<size_t>(length));
-            if (file.Read(bytes.data(), static_cast<UINT>(length)) != length)
-                bytes.clear();
-        }
-        file.Close();
-    } catch (CFileException* e) {
-        e->Delete();
-        file.Abort();
-        bytes.clear();
-    }
-    return bytes;
-}
 
 // The bytes go to a file beside the target first; only a whole file replaces the old one.
 BOOL ReplaceFileWith(LPCSTR path, const void* bytes, size_t length) {
@@ -77,7 +54,7 @@ InfoIndex InfoListEntry::AsIndex() const {
 }
 
 CString InfoListEntry::GetLocation() const {
-    return CString(location, static_cast<int>(strnlen(location, kLocationSize)));
+    return FixedFieldText(location, kLocationSize);
 }
 
 InfoListEntry MakeInfoListEntry(const InfoIndex& item, const CodeInfo* code, const CString& location) {
@@ -98,9 +75,10 @@ InfoListEntry InfoListEntryFromFavourite(const InfoFavouriteRecord& record) {
 }
 
 std::vector<InfoListEntry> ReadInfoListFile(LPCSTR path) {
-    const std::vector<BYTE> bytes = ReadWholeFile(path);
+    std::string bytes;
     std::vector<InfoListEntry> entries;
-    if (bytes.size() % kEntrySize != 0)
+    if (path == nullptr || !platform::ReadWholeFile(platform::NativePath(path), bytes) ||
+        bytes.size() % kEntrySize != 0)
         return entries;
     entries.resize(bytes.size() / kEntrySize);
     if (!entries.empty())
@@ -135,7 +113,7 @@ int AttachmentCount(const BYTE* head) {
         return 0;
     int count = 0;
     for (int slot = 0; slot < kAttachmentSlots; ++slot)
-        if (ReadAt<int32_t>(head, kAttachmentsOffset + slot * sizeof(int32_t)) != 0)
+        if (ReadField<int32_t>(head, kAttachmentsOffset + slot * sizeof(int32_t)) != 0)
             ++count;
     return count;
 }
@@ -143,7 +121,7 @@ int AttachmentCount(const BYTE* head) {
 int StarLevel(const BYTE* head) {
     if (head == nullptr)
         return 0;
-    const DWORD flags = ReadAt<DWORD>(head, kFlagsOffset);
+    const DWORD flags = ReadField<DWORD>(head, kFlagsOffset);
     for (int level = kStarLevels; level >= 1; --level)
         if (flags & kStarBits[level - 1])
             return level;

@@ -2,6 +2,8 @@
 
 #include "lmr/chart/kline_time_keys.h"
 
+#include "common/config/whole_characters.h"
+
 #include <cstdio>
 #include <ctime>
 
@@ -16,8 +18,9 @@ constexpr int kTitleSize = 1024;
 constexpr int kIdSize = 65;
 constexpr int kTimeSize = 65;
 
+// Cut where a character ends: these are the server's GBK texts.
 CString Cut(const CString& text, int size) {
-    return text.GetLength() < size ? text : text.Left(size - 1);
+    return LeftWholeCharacters(text, size - 1);
 }
 
 const char* PeriodTag(int period) {

@@ -15,6 +15,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/fixed_text.h"
 #include "platform/window/menu.h"
 #include "platform/window/message_map.h"
 #include "platform/window/win_app.h"
@@ -148,9 +149,7 @@ HTREEITEM CNewsTreeCtrl::AddNode(const CString& parentCaption, const CString& ca
 HTREEITEM CNewsTreeCtrl::AddFavorite(const InfoIndex* entry, BOOL select) {
     if (entry == nullptr)
         return nullptr;
-    return AddFavorite(
-        entry, nullptr,
-        CString(entry->szPath, static_cast<int>(strnlen(entry->szPath, sizeof(entry->szPath)))), select);
+    return AddFavorite(entry, nullptr, FixedFieldText(entry->szPath, sizeof(entry->szPath)), select);
 }
 
 HTREEITEM CNewsTreeCtrl::AddFavorite(const InfoIndex* entry, const CodeInfo* code, const CString& location,

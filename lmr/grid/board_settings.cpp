@@ -4,6 +4,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/stock/code_info.h"
 #include "common/stock/stock_lookup.h"
 #include "platform/base/profile.h"
 
@@ -80,10 +81,8 @@ void WriteBoardChart(const CString& file, const MutiObjectInfo& chart) {
     if (chart.index < 1 || chart.index > kBoardChartCount)
         return;
     CString value;
-    value.Format(
-        "%d;%s;%d;", chart.code.market,
-        static_cast<LPCSTR>(CString(chart.code.code, strnlen(chart.code.code, sizeof chart.code.code))),
-        chart.viewFlag);
+    value.Format("%d;%s;%d;", chart.code.market, static_cast<LPCSTR>(CodeInfoToText(&chart.code)),
+                 chart.viewFlag);
     WritePrivateProfileString(kChartSection, Key(chart.index), value, file);
 }
 

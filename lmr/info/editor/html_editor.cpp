@@ -1,5 +1,6 @@
 #include "lmr/info/editor/html_editor.h"
 
+#include "common/config/web_address.h"
 #include "platform/base/file.h"
 #include "platform/base/resting_state.h"
 #include "platform/controls/file_dialog.h"
@@ -277,9 +278,8 @@ CString CHtmlEditor::askAddress(LPCTSTR caption, bool mail) {
     CString address = PromptForText(caption, "地址", "http://", nullptr, 0);
     address.Trim();
     // Only addresses a reader's browser opens as pages (and, for links, mail) go into an article.
-    const bool allowed = StartsWithNoCase(address.GetString(), "http://") ||
-                         StartsWithNoCase(address.GetString(), "https://") ||
-                         (mail && StartsWithNoCase(address.GetString(), "mailto:"));
+    const bool allowed =
+        IsOpenableWebAddress(address) || (mail && StartsWithNoCase(address.GetString(), "mailto:"));
     return allowed && address.GetLength() > 8 ? address : CString();
 }
 

@@ -18,6 +18,7 @@
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/data_head.h"
+#include "common/stock/fixed_text.h"
 #include "common/stock/stock_lookup.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/sys_metrics.h"
@@ -66,7 +67,7 @@ CString TimeText(int32_t time) {
 }
 
 CString ItemTitle(const InfoIndex& item) {
-    return CString(item.szTitle, static_cast<int>(strnlen(item.szTitle, sizeof item.szTitle)));
+    return FixedFieldText(item.szTitle, sizeof item.szTitle);
 }
 } // namespace
 
@@ -103,8 +104,7 @@ void CViewInfoIndex::OnInitialUpdate() {
 CString CViewInfoIndex::GetCaptionLine() const {
     if (!m_pInstrument)
         return m_caption;
-    const CString name(m_pInstrument->name,
-                       static_cast<int>(strnlen(m_pInstrument->name, sizeof m_pInstrument->name)));
+    const CString name = FixedFieldText(m_pInstrument->name, sizeof m_pInstrument->name);
     return m_caption + " [" + name + "]";
 }
 
@@ -220,9 +220,7 @@ void CViewInfoIndex::FillList(InfoIndexSubArray* days, const InfoIndex* selected
         return;
     if (caption.IsEmpty() && m_pInstrument) {
         m_caption.Format("%s-信息地雷",
-                         CString(m_pInstrument->name,
-                                 static_cast<int>(strnlen(m_pInstrument->name, sizeof m_pInstrument->name)))
-                             .GetString());
+                         FixedFieldText(m_pInstrument->name, sizeof m_pInstrument->name).GetString());
     }
     SetWindowText(m_caption);
     std::vector<InfoIndexSub*> ordered;

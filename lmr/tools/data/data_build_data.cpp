@@ -263,9 +263,14 @@ void CDataBuildData::OnGenerate() {
         request.merge.firstDate = startDay;
         request.merge.countOrLast = endDay;
     } else {
-        // In 64 bits: a large count must not wrap into a plausible moment.
+        // The count is bounded before it is multiplied: a large one must not wrap into a plausible
+        // moment.
+        if (days > now.GetTime() / kSecondsPerDay) {
+            AfxMessageBox(kTimeOutOfBounds, MB_OK);
+            return;
+        }
         const LONGLONG first = static_cast<LONGLONG>(now.GetTime()) - days * kSecondsPerDay;
-        if (days > now.GetTime() / kSecondsPerDay || first <= 0 || CTime(first).GetYear() < kEarliestYear) {
+        if (first <= 0 || CTime(first).GetYear() < kEarliestYear) {
             AfxMessageBox(kTimeOutOfBounds, MB_OK);
             return;
         }

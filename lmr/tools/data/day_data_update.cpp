@@ -394,7 +394,7 @@ void CDayDataUpdate::SendToServer() {
     }
     const StockUserInfo* stock = m_pane->GetStock();
     const CodeInfo code = stock != nullptr ? stock->code : Series()->GetCode();
-    const std::optional<StockDay> bar = ReadBar(GetPriceUnit(&code));
+    const std::optional<StockDay> bar = ReadBar(GetCodePriceUnit(&code));
     if (bar)
         SendModifyRequest(m_pane->m_nPeriod, code, *bar, 1);
 }

@@ -5,6 +5,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
+#include "common/config/uo_tools.h"
 #include "common/formula/stock_link_param.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_data_exchange.h"
@@ -74,19 +75,15 @@ CString CDlgLabelSetting::FormatLabel(const LabelObject& label) {
 }
 
 bool CDlgLabelSetting::ParseLabel(const CString& line, LabelObject* label) {
-    std::vector<CString> parts;
-    int start = 0;
-    for (int at = line.Find(','); at >= 0; start = at + 1, at = line.Find(',', start))
-        parts.push_back(line.Mid(start, at - start));
-    parts.push_back(line.Mid(start));
-    if (parts.size() < 3)
+    CStringArray parts;
+    if (CUOTools::SplitString(line, ",", parts) < 3)
         return false;
     *label = LabelObject{};
     label->picture = parts[0];
     label->kind = std::atoi(parts[1].GetString());
     label->id = std::atoi(parts[2].GetString());
     CString* rest[] = {&label->param1, &label->param2, &label->tip, &label->functionName};
-    for (size_t i = 3; i < parts.size() && i - 3 < std::size(rest); ++i)
+    for (size_t i = 3; i < static_cast<size_t>(parts.GetSize()) && i - 3 < std::size(rest); ++i)
         *rest[i - 3] = parts[i];
     if (label->functionName.IsEmpty())
         label->functionName = label->picture;

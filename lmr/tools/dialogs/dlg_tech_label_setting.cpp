@@ -1,5 +1,6 @@
 #include "lmr/tools/dialogs/dlg_tech_label_setting.h"
 
+#include "lmr/chart/text_pieces.h"
 #include "lmr/frame/api_compile.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
@@ -137,12 +138,8 @@ void CDlgTechLabelSetting::ShowCategory() {
     if (key.IsEmpty())
         return;
     const CString entries = ReadIniText(kBottomIndicatorSection, key, "", file);
-    int start = 0;
-    for (int at = entries.Find(';'); at >= 0; start = at + 1, at = entries.Find(';', start))
-        if (at > start)
-            m_list.InsertItem(m_list.GetItemCount(), entries.Mid(start, at - start));
-    if (start < entries.GetLength())
-        m_list.InsertItem(m_list.GetItemCount(), entries.Mid(start));
+    for (const CString& entry : SplitPieces(entries, ';'))
+        m_list.InsertItem(m_list.GetItemCount(), entry);
 }
 
 void CDlgTechLabelSetting::Save() {

@@ -11,6 +11,7 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/marvane_app.h"
+#include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_lookup.h"
@@ -456,10 +457,10 @@ void CGbqYKCalcDlg::SelectTradeCode(const StockUserInfo* stock) {
 }
 
 LRESULT CGbqYKCalcDlg::OnDragData(WPARAM, LPARAM lParam) {
-    const auto* record = reinterpret_cast<const BYTE*>(lParam);
+    const auto* record = reinterpret_cast<const PageOpenParam*>(lParam);
     if (record == nullptr)
         return 0;
-    std::memcpy(&m_currentCode, record + 260, sizeof m_currentCode);
+    m_currentCode = record->code;
     SelectTradeCode(GetStockUserInfo(&m_currentCode, TRUE));
     m_codeBox.SetFocus();
     return 0;

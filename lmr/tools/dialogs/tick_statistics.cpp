@@ -1,5 +1,6 @@
 #include "lmr/tools/dialogs/tick_statistics.h"
 
+#include "lmr/settings/value_format.h"
 #include "lmr/tools/dialogs/quantity_text.h"
 
 #include "common/stock/market_words.h"
@@ -24,8 +25,9 @@ struct TickLayout {
 };
 
 CString PriceText(double raw, const TickStatInput& input) {
+    // The decimals come with the market's data: bounded before they shape a format.
     CString format;
-    format.Format("%%.%df", input.decimals);
+    format.Format("%%.%df", std::clamp(input.decimals, 0, kMostValueDecimals));
     return PrintedNumber(format, raw / std::max(input.priceUnit, 1));
 }
 

@@ -124,7 +124,8 @@ CString CKeyboardSet::AskNewName() {
         taken.Add(name);
     }
     const CString name = PromptForText("请输入名称...", "键盘名称：", "", &taken, 0);
-    if (name.IsEmpty())
+    // A name that makes no file is neither listed nor made the current template.
+    if (name.IsEmpty() || KeyboardTemplatePath(name).IsEmpty())
         return CString();
     const int index = m_templates.AddString(name);
     if (index < 0)

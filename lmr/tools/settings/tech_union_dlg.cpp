@@ -209,7 +209,6 @@ void CTechUnionDlg::ChooseIndicator() {
         }
         if (name.IsEmpty() || !AddCombinationName(name))
             return;
-        SaveCombination();
     }
     bool appended = false;
     if (CExpression* formula = PickFormula()) {
