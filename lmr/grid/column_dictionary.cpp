@@ -15,7 +15,33 @@ constexpr short kReportBackgroundColour = 4;
 constexpr short kReportDynamicTextColour = 127;
 constexpr int kInternalColumnWidth = 12;
 
+void DeleteGroupRecords(CMapWordToPtrEx* group) {
+    POSITION pos = group->GetStartPosition();
+    while (pos != nullptr) {
+        WORD id = 0;
+        void* record = nullptr;
+        group->GetNextAssoc(pos, id, record);
+        delete static_cast<CZovTableColProperty*>(record);
+    }
+    group->RemoveAll();
+}
+
+void DeleteGroup(CMapWordToPtrEx* group) {
+    DeleteGroupRecords(group);
+    delete group;
+}
+
+// The dictionary owns its groups: a process that ends without freeing it (a test, a tool that
+// wrote a store) must not leave them behind. Nothing is written back here; that is the freeing's
+// work while the settings folder is still there.
 struct ColumnDictionary {
+    ~ColumnDictionary() {
+        for (const auto& entry : groups)
+            DeleteGroup(entry.second);
+        for (CMapWordToPtrEx* group : retiredGroups)
+            DeleteGroup(group);
+    }
+
     std::unordered_map<std::string, CMapWordToPtrEx*> groups;
     // Records and groups that left the dictionary while tables may still point at them.
     std::vector<std::unique_ptr<CZovTableColProperty>> retiredRecords;
@@ -55,17 +81,6 @@ bool InAny(WORD id, std::initializer_list<std::pair<WORD, WORD>> ranges) {
     return false;
 }
 
-void DeleteGroupRecords(CMapWordToPtrEx* group) {
-    POSITION pos = group->GetStartPosition();
-    while (pos != nullptr) {
-        WORD id = 0;
-        void* record = nullptr;
-        group->GetNextAssoc(pos, id, record);
-        delete static_cast<CZovTableColProperty*>(record);
-    }
-    group->RemoveAll();
-}
-
 // The built-in colour of that id, whether or not the settings list it for editing.
 COLORREF* BuiltInColourRef(short id) {
     return &GetPublicData()->m_colors[id].colour;
@@ -94,8 +109,7 @@ void FreeColGroup(const CString& name) {
         }
         WriteColPropertySection(name, entries);
     }
-    DeleteGroupRecords(group);
-    delete group;
+    DeleteGroup(group);
 }
 
 void FreeColumnDictionary() {
@@ -105,10 +119,8 @@ void FreeColumnDictionary() {
         names.emplace_back(name.c_str());
     for (const CString& name : names)
         FreeColGroup(name);
-    for (CMapWordToPtrEx* group : dictionary.retiredGroups) {
-        DeleteGroupRecords(group);
-        delete group;
-    }
+    for (CMapWordToPtrEx* group : dictionary.retiredGroups)
+        DeleteGroup(group);
     dictionary.retiredGroups.clear();
     dictionary.retiredRecords.clear();
 }
