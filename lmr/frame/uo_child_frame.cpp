@@ -1,4 +1,5 @@
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/page_tab_manager.h"
 
 #include "lmr/chart/move_cost_settings.h"
 #include "lmr/frame/page_connection.h"
@@ -300,6 +301,7 @@ void CUOChildFrame::OnDestroy() {
 void CUOChildFrame::OnClose() {
     if (!IsProgramClosing() && !CanClose())
         return;
+    const CTabBarUpdateLock tabs;
     try {
         CPageFrameBase::OnClose();
     } catch (CException* e) {
