@@ -1,13 +1,13 @@
 #include "lmr/info/web/ie_relation_str_set_dlg.h"
 
+#include "lmr/info/web/profile_entry_names.h"
+
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
 #include "platform/window/win_app.h"
-
-#include <vector>
 
 BEGIN_MESSAGE_MAP(CUOIERelationStrSetDlg, CZovBaseDialog)
 ON_CONTROL(CBN_SELCHANGE, CUOIERelationStrSetDlg::kNameBox, &CUOIERelationStrSetDlg::OnNameSelected)
@@ -45,19 +45,6 @@ const platform::DialogResource relationTemplate(platform::DialogTemplate{
         {IDCANCEL, "Button", "取消", kButtonStyle, 165, 87, 50, 14},
     }});
 
-// The entry names of the section, as the profile lists them: one after another, each ended by a zero.
-std::vector<CString> RelationNames() {
-    std::vector<CString> names;
-    const CString list = AfxGetApp()->GetProfileString(kBrowserRelationSection, nullptr, "");
-    for (int start = 0; start < list.GetLength();) {
-        const CString name(list.GetString() + start);
-        if (!name.IsEmpty())
-            names.push_back(name);
-        start += name.GetLength() + 1;
-    }
-    return names;
-}
-
 } // namespace
 
 CString ReadBrowserRelation(LPCSTR name) {
@@ -85,7 +72,7 @@ BOOL CUOIERelationStrSetDlg::OnInitDialog() {
         if (!m_pRelation->name.IsEmpty() && !m_pRelation->text.IsEmpty())
             WriteBrowserRelation(m_pRelation->name, m_pRelation->text);
     }
-    for (const CString& name : RelationNames())
+    for (const CString& name : ReadProfileEntryNames(kBrowserRelationSection))
         m_names.AddString(name);
     return TRUE;
 }

@@ -1,6 +1,8 @@
 #include "lmr/info/web/shared_window_functions.h"
 
+#include "lmr/chart/ask_records.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/frame/alarm_list_window.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_base_view.h"
@@ -107,6 +109,18 @@ BOOL ShowErrorPrompt(LPCSTR text) {
     prompt.text = "错误提示...\r\n\r\n" + shown;
     frame->SendMessage(messages::DownloadDataMessage(), kErrorPromptCode, reinterpret_cast<LPARAM>(&prompt));
     return TRUE;
+}
+
+int RequestQuotesForWindowCodes(std::vector<std::vector<BYTE>>* requests, std::vector<int>* sizes) {
+    const AlarmCodeList codes = ListKnownAlarmCodes();
+    if (codes.empty() || requests == nullptr || sizes == nullptr)
+        return 0;
+    AskPacket request = BuildSubscriptionAsk(kAlarmQuotesAsk, 0, kAlarmQuotesChannel, codes);
+    if (request.empty())
+        return 0;
+    sizes->push_back(static_cast<int>(request.size()));
+    requests->push_back(std::move(request));
+    return 0;
 }
 
 int NoOpHook(int, int) {

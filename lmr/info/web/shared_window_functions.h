@@ -5,6 +5,8 @@
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
+#include <vector>
+
 class CWnd;
 class CUOBaseView;
 class CUOView;
@@ -40,5 +42,8 @@ void PlaceWindowOnMainFrame(CWnd* window, int where);
 // The text in a message box without a page frame (0); else the active frame shows it as an error
 // prompt (1).
 BOOL ShowErrorPrompt(LPCSTR text);
+// The real-time quotes request of the instruments the alarm list watches, appended with its size;
+// nothing without the list or without an instrument the stock tables know. Answers 0.
+int RequestQuotesForWindowCodes(std::vector<std::vector<BYTE>>* requests, std::vector<int>* sizes);
 // Answers 1; called before many windows are made.
 int NoOpHook(int a, int b);

@@ -1,5 +1,6 @@
 #include "lmr/info/web/shared_window_functions.h"
 
+#include "lmr/frame/alarm_list_window.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/views/uo_base_view.h"
 
@@ -7,6 +8,7 @@
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 
@@ -112,6 +114,46 @@ TEST_F(SharedWindowFunctionsTest, TheViewOfAWindowIsTheOneJustBelowItsFrame) {
     EXPECT_EQ(FindBaseViewOfWindow(view, nullptr), nullptr) << "a first child that is no view";
     EXPECT_EQ(FindBaseViewOfWindow(nullptr, frame), nullptr);
     inner.DestroyWindow();
+}
+
+// An alarm list that answers the codes of its armed alarms.
+class ArmedCodesList : public CWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CompileDataMessage() && wParam == 7) {
+            *reinterpret_cast<AlarmCodeList*>(lParam) = codes;
+            return 1;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    AlarmCodeList codes;
+};
+
+TEST_F(SharedWindowFunctionsTest, TheAlarmListsKnownInstrumentsGiveOneQuotesRequest) {
+    std::vector<std::vector<BYTE>> requests;
+    std::vector<int> sizes;
+    EXPECT_EQ(RequestQuotesForWindowCodes(&requests, &sizes), 0);
+    EXPECT_TRUE(requests.empty()) << "no list";
+    CUOBourseInfo* bourse = BuildDemoMarket(
+        0x1100, "上海",
+        {DemoKind{0x1101, "上证A股", {{"600000", "浦发银行", "PFYH"}}, {{570, 900}}, 1000, 2}});
+    ASSERT_TRUE(RegisterBourseInfo(bourse));
+    ArmedCodesList list;
+    ASSERT_TRUE(list.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    SetAlarmListWindow(&list);
+    list.codes = {CodeInfo{0x1101, {'9', '9', '9', '9', '9', '9'}}};
+    RequestQuotesForWindowCodes(&requests, &sizes);
+    EXPECT_TRUE(requests.empty()) << "no instrument the tables know";
+    list.codes.push_back(CodeInfo{0x1101, {'6', '0', '0', '0', '0', '0'}});
+    RequestQuotesForWindowCodes(&requests, &sizes);
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_EQ(sizes, std::vector<int>{static_cast<int>(requests[0].size())});
+    EXPECT_EQ(requests[0][0] | requests[0][1] << 8, kAlarmQuotesAsk);
+    EXPECT_EQ(requests[0][3] >> 2, kAlarmQuotesChannel) << "the channel byte's bits 2 to 7";
+    EXPECT_EQ(requests[0].size(), 28u + 8u) << "one code";
+    SetAlarmListWindow(nullptr);
+    list.DestroyWindow();
+    RemoveBourseInfo(0x1100);
 }
 
 } // namespace

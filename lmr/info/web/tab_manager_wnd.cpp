@@ -1,5 +1,6 @@
 #include "lmr/info/web/tab_manager_wnd.h"
 
+#include "lmr/info/web/profile_entry_names.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_info_setting.h"
@@ -12,8 +13,6 @@
 #include "platform/controls/tab_control.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/win_app.h"
-
-#include <vector>
 
 namespace {
 
@@ -31,22 +30,6 @@ constexpr DWORD kPlacementStyles[] = {CZovCoolTab::kStyleTop, CZovCoolTab::kStyl
 
 CString GroupFile() {
     return GetUserPath(kUserPathSettings, 0) + kGroupFileName;
-}
-
-CString ProfileList(LPCSTR section) {
-    return AfxGetApp()->GetProfileString(section, nullptr, "");
-}
-
-// The names of a list the profile gives one after another, each ended by a zero.
-std::vector<CString> SplitNames(const CString& list) {
-    std::vector<CString> names;
-    for (int start = 0; start < list.GetLength();) {
-        const CString name(list.GetString() + start);
-        if (!name.IsEmpty())
-            names.push_back(name);
-        start += name.GetLength() + 1;
-    }
-    return names;
 }
 
 // The manager's own busy flag while it handles a change of the frames.
@@ -137,7 +120,7 @@ void CTabManagerWnd::CreateCoolTab() {
     m_coolTab.reset(CZovCoolTab::CreateCoolTab(m_mainFrame, style, kNamePrefix));
     if (m_coolTab == nullptr)
         return;
-    for (const CString& name : SplitNames(ProfileList(kDynamicItemsSection))) {
+    for (const CString& name : ReadProfileEntryNames(kDynamicItemsSection)) {
         const CString value = AfxGetApp()->GetProfileString(kDynamicItemsSection, name, "");
         if (!value.IsEmpty())
             m_coolTab->AddLinkItem(kDynamicItemFlags, name, value);
