@@ -1,7 +1,8 @@
 #include "lmr/info/web/tab_manager_wnd.h"
 
-#include "lmr/info/web/profile_entry_names.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/info/web/profile_entry_names.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -12,6 +13,7 @@
 #include "platform/controls/commctrl.h"
 #include "platform/controls/tab_control.h"
 #include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/paint_dc.h"
 #include "platform/window/win_app.h"
 
 namespace {
@@ -389,6 +391,18 @@ void CTabManagerWnd::PlaceAgain() {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void CTabManagerWnd::PaintBorder() {
+    CWindowDC dc(this);
+    CRect outer;
+    GetWindowRect(&outer);
+    outer.OffsetRect(-outer.left, -outer.top);
+    const ColorProperty* inner = GetPublicData()->GetColorProperty(kInnerBorderColourId);
+    dc.Draw3dRect(&outer, kOuterBorder, kOuterBorder);
+    outer.DeflateRect(1, 1);
+    const COLORREF innerColour = inner != nullptr ? inner->colour : kOuterBorder;
+    dc.Draw3dRect(&outer, innerColour, innerColour);
+}
+
 void CTabManagerWnd::OnMdiDestroy(HWND frame) {
     const int index = FindTabByFrame(frame);
     if (index < 0)
@@ -453,6 +467,9 @@ LRESULT CTabManagerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         RestartRefreshTimer();
         return result;
     }
+    case WM_NCPAINT:
+        PaintBorder();
+        return 0;
     case WM_WINDOWPOSCHANGING:
         ReserveStrip(reinterpret_cast<WINDOWPOS*>(lParam));
         break;

@@ -22,6 +22,8 @@ public:
     static constexpr int kSideStripWidth = 24;
     static constexpr int kStripExtraHeight = 12;
     static constexpr COLORREF kOuterBorder = RGB(212, 208, 200);
+    // The settings' colour of the inner border line: the border of the pages' units.
+    static constexpr short kInnerBorderColourId = 135;
     static constexpr char kGroupSection[] = "TAB页面分组";
     static constexpr char kDefaultGroup[] = "当前打开分组";
     static constexpr char kNamePrefix[] = "页面管理-";
@@ -79,6 +81,8 @@ private:
     // bar's strip.
     void PlaceAgain();
     void OnMdiDestroy(HWND frame);
+    // Two lines around the pages; the client area is left alone.
+    void PaintBorder();
     void OpenTab(int index);
 
     CTabCtrl* m_tabControl = nullptr;

@@ -1,6 +1,7 @@
 #include "lmr/info/web/tab_manager_wnd.h"
 
 #include "lmr/frame/main_frame_test_support.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/zov_cool_tab.h"
 
@@ -8,6 +9,7 @@
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/paint_dc.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,23 @@ TEST_F(TabManagerTest, TheTabOptionsGiveTheBarsStyleAndItsStrip) {
     EXPECT_EQ(bar.left, pages.right);
     EXPECT_EQ(bar.Width(), CTabManagerWnd::kSideStripWidth);
     EXPECT_EQ(bar.Height(), pages.Height());
+}
+
+TEST_F(TabManagerTest, ThePagesGetATwoLineBorder) {
+    // The settings' colours as a fresh program folder has them.
+    GetPublicData()->InitDefaults();
+    ASSERT_TRUE(manager.Attach(main, nullptr, TRUE));
+    manager.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    RunUntilIdle();
+    const ColorProperty* inner = GetPublicData()->GetColorProperty(CTabManagerWnd::kInnerBorderColourId);
+    ASSERT_NE(inner, nullptr);
+    CWindowDC dc(&manager);
+    CRect window;
+    manager.GetWindowRect(&window);
+    EXPECT_EQ(dc.GetPixel(0, 0), CTabManagerWnd::kOuterBorder);
+    EXPECT_EQ(dc.GetPixel(window.Width() - 1, window.Height() / 2), CTabManagerWnd::kOuterBorder);
+    EXPECT_EQ(dc.GetPixel(1, 1), inner->colour);
+    EXPECT_EQ(dc.GetPixel(window.Width() / 2, window.Height() - 2), inner->colour);
 }
 
 TEST_F(TabManagerTest, ALayoutOpenedTwiceHasOneTabAndTheCurrentGroupRemembersIt) {
