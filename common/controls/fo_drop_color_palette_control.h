@@ -70,6 +70,7 @@ public:
     void SetCurrentColor(COLORREF colour);
     COLORREF GetCurrentColor() const { return m_current; }
     void SetLineStyleButton(BOOL on, BOOL redraw);
+    BOOL GetLineStyleButton() const { return m_lineStyle; }
     void SetButtons(BOOL on) { m_buttons = on; }
     void SetMargin(int margin) { m_margin = margin; }
     void SetCellBorder(int border);
