@@ -208,6 +208,10 @@ bool CListBase::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         m_pList->SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
         return true;
     }
+    case WM_HSCROLL:
+        result = Direct(message, wParam, lParam);
+        RepaintAfterHorizontalScroll();
+        return true;
     case WM_VSCROLL:
         result = Direct(message, wParam, lParam);
         switch (LOWORD(wParam)) {
@@ -247,6 +251,9 @@ bool CListBase::OnReflectedMessage(UINT message, WPARAM, LPARAM lParam, LRESULT&
     case LVN_COLUMNCLICK:
         OnColumnClick(reinterpret_cast<const NMLISTVIEW*>(lParam));
         return false;
+    case NM_CUSTOMDRAW:
+        result = OnCustomDraw(reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
+        return true;
     default:
         return false;
     }

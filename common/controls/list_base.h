@@ -104,6 +104,9 @@ private:
     bool ColumnZeroDisplayedFirst() const;
     bool ReadCell(int item, int column, Entry& cell);
     void MeasureRow(MEASUREITEMSTRUCT* measure) const;
+    LRESULT OnCustomDraw(NMLVCUSTOMDRAW* draw);
+    void RepaintColumnZeroImages(const NMLVCUSTOMDRAW& draw);
+    void RepaintAfterHorizontalScroll();
 
     int m_nStateIconMargin = 4;
     std::vector<std::unique_ptr<COLUMN_DATA>> m_columns;

@@ -10,6 +10,7 @@
 #include "platform/window/message_api.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -288,6 +289,94 @@ void CListBase::DrawRow(const DRAWITEMSTRUCT* draw) {
         dc->SetTextColor(textColour);
         dc->DrawFocusRect(&focusRect);
     }
+}
+
+LRESULT CListBase::OnCustomDraw(NMLVCUSTOMDRAW* draw) {
+    switch (draw->nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+        return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+        return CDRF_NOTIFYSUBITEMDRAW;
+    case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
+        return draw->iSubItem == 0 ? CDRF_DODEFAULT | CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT;
+    case CDDS_ITEMPOSTPAINT | CDDS_SUBITEM:
+        if (draw->iSubItem == 0)
+            RepaintColumnZeroImages(*draw);
+        return CDRF_DODEFAULT;
+    default:
+        return CDRF_DODEFAULT;
+    }
+}
+
+// The control leaves column 0's image area as for a plain row; it is painted again here, in the
+// selection's colour where the row is selected as a whole.
+void CListBase::RepaintColumnZeroImages(const NMLVCUSTOMDRAW& draw) {
+    CHeaderCtrl* header = m_pList->GetHeaderCtrl();
+    CRect headerItem;
+    if (header == nullptr || !header->GetItemRect(0, &headerItem))
+        return;
+    const int item = static_cast<int>(draw.nmcd.dwItemSpec);
+    const int width = headerItem.Width();
+    const int left = headerItem.left - m_pList->GetScrollPos(SB_HORZ);
+    const bool zeroFirst = headerItem.left == 0;
+    LVITEMA read{};
+    read.mask = LVIF_STATE | LVIF_IMAGE;
+    read.iItem = item;
+    read.stateMask = LVIS_SELECTED | LVIS_FOCUSED | LVIS_STATEIMAGEMASK;
+    if (!m_pList->GetItem(&read))
+        return;
+    const bool focused = ::GetFocus() == m_pList->GetSafeHwnd();
+    const bool selected = (read.state & LVIS_SELECTED) != 0;
+    COLORREF colour = m_pList->GetBkColor();
+    if (!zeroFirst && (m_dwExtendedStyle & LVS_EX_FULLROWSELECT) && selected) {
+        if (focused && (m_dwExtendedStyle & kHotTrackingStyles) && item == m_pList->GetHotItem())
+            colour = m_crHot;
+        else if (focused)
+            colour = ::GetSysColor(COLOR_HIGHLIGHT);
+        else if (ListStyle() & LVS_SHOWSELALWAYS)
+            colour = ::GetSysColor(COLOR_BTNFACE);
+    }
+    CDC* dc = CDC::FromHandle(draw.nmcd.hdc);
+    const CRect label = SubItemRect(item, 0, LVIR_LABEL);
+    CBrush brush(colour);
+    CBrush* oldBrush = dc->SelectObject(&brush);
+    dc->PatBlt(left, label.top, label.left - left, label.Height(), PATCOPY);
+    dc->SelectObject(oldBrush);
+    if (m_nStateIconMargin >= width)
+        return;
+    const UINT style = selected && focused ? ILD_SELECTED : ILD_NORMAL;
+    const int stateImage = static_cast<int>((read.state & LVIS_STATEIMAGEMASK) >> 12);
+    CImageList* states = m_pList->GetImageList(LVSIL_STATE);
+    if (stateImage > 0 && states != nullptr) {
+        const CRect rect = StateIconRect(item);
+        ::ImageList_DrawEx(states->GetSafeHandle(), stateImage - 1, dc->GetSafeHdc(), rect.left, rect.top,
+                           rect.Width(), rect.Height(), CLR_NONE, CLR_DEFAULT, style);
+    }
+    CImageList* images = m_pList->GetImageList(LVSIL_SMALL);
+    CRect icon;
+    m_pList->GetItemRect(item, &icon, LVIR_ICON);
+    if (read.iImage >= 0 && images != nullptr && icon.left - left < width)
+        ::ImageList_DrawEx(images->GetSafeHandle(), read.iImage, dc->GetSafeHdc(), icon.left, icon.top,
+                           std::min(icon.Width(), width - (icon.left - left)), icon.Height(), CLR_NONE,
+                           CLR_DEFAULT, style);
+}
+
+void CListBase::RepaintAfterHorizontalScroll() {
+    const int top = m_pList->GetTopIndex();
+    CHeaderCtrl* header = m_pList->GetHeaderCtrl();
+    CRect sortedHeader, headerRect, topRow;
+    if (m_pList->GetItemCount() == 0 || m_nSortState == 0 || header == nullptr ||
+        !header->GetItemRect(std::abs(m_nSortState) - 1, &sortedHeader) ||
+        !m_pList->GetItemRect(top, &topRow, LVIR_BOUNDS))
+        return;
+    CRect client;
+    m_pList->GetClientRect(&client);
+    header->GetWindowRect(&headerRect);
+    m_pList->ScreenToClient(&headerRect);
+    m_pList->InvalidateRect(CRect(client.left, headerRect.bottom, client.right, topRow.top), TRUE);
+    CRect last;
+    if (m_pList->GetItemRect(m_pList->GetItemCount() - 1, &last, LVIR_BOUNDS) && last.bottom < client.bottom)
+        m_pList->InvalidateRect(CRect(client.left, last.bottom, client.right, client.bottom), TRUE);
 }
 
 LRESULT CListBase::HandleSetExtendedStyle(DWORD mask, DWORD style) {

@@ -167,3 +167,44 @@ TEST_F(ListBasePaintTest, TheExtendedStyleCopyChangesOnlyTheMaskedBits) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ListBasePaintTest, APlainListRepaintsColumnZerosImageAreaInTheSelectionWhenItIsNotShownFirst) {
+    MakeList(LVS_SHOWSELALWAYS, 0);
+    list.InsertColumn(0, "名称", LVCFMT_LEFT, 120);
+    list.InsertColumn(1, "代码", LVCFMT_LEFT, 100);
+    list.SetBkColor(kBackground);
+    list.SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    CImageList images;
+    images.Create(16, 16, ILC_COLOR24, 1, 0);
+    list.SetImageList(&images, LVSIL_SMALL);
+    LVITEMA item{};
+    item.mask = LVIF_TEXT | LVIF_IMAGE;
+    item.pszText = const_cast<LPSTR>("浦发银行");
+    item.iImage = -1;
+    ASSERT_EQ(0, list.InsertItem(&item));
+    int order[] = {1, 0};
+    ASSERT_TRUE(list.SetColumnOrderArray(2, order));
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    CRect header0, label;
+    ASSERT_TRUE(list.GetHeaderCtrl()->GetItemRect(0, &header0));
+    ASSERT_TRUE(list.GetSubItemRect(0, 0, LVIR_LABEL, label));
+    ASSERT_LT(header0.left + 2, label.left) << "room for the image before the label";
+    const POINT inImageArea{header0.left + 2, label.top + label.Height() / 2};
+    struct Case {
+        bool focused;
+        COLORREF colour;
+    };
+    for (const Case c :
+         {Case{true, ::GetSysColor(COLOR_HIGHLIGHT)}, Case{false, ::GetSysColor(COLOR_BTNFACE)}}) {
+        if (c.focused)
+            list.SetFocus();
+        else
+            owner.SetFocus();
+        Repaint();
+        EXPECT_EQ(c.colour, platform::WindowPixel(list.GetSafeHwnd(), inImageArea)) << c.focused;
+    }
+}
+
+} // namespace
