@@ -1,6 +1,7 @@
 #include "common/controls/list_base.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "common/controls/list_base_test_support.h"
 #include "platform/testing/fake_clock.h"
@@ -197,8 +198,14 @@ TEST_F(ListBaseTest, DeletingRowsFreesTheirRecordsAndARightClickOffersNoMenu) {
     EXPECT_EQ(0, owner.m_contextMenus);
     EXPECT_TRUE(list.DeleteAllItems());
     EXPECT_EQ(0, list.GetItemCount());
-    // Rows left at the end go with the window.
+    // Rows left at the end go with the window, and with the object when the window is still open.
     AddRow(0, "留下", 1);
+    auto other = std::make_unique<CListCtrlEx>();
+    ASSERT_TRUE(
+        other->Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 100, 100), &owner, kListId + 1));
+    other->InsertColumn(0, "标题", LVCFMT_LEFT, 80);
+    other->InsertItem(0, "留下");
+    other.reset();
     RunUntilIdle();
 }
 

@@ -6,6 +6,11 @@ CListCtrlEx::CListCtrlEx() {
     m_pList = this;
 }
 
+CListCtrlEx::~CListCtrlEx() {
+    if (GetSafeHwnd() != nullptr)
+        DestroyWindow();
+}
+
 void CListCtrlEx::AttachScrollBar() {
     if (GetSafeHwnd() != nullptr && m_scrollBar.GetSafeHwnd() == nullptr)
         m_scrollBar.AttachToHost(this, SB_VERT);

@@ -9,6 +9,8 @@ class CListCtrlEx : public CListCtrl, public CListBase {
     DECLARE_DYNAMIC(CListCtrlEx)
 public:
     CListCtrlEx();
+    // A list still open frees its item records here, while its own handling still runs.
+    ~CListCtrlEx() override;
 
     // Lays the skinned bar over the list's own once the list window exists; later calls do nothing.
     void AttachScrollBar();
