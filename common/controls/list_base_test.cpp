@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/controls/controls_test_support.h"
 #include "common/controls/list_base_test_support.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/test_environment.h"
 
 namespace {
 
@@ -182,6 +184,28 @@ TEST_F(ListBaseTest, ColumnOrdersFollowTheOrderArrayAndRefuseABadOne) {
     EXPECT_EQ(-1, list.InsertColumn(9, &inserted));
     EXPECT_FALSE(list.DeleteColumn(9));
     EXPECT_EQ(0, list.GetColumnWidth(9));
+}
+
+TEST_F(ListBaseTest, ASmallImageListGivesTheHeaderTheSixSortArrows) {
+    platform::testing::WriteTestFile("res/10319.bmp", SolidBitmapFile(72, 12, RGB(192, 192, 192)));
+    MakeList(0);
+    EXPECT_EQ(nullptr, list.GetHeaderCtrl()->GetImageList());
+    list.SetImageList(nullptr, LVSIL_SMALL);
+    EXPECT_EQ(nullptr, list.GetHeaderCtrl()->GetImageList()) << "no list, no arrows";
+    CImageList small;
+    small.Create(16, 16, ILC_COLOR24, 1, 0);
+    list.SetImageList(&small, LVSIL_SMALL);
+    CImageList* arrows = list.GetHeaderCtrl()->GetImageList();
+    ASSERT_NE(nullptr, arrows);
+    EXPECT_EQ(6, arrows->GetImageCount());
+    IMAGEINFO info{};
+    ASSERT_TRUE(arrows->GetImageInfo(5, &info));
+    EXPECT_EQ(CSize(12, 12), CRect(info.rcImage).Size());
+    ::DeleteObject(info.hbmImage);
+    ::DeleteObject(info.hbmMask);
+    // A change of the system colours makes them again and keeps them on the header.
+    list.SendMessage(WM_SYSCOLORCHANGE);
+    EXPECT_EQ(6, list.GetHeaderCtrl()->GetImageList()->GetImageCount());
 }
 
 TEST_F(ListBaseTest, DeletingRowsFreesTheirRecordsAndARightClickOffersNoMenu) {
