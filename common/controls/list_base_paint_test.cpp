@@ -5,6 +5,7 @@
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
+#include "platform/window/input_api.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/paint_dc.h"
 
@@ -204,6 +205,42 @@ TEST_F(ListBasePaintTest, APlainListRepaintsColumnZerosImageAreaInTheSelectionWh
             owner.SetFocus();
         Repaint();
         EXPECT_EQ(c.colour, platform::WindowPixel(list.GetSafeHwnd(), inImageArea)) << c.focused;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListBasePaintTest, AHotRowIsUnderlinedInTheHotColourOnlyWithUnderlineHot) {
+    MakeOwnerDrawn(LVCFMT_LEFT);
+    list.SetTextColor(RGB(0, 0, 0));
+    const COLORREF hot = ::GetSysColor(COLOR_HOTLIGHT);
+    // Pixels of the row drawn in the hot colour: its text and, underlined, a line under it.
+    const auto hotPixels = [&](int item) {
+        Repaint();
+        CRect row;
+        list.GetItemRect(item, &row, LVIR_BOUNDS);
+        int count = 0;
+        for (int y = row.top; y < row.bottom; ++y)
+            for (int x = row.left; x < row.left + 120; ++x)
+                count += platform::WindowPixel(list.GetSafeHwnd(), POINT{x, y}) == hot;
+        return count;
+    };
+    struct Case {
+        DWORD style;
+        bool underlined;
+    };
+    for (const Case c :
+         {Case{LVS_EX_ONECLICKACTIVATE, false}, Case{LVS_EX_ONECLICKACTIVATE | LVS_EX_UNDERLINEHOT, true}}) {
+        list.SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, c.style);
+        CRect label;
+        ASSERT_TRUE(list.GetSubItemRect(0, 0, LVIR_LABEL, label));
+        platform::testing::MoveMouse(list.GetSafeHwnd(), label.CenterPoint());
+        ASSERT_EQ(0, list.HotItem());
+        EXPECT_EQ(::LoadCursor(nullptr, IDC_HAND), ::GetCursor());
+        EXPECT_EQ(c.underlined, hotPixels(0) > 10) << c.style;
+        EXPECT_EQ(0, hotPixels(1)) << "a row that is not hot";
     }
 }
 
