@@ -1,0 +1,71 @@
+#include "lmr/frame/uo_dock_context.h"
+
+#include "platform/window/dock_bar.h"
+#include "platform/window/frame_wnd.h"
+
+namespace {
+
+// The dock bar's bars laid out over its client area now, not at the frame's next layout.
+void RelayoutDockBar(CDockBar* pDockBar) {
+    if (pDockBar != nullptr && ::IsWindow(pDockBar->m_hWnd))
+        pDockBar->RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, CWnd::reposDefault, nullptr, nullptr, TRUE);
+}
+
+} // namespace
+
+CUODockContext::CUODockContext(CControlBar* pBar) : CDockContext(pBar) {}
+
+CRect CUODockContext::PlaceInRow(CDockBar* pDockBar, const CControlBar* pDropped, CRect rect,
+                                 BOOL bVertical) {
+    const CPoint centre = rect.CenterPoint();
+    for (CControlBar* bar : pDockBar->m_arrBars) {
+        if (bar == nullptr || bar == pDropped || !::IsWindow(bar->m_hWnd) || !bar->IsVisible())
+            continue;
+        CRect other;
+        bar->GetWindowRect(&other);
+        if (!bVertical && centre.y >= other.top && centre.y < other.bottom - 2) {
+            rect.OffsetRect(other.right - rect.left, 0);
+            return rect;
+        }
+        if (bVertical && centre.x >= other.left && centre.x < other.right - 2) {
+            rect.OffsetRect(0, other.bottom - rect.top);
+            return rect;
+        }
+    }
+    CRect dock;
+    pDockBar->GetWindowRect(&dock);
+    if (bVertical)
+        rect.top = dock.top;
+    else
+        rect.left = dock.left;
+    return rect;
+}
+
+void CUODockContext::DropBar() {
+    EndLoop();
+    CDockBar* oldDock = m_pBar->m_pDockBar;
+    if (m_dwOverDockStyle != 0) {
+        CDockBar* dock = FindDockBar(m_dwOverDockStyle);
+        if (dock == nullptr)
+            return;
+        const BOOL vertical = (m_dwOverDockStyle & CBRS_ORIENT_VERT) != 0;
+        CRect rect = PlaceInRow(dock, m_pBar, vertical ? m_rectDragVert : m_rectDragHorz, vertical);
+        const UINT id = static_cast<UINT>(dock->GetDlgCtrlID());
+        if (id >= AFX_IDW_DOCKBAR_TOP && id <= AFX_IDW_DOCKBAR_BOTTOM) {
+            m_uMRUDockID = id;
+            m_rectMRUDockPos = rect;
+            dock->ScreenToClient(&m_rectMRUDockPos);
+        }
+        m_pDockSite->DockControlBar(m_pBar, dock, &rect);
+        RelayoutDockBar(dock);
+    } else {
+        const BOOL horz = (m_pBar->m_dwStyle & CBRS_SIZE_DYNAMIC) ||
+                          ((m_dwStyle & CBRS_ORIENT_HORZ) && !m_bFlip) ||
+                          ((m_dwStyle & CBRS_ORIENT_VERT) && m_bFlip);
+        m_dwMRUFloatStyle = (horz ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT) | (m_dwDockStyle & CBRS_FLOAT_MULTI);
+        m_ptMRUFloatPos = (horz ? m_rectFrameDragHorz : m_rectFrameDragVert).TopLeft();
+        m_pDockSite->FloatControlBar(m_pBar, m_ptMRUFloatPos, m_dwMRUFloatStyle);
+    }
+    if (oldDock != nullptr && oldDock != m_pBar->m_pDockBar)
+        RelayoutDockBar(oldDock);
+}
