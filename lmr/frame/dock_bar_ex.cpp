@@ -101,6 +101,9 @@ CSize CDockBarEx::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
                 bar->m_pDockContext->m_rectMRUDockPos = r;
             bar->SetWindowPos(nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
         }
+        // A customisable tool bar measured for its row or column now shows its buttons so.
+        if (bStretch && dynamic_cast<CToolBarEx*>(bar) != nullptr)
+            bar->CalcDynamicLayout(-1, (mode & ~(LM_HORZDOCK | LM_VERTDOCK)) | LM_COMMIT);
         if (horz) {
             p.x = r.left + s.cx - bx;
             extent = std::max<int>(extent, s.cy);

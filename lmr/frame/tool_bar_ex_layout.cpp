@@ -261,15 +261,15 @@ void CToolBarEx::CommitButtons(std::vector<TBBUTTON>& buttons) {
         TBBUTTON now{};
         control.GetButton(i, &now);
         const TBBUTTON& b = buttons[static_cast<size_t>(i)];
-        if (now.fsState != b.fsState)
-            control.SetState(b.idCommand, b.fsState);
-        if (IsBarSeparator(b) && now.iBitmap != b.iBitmap && b.idCommand != 0) {
-            TBBUTTONINFO info{};
-            info.cbSize = sizeof info;
-            info.dwMask = TBIF_IMAGE;
-            info.iImage = b.iBitmap;
-            control.SetButtonInfo(b.idCommand, &info);
-        }
+        if (now.fsState == b.fsState && now.iBitmap == b.iBitmap)
+            continue;
+        // By position: separators share the command id 0.
+        TBBUTTONINFO info{};
+        info.cbSize = sizeof info;
+        info.dwMask = TBIF_BYINDEX | TBIF_STATE | (IsBarSeparator(b) ? TBIF_IMAGE : 0);
+        info.fsState = b.fsState;
+        info.iImage = b.iBitmap;
+        control.SetButtonInfo(i, &info);
     }
     const bool hideControls = onSide && m_bHideChildWndOnVertical;
     for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {

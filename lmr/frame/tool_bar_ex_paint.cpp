@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "common/controls/zov_menu.h"
-#include "platform/window/paint_dc.h"
 #include "lmr/frame/tool_bar_ex.h"
 #include "platform/base/string_table.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/window/dock_context.h"
 #include "platform/window/frame_wnd.h"
+#include "platform/window/paint_dc.h"
 
 namespace {
 
