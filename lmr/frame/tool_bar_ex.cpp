@@ -179,6 +179,13 @@ BOOL CToolBarEx::HasButtonText(UINT) {
     return TRUE;
 }
 
+BOOL CToolBarEx::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID) {
+    if (!CToolBar::CreateEx(pParentWnd, dwCtrlStyle, dwStyle, rcBorders, nID))
+        return FALSE;
+    ModifyStyle(0, dwCtrlStyle & TBSTYLE_FLAT);
+    return TRUE;
+}
+
 int CToolBarEx::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CToolBar::OnCreate(lpCreateStruct) == -1)
         return -1;

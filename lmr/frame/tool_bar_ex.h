@@ -38,6 +38,11 @@ public:
     CToolBarEx();
     ~CToolBarEx() override;
 
+    // As the platform's, but the control keeps its flat style: the bar's style word shares the bit.
+    BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = TBSTYLE_FLAT,
+                  DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect rcBorders = CRect(0, 0, 0, 0),
+                  UINT nID = AFX_IDW_TOOLBAR);
+
     // Whether the button shows its text when texts go to the right of selected buttons.
     virtual BOOL HasButtonText(UINT nID);
     // The room the buttons may use inside rect; sets the end inset for the bar's side first.

@@ -239,7 +239,6 @@ CSize CToolBarEx::LayoutButtons(DWORD dwMode, int nLength) {
 }
 
 void CToolBarEx::CommitButtons(std::vector<TBBUTTON>& buttons) {
-    const BOOL delayed = m_bDelayedButtonLayout;
     m_bDelayedButtonLayout = FALSE;
     const bool onSide = (m_dwStyle & CBRS_ORIENT_VERT) != 0;
     CToolBarCtrl& control = GetToolBarCtrl();
@@ -287,7 +286,8 @@ void CToolBarEx::CommitButtons(std::vector<TBBUTTON>& buttons) {
                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         child->ShowWindow(hideControls ? SW_HIDE : SW_SHOW);
     }
-    m_bDelayedButtonLayout = delayed;
+    // The buttons now stand as laid out: nothing is left for the next paint to lay out.
+    m_bDelayedButtonLayout = FALSE;
 }
 
 CSize CToolBarEx::FitAmongDockedBars(CSize size, BOOL bHorz) {

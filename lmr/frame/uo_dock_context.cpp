@@ -5,10 +5,11 @@
 
 namespace {
 
-// The dock bar's bars laid out over its client area now, not at the frame's next layout.
+// The dock bar's bars placed in their rows now, not at the frame's next layout. The dock bar lays
+// them out itself: asked through the frame's bar layout, docked bars would each take a whole side.
 void RelayoutDockBar(CDockBar* pDockBar) {
     if (pDockBar != nullptr && ::IsWindow(pDockBar->m_hWnd))
-        pDockBar->RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, CWnd::reposDefault, nullptr, nullptr, TRUE);
+        pDockBar->CalcFixedLayout(TRUE, (pDockBar->GetBarStyle() & CBRS_ORIENT_HORZ) != 0);
 }
 
 } // namespace
@@ -56,7 +57,14 @@ void CUODockContext::DropBar() {
             m_rectMRUDockPos = rect;
             dock->ScreenToClient(&m_rectMRUDockPos);
         }
-        m_pDockSite->DockControlBar(m_pBar, dock, &rect);
+        // The dock bar picks the row by the rectangle's leading edge; the row is the one its centre
+        // lies in.
+        CRect where = rect;
+        if (vertical)
+            where.OffsetRect(rect.Width() / 2, 0);
+        else
+            where.OffsetRect(0, rect.Height() / 2);
+        m_pDockSite->DockControlBar(m_pBar, dock, &where);
         RelayoutDockBar(dock);
     } else {
         const BOOL horz = (m_pBar->m_dwStyle & CBRS_SIZE_DYNAMIC) ||
