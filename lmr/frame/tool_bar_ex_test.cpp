@@ -10,6 +10,7 @@
 #include "lmr/frame/tool_bar_layout_copy.h"
 #include "lmr/frame/uo_cj_tool_bar.h"
 #include "platform/base/registry.h"
+#include "platform/base/resting_state.h"
 #include "platform/base/string_table.h"
 #include "platform/controls/combo_box.h"
 #include "platform/gdi/sys_colors.h"

@@ -5,6 +5,7 @@
 #include "common/controls/flat_look.h"
 #include "lmr/frame/dock_bar_ex.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/resting_state.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/paint_dc.h"

@@ -5,6 +5,7 @@
 #include "lmr/frame/dock_bar_ex.h"
 #include "lmr/frame/uo_cj_tool_bar.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/resting_state.h"
 #include "platform/window/dock_bar.h"
 #include "platform/window/frame_test_support.h"
 #include "platform/window/frame_wnd.h"
