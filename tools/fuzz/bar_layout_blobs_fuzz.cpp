@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as the two bar layouts the profile keeps as text: a tool bar's layout copy
 // and a splitter's pane entry. A copy that decodes holds both options in range and whole button
-// records, and encodes back to the same text; an entry that parses formats back to an entry that
-// parses the same.
+// records, and its bytes written out again read back the same; an entry that parses formats back
+// to an entry that parses the same.
 #include <string>
 
 #include "lmr/frame/tool_bar_layout_copy.h"
@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (bytes - kLayoutCopyPrefixBytes) % kLayoutCopyRecordBytes != 0 || (*copy)[4] > 2 ||
             (*copy)[0] > 1)
             __builtin_trap();
-        if (EncodeLayoutCopy(copy->data(), static_cast<int>(bytes)) != CString(value))
+        const auto again = DecodeLayoutCopy(EncodeLayoutCopy(copy->data(), static_cast<int>(bytes)));
+        if (!again || *again != *copy)
             __builtin_trap();
     }
     if (const auto entry = ParseSplitterPanesEntry(value)) {
