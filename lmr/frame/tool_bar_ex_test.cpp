@@ -13,7 +13,9 @@
 #include "platform/base/resting_state.h"
 #include "platform/base/string_table.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/toolbar_customize.h"
 #include "platform/gdi/sys_colors.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/frame_test_support.h"
 #include "platform/window/frame_wnd.h"
@@ -301,12 +303,20 @@ TEST_F(ToolBarExTest, AFloatingBarGivenAWidthWrapsAtSeparatorsFirst) {
     EXPECT_GT(second.top, first.top);
 }
 
-TEST_F(ToolBarExTest, ADoubleClickLeavesTheBarDockedAndASecondResourceReplacesTheButtons) {
-    CRect before;
-    bar.GetWindowRect(&before);
-    bar.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(before.Width() - 3, 3));
+TEST_F(ToolBarExTest, ADoubleClickLeavesTheBarDockedAndBesideTheButtonsCustomisesIt) {
+    ModalAnswers modals;
+    modals.Return(platform::ModalKind::Dialog, 2, platform::kToolbarCustomizeDialog);
+    CRect item;
+    bar.GetToolBarCtrl().GetItemRect(0, &item);
+    bar.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(item.CenterPoint().x, item.CenterPoint().y));
+    EXPECT_TRUE(modals.Requests().empty()) << "a double click on a button is the button's";
+    bar.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(-1, 5));
+    EXPECT_EQ(modals.Requests().size(), 1u);
     EXPECT_FALSE(bar.IsFloating());
     EXPECT_EQ(frame->GetDockBarOf(&bar)->GetDlgCtrlID(), AFX_IDW_DOCKBAR_TOP);
+}
+
+TEST_F(ToolBarExTest, ASecondResourceReplacesTheButtons) {
     static const platform::ToolBarResource other(31502, {23, 22}, {16, 15}, {kHelp, kOpen});
     ASSERT_TRUE(bar.LoadToolBar(31502));
     EXPECT_EQ(bar.GetResourceId(), 31502);

@@ -23,4 +23,9 @@ BOOL CUOCJToolBar::LoadToolBar(UINT nIDResource) {
     return TRUE;
 }
 
-void CUOCJToolBar::OnLButtonDblClk(UINT, CPoint) {}
+void CUOCJToolBar::OnLButtonDblClk(UINT, CPoint point) {
+    // Never docks or floats the bar; beside the buttons the control asks for its customise dialog,
+    // which is how the user reaches it.
+    if (!IsOverButton(point) && (GetStyle() & CCS_ADJUSTABLE))
+        SendMessage(TB_CUSTOMIZE);
+}

@@ -1,7 +1,7 @@
 #pragma once
 // A customisable tool bar whose buttons come from a tool-bar resource: the page frames' tool bar
-// and the base of the tool bars in their own look. A double click on it does nothing, so it never
-// jumps between docked and floating by accident.
+// and the base of the tool bars in their own look. A double click never makes it jump between docked
+// and floating; beside its buttons it opens the customise dialog.
 #include "lmr/frame/tool_bar_ex.h"
 
 class CUOCJToolBar : public CToolBarEx {

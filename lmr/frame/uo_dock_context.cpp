@@ -43,12 +43,13 @@ CRect CUODockContext::PlaceInRow(CDockBar* pDockBar, const CControlBar* pDropped
 }
 
 void CUODockContext::DropBar() {
-    EndLoop();
     CDockBar* oldDock = m_pBar->m_pDockBar;
-    if (m_dwOverDockStyle != 0) {
-        CDockBar* dock = FindDockBar(m_dwOverDockStyle);
-        if (dock == nullptr)
-            return;
+    CDockBar* dock = m_dwOverDockStyle != 0 ? FindDockBar(m_dwOverDockStyle) : nullptr;
+    if (dock == nullptr) {
+        // Floating, as any bar floats.
+        CDockContext::DropBar();
+    } else {
+        EndLoop();
         const BOOL vertical = (m_dwOverDockStyle & CBRS_ORIENT_VERT) != 0;
         CRect rect = PlaceInRow(dock, m_pBar, vertical ? m_rectDragVert : m_rectDragHorz, vertical);
         const UINT id = static_cast<UINT>(dock->GetDlgCtrlID());
@@ -66,13 +67,6 @@ void CUODockContext::DropBar() {
             where.OffsetRect(0, rect.Height() / 2);
         m_pDockSite->DockControlBar(m_pBar, dock, &where);
         RelayoutDockBar(dock);
-    } else {
-        const BOOL horz = (m_pBar->m_dwStyle & CBRS_SIZE_DYNAMIC) ||
-                          ((m_dwStyle & CBRS_ORIENT_HORZ) && !m_bFlip) ||
-                          ((m_dwStyle & CBRS_ORIENT_VERT) && m_bFlip);
-        m_dwMRUFloatStyle = (horz ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT) | (m_dwDockStyle & CBRS_FLOAT_MULTI);
-        m_ptMRUFloatPos = (horz ? m_rectFrameDragHorz : m_rectFrameDragVert).TopLeft();
-        m_pDockSite->FloatControlBar(m_pBar, m_ptMRUFloatPos, m_dwMRUFloatStyle);
     }
     if (oldDock != nullptr && oldDock != m_pBar->m_pDockBar)
         RelayoutDockBar(oldDock);
