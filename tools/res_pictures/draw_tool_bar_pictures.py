@@ -3,9 +3,10 @@
 (res/16129.bmp) into runtime/res.
 
 Our own plain drawings, 24-bit BMP files. The page strip holds one 16x15 picture per button in the
-four greys the tool bar maps to the system's colours (black, dark grey, light grey, white), on a
-magenta see-through ground; the glyph strip holds 22 glyphs 9 pixels wide and 13 high: 0 and 21 the
-overflow marks of a bar along the top, 18 and 19 those of a bar along a side. Run it from anywhere;
+four greys the tool bar maps to the system's colours (black, dark grey, light grey, white), on the
+light grey that becomes the button face; the glyph strip holds 22 glyphs 9 pixels wide and 13 high: 0 and 21 the
+overflow marks of a bar along the top, 18 and 19 those of a bar along a side, on a magenta
+see-through ground. Run it from anywhere;
 it rewrites the two files and nothing else.
 """
 import os
@@ -32,12 +33,11 @@ def frame(pixels, x0, y0, x1, y1, colour, ox=0):
 
 def page_strip():
     count, width, height = 10, 16, 15
-    pixels = [[SEE] * (count * width) for _ in range(height)]
+    pixels = [[LIGHT] * (count * width) for _ in range(height)]
     for i in range(count):
         ox = i * width
-        box(pixels, 2, 2, 13, 12, LIGHT, ox)
+        box(pixels, 2, 2, 13, 12, WHITE, ox)
         frame(pixels, 2, 2, 13, 12, DARK, ox)
-        box(pixels, 3, 3, 12, 4, WHITE, ox)
         # A mark per picture: a bar of its own height, so the buttons tell apart.
         box(pixels, 4 + (i % 8), 11 - i, 5 + (i % 8), 11, BLACK, ox)
     write_bmp(os.path.join(RES, "26031.bmp"), pixels)
