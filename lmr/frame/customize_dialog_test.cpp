@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "lmr/frame/tool_bar_test_support.h"
+
 #include "lmr/frame/dock_bar_ex.h"
 #include "lmr/frame/uo_cj_tool_bar.h"
 #include "platform/base/resting_state.h"
@@ -19,30 +21,10 @@ namespace {
 constexpr UINT kCustomButtons = 31531;
 const platform::ToolBarResource kCustomButtonTable(kCustomButtons, {23, 22}, {16, 15}, {32931, 0, 32932});
 
-class CustomizeDialogTest : public WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        frame = new CFrameWnd;
-        ASSERT_TRUE(frame->Create(nullptr, "工具条", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 200)));
-        EnableFrameDocking(frame, CBRS_ALIGN_ANY);
-        ASSERT_TRUE(bar.CreateEx(frame, TBSTYLE_FLAT, 0x50002810, CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR));
-        ASSERT_TRUE(bar.LoadToolBar(kCustomButtons));
-        bar.SetWindowText("页面工具");
-        frame->DockControlBar(&bar);
-        frame->RecalcLayout();
-    }
-    void TearDown() override {
-        frame->DestroyWindow();
-        platform::BringStatesToRest();
-        WindowTest::TearDown();
-    }
-    CWinApp app{"测试"};
-    CFrameWnd* frame = nullptr;
-    CUOCJToolBar bar;
-};
+using CustomizeDialogTest = tool_bar_testing::DockedToolBarTest<CUOCJToolBar, kCustomButtons, 600, 200>;
 
 TEST_F(CustomizeDialogTest, TheDialogOffersTheTextOptionsWhichApplyAtOnceAndTheLayoutIsSavedAfter) {
+    bar.SetWindowText("页面工具");
     CString caption;
     int offered = 0;
     ModalAnswers modals;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "lmr/frame/tool_bar_test_support.h"
+
 #include <string>
 #include <vector>
 
@@ -63,31 +65,12 @@ LRESULT Notify(CToolBarEx& bar, NMHDR& header, UINT code) {
     return bar.GetParent()->SendMessage(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
 }
 
-class ToolBarExTest : public WindowTest {
+class ToolBarExTest : public tool_bar_testing::DockedToolBarTest<CUOCJToolBar, kButtons> {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        frame = new CFrameWnd;
-        ASSERT_TRUE(frame->Create(nullptr, "工具条", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 300)));
-        EnableFrameDocking(frame, CBRS_ALIGN_ANY);
-        ASSERT_TRUE(bar.CreateEx(frame, TBSTYLE_FLAT, 0x50002810, CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR));
-        ASSERT_TRUE(bar.LoadToolBar(kButtons));
-        bar.EnableBarDocking(CBRS_ALIGN_ANY);
-        frame->DockControlBar(&bar);
-        frame->RecalcLayout();
-    }
-    void TearDown() override {
-        frame->DestroyWindow();
-        platform::BringStatesToRest();
-        WindowTest::TearDown();
-    }
     void DockOn(UINT dockBar) {
         frame->DockControlBar(&bar, dockBar);
         frame->RecalcLayout();
     }
-    CWinApp app{"测试"};
-    CFrameWnd* frame = nullptr;
-    CUOCJToolBar bar;
 };
 
 TEST_F(ToolBarExTest, EachTextOptionLabelsTheButtonsItsWay) {

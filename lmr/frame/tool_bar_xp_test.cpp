@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "lmr/frame/tool_bar_test_support.h"
+
 #include "common/controls/flat_look.h"
 #include "lmr/frame/dock_bar_ex.h"
 #include "platform/backend/headless_testing.h"
@@ -20,24 +22,8 @@ constexpr UINT kXpButtons = 31521;
 constexpr int kChecked = 32921, kPlain = 32922;
 const platform::ToolBarResource kXpButtonTable(kXpButtons, {23, 22}, {16, 15}, {kChecked, kPlain, 0, 32923});
 
-class ToolBarXPTest : public WindowTest {
+class ToolBarXPTest : public tool_bar_testing::DockedToolBarTest<CToolBarXP, kXpButtons, 600, 200> {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        frame = new CFrameWnd;
-        ASSERT_TRUE(frame->Create(nullptr, "工具条", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 200)));
-        EnableFrameDocking(frame, CBRS_ALIGN_ANY);
-        ASSERT_TRUE(bar.CreateEx(frame, TBSTYLE_FLAT, 0x50002810, CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR));
-        ASSERT_TRUE(bar.LoadToolBar(kXpButtons));
-        bar.EnableBarDocking(CBRS_ALIGN_ANY);
-        frame->DockControlBar(&bar);
-        frame->RecalcLayout();
-    }
-    void TearDown() override {
-        frame->DestroyWindow();
-        platform::BringStatesToRest();
-        WindowTest::TearDown();
-    }
     COLORREF Painted(CPoint client) {
         bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         RunUntilIdle();
@@ -49,9 +35,6 @@ protected:
         bar.GetToolBarCtrl().GetItemRect(index, &rect);
         return rect;
     }
-    CWinApp app{"测试"};
-    CFrameWnd* frame = nullptr;
-    CToolBarXP bar;
 };
 
 TEST_F(ToolBarXPTest, LoadingDropsTheBordersAndDrawsDropDownArrows) {
