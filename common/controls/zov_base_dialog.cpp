@@ -292,6 +292,10 @@ void CZovBaseDialog::OnDestroy() {
 // The caption has no help button of the system's when it has minimise and maximise boxes: the
 // dialog draws one just left of them.
 void CZovBaseDialog::drawHelpButton() {
+    // A window being hidden hears of its lost activation; it shows no caption to draw on (and the
+    // pictures may already be gone when a library's unloading destroys its windows).
+    if (!IsWindowVisible())
+        return;
     CImageList& images = helpButtonImages();
     if (!images.m_hImageList)
         images.Create(kHelpButtonBitmap, kHelpButtonSide, 0, kHelpButtonMask);
