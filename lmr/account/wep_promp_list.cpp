@@ -127,7 +127,7 @@ void CWepPrompList::OpenSelectedPrompt() {
                    GetUserPath(kUserPathSettings, 0) + "InfoTree.ini");
     opener()(column, kInfoTreeSection);
     SetCurrentInfoId(record->InfoId());
-    EndDialog(IDOK);
+    EndWithResult(IDOK);
 }
 
 void SetPromptColumnOpener(PromptColumnOpener value) {
