@@ -75,6 +75,8 @@ private:
     CString ChosenAreaCode() const;
     void InvalidateItem(int index);
     void PostForm(LPCSTR lpszKey, const CString& strBody, CString& strReply, bool& bAnswered);
+    // The mobile check's or the SMS code's form posted; false without an answer or with an empty one.
+    bool PostPhoneForm(LPCSTR lpszKey, CString& strContent);
 
     std::vector<Re_ControlItem> m_items;
     CBitmap m_face;

@@ -56,20 +56,27 @@ void CDlgRegister::PostForm(LPCSTR lpszKey, const CString& strBody, CString& str
         LogAccountReply(CString("register ") + lpszKey + " ->", strReply);
 }
 
-bool CDlgRegister::CheckMobile() {
-    UpdateData(TRUE);
+bool CDlgRegister::PostPhoneForm(LPCSTR lpszKey, CString& strContent) {
     const SignedPhone phone = signPhone(ControlText(kPhoneEdit), ChosenAreaCode());
     CString reply;
     bool answered = false;
-    PostForm("checkoutMobile", phoneForm(phone), reply, answered);
+    PostForm(lpszKey, phoneForm(phone), reply, answered);
     if (!answered)
         return false;
     if (reply.IsEmpty()) {
         GetWebLoginState().useServerTime = 1;
         return false;
     }
-    const CString content = JsonTextGbk(reply, "content");
-    ApplyServerTimeRule(content);
+    strContent = JsonTextGbk(reply, "content");
+    ApplyServerTimeRule(strContent);
+    return true;
+}
+
+bool CDlgRegister::CheckMobile() {
+    UpdateData(TRUE);
+    CString content;
+    if (!PostPhoneForm("checkoutMobile", content))
+        return false;
     if (content == kSuccess)
         return true;
     ShowNotice(content);
@@ -77,23 +84,16 @@ bool CDlgRegister::CheckMobile() {
 }
 
 bool CDlgRegister::RequestSmsCode() {
-    const SignedPhone phone = signPhone(ControlText(kPhoneEdit), ChosenAreaCode());
-    CString reply;
-    bool answered = false;
-    PostForm("message", phoneForm(phone), reply, answered);
-    if (!answered)
+    CString content;
+    if (!PostPhoneForm("message", content))
         return false;
-    if (reply.IsEmpty()) {
-        GetWebLoginState().useServerTime = 1;
-        return false;
-    }
-    const CString content = JsonTextGbk(reply, "content");
-    ApplyServerTimeRule(content);
     // Only an answer that says the code went out starts the wait for it.
     if (content.Find(kSuccess) >= 0)
         return true;
     ShowNotice(content);
-    LogAccountReply("register message ->", reply);
+    CString logged(content);
+    AnsiToUtf8(logged);
+    LogAccountReply("register message ->", logged);
     return false;
 }
 
