@@ -47,10 +47,6 @@ DWORD NetworkOrder(DWORD word) {
 
 } // namespace
 
-uint32_t AccountHeadChecksum(uint32_t word4, uint32_t word8) {
-    return std::rotl(word4, 19) ^ std::rotl(word8, 25);
-}
-
 void SetFrameHeader(BYTE* header, DWORD mark, DWORD totalLength, DWORD sequence, bool inNetworkOrder) {
     WriteField<DWORD>(header, 0, inNetworkOrder ? mark : NetworkOrder(mark));
     WriteField<DWORD>(header, 4, inNetworkOrder ? totalLength : NetworkOrder(totalLength));

@@ -4,6 +4,8 @@
 // type 0x0C0A). Each builder fills a fresh buffer, leaves every byte it does not name zero, and
 // answers the bytes now in the buffer (0 when there is nothing to wrap).
 #include "common/store/store_services.h"
+// AccountHeadChecksum, the check of a frame head, stored at 12 by writers and recomputed by readers.
+#include "lmr/tables/account_service_records.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
@@ -18,10 +20,6 @@ inline constexpr size_t kQuoteChannelHeadSize = 24;
 inline constexpr size_t kQuoteChannelTextHeadSize = 30;
 inline constexpr WORD kTextWrapperMark = 1974;
 } // namespace account_packet
-
-// The check of a frame head: the words at 4 and 8 as they lie in memory, the first rotated left by
-// 19 bits, the second by 25, joined by exclusive or. Writers store it at 12; readers recompute it.
-uint32_t AccountHeadChecksum(uint32_t word4, uint32_t word8);
 
 int BuildAccountRecord(const CString& text, short functionNo, DWORD requester, PacketBuffer& buffer);
 // Takes the next number of the process-wide frame sequence (0 first).

@@ -9,3 +9,5 @@ bool IsValidPhone(const CString& text, int minimumLength, bool fixedLine);
 // One "@" with two characters or more on each side and a "." after it; shorter than maximumLength
 // when it is above 0.
 bool IsValidEmail(const CString& text, int maximumLength);
+// A mainland mobile number: eleven digits after one of the 53 prefixes of the operators.
+bool IsMainlandMobile(const CString& strPhone);

@@ -1,5 +1,8 @@
 #include "lmr/account/property_page_login.h"
 
+#include "lmr/account/contact_checks.h"
+#include "lmr/account/dlg_register.h"
+
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "common/controls/login_pos_region.h"
@@ -85,27 +88,6 @@ constexpr LayoutKey kCodeKeys[] = {
     {"poscode", CPropertyPageLogin::kCodeLabel},
     {"html", CPropertyPageLogin::kHtmlPlace},
 };
-
-// The 53 mobile prefixes of the first entry's numbers, in the order they are tried.
-constexpr const char* kMobilePrefixes[] = {
-    "134", "135", "136", "137", "138", "139", "147", "148", "150", "151", "152", "157", "158", "159",
-    "165", "172", "178", "182", "183", "184", "187", "188", "195", "197", "198", "130", "131", "132",
-    "145", "146", "155", "156", "166", "171", "175", "176", "185", "186", "196", "133", "149", "153",
-    "173", "174", "177", "180", "181", "189", "190", "191", "193", "199", "170"};
-
-bool isMainlandMobile(const CString& strPhone) {
-    if (strPhone.GetLength() != 11)
-        return false;
-    bool known = false;
-    for (const char* prefix : kMobilePrefixes)
-        known = known || strPhone.Left(3) == prefix;
-    if (!known)
-        return false;
-    for (int i = 0; i < strPhone.GetLength(); ++i)
-        if (strPhone[i] < '0' || strPhone[i] > '9')
-            return false;
-    return true;
-}
 
 CString facePicturePath(int nLoginType, bool bHot) {
     CString name;
@@ -301,7 +283,7 @@ bool CPropertyPageLogin::ValidatePhone(const CString& strPhone) {
     // Numbers of other countries are taken as typed.
     if (m_areaBox.GetCurSel() > 0)
         return true;
-    if (!isMainlandMobile(strPhone)) {
+    if (!IsMainlandMobile(strPhone)) {
         SetInfoText("输入手机号码格式不正确");
         return false;
     }
@@ -430,9 +412,18 @@ void CPropertyPageLogin::RunButton(int nId) {
     case kCodeLabel:
         RequestCodeFromLabel();
         break;
+    case kRegisterButton:
+        OnRegister();
+        break;
     default:
         break;
     }
+}
+
+void CPropertyPageLogin::OnRegister() {
+    CDlgRegister dialog(this);
+    if (dialog.DoModal() == IDOK)
+        SetDlgItemText(kUserEdit, dialog.GetPhone());
 }
 
 void CPropertyPageLogin::RequestCodeFromLabel() {

@@ -122,6 +122,8 @@ private:
     void SetUpPane(const ControlItem& place);
     std::vector<ControlItem>& CurrentLayout();
     void RunButton(int nId);
+    // The sign-up dialog; a new account's phone number becomes the user name.
+    void OnRegister();
     void RequestCodeFromLabel();
     void OfferSkipLogin();
     void RepaintControl(int nId);

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <string>
+
 namespace {
 
 TabStyleNameAsker& StyleNameAsker() {
@@ -328,9 +330,21 @@ void CWepTabManageSet::MoveSelectedTab(int step) {
     m_tabs.SetCurSel(other);
 }
 
+bool IsUsableStyleName(const CString& strName) {
+    // The name becomes a section of the user's tab file.
+    if (strName.IsEmpty())
+        return false;
+    for (int i = 0; i < strName.GetLength(); ++i) {
+        const auto c = static_cast<unsigned char>(strName[i]);
+        if (c < 0x20 || c == 0x7F || c == '[' || c == ']')
+            return false;
+    }
+    return true;
+}
+
 void CWepTabManageSet::NewStyle() {
     CString name;
-    if (!StyleNameAsker() || !StyleNameAsker()(this, name) || name.IsEmpty())
+    if (!StyleNameAsker() || !StyleNameAsker()(this, name) || !IsUsableStyleName(name))
         return;
     int row = m_styles.FindStringExact(-1, name);
     if (row < 0)
@@ -354,20 +368,16 @@ void CWepTabManageSet::EditTabProperties() {
 }
 
 void CWepTabManageSet::SaveStyle() {
-    const CString section = ReportTabStyleSection(m_currentStyle);
-    const CString file = ReportTabUsrIniPath();
-    CStringArray keys;
-    ReadIniKeyNames(section, keys, file);
-    for (INT_PTR i = 0; i < keys.GetSize(); ++i)
-        ::WritePrivateProfileString(section, keys[i], nullptr, file);
-    if (m_tabs.GetCount() == 0)
-        ::WritePrivateProfileSection(section, "\0", file);
+    // The section is rewritten in one step, so a failure never leaves it half deleted.
+    std::string lines;
     for (int row = 0; row < m_tabs.GetCount(); ++row) {
         CString caption;
         m_tabs.GetText(row, caption);
         if (const CString code = TabCode(row); !code.IsEmpty())
-            ::WritePrivateProfileString(section, caption, code, file);
+            lines += std::string(caption) + "=" + std::string(code) + '\0';
     }
+    lines += '\0';
+    ::WritePrivateProfileSection(ReportTabStyleSection(m_currentStyle), lines.data(), ReportTabUsrIniPath());
 }
 
 void CWepTabManageSet::OnOK() {

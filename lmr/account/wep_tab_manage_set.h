@@ -89,3 +89,6 @@ private:
     CComboBox m_styles;
     std::vector<std::unique_ptr<ItemTemp>> m_items;
 };
+
+// A name a new style may have: not empty, without "[", "]" or control characters.
+bool IsUsableStyleName(const CString& strName);

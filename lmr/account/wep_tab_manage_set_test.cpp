@@ -228,4 +228,51 @@ TEST_F(TabManageTest, TabPropertiesNeedASelectedTabAndTheirOkReplacesItsCode) {
     EXPECT_EQ("上证指数=82;8100;1101;上证指数;10;", SectionLines(ReportTabUsrIniPath(), "1000").front());
 }
 
+TEST_F(TabManageTest, SavingAStyleRewritesItsSectionWhole) {
+    WriteTabs(ReportTabUsrIniPath(), "1000", {{"旧的", "82;8100;1101"}, {"我的", "82;200;1101;我的"}});
+    CWepTabManageSet dialog(nullptr);
+    dialog.m_currentStyle = "沪深股票";
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND) {
+            dialog.TabList().SetCurSel(0);
+            Press(dialog, CWepTabManageSet::kRemove);
+            Press(dialog, IDOK);
+        },
+        IDCANCEL, CWepTabManageSet::kTemplateId);
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ((std::vector<std::string>{"我的=82;200;1101;我的"}),
+              SectionLines(ReportTabUsrIniPath(), "1000"));
+}
+
+TEST_F(TabManageTest, ANewStyleNeedsANameThatCanStandAsASection) {
+    const struct {
+        const char* name;
+        bool usable;
+    } cases[] = {{"我的风格", true}, {"", false},     {"a[b", false},
+                 {"a]b", false},     {"a\tb", false}, {"a=b", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.usable, IsUsableStyleName(c.name));
+    }
+    SetTabStyleNameAsker([](CWnd*, CString& name) {
+        name = "坏[名]";
+        return true;
+    });
+    CWepTabManageSet dialog(nullptr);
+    dialog.m_currentStyle = "香港股市";
+    std::vector<std::string> before, after;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND) {
+            before = Rows(dialog.StyleBox());
+            Press(dialog, CWepTabManageSet::kNewStyle);
+            after = Rows(dialog.StyleBox());
+        },
+        IDCANCEL, CWepTabManageSet::kTemplateId);
+    dialog.DoModal();
+    EXPECT_EQ(before, after);
+    EXPECT_EQ("香港股市", std::string(dialog.m_currentStyle));
+}
+
 } // namespace

@@ -46,6 +46,7 @@ std::vector<MenuTableItem> MainMenu() {
                            Command(kInfoConnectCommand),
                            Command(kInfoDisconnectCommand),
                            Command(kAccountInfoCommand),
+                           Command(kServerConditionsCommand),
                            Command(kCommSettingsCommand),
                            Command(kColourSettingsCommand),
                            Separator(),

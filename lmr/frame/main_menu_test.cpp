@@ -269,14 +269,23 @@ const std::set<std::string> kKnownPopups = {
 // The captions this program gives: for the commands and pop-ups that have none of their own, and for
 // the menu's exit.
 const std::map<UINT, std::string> kOurCaptions = {
-    {kAppExitCommand, "退出(&X)"},           {kToolsMenuCommand, "外部程序"},
-    {kColourTemplatesCommand, "配色方案"},   {kServiceMenuPlaceholder, "服务"},
-    {kWindowStylePlaceholder, "无"},         {kPageFilePlaceholder, "无"},
-    {kLayoutListPlaceholder, "无"},          {kWindowListPlaceholder, "无"},
-    {kProgramIconCommand, "更改图标"},       {kStockRankingListPlaceholder, "无"},
-    {kHongKongRankingListPlaceholder, "无"}, {kFuturesListPlaceholder, "无"},
-    {kAccountInfoCommand, "预约功能申请"},   {kManualUpdateCommand, "升级详情…"},
-    {kTwoChartsCommand, "两股对比"},         {kProfitCalculatorCommand, "浮动盈亏计算器"},
+    {kAppExitCommand, "退出(&X)"},
+    {kToolsMenuCommand, "外部程序"},
+    {kColourTemplatesCommand, "配色方案"},
+    {kServiceMenuPlaceholder, "服务"},
+    {kWindowStylePlaceholder, "无"},
+    {kPageFilePlaceholder, "无"},
+    {kLayoutListPlaceholder, "无"},
+    {kWindowListPlaceholder, "无"},
+    {kProgramIconCommand, "更改图标"},
+    {kStockRankingListPlaceholder, "无"},
+    {kHongKongRankingListPlaceholder, "无"},
+    {kFuturesListPlaceholder, "无"},
+    {kAccountInfoCommand, "预约功能申请"},
+    {kManualUpdateCommand, "升级详情…"},
+    {kServerConditionsCommand, "系统选股"},
+    {kTwoChartsCommand, "两股对比"},
+    {kProfitCalculatorCommand, "浮动盈亏计算器"},
 };
 const std::set<std::string> kOurPopups = {
     "分析(&A)", "公式(&F)",   "预警(&Y)", "工具(&T)", "服务(&V)", "窗口(&W)", "板块",     "分析周期",

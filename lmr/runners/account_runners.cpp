@@ -2,7 +2,9 @@
 
 #include "lmr/account/dlg_bk_zixun_info.h"
 #include "lmr/account/jib_bi_detail.h"
+#include "lmr/account/wep_dlg_srv_condition.h"
 #include "lmr/frame/account_record_windows.h"
+#include "lmr/views/page_frame_base.h"
 #include "lmr/tables/command_ids.h"
 
 namespace {
@@ -26,6 +28,11 @@ void RegisterAccountRunners(CommandRunnerSet& runners) {
         CDlgBKZiXunInfo dialog(nullptr);
         dialog.m_mode = CDlgBKZiXunInfo::kReservation;
         dialog.DoModal();
+        return CommandResult::Taken;
+    });
+    // "系统选股": the frame's one window of the server's stock-selection conditions.
+    runners.Add(kServerConditionsCommand, [](const CommandContext& context) {
+        OpenServerConditions(context.frame);
         return CommandResult::Taken;
     });
 }

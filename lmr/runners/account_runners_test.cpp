@@ -4,6 +4,7 @@
 
 #include "lmr/account/dlg_bk_zixun_info.h"
 #include "lmr/account/jib_bi_detail.h"
+#include "lmr/account/wep_dlg_srv_condition.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -14,10 +15,14 @@
 #include "common/config/page_load_flag.h"
 #include "common/messages/coin_ledger_test_support.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/bourse_registry.h"
+#include "common/store/bourse_trend_files.h"
+#include "common/stock/demo_markets.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/win_app.h"
+#include "tools/demo_market/demo_account_files.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_settings.h"
 #include "tools/demo_market/demo_shared_model.h"
@@ -101,8 +106,8 @@ namespace {
 
 constexpr int kDemoWaitRounds = 1000;
 
-// The reservation against the demo's account service, through the communication library itself.
-class ReservationDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+// The account windows against the demo market, through the communication library itself.
+class AccountDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -118,6 +123,9 @@ protected:
     void TearDown() override {
         runners.Clear();
         GetCommDataManager().RemoveAllChannels();
+        // The quotes of a test's instruments went into their markets' minute files.
+        CloseAllBourseTrendFiles();
+        FreeAllBourseInfo();
         SetPageLoadComplete(0);
         PageFrameTest::TearDown();
         platform::BringStatesToRest();
@@ -143,7 +151,7 @@ protected:
     std::vector<std::string> boxes;
 };
 
-TEST_F(ReservationDemoTest, TheDemosServicesAreListedAndAReservationIsTaken) {
+TEST_F(AccountDemoTest, TheDemosServicesAreListedAndAReservationIsTaken) {
     ASSERT_TRUE(quotes.Listening());
     ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
     CCommDataManager& manager = GetCommDataManager();
@@ -168,6 +176,27 @@ TEST_F(ReservationDemoTest, TheDemosServicesAreListedAndAReservationIsTaken) {
     EXPECT_EQ((std::vector<std::string>{"请填写正确的邮箱地址,以便我们的工作人员及时与你联系",
                                         "预约成功,我们的工作人员将尽快与您联系"}),
               boxes);
+}
+
+TEST_F(AccountDemoTest, TheSystemStockSelectionListsTheDemosStocksWithTheirPrices) {
+    ASSERT_TRUE(quotes.Listening());
+    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+    ASSERT_TRUE(WriteDemoAccountFiles());
+    // The instruments the demo's conditions select, as the code tables of a login would list them.
+    RegisterDemoMarkets();
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    ASSERT_TRUE(RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
+    RunCommandRunner({kServerConditionsCommand, frame, nullptr, CommandSource{}});
+    auto* window = dynamic_cast<WepDlgSrvCondition*>(CWnd::FromHandle(::FindWindow(nullptr, "系统选股")));
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(2, window->Tabs().GetItemCount());
+    EXPECT_EQ(2, window->Conditions().GetItemCount());
+    EXPECT_TRUE(RunUntil([&] { return window->Stocks().GetItemCount() > 0; }));
+    EXPECT_TRUE(
+        RunUntil([&] { return !window->Stocks().GetItemText(0, WepDlgSrvCondition::kLatest).IsEmpty(); }));
+    window->DestroyWindow();
 }
 
 } // namespace

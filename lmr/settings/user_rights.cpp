@@ -1,5 +1,7 @@
 #include "lmr/settings/user_rights.h"
 
+#include "lmr/settings/public_data.h"
+
 void UserRights::ResetFunctions() {
     m_functionIds.RemoveAll();
     m_chatNumber = 0;
@@ -61,4 +63,11 @@ void UserRights::CopyFrom(const UserRights& other) {
     m_extraText = other.m_extraText;
     m_pairFlag = other.m_pairFlag;
     m_pairValue = other.m_pairValue;
+}
+
+bool IsRightDenied(int rightId) {
+    const CPublicData* data = GetPublicData();
+    void* held = nullptr;
+    return data == nullptr || data->m_userRights == nullptr ||
+           !data->m_userRights->m_functionIds.Lookup(rightId, held) || held == nullptr;
 }

@@ -40,3 +40,7 @@ struct UserRights {
     BYTE m_pairFlag = 0;
     LONG m_pairValue = 0;
 };
+
+// True unless the logged-in account holds the right: no rights table, no entry for the id, or an
+// entry of 0.
+bool IsRightDenied(int rightId);

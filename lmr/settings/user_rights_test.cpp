@@ -1,5 +1,7 @@
 #include "lmr/settings/user_rights.h"
 
+#include "lmr/settings/public_data.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +48,27 @@ TEST(UserRightsTest, ClearKeepsTheFunctionsAndResetFunctionsKeepsTheTexts) {
     EXPECT_EQ(0, copy.m_chatNumber);
     EXPECT_EQ("a", copy.m_techListGroup);
     EXPECT_EQ(1, copy.m_tradingParameters.GetSize());
+}
+
+class RightDeniedTest : public ::testing::Test {
+protected:
+    void TearDown() override { GetPublicData()->m_userRights->ResetFunctions(); }
+};
+
+TEST_F(RightDeniedTest, OnlyAHeldRightIsGranted) {
+    UserRights& rights = *GetPublicData()->m_userRights;
+    rights.AddFunction(38);
+    rights.m_functionIds.SetAt(39, nullptr);
+    const struct {
+        int id;
+        bool denied;
+    } cases[] = {{38, false}, {39, true}, {40, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(c.denied, IsRightDenied(c.id));
+    }
+    rights.ResetFunctions();
+    EXPECT_TRUE(IsRightDenied(38));
 }
 
 } // namespace

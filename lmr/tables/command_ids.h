@@ -179,7 +179,7 @@
     X(kGridFieldsCommand, 30033, "设置显示字段...")                                                          \
     X(kBlockCombinationCommand, 29810, "板块组合计算(&U)...")                                                \
     /* Fixed commands among the page switches. */                                                            \
-    X(kServerConditionsCommand, 27289, "")                                                                   \
+    X(kServerConditionsCommand, 27289, "系统选股")                                                           \
     X(kSystemStockPoolCommand, 27290, "")                                                                    \
     X(kScreenCaptureCommand, 27291, "截图")                                                                  \
     X(kLabelSettingsCommand, 27292, "")                                                                      \

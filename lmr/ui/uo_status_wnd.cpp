@@ -3,6 +3,7 @@
 #include "lmr/ui/picture_ex.h"
 #include "platform/base/file_functions.h"
 
+#include "lmr/account/wep_promp_list.h"
 #include "lmr/frame/ac_edit.h"
 
 #include "common/config/comm_data_manager.h"
@@ -356,6 +357,10 @@ void CUOStatusWnd::OnLButtonDown(UINT flags, CPoint point) {
         const int cell = offset / kIconCellStep;
         if (offset % kIconCellStep < kIconCellWidth && cell == 1 && frame != nullptr)
             frame->SendMessage(WM_COMMAND, kAlarmListCommand, 0);
+        if (offset % kIconCellStep < kIconCellWidth && cell == 2) {
+            CWepPrompList messages(nullptr);
+            messages.DoModal();
+        }
         return;
     }
     if (HitTestTickers(point.x, point.y) != -1)

@@ -3,10 +3,13 @@
 #include "lmr/ui/picture_ex.h"
 #include "lmr/ui/status_bar_test_support.h"
 
+#include "common/config/program_utilities.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/cdc.h"
+#include "platform/base/profile.h"
 #include "platform/gdi/gdi_test_canvas.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/paint_api.h"
 
 #include <fstream>
@@ -63,6 +66,25 @@ TEST_F(StatusWndTest, WithBothIconOptionsOffTheIconAreaIs19PixelsAndTheTickersSt
     EXPECT_EQ(icons.left - 202, bar->GetTickerRect().right);
     EXPECT_EQ(1400, bar->GetClockRect().right);
     EXPECT_EQ(icons.right + 1, bar->GetClockRect().left);
+}
+
+TEST_F(StatusWndTest, TheThirdIconCellOpensTheMessageList) {
+    ::WritePrivateProfileString("状态条设置", "Status_DispInfo", "1", GetAdvanceFileCfgPath());
+    ::WritePrivateProfileString("状态条设置", "Status_DispAlarm", "1", GetAdvanceFileCfgPath());
+    MakeBar();
+    const CRect icons = bar->GetIconRect();
+    const struct {
+        int x;
+        bool opens;
+    } cases[] = {{2 * 19 + 8, true}, {2 * 19 + 17, false}, {8, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        platform::testing::ModalAnswers answers;
+        platform::testing::Click(bar->m_hWnd, {icons.left + c.x, icons.top + 2});
+        RunUntilIdle();
+        const bool opened = !answers.Requests().empty() && answers.Requests()[0].templateId == 10293;
+        EXPECT_EQ(c.opens, opened);
+    }
 }
 
 TEST_F(StatusWndTest, RisingAndFallingIndexesPaintTheirTickersRedAndGreenAndNoTradeYetGrey) {

@@ -1,6 +1,7 @@
 #include "tools/demo_market/demo_files.h"
 
 #include "platform/base/byte_fields.h"
+#include "tools/demo_market/demo_account_files.h"
 #include "tools/demo_market/demo_quote_entries.h"
 
 #include <cstring>
@@ -28,6 +29,8 @@ const DemoFile kDemoFiles[] = {
                     "[2]\r\n标题=【提示】\r\n内容=按键盘输入代码或拼音首字母即可打开个股。\r\n"
                     "[3]\r\n标题=【要闻】\r\n内容=两市成交温和放大，板块轮动加快（点击查看）\r\n"
                     "链接={{web}}/news/article-1001.htm\r\n"},
+    // The server's stock-selection conditions, asked for at every start.
+    {"condition.ini", kDemoConditionFileText},
 };
 constexpr char kWebMark[] = "{{web}}";
 

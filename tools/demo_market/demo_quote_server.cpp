@@ -6,6 +6,7 @@
 #include "platform/base/win_time.h"
 #include "recv/packet_codec.h"
 #include "recv/packet_cutter.h"
+#include "tools/demo_market/demo_account_files.h"
 #include "tools/demo_market/demo_account_service.h"
 #include "tools/demo_market/demo_blocks.h"
 #include "tools/demo_market/demo_download.h"
@@ -476,6 +477,9 @@ bool DemoQuoteServer::FromModel(Session& session, const BYTE* request, size_t le
         session.shortAlarms = true;
         session.shortAlarmMask = DemoAlarmMask(request, length);
         give(DemoDayAlarmAnswer(*model_, request, length));
+        return true;
+    case kDemoConditionStockType:
+        give(DemoConditionStockAnswer(request, length));
         return true;
     case kDemoAccountServiceType: {
         // A function the demo does not serve gets no answer, as from a service that ignores it.

@@ -13,6 +13,7 @@
 #include "platform/base/program_folder.h"
 #include "tools/demo_market/demo_model.h"
 #include "tools/demo_market/demo_quote_server.h"
+#include "tools/demo_market/demo_account_files.h"
 #include "tools/demo_market/demo_settings.h"
 #include "tools/demo_market/demo_still_clock.h"
 #include "tools/demo_market/demo_store_stamp.h"
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
                      static_cast<unsigned>(port));
         return 1;
     }
-    if (writeSettings && !WriteDemoServerSettings(server.Port())) {
+    if (writeSettings && (!WriteDemoServerSettings(server.Port()) || !WriteDemoAccountFiles())) {
         std::fprintf(stderr, "demo_market: the communication settings could not be written\n");
         return 1;
     }

@@ -1,0 +1,21 @@
+#pragma once
+// What the demo gives the account windows: the server's stock-selection conditions ("condition.ini",
+// two categories of two conditions, and the answer to the condition stock request 0x0408, three demo
+// stocks per condition) and three kept information prompts ("PrompList.dat" of the demo server's
+// folder), one of them needing a right the demo user lacks.
+#include "platform/base/win_types.h"
+
+#include <string>
+
+constexpr WORD kDemoConditionStockType = 0x0408;
+
+// The file text of "condition.ini", which the demo also hands out when the terminal asks for it.
+extern const char kDemoConditionFileText[];
+std::string DemoConditionFile();
+// The answer for the request's condition: its name and the codes it selects (none for a condition
+// the demo does not have); empty for a request shorter than its 64 bytes.
+std::string DemoConditionStockAnswer(const BYTE* request, size_t length);
+// The file text of "PrompList.dat".
+std::string DemoPromptListFile();
+// Writes both into the program folder of this process; false when a file could not be written.
+bool WriteDemoAccountFiles();
