@@ -10,4 +10,8 @@ void RegisterInfoPublishRunners(CommandRunnerSet& runners) {
         OpenInfoCompose(GetMainFrameObject());
         return CommandResult::Taken;
     });
+    runners.Add(kInfoMaintenanceCommand, [](const CommandContext&) {
+        OpenInfoMaintenance(GetMainFrameObject());
+        return CommandResult::Taken;
+    });
 }

@@ -5,3 +5,5 @@
 
 // The compose dialog, or null when the user has no publishing right.
 class CInfoSend* OpenInfoCompose(CWnd* parent);
+// The maintenance dialog; a user without a publishing right is told so and gets none.
+class CInfoModify* OpenInfoMaintenance(CWnd* parent);

@@ -36,3 +36,27 @@ CString AttachmentRowText(const InfoAttachment& attachment) {
 time_t InfoNow() {
     return static_cast<time_t>(platform::Clock().NowMicros() / 1000000);
 }
+
+void FillNumberBox(NumberTextMap& map, CComboBox& box, const std::vector<std::pair<LONG, CString>>& entries,
+                   LONG select) {
+    map.RemoveAll();
+    box.ResetContent();
+    for (const auto& [number, name] : entries) {
+        map.SetAt(number, name);
+        const int index = box.AddString(name);
+        box.SetItemData(index, static_cast<DWORD_PTR>(number));
+        if (number == select)
+            box.SetCurSel(index);
+    }
+}
+
+std::vector<BYTE> BuildCategoryBatch(const CComboBox& box, int first, BYTE serial, DWORD requester) {
+    std::vector<std::vector<BYTE>> requests;
+    for (int i = first; i < box.GetCount(); ++i) {
+        std::vector<BYTE> request =
+            BuildCategoryRequest(static_cast<DWORD>(box.GetItemData(i)), serial, requester);
+        if (!request.empty())
+            requests.push_back(std::move(request));
+    }
+    return requests.empty() ? std::vector<BYTE>() : PackInfoRequests(requests);
+}

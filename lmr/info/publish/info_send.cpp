@@ -467,7 +467,7 @@ void CInfoSend::DeleteSelectedAttachments() {
 }
 
 void CInfoSend::ClearAttachments() {
-    m_attachments.clear();
+    m_downloads.Clear();
     m_attachmentList.DeleteAllItems();
     m_usedBytes = 0;
 }
@@ -594,7 +594,7 @@ LRESULT CInfoSend::OnCommData(const CommNotifyRecord* record) {
         break;
     case info_packet::kAttachment:
         OnAttachmentAnswer(answer->data, answer->length);
-        ContinueDownload();
+        m_downloads.Continue(m_attachmentList, RequesterId(), m_hWnd, IsItemListed());
         break;
     default:
         return 0;
@@ -606,24 +606,12 @@ void CInfoSend::OnTextReply(const BYTE* text, size_t length) {
     const std::optional<InfoTextReply> reply = ReadInfoTextReply(text, length);
     if (!reply)
         return;
-    const bool departments = reply->Is("Action=getdepartment\r\n");
-    const bool categories = reply->Is("Action=getservicedetail\r\n");
-    if (!departments && !categories)
-        return;
-    NumberTextMap& map = departments ? m_departments : m_categories;
-    CComboBox& box = departments ? m_departmentBox : m_categoryBox;
-    map.RemoveAll();
-    box.ResetContent();
-    for (const auto& [number, name] : reply->entries) {
-        map.SetAt(number, name);
-        const int index = box.AddString(name);
-        box.SetItemData(index, static_cast<DWORD_PTR>(number));
-        if (departments && number == m_departmentNo)
-            box.SetCurSel(index);
-    }
-    if (categories) {
-        if (box.GetCount() > 0)
-            box.SetCurSel(0);
+    if (reply->Is("Action=getdepartment\r\n")) {
+        FillNumberBox(m_departments, m_departmentBox, reply->entries, m_departmentNo);
+    } else if (reply->Is("Action=getservicedetail\r\n")) {
+        FillNumberBox(m_categories, m_categoryBox, reply->entries, -1);
+        if (m_categoryBox.GetCount() > 0)
+            m_categoryBox.SetCurSel(0);
         WriteServiceTreeCategories(m_categories);
     }
 }

@@ -6,6 +6,7 @@
 // ones are counted. Server answers reach it as "ZOV Comm Data" while it is a data window.
 #include "lmr/info/editor/html_editor.h"
 #include "lmr/info/editor/hyper_tool_bar.h"
+#include "lmr/info/publish/info_attachment_downloads.h"
 #include "lmr/info/publish/info_item_record.h"
 
 #include "common/controls/zov_base_dialog.h"
@@ -104,14 +105,14 @@ public:
     static COLORREF RowTextColour(const tagZiXunInfoIndexNode* node);
 
     const CStringArray& SavedTitles() const { return m_savedTitles; }
-    const InfoAttachmentArray& Attachments() const { return m_attachments; }
+    const InfoAttachmentArray& Attachments() const { return m_downloads.Attachments(); }
     DWORD UsedAttachmentBytes() const { return m_usedBytes; }
     const CZiXunInfoIndexArray& Items() const { return m_items; }
     CZovListCtrlBase& ItemList() { return m_itemList; }
     CZovListCtrlBase& AttachmentList() { return m_attachmentList; }
     CHtmlEditor* Editor() const { return m_editor; }
     CHyperToolBar& ToolBar() { return m_toolBar; }
-    bool IsDownloading() const { return m_downloading; }
+    bool IsDownloading() const { return m_downloads.IsRunning(); }
     // How many times the compose dialogs' tool bar was toggled.
     static int ToolBarToggleCount();
 
@@ -122,7 +123,6 @@ private:
     void OnIndexAnswer(const BYTE* data, size_t length);
     void OnContentAnswer(const BYTE* data, size_t length);
     void OnAttachmentAnswer(const BYTE* data, size_t length);
-    void ContinueDownload();
     void UpdateReturnedLabel();
     void AddAttachmentRow();
     void SetAttachmentRowText(int row);
@@ -133,21 +133,18 @@ private:
     CString EditorHtml() const;
     bool HasConnection() const;
     CString TrimmedItemText(UINT id) const;
-    void OpenAttachment(const InfoAttachment& attachment);
+    // Whether the shown item is still one of the listed nodes.
+    bool IsItemListed() const;
 
     CStringArray m_savedTitles;
     NumberTextMap m_categories;
     NumberTextMap m_departments;
     StarTextMap m_stars;
     CZiXunInfoIndexArray m_items;
-    InfoAttachmentArray m_attachments;
+    InfoAttachmentDownloads m_downloads;
+    InfoAttachmentArray& m_attachments = m_downloads.Attachments();
     DWORD m_usedBytes = 0;
-    // The selected item's record when it has attachments, and its key.
-    std::optional<InfoItemRecord> m_current;
-    DWORD m_currentKey = 0xFFFFFFFF;
     bool m_sortDescending[5] = {};
-    bool m_downloading = false;
-    int m_downloadIndex = 0;
     InfoNoteBlock m_authorNote;
     InfoNoteBlock m_reviewerNote;
     UINT_PTR m_refreshTimer = 0;

@@ -3,7 +3,6 @@
 #include "lmr/info/publish/info_send.h"
 
 #include "lmr/chart/ask_records.h"
-#include "lmr/info/publish/info_attachment_file.h"
 #include "lmr/info/publish/info_message_box.h"
 #include "lmr/info/publish/info_publish_packets.h"
 #include "lmr/info/publish/info_publish_support.h"
@@ -57,16 +56,7 @@ void CInfoSend::RefreshItemList() {
     const BYTE serial = NextAskSerial(1);
     m_itemList.DeleteAllItems();
     m_items.RemoveAll();
-    std::vector<std::vector<BYTE>> requests;
-    for (int i = 0; i < m_categoryBox.GetCount(); ++i) {
-        std::vector<BYTE> request =
-            BuildCategoryRequest(static_cast<DWORD>(m_categoryBox.GetItemData(i)), serial, RequesterId());
-        if (!request.empty())
-            requests.push_back(std::move(request));
-    }
-    if (requests.empty())
-        return;
-    SendInfoRequest(PackInfoRequests(requests));
+    SendInfoRequest(BuildCategoryBatch(m_categoryBox, 0, serial, RequesterId()));
 }
 
 void CInfoSend::OnIndexAnswer(const BYTE* data, size_t length) {
@@ -196,31 +186,26 @@ void CInfoSend::OnListDataSelMsg(WPARAM code, LPARAM value) {
     }
     if (code == kZovListPressed && GetFocus() == &m_attachmentList)
         return;
-    m_currentKey = 0xFFFFFFFF;
     // Only a node of this dialog's own list is taken.
     tagZiXunInfoIndexNode* node = nullptr;
     for (int i = 0; i < m_items.GetCount(); ++i)
         if (reinterpret_cast<LPARAM>(m_items.GetAt(i)) == value && value != 0)
             node = m_items.GetAt(i);
     if (node == nullptr) {
-        m_current.reset();
+        m_downloads.ForgetItem();
         return;
     }
-    m_downloading = true;
     SetDlgItemText(kReturnText, "");
     m_titleBox.SetWindowText("");
     ClearEditor();
     ClearAttachments();
+    m_downloads.SetRunning(true);
     m_authorNote.Reset();
     m_reviewerNote.Reset();
     const int role = m_roleBox.FindString(-1, RemoveAll(m_authorNote.Name(), '\x01'));
     m_roleBox.SetCurSel(role);
     SetDlgItemText(kNoteEdit, RemoveAll(m_authorNote.Text(), '\x01'));
-    m_currentKey = node->key;
-    if (node->record->AttachmentCount() > 0)
-        m_current = *node->record;
-    else
-        m_current.reset();
+    m_downloads.SetItem(*node->record, node->key);
     SendInfoRequest(BuildContentRequest(*node->record, node->key, NextAskSerial(1), RequesterId()));
     const CString title = node->record->Title();
     const int bracket = title.Find(']');
@@ -238,9 +223,8 @@ void CInfoSend::OnContentAnswer(const BYTE* data, size_t length) {
     m_reviewerNote.Reset();
     ClearAttachments();
     CString text;
-    SplitInfoContent(m_current ? &*m_current : nullptr, data, length, &text, &m_attachments, &m_authorNote,
-                     &m_reviewerNote);
-    if (m_current) {
+    SplitInfoContent(m_downloads.Item(), data, length, &text, &m_attachments, &m_authorNote, &m_reviewerNote);
+    if (m_downloads.Item() != nullptr) {
         for (size_t i = 0; i < m_attachments.size(); ++i)
             AddAttachmentRow();
         ResetRowData();
@@ -266,53 +250,26 @@ void CInfoSend::OnContentAnswer(const BYTE* data, size_t length) {
 }
 
 void CInfoSend::StartAttachmentDownload() {
-    if (m_attachmentList.GetItemCount() == 0)
-        return;
-    m_downloading = true;
-    m_downloadIndex = 0;
-    m_attachmentList.SetFocus();
-    m_attachmentList.SetSelectionMark(0);
-    m_downloading = RequestAttach(0) != 0;
+    m_downloads.Start(m_attachmentList, RequesterId(), m_hWnd, IsItemListed());
+}
+
+bool CInfoSend::IsItemListed() const {
+    for (int i = 0; i < m_items.GetCount(); ++i)
+        if (m_items.GetAt(i)->key == m_downloads.Key())
+            return true;
+    return false;
 }
 
 int CInfoSend::RequestAttach(int row) {
-    if (row < 0 || row >= m_attachmentList.GetItemCount() || row >= static_cast<int>(m_attachments.size()))
-        return 0;
-    const InfoAttachment& attachment = *m_attachments[row];
-    if (!m_downloading && attachment.IsDownloaded()) {
-        OpenAttachment(attachment);
-        return 0;
-    }
-    if (!m_current || attachment.Number() < 1 || attachment.Number() > m_current->AttachmentCount())
-        return 0;
-    bool listed = false;
-    for (int i = 0; i < m_items.GetCount(); ++i)
-        listed = listed || m_items.GetAt(i)->key == m_currentKey;
-    if (!listed)
-        return 0;
-    const std::vector<BYTE> request = BuildAttachmentRequest(*m_current, m_currentKey, attachment.Number(),
-                                                             CurrentAskSerial(), RequesterId());
-    if (request.empty()) {
-        InfoMessageBox(this, nullptr, "RequestAttach", MB_OK, kCaption);
-        return 0;
-    }
-    SendInfoRequest(request);
-    return 1;
-}
-
-void CInfoSend::OpenAttachment(const InfoAttachment& attachment) {
-    SaveAttachmentToTempFile(attachment.data.data(), attachment.data.size(), attachment.Extension(), m_hWnd);
+    return m_downloads.RequestAttach(row, m_attachmentList, IsItemListed(), RequesterId(), m_hWnd);
 }
 
 void CInfoSend::OnAttachmentAnswer(const BYTE* data, size_t length) {
-    const int row = m_attachmentList.GetSelectionMark();
-    if (row < 0 || row >= static_cast<int>(m_attachments.size()))
+    const int row = m_downloads.Store(m_attachmentList, data, length);
+    if (row < 0)
         return;
-    InfoAttachment& attachment = *m_attachments[row];
-    attachment.data.assign(data, data + length);
-    attachment.flags &= static_cast<BYTE>(~InfoAttachment::kToDownload);
-    if (attachment.IsReturnText())
-        ShowReturnText(attachment);
+    if (m_attachments[row]->IsReturnText())
+        ShowReturnText(*m_attachments[row]);
     SetAttachmentRowText(row);
     ResetRowData();
 }
@@ -322,20 +279,6 @@ void CInfoSend::ShowReturnText(const InfoAttachment& attachment) {
                        static_cast<int>(strnlen(reinterpret_cast<const char*>(attachment.data.data()),
                                                 attachment.data.size())));
     SetDlgItemText(kReturnText, text);
-}
-
-void CInfoSend::ContinueDownload() {
-    if (!m_downloading)
-        return;
-    ++m_downloadIndex;
-    if (m_current && m_downloadIndex < m_current->AttachmentCount() &&
-        m_downloadIndex < m_attachmentList.GetItemCount()) {
-        m_attachmentList.SetSelectionMark(m_downloadIndex);
-        m_downloading = RequestAttach(m_downloadIndex) != 0;
-        return;
-    }
-    m_downloading = false;
-    m_downloadIndex = 0;
 }
 
 void CInfoSend::VoidSelectedItem() {
