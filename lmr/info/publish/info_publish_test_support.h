@@ -25,6 +25,10 @@
 
 namespace publish_testing {
 
+// The two categories the server names.
+inline constexpr char kCategoryReply[] = "Action=getservicedetail\r\nerrorno=1\r\n\r\n12|要闻\x02"
+                                         "13|公告";
+
 struct SentPacket {
     std::vector<BYTE> bytes;
     DWORD flags;

@@ -14,9 +14,6 @@ namespace {
 
 using publish_testing::SentPacket;
 
-const std::string kCategories = "Action=getservicedetail\r\nerrorno=1\r\n\r\n12|要闻\x02"
-                                "13|公告";
-
 class InfoSendTest : public publish_testing::PublishTest {
 protected:
     void TearDown() override {
@@ -31,7 +28,7 @@ protected:
     }
     CInfoSend* OpenWithCategories() {
         Open();
-        Deliver(*dialog, TextReply(dialog->RequesterId(), kCategories));
+        Deliver(*dialog, TextReply(dialog->RequesterId(), std::string(publish_testing::kCategoryReply)));
         return dialog;
     }
     CString Item(UINT id) const {
