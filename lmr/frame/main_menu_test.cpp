@@ -270,6 +270,7 @@ const std::set<std::string> kKnownPopups = {
 // the menu's exit.
 const std::map<UINT, std::string> kOurCaptions = {
     {kAppExitCommand, "退出(&X)"},           {kToolsMenuCommand, "外部程序"},
+    {kInfoComposeCommand, "资讯录入"},       {kInfoMaintenanceCommand, "资讯维护"},
     {kColourTemplatesCommand, "配色方案"},   {kServiceMenuPlaceholder, "服务"},
     {kWindowStylePlaceholder, "无"},         {kPageFilePlaceholder, "无"},
     {kLayoutListPlaceholder, "无"},          {kWindowListPlaceholder, "无"},
