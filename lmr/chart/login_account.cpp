@@ -15,7 +15,11 @@ void ClearLoginAccount() {
 }
 
 BOOL HasPublishingRole() {
-    return (loginAccount.role & kPublishingRoleBits) != 0;
+    return PublishingRights() != 0;
+}
+
+DWORD PublishingRights() {
+    return loginAccount.role & kPublishingRoleBits;
 }
 
 BOOL IsAccountId(DWORD id) {

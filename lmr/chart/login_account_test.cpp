@@ -26,7 +26,10 @@ TEST_F(LoginAccountTest, OnlyTheTopFourBitsOfTheRoleMarkAPublisher) {
 
 TEST_F(LoginAccountTest, AccountAndOwnerIdsAreComparedAndALoginStartsFromNothing) {
     LoginAccountRecord& account = GetLoginAccount();
-    account = LoginAccountRecord{0x20000000, 1001, 77};
+    account = LoginAccountRecord{};
+    account.role = 0x20000000;
+    account.accountId = 1001;
+    account.ownerId = 77;
     EXPECT_TRUE(IsAccountId(1001));
     EXPECT_FALSE(IsAccountId(77));
     EXPECT_TRUE(IsOwnerId(77));

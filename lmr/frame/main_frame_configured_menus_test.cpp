@@ -23,6 +23,12 @@ using namespace main_frame_testing;
 
 namespace {
 
+// The information menu: the publishing commands first, then what the information tree file adds.
+std::string InfoMenu(const std::string& configured) {
+    const std::string publishing = "资讯录入#28694,资讯维护#28695";
+    return configured.empty() ? publishing : publishing + "," + configured;
+}
+
 // A menu as text: "caption#id" for a command, "-" for a separator and "caption>[...]" for a pop-up;
 // withState marks grayed commands with "~".
 std::string DescribeMenu(CMenu* menu, bool withState = false) {
@@ -128,7 +134,7 @@ TEST_F(ConfiguredMenusTest, TheInformationMenuTakesEveryOtherSectionAsAPathOfPop
         SCOPED_TRACE(c.name);
         platform::testing::WriteTestFile("Setting\\InfoTree.ini", c.infoTree);
         ASSERT_TRUE(main->LoadMenuBar(CMainFrame::kMainMenuResource));
-        EXPECT_EQ(Open(kInfoPopup), c.info);
+        EXPECT_EQ(Open(kInfoPopup), InfoMenu(c.info));
     }
 }
 
@@ -174,9 +180,10 @@ TEST_F(ConfiguredMenusTest, ItemsPastTheIdsThePageFrameCarriesOutAreLeftOut) {
                                      "[添加资料子菜单]\n" + keys(177) + "[新闻]\n快讯=c\n");
     CMenu* info = Popup(kInfoPopup);
     Open(kInfoPopup);
-    ASSERT_EQ(info->GetMenuItemCount(), 1u + 177u + 1u) << "the separator, the items, the empty pop-up";
-    EXPECT_EQ(info->GetMenuItemID(177), 28690u);
-    EXPECT_EQ(info->GetSubMenu(178)->GetMenuItemCount(), 0u);
+    ASSERT_EQ(info->GetMenuItemCount(), 2u + 1u + 177u + 1u)
+        << "the publishing commands, the separator, the items, the empty pop-up";
+    EXPECT_EQ(info->GetMenuItemID(179), 28690u);
+    EXPECT_EQ(info->GetSubMenu(180)->GetMenuItemCount(), 0u);
 
     platform::testing::WriteTestFile("Setting\\ServiceTree.ini",
                                      "[客服]\n" + keys(99) + "[热线]\n电话=1\n传真=2\n[邮件]\n信箱=3\n");
@@ -189,13 +196,13 @@ TEST_F(ConfiguredMenusTest, ItemsPastTheIdsThePageFrameCarriesOutAreLeftOut) {
 TEST_F(ConfiguredMenusTest, AFilledPopupIsFilledOnlyOnceUntilTheMenuIsLoadedAgain) {
     platform::testing::WriteTestFile("Setting\\InfoTree.ini", "[添加主菜单]\n计算器=calc\n[新闻]\n快讯=c\n");
     EXPECT_EQ(Open(kCustomPopup), "计算器#28574");
-    EXPECT_EQ(Open(kInfoPopup), "-,新闻>[快讯#28514]");
+    EXPECT_EQ(Open(kInfoPopup), InfoMenu("-,新闻>[快讯#28514]"));
     platform::testing::WriteTestFile("Setting\\InfoTree.ini", "[添加主菜单]\n记事本=note\n[研报]\n深度=d\n");
     EXPECT_EQ(Open(kCustomPopup), "计算器#28574");
-    EXPECT_EQ(Open(kInfoPopup), "-,新闻>[快讯#28514]");
+    EXPECT_EQ(Open(kInfoPopup), InfoMenu("-,新闻>[快讯#28514]"));
     ASSERT_TRUE(main->LoadMenuBar(CMainFrame::kMainMenuResource));
     EXPECT_EQ(Open(kCustomPopup), "记事本#28574");
-    EXPECT_EQ(Open(kInfoPopup), "-,研报>[深度#28514]");
+    EXPECT_EQ(Open(kInfoPopup), InfoMenu("-,研报>[深度#28514]"));
 }
 
 TEST_F(ConfiguredMenusTest, TheQuoteMenuKeepsOnlyTheMarketsTheInstallationHas) {
@@ -224,8 +231,12 @@ class LookingMainFrame : public CMainFrame {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_ENTERIDLE && wParam == MSGF_MENU) {
-            if (lParam != 0)
-                gutter = platform::WindowPixel(reinterpret_cast<HWND>(lParam), {8, 8});
+            if (lParam != 0) {
+                // The last row: the first one is highlighted when the menu opens from the keyboard.
+                RECT rect{};
+                ::GetClientRect(reinterpret_cast<HWND>(lParam), &rect);
+                gutter = platform::WindowPixel(reinterpret_cast<HWND>(lParam), {8, rect.bottom - 8});
+            }
             platform::testing::TapKey(VK_ESCAPE);
             return 0;
         }
@@ -319,7 +330,7 @@ TEST_F(MainMenuBarTest, TheMainWindowShowsTheMainMenuAndItsPopupsInTheProgramsLo
     platform::testing::RunUntilIdle();
     EXPECT_EQ(main->gutter, AdjustColorHls(::GetSysColor(COLOR_BTNFACE), 20, 0)) << "the light gutter";
     EXPECT_TRUE(CMenuXP::IsOwnerDrawMenu(bar->GetSubMenu(kInfoPopup)->m_hMenu));
-    EXPECT_EQ(DescribeMenu(bar->GetSubMenu(kInfoPopup)), "-,新闻>[快讯#28514]");
+    EXPECT_EQ(DescribeMenu(bar->GetSubMenu(kInfoPopup)), InfoMenu("-,新闻>[快讯#28514]"));
 }
 
 } // namespace

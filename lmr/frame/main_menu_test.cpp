@@ -271,6 +271,8 @@ const std::set<std::string> kKnownPopups = {
 const std::map<UINT, std::string> kOurCaptions = {
     {kAppExitCommand, "退出(&X)"},
     {kToolsMenuCommand, "外部程序"},
+    {kInfoComposeCommand, "资讯录入"},
+    {kInfoMaintenanceCommand, "资讯维护"},
     {kColourTemplatesCommand, "配色方案"},
     {kServiceMenuPlaceholder, "服务"},
     {kWindowStylePlaceholder, "无"},

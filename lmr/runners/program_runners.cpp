@@ -1,6 +1,7 @@
 #include "lmr/runners/program_runners.h"
 
 #include "lmr/runners/account_runners.h"
+#include "lmr/runners/info_publish_runners.h"
 #include "lmr/runners/alarm_runners.h"
 #include "lmr/runners/arbitrage_runners.h"
 #include "lmr/runners/block_runners.h"
@@ -164,6 +165,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterBlockRunners(runners);
     RegisterAlarmRunners(runners);
     RegisterAccountRunners(runners);
+    RegisterInfoPublishRunners(runners);
     RegisterMultiChartRunners(runners);
     RegisterChartRunners(runners);
     RegisterSplitPageRunners(runners);

@@ -251,6 +251,8 @@
     X(kSortedBlockManagerCommand, 26264, "")                                                                 \
     X(kBrowserTabCommand, 28490, "浏览器")                                                                   \
     X(kOnlineF10Command, 28696, "网上F10")                                                                   \
+    X(kInfoComposeCommand, 28694, "资讯录入")                                                                \
+    X(kInfoMaintenanceCommand, 28695, "资讯维护")                                                            \
     X(kPageRefreshCommand, 28704, "")                                                                        \
     X(kFlipAxisCommand, 28736, "坐标翻转\tCtrl+R")                                                           \
     X(kIntervalLinesCommand, 28748, "显示/隐藏间隔线\tCtrl+Y")                                               \

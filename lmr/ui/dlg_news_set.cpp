@@ -8,6 +8,7 @@
 #include "platform/window/dialog_template.h"
 #include "platform/window/win_app.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 int NewsFlashType = 0;
@@ -19,6 +20,7 @@ constexpr const char* kFloatingPopUpSection = "悬浮看盘弹窗设置";
 constexpr DWORD kRadioStyle = BS_AUTORADIOBUTTON | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kCheckStyle = BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kGroupStyle = BS_GROUPBOX | WS_VISIBLE;
+constexpr long long kMaxStaySeconds = 86400;
 
 const platform::DialogResource newsSetTemplate(platform::DialogTemplate{
     CDlgNewsSet::kTemplateId,
@@ -119,7 +121,10 @@ void CDlgNewsSet::OnOK() {
     if (manualTime != 0) {
         CString seconds;
         GetDlgItemText(kSecondsEdit, seconds);
-        WriteNewsInt("NewTime", std::atoi(seconds) * 1000);
+        // A day is the longest stay: anything typed beyond it would overflow the milliseconds.
+        const long long typed =
+            std::clamp(std::strtoll(seconds, nullptr, 10), -kMaxStaySeconds, kMaxStaySeconds);
+        WriteNewsInt("NewTime", static_cast<int>(typed) * 1000);
         WriteNewsInt("NewTimeForever", 0);
     } else {
         WriteNewsInt("NewTimeForever", 1);

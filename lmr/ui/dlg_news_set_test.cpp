@@ -115,4 +115,16 @@ TEST_F(NewsSettingsTest, AnEmptyStayTimeIsStoredAsZeroAndShownAsEightSeconds) {
     EXPECT_EQ(again.seconds, "8");
 }
 
+TEST_F(NewsSettingsTest, TypedSecondsAreCappedAtADay) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"15", "15000"}, {"86400", "86400000"}, {"86401", "86400000"}, {"99999999999999", "86400000"}};
+    for (const auto& c : cases) {
+        Run([&](CDlgNewsSet& dialog) { dialog.SetDlgItemText(CDlgNewsSet::kSecondsEdit, c.typed); }, IDOK);
+        EXPECT_EQ(Setting("NewTime"), c.stored) << c.typed;
+    }
+}
+
 } // namespace

@@ -1,4 +1,7 @@
 #include "lmr/tools/prompt/dlg_prompt.h"
+#include "lmr/tools/prompt/notice_content.h"
+
+#include "common/messages/registered_messages.h"
 
 #include "lmr/settings/setting_properties.h"
 
@@ -86,6 +89,16 @@ int CDlgPrompt::ShowPrompt(int showCommand) {
     if (showCommand == SW_SHOW && caption.IsEmpty() && m_text.IsEmpty())
         return 0;
     return ShowDialogWindow(showCommand) ? 1 : 0;
+}
+
+LRESULT CDlgPrompt::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == messages::TitleChangeMessage()) {
+        const auto* title = reinterpret_cast<LPCSTR>(lParam);
+        if (title != nullptr && !IsOwnNoticeTitle(title))
+            SetWindowText(title);
+        return 0;
+    }
+    return CZovBaseDialog::WindowProc(message, wParam, lParam);
 }
 
 int CDlgPrompt::SetNoticeText(const CString& text, int delayed) {

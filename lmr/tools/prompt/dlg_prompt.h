@@ -36,6 +36,9 @@ protected:
     void OnCancel() override;
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnTimer(UINT_PTR id);
+    // "OnTitleChange" from the page shown: its title becomes the caption unless it is the notice's
+    // own file or page.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()
 
 private:

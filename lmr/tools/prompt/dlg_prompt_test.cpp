@@ -3,6 +3,8 @@
 // the mouse is just above it and closes once it is farther away.
 #include "lmr/tools/prompt/dlg_prompt.h"
 
+#include "common/messages/registered_messages.h"
+
 #include "common/config/config_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/threads.h"
@@ -119,6 +121,18 @@ TEST_F(DlgPromptTest, AHoverPopUpStaysWhileTheMouseIsJustAboveAndClosesFartherAw
     ASSERT_NE(notice, nullptr) << "22 pixels above the window are still in reach";
     SetCursorPos(window.left + 5, window.top - 40);
     EXPECT_TRUE(ServeUntil([&] { return notice == nullptr; }));
+}
+
+TEST_F(DlgPromptTest, APageTitleBecomesTheCaptionUnlessItIsTheNoticesOwnFile) {
+    new CDlgPrompt(&owner, "通知", &notice, CDlgPrompt::kTemplateId, 0);
+    ASSERT_NE(notice, nullptr);
+    notice->SendMessage(messages::TitleChangeMessage(), 0, reinterpret_cast<LPARAM>("公告"));
+    CString caption;
+    notice->GetWindowText(caption);
+    EXPECT_STREQ(caption.GetString(), "公告");
+    notice->SendMessage(messages::TitleChangeMessage(), 0, reinterpret_cast<LPARAM>("notice.cfg"));
+    notice->GetWindowText(caption);
+    EXPECT_STREQ(caption.GetString(), "公告");
 }
 
 } // namespace

@@ -1,0 +1,146 @@
+#pragma once
+// "资讯维护": the modeless dialog in which an editor lists the published items of one category or of
+// all, filters them, reads one in the editor with its attachments, and reviews, returns, revokes,
+// deletes, restores or re-rates the selected ones, each as far as the user's rights allow.
+#include "lmr/info/editor/html_editor.h"
+#include "lmr/info/editor/hyper_tool_bar.h"
+#include "lmr/info/publish/info_attachment_downloads.h"
+#include "lmr/info/publish/info_item_record.h"
+
+#include "common/controls/zov_base_dialog.h"
+#include "common/controls/zov_list_ctrl_base.h"
+#include "platform/controls/combo_box.h"
+
+struct CommNotifyRecord;
+
+class CInfoModify : public CZovBaseDialog {
+public:
+    enum : UINT {
+        kTemplateId = 10267,
+        kItemList = 10381,
+        kAttachmentList = 10391,
+        kCategoryBox = 10393,
+        kRefresh = 17,
+        kReturn = 10399,
+        kReview = 10386,
+        kRevoke = 10390,
+        kChangeStar = 10398,
+        kStarBox = 10397,
+        kRoleBox = 10401,
+        kNoteEdit = 10402,
+        kPlaceholder = 10416,
+        kClose = 2,
+        kUnreviewedOnly = 10410,
+        kShowVoided = 10412,
+        kTimeSpan = 10133,
+        kFromDate = 10408,
+        kToDate = 10409,
+        kByAuthor = 10134,
+        kAuthorBox = 10388,
+        kByReviewer = 10137,
+        kReviewerBox = 10394,
+        kByDepartment = 10136,
+        kDepartmentBox = 10396,
+        kByKeyword = 10138,
+        kKeywordEdit = 10405,
+        kUploadList = 18,
+        kByRank = 10135,
+        kRankBox = 10392,
+        kDelete = 10384,
+        kDeleteAll = 10389,
+        kRestore = 10395,
+        kUploadContent = 19,
+        kSaveContent = 20,
+        kSaveAttachments = 21,
+        kDownloadAttachments = 22,
+        kContentEdit = 10387,
+        kShowDeleted = 10411,
+        kToolBarId = 0xE800,
+    };
+    static constexpr char kCaption[] = "资讯维护";
+    static constexpr DWORD kFullRight = 0x10000000;
+    static constexpr DWORD kReviewRight = 0x20000000;
+    static constexpr DWORD kDeleteRight = 0x80000000;
+
+    explicit CInfoModify(CWnd* parent);
+    ~CInfoModify() override;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override {}
+    void OnCancel() override;
+    void PostNcDestroy() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    LRESULT OnCommData(const CommNotifyRecord* record);
+    bool PassesListFilter(const InfoItemRecord& entry) const;
+    void SortInfoIndexListData(int column, bool descending);
+    void RefreshItemList(int categoryIndex);
+    void OnListDataSelMsg(WPARAM code, LPARAM value);
+    void DoListCommand(UINT command);
+    void EnableControls();
+    bool CanReview(const InfoItemRecord& record);
+    bool CanRevoke(const InfoItemRecord& record);
+    bool CanDelete(const InfoItemRecord& record);
+    bool CanRestore(const InfoItemRecord& record);
+    static COLORREF RowTextColour(const tagZiXunInfoIndexNode* node);
+    DWORD RequesterId() const;
+
+    const CZiXunInfoIndexArray& Items() const { return m_items; }
+    CZovListCtrlBase& ItemList() { return m_itemList; }
+    CZovListCtrlBase& AttachmentList() { return m_attachmentList; }
+    const InfoAttachmentArray& Attachments() const { return m_downloads.Attachments(); }
+    CHtmlEditor* Editor() const { return m_editor; }
+
+private:
+    void Refresh();
+    void OnTextReply(const BYTE* text, size_t length);
+    void OnIndexAnswer(const BYTE* data, size_t length);
+    void OnContentAnswer(const BYTE* data, size_t length);
+    void OnAttachmentAnswer(const BYTE* data, size_t length);
+    void AddItemRow(tagZiXunInfoIndexNode* node);
+    void SetAttachmentRow(int row, int image);
+    void ResetRowData();
+    void ClearAttachments();
+    void SetEditorHtml(const CString& text);
+    bool IsItemListed() const;
+    bool Refuse(const InfoItemRecord& record, bool checkReturned);
+    int Ask(LPCSTR text, LPCSTR caption, UINT icon);
+    // The selected rows' nodes, first to last.
+    std::vector<std::pair<int, tagZiXunInfoIndexNode*>> SelectedRows() const;
+    void Review(int row, tagZiXunInfoIndexNode* node);
+    void ReturnMarkedItem();
+    void SubmitCopy(const InfoItemRecord& record, DWORD status);
+    void SetStatusColumn(int row, int column, const CString& text);
+    int StarColumn() const { return m_starLevels ? 4 : -1; }
+    int UserColumn() const { return m_starLevels ? 5 : 4; }
+    int ColumnCount() const { return m_starLevels ? 6 : 5; }
+    DWORD FilterNumber(UINT check, CComboBox& box, bool* active) const;
+
+    NumberTextMap m_categories;
+    NumberTextMap m_users;
+    NumberTextMap m_departments;
+    StarTextMap m_stars;
+    DWORD m_userNo = 0;
+    LONG m_departmentNo = 0;
+    DWORD m_rights = 0;
+    BOOL m_starLevels = FALSE;
+    LONG m_referenceDepartment = 0;
+    CZiXunInfoIndexArray m_items;
+    CZovListCtrlBase m_itemList;
+    CZovListCtrlBase m_attachmentList;
+    bool m_sortDescending[6] = {};
+    InfoAttachmentDownloads m_downloads;
+    InfoNoteBlock m_authorNote;
+    InfoNoteBlock m_reviewerNote;
+    CComboBox m_categoryBox;
+    CComboBox m_starBox;
+    CComboBox m_roleBox;
+    CComboBox m_authorBox;
+    CComboBox m_reviewerBox;
+    CComboBox m_departmentBox;
+    CComboBox m_rankBox;
+    CHyperToolBar m_toolBar;
+    CHtmlEditor* m_editor = nullptr;
+};

@@ -1,0 +1,92 @@
+#include "lmr/tools/prompt/dlg_auto_info_prompt.h"
+
+#include "common/config/comm_notify_record.h"
+#include "common/config/config_test_support.h"
+#include "common/config/ini_file.h"
+#include "common/messages/registered_messages.h"
+#include "platform/base/resting_state.h"
+#include "platform/window/window_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::string PromptText(const CString& text) {
+    return std::string(text.GetString(), static_cast<size_t>(text.GetLength()));
+}
+
+class AutoInfoPromptTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        folder = UseTestProgramFolder() + "Temp";
+        ::CreateDirectory(folder, nullptr);
+        ASSERT_TRUE(
+            anchor.CreateEx(0, nullptr, "main", WS_POPUP | WS_VISIBLE, 100, 50, 800, 600, nullptr, nullptr));
+        prompt = CDlgAutoInfoPrompt::Open(registry);
+        ASSERT_NE(prompt, nullptr);
+        prompt->SetPromptListFolder(folder);
+        prompt->ShowWindow(SW_SHOWNOACTIVATE);
+    }
+    void TearDown() override {
+        for (CDlgAutoInfoPrompt* live : AutoInfoPromptRegistry(registry))
+            live->DestroyWindow();
+        anchor.DestroyWindow();
+        platform::testing::RunUntilIdle();
+        platform::BringStatesToRest();
+    }
+    void Push(const char* title, int index) {
+        InfoPushRecord record;
+        strcpy(record.title, title);
+        record.itemIndex = index;
+        strcpy(record.indexPath, "c:\\info\\要闻.idx");
+        CommNotifyRecord notify{};
+        notify.dwDataKind = kCommDataWholePacket;
+        notify.dwDataLength = sizeof(record);
+        notify.pData = &record;
+        prompt->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&notify));
+        prompt->UpdateWindow();
+    }
+    CString Slot(const char* key) const { return ReadIniText("PROMP", key, "", folder + "\\PrompList.dat"); }
+
+    AutoInfoPromptRegistry registry;
+    CString folder;
+    CWnd anchor;
+    CDlgAutoInfoPrompt* prompt = nullptr;
+};
+
+TEST_F(AutoInfoPromptTest, APushedRecordIsShownKeptOnceAndSelectsItsItem) {
+    Push("[要闻] 市场大涨", 3);
+    EXPECT_EQ(PromptText(prompt->CurrentHeading().heading), "要闻");
+    EXPECT_EQ(PromptText(prompt->CurrentHeading().body), " 市场大涨");
+    EXPECT_EQ(PromptText(prompt->Record().ColumnName()), "要闻");
+    EXPECT_EQ(SelectedPushInfoIndex, 3);
+    EXPECT_EQ(PromptText(Slot("LIST")), "1");
+    Push("[要闻] 市场大涨", 4);
+    EXPECT_EQ(PromptText(Slot("LIST")), "1") << "the title shown last is not kept again";
+    EXPECT_EQ(CDlgAutoInfoPrompt::Open(registry), prompt) << "one pop-up per registry";
+}
+
+TEST_F(AutoInfoPromptTest, ATextNoticeSitsAtTheAnchorsCornerAndShowsTheNoticeUnderItsHeading) {
+    prompt->ShowTextNotice("获取信息速递3条", "http://127.0.0.1/list", &anchor);
+    CRect window, client;
+    prompt->GetWindowRect(&window);
+    prompt->GetClientRect(&client);
+    EXPECT_EQ(window.left, 100 + 800 - client.Width() - 4);
+    EXPECT_EQ(window.top, 50 + 600 - client.Height() - 26);
+    Push("[要闻] x", 1);
+    EXPECT_EQ(PromptText(prompt->CurrentHeading().heading), "信息速递");
+    EXPECT_EQ(PromptText(prompt->CurrentHeading().body), "获取信息速递3条");
+    EXPECT_TRUE(Slot("LIST").IsEmpty()) << "notices keep no record";
+}
+
+TEST_F(AutoInfoPromptTest, TheCloseAreaClosesAndTheRegistryForgetsThePopUp) {
+    const CPoint inside = prompt->CloseRect().CenterPoint();
+    prompt->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
+    platform::testing::RunUntilIdle();
+    EXPECT_TRUE(registry.empty());
+}
+
+} // namespace
