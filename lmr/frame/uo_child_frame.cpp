@@ -11,6 +11,7 @@
 #include "common/config/comm_data_manager.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/exception.h"
+#include "platform/window/dialog_wnd.h"
 #include "platform/window/document.h"
 #include "platform/window/message_map.h"
 #include "platform/window/splitter_wnd.h"
@@ -127,7 +128,14 @@ END_MESSAGE_MAP()
 
 CUOChildFrame::CUOChildFrame() = default;
 
+void CUOChildFrame::ReplaceDataInitDialog(std::unique_ptr<CDialog> dialog) {
+    if (m_pDataInitDialog != nullptr && ::IsWindow(m_pDataInitDialog->m_hWnd))
+        m_pDataInitDialog->DestroyWindow();
+    m_pDataInitDialog = std::move(dialog);
+}
+
 CUOChildFrame::~CUOChildFrame() {
+    ReplaceDataInitDialog(nullptr);
     // While the program shuts down a closing frame keeps its name; the frame itself never outlives
     // its entry.
     std::erase_if(FrameRegistry(), [this](const auto& entry) { return entry.second == this; });

@@ -12,10 +12,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CCmdUI;
+class CDialog;
 class CCommConnection;
 class CCutTechAnalysis;
 class CSplitterWnd;
@@ -382,6 +384,11 @@ public:
     // The page frame of the current window style's start page, found or opened; null when it cannot be.
     static CUOChildFrame* OpenWindowStyleFrame();
 
+    // The frame's one data-initialisation window: a new one replaces and deletes the old; the frame
+    // deletes the last one with itself.
+    void ReplaceDataInitDialog(std::unique_ptr<CDialog> dialog);
+    CDialog* GetDataInitDialog() const { return m_pDataInitDialog.get(); }
+
     // What the first frame of the process starts: the shared services (installed by the program).
     static void SetSharedServicesStarter(std::function<void(CUOChildFrame*)> starter);
     // The process forgets that a frame was already made (the program's shutdown and tests).
@@ -442,6 +449,7 @@ protected:
 
 private:
     ControlBarMap m_controlBars;
+    std::unique_ptr<CDialog> m_pDataInitDialog;
     // Login workers that have not yet handed their task back; a frame that goes waits for them.
     int m_loginDeals = 0;
     void StartLoginWorker(const CommNotifyRecord* record, const BYTE* packet, const LoginAnswer& answer,
