@@ -6,6 +6,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
 #include "platform/base/registry.h"

@@ -4,11 +4,14 @@
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/web_login_state.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/data/dlg_finance_data.h"
 #include "lmr/tools/data/user_tech_distribute.h"
 
 #include "platform/testing/modal_answer.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -54,6 +57,25 @@ TEST_F(DataRunnersTest, TheDataCommandsOpenTheirWindows) {
         EXPECT_EQ(CommandResult::Taken, Run(c.id)) << c.id;
         EXPECT_EQ(0u, answers.Pending()) << c.id;
         EXPECT_TRUE(answers.Unanswered().empty()) << c.id;
+    }
+}
+
+// "财务/除权数据" chooses the instrument from the list of exchange stocks; "高级复权" shows the
+// events of the page's instrument alone.
+TEST_F(DataRunnersTest, AdvancedAdjustmentShowsTheEventsWithoutTheStockList) {
+    for (const auto& [id, listed] :
+         {std::pair{kFinanceDataCommand, true}, std::pair{kAdvancedAdjustCommand, false}}) {
+        platform::testing::ModalAnswers answers;
+        answers.Act(
+            ModalKind::Dialog,
+            [listed = listed, id = id](HWND dialog) {
+                EXPECT_EQ(::IsWindowVisible(::GetDlgItem(dialog, CDlgFinanceData::kStockList)) != FALSE,
+                          listed)
+                    << id;
+            },
+            IDCANCEL, CDlgFinanceData::kTemplateId);
+        EXPECT_EQ(CommandResult::Taken, Run(id)) << id;
+        EXPECT_TRUE(answers.Unanswered().empty()) << id;
     }
 }
 

@@ -60,15 +60,15 @@ CommandResult OpenUserPage(const CommandContext& context) {
     std::array<char, 1024> pageName{};
     ::GetPrivateProfileString(kPropertySection, "PageName", "", pageName.data(),
                               static_cast<DWORD>(pageName.size()), SavedPagePath(name, ".ini"));
-    auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp());
-    CUODocManager* documents = app != nullptr ? app->GetUODocManager() : nullptr;
-    if (documents == nullptr)
-        return CommandResult::Taken;
     PageDefineItem definition;
     if (pageName[0] == '\0' || GetPageInfoSetting().GetPageInfo(pageName.data(), &definition) == 0) {
         AfxMessageBox("读取版面信息失败", MB_OK);
         return CommandResult::Taken;
     }
+    auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp());
+    CUODocManager* documents = app != nullptr ? app->GetUODocManager() : nullptr;
+    if (documents == nullptr)
+        return CommandResult::Taken;
     CUOChildFrame* frame = nullptr;
     if (documents->OpenPageFile(pageName.data(), SavedPagePath(name, ".pgn"), &frame) != 0 &&
         frame != nullptr)
