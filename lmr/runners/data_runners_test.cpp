@@ -3,14 +3,25 @@
 
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/web_login_state.h"
+#include "lmr/frame/main_menu_test_support.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/data/dlg_finance_data.h"
 #include "lmr/tools/data/user_tech_distribute.h"
 
+#include "common/config/user_path.h"
+#include "common/messages/carrier_codes.h"
+#include "common/messages/registered_messages.h"
+#include "platform/base/native_path.h"
+#include "platform/base/resting_state.h"
+#include "platform/testing/test_environment.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <utility>
 
 namespace {
@@ -76,6 +87,49 @@ TEST_F(DataRunnersTest, AdvancedAdjustmentShowsTheEventsWithoutTheStockList) {
             IDCANCEL, CDlgFinanceData::kTemplateId);
         EXPECT_EQ(CommandResult::Taken, Run(id)) << id;
         EXPECT_TRUE(answers.Unanswered().empty()) << id;
+    }
+}
+
+class ReinitialiseDataTest : public main_menu_testing::MainMenuTest<> {
+protected:
+    void SetUp() override {
+        MainMenuTest::SetUp();
+        // The initialisation connects through the communication library, as in the program.
+        std::filesystem::copy_file(RECV_MODULE_PATH, platform::testing::InProgramFolder("Recv.so"));
+        RegisterDataRunners(runners);
+    }
+    void TearDown() override {
+        runners.Clear();
+        MainMenuTest::TearDown();
+        platform::BringStatesToRest();
+    }
+    CommandRunnerSet runners;
+};
+
+// Each re-initialisation drops the received intraday files, replaces the frame's initialising
+// connection and starts the frame over as after a login.
+TEST_F(ReinitialiseDataTest, EachTimeTheTemporaryDataGoAndANewInitialisationStarts) {
+    const std::filesystem::path received =
+        platform::NativePath((GetUserPath(18, 0) + "4352.fen").GetString());
+    const UINT message = messages::GetMainWindowMessage();
+    HWND before = nullptr;
+    for (int round = 0; round < 2; ++round) {
+        std::filesystem::create_directories(received.parent_path());
+        std::ofstream(received) << "trend";
+        frame->seen.clear();
+        EXPECT_EQ(frame->RunMenuCommand(kReinitDataCommand, {CommandSource::Kind::Menu, nullptr}),
+                  CommandResult::Taken);
+        platform::testing::RunUntilIdle();
+        EXPECT_FALSE(std::filesystem::exists(received)) << round;
+        ASSERT_NE(frame->GetDataInitDialog(), nullptr) << round;
+        const HWND now = frame->GetDataInitDialog()->m_hWnd;
+        EXPECT_TRUE(::IsWindow(now)) << round;
+        EXPECT_FALSE(before != nullptr && ::IsWindow(before)) << "the earlier one is gone";
+        before = now;
+        const bool restarted = std::any_of(frame->seen.begin(), frame->seen.end(), [&](const auto& seen) {
+            return seen.message == message && seen.wParam == message + main_offset::AfterLogin;
+        });
+        EXPECT_TRUE(restarted) << round;
     }
 }
 
