@@ -1,7 +1,9 @@
 #include "lmr/runners/data_runners.h"
 
+#include "lmr/account/dlg_login.h"
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/web_login_state.h"
+#include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/version_list_file.h"
 #include "lmr/tables/command_ids.h"
@@ -15,10 +17,16 @@
 #include "lmr/views/view_chat.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/comm_connection.h"
+#include "common/config/comm_data_manager.h"
+#include "common/config/site_record.h"
+#include "common/config/uo_config_base.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/store/temporary_data_folders.h"
 #include "platform/base/processes.h"
+
+#include <cstring>
 
 namespace {
 
@@ -49,6 +57,12 @@ CommandResult ShowFinanceData(const CommandContext& context, int mode) {
     return CommandResult::Taken;
 }
 
+// The frame starts over as after a login: its connections, then its main page.
+void PostAfterLogin(CWnd* frame) {
+    const UINT message = messages::GetMainWindowMessage();
+    frame->PostMessage(message, message + main_offset::AfterLogin, 0);
+}
+
 // "重新初始化数据": the temporary data go, a new quotes connection of the frame's own initialises the
 // markets again (replacing the one a previous command left), and the frame starts over as after a
 // login.
@@ -61,8 +75,36 @@ CommandResult ReinitialiseData(const CommandContext& context) {
     auto dialog = std::make_unique<CDataDownloadTempl>(frame, 0, 1, 0);
     if (dialog->CreateHidden())
         frame->ReplaceDataInitDialog(std::move(dialog));
-    const UINT message = messages::GetMainWindowMessage();
-    frame->PostMessage(message, message + main_offset::AfterLogin, 0);
+    PostAfterLogin(frame);
+    return CommandResult::Taken;
+}
+
+// The site's public information as the configuration holds it now.
+SiteRecord ReadCurrentSite() {
+    SiteRecord site{};
+    CUOConfigBase().ReadSitePublicInfo(site, GetCommIniPath());
+    return site;
+}
+
+// "通讯设置...": the connection's settings; only a confirmed change of site connects anew, with
+// the temporary data cleared and a new login, after which the frame starts over.
+CommandResult ReLogin(const CommandContext&) {
+    CCommConnection* main = GetCommDataManager().GetConnection(CUOConfigBase().GetDefaultChannel());
+    if (main == nullptr)
+        return CommandResult::Taken;
+    const SiteRecord before = ReadCurrentSite();
+    const int confirmed = main->SetCommOptions(2, nullptr, nullptr);
+    const SiteRecord after = ReadCurrentSite();
+    CMainFrame* mainFrame = GetMainFrameObject();
+    if (confirmed == 0 || std::memcmp(&before, &after, sizeof before) == 0 || mainFrame == nullptr)
+        return CommandResult::Taken;
+    mainFrame->SendMessage(WM_COMMAND, kConnectCommand, 0);
+    ClearTemporaryDataFolders();
+    CDlgLogin login;
+    if (login.DoModal() != IDOK)
+        return CommandResult::Cancelled;
+    if (CPageFrameBase* active = GetActiveChildFrame())
+        PostAfterLogin(active);
     return CommandResult::Taken;
 }
 
@@ -78,6 +120,7 @@ void RegisterDataRunners(CommandRunnerSet& runners) {
     runners.Add(kAdvancedAdjustCommand,
                 [](const CommandContext& context) { return ShowFinanceData(context, 0); });
     runners.Add(kReinitDataCommand, ReinitialiseData);
+    runners.Add(kCommSettingsCommand, ReLogin);
     runners.Add(kDataMaintenanceCommand, [](const CommandContext& context) {
         RunDataMaintenanceSheet(context.frame);
         return CommandResult::Taken;

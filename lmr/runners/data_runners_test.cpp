@@ -1,20 +1,24 @@
 // The data and login runners as the system menu reaches them.
 #include "lmr/runners/data_runners.h"
 
+#include "lmr/account/dlg_login.h"
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/web_login_state.h"
+#include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/data/dlg_finance_data.h"
 #include "lmr/tools/data/user_tech_distribute.h"
 
+#include "common/config/comm_data_manager.h"
+#include "common/config/fake_comm_library.h"
 #include "common/config/user_path.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/native_path.h"
 #include "platform/base/resting_state.h"
-#include "platform/testing/test_environment.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +135,39 @@ TEST_F(ReinitialiseDataTest, EachTimeTheTemporaryDataGoAndANewInitialisationStar
         });
         EXPECT_TRUE(restarted) << round;
     }
+}
+
+class CommSettingsTest : public main_menu_testing::MainMenuTest<> {
+protected:
+    void SetUp() override {
+        MainMenuTest::SetUp();
+        RegisterDataRunners(runners);
+    }
+    void TearDown() override {
+        runners.Clear();
+        GetCommDataManager().RemoveAllChannels();
+        MainMenuTest::TearDown();
+    }
+    CommandRunnerSet runners;
+};
+
+// "通讯设置...": the settings confirmed for the same site change nothing else; without a main
+// connection the settings do not come at all.
+TEST_F(CommSettingsTest, ConfirmedSettingsOfTheSameSiteNeitherReconnectNorAskForALogin) {
+    platform::testing::ModalAnswers answers;
+    EXPECT_EQ(frame->RunMenuCommand(kCommSettingsCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::Taken);
+    EXPECT_TRUE(answers.Requests().empty());
+    FakeCommLibrary comm;
+    frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
+    GetCommDataManager().AddChannels(main->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    comm.TakeCalls();
+    frame->commands.clear();
+    EXPECT_EQ(frame->RunMenuCommand(kCommSettingsCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::Taken);
+    EXPECT_NE(comm.TakeCalls().find("ZovSetCommOptions"), std::string::npos) << "the settings were shown";
+    EXPECT_TRUE(answers.Requests().empty()) << "no login";
+    EXPECT_TRUE(frame->commands.empty()) << "no reconnection";
 }
 
 using DataRunnersDeathTest = DataRunnersTest;
