@@ -20,7 +20,6 @@ namespace {
 
 using platform::ModalKind;
 using update_testing::CompanyDataServer;
-using update_testing::SettingsFile;
 
 std::string ItemText(HWND dialog, int id) {
     char text[256] = {};
@@ -94,7 +93,7 @@ TEST_F(ManualUpdateTest, ANewerOrUnknownVersionOffersTheUpdate) {
 TEST_F(ManualUpdateTest, AFailedListDownloadIsToldAndTheDialogStays) {
     server.ServeVersion("14.0.3.12");
     WriteIniString("VersionInfo", "VerURL", server.primary.Url("/missing.ini").c_str(),
-                   SettingsFile("FilterMenu.cfg"));
+                   update_testing::SettingsFile("FilterMenu.cfg"));
     answers.Return(ModalKind::MessageBox, IDOK);
     bool stillOpen = false;
     Open([&](HWND dialog) {

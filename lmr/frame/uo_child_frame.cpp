@@ -2,6 +2,7 @@
 
 #include "lmr/chart/move_cost_settings.h"
 #include "lmr/frame/page_connection.h"
+#include "lmr/settings/external_programs.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
 #include "lmr/views/page_request_switch.h"
@@ -119,6 +120,10 @@ ON_COMMAND_RANGE(kZoomOutDisplayCommand, kZoomInDisplayCommand, &CUOChildFrame::
 ON_UPDATE_COMMAND_UI_RANGE(kZoomOutDisplayCommand, kZoomInDisplayCommand, &CUOChildFrame::OnUpdateZoomCommand)
 ON_COMMAND(kHelpTopicsCommand, &CUOChildFrame::OnHelpTopics)
 ON_COMMAND(kOnlineHelpCommand, &CUOChildFrame::OnCommandWithoutEffect)
+ON_COMMAND(kBrowserTabCommand, &CUOChildFrame::OnCommandWithoutEffect)
+ON_COMMAND(kOnlineF10Command, &CUOChildFrame::OnStockInfoMenu)
+ON_COMMAND_RANGE(kFirstExternalProgramCommand, kLastExternalProgramCommand,
+                 &CUOChildFrame::OnExternalProgramMenu)
 ON_UPDATE_COMMAND_UI(kOnlineHelpCommand, &CUOChildFrame::OnUpdateOnlineHelp)
 ON_COMMAND(kHelpWithoutEffectCommand, &CUOChildFrame::OnCommandWithoutEffect)
 ON_COMMAND(kServicePageCommand, &CUOChildFrame::OnServicePage)

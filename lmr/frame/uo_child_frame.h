@@ -418,6 +418,10 @@ protected:
     afx_msg void OnServicePage();
     afx_msg void OnContextHelp();
     afx_msg void OnCommandWithoutEffect() {}
+    // "网上F10": the entries of "InfoTree.ini" at the cursor, the chosen one opened as company data.
+    afx_msg void OnStockInfoMenu();
+    // "交易" and the external-program commands: the order programs at the cursor.
+    afx_msg void OnExternalProgramMenu(UINT id);
     afx_msg LRESULT OnZeroAnswer(WPARAM, LPARAM) { return 0; }
     // "ZOV_DOWNLOADDATA_MSG": the data tools' jobs (word 4 installation, 5 generation) and their
     // progress (word 2).
