@@ -7,6 +7,7 @@
 #include "platform/base/program_folder.h"
 
 #include <mutex>
+#include <string_view>
 
 namespace {
 
@@ -148,9 +149,7 @@ CString infoDataPath() {
         return CString();
     // The profile is asked without the lock held: the application may find its own files through
     // GetUserPath.
-    CString path = GetAppPath() + "InfoData\\" + GetInfoDataFolderName();
-    if (path.Right(1) != "\\")
-        path += '\\';
+    const CString path = WithTrailingBackslash(GetAppPath() + "InfoData\\" + GetInfoDataFolderName());
     std::lock_guard lock(cacheMutex());
     CString& cache = infoDataCache();
     if (cache.IsEmpty())
@@ -203,6 +202,13 @@ CString moduleFilePath() {
 }
 
 } // namespace
+
+CString WithTrailingBackslash(CString folder) {
+    const std::string_view text(folder, static_cast<size_t>(folder.GetLength()));
+    if (!text.empty() && !(text.back() == '\\' && platform::LastPathSeparator(text) == text.size() - 1))
+        folder += "\\";
+    return folder;
+}
 
 CString GetInfoDataFolderName() {
     IMarvaneApp* app = GetMarvaneApp();

@@ -12,6 +12,9 @@ CString GetAppPath();
 BOOL HasAppPath();
 // Replaces the program folder by the text as given.
 int SetAppPath(LPCTSTR lpszPath);
+// The folder path ending in one backslash; an empty text stays empty. A GBK character whose second
+// byte is a backslash is no separator.
+CString WithTrailingBackslash(CString folder);
 // The full path of the program's executable.
 CString GetModuleFilePath();
 // Forgets the program folder, the executable's path and the information folder worked out so far,

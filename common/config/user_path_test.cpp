@@ -285,3 +285,19 @@ TEST(BackupArchiveNameTest, KindsWithArchivesInTheSettingsBackupOrder) {
 }
 
 } // namespace
+
+TEST(WithTrailingBackslashTest, OneBackslashEndsAFolderButAnEmptyTextStaysEmpty) {
+    struct Case {
+        const char* folder;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"C:\\数据", "C:\\数据\\"},
+        {"C:\\数据\\", "C:\\数据\\"},
+        // The second byte of this GBK character is a backslash; the character is no separator.
+        {"C:\\\xB1\x5C", "C:\\\xB1\x5C\\"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(WithTrailingBackslash(c.folder), c.expected) << c.folder;
+}

@@ -32,18 +32,12 @@ DataFolders& Folders() {
     return folders;
 }
 
-CString WithBackslash(CString folder) {
-    if (!folder.IsEmpty() && folder.Right(1) != "\\")
-        folder += "\\";
-    return folder;
-}
-
 // The root of one INI key; an empty key is written back empty so the user finds it to fill in.
 CString ReadDataRoot(LPCSTR key, LPCSTR iniFile) {
     CString value = ReadIniStringDefault(kDataPathSection, key, "", iniFile);
     if (value.IsEmpty())
         WriteIniString(kDataPathSection, key, "", iniFile);
-    return WithBackslash(value);
+    return WithTrailingBackslash(value);
 }
 
 void CreateInfoFolders() {
@@ -261,7 +255,7 @@ const CString& IntradayDataRoot() {
 }
 
 CString GetInfoDataFolder() {
-    return WithBackslash(GetUserPath(10, 0) + GetInfoDataFolderName());
+    return WithTrailingBackslash(GetUserPath(10, 0) + GetInfoDataFolderName());
 }
 
 CString BuildLocalPath(const CodeInfo* code, SHORT type, int mode, const CString& base, const void* body) {

@@ -14,6 +14,8 @@
 #include "lmr/chart/kline_pane.h"
 #include "lmr/chart/news_event_marks.h"
 
+#include "platform/window/win_messages.h"
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -74,6 +76,8 @@ public:
     static constexpr int kOverlayListed = 2;
     // The formula an arbitrage pane draws against its second instrument.
     static constexpr const char* kArbitrageFormula = "TLFX";
+    // Sent to the page frame, which compiles the arbitrage formula again from the message's text.
+    static constexpr UINT kArbitrageFormulaMessage = WM_USER + 912;
 
     CCutTechAnalysis();
     CCutTechAnalysis(const RECT& rect, CUOView* view, StockUserInfo* stock, int chartCount, int period,

@@ -22,9 +22,6 @@
 
 namespace {
 
-// The page frame compiles the arbitrage formula again from the text of this message.
-constexpr UINT kArbitrageFormulaMessage = WM_USER + 912;
-
 struct PeriodLength {
     int period;
     int minutes;
@@ -114,7 +111,8 @@ void CCutTechAnalysis::RewriteArbitrageFormula(const StockUserInfo* stock) {
     auto sent = std::make_unique<char[]>(static_cast<size_t>(text.GetLength()) + 1);
     std::memcpy(sent.get(), text.GetString(), static_cast<size_t>(text.GetLength()) + 1);
     if (HWND window = frame->GetFrameWindow(); window != nullptr) {
-        ::SendMessage(window, kArbitrageFormulaMessage, 0, reinterpret_cast<LPARAM>(sent.release()));
+        ::SendMessage(window, CCutTechAnalysis::kArbitrageFormulaMessage, 0,
+                      reinterpret_cast<LPARAM>(sent.release()));
     }
     std::vector<ZovWizardData*> list;
     for (const std::vector<IndicatorMember>& group : CollectIndicatorGroups(nullptr)) {

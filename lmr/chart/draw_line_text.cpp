@@ -9,6 +9,7 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/config/uo_tools.h"
+#include "common/config/whole_characters.h"
 #include "platform/base/archive.h"
 #include "platform/base/gbk.h"
 #include "platform/gdi/cdc.h"
@@ -49,7 +50,9 @@ bool EqualIgnoringAsciiCase(const char* a, const char* b) {
     for (size_t i = 0; i < x.size();) {
         const size_t length = platform::GbkCharLength(x, i);
         if (length == 1) {
-            const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+            const auto fold = [](char c) {
+                return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            };
             if (fold(x[i]) != fold(y[i]))
                 return false;
         } else if (x.substr(i, length) != y.substr(i, length)) {
@@ -58,18 +61,6 @@ bool EqualIgnoringAsciiCase(const char* a, const char* b) {
         i += length;
     }
     return true;
-}
-
-int GbkFitLength(const char* text, int limit) {
-    const std::string_view t(text);
-    size_t end = 0;
-    while (end < t.size()) {
-        const size_t next = end + platform::GbkCharLength(t, end);
-        if (next > static_cast<size_t>(limit))
-            break;
-        end = next;
-    }
-    return static_cast<int>(end);
 }
 
 CDrawLText::CDrawLText(const RECT& rect, DrawLineHost* host) : CDrawLine(rect, host) {
@@ -157,11 +148,21 @@ BOOL CDrawLText::MoveHandle(int handle, int x, int y, CUOView* view, int /*flags
 BOOL CDrawLText::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/, CUOView* view) {
     int dx = 0, dy = 0;
     switch (key) {
-    case VK_LEFT: dx = -moveStep; break;
-    case VK_RIGHT: dx = moveStep; break;
-    case VK_UP: dy = -moveStep; break;
-    case VK_DOWN: dy = moveStep; break;
-    default: StartEdit(key, view); return 1;
+    case VK_LEFT:
+        dx = -moveStep;
+        break;
+    case VK_RIGHT:
+        dx = moveStep;
+        break;
+    case VK_UP:
+        dy = -moveStep;
+        break;
+    case VK_DOWN:
+        dy = moveStep;
+        break;
+    default:
+        StartEdit(key, view);
+        return 1;
     }
     RECT rect = m_rect;
     OffsetRect(&rect, dx, dy);
@@ -212,7 +213,8 @@ void CDrawLText::CommitEdit(const char* edited) {
         return;
     // A long text is cut where a character ends, never inside one.
     std::memset(text, 0, sizeof(text));
-    std::memcpy(text, edited, static_cast<size_t>(GbkFitLength(edited, kTextSize - 1)));
+    const CString fitting = LeftWholeCharacters(edited, kTextSize - 1);
+    std::memcpy(text, fitting.GetString(), static_cast<size_t>(fitting.GetLength()));
     CUOView* view = host != nullptr ? host->GetView() : nullptr;
     SIZE size{0, 0};
     {
@@ -229,11 +231,16 @@ CMathBreakLine CDrawLText::GetSegment(int index) {
     const CDoublePoint a = s.first, b = s.second;
     const CDoublePoint ab{b.x, a.y}, ba{a.x, b.y};
     switch (index) {
-    case 1: return ClipSegmentToChart(a, ab, GetStyle());
-    case 3: return ClipSegmentToChart(ab, b, GetStyle());
-    case 5: return ClipSegmentToChart(b, ba, GetStyle());
-    case 7: return ClipSegmentToChart(ba, a, GetStyle());
-    default: return CMathBreakLine();
+    case 1:
+        return ClipSegmentToChart(a, ab, GetStyle());
+    case 3:
+        return ClipSegmentToChart(ab, b, GetStyle());
+    case 5:
+        return ClipSegmentToChart(b, ba, GetStyle());
+    case 7:
+        return ClipSegmentToChart(ba, a, GetStyle());
+    default:
+        return CMathBreakLine();
     }
 }
 
@@ -265,7 +272,8 @@ void CDrawLText::DrawLine(CDC* dc, const RECT& rect, int flag) {
     if (host == nullptr || flag || !IsShownInPeriod())
         return;
     const RECT pixels = AnchorsToScreen(anchors);
-    if (pixels.left == kNoPixel || pixels.right == kNoPixel || pixels.top == kNoPixel || pixels.bottom == kNoPixel)
+    if (pixels.left == kNoPixel || pixels.right == kNoPixel || pixels.top == kNoPixel ||
+        pixels.bottom == kNoPixel)
         return;
     m_rect = pixels;
     const int saved = dc->SaveDC();
@@ -318,8 +326,9 @@ void CDrawLText::DrawShape(CDC* dc) {
 void CDrawLText::DrawPlain(CDC* dc) {
     ScopedFont selected(dc->m_hDC, ShownFont());
     const COLORREF background = ChartColor("背景");
-    ScopedPen scopedPen(dc->m_hDC, static_cast<int>(pen.lopnStyle), pen.lopnWidth.x,
-                        RGB(255 - GetRValue(background), 255 - GetGValue(background), 255 - GetBValue(background)));
+    ScopedPen scopedPen(
+        dc->m_hDC, static_cast<int>(pen.lopnStyle), pen.lopnWidth.x,
+        RGB(255 - GetRValue(background), 255 - GetGValue(background), 255 - GetBValue(background)));
     DrawShape(dc);
 }
 

@@ -64,6 +64,3 @@ private:
 
 // Whether two GBK texts are equal when ASCII letters are taken without case.
 bool EqualIgnoringAsciiCase(const char* a, const char* b);
-// The length of the longest start of the text that fits in limit bytes without splitting a
-// character.
-int GbkFitLength(const char* text, int limit);

@@ -26,8 +26,8 @@ class LineTextTest : public LevelToolTest {
 protected:
     void SetUp() override {
         LevelToolTest::SetUp();
-        ASSERT_TRUE(viewWindow.CreateEx(0, nullptr, "view", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
-                                        nullptr));
+        ASSERT_TRUE(viewWindow.CreateEx(0, nullptr, "view", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight,
+                                        nullptr, nullptr));
         lineView.wnd = &viewWindow;
         at = At(Bar(30), PriceAt(0.5));
     }
@@ -95,7 +95,8 @@ TEST_F(LineTextTest, ATypedLetterOpensAnEmptyBoxWhileTabEscF1AndArrowsDoNot) {
     const double price = line->anchors.first.y;
     EXPECT_TRUE(host->OnKeyDown(VK_UP, 1, 0, &lineView));
     EXPECT_EQ(line->GetEditBox(), nullptr);
-    EXPECT_NEAR(host->DataToPixel(line->anchors.first).y, host->DataToPixel({line->anchors.first.x, price}).y - 4, 1)
+    EXPECT_NEAR(host->DataToPixel(line->anchors.first).y,
+                host->DataToPixel({line->anchors.first.x, price}).y - 4, 1)
         << "moved up by the step";
     EXPECT_TRUE(host->OnKeyDown('A', 1, 0, &lineView));
     CDrawLEdit* box = line->GetEditBox();
@@ -196,14 +197,7 @@ TEST_F(LineTextTest, CaseFoldsAsciiLettersOnlyAndLongTextsAreCutBetweenCharacter
     for (const Equal& t : equals)
         EXPECT_EQ(EqualIgnoringAsciiCase(t.a, t.b), t.equal) << t.a << " / " << t.b;
 
-    std::string ascii(300, 'a');
     std::string straddling = std::string(254, 'a') + "文本";
-    struct Fit {
-        std::string text;
-        int length;
-    } fits[] = {{ascii, 255}, {straddling, 254}, {"短", 2}, {"", 0}};
-    for (const Fit& t : fits)
-        EXPECT_EQ(GbkFitLength(t.text.c_str(), 255), t.length) << t.text.size();
 
     CDrawLText* line = Click();
     ASSERT_NE(line, nullptr);

@@ -129,4 +129,13 @@ TEST_F(LayoutRoadTest, AUserSavesALayoutFindsItUnderTheLayoutMenuAndOpensItAfter
     EXPECT_EQ(reopened->OpenLayoutByName("版面A", nullptr), reopened) << "its own name is this frame";
 }
 
+TEST_F(LayoutRoadTest, EveryListedLayoutStaysEnabledOnceTheFloatingBoardIsOpen) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Command(kFirstLayoutListCommand + 3);
+    ASSERT_TRUE(Holds(Items("版面(&L)"), "5、资讯中心"));
+    CMenu* menu = CMenu::FromHandle(::GetMenu(Main()->m_hWnd));
+    for (UINT id = kFirstLayoutListCommand; id < kFirstLayoutListCommand + 5; ++id)
+        EXPECT_FALSE(menu->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) << id;
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "lmr/frame/uo_child_frame.h"
 
+#include "lmr/chart/cut_kline.h"
 #include "lmr/chart/move_cost_settings.h"
 #include "lmr/frame/page_connection.h"
 #include "lmr/settings/external_programs.h"
@@ -64,7 +65,7 @@ ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLas
 ON_REGISTERED_MESSAGE(messages::AllMenuMessage(), &CUOChildFrame::OnAllMenuMessage)
 ON_MESSAGE(CUOChildFrame::kShowTechPeriodMessage, &CUOChildFrame::OnShowTechPeriod)
 ON_MESSAGE(CUOChildFrame::kShowTrendMessage, &CUOChildFrame::OnShowTrend)
-ON_MESSAGE(CUOChildFrame::kArbitrageFormulaMessage, &CUOChildFrame::OnArbitrageFormula)
+ON_MESSAGE(CCutTechAnalysis::kArbitrageFormulaMessage, &CUOChildFrame::OnArbitrageFormula)
 ON_MESSAGE(CUOChildFrame::kHolidayCheckMessage, &CUOChildFrame::OnHolidayCheck)
 ON_COMMAND_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuCommand,
                  &CUOChildFrame::OnMenuCommand)

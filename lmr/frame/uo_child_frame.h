@@ -353,13 +353,12 @@ public:
     afx_msg void OnUpdateBlockFileCommand(CCmdUI* pCmdUI);
 
     // Messages of other windows: "ZOV_ALL_MENU_MSG" (an AllMenuRecord), 1124 the technical-analysis
-    // page at a period (wParam the period command), 1125 the trend page, 1936 the arbitrage formula of
-    // a pair (a text allocated with new[], released here).
+    // page at a period (wParam the period command), 1125 the trend page, the arbitrage formula of
+    // a pair (CCutTechAnalysis::kArbitrageFormulaMessage) (a text allocated with new[], released here).
     static constexpr UINT kShowTechPeriodMessage = WM_USER + 100;
     static constexpr UINT kShowTrendMessage = WM_USER + 101;
     // "Compile Drag Data" that opens the page named in a PageOpenParam.
     static constexpr WPARAM kOpenNamedPageDrag = 4103;
-    static constexpr UINT kArbitrageFormulaMessage = 1936;
     // The daily holiday check, which the frame's start-up sends itself.
     static constexpr UINT kHolidayCheckMessage = 2024;
     afx_msg LRESULT OnAllMenuMessage(WPARAM command, LPARAM record);

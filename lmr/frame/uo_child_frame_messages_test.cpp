@@ -1,4 +1,5 @@
 // Messages of other windows to the page frame.
+#include "lmr/chart/cut_kline.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/view_cut_page.h"
@@ -123,11 +124,11 @@ TEST_F(FrameMessagesTest, AnArbitragePairWithoutItsFormulaIsToldAndReleased) {
     ModalAnswers answers;
     char* pair = new char[16];
     std::strcpy(pair, "IF2401&IF2402");
-    EXPECT_EQ(frame->SendMessage(CUOChildFrame::kArbitrageFormulaMessage, 0, reinterpret_cast<LPARAM>(pair)),
-              0);
+    EXPECT_EQ(
+        frame->SendMessage(CCutTechAnalysis::kArbitrageFormulaMessage, 0, reinterpret_cast<LPARAM>(pair)), 0);
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(answers.Requests()[0].text, "套利分析公式错误！请重新安装客户端！");
-    EXPECT_EQ(frame->SendMessage(CUOChildFrame::kArbitrageFormulaMessage, 0, 0), 0);
+    EXPECT_EQ(frame->SendMessage(CCutTechAnalysis::kArbitrageFormulaMessage, 0, 0), 0);
     EXPECT_EQ(answers.Requests().size(), 1u);
 }
 

@@ -476,6 +476,24 @@ BYTE* CViewMulti::MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, in
     return nullptr;
 }
 
+StockUserInfo* CViewMulti::GetCurrentStock(int word) {
+    if (HasMultiStyle(kRankingMode)) {
+        std::vector<CZovGridTableSpe*> grids;
+        for (CWnd* window : GridCells())
+            if (auto* grid = dynamic_cast<CZovGridTableSpe*>(window))
+                grids.push_back(grid);
+        const HWND focus = ::GetFocus();
+        for (CZovGridTableSpe* grid : grids)
+            if (grid->m_hWnd == focus || ::IsChild(grid->m_hWnd, focus))
+                if (StockUserInfo* stock = grid->GetFocusStock())
+                    return stock;
+        for (CZovGridTableSpe* grid : grids)
+            if (StockUserInfo* stock = grid->GetFocusStock())
+                return stock;
+    }
+    return CViewCutPage::GetCurrentStock(word);
+}
+
 CZovGridTableSpe* CViewMulti::GetRankingCell(WORD mask) {
     for (CWnd* window : GridCells())
         if (auto* grid = dynamic_cast<CZovGridTableSpe*>(window))

@@ -110,6 +110,9 @@ public:
     BOOL IsRankingTimerRunning() const { return m_bRankingTimer; }
 
     CString& GetViewTitle(CString& out) override;
+    // On the ranking page, the row the user is on in the ranking grid holding the focus (else in
+    // the first grid with a chosen row): what the page's commands act on.
+    StockUserInfo* GetCurrentStock(int word) override;
 
     // The page file and the settings.
     void Serialize(CArchive& ar) override;

@@ -359,6 +359,17 @@ TEST_F(MultiChartRankingTest, NineRankingGridsFillFromOneAnswer) {
     }
     CString title;
     EXPECT_NE(Grid()->GetViewTitle(title).Find("综合排名"), -1);
+
+    // The page's commands act on the row the user is on, in the grid holding the focus.
+    CZovGridTableSpe* third = Grid()->GetRankingCell(16);
+    third->SetFocusCell(third->GetFixedRowCount() + 1, 0);
+    first->SetFocusCell(first->GetFixedRowCount(), 0);
+    third->SetFocus();
+    ASSERT_NE(third->GetFocusStock(), nullptr);
+    EXPECT_EQ(Grid()->GetCurrentStock(0), third->GetFocusStock());
+    ::SetFocus(nullptr);
+    EXPECT_EQ(Grid()->GetCurrentStock(0), first->GetFocusStock())
+        << "without the focus, the first chosen row";
 }
 
 // The ranking page's answer as the page frame hands it on.

@@ -56,8 +56,11 @@ BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
     if (m_nID == 0 || !pTarget)
         return TRUE;
     m_bEnableChanged = FALSE;
+    const UINT index = m_nIndex;
     BOOL handled = pTarget->OnCmdMsg(m_nID, static_cast<int>(CN_UPDATE_COMMAND_UI), this, nullptr);
-    if (bDisableIfNoHndler && !m_bEnableChanged) {
+    // A handler that moved the loop on filled the menu and set its items itself: the item now under
+    // the index is not the one whose command was looked for, and must not be greyed for it.
+    if (bDisableIfNoHndler && !m_bEnableChanged && m_nIndex == index) {
         AFX_CMDHANDLERINFO info{nullptr};
         if (!pTarget->OnCmdMsg(m_nID, CN_COMMAND, this, &info))
             Enable(FALSE);

@@ -88,6 +88,10 @@ TEST_F(FrameWndTest, PopupUpdatesFollowHandlersThatRemoveOrAddItems) {
         EXPECT_EQ(frame->updated, c.updated);
         EXPECT_EQ(::GetMenuItemCount(popup), c.count);
         EXPECT_TRUE(::GetMenuState(popup, kThirdItem, MF_BYCOMMAND) & MF_GRAYED);
+        if (c.insert) {
+            // The first item has no command; the item its update stepped onto is not greyed for it.
+            EXPECT_FALSE(::GetMenuState(popup, kAddedItem, MF_BYCOMMAND) & MF_GRAYED);
+        }
         ::DestroyMenu(popup);
     }
     frame->DestroyWindow();

@@ -13,6 +13,7 @@
 
 #include "common/config/info_favourites.h"
 #include "common/config/info_list_entry.h"
+#include "common/config/user_path.h"
 #include "common/formula/express_request.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
@@ -53,11 +54,6 @@ const char* TreeFileOf(int pageId) {
     }
 }
 
-CString WithSeparator(CString folder) {
-    if (!folder.IsEmpty() && folder.Right(1) != "\\")
-        folder += "\\";
-    return folder;
-}
 } // namespace
 
 CViewTrees::CViewTrees() = default;
@@ -75,7 +71,7 @@ int CViewTrees::GetOwnPageId() {
 void CViewTrees::AddFolder(HTREEITEM parent, const CString& caption, const CString& folder) {
     m_pTree->InsertItem(caption, kFolderImage, kFolderImage, parent, TVI_LAST);
     CFileFind files;
-    for (BOOL more = files.FindFile(WithSeparator(folder) + kFavouritesPattern); more;) {
+    for (BOOL more = files.FindFile(WithTrailingBackslash(folder) + kFavouritesPattern); more;) {
         more = files.FindNextFile();
         if (!files.IsDirectory())
             m_pTree->AddNode(caption, files.GetFileTitle(), CNewsTreeCtrl::kFavourites, files.GetFilePath(),
