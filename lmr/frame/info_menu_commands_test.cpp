@@ -2,7 +2,9 @@
 #include "lmr/frame/info_menu_commands.h"
 
 #include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/marvane_doc.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_control_app.h"
 #include "lmr/views/external_order_menu.h"
 
 #include "common/config/user_path.h"
@@ -12,6 +14,7 @@
 #include "platform/base/processes.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +171,45 @@ TEST_F(InfoMenuCommandTest, TheTradeCommandRunsTheOnlyOrderProgram) {
     });
     frame->SendMessage(WM_COMMAND, 28912, 0);
     EXPECT_EQ(shown, std::vector<std::string>{guide});
+}
+
+std::vector<std::string>& InfoPageOpens() {
+    static std::vector<std::string> opens;
+    return opens;
+}
+
+// The information page of the company data, noting the addresses it is given.
+class CompanyDataPage : public CViewCutPage {
+    DECLARE_DYNCREATE(CompanyDataPage)
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CompileDragDataMessage()) {
+            const auto* record = reinterpret_cast<const PageOpenParam*>(lParam);
+            InfoPageOpens().push_back(std::to_string(wParam) + " " + std::to_string(record->pageId) + " " +
+                                      record->name);
+            return 0;
+        }
+        return CViewCutPage::WindowProc(message, wParam, lParam);
+    }
+};
+IMPLEMENT_DYNCREATE(CompanyDataPage, CViewCutPage)
+
+TEST_F(InfoMenuCommandTest, OnlineCompanyDataPopsEveryEntryAndOpensTheChosenOneInTheInformationPage) {
+    CUOControlApp app;
+    app.m_pMainWnd = main;
+    frame_testing::AddPageTemplate(app, 28491, RUNTIME_CLASS(CUOChildFrame), RUNTIME_CLASS(CompanyDataPage));
+    InfoPageOpens().clear();
+    platform::testing::WriteTestFile("Setting/InfoTree.ini",
+                                     "[资讯-网页]\r\n个股新闻=https://127.0.0.1/news;url\r\n菜单分割条=-\r\n"
+                                     "空的=\r\n[资讯-F10]\r\n公司概况=https://127.0.0.1/f10?c=%s;url\r\n");
+    // The second entry, past the separator, is chosen.
+    platform::testing::TapKey(VK_DOWN);
+    platform::testing::TapKey(VK_DOWN);
+    platform::testing::TapKey(VK_RETURN);
+    frame->SendMessage(WM_COMMAND, 28696, 0);
+    EXPECT_EQ(InfoPageOpens(), std::vector<std::string>{"4107 1 https://127.0.0.1/f10?c=%s"});
+    EXPECT_TRUE(frame->opened.empty()) << "the calling frame opens nothing itself";
+    app.m_pMainWnd = nullptr;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -26,26 +27,35 @@ protected:
         PageFrameTest::SetUp();
         page = AddPage<frame_testing::CommandLogPage>();
         main->MDIActivate(frame);
-        GetPublicData()->InitDefaults();
-        for (int key : {26187, 26196})
-            if (ZovSettingProperty* option = GetPublicData()->FindSettingProperty(key))
-                kept.push_back({option, option->m_value});
+        // The two grid options as the settings hold them, made for the test where they are missing.
+        for (int key : {26187, 26196}) {
+            if (ZovSettingProperty* held = GetPublicData()->FindSettingProperty(key)) {
+                kept.push_back({held, held->m_value});
+                continue;
+            }
+            auto& added = made.emplace_back(std::make_unique<ZovSettingProperty>());
+            added->m_id = static_cast<WORD>(key);
+            added->m_name = "多图组合";
+            GetPublicData()->m_optionMap.SetAt(static_cast<DWORD>(key), added.get());
+        }
         RegisterSettingsRunners(runners);
     }
     void TearDown() override {
         runners.Clear();
         for (const auto& [option, value] : kept)
             option->m_value = value;
+        for (const auto& added : made)
+            GetPublicData()->m_optionMap.RemoveKey(added->m_id);
         PageFrameTest::TearDown();
     }
 
     frame_testing::CommandLogPage* page = nullptr;
     std::vector<std::pair<ZovSettingProperty*, CString>> kept;
+    std::vector<std::unique_ptr<ZovSettingProperty>> made;
     CommandRunnerSet runners;
 };
 
 TEST_F(MoreLayoutsTest, TheGridTheSheetLeftBuildsItsGroupsPage) {
-    ASSERT_EQ(kept.size(), 2u);
     const struct {
         UINT id;
         int option;
@@ -56,6 +66,7 @@ TEST_F(MoreLayoutsTest, TheGridTheSheetLeftBuildsItsGroupsPage) {
     for (const auto& c : cases) {
         page->commands.clear();
         ZovSettingProperty* option = GetPublicData()->FindSettingProperty(c.option);
+        ASSERT_NE(option, nullptr) << c.option;
         platform::testing::ModalAnswers answers;
         // The user sets the grid on the sheet's parameters.
         answers.Act(
