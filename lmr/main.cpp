@@ -55,6 +55,7 @@
 #include "lmr/info/pages/uo_float_wnd.h"
 #include "lmr/info/web/dlg_update_hints.h"
 #include "lmr/info/web/install_web_views.h"
+#include "lmr/info/web/tab_manager_wnd.h"
 #include "lmr/info/web/view_search_panes.h"
 #include "lmr/runners/program_runners.h"
 #include "lmr/settings/public_data.h"
@@ -407,7 +408,11 @@ int main(int argc, char** argv) {
     SetFormulaCalcService(&calculator);
     ScheduleHeadlessExit();
     StartTourWhenAsked();
+    // The page tabs over the main window's page frames, attached when the main window is made.
+    CTabManagerWnd pageTabs;
+    SetPageTabManager(&pageTabs);
     const int result = AfxWinMain(argc, argv);
+    SetPageTabManager(nullptr);
     EndNewsFlash();
     SetFormulaCalcService(nullptr);
     // The calculation's reader and data source go while the formula tables they use still exist.

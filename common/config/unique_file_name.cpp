@@ -25,9 +25,9 @@ bool Exists(const CString& name) {
 
 } // namespace
 
-CString MakeUniqueFileName(const CString& name) {
+CString MakeUniqueFileName(const CString& name, const CString& folder) {
     const CString wanted = IsPlainFileName(name) ? name : CString(kFallbackName);
-    if (!Exists(wanted))
+    if (!Exists(folder + wanted))
         return wanted;
     const int dot = wanted.ReverseFind('.');
     const CString title = dot >= 0 ? wanted.Left(dot) : wanted;
@@ -35,7 +35,7 @@ CString MakeUniqueFileName(const CString& name) {
     for (int counter = 1; counter <= kMostTries; ++counter) {
         CString candidate;
         candidate.Format("%s%i.%s", static_cast<LPCSTR>(title), counter, static_cast<LPCSTR>(extension));
-        if (!Exists(candidate))
+        if (!Exists(folder + candidate))
             return candidate;
     }
     return CString();

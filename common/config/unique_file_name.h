@@ -6,4 +6,5 @@
 // else the title with the first free counter from 1 and the extension ("a.txt" -> "a1.txt", "abc"
 // -> "abc1."). A name that is empty, holds a path separator, a character files cannot carry, a
 // control character or "..", becomes "临时.tmp" first. Empty when 9999 counters are all taken.
-CString MakeUniqueFileName(const CString& name);
+// With a folder (ending in a backslash) the names are looked for in it instead.
+CString MakeUniqueFileName(const CString& name, const CString& folder = CString());

@@ -49,4 +49,13 @@ TEST_F(UniqueFileNameTest, TakenNamesGetTheFirstFreeCounterAndUnsafeNamesAFallba
     }
 }
 
+// A name looked for in a folder of its own, whatever the current folder holds.
+TEST_F(UniqueFileNameTest, AGivenFolderIsWhereTakenNamesAreLookedFor) {
+    EnterFolder("current", {"b.txt"});
+    platform::testing::WriteTestFile("other\\a.txt", "x");
+    const CString other = CString(platform::testing::InProgramFolder("other").c_str()) + "/";
+    EXPECT_EQ(CString("a1.txt"), MakeUniqueFileName("a.txt", other));
+    EXPECT_EQ(CString("b.txt"), MakeUniqueFileName("b.txt", other));
+}
+
 } // namespace

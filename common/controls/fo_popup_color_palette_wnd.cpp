@@ -1,100 +1,170 @@
 #include "common/controls/fo_popup_color_palette_wnd.h"
 
+#include "common/controls/sys_colour_cache.h"
 #include "platform/gdi/cdc.h"
-#include "platform/gdi/text_api.h"
+#include "platform/gdi/sys_metrics.h"
+#include "platform/window/control_messages.h"
+#include "platform/window/input_api.h"
 #include "platform/window/message_map.h"
 #include "platform/window/paint_dc.h"
 
-BEGIN_MESSAGE_MAP(CFOPopupColorPaletteWnd, CWnd)
-ON_WM_PAINT()
-ON_WM_LBUTTONUP()
-ON_WM_RBUTTONUP()
-END_MESSAGE_MAP()
-
 namespace {
-constexpr int kCells = CFOPopupColorPaletteWnd::kColumns * CFOPopupColorPaletteWnd::kRows;
-constexpr int kButtonHeight = 24;
-constexpr int kMargin = 4;
 
-constexpr COLORREF kColors[kCells] = {
-    RGB(0, 0, 0),       RGB(153, 51, 0),    RGB(51, 51, 0),     RGB(0, 51, 0),      RGB(0, 51, 102),
-    RGB(0, 0, 128),     RGB(51, 51, 153),   RGB(51, 51, 51),    RGB(128, 0, 0),     RGB(255, 102, 0),
-    RGB(128, 128, 0),   RGB(0, 128, 0),     RGB(0, 128, 128),   RGB(0, 0, 255),     RGB(102, 102, 153),
-    RGB(128, 128, 128), RGB(255, 0, 0),     RGB(255, 153, 0),   RGB(153, 204, 0),   RGB(51, 153, 102),
-    RGB(51, 204, 204),  RGB(51, 102, 255),  RGB(128, 0, 128),   RGB(153, 153, 153), RGB(255, 0, 255),
-    RGB(255, 204, 0),   RGB(255, 255, 0),   RGB(0, 255, 0),     RGB(0, 255, 255),   RGB(0, 204, 255),
-    RGB(153, 51, 102),  RGB(192, 192, 192), RGB(255, 153, 204), RGB(255, 204, 153), RGB(255, 255, 153),
-    RGB(204, 255, 204), RGB(204, 255, 255), RGB(153, 204, 255), RGB(204, 153, 255), RGB(255, 255, 255),
-};
+bool IsPaletteResult(UINT message) {
+    return message == kColorPaletteChosen || message == kColorPaletteCancelled ||
+           message == kColorPaletteMoreColors || message == kColorPaletteLineStyle;
+}
+
 } // namespace
 
-COLORREF CFOPopupColorPaletteWnd::CellColor(int index) {
-    return index >= 0 && index < kCells ? kColors[index] : 0;
+BEGIN_MESSAGE_MAP(CFODropColorPaletteWnd, CWnd)
+ON_WM_PAINT()
+ON_WM_SIZE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_MBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_KEYDOWN()
+ON_WM_GETDLGCODE()
+ON_WM_SYSCOLORCHANGE()
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CFOPopupColorPaletteWnd, CFODropColorPaletteWnd)
+ON_WM_ACTIVATE()
+END_MESSAGE_MAP()
+
+CFODropColorPaletteWnd::CFODropColorPaletteWnd() = default;
+
+CFODropColorPaletteWnd::~CFODropColorPaletteWnd() {
+    if (GetSafeHwnd() != nullptr)
+        DestroyWindow();
 }
 
-BOOL CFOPopupColorPaletteWnd::Create(DWORD dwStyle, const RECT& anchor, CWnd* pNotify, COLORREF current,
-                                     SIZE size) {
-    m_pNotify = pNotify;
-    m_current = current;
-    return CreateEx(0, nullptr, "", dwStyle | WS_POPUP | WS_BORDER, anchor.left, anchor.bottom, size.cx,
-                    size.cy, pNotify != nullptr ? pNotify->GetSafeHwnd() : nullptr, nullptr);
-}
-
-CRect CFOPopupColorPaletteWnd::CellRect(int index) const {
+BOOL CFODropColorPaletteWnd::Create(DWORD style, int left, int top, int right, int bottom, CWnd* parent,
+                                    UINT id, COLORREF colour, BOOL popup) {
+    LPCTSTR className = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), nullptr, nullptr);
+    if (!CreateEx(0, className, "CFODropColorPaletteWnd", style, left, top, right - left, bottom - top,
+                  parent != nullptr ? parent->GetSafeHwnd() : nullptr,
+                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id))))
+        return FALSE;
+    m_pNotify = parent;
+    m_palette = std::make_unique<CFODropColorPaletteControl>();
     CRect client;
     GetClientRect(&client);
-    if (index == kCells)
-        return CRect(kMargin, client.bottom - kButtonHeight - kMargin, client.right - kMargin,
-                     client.bottom - kMargin);
-    const int width = (client.Width() - 2 * kMargin) / kColumns;
-    const int height = (client.Height() - kButtonHeight - 3 * kMargin) / kRows;
-    const int x = kMargin + index % kColumns * width;
-    const int y = kMargin + index / kColumns * height;
-    return CRect(x + 1, y + 1, x + width - 1, y + height - 1);
+    m_palette->Create(this, colour, client, popup);
+    UpdateWindow();
+    return TRUE;
 }
 
-int CFOPopupColorPaletteWnd::hitTest(CPoint point) const {
-    for (int index = 0; index <= kCells; ++index)
-        if (CellRect(index).PtInRect(point))
-            return index;
-    return -1;
+void CFODropColorPaletteWnd::SetColor(COLORREF colour) {
+    if (m_palette)
+        m_palette->SetCurrentColor(colour);
 }
 
-void CFOPopupColorPaletteWnd::OnPaint() {
-    CPaintDC dc(this);
+LRESULT CFODropColorPaletteWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // The paint covers the whole client area.
+    if (message == WM_ERASEBKGND)
+        return 1;
+    if (!IsPaletteResult(message))
+        return CWnd::WindowProc(message, wParam, lParam);
+    if (m_pNotify != nullptr && ::IsWindow(m_pNotify->GetSafeHwnd()))
+        m_pNotify->PostMessage(message, wParam, lParam);
+    if (m_palette && m_palette->IsPopup())
+        ShowWindow(SW_HIDE);
+    return 0;
+}
+
+void CFODropColorPaletteWnd::OnPaint() {
+    CPaintDC paint(this);
     CRect client;
     GetClientRect(&client);
-    dc.FillSolidRect(&client, RGB(240, 240, 240));
-    for (int index = 0; index < kCells; ++index) {
-        const CRect cell = CellRect(index);
-        dc.FillSolidRect(&cell, kColors[index]);
-        if (kColors[index] == m_current) {
-            CRect mark = cell;
-            mark.InflateRect(1, 1);
-            dc.Draw3dRect(&mark, 0, 0);
-        }
+    CDC memory;
+    memory.CreateCompatibleDC(&paint);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&paint, client.Width(), client.Height());
+    CBitmap* old = memory.SelectObject(&bitmap);
+    if (m_palette)
+        m_palette->Draw(&memory);
+    paint.BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(old);
+}
+
+void CFODropColorPaletteWnd::OnSize(UINT, int, int) {
+    CRect client;
+    GetClientRect(&client);
+    if (m_palette)
+        m_palette->Relayout(client);
+}
+
+void CFODropColorPaletteWnd::OnLButtonDown(UINT nFlags, CPoint point) {
+    SetCapture();
+    SetFocus();
+    if (m_palette)
+        m_palette->OnMouseMove(nFlags, point);
+}
+
+void CFODropColorPaletteWnd::OnMouseMove(UINT nFlags, CPoint point) {
+    // The picker follows the pointer only while the button is held over it.
+    if (m_palette && GetCapture() == this)
+        m_palette->OnMouseMove(nFlags, point);
+}
+
+void CFODropColorPaletteWnd::OnLButtonUp(UINT nFlags, CPoint point) {
+    ::ReleaseCapture();
+    if (m_palette)
+        m_palette->OnLButtonUp(nFlags, point);
+}
+
+void CFODropColorPaletteWnd::OnLButtonDblClk(UINT, CPoint) {
+    SetFocus();
+}
+
+void CFODropColorPaletteWnd::OnMButtonDown(UINT, CPoint) {
+    SetFocus();
+}
+
+void CFODropColorPaletteWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (m_palette)
+        m_palette->OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+UINT CFODropColorPaletteWnd::OnGetDlgCode() {
+    return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS;
+}
+
+void CFODropColorPaletteWnd::OnSysColorChange() {
+    GetSysColourCache().RefreshColours();
+    Invalidate(FALSE);
+}
+
+CRect CFOPopupColorPaletteWnd::PopupRect(DWORD style, const CRect& anchor, int width, int height,
+                                         const CRect& workArea) {
+    int x, y;
+    if (style & 1) {
+        x = anchor.left + width >= workArea.right ? anchor.right - width : anchor.left;
+    } else {
+        x = anchor.right + width >= workArea.right ? anchor.left - width : anchor.right;
     }
-    CRect button = CellRect(kCells);
-    dc.Draw3dRect(&button, RGB(255, 255, 255), RGB(128, 128, 128));
-    dc.SetBkMode(TRANSPARENT);
-    ::DrawText(dc.GetSafeHdc(), "更多颜色...", -1, &button, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    y = anchor.bottom + height >= workArea.bottom ? anchor.top - height : anchor.bottom;
+    return CRect(x, y, x + width, y + height);
 }
 
-void CFOPopupColorPaletteWnd::report(UINT message, WPARAM colour) {
-    if (m_pNotify != nullptr && m_pNotify->GetSafeHwnd() != nullptr)
-        m_pNotify->PostMessage(message, colour, 0);
+BOOL CFOPopupColorPaletteWnd::ShowPopup(DWORD style, const CRect& anchor, CWnd* notify, COLORREF colour,
+                                        int width, int height, DWORD) {
+    // The pop-up carries no frame, so its window is as large as the palette asked for.
+    CRect workArea;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &workArea, 0);
+    const CRect placed = PopupRect(style, anchor, width, height, workArea);
+    if (!Create(style | WS_POPUP, placed.left, placed.top, placed.right, placed.bottom, notify, 0, colour,
+                TRUE))
+        return 0;
+    SetFocus();
+    return 1;
 }
 
-void CFOPopupColorPaletteWnd::OnLButtonUp(UINT, CPoint point) {
-    const int hit = hitTest(point);
-    if (hit == kCells)
-        report(kMoreColors, m_current);
-    else if (hit >= 0)
-        report(kColorChosen, kColors[hit]);
-}
-
-void CFOPopupColorPaletteWnd::OnRButtonUp(UINT, CPoint point) {
-    const int hit = hitTest(point);
-    if (hit >= 0 && hit < kCells)
-        report(kOtherColorChosen, kColors[hit]);
+void CFOPopupColorPaletteWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
+    CFODropColorPaletteWnd::OnActivate(nState, pWndOther, bMinimized);
+    if (nState == WA_INACTIVE && GetPalette() != nullptr)
+        GetPalette()->Choose(GetPalette()->GetCurrentColor(), 0);
 }

@@ -1,36 +1,52 @@
 #pragma once
-// A pop-up colour palette: a grid of colour cells and a "更多颜色..." button under them. A click on
-// a cell posts kColorChosen with wParam = the colour, a right click kOtherColorChosen; the button
-// posts kMoreColors with wParam = the palette's current colour, asking the owner for the full
-// colour dialog. The owner creates, shows and deletes it.
-#include "platform/base/win_geometry.h"
-#include "platform/window/wnd.h"
+// The colour picker's windows. CFODropColorPaletteWnd hosts one palette, paints it off-screen,
+// hands it the mouse (while the button is held) and the keys, and passes its result messages on to
+// the window that opened it. CFOPopupColorPaletteWnd opens beside the control the user clicked,
+// inside the work area, and chooses the current colour when it loses activation. A pop-up hides
+// after every result; the caller deletes it at its next opening.
+#include "common/controls/fo_drop_color_palette_control.h"
 
-class CFOPopupColorPaletteWnd : public CWnd {
+#include <memory>
+
+class CFODropColorPaletteWnd : public CWnd {
 public:
-    static constexpr UINT kColorChosen = 1244;
-    static constexpr UINT kOtherColorChosen = 1245;
-    static constexpr UINT kMoreColors = 1246;
-    static constexpr int kColumns = 8;
-    static constexpr int kRows = 5;
+    CFODropColorPaletteWnd();
+    ~CFODropColorPaletteWnd() override;
 
-    // anchor is in screen coordinates; the palette opens below it.
-    BOOL Create(DWORD dwStyle, const RECT& anchor, CWnd* pNotify, COLORREF current, SIZE size);
-    COLORREF GetCurrentColor() const { return m_current; }
-    static COLORREF CellColor(int index);
-    // The cell's rectangle in client coordinates; the button's for index kColumns * kRows.
-    CRect CellRect(int index) const;
+    BOOL Create(DWORD style, int left, int top, int right, int bottom, CWnd* parent, UINT id, COLORREF colour,
+                BOOL popup);
+    void SetColor(COLORREF colour);
+    CFODropColorPaletteControl* GetPalette() const { return m_palette.get(); }
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg void OnPaint();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
-    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg UINT OnGetDlgCode();
+    afx_msg void OnSysColorChange();
     DECLARE_MESSAGE_MAP()
 
 private:
-    int hitTest(CPoint point) const;
-    void report(UINT message, WPARAM colour);
-
+    std::unique_ptr<CFODropColorPaletteControl> m_palette;
     CWnd* m_pNotify = nullptr;
-    COLORREF m_current = 0;
+};
+
+class CFOPopupColorPaletteWnd : public CFODropColorPaletteWnd {
+public:
+    // anchor in screen coordinates; style bit 1 opens under the anchor's left edge (else at its
+    // lower-right corner), flipping up or left where the work area has no room. 1 on success.
+    virtual BOOL ShowPopup(DWORD style, const CRect& anchor, CWnd* notify, COLORREF colour, int width,
+                           int height, DWORD reserved);
+    // Where ShowPopup puts a window of that size.
+    static CRect PopupRect(DWORD style, const CRect& anchor, int width, int height, const CRect& workArea);
+
+protected:
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    DECLARE_MESSAGE_MAP()
 };

@@ -6,6 +6,8 @@
 class CZovEdit : public CEdit {
     DECLARE_DYNAMIC(CZovEdit)
 protected:
+    // Where an edit in colours of its own makes its background brush again; the plain edit has none.
+    virtual void RebuildBackgroundBrush() {}
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     DECLARE_MESSAGE_MAP()

@@ -1,5 +1,7 @@
 #include "lmr/frame/alarm_list_window.h"
 
+#include "lmr/chart/uo_base_main_frame.h"
+
 #include "common/messages/registered_messages.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/wnd.h"
@@ -7,6 +9,7 @@
 namespace {
 
 constexpr WPARAM kAlarmWindowActiveQuery = 5;
+constexpr WPARAM kListArmedCodes = 7;
 
 struct AlarmListWindow {
     CWnd* window = nullptr;
@@ -35,6 +38,19 @@ CWnd* GetAlarmListWindow() {
                    CWnd::FromHandlePermanent(list.handle) == list.window
                ? list.window
                : nullptr;
+}
+
+AlarmCodeList ListKnownAlarmCodes() {
+    CWnd* list = GetAlarmListWindow();
+    AlarmCodeList known;
+    if (list == nullptr)
+        return known;
+    AlarmCodeList armed;
+    list->SendMessage(messages::CompileDataMessage(), kListArmedCodes, reinterpret_cast<LPARAM>(&armed));
+    for (const CodeInfo& code : armed)
+        if (GetStockByCodeInfo(&code, FALSE) != nullptr)
+            known.push_back(code);
+    return known;
 }
 
 int IsAlarmWindowActive() {

@@ -18,3 +18,8 @@ int IsAlarmWindowActive();
 // What "Compile Data" 7 fills for the page frame: the codes of the alarms that are on, whose quotes
 // the frame asks for.
 using AlarmCodeList = std::vector<CodeInfo>;
+// The codes the list answers to "Compile Data" 7 that the stock tables know; empty without the list.
+AlarmCodeList ListKnownAlarmCodes();
+// The real-time quotes request of the alarms' instruments and the channel it goes on.
+inline constexpr WORD kAlarmQuotesAsk = 0x0A03;
+inline constexpr int kAlarmQuotesChannel = 1;

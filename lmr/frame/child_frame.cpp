@@ -1,6 +1,7 @@
 #include "lmr/frame/child_frame.h"
 
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/page_tool_bar.h"
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/quote_client_registration.h"
@@ -113,6 +114,7 @@ int CChildFrame::OnCreate(LPCREATESTRUCT create) {
     if (CUOChildFrame::OnCreate(create) == -1)
         return -1;
     CMenuXP::SetXPLook(m_hWnd, true);
+    m_pPageToolBar = CreatePageToolBar(this, m_nToolBarId);
     if (MainFrameStyle() & kPageFramesWithOwnTitle)
         GetClientRect(&m_rectBeforeStretch);
     return 0;

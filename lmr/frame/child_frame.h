@@ -11,6 +11,7 @@
 
 class CChildFrame;
 class CControlBar;
+class CUOCJToolBar;
 
 // What a kind of page sets on its frame.
 struct ChildFrameDefaults {
@@ -67,6 +68,8 @@ public:
 
     // The frame's own title bar; null unless the main window's page frames carry one.
     CControlBar* GetTitleBar() const { return m_pTitleBar.get(); }
+    // The frame's own tool bar; null for pages without one.
+    CUOCJToolBar* GetPageToolBar() const { return m_pPageToolBar.get(); }
     int GetMenuId() const { return m_nMenuId; }
     int GetToolBarId() const { return m_nToolBarId; }
     BOOL IsRememberedAsLastPage() const { return m_bRememberAsLastPage; }
@@ -91,4 +94,5 @@ private:
     // The menu the frame falls back on when it becomes active; nothing loads it yet.
     CZovMenu m_frameMenu;
     std::unique_ptr<CControlBar> m_pTitleBar;
+    std::unique_ptr<CUOCJToolBar> m_pPageToolBar;
 };

@@ -4,6 +4,7 @@
 // tray icon. Creation never waits on the network: the workers ask the servers.
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/ext_menu_control_bar.h"
+#include "lmr/frame/page_tab_manager.h"
 
 #include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/main_frame_workers.h"
@@ -110,5 +111,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     HostAlloc = &HostMemoryAlloc;
     HostFree = &HostMemoryFree;
     AddTrayIcon();
+    if (PageTabManager* tabs = GetPageTabManager())
+        tabs->AttachToMainFrame(this);
     return 0;
 }

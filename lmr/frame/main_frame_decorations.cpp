@@ -6,6 +6,7 @@
 #include "lmr/frame/main_frame_workers.h"
 #include "lmr/frame/main_title_strip.h"
 #include "lmr/frame/menu_filter.h"
+#include "lmr/frame/page_tab_manager.h"
 
 #include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/settings/public_data.h"
@@ -209,6 +210,8 @@ void CMainFrame::RemoveTrayIcon() {
 void CMainFrame::OnDestroy() {
     // The workers post to this window: they end before it goes.
     m_workers.reset();
+    if (PageTabManager* tabs = GetPageTabManager())
+        tabs->DetachFromMainFrame();
     RemoveTrayIcon();
     CloseScrollNewsBar();
     ReleaseAllControlBars(&m_controlBars, TRUE);

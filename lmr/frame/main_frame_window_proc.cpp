@@ -3,10 +3,12 @@
 // change, the caption style follows the maximised state, and the end of the desktop session (or a
 // request to end the program) runs the shutdown.
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/page_tab_manager.h"
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/controls/menu_xp.h"
+#include "common/messages/registered_messages.h"
 #include "platform/window/window_api.h"
 
 namespace {
@@ -19,6 +21,10 @@ constexpr UINT kDrawToolPlacedMessage = 30225;
 } // namespace
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == messages::ActiveTabChangedMessage() || message == messages::ActiveTabRightUpMessage()) {
+        PageTabManager* tabs = GetPageTabManager();
+        return tabs != nullptr ? tabs->OnTabNotice(message, wParam, lParam) : 0;
+    }
     switch (message) {
     case WM_SETTEXT:
         if (wParam != kOwnCaptionText)

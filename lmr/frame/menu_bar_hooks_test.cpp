@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 using namespace main_frame_testing;
 
@@ -190,8 +192,9 @@ TEST_F(MenuBarHooksTest, TheIconStartsTheOutsideBrowserOrAsksTheRunningOneToShow
     EXPECT_FALSE(fs::exists(folder.parent_path() / "browser-ran"));
 
     EXPECT_EQ(MenuBarTitleMouse(Bar(), 0, 5, 10, &title, press), 1);
+    // The test's clock is fake, so its Sleep does not wait: the started program runs in real time.
     for (int i = 0; i < 2000 && !fs::exists(folder.parent_path() / "browser-ran"); ++i)
-        Sleep(10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(fs::exists(folder.parent_path() / "browser-ran")) << "started from the parent folder";
     // Timer 10001: the main window goes behind the browser once it shows.
     CWnd browser;

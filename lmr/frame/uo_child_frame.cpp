@@ -1,4 +1,5 @@
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/page_tab_manager.h"
 
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/move_cost_settings.h"
@@ -314,6 +315,7 @@ void CUOChildFrame::OnDestroy() {
 void CUOChildFrame::OnClose() {
     if (!IsProgramClosing() && !CanClose())
         return;
+    const CTabBarUpdateLock tabs;
     try {
         CPageFrameBase::OnClose();
     } catch (CException* e) {

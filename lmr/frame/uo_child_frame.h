@@ -122,6 +122,8 @@ public:
     static int PageForDragItem(LPCSTR name, WPARAM kind);
     // A chart object's command run on it (see CUOBaseMainFrame).
     int OnObjectCommand(UINT command, int argument, IndicatorLineDef& formula) override;
+    // The window the chart objects send their commands and notices to, and own their menus by.
+    HWND GetFrameWindow() override { return GetSafeHwnd(); }
     // The broker-seat list: made by a window above the frame, which the program installs; without a
     // seat opener a seat shows nothing.
     using BrokerSeatOpener = std::function<int(CWnd* parent, LPCSTR seat)>;

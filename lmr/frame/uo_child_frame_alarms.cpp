@@ -13,11 +13,8 @@
 
 namespace {
 
-constexpr WORD kAlarmQuotesAsk = 0x0A03;
-constexpr int kQuotesChannel = 1;
 constexpr WPARAM kListRequestQuotes = 3;
 constexpr WPARAM kListRequestQuotesToo = 4;
-constexpr WPARAM kListArmedCodes = 7;
 
 } // namespace
 
@@ -48,15 +45,9 @@ LRESULT CUOChildFrame::OnAlarmWindowData(WPARAM kind, LPARAM data) {
 // One request for the instruments of the alarms that are on; with none it is empty, which ends the
 // pushes of the alarms that fired.
 void CUOChildFrame::RequestAlarmQuotes() {
-    CWnd* list = GetAlarmListWindow();
-    if (list == nullptr)
+    if (GetAlarmListWindow() == nullptr)
         return;
-    AlarmCodeList armed;
-    list->SendMessage(messages::CompileDataMessage(), kListArmedCodes, reinterpret_cast<LPARAM>(&armed));
-    AlarmCodeList known;
-    for (const CodeInfo& code : armed)
-        if (GetStockByCodeInfo(&code, FALSE) != nullptr)
-            known.push_back(code);
-    std::vector<AskPacket> packets{BuildSubscriptionAsk(kAlarmQuotesAsk, 0, kQuotesChannel, known)};
+    std::vector<AskPacket> packets{
+        BuildSubscriptionAsk(kAlarmQuotesAsk, 0, kAlarmQuotesChannel, ListKnownAlarmCodes())};
     SendAskBatch(0, packets, {}, kAskNoSubscriptions);
 }

@@ -1,6 +1,7 @@
 // Layout pages by name and the small frame operations others call: a system page or a user layout
 // opened by its name for an instrument, the two layout-settings flags and the frame's activation.
 #include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/frame/page_tab_manager.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
@@ -50,9 +51,12 @@ CUOChildFrame* OpenLayoutPageFile(const PageDefineItem& definition, bool tellUse
         manager != nullptr ? manager->FindTemplate(definition.pageId) : nullptr;
     if (pageTemplate == nullptr)
         return nullptr;
+    const CTabBarUpdateLock tabs;
     SetPageLoadComplete(0);
     CUOChildFrame* frame = pageTemplate->OpenPageByParam(&definition);
     SetPageLoadComplete(1);
+    if (frame != nullptr)
+        ReportLayoutTab(definition.name, frame->m_hWnd);
     if (frame == nullptr) {
         // A page file that did not open this time may open the next: the user's layout stays.
         WriteRunLog("版面文件不能打开:" + definition.GetFilePath(".qte"));
@@ -115,6 +119,10 @@ CUOChildFrame* CUOChildFrame::OpenLayoutByName(LPCSTR name, const CodeInfo* code
 }
 
 CUOChildFrame* CUOChildFrame::OpenLayoutNoPrompt(LPCSTR name, BOOL activate) {
+    return OpenNamedLayout(name, activate);
+}
+
+CUOChildFrame* OpenNamedLayout(LPCSTR name, BOOL activate) {
     PageDefineItem definition;
     if (GetPageInfoSetting().GetPageInfo(name, &definition) != 1)
         return nullptr;

@@ -4,10 +4,12 @@
 // it; the page dialog names, saves as and opens layouts. Layout design mode is process-wide, bit 1 of
 // the settings' second option word.
 #include "lmr/frame/layout_lists.h"
+#include "lmr/frame/page_tab_manager.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
+#include "lmr/frame/zov_dlg_new_page.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
@@ -17,7 +19,6 @@
 #include "lmr/views/uo_doc.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
-#include "lmr/frame/zov_dlg_new_page.h"
 
 #include "common/config/ini_file.h"
 #include "platform/window/cmd_ui.h"
@@ -94,11 +95,13 @@ CUOChildFrame* OpenLayoutFile(const CString& name, BOOL toFront) {
     PageDefineItem definition;
     if (GetPageInfoSetting().GetPageInfo(name, &definition) != 1)
         return nullptr;
+    const CTabBarUpdateLock tabs;
     CUOMultiDocTemplate* pageTemplate = TemplateOfPage(definition.pageId);
     CUOChildFrame* frame = pageTemplate != nullptr ? pageTemplate->OpenPageByParam(&definition) : nullptr;
     if (frame == nullptr)
         return nullptr;
     frame->SetTitleInfo(definition, TRUE);
+    ReportLayoutTab(definition.name, frame->m_hWnd);
     if (toFront)
         frame->RequestPageData();
     return frame;

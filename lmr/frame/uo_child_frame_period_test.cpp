@@ -94,6 +94,19 @@ TEST_F(FramePeriodTest, EveryPeriodCommandGivesItsPeriodAndNoOtherCommandDoes) {
     EXPECT_EQ(PeriodOfPane(PaneOf(0)), 16) << "a refused command changes nothing";
 }
 
+TEST_F(FramePeriodTest, APeriodChosenInTheTimeAxisMenuOfThePaneSwitchesThePane) {
+    CViewCutPage* page = ChartPage<CViewCutPage>(frame, 6);
+    frame->SetPageView(page);
+    CDrawTechKLine* figure = PaneOf(0).GetFigure(-1);
+    ASSERT_NE(figure, nullptr);
+    ModalAnswers answers;
+    answers.Return(platform::ModalKind::Menu, kWeeklyCommand);
+    EXPECT_TRUE(figure->ShowPeriodMenu(page, 150, 190));
+    RunUntilIdle();
+    EXPECT_TRUE(answers.Unanswered().empty());
+    EXPECT_EQ(PeriodOfPane(PaneOf(0)), 7) << "the menu's command went to the page frame";
+}
+
 TEST_F(FramePeriodTest, ThePeriodThePaneShowsAlreadyIsNotAskedForAgainButMultiDayIs) {
     frame->SetPageView(ChartPage<CViewCutPage>(frame, 6));
     CCutTechAnalysis& pane = PaneOf(0);

@@ -9,7 +9,7 @@
 // VividTree serves the display of every group; VividTreeEx, the comprehensive page's display, adds a
 // hover band and striped rows, draws headers as a bare arrow and reports in screen coordinates.
 #include "lmr/grid/tree_quote_control.h"
-#include "lmr/ui/scroll_bar_ex.h"
+#include "common/controls/scroll_bar_ex.h"
 
 class CGridTableTreeDisplay;
 struct stTreeQuotedata;

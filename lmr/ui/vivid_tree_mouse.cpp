@@ -4,6 +4,7 @@
 // tree; under another parent the tree still draws and selects but reports nothing.
 #include "lmr/ui/vivid_tree.h"
 
+#include "lmr/chart/chart_entries.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/grid_table_tree_display_ex.h"
 #include "platform/base/string_table.h"
@@ -49,6 +50,8 @@ std::unique_ptr<CTreeQuoteControl> MakeVividTree(bool extended) {
 }
 
 void VividTree::AttachScrollBars() {
+    for (CScrollBarEx& bar : m_scrollBars)
+        bar.SetColourReader(ChartColor);
     m_scrollBars[0].AttachToHost(this, SB_HORZ);
     m_scrollBars[1].AttachToHost(this, SB_VERT);
 }

@@ -4,6 +4,14 @@
 
 IMPLEMENT_DYNAMIC(ST_SplitterWnd, CUOSplitterWnd)
 
+namespace {
+
+// The page layout's bottom row and right column.
+constexpr int kPageBottomRow = 200;
+constexpr int kPageRightColumn = 255;
+
+} // namespace
+
 ST_SplitterWnd::ST_SplitterWnd(int level, BOOL sideBySide) : m_nLevel(level), m_bSideBySide(sideBySide) {}
 
 void ST_SplitterWnd::SetMaximizedPane(int row, int col) {
@@ -34,12 +42,47 @@ void ST_SplitterWnd::RecalcLayout() {
         m_pColInfo != nullptr && HasMaximizedPane()) {
         GiveCellWholeClient(m_nMaxRow, m_nMaxCol);
     }
+    if ((style == kStylePageColumns || style == kStyleFixedFirstColumn) && m_nZoomIndex == -1 &&
+        m_hWnd != nullptr && m_pRowInfo != nullptr && m_pColInfo != nullptr) {
+        LayoutPageColumns(style);
+        return;
+    }
     // A zoomed cell keeps the whole splitter: the proportional layout would hand half back.
     if (m_nZoomIndex != -1) {
         CSplitterWnd::RecalcLayout();
         return;
     }
     CUOSplitterWnd::RecalcLayout();
+}
+
+void ST_SplitterWnd::LayoutPageColumns(int style) {
+    CRect client, inside;
+    GetClientRect(&client);
+    GetInsideRect(inside);
+    LayoutRowCol(m_pColInfo, m_nCols, inside.Width(), m_cxSplitterGap);
+    LayoutRowCol(m_pRowInfo, m_nRows, inside.Height(), m_cySplitterGap);
+    const int width = client.Width() - 2 * m_cxBorder;
+    const int height = client.Height() - 2 * m_cyBorder;
+    if (style == kStyleFixedFirstColumn && m_nCols == 2) {
+        m_pColInfo[0].nCurSize = m_pColInfo[0].nIdealSize;
+        m_pColInfo[1].nCurSize = inside.Width() - m_pColInfo[0].nCurSize;
+    } else if (style == kStylePageColumns && m_nCols == 3) {
+        // The side columns keep their widths; the middle one takes what the page has left.
+        m_pColInfo[0].nCurSize = m_pColInfo[0].nIdealSize;
+        m_pColInfo[2].nCurSize = m_pColInfo[2].nIdealSize;
+        m_pColInfo[1].nCurSize = width - m_pColInfo[0].nCurSize - m_pColInfo[2].nCurSize;
+    } else if (style == kStylePageColumns && m_nRows == 2) {
+        if (m_pRowInfo[1].nCurSize > kPageBottomRow) {
+            m_pRowInfo[0].nCurSize = height - kPageBottomRow;
+            m_pRowInfo[1].nCurSize = kPageBottomRow;
+        }
+    } else if (style == kStylePageColumns && m_nCols == 2) {
+        const int right = m_pColInfo[1].nIdealSize != 0 ? kPageRightColumn : 0;
+        m_pColInfo[0].nCurSize += m_pColInfo[1].nCurSize - right;
+        m_pColInfo[1].nCurSize = right;
+    }
+    PlacePanes(inside);
+    DrawAllSplitBars(nullptr, inside.right, inside.bottom);
 }
 
 void ST_SplitterWnd::ToggleZoom(CWnd* cell) {

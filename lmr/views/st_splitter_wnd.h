@@ -11,6 +11,9 @@
 class ST_SplitterWnd : public CUOSplitterWnd {
     DECLARE_DYNAMIC(ST_SplitterWnd)
 public:
+    // A page of three columns (the outer two keep their widths), and a fixed first column.
+    static constexpr int kStylePageColumns = 6;
+    static constexpr int kStyleFixedFirstColumn = 7;
     // The styles whose layout honours a maximised cell.
     static constexpr int kStyleGrid = 8;
     static constexpr int kStyleGridAlt = 9;
@@ -66,6 +69,8 @@ private:
 
     // The cell takes the whole client area; the others keep no room at all.
     void GiveCellWholeClient(int row, int col);
+    // Styles 6 and 7: the columns and rows laid out, then the widths the style keeps put back.
+    void LayoutPageColumns(int style);
 
     int m_nLevel;
     BOOL m_bSideBySide;

@@ -3,9 +3,9 @@
 // splitter counts one line less; showing it reverses that and gives both panes their sizes back.
 #include "lmr/views/st_splitter_wnd.h"
 
-#include "platform/window/win_app.h"
+#include "lmr/views/splitter_panes_entry.h"
 
-#include <cstdio>
+#include "platform/window/win_app.h"
 
 namespace {
 
@@ -161,9 +161,9 @@ void ST_SplitterWnd::SaveLayout() {
     for (int& size : m_savedSizes)
         if (size == -1)
             size = kUnknownSize;
-    CString value;
-    value.Format("%d %d %d %d", m_nHiddenCol, m_savedSizes[0], m_nHiddenRow, m_savedSizes[1]);
-    app->WriteProfileString(kProfileSection, ProfileEntry(), value);
+    app->WriteProfileString(
+        kProfileSection, ProfileEntry(),
+        FormatSplitterPanesEntry({m_nHiddenCol, m_savedSizes[0], m_nHiddenRow, m_savedSizes[1]}));
 }
 
 void ST_SplitterWnd::RestoreLayout() {
@@ -171,14 +171,13 @@ void ST_SplitterWnd::RestoreLayout() {
     if (app == nullptr || m_hWnd == nullptr || m_pColInfo == nullptr || m_pRowInfo == nullptr)
         return;
     const CString value = app->GetProfileString(kProfileSection, ProfileEntry(), "");
-    int hiddenCol = -1, hiddenRow = -1, size0 = 0, size1 = 0;
-    char rest = 0;
     // The profile is the user's to edit: anything but four numbers leaves the layout as it is.
-    if (value.IsEmpty() ||
-        std::sscanf(value.GetString(), "%d %d %d %d %c", &hiddenCol, &size0, &hiddenRow, &size1, &rest) != 4)
+    const std::optional<SplitterPanesEntry> entry = ParseSplitterPanesEntry(value);
+    if (!entry)
         return;
-    m_savedSizes[0] = size0;
-    m_savedSizes[1] = size1;
+    const int hiddenCol = entry->hiddenColumn, hiddenRow = entry->hiddenRow;
+    m_savedSizes[0] = entry->size0;
+    m_savedSizes[1] = entry->size1;
     const Axis axis = m_bSideBySide ? ColumnAxis() : RowAxis();
     const int hidden = m_bSideBySide ? hiddenCol : hiddenRow;
     for (int i = 0; i < 2 && i < axis.count; ++i) {

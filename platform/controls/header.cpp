@@ -135,7 +135,8 @@ int Header::Insert(int index, const HDITEM& in) {
     for (int& o : order_)
         if (o >= index)
             ++o;
-    int order = (in.mask & HDI_ORDER) ? std::clamp(in.iOrder, 0, Count() - 1) : Count() - 1;
+    // Without an order the item is shown at its own index, as a list's records of its columns expect.
+    int order = std::clamp((in.mask & HDI_ORDER) ? in.iOrder : index, 0, Count() - 1);
     order_.insert(order_.begin() + order, index);
     InvalidateRect(hwnd, nullptr, TRUE);
     return index;

@@ -1608,8 +1608,12 @@ void ListView::Paint(HDC dc, const RECT& dirty) {
 LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (HandleFont(message, wParam, lParam, result)) {
+        // Only a new font lays the rows out again; asking for it (as an owner-drawn list does on
+        // every row it paints) must not invalidate.
+        if (message != WM_SETFONT)
+            return result;
         widestLabel_ = -1;
-        if (message == WM_SETFONT && header_)
+        if (header_)
             SendMessage(header_, WM_SETFONT, wParam, lParam);
         Layout();
         return result;

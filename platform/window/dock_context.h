@@ -63,7 +63,9 @@ protected:
     BOOL TrackLoop();
     void MoveDrag(CPoint pt);
     void StretchFrame(CPoint pt);
-    void DropBar();
+    // Docks the bar where the loop left it, or floats it; a dock context of its own may place it
+    // otherwise.
+    virtual void DropBar();
     void FinishResize();
     void DrawDragFrame(BOOL bRemoveRect);
     void OnDragKey(int nChar, BOOL bDown);

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/resting_state.h"
@@ -53,6 +54,8 @@ struct InputState {
     HWND capture = nullptr;
     HWND focus = nullptr;
     HWND active = nullptr;
+    // The window being told it loses the activation, while it is.
+    HWND deactivating = nullptr;
     HWND tracking = nullptr;
     HCURSOR cursor = nullptr;
     POINT cursorPos{};
@@ -83,7 +86,8 @@ const RestingState kInputState(
         InputState& s = state();
         std::lock_guard lock(s.mutex);
         std::string held;
-        if (std::any_of(std::begin(s.asyncKeys), std::end(s.asyncKeys), [](BYTE k) { return (k & 0x80) != 0; }))
+        if (std::any_of(std::begin(s.asyncKeys), std::end(s.asyncKeys),
+                        [](BYTE k) { return (k & 0x80) != 0; }))
             held += "keys held down; ";
         if (s.clipped)
             held += "cursor confined; ";
@@ -492,8 +496,15 @@ HWND SetActiveWindow(HWND hwnd) {
     if (CallThreadHooks(WH_CBT, HCBT_ACTIVATE, reinterpret_cast<WPARAM>(hwnd), 0))
         return nullptr;
     if (old && IsWindow(old)) {
+        HWND outer;
+        {
+            std::lock_guard lock(state().mutex);
+            outer = std::exchange(state().deactivating, old);
+        }
         SendMessage(old, WM_NCACTIVATE, FALSE, 0);
         SendMessage(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(old)), reinterpret_cast<LPARAM>(hwnd));
+        std::lock_guard lock(state().mutex);
+        state().deactivating = outer;
     }
     HWND lostFocus = nullptr;
     {
@@ -514,6 +525,11 @@ HWND SetActiveWindow(HWND hwnd) {
         platform::FlashingWindowActivated(hwnd);
     }
     return old;
+}
+
+bool platform::IsBeingDeactivated(HWND hwnd) {
+    std::lock_guard lock(state().mutex);
+    return hwnd != nullptr && state().deactivating == hwnd;
 }
 
 HWND GetActiveWindow() {

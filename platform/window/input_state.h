@@ -8,6 +8,8 @@ namespace platform {
 bool CallThreadHooks(int idHook, int code, WPARAM wParam, LPARAM lParam);
 // A window going away gives up capture, focus, activation, mouse tracking and the caret.
 void ForgetWindowInput(HWND hwnd);
+// True while the window is being sent its WM_ACTIVATE of losing the activation.
+bool IsBeingDeactivated(HWND hwnd);
 // The windows under the mouse may have changed (shown, hidden, moved, capture released): the window
 // now under it gets a WM_MOUSEMOVE, as if the mouse had moved. Nothing before the first mouse input.
 void SynthesizeMouseMove();

@@ -381,6 +381,8 @@ BOOL ShowWindow(HWND hwnd, int cmdShow) {
     bool show = cmdShow != SW_HIDE;
     if (show != wasVisible)
         SendMessage(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+    const bool wasActive =
+        !show && wasVisible && GetActiveWindow() == hwnd && !platform::IsBeingDeactivated(hwnd);
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
     RECT target{};
     bool place = false;
@@ -435,8 +437,12 @@ BOOL ShowWindow(HWND hwnd, int cmdShow) {
                     !(GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
     if (activate)
         SetActiveWindow(hwnd);
-    if (!show && GetActiveWindow() == hwnd)
-        SetActiveWindow(nullptr);
+    // Hiding took the activation away with the window's input; the window still hears it lost it,
+    // once it is hidden, so that what it does on deactivation cannot hide it again.
+    if (wasActive && IsWindow(hwnd)) {
+        SendMessage(hwnd, WM_NCACTIVATE, FALSE, 0);
+        SendMessage(hwnd, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(hwnd)), 0);
+    }
     return wasVisible;
 }
 

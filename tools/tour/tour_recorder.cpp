@@ -6,6 +6,7 @@
 
 #include "platform/testing/modal_answer.h"
 #include "platform/window/frame_ids.h"
+#include "platform/window/input_api.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
 
@@ -128,6 +129,13 @@ bool TourRecorder::Run(const StepInput& input) {
         pendingChoice_ = input.choose;
         input.act();
         ending_ = !LetTimePass(clock_, kStepMillis);
+        // The start's notices come up on the running clock and take the activation as they come, so
+        // which of them paints an active caption is timing; the main window takes it back, as the
+        // user's click would, before they are pictured.
+        if (startStep_ && !ending_ && IsWindow(main_)) {
+            SetActiveWindow(main_);
+            ending_ = !LetTimePass(clock_, 0);
+        }
         NoteChoosers(answers.Requests());
         pendingChoice_ = nullptr;
     }

@@ -430,11 +430,9 @@ void CHyperToolBar::ShowColorPalette(UINT code, int position, COLORREF colour) {
     GetItemRect(position, &anchor);
     ClientToScreen(&anchor);
     m_nPendingColorCommand = code;
-    if (m_palette && m_palette->GetSafeHwnd() != nullptr)
-        m_palette->DestroyWindow();
     m_palette = std::make_unique<CFOPopupColorPaletteWnd>();
-    if (m_palette->Create(WS_VISIBLE, anchor, this, colour, CSize(300, 200))) {
-        m_palette->ShowWindow(SW_SHOW);
+    if (m_palette->ShowPopup(WS_POPUP | WS_VISIBLE | 1, anchor, this, colour, 300, 200, 0)) {
+        m_palette->GetPalette()->SetLineStyleButton(FALSE, TRUE);
         return;
     }
     m_palette.reset();
@@ -586,11 +584,11 @@ LRESULT CHyperToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
-    case CFOPopupColorPaletteWnd::kColorChosen:
-    case CFOPopupColorPaletteWnd::kOtherColorChosen:
+    case kColorPaletteChosen:
+    case kColorPaletteCancelled:
         OnColorChosen(static_cast<COLORREF>(wParam));
         return 1;
-    case CFOPopupColorPaletteWnd::kMoreColors:
+    case kColorPaletteMoreColors:
         chooseFullColor(static_cast<COLORREF>(wParam));
         return 1;
     default:

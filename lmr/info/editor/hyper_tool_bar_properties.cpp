@@ -50,7 +50,7 @@ void CHyperToolBar::EditParagraphProperties() {
         showError("Please set the cursor into a paragraph!");
         return;
     }
-    CHyperParagraphProp dialog;
+    CHyperParagraphProp dialog(this);
     cHtmlStyle style = paragraph.GetStyle();
     for (const ParagraphField& field : kParagraphFields)
         dialog.*field.text = style.GetProperty(field.property);

@@ -33,7 +33,7 @@ const platform::RestingState kListBoxHooksState(
     "settings list box hooks",
     [] {
         const SettingsListBoxHooks& hooks = GetSettingsListBoxHooks();
-        return hooks.openPalette || hooks.editLineStyle ? std::string("installed") : std::string();
+        return hooks.editLineStyle ? std::string("installed") : std::string();
     },
     [] { GetSettingsListBoxHooks() = SettingsListBoxHooks{}; });
 
@@ -303,17 +303,20 @@ void CUOListBox::EditFont(ListData& record, int row) {
 void CUOListBox::OpenPalette(const ListData& record, const CRect& hot) {
     DestroyPalette();
     const ColorProperty* entry = GetPublicData()->GetColorProperty(EntryId(record));
-    const auto& open = GetSettingsListBoxHooks().openPalette;
-    if (entry == nullptr || !open)
+    if (entry == nullptr)
         return;
     CRect anchor = hot;
     ClientToScreen(&anchor);
-    m_palette.reset(open(this, anchor, entry->colour, entry->penStyle >= 0));
+    m_palette = std::make_unique<CFOPopupColorPaletteWnd>();
+    if (!m_palette->ShowPopup(kPaletteStyle, anchor, this, entry->colour, 300, 200, 0)) {
+        m_palette.reset();
+        return;
+    }
+    // Only an entry that draws lines offers their style.
+    m_palette->GetPalette()->SetLineStyleButton(entry->penStyle >= 0, TRUE);
 }
 
 void CUOListBox::DestroyPalette() {
-    if (m_palette != nullptr && ::IsWindow(m_palette->m_hWnd))
-        m_palette->DestroyWindow();
     m_palette.reset();
 }
 

@@ -5,6 +5,7 @@
 // click on the swatch edits the entry in place (palette, font dialog, option bits, parameter dialog), and the
 // open pages then show the new settings. The parent hears of every new selection through message 2025, before
 // any editing, instead of the list's own notifications.
+#include "common/controls/fo_popup_color_palette_wnd.h"
 #include "platform/base/carray.h"
 #include "platform/base/cstring.h"
 #include "platform/controls/list_box.h"
@@ -16,13 +17,9 @@
 struct ColorProperty;
 struct ZovSettingProperty;
 
-// The windows the list opens that live in folders of their own; empty until their owners install
-// them, and then the list does without (no palette, no line style dialog).
+// The line style dialog, which lives in a folder of its own; empty until its owner installs it, and
+// then the list does without.
 struct SettingsListBoxHooks {
-    // The colour palette pop-up, owned by the list box (which sends it nothing and deletes it), at the
-    // anchor rectangle in screen coordinates, 300 x 200, showing the colour, offering the line style
-    // choice when asked. Null when it could not be made.
-    std::function<CWnd*(CWnd* owner, const RECT& anchor, COLORREF colour, bool offerLineStyle)> openPalette;
     // The line style dialog of the colour entry, modal; 1 when the entry changed.
     std::function<int(CWnd* owner, ColorProperty* entry)> editLineStyle;
 };
@@ -73,7 +70,7 @@ public:
     void SetSelectedColour(COLORREF colour);
     INT_PTR GetItemCountData() const { return m_items.GetSize(); }
     ListData* GetRecord(int row) const;
-    CWnd* GetPalette() const { return m_palette.get(); }
+    CFOPopupColorPaletteWnd* GetPalette() const { return m_palette.get(); }
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
@@ -108,7 +105,7 @@ private:
 
     CArray<ListData*, ListData*> m_items;
     CImageList m_images;
-    std::unique_ptr<CWnd> m_palette;
+    std::unique_ptr<CFOPopupColorPaletteWnd> m_palette;
 };
 
 // The pages of the active page frame draw again with the settings in force.

@@ -56,13 +56,6 @@ protected:
         ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_NOTIFY,
                                 CRect(0, 0, 300, 200), &owner, kListId));
         list.SetItemHeight(0, kRowHeight);
-        GetSettingsListBoxHooks().openPalette = [this](CWnd* by, const RECT& anchor, COLORREF colour,
-                                                       bool lineStyle) -> CWnd* {
-            owner.heard.push_back("palette " + std::to_string(colour) + (lineStyle ? " with styles" : ""));
-            EXPECT_EQ(by, &list);
-            paletteAnchor = anchor;
-            return new CWnd; // a window that could not be made: deleted at the next click
-        };
     }
     void TearDown() override {
         list.DestroyWindow();
@@ -100,9 +93,19 @@ protected:
         return GetPublicData()->TestOptionBits(option->m_key, option->m_key2) != 0;
     }
 
+    // Clicks a row and tells whether a palette opened for it. An open palette lies over the rows under
+    // its anchor, so it is dismissed first, as a click elsewhere does.
+    bool ClickOpensPalette(int row, int x) {
+        if (list.GetPalette() != nullptr && list.GetPalette()->IsWindowVisible()) {
+            owner.SetActiveWindow();
+            RunUntilIdle();
+        }
+        ClickRow(row, x);
+        return list.GetPalette() != nullptr && list.GetPalette()->IsWindowVisible();
+    }
+
     ListOwner owner;
     CUOListBox list;
-    RECT paletteAnchor{};
 };
 
 TEST_F(SettingsListBoxTest, AColourRowShowsItsSwatchAndTheSelectedRowItsFrame) {
@@ -135,21 +138,13 @@ TEST_F(SettingsListBoxTest, OnlyAClickOnTheCellLeftOfTheCaptionEdits) {
         Add(c.type, c.subKind, id, 7, " 行 ");
         owner.heard.clear();
         const bool was = OptionOn();
-        ClickRow(1, c.width + 2);
-        ClickRow(0, 5);
-        ClickRow(1, c.width - 2);
+        const bool option = c.type == CUOListBox::kOptionRow;
+        EXPECT_FALSE(ClickOpensPalette(1, c.width + 2)) << "a click on the caption opens nothing";
         ASSERT_GE(owner.heard.size(), 2u);
         EXPECT_EQ(owner.heard[0].rfind("press ", 0), 0u);
         EXPECT_EQ(owner.heard[1], "selected  行 ");
-        const auto palettes =
-            std::count_if(owner.heard.begin(), owner.heard.end(),
-                          [](const std::string& heard) { return heard.rfind("palette", 0) == 0; });
-        const bool option = c.type == CUOListBox::kOptionRow;
-        EXPECT_EQ(palettes, option ? 1 : 2) << "a click on the caption opens nothing";
-        if (!option) {
-            EXPECT_EQ(owner.heard.back().rfind("palette", 0), 0u)
-                << "the parent hears before the palette opens";
-        }
+        EXPECT_TRUE(ClickOpensPalette(0, 5));
+        EXPECT_EQ(!option, ClickOpensPalette(1, c.width - 2));
         EXPECT_EQ(OptionOn() != was, option);
     }
     // The font row's button is ten letters wide.
@@ -225,16 +220,33 @@ TEST_F(SettingsListBoxTest, ThePaletteOffersLineStylesOnlyForAnEntryThatDrawsLin
     Add(CUOListBox::kColourRow, 0, static_cast<DWORD>(kPlainColour), 0, " 背景 ");
     for (LONG style : {-1L, 0L}) {
         entry->penStyle = style;
-        owner.heard.clear();
         list.SetCurSel(-1);
-        ClickRow(0, 5);
-        ASSERT_FALSE(owner.heard.empty());
-        EXPECT_EQ(owner.heard.back().find("with styles") != std::string::npos, style >= 0) << style;
+        ASSERT_TRUE(ClickOpensPalette(0, 5)) << style;
+        EXPECT_EQ(style >= 0, list.GetPalette()->GetPalette()->GetLineStyleButton()) << style;
     }
+    // The 300 x 200 palette opens under the row's swatch, left-aligned with it.
     CRect row;
     list.GetItemRect(0, &row);
     list.ClientToScreen(&row);
-    EXPECT_EQ(CRect(paletteAnchor), CRect(row.left, row.top, row.left + 60, row.bottom));
+    CRect placed;
+    list.GetPalette()->GetWindowRect(&placed);
+    EXPECT_EQ(CRect(row.left, row.bottom, row.left + 300, row.bottom + 200), placed);
+    // The line-style half asks for the entry's line style dialog.
+    int asked = 0;
+    GetSettingsListBoxHooks().editLineStyle = [&](CWnd*, ColorProperty* edited) {
+        asked += edited == entry;
+        return 0;
+    };
+    platform::testing::Click(list.GetPalette()->GetSafeHwnd(), POINT{20, 189});
+    EXPECT_EQ(1, asked);
+    // A colour clicked in the palette becomes the row's and the entry's.
+    list.SetCurSel(-1);
+    ASSERT_TRUE(ClickOpensPalette(0, 5));
+    const COLORREF chosen = list.GetPalette()->GetPalette()->CellColor(22);
+    platform::testing::Click(list.GetPalette()->GetSafeHwnd(),
+                             list.GetPalette()->GetPalette()->CellRect(22).CenterPoint());
+    EXPECT_EQ(static_cast<int>(chosen), list.GetRecord(0)->value1);
+    EXPECT_EQ(chosen, entry->colour);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
-#include "lmr/ui/scroll_bar_ex.h"
+#include "common/controls/scroll_bar_ex.h"
 
-#include "lmr/chart/chart_entries.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/message_map.h"
 #include "platform/window/paint_dc.h"
@@ -10,8 +9,6 @@ namespace {
 
 constexpr COLORREF kGripColour = RGB(140, 140, 140);
 constexpr UINT kOverlayId = 0xFFFF;
-constexpr char kTrackColour[] = "滚动条轨道色";
-constexpr char kThumbColour[] = "滚动条按钮色";
 
 } // namespace
 
@@ -60,6 +57,10 @@ void CScrollBarEx::UpdatePosition() {
     Invalidate(TRUE);
 }
 
+COLORREF CScrollBarEx::Colour(const char* name) const {
+    return m_readColour != nullptr ? m_readColour(name) : RGB(0, 0, 0);
+}
+
 void CScrollBarEx::OnPaint() {
     CPaintDC paint(this);
     Paint(&paint);
@@ -92,13 +93,13 @@ void CScrollBarEx::Paint(CDC* dc) {
     if (vertical) {
         DrawButton(&memory, CRect(0, 0, across, button), true);
         DrawButton(&memory, CRect(0, height - button, across, height), false);
-        memory.FillSolidRect(CRect(0, button, width, height - button), ChartColor(kTrackColour));
+        memory.FillSolidRect(CRect(0, button, width, height - button), Colour(kTrackColour));
         if (height >= kShortestWithThumb)
             DrawThumb(&memory, CRect(0, info.xyThumbTop, info.dxyLineButton, info.xyThumbBottom));
     } else {
         DrawButton(&memory, CRect(0, 0, button, across), true);
         DrawButton(&memory, CRect(width - button, 0, width, across), false);
-        memory.FillSolidRect(CRect(button, 0, width - button, height), ChartColor(kTrackColour));
+        memory.FillSolidRect(CRect(button, 0, width - button, height), Colour(kTrackColour));
         if (width >= kShortestWithThumb)
             DrawThumb(&memory, CRect(info.xyThumbTop, 0, info.xyThumbBottom, info.dxyLineButton));
     }
@@ -107,7 +108,7 @@ void CScrollBarEx::Paint(CDC* dc) {
 }
 
 void CScrollBarEx::DrawButton(CDC* dc, const CRect& rect, bool first) {
-    dc->FillSolidRect(&rect, ChartColor(kTrackColour));
+    dc->FillSolidRect(&rect, Colour(kTrackColour));
     CPen* old = dc->SelectObject(&m_arrowPen);
     // A chevron of two strokes through its apex, pointing away from the track.
     if (m_orientation == SB_VERT) {
@@ -127,7 +128,7 @@ void CScrollBarEx::DrawButton(CDC* dc, const CRect& rect, bool first) {
 }
 
 void CScrollBarEx::DrawThumb(CDC* dc, const CRect& rect) {
-    dc->FillSolidRect(&rect, ChartColor(kThumbColour));
+    dc->FillSolidRect(&rect, Colour(kThumbColour));
     CPen* old = dc->SelectObject(&m_gripPen);
     for (int offset : {0, -2, 2}) {
         if (m_orientation == SB_VERT) {

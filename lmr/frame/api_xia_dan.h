@@ -1,0 +1,40 @@
+#pragma once
+// The binding of the outside library that hosts a trading container window ("BizContnr.dll"): the
+// server and account routines load it and ask it for its container window. The library is not part
+// of the program; without it they go on without a container window.
+#include "platform/base/win_types.h"
+
+class CApiXiaDan {
+public:
+    static constexpr const char* kLibraryName = "BizContnr.dll";
+    using ContainerProc = int (*)(int argument);
+    using LoginProc = int (*)();
+
+    CApiXiaDan() = default;
+    ~CApiXiaDan();
+    CApiXiaDan(const CApiXiaDan&) = delete;
+    CApiXiaDan& operator=(const CApiXiaDan&) = delete;
+
+    // True once the library is loaded with both its container and its login entry; a library
+    // already loaded stays as it is.
+    bool Load(LPCSTR lpszLibrary);
+    // The library's container window for the argument; none without the entry or when the call
+    // throws.
+    HWND GetContainerWindow(int argument);
+    void ResetLoginState() { m_nLoginState = 0; }
+    int GetLoginState() const { return m_nLoginState; }
+
+    // Stored by the callers once they asked the library for it.
+    HWND m_hContainerWindow = nullptr;
+    // Read by the account grade; nothing in the program sets them.
+    int m_nGradeValue1 = 0;
+    int m_nGradeValue2 = 0;
+
+private:
+    HMODULE m_hModule = nullptr;
+    ContainerProc m_container = nullptr;
+    LoginProc m_login = nullptr;
+    LoginProc m_loginEx = nullptr;
+    LoginProc m_kill = nullptr;
+    int m_nLoginState = 0;
+};
