@@ -18,12 +18,14 @@
 #include "lmr/analysis/selection_calculator.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_bottom_panel.h"
+#include "lmr/chat/install_chat.h"
 #include "lmr/frame/button_xp_menus.h"
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/crash_report_handler.h"
 #include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/formula_calc_service.h"
+#include "lmr/frame/info_menu_commands.h"
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_workers.h"
@@ -47,7 +49,6 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/grid/zov_drag_wnd.h"
-#include "lmr/chat/install_chat.h"
 #include "lmr/headless_run.h"
 #include "lmr/info/news/flash/install_news_flash.h"
 #include "lmr/info/news/flash/view_quick_info_rt.h"
@@ -60,7 +61,6 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/stock_pickers.h"
-#include "lmr/views/menu_action.h"
 #include "lmr/tools/blocks/wep_block_wiz_dlg.h"
 #include "lmr/tools/data/data_download_templ.h"
 #include "lmr/tools/data/data_output.h"
@@ -87,6 +87,8 @@
 #include "lmr/ui/top_title_row.h"
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/ui/vivid_tree.h"
+#include "lmr/views/external_order_menu.h"
+#include "lmr/views/menu_action.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/page_title_bar.h"
@@ -296,6 +298,10 @@ void WireFolders() {
     SetExitReportSender(&SendExitUsageReport);
     HisBuySellDatePicker() = &PickHisBuySellDay;
     SetDataOutputChooser(&ChooseDataOutput);
+    // The order programs of the application profile run as the information menus' entries do.
+    SetExternalOrderOpener([](CPageFrameBase* frame, LPCSTR command, LPCSTR section, LPCSTR name) {
+        ExpandUrlTemplate(dynamic_cast<CUOChildFrame*>(frame), command, section, name);
+    });
     CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });
     SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
     SetOpenPromptSink(&ShowPromptOnThread);

@@ -1,6 +1,8 @@
-// The chart commands at the page frame: the cross cursor, the price adjustment for ex-rights and
-// the removal of all indicators or drawing lines of the current page.
+// The chart commands at the page frame: the cross cursor, the automatic page turning, the 10% axis
+// of the intraday trend, the price adjustment for ex-rights and the removal of all indicators or
+// drawing lines of the current page.
 #include "lmr/chart/cut_base.h"
+#include "lmr/chart/cut_trend.h"
 #include "lmr/frame/ex_rights_install.h"
 #include "lmr/frame/frame_commands.h"
 #include "lmr/frame/main_frame.h"
@@ -8,6 +10,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_quote.h"
 
 #include "platform/window/input_api.h"
 
@@ -19,6 +22,8 @@ constexpr UINT kClearAllLinesTool = 30218;
 // The page's Esc handling when the cross cursor goes away through the menu.
 constexpr int kCrossCursorEscape = -1;
 constexpr LPARAM kAllIndicatorsKey = -1;
+// The trend pane's scale argument that switches between the 10% axis and its own.
+constexpr int kTenPercentScaleSwitch = 2;
 
 CommandResult ToggleCrossCursor(const CommandContext& context) {
     CPublicData& settings = *GetPublicData();
@@ -33,6 +38,22 @@ CommandResult ToggleCrossCursor(const CommandContext& context) {
         context.page->SendMessage(WM_KEYDOWN, VK_LEFT, 0);
     else
         context.page->OnEscape(kCrossCursorEscape);
+    return CommandResult::Taken;
+}
+
+CommandResult ToggleAutoPageTurn(const CommandContext& context) {
+    if (context.page != nullptr)
+        context.page->SetAutoPageChange(context.page->IsAutoPageChanging() ? 0 : 1);
+    return CommandResult::Taken;
+}
+
+CommandResult SwitchTenPercentScale(const CommandContext& context) {
+    CViewCutPage* page = TenPercentScalePage(context.frame, context.page);
+    auto* trend = page != nullptr ? dynamic_cast<CCutStockTrend*>(page->GetCurrentCut()) : nullptr;
+    if (trend == nullptr)
+        return CommandResult::Taken;
+    trend->OnMenu(kTenPercentScaleCommand, kTenPercentScaleSwitch);
+    page->RedrawAll(0, nullptr);
     return CommandResult::Taken;
 }
 
@@ -75,6 +96,8 @@ CommandResult RemoveAllLines(const CommandContext& context) {
 
 constexpr FrameCommand kChartCommands[] = {
     {kCrossCursorCommand, kCrossCursorCommand, &ToggleCrossCursor},
+    {kAutoPageTurnCommand, kAutoPageTurnCommand, &ToggleAutoPageTurn},
+    {kTenPercentScaleCommand, kTenPercentScaleCommand, &SwitchTenPercentScale},
     {kForwardAdjustCommand, kBackwardAdjustCommand, &AdjustPrices},
     {kNoAdjustCommand, kNoAdjustCommand, &AdjustPrices},
     {kBackwardAdjustToolCommand, kBackwardAdjustToolCommand, &AdjustBackward},
@@ -83,6 +106,17 @@ constexpr FrameCommand kChartCommands[] = {
 };
 
 } // namespace
+
+CViewCutPage* TenPercentScalePage(CWnd* frame, CViewCutPage* page) {
+    if (dynamic_cast<CViewQuote*>(page) != nullptr)
+        return page;
+    if (frame == nullptr)
+        return nullptr;
+    for (CWnd* child = frame->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT))
+        if (auto* quote = dynamic_cast<CViewQuote*>(CWnd::FromHandlePermanent(child->m_hWnd)))
+            return quote;
+    return nullptr;
+}
 
 std::span<const FrameCommand> ChartCommands() {
     return kChartCommands;

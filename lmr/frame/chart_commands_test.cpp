@@ -1,11 +1,16 @@
 // The chart commands as the page frame carries them out for its page.
+#include "lmr/chart/cut_trend.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_quote.h"
 
+#include "common/stock/stock_user_info.h"
+#include "platform/window/cmd_ui.h"
 #include "platform/window/input_api.h"
+#include "platform/window/menu.h"
 
 #include <string>
 #include <vector>
@@ -88,6 +93,64 @@ TEST_F(ChartCommandTest, ThePriceAdjustmentSetsItsTwoOptionBits) {
 TEST_F(ChartCommandTest, RemovingAllIndicatorsIsTheDeleteKeyForEveryOne) {
     frame->SendMessage(WM_COMMAND, 30073, 0);
     EXPECT_EQ(page->log, std::vector<std::string>{"k" + std::to_string(VK_DELETE) + "/-1"});
+}
+
+// A quote page whose current pane is an intraday trend pane.
+class TrendQuotePage : public CViewQuote {
+public:
+    TrendQuotePage() { SetCurrentCut(&pane); }
+    ~TrendQuotePage() override { SetCurrentCut(nullptr); }
+    StockUserInfo stock;
+    CCutStockTrend pane{CRect(0, 0, 400, 300), this, &stock, 0};
+};
+
+// What an update of a menu item did to its tick and text.
+class MenuItemUI : public CCmdUI {
+public:
+    explicit MenuItemUI(UINT id) {
+        m_nID = id;
+        menu.CreatePopupMenu();
+        m_pMenu = &menu;
+    }
+    void Enable(BOOL on) override { enabled = on != 0; }
+    void SetCheck(int check) override { ticked = check != 0; }
+    void SetText(LPCTSTR text) override { shown = text; }
+    CMenu menu;
+    bool enabled = true;
+    bool ticked = false;
+    std::string shown;
+};
+
+TEST_F(ChartCommandTest, TheTenPercentAxisSwitchesOnTheFramesQuotePageAndIsTickedWhileShown) {
+    TrendQuotePage* quote = AddPage<TrendQuotePage>();
+    // The frame shows another page: the command goes to its first quote page.
+    frame->SetPageView(page);
+    for (bool shown : {true, false, true}) {
+        frame->SendMessage(WM_COMMAND, 29881, 0);
+        EXPECT_EQ(quote->pane.OnMenu(29881, 29881) != 0, shown);
+        MenuItemUI ui(29881);
+        frame->OnUpdateMenuCommand(&ui);
+        EXPECT_EQ(ui.ticked, shown);
+    }
+}
+
+TEST_F(ChartCommandTest, PageTurningStartsAndStopsAndTheItemSaysWhich) {
+    TrendQuotePage* quote = AddPage<TrendQuotePage>();
+    for (bool turning : {true, false}) {
+        frame->SendMessage(WM_COMMAND, 29803, 0);
+        EXPECT_EQ(quote->IsAutoPageChanging() != 0, turning);
+        MenuItemUI ui(29803);
+        frame->OnUpdateMenuCommand(&ui);
+        EXPECT_TRUE(ui.enabled);
+        EXPECT_EQ(ui.shown, turning ? "停止自动换页" : "自动换页");
+    }
+    // A page without a pane has nothing to turn.
+    frame->SetPageView(page);
+    frame->SendMessage(WM_COMMAND, 29803, 0);
+    EXPECT_FALSE(page->IsAutoPageChanging());
+    MenuItemUI ui(29803);
+    frame->OnUpdateMenuCommand(&ui);
+    EXPECT_FALSE(ui.enabled);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The system menu's connection commands: connect (after clearing the temporary data folders),
-// disconnect and refresh the data. A server on this machine needs no network; any other
-// needs a default route, without which refreshing leaves the connections as they are.
+// disconnect and refresh the data, and the page's export of what it shows to a file. A server on this machine
+// needs no network; any other needs a default route, without which refreshing leaves the connections as they
+// are.
 #include "lmr/frame/frame_commands.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/view_cut_page.h"
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
@@ -58,10 +60,17 @@ CommandResult RefreshData(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+CommandResult ExportFile(const CommandContext& context) {
+    if (context.page != nullptr)
+        context.page->ExportData();
+    return CommandResult::Taken;
+}
+
 constexpr FrameCommand kConnectionCommands[] = {
     {kConnectCommand, kConnectCommand, &Connect},
     {kDisconnectCommand, kDisconnectCommand, &Disconnect},
     {kRefreshDataCommand, kRefreshDataCommand, &RefreshData},
+    {kExportFileCommand, kExportFileCommand, &ExportFile},
 };
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <span>
 
+class CWnd;
+class CViewCutPage;
+
 struct FrameCommand {
     UINT first;
     UINT last;
@@ -20,8 +23,15 @@ std::span<const FrameCommand> WindowCommands();
 std::span<const FrameCommand> StyleCommands();
 // The grids of the multi-chart pages.
 std::span<const FrameCommand> MultiChartCommands();
-// The cross cursor, the price adjustment and the removal of indicators and lines.
+// Stores the grid of a layout command in its group's option (the option as it stands for "更多...",
+// which the settings sheet edits first) and has the active page frame build the group's page again.
+CommandResult ChooseLayout(const CommandContext& context);
+// The cross cursor, the page turning, the 10% trend axis, the price adjustment and the removal of
+// indicators and lines.
 std::span<const FrameCommand> ChartCommands();
+// The page the 10% trend axis applies to: the current page when it is a quote page, else the
+// frame's first quote page; null without one.
+CViewCutPage* TenPercentScalePage(CWnd* frame, CViewCutPage* page);
 // The calculator, the screen-annotation program and the left-hand menu's entries.
 std::span<const FrameCommand> ProgramCommands();
 // The pop-up of the Hong Kong market kinds.
@@ -30,11 +40,13 @@ std::span<const FrameCommand> PopupMenuCommands();
 std::span<const FrameCommand> BlockImportCommands();
 // The windows of the formula library: indicator choices, picking, tests, search, alarms, the manager.
 std::span<const FrameCommand> FormulaLibraryCommands();
-// Connecting, disconnecting and refreshing the data.
+// Connecting, disconnecting and refreshing the data, and the page's export.
 std::span<const FrameCommand> ConnectionCommands();
+// The block and trend entries of the analysis menu, opened as the text main menu's links.
+std::span<const FrameCommand> LinkTextCommands();
 // The analysis reports, shown in the report page frame.
 std::span<const FrameCommand> AnalysisReportCommands();
-// The release check of the help menu.
+// The release check of the help menu and its update notes.
 std::span<const FrameCommand> UpdateCommands();
 // The entry of the id among all families; null when the frame carries out no such command.
 const FrameCommand* FindFrameCommand(UINT id);

@@ -87,8 +87,8 @@ protected:
 class MainMenuWalkTest : public MainMenuTest<> {
 protected:
     // Whether anything carries the command out: the page frame's lookup for its ranges (a command
-    // that only a runner serves counts only while a runner is registered), the handlers along the
-    // main window's command route for the others.
+    // that only a runner serves counts only while a runner is registered), the page's and the main
+    // window's command route for the others.
     bool SomethingBehind(UINT id) {
         // The page frames the window menu lists: the main window activates them.
         if (id >= AFX_IDM_FIRST_MDICHILD)
@@ -98,8 +98,11 @@ protected:
             (id >= CUOChildFrame::kFirstPageSwitchCommand && id <= CUOChildFrame::kLastPageSwitchCommand);
         if (framesRange)
             return frame->CanRunCommand(id) != FALSE;
+        // In the program the frame's page is its active view, which the route asks first.
         AFX_CMDHANDLERINFO info{};
-        return main->OnCmdMsg(id, CN_COMMAND, nullptr, &info) != FALSE;
+        CViewCutPage* shown = frame->GetCurrentPage();
+        return (shown != nullptr && shown->OnCmdMsg(id, CN_COMMAND, nullptr, &info)) ||
+               main->OnCmdMsg(id, CN_COMMAND, nullptr, &info) != FALSE;
     }
     // Opens each pop-up of the menu bar as the menu loop does.
     void WalkBar(std::vector<std::string>* idle) {

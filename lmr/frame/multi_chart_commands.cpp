@@ -36,7 +36,12 @@ constexpr LayoutChoice kLayoutChoices[] = {
     {kFourPeriodsLayoutCommand, kMultiPeriodGridOption, "2*2", kMultiPeriodCommand},
     {kSixPeriodsLayoutCommand, kMultiPeriodGridOption, "2*3", kMultiPeriodCommand},
     {kEightPeriodsLayoutCommand, kMultiPeriodGridOption, "2*4", kMultiPeriodCommand},
+    // "更多..." keeps the grid the settings sheet left in the option.
+    {kMoreStocksLayoutCommand, kMultiStockGridOption, nullptr, kMultiStockCommand},
+    {kMorePeriodsLayoutCommand, kMultiPeriodGridOption, nullptr, kMultiPeriodCommand},
 };
+
+} // namespace
 
 CommandResult ChooseLayout(const CommandContext& context) {
     const auto choice = std::find_if(std::begin(kLayoutChoices), std::end(kLayoutChoices),
@@ -45,13 +50,16 @@ CommandResult ChooseLayout(const CommandContext& context) {
         choice != std::end(kLayoutChoices) ? GetPublicData()->FindSettingProperty(choice->option) : nullptr;
     if (option == nullptr)
         return CommandResult::Taken;
-    option->m_value = choice->grid;
+    if (choice->grid != nullptr)
+        option->m_value = choice->grid;
     WriteConfigFileKey(ConfigEntryKey(option->m_name, option->m_id), OptionLineOf(*option, kConfigOptions),
                        kConfigOptions);
     if (CPageFrameBase* active = GetActiveChildFrame())
         active->SendMessage(WM_COMMAND, choice->pageCommand, 0);
     return CommandResult::Taken;
 }
+
+namespace {
 
 // The trend panes take their commands as key 18.
 constexpr UINT kPaneCommandKey = 18;

@@ -9,6 +9,7 @@
 #include "platform/window/dock_context.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/paint_dc.h"
+#include "platform/window/win_thread.h"
 
 namespace {
 

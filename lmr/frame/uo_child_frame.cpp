@@ -4,6 +4,7 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/move_cost_settings.h"
 #include "lmr/frame/page_connection.h"
+#include "lmr/settings/external_programs.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
 #include "lmr/views/page_request_switch.h"
@@ -13,6 +14,7 @@
 #include "common/config/comm_data_manager.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/exception.h"
+#include "platform/window/dialog_wnd.h"
 #include "platform/window/document.h"
 #include "platform/window/message_map.h"
 #include "platform/window/splitter_wnd.h"
@@ -120,6 +122,10 @@ ON_COMMAND_RANGE(kZoomOutDisplayCommand, kZoomInDisplayCommand, &CUOChildFrame::
 ON_UPDATE_COMMAND_UI_RANGE(kZoomOutDisplayCommand, kZoomInDisplayCommand, &CUOChildFrame::OnUpdateZoomCommand)
 ON_COMMAND(kHelpTopicsCommand, &CUOChildFrame::OnHelpTopics)
 ON_COMMAND(kOnlineHelpCommand, &CUOChildFrame::OnCommandWithoutEffect)
+ON_COMMAND(kBrowserTabCommand, &CUOChildFrame::OnCommandWithoutEffect)
+ON_COMMAND(kOnlineF10Command, &CUOChildFrame::OnStockInfoMenu)
+ON_COMMAND_RANGE(kFirstExternalProgramCommand, kLastExternalProgramCommand,
+                 &CUOChildFrame::OnExternalProgramMenu)
 ON_UPDATE_COMMAND_UI(kOnlineHelpCommand, &CUOChildFrame::OnUpdateOnlineHelp)
 ON_COMMAND(kHelpWithoutEffectCommand, &CUOChildFrame::OnCommandWithoutEffect)
 ON_COMMAND(kServicePageCommand, &CUOChildFrame::OnServicePage)
@@ -129,7 +135,14 @@ END_MESSAGE_MAP()
 
 CUOChildFrame::CUOChildFrame() = default;
 
+void CUOChildFrame::ReplaceDataInitDialog(std::unique_ptr<CDialog> dialog) {
+    if (m_pDataInitDialog != nullptr && ::IsWindow(m_pDataInitDialog->m_hWnd))
+        m_pDataInitDialog->DestroyWindow();
+    m_pDataInitDialog = std::move(dialog);
+}
+
 CUOChildFrame::~CUOChildFrame() {
+    ReplaceDataInitDialog(nullptr);
     // While the program shuts down a closing frame keeps its name; the frame itself never outlives
     // its entry.
     std::erase_if(FrameRegistry(), [this](const auto& entry) { return entry.second == this; });

@@ -12,10 +12,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CCmdUI;
+class CDialog;
 class CCommConnection;
 class CCutTechAnalysis;
 class CSplitterWnd;
@@ -383,6 +385,11 @@ public:
     // The page frame of the current window style's start page, found or opened; null when it cannot be.
     static CUOChildFrame* OpenWindowStyleFrame();
 
+    // The frame's one data-initialisation window: a new one replaces and deletes the old; the frame
+    // deletes the last one with itself.
+    void ReplaceDataInitDialog(std::unique_ptr<CDialog> dialog);
+    CDialog* GetDataInitDialog() const { return m_pDataInitDialog.get(); }
+
     // What the first frame of the process starts: the shared services (installed by the program).
     static void SetSharedServicesStarter(std::function<void(CUOChildFrame*)> starter);
     // The process forgets that a frame was already made (the program's shutdown and tests).
@@ -412,6 +419,10 @@ protected:
     afx_msg void OnServicePage();
     afx_msg void OnContextHelp();
     afx_msg void OnCommandWithoutEffect() {}
+    // "网上F10": the entries of "InfoTree.ini" at the cursor, the chosen one opened as company data.
+    afx_msg void OnStockInfoMenu();
+    // "交易" and the external-program commands: the order programs at the cursor.
+    afx_msg void OnExternalProgramMenu(UINT id);
     afx_msg LRESULT OnZeroAnswer(WPARAM, LPARAM) { return 0; }
     // "ZOV_DOWNLOADDATA_MSG": the data tools' jobs (word 4 installation, 5 generation) and their
     // progress (word 2).
@@ -443,6 +454,7 @@ protected:
 
 private:
     ControlBarMap m_controlBars;
+    std::unique_ptr<CDialog> m_pDataInitDialog;
     // Login workers that have not yet handed their task back; a frame that goes waits for them.
     int m_loginDeals = 0;
     void StartLoginWorker(const CommNotifyRecord* record, const BYTE* packet, const LoginAnswer& answer,

@@ -196,6 +196,7 @@ constexpr FrameCommand kForwardingCommands[] = {
     {30018, 30018, &WithoutEffect},
     {30052, 30052, &WithoutEffect},
     {30056, 30056, &WithoutEffect},
+    {kInfoDisconnectCommand, kInfoDisconnectCommand, &WithoutEffect},
     {29875, 29875, &WithoutEffect},
     {kExpertGannSquareCommand, kExpertGannSquareCommand, &WithoutEffect},
     {29902, 29902, &WithoutEffect},
@@ -242,7 +243,8 @@ const FrameCommand* FindFrameCommand(UINT id) {
     for (std::span<const FrameCommand> family :
          {ForwardingCommands(), WindowCommands(), StyleCommands(), MultiChartCommands(),
           BlockImportCommands(), ChartCommands(), ProgramCommands(), PopupMenuCommands(),
-          FormulaLibraryCommands(), AnalysisReportCommands(), ConnectionCommands(), UpdateCommands()})
+          FormulaLibraryCommands(), AnalysisReportCommands(), ConnectionCommands(), UpdateCommands(),
+          LinkTextCommands()})
         if (const FrameCommand* command = FindIn(family, id))
             return command;
     return nullptr;

@@ -4,8 +4,10 @@
 // out (no family of the frame, no registered runner, no handler of the page) is greyed, whatever the
 // rules said: no handler, no enabling.
 #include "common/stock/market_words.h"
+#include "lmr/chart/cut_trend.h"
 #include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/frame_bar_windows.h"
+#include "lmr/frame/frame_commands.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/period_commands.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -51,8 +53,21 @@ constexpr UINT kEnabledWithoutPage[] = {kReinitDataCommand,
                                         kIntervalLinesCommand,
                                         kGridLinesCommand};
 
+// Ids disabled when the frame has no page.
+constexpr UINT kDisabledWithoutPage[] = {kExportFileCommand, kAutoPageTurnCommand};
+
 bool IsOneOf(int value, std::initializer_list<int> values) {
     return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+template <size_t N> bool IsListed(UINT id, const UINT (&ids)[N]) {
+    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+// The pages whose content can be written to a file.
+bool CanExportLink(LONG link) {
+    return (link >= 16 && link <= 40) ||
+           IsOneOf(static_cast<int>(link), {96, 105, 117, 130, 131, 132, 133, 153, 161, 162, 163});
 }
 
 // The kinds on which no chart command applies.
@@ -126,6 +141,14 @@ bool UpdateWithPage(CCmdUI* ui, CViewCutPage* page) {
     case kTechAnalysisCommand:
         ui->Enable(!IsChartlessKind(kind) && link != kHotBlockReportLink && kind != 4 && kind != 5);
         return true;
+    case kExportFileCommand:
+        ui->Enable(CanExportLink(link));
+        return true;
+    case kAutoPageTurnCommand:
+        ui->Enable(page->GetCurrentCut() != nullptr);
+        if (ui->m_pMenu != nullptr)
+            ui->SetText(page->IsAutoPageChanging() ? "停止自动换页" : "自动换页");
+        return true;
     case kStageStatisticsCommand:
         ui->Enable(!IsChartlessKind(kind) && link != kHotBlockReportLink && kind >= 3 && kind <= 7);
         return true;
@@ -177,6 +200,16 @@ bool IsShownWindow(const CWnd* window) {
 void SetMenuText(CCmdUI* ui, const char* text) {
     if (ui->m_pMenu != nullptr)
         ui->SetText(text);
+}
+
+// The 10% axis is ticked while the trend pane of the quote page it applies to shows it.
+void UpdateTenPercentScale(CCmdUI* ui, CWnd* frame, CViewCutPage* page) {
+    CViewCutPage* quote = TenPercentScalePage(frame, page);
+    auto* trend = quote != nullptr ? dynamic_cast<CCutStockTrend*>(quote->GetCurrentCut()) : nullptr;
+    ui->SetCheck(trend != nullptr && trend->OnMenu(kTenPercentScaleCommand,
+                                                   static_cast<int>(kTenPercentScaleCommand)) != 0
+                     ? 1
+                     : 0);
 }
 
 // The rules that do not depend on the page itself.
@@ -254,10 +287,13 @@ void CUOChildFrame::OnUpdateMenuCommand(CCmdUI* pCmdUI) {
     if (page != nullptr && page->OnCmdMsg(pCmdUI->m_nID, CN_UPDATE_COMMAND_UI, pCmdUI, nullptr))
         return;
     const UINT id = pCmdUI->m_nID;
-    if (page == nullptr) {
-        if (std::find(std::begin(kEnabledWithoutPage), std::end(kEnabledWithoutPage), id) !=
-            std::end(kEnabledWithoutPage))
+    if (id == kTenPercentScaleCommand) {
+        UpdateTenPercentScale(pCmdUI, this, page);
+    } else if (page == nullptr) {
+        if (IsListed(id, kEnabledWithoutPage))
             pCmdUI->Enable(TRUE);
+        else if (IsListed(id, kDisabledWithoutPage))
+            pCmdUI->Enable(FALSE);
     } else if (!UpdateWithPage(pCmdUI, page)) {
         UpdateEveryFrame(pCmdUI);
     }

@@ -119,6 +119,21 @@ TEST_F(FrameEnablingTest, CommandsFollowThePagesKindPeriodAndInstrument) {
     }
 }
 
+TEST_F(FrameEnablingTest, ExportIsForThePagesThatShowChartsOrLists) {
+    const CommandRunnerHandle runners = EveryFamilyRuns();
+    EXPECT_EQ(Update(30040), "d") << "nothing to export without a page";
+    ShapedPage* page = Page();
+    const struct {
+        LONG link;
+        const char* done;
+    } cases[] = {{16, "e"},  {40, "e"}, {96, "e"}, {105, "e"}, {130, "e"},
+                 {163, "e"}, {15, "d"}, {41, "d"}, {80, "d"},  {144, "d"}};
+    for (const auto& c : cases) {
+        page->GetPageRecord()->type = c.link;
+        EXPECT_EQ(Update(30040), c.done) << c.link;
+    }
+}
+
 TEST_F(FrameEnablingTest, TheTrendCommandRemovesAStoredMultiDayParameterOnlyWhenThere) {
     ShapedPage* page = Page();
     GetPublicData();

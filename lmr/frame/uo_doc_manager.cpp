@@ -209,17 +209,19 @@ void CUODocManager::OpenStartPage() {
 }
 
 int CUODocManager::OpenLastPage(CUOChildFrame** out) {
+    return OpenPageFile(GetDefaultPageName(), GetLastPagePath(), out);
+}
+
+int CUODocManager::OpenPageFile(const CString& name, const CString& path, CUOChildFrame** out) {
     PageDefineItem definition;
-    const CString name = GetDefaultPageName();
     const int kind = GetPageInfoSetting().GetPageInfo(name, &definition);
     if (kind == 0)
         return 0;
     CUOChildFrame* frame = nullptr;
     if (kind == 1) {
         CUOMultiDocTemplate* pageTemplate = FindTemplate(definition.pageId);
-        // A last page that does not open costs the user neither the definition nor its file.
-        if (pageTemplate == nullptr ||
-            pageTemplate->OpenDocumentFile(GetLastPagePath(), TRUE, &definition) == nullptr)
+        // A page file that does not open costs the user neither the definition nor the file.
+        if (pageTemplate == nullptr || pageTemplate->OpenDocumentFile(path, TRUE, &definition) == nullptr)
             return 0;
         frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
         if (frame == nullptr)
@@ -229,7 +231,7 @@ int CUODocManager::OpenLastPage(CUOChildFrame** out) {
         frame = OpenPageFrame(definition.pageId, 1);
         CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
         auto* document = page != nullptr ? dynamic_cast<CUODoc*>(page->GetDocument()) : nullptr;
-        if (document == nullptr || !document->OnOpenDocument(GetLastPagePath()))
+        if (document == nullptr || !document->OnOpenDocument(path))
             return 0;
         page->RemoveState(CUOBaseView::kStateInSplitPage, FALSE);
     }
@@ -239,18 +241,23 @@ int CUODocManager::OpenLastPage(CUOChildFrame** out) {
     return 1;
 }
 
+bool IsKeptPage(CUOChildFrame* frame) {
+    if (frame == nullptr || frame->GetCurrentPage() == nullptr)
+        return false;
+    const PageDefineItem& definition = frame->GetPageDefinition();
+    const int pageId = definition.pageId;
+    return pageId != 0 && pageId != kInfoTreePageId && pageId != kInfoBrowserPageId &&
+           !definition.name.IsEmpty();
+}
+
 void SaveLastPage() {
     auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
     if (frame == nullptr || !IsActivePageKept())
         return;
+    if (!IsKeptPage(frame))
+        return;
+    SetDefaultPageName(frame->GetPageDefinition().name);
     CViewCutPage* page = frame->GetCurrentPage();
-    if (page == nullptr)
-        return;
-    const PageDefineItem& definition = frame->GetPageDefinition();
-    const int pageId = definition.pageId;
-    if (pageId == 0 || pageId == kInfoTreePageId || pageId == kInfoBrowserPageId || definition.name.IsEmpty())
-        return;
-    SetDefaultPageName(definition.name);
     if (auto* document = dynamic_cast<CUODoc*>(page->GetDocument());
         document != nullptr && page->IsMultiChart())
         document->OnSaveDocument(CUODocManager::GetLastPagePath());

@@ -33,6 +33,9 @@ public:
     void OpenStartPage();
     // The last page of the previous run into a frame: 1 and the frame, else 0.
     int OpenLastPage(CUOChildFrame** frame);
+    // The page file into a frame of the named page's definition: 1 and the frame, else 0 with the
+    // definition and the file kept.
+    int OpenPageFile(const CString& name, const CString& path, CUOChildFrame** frame);
     static CString GetLastPagePath();
 
 private:
@@ -44,6 +47,9 @@ CUOChildFrame* FrameOfDocument(CDocument* document);
 // The page the login reply names as the first page of the run.
 void SetLoginDefaultPageId(int pageId);
 int GetLoginDefaultPageId();
+// Whether the frame's current page can be kept in a page file: not without a page, nor for pages
+// without a definition name, nor for the information pages.
+bool IsKeptPage(CUOChildFrame* frame);
 // At the end of a run: the active frame's page becomes the start page, and a multi-chart page is
 // kept in the last page file.
 void SaveLastPage();

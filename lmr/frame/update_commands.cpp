@@ -1,9 +1,13 @@
-// The update commands of the help menu: the release check and the check of the installed files.
+// The update commands of the help menu: the release check, the check of the installed files and
+// the update notes, a page of the company-data server shown in the browser.
 #include "lmr/frame/file_version_check.h"
 #include "lmr/frame/frame_commands.h"
 #include "lmr/frame/manual_update.h"
+#include "lmr/frame/update_versions.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
+
+#include "platform/base/processes.h"
 
 namespace {
 
@@ -21,10 +25,19 @@ CommandResult CheckFileVersions(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+// The primary server's page when it answers, else the secondary's; nothing without a server.
+CommandResult OpenUpdateNotes(const CommandContext&) {
+    const CString address = ReachableCompanyDataUrl("Update_Explain.html");
+    if (!address.IsEmpty())
+        ::ShellExecute(nullptr, nullptr, address, nullptr, nullptr, SW_SHOWNORMAL);
+    return CommandResult::Taken;
+}
+
 constexpr FrameCommand kUpdateCommands[] = {
     {kManualUpdateCommand, kManualUpdateCommand, &ShowManualUpdate},
     {kAutoUpgradeCommand, kAutoUpgradeCommand, &CheckFileVersions},
     {kQuietUpgradeCommand, kQuietUpgradeCommand, &CheckFileVersions},
+    {kUpdateNotesCommand, kUpdateNotesCommand, &OpenUpdateNotes},
 };
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "lmr/runners/data_runners.h"
 
+#include "lmr/account/dlg_login.h"
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/web_login_state.h"
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/version_list_file.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/data/data_download.h"
+#include "lmr/tools/data/data_download_templ.h"
 #include "lmr/tools/data/day_data_update.h"
 #include "lmr/tools/data/dlg_finance_data.h"
 #include "lmr/tools/data/download_data_sheet.h"
@@ -13,9 +17,16 @@
 #include "lmr/views/view_chat.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/comm_connection.h"
+#include "common/config/comm_data_manager.h"
+#include "common/config/site_record.h"
+#include "common/config/uo_config_base.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
+#include "common/store/temporary_data_folders.h"
 #include "platform/base/processes.h"
+
+#include <cstring>
 
 namespace {
 
@@ -37,6 +48,66 @@ CommandResult UserLogin(const CommandContext& context) {
     return CommandResult::Cancelled;
 }
 
+// The page's ex-rights events of its instrument: mode 1 with the list of the exchange stocks, mode 0
+// for the events alone ("高级复权").
+CommandResult ShowFinanceData(const CommandContext& context, int mode) {
+    CDlgFinanceData dialog(context.frame, mode);
+    dialog.SetStock(context.page != nullptr ? context.page->GetCurrentStock(0) : nullptr);
+    dialog.DoModal();
+    return CommandResult::Taken;
+}
+
+// The frame starts over as after a login: its connections, then its main page.
+void PostAfterLogin(CWnd* frame) {
+    const UINT message = messages::GetMainWindowMessage();
+    frame->PostMessage(message, message + main_offset::AfterLogin, 0);
+}
+
+// "重新初始化数据": the temporary data go, a new quotes connection of the frame's own initialises the
+// markets again (replacing the one a previous command left), and the frame starts over as after a
+// login.
+CommandResult ReinitialiseData(const CommandContext& context) {
+    auto* frame = dynamic_cast<CUOChildFrame*>(context.frame);
+    if (frame == nullptr)
+        return CommandResult::NotMine;
+    ClearTemporaryDataFolders();
+    frame->ReplaceDataInitDialog(nullptr);
+    auto dialog = std::make_unique<CDataDownloadTempl>(frame, 0, 1, 0);
+    if (dialog->CreateHidden())
+        frame->ReplaceDataInitDialog(std::move(dialog));
+    PostAfterLogin(frame);
+    return CommandResult::Taken;
+}
+
+// The site's public information as the configuration holds it now.
+SiteRecord ReadCurrentSite() {
+    SiteRecord site{};
+    CUOConfigBase().ReadSitePublicInfo(site, GetCommIniPath());
+    return site;
+}
+
+// "通讯设置...": the connection's settings; only a confirmed change of site connects anew, with
+// the temporary data cleared and a new login, after which the frame starts over.
+CommandResult ReLogin(const CommandContext&) {
+    CCommConnection* main = GetCommDataManager().GetConnection(CUOConfigBase().GetDefaultChannel());
+    if (main == nullptr)
+        return CommandResult::Taken;
+    const SiteRecord before = ReadCurrentSite();
+    const int confirmed = main->SetCommOptions(2, nullptr, nullptr);
+    const SiteRecord after = ReadCurrentSite();
+    CMainFrame* mainFrame = GetMainFrameObject();
+    if (confirmed == 0 || std::memcmp(&before, &after, sizeof before) == 0 || mainFrame == nullptr)
+        return CommandResult::Taken;
+    mainFrame->SendMessage(WM_COMMAND, kConnectCommand, 0);
+    ClearTemporaryDataFolders();
+    CDlgLogin login;
+    if (login.DoModal() != IDOK)
+        return CommandResult::Cancelled;
+    if (CPageFrameBase* active = GetActiveChildFrame())
+        PostAfterLogin(active);
+    return CommandResult::Taken;
+}
+
 } // namespace
 
 void RegisterDataRunners(CommandRunnerSet& runners) {
@@ -44,13 +115,12 @@ void RegisterDataRunners(CommandRunnerSet& runners) {
         StartDataDownloadThread();
         return CommandResult::Taken;
     });
-    // The ex-rights events of the page's instrument, with the list of the exchange stocks.
-    runners.Add(kFinanceDataCommand, [](const CommandContext& context) {
-        CDlgFinanceData dialog(context.frame, 1);
-        dialog.SetStock(context.page != nullptr ? context.page->GetCurrentStock(0) : nullptr);
-        dialog.DoModal();
-        return CommandResult::Taken;
-    });
+    runners.Add(kFinanceDataCommand,
+                [](const CommandContext& context) { return ShowFinanceData(context, 1); });
+    runners.Add(kAdvancedAdjustCommand,
+                [](const CommandContext& context) { return ShowFinanceData(context, 0); });
+    runners.Add(kReinitDataCommand, ReinitialiseData);
+    runners.Add(kCommSettingsCommand, ReLogin);
     runners.Add(kDataMaintenanceCommand, [](const CommandContext& context) {
         RunDataMaintenanceSheet(context.frame);
         return CommandResult::Taken;

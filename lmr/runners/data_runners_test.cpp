@@ -1,14 +1,32 @@
 // The data and login runners as the system menu reaches them.
 #include "lmr/runners/data_runners.h"
 
+#include "lmr/account/dlg_login.h"
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/web_login_state.h"
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/main_menu_test_support.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/data/dlg_finance_data.h"
 #include "lmr/tools/data/user_tech_distribute.h"
 
+#include "common/config/comm_data_manager.h"
+#include "common/config/fake_comm_library.h"
+#include "common/config/user_path.h"
+#include "common/messages/carrier_codes.h"
+#include "common/messages/registered_messages.h"
+#include "platform/base/native_path.h"
+#include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <utility>
 
 namespace {
 
@@ -55,6 +73,101 @@ TEST_F(DataRunnersTest, TheDataCommandsOpenTheirWindows) {
         EXPECT_EQ(0u, answers.Pending()) << c.id;
         EXPECT_TRUE(answers.Unanswered().empty()) << c.id;
     }
+}
+
+// "财务/除权数据" chooses the instrument from the list of exchange stocks; "高级复权" shows the
+// events of the page's instrument alone.
+TEST_F(DataRunnersTest, AdvancedAdjustmentShowsTheEventsWithoutTheStockList) {
+    for (const auto& [id, listed] :
+         {std::pair{kFinanceDataCommand, true}, std::pair{kAdvancedAdjustCommand, false}}) {
+        platform::testing::ModalAnswers answers;
+        answers.Act(
+            ModalKind::Dialog,
+            [listed = listed, id = id](HWND dialog) {
+                EXPECT_EQ(::IsWindowVisible(::GetDlgItem(dialog, CDlgFinanceData::kStockList)) != FALSE,
+                          listed)
+                    << id;
+            },
+            IDCANCEL, CDlgFinanceData::kTemplateId);
+        EXPECT_EQ(CommandResult::Taken, Run(id)) << id;
+        EXPECT_TRUE(answers.Unanswered().empty()) << id;
+    }
+}
+
+class ReinitialiseDataTest : public main_menu_testing::MainMenuTest<> {
+protected:
+    void SetUp() override {
+        MainMenuTest::SetUp();
+        // The initialisation connects through the communication library, as in the program.
+        std::filesystem::copy_file(RECV_MODULE_PATH, platform::testing::InProgramFolder("Recv.so"));
+        RegisterDataRunners(runners);
+    }
+    void TearDown() override {
+        runners.Clear();
+        MainMenuTest::TearDown();
+        platform::BringStatesToRest();
+    }
+    CommandRunnerSet runners;
+};
+
+// Each re-initialisation drops the received intraday files, replaces the frame's initialising
+// connection and starts the frame over as after a login.
+TEST_F(ReinitialiseDataTest, EachTimeTheTemporaryDataGoAndANewInitialisationStarts) {
+    const std::filesystem::path received =
+        platform::NativePath((GetUserPath(18, 0) + "4352.fen").GetString());
+    const UINT message = messages::GetMainWindowMessage();
+    HWND before = nullptr;
+    for (int round = 0; round < 2; ++round) {
+        std::filesystem::create_directories(received.parent_path());
+        std::ofstream(received) << "trend";
+        frame->seen.clear();
+        EXPECT_EQ(frame->RunMenuCommand(kReinitDataCommand, {CommandSource::Kind::Menu, nullptr}),
+                  CommandResult::Taken);
+        platform::testing::RunUntilIdle();
+        EXPECT_FALSE(std::filesystem::exists(received)) << round;
+        ASSERT_NE(frame->GetDataInitDialog(), nullptr) << round;
+        const HWND now = frame->GetDataInitDialog()->m_hWnd;
+        EXPECT_TRUE(::IsWindow(now)) << round;
+        EXPECT_FALSE(before != nullptr && ::IsWindow(before)) << "the earlier one is gone";
+        before = now;
+        const bool restarted = std::any_of(frame->seen.begin(), frame->seen.end(), [&](const auto& seen) {
+            return seen.message == message && seen.wParam == message + main_offset::AfterLogin;
+        });
+        EXPECT_TRUE(restarted) << round;
+    }
+}
+
+class CommSettingsTest : public main_menu_testing::MainMenuTest<> {
+protected:
+    void SetUp() override {
+        MainMenuTest::SetUp();
+        RegisterDataRunners(runners);
+    }
+    void TearDown() override {
+        runners.Clear();
+        GetCommDataManager().RemoveAllChannels();
+        MainMenuTest::TearDown();
+    }
+    CommandRunnerSet runners;
+};
+
+// "通讯设置...": the settings confirmed for the same site change nothing else; without a main
+// connection the settings do not come at all.
+TEST_F(CommSettingsTest, ConfirmedSettingsOfTheSameSiteNeitherReconnectNorAskForALogin) {
+    platform::testing::ModalAnswers answers;
+    EXPECT_EQ(frame->RunMenuCommand(kCommSettingsCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::Taken);
+    EXPECT_TRUE(answers.Requests().empty());
+    FakeCommLibrary comm;
+    frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
+    GetCommDataManager().AddChannels(main->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    comm.TakeCalls();
+    frame->commands.clear();
+    EXPECT_EQ(frame->RunMenuCommand(kCommSettingsCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::Taken);
+    EXPECT_NE(comm.TakeCalls().find("ZovSetCommOptions"), std::string::npos) << "the settings were shown";
+    EXPECT_TRUE(answers.Requests().empty()) << "no login";
+    EXPECT_TRUE(frame->commands.empty()) << "no reconnection";
 }
 
 using DataRunnersDeathTest = DataRunnersTest;

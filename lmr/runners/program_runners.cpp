@@ -16,6 +16,7 @@
 #include "lmr/runners/table_setting_runners.h"
 #include "lmr/runners/tool_runners.h"
 #include "lmr/runners/trading_runners.h"
+#include "lmr/runners/user_page_runners.h"
 #include "lmr/runners/web_runners.h"
 
 #include "lmr/analysis/dlg_mass_data.h"
@@ -178,6 +179,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterFloatingRunners(runners);
     RegisterArbitrageRunners(runners);
     RegisterToolRunners(runners);
+    RegisterUserPageRunners(runners);
     RegisterWebRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {

@@ -1,5 +1,6 @@
 #include "lmr/runners/settings_runners.h"
 
+#include "lmr/frame/frame_commands.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/move_cost_dlg.h"
 #include "lmr/tools/settings/info_provider_dlg.h"
@@ -20,6 +21,8 @@ constexpr struct {
     {kColourSettingsCommand, 130},      {kFontSettingsCommand, 30853},     {kScreenSettingsCommand, 10091},
     {kParameterSettingsCommand, 10021}, {kAdvancedSettingsCommand, 10102},
 };
+// The sheet's basic parameters, where the grids of the multi-chart layouts are edited.
+constexpr int kBasicParametersPage = 294;
 
 } // namespace
 
@@ -60,5 +63,11 @@ void RegisterSettingsRunners(CommandRunnerSet& runners) {
         runners.Add(entry.command, [page = entry.page](const CommandContext& context) {
             return ShowSystemSettings(context.frame, page) == IDOK ? CommandResult::Taken
                                                                    : CommandResult::Cancelled;
+        });
+    // "更多..." of the multi-chart layouts: the grid is chosen on the sheet, then the page is built.
+    for (const UINT command : {kMoreStocksLayoutCommand, kMorePeriodsLayoutCommand})
+        runners.Add(command, [](const CommandContext& context) {
+            ShowSystemSettings(context.frame, kBasicParametersPage);
+            return ChooseLayout(context);
         });
 }

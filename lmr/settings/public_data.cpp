@@ -151,6 +151,14 @@ CPublicData::CPublicData()
 CPublicData::~CPublicData() {
     delete g_defaultFont;
     g_defaultFont = nullptr;
+    // The compiler's shared tables may be these: it forgets them before they go.
+    for (int i = 0; i < 3; ++i)
+        if (CMapVariabile* shared = GetGlobalTable(i);
+            shared != nullptr &&
+            (shared == m_formulaTable || shared == m_formulaTable2 || shared == m_formulaTable3)) {
+            SetGlobalTables(nullptr);
+            break;
+        }
     m_formulaTable = FreeSymbolTable(m_formulaTable, true);
     m_formulaTable2 = FreeSymbolTable(m_formulaTable2, true);
     m_formulaTable3 = FreeSymbolTable(m_formulaTable3, true);

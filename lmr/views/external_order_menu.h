@@ -15,7 +15,6 @@ inline constexpr const char* kExternalOrderSection = "外部委托设置";
 // frame or without an entry.
 void ShowExternalOrderMenu(CWnd* window, int x, int y);
 
-// The page frame's opener of an entry: (frame, command, section, name). Only tests install it so far.
-// FIXME: the page frame's opening of external order entries is not built.
+// The page frame's opener of an entry: (frame, command, section, name); the program installs it.
 using ExternalOrderOpener = std::function<void(CPageFrameBase*, LPCSTR, LPCSTR, LPCSTR)>;
 void SetExternalOrderOpener(ExternalOrderOpener opener);

@@ -48,6 +48,8 @@ public:
 // 5 "urlnotBar", 6 "urlclose") with its target, or code 0 with the full path of a page of the
 // per-user page folder. The page frame installs it; without one, links do nothing.
 using TabLinkOpener = std::function<void(int code, const CString& target)>;
+// The browser command code of a kind word of those (letter case ignored); 0 for any other word.
+int BrowserCommandCode(const CString& word);
 void SetTabLinkOpener(TabLinkOpener opener);
 // The opener's code for an address shown in the information page.
 constexpr int kTabLinkInfoPage = -1;

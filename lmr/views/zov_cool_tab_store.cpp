@@ -66,6 +66,13 @@ CStringArray SplitLink(const CString& text, char separator) {
 
 } // namespace
 
+int BrowserCommandCode(const CString& word) {
+    for (const BrowserCode& entry : kBrowserCodes)
+        if (word.CompareNoCase(entry.name) == 0)
+            return entry.code;
+    return 0;
+}
+
 void SetTabLinkOpener(TabLinkOpener opener) {
     LinkOpener() = std::move(opener);
 }

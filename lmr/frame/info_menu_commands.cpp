@@ -1,0 +1,175 @@
+#include "lmr/frame/info_menu_commands.h"
+
+#include "lmr/frame/info_tree_file.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_control_app.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
+#include "lmr/views/zov_cool_tab.h"
+
+#include "common/config/comm_connection.h"
+#include "common/config/comm_data_manager.h"
+#include "common/config/info_request.h"
+#include "common/config/user_path.h"
+#include "common/config/web_address.h"
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/code_info.h"
+#include "common/stock/stock_user_info.h"
+#include "lmr/chart/ask_records.h"
+#include "platform/base/processes.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kQuotesChannel = 1;
+constexpr int kTextKind = 3;
+constexpr int kOrderProgramKind = 4;
+constexpr int kNoBarKind = 5;
+constexpr WPARAM kNoBarDrag = 4117;
+constexpr int kInfoPageId = 28491;
+constexpr DWORD kInfoRequestOptions = 1;
+constexpr const char* kCategoryKeyPattern = "%s特色资讯路径";
+
+// The first occurrence of the key, letter case ignored, replaced.
+CString ReplaceFirstNoCase(const CString& text, const char* key, const CString& value) {
+    CString upper = text;
+    upper.MakeUpper();
+    const int at = upper.Find(key);
+    if (at < 0)
+        return text;
+    return text.Left(at) + value + text.Mid(at + static_cast<int>(std::strlen(key)));
+}
+
+CString CodeOf(CUOChildFrame* frame) {
+    const StockUserInfo* stock = frame != nullptr ? frame->GetCurrentStock() : nullptr;
+    return stock != nullptr ? CodeInfoToText(&stock->code) : CString();
+}
+
+CString ExpandedAddress(CUOChildFrame* frame, const CString& address) {
+    CCommConnection* quotes = GetCommDataManager().GetConnection(kQuotesChannel);
+    const CString user = quotes != nullptr ? CString(quotes->Record().szUser) : CString();
+    const CString password = quotes != nullptr ? CString(quotes->Record().szPassword) : CString();
+    return FillUrlTemplate(address, user, password, CodeOf(frame));
+}
+
+void SendPageOpen(CWnd* target, WPARAM kind, int recordKind, const CString& name) {
+    PageOpenParam record;
+    record.Reset();
+    record.pageId = recordKind;
+    record.SetName(name);
+    target->SendMessage(messages::CompileDragDataMessage(), kind, reinterpret_cast<LPARAM>(&record));
+}
+
+// The featured-information list of the entry, asked of the information server.
+void RequestFeaturedList(CUOChildFrame* active, const CString& section, const CString& name) {
+    WORD length = 0;
+    const std::unique_ptr<BYTE[]> request(BuildInfoRequest(nullptr, NextAskSerial(1), &length,
+                                                           kInfoIndexRequest2, kCategoryKeyPattern, 0,
+                                                           nullptr, section, name, kInfoTreeFileName));
+    if (request != nullptr && length > 0)
+        active->SendRequest(request.get(), length, kInfoRequestOptions, 0);
+}
+
+// The path's folder and file name below the program folder: a drive and leading separators dropped.
+CString BelowProgramFolder(CString path) {
+    if (path.GetLength() >= 2 && path[1] == ':')
+        path = path.Mid(2);
+    path.TrimLeft("\\/");
+    return path;
+}
+
+// "xiadan": name, kind, program, parameters, data, folder[, number]. A program given without a
+// drive and folder lies in the program folder.
+void OpenOrderProgram(const std::vector<CString>& fields) {
+    auto field = [&](size_t i) { return i < fields.size() ? fields[i] : CString(); };
+    const CString name = field(0);
+    const CString program = field(2);
+    if (name.IsEmpty() || name == "无" || program.IsEmpty() || program == "无")
+        return;
+    const CString relative = BelowProgramFolder(program);
+    const int slash = relative.ReverseFind('\\');
+    const CString folder = slash >= 0 ? GetAppPath() + relative.Left(slash) : GetAppPath();
+    OpenUrlCommand(relative, field(3) == "无" ? CString() : field(3), folder);
+}
+
+// An address for the information page of the "网上个股资料" entries, shown there in its own frame.
+void OpenInInfoPage(CUOChildFrame* frame, WPARAM kind, int recordKind, const CString& address) {
+    CUOChildFrame* info = ::OpenPageFrame(kInfoPageId, 1);
+    CViewCutPage* page = info != nullptr ? info->GetCurrentPage() : nullptr;
+    if (page == nullptr)
+        return;
+    if (info != frame)
+        info->BringWindowToTop();
+    SendPageOpen(page, kind, recordKind, address);
+}
+
+} // namespace
+
+CString FillUrlTemplate(const CString& address, const CString& user, const CString& password,
+                        const CString& code) {
+    CString filled = ReplaceFirstNoCase(address, "%%USER", user);
+    // A password goes only where the address keeps it off the wire in clear.
+    const bool secure = filled.Left(8).CompareNoCase("https://") == 0;
+    filled = ReplaceFirstNoCase(filled, "%%PASSWORD", secure ? password : CString());
+    if (const int at = filled.Find("%s"); at >= 0 && !code.IsEmpty())
+        filled = filled.Left(at) + code + filled.Mid(at + 2);
+    return filled;
+}
+
+int OpenUrlCommand(const CString& file, const CString& parameters, const CString& directory) {
+    CString name = file;
+    name.TrimLeft();
+    const CString relative = BelowProgramFolder(name);
+    const int slash = relative.ReverseFind('\\');
+    const CString program = slash >= 0 ? relative.Mid(slash + 1) : relative;
+    // Only the folders below the program folder: no way up, no program name that is a path.
+    if (relative.IsEmpty() || relative.Find("..") >= 0 || relative.Find('/') >= 0 ||
+        !IsProgramFolderCommand(program))
+        return 0;
+    const CString path = GetAppPath() + relative;
+    return static_cast<int>(reinterpret_cast<INT_PTR>(
+        ::ShellExecute(AfxGetMainWnd() != nullptr ? AfxGetMainWnd()->m_hWnd : nullptr, nullptr, path,
+                       parameters.IsEmpty() ? nullptr : static_cast<LPCSTR>(parameters),
+                       directory.IsEmpty() ? nullptr : static_cast<LPCSTR>(directory), SW_SHOWNORMAL)));
+}
+
+void ExpandUrlTemplate(CUOChildFrame* frame, const CString& command, const CString& section,
+                       const CString& name) {
+    auto* active = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
+    if (active == nullptr)
+        return;
+    const std::vector<CString> fields = SplitInfoTreeText(command, ';');
+    const CString word = fields.size() >= 2 ? fields[1] : CString();
+    if (word.CompareNoCase("EXE") == 0 || word.CompareNoCase("Extern") == 0) {
+        OpenUrlCommand(fields[0], CString(), CString());
+        RequestFeaturedList(active, section, name);
+        return;
+    }
+    const int kind = BrowserCommandCode(word);
+    if (kind == 0) {
+        RequestFeaturedList(active, section, name);
+        return;
+    }
+    if (kind == kOrderProgramKind) {
+        OpenOrderProgram(fields);
+        return;
+    }
+    if (kind == kTextKind) {
+        SendPageOpen(active, CUOChildFrame::kDragInfoItem, kTextKind, fields[0]);
+        RequestFeaturedList(active, section, name);
+        return;
+    }
+    // The expanded address goes to the page that opens it and nowhere else.
+    const CString address = ExpandedAddress(frame != nullptr ? frame : active, fields[0]);
+    if (!IsOpenableWebAddress(address))
+        return;
+    const WPARAM drag = kind == kNoBarKind ? kNoBarDrag : CUOChildFrame::kDragInfoItem;
+    if (section.Find("网上个股资料") >= 0)
+        OpenInInfoPage(frame, drag, kind, address);
+    else
+        SendPageOpen(active, drag, kind, address);
+}

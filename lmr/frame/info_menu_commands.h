@@ -1,0 +1,21 @@
+#pragma once
+// The configured entries of the information menus: a line "target;kind;…" of "InfoTree.ini" or of
+// the application profile says what a menu item opens. Web addresses and texts open in the
+// information page (with the user name, the password and the page's code filled in), programs of
+// the program folder start, an order program of the user's starts, any other entry asks the
+// information server for its featured list.
+#include "platform/base/cstring.h"
+
+class CUOChildFrame;
+
+// Runs the entry's command for the frame; nothing without an active page frame.
+void ExpandUrlTemplate(CUOChildFrame* frame, const CString& command, const CString& section,
+                       const CString& name);
+// The address with the quote connection's user and password and the instrument's code filled in:
+// the first "%%USER", the first "%%PASSWORD" (only into an https address, which alone keeps it
+// from the wire) and the first "%s".
+CString FillUrlTemplate(const CString& address, const CString& user, const CString& password,
+                        const CString& code);
+// Starts the program of the program folder that the command names, with its arguments and folder:
+// 0 for an empty name or one that could leave the folder.
+int OpenUrlCommand(const CString& file, const CString& parameters, const CString& directory);

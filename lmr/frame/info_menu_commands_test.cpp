@@ -1,0 +1,215 @@
+// The configured entries of the information menus as the page frame carries them out.
+#include "lmr/frame/info_menu_commands.h"
+
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/marvane_doc.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_control_app.h"
+#include "lmr/views/external_order_menu.h"
+
+#include "common/config/user_path.h"
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
+#include "platform/base/native_path.h"
+#include "platform/base/processes.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/window_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(FillUrlTemplateTest, UserPasswordAndCodeGoInOnceEachAndThePasswordOnlyIntoHttps) {
+    const struct {
+        const char* address;
+        const char* code;
+        const char* filled;
+    } cases[] = {
+        {"https://127.0.0.1/a?u=%%USER&p=%%PASSWORD&c=%s", "600000",
+         "https://127.0.0.1/a?u=张三&p=pw&c=600000"},
+        {"HTTPS://127.0.0.1/a?u=%%user&p=%%Password", "", "HTTPS://127.0.0.1/a?u=张三&p=pw"},
+        {"http://127.0.0.1/a?u=%%USER&p=%%PASSWORD", "", "http://127.0.0.1/a?u=张三&p="},
+        {"https://127.0.0.1/a?c=%s&d=%s", "600000", "https://127.0.0.1/a?c=600000&d=%s"},
+        {"https://127.0.0.1/a?c=%s", "", "https://127.0.0.1/a?c=%s"},
+        {"https://127.0.0.1/%%USER%%USER", "", "https://127.0.0.1/张三%%USER"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(FillUrlTemplate(c.address, "张三", "pw", c.code), c.filled) << c.address;
+}
+
+// A page frame that notes the pages it is asked to open and the requests it sends.
+class OpeningFrame : public CUOChildFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CompileDragDataMessage()) {
+            const auto* record = reinterpret_cast<const PageOpenParam*>(lParam);
+            opened.push_back(std::to_string(wParam) + " " + std::to_string(record->pageId) + " " +
+                             record->name);
+            return 0;
+        }
+        return CUOChildFrame::WindowProc(message, wParam, lParam);
+    }
+    void SendRequest(const BYTE* request, int length, DWORD, int) override {
+        WORD type = 0;
+        if (length >= 2)
+            std::memcpy(&type, request, sizeof type);
+        opened.push_back("request " + std::to_string(type));
+    }
+    std::vector<std::string> opened;
+};
+
+// A page that shows no instrument.
+class NoInstrumentPage : public CViewCutPage {
+public:
+    StockUserInfo* GetCurrentStock(int) override { return nullptr; }
+};
+
+class InfoMenuCommandTest : public frame_testing::PageFrameTest<CMDIFrameWnd, OpeningFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        AddPage<NoInstrumentPage>();
+        main->MDIActivate(frame);
+        platform::SetShellOpener([this](const std::string& target) {
+            shown.push_back(target);
+            return true;
+        });
+    }
+    void TearDown() override {
+        platform::SetShellOpener(nullptr);
+        SetExternalOrderOpener(nullptr);
+        PageFrameTest::TearDown();
+    }
+    // A file of the program folder that the shell can open.
+    static std::string PutProgramFile(const std::string& relative) {
+        const std::string path = platform::testing::InProgramFolder(relative);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        platform::testing::WriteTestFile(relative, "x");
+        return std::filesystem::canonical(path).string();
+    }
+    std::vector<std::string> shown;
+};
+
+TEST_F(InfoMenuCommandTest, EachKindOfEntryOpensItsPageOrAsksForItsList) {
+    platform::testing::WriteTestFile("Setting/InfoTree.ini", "[资讯]\r\n条目=abc\r\n");
+    const struct {
+        const char* command;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {"https://127.0.0.1/a?c=%s;url", {"4107 1 https://127.0.0.1/a?c=%s"}},
+        {"https://127.0.0.1/b;urlnotBar", {"4117 5 https://127.0.0.1/b"}},
+        {"https://127.0.0.1/c;URLIE", {"4107 2 https://127.0.0.1/c"}},
+        {"今日提示;txt", {"4107 3 今日提示", "request 1282"}},
+        {"abc", {"request 1282"}},
+        {"abc;其他", {"request 1282"}},
+        {"file:///etc/passwd;url", {}},
+        {"/bin/sh;url", {}},
+    };
+    for (const auto& c : cases) {
+        frame->opened.clear();
+        ExpandUrlTemplate(frame, c.command, "资讯", "条目");
+        EXPECT_EQ(frame->opened, c.opened) << c.command;
+    }
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(InfoMenuCommandTest, OnlyFilesBelowTheProgramFolderAreStarted) {
+    const std::string guide = PutProgramFile("Help/guide.txt");
+    const struct {
+        const char* file;
+        bool started;
+    } cases[] = {
+        {"Help\\guide.txt", true},
+        {"C:\\Help\\guide.txt", true},
+        {"\\Help\\guide.txt", true},
+        {"..\\guide.txt", false},
+        {"Help\\..\\..\\x.txt", false},
+        {"Help/guide.txt", false},
+        {"", false},
+        {"   ", false},
+    };
+    for (const auto& c : cases) {
+        shown.clear();
+        OpenUrlCommand(c.file, "", "");
+        EXPECT_EQ(shown, c.started ? std::vector<std::string>{guide} : std::vector<std::string>{}) << c.file;
+    }
+}
+
+TEST_F(InfoMenuCommandTest, ProgramEntriesStartTheirFileAndOrderEntriesTheirProgram) {
+    const std::string guide = PutProgramFile("Help/guide.txt");
+    const struct {
+        const char* command;
+        bool started;
+    } cases[] = {
+        {"Help\\guide.txt;EXE", true},
+        {"D:\\Help\\guide.txt;Extern", true},
+        {"券商;xiadan;Help\\guide.txt;无;无;无;0", true},
+        {"无;xiadan;Help\\guide.txt", false},
+        {"券商;xiadan;无", false},
+    };
+    for (const auto& c : cases) {
+        shown.clear();
+        ExpandUrlTemplate(frame, c.command, "资讯", "条目");
+        EXPECT_EQ(shown, c.started ? std::vector<std::string>{guide} : std::vector<std::string>{})
+            << c.command;
+    }
+}
+
+// "交易" runs the one order program of the application profile at once, as the program installs it.
+TEST_F(InfoMenuCommandTest, TheTradeCommandRunsTheOnlyOrderProgram) {
+    const std::string guide = PutProgramFile("Trade/trade.txt");
+    platform::testing::WriteTestFile("Setting/Quillmere.ini",
+                                     "[外部委托设置]\r\n券商=券商;xiadan;Trade\\trade.txt;无;无;无\r\n");
+    SetExternalOrderOpener([](CPageFrameBase* opener, LPCSTR command, LPCSTR section, LPCSTR name) {
+        ExpandUrlTemplate(dynamic_cast<CUOChildFrame*>(opener), command, section, name);
+    });
+    frame->SendMessage(WM_COMMAND, 28912, 0);
+    EXPECT_EQ(shown, std::vector<std::string>{guide});
+}
+
+std::vector<std::string>& InfoPageOpens() {
+    static std::vector<std::string> opens;
+    return opens;
+}
+
+// The information page of the company data, noting the addresses it is given.
+class CompanyDataPage : public CViewCutPage {
+    DECLARE_DYNCREATE(CompanyDataPage)
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CompileDragDataMessage()) {
+            const auto* record = reinterpret_cast<const PageOpenParam*>(lParam);
+            InfoPageOpens().push_back(std::to_string(wParam) + " " + std::to_string(record->pageId) + " " +
+                                      record->name);
+            return 0;
+        }
+        return CViewCutPage::WindowProc(message, wParam, lParam);
+    }
+};
+IMPLEMENT_DYNCREATE(CompanyDataPage, CViewCutPage)
+
+TEST_F(InfoMenuCommandTest, OnlineCompanyDataPopsEveryEntryAndOpensTheChosenOneInTheInformationPage) {
+    CUOControlApp app;
+    app.m_pMainWnd = main;
+    frame_testing::AddPageTemplate(app, 28491, RUNTIME_CLASS(CUOChildFrame), RUNTIME_CLASS(CompanyDataPage));
+    InfoPageOpens().clear();
+    platform::testing::WriteTestFile("Setting/InfoTree.ini",
+                                     "[资讯-网页]\r\n个股新闻=https://127.0.0.1/news;url\r\n菜单分割条=-\r\n"
+                                     "空的=\r\n[资讯-F10]\r\n公司概况=https://127.0.0.1/f10?c=%s;url\r\n");
+    // The second entry, past the separator, is chosen.
+    platform::testing::TapKey(VK_DOWN);
+    platform::testing::TapKey(VK_DOWN);
+    platform::testing::TapKey(VK_RETURN);
+    frame->SendMessage(WM_COMMAND, 28696, 0);
+    EXPECT_EQ(InfoPageOpens(), std::vector<std::string>{"4107 1 https://127.0.0.1/f10?c=%s"});
+    EXPECT_TRUE(frame->opened.empty()) << "the calling frame opens nothing itself";
+    app.m_pMainWnd = nullptr;
+}
+
+} // namespace

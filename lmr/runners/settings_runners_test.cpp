@@ -1,0 +1,81 @@
+// "更多..." of the multi-chart layouts: the grid is chosen on the settings sheet, then the page of
+// its group is built with it.
+#include "lmr/runners/settings_runners.h"
+
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/setting_properties.h"
+#include "lmr/tables/command_ids.h"
+
+#include "platform/testing/modal_answer.h"
+#include "platform/window/dialog_wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class MoreLayoutsTest
+    : public frame_testing::PageFrameTest<main_frame_testing::StayingMainFrame, CUOChildFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        page = AddPage<frame_testing::CommandLogPage>();
+        main->MDIActivate(frame);
+        // The two grid options as the settings hold them, made for the test where they are missing.
+        for (int key : {26187, 26196}) {
+            if (ZovSettingProperty* held = GetPublicData()->FindSettingProperty(key)) {
+                kept.push_back({held, held->m_value});
+                continue;
+            }
+            auto& added = made.emplace_back(std::make_unique<ZovSettingProperty>());
+            added->m_id = static_cast<WORD>(key);
+            added->m_name = "多图组合";
+            GetPublicData()->m_optionMap.SetAt(static_cast<DWORD>(key), added.get());
+        }
+        RegisterSettingsRunners(runners);
+    }
+    void TearDown() override {
+        runners.Clear();
+        for (const auto& [option, value] : kept)
+            option->m_value = value;
+        for (const auto& added : made)
+            GetPublicData()->m_optionMap.RemoveKey(added->m_id);
+        PageFrameTest::TearDown();
+    }
+
+    frame_testing::CommandLogPage* page = nullptr;
+    std::vector<std::pair<ZovSettingProperty*, CString>> kept;
+    std::vector<std::unique_ptr<ZovSettingProperty>> made;
+    CommandRunnerSet runners;
+};
+
+TEST_F(MoreLayoutsTest, TheGridTheSheetLeftBuildsItsGroupsPage) {
+    const struct {
+        UINT id;
+        int option;
+        const char* grid;
+        UINT rebuilt;
+    } cases[] = {{kMoreStocksLayoutCommand, 26187, "3*4", kMultiStockCommand},
+                 {kMorePeriodsLayoutCommand, 26196, "1*3", kMultiPeriodCommand}};
+    for (const auto& c : cases) {
+        page->commands.clear();
+        ZovSettingProperty* option = GetPublicData()->FindSettingProperty(c.option);
+        ASSERT_NE(option, nullptr) << c.option;
+        platform::testing::ModalAnswers answers;
+        // The user sets the grid on the sheet's parameters.
+        answers.Act(
+            platform::ModalKind::PropertySheet, [&](HWND) { option->m_value = c.grid; }, IDOK);
+        frame->SendMessage(WM_COMMAND, c.id, 0);
+        EXPECT_TRUE(answers.Unanswered().empty()) << c.id;
+        EXPECT_EQ(option->m_value, CString(c.grid)) << c.id;
+        EXPECT_EQ(page->commands, std::vector<UINT>{c.rebuilt}) << c.id;
+    }
+}
+
+} // namespace
