@@ -62,7 +62,10 @@ void MainFrameWorkers::Start() {
     SetServerClock(localSeconds);
     // The schedules start now, not when each thread first runs.
     const uint64_t started = platform::Clock().MonotonicMillis();
-    m_clock = std::thread([this, started] { RunClock(started); });
+    // The settings are read here, on the window's thread: the program's settings object is not
+    // shared with the workers.
+    m_clock =
+        std::thread([this, timeServer = TimeServerAddress(), started] { RunClock(timeServer, started); });
     // The counter starts at the clock as it stands now and then moves on its own.
     m_hotSpots = std::thread([this, localSeconds, started] { RunHotSpots(localSeconds, started); });
     m_advertRefresh = std::thread([this, started] { RunAdvertRefresh(started); });
@@ -76,9 +79,9 @@ bool MainFrameWorkers::StopBefore(uint64_t deadline) {
 
 // Each step has its place on a fixed schedule from the start, so a worker that was held up (a slow
 // page, a busy machine) catches up instead of falling behind the time it counts.
-void MainFrameWorkers::RunClock(uint64_t due) {
+void MainFrameWorkers::RunClock(const CString& timeServer, uint64_t due) {
     int64_t served = 0;
-    if (ParseServerTimeText(FetchWebText(TimeServerAddress()), &served))
+    if (ParseServerTimeText(FetchWebText(timeServer), &served))
         SetServerClock(static_cast<time_t>(served));
     while (!StopBefore(due += kClockStepMillis))
         AdvanceServerClock();

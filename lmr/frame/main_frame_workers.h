@@ -36,7 +36,7 @@ public:
 
 private:
     // Each runs on a schedule from the monotonic time its first step counts from.
-    void RunClock(uint64_t due);
+    void RunClock(const CString& timeServer, uint64_t due);
     void RunHotSpots(int64_t counter, uint64_t due);
     void RunAdvertRefresh(uint64_t due);
     // Waits until the monotonic deadline; true when the stop came first.
