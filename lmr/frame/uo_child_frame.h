@@ -118,6 +118,9 @@ public:
     int OfferDragToSplitPage(WPARAM kind, LPARAM item);
     // 0 apply directly, 29797 the drawing tool bar, anything else handled by kind.
     int ClassifyDragItem(WPARAM kind, LPARAM item);
+    // The favourite indicator combination of that name on the page, after the page's own starting
+    // layout; 1.
+    int ApplyFavouriteGroups(CViewCutPage* page, const CString& name);
     // The page id or command an item's name selects, or -1.
     static int PageForDragItem(LPCSTR name, WPARAM kind);
     // A chart object's command run on it (see CUOBaseMainFrame).

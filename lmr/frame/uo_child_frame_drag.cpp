@@ -2,6 +2,7 @@
 // page, the chart frame of an instrument, or this frame), and how this frame applies it. The
 // keyboard wizard's instrument ends here: copied into the wizard entry, given to the current page
 // as its link record, and applied by the page's F9.
+#include "lmr/chart/cut_kline.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/frame/multi_period_prompt.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -9,12 +10,14 @@
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/frame/window_class_name.h"
+#include "lmr/settings/favorite_groups.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/marvane_app.h"
 #include "common/config/program_logs.h"
 #include "common/config/user_path.h"
 #include "common/config/web_address.h"
@@ -38,6 +41,10 @@ namespace {
 CUOChildFrame::BrokerSeatOpener g_brokerSeatOpener;
 
 constexpr WPARAM kDragWizardRecord = 4097;
+// A favourite indicator combination by name, and the list of its groups the page is given.
+constexpr WPARAM kDragFavouriteGroups = 4104;
+constexpr WPARAM kDragGroupList = 4105;
+constexpr const char* kInitialGroupsSection = "日线初始指标组合";
 constexpr WPARAM kDragPaneItemFirst = 4098;
 constexpr WPARAM kDragChartItemFirst = 4099;
 constexpr WPARAM kDragChartItemLast = 4100;
@@ -311,6 +318,14 @@ int CUOChildFrame::ClassifyDragItem(WPARAM kind, LPARAM item) {
 }
 
 int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
+    // A favourite combination comes by its name as a plain text (the page's 视图组合 menu, the
+    // formula tree): it travels on as the name of a page record, which is what the rest reads.
+    PageOpenParam named{};
+    if (kind == kDragFavouriteGroups && item != 0) {
+        named.Reset();
+        named.SetName(reinterpret_cast<LPCSTR>(item));
+        item = reinterpret_cast<LPARAM>(&named);
+    }
     int offered = OfferDragToSplitPage(kind, item);
     if (offered > 0)
         return 0;
@@ -468,6 +483,8 @@ int CUOChildFrame::ApplyDragItem(WPARAM kind, LPARAM item) {
         currentPage->OpenRecordInPage(&list, 0, 1);
         return 1;
     }
+    if (kind == kDragFavouriteGroups && record != nullptr && currentPage != nullptr)
+        return ApplyFavouriteGroups(currentPage, record->GetTitle());
     if (kind == kDragBrokerSeat) {
         const char* seat = reinterpret_cast<const char*>(item);
         if (seat == nullptr || !g_brokerSeatOpener)
@@ -488,4 +505,26 @@ int CUOChildFrame::ApplyDragItem(WPARAM kind, LPARAM item) {
         return frame != nullptr ? frame->ApplyDragItem(kDragInstrument, item) : 0;
     }
     return 0;
+}
+
+int CUOChildFrame::ApplyFavouriteGroups(CViewCutPage* page, const CString& name) {
+    std::vector<ZovWizardData*> groups;
+    LoadFavoriteGroups(name, &groups);
+    // The page's daily starting layout leads: its main chart stays what the user left.
+    std::vector<ZovWizardData*> initial;
+    if (IMarvaneApp* app = GetMarvaneApp())
+        ParseFavoriteGroups(app->GetProfileString(kInitialGroupsSection, kInitialGroupsSection, ""),
+                            &initial);
+    if (!initial.empty()) {
+        groups.insert(groups.begin(), initial.front());
+        initial.erase(initial.begin());
+    }
+    FreeWizardList(&initial);
+    page->SendMessage(messages::CompileDragDataMessage(), kDragGroupList, reinterpret_cast<LPARAM>(&groups));
+    if (CCutTechAnalysis* pane = CurrentTechPane()) {
+        pane->ReadGridLineSetting();
+        pane->ReadTimeLineSetting();
+    }
+    FreeWizardList(&groups);
+    return 1;
 }

@@ -3,7 +3,9 @@
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/frame_test_support.h"
+#include "lmr/settings/favorite_groups.h"
 
+#include "common/config/config_test_support.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
@@ -145,6 +147,34 @@ TEST_F(FrameDragTest, ABrokerSeatReachesItsListWithItsFourCharactersOnly) {
     buffer.seat[2] = '\0';
     EXPECT_EQ(Drag(CUOChildFrame::kDragBrokerSeat, &buffer), -1);
     EXPECT_EQ(shown, (std::vector<std::string>{"1234", "12"}));
+}
+
+// A page that notes the indicator groups it is given.
+class GroupRecordingPage : public CViewCutPage {
+public:
+    int OnCompileDragData(WPARAM code, LPARAM data) override {
+        if (code == 0x1009 && data != 0)
+            for (const ZovWizardData* group : *reinterpret_cast<std::vector<ZovWizardData*>*>(data))
+                groups.push_back(FavoriteGroupsText({const_cast<ZovWizardData*>(group)}).GetString());
+        return 0;
+    }
+    std::vector<std::string> groups;
+};
+
+// The page's 视图组合 menu and the formula tree name a favourite combination by a plain text: the
+// page gets its groups after the first of its daily starting layout.
+TEST_F(FrameDragTest, AFavouriteCombinationNamedByItsTextReachesThePageAfterTheStartingLayout) {
+    StandInApp profile;
+    auto* groupPage = AddPage<GroupRecordingPage>();
+    SaveFavoriteEntry("我的组合", "KLINE,MA;MACD;KDJ");
+    GetMarvaneApp()->WriteProfileString("日线初始指标组合", "日线初始指标组合", "KLINE,BOLL;VOL");
+    EXPECT_EQ(Drag(4104, "我的组合"), 1);
+    EXPECT_EQ(groupPage->groups, (std::vector<std::string>{"KLINE,BOLL", "KLINE,MA", "MACD", "KDJ"}));
+
+    groupPage->groups.clear();
+    EXPECT_EQ(Drag(4104, "没有的组合"), 1);
+    EXPECT_EQ(groupPage->groups, (std::vector<std::string>{"KLINE,BOLL"})) << "only the starting layout";
+    EXPECT_EQ(Drag(4104, nullptr), 0);
 }
 
 TEST_F(FrameDragTest, OnlyAPlainTypedCharacterOpensTheKeyboardWizard) {
