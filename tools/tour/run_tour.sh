@@ -66,6 +66,9 @@ printf '[弹窗]\r\n时间戳=4102444800\r\n' | iconv -f utf-8 -t gb18030 >>"$pr
 # leaves it, so that its picture comes from the walk's own steps.
 news_line=$(printf '滚动条是否显示=0' | iconv -f utf-8 -t gb18030)
 LC_ALL=C sed -i "s/^\[system\]\r\$/&\n${news_line}\r/" "$program/Setting/Quillmere.ini"
+# The outside browser: the tour's machine may have none, so the addresses the program hands it are
+# written down instead of opened.
+export BROWSER="$source_root/tools/tour/outside_browser.sh" LMR_TOUR_BROWSER_LOG=$out/outside-browser.txt
 LMR_TOUR=$out LMR_TOUR_CLOCK=$moment LMR_TOUR_LIMIT=$steps ./lmr /StartAutoConnect
 status=$?
 kill "$demo_pid" 2>/dev/null

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -22,6 +23,9 @@ constexpr int kStripHighest = 40;
 constexpr int kStripShortest = 150;
 // How far in from a chart's edge its axes are pointed at.
 constexpr int kAxisInset = 20;
+// The rows at a chart's top that hold its title texts, and the channel value that counts as drawn.
+constexpr int kTitleRows = 24;
+constexpr int kBrightChannel = 200;
 constexpr uint32_t kPageMillis = 1000;
 constexpr uint32_t kSpriteMillis = 500;
 // Instruments of the demo market: a Shanghai code, and the pinyin initials that several names share.
@@ -82,6 +86,19 @@ POINT ToScreen(HWND window, POINT client) {
     return client;
 }
 
+// The first point below top, down the view's column x, that shows a bright colour: a bar, a line or
+// a label rather than the dark background and its dotted grid.
+std::optional<POINT> FirstDrawnPointDown(HWND view, int x, int top, int bottom) {
+    const HWND topLevel = GetAncestor(view, GA_ROOT);
+    for (int y = top; y < bottom; ++y) {
+        const POINT at = ToScreen(view, {x, y});
+        const COLORREF colour = ShownColourAt(topLevel, at);
+        if (std::max({GetRValue(colour), GetGValue(colour), GetBValue(colour)}) >= kBrightChannel)
+            return at;
+    }
+    return std::nullopt;
+}
+
 // The places of a view a user points at, in screen coordinates, above the strips at its foot.
 struct ChartPlace {
     const char* name;
@@ -97,10 +114,15 @@ std::vector<ChartPlace> ChartPlaces(HWND view) {
         foot = std::min<int>(foot, top.y);
     }
     const int middle = foot / 3;
-    return {{"chart", ToScreen(view, {client.right / 2, middle})},
-            {"left axis", ToScreen(view, {kAxisInset, middle})},
-            {"right axis", ToScreen(view, {client.right - kAxisInset, middle})},
-            {"time axis", ToScreen(view, {client.right / 2, foot - kAxisInset / 2})}};
+    std::vector<ChartPlace> places{{"chart", ToScreen(view, {client.right / 2, middle})}};
+    // A right click on the chart's background gives the page's menu, one on a bar or a line the
+    // figure's: the first bright point down the chart's middle is on one of them.
+    if (std::optional<POINT> drawn = FirstDrawnPointDown(view, client.right / 2, kTitleRows, foot * 2 / 3))
+        places.push_back({"price bar", *drawn});
+    places.push_back({"left axis", ToScreen(view, {kAxisInset, middle})});
+    places.push_back({"right axis", ToScreen(view, {client.right - kAxisInset, middle})});
+    places.push_back({"time axis", ToScreen(view, {client.right / 2, foot - kAxisInset / 2})});
+    return places;
 }
 
 class PageWalk {
@@ -125,7 +147,8 @@ public:
                 return true;
             }
         }
-        const std::vector<HWND> views = ViewsOf(ActivePageFrame(recorder_.MainWindow()));
+        frame_ = ActivePageFrame(recorder_.MainWindow());
+        const std::vector<HWND> views = ViewsOf(frame_);
         for (size_t v = 0; v < views.size(); ++v)
             if (!WalkView(views[v], views.size() > 1 ? "view " + std::to_string(v + 1) + " " : ""))
                 return false;
@@ -137,6 +160,14 @@ private:
     bool Ready() {
         if (!recorder_.LastStepChangedMain() || !page_.reachable)
             return true;
+        // A step that opened another page frame over the walked one (F10's information page) is
+        // left as a user leaves it, with Esc, before the page is asked for again.
+        const HWND active = ActivePageFrame(recorder_.MainWindow());
+        if (active != nullptr && active != frame_ && IsWindow(frame_)) {
+            PressOnPage(recorder_.MainWindow(), VK_ESCAPE);
+            if (!recorder_.Wait(kPageMillis))
+                return false;
+        }
         page_.open();
         return recorder_.Wait(kPageMillis);
     }
@@ -231,6 +262,8 @@ private:
 
     TourRecorder& recorder_;
     const TourPage& page_;
+    // The page frame the walk found the page in.
+    HWND frame_ = nullptr;
     StepBudget budget_;
 };
 

@@ -76,6 +76,27 @@ uint64_t PictureDigest(HWND topLevel) {
     return digest;
 }
 
+COLORREF ShownColourAt(HWND topLevel, POINT screen) {
+    RedrawWindow(topLevel, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const RECT window = ScreenRectOf(topLevel);
+    const std::shared_ptr<platform::BitmapObject> surface = platform::WindowSurface(topLevel);
+    surface->BeginAccess();
+    cairo_surface_t* image = surface->Surface();
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int x = screen.x - window.left;
+    const int y = screen.y - window.top;
+    COLORREF colour = RGB(0, 0, 0);
+    if (data != nullptr && x >= 0 && y >= 0 && x < cairo_image_surface_get_width(image) &&
+        y < cairo_image_surface_get_height(image)) {
+        // Cairo's 32-bit pixels are native-endian ARGB: blue comes first in memory here.
+        const unsigned char* pixel =
+            data + static_cast<size_t>(y) * cairo_image_surface_get_stride(image) + x * 4;
+        colour = RGB(pixel[2], pixel[1], pixel[0]);
+    }
+    surface->EndAccess();
+    return colour;
+}
+
 bool WritePicture(HWND topLevel, const std::string& path) {
     // A window just shown may still wait for some of its paints; the picture is of the window drawn
     // whole, whenever the tour happens to look.

@@ -22,6 +22,8 @@ std::string WindowCaptionOf(HWND hwnd);
 // active, is left out.
 uint64_t PictureDigest(HWND topLevel);
 bool WritePicture(HWND topLevel, const std::string& path);
+// The colour the top-level window shows at a point of the screen, painted whole first; black outside it.
+COLORREF ShownColourAt(HWND topLevel, POINT screen);
 
 // The visible windows below root (root itself left out), depth first in z-order.
 std::vector<HWND> ShownDescendants(HWND root);
