@@ -37,7 +37,9 @@ public:
     static constexpr UINT_PTR kFrameTimerMillis = 2000;
     // The frame's further timers: its address plus these.
     static constexpr UINT_PTR kDelayedCloseTimer = 1;
+    // The user-id report repeats on this timer until the server has answered it.
     static constexpr UINT_PTR kKeepAliveTimer = 6;
+    static constexpr UINT kKeepAliveMillis = 5000;
     static constexpr UINT_PTR kIdleTimer = 7;
     static constexpr UINT_PTR kAlarmNoticeTimer = 9;
 

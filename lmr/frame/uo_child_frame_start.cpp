@@ -12,6 +12,7 @@
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/received_server_file.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/usage_reports.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
@@ -184,7 +185,8 @@ void CUOChildFrame::StartAfterLogin() {
         SetTimer(self + kAlarmNoticeTimer, kStartTimerMillis, nullptr);
         return;
     }
-    SetTimer(self + kKeepAliveTimer, kStartTimerMillis, nullptr);
+    SetUserIdAcknowledged(false);
+    SetTimer(self + kKeepAliveTimer, kKeepAliveMillis, nullptr);
     RequestMainPageData(TRUE);
 }
 

@@ -4,8 +4,10 @@
 #include "lmr/frame/alarm_list_window.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/open_prompt.h"
+#include "lmr/frame/usage_reports.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tables/process_texts.h"
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
@@ -192,6 +194,35 @@ TEST_F(FrameStartTest, TheLoginStartsTheMainPageWithItsNoticesAlarmListAndReques
     list.DestroyWindow();
     HasTimer(CUOChildFrame::kKeepAliveTimer);
     AdvanceClock(clock, kAskCoalesceMillis);
+}
+
+TEST_F(FrameStartTest, TheUserIdReportRepeatsEveryFiveSecondsUntilTheServerAnswersIt) {
+    FakeClock clock;
+    LoginUnionId() = "u-77";
+    Ask(102);
+    AdvanceClock(clock, kAskCoalesceMillis);
+    const int afterStart = frame->containers;
+    for (int round = 1; round <= 2; ++round) {
+        AdvanceClock(clock, CUOChildFrame::kKeepAliveMillis);
+        AdvanceClock(clock, kAskCoalesceMillis);
+        EXPECT_EQ(frame->containers, afterStart + round) << "unanswered: sent again";
+    }
+    SetUserIdAcknowledged(true);
+    AdvanceClock(clock, CUOChildFrame::kKeepAliveMillis);
+    AdvanceClock(clock, kAskCoalesceMillis);
+    EXPECT_EQ(frame->containers, afterStart + 2) << "answered: no more";
+    EXPECT_FALSE(HasTimer(CUOChildFrame::kKeepAliveTimer));
+
+    // A new login starts the reports again; without a web login nothing goes and nothing repeats.
+    LoginUnionId() = "";
+    Ask(102);
+    EXPECT_FALSE(IsUserIdAcknowledged());
+    AdvanceClock(clock, kAskCoalesceMillis);
+    const int afterSecondStart = frame->containers;
+    AdvanceClock(clock, CUOChildFrame::kKeepAliveMillis);
+    AdvanceClock(clock, kAskCoalesceMillis);
+    EXPECT_EQ(frame->containers, afterSecondStart);
+    EXPECT_FALSE(HasTimer(CUOChildFrame::kKeepAliveTimer));
 }
 
 TEST_F(FrameStartTest, ThePendingNoticeReachesTheAlarmListOnlyForALoggedInAccount) {

@@ -17,6 +17,7 @@
 #include "platform/window/paint_api.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -322,6 +323,32 @@ TEST_F(TableHostTest, TheReportPageReachesItsGridAndTheInstrumentOfItsCurrentRow
     // The page's commands (分时走势, 技术分析) act on that row, not on the page's placeholder.
     EXPECT_EQ(grid->GetStockByRow(firstRow + 2), report->GetCurrentStock(0));
     frame->SetActivePage(nullptr);
+    SetCurrentColGroup("");
+}
+
+TEST_F(TableHostTest, TheLargeFontCommandSwitchesTheReportGridsFontAndOpensNoReport) {
+    RegisterDemoMarkets();
+    SetCurrentColGroup("自选");
+    StartPage("沪深");
+    Tabs("沪深", {{"上海A股", "82;8100;1101"}});
+    auto* report = MakeView<CViewReport>(CRect(0, 0, 560, 360));
+    report->OnInitialUpdate();
+    RunUntilIdle();
+    auto* pageHost = dynamic_cast<CTableBaseWnd*>(report->m_pTableWnd);
+    ASSERT_NE(nullptr, pageHost);
+    CUOGridTable* grid = pageHost->GetGrid();
+    ASSERT_NE(nullptr, grid);
+    const BOOL wasLarge = grid->IsLargeFont();
+    const int rowHeight = grid->GetRowHeight(grid->GetFixedRowCount());
+    const StockLinkParam shown = *report->GetPageRecord();
+
+    report->SendMessage(WM_COMMAND, 27432, 0);
+    EXPECT_NE(wasLarge, grid->IsLargeFont());
+    EXPECT_NE(rowHeight, grid->GetRowHeight(grid->GetFixedRowCount())) << "the rows take the other font";
+    EXPECT_EQ(0, std::memcmp(&shown, report->GetPageRecord(), sizeof shown)) << "no report was opened";
+    report->SendMessage(WM_COMMAND, 27432, 0);
+    EXPECT_EQ(wasLarge, grid->IsLargeFont());
+    EXPECT_EQ(rowHeight, grid->GetRowHeight(grid->GetFixedRowCount()));
     SetCurrentColGroup("");
 }
 
