@@ -42,6 +42,9 @@ public:
     static constexpr UINT kKeepAliveMillis = 5000;
     static constexpr UINT_PTR kIdleTimer = 7;
     static constexpr UINT_PTR kAlarmNoticeTimer = 9;
+    // A fixed id: the server's information prompt is looked for on it.
+    static constexpr UINT_PTR kInfoPromptTimer = 10;
+    static constexpr UINT kInfoPromptMillis = 60000;
 
     CUOChildFrame();
     ~CUOChildFrame() override;

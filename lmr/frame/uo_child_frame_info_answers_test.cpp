@@ -3,8 +3,8 @@
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/program_lifetime.h"
-#include "lmr/frame/usage_reports.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/usage_reports.h"
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"

@@ -5,6 +5,7 @@
 #include "lmr/frame/alarm_list_window.h"
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/file_request.h"
+#include "lmr/frame/info_prompt_poll.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/usage_reports.h"
@@ -68,6 +69,9 @@ void CUOChildFrame::OnTimer(UINT_PTR id) {
         if (GetAlarmListWindow() != nullptr)
             SendMessage(messages::CompileDataMessage(), compile_code::AlarmQuotes, -1);
         KillTimer(id);
+    } else if (id == kInfoPromptTimer) {
+        SetTimer(id, kInfoPromptMillis, nullptr);
+        PollInfoPrompt();
     } else if (id != self + kIdleTimer) {
         CPageFrameBase::OnTimer(id);
     }

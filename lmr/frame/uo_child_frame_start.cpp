@@ -177,6 +177,8 @@ void CUOChildFrame::StartAfterLogin() {
     }
     SendMessage(message, message + main_offset::FrameNotice, 1);
     OpenAlarmListWindow();
+    // The server's information prompt is looked for once a minute from now on.
+    SetTimer(kInfoPromptTimer, kInfoPromptMillis, nullptr);
     const auto self = reinterpret_cast<UINT_PTR>(this);
     if (IsSplitPage()) {
         // The split page asks again for what each of its views shows.

@@ -98,8 +98,7 @@ AskDataHead ReportHead(WORD type, BYTE serial, DWORD requester, const CodeInfo* 
 
 void SendReport(CWnd* pageFrame, UsageState state, DWORD options) {
     const BYTE serial = NextAskSerial(0);
-    std::vector<BYTE> report =
-        BuildUsageReport(serial, RequesterOf(pageFrame), nullptr, state);
+    std::vector<BYTE> report = BuildUsageReport(serial, RequesterOf(pageFrame), nullptr, state);
     if (report.empty())
         return;
     std::vector<AskPacket> packets{std::move(report)};
@@ -152,7 +151,8 @@ void SendExitUsageReport(CWnd* pageFrame) {
     SendReport(pageFrame, UsageState::Exit, kAskSendAtOnce);
 }
 
-std::vector<BYTE> BuildUserIdReport(BYTE serial, DWORD requester, const CodeInfo* code, const CString& unionId) {
+std::vector<BYTE> BuildUserIdReport(BYTE serial, DWORD requester, const CodeInfo* code,
+                                    const CString& unionId) {
     if (unionId.IsEmpty())
         return {};
     std::vector<BYTE> report(kUserIdReportSize, 0);

@@ -33,7 +33,8 @@ void SendStartUsageReport(CWnd* pageFrame);
 void SendExitUsageReport(CWnd* pageFrame);
 
 // The user-id report of the union id for the requester; empty without a union id.
-std::vector<BYTE> BuildUserIdReport(BYTE serial, DWORD requester, const CodeInfo* code, const CString& unionId);
+std::vector<BYTE> BuildUserIdReport(BYTE serial, DWORD requester, const CodeInfo* code,
+                                    const CString& unionId);
 // Sends the user-id report of the web login's union id for the page frame, marking it unanswered;
 // false when nobody is signed in through the web login and nothing was sent.
 bool SendUserIdReport(CWnd* pageFrame);

@@ -76,7 +76,8 @@ TEST_F(UsageReportsTest, TheUserIdReportCarriesTheUnionIdInItsLayout) {
     EXPECT_EQ(0x1101, ReadField<WORD>(report.data(), 8));
     EXPECT_EQ(9, ReadField<SHORT>(report.data(), 16));
     EXPECT_EQ("u-77", Field(report, 20, 72));
-    EXPECT_EQ(std::string(72, 'u'), Field(BuildUserIdReport(3, 0, nullptr, std::string(80, 'u').c_str()), 20, 72))
+    EXPECT_EQ(std::string(72, 'u'),
+              Field(BuildUserIdReport(3, 0, nullptr, std::string(80, 'u').c_str()), 20, 72))
         << "cut to its field";
 }
 

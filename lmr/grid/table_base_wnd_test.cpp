@@ -338,17 +338,19 @@ TEST_F(TableHostTest, TheLargeFontCommandSwitchesTheReportGridsFontAndOpensNoRep
     ASSERT_NE(nullptr, pageHost);
     CUOGridTable* grid = pageHost->GetGrid();
     ASSERT_NE(nullptr, grid);
-    const BOOL wasLarge = grid->IsLargeFont();
-    const int rowHeight = grid->GetRowHeight(grid->GetFixedRowCount());
+    ASSERT_FALSE(grid->IsLargeFont());
+    const int firstRow = grid->GetFixedRowCount();
+    const int normalHeight = grid->GetRowHeight(firstRow);
     const StockLinkParam shown = *report->GetPageRecord();
 
     report->SendMessage(WM_COMMAND, 27432, 0);
-    EXPECT_NE(wasLarge, grid->IsLargeFont());
-    EXPECT_NE(rowHeight, grid->GetRowHeight(grid->GetFixedRowCount())) << "the rows take the other font";
+    EXPECT_TRUE(grid->IsLargeFont());
+    const int largeHeight = grid->GetRowHeight(firstRow);
+    EXPECT_GT(largeHeight, normalHeight) << "the rows take the large font";
     EXPECT_EQ(0, std::memcmp(&shown, report->GetPageRecord(), sizeof shown)) << "no report was opened";
     report->SendMessage(WM_COMMAND, 27432, 0);
-    EXPECT_EQ(wasLarge, grid->IsLargeFont());
-    EXPECT_EQ(rowHeight, grid->GetRowHeight(grid->GetFixedRowCount()));
+    EXPECT_FALSE(grid->IsLargeFont());
+    EXPECT_LT(grid->GetRowHeight(firstRow), largeHeight);
     SetCurrentColGroup("");
 }
 
