@@ -6,6 +6,7 @@
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/frame/alarm_list_window.h"
 #include "lmr/frame/api_compile.h"
+#include "lmr/frame/dlg_byebye.h"
 #include "lmr/frame/grade_prompt.h"
 #include "lmr/frame/keyboard_order.h"
 #include "lmr/frame/main_frame.h"
@@ -38,6 +39,7 @@ const platform::RestingState kPendingNoticeState(
 
 // The timers of the start: the keep-alive after the login and the alarm notice of a split page.
 constexpr UINT kStartTimerMillis = 5000;
+constexpr int kGradeNoticeWaitMillis = 1000000;
 // The private notice of sub-code 202.
 
 CString QuillmereFile() {
@@ -217,8 +219,17 @@ void CUOChildFrame::ShowGradeNotice(LPARAM lParam) {
     const CString file = QuillmereFile();
     int remindNoMore = 0;
     ReadIniInt("GradeAutoUpdatePrompt", "AutoUpdatePrompt", remindNoMore, file);
-    // FIXME: with the reminder on, the exit-wait dialog shows the notice and asks whether to remind
-    // again; that dialog is not built, so the notice ends here.
+    if (remindNoMore == 0) {
+        // The notice waits for the user as long as it takes. The choice is stored first: a confirmed
+        // notice opens the wizard only while the user still wants to be reminded.
+        CDlgByebye notice(text, kGradeNoticeWaitMillis, 0, AfxGetMainWnd());
+        const bool confirmed = notice.DoModal() == IDOK;
+        remindNoMore = notice.m_doNotShowAgain;
+        WriteIniInt("GradeAutoUpdatePrompt", "AutoUpdatePrompt", remindNoMore, file);
+        if (confirmed)
+            ShowGradePrompt(this, TRUE);
+        return;
+    }
     WriteIniInt("GradeAutoUpdatePrompt", "AutoUpdatePrompt", remindNoMore, file);
 }
 

@@ -2,6 +2,7 @@
 // prompts and message boxes other parts ask for, and the files the server delivers.
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/frame/alarm_list_window.h"
+#include "lmr/frame/dlg_byebye.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/usage_reports.h"
@@ -146,6 +147,52 @@ TEST_F(FrameStartTest, TheGradeWizardComesUnlessTheUserTurnedItOff) {
     EXPECT_EQ(wizards, 2);
     EXPECT_TRUE(answers.Requests().empty()) << "the notice shows nothing";
     EXPECT_EQ(ReadIniIntDefault("GradeAutoUpdatePrompt", "AutoUpdatePrompt", 0, quillmere), 1);
+}
+
+TEST_F(FrameStartTest, AGradeNoticeWaitsForTheUserWhoMayStopTheReminders) {
+    int wizards = 0;
+    CommandRunnerSet runners;
+    runners.Add(kInfoConnectCommand, [&](const CommandContext&) {
+        ++wizards;
+        return CommandResult::Taken;
+    });
+    const CString quillmere = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    const auto tickDoNotRemind = [](HWND dialog) {
+        ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(CDlgByebye::kDoNotShowAgainId, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(::GetDlgItem(dialog, CDlgByebye::kDoNotShowAgainId)));
+    };
+    const struct {
+        const char* label;
+        INT_PTR result;
+        bool stopReminders;
+        int wizards;
+        int stored;
+    } cases[] = {
+        {"confirmed", IDOK, false, 1, 0},
+        {"cancelled", IDCANCEL, false, 0, 0},
+        {"confirmed, no more reminders", IDOK, true, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        WriteIniInt("GradeAutoUpdatePrompt", "AutoUpdatePrompt", 0, quillmere);
+        wizards = 0;
+        std::string shownText;
+        answers.Act(
+            ModalKind::Dialog,
+            [&](HWND dialog) {
+                char text[256] = {};
+                ::GetDlgItemText(dialog, CDlgByebye::kMessageId, text, sizeof text);
+                shownText = text;
+                if (c.stopReminders)
+                    tickDoNotRemind(dialog);
+            },
+            c.result, CDlgByebye::kTemplateId);
+        Ask(109, reinterpret_cast<LPARAM>(new CString("新的级别")));
+        EXPECT_EQ(shownText.rfind("新的级别", 0), 0u) << shownText;
+        EXPECT_EQ(wizards, c.wizards);
+        EXPECT_EQ(ReadIniIntDefault("GradeAutoUpdatePrompt", "AutoUpdatePrompt", -1, quillmere), c.stored);
+    }
+    EXPECT_EQ(answers.Pending(), 0u);
 }
 
 TEST_F(FrameStartTest, AReceivedNameListFillsTheNameList) {
