@@ -94,6 +94,13 @@ protected:
         const UINT start = messages::GetMainWindowMessage();
         return frame->SendMessage(start, start + subCode, argument);
     }
+    // The grade wizard (the information connection's command) counted each time it comes up.
+    static void CountGradeWizards(CommandRunnerSet& runners, int* wizards) {
+        runners.Add(kInfoConnectCommand, [wizards](const CommandContext&) {
+            ++*wizards;
+            return CommandResult::Taken;
+        });
+    }
     bool HasTimer(UINT_PTR offset) {
         return ::KillTimer(frame->m_hWnd,
                            reinterpret_cast<UINT_PTR>(static_cast<CUOChildFrame*>(frame)) + offset);
@@ -133,10 +140,7 @@ TEST_F(FrameStartTest, AWarningTextIsShownInAWarningBox) {
 TEST_F(FrameStartTest, TheGradeWizardComesUnlessTheUserTurnedItOff) {
     int wizards = 0;
     CommandRunnerSet runners;
-    runners.Add(kInfoConnectCommand, [&](const CommandContext&) {
-        ++wizards;
-        return CommandResult::Taken;
-    });
+    CountGradeWizards(runners, &wizards);
     const CString quillmere = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
     Ask(108);
     Ask(109, 0);
@@ -152,10 +156,7 @@ TEST_F(FrameStartTest, TheGradeWizardComesUnlessTheUserTurnedItOff) {
 TEST_F(FrameStartTest, AGradeNoticeWaitsForTheUserWhoMayStopTheReminders) {
     int wizards = 0;
     CommandRunnerSet runners;
-    runners.Add(kInfoConnectCommand, [&](const CommandContext&) {
-        ++wizards;
-        return CommandResult::Taken;
-    });
+    CountGradeWizards(runners, &wizards);
     const CString quillmere = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
     const auto tickDoNotRemind = [](HWND dialog) {
         ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(CDlgByebye::kDoNotShowAgainId, BN_CLICKED),

@@ -85,7 +85,10 @@ DWORD RequesterOf(CWnd* pageFrame) {
     return static_cast<DWORD>(reinterpret_cast<UINT_PTR>(pageFrame));
 }
 
-AskDataHead ReportHead(WORD type, BYTE serial, DWORD requester, const CodeInfo* code, SHORT units) {
+// A zero-filled record of the size with its head.
+std::vector<BYTE> NewReport(size_t size, WORD type, BYTE serial, DWORD requester, const CodeInfo* code,
+                            SHORT units) {
+    std::vector<BYTE> report(size, 0);
     AskDataHead head{};
     head.type = type;
     head.serial = serial;
@@ -93,16 +96,22 @@ AskDataHead ReportHead(WORD type, BYTE serial, DWORD requester, const CodeInfo* 
     if (code != nullptr)
         head.code = *code;
     head.count = units;
-    return head;
+    std::memcpy(report.data(), &head, sizeof head);
+    return report;
+}
+
+// Sends the one record under its serial; false for an empty one.
+bool SendOneReport(BYTE serial, std::vector<BYTE> report, DWORD options) {
+    if (report.empty())
+        return false;
+    std::vector<AskPacket> packets{std::move(report)};
+    SendAskBatch(serial, packets, {}, options);
+    return true;
 }
 
 void SendReport(CWnd* pageFrame, UsageState state, DWORD options) {
     const BYTE serial = NextAskSerial(0);
-    std::vector<BYTE> report = BuildUsageReport(serial, RequesterOf(pageFrame), nullptr, state);
-    if (report.empty())
-        return;
-    std::vector<AskPacket> packets{std::move(report)};
-    SendAskBatch(serial, packets, {}, options);
+    SendOneReport(serial, BuildUsageReport(serial, RequesterOf(pageFrame), nullptr, state), options);
 }
 
 } // namespace
@@ -129,9 +138,8 @@ std::vector<BYTE> BuildUsageReport(BYTE serial, DWORD requester, const CodeInfo*
     const CString identifier = UsageReportIdentifier(state == UsageState::Start ? &firstRun : nullptr);
     if (identifier.IsEmpty())
         return {};
-    std::vector<BYTE> report(kUsageReportSize, 0);
-    const AskDataHead head = ReportHead(kUsageReportType, serial, requester, code, kReportUnits);
-    std::memcpy(report.data(), &head, sizeof head);
+    std::vector<BYTE> report =
+        NewReport(kUsageReportSize, kUsageReportType, serial, requester, code, kReportUnits);
     PutText(report, kIdentifierAt, kIdentifierWidth, identifier);
     PutText(report, kStateAt, kStateWidth, state == UsageState::Exit ? "0" : firstRun ? "99" : "1");
     PutText(report, kTimeAt, kTimeWidth, CTime::GetCurrentTime().Format("'%Y-%m-%d %H:%M:%S'"));
@@ -155,20 +163,17 @@ std::vector<BYTE> BuildUserIdReport(BYTE serial, DWORD requester, const CodeInfo
                                     const CString& unionId) {
     if (unionId.IsEmpty())
         return {};
-    std::vector<BYTE> report(kUserIdReportSize, 0);
-    const AskDataHead head = ReportHead(kUserIdReportType, serial, requester, code, kUserIdReportUnits);
-    std::memcpy(report.data(), &head, sizeof head);
+    std::vector<BYTE> report =
+        NewReport(kUserIdReportSize, kUserIdReportType, serial, requester, code, kUserIdReportUnits);
     PutText(report, kUserIdAt, kUserIdWidth, unionId);
     return report;
 }
 
 bool SendUserIdReport(CWnd* pageFrame) {
     const BYTE serial = NextAskSerial(0);
-    std::vector<BYTE> report = BuildUserIdReport(serial, RequesterOf(pageFrame), nullptr, LoginUnionId());
-    if (report.empty())
+    if (!SendOneReport(serial, BuildUserIdReport(serial, RequesterOf(pageFrame), nullptr, LoginUnionId()),
+                       kUserIdReportOptions))
         return false;
-    std::vector<AskPacket> packets{std::move(report)};
-    SendAskBatch(serial, packets, {}, kUserIdReportOptions);
     g_userIdAcknowledged = false;
     return true;
 }

@@ -293,16 +293,8 @@ TEST_F(TableHostTest, TheStartPageShowsTheQuoteReportOfItsFirstTab) {
 }
 
 TEST_F(TableHostTest, TheReportPageReachesItsGridAndTheInstrumentOfItsCurrentRow) {
-    RegisterDemoMarkets();
-    SetCurrentColGroup("自选");
-    StartPage("沪深");
-    Tabs("沪深", {{"上海A股", "82;8100;1101"}});
-    auto* report = MakeView<CViewReport>(CRect(0, 0, 560, 360));
-    report->OnInitialUpdate();
-    RunUntilIdle();
-    auto* pageHost = dynamic_cast<CTableBaseWnd*>(report->m_pTableWnd);
-    ASSERT_NE(nullptr, pageHost);
-    CUOGridTable* grid = pageHost->GetGrid();
+    CViewReport* report = nullptr;
+    CUOGridTable* grid = OpenShanghaiReportPage(&report);
     ASSERT_NE(nullptr, grid);
     const int firstRow = grid->GetFixedRowCount();
     ASSERT_GT(grid->GetRowCount(), firstRow + 2);
@@ -327,16 +319,8 @@ TEST_F(TableHostTest, TheReportPageReachesItsGridAndTheInstrumentOfItsCurrentRow
 }
 
 TEST_F(TableHostTest, TheLargeFontCommandSwitchesTheReportGridsFontAndOpensNoReport) {
-    RegisterDemoMarkets();
-    SetCurrentColGroup("自选");
-    StartPage("沪深");
-    Tabs("沪深", {{"上海A股", "82;8100;1101"}});
-    auto* report = MakeView<CViewReport>(CRect(0, 0, 560, 360));
-    report->OnInitialUpdate();
-    RunUntilIdle();
-    auto* pageHost = dynamic_cast<CTableBaseWnd*>(report->m_pTableWnd);
-    ASSERT_NE(nullptr, pageHost);
-    CUOGridTable* grid = pageHost->GetGrid();
+    CViewReport* report = nullptr;
+    CUOGridTable* grid = OpenShanghaiReportPage(&report);
     ASSERT_NE(nullptr, grid);
     ASSERT_FALSE(grid->IsLargeFont());
     const int firstRow = grid->GetFixedRowCount();
