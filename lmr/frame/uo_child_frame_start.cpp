@@ -37,7 +37,7 @@ const platform::RestingState kPendingNoticeState(
     "pending login notice", [] { return g_pendingNotice ? std::string("set") : std::string(); },
     [] { g_pendingNotice = false; });
 
-// The timers of the start: the keep-alive after the login and the alarm notice of a split page.
+// The alarm notice of a split page comes this long after the login.
 constexpr UINT kStartTimerMillis = 5000;
 constexpr int kGradeNoticeWaitMillis = 1000000;
 // The private notice of sub-code 202.
