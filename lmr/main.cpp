@@ -26,6 +26,7 @@
 #include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/info_menu_commands.h"
+#include "lmr/frame/info_prompt_poll.h"
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_workers.h"
@@ -68,6 +69,7 @@
 #include "lmr/tools/dialogs/new_tab_dlg.h"
 #include "lmr/tools/dialogs/wnd_alarm_list.h"
 #include "lmr/tools/dialogs/zov_day_tip.h"
+#include "lmr/tools/prompt/dlg_auto_info_prompt.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 #include "lmr/tools/settings/table_param_setting.h"
@@ -305,6 +307,12 @@ void WireFolders() {
     CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });
     SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
     SetOpenPromptSink(&ShowPromptOnThread);
+    // The server's information prompt shows in the program's one prompt window of its own.
+    SetInfoPromptShower([](const CString& description, const CString& url) {
+        static AutoInfoPromptRegistry prompts;
+        if (CDlgAutoInfoPrompt* prompt = CDlgAutoInfoPrompt::Open(prompts))
+            prompt->ShowTextNotice(description, url, nullptr);
+    });
     CDlgToolBarStatus::SetContentMaker(&CreateStatusBarWindow, TitleStripKit());
     SetMainToolBarsMaker([](CFrameWnd* main) {
         CDlgToolBarMainEx::CreateOnMainFrame(main, TitleStripKit());

@@ -43,6 +43,7 @@ public:
     static constexpr int kDetailsBox = 10320;
 
     // Kinds of job, which decide what Stop does.
+    static constexpr int kModePlain = 1;
     static constexpr int kModeBatch = 3;
     static constexpr int kModeBlockRefresh = 4;
     static constexpr int kModeClose = 5;
@@ -65,7 +66,7 @@ public:
 
     int NotifyProgress(const SendingProgress& progress) override;
 
-    int m_mode = 1;
+    int m_mode = kModePlain;
     int m_cancelAllowed = 1;
     int m_noConfirmation = 0;
     int m_clickBlocking = 0;

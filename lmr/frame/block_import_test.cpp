@@ -54,6 +54,7 @@ public:
     CString GetHostTitle() override { return title; }
     int ShowRecord(const StockLinkParam*) override { return 0; }
     void EditReportTabs(int) override {}
+    void ToggleLargeFont() override {}
     CString title;
 };
 

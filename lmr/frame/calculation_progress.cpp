@@ -22,12 +22,15 @@ const platform::RestingState kProgressWindowsState(
         if (CalculationProgressSlot().Get() != nullptr)
             held += "a calculation progress window is open; ";
         if (StatisticsProgressSlot().Get() != nullptr)
-            held += "a statistics progress window is open";
+            held += "a statistics progress window is open; ";
+        if (DataJobProgressSlot().Get() != nullptr)
+            held += "a data job progress window is open";
         return held;
     },
     [] {
         CalculationProgressSlot().Close();
         StatisticsProgressSlot().Close();
+        DataJobProgressSlot().Close();
     });
 
 } // namespace
@@ -58,6 +61,11 @@ void ProgressWindowSlot::Show(const CString& text, float fraction) {
         return;
     m_dialog->AppendMessage(text);
     m_dialog->SetProgress(fraction);
+}
+
+void ProgressWindowSlot::ShowStatus(const CString& text) {
+    if (m_dialog != nullptr)
+        m_dialog->AppendMessage(text);
 }
 
 void ProgressWindowSlot::Close() {
@@ -112,6 +120,11 @@ bool CancelCalculationProgress() {
 }
 
 ProgressWindowSlot& StatisticsProgressSlot() {
+    static ProgressWindowSlot slot;
+    return slot;
+}
+
+ProgressWindowSlot& DataJobProgressSlot() {
     static ProgressWindowSlot slot;
     return slot;
 }

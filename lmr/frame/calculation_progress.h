@@ -1,7 +1,8 @@
 #pragma once
-// The page frame's waiting windows: the one of a started batch calculation and the one of the block
-// statistics, each one for the process, as the library and the analysis grids talk to whichever page
-// frame is active.
+// The page frame's waiting windows: the one of a started batch calculation, the one of the block
+// statistics and the one of the data jobs (which the help download shares), each one for the
+// process, as the library, the analysis grids and the data tools talk to whichever page frame is
+// active.
 #include "common/controls/progress_dlg.h"
 
 // Holds at most one waiting window; the window clears the slot when it goes.
@@ -18,6 +19,8 @@ public:
     void Open(const CString& text, int mode, ProgressJob job = {});
     // When the window exists: the text as its status and the bar at fraction.
     void Show(const CString& text, float fraction);
+    // When the window exists: the text as its status, the bar left as it is.
+    void ShowStatus(const CString& text);
     void Close();
 
 private:
@@ -41,3 +44,6 @@ bool CancelCalculationProgress();
 
 // The block statistics' window, stopped without a question.
 ProgressWindowSlot& StatisticsProgressSlot();
+
+// The data jobs' window; the help download puts its own in its place.
+ProgressWindowSlot& DataJobProgressSlot();

@@ -37,9 +37,14 @@ public:
     static constexpr UINT_PTR kFrameTimerMillis = 2000;
     // The frame's further timers: its address plus these.
     static constexpr UINT_PTR kDelayedCloseTimer = 1;
+    // The user-id report repeats on this timer until the server has answered it.
     static constexpr UINT_PTR kKeepAliveTimer = 6;
+    static constexpr UINT kKeepAliveMillis = 5000;
     static constexpr UINT_PTR kIdleTimer = 7;
     static constexpr UINT_PTR kAlarmNoticeTimer = 9;
+    // A fixed id: the server's information prompt is looked for on it.
+    static constexpr UINT_PTR kInfoPromptTimer = 10;
+    static constexpr UINT kInfoPromptMillis = 60000;
 
     CUOChildFrame();
     ~CUOChildFrame() override;

@@ -1,5 +1,7 @@
-// The page frame's side of the data jobs: it starts the job a data tool hands over and answers the
-// job's start report with the flag the job polls, so the user can stop a running job.
+// The page frame's side of the data jobs: it starts the job a data tool hands over, answers the
+// job's start report with the flag the job polls, so the user can stop a running job, and shows the
+// job's reports in the one waiting window of the process.
+#include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/data_job_worker.h"
 #include "lmr/frame/uo_child_frame.h"
 
@@ -12,16 +14,55 @@ constexpr WPARAM kJobProgress = 2;
 constexpr WPARAM kInstallJob = 4;
 constexpr WPARAM kGenerateJob = 5;
 
+// The states of a job's report beside the start and the end.
+constexpr LONG kJobRunning = 1;
+constexpr LONG kJobCounted = 4;
+
+void StopDataJob() {
+    DataJobBusyFlag().store(0);
+}
+
+// The report's state in the waiting window; the start answers the flag the job polls.
+LRESULT ShowDataJobReport(const DownloadDataMsgParam& report) {
+    ProgressWindowSlot& progress = DataJobProgressSlot();
+    switch (report.state) {
+    case kInstallStart:
+        progress.Open("准备...", CProgressDlg::kModeBatch, {nullptr, &StopDataJob});
+        DataJobBusyFlag().store(1);
+        return reinterpret_cast<LRESULT>(&DataJobBusyFlag());
+    case kJobRunning:
+        progress.ShowStatus("进行中...");
+        return 0;
+    case kInstallFinished:
+        progress.ShowStatus("终止...");
+        progress.Close();
+        return 0;
+    case kJobCounted:
+    case kInstallWorking: {
+        CProgressDlg* dialog = progress.Get();
+        if (dialog == nullptr)
+            return 0;
+        if (!dialog->IsWindowVisible())
+            dialog->ShowWindow(SW_SHOW);
+        CString text;
+        text.Format("进行中: %i / %i", static_cast<int>(report.current), static_cast<int>(report.value));
+        const float done =
+            report.value > 0 ? static_cast<float>(static_cast<double>(report.current) / report.value) : 0.0f;
+        progress.Show(text, done);
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 LRESULT CUOChildFrame::OnDownloadDataMessage(WPARAM wParam, LPARAM lParam) {
     switch (wParam) {
     case kJobProgress: {
         const auto* report = reinterpret_cast<const DownloadDataMsgParam*>(lParam);
-        if (report == nullptr || report->state != kInstallStart)
-            return 0;
-        DataJobBusyFlag().store(1);
-        return reinterpret_cast<LRESULT>(&DataJobBusyFlag());
+        return report != nullptr ? ShowDataJobReport(*report) : 0;
     }
     case kInstallJob:
     case kGenerateJob:

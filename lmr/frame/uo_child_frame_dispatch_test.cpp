@@ -122,6 +122,7 @@ public:
     CString GetHostTitle() override { return CString(); }
     int ShowRecord(const StockLinkParam*) override { return 0; }
     void EditReportTabs(int kind) override { kinds.push_back(kind); }
+    void ToggleLargeFont() override {}
     std::vector<int> kinds;
 };
 

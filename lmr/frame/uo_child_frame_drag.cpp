@@ -407,12 +407,13 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
                     page->SendMessage(messages::CompileDragDataMessage(), kDragInfoItem, item);
         return 0;
     case kDragLinkPage:
-        if (CViewCutPage* page = GetCurrentPage(); page != nullptr && record != nullptr)
-            if (const int pageId = PageForLinkType(&record->link);
-                pageId != -1 && pageId != kMultiStockPageId)
+        if (CViewCutPage* page = GetCurrentPage(); page != nullptr && record != nullptr) {
+            const int pageId = PageForLinkType(&record->link);
+            if (pageId == kMultiStockPageId)
+                page->OpenRecordInMultiChart(&record->link);
+            else if (pageId != -1)
                 page->OpenRecordInPage(&record->link, pageId, 1);
-        // FIXME: a record for the multi-stock combination opens in the multi-chart page, which is not
-        // built.
+        }
         return 0;
     case kDragPeriodName:
         return record != nullptr && GetActiveChildFrame() != nullptr ? ApplyPeriodName(record->name) : 0;

@@ -177,6 +177,34 @@ TEST_F(FrameDragTest, AFavouriteCombinationNamedByItsTextReachesThePageAfterTheS
     EXPECT_EQ(Drag(4104, nullptr), 0);
 }
 
+TEST_F(FrameDragTest, ALinkRecordOpensInThePageOfItsKind) {
+    std::vector<int> asked;
+    SetPageFrameOpener([&](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
+        asked.push_back(pageId);
+        return nullptr;
+    });
+    const struct {
+        LONG type;
+        LONG flags;
+        std::vector<int> asked;
+    } cases[] = {
+        {130, 0x8100, {26201}},
+        {272, 0x804A, {29856}}, // the comprehensive ranking's charts
+        {272, 0x0140, {26201}},
+        {105, 0x0006, {}},
+    };
+    for (const auto& c : cases) {
+        asked.clear();
+        PageOpenParam item;
+        item.Reset();
+        item.link.type = c.type;
+        item.link.flags = c.flags;
+        EXPECT_EQ(Drag(4115, &item), 0);
+        EXPECT_EQ(asked, c.asked) << c.type << "/" << c.flags;
+    }
+    SetPageFrameOpener(nullptr);
+}
+
 TEST_F(FrameDragTest, OnlyAPlainTypedCharacterOpensTheKeyboardWizard) {
     ASSERT_EQ(GetApiCompile().Load(), 1);
     auto type = [&](UINT character) {

@@ -10,6 +10,7 @@
 #include "lmr/frame/short_alarm_texts.h"
 #include "lmr/frame/site_settings_answer.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/usage_reports.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
 
@@ -47,6 +48,7 @@ constexpr int kValueEntrySize = 12;
 
 // The quote server's answer to the usage report: 1 at 16 and "ok" at 22.
 constexpr WORD kUsageReportAnswer = 0x0E0A;
+constexpr WORD kUserIdReportAnswer = 0x0E0C;
 constexpr int kAnswerTextOffset = 22;
 
 constexpr WORD kIndexQuoteAnswer = 0x0A02;
@@ -113,6 +115,10 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
         if (IsAcknowledged(answer, length))
             SetLogoutAcknowledged(true);
         return;
+    case kUserIdReportAnswer:
+        if (IsAcknowledged(answer, length))
+            SetUserIdAcknowledged(true);
+        return;
     case kBlockFileAnswer:
         if (length >= kBlockDataOffset && ReadField<DWORD>(answer, kRequesterOffset) == kBlockFileRequester)
             SaveBlockAnswer(answer, length);
@@ -154,9 +160,8 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
     default:
         // FIXME: the windows that the other answers feed are not built: the information prompt
         // (0x0906), the service list and the left information page
-        // (0x0D04, 0x0C0A), the information-tree browse page (0x0502), the formula library's alarm
-        // and picking results (0x010C and its kin) and the
-        // user-id report's resend (0x0E0C).
+        // (0x0D04, 0x0C0A), the information-tree browse page (0x0502) and the formula library's
+        // alarm and picking results (0x010C and its kin).
         return;
     }
 }

@@ -4,6 +4,7 @@
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/usage_reports.h"
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
@@ -169,22 +170,32 @@ TEST_F(FrameInfoAnswersTest, PushedValuesLandInTheRecordsOfKnownInstrumentsOnly)
     EXPECT_EQ(GetDefaultStockUserInfo()->prevClose, standIn);
 }
 
-TEST_F(FrameInfoAnswersTest, OnlyAnOkToTheUsageReportAcknowledgesIt) {
+TEST_F(FrameInfoAnswersTest, OnlyAnOkToTheUsageOrUserIdReportAcknowledgesIt) {
+    const struct {
+        WORD type;
+        bool (*acknowledged)();
+        void (*set)(bool);
+    } reports[] = {{0x0E0A, &IsLogoutAcknowledged, &SetLogoutAcknowledged},
+                   {0x0E0C, &IsUserIdAcknowledged, &SetUserIdAcknowledged}};
     const struct {
         DWORD flag;
         std::string text;
         bool acknowledged;
     } cases[] = {{1, "ok", true}, {0, "ok", false}, {1, "no", false}, {1, "okay", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        SetLogoutAcknowledged(false);
-        std::string answer = Answer(0x0E0A, 22);
-        Put<DWORD>(answer, 16, c.flag);
-        PutText(answer, 22, c.text);
-        Deliver(answer);
-        EXPECT_EQ(IsLogoutAcknowledged(), c.acknowledged);
-    }
+    for (const auto& report : reports)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(report.type) + " " + c.text);
+            report.set(false);
+            std::string answer = Answer(report.type, 22);
+            Put<DWORD>(answer, 16, c.flag);
+            PutText(answer, 22, c.text);
+            Deliver(answer);
+            EXPECT_EQ(report.acknowledged(), c.acknowledged);
+            EXPECT_FALSE((report.type == 0x0E0A ? IsUserIdAcknowledged() : IsLogoutAcknowledged()))
+                << "the other report stays unanswered";
+        }
     SetLogoutAcknowledged(false);
+    SetUserIdAcknowledged(false);
 }
 
 std::string BlockAnswer(DWORD requester, const std::string& name, const std::string& data) {

@@ -41,6 +41,7 @@ public:
     CString GetHostTitle() override { return CString(); }
     int ShowRecord(const StockLinkParam*) override { return 0; }
     void EditReportTabs(int) override {}
+    void ToggleLargeFont() override {}
     CWnd* grid = nullptr;
 };
 

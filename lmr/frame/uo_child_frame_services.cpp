@@ -3,9 +3,12 @@
 // settings files.
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/frame/alarm_list_window.h"
+#include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/file_request.h"
+#include "lmr/frame/info_prompt_poll.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/usage_reports.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -59,13 +62,16 @@ void CUOChildFrame::OnTimer(UINT_PTR id) {
         KillTimer(id);
         PostMessage(WM_CLOSE, 0, 0);
     } else if (id == self + kKeepAliveTimer) {
-        // FIXME: the keep-alive (the user-id report to the quote server) is not built; the timer
-        // ends with its first tick.
         KillTimer(id);
+        if (!IsUserIdAcknowledged() && SendUserIdReport(this))
+            SetTimer(id, kKeepAliveMillis, nullptr);
     } else if (id == self + kAlarmNoticeTimer) {
         if (GetAlarmListWindow() != nullptr)
             SendMessage(messages::CompileDataMessage(), compile_code::AlarmQuotes, -1);
         KillTimer(id);
+    } else if (id == kInfoPromptTimer) {
+        SetTimer(id, kInfoPromptMillis, nullptr);
+        PollInfoPrompt();
     } else if (id != self + kIdleTimer) {
         CPageFrameBase::OnTimer(id);
     }
@@ -118,7 +124,9 @@ void CUOChildFrame::OnHelpTopics() {
     }
     const std::vector<BYTE> request = BuildFileRequest(kHelpFileName, NextAskSerial(1), 0);
     SendRequest(request.data(), static_cast<int>(request.size()), 1, 0);
-    // FIXME: the progress dialog that tells the user the download runs is not built.
+    ProgressWindowSlot& progress = DataJobProgressSlot();
+    progress.Close();
+    progress.Open("正在下载帮助，正常情况下请别退出...", CProgressDlg::kModePlain);
 }
 
 void CUOChildFrame::OnUpdateOnlineHelp(CCmdUI* pCmdUI) {

@@ -6,12 +6,14 @@
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/frame/alarm_list_window.h"
 #include "lmr/frame/api_compile.h"
+#include "lmr/frame/dlg_byebye.h"
 #include "lmr/frame/grade_prompt.h"
 #include "lmr/frame/keyboard_order.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/received_server_file.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/usage_reports.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
@@ -35,8 +37,9 @@ const platform::RestingState kPendingNoticeState(
     "pending login notice", [] { return g_pendingNotice ? std::string("set") : std::string(); },
     [] { g_pendingNotice = false; });
 
-// The timers of the start: the keep-alive after the login and the alarm notice of a split page.
+// The alarm notice of a split page comes this long after the login.
 constexpr UINT kStartTimerMillis = 5000;
+constexpr int kGradeNoticeWaitMillis = 1000000;
 // The private notice of sub-code 202.
 
 CString QuillmereFile() {
@@ -176,6 +179,8 @@ void CUOChildFrame::StartAfterLogin() {
     }
     SendMessage(message, message + main_offset::FrameNotice, 1);
     OpenAlarmListWindow();
+    // The server's information prompt is looked for once a minute from now on.
+    SetTimer(kInfoPromptTimer, kInfoPromptMillis, nullptr);
     const auto self = reinterpret_cast<UINT_PTR>(this);
     if (IsSplitPage()) {
         // The split page asks again for what each of its views shows.
@@ -184,7 +189,8 @@ void CUOChildFrame::StartAfterLogin() {
         SetTimer(self + kAlarmNoticeTimer, kStartTimerMillis, nullptr);
         return;
     }
-    SetTimer(self + kKeepAliveTimer, kStartTimerMillis, nullptr);
+    SetUserIdAcknowledged(false);
+    SetTimer(self + kKeepAliveTimer, kKeepAliveMillis, nullptr);
     RequestMainPageData(TRUE);
 }
 
@@ -213,8 +219,17 @@ void CUOChildFrame::ShowGradeNotice(LPARAM lParam) {
     const CString file = QuillmereFile();
     int remindNoMore = 0;
     ReadIniInt("GradeAutoUpdatePrompt", "AutoUpdatePrompt", remindNoMore, file);
-    // FIXME: with the reminder on, the exit-wait dialog shows the notice and asks whether to remind
-    // again; that dialog is not built, so the notice ends here.
+    if (remindNoMore == 0) {
+        // The notice waits for the user as long as it takes. The choice is stored first: a confirmed
+        // notice opens the wizard only while the user still wants to be reminded.
+        CDlgByebye notice(text, kGradeNoticeWaitMillis, 0, AfxGetMainWnd());
+        const bool confirmed = notice.DoModal() == IDOK;
+        remindNoMore = notice.m_doNotShowAgain;
+        WriteIniInt("GradeAutoUpdatePrompt", "AutoUpdatePrompt", remindNoMore, file);
+        if (confirmed)
+            ShowGradePrompt(this, TRUE);
+        return;
+    }
     WriteIniInt("GradeAutoUpdatePrompt", "AutoUpdatePrompt", remindNoMore, file);
 }
 

@@ -2,10 +2,13 @@
 // prompts and message boxes other parts ask for, and the files the server delivers.
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/frame/alarm_list_window.h"
+#include "lmr/frame/dlg_byebye.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/open_prompt.h"
+#include "lmr/frame/usage_reports.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tables/process_texts.h"
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
@@ -91,6 +94,13 @@ protected:
         const UINT start = messages::GetMainWindowMessage();
         return frame->SendMessage(start, start + subCode, argument);
     }
+    // The grade wizard (the information connection's command) counted each time it comes up.
+    static void CountGradeWizards(CommandRunnerSet& runners, int* wizards) {
+        runners.Add(kInfoConnectCommand, [wizards](const CommandContext&) {
+            ++*wizards;
+            return CommandResult::Taken;
+        });
+    }
     bool HasTimer(UINT_PTR offset) {
         return ::KillTimer(frame->m_hWnd,
                            reinterpret_cast<UINT_PTR>(static_cast<CUOChildFrame*>(frame)) + offset);
@@ -130,10 +140,7 @@ TEST_F(FrameStartTest, AWarningTextIsShownInAWarningBox) {
 TEST_F(FrameStartTest, TheGradeWizardComesUnlessTheUserTurnedItOff) {
     int wizards = 0;
     CommandRunnerSet runners;
-    runners.Add(kInfoConnectCommand, [&](const CommandContext&) {
-        ++wizards;
-        return CommandResult::Taken;
-    });
+    CountGradeWizards(runners, &wizards);
     const CString quillmere = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
     Ask(108);
     Ask(109, 0);
@@ -144,6 +151,49 @@ TEST_F(FrameStartTest, TheGradeWizardComesUnlessTheUserTurnedItOff) {
     EXPECT_EQ(wizards, 2);
     EXPECT_TRUE(answers.Requests().empty()) << "the notice shows nothing";
     EXPECT_EQ(ReadIniIntDefault("GradeAutoUpdatePrompt", "AutoUpdatePrompt", 0, quillmere), 1);
+}
+
+TEST_F(FrameStartTest, AGradeNoticeWaitsForTheUserWhoMayStopTheReminders) {
+    int wizards = 0;
+    CommandRunnerSet runners;
+    CountGradeWizards(runners, &wizards);
+    const CString quillmere = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    const auto tickDoNotRemind = [](HWND dialog) {
+        ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(CDlgByebye::kDoNotShowAgainId, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(::GetDlgItem(dialog, CDlgByebye::kDoNotShowAgainId)));
+    };
+    const struct {
+        const char* label;
+        INT_PTR result;
+        bool stopReminders;
+        int wizards;
+        int stored;
+    } cases[] = {
+        {"confirmed", IDOK, false, 1, 0},
+        {"cancelled", IDCANCEL, false, 0, 0},
+        {"confirmed, no more reminders", IDOK, true, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        WriteIniInt("GradeAutoUpdatePrompt", "AutoUpdatePrompt", 0, quillmere);
+        wizards = 0;
+        std::string shownText;
+        answers.Act(
+            ModalKind::Dialog,
+            [&](HWND dialog) {
+                char text[256] = {};
+                ::GetDlgItemText(dialog, CDlgByebye::kMessageId, text, sizeof text);
+                shownText = text;
+                if (c.stopReminders)
+                    tickDoNotRemind(dialog);
+            },
+            c.result, CDlgByebye::kTemplateId);
+        Ask(109, reinterpret_cast<LPARAM>(new CString("新的级别")));
+        EXPECT_EQ(shownText.rfind("新的级别", 0), 0u) << shownText;
+        EXPECT_EQ(wizards, c.wizards);
+        EXPECT_EQ(ReadIniIntDefault("GradeAutoUpdatePrompt", "AutoUpdatePrompt", -1, quillmere), c.stored);
+    }
+    EXPECT_EQ(answers.Pending(), 0u);
 }
 
 TEST_F(FrameStartTest, AReceivedNameListFillsTheNameList) {
@@ -192,6 +242,35 @@ TEST_F(FrameStartTest, TheLoginStartsTheMainPageWithItsNoticesAlarmListAndReques
     list.DestroyWindow();
     HasTimer(CUOChildFrame::kKeepAliveTimer);
     AdvanceClock(clock, kAskCoalesceMillis);
+}
+
+TEST_F(FrameStartTest, TheUserIdReportRepeatsEveryFiveSecondsUntilTheServerAnswersIt) {
+    FakeClock clock;
+    LoginUnionId() = "u-77";
+    Ask(102);
+    AdvanceClock(clock, kAskCoalesceMillis);
+    const int afterStart = frame->containers;
+    for (int round = 1; round <= 2; ++round) {
+        AdvanceClock(clock, CUOChildFrame::kKeepAliveMillis);
+        AdvanceClock(clock, kAskCoalesceMillis);
+        EXPECT_EQ(frame->containers, afterStart + round) << "unanswered: sent again";
+    }
+    SetUserIdAcknowledged(true);
+    AdvanceClock(clock, CUOChildFrame::kKeepAliveMillis);
+    AdvanceClock(clock, kAskCoalesceMillis);
+    EXPECT_EQ(frame->containers, afterStart + 2) << "answered: no more";
+    EXPECT_FALSE(HasTimer(CUOChildFrame::kKeepAliveTimer));
+
+    // A new login starts the reports again; without a web login nothing goes and nothing repeats.
+    LoginUnionId() = "";
+    Ask(102);
+    EXPECT_FALSE(IsUserIdAcknowledged());
+    AdvanceClock(clock, kAskCoalesceMillis);
+    const int afterSecondStart = frame->containers;
+    AdvanceClock(clock, CUOChildFrame::kKeepAliveMillis);
+    AdvanceClock(clock, kAskCoalesceMillis);
+    EXPECT_EQ(frame->containers, afterSecondStart);
+    EXPECT_FALSE(HasTimer(CUOChildFrame::kKeepAliveTimer));
 }
 
 TEST_F(FrameStartTest, ThePendingNoticeReachesTheAlarmListOnlyForALoggedInAccount) {

@@ -2,6 +2,7 @@
 
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
+#include "lmr/tables/process_texts.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -12,6 +13,7 @@
 #include "platform/window/wnd.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <random>
 #include <string>
@@ -27,14 +29,23 @@ constexpr SHORT kReportUnits = 34;
 constexpr size_t kIdentifierAt = 20, kIdentifierWidth = 44;
 constexpr size_t kStateAt = 64, kStateWidth = 10;
 constexpr size_t kTimeAt = 74, kTimeWidth = 32;
+constexpr size_t kUnionIdAt = 106, kUnionIdWidth = 65;
 constexpr size_t kVersionAt = 171, kVersionWidth = 32;
 constexpr DWORD kStartOptions = 1;
+constexpr SHORT kUserIdReportUnits = 9;
+constexpr size_t kUserIdAt = 20, kUserIdWidth = 72;
+constexpr DWORD kUserIdReportOptions = kAskNoSubscriptions;
 
 bool g_startReported = false;
+// Answered on the connection's answer handling, read by the page frame's timer.
+std::atomic<bool> g_userIdAcknowledged{false};
 
 const platform::RestingState kStartReportedState(
     "start usage report", [] { return g_startReported ? std::string("sent") : std::string(); },
     [] { g_startReported = false; });
+const platform::RestingState kUserIdAcknowledgedState(
+    "user-id report", [] { return g_userIdAcknowledged ? std::string("acknowledged") : std::string(); },
+    [] { g_userIdAcknowledged = false; });
 
 CString UserSettingsFile() {
     return GetUserPath(kUserSettingsKind, 0) + "UserSeting.ini";
@@ -70,14 +81,37 @@ void PutText(std::vector<BYTE>& record, size_t at, size_t width, const CString& 
                 std::min<size_t>(width, static_cast<size_t>(text.GetLength())));
 }
 
-void SendReport(CWnd* pageFrame, UsageState state, DWORD options) {
-    const BYTE serial = NextAskSerial(0);
-    std::vector<BYTE> report =
-        BuildUsageReport(serial, static_cast<DWORD>(reinterpret_cast<UINT_PTR>(pageFrame)), nullptr, state);
+DWORD RequesterOf(CWnd* pageFrame) {
+    return static_cast<DWORD>(reinterpret_cast<UINT_PTR>(pageFrame));
+}
+
+// A zero-filled record of the size with its head.
+std::vector<BYTE> NewReport(size_t size, WORD type, BYTE serial, DWORD requester, const CodeInfo* code,
+                            SHORT units) {
+    std::vector<BYTE> report(size, 0);
+    AskDataHead head{};
+    head.type = type;
+    head.serial = serial;
+    head.key = requester;
+    if (code != nullptr)
+        head.code = *code;
+    head.count = units;
+    std::memcpy(report.data(), &head, sizeof head);
+    return report;
+}
+
+// Sends the one record under its serial; false for an empty one.
+bool SendOneReport(BYTE serial, std::vector<BYTE> report, DWORD options) {
     if (report.empty())
-        return;
+        return false;
     std::vector<AskPacket> packets{std::move(report)};
     SendAskBatch(serial, packets, {}, options);
+    return true;
+}
+
+void SendReport(CWnd* pageFrame, UsageState state, DWORD options) {
+    const BYTE serial = NextAskSerial(0);
+    SendOneReport(serial, BuildUsageReport(serial, RequesterOf(pageFrame), nullptr, state), options);
 }
 
 } // namespace
@@ -104,18 +138,12 @@ std::vector<BYTE> BuildUsageReport(BYTE serial, DWORD requester, const CodeInfo*
     const CString identifier = UsageReportIdentifier(state == UsageState::Start ? &firstRun : nullptr);
     if (identifier.IsEmpty())
         return {};
-    std::vector<BYTE> report(kUsageReportSize, 0);
-    AskDataHead head{};
-    head.type = kUsageReportType;
-    head.serial = serial;
-    head.key = requester;
-    if (code != nullptr)
-        head.code = *code;
-    head.count = kReportUnits;
-    std::memcpy(report.data(), &head, sizeof head);
+    std::vector<BYTE> report =
+        NewReport(kUsageReportSize, kUsageReportType, serial, requester, code, kReportUnits);
     PutText(report, kIdentifierAt, kIdentifierWidth, identifier);
     PutText(report, kStateAt, kStateWidth, state == UsageState::Exit ? "0" : firstRun ? "99" : "1");
     PutText(report, kTimeAt, kTimeWidth, CTime::GetCurrentTime().Format("'%Y-%m-%d %H:%M:%S'"));
+    PutText(report, kUnionIdAt, kUnionIdWidth, LoginUnionId());
     PutText(report, kVersionAt, kVersionWidth, GetProductVersionText());
     return report;
 }
@@ -129,4 +157,31 @@ void SendStartUsageReport(CWnd* pageFrame) {
 
 void SendExitUsageReport(CWnd* pageFrame) {
     SendReport(pageFrame, UsageState::Exit, kAskSendAtOnce);
+}
+
+std::vector<BYTE> BuildUserIdReport(BYTE serial, DWORD requester, const CodeInfo* code,
+                                    const CString& unionId) {
+    if (unionId.IsEmpty())
+        return {};
+    std::vector<BYTE> report =
+        NewReport(kUserIdReportSize, kUserIdReportType, serial, requester, code, kUserIdReportUnits);
+    PutText(report, kUserIdAt, kUserIdWidth, unionId);
+    return report;
+}
+
+bool SendUserIdReport(CWnd* pageFrame) {
+    const BYTE serial = NextAskSerial(0);
+    if (!SendOneReport(serial, BuildUserIdReport(serial, RequesterOf(pageFrame), nullptr, LoginUnionId()),
+                       kUserIdReportOptions))
+        return false;
+    g_userIdAcknowledged = false;
+    return true;
+}
+
+bool IsUserIdAcknowledged() {
+    return g_userIdAcknowledged;
+}
+
+void SetUserIdAcknowledged(bool acknowledged) {
+    g_userIdAcknowledged = acknowledged;
 }

@@ -2,7 +2,9 @@
 // The usage report (request 3594) that tells the quote server who runs the program: at the first
 // connection of the process (state "99" on the first run after installation, else "1") and at
 // exit ("0"). It carries the installation identifier of "UserSeting.ini" ([唯一标识] "序列号", the
-// same value the accounts know the device by), the local time and the program's version.
+// same value the accounts know the device by), the local time, the web login's union id and the
+// program's version. The user-id report (request 3596) tells the server who is signed in: it repeats
+// every five seconds, through the page frame's timer, until the server answers it with "ok".
 #include "common/stock/code_info.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
@@ -13,6 +15,8 @@ class CWnd;
 
 constexpr WORD kUsageReportType = 3594;
 constexpr size_t kUsageReportSize = 292;
+constexpr WORD kUserIdReportType = 3596;
+constexpr size_t kUserIdReportSize = 92;
 
 enum class UsageState { Start, Exit };
 
@@ -27,3 +31,13 @@ std::vector<BYTE> BuildUsageReport(BYTE serial, DWORD requester, const CodeInfo*
 void SendStartUsageReport(CWnd* pageFrame);
 // Sends the exit report at once.
 void SendExitUsageReport(CWnd* pageFrame);
+
+// The user-id report of the union id for the requester; empty without a union id.
+std::vector<BYTE> BuildUserIdReport(BYTE serial, DWORD requester, const CodeInfo* code,
+                                    const CString& unionId);
+// Sends the user-id report of the web login's union id for the page frame, marking it unanswered;
+// false when nobody is signed in through the web login and nothing was sent.
+bool SendUserIdReport(CWnd* pageFrame);
+// The server's "ok" to the user-id report, which ends its repetition; the answer handler sets it.
+bool IsUserIdAcknowledged();
+void SetUserIdAcknowledged(bool acknowledged);

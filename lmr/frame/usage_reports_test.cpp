@@ -1,5 +1,7 @@
 #include "lmr/frame/usage_reports.h"
 
+#include "lmr/tables/process_texts.h"
+
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "platform/base/byte_fields.h"
@@ -61,6 +63,29 @@ TEST_F(UsageReportsTest, TheFirstStartAfterInstallationSaysSoOnce) {
 TEST_F(UsageReportsTest, ALongSerialIsCutToItsField) {
     WriteIniString("唯一标识", "序列号", std::string(60, 'A').c_str(), File());
     EXPECT_EQ(std::string(44, 'A'), Field(BuildUsageReport(1, 0, nullptr, UsageState::Start), 20, 44));
+}
+
+TEST_F(UsageReportsTest, TheUserIdReportCarriesTheUnionIdInItsLayout) {
+    const CodeInfo code{0x1101, {'6', '0', '0', '0', '0', '0'}};
+    EXPECT_TRUE(BuildUserIdReport(3, 0x1234, &code, "").empty()) << "nobody signed in";
+    const std::vector<BYTE> report = BuildUserIdReport(3, 0x1234, &code, "u-77");
+    ASSERT_EQ(92u, report.size());
+    EXPECT_EQ(3596, ReadField<WORD>(report.data(), 0));
+    EXPECT_EQ(3, report[2]);
+    EXPECT_EQ(0x1234u, ReadField<DWORD>(report.data(), 4));
+    EXPECT_EQ(0x1101, ReadField<WORD>(report.data(), 8));
+    EXPECT_EQ(9, ReadField<SHORT>(report.data(), 16));
+    EXPECT_EQ("u-77", Field(report, 20, 72));
+    EXPECT_EQ(std::string(72, 'u'),
+              Field(BuildUserIdReport(3, 0, nullptr, std::string(80, 'u').c_str()), 20, 72))
+        << "cut to its field";
+}
+
+TEST_F(UsageReportsTest, TheUsageReportCarriesTheWebLoginsUnionId) {
+    LoginUnionId() = "u-77";
+    EXPECT_EQ("u-77", Field(BuildUsageReport(1, 0, nullptr, UsageState::Start), 106, 65));
+    LoginUnionId() = "";
+    EXPECT_EQ("", Field(BuildUsageReport(1, 0, nullptr, UsageState::Start), 106, 65));
 }
 
 } // namespace

@@ -264,6 +264,14 @@ int CTableBaseWnd::ShowRecord(const StockLinkParam* record) {
     return shown;
 }
 
+void CTableBaseWnd::ToggleLargeFont() {
+    if (!IsGridWindow())
+        return;
+    m_pGrid->ToggleLargeFont();
+    // Rows of another height change what the page of rows holds: the grid is drawn anew.
+    m_pGrid->InvalidateGrid();
+}
+
 CMyScrollBar* CTableBaseWnd::GetScrollBar(int kind, CWnd* window) {
     CMyScrollBar* bar = kind == 0 ? &m_hScroll : kind == 1 ? &m_vScroll : nullptr;
     if (bar != nullptr)

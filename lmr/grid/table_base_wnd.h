@@ -141,6 +141,7 @@ public:
     // Opens the report of a record of a report type and asks for its data.
     int ShowRecord(const StockLinkParam* record) override;
     void EditReportTabs(int kind) override { OnMyBlockCommand(kind); }
+    void ToggleLargeFont() override;
 
     // What its tab bar's tab-set commands ask of it.
     BOOL HasReportTabs() override;

@@ -17,6 +17,7 @@
 #include "platform/window/paint_api.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -292,16 +293,8 @@ TEST_F(TableHostTest, TheStartPageShowsTheQuoteReportOfItsFirstTab) {
 }
 
 TEST_F(TableHostTest, TheReportPageReachesItsGridAndTheInstrumentOfItsCurrentRow) {
-    RegisterDemoMarkets();
-    SetCurrentColGroup("自选");
-    StartPage("沪深");
-    Tabs("沪深", {{"上海A股", "82;8100;1101"}});
-    auto* report = MakeView<CViewReport>(CRect(0, 0, 560, 360));
-    report->OnInitialUpdate();
-    RunUntilIdle();
-    auto* pageHost = dynamic_cast<CTableBaseWnd*>(report->m_pTableWnd);
-    ASSERT_NE(nullptr, pageHost);
-    CUOGridTable* grid = pageHost->GetGrid();
+    CViewReport* report = nullptr;
+    CUOGridTable* grid = OpenShanghaiReportPage(&report);
     ASSERT_NE(nullptr, grid);
     const int firstRow = grid->GetFixedRowCount();
     ASSERT_GT(grid->GetRowCount(), firstRow + 2);
@@ -322,6 +315,26 @@ TEST_F(TableHostTest, TheReportPageReachesItsGridAndTheInstrumentOfItsCurrentRow
     // The page's commands (分时走势, 技术分析) act on that row, not on the page's placeholder.
     EXPECT_EQ(grid->GetStockByRow(firstRow + 2), report->GetCurrentStock(0));
     frame->SetActivePage(nullptr);
+    SetCurrentColGroup("");
+}
+
+TEST_F(TableHostTest, TheLargeFontCommandSwitchesTheReportGridsFontAndOpensNoReport) {
+    CViewReport* report = nullptr;
+    CUOGridTable* grid = OpenShanghaiReportPage(&report);
+    ASSERT_NE(nullptr, grid);
+    ASSERT_FALSE(grid->IsLargeFont());
+    const int firstRow = grid->GetFixedRowCount();
+    const int normalHeight = grid->GetRowHeight(firstRow);
+    const StockLinkParam shown = *report->GetPageRecord();
+
+    report->SendMessage(WM_COMMAND, 27432, 0);
+    EXPECT_TRUE(grid->IsLargeFont());
+    const int largeHeight = grid->GetRowHeight(firstRow);
+    EXPECT_GT(largeHeight, normalHeight) << "the rows take the large font";
+    EXPECT_EQ(0, std::memcmp(&shown, report->GetPageRecord(), sizeof shown)) << "no report was opened";
+    report->SendMessage(WM_COMMAND, 27432, 0);
+    EXPECT_FALSE(grid->IsLargeFont());
+    EXPECT_LT(grid->GetRowHeight(firstRow), largeHeight);
     SetCurrentColGroup("");
 }
 

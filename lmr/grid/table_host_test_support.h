@@ -6,11 +6,13 @@
 #include "common/config/ini_file.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/bourse_test_support.h"
+#include "common/stock/demo_markets.h"
 #include "common/stock/fixed_text.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/report_grid_types.h"
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/views/view_report.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/profile.h"
@@ -84,6 +86,19 @@ protected:
         ASSERT_TRUE(::WritePrivateProfileString(section, key, value, settings + file));
     }
     void StartPage(const char* name) { Write("FilterMenu.cfg", "启动首页", "定制页面", name); }
+    // A report page of the demo's Shanghai A shares in the grid of its own table host; the grid, or
+    // null when the page made none.
+    CUOGridTable* OpenShanghaiReportPage(CViewReport** report) {
+        RegisterDemoMarkets();
+        SetCurrentColGroup("自选");
+        StartPage("沪深");
+        Tabs("沪深", {{"上海A股", "82;8100;1101"}});
+        *report = MakeView<CViewReport>(CRect(0, 0, 560, 360));
+        (*report)->OnInitialUpdate();
+        platform::testing::RunUntilIdle();
+        auto* pageHost = dynamic_cast<CTableBaseWnd*>((*report)->m_pTableWnd);
+        return pageHost != nullptr ? pageHost->GetGrid() : nullptr;
+    }
     // Tab lines of a section of "ReportTab.ini", in order.
     void Tabs(const char* section, std::initializer_list<std::pair<const char*, const char*>> lines) {
         for (const auto& [caption, definition] : lines)

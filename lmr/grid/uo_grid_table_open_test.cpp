@@ -68,6 +68,7 @@ public:
         return 1;
     }
     void EditReportTabs(int) override {}
+    void ToggleLargeFont() override {}
 };
 
 std::string CodeOf(const StockUserInfo* stock) {

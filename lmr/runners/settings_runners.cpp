@@ -19,7 +19,7 @@ constexpr struct {
     int page;
 } kSheetCommands[] = {
     {kColourSettingsCommand, 130},      {kFontSettingsCommand, 30853},     {kScreenSettingsCommand, 10091},
-    {kParameterSettingsCommand, 10021}, {kAdvancedSettingsCommand, 10102},
+    {kParameterSettingsCommand, 10021}, {kAdvancedSettingsCommand, 10102}, {kCommonIndicatorsCommand, 30849},
 };
 // The sheet's basic parameters, where the grids of the multi-chart layouts are edited.
 constexpr int kBasicParametersPage = 294;

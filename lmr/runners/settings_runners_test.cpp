@@ -78,4 +78,22 @@ TEST_F(MoreLayoutsTest, TheGridTheSheetLeftBuildsItsGroupsPage) {
     }
 }
 
+// The sheet commands need nothing of the layouts' options; the fixture's frame and page serve them.
+using SettingsSheetTest = MoreLayoutsTest;
+
+TEST_F(SettingsSheetTest, TheCommonIndicatorSettingsOfAKLinePageOpenTheSystemSettings) {
+    StockLinkParam kline{};
+    kline.type = 105;
+    page->SetPageRecord(&kline);
+    SetLastActiveChildFrame(frame);
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::PropertySheet, IDCANCEL);
+    // The analysis bar's "设置" tab reaches the page as the frame's active view.
+    page->SendMessage(WM_COMMAND, kCommonIndicatorsCommand, 0);
+    SetLastActiveChildFrame(nullptr);
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].kind, platform::ModalKind::PropertySheet);
+    EXPECT_EQ(answers.Requests()[0].caption, "系统设置");
+}
+
 } // namespace

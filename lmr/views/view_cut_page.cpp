@@ -67,7 +67,8 @@ ON_COMMAND_RANGE(kStarFieldCommand, kStarFieldCommand, &CViewCutPage::OnCommandP
 ON_COMMAND_RANGE(kTicksCommand, kTicksCommand, &CViewCutPage::OnCommandPageMessage)
 ON_COMMAND_RANGE(kGannSquareCommand, 30129, &CViewCutPage::OnCommandPageMessage)
 ON_COMMAND_EX_RANGE(kShiftFiguresForwardCommand, kGridLinesCommand, &CViewCutPage::OnChartMenuCommand)
-ON_COMMAND_EX_RANGE(kCommonIndicatorsCommand, kLastCommonIndicatorCommand, &CViewCutPage::OnChartMenuCommand)
+ON_COMMAND_RANGE(kCommonIndicatorsCommand, kLastCommonIndicatorCommand,
+                 &CViewCutPage::OnCommonIndicatorCommand)
 ON_COMMAND_EX_RANGE(kChartZoomInCommand, kChartZoomOutCommand, &CViewCutPage::OnChartMenuCommand)
 ON_COMMAND_RANGE(28464, 28489, &CViewCutPage::OnIndexPageCommand)
 ON_COMMAND_RANGE(28857, 28877, &CViewCutPage::OnViewCombinationCommand)

@@ -291,6 +291,12 @@ public:
     // formula library's drag data; a set without its formula sends nothing.
     afx_msg void OnViewCombinationCommand(UINT id);
     afx_msg void OnMaGroupCommand(UINT id);
+    // "设置常用指标" opens the settings on their common indicators and a common indicator goes to
+    // the K-line pane; a page that shows no K-line hands both to the K-line the default frame opens
+    // for its instrument.
+    afx_msg void OnCommonIndicatorCommand(UINT id);
+    // The default frame shows the technical analysis of the page's instrument; its page, or null.
+    static CViewCutPage* OpenKLineOfInstrument(CViewCutPage* page);
     // The pop-up "加入到板块" lists the user's blocks.
     void FillAddToBlockMenu(CMenu* menu, std::vector<std::unique_ptr<CMenu>>* subMenus);
     // The own-selection item offers the removal when the page's instrument is in the block.

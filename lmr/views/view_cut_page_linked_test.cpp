@@ -42,6 +42,7 @@ public:
     CString GetHostTitle() override { return GetTitle(); }
     int ShowRecord(const StockLinkParam*) override { return 0; }
     void EditReportTabs(int) override {}
+    void ToggleLargeFont() override {}
     int OnBeginPrinting(CDC*, CPrintInfo*) override { return Note("begin"); }
     int OnPrint(CDC*, CPrintInfo*) override { return Note("print"); }
     int OnEndPrinting(CDC*, CPrintInfo*) override { return Note("end"); }

@@ -1,10 +1,12 @@
 // The page's context menus: the general page menu of each view type and the chart menu of K-line
 // and trend pages, completed at run time with the user's blocks, the frequently-used indicators, the
 // moving-average sets and the stored view combinations. Their commands go to the page's frame.
+#include "lmr/chart/cut_kline.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/menu_variants.h"
 #include "lmr/views/block_menu.h"
+#include "lmr/views/command_runners.h"
 #include "lmr/views/layout_design_menu.h"
 #include "lmr/views/menu_item_text.h"
 #include "lmr/views/page_frame_base.h"
@@ -251,6 +253,35 @@ void CViewCutPage::OnViewCombinationCommand(UINT id) {
         return;
     active->SendMessage(messages::CompileDragDataMessage(), kDragViewCombination,
                         reinterpret_cast<LPARAM>(static_cast<LPCSTR>(entries[index])));
+}
+
+void CViewCutPage::OnCommonIndicatorCommand(UINT id) {
+    if (CPageFrameBase* active = GetActiveChildFrame()) {
+        CPageFrameBase* own = GetPageChildFrame();
+        CViewCutPage* current = own != nullptr ? own->GetCurrentPage() : nullptr;
+        if (current == nullptr)
+            return;
+        // The indicators belong to a K-line: the default frame's K-line of the instrument takes them.
+        if (GetViewType(current->GetPageRecord()) != CUOView::kViewTypeKLine)
+            if (CViewCutPage* chart = OpenKLineOfInstrument(current); chart != nullptr && chart != this) {
+                chart->SendMessage(WM_COMMAND, id, 0);
+                return;
+            }
+        if (id == kCommonIndicatorsCommand) {
+            RunCommandRunner({id, active, this, CommandSource{}});
+            return;
+        }
+    }
+    if (auto* pane = dynamic_cast<CCutTechAnalysis*>(currentCut))
+        pane->OnMenu(id, nullptr);
+}
+
+CViewCutPage* CViewCutPage::OpenKLineOfInstrument(CViewCutPage* page) {
+    CPageFrameBase* frame = OpenPageFrame(-1, 1, nullptr, 0);
+    CViewCutPage* shown = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    if (shown != nullptr)
+        shown->ShowTechPage(page->GetStock(), 1);
+    return shown;
 }
 
 void CViewCutPage::OnMaGroupCommand(UINT id) {

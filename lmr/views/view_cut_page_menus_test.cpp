@@ -3,6 +3,7 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "lmr/chart/event_theme.h"
+#include "lmr/views/command_runners.h"
 #include "lmr/views/menu_test_support.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/base/file_functions.h"
@@ -201,6 +202,33 @@ TEST_F(PageMenusTest, AViewCombinationGoesToTheFrameAndAMovingAverageSetWithoutI
     EXPECT_EQ(dragFrame->drags, std::vector<std::string>{"4104:均线"})
         << "an entry the list has not sends nothing";
     SetLastActiveChildFrame(menuFrame);
+}
+
+TEST_F(PageMenusTest, TheCommonIndicatorSettingsOpenOnTheKLineAnotherPageHandsThemToTheKLine) {
+    menuFrame->currentPage = page;
+    std::vector<std::string> ran;
+    CommandRunnerSet runners;
+    runners.Add(28826, [&](const CommandContext& context) {
+        ran.push_back(context.page == page ? "this page" : "another page");
+        return CommandResult::Taken;
+    });
+    page->SendMessage(WM_COMMAND, 28826, 0);
+    EXPECT_EQ(ran, std::vector<std::string>{"this page"}) << "a K-line page opens the settings itself";
+
+    ReportFrameOpener charts(main);
+    StockLinkParam trend = *page->GetPageRecord();
+    trend.type = 96;
+    page->SetPageRecord(&trend);
+    page->SendMessage(WM_COMMAND, 28826, 0);
+    ASSERT_NE(charts.page, nullptr);
+    EXPECT_EQ(charts.page->GetPageRecord()->type, 105) << "the default frame shows the K-line";
+    EXPECT_EQ(ran, (std::vector<std::string>{"this page", "another page"}));
+    // The switch to the K-line tells the application of the view for its help.
+    platform::testing::RunUntilIdle();
+
+    menuFrame->currentPage = nullptr;
+    page->SendMessage(WM_COMMAND, 28826, 0);
+    EXPECT_EQ(ran.size(), 2u) << "a frame without a current page does nothing";
 }
 
 TEST_F(PageMenusTest, ARightClickOnTheChartShowsItsMenuWithTheOwnSelectionItemOfTheStock) {

@@ -8,6 +8,7 @@
 #include "lmr/views/command_runners.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_report.h"
 
 #include "common/config/block_file.h"
 #include "common/stock/bourse_info.h"
@@ -208,6 +209,12 @@ void CViewCutPage::OnPageSwitchCommand(UINT id) {
     }
     if (InRange(id, kContractListFirst, kContractListLast)) {
         OpenContractList(id);
+        return;
+    }
+    if (id == kLargeFontCommand) {
+        // Only the font of the page's own report grid changes; no report is opened.
+        if (auto* host = dynamic_cast<ReportTableHost*>(m_pTableWnd))
+            host->ToggleLargeFont();
         return;
     }
     if (InRange(id, kReportTableFirst, kReportTableLast)) {

@@ -18,6 +18,8 @@ public:
     virtual int ShowRecord(const StockLinkParam* record) = 0;
     // The tab bar's "更多" menu on the current my-blocks tab: 1 delete, 2 add, 3 move left, 4 right.
     virtual void EditReportTabs(int kind) = 0;
+    // "大字报价": the report grid switches between its large and its normal font.
+    virtual void ToggleLargeFont() = 0;
 
 protected:
     ~ReportTableHost() = default;

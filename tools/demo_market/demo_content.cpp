@@ -2,6 +2,8 @@
 
 #include "tools/peers/web_form.h"
 
+#include "platform/base/gbk.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,12 +14,15 @@ struct DemoContentType {
     const char* extension;
     const char* type;
     bool text;
+    // Settings files the terminal reads as its own are served in its encoding.
+    bool gbk = false;
 };
 
 constexpr DemoContentType kDemoContentTypes[] = {
     {".htm", "text/html; charset=utf-8", true},         {".html", "text/html; charset=utf-8", true},
     {".json", "application/json; charset=utf-8", true}, {".xml", "application/rss+xml; charset=utf-8", true},
     {".txt", "text/plain; charset=utf-8", true},        {".png", "image/png", false},
+    {".cfg", "text/plain; charset=gbk", true, true},
 };
 
 const DemoContentType* DemoTypeOf(const std::filesystem::path& file) {
@@ -49,6 +54,8 @@ DemoContent::DemoContent(const std::string& folder,
         if (type->text)
             for (const auto& [placeholder, value] : replacements)
                 DemoReplaceAll(page.body, placeholder, value);
+        if (type->gbk)
+            page.body = platform::Utf8ToGbk(page.body);
         pages_["/" + fs::relative(it->path(), folder).generic_string()] = std::move(page);
     }
 }

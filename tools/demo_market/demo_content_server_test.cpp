@@ -2,6 +2,8 @@
 
 #include "tools/demo_market/demo_web_test_support.h"
 
+#include "platform/base/gbk.h"
+
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <png.h>
@@ -48,6 +50,19 @@ protected:
         return decoded ? ::testing::AssertionSuccess()
                        : ::testing::AssertionFailure() << path << " is not a PNG";
     }
+    if (extension == ".cfg") {
+        // A settings file in the terminal's encoding: every line a section or a key and its value.
+        const std::string text = platform::GbkToUtf8(body);
+        for (size_t at = 0; at < text.size();) {
+            const size_t end = std::min(text.find("\r\n", at), text.size());
+            const std::string line = text.substr(at, end - at);
+            if (!line.empty() && line.front() != '[' && line.find('=') == std::string::npos)
+                return ::testing::AssertionFailure() << path << " has the line " << line;
+            at = end + 2;
+        }
+        return platform::Utf8ToGbk(text) == body ? ::testing::AssertionSuccess()
+                                                 : ::testing::AssertionFailure() << path << " is not GBK";
+    }
     return ::testing::AssertionFailure() << path << " is of a kind the server should not serve";
 }
 
@@ -55,8 +70,9 @@ TEST_F(DemoContentServerTest, EveryPageItServesIsWellFormedAndNamesTheServerItse
     DemoContentServer server(LMR_DEMO_CONTENT_DIR, authority.identity);
     const std::vector<std::string> paths = server.Content().Paths();
     ASSERT_GT(paths.size(), 40u);
-    for (const char* expected : {"/webmenu.htm", "/index.htm", "/rss/news.xml", "/Zhibo/lmrNewsList.json",
-                                 "/ads/advert-1.htm", "/notice/notice-1.htm", "/info/calendar.htm"})
+    for (const char* expected :
+         {"/webmenu.htm", "/index.htm", "/rss/news.xml", "/Zhibo/lmrNewsList.json", "/ads/advert-1.htm",
+          "/notice/notice-1.htm", "/info/calendar.htm", "/notice/prompt.cfg"})
         EXPECT_NE(std::find(paths.begin(), paths.end(), expected), paths.end()) << expected;
     for (const std::string& path : paths) {
         const auto page = DemoFetch(server.WebBase() + path);

@@ -126,7 +126,10 @@ bool DemoWritePopUpLists(const DemoWebAddresses& a) {
                          // the current instrument, and the news column of the information server.
                          {"资讯-网页", "个股新闻", a.web + "/news/article.htm?id=%s;url"},
                          {"资讯-网页", "财经日历", a.web + "/info/calendar.htm#here;url"},
-                         {"资讯-要闻", "要闻精选", "要闻精选;资讯"}});
+                         {"资讯-要闻", "要闻精选", "要闻精选;资讯"}}) &&
+           // The information prompt the terminal looks for every minute after the login.
+           DemoWriteAll(GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg",
+                        {{"选项", "弹出框请求_URL", a.web + "/notice/prompt.cfg"}});
 }
 
 // The demo account, unless somebody's login is remembered already. Without a usable secret store

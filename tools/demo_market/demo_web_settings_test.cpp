@@ -89,6 +89,8 @@ TEST_F(DemoWebSettingsTest, TheTerminalsAddressesNameTheDemosServices) {
     EXPECT_EQ(DemoRead("InfoTree.ini", "资讯-网页", "个股新闻", kUserPathSettings),
               "http://127.0.0.1:4001/news/article.htm?id=%s;url");
     EXPECT_EQ(DemoRead("InfoTree.ini", "资讯-要闻", "要闻精选", kUserPathSettings), "要闻精选;资讯");
+    EXPECT_EQ(DemoRead("FilterMenu.cfg", "选项", "弹出框请求_URL", kUserPathSettings),
+              "http://127.0.0.1:4001/notice/prompt.cfg");
 }
 
 TEST_F(DemoWebSettingsTest, TheDemoAccountIsRememberedOnlyWhereNoLoginIsAndOnlyWithAnAccountService) {

@@ -26,6 +26,9 @@ constexpr uint32_t kCloseMillis = 300;
 // close link: the tour follows that link as the click on it would.
 constexpr const char* kHtmlPopupClass = "CHtmlInfoDlg";
 constexpr const char* kHtmlPopupCloseLink = "x&工具条&-109";
+// The information prompt has no caption: its close mark, the control 1008, is the user's way out.
+constexpr const char* kInfoPromptClass = "CDlgAutoInfoPrompt";
+constexpr int kInfoPromptCloseMark = 1008;
 // The report is written again after so many steps, so a tour that ends in a crash leaves most of it.
 constexpr size_t kStepsPerReport = 20;
 // Captions in file names are cut at about this many bytes.
@@ -264,6 +267,16 @@ void TourRecorder::CloseOpened() {
             if (!Wait(kCloseMillis))
                 return;
         }
+        if (IsWindow(window) && IsWindowVisible(window) && WindowClassOf(window) == kInfoPromptClass)
+            if (HWND mark = GetDlgItem(window, kInfoPromptCloseMark)) {
+                RECT area{};
+                GetWindowRect(mark, &area);
+                POINT centre{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+                ScreenToClient(window, &centre);
+                SendMessage(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+                if (!Wait(kCloseMillis))
+                    return;
+            }
         if (IsWindow(window) && IsWindowVisible(window))
             steps_.back().leftOpen.push_back(WindowClassOf(window));
     }
