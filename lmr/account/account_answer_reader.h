@@ -18,3 +18,8 @@ struct AccountAnswer {
 // The account record of a packet of size bytes answering that requester; nothing when the packet
 // is another one, or too short, or its frame check fails.
 std::optional<AccountAnswer> ReadAccountAnswer(const BYTE* packet, size_t size, DWORD requester);
+
+// The information service's login answer, pushed to no requester after the quote login, carries
+// the same framed record.
+inline constexpr WORD kInfoServiceLoginType = 0x0D04;
+std::optional<AccountAnswer> ReadInfoServiceLoginAnswer(const BYTE* packet, size_t size);

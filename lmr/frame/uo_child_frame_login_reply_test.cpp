@@ -14,7 +14,9 @@
 #include "common/config/site_record.h"
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
+#include "platform/base/byte_fields.h"
 #include "platform/window/win_app.h"
+#include "tools/demo_market/demo_account_service.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_settings.h"
 #include "tools/demo_market/demo_shared_model.h"
@@ -24,6 +26,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 using namespace platform::testing;
 
@@ -94,6 +97,25 @@ TEST_F(LoginReplyDemoTest, TheDemoLoginConfiguresServersRightsAndTrees) {
     ASSERT_NE(0, config.ReadServerRecord(quoteServer.c_str(), record, 1, settings + "Communication.ini"));
     EXPECT_EQ(quotes.Port(), WORD{record.wPort});
     EXPECT_STREQ("127.0.0.1", record.szAddress);
+}
+
+TEST_F(LoginReplyDemoTest, TheInformationServiceLoginPushedAfterTheLoginReachesTheProgramsSink) {
+    ASSERT_TRUE(quotes.Listening());
+    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+    std::string seen;
+    CUOChildFrame::SetInfoServiceLoginSink([&](const BYTE* answer, int length) {
+        seen.assign(reinterpret_cast<const char*>(answer), static_cast<size_t>(length));
+    });
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    // The demo program pushes its notices on its own clock; here they go as soon as the login holds.
+    EXPECT_TRUE(RunUntil([&] {
+        quotes.PushNotices(true);
+        return !seen.empty();
+    }));
+    EXPECT_EQ(seen, DemoInfoServiceLogin()) << "the answer goes on whole";
+    CUOChildFrame::SetInfoServiceLoginSink(nullptr);
 }
 
 } // namespace
