@@ -57,6 +57,13 @@ std::optional<AccountAnswer> ReadAccountAnswer(const BYTE* packet, size_t size, 
     return ReadFramedBody(packet, size);
 }
 
+CString AccountRecordText(const BYTE* record, size_t size, size_t offset) {
+    if (record == nullptr || offset >= size)
+        return CString();
+    const char* text = reinterpret_cast<const char*>(record) + offset;
+    return CString(text, static_cast<int>(strnlen(text, size - offset)));
+}
+
 std::optional<AccountAnswer> ReadInfoServiceLoginAnswer(const BYTE* packet, size_t size) {
     if (!IsPacketOfType(packet, size, kInfoServiceLoginType))
         return std::nullopt;
