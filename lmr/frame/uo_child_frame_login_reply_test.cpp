@@ -8,6 +8,7 @@
 
 #include "common/config/channel_queries.h"
 #include "common/config/comm_data_manager.h"
+#include "common/config/info_provider.h"
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/server_record.h"
@@ -71,6 +72,7 @@ TEST_F(LoginReplyDemoTest, TheDemoLoginConfiguresServersRightsAndTrees) {
     ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
     const CString settings = GetUserPath(kUserPathSettings, 0);
     WriteIniString("旧资讯", "旧栏目", "x", settings + "InfoTree.ini");
+    SetInfoProvider("旧资讯商", FALSE);
     CCommDataManager& manager = GetCommDataManager();
     manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
     manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
@@ -80,6 +82,8 @@ TEST_F(LoginReplyDemoTest, TheDemoLoginConfiguresServersRightsAndTrees) {
     EXPECT_TRUE(GetPublicData()->m_allowedMarkets.Lookup(0x1100, value));
     EXPECT_EQ(7, GetPublicData()->m_allowedMarkets.GetCount());
     EXPECT_NE(0, rights.m_chatNumber);
+    EXPECT_NE("旧资讯商", GetInfoProvider()) << "the provider is worked out anew for the new server";
+    ResetInfoProvider();
 
     const CString tree = settings + "InfoTree.ini";
     EXPECT_EQ("", ReadIniText("旧资讯", "旧栏目", "", tree)) << "a full login rebuilds the tree";
