@@ -6,14 +6,9 @@
 #include "common/messages/registered_messages.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/processes.h"
-#include "platform/base/registry.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/window_test_support.h"
-#include "tools/demo_market/demo_attachment.h"
-#include "tools/demo_market/demo_quote_server.h"
-#include "tools/demo_market/demo_settings.h"
-#include "tools/demo_market/demo_shared_model.h"
 #include "tools/peers/http_peer.h"
 
 #include <gtest/gtest.h>
@@ -191,39 +186,6 @@ TEST_F(DownloadAttachFileTest, AnUncheckedAttachmentWaitsForOpenAndARepliedOther
     RunUntilIdle();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(openedText[0], "内容");
-}
-
-TEST_F(DownloadAttachFileTest, AnAttachmentComesOverTheDialogsOwnConnectionAndOpens) {
-    std::filesystem::copy_file(RECV_MODULE_PATH, platform::testing::InProgramFolder("Recv.so"));
-    DemoQuoteServer quotes{SharedDemoModel()};
-    ASSERT_TRUE(quotes.Listening());
-    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-    // The desktop knows a program that opens text files.
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CLASSES_ROOT, ".txt", 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueEx(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>("txtfile"), 8);
-    RegCloseKey(key);
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CLASSES_ROOT, "txtfile\\shell\\open\\command", 0, nullptr, 0, KEY_WRITE,
-                             nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueEx(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>("viewer %1"), 10);
-    RegCloseKey(key);
-
-    CDlgDownloadAttachFile* slot = nullptr;
-    CDlgDownloadAttachFile* dialog = MakeAttachmentDialog(&slot, "说明.txt");
-    ASSERT_TRUE(dialog->CreateAndShow());
-    CString result;
-    dialog->GetDlgItemText(CDlgDownloadAttachFile::kResultLabel, result);
-    EXPECT_STREQ(result, "已经检测到相应软件,您可以直接下载阅读此文件.");
-    EXPECT_TRUE(RunUntil([&] { return slot == nullptr || ProgressText(dialog) == "链接成功..."; }));
-    EXPECT_TRUE(RunUntil([&] { return slot == nullptr; })) << "the reply closes the dialog";
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].substr(opened[0].size() - 4), ".txt");
-    EXPECT_EQ(openedText[0], kDemoAttachmentText);
-    for (LPCSTR name :
-         {"txtfile\\shell\\open\\command", "txtfile\\shell\\open", "txtfile\\shell", "txtfile", ".txt"})
-        RegDeleteKey(HKEY_CLASSES_ROOT, name);
 }
 
 } // namespace

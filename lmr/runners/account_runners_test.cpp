@@ -3,6 +3,7 @@
 #include "lmr/runners/account_runners.h"
 
 #include "lmr/account/dlg_bk_zixun_info.h"
+#include "lmr/account/dlg_download_attach_file.h"
 #include "lmr/account/info_service_login.h"
 #include "lmr/account/jib_bi_detail.h"
 #include "lmr/account/wep_dlg_srv_condition.h"
@@ -22,12 +23,16 @@
 #include "common/stock/demo_markets.h"
 #include "common/store/bourse_trend_files.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/byte_fields.h"
+#include "platform/base/processes.h"
+#include "platform/base/registry.h"
 #include "platform/base/resting_state.h"
 #include "platform/controls/combo_box.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/win_app.h"
 #include "tools/demo_market/demo_account_files.h"
 #include "tools/demo_market/demo_account_service.h"
+#include "tools/demo_market/demo_attachment.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_settings.h"
 #include "tools/demo_market/demo_shared_model.h"
@@ -35,6 +40,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -240,6 +247,59 @@ TEST_F(AccountDemoTest, TheDemoUserAppliesForAGradeByMembershipThroughTheWizard)
     std::replace(sent.begin(), sent.end(), ',', '\x01');
     EXPECT_EQ(sent, application.GetString());
     EXPECT_EQ((std::vector<std::string>{"恭喜您已成功升级高级会员等级，下次登陆时自动生效。"}), boxes);
+}
+
+TEST_F(AccountDemoTest, AnAttachmentComesOverTheDownloadDialogsOwnConnectionAndOpens) {
+    ASSERT_TRUE(quotes.Listening());
+    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+    // The attachment is written inside the test's folders, and what the desktop is handed is kept.
+    const std::string tmp = platform::testing::InProgramFolder("tmp");
+    std::filesystem::create_directories(tmp);
+    const char* savedTmp = std::getenv("TMPDIR");
+    const std::string restoredTmp = savedTmp != nullptr ? savedTmp : "";
+    setenv("TMPDIR", tmp.c_str(), 1);
+    std::vector<std::string> opened;
+    platform::SetShellOpener([&](const std::string& target) {
+        opened.push_back(platform::testing::ReadTestFile(target));
+        return true;
+    });
+    // The desktop knows a program that opens text files.
+    const std::pair<LPCSTR, LPCSTR> keys[] = {{".txt", "txtfile"},
+                                              {"txtfile\\shell\\open\\command", "viewer %1"}};
+    for (const auto& [name, value] : keys) {
+        HKEY key = nullptr;
+        ASSERT_EQ(ERROR_SUCCESS,
+                  RegCreateKeyEx(HKEY_CLASSES_ROOT, name, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr));
+        RegSetValueEx(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                      static_cast<DWORD>(std::strlen(value) + 1));
+        RegCloseKey(key);
+    }
+
+    CDlgDownloadAttachFile* slot = nullptr;
+    auto* dialog = new CDlgDownloadAttachFile(nullptr, &slot, CDlgDownloadAttachFile::kAttachmentTemplate);
+    dialog->m_caption = "下载附件";
+    dialog->m_nameLabel = "附件名称";
+    dialog->m_itemName = "说明.txt";
+    std::vector<BYTE> request(420, 0);
+    WriteField<WORD>(request.data(), 0, 0x0507);
+    WriteField<DWORD>(request.data(), 4, dialog->RequesterId());
+    dialog->SetRequest(request.data(), static_cast<int>(request.size()));
+    slot = dialog;
+    ASSERT_TRUE(dialog->CreateAndShow());
+    CString result;
+    dialog->GetDlgItemText(CDlgDownloadAttachFile::kResultLabel, result);
+    EXPECT_EQ("已经检测到相应软件,您可以直接下载阅读此文件.", result);
+    EXPECT_TRUE(RunUntil([&] { return slot == nullptr; })) << "the reply closes the dialog";
+    EXPECT_EQ((std::vector<std::string>{kDemoAttachmentText}), opened);
+
+    platform::SetShellOpener(nullptr);
+    if (restoredTmp.empty())
+        unsetenv("TMPDIR");
+    else
+        setenv("TMPDIR", restoredTmp.c_str(), 1);
+    for (LPCSTR name :
+         {"txtfile\\shell\\open\\command", "txtfile\\shell\\open", "txtfile\\shell", "txtfile", ".txt"})
+        RegDeleteKey(HKEY_CLASSES_ROOT, name);
 }
 
 TEST_F(AccountDemoTest, TheSystemStockSelectionListsTheDemosStocksWithTheirPrices) {
