@@ -7,6 +7,7 @@
 // windows live above the page frames, then runs the application object.
 #include "common/stock/market_words.h"
 #include "lmr/account/dlg_login.h"
+#include "lmr/account/info_service_login.h"
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/web_login_state.h"
 #include "lmr/account/web_service_settings.h"
@@ -334,6 +335,10 @@ void WireFolders() {
     SetCommentarySettingsOpener([](CWnd* parent, int page) { ShowSystemSettings(parent, page); });
     // The server's short-term alarm notices fill the alert lists among the right-hand panels.
     CUOChildFrame::SetShortAlarmSink(&AddShortAlarmAnswer);
+    // The information service's login names the user to the account services and the publishing
+    // dialogs, which live above the frame.
+    CUOChildFrame::SetInfoServiceLoginSink(
+        [](const BYTE* answer, int length) { ApplyInfoServiceLogin(answer, static_cast<size_t>(length)); });
     RegisterAlarmListPanels();
     CUOChildFrame::SetStatusBarStockSource(&CollectStatusBarStocks);
     CUOChildFrame::SetBrokerSeatOpener(&OpenBrokerSeatDialog);

@@ -12,7 +12,8 @@ struct InfoIndex;
 CString GetInfoProvider();
 // Makes the provider current; with bSave also stores it for the current quote server.
 void SetInfoProvider(LPCSTR lpszProvider, BOOL bSave);
-// Forgets the current provider (tests sharing one process).
+// Forgets the current provider: the next use works it out again (a full login, tests sharing one
+// process).
 void ResetInfoProvider();
 CString GetInfoMarketName(WORD wMarket);
 // With an instrument the pattern is lower-cased (ASCII only) and "$jys" and "$code" are filled.

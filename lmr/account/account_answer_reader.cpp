@@ -20,13 +20,7 @@ DWORD FrameLength(const BYTE* frame) {
     return (DWORD{frame[4]} << 24) | (DWORD{frame[5]} << 16) | (DWORD{frame[6]} << 8) | frame[7];
 }
 
-} // namespace
-
-std::optional<AccountAnswer> ReadAccountAnswer(const BYTE* packet, size_t size, DWORD requester) {
-    if (packet == nullptr || size < kBodyAt ||
-        ReadField<WORD>(packet, 0) != account_packet::kQuoteChannelType ||
-        ReadField<DWORD>(packet, kRequesterAt) != requester)
-        return std::nullopt;
+std::optional<AccountAnswer> ReadFramedBody(const BYTE* packet, size_t size) {
     AccountAnswer answer;
     size_t bodySize = std::min<size_t>(ReadField<DWORD>(packet, kBodyLengthAt), size - kBodyAt);
     const BYTE* body = packet + kBodyAt;
@@ -48,4 +42,30 @@ std::optional<AccountAnswer> ReadAccountAnswer(const BYTE* packet, size_t size, 
     answer.record = body + account_packet::kFrameHeadSize;
     answer.size = bodySize - account_packet::kFrameHeadSize;
     return answer;
+}
+
+bool IsPacketOfType(const BYTE* packet, size_t size, WORD type) {
+    return packet != nullptr && size >= kBodyAt && ReadField<WORD>(packet, 0) == type;
+}
+
+} // namespace
+
+std::optional<AccountAnswer> ReadAccountAnswer(const BYTE* packet, size_t size, DWORD requester) {
+    if (!IsPacketOfType(packet, size, account_packet::kQuoteChannelType) ||
+        ReadField<DWORD>(packet, kRequesterAt) != requester)
+        return std::nullopt;
+    return ReadFramedBody(packet, size);
+}
+
+CString AccountRecordText(const BYTE* record, size_t size, size_t offset) {
+    if (record == nullptr || offset >= size)
+        return CString();
+    const char* text = reinterpret_cast<const char*>(record) + offset;
+    return CString(text, static_cast<int>(strnlen(text, size - offset)));
+}
+
+std::optional<AccountAnswer> ReadInfoServiceLoginAnswer(const BYTE* packet, size_t size) {
+    if (!IsPacketOfType(packet, size, kInfoServiceLoginType))
+        return std::nullopt;
+    return ReadFramedBody(packet, size);
 }

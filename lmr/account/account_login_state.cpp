@@ -11,9 +11,12 @@ const platform::RestingState kAccountLoginState(
     "account login",
     [] {
         const AccountLoginState& state = g_accountLogin;
-        return state.departNo == 0 && state.userName.IsEmpty() && state.highestApplicableRank.IsEmpty()
-                   ? std::string()
-                   : "set";
+        const bool untouched = state.departNo == 0 && state.userNo.IsEmpty() && state.userName.IsEmpty() &&
+                               state.rankNo.IsEmpty() && state.rankName.IsEmpty() &&
+                               state.highestApplicableRank.IsEmpty() && state.assetsApplicationAllowed == 0 &&
+                               state.memberApplicationAllowed == 0 &&
+                               state.infoLoginState == kInfoLoginNotTried;
+        return untouched ? std::string() : "set";
     },
     [] { g_accountLogin = AccountLoginState{}; });
 

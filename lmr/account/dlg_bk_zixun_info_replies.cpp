@@ -9,22 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-// The account service's own status answer, whose error text lies further in.
-constexpr WORD kStatusFunction = 35536;
-constexpr size_t kStatusTextAt = 547;
-
-// The text from offset to the record's end, read only within it.
-CString TextAt(const BYTE* data, size_t size, size_t offset) {
-    if (offset >= size)
-        return CString();
-    const char* text = reinterpret_cast<const char*>(data) + offset;
-    return CString(text, static_cast<int>(strnlen(text, size - offset)));
-}
-
-} // namespace
-
 LRESULT CDlgBKZiXunInfo::OnCommData(const CommNotifyRecord* record) {
     if (record == nullptr || record->dwDataKind != kCommDataWholePacket)
         return 0;
@@ -43,14 +27,14 @@ LRESULT CDlgBKZiXunInfo::OnAccountAnswer(const BYTE* record, size_t size) {
         return 0;
     const auto function = ReadField<WORD>(record, kFunctionOffset);
     const LONG returnCode = ReadField<LONG>(record, kReturnCodeOffset);
-    if (function == kStatusFunction) {
+    if (function == kAccountStatusFunction) {
         if (returnCode >= 0)
             return 1;
-        DeferMessage(TextAt(record, size, kStatusTextAt));
+        DeferMessage(AccountRecordText(record, size, kAccountStatusTextAt));
         return 0;
     }
     if (returnCode < 0) {
-        DeferMessage(TextAt(record, size, kTextOffset));
+        DeferMessage(AccountRecordText(record, size, kTextOffset));
         return 0;
     }
     struct Stage {

@@ -6,6 +6,7 @@
 #include "common/messages/registered_messages.h"
 #include "lmr/settings/internet_handle.h"
 #include "platform/base/file.h"
+#include "platform/base/kernel_objects.h"
 #include "platform/base/locked_rewrite.h"
 #include "platform/base/native_path.h"
 #include "platform/net/afxinet.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kShortestUrl = 4;
 constexpr DWORD kPieceSize = 1023;
+constexpr DWORD kStopLookMs = 5;
 // A peer that accepts a connection and then says nothing must not hold the caller for ever.
 constexpr DWORD kConnectLimitMs = 10000;
 constexpr DWORD kTransferLimitMs = 30000;
@@ -68,7 +70,7 @@ void reportProgress(HWND window, UrlFetchProgress& progress) {
 } // namespace
 
 CString FetchUrlText(CString strUrl, const CString& strLocalFile, bool bReportErrors, HWND hProgress,
-                     bool bKeepText) {
+                     bool bKeepText, HANDLE hStop) {
     if (strUrl.GetLength() <= kShortestUrl)
         return fail(bReportErrors, "URL格式错误！");
     CString prefix = strUrl.Left(4);
@@ -124,6 +126,8 @@ CString FetchUrlText(CString strUrl, const CString& strLocalFile, bool bReportEr
     size_t kept = 0;
     char piece[kPieceSize];
     for (;;) {
+        if (hStop != nullptr && WaitForSingleObject(hStop, kStopLookMs) == WAIT_OBJECT_0)
+            return CString();
         DWORD read = 0;
         if (!InternetReadFile(request.handle, piece, kPieceSize, &read))
             return CString();

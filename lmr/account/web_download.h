@@ -17,9 +17,10 @@ constexpr WPARAM kUrlFetchProgressCode = 144;
 // and reads the body the answer announces with its Content-Length. A leading "URL:" and the one
 // character after it are cut. The body also goes to strLocalFile when that is not empty. The result
 // is the body (bKeepText) or "1"; every failure gives the empty text, and with bReportErrors the
-// malformed address and an unwritable file are also told in a message box.
+// malformed address and an unwritable file are also told in a message box. A stop event, when given,
+// is looked at before each read: once it is set the fetch ends as a failure.
 CString FetchUrlText(CString strUrl, const CString& strLocalFile, bool bReportErrors, HWND hProgress,
-                     bool bKeepText);
+                     bool bKeepText, HANDLE hStop = nullptr);
 
 // Replaces the file's content by the text: the new content is written beside it and renamed over it,
 // so a failure keeps the old file whole. False when it cannot be written.

@@ -254,6 +254,10 @@ public:
     // the program installs (the lists live above the frame); without one they reach no list.
     using ShortAlarmSink = std::function<void(const BYTE* answer, int length)>;
     static void SetShortAlarmSink(ShortAlarmSink sink);
+    // The information service's login answer (0x0D04) names the user to the account services and
+    // the publishing dialogs through the sink the program installs (they live above the frame).
+    using InfoServiceLoginSink = std::function<void(const BYTE* answer, int length)>;
+    static void SetInfoServiceLoginSink(InfoServiceLoginSink sink);
     // The instruments the status bar shows, appended to the list; the number in the list after it.
     // The program installs it (the bar lives above the frame); without one no bar shows any.
     using StatusBarStockSource = std::function<int(std::vector<StockUserInfo*>* stocks)>;

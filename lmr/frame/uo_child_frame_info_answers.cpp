@@ -58,6 +58,12 @@ CUOChildFrame::CommentarySink g_commentarySink;
 const platform::RestingState kCommentarySinkState(
     "commentary sink", [] { return g_commentarySink ? std::string("installed") : std::string(); },
     [] { g_commentarySink = nullptr; });
+constexpr WORD kInfoServiceLoginAnswer = 0x0D04;
+CUOChildFrame::InfoServiceLoginSink g_infoServiceLoginSink;
+const platform::RestingState kInfoServiceLoginSinkState(
+    "information-service login sink",
+    [] { return g_infoServiceLoginSink ? std::string("installed") : std::string(); },
+    [] { g_infoServiceLoginSink = nullptr; });
 CUOChildFrame::ShortAlarmSink g_shortAlarmSink;
 const platform::RestingState kShortAlarmSinkState(
     "short alarm sink", [] { return g_shortAlarmSink ? std::string("installed") : std::string(); },
@@ -101,6 +107,10 @@ void CUOChildFrame::SetCommentarySink(CommentarySink sink) {
 
 void CUOChildFrame::SetShortAlarmSink(ShortAlarmSink sink) {
     g_shortAlarmSink = std::move(sink);
+}
+
+void CUOChildFrame::SetInfoServiceLoginSink(InfoServiceLoginSink sink) {
+    g_infoServiceLoginSink = std::move(sink);
 }
 
 void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYTE* answer, int length) {
@@ -157,11 +167,15 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
         if (g_shortAlarmSink)
             g_shortAlarmSink(answer, length);
         return;
+    case kInfoServiceLoginAnswer:
+        if (g_infoServiceLoginSink)
+            g_infoServiceLoginSink(answer, length);
+        return;
     default:
         // FIXME: the windows that the other answers feed are not built: the information prompt
-        // (0x0906), the service list and the left information page
-        // (0x0D04, 0x0C0A), the information-tree browse page (0x0502) and the formula library's
-        // alarm and picking results (0x010C and its kin).
+        // (0x0906), the service list and the left information page (0x0C0A), the information-tree
+        // browse page (0x0502) and the formula library's alarm and picking results (0x010C and its
+        // kin).
         return;
     }
 }

@@ -17,6 +17,7 @@
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/comm_thread_data.h"
+#include "common/config/info_provider.h"
 #include "common/config/server_record.h"
 #include "common/config/site_record.h"
 #include "common/config/uo_config_base.h"
@@ -127,6 +128,9 @@ LRESULT CUOChildFrame::OnServerLoginReply(LoginDealTask* task) {
     SendAccountToTradeBar();
     settings->m_rightsTexts.Copy(owned->groupList);
     settings->m_userRights->CopyFrom(*owned->rights);
+    // The information provider chosen for the earlier server is worked out anew for this one.
+    if (IsFullLoginWithText(owned->reply))
+        ResetInfoProvider();
     if (owned->marketsReplaced)
         CopyMarketSet(settings->m_allowedMarkets, owned->allowedMarkets);
     const CString edition = EditionName();

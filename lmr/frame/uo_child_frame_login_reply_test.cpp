@@ -8,13 +8,16 @@
 
 #include "common/config/channel_queries.h"
 #include "common/config/comm_data_manager.h"
+#include "common/config/info_provider.h"
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/server_record.h"
 #include "common/config/site_record.h"
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
+#include "platform/base/byte_fields.h"
 #include "platform/window/win_app.h"
+#include "tools/demo_market/demo_account_service.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_settings.h"
 #include "tools/demo_market/demo_shared_model.h"
@@ -24,6 +27,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 using namespace platform::testing;
 
@@ -68,6 +72,7 @@ TEST_F(LoginReplyDemoTest, TheDemoLoginConfiguresServersRightsAndTrees) {
     ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
     const CString settings = GetUserPath(kUserPathSettings, 0);
     WriteIniString("旧资讯", "旧栏目", "x", settings + "InfoTree.ini");
+    SetInfoProvider("旧资讯商", FALSE);
     CCommDataManager& manager = GetCommDataManager();
     manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
     manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
@@ -77,6 +82,8 @@ TEST_F(LoginReplyDemoTest, TheDemoLoginConfiguresServersRightsAndTrees) {
     EXPECT_TRUE(GetPublicData()->m_allowedMarkets.Lookup(0x1100, value));
     EXPECT_EQ(7, GetPublicData()->m_allowedMarkets.GetCount());
     EXPECT_NE(0, rights.m_chatNumber);
+    EXPECT_NE("旧资讯商", GetInfoProvider()) << "the provider is worked out anew for the new server";
+    ResetInfoProvider();
 
     const CString tree = settings + "InfoTree.ini";
     EXPECT_EQ("", ReadIniText("旧资讯", "旧栏目", "", tree)) << "a full login rebuilds the tree";
@@ -94,6 +101,25 @@ TEST_F(LoginReplyDemoTest, TheDemoLoginConfiguresServersRightsAndTrees) {
     ASSERT_NE(0, config.ReadServerRecord(quoteServer.c_str(), record, 1, settings + "Communication.ini"));
     EXPECT_EQ(quotes.Port(), WORD{record.wPort});
     EXPECT_STREQ("127.0.0.1", record.szAddress);
+}
+
+TEST_F(LoginReplyDemoTest, TheInformationServiceLoginPushedAfterTheLoginReachesTheProgramsSink) {
+    ASSERT_TRUE(quotes.Listening());
+    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+    std::string seen;
+    CUOChildFrame::SetInfoServiceLoginSink([&](const BYTE* answer, int length) {
+        seen.assign(reinterpret_cast<const char*>(answer), static_cast<size_t>(length));
+    });
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    // The demo program pushes its notices on its own clock; here they go as soon as the login holds.
+    EXPECT_TRUE(RunUntil([&] {
+        quotes.PushNotices(true);
+        return !seen.empty();
+    }));
+    EXPECT_EQ(seen, DemoInfoServiceLogin()) << "the answer goes on whole";
+    CUOChildFrame::SetInfoServiceLoginSink(nullptr);
 }
 
 } // namespace

@@ -3,9 +3,10 @@
 #include "lmr/account/dlg_bk_zixun_info.h"
 #include "lmr/account/jib_bi_detail.h"
 #include "lmr/account/wep_dlg_srv_condition.h"
+#include "lmr/account/zixun_user_grade.h"
 #include "lmr/frame/account_record_windows.h"
-#include "lmr/views/page_frame_base.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/page_frame_base.h"
 
 namespace {
 
@@ -30,6 +31,14 @@ void RegisterAccountRunners(CommandRunnerSet& runners) {
         dialog.DoModal();
         return CommandResult::Taken;
     });
+    // "连接到资讯..." (also the start prompt and the message list's offer) and the information
+    // browser's grade command: the grade application wizard on the program's own connections.
+    for (const UINT command : {kInfoConnectCommand, kGradeApplicationCommand})
+        runners.Add(command, [](const CommandContext&) {
+            CZiXunUserGrade wizard(nullptr);
+            wizard.RunModal(nullptr, 0);
+            return CommandResult::Taken;
+        });
     // "系统选股": the frame's one window of the server's stock-selection conditions.
     runners.Add(kServerConditionsCommand, [](const CommandContext& context) {
         OpenServerConditions(context.frame);

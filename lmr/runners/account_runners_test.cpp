@@ -3,8 +3,12 @@
 #include "lmr/runners/account_runners.h"
 
 #include "lmr/account/dlg_bk_zixun_info.h"
+#include "lmr/account/dlg_download_attach_file.h"
+#include "lmr/account/info_service_login.h"
 #include "lmr/account/jib_bi_detail.h"
 #include "lmr/account/wep_dlg_srv_condition.h"
+#include "lmr/account/zixun_user_grade.h"
+#include "lmr/frame/dlg_agreement.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -16,19 +20,28 @@
 #include "common/messages/coin_ledger_test_support.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
-#include "common/store/bourse_trend_files.h"
 #include "common/stock/demo_markets.h"
+#include "common/store/bourse_trend_files.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/byte_fields.h"
+#include "platform/base/processes.h"
+#include "platform/base/registry.h"
 #include "platform/base/resting_state.h"
+#include "platform/controls/combo_box.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/win_app.h"
 #include "tools/demo_market/demo_account_files.h"
+#include "tools/demo_market/demo_account_service.h"
+#include "tools/demo_market/demo_attachment.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_settings.h"
 #include "tools/demo_market/demo_shared_model.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -176,6 +189,117 @@ TEST_F(AccountDemoTest, TheDemosServicesAreListedAndAReservationIsTaken) {
     EXPECT_EQ((std::vector<std::string>{"请填写正确的邮箱地址,以便我们的工作人员及时与你联系",
                                         "预约成功,我们的工作人员将尽快与您联系"}),
               boxes);
+}
+
+TEST_F(AccountDemoTest, TheDemoUserAppliesForAGradeByMembershipThroughTheWizard) {
+    ASSERT_TRUE(quotes.Listening());
+    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+    const std::string login = DemoInfoServiceLogin();
+    ASSERT_EQ(1, ApplyInfoServiceLogin(reinterpret_cast<const BYTE*>(login.data()), login.size()));
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    ASSERT_TRUE(RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
+    CString overviewTitle;
+    DisplayTable matrix;
+    CString application;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND handle) {
+            auto* wizard = static_cast<CZiXunUserGrade*>(CWnd::FromHandle(handle));
+            ASSERT_TRUE(RunUntil([&] { return wizard->Step() == 0; }));
+            wizard->GetDlgItemText(CZiXunUserGrade::kTitle, overviewTitle);
+            matrix = wizard->MatrixTable();
+            wizard->SendMessage(WM_COMMAND, CZiXunUserGrade::kNext, 0);
+            ASSERT_EQ(1, wizard->Step());
+            auto* methods = (&wizard->Combo(CZiXunUserGrade::kMethodCombo));
+            EXPECT_EQ(2, methods->GetCount());
+            EXPECT_EQ(CZiXunUserGrade::kMembershipMethod,
+                      static_cast<int>(methods->GetItemData(methods->GetCurSel())));
+            (&wizard->Combo(CZiXunUserGrade::kGradeCombo))->SelectString(-1, "高级会员");
+            (&wizard->Combo(CZiXunUserGrade::kPeriodCombo))->SetCurSel(1);
+            answers.Return(platform::ModalKind::MessageBox, IDYES);
+            answers.Return(platform::ModalKind::Dialog, IDOK, CDlgAgreement::kTemplateId);
+            wizard->SendMessage(WM_COMMAND, CZiXunUserGrade::kNext, 0);
+            application = wizard->LastApplication();
+            RunUntil([&] { return !boxes.empty(); });
+        },
+        IDCANCEL, CZiXunUserGrade::kTemplateId);
+    RunCommandRunner({kInfoConnectCommand, frame, nullptr, CommandSource{}});
+    EXPECT_EQ("等级对应服务明细表", overviewTitle);
+    // Grades by their place in the answer, columns by their first appearance; the two-letter site's
+    // column is not listed.
+    const std::vector<std::vector<std::string>> expected = {
+        {"", "要闻精选", "市场评论", "公司公告", "期货快讯"},
+        {"普通会员", "●", "△", "※", "※"},
+        {"高级会员", "●", "●", "△", "※"},
+        {"至尊会员", "●", "●", "●", "●"},
+    };
+    ASSERT_EQ(expected.size(), matrix.size());
+    for (size_t row = 0; row < expected.size(); ++row) {
+        ASSERT_EQ(static_cast<INT_PTR>(expected[row].size()), matrix[row].GetSize());
+        for (size_t column = 0; column < expected[row].size(); ++column)
+            EXPECT_EQ(expected[row][column], matrix[row][static_cast<INT_PTR>(column)].GetString())
+                << row << "," << column;
+    }
+    std::string sent = "10,1,l_depart_no,vc_user_no,c_fee_type,en_rank_fee,c_application_type,vc_origin_rank,"
+                       "vc_rank_no,c_state,c_service_type,l_action_in,10000,8001,3,700,3,2,2,2,2,1,";
+    std::replace(sent.begin(), sent.end(), ',', '\x01');
+    EXPECT_EQ(sent, application.GetString());
+    EXPECT_EQ((std::vector<std::string>{"恭喜您已成功升级高级会员等级，下次登陆时自动生效。"}), boxes);
+}
+
+TEST_F(AccountDemoTest, AnAttachmentComesOverTheDownloadDialogsOwnConnectionAndOpens) {
+    ASSERT_TRUE(quotes.Listening());
+    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+    // The attachment is written inside the test's folders, and what the desktop is handed is kept.
+    const std::string tmp = platform::testing::InProgramFolder("tmp");
+    std::filesystem::create_directories(tmp);
+    const char* savedTmp = std::getenv("TMPDIR");
+    const std::string restoredTmp = savedTmp != nullptr ? savedTmp : "";
+    setenv("TMPDIR", tmp.c_str(), 1);
+    std::vector<std::string> opened;
+    platform::SetShellOpener([&](const std::string& target) {
+        opened.push_back(platform::testing::ReadTestFile(target));
+        return true;
+    });
+    // The desktop knows a program that opens text files.
+    const std::pair<LPCSTR, LPCSTR> keys[] = {{".txt", "txtfile"},
+                                              {"txtfile\\shell\\open\\command", "viewer %1"}};
+    for (const auto& [name, value] : keys) {
+        HKEY key = nullptr;
+        ASSERT_EQ(ERROR_SUCCESS,
+                  RegCreateKeyEx(HKEY_CLASSES_ROOT, name, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr));
+        RegSetValueEx(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                      static_cast<DWORD>(std::strlen(value) + 1));
+        RegCloseKey(key);
+    }
+
+    CDlgDownloadAttachFile* slot = nullptr;
+    auto* dialog = new CDlgDownloadAttachFile(nullptr, &slot, CDlgDownloadAttachFile::kAttachmentTemplate);
+    dialog->m_caption = "下载附件";
+    dialog->m_nameLabel = "附件名称";
+    dialog->m_itemName = "说明.txt";
+    std::vector<BYTE> request(420, 0);
+    WriteField<WORD>(request.data(), 0, 0x0507);
+    WriteField<DWORD>(request.data(), 4, dialog->RequesterId());
+    dialog->SetRequest(request.data(), static_cast<int>(request.size()));
+    slot = dialog;
+    ASSERT_TRUE(dialog->CreateAndShow());
+    CString result;
+    dialog->GetDlgItemText(CDlgDownloadAttachFile::kResultLabel, result);
+    EXPECT_EQ("已经检测到相应软件,您可以直接下载阅读此文件.", result);
+    EXPECT_TRUE(RunUntil([&] { return slot == nullptr; })) << "the reply closes the dialog";
+    EXPECT_EQ((std::vector<std::string>{kDemoAttachmentText}), opened);
+
+    platform::SetShellOpener(nullptr);
+    if (restoredTmp.empty())
+        unsetenv("TMPDIR");
+    else
+        setenv("TMPDIR", restoredTmp.c_str(), 1);
+    for (LPCSTR name :
+         {"txtfile\\shell\\open\\command", "txtfile\\shell\\open", "txtfile\\shell", "txtfile", ".txt"})
+        RegDeleteKey(HKEY_CLASSES_ROOT, name);
 }
 
 TEST_F(AccountDemoTest, TheSystemStockSelectionListsTheDemosStocksWithTheirPrices) {

@@ -8,6 +8,7 @@
 #include "platform/base/win_types.h"
 
 #include <cstddef>
+#include <vector>
 
 // The reply's fields as the application reads them.
 namespace login_reply {
@@ -21,6 +22,10 @@ inline constexpr size_t kHeadAndTerminator = 25;
 inline constexpr WORD kStockLoginType = 258;
 inline constexpr WORD kInfoLoginType = 2059;
 } // namespace login_reply
+
+// An accepted reply of a full-login type with a configuration text: it replaces the client's trees
+// and rights rather than adding to them.
+bool IsFullLoginWithText(const std::vector<BYTE>& reply);
 
 // Copies the reply (received bytes, bounded by what came) into the task, then starts the worker; it
 // returns once the worker runs, since the worker works on the copy. The task is the page frame's to

@@ -204,6 +204,15 @@ void ApplySection(const CString& section, const CString& replyFile, WORD type, c
 
 } // namespace login_reply
 
+bool IsFullLoginWithText(const std::vector<BYTE>& reply) {
+    using namespace login_reply;
+    if (reply.size() < kHeadAndTerminator || ReadField<SHORT>(reply.data(), kStatusOffset) < 0 ||
+        ReadField<LONG>(reply.data(), kTextLengthOffset) <= 0)
+        return false;
+    const WORD type = ReadField<WORD>(reply.data(), kTypeOffset);
+    return type == kStockLoginType || type == kInfoLoginType;
+}
+
 int ApplyLoginReply(LoginDealTask& task) {
     using namespace login_reply;
     const std::vector<BYTE>& reply = task.reply;
@@ -215,7 +224,7 @@ int ApplyLoginReply(LoginDealTask& task) {
     // Only the text that is there is read.
     const size_t textLength = std::min(static_cast<size_t>(length), reply.size() - kHeadAndTerminator);
     const WORD type = ReadField<WORD>(reply.data(), kTypeOffset);
-    const bool fullLogin = type == kStockLoginType || type == kInfoLoginType;
+    const bool fullLogin = IsFullLoginWithText(reply);
     if (fullLogin)
         task.rights->ResetFunctions();
     const TreeFiles trees = ChooseTreeFiles(fullLogin);

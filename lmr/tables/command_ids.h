@@ -15,6 +15,7 @@
     X(kConnectCommand, 30004, "连接行情服务器(&C)...")                                                       \
     X(kDisconnectCommand, 30005, "断开连接(&D)")                                                             \
     X(kReconnectCommand, 30046, "")                                                                          \
+    X(kGradeApplicationCommand, 34485, "")                                                                   \
     X(kInfoConnectCommand, 30034, "连接到资讯...")                                                           \
     X(kInfoDisconnectCommand, 30035, "断开资讯连接")                                                         \
     X(kCommSettingsCommand, 30022, "通讯设置...")                                                            \

@@ -54,6 +54,68 @@ peers::AccountTable DemoReservationList() {
             {{"1", "盘后点评", "每个交易日收盘后的市场点评"}, {"2", "个股诊断", "专人为您诊断所持个股"}}};
 }
 
+// Three grades, each with its assets range, its fees and its agreement (lines joined by 0x03).
+peers::AccountTable DemoGrades() {
+    peers::AccountTable table;
+    table.columns = {"l_depart_no",  "l_rank_no",    "c_index_type", "l_rank_type",  "vc_rank_name",
+                     "en_index_max", "en_index_min", "en_rank_fee",  "en_rank_fee1", "en_rank_fee2",
+                     "en_rank_fee3", "l_rank_ts",    "vc_agreement", "en_commision", "l_level"};
+    const struct {
+        const char* number;
+        const char* name;
+        const char* min;
+        const char* max;
+        const char* year;
+        const char* half;
+        const char* quarter;
+    } grades[] = {{"1", "普通会员", "0", "10", "0", "0", "0"},
+                  {"2", "高级会员", "10", "50", "1200", "700", "400"},
+                  {"3", "至尊会员", "50", "500", "3000", "1600", "900"}};
+    for (const auto& grade : grades)
+        table.rows.push_back({kDemoDepartment, grade.number, "1", "3", grade.name, grade.max, grade.min,
+                              grade.year, grade.half, grade.quarter, "0", "1",
+                              std::string("演示资讯服务协议\x03") + grade.name + "按所选期限缴费。", "0",
+                              grade.number});
+    return table;
+}
+
+// Four columns; a grade reads a column's content (title 1) or only its titles (0). The row of a
+// two-letter site belongs to a sub-column and is not listed.
+peers::AccountTable DemoGradeColumns() {
+    peers::AccountTable table;
+    table.columns = {"l_depart_no",     "l_rank_no",         "vc_rank_name", "l_service_no",
+                     "l_title",         "vc_service_name",   "vc_kind_link", "vc_service_site",
+                     "vc_service_type", "vc_service_content"};
+    const struct {
+        const char* grade;
+        const char* service;
+        const char* title;
+        const char* name;
+        const char* site;
+        const char* content;
+    } rows[] = {
+        {"1", "101", "1", "要闻精选", "A", "每日财经要闻"},
+        {"1", "102", "0", "市场评论", "A", "收盘评论与热点解读"},
+        {"2", "101", "1", "要闻精选", "A", "每日财经要闻"},
+        {"2", "102", "1", "市场评论", "A", "收盘评论与热点解读"},
+        {"2", "103", "0", "公司公告", "A", "沪深两市上市公司公告"},
+        {"3", "101", "1", "要闻精选", "A", "每日财经要闻"},
+        {"3", "102", "1", "市场评论", "A", "收盘评论与热点解读"},
+        {"3", "103", "1", "公司公告", "A", "沪深两市上市公司公告"},
+        {"3", "201", "1", "期货快讯", "B", "期货盘中快讯"},
+        {"3", "202", "1", "外汇快讯", "B2", "外汇与贵金属快讯"},
+    };
+    for (const auto& row : rows)
+        table.rows.push_back({kDemoDepartment, row.grade, "", row.service, row.title, row.name, "", row.site,
+                              "1", row.content});
+    return table;
+}
+
+// The grade the user may apply for, whatever the figure asked with.
+peers::AccountTable DemoApplyCheck() {
+    return {{"vc_answer", "vc_applicate_rank"}, {{"1", kDemoApplicableGrade}}};
+}
+
 // A reservation or feedback taken: error number 0.
 peers::AccountTable DemoTakenResult() {
     return {{"error_no", "error_info"}, {{"0", "成功"}}};
@@ -103,8 +165,15 @@ std::string DemoAccountServiceAnswer(const BYTE* request, size_t length) {
         table = DemoServiceList();
     else if (function == kDemoReservationListFunction)
         table = DemoReservationList();
-    else if (function == kDemoReservationFunction || function == kDemoAdviceFunction)
+    else if (function == kDemoReservationFunction || function == kDemoAdviceFunction ||
+             function == kDemoApplicationFunction)
         table = DemoTakenResult();
+    else if (function == kDemoGradesFunction)
+        table = DemoGrades();
+    else if (function == kDemoGradeColumnsFunction)
+        table = DemoGradeColumns();
+    else if (function == kDemoApplyCheckFunction)
+        table = DemoApplyCheck();
     else
         return {};
     const std::string data = DemoAccountData(function, table);

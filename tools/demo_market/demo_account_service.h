@@ -15,6 +15,12 @@ constexpr SHORT kDemoServiceListFunction = 20054;
 constexpr SHORT kDemoReservationListFunction = 20105;
 constexpr SHORT kDemoReservationFunction = 20100;
 constexpr SHORT kDemoAdviceFunction = 20098;
+// The grade application: the grades, which grade sees which column, the highest grade the user may
+// apply for, and the application.
+constexpr SHORT kDemoGradesFunction = 20012;
+constexpr SHORT kDemoGradeColumnsFunction = 20037;
+constexpr SHORT kDemoApplyCheckFunction = 20111;
+constexpr SHORT kDemoApplicationFunction = 20030;
 
 // The demo user: the account the information service knows and the name it shows.
 constexpr char kDemoUserNumber[] = "8001";
@@ -32,5 +38,7 @@ constexpr char kDemoServiceListChecksum[] = "1001";
 std::string DemoInfoServiceLogin();
 // The answer to an account-service request, plain or framed, echoing the requester: the service
 // list for function 20054, the reservable services for 20105, a taken result for a reservation
-// (20100) or a feedback (20098); empty for a request of another function or too short to name one.
+// (20100), a feedback (20098) or a grade application (20030), the three grades (20012), their
+// columns (20037) and the grade the user may apply for (20111); empty for a request of another function or
+// too short to name one.
 std::string DemoAccountServiceAnswer(const BYTE* request, size_t length);

@@ -8,6 +8,7 @@
 #include "recv/packet_cutter.h"
 #include "tools/demo_market/demo_account_files.h"
 #include "tools/demo_market/demo_account_service.h"
+#include "tools/demo_market/demo_attachment.h"
 #include "tools/demo_market/demo_blocks.h"
 #include "tools/demo_market/demo_download.h"
 #include "tools/demo_market/demo_files.h"
@@ -480,6 +481,9 @@ bool DemoQuoteServer::FromModel(Session& session, const BYTE* request, size_t le
         return true;
     case kDemoConditionStockType:
         give(DemoConditionStockAnswer(request, length));
+        return true;
+    case kDemoAttachmentType:
+        give(DemoAttachmentAnswer(request, length));
         return true;
     case kDemoAccountServiceType: {
         // A function the demo does not serve gets no answer, as from a service that ignores it.

@@ -179,11 +179,6 @@ CString ReturnTextAttachmentName() {
     return CString("资讯退回信息") + ".txt";
 }
 
-bool IsProgramExtension(const CString& extension) {
-    return extension.CompareNoCase(".exe") == 0 || extension.CompareNoCase(".com") == 0 ||
-           extension.CompareNoCase(".bat") == 0;
-}
-
 tagZiXunInfoIndexNode* CZiXunInfoIndexArray::Append(const BYTE* head, int position) {
     if (head == nullptr)
         return nullptr;

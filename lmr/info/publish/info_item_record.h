@@ -124,8 +124,6 @@ struct InfoAttachment {
 using InfoAttachmentArray = std::vector<std::unique_ptr<InfoAttachment>>;
 // The name of the attachment that carries the reviewer's reason for a return.
 CString ReturnTextAttachmentName();
-// Extensions of program and command files, which are never opened nor taken as attachments.
-bool IsProgramExtension(const CString& extension);
 
 // One listed item: its key, its own record and its position in the answer that listed it.
 struct tagZiXunInfoIndexNode {

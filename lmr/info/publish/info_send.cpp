@@ -2,6 +2,7 @@
 // attachments, the submit and the answers it takes.
 #include "lmr/info/publish/info_send.h"
 
+#include "lmr/account/attachment_file.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/login_account.h"
 #include "lmr/frame/received_data.h"

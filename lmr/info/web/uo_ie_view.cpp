@@ -1,5 +1,6 @@
 #include "lmr/info/web/uo_ie_view.h"
 
+#include "lmr/account/dlg_download_attach_file.h"
 #include "lmr/frame/window_class_name.h"
 #include "lmr/info/web/ie_view_host.h"
 #include "lmr/info/web/page_command_text.h"
@@ -127,9 +128,9 @@ BOOL CUOIEView::RunInformationWords(const CString& address, BOOL* cancel) {
         return TRUE;
     }
     if (Holds(upper, "UOINFOUOURL")) {
-        // The attachment download dialog belongs to the account services, which this program does not
-        // carry: the address is only kept from loading.
+        // The file the address names is fetched by the download dialog, not shown as a page.
         *cancel = TRUE;
+        OpenPageAddressDownload(address);
         return TRUE;
     }
     if (Holds(upper, "UOINFOATTATCH") || Holds(upper, "UOINFOQUICKUPDATE") ||

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+// Extensions of program and command files, which are never opened nor taken as attachments.
+bool IsProgramExtension(const CString& extension);
 // Whether a file of the extension (with its dot) goes to the desktop's opener.
 bool IsViewableAttachment(const CString& extension);
 // Writes the data to a new file named "attach…" plus the extension; its path, or empty when it

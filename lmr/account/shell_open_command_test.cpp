@@ -1,4 +1,4 @@
-#include "lmr/info/publish/shell_open_command.h"
+#include "lmr/account/shell_open_command.h"
 
 #include "platform/base/registry.h"
 

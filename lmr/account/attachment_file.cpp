@@ -1,6 +1,4 @@
-#include "lmr/info/publish/info_attachment_file.h"
-
-#include "lmr/info/publish/info_item_record.h"
+#include "lmr/account/attachment_file.h"
 
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
@@ -29,6 +27,11 @@ bool IsPlainExtension(const CString& extension) {
 }
 
 } // namespace
+
+bool IsProgramExtension(const CString& extension) {
+    return extension.CompareNoCase(".exe") == 0 || extension.CompareNoCase(".com") == 0 ||
+           extension.CompareNoCase(".bat") == 0;
+}
 
 bool IsViewableAttachment(const CString& extension) {
     for (const char* viewable : kViewable)

@@ -1,4 +1,4 @@
-#include "lmr/info/publish/info_attachment_file.h"
+#include "lmr/account/attachment_file.h"
 
 #include "platform/base/native_path.h"
 #include "platform/testing/modal_answer.h"

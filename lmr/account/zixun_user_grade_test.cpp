@@ -1,0 +1,196 @@
+#include "lmr/account/zixun_user_grade.h"
+
+#include "lmr/account/account_login_state.h"
+
+#include "common/config/comm_notify_record.h"
+#include "common/config/config_test_support.h"
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
+#include "platform/base/byte_fields.h"
+#include "platform/base/resting_state.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/window_test_support.h"
+#include "tools/peers/account_records_service.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::ModalKind;
+using platform::testing::RunUntilIdle;
+
+class GradeWizardTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        UseTestProgramFolder();
+        CurrentAccountLogin().assetsApplicationAllowed = 1;
+        CurrentAccountLogin().memberApplicationAllowed = 1;
+        answers.Otherwise([this](const platform::ModalRequest& request, HWND) {
+            if (request.kind == ModalKind::MessageBox)
+                boxes.push_back(request.text);
+        });
+    }
+    void TearDown() override { platform::BringStatesToRest(); }
+
+    // Runs the wizard and acts inside it.
+    void RunWizard(const std::function<void(CZiXunUserGrade&)>& act) {
+        answers.Act(
+            ModalKind::Dialog,
+            [&](HWND handle) {
+                act(*static_cast<CZiXunUserGrade*>(CWnd::FromHandle(handle)));
+                RunUntilIdle();
+            },
+            IDCANCEL, CZiXunUserGrade::kTemplateId);
+        CZiXunUserGrade wizard(nullptr);
+        wizard.RunModal(nullptr, 0);
+    }
+    static std::string Packet(DWORD requester, const std::string& data) {
+        std::string packet(20, '\0');
+        WriteField<WORD>(packet.data(), 0, 0x0C0A);
+        WriteField<DWORD>(packet.data(), 4, requester);
+        WriteField<DWORD>(packet.data(), 16, static_cast<DWORD>(data.size()));
+        return packet + data;
+    }
+    static std::string Answer(DWORD requester, int16_t function, const peers::AccountTable& table) {
+        return Packet(requester, peers::AccountAnswerData(function, peers::AccountTableText(table), 0, 1));
+    }
+    static LRESULT Deliver(CZiXunUserGrade& wizard, const std::string& packet) {
+        CommNotifyRecord record{};
+        record.dwSize = kCommNotifyRecordSize;
+        record.dwType = kCommNotifyData;
+        record.dwDataKind = kCommDataWholePacket;
+        record.dwDataLength = static_cast<DWORD>(packet.size());
+        record.pData = packet.data();
+        return wizard.SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+    }
+    static peers::AccountTable Grades() {
+        peers::AccountTable table{{"l_depart_no", "l_rank_no", "c_index_type", "l_rank_type", "vc_rank_name",
+                                   "en_index_max", "en_index_min", "en_rank_fee", "en_rank_fee1",
+                                   "en_rank_fee2", "en_rank_fee3", "l_rank_ts", "vc_agreement",
+                                   "en_commision", "l_level"},
+                                  {}};
+        for (const char* grade : {"1", "2", "3"})
+            table.rows.push_back({"1", grade, "1", "3", std::string("G") + grade, "9", "0", "30", "20", "10",
+                                  "0", "1", "协议\x03第二行", "0", grade});
+        return table;
+    }
+    static peers::AccountTable Columns() {
+        return {{"l_depart_no", "l_rank_no", "vc_rank_name", "l_service_no", "l_title", "vc_service_name",
+                 "vc_kind_link", "vc_service_site", "vc_service_type", "vc_service_content"},
+                {{"1", "1", "", "7", "1", "C7", "", "A", "1", "seven"},
+                 {"1", "2", "", "8", "0", "C8", "", "B", "1", "eight"},
+                 {"1", "3", "", "9", "1", "C9", "", "B9", "1", "nine"}}};
+    }
+    static peers::AccountTable ApplyCheck() {
+        return {{"vc_answer", "vc_applicate_rank"},
+                {{"1", "1|5|x\x02"
+                       "3|2|G2"}}};
+    }
+    static void SendNotify(CZiXunUserGrade& wizard, UINT listId, UINT code, int row, int column) {
+        NMLISTVIEW item{};
+        item.hdr.hwndFrom = wizard.GetDlgItem(listId)->m_hWnd;
+        item.hdr.idFrom = listId;
+        item.hdr.code = code;
+        item.iItem = row;
+        item.iSubItem = column;
+        wizard.SendMessage(WM_NOTIFY, listId, reinterpret_cast<LPARAM>(&item));
+    }
+
+    platform::testing::ModalAnswers answers;
+    std::vector<std::string> boxes;
+};
+
+TEST_F(GradeWizardTest, TheLoadedAnswersLeaveTheLoadingPageForTheMatrix) {
+    RunWizard([&](CZiXunUserGrade& wizard) {
+        CString title;
+        wizard.GetDlgItemText(CZiXunUserGrade::kTitle, title);
+        EXPECT_STREQ(title, "正在下载...等级对应服务明细表");
+        const DWORD me = wizard.RequesterId();
+        EXPECT_EQ(1, Deliver(wizard, Answer(me, 20012, Grades())));
+        EXPECT_EQ(1, Deliver(wizard, Answer(me, 20037, Columns())));
+        RunUntilIdle();
+        EXPECT_EQ(-1, wizard.Step()) << "the highest grade is not known yet";
+        EXPECT_EQ(1, Deliver(wizard, Answer(me, 20111, ApplyCheck())));
+        RunUntilIdle();
+        EXPECT_EQ(0, wizard.Step());
+        EXPECT_STREQ(CurrentAccountLogin().highestApplicableRank, "G2\r\n2");
+        const DisplayTable& matrix = wizard.MatrixTable();
+        ASSERT_EQ(matrix.size(), 4u);
+        ASSERT_EQ(matrix[0].GetSize(), 3) << "the two-letter site is no column";
+        EXPECT_STREQ(matrix[0][1], "C7");
+        EXPECT_STREQ(matrix[1][1], "●");
+        EXPECT_STREQ(matrix[2][2], "△");
+        EXPECT_STREQ(matrix[3][2], "※");
+        EXPECT_EQ(3, wizard.Combo(CZiXunUserGrade::kGradeCombo).GetCount());
+    });
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(GradeWizardTest, OnlyTheWizardsAnswersAreTakenAndAWrongLengthIsToldOnce) {
+    RunWizard([&](CZiXunUserGrade& wizard) {
+        const DWORD me = wizard.RequesterId();
+        EXPECT_EQ(1, Deliver(wizard, Answer(0x0C0A, 20012, Grades()))) << "consumed";
+        EXPECT_EQ(0, Deliver(wizard, Answer(me + 1, 20012, Grades()))) << "left for its owner";
+        EXPECT_EQ(0, wizard.Combo(CZiXunUserGrade::kGradeCombo).GetCount());
+        const std::string data = peers::AccountAnswerData(20012, peers::AccountTableText(Grades()), 0, 1);
+        std::string prefixed = "2003";
+        prefixed.append(4, '\0');
+        WriteField<DWORD>(prefixed.data(), 4, static_cast<DWORD>(data.size() + 1));
+        EXPECT_EQ(1, Deliver(wizard, Packet(me, prefixed + data)));
+        EXPECT_EQ(3, wizard.Combo(CZiXunUserGrade::kGradeCombo).GetCount()) << "still read";
+    });
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Worning!!!!"}));
+}
+
+TEST_F(GradeWizardTest, ARowOfTheFeeTableChoosesItsGradeAndPeriod) {
+    RunWizard([&](CZiXunUserGrade& wizard) {
+        Deliver(wizard, Answer(wizard.RequesterId(), 20012, Grades()));
+        CComboBox& grades = wizard.Combo(CZiXunUserGrade::kGradeCombo);
+        for (int row = 0; row < 3; ++row) {
+            SendNotify(wizard, CZiXunUserGrade::kAssetsList, NM_CLICK, row, 0);
+            EXPECT_EQ(3 - row - 1, grades.GetCurSel()) << row;
+        }
+        SendNotify(wizard, CZiXunUserGrade::kFeeList, NM_CLICK, 0, 3);
+        EXPECT_EQ(2, grades.GetCurSel());
+        EXPECT_EQ(2, wizard.Combo(CZiXunUserGrade::kPeriodCombo).GetCurSel());
+    });
+}
+
+TEST_F(GradeWizardTest, WithoutAnyMethodTheMethodPageRefusesEveryNext) {
+    CurrentAccountLogin().assetsApplicationAllowed = 0;
+    CurrentAccountLogin().memberApplicationAllowed = 0;
+    RunWizard([&](CZiXunUserGrade& wizard) {
+        Deliver(wizard, Answer(wizard.RequesterId(), 20012, Grades()));
+        EXPECT_EQ(0, wizard.Combo(CZiXunUserGrade::kMethodCombo).GetCount());
+        wizard.SendMessage(WM_COMMAND, CZiXunUserGrade::kPrevious, 0);
+        wizard.SendMessage(WM_COMMAND, CZiXunUserGrade::kNext, 0);
+        EXPECT_EQ(1, wizard.Step());
+        wizard.SendMessage(WM_COMMAND, CZiXunUserGrade::kNext, 0);
+        EXPECT_EQ(1, wizard.Step()) << "refused";
+    });
+}
+
+TEST_F(GradeWizardTest, TheAutomaticPromptIsWrittenAsTheBoxIsTicked) {
+    const CString file = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    RunWizard([&](CZiXunUserGrade& wizard) {
+        EXPECT_EQ(BST_CHECKED, wizard.IsDlgButtonChecked(CZiXunUserGrade::kAutoPrompt))
+            << "a missing key reads 0";
+        wizard.CheckDlgButton(CZiXunUserGrade::kAutoPrompt, BST_UNCHECKED);
+        wizard.SendMessage(WM_COMMAND, CZiXunUserGrade::kAutoPrompt, 0);
+    });
+    EXPECT_EQ(1, ReadIniIntDefault("GradeAutoUpdatePrompt", "AutoUpdatePrompt", 0, file));
+}
+
+TEST_F(GradeWizardTest, ARefusedOrFailedAnswerIsShownAndClosesTheWizard) {
+    RunWizard([&](CZiXunUserGrade& wizard) {
+        Deliver(wizard, Packet(wizard.RequesterId(), peers::AccountAnswerData(20012, "坏的答复", -5, 1)));
+    });
+    EXPECT_EQ(boxes, (std::vector<std::string>{"坏的答复"}));
+}
+
+} // namespace
