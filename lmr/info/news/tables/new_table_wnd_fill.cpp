@@ -1,0 +1,201 @@
+// The comments, answers and orders lists of the news table window.
+#include "lmr/info/news/tables/new_table_wnd.h"
+
+#include "lmr/info/news/tables/news_list_items.h"
+#include "lmr/info/news/tables/news_table_look.h"
+#include "lmr/tables/process_texts.h"
+
+#include "platform/gdi/sys_metrics.h"
+#include "platform/skin/dialog_builder.h"
+#include "platform/skin/list.h"
+#include "platform/skin/list_elements.h"
+
+namespace {
+constexpr int kLineHeight = 20;
+constexpr int kCharacterWidth = 14;
+constexpr int kAnswerItemMargin = 30;
+constexpr int kAnswerTimeRoom = 182;
+constexpr int kAnswerFallbackWidth = 489;
+
+// Characters of a GBK text: a two-byte character counts once.
+int CharacterCount(const CString& text) {
+    int count = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.GetString());
+    for (int at = 0; at < text.GetLength(); ++count)
+        at += bytes[at] > 0x80 && at + 1 < text.GetLength() ? 2 : 1;
+    return count;
+}
+
+DuiLib::CControlUI* Sub(DuiLib::CControlUI* item, LPCSTR name) {
+    return item->GetManager() == nullptr ? nullptr : item->GetManager()->FindSubControlByName(item, name);
+}
+
+void SetSubText(DuiLib::CControlUI* item, LPCSTR name, const CString& text) {
+    if (DuiLib::CControlUI* control = Sub(item, name))
+        control->SetText(text);
+}
+
+// A label and its companion get the height its text wraps to.
+int WrapLabel(DuiLib::CControlUI* item, LPCSTR name, LPCSTR companion, const CString& text, int width) {
+    const int height = kLineHeight * (CharacterCount(text) * kCharacterWidth / width + 1);
+    for (LPCSTR each : {name, companion})
+        if (DuiLib::CControlUI* control = Sub(item, each))
+            control->SetFixedHeight(height);
+    SetSubText(item, name, text);
+    return height;
+}
+} // namespace
+
+int CNewTableWnd::AnswerTextWidth(DuiLib::CListUI* answers) {
+    static int width = -1;
+    if (width != -1)
+        return width;
+    int listWidth = 0;
+    if (answers != nullptr) {
+        const RECT at = answers->GetPos();
+        listWidth = at.right - at.left;
+    }
+    if (listWidth == 0)
+        listWidth = ::GetSystemMetrics(SM_CXSCREEN) / 2 - 24;
+    width = listWidth - kAnswerTimeRoom;
+    if (width <= 0)
+        width = kAnswerFallbackWidth;
+    return width;
+}
+
+void CNewTableWnd::FillComments(const NewsTableRequest& request, const WebListResult& result) {
+    if (m_commentList == nullptr)
+        return;
+    news_items::RemoveLonePlaceholder(m_commentList, news_items::kLoading);
+    if (result.items.empty()) {
+        news_items::PutNoDataEntry(m_commentList, kNoDataColumn);
+        return;
+    }
+    news_items::RemoveLonePlaceholder(m_commentList, news_items::kNothingToShow);
+    const bool onTop = request.insertMode == web_lists::kAppendItems;
+    for (const auto& item : result.items) {
+        const auto& comment = static_cast<const NewsListItem&>(*item);
+        if (comment.id.IsEmpty() || news_items::HasEntry(m_commentList, comment.id))
+            continue;
+        DuiLib::CControlUI* entry =
+            news_items::MakeTitleEntry(comment.id, comment.title, comment.time, m_titleWidth);
+        if (onTop)
+            m_commentList->AddAt(entry, 0);
+        else
+            m_commentList->Add(entry);
+    }
+}
+
+void CNewTableWnd::PutAnswerEmptyItem() {
+    if (m_answerList == nullptr || m_answerList->GetCount() != 0)
+        return;
+    DuiLib::CDialogBuilder builder;
+    DuiLib::CControlUI* item = builder.Create(news_items::kWaitingLayout, nullptr, &m_pm);
+    if (item == nullptr)
+        return;
+    m_answerList->Add(item);
+    if (DuiLib::CControlUI* waiting = Sub(item, "wating"))
+        waiting->SetVisible(false);
+    if (DuiLib::CControlUI* empty = Sub(item, "ItemEmpty"))
+        empty->SetVisible(true);
+    ColourItem(item, IsWhiteScheme(m_theme));
+    item->SetUserData(news_items::kNothingToShow);
+}
+
+void CNewTableWnd::AddAnswerItem(const QuestionListItem& entry, bool onTop) {
+    DuiLib::CDialogBuilder builder;
+    DuiLib::CControlUI* item = builder.Create(kAnswerLayout, nullptr, &m_pm);
+    if (item == nullptr)
+        return;
+    if (onTop)
+        m_answerList->AddAt(item, 0);
+    else
+        m_answerList->Add(item);
+    ColourItem(item, IsWhiteScheme(m_theme));
+    const int width = AnswerTextWidth(m_answerList);
+    CString asked, answered;
+    asked.Format("%s:%s ", entry.userName.GetString(), entry.question.GetString());
+    answered.Format("%s:%s ", entry.analystName.GetString(), entry.answer.GetString());
+    const int height = WrapLabel(item, "ListText1", "QH", asked, width) +
+                       WrapLabel(item, "ListText2", "AH", answered, width);
+    item->SetFixedHeight(height + kAnswerItemMargin);
+    SetSubText(item, "Questioner_Time", entry.askedAt);
+    SetSubText(item, "Answer_Time", entry.answeredAt);
+    if (DuiLib::CControlUI* ask = Sub(item, "AnswerBtn1"))
+        ask->SetUserData(entry.analystId);
+    item->SetUserData(entry.questionId);
+}
+
+void CNewTableWnd::FillAnswers(const NewsTableRequest& request, const WebListResult& result) {
+    if (m_answerList == nullptr)
+        return;
+    news_items::RemoveLonePlaceholder(m_answerList, news_items::kLoading);
+    if (!result.items.empty())
+        news_items::RemoveLonePlaceholder(m_answerList, news_items::kNothingToShow);
+    const bool onTop = request.insertMode == web_lists::kAppendItems;
+    for (const auto& item : result.items) {
+        const auto& entry = static_cast<const QuestionListItem&>(*item);
+        if (!entry.questionId.IsEmpty() && !news_items::HasEntry(m_answerList, entry.questionId))
+            AddAnswerItem(entry, onTop);
+    }
+    PutAnswerEmptyItem();
+}
+
+void CNewTableWnd::ShowOrderNotice(bool signedIn) {
+    m_orderList->RemoveAll();
+    DuiLib::CDialogBuilder builder;
+    DuiLib::CControlUI* item = builder.Create(kNoOrderLayout, nullptr, &m_pm);
+    if (item == nullptr)
+        return;
+    m_orderList->Add(item);
+    if (DuiLib::CControlUI* notLoggedIn = Sub(item, "NoLogin"))
+        notLoggedIn->SetVisible(!signedIn);
+    if (DuiLib::CControlUI* none = Sub(item, "NoOrder"))
+        none->SetVisible(signedIn);
+    ColourItem(item, IsWhiteScheme(m_theme));
+    item->SetUserData(news_items::kNothingToShow);
+}
+
+void CNewTableWnd::FillOrders(const WebListResult& result) {
+    if (m_orderList == nullptr)
+        return;
+    if (result.items.empty()) {
+        if (m_orderState == kOrdersLoading) {
+            ShowOrderNotice(true);
+            m_orderState = kNoOrders;
+        }
+        return;
+    }
+    m_orderList->RemoveAll();
+    m_orderState = kOrdersShown;
+    for (const auto& item : result.items) {
+        const auto& order = static_cast<const StrategyServiceItem&>(*item);
+        auto* entry = new DuiLib::CListTextElementUI;
+        m_orderList->Add(entry);
+        entry->SetText(0, order.analystName);
+        entry->SetText(1, order.serviceTypeName);
+        entry->SetText(2, order.effectiveTime);
+        entry->SetText(3, order.expiryTime);
+        entry->SetText(4, "续费>>");
+        entry->SetUserData(order.analystId);
+    }
+}
+
+void CNewTableWnd::LoadOrders() {
+    if (m_orderList == nullptr)
+        return;
+    const CString user = LoginUnionId();
+    if (user.IsEmpty()) {
+        m_orderUser.Empty();
+        ShowOrderNotice(false);
+        m_orderState = kNotSignedIn;
+        return;
+    }
+    if (m_orderState != kOrdersLoading) {
+        m_orderList->RemoveAll();
+        news_items::PutWaitingEntry(m_orderList, m_pm, true);
+    }
+    m_orderState = kOrdersLoading;
+    Queue(web_lists::StrategyServices, 1, false, user);
+    m_orderUser = user;
+}

@@ -1,0 +1,96 @@
+#include "lmr/info/news/tables/view_stock_new_table.h"
+
+#include "lmr/info/news/tables/news_host_views.h"
+#include "lmr/info/news/tables/news_table_settings.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_quote.h"
+
+#include "common/messages/registered_messages.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNCREATE(CViewStockNewTable, CViewCutPage)
+
+namespace {
+constexpr int kCodeKeyLength = 6;
+
+CViewQuote* QuotePageOf(CViewCutPage* page) {
+    if (auto* quote = dynamic_cast<CViewQuote*>(page))
+        return quote;
+    CWnd* parent = page != nullptr ? page->GetParent() : nullptr;
+    return dynamic_cast<CViewQuote*>(parent != nullptr ? parent->GetParent() : nullptr);
+}
+} // namespace
+
+bool StockNewsPageShowsColumn(int column) {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    CViewQuote* quote = QuotePageOf(frame != nullptr ? frame->GetCurrentPage() : nullptr);
+    auto* view = dynamic_cast<CViewStockNewTable*>(quote != nullptr ? quote->GetLowerView() : nullptr);
+    return view != nullptr && view->HasNewsWindow() && view->GetNewsWindow().GetColumn() == column;
+}
+
+CViewStockNewTable::CViewStockNewTable() {
+    SetHelpText("个股新闻类");
+}
+
+void CViewStockNewTable::OnInitialUpdate() {
+    CViewCutPage::OnInitialUpdate();
+    if (HasNewsWindow())
+        return;
+    if (!CreateHostedNewsWindow(m_newsWnd, this))
+        return;
+    m_newsWnd.SetHostView(this);
+    // The window refreshes on this timer; its pace is the host's.
+    ::SetTimer(m_newsWnd.GetHWND(), CStockNewTableWnd::kRefreshTimer, kRefreshMillis, nullptr);
+}
+
+void CViewStockNewTable::ShowPushedNews() {
+    if (HasNewsWindow())
+        m_newsWnd.ShowPushedNews();
+}
+
+int CViewStockNewTable::OnLinkedCodeChanged(const CodeInfo* code, int) {
+    if (code == nullptr)
+        return 0;
+    if (HasNewsWindow()) {
+        CString key(code->code, static_cast<int>(strnlen(code->code, kCodeKeyLength)));
+        key.TrimRight();
+        m_newsWnd.SetColumn(NewsColumnOfKey(key));
+    }
+    return 1;
+}
+
+BOOL CViewStockNewTable::PreTranslateMessage(MSG* msg) {
+    if (IsSwallowedNewsKey(msg))
+        return TRUE;
+    return CViewCutPage::PreTranslateMessage(msg);
+}
+
+void CViewStockNewTable::OnSizeChanged(int cx, int cy) {
+    if (!HasNewsWindow())
+        return;
+    ::MoveWindow(m_newsWnd.GetHWND(), 0, 0, cx, cy, TRUE);
+    m_newsWnd.SetTitleWidth(TitleWidthForRoom(cx - kTimeColumnWidth, m_newsWnd.GetTitleWidth()));
+    m_newsWnd.RefitTitles();
+}
+
+LRESULT CViewStockNewTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == messages::InfoModuleOperateMessage())
+        return -1;
+    switch (message) {
+    case WM_SIZE: {
+        const LRESULT result = CViewCutPage::WindowProc(message, wParam, lParam);
+        OnSizeChanged(LOWORD(lParam), HIWORD(lParam));
+        return result;
+    }
+    case WM_ERASEBKGND:
+        return TRUE;
+    case WM_PAINT:
+        if (HasNewsWindow())
+            m_newsWnd.ApplyTheme();
+        break;
+    default:
+        break;
+    }
+    return CViewCutPage::WindowProc(message, wParam, lParam);
+}
