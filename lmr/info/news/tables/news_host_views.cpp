@@ -62,3 +62,13 @@ bool IsSwallowedNewsKey(const MSG* msg) {
         return (::GetKeyState(VK_CONTROL) & 0x8000) != 0 && IsCtrlShortcut(key);
     }
 }
+
+void ListenToNewsFlash(CWnd* view) {
+    if (CQuickInfoLibApp* service = GetQuickInfoLibApp())
+        service->RegisterView(view);
+}
+
+void StopListeningToNewsFlash(CWnd* view) {
+    if (CQuickInfoLibApp* service = GetQuickInfoLibApp())
+        service->UnregisterView(view);
+}

@@ -3,6 +3,7 @@
 // client area, the title width their size gives, and the keys they keep from the window and the
 // page frame's accelerators.
 #include "platform/base/win_types.h"
+#include "platform/window/win_messages.h"
 
 class CWnd;
 struct MSG;
@@ -18,3 +19,46 @@ bool CreateHostedNewsWindow(DuiLib::CWindowWnd& window, CWnd* view);
 int TitleWidthForRoom(int room, int oldWidth);
 // True for the key-down messages the news views swallow.
 bool IsSwallowedNewsKey(const MSG* msg);
+// A view hears the news flash's pushes (3018) while its window lives and shows the latest pushed
+// item once the service has stored it, on this message it posts itself.
+inline constexpr UINT kShowPushedNewsMessage = WM_USER + 0x2F1;
+void ListenToNewsFlash(CWnd* view);
+void StopListeningToNewsFlash(CWnd* view);
+// What both host views do with a message before their page container: the information module's
+// operations are not theirs (-1), the background stays, the window takes the colour scheme before
+// painting, and pushes reach the window. True when the message was taken, with its result.
+template <typename View>
+bool HandleNewsHostMessage(View& view, UINT message, LPARAM /*lParam*/, LRESULT& result);
+
+#include "lmr/info/news/flash/quick_info_lib_app.h"
+
+#include "common/messages/registered_messages.h"
+
+template <typename View> bool HandleNewsHostMessage(View& view, UINT message, LPARAM, LRESULT& result) {
+    if (message == messages::InfoModuleOperateMessage()) {
+        result = -1;
+        return true;
+    }
+    switch (message) {
+    case WM_ERASEBKGND:
+        result = TRUE;
+        return true;
+    case WM_PAINT:
+        if (view.HasNewsWindow())
+            view.GetNewsWindow().ApplyTheme();
+        return false;
+    case kFlashNewsMessage:
+        view.PostMessage(kShowPushedNewsMessage);
+        result = 0;
+        return true;
+    case kShowPushedNewsMessage:
+        view.ShowPushedNews();
+        result = 0;
+        return true;
+    case WM_DESTROY:
+        StopListeningToNewsFlash(&view);
+        return false;
+    default:
+        return false;
+    }
+}

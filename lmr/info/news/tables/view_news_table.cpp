@@ -2,7 +2,6 @@
 
 #include "lmr/info/news/tables/news_host_views.h"
 
-#include "common/messages/registered_messages.h"
 
 IMPLEMENT_DYNCREATE(CViewNewsTable, CViewCutPage)
 
@@ -12,8 +11,10 @@ CViewNewsTable::CViewNewsTable() {
 
 void CViewNewsTable::OnInitialUpdate() {
     CViewCutPage::OnInitialUpdate();
-    if (!HasNewsWindow() && CreateHostedNewsWindow(m_newsWnd, this))
-        m_newsWnd.SetHostView(this);
+    if (HasNewsWindow() || !CreateHostedNewsWindow(m_newsWnd, this))
+        return;
+    m_newsWnd.SetHostView(this);
+    ListenToNewsFlash(this);
 }
 
 void CViewNewsTable::SetNewsCode(const CString& text, BOOL isInstrument) {
@@ -55,22 +56,12 @@ void CViewNewsTable::OnSizeChanged(int cx, int cy) {
 }
 
 LRESULT CViewNewsTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == messages::InfoModuleOperateMessage())
-        return -1;
-    switch (message) {
-    case WM_SIZE: {
-        const LRESULT result = CViewCutPage::WindowProc(message, wParam, lParam);
-        OnSizeChanged(LOWORD(lParam), HIWORD(lParam));
+    LRESULT result = 0;
+    if (HandleNewsHostMessage(*this, message, lParam, result))
         return result;
-    }
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT:
-        if (HasNewsWindow())
-            m_newsWnd.ApplyTheme();
-        break;
-    default:
-        break;
-    }
-    return CViewCutPage::WindowProc(message, wParam, lParam);
+    if (message != WM_SIZE)
+        return CViewCutPage::WindowProc(message, wParam, lParam);
+    result = CViewCutPage::WindowProc(message, wParam, lParam);
+    OnSizeChanged(LOWORD(lParam), HIWORD(lParam));
+    return result;
 }

@@ -5,7 +5,6 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_quote.h"
 
-#include "common/messages/registered_messages.h"
 
 #include <cstring>
 
@@ -40,6 +39,7 @@ void CViewStockNewTable::OnInitialUpdate() {
     if (!CreateHostedNewsWindow(m_newsWnd, this))
         return;
     m_newsWnd.SetHostView(this);
+    ListenToNewsFlash(this);
     // The window refreshes on this timer; its pace is the host's.
     ::SetTimer(m_newsWnd.GetHWND(), CStockNewTableWnd::kRefreshTimer, kRefreshMillis, nullptr);
 }
@@ -75,22 +75,12 @@ void CViewStockNewTable::OnSizeChanged(int cx, int cy) {
 }
 
 LRESULT CViewStockNewTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == messages::InfoModuleOperateMessage())
-        return -1;
-    switch (message) {
-    case WM_SIZE: {
-        const LRESULT result = CViewCutPage::WindowProc(message, wParam, lParam);
-        OnSizeChanged(LOWORD(lParam), HIWORD(lParam));
+    LRESULT result = 0;
+    if (HandleNewsHostMessage(*this, message, lParam, result))
         return result;
-    }
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT:
-        if (HasNewsWindow())
-            m_newsWnd.ApplyTheme();
-        break;
-    default:
-        break;
-    }
-    return CViewCutPage::WindowProc(message, wParam, lParam);
+    if (message != WM_SIZE)
+        return CViewCutPage::WindowProc(message, wParam, lParam);
+    result = CViewCutPage::WindowProc(message, wParam, lParam);
+    OnSizeChanged(LOWORD(lParam), HIWORD(lParam));
+    return result;
 }
