@@ -40,8 +40,8 @@ TEST_F(NewsKeysTest, TheViewsKeepNavigationAndShortcutKeysToThemselves) {
         msg.wParam = key;
         return IsSwallowedNewsKey(&msg);
     };
-    for (UINT key : {VK_F1, VK_F12, VK_RETURN, VK_DELETE, VK_TAB, VK_SPACE, VK_PRIOR, VK_NEXT, VK_END, VK_HOME,
-                     VK_LEFT, VK_DOWN, VK_SHIFT, VK_CONTROL, VK_MENU})
+    for (UINT key : {VK_F1, VK_F12, VK_RETURN, VK_DELETE, VK_TAB, VK_SPACE, VK_PRIOR, VK_NEXT, VK_END,
+                     VK_HOME, VK_LEFT, VK_DOWN, VK_SHIFT, VK_CONTROL, VK_MENU})
         EXPECT_TRUE(swallowed(key)) << key;
     for (UINT key : {UINT('S'), UINT('A'), UINT('1'), UINT(VK_ESCAPE), UINT(VK_BACK)})
         EXPECT_FALSE(swallowed(key)) << key;
@@ -61,6 +61,7 @@ TEST_F(NewsKeysTest, TheViewsKeepNavigationAndShortcutKeysToThemselves) {
     }
     platform::InjectKey(VK_CONTROL, false);
     platform::testing::RunUntilIdle();
-    EXPECT_EQ((std::vector<bool>{true, true, false}), asker.kept) << "Ctrl+S and Ctrl+F do nothing, Ctrl+A goes on";
+    EXPECT_EQ((std::vector<bool>{true, true, false}), asker.kept)
+        << "Ctrl+S and Ctrl+F do nothing, Ctrl+A goes on";
     asker.DestroyWindow();
 }

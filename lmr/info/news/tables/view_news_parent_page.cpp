@@ -4,6 +4,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/st_splitter_wnd.h"
+#include "lmr/views/view_report.h"
 #include "lmr/views/zov_cool_tab.h"
 #include "lmr/views/zov_tc_item.h"
 
@@ -98,7 +99,8 @@ bool CViewNewsParentPage::BuildSplitter() {
     GetClientRect(&client);
     CCreateContext context;
     context.m_pCurrentDoc = GetDocument();
-    splitter->CreateView(0, 0, RUNTIME_CLASS(CViewCutPage),
+    // The top page is the report the record's type asks for, a page container itself.
+    splitter->CreateView(0, 0, RUNTIME_CLASS(CViewReport),
                          CSize(client.Width(), std::max(0, client.Height() - kNewsRowHeight)), &context);
     splitter->CreateView(1, 0, RUNTIME_CLASS(CViewNewsTable), CSize(client.Width(), kNewsRowHeight),
                          &context);
@@ -116,20 +118,34 @@ void CViewNewsParentPage::OnInitialUpdate() {
     }
     if (!BuildSplitter())
         return;
-    StockLinkParam link = *GetPageRecord();
-    if (CPageFrameBase* frame = GetPageChildFrame())
-        ApplyMarketGroup(frame->GetPageDefinition().shortcut, link);
+    if (m_pTopView != nullptr)
+        m_pTopView->OnInitialUpdate();
     if (m_pNewsTableView != nullptr)
         m_pNewsTableView->OnInitialUpdate();
-    if (m_pTopView != nullptr) {
-        if (CPageFrameBase* frame = GetPageChildFrame())
-            frame->SetActivePane(m_pTopView);
-        m_pTopView->SetPageRecord(&link);
-        m_pTopView->GotoStock(&link, 1, 1, nullptr, 0);
+    OpenTopView();
+}
+
+void CViewNewsParentPage::OpenTopView() {
+    if (!HasTopView())
+        return;
+    StockLinkParam link = *GetPageRecord();
+    CPageFrameBase* frame = GetPageChildFrame();
+    if (frame != nullptr) {
+        ApplyMarketGroup(frame->GetPageDefinition().shortcut, link);
+        frame->SetActivePane(m_pTopView);
     }
+    m_pTopView->SetPageRecord(&link);
+    m_pTopView->GotoStock(&link, 1, 1, nullptr, 0);
     m_pSplitter->RecalcLayout();
-    // The news list starts on the category the new page shows.
+    // The news list starts on the category the page shows.
     SyncNewsCategory();
+}
+
+void CViewNewsParentPage::SetPageRecord(const StockLinkParam* record) {
+    CViewCutPage::SetPageRecord(record);
+    // A page read from its file takes its record after it was built.
+    if (record != nullptr && m_pSplitter != nullptr)
+        OpenTopView();
 }
 
 void CViewNewsParentPage::PassCodeToChild(const CString& text) {
@@ -140,14 +156,16 @@ void CViewNewsParentPage::PassCodeToChild(const CString& text) {
 void CViewNewsParentPage::SyncNewsCategory() {
     if (m_pSplitter == nullptr || m_pNewsTableView == nullptr)
         return;
-    if (CPageFrameBase* frame = GetPageChildFrame())
+    CPageFrameBase* frame = GetPageChildFrame();
+    if (frame != nullptr)
         m_pNewsTableView->SetNewsCode(frame->GetPageDefinition().shortcut, FALSE);
     auto* bar = HasTopView() ? dynamic_cast<CZovCoolTab*>(m_pTopView->GetTabBar()) : nullptr;
-    if (bar == nullptr)
-        return;
     CString text = CurrentTabText(bar);
     if (text == kAllKindsTab && bar->GetAttachedBar() != nullptr)
         text = CurrentTabText(bar->GetAttachedBar());
+    // A top page without market tabs gives the news of the page's own name.
+    if (text.IsEmpty() && frame != nullptr)
+        text = frame->GetPageDefinition().name;
     PassCodeToChild(text);
 }
 
@@ -182,6 +200,8 @@ StockUserInfo* CViewNewsParentPage::GetCurrentStock(int word) {
 LRESULT CViewNewsParentPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SIZE) {
         const LRESULT result = CViewCutPage::WindowProc(message, wParam, lParam);
+        if (m_pSplitter != nullptr && ::IsWindow(m_pSplitter->m_hWnd))
+            m_pSplitter->MoveWindow(0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
         if (HIWORD(lParam) > kNewsRowHeight && m_pSplitter != nullptr && m_pNewsTableView != nullptr) {
             m_pNewsTableView->UpdateLayout();
             m_pSplitter->RecalcLayout();

@@ -24,6 +24,7 @@ public:
     static void ApplyMarketGroup(const CString& titleKey, StockLinkParam& link);
 
     void OnInitialUpdate() override;
+    void SetPageRecord(const StockLinkParam* record) override;
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                   std::vector<int>* lengths) override;
@@ -35,6 +36,8 @@ public:
 
 private:
     bool BuildSplitter();
+    // The top page shows the page's record in the market group of the frame's title key.
+    void OpenTopView();
     bool HasTopView() const;
 
     CViewCutPage* m_pTopView = nullptr;

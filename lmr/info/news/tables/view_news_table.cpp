@@ -2,7 +2,6 @@
 
 #include "lmr/info/news/tables/news_host_views.h"
 
-
 IMPLEMENT_DYNCREATE(CViewNewsTable, CViewCutPage)
 
 CViewNewsTable::CViewNewsTable() {

@@ -5,7 +5,6 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_quote.h"
 
-
 #include <cstring>
 
 IMPLEMENT_DYNCREATE(CViewStockNewTable, CViewCutPage)

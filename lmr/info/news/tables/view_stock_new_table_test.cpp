@@ -30,7 +30,8 @@ protected:
         return info;
     }
     std::string Text(int index, int column) const {
-        auto* entry = static_cast<DuiLib::CListTextElementUI*>(list->GetItemAt(index)->GetInterface("ListTextElement"));
+        auto* entry =
+            static_cast<DuiLib::CListTextElementUI*>(list->GetItemAt(index)->GetInterface("ListTextElement"));
         return entry != nullptr ? std::string(entry->GetText(column).GetString()) : std::string();
     }
 
@@ -63,7 +64,8 @@ TEST_F(StockNewsTest, TheInstrumentsColumnComesFromKeyCodeAndLabelsTheWindow) {
     EXPECT_EQ(31, window->GetColumn());
     ASSERT_EQ(1, list->GetCount());
     EXPECT_EQ(CString(news_items::kLoading), list->GetItemAt(0)->GetUserData()) << "waiting for page 1";
-    ASSERT_TRUE(ServeUntil([&] { return list->GetCount() == 1 && list->GetItemAt(0)->GetUserData() == "9"; }));
+    ASSERT_TRUE(
+        ServeUntil([&] { return list->GetCount() == 1 && list->GetItemAt(0)->GetUserData() == "9"; }));
     DuiLib::CControlUI* market = window->GetManager().FindControl("market");
     ASSERT_NE(nullptr, market);
     EXPECT_EQ(CString("标签:浦发银行"), market->GetText());
@@ -109,10 +111,13 @@ TEST_F(StockNewsTest, TheTitleWidthFollowsTheViewAndAClickOpensTheArticle) {
     EXPECT_EQ(20, window->GetTitleWidth()) << "no room: kept";
 
     peer.Serve("/Zhibo/lmrNewsList?col=5&num=10&page=1&exceptCol=1",
-               peers::HttpReply::Page(NewsTablesTest::NewsPage({"77|一条很长很长很长很长很长的新闻标题|2026-04-01 09:30:00"})));
+               peers::HttpReply::Page(
+                   NewsTablesTest::NewsPage({"77|一条很长很长很长很长很长的新闻标题|2026-04-01 09:30:00"})));
     window->SetColumn(5);
-    ASSERT_TRUE(ServeUntil([&] { return list->GetCount() == 1 && list->GetItemAt(0)->GetUserData() == "77"; }));
+    ASSERT_TRUE(
+        ServeUntil([&] { return list->GetCount() == 1 && list->GetItemAt(0)->GetUserData() == "77"; }));
     EXPECT_EQ("一条很长很长很长很长...", Text(0, 0));
+
     window->SetTitleWidth(0);
     window->RefitTitles();
     EXPECT_EQ("一条很长很长很长很长很长的新闻标题", Text(0, 0));
