@@ -5,6 +5,7 @@
 #include "lmr/info/news/tables/news_table_look.h"
 #include "lmr/tables/process_texts.h"
 
+#include "platform/base/gbk.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/skin/dialog_builder.h"
 #include "platform/skin/list.h"
@@ -17,13 +18,17 @@ constexpr int kAnswerItemMargin = 30;
 constexpr int kAnswerTimeRoom = 182;
 constexpr int kAnswerFallbackWidth = 489;
 
-// Characters of a GBK text: a two-byte character counts once.
-int CharacterCount(const CString& text) {
+// Characters of a UTF-8 text: every byte that does not continue a character starts one.
+int CharacterCount(const CString& utf8) {
     int count = 0;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.GetString());
-    for (int at = 0; at < text.GetLength(); ++count)
-        at += bytes[at] > 0x80 && at + 1 < text.GetLength() ? 2 : 1;
+    for (int at = 0; at < utf8.GetLength(); ++at)
+        if ((static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80)
+            ++count;
     return count;
+}
+
+CString ShownText(const CString& utf8) {
+    return platform::Utf8ToGbk(utf8.GetString()).c_str();
 }
 
 DuiLib::CControlUI* Sub(DuiLib::CControlUI* item, LPCSTR name) {
@@ -35,13 +40,13 @@ void SetSubText(DuiLib::CControlUI* item, LPCSTR name, const CString& text) {
         control->SetText(text);
 }
 
-// A label and its companion get the height its text wraps to.
-int WrapLabel(DuiLib::CControlUI* item, LPCSTR name, LPCSTR companion, const CString& text, int width) {
-    const int height = kLineHeight * (CharacterCount(text) * kCharacterWidth / width + 1);
+// A label and its companion get the height the text (UTF-8, as the service sends it) wraps to.
+int WrapLabel(DuiLib::CControlUI* item, LPCSTR name, LPCSTR companion, const CString& utf8, int width) {
+    const int height = kLineHeight * (CharacterCount(utf8) * kCharacterWidth / width + 1);
     for (LPCSTR each : {name, companion})
         if (DuiLib::CControlUI* control = Sub(item, each))
             control->SetFixedHeight(height);
-    SetSubText(item, name, text);
+    SetSubText(item, name, ShownText(utf8));
     return height;
 }
 } // namespace
