@@ -1,12 +1,17 @@
 #include "lmr/info/news/tables/new_table_wnd.h"
 
 #include "lmr/info/news/flash/flash_news_item.h"
+#include "lmr/info/news/flash/html_view_ctrl.h"
 #include "lmr/info/news/tables/news_list_items.h"
 #include "lmr/info/news/tables/news_table_look.h"
 #include "lmr/info/news/tables/news_table_settings.h"
 #include "lmr/info/news/tables/view_news_parent_page.h"
 #include "lmr/tables/process_texts.h"
 
+#include "lmr/frame/url_file_download.h"
+#include "lmr/info/news/tables/news_table_look.h"
+
+#include "common/config/md5_context.h"
 #include "platform/base/file_functions.h"
 #include "platform/skin/dialog_builder.h"
 #include "platform/skin/layouts.h"
@@ -25,8 +30,22 @@ struct MarketLists {
 constexpr MarketLists kMarketLists[] = {
     {"WH", 6, 102}, {"HJ", 5, 103}, {"YY", 7, 107}, {"QH", 9, 112}, {"GZ", 21, 111}, {"WP", 8, 106},
 };
+constexpr size_t kLargestAvatar = 2 * 1024 * 1024;
 // The market whose comments and questions are not offered.
 constexpr char kNoCommentsMarket[] = "YH";
+
+// The avatar worker's task: a web picture into its local file, then a copy of the job to the window.
+void FetchAvatar(AvatarJob& job) {
+    if (job.url.Find('/') < 0 || !IsWebAddress(job.url))
+        return;
+    const CString file = CNewTableWnd::AvatarFile(job.url);
+    if (!DownloadUrlToFile(job.url, file, kLargestAvatar))
+        return;
+    auto* copy = new AvatarJob(job);
+    copy->url = file;
+    if (!::PostMessage(job.window, CNewTableWnd::kAvatarMessage, 0, reinterpret_cast<LPARAM>(copy)))
+        delete copy;
+}
 
 template <typename T> T* Find(DuiLib::CPaintManagerUI& manager, LPCSTR name, LPCSTR kind) {
     DuiLib::CControlUI* control = manager.FindControl(name);
@@ -35,9 +54,9 @@ template <typename T> T* Find(DuiLib::CPaintManagerUI& manager, LPCSTR name, LPC
 } // namespace
 
 CNewTableWnd::CNewTableWnd()
-    : m_worker(m_client, [this](const NewsTableRequest& request, CString& query) {
-          return BuildQuery(request, query);
-      }) {
+    : m_worker(FetchPages(m_client, [this](const NewsTableRequest& request,
+                                           CString& query) { return BuildQuery(request, query); })),
+      m_avatarWorker(FetchAvatar) {
     LoadNewsTableAddresses();
 }
 
@@ -45,6 +64,7 @@ CNewTableWnd::~CNewTableWnd() {
     if (m_hWnd != nullptr && ::IsWindow(m_hWnd))
         ::DestroyWindow(m_hWnd);
     m_worker.Stop();
+    m_avatarWorker.Stop();
 }
 
 LRESULT CNewTableWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -59,6 +79,12 @@ LRESULT CNewTableWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_TIMER:
         OnTimer(static_cast<UINT_PTR>(wParam));
         break;
+    case kAvatarMessage: {
+        std::unique_ptr<AvatarJob> job(reinterpret_cast<AvatarJob*>(lParam));
+        if (job != nullptr)
+            OnAvatar(*job);
+        return 0;
+    }
     case WM_DESTROY:
         m_client.m_hWnd = nullptr;
         break;
@@ -82,6 +108,7 @@ bool CNewTableWnd::OnCreate() {
     }
     m_pm.AddNotifier(this);
     m_worker.Start();
+    m_avatarWorker.Start();
     ::CreateDirectory(skinFolder + "\\portrait", nullptr);
     m_client.m_hWnd = m_hWnd;
     m_defaultAvatar = skinFolder + "\\Default_Grayjpg.jpg";
@@ -96,6 +123,7 @@ void CNewTableWnd::FindControls() {
     m_commentList = Find<DuiLib::CListUI>(m_pm, "Commentlist", "List");
     m_answerList = Find<DuiLib::CListUI>(m_pm, "AnswerList", "List");
     m_orderList = Find<DuiLib::CListUI>(m_pm, "UserOrderList", "List");
+    m_analystList = Find<DuiLib::CListUI>(m_pm, "AnalystList", "List");
     m_leftTab = Find<DuiLib::CTabLayoutUI>(m_pm, "Lefttab", "TabLayout");
     m_rightTab = Find<DuiLib::CTabLayoutUI>(m_pm, "Righttab", "TabLayout");
     m_showButton = m_pm.FindControl("Showbtn");
@@ -135,6 +163,9 @@ bool CNewTableWnd::BuildQuery(const NewsTableRequest& request, CString& query) c
             return false;
         query.Format("unionId=%s", request.unionId.GetString());
         return true;
+    case web_lists::MonthlyReport:
+        query.Empty();
+        return true;
     default:
         return false;
     }
@@ -167,6 +198,9 @@ void CNewTableWnd::OnResult(const NewsTableRequest* request, const WebListResult
     case web_lists::StrategyServices:
         if (request->unionId == LoginUnionId())
             FillOrders(*result);
+        break;
+    case web_lists::MonthlyReport:
+        FillAnalysts(*result);
         break;
     default:
         break;
@@ -282,4 +316,21 @@ void CNewTableWnd::ToggleExpanded() {
     m_expanded = m_expanded != 0 ? 0 : 1;
     WriteNewsTableShown(kShownSection, m_expanded);
     UpdateLayout();
+}
+
+CString CNewTableWnd::AvatarFile(const CString& url) {
+    CString extension = ".jpg";
+    const int dot = url.ReverseFind('.');
+    const int slash = url.ReverseFind('/');
+    if (dot > slash) {
+        const CString given = url.Mid(dot).MakeLower();
+        if (given == ".png" || given == ".gif" || given == ".bmp" || given == ".jpeg")
+            extension = given;
+    }
+    return DuiLib::CPaintManagerUI::GetInstancePath() + "skin\\portrait\\" + MD5String(url) + extension;
+}
+
+void CNewTableWnd::OnAvatar(const AvatarJob& job) {
+    if (m_analystList != nullptr)
+        m_analystList->SetPictureByUserData(job.id, "AnalyImage", job.url);
 }

@@ -19,11 +19,20 @@ class CControlUI;
 class CTabLayoutUI;
 } // namespace DuiLib
 
+// An analyst's picture to fetch: the address, and the local file once it is there.
+struct AvatarJob {
+    CString id;
+    CString url;
+    HWND window = nullptr;
+};
+
 class CNewTableWnd : public DuiLib::CWindowWnd, public DuiLib::INotifyUI {
 public:
     static constexpr char kLayout[] = "NewTable.xml";
     static constexpr char kAnswerLayout[] = "AnswerListItem.xml";
     static constexpr char kNoOrderLayout[] = "UserNoOrder.xml";
+    static constexpr char kAnalystLayout[] = "AnalystItem.xml";
+    static constexpr UINT kAvatarMessage = 1027;
     static constexpr char kShownSection[] = "NewTable";
     static constexpr UINT_PTR kRefreshTimer = 100;
     static constexpr UINT kRefreshMillis = 120000;
@@ -57,6 +66,11 @@ public:
     DuiLib::CListUI* GetCommentList() const { return m_commentList; }
     DuiLib::CListUI* GetAnswerList() const { return m_answerList; }
     DuiLib::CListUI* GetOrderList() const { return m_orderList; }
+    DuiLib::CListUI* GetAnalystList() const { return m_analystList; }
+    int GetAnalystState() const { return m_analystState; }
+    // The local file of an analyst's picture: the skin folder's "portrait\" and a name made from the
+    // address's digest, so no address names a path of its own.
+    static CString AvatarFile(const CString& url);
     DuiLib::CPaintManagerUI& GetManager() { return m_pm; }
     NewsWebClient& GetWebClient() { return m_client; }
     // The width answer texts wrap at, the same for every window: computed once.
@@ -86,6 +100,9 @@ private:
     void FillComments(const NewsTableRequest& request, const WebListResult& result);
     void FillAnswers(const NewsTableRequest& request, const WebListResult& result);
     void FillOrders(const WebListResult& result);
+    void FillAnalysts(const WebListResult& result);
+    void AddAnalystItem(const MonthlyReportItem& entry);
+    void OnAvatar(const AvatarJob& job);
     void AddAnswerItem(const QuestionListItem& entry, bool onTop);
     void PutAnswerEmptyItem();
     void LoadOrders();
@@ -106,6 +123,7 @@ private:
     DuiLib::CListUI* m_commentList = nullptr;
     DuiLib::CListUI* m_answerList = nullptr;
     DuiLib::CListUI* m_orderList = nullptr;
+    DuiLib::CListUI* m_analystList = nullptr;
     DuiLib::CTabLayoutUI* m_leftTab = nullptr;
     DuiLib::CTabLayoutUI* m_rightTab = nullptr;
     DuiLib::CControlUI* m_showButton = nullptr;
@@ -114,6 +132,7 @@ private:
     CString m_theme;
     NewsWebClient m_client;
     NewsPageWorker m_worker;
+    NewsTableWorker<AvatarJob> m_avatarWorker;
     int m_newsPage = -1;
     int m_commentPage = -1;
     int m_answerPage = -1;
@@ -123,6 +142,7 @@ private:
     std::atomic<int> m_questionType{-1};
     CString m_orderUser;
     int m_orderState = 0;
+    int m_analystState = 0;
     CWnd* m_hostView = nullptr;
     int m_titleWidth = -1;
 };

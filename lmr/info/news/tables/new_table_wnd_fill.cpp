@@ -5,11 +5,15 @@
 #include "lmr/info/news/tables/news_table_look.h"
 #include "lmr/tables/process_texts.h"
 
+#include "platform/base/file_functions.h"
 #include "platform/base/gbk.h"
+#include "platform/base/win_time.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/skin/dialog_builder.h"
 #include "platform/skin/list.h"
 #include "platform/skin/list_elements.h"
+
+#include <cstdlib>
 
 namespace {
 constexpr int kLineHeight = 20;
@@ -17,6 +21,7 @@ constexpr int kCharacterWidth = 14;
 constexpr int kAnswerItemMargin = 30;
 constexpr int kAnswerTimeRoom = 182;
 constexpr int kAnswerFallbackWidth = 489;
+constexpr int kAnalystInfoMargin = 87;
 
 // Characters of a UTF-8 text: every byte that does not continue a character starts one.
 int CharacterCount(const CString& utf8) {
@@ -203,4 +208,60 @@ void CNewTableWnd::LoadOrders() {
     m_orderState = kOrdersLoading;
     Queue(web_lists::StrategyServices, 1, false, user);
     m_orderUser = user;
+}
+
+void CNewTableWnd::AddAnalystItem(const MonthlyReportItem& entry) {
+    DuiLib::CDialogBuilder builder;
+    DuiLib::CControlUI* item = builder.Create(kAnalystLayout, nullptr, &m_pm);
+    if (item == nullptr)
+        return;
+    m_analystList->Add(item);
+    ColourItem(item, IsWhiteScheme(m_theme));
+    CString picture = AvatarFile(entry.headImage);
+    if (entry.headImage.IsEmpty() || ::GetFileAttributes(picture) == INVALID_FILE_ATTRIBUTES) {
+        picture = m_defaultAvatar;
+        if (!entry.headImage.IsEmpty())
+            m_avatarWorker.Queue(AvatarJob{entry.analystId, entry.headImage, m_hWnd});
+    }
+    if (DuiLib::CControlUI* image = Sub(item, "AnalyImage"))
+        image->SetBkImage(picture);
+    SetSubText(item, "AnalyName", entry.analystName);
+    const int stars = std::atoi(entry.stars);
+    for (int star = 0; star < stars; ++star) {
+        CString name;
+        name.Format("star%d", star);
+        if (DuiLib::CControlUI* image = Sub(item, name))
+            image->SetBkImage("NewTable\\星星.png");
+    }
+    CString text;
+    text.Format("跟单数:%s", entry.serviceCount.GetString());
+    SetSubText(item, "BuyCount", text);
+    if (DuiLib::CControlUI* info = Sub(item, "VerInfo"))
+        info->SetFixedWidth(AnswerTextWidth(m_answerList) - kAnalystInfoMargin);
+    if (entry.month.IsEmpty()) {
+        text.Format("盈亏点数:%d月", CTime::GetCurrentTime().GetMonth());
+    } else {
+        CString month = entry.month;
+        month.Replace("-", "年");
+        text.Format("盈亏点数:%s月", month.GetString());
+    }
+    SetSubText(item, "Date", text);
+    SetSubText(item, "Info", entry.profitSummary);
+    for (LPCSTR button : {"AnalystmorInfo", "AnalystBuy"})
+        if (DuiLib::CControlUI* control = Sub(item, button))
+            control->SetUserData(entry.analystId);
+    item->SetUserData(entry.analystId);
+}
+
+void CNewTableWnd::FillAnalysts(const WebListResult& result) {
+    if (m_analystList == nullptr)
+        return;
+    if (m_analystState == kOrdersLoading)
+        m_analystList->RemoveAll();
+    m_analystState = kOrdersShown;
+    for (const auto& item : result.items) {
+        const auto& entry = static_cast<const MonthlyReportItem&>(*item);
+        if (!entry.analystId.IsEmpty() && !news_items::HasEntry(m_analystList, entry.analystId))
+            AddAnalystItem(entry);
+    }
 }

@@ -1,6 +1,7 @@
 // What the news table window does with its controls' notifications, and its colour schemes.
 #include "lmr/info/news/tables/new_table_wnd.h"
 
+#include "lmr/info/news/flash/html_view_ctrl.h"
 #include "lmr/info/news/tables/news_list_items.h"
 #include "lmr/info/news/tables/news_table_look.h"
 #include "lmr/info/news/tables/news_table_settings.h"
@@ -31,7 +32,7 @@ void ShowInPopup(const CString& address, int kind) {
 
 // Only web addresses leave the program for the system browser.
 void OpenInBrowser(const CString& address) {
-    if (address.Left(7).CompareNoCase("http://") == 0 || address.Left(8).CompareNoCase("https://") == 0)
+    if (IsWebAddress(address))
         ::ShellExecute(nullptr, "open", address, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
@@ -84,6 +85,16 @@ void CNewTableWnd::OnOptionSelected(DuiLib::CControlUI* option) {
         LoadOrders();
         Unfold();
         ReportNewsAction(kOrdersTab, 0, "0");
+    } else if (IsNamed(option, "AnalystBtn") && m_rightTab != nullptr) {
+        if (m_rightTab->GetCurSel() != 2)
+            m_rightTab->SelectItem(2);
+        if (m_analystList != nullptr && m_analystState != kOrdersShown && m_analystState != kOrdersLoading) {
+            news_items::PutWaitingEntry(m_analystList, m_pm, true);
+            m_analystState = kOrdersLoading;
+            Queue(web_lists::MonthlyReport, 1, false);
+        }
+        Unfold();
+        ReportNewsAction(kAnalystsTab, 0, "0");
     }
 }
 
@@ -99,6 +110,15 @@ void CNewTableWnd::OnButtonDown(DuiLib::CControlUI* button) {
         OpenInBrowser(UrlSetting("dayi", "celue"));
     } else if (button == m_refreshButton) {
         Refresh(true, true);
+    } else if (IsNamed(button, "AnalystBuy")) {
+        const CString home = UrlSetting("xinwentan", "home");
+        if (!home.IsEmpty())
+            ShowInPopup(home + button->GetUserData() + "&category=1&product_id=5", 0);
+        ReportNewsAction(kAnalystsTab, 0, button->GetUserData());
+    } else if (IsNamed(button, "AnalystmorInfo")) {
+        const CString page = UrlSetting("dayi", "AnalystmorInfo");
+        if (!page.IsEmpty())
+            ShowInPopup(page + button->GetUserData() + ".html?platform=2", 0);
     }
 }
 
@@ -117,7 +137,7 @@ void CNewTableWnd::OnListScrolled(DuiLib::CControlUI* sender) {
 }
 
 DuiLib::CListUI* CNewTableWnd::ListOf(DuiLib::CControlUI* item) const {
-    for (DuiLib::CListUI* list : {m_newsList, m_commentList, m_answerList, m_orderList})
+    for (DuiLib::CListUI* list : {m_newsList, m_commentList, m_answerList, m_orderList, m_analystList})
         if (list != nullptr && list->GetItemIndex(item) >= 0)
             return list;
     return nullptr;
@@ -148,7 +168,8 @@ void CNewTableWnd::OnItemClicked(DuiLib::CControlUI* item) {
 
 void CNewTableWnd::ColourItem(DuiLib::CControlUI* item, bool white) {
     item->SetBkColor(white ? 0xFFDED7CF : 0xFF1A1A1A);
-    for (LPCSTR name : {"ListText1", "ListText2", "Questioner_Time", "Answer_Time", "NewData"}) {
+    for (LPCSTR name : {"ListText1", "ListText2", "Questioner_Time", "Answer_Time", "NewData", "AnalyName",
+                        "BuyCount", "Date", "Info"}) {
         DuiLib::CControlUI* control = m_pm.FindSubControlByName(item, name);
         if (auto* label =
                 control == nullptr ? nullptr : static_cast<DuiLib::CLabelUI*>(control->GetInterface("Label")))
@@ -180,12 +201,14 @@ void CNewTableWnd::ApplyTheme() {
                                                            : (white ? 0xFF7B7B7B : 0xFF646464));
         SetListScrollPictures(list, white);
     }
-    if (m_answerList != nullptr) {
-        m_answerList->SetHotItemBkColor(white ? 0xFFFFFFFF : 0xFF030303);
-        m_answerList->SetSelectedItemBkColor(white ? 0xFFFFFFFF : 0xFF030303);
-        SetListScrollPictures(m_answerList, white);
-        for (int i = 0; i < m_answerList->GetCount(); ++i)
-            ColourItem(m_answerList->GetItemAt(i), white);
+    for (DuiLib::CListUI* list : {m_answerList, m_analystList}) {
+        if (list == nullptr)
+            continue;
+        list->SetHotItemBkColor(white ? 0xFFFFFFFF : 0xFF030303);
+        list->SetSelectedItemBkColor(white ? 0xFFFFFFFF : 0xFF030303);
+        SetListScrollPictures(list, white);
+        for (int i = 0; i < list->GetCount(); ++i)
+            ColourItem(list->GetItemAt(i), white);
     }
     m_pm.NeedUpdate();
 }

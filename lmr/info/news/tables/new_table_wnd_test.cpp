@@ -22,6 +22,7 @@ protected:
     void SetUp() override {
         NewsTablesTest::SetUp();
         WriteUrl("xinwen", "PurchaseInfo", peer.Url("/api/user/StrategyServiceList?"));
+        WriteUrl("xinwen", "ReportList", peer.Url("/api/strategy/monReport"));
         frame = OpenFrame("外汇新闻", "WH");
         page = MakePage<CViewNewsParentPage>(frame, CRect(0, 0, 700, 500));
         ASSERT_NE(nullptr, page->GetNewsTableView());
@@ -165,4 +166,43 @@ TEST_F(NewsTableWindowTest, AWindowThatGoesWhileAPageIsOnItsWayEndsItsWorker) {
     frame->DestroyWindow();
     RunUntilIdle();
     SUCCEED() << "the worker was joined with no window left to answer";
+}
+
+TEST_F(NewsTableWindowTest, TheAnalystsTabListsTheMonthlyReportWithTheirPictures) {
+    const std::string picture = peer.Url("/img/head.png");
+    peer.Serve("/img/head.png", peers::HttpReply::Page(std::string("\x89PNG\r\n\x1a\n", 8) + "picture"));
+    peer.Serve(
+        "/api/strategy/monReport",
+        peers::HttpReply::Page(platform::GbkToUtf8(
+            R"({"resultCode":200,"list":[{"analysis":{"realName":"王五","rank":2,"headImg":")" + picture +
+            R"(","analysisStrategyStatistics":{"serviceCount":12},"analId":"a1"}},)"
+            R"({"analysis":{"realName":"赵六","rank":5,"headImg":"file:///etc/passwd","analId":"a2"}}]})")));
+    Select("AnalystBtn");
+    DuiLib::CListUI* list = window->GetAnalystList();
+    ASSERT_NE(nullptr, list);
+    ASSERT_TRUE(ServeUntil([&] { return window->GetAnalystState() == CNewTableWnd::kOrdersShown; }));
+    EXPECT_EQ((std::vector<std::string>{"a2", "a1"}), Ids(list)) << "appended in the client's order";
+    DuiLib::CControlUI* first = list->GetItemAt(1);
+    EXPECT_EQ(CString("王五"), window->GetManager().FindSubControlByName(first, "AnalyName")->GetText());
+    EXPECT_EQ(CString("跟单数:12"), window->GetManager().FindSubControlByName(first, "BuyCount")->GetText());
+    EXPECT_EQ(CString("NewTable\\星星.png"),
+              window->GetManager().FindSubControlByName(first, "star3")->GetBkImage())
+        << "four stars for rank 2";
+    EXPECT_EQ(CString(), window->GetManager().FindSubControlByName(first, "star4")->GetBkImage());
+
+    const CString local = CNewTableWnd::AvatarFile(picture.c_str());
+    EXPECT_EQ(std::string::npos, std::string(local.GetString()).find("head.png")) << "a name of its own";
+    ASSERT_TRUE(ServeUntil([&] {
+        return window->GetManager().FindSubControlByName(first, "AnalyImage")->GetBkImage() == local;
+    }));
+    EXPECT_EQ(std::string("\x89PNG\r\n\x1a\npicture", 15),
+              ReadTestFile(platform::NativePath(local.GetString())));
+    DuiLib::CControlUI* second = list->GetItemAt(0);
+    EXPECT_NE(
+        std::string::npos,
+        std::string(window->GetManager().FindSubControlByName(second, "AnalyImage")->GetBkImage().GetString())
+            .find("Default_Grayjpg.jpg"))
+        << "only web pictures are fetched; the default avatar stays";
+    ASSERT_EQ(1u, frame->reports.size());
+    EXPECT_EQ(114u + kAnalystsTab, frame->reports[0].first);
 }

@@ -22,9 +22,9 @@ constexpr int kStockNoDataColumn = 0;
 } // namespace
 
 CStockNewTableWnd::CStockNewTableWnd()
-    : m_worker(m_client, [this](const NewsTableRequest& request, CString& query) {
+    : m_worker(FetchPages(m_client, [this](const NewsTableRequest& request, CString& query) {
           return BuildQuery(request, query);
-      }) {
+      })) {
     LoadNewsTableAddresses();
 }
 
