@@ -1,5 +1,7 @@
 #include "lmr/info/news/tables/view_stock_new_table.h"
 
+#include "lmr/info/news/flash/flash_news_item.h"
+
 #include "lmr/info/news/tables/news_list_items.h"
 #include "lmr/info/news/tables/news_table_settings.h"
 #include "lmr/info/news/tables/news_tables_test_support.h"
@@ -126,4 +128,41 @@ TEST_F(StockNewsTest, TheTitleWidthFollowsTheViewAndAClickOpensTheArticle) {
     ASSERT_EQ(1u, frame->reports.size());
     EXPECT_EQ(114u + kNewsOpened, frame->reports[0].first);
     EXPECT_EQ("5&77", frame->reports[0].second);
+}
+
+TEST_F(StockNewsTest, TheSchemeOfTheColourTemplateAndPushedNewsOfTheColumn) {
+    const struct {
+        const char* scheme;
+        const char* background;
+        DWORD text;
+    } cases[] = {{"白色经典", "NewTable\\白色.bmp", 0xFF45362B},
+                 {"黑色经典", "NewTable\\黑色.bmp", 0xFFC8C8C8}};
+    WriteIniString("页面风格", "当前风格", "经典", GetWindowStyleFile());
+    WriteIniString("经典", "风格ID", "1", GetWindowStyleFile());
+    ASSERT_EQ(1, GetPublicData()->LoadWindowStyle());
+    for (const auto& c : cases) {
+        GetPublicData()->SetCurrentTemplates(c.scheme, "", "");
+        window->ApplyTheme();
+        EXPECT_EQ(CString(c.background), window->GetManager().FindControl("bg")->GetBkImage()) << c.scheme;
+        EXPECT_EQ(c.text, list->GetListInfo()->textColor) << c.scheme;
+    }
+
+    window->SetColumn(8);
+    LatestFlashNewsRecord& pushed = LatestFlashNews();
+    const LatestFlashNewsRecord kept = pushed;
+    pushed = {};
+    pushed.columns = "8";
+    pushed.newsId = "P9";
+    pushed.kind = 1;
+    pushed.text = "经济数据公布";
+    pushed.timeStamp = 1767225600;
+    view->ShowPushedNews();
+    ASSERT_EQ(1, list->GetCount()) << "the waiting entry gives way";
+    EXPECT_EQ("经济数据公布", Text(0, 0));
+    EXPECT_EQ("01-01 08:00:00", Text(0, 1));
+    pushed.newsId = "P10";
+    pushed.columns = "9";
+    view->ShowPushedNews();
+    EXPECT_EQ(1, list->GetCount()) << "another column";
+    pushed = kept;
 }
