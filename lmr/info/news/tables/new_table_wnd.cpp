@@ -99,14 +99,8 @@ LRESULT CNewTableWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
 
 bool CNewTableWnd::OnCreate() {
     const CString skinFolder = DuiLib::CPaintManagerUI::GetInstancePath() + "skin";
-    DuiLib::CPaintManagerUI::SetResourcePath(skinFolder);
-    m_pm.Init(m_hWnd);
-    DuiLib::CDialogBuilder builder;
-    if (!m_pm.AttachDialog(builder.Create(kLayout, nullptr, &m_pm))) {
-        DuiLib::SkinLog("%s: %s", kLayout, builder.GetLastErrorMessage().GetString());
+    if (!BuildSkinnedWindow(m_pm, m_hWnd, kLayout, this))
         return false;
-    }
-    m_pm.AddNotifier(this);
     m_worker.Start();
     m_avatarWorker.Start();
     ::CreateDirectory(skinFolder + "\\portrait", nullptr);

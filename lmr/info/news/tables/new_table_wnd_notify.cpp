@@ -190,17 +190,10 @@ void CNewTableWnd::ApplyTheme() {
     SetSchemePicture(m_pm, "CutLine", white, "分割线_白.bmp", "分隔线_黑.bmp");
     SetSchemePicture(m_pm, "Refresh", white, "刷新白前.bmp", "刷新黑前.bmp");
     SetFoldButtonPictures(m_pm, m_expanded != 0, white);
-    for (DuiLib::CListUI* list : {m_newsList, m_commentList, m_orderList}) {
-        if (list == nullptr)
-            continue;
-        list->SetItemTextColor(white ? 0xFF2B363B : 0xFFC8C8C8);
-        list->SetHotItemBkColor(white ? 0xFFFFFFFF : 0xFF030303);
-        list->SetSelectedItemBkColor(white ? 0xFFFFFFFF : 0xFF030303);
-        list->SetHotItemTextColor(white ? 0xFF0079D5 : 0xFFFFC832);
-        list->SetSelectedItemTextColor(list == m_orderList ? (white ? 0xFF2B363B : 0xFFC8C8C8)
-                                                           : (white ? 0xFF7B7B7B : 0xFF646464));
-        SetListScrollPictures(list, white);
-    }
+    const DWORD text = white ? 0xFF2B363B : 0xFFC8C8C8;
+    for (DuiLib::CListUI* list : {m_newsList, m_commentList})
+        ColourNewsList(list, white, text, white ? 0xFF7B7B7B : 0xFF646464);
+    ColourNewsList(m_orderList, white, text, text);
     for (DuiLib::CListUI* list : {m_answerList, m_analystList}) {
         if (list == nullptr)
             continue;

@@ -4,10 +4,12 @@
 #include "lmr/settings/public_data.h"
 
 #include "platform/skin/button.h"
+#include "platform/skin/dialog_builder.h"
 #include "platform/skin/list.h"
 #include "platform/skin/notify.h"
 #include "platform/skin/paint_manager.h"
 #include "platform/skin/scroll_bar.h"
+#include "platform/skin/skin_log.h"
 #include "platform/window/splitter_wnd.h"
 
 #include <algorithm>
@@ -73,6 +75,30 @@ void SetListScrollPictures(DuiLib::CListUI* list, bool white) {
     bar->SetBkImage(name);
     name.Format("NewTable\\滚动条滑块-%s.bmp", tone);
     bar->SetAttribute("thumbnormalimage", name);
+}
+
+void ColourNewsList(DuiLib::CListUI* list, bool white, DWORD text, DWORD selectedText) {
+    if (list == nullptr)
+        return;
+    list->SetItemTextColor(text);
+    list->SetHotItemBkColor(white ? 0xFFFFFFFF : 0xFF030303);
+    list->SetSelectedItemBkColor(white ? 0xFFFFFFFF : 0xFF030303);
+    list->SetHotItemTextColor(white ? 0xFF0079D5 : 0xFFFFC832);
+    list->SetSelectedItemTextColor(selectedText);
+    SetListScrollPictures(list, white);
+}
+
+bool BuildSkinnedWindow(DuiLib::CPaintManagerUI& manager, HWND window, LPCSTR layout,
+                        DuiLib::INotifyUI* notifier) {
+    DuiLib::CPaintManagerUI::SetResourcePath(DuiLib::CPaintManagerUI::GetInstancePath() + "skin");
+    manager.Init(window);
+    DuiLib::CDialogBuilder builder;
+    if (!manager.AttachDialog(builder.Create(layout, nullptr, &manager))) {
+        DuiLib::SkinLog("%s: %s", layout, builder.GetLastErrorMessage().GetString());
+        return false;
+    }
+    manager.AddNotifier(notifier);
+    return true;
 }
 
 void FoldInHostSplitter(CWnd* hostView, bool expanded) {

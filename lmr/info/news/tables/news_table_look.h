@@ -3,10 +3,12 @@
 // template "白色经典", the black set under any other; the fold buttons; the news list's colours; and
 // folding the window to a strip of its host's splitter.
 #include "platform/base/cstring.h"
+#include "platform/base/win_types.h"
 
 class CWnd;
 namespace DuiLib {
 struct TNotifyUI;
+class INotifyUI;
 class CPaintManagerUI;
 class CListUI;
 } // namespace DuiLib
@@ -21,6 +23,13 @@ void SetSchemePicture(DuiLib::CPaintManagerUI& manager, LPCSTR control, bool whi
 void SetFoldButtonPictures(DuiLib::CPaintManagerUI& manager, bool expanded, bool white);
 // The scroll bar pictures of a list.
 void SetListScrollPictures(DuiLib::CListUI* list, bool white);
+// A list's entries in the scheme: text and selected text colours of the caller, the hot text and the
+// hot and selected backgrounds of the scheme, and the scroll bar pictures.
+void ColourNewsList(DuiLib::CListUI* list, bool white, DWORD text, DWORD selectedText);
+// Builds a window from its layout in the program's skin folder and registers the notifier; false
+// when the layout cannot be read.
+bool BuildSkinnedWindow(DuiLib::CPaintManagerUI& manager, HWND window, LPCSTR layout,
+                        DuiLib::INotifyUI* notifier);
 // The host view's splitter (its parent) gives the window's cell 200 pixels unfolded and 28 folded,
 // the other cell the rest, along the way the splitter divides.
 void FoldInHostSplitter(CWnd* hostView, bool expanded);

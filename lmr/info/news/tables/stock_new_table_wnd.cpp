@@ -60,14 +60,8 @@ LRESULT CStockNewTableWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
 }
 
 bool CStockNewTableWnd::OnCreate() {
-    DuiLib::CPaintManagerUI::SetResourcePath(DuiLib::CPaintManagerUI::GetInstancePath() + "skin");
-    m_pm.Init(m_hWnd);
-    DuiLib::CDialogBuilder builder;
-    if (!m_pm.AttachDialog(builder.Create(kLayout, nullptr, &m_pm))) {
-        DuiLib::SkinLog("%s: %s", kLayout, builder.GetLastErrorMessage().GetString());
+    if (!BuildSkinnedWindow(m_pm, m_hWnd, kLayout, this))
         return false;
-    }
-    m_pm.AddNotifier(this);
     m_newsList = static_cast<DuiLib::CListUI*>(m_pm.FindControl("Newslist") == nullptr
                                                    ? nullptr
                                                    : m_pm.FindControl("Newslist")->GetInterface("List"));
@@ -178,14 +172,7 @@ void CStockNewTableWnd::ApplyTheme() {
     SetSchemePicture(m_pm, "NewTime", white, "标题-白.bmp", "标题-黑.bmp");
     SetSchemePicture(m_pm, "NewTitle", white, "标题-白.bmp", "标题-黑.bmp");
     SetFoldButtonPictures(m_pm, m_expanded != 0, white);
-    if (m_newsList != nullptr) {
-        m_newsList->SetItemTextColor(white ? 0xFF45362B : 0xFFC8C8C8);
-        m_newsList->SetHotItemBkColor(white ? 0xFFFFFFFF : 0xFF030303);
-        m_newsList->SetSelectedItemBkColor(white ? 0xFFFFFFFF : 0xFF030303);
-        m_newsList->SetHotItemTextColor(white ? 0xFF0079D5 : 0xFFFFC832);
-        m_newsList->SetSelectedItemTextColor(white ? 0xFF7B7B7B : 0xFF444444);
-        SetListScrollPictures(m_newsList, white);
-    }
+    ColourNewsList(m_newsList, white, white ? 0xFF45362B : 0xFFC8C8C8, white ? 0xFF7B7B7B : 0xFF444444);
     if (auto* label =
             m_market == nullptr ? nullptr : static_cast<DuiLib::CLabelUI*>(m_market->GetInterface("Label")))
         label->SetTextColor(white ? 0xFF45362B : 0xFFC8C8C8);
