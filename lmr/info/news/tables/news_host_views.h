@@ -2,6 +2,9 @@
 // What the two page views that host a news-table window share: creating the window over the view's
 // client area, the title width their size gives, and the keys they keep from the window and the
 // page frame's accelerators.
+#include "lmr/info/news/flash/quick_info_lib_app.h"
+
+#include "common/messages/registered_messages.h"
 #include "platform/base/win_types.h"
 #include "platform/window/win_messages.h"
 
@@ -27,14 +30,7 @@ void StopListeningToNewsFlash(CWnd* view);
 // What both host views do with a message before their page container: the information module's
 // operations are not theirs (-1), the background stays, the window takes the colour scheme before
 // painting, and pushes reach the window. True when the message was taken, with its result.
-template <typename View>
-bool HandleNewsHostMessage(View& view, UINT message, LPARAM /*lParam*/, LRESULT& result);
-
-#include "lmr/info/news/flash/quick_info_lib_app.h"
-
-#include "common/messages/registered_messages.h"
-
-template <typename View> bool HandleNewsHostMessage(View& view, UINT message, LPARAM, LRESULT& result) {
+template <typename View> bool HandleNewsHostMessage(View& view, UINT message, LRESULT& result) {
     if (message == messages::InfoModuleOperateMessage()) {
         result = -1;
         return true;

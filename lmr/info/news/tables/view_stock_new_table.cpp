@@ -75,7 +75,7 @@ void CViewStockNewTable::OnSizeChanged(int cx, int cy) {
 
 LRESULT CViewStockNewTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    if (HandleNewsHostMessage(*this, message, lParam, result))
+    if (HandleNewsHostMessage(*this, message, result))
         return result;
     if (message != WM_SIZE)
         return CViewCutPage::WindowProc(message, wParam, lParam);
