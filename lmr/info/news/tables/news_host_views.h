@@ -6,6 +6,7 @@
 
 #include "common/messages/registered_messages.h"
 #include "platform/base/win_types.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/win_messages.h"
 
 class CWnd;
@@ -28,8 +29,8 @@ inline constexpr UINT kShowPushedNewsMessage = WM_USER + 0x2F1;
 void ListenToNewsFlash(CWnd* view);
 void StopListeningToNewsFlash(CWnd* view);
 // What both host views do with a message before their page container: the information module's
-// operations are not theirs (-1), the background stays, the window takes the colour scheme before
-// painting, and pushes reach the window. True when the message was taken, with its result.
+// operations are not theirs (-1), the view draws nothing of its own (the window takes the colour
+// scheme instead), and pushes reach the window. True when the message was taken, with its result.
 template <typename View> bool HandleNewsHostMessage(View& view, UINT message, LRESULT& result) {
     if (message == messages::InfoModuleOperateMessage()) {
         result = -1;
@@ -39,10 +40,16 @@ template <typename View> bool HandleNewsHostMessage(View& view, UINT message, LR
     case WM_ERASEBKGND:
         result = TRUE;
         return true;
-    case WM_PAINT:
+    case WM_PAINT: {
+        // The hosted window covers the view; painting the view would cover the window.
         if (view.HasNewsWindow())
             view.GetNewsWindow().ApplyTheme();
-        return false;
+        PAINTSTRUCT paint;
+        ::BeginPaint(view.m_hWnd, &paint);
+        ::EndPaint(view.m_hWnd, &paint);
+        result = 0;
+        return true;
+    }
     case kFlashNewsMessage:
         view.PostMessage(kShowPushedNewsMessage);
         result = 0;

@@ -9,6 +9,7 @@
 #include "lmr/views/zov_tc_item.h"
 
 #include "platform/window/create_context.h"
+#include "platform/window/paint_api.h"
 
 #include <algorithm>
 
@@ -198,6 +199,15 @@ StockUserInfo* CViewNewsParentPage::GetCurrentStock(int word) {
 }
 
 LRESULT CViewNewsParentPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        // The splitter's panes show everything; the page itself draws nothing over them.
+        PAINTSTRUCT paint;
+        ::BeginPaint(m_hWnd, &paint);
+        ::EndPaint(m_hWnd, &paint);
+        return 0;
+    }
+    if (message == WM_ERASEBKGND)
+        return TRUE;
     if (message == WM_SIZE) {
         const LRESULT result = CViewCutPage::WindowProc(message, wParam, lParam);
         if (m_pSplitter != nullptr && ::IsWindow(m_pSplitter->m_hWnd))
