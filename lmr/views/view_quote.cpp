@@ -218,13 +218,18 @@ BYTE* CViewQuote::MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, in
                           std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                           std::vector<int>* lengths) {
     if (CViewQuote* upper = ContainerTarget()) {
-        // The news row follows the instrument the page asks for.
-        const StockUserInfo* shown = upper->GetCurrentStock(0);
-        if (shown != nullptr && m_pLowerView != nullptr && ::IsWindow(m_pLowerView->m_hWnd))
-            m_pLowerView->OnLinkedCodeChanged(&shown->code, 0);
+        TellNewsRow(m_pLowerView, upper);
         return upper->MakeAsk(stock, serial, outLength, mode, stocks, packets, lengths);
     }
+    TellNewsRow(m_pNewsView, this);
     return CViewCutPage::MakeAsk(stock, serial, outLength, mode, stocks, packets, lengths);
+}
+
+void CViewQuote::TellNewsRow(CViewCutPage* row, CViewQuote* shown) {
+    // The news row follows the instrument the page asks for.
+    const StockUserInfo* stock = shown->GetCurrentStock(0);
+    if (stock != nullptr && row != nullptr && ::IsWindow(row->m_hWnd))
+        row->OnLinkedCodeChanged(&stock->code, 0);
 }
 
 void CViewQuote::OnViewLButtonDblClk(UINT flags, int x, int y) {

@@ -23,7 +23,10 @@ CViewQuote* QuotePageOf(CViewCutPage* page) {
 bool StockNewsPageShowsColumn(int column) {
     CPageFrameBase* frame = GetActiveChildFrame();
     CViewQuote* quote = QuotePageOf(frame != nullptr ? frame->GetCurrentPage() : nullptr);
-    auto* view = dynamic_cast<CViewStockNewTable*>(quote != nullptr ? quote->GetLowerView() : nullptr);
+    CViewCutPage* row = quote == nullptr                ? nullptr
+                        : quote->m_pNewsView != nullptr ? quote->m_pNewsView
+                                                        : quote->GetLowerView();
+    auto* view = dynamic_cast<CViewStockNewTable*>(row);
     return view != nullptr && view->HasNewsWindow() && view->GetNewsWindow().GetColumn() == column;
 }
 

@@ -5,6 +5,9 @@
 #include "lmr/info/news/tables/news_list_items.h"
 #include "lmr/info/news/tables/news_table_settings.h"
 #include "lmr/info/news/tables/news_tables_test_support.h"
+#include "lmr/views/uo_split_view_base.h"
+
+#include "platform/base/runtime_class.h"
 
 #include "platform/skin/list.h"
 #include "platform/skin/list_elements.h"
@@ -165,4 +168,37 @@ TEST_F(StockNewsTest, TheSchemeOfTheColourTemplateAndPushedNewsOfTheColumn) {
     view->ShowPushedNews();
     EXPECT_EQ(1, list->GetCount()) << "another column";
     pushed = kept;
+}
+
+namespace {
+// The watch list and the right panel of the comprehensive page stand in as plain pages.
+class ColumnStandIn : public CViewCutPage {
+    DECLARE_DYNCREATE(ColumnStandIn)
+};
+IMPLEMENT_DYNCREATE(ColumnStandIn, CViewCutPage)
+} // namespace
+
+TEST_F(StockNewsTest, TheComprehensivePagesNewsCellHostsTheWindow) {
+    std::vector<std::unique_ptr<CRuntimeClass>> classes;
+    std::vector<std::unique_ptr<platform::RuntimeClassRegistration>> registrations;
+    for (const char* name : {"CGridTableTreeDisplay", "CViewRight"}) {
+        classes.push_back(std::make_unique<CRuntimeClass>(*RUNTIME_CLASS(ColumnStandIn)));
+        classes.back()->m_lpszClassName = name;
+        registrations.push_back(std::make_unique<platform::RuntimeClassRegistration>(classes.back().get()));
+    }
+    auto* unit = MakePage<CUOSplitViewBase>(frame, CRect(0, 0, 1000, 600));
+    auto* comprehensive = new CViewCutPage;
+    ASSERT_TRUE(comprehensive->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1000, 600), unit,
+                                      0xE900, nullptr));
+    comprehensive->SetViewType(4);
+    StockLinkParam record{};
+    record.code.market = 0x1101;
+    comprehensive->SetPageRecord(&record);
+    comprehensive->OnInitialUpdate();
+    RunUntilIdle();
+    auto* news = dynamic_cast<CViewStockNewTable*>(comprehensive->m_pNewsView);
+    ASSERT_NE(nullptr, news) << "the news cell is the instrument news view";
+    EXPECT_TRUE(news->HasNewsWindow()) << "built though the frame's initial update had gone round";
+    unit->DestroyWindow();
+    RunUntilIdle();
 }
