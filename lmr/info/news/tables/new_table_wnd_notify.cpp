@@ -178,11 +178,9 @@ void CNewTableWnd::ColourItem(DuiLib::CControlUI* item, bool white) {
 }
 
 void CNewTableWnd::ApplyTheme() {
-    const CString scheme = CurrentColourScheme();
-    if (scheme == m_theme && !m_theme.IsEmpty())
+    bool white = false;
+    if (!TakeNewScheme(m_theme, white))
         return;
-    const bool white = IsWhiteScheme(scheme);
-    m_theme = scheme;
     SetSchemePicture(m_pm, "bg", white, "白色.bmp", "黑色.bmp");
     SetSchemePicture(m_pm, "tabs", white, "白色.bmp", "黑色.bmp");
     for (LPCSTR line : {"HLine1", "HLine2", "HLine3", "HLine4"})

@@ -8,6 +8,7 @@
 #include "platform/base/win_types.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_messages.h"
+#include "platform/window/window_api.h"
 
 class CWnd;
 struct MSG;
@@ -64,4 +65,22 @@ template <typename View> bool HandleNewsHostMessage(View& view, UINT message, LR
     default:
         return false;
     }
+}
+
+// The window procedure of both host views: their own messages above, then the page container's;
+// a size change fits the hosted window to the client and its titles to the room the view's
+// TitleRoom leaves them.
+template <typename View> LRESULT NewsHostWindowProc(View& view, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (HandleNewsHostMessage(view, message, result))
+        return result;
+    result = view.CViewCutPage::WindowProc(message, wParam, lParam);
+    if (message != WM_SIZE || !view.HasNewsWindow())
+        return result;
+    const int cx = LOWORD(lParam);
+    auto& window = view.GetNewsWindow();
+    ::MoveWindow(window.GetHWND(), 0, 0, cx, HIWORD(lParam), TRUE);
+    window.SetTitleWidth(TitleWidthForRoom(View::TitleRoom(cx), window.GetTitleWidth()));
+    window.RefitTitles();
+    return result;
 }

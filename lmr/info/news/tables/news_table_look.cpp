@@ -42,6 +42,15 @@ bool IsWhiteScheme(const CString& scheme) {
     return scheme == kWhiteScheme;
 }
 
+bool TakeNewScheme(CString& applied, bool& white) {
+    const CString scheme = CurrentColourScheme();
+    if (scheme == applied && !applied.IsEmpty())
+        return false;
+    white = IsWhiteScheme(scheme);
+    applied = scheme;
+    return true;
+}
+
 void SetSchemePicture(DuiLib::CPaintManagerUI& manager, LPCSTR control, bool white, LPCSTR whitePicture,
                       LPCSTR blackPicture) {
     if (DuiLib::CControlUI* found = manager.FindControl(control))

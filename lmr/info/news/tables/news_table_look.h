@@ -16,6 +16,9 @@ class CListUI;
 // The program's current colour template.
 CString CurrentColourScheme();
 bool IsWhiteScheme(const CString& scheme);
+// The current template when it differs from the one a window applied last (which it becomes), with
+// whether it is the white one; false when the window shows it already.
+bool TakeNewScheme(CString& applied, bool& white);
 // "NewTable\<white>" or "NewTable\<black>" as the background picture of the named control.
 void SetSchemePicture(DuiLib::CPaintManagerUI& manager, LPCSTR control, bool white, LPCSTR whitePicture,
                       LPCSTR blackPicture);

@@ -160,11 +160,9 @@ void CStockNewTableWnd::ToggleExpanded() {
 }
 
 void CStockNewTableWnd::ApplyTheme() {
-    const CString scheme = CurrentColourScheme();
-    if (scheme == m_theme && !m_theme.IsEmpty())
+    bool white = false;
+    if (!TakeNewScheme(m_theme, white))
         return;
-    const bool white = IsWhiteScheme(scheme);
-    m_theme = scheme;
     SetSchemePicture(m_pm, "bg", white, "白色.bmp", "黑色.bmp");
     SetSchemePicture(m_pm, "HLine1", white, "边框线-白.bmp", "边框线-黑.bmp");
     SetSchemePicture(m_pm, "HLine2", white, "边框线-白.bmp", "边框线-黑.bmp");

@@ -46,21 +46,10 @@ BOOL CViewNewsTable::PreTranslateMessage(MSG* msg) {
     return CViewCutPage::PreTranslateMessage(msg);
 }
 
-void CViewNewsTable::OnSizeChanged(int cx, int cy) {
-    if (!HasNewsWindow())
-        return;
-    ::MoveWindow(m_newsWnd.GetHWND(), 0, 0, cx, cy, TRUE);
-    m_newsWnd.SetTitleWidth(TitleWidthForRoom(cx / 2 - kTimeColumnWidth, m_newsWnd.GetTitleWidth()));
-    m_newsWnd.RefitTitles();
+int CViewNewsTable::TitleRoom(int cx) {
+    return cx / 2 - kTimeColumnWidth;
 }
 
 LRESULT CViewNewsTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (HandleNewsHostMessage(*this, message, result))
-        return result;
-    if (message != WM_SIZE)
-        return CViewCutPage::WindowProc(message, wParam, lParam);
-    result = CViewCutPage::WindowProc(message, wParam, lParam);
-    OnSizeChanged(LOWORD(lParam), HIWORD(lParam));
-    return result;
+    return NewsHostWindowProc(*this, message, wParam, lParam);
 }

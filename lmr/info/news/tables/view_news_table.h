@@ -26,9 +26,10 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-private:
-    void OnSizeChanged(int cx, int cy);
+    // Pixels the titles may take of a view cx wide.
+    static int TitleRoom(int cx);
 
+private:
     CNewTableWnd m_newsWnd;
     int m_reserved[2] = {};
 };

@@ -68,21 +68,10 @@ BOOL CViewStockNewTable::PreTranslateMessage(MSG* msg) {
     return CViewCutPage::PreTranslateMessage(msg);
 }
 
-void CViewStockNewTable::OnSizeChanged(int cx, int cy) {
-    if (!HasNewsWindow())
-        return;
-    ::MoveWindow(m_newsWnd.GetHWND(), 0, 0, cx, cy, TRUE);
-    m_newsWnd.SetTitleWidth(TitleWidthForRoom(cx - kTimeColumnWidth, m_newsWnd.GetTitleWidth()));
-    m_newsWnd.RefitTitles();
+int CViewStockNewTable::TitleRoom(int cx) {
+    return cx - kTimeColumnWidth;
 }
 
 LRESULT CViewStockNewTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (HandleNewsHostMessage(*this, message, result))
-        return result;
-    if (message != WM_SIZE)
-        return CViewCutPage::WindowProc(message, wParam, lParam);
-    result = CViewCutPage::WindowProc(message, wParam, lParam);
-    OnSizeChanged(LOWORD(lParam), HIWORD(lParam));
-    return result;
+    return NewsHostWindowProc(*this, message, wParam, lParam);
 }

@@ -24,9 +24,10 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-private:
-    void OnSizeChanged(int cx, int cy);
+    // Pixels the titles may take of a view cx wide.
+    static int TitleRoom(int cx);
 
+private:
     CStockNewTableWnd m_newsWnd;
     int m_reserved[2] = {};
 };
