@@ -90,6 +90,10 @@ void CViewCutPage::OnInitialUpdate() {
                                CSize(right - kQuoteViewMargin, bottom - kNewsRowHeight), document);
     m_pNewsView = MakePageCell(m_pInnerSplitter, 1, 0, kNewsViewClass,
                                CSize(right - kQuoteViewMargin, kNewsRowHeight), document);
+    // The cells are made after the frame's initial update went round; the news cell builds its
+    // window in its own.
+    if (m_pNewsView != nullptr)
+        m_pNewsView->OnInitialUpdate();
     if (m_pMainView != nullptr) {
         m_pMainView->SetPageRecord(GetPageRecord());
         m_pMainView->GotoStock(GetPageRecord(), 1, 1, nullptr, 0);

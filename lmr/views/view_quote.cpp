@@ -4,7 +4,6 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_splitter_wnd.h"
-#include "lmr/views/view_stock_new_table.h"
 
 #include "common/config/program_utilities.h"
 #include "common/formula/stock_link_param.h"
@@ -13,10 +12,10 @@
 #include "platform/window/frame_ids.h"
 
 IMPLEMENT_DYNCREATE(CViewQuote, CViewCutPage)
-IMPLEMENT_DYNCREATE(CViewStockNewTable, CViewCutPage)
 
 namespace {
 constexpr short kSplitterColourId = 21;
+constexpr const char* kNewsViewClass = "CViewStockNewTable";
 constexpr DWORD kStandardAnalysisTabs = 0x100061;
 constexpr UINT kQuoteMenu = 31912;
 constexpr int kWizardRecordKind = 4097;
@@ -181,8 +180,11 @@ void CViewQuote::BuildSubViews() {
         context.m_pCurrentDoc = GetDocument();
         const int upperHeight = std::max(0, client.Height() - kListRowHeight);
         splitter->CreateView(0, 0, RUNTIME_CLASS(CViewQuote), CSize(client.Width(), upperHeight), &context);
-        splitter->CreateView(1, 0, RUNTIME_CLASS(CViewStockNewTable), CSize(client.Width(), kListRowHeight),
-                             &context);
+        // The instrument news view belongs to the news folder above the pages; without it the row
+        // holds a plain page.
+        CRuntimeClass* newsClass = CRuntimeClass::FromName(kNewsViewClass);
+        splitter->CreateView(1, 0, newsClass != nullptr ? newsClass : RUNTIME_CLASS(CViewCutPage),
+                             CSize(client.Width(), kListRowHeight), &context);
         m_pUpperView = dynamic_cast<CViewQuote*>(splitter->GetPane(0, 0));
         m_pLowerView = dynamic_cast<CViewCutPage*>(splitter->GetPane(1, 0));
         splitter->MoveWindow(&client, FALSE);
@@ -215,9 +217,19 @@ BOOL CViewQuote::IsChartPage() {
 BYTE* CViewQuote::MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
                           std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                           std::vector<int>* lengths) {
-    if (CViewQuote* upper = ContainerTarget())
+    if (CViewQuote* upper = ContainerTarget()) {
+        TellNewsRow(m_pLowerView, upper);
         return upper->MakeAsk(stock, serial, outLength, mode, stocks, packets, lengths);
+    }
+    TellNewsRow(m_pNewsView, this);
     return CViewCutPage::MakeAsk(stock, serial, outLength, mode, stocks, packets, lengths);
+}
+
+void CViewQuote::TellNewsRow(CViewCutPage* row, CViewQuote* shown) {
+    // The news row follows the instrument the page asks for.
+    const StockUserInfo* stock = shown->GetCurrentStock(0);
+    if (stock != nullptr && row != nullptr && ::IsWindow(row->m_hWnd))
+        row->OnLinkedCodeChanged(&stock->code, 0);
 }
 
 void CViewQuote::OnViewLButtonDblClk(UINT flags, int x, int y) {

@@ -60,6 +60,9 @@ protected:
     int ShowTabBar(DWORD flags);
     void HideOtherTabBars(CZovCoolTab* shown);
     void FillKLineTabs(CZovCoolTab* bar);
+    // The page's news row (the container's lower row, or the comprehensive page's news cell) takes
+    // the instrument the quote page shows.
+    static void TellNewsRow(CViewCutPage* row, CViewQuote* shown);
 
     std::map<WORD, std::unique_ptr<CZovCoolTab>> m_tabBars;
     DWORD m_dwLastMarketGroup = 0;

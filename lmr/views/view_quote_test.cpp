@@ -1,7 +1,6 @@
 #include "lmr/views/view_quote.h"
 
 #include "lmr/settings/public_data.h"
-#include "lmr/views/view_stock_new_table.h"
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/program_utilities.h"
@@ -116,7 +115,8 @@ TEST_F(QuotePageTest, AContainerPageShowsItsQuotePageOverTheReportList) {
     page->BuildSubViews();
     ASSERT_NE(page->GetUpperView(), nullptr);
     ASSERT_NE(page->GetLowerView(), nullptr);
-    EXPECT_NE(dynamic_cast<CViewStockNewTable*>(page->GetLowerView()), nullptr);
+    EXPECT_STREQ("CViewCutPage", page->GetLowerView()->GetRuntimeClass()->m_lpszClassName)
+        << "without the news folder the row holds a plain page";
     CRect upper, lower;
     page->GetUpperView()->GetWindowRect(&upper);
     page->GetLowerView()->GetWindowRect(&lower);

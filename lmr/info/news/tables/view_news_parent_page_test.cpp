@@ -1,0 +1,133 @@
+#include "lmr/info/news/tables/view_news_parent_page.h"
+
+#include "lmr/info/news/flash/flash_news_item.h"
+#include "lmr/info/news/tables/news_table_settings.h"
+#include "lmr/info/news/tables/news_table_texts.h"
+#include "lmr/info/news/tables/news_tables_test_support.h"
+#include "lmr/info/news/tables/view_news_table.h"
+
+#include "platform/skin/list.h"
+#include "platform/skin/list_elements.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using namespace news_tables_testing;
+
+namespace {
+
+std::string TitleOf(DuiLib::CListUI* list, int index) {
+    auto* entry =
+        static_cast<DuiLib::CListTextElementUI*>(list->GetItemAt(index)->GetInterface("ListTextElement"));
+    return entry != nullptr ? std::string(entry->GetText(0).GetString()) : std::string();
+}
+
+class NewsParentPageTest : public NewsTablesTest {
+protected:
+    CViewNewsParentPage* OpenNewsPage(const char* titleKey, const CRect& place = CRect(0, 0, 500, 400)) {
+        frame = OpenFrame("新闻", titleKey);
+        return MakePage<CViewNewsParentPage>(frame, place);
+    }
+    ReportKeepingFrame* frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(NewsParentPageTest, TheTitleKeyChoosesTheMainContractsOnTop) {
+    const struct {
+        const char* key;
+        WORD market;
+        const char* name;
+    } cases[] = {
+        {"QH", 0x0410, "期货主力合约"}, {"WH", 0x8100, "own"}, {"YY", 0x0630, "原油主力合约"},
+        {"ZZ", 0x1101, "own"},          {"qh", 0x1101, "own"}, // compared exactly
+    };
+    for (const auto& c : cases) {
+        StockLinkParam link{};
+        link.code.market = 0x1101;
+        link.SetName("own");
+        CViewNewsParentPage::ApplyMarketGroup(c.key, link);
+        EXPECT_EQ(c.market, link.code.market) << c.key;
+        EXPECT_EQ(CString(c.name), link.GetName()) << c.key;
+    }
+
+    CViewNewsParentPage* page = OpenNewsPage("QH");
+    ASSERT_NE(nullptr, page->GetTopView());
+    ASSERT_NE(nullptr, page->GetNewsTableView());
+    EXPECT_EQ(0x0410, page->GetTopView()->GetPageRecord()->code.market);
+    EXPECT_EQ(CString("期货主力合约"), page->GetTopView()->GetPageRecord()->GetName());
+    EXPECT_TRUE(page->GetNewsTableView()->HasNewsWindow());
+    EXPECT_EQ(9, page->GetNewsTableView()->GetNewsWindow().GetQuestionType())
+        << "the title key is the market";
+    EXPECT_EQ(112, page->GetNewsTableView()->GetNewsWindow().GetCommentColumn());
+}
+
+TEST_F(NewsParentPageTest, TheNewsListPagesFromTheContentServiceNewestFirst) {
+    WriteSetting("KeyCode.ini", "KeyCode", "期货", "7");
+    std::vector<std::string> items;
+    for (int i = 0; i < 10; ++i) {
+        char time[32];
+        std::snprintf(time, sizeof time, "2026-03-%02d 10:00:00", i + 1);
+        items.push_back(std::to_string(100 + i) + "|第" + std::to_string(i) + "条消息标题很长很长很长|" +
+                        time);
+    }
+    peer.Serve("/Zhibo/lmrNewsList?col=7&num=10&page=1&exceptCol=1", peers::HttpReply::Page(NewsPage(items)));
+    peer.Serve("/Zhibo/lmrNewsList?col=7&num=10&page=2&exceptCol=1",
+               peers::HttpReply::Page(NewsPage({"200|更早的消息|2026-02-01 09:00:00"})));
+    ASSERT_EQ(0, IsBroadcastColumnShown());
+    CViewNewsParentPage* page = OpenNewsPage("QH");
+    CViewNewsTable* view = page->GetNewsTableView();
+    ASSERT_NE(nullptr, view);
+    view->MoveWindow(0, 0, 500, 200);
+    EXPECT_EQ(14, view->GetNewsWindow().GetTitleWidth()) << "(250 - 147) / 7.5 + 0.5";
+    view->MoveWindow(0, 0, 290, 200);
+    EXPECT_EQ(14, view->GetNewsWindow().GetTitleWidth()) << "no room: the width stays";
+
+    page->PassCodeToChild("期货");
+    DuiLib::CListUI* list = view->GetNewsWindow().GetNewsList();
+    ASSERT_NE(nullptr, list);
+    ASSERT_TRUE(ServeUntil([&] { return list->GetCount() == 10; })) << list->GetCount();
+    EXPECT_EQ("109", std::string(list->GetItemAt(0)->GetUserData().GetString())) << "newest first";
+    EXPECT_EQ("100", std::string(list->GetItemAt(9)->GetUserData().GetString()));
+    EXPECT_EQ("第0条消息标题很...", TitleOf(list, 9)) << "14 units, then the dots";
+    EXPECT_EQ(CString("第0条消息标题很长很长很长"), list->GetItemAt(9)->GetToolTip());
+
+    // Scrolling within 5 of the end asks the next page.
+    RunUntilIdle();
+    const SIZE range = list->GetScrollRange();
+    list->ScrollByUser(SIZE{0, range.cy});
+    ASSERT_TRUE(ServeUntil([&] { return list->GetCount() == 11; }));
+    EXPECT_EQ(2, view->GetNewsWindow().GetNewsPage());
+    EXPECT_EQ("200", std::string(list->GetItemAt(10)->GetUserData().GetString()));
+    EXPECT_EQ((std::vector<std::string>{"/Zhibo/lmrNewsList?col=7&num=10&page=1&exceptCol=1",
+                                        "/Zhibo/lmrNewsList?col=7&num=10&page=2&exceptCol=1"}),
+              Asked("/Zhibo/lmrNewsList"));
+    EXPECT_EQ((std::vector<std::string>{"/api/question/list?type_id=9&page=1&is_answer=1"}), Asked("/api/"))
+        << "the market's questions come with the first page";
+
+    // Pushed news of the column takes its place by time; broadcasts and repeats stay out.
+    LatestFlashNewsRecord& pushed = LatestFlashNews();
+    const LatestFlashNewsRecord kept = pushed;
+    pushed = {};
+    pushed.columns = "7";
+    pushed.newsId = "P1";
+    pushed.kind = 0;
+    pushed.text = "【快讯 标题】正文";
+    pushed.timeStamp = static_cast<int>(ListTimeSeconds("2026-03-05 12:00:00"));
+    view->ShowPushedNews();
+    ASSERT_EQ(12, list->GetCount());
+    int at = -1;
+    for (int i = 0; i < list->GetCount(); ++i)
+        if (list->GetItemAt(i)->GetUserData() == "P1")
+            at = i;
+    EXPECT_EQ(5, at) << "after the five later items";
+    EXPECT_EQ(CString("快讯标题"), list->GetItemAt(at)->GetToolTip());
+    view->ShowPushedNews();
+    EXPECT_EQ(12, list->GetCount()) << "the same id once";
+    pushed.newsId = "P2";
+    pushed.columns = "7,10451";
+    view->ShowPushedNews();
+    EXPECT_EQ(12, list->GetCount()) << "a market-timer broadcast is not shown";
+    pushed = kept;
+}

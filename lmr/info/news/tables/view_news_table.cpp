@@ -1,0 +1,55 @@
+#include "lmr/info/news/tables/view_news_table.h"
+
+#include "lmr/info/news/tables/news_host_views.h"
+
+IMPLEMENT_DYNCREATE(CViewNewsTable, CViewCutPage)
+
+CViewNewsTable::CViewNewsTable() {
+    SetHelpText("新闻列表视图类");
+}
+
+void CViewNewsTable::OnInitialUpdate() {
+    CViewCutPage::OnInitialUpdate();
+    if (HasNewsWindow() || !CreateHostedNewsWindow(m_newsWnd, this))
+        return;
+    m_newsWnd.SetHostView(this);
+    ListenToNewsFlash(this);
+}
+
+void CViewNewsTable::SetNewsCode(const CString& text, BOOL isInstrument) {
+    if (HasNewsWindow())
+        m_newsWnd.SetCode(text, isInstrument != FALSE);
+}
+
+void CViewNewsTable::ShowPushedNews() {
+    if (HasNewsWindow())
+        m_newsWnd.ShowPushedNews();
+}
+
+void CViewNewsTable::RefitTitles() {
+    if (HasNewsWindow())
+        m_newsWnd.RefitTitles();
+}
+
+void CViewNewsTable::UpdateLayout() {
+    if (HasNewsWindow())
+        m_newsWnd.UpdateLayout();
+}
+
+int CViewNewsTable::OnLinkedCodeChanged(const CodeInfo* code, int) {
+    return code != nullptr ? 1 : 0;
+}
+
+BOOL CViewNewsTable::PreTranslateMessage(MSG* msg) {
+    if (IsSwallowedNewsKey(msg))
+        return TRUE;
+    return CViewCutPage::PreTranslateMessage(msg);
+}
+
+int CViewNewsTable::TitleRoom(int cx) {
+    return cx / 2 - kTimeColumnWidth;
+}
+
+LRESULT CViewNewsTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    return NewsHostWindowProc(*this, message, wParam, lParam);
+}
