@@ -85,6 +85,13 @@ TEST_F(KLineAdjustedBarsTest, AnAnswerIsAdjustedAsItArrivesOnDayChartsOnly) {
     EXPECT_EQ(std::vector<LONG>({10000, 10000}), Closes(*minutes->m_pMainData)) << "minute bars stay";
 }
 
+TEST_F(KLineAdjustedBarsTest, ABarKeyOfAnotherPeriodLeavesTheTradingDateAsItIs) {
+    auto days = MakePane(bank);
+    EXPECT_EQ(20261218u, days->GetTradingDate(20261216, 20261218)) << "a later day bar";
+    EXPECT_EQ(20261216u, days->GetTradingDate(20261216, 20261215));
+    EXPECT_EQ(20261216u, days->GetTradingDate(20261216, 3301031005u)) << "a minute key kept from before";
+}
+
 class KLineBarIntakeTest : public KLineDemoTest {};
 
 TEST_F(KLineBarIntakeTest, TheFirstBarsShowTheNewestAndEveryFigureTakesItsRange) {

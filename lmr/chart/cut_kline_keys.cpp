@@ -93,6 +93,11 @@ DWORD CCutTechAnalysis::GetTradingDate(DWORD latest, DWORD key) const {
     case KeyForm::Day:
         break;
     }
+    // A key of another period's form (a bar kept from before the period switched) names no date of
+    // this one: the bourse's own trading date stands.
+    constexpr DWORD kLastCalendarDate = 99991231;
+    if (date > kLastCalendarDate)
+        return latest;
     return date > latest ? date : latest;
 }
 
