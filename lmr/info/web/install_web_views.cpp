@@ -2,7 +2,9 @@
 
 #include "lmr/info/web/html_info_dlg.h"
 #include "lmr/info/web/info_text_ctrl.h"
+#include "lmr/info/web/info_tree_disp.h"
 #include "lmr/info/web/login_pane_ctrl.h"
+#include "lmr/info/web/uo_html_man_view.h"
 #include "lmr/info/web/uo_html_view.h"
 #include "lmr/info/web/web_popups.h"
 
@@ -21,4 +23,8 @@ void InstallWebViews() {
     CUOChildFrame::SetWebNoticeSink(&ShowMessagePopup);
     // The information pages make their text view by its class.
     (void)RUNTIME_CLASS(CInfoTextCtrl);
+    // The information tree page's template and the pages and pop-ups that embed the tabbed web
+    // page make them by their classes.
+    (void)RUNTIME_CLASS(CInfoTreeDisp);
+    (void)RUNTIME_CLASS(CUOHtmlManView);
 }
