@@ -39,7 +39,7 @@ END_MESSAGE_MAP()
 CExtMenuControlBar::CExtMenuControlBar() = default;
 CExtMenuControlBar::~CExtMenuControlBar() = default;
 
-BOOL CExtMenuControlBar::Create(CFrameWnd* frame, const MenuBarHooks& hooks, CSize cell) {
+BOOL CExtMenuControlBar::Create(CFrameWnd* frame, const MenuBarHooks& hooks, CSize cell, CWnd* parent) {
     if (frame == nullptr || frame->m_hWnd == nullptr)
         return FALSE;
     m_hooks = hooks;
@@ -47,14 +47,15 @@ BOOL CExtMenuControlBar::Create(CFrameWnd* frame, const MenuBarHooks& hooks, CSi
     m_cell = cell;
     SetBarStyleFromCreate(CBRS_ALIGN_TOP);
     const LPCTSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW));
-    if (!CreateEx(0, windowClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), frame,
-                  kBarId))
+    if (!CreateEx(0, windowClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0),
+                  parent != nullptr ? parent : frame, kBarId))
         return FALSE;
     // The left area's width is the options' once for the life of the bar.
     if (m_hooks.leftArea)
         m_leftWidth = std::max(0, m_hooks.leftArea(nullptr, nullptr, 0));
     m_pDockSite = frame;
-    frame->AddControlBar(this);
+    if (parent == nullptr || parent == frame)
+        frame->AddControlBar(this);
     platform::SetMenuBarHost(frame->m_hWnd, this);
     return TRUE;
 }

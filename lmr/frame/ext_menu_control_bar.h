@@ -30,7 +30,9 @@ public:
 
     // A visible top-aligned child of the frame that shows the frame's menu; false when the window
     // cannot be made.
-    BOOL Create(CFrameWnd* frame, const MenuBarHooks& hooks, CSize cell);
+    // parent: the window the bar lives in when it is not one of the frame's own bars, which then
+    // lays it out.
+    BOOL Create(CFrameWnd* frame, const MenuBarHooks& hooks, CSize cell, CWnd* parent = nullptr);
     void SetMode(int mode) { m_nMode = mode; }
     int GetMode() const { return m_nMode; }
     // The bar is the title row unless its frame shows a system caption.

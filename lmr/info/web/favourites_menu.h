@@ -2,6 +2,7 @@
 // The favourites folder as a menu: links (".url" files) by name, sub-folders as pop-ups before
 // them, each link's command one above its index in the address list. And a new favourite as a
 // ".url" file in that folder.
+#include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
 
 class CMenu;

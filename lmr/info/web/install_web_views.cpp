@@ -1,6 +1,7 @@
 #include "lmr/info/web/install_web_views.h"
 
 #include "lmr/info/web/html_info_dlg.h"
+#include "lmr/info/web/html_tool_bar.h"
 #include "lmr/info/web/info_text_ctrl.h"
 #include "lmr/info/web/info_tree_disp.h"
 #include "lmr/info/web/login_pane_ctrl.h"
@@ -18,6 +19,7 @@ void InstallWebViews() {
     (void)RUNTIME_CLASS(CUOHtmlView);
     SetLoginPaneFactory(MakeLoginPane);
     CMainFrame::SetAdvertOpener(OpenWebAdvert);
+    CMainFrame::SetTopBarMaker(MakeHtmlToolBar);
     SetNoticeOpener([](CUOChildFrame* frame) { OpenWebNotice(frame); });
     // The web pop-up's notices from the server show in the message pop-up.
     CUOChildFrame::SetWebNoticeSink(&ShowMessagePopup);

@@ -10,7 +10,7 @@
 #include "lmr/views/skinned_popup_menu.h"
 
 #include "common/controls/menu_xp.h"
-#include "platform/base/file_functions.h"
+#include "platform/base/native_path.h"
 #include "platform/controls/file_dialog.h"
 #include "platform/window/input_api.h"
 #include "platform/window/win_app.h"
