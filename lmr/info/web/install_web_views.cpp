@@ -7,6 +7,7 @@
 #include "lmr/info/web/login_pane_ctrl.h"
 #include "lmr/info/web/uo_html_man_view.h"
 #include "lmr/info/web/uo_html_view.h"
+#include "lmr/info/web/view_extern_exe_page.h"
 #include "lmr/info/web/web_popups.h"
 
 #include "lmr/account/login_pane_view.h"
@@ -29,4 +30,5 @@ void InstallWebViews() {
     // page make them by their classes.
     (void)RUNTIME_CLASS(CInfoTreeDisp);
     (void)RUNTIME_CLASS(CUOHtmlManView);
+    (void)RUNTIME_CLASS(CViewExternExePage);
 }
