@@ -67,6 +67,9 @@ void CExtMenuControlBar::OnDestroy() {
 }
 
 BOOL CExtMenuControlBar::IsTitleRow() const {
+    // A bar inside another window's page is only the menu: the page carries the caption.
+    if (m_frame != nullptr && m_hWnd != nullptr && ::GetParent(m_hWnd) != m_frame->m_hWnd)
+        return FALSE;
     return m_frame == nullptr || (m_frame->GetStyle() & WS_CAPTION) != WS_CAPTION;
 }
 
@@ -100,7 +103,7 @@ void CExtMenuControlBar::Layout() {
         m_nRightReserve > 0 ? CRect(client.right - m_nRightReserve, 0, client.right, height) : CRect(), true);
     m_rcTitle = CRect(0, 0, std::max<LONG>(0, client.right - m_nRightReserve), height);
 
-    int x = 2 * kTitleIconMargin + TitleIconWidth(m_bitmaps) + m_leftWidth;
+    int x = GetItemsLeft();
     m_itemRects.clear();
     const int count = ::GetMenuItemCount(FrameMenu());
     const int top = (height - m_cell.cy) / 2;
@@ -112,6 +115,10 @@ void CExtMenuControlBar::Layout() {
     CClientDC measure(this);
     const int captionLeft = m_rcTitle.CenterPoint().x - MenuBarCaptionWidth(&measure) / 2 - kTopButtonsGap;
     m_rcTopButtons = CRect(x + kTopButtonsGap, 0, std::max(x + kTopButtonsGap, captionLeft), height);
+}
+
+int CExtMenuControlBar::GetItemsLeft() {
+    return 2 * kTitleIconMargin + TitleIconWidth(m_bitmaps) + m_leftWidth;
 }
 
 void CExtMenuControlBar::OnSize(UINT type, int cx, int cy) {

@@ -41,6 +41,8 @@ public:
     // In client coordinates, as laid out by the last layout.
     CRect GetTitleRect() const { return m_rcTitle; }
     const std::vector<CRect>& GetItemRects() const { return m_itemRects; }
+    // Where the first menu item starts: after the icon and the left area.
+    int GetItemsLeft();
     const CExtBarMdiRightButton::ButtonsInfo& GetCaptionButtons() const { return m_buttons; }
     int GetRightReserve() const { return m_nRightReserve; }
     // The row's height: the skin's title band, at least the menu cell and its margins.

@@ -102,7 +102,9 @@ CSize CHtmlToolBar::MenuBarExtent() const {
         ReadIniIntDefault("选项", "菜单条内单元宽度", CExtMenuControlBar::kDefaultCellWidth, options);
     const int height =
         ReadIniIntDefault("选项", "菜单条内单元高度", CExtMenuControlBar::kDefaultCellHeight, options);
-    return CSize(items * width, height);
+    // The items start after the bar's icon.
+    CExtMenuControlBar* bar = frame != nullptr ? frame->GetMenuControlBar() : nullptr;
+    return CSize((bar != nullptr ? bar->GetItemsLeft() : 0) + items * width, height);
 }
 
 int CHtmlToolBar::OnCreate(LPCREATESTRUCT create) {
@@ -116,6 +118,8 @@ int CHtmlToolBar::OnCreate(LPCREATESTRUCT create) {
     // Without the menu bar the tool bar stays an empty strip.
     if (frame == nullptr || !frame->CreateMenuBarIn(this))
         return 0;
+    // Inside the page the bar draws its items only: the page is its background and caption.
+    frame->GetMenuControlBar()->SetMode(CExtMenuControlBar::kModeNoPainter);
     auto* dialog =
         new CHtmlInfoDlg(this, reinterpret_cast<CZovBaseDialog**>(&m_dialog), kPageName, kFaceNumber,
                          CHtmlInfoDlg::kToolBarKind, CHtmlInfoDlg::kToolBarTemplate, 1);

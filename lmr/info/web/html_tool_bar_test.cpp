@@ -59,8 +59,13 @@ TEST_F(HtmlToolBarTest, TheMainWindowCarriesItsMenuBarInsideThePageWithAHoleOver
     CExtMenuControlBar* menuBar = main->GetMenuControlBar();
     ASSERT_NE(menuBar, nullptr);
     EXPECT_EQ(menuBar->GetParent(), toolBar);
+    EXPECT_FALSE(menuBar->IsTitleRow()) << "the page carries the caption";
+    EXPECT_EQ(menuBar->GetMode(), CExtMenuControlBar::kModeNoPainter);
     EXPECT_EQ(toolBar->m_sizeDefault.cy, 26);
+    ASSERT_TRUE(main->LoadMenuBar(CMainFrame::kMainMenuResource));
     main->RecalcLayout();
+    // The bar knows its icon's width once it has painted.
+    RunUntilIdle();
     toolBar->Arrange();
     CRect client;
     toolBar->GetClientRect(&client);
@@ -68,7 +73,8 @@ TEST_F(HtmlToolBarTest, TheMainWindowCarriesItsMenuBarInsideThePageWithAHoleOver
     CRect menuRect;
     menuBar->GetWindowRect(&menuRect);
     toolBar->ScreenToClient(&menuRect);
-    const CSize menuSize(static_cast<int>(main->GetMenuBarMenu()->GetMenuItemCount()) * 64, 19);
+    const CSize menuSize(
+        menuBar->GetItemsLeft() + static_cast<int>(main->GetMenuBarMenu()->GetMenuItemCount()) * 64, 19);
     ASSERT_GT(menuSize.cx, 0);
     EXPECT_EQ(menuRect, CRect(CPoint(6, 26 + 4 - menuSize.cy - 4), menuSize))
         << "left, at the bottom, 6 further: " << menuRect.left << "," << menuRect.top << " "
@@ -84,7 +90,8 @@ TEST_F(HtmlToolBarTest, TheMainWindowCarriesItsMenuBarInsideThePageWithAHoleOver
     ASSERT_NE(::GetWindowRgn(page->m_hWnd, region), ERROR);
     const CPoint insideHole(menuRect.left + 2, menuRect.top + 4 + 2);
     EXPECT_FALSE(::PtInRegion(region, insideHole.x, insideHole.y)) << "the menu bar shows through";
-    EXPECT_TRUE(::PtInRegion(region, menuRect.right + 5, 2)) << "the page elsewhere";
+    EXPECT_TRUE(::PtInRegion(region, insideHole.x, 1)) << "the page above the bar";
+    EXPECT_TRUE(::PtInRegion(region, 2, insideHole.y)) << "the page beside it";
     ::DeleteObject(region);
 }
 

@@ -2,10 +2,7 @@
 // every list shown, the dialog filling the page.
 #include "lmr/info/web/info_tree_disp.h"
 
-#include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
-#include "lmr/frame/uo_control_app.h"
+#include "lmr/info/web/web_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -29,17 +26,10 @@ public:
     std::vector<std::string> lists;
 };
 
-class InfoTreePageTest : public platform::testing::WindowTest {
+class InfoTreePageTest : public web_testing::PageTemplateTest {
 protected:
     void SetUp() override {
-        UseTestProgramFolder();
-        main_frame_testing::PutFormulaLibraryInProgramFolder();
-        CUOChildFrame::ResetOncePerProcess();
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        app.m_pMainWnd = main;
-        frame_testing::AddPageTemplate(app, CInfoTreeDisp::kPageId, CRuntimeClass::FromName("CChildFrame"),
-                                       CRuntimeClass::FromName("CInfoTreeDisp"));
+        OpenTemplate(CInfoTreeDisp::kPageId, "CInfoTreeDisp");
         CInfoTreeDisp::InstallBrowserMaker([this](CInfoTreeDisp* page) {
             ++made;
             return std::make_unique<ListKeepingBrowser>(page);
@@ -47,16 +37,13 @@ protected:
     }
     void TearDown() override {
         CInfoTreeDisp::InstallBrowserMaker(nullptr);
-        app.m_pMainWnd = nullptr;
-        main_frame_testing::CloseTestMainWindow(main);
+        PageTemplateTest::TearDown();
     }
     static InfoTreeBrowser* Show(const std::string& list) {
         return OpenInfoTreeBrowsePage([&list](InfoTreeBrowser& browser) {
             static_cast<ListKeepingBrowser&>(browser).lists.push_back(list);
         });
     }
-    CUOControlApp app;
-    CMDIFrameWnd* main = nullptr;
     int made = 0;
 };
 
