@@ -3,6 +3,8 @@
 #include "lmr/info/news/flash/rss_data_browser.h"
 
 #include "platform/backend/headless_testing.h"
+#include "platform/base/resting_state.h"
+#include "platform/controls/commctrl.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/window/window_test_support.h"
 
@@ -107,6 +109,26 @@ TEST_F(FeedPanelTest, TheRectangleMovesThePanelAndTheTitleColumnTakesTheRest) {
     EXPECT_EQ(panel->GetList().GetColumnWidth(0), client.Width() - 320);
     EXPECT_EQ(panel->GetList().GetColumnWidth(1), 180);
     EXPECT_EQ(panel->GetList().GetColumnWidth(2), 120);
+}
+
+TEST_F(FeedPanelTest, ADoubleClickedArticleOpensInTheDetailWindowAndATextRowOpensNothing) {
+    std::vector<CFeedItem*> items = Items({"甲"});
+    panel->SetItems(&items);
+    AdvanceClock(clock, 200);
+    auto doubleClick = [&](int row) {
+        panel->GetList().SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        NMHDR header{panel->GetList().m_hWnd, CRSSDataBrowser::kListId, static_cast<UINT>(NM_DBLCLK)};
+        panel->SendMessage(WM_NOTIFY, CRSSDataBrowser::kListId, reinterpret_cast<LPARAM>(&header));
+    };
+    doubleClick(0);
+    const HWND detail = ::FindWindow(nullptr, "资讯内容浏览器");
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(::IsWindowVisible(detail));
+    ::ShowWindow(detail, SW_HIDE);
+    panel->ShowText("暂无资讯");
+    doubleClick(0);
+    EXPECT_FALSE(::IsWindowVisible(detail)) << "a text row carries no article";
+    platform::BringStatesToRest();
 }
 
 } // namespace
