@@ -166,6 +166,27 @@ TEST_F(HtmlManViewTest, TheAddressBoxFollowsThePageButNotTheDefaultPageAndTheTem
         << "an address without the search text keeps the template";
 }
 
+TEST_F(HtmlManViewTest, TheTypedAddressOpensFromTheGoButtonAndFromItsCommand) {
+    CUOHtmlManView* view = MakeView(frame);
+    CComboBoxExAddress& box = view->GetAddressBar()->GetAddressBox();
+    const std::string first = Page("a.htm", "甲");
+    box.SetWindowText(first.c_str());
+    view->GetAddressBar()->SendMessage(WM_COMMAND, CDialogBarIE::kGoButtonId, 0);
+    RunUntilIdle();
+    EXPECT_EQ(view->GetCurrentUrl(), CString(first.c_str()));
+    const std::string second = Page("b.htm", "乙");
+    box.SetWindowText(second.c_str());
+    view->SendMessage(WM_COMMAND, CUOHtmlManView::kGoToAddressCommand, 0);
+    RunUntilIdle();
+    EXPECT_EQ(view->GetCurrentUrl(), CString(second.c_str()));
+    box.SetWindowText("");
+    view->SendMessage(WM_COMMAND, CUOHtmlManView::kGoToAddressCommand, 0);
+    EXPECT_EQ(view->GetCurrentUrl(), CString(second.c_str())) << "an empty box opens nothing";
+    view->SendMessage(WM_COMMAND, CUOIEView::kBackCommand, 0);
+    RunUntilIdle();
+    EXPECT_EQ(view->GetCurrentUrl(), CString(first.c_str())) << "the page's back command reaches its browser";
+}
+
 TEST_F(HtmlManViewTest, TheBrowserMenuHasThirteenRowsAndTheCloseRowOnlyWithATabBar) {
     CUOHtmlManView* view = MakeView(frame);
     {
