@@ -41,6 +41,19 @@ protected:
         RunUntilIdle();
         return view;
     }
+    // A tab manager in the page frame, holding tabbed web pages behind its own tabs.
+    CUOTabManagerView* MakeHolder() {
+        auto* holder = new CUOTabManagerView;
+        EXPECT_TRUE(
+            holder->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), frame, 0xE901));
+        return holder;
+    }
+    static CUOHtmlManView* AddToHolder(CUOTabManagerView* holder) {
+        auto* view = dynamic_cast<CUOHtmlManView*>(holder->AddChildView(RUNTIME_CLASS(CUOHtmlManView)));
+        if (view != nullptr)
+            holder->AddTabItem("网页", view, -1, 1, 11);
+        return view;
+    }
     static CZovCoolTab& Tabs(CUOTabManagerView* view) { return *view->GetCoolTab(); }
     static std::string TabText(CUOTabManagerView* view, int index) {
         const ZovTCItem* item = Tabs(view).GetTCItem(index);
@@ -273,12 +286,9 @@ TEST_F(HtmlManViewTest, AddingTheShownPageWritesALinkTheFavouritesMenuOpens) {
 }
 
 TEST_F(HtmlManViewTest, APageFileKeepsTheAddressAndTheAssociationAsTheTabText) {
-    auto* holder = new CUOTabManagerView;
-    ASSERT_TRUE(
-        holder->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), frame, 0xE901));
-    auto* stored = dynamic_cast<CUOHtmlManView*>(holder->AddChildView(RUNTIME_CLASS(CUOHtmlManView)));
+    CUOTabManagerView* holder = MakeHolder();
+    CUOHtmlManView* stored = AddToHolder(holder);
     ASSERT_NE(stored, nullptr);
-    holder->AddTabItem("网页", stored, -1, 1, 11);
     const std::string page = Page("a.htm", "甲");
     stored->OpenUrlInTab(page.c_str());
     stored->SetAssociation("关联", "http://127.0.0.1/q?%s");
@@ -289,9 +299,8 @@ TEST_F(HtmlManViewTest, APageFileKeepsTheAddressAndTheAssociationAsTheTabText) {
         ar.Close();
     }
     holder->RemoveTab(0);
-    auto* loaded = dynamic_cast<CUOHtmlManView*>(holder->AddChildView(RUNTIME_CLASS(CUOHtmlManView)));
+    CUOHtmlManView* loaded = AddToHolder(holder);
     ASSERT_NE(loaded, nullptr);
-    holder->AddTabItem("网页", loaded, -1, 1, 11);
     memory.SeekToBegin();
     {
         CArchive ar(&memory, CArchive::load);
@@ -339,12 +348,9 @@ TEST_F(HtmlManViewTest, ACloseRequestClosesTheTabAndTheLastOneComesBackBlank) {
 }
 
 TEST_F(HtmlManViewTest, TheTabBarMenuSetsTheAssociationAsTheTabText) {
-    auto* holder = new CUOTabManagerView;
-    ASSERT_TRUE(
-        holder->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), frame, 0xE901));
-    auto* view = dynamic_cast<CUOHtmlManView*>(holder->AddChildView(RUNTIME_CLASS(CUOHtmlManView)));
+    CUOTabManagerView* holder = MakeHolder();
+    CUOHtmlManView* view = AddToHolder(holder);
     ASSERT_NE(view, nullptr);
-    holder->AddTabItem("网页", view, -1, 1, 11);
     platform::testing::ModalAnswers answers;
     std::vector<int> rows;
     ReadNextMenu(answers, &rows, CUOHtmlManView::kAssociationCommand);
