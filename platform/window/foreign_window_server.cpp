@@ -250,6 +250,15 @@ void ServeBrokerRequest(BrokerRequest request) {
             BrokerRequestServed(request.connection);
         });
         return;
+    case kBrokerAdopt:
+        // Embedding calls back into the caller's process: never on the socket thread.
+        runOnOwnThread(request.peer, [request = std::move(request)] {
+            BrokerEmbedding embedding{};
+            if (ReadBrokerRecord(request.body, &embedding))
+                AdoptForPeer(request.peer, serverHandleOf(embedding.child), serverHandleOf(embedding.parent));
+            BrokerRequestServed(request.connection);
+        });
+        return;
     default:
         break;
     }

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "platform/base/last_error.h"
-#include "platform/window/message_api.h"
 #include "platform/base/win_geometry.h"
+#include "platform/window/foreign_windows.h"
+#include "platform/window/message_api.h"
 #include "platform/window/window_broker.h"
 #include "platform/window/window_table.h"
 
@@ -181,6 +182,24 @@ BrokerParentPlacement placementRecord(HWND child, HWND parent, const RECT& clien
 }
 
 } // namespace
+
+BOOL AdoptForeignWindow(DWORD pid, HWND child, HWND parent) {
+    if (!isOwnWindow(parent)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    return BrokerNotify(
+               pid, kBrokerAdopt,
+               BrokerBody(BrokerEmbedding{embeddingHandleValue(child), embeddingHandleValue(parent)}))
+               ? TRUE
+               : FALSE;
+}
+
+void AdoptForPeer(DWORD pid, HWND child, HWND parent) {
+    // A process may only take our windows into windows of its own.
+    if (isOwnWindow(child) && ForeignWindowProcess(parent) == pid)
+        SetParent(child, parent);
+}
 
 HWND EmbedInForeignWindow(HWND child, DWORD pid, HWND parent) {
     if (!isOwnWindow(child)) {

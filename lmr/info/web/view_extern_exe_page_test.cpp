@@ -11,6 +11,7 @@
 #include "platform/base/native_path.h"
 #include "platform/base/processes.h"
 #include "platform/base/profile.h"
+#include "platform/window/loop_hooks.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,35 @@ TEST_F(ExternExePageTest, EndingAllEndsThePagesProgramsButNotAStrangerOfTheSameN
     ::CloseHandle(stranger.hThread);
     ::CloseHandle(stranger.hProcess);
     page->DestroyWindow();
+}
+
+TEST_F(ExternExePageTest, AProgramOnThePlatformReportsItsWindowAndLivesInThePageUntilItEnds) {
+    const std::string program = InProgramFolder("ExternExeProgram/pad/peer");
+    std::filesystem::create_directories(std::filesystem::path(program).parent_path());
+    std::filesystem::copy_file(LMR_EXTERN_PAGE_PEER, program,
+                               std::filesystem::copy_options::overwrite_existing);
+    WriteSection("peer", "");
+    CViewExternExePage* page = MakePage();
+    ASSERT_TRUE(page->StartProgram());
+    const DWORD id = page->GetProcessId();
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 5, nullptr);
+    const bool embedded = platform::PumpUntil(
+        [&] {
+            return page->GetEmbeddedWindow() != nullptr &&
+                   ::GetParent(page->GetEmbeddedWindow()) == page->m_hWnd;
+        },
+        60000);
+    ::KillTimer(nullptr, timer);
+    ASSERT_TRUE(embedded);
+    CRect content;
+    page->GetContentRect(&content);
+    page->ClientToScreen(&content);
+    CRect placed;
+    ::GetWindowRect(page->GetEmbeddedWindow(), &placed);
+    EXPECT_EQ(placed, content) << "fitted to the page";
+    page->SendMessage(CViewExternExePage::kEndProgramMessage, 0, 0);
+    EXPECT_TRUE(platform::testing::SpinUntil([&] { return !Runs(id); }));
+    EXPECT_EQ(ExternalProgramCount(), 0);
 }
 
 } // namespace
