@@ -254,8 +254,13 @@ void ServeBrokerRequest(BrokerRequest request) {
         // Embedding calls back into the caller's process: never on the socket thread.
         runOnOwnThread(request.peer, [request = std::move(request)] {
             BrokerEmbedding embedding{};
+            BrokerSendResult answer{};
             if (ReadBrokerRecord(request.body, &embedding))
-                AdoptForPeer(request.peer, serverHandleOf(embedding.child), serverHandleOf(embedding.parent));
+                answer.handled = AdoptForPeer(request.peer, serverHandleOf(embedding.child),
+                                              serverHandleOf(embedding.parent))
+                                     ? 1
+                                     : 0;
+            BrokerAnswer(request.connection, request.serial, BrokerBody(answer));
             BrokerRequestServed(request.connection);
         });
         return;

@@ -188,17 +188,22 @@ BOOL AdoptForeignWindow(DWORD pid, HWND child, HWND parent) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    return BrokerNotify(
-               pid, kBrokerAdopt,
-               BrokerBody(BrokerEmbedding{embeddingHandleValue(child), embeddingHandleValue(parent)}))
-               ? TRUE
-               : FALSE;
+    // Answered once the child is embedded, so the caller can place it in the parent at once.
+    std::string answer;
+    BrokerSendResult result{};
+    if (!BrokerCall(pid, kBrokerAdopt,
+                    BrokerBody(BrokerEmbedding{embeddingHandleValue(child), embeddingHandleValue(parent)}),
+                    &answer, INFINITE) ||
+        !ReadBrokerRecord(answer, &result) || !result.handled) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    return TRUE;
 }
 
-void AdoptForPeer(DWORD pid, HWND child, HWND parent) {
+bool AdoptForPeer(DWORD pid, HWND child, HWND parent) {
     // A process may only take our windows into windows of its own.
-    if (isOwnWindow(child) && ForeignWindowProcess(parent) == pid)
-        SetParent(child, parent);
+    return isOwnWindow(child) && ForeignWindowProcess(parent) == pid && SetParent(child, parent) != nullptr;
 }
 
 HWND EmbedInForeignWindow(HWND child, DWORD pid, HWND parent) {
