@@ -58,6 +58,7 @@
 #include "lmr/info/web/dlg_update_hints.h"
 #include "lmr/info/web/install_web_views.h"
 #include "lmr/info/web/tab_manager_wnd.h"
+#include "lmr/info/web/view_extern_exe_page.h"
 #include "lmr/info/web/view_search_panes.h"
 #include "lmr/runners/program_runners.h"
 #include "lmr/settings/public_data.h"
@@ -425,6 +426,8 @@ int main(int argc, char** argv) {
     CTabManagerWnd pageTabs;
     SetPageTabManager(&pageTabs);
     const int result = AfxWinMain(argc, argv);
+    // Programs that pages embedded and that still run end with this one.
+    EndAllExternalPrograms();
     SetPageTabManager(nullptr);
     EndNewsFlash();
     SetFormulaCalcService(nullptr);

@@ -39,7 +39,7 @@ END_MESSAGE_MAP()
 CExtMenuControlBar::CExtMenuControlBar() = default;
 CExtMenuControlBar::~CExtMenuControlBar() = default;
 
-BOOL CExtMenuControlBar::Create(CFrameWnd* frame, const MenuBarHooks& hooks, CSize cell) {
+BOOL CExtMenuControlBar::Create(CFrameWnd* frame, const MenuBarHooks& hooks, CSize cell, CWnd* parent) {
     if (frame == nullptr || frame->m_hWnd == nullptr)
         return FALSE;
     m_hooks = hooks;
@@ -47,14 +47,15 @@ BOOL CExtMenuControlBar::Create(CFrameWnd* frame, const MenuBarHooks& hooks, CSi
     m_cell = cell;
     SetBarStyleFromCreate(CBRS_ALIGN_TOP);
     const LPCTSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW));
-    if (!CreateEx(0, windowClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), frame,
-                  kBarId))
+    if (!CreateEx(0, windowClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0),
+                  parent != nullptr ? parent : frame, kBarId))
         return FALSE;
     // The left area's width is the options' once for the life of the bar.
     if (m_hooks.leftArea)
         m_leftWidth = std::max(0, m_hooks.leftArea(nullptr, nullptr, 0));
     m_pDockSite = frame;
-    frame->AddControlBar(this);
+    if (parent == nullptr || parent == frame)
+        frame->AddControlBar(this);
     platform::SetMenuBarHost(frame->m_hWnd, this);
     return TRUE;
 }
@@ -66,6 +67,9 @@ void CExtMenuControlBar::OnDestroy() {
 }
 
 BOOL CExtMenuControlBar::IsTitleRow() const {
+    // A bar inside another window's page is only the menu: the page carries the caption.
+    if (m_frame != nullptr && m_hWnd != nullptr && ::GetParent(m_hWnd) != m_frame->m_hWnd)
+        return FALSE;
     return m_frame == nullptr || (m_frame->GetStyle() & WS_CAPTION) != WS_CAPTION;
 }
 
@@ -99,7 +103,7 @@ void CExtMenuControlBar::Layout() {
         m_nRightReserve > 0 ? CRect(client.right - m_nRightReserve, 0, client.right, height) : CRect(), true);
     m_rcTitle = CRect(0, 0, std::max<LONG>(0, client.right - m_nRightReserve), height);
 
-    int x = 2 * kTitleIconMargin + TitleIconWidth(m_bitmaps) + m_leftWidth;
+    int x = GetItemsLeft();
     m_itemRects.clear();
     const int count = ::GetMenuItemCount(FrameMenu());
     const int top = (height - m_cell.cy) / 2;
@@ -111,6 +115,10 @@ void CExtMenuControlBar::Layout() {
     CClientDC measure(this);
     const int captionLeft = m_rcTitle.CenterPoint().x - MenuBarCaptionWidth(&measure) / 2 - kTopButtonsGap;
     m_rcTopButtons = CRect(x + kTopButtonsGap, 0, std::max(x + kTopButtonsGap, captionLeft), height);
+}
+
+int CExtMenuControlBar::GetItemsLeft() {
+    return 2 * kTitleIconMargin + TitleIconWidth(m_bitmaps) + m_leftWidth;
 }
 
 void CExtMenuControlBar::OnSize(UINT type, int cx, int cy) {

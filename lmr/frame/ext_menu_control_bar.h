@@ -30,7 +30,9 @@ public:
 
     // A visible top-aligned child of the frame that shows the frame's menu; false when the window
     // cannot be made.
-    BOOL Create(CFrameWnd* frame, const MenuBarHooks& hooks, CSize cell);
+    // parent: the window the bar lives in when it is not one of the frame's own bars, which then
+    // lays it out.
+    BOOL Create(CFrameWnd* frame, const MenuBarHooks& hooks, CSize cell, CWnd* parent = nullptr);
     void SetMode(int mode) { m_nMode = mode; }
     int GetMode() const { return m_nMode; }
     // The bar is the title row unless its frame shows a system caption.
@@ -39,6 +41,8 @@ public:
     // In client coordinates, as laid out by the last layout.
     CRect GetTitleRect() const { return m_rcTitle; }
     const std::vector<CRect>& GetItemRects() const { return m_itemRects; }
+    // Where the first menu item starts: after the icon and the left area.
+    int GetItemsLeft();
     const CExtBarMdiRightButton::ButtonsInfo& GetCaptionButtons() const { return m_buttons; }
     int GetRightReserve() const { return m_nRightReserve; }
     // The row's height: the skin's title band, at least the menu cell and its margins.

@@ -218,6 +218,14 @@ public:
     // the configured advert. The program installs the window that shows it.
     using AdvertOpener = std::function<void(CWnd* owner, const CString& address, const CString& key)>;
     static void SetAdvertOpener(AdvertOpener opener);
+    // The bar across the top that carries the menu bar inside a page of its own, made in the menu
+    // bar's place when "FilterMenu.cfg" [IE菜单条] 参数 is 5; null when it cannot be made.
+    using TopBarMaker = std::function<std::unique_ptr<CControlBar>(CMainFrame* frame)>;
+    static void SetTopBarMaker(TopBarMaker maker);
+    // The menu bar made as a child of the given window (the frame's own bars when null); FALSE when
+    // it cannot be made.
+    BOOL CreateMenuBarIn(CWnd* parent);
+    CControlBar* GetTopBar() const { return m_topBar.get(); }
     // With on, the tray icon blinks every 300 ms; without, it stops and shows the program's icon.
     void SetTrayBlink(BOOL on);
     // One blink step: the icon shown, then none.
@@ -397,6 +405,7 @@ private:
     HMENU m_hMenuBar = nullptr;
     int m_nMenuBarMode = kMenuBarNormal;
     std::unique_ptr<CExtMenuControlBar> m_menuControlBar;
+    std::unique_ptr<CControlBar> m_topBar;
     ControlBarMap m_controlBars;
     std::unique_ptr<CControlBar> m_titleStrip;
     BOOL m_trayIconShown = FALSE;

@@ -10,6 +10,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/stock/bourse_registry.h"
+#include "platform/base/resting_state.h"
 #include "platform/window/menu.h"
 #include "platform/window/menu_table.h"
 
@@ -44,6 +45,18 @@ bool RemoveMenuItemByCaption(CMenu* menu, const char* caption) {
     }
     return false;
 }
+
+// "IE菜单条" 参数 of this value puts the menu bar into the HTML tool bar.
+constexpr int kTopBarInPage = 5;
+
+CMainFrame::TopBarMaker& TopBarMakerSlot() {
+    static CMainFrame::TopBarMaker maker;
+    return maker;
+}
+
+const platform::RestingState kTopBarMakerState(
+    "main window top bar maker", [] { return TopBarMakerSlot() ? std::string("installed") : std::string(); },
+    [] { TopBarMakerSlot() = nullptr; });
 } // namespace
 
 BOOL CMainFrame::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
@@ -82,7 +95,23 @@ BOOL CMainFrame::LoadMenuBar(UINT nIDResource) {
     return TRUE;
 }
 
+void CMainFrame::SetTopBarMaker(TopBarMaker maker) {
+    TopBarMakerSlot() = std::move(maker);
+}
+
 void CMainFrame::CreateMenuBar() {
+    if (TopBarMakerSlot() && ReadIniIntDefault("IE菜单条", "参数", 0, FilterMenuPath()) == kTopBarInPage) {
+        m_topBar = TopBarMakerSlot()(this);
+        if (m_topBar != nullptr) {
+            RecalcLayout();
+            return;
+        }
+    }
+    CreateMenuBarIn(nullptr);
+    RecalcLayout();
+}
+
+BOOL CMainFrame::CreateMenuBarIn(CWnd* parent) {
     const CString options = FilterMenuPath();
     const bool partnerBar = ReadIniIntDefault("ravo", "ravo-top", 0, options) != 0;
     const bool inBrowser = ReadIniIntDefault("选项", "菜单条是否嵌入浏览器", 0, options) == kMenuBarInBrowser;
@@ -93,14 +122,14 @@ void CMainFrame::CreateMenuBar() {
         ReadIniIntDefault("选项", "菜单条内单元宽度", CExtMenuControlBar::kDefaultCellWidth, options),
         ReadIniIntDefault("选项", "菜单条内单元高度", CExtMenuControlBar::kDefaultCellHeight, options));
     auto bar = std::make_unique<CExtMenuControlBar>();
-    if (!bar->Create(this, MakeMenuBarHooks(m_nMenuBarMode), cell))
-        return;
+    if (!bar->Create(this, MakeMenuBarHooks(m_nMenuBarMode), cell, parent))
+        return FALSE;
     if (m_nMenuBarMode == kMenuBarHidden) {
         bar->SetMode(CExtMenuControlBar::kModePartner);
         bar->ShowWindow(SW_HIDE);
     }
     m_menuControlBar = std::move(bar);
-    RecalcLayout();
+    return TRUE;
 }
 
 BOOL CMainFrame::HasSkinnedTitleRow() const {

@@ -16,7 +16,7 @@ constexpr const char* kPageViewClassNames[] = {
     "CViewInfoIndex",       "CViewQuickInfoIndex", "CViewUserDefIndex",
     "CViewSuspensionPage",  "CViewTopPage",        "CViewSortReport",
     "CViewBlockSortReport", "CViewExternExePage",  "CViewNewsParentPage",
-    "CViewExternDllPage",
+    "CViewExternDllPage",   "CUOHtmlManView",
 };
 
 constexpr std::pair<int, const char*> kPageTypes[] = {

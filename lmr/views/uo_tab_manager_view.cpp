@@ -7,6 +7,7 @@
 
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/window/html_view.h"
 #include "platform/window/message_map.h"
 #include "platform/window/win_app.h"
 
@@ -100,7 +101,10 @@ int CUOTabManagerView::CreateChildView(CRuntimeClass* viewClass) {
     view->ShowWindow(SW_HIDE);
     view->EnableWindow(FALSE);
     m_lastCreated = {view, view->m_hWnd};
-    if (auto* page = dynamic_cast<CView*>(view))
+    // A browser tab gets the plain view update: its own would take the browser offline.
+    if (auto* browser = dynamic_cast<CHtmlView*>(view))
+        browser->CView::OnInitialUpdate();
+    else if (auto* page = dynamic_cast<CView*>(view))
         page->OnInitialUpdate();
     return 1;
 }
@@ -289,8 +293,11 @@ int CUOTabManagerView::UpdateTabBar(int flags) {
 }
 
 int CUOTabManagerView::SetTabTitle(const char* text, CUOView* view) {
+    return SetTabTextOf(dynamic_cast<CWnd*>(view), text);
+}
+
+int CUOTabManagerView::SetTabTextOf(CWnd* window, const char* text) {
     CZovCoolTab* bar = GetCoolTab();
-    auto* window = dynamic_cast<CWnd*>(view);
     const int index =
         bar != nullptr && window != nullptr ? bar->FindItemByParam(reinterpret_cast<LPARAM>(window)) : -1;
     if (index < 0)

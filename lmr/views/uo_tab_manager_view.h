@@ -19,6 +19,8 @@ public:
     static constexpr UINT kTabMenuId = 10114;
     static constexpr UINT kTabsAtTopCommand = 40520;
     static constexpr UINT kCloseTabCommand = 40508;
+    // Makes menu kTabMenuId loadable.
+    static void RegisterTabMenu();
     // Sent to itself when its last tab closed; derived views react.
     static constexpr UINT kLastTabClosedMessage = WM_USER + 20;
     // UpdateTabBar flags.
@@ -54,6 +56,8 @@ public:
     virtual BOOL OnTabMenuCommand(UINT) { return FALSE; }
     int ShowTabBar();
     int SetTabTitle(const char* text, CUOView* view) override;
+    // The caption of the tab that holds the child window; 0 without such a tab.
+    int SetTabTextOf(CWnd* window, const char* text);
 
     int CreateChildView(CRuntimeClass* viewClass);
     int ShowView(CWnd* view);

@@ -13,8 +13,9 @@
 namespace {
 constexpr int kTabMenuContentPosition = 2;
 constexpr char kTabMenuName[] = "__tabpage__";
+} // namespace
 
-void RegisterTabMenu() {
+void CUOTabManagerView::RegisterTabMenu() {
     static const bool registered = [] {
         platform::RegisterMenuTable(CUOTabManagerView::kTabMenuId,
                                     {{kTabMenuName,
@@ -24,7 +25,6 @@ void RegisterTabMenu() {
     }();
     (void)registered;
 }
-} // namespace
 
 int CUOTabManagerView::OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info) {
     CZovCoolTab* bar = GetCoolTab();

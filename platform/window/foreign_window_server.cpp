@@ -250,6 +250,20 @@ void ServeBrokerRequest(BrokerRequest request) {
             BrokerRequestServed(request.connection);
         });
         return;
+    case kBrokerAdopt:
+        // Embedding calls back into the caller's process: never on the socket thread.
+        runOnOwnThread(request.peer, [request = std::move(request)] {
+            BrokerEmbedding embedding{};
+            BrokerSendResult answer{};
+            if (ReadBrokerRecord(request.body, &embedding))
+                answer.handled = AdoptForPeer(request.peer, serverHandleOf(embedding.child),
+                                              serverHandleOf(embedding.parent))
+                                     ? 1
+                                     : 0;
+            BrokerAnswer(request.connection, request.serial, BrokerBody(answer));
+            BrokerRequestServed(request.connection);
+        });
+        return;
     default:
         break;
     }

@@ -968,6 +968,13 @@ HWND GetAncestor(HWND hwnd, UINT flags) {
 HWND SetParent(HWND child, HWND newParent) {
     if (DWORD peer = ForeignWindowProcess(newParent))
         return EmbedInForeignWindow(child, peer, newParent);
+    // Another process's window comes in when its own process embeds it; it answers as before.
+    if (DWORD owner = ForeignWindowProcess(child)) {
+        HWND old = ForeignGetParent(owner, child);
+        if (old == nullptr)
+            old = GetDesktopWindow();
+        return AdoptForeignWindow(owner, child, newParent) ? old : nullptr;
+    }
     LeaveForeignParent(child);
     std::lock_guard lock(WindowLock());
     Window* w = validWindow(child);

@@ -208,7 +208,7 @@ bool flushConnection(BrokerState* s, uint64_t id) {
 bool brokerKindAllowed(bool outgoing, uint32_t kind) {
     if (outgoing)
         return kind == kBrokerReply || kind == kBrokerParentPlaced || kind == kBrokerParentGone;
-    return kind >= kBrokerFind && kind <= kBrokerUnembed;
+    return (kind >= kBrokerFind && kind <= kBrokerUnembed) || kind == kBrokerAdopt;
 }
 
 void completeCall(BrokerState* s, uint64_t id, uint32_t serial, std::string body) {

@@ -24,6 +24,7 @@ enum BrokerKind : uint32_t {
     kBrokerUnembed,      // BrokerEmbedding, no answer
     kBrokerParentPlaced, // notice to the embedding process: BrokerParentPlacement
     kBrokerParentGone,   // notice to the embedding process: BrokerEmbedding
+    kBrokerAdopt, // BrokerEmbedding -> BrokerSendResult: the child's process embeds it in the caller's window
     kBrokerKindEnd
 };
 

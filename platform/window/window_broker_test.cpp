@@ -207,6 +207,25 @@ TEST_F(CrossProcessWindowTest, ThePeersPopupEmbeddedHereFollowsItsParentAndDiesW
     EXPECT_TRUE(IsWindow(Traffic().frame));
 }
 
+TEST_F(CrossProcessWindowTest, ThePeersWindowTakenInHereByItsProcessFollowsItsNewParent) {
+    RegisterLoggingClass("BrokerTestArea");
+    HWND area = CreateWindowEx(0, "BrokerTestArea", "", WS_CHILD | WS_VISIBLE, 30, 40, 200, 100, own_,
+                               nullptr, nullptr, nullptr);
+    ShowWindow(own_, SW_SHOW);
+    StartPeer();
+    HWND popup = Traffic().popup;
+    EXPECT_NE(SetParent(popup, area), nullptr);
+    EXPECT_TRUE(PumpUntilThePeerShows([&] { return GetParent(popup) == area; }));
+    EXPECT_TRUE(MoveWindow(popup, 7, 9, 60, 30, TRUE));
+    RECT r = windowRect(popup);
+    POINT origin{7, 9};
+    ClientToScreen(area, &origin);
+    EXPECT_EQ(r.left, origin.x);
+    EXPECT_EQ(r.top, origin.y);
+    DestroyWindow(area);
+    EXPECT_TRUE(PumpUntilThePeerShows([&] { return !IsWindow(popup); }));
+}
+
 TEST_F(CrossProcessWindowTest, AWindowEmbeddedInThePeerDiesWithThePeersProcess) {
     StartPeer();
     HWND frame = Traffic().frame;

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "platform/base/last_error.h"
-#include "platform/window/message_api.h"
 #include "platform/base/win_geometry.h"
+#include "platform/window/foreign_windows.h"
+#include "platform/window/message_api.h"
 #include "platform/window/window_broker.h"
 #include "platform/window/window_table.h"
 
@@ -181,6 +182,29 @@ BrokerParentPlacement placementRecord(HWND child, HWND parent, const RECT& clien
 }
 
 } // namespace
+
+BOOL AdoptForeignWindow(DWORD pid, HWND child, HWND parent) {
+    if (!isOwnWindow(parent)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    // Answered once the child is embedded, so the caller can place it in the parent at once.
+    std::string answer;
+    BrokerSendResult result{};
+    if (!BrokerCall(pid, kBrokerAdopt,
+                    BrokerBody(BrokerEmbedding{embeddingHandleValue(child), embeddingHandleValue(parent)}),
+                    &answer, INFINITE) ||
+        !ReadBrokerRecord(answer, &result) || !result.handled) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool AdoptForPeer(DWORD pid, HWND child, HWND parent) {
+    // A process may only take our windows into windows of its own.
+    return isOwnWindow(child) && ForeignWindowProcess(parent) == pid && SetParent(child, parent) != nullptr;
+}
 
 HWND EmbedInForeignWindow(HWND child, DWORD pid, HWND parent) {
     if (!isOwnWindow(child)) {

@@ -26,6 +26,12 @@ void DestroyEmbeddedChild(DWORD pid, HWND child, HWND parent);
 void ParentProcessGone(DWORD pid);
 
 // The hosting side (the parent's process).
+// Has the process pid that owns child embed it in parent, a window of this process, and waits until it
+// has; FALSE when it did not.
+BOOL AdoptForeignWindow(DWORD pid, HWND child, HWND parent);
+// A request of process pid to embed our child in its parent: done only when parent is one of that
+// process's windows; whether the child is embedded now.
+bool AdoptForPeer(DWORD pid, HWND child, HWND parent);
 BrokerParentPlacement HostForeignChild(uint64_t connection, const BrokerEmbedding& embedding);
 void StopHostingForeignChild(uint64_t connection, const BrokerEmbedding& embedding);
 void DropForeignChildrenOf(uint64_t connection);

@@ -16,7 +16,7 @@ public:
     virtual void ArrangeViews() = 0;
     // The tab menu at the cursor; the current tab closed; Escape handled as the page does.
     virtual void ShowTabMenu() = 0;
-    virtual void CloseCurrentTab() = 0;
+    virtual void CloseViewTab() = 0;
     virtual void OnViewEscape() = 0;
 };
 

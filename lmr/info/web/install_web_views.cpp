@@ -1,9 +1,13 @@
 #include "lmr/info/web/install_web_views.h"
 
 #include "lmr/info/web/html_info_dlg.h"
+#include "lmr/info/web/html_tool_bar.h"
 #include "lmr/info/web/info_text_ctrl.h"
+#include "lmr/info/web/info_tree_disp.h"
 #include "lmr/info/web/login_pane_ctrl.h"
+#include "lmr/info/web/uo_html_man_view.h"
 #include "lmr/info/web/uo_html_view.h"
+#include "lmr/info/web/view_extern_exe_page.h"
 #include "lmr/info/web/web_popups.h"
 
 #include "lmr/account/login_pane_view.h"
@@ -16,9 +20,15 @@ void InstallWebViews() {
     (void)RUNTIME_CLASS(CUOHtmlView);
     SetLoginPaneFactory(MakeLoginPane);
     CMainFrame::SetAdvertOpener(OpenWebAdvert);
+    CMainFrame::SetTopBarMaker(MakeHtmlToolBar);
     SetNoticeOpener([](CUOChildFrame* frame) { OpenWebNotice(frame); });
     // The web pop-up's notices from the server show in the message pop-up.
     CUOChildFrame::SetWebNoticeSink(&ShowMessagePopup);
     // The information pages make their text view by its class.
     (void)RUNTIME_CLASS(CInfoTextCtrl);
+    // The information tree page's template and the pages and pop-ups that embed the tabbed web
+    // page make them by their classes.
+    (void)RUNTIME_CLASS(CInfoTreeDisp);
+    (void)RUNTIME_CLASS(CUOHtmlManView);
+    (void)RUNTIME_CLASS(CViewExternExePage);
 }

@@ -162,24 +162,9 @@ namespace {
 
 // The program's page template of the main menu: its command opens a page frame on the HTML view,
 // which shows the menu page of the program's "SelfMenu" folder.
-class MainMenuTemplateTest : public platform::testing::WindowTest {
+class MainMenuTemplateTest : public web_testing::PageTemplateTest {
 protected:
-    void SetUp() override {
-        UseTestProgramFolder();
-        main_frame_testing::PutFormulaLibraryInProgramFolder();
-        CUOChildFrame::ResetOncePerProcess();
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        app.m_pMainWnd = main;
-        frame_testing::AddPageTemplate(app, 30241, CRuntimeClass::FromName("CChildFrame"),
-                                       CRuntimeClass::FromName("CUOHtmlView"));
-    }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        main_frame_testing::CloseTestMainWindow(main);
-    }
-    CUOControlApp app;
-    CMDIFrameWnd* main = nullptr;
+    void SetUp() override { OpenTemplate(30241, "CUOHtmlView"); }
 };
 
 TEST_F(MainMenuTemplateTest, TheMainMenuCommandOpensThePageOfTheSelfMenuFolder) {

@@ -248,7 +248,7 @@ BOOL CUOIEView::PreTranslateMessage(MSG* pMsg) {
     }
     if (key == 'X' && control && shift) {
         if (CIEViewHost* host = Host())
-            host->CloseCurrentTab();
+            host->CloseViewTab();
         return TRUE;
     }
     return CMoreHtmlView::PreTranslateMessage(pMsg);

@@ -19,7 +19,7 @@ public:
     void ShowViewAddress(CUOIEView*, LPCSTR address) override { addresses.push_back(address); }
     void ArrangeViews() override { ++arranged; }
     void ShowTabMenu() override { ++tabMenus; }
-    void CloseCurrentTab() override { ++closed; }
+    void CloseViewTab() override { ++closed; }
     void OnViewEscape() override { ++escapes; }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == messages::HtmlClickUrlMessage())

@@ -2,7 +2,9 @@
 // Test support of this folder: the program's main window with one active page frame that keeps the
 // requests and page records that reach it, and an HTML view in it whose page the test acts on as the
 // page's user.
+#include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/uo_control_app.h"
 #include "lmr/info/web/uo_html_view.h"
 
 #include "common/formula/stock_link_param.h"
@@ -84,6 +86,28 @@ protected:
 
     RequestKeepingFrame* frame = nullptr;
     ReportKeepingOwner owner;
+};
+
+// A plain main window of the application whose page template of one page id opens page frames on
+// the named view class, as the program's own templates do.
+class PageTemplateTest : public platform::testing::WindowTest {
+protected:
+    void OpenTemplate(int pageId, const char* viewClass) {
+        UseTestProgramFolder();
+        PutFormulaLibraryInProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        app.m_pMainWnd = main;
+        frame_testing::AddPageTemplate(app, pageId, CRuntimeClass::FromName("CChildFrame"),
+                                       CRuntimeClass::FromName(viewClass));
+    }
+    void TearDown() override {
+        app.m_pMainWnd = nullptr;
+        CloseTestMainWindow(main);
+    }
+    CUOControlApp app;
+    CMDIFrameWnd* main = nullptr;
 };
 
 } // namespace web_testing

@@ -1,0 +1,79 @@
+#include "lmr/info/web/info_tree_disp.h"
+
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_control_app.h"
+
+#include "platform/base/resting_state.h"
+#include "platform/window/message_map.h"
+
+IMPLEMENT_DYNCREATE(CInfoTreeDisp, CViewCutPage)
+
+BEGIN_MESSAGE_MAP(CInfoTreeDisp, CViewCutPage)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+namespace {
+InfoTreeBrowserMaker& BrowserMaker() {
+    static InfoTreeBrowserMaker maker;
+    return maker;
+}
+
+const platform::RestingState kBrowserMakerState(
+    "information tree browser maker",
+    [] { return BrowserMaker() ? std::string("installed") : std::string(); },
+    [] { BrowserMaker() = nullptr; });
+} // namespace
+
+CInfoTreeDisp::CInfoTreeDisp() = default;
+
+CInfoTreeDisp::~CInfoTreeDisp() = default;
+
+void CInfoTreeDisp::InstallBrowserMaker(InfoTreeBrowserMaker maker) {
+    BrowserMaker() = std::move(maker);
+}
+
+InfoTreeBrowser* CInfoTreeDisp::GetBrowseDialog() {
+    if (m_browser == nullptr && BrowserMaker())
+        m_browser = BrowserMaker()(this);
+    SetPageRect(RECT{}, -1);
+    return m_browser.get();
+}
+
+void CInfoTreeDisp::OnInitialUpdate() {
+    CViewCutPage::OnInitialUpdate();
+    GetBrowseDialog();
+}
+
+void CInfoTreeDisp::SetPageRect(RECT rect, int flag) {
+    CViewCutPage::SetPageRect(rect, flag);
+    PlaceBrowseDialog();
+}
+
+void CInfoTreeDisp::PlaceBrowseDialog() {
+    CWnd* window = m_browser != nullptr ? m_browser->BrowserWindow() : nullptr;
+    if (window == nullptr || !::IsWindow(window->m_hWnd) || !::IsWindow(m_hWnd))
+        return;
+    CRect area;
+    GetContentRect(&area);
+    window->MoveWindow(&area, TRUE);
+}
+
+void CInfoTreeDisp::OnDestroy() {
+    // The dialog goes with its page, before the page's own window.
+    m_browser.reset();
+    CViewCutPage::OnDestroy();
+}
+
+InfoTreeBrowser* OpenInfoTreeBrowsePage(const std::function<void(InfoTreeBrowser& browser)>& show) {
+    CUOChildFrame* frame = OpenPageFrame(CInfoTreeDisp::kPageId, 1);
+    if (frame == nullptr)
+        return nullptr;
+    auto* page = dynamic_cast<CInfoTreeDisp*>(frame->GetCurrentPage());
+    if (page == nullptr)
+        return nullptr;
+    InfoTreeBrowser* browser = page->GetBrowseDialog();
+    if (browser != nullptr && show)
+        show(*browser);
+    frame->ActivateFrame(-1);
+    return browser;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The information tree page (page 28496): its whole area is the information browse dialog, which
+// lists information titles by category. The dialog lives with the information pages above this
+// folder, so the page makes it through the maker the program installs and sees it only as an
+// InfoTreeBrowser. OpenInfoTreeBrowsePage is how the program shows a list of titles on this page.
+#include "lmr/views/view_cut_page.h"
+
+#include <functional>
+#include <memory>
+
+class CInfoTreeDisp;
+
+// The browse dialog as the page holds it.
+class InfoTreeBrowser {
+public:
+    virtual ~InfoTreeBrowser() = default;
+    // The dialog's window, a child of the page.
+    virtual CWnd* BrowserWindow() = 0;
+};
+
+// Makes the browse dialog of a page (from its embedded template, as the page's child); null when it
+// cannot be made.
+using InfoTreeBrowserMaker = std::function<std::unique_ptr<InfoTreeBrowser>(CInfoTreeDisp* page)>;
+
+class CInfoTreeDisp : public CViewCutPage {
+    DECLARE_DYNCREATE(CInfoTreeDisp)
+public:
+    static constexpr int kPageId = 28496;
+
+    CInfoTreeDisp();
+    ~CInfoTreeDisp() override;
+
+    // The program's maker of the browse dialog; an empty one takes it away.
+    static void InstallBrowserMaker(InfoTreeBrowserMaker maker);
+    // The page's browse dialog, made on first need and then kept; null while no maker is installed
+    // or the dialog cannot be made.
+    InfoTreeBrowser* GetBrowseDialog();
+
+    void OnInitialUpdate() override;
+    void SetPageRect(RECT rect, int flag) override;
+    // The page has no context menu of its own.
+    int ShowChartMenu(int, int, int) override { return 0; }
+
+protected:
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void PlaceBrowseDialog();
+
+    std::unique_ptr<InfoTreeBrowser> m_browser;
+};
+
+// Opens the information tree page (or brings its frame up), lets show fill its browse dialog and
+// activates the frame. The dialog, or null when the page, its view or its dialog is missing; show
+// runs only with a dialog.
+InfoTreeBrowser* OpenInfoTreeBrowsePage(const std::function<void(InfoTreeBrowser& browser)>& show);
