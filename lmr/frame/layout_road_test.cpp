@@ -110,8 +110,9 @@ TEST_F(LayoutRoadTest, AUserSavesALayoutFindsItUnderTheLayoutMenuAndOpensItAfter
     EXPECT_TRUE(Holds(layouts, "3、主菜单页"));
     EXPECT_TRUE(Holds(layouts, "4、悬浮看盘"));
     EXPECT_TRUE(Holds(layouts, "5、资讯中心"));
-    EXPECT_TRUE(Holds(layouts, "6、版面A")) << "found under the layout menu";
-    EXPECT_TRUE(Holds(layouts, "7、版面B"));
+    EXPECT_TRUE(Holds(layouts, "6、新闻"));
+    EXPECT_TRUE(Holds(layouts, "7、版面A")) << "found under the layout menu";
+    EXPECT_TRUE(Holds(layouts, "8、版面B"));
     const std::vector<std::string> windows = Items("窗口(&W)");
     EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](const std::string& item) {
         return item.find("、版面B") != std::string::npos;
@@ -121,8 +122,8 @@ TEST_F(LayoutRoadTest, AUserSavesALayoutFindsItUnderTheLayoutMenuAndOpensItAfter
     Stop();
     CUOChildFrame::ResetOncePerProcess();
     ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(Holds(Items("版面(&L)"), "6、版面A"));
-    Command(kFirstLayoutListCommand + 5);
+    ASSERT_TRUE(Holds(Items("版面(&L)"), "7、版面A"));
+    Command(kFirstLayoutListCommand + 6);
     CUOChildFrame* reopened = CUOChildFrame::FindFrameByPageName("版面A");
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(GetActiveChildFrame(), reopened);
