@@ -52,6 +52,8 @@
 #include "lmr/headless_run.h"
 #include "lmr/info/news/flash/install_news_flash.h"
 #include "lmr/info/news/flash/view_quick_info_rt.h"
+#include "lmr/chart/info_mine_list.h"
+#include "lmr/info/pages/info_browser_opener.h"
 #include "lmr/info/pages/uo_float_wnd.h"
 #include "lmr/info/web/dlg_update_hints.h"
 #include "lmr/info/web/install_web_views.h"
@@ -389,6 +391,9 @@ void WireFolders() {
     // The search page shows its results in two web panes.
     SetSearchPagePaneClasses(RUNTIME_CLASS(CViewSearchIndex), RUNTIME_CLASS(CViewSearchContent));
     InstallNewsFlash();
+    // Information items of the intraday panes, the news bar, the trees and the lists open in the
+    // floating information browser.
+    SetInfoPopupOpener(&OpenInfoPopupInBrowser);
     InstallChat();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
 }
