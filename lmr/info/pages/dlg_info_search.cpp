@@ -172,7 +172,8 @@ void CDlgInfoSearch::OnOK() {
     CString button;
     GetDlgItemText(IDOK, button);
     if (button == kStopText) {
-        if (::MessageBox(m_hWnd, "是否停止检索?", "提示", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) == IDYES) {
+        if (::MessageBox(m_hWnd, "是否停止检索?", "提示", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) ==
+            IDYES) {
             State() = kStopAsked;
             SetDlgItemText(IDOK, kStartText);
         }
@@ -290,7 +291,9 @@ CString InfoSearchResultPath(const CStringArray& words, int32_t from, int32_t to
 void SearchInfoConfig(CDlgInfoSearch* window, const CString& configFile, const CString& resultFile,
                       const CString& configName) {
     std::atomic<int>& state = CDlgInfoSearch::State();
-    auto stopped = [&state] { return state == CDlgInfoSearch::kStopAsked || state == CDlgInfoSearch::kStopAndClose; };
+    auto stopped = [&state] {
+        return state == CDlgInfoSearch::kStopAsked || state == CDlgInfoSearch::kStopAndClose;
+    };
     CStringArray sections;
     ReadIniKeyNames(nullptr, sections, configFile);
     const CString dataFolder = GetUserPath(kUserPathInfoData, 0);

@@ -10,15 +10,15 @@
 
 #include "common/config/program_utilities.h"
 #include "common/messages/registered_messages.h"
-#include "platform/controls/file_dialog.h"
 #include "platform/controls/commctrl.h"
+#include "platform/controls/file_dialog.h"
 #include "platform/gdi/cdc.h"
-#include "platform/window/paint_dc.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/menu.h"
 #include "platform/window/message_box.h"
+#include "platform/window/paint_dc.h"
 #include "platform/window/win_app.h"
 
 #include <algorithm>
@@ -69,8 +69,8 @@ const platform::DialogResource kEmbeddedTemplate(platform::DialogTemplate{
     }});
 
 const platform::ToolBarResource kButtons(BrowseDlg::kToolBarResource, {23, 22}, {16, 15},
-                                         {BrowseDlg::kAddToFavourites, BrowseDlg::kSaveAs, BrowseDlg::kUnused, BrowseDlg::kDeleteMenu,
-                                          BrowseDlg::kOpenSearch});
+                                         {BrowseDlg::kAddToFavourites, BrowseDlg::kSaveAs, BrowseDlg::kUnused,
+                                          BrowseDlg::kDeleteMenu, BrowseDlg::kOpenSearch});
 
 struct Placement {
     const char* key;
@@ -188,7 +188,8 @@ void CDlgUOInfoDataBrowse::LayOut() {
     m_titleLine.MoveWindow(0, 0, std::max(0, client.Width() - kToolBarWidth), lineHeight, TRUE);
     if (m_toolBar.m_hWnd != nullptr)
         m_toolBar.MoveWindow(std::max(0, client.Width() - kToolBarWidth), 0, kToolBarWidth, lineHeight, TRUE);
-    const int listHeight = m_listEnabled ? std::min(m_topHeight, std::max(0, client.Height() - lineHeight)) : 0;
+    const int listHeight =
+        m_listEnabled ? std::min(m_topHeight, std::max(0, client.Height() - lineHeight)) : 0;
     m_list.MoveWindow(0, lineHeight, client.Width(), listHeight, TRUE);
     if (m_content != nullptr)
         m_content->MoveWindow(0, lineHeight + listHeight, client.Width(),
@@ -270,7 +271,8 @@ void CDlgUOInfoDataBrowse::PopUpDeleteMenu() {
     menu.AppendMenu(MF_STRING, 2, "删除所有数据");
     CPoint cursor;
     ::GetCursorPos(&cursor);
-    const UINT chosen = menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD | TPM_NONOTIFY, cursor.x, cursor.y, this);
+    const UINT chosen =
+        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD | TPM_NONOTIFY, cursor.x, cursor.y, this);
     if (chosen == 1)
         DeleteSelectedRows();
     else if (chosen == 2)
@@ -292,8 +294,8 @@ BOOL CDlgUOInfoDataBrowse::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kSaveAs:
         if (m_templateId == kEmbeddedTemplate) {
             ::MessageBox(m_hWnd, "无权保存。", "提示", MB_OK | MB_ICONWARNING);
-        } else if (const Row* row = SelectedRow() >= 0 ? m_rows[static_cast<size_t>(SelectedRow())].get()
-                                                          : nullptr) {
+        } else if (const Row* row =
+                       SelectedRow() >= 0 ? m_rows[static_cast<size_t>(SelectedRow())].get() : nullptr) {
             CString name = HeadTitle(row->entry.head);
             MakeValidFileName(name);
             CFileDialog picker(FALSE, nullptr, name, OFN_OVERWRITEPROMPT, "All files(*.*)|*.*||", this);
@@ -347,7 +349,8 @@ LRESULT CDlgUOInfoDataBrowse::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_NOTIFY:
         if (const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-            header != nullptr && header->idFrom == kTitleList && header->code == static_cast<UINT>(LVN_COLUMNCLICK)) {
+            header != nullptr && header->idFrom == kTitleList &&
+            header->code == static_cast<UINT>(LVN_COLUMNCLICK)) {
             SortByColumn(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem);
             return 0;
         }

@@ -171,7 +171,8 @@ void CDlgUOInfoDataBrowse::ShowInfoList(const InfoBrowseRequest& request) {
     m_selectTitle = request.itemToSelect != nullptr ? HeadTitle(*request.itemToSelect) : CString();
     m_instrument.reset();
     PrepareColumns();
-    const bool hasList = request.records != nullptr || request.mineDays != nullptr || request.indexList != nullptr;
+    const bool hasList =
+        request.records != nullptr || request.mineDays != nullptr || request.indexList != nullptr;
     if (hasList && !ApplyCaption(request))
         return;
     SetButton(kAddToFavourites, true);
@@ -195,7 +196,8 @@ void CDlgUOInfoDataBrowse::FillRecords(const InfoBrowseRequest& request) {
     if (!favourites && request.recordSize != static_cast<int>(sizeof(InfoListEntry)))
         return;
     for (int i = 0; i < request.recordCount; ++i) {
-        const BYTE* record = request.records + static_cast<size_t>(i) * static_cast<size_t>(request.recordSize);
+        const BYTE* record =
+            request.records + static_cast<size_t>(i) * static_cast<size_t>(request.recordSize);
         auto row = std::make_unique<Row>();
         row->image = kFileRow;
         if (favourites) {
@@ -319,8 +321,9 @@ void CDlgUOInfoDataBrowse::FillMineDays(const InfoBrowseRequest& request) {
     for (INT_PTR i = 0; i < request.mineDays->GetSize(); ++i)
         if (request.mineDays->GetAt(i) != nullptr)
             days.push_back(request.mineDays->GetAt(i));
-    std::stable_sort(days.begin(), days.end(),
-                     [](const InfoIndexSub* a, const InfoIndexSub* b) { return a->lGroupKey > b->lGroupKey; });
+    std::stable_sort(days.begin(), days.end(), [](const InfoIndexSub* a, const InfoIndexSub* b) {
+        return a->lGroupKey > b->lGroupKey;
+    });
     for (const InfoIndexSub* day : days)
         for (INT_PTR i = 0; i < day->arrRecords.GetSize(); ++i) {
             const InfoIndex* item = day->arrRecords[i];

@@ -15,10 +15,10 @@
 #include "lmr/info/publish/info_publish_packets.h"
 #include "lmr/views/page_frame_base.h"
 
+#include "common/config/info_favourites.h"
 #include "common/config/info_provider.h"
 #include "common/config/info_request.h"
 #include "common/config/uo_tools.h"
-#include "common/config/info_favourites.h"
 #include "common/config/user_path.h"
 #include "platform/base/file.h"
 #include "platform/base/file_functions.h"
@@ -122,9 +122,9 @@ void CDlgUOInfoDataBrowse::AskContent(const InfoListEntry& entry, WORD type, con
     if (m_requesterKey == 0)
         m_requesterKey = NewAskRequesterToken();
     WORD length = 0;
-    const std::unique_ptr<BYTE[]> request(BuildInfoRequest(hasCode ? &code : nullptr, m_askSerial, &length, type,
-                                                           texts[0], m_requesterKey, &item, texts[1], texts[2],
-                                                           texts[3]));
+    const std::unique_ptr<BYTE[]> request(BuildInfoRequest(hasCode ? &code : nullptr, m_askSerial, &length,
+                                                           type, texts[0], m_requesterKey, &item, texts[1],
+                                                           texts[2], texts[3]));
     CPageFrameBase* frame = GetActiveChildFrame();
     if (request != nullptr && length > 0 && frame != nullptr)
         frame->SendPacket(request.get(), length, kSendFlags, 0);
@@ -170,7 +170,8 @@ void CDlgUOInfoDataBrowse::ShowContentReply(const BYTE* data, size_t length) {
     ::CreateDirectory(folder, nullptr);
     if (!WriteWholeFile(folder + name, text))
         return;
-    m_content->OpenUrl(CString("file://") + platform::NativePath(static_cast<LPCSTR>(folder + name)).c_str(), 0);
+    m_content->OpenUrl(CString("file://") + platform::NativePath(static_cast<LPCSTR>(folder + name)).c_str(),
+                       0);
 }
 
 void CDlgUOInfoDataBrowse::OnLinkClicked(CString link) {
@@ -208,7 +209,8 @@ void CDlgUOInfoDataBrowse::DownloadAttachment(int number) {
         text.Format("%d%3d", base, number == 0 ? 1 : number);
         text.Replace(' ', '0');
     } else {
-        if (number >= published_item::AttachmentCount(head) || number >= static_cast<int>(m_attachments.size()))
+        if (number >= published_item::AttachmentCount(head) ||
+            number >= static_cast<int>(m_attachments.size()))
             return;
         const CString old(reference, static_cast<int>(strnlen(reference, kReferenceWidth)));
         const int slash = old.ReverseFind('\\');
@@ -223,14 +225,16 @@ void CDlgUOInfoDataBrowse::DownloadAttachment(int number) {
 
 void CDlgUOInfoDataBrowse::AddSelectedToFavourites() {
     const CString file = GetFavoritesPath("") + "最近收藏.fav";
-    for (int at = m_list.GetNextItem(-1, LVNI_SELECTED); at >= 0; at = m_list.GetNextItem(at, LVNI_SELECTED)) {
+    for (int at = m_list.GetNextItem(-1, LVNI_SELECTED); at >= 0;
+         at = m_list.GetNextItem(at, LVNI_SELECTED)) {
         const auto* row = reinterpret_cast<const Row*>(m_list.GetItemData(at));
         CString texts[4];
         CodeInfo code{};
         ContextTexts(*row, texts, code);
         InfoIndex item{};
         std::memcpy(&item, &row->entry, sizeof item);
-        AppendFavourite(&item, code.market != 0 ? &code : nullptr, texts[0], texts[1], texts[2], texts[3], file);
+        AppendFavourite(&item, code.market != 0 ? &code : nullptr, texts[0], texts[1], texts[2], texts[3],
+                        file);
     }
     ::MessageBox(m_hWnd, "成功加入资讯收藏夹!", "提示", MB_OK | MB_ICONINFORMATION);
     AnnounceInfoFile(kFavouritesGroup, InfoFileTitle(file), file, 0);
@@ -276,7 +280,8 @@ void CDlgUOInfoDataBrowse::DeleteSelectedRows() {
 }
 
 void CDlgUOInfoDataBrowse::DeleteAllRows() {
-    if (::MessageBox(m_hWnd, "是否清空所有数据?", "提示", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
+    if (::MessageBox(m_hWnd, "是否清空所有数据?", "提示", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) !=
+        IDYES)
         return;
     CString caption;
     GetWindowText(caption);

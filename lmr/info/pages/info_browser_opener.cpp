@@ -28,8 +28,8 @@ CDlgUOInfoDataBrowse* FloatingInfoBrowser() {
 CDlgUOInfoDataBrowse* ShowInfoBrowser(const InfoBrowseRequest& request, BOOL listEnabled) {
     (void)kBrowserState;
     if (g_browser == nullptr)
-        new CDlgUOInfoDataBrowse(AfxGetMainWnd(), &g_browser, nullptr, CDlgUOInfoDataBrowse::kFloatingTemplate,
-                                 listEnabled);
+        new CDlgUOInfoDataBrowse(AfxGetMainWnd(), &g_browser, nullptr,
+                                 CDlgUOInfoDataBrowse::kFloatingTemplate, listEnabled);
     if (g_browser == nullptr || g_browser->m_hWnd == nullptr)
         return nullptr;
     g_browser->ShowInfoList(request);

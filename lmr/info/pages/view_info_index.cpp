@@ -220,7 +220,8 @@ void CViewInfoIndex::FillList(InfoIndexSubArray* days, const InfoIndex* selected
     for (InfoIndexSub* day : ordered)
         for (INT_PTR i = 0; i < day->arrRecords.GetSize(); ++i) {
             const InfoIndex& item = *day->arrRecords[i];
-            const int row = m_pList->InsertItem(m_pList->GetItemCount(), MineRowText(day->lGroupKey, item), 0);
+            const int row =
+                m_pList->InsertItem(m_pList->GetItemCount(), MineRowText(day->lGroupKey, item), 0);
             InfoIndex head{};
             std::memcpy(&head, &item, InfoListEntry::kHeadSize);
             m_rows.push_back(head);
