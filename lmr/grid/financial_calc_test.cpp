@@ -2,6 +2,8 @@
 // formulas it refuses, and the batches over instruments and blocks with their progress records,
 // row flags and the owner's stop flag.
 #include "lmr/grid/financial_calc.h"
+#include "lmr/grid/uo_grid_table.h"
+#include "lmr/chart/chart_data_source.h"
 
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
@@ -66,6 +68,13 @@ public:
     std::vector<std::string> outputs;
     std::vector<std::string> rowNames;
 };
+
+void ApplyTableUpdate(CUOGridTable& table, TableUpdateParam& update) {
+    update.flags = kTableUpdateColumns;
+    update.rowCount = 1;
+    update.fixedRowCount = 1;
+    table.ApplyTableUpdate(&update);
+}
 
 class FinancialCalcTest : public ::testing::Test {
 protected:
@@ -167,6 +176,30 @@ TEST_F(FinancialCalcTest, BlockBatchesNameEachRowAndSkipEmptyNames) {
     EXPECT_EQ(owner.states.front(), 0);
     EXPECT_EQ(owner.states.back(), 2);
     EXPECT_EQ(owner.texts[1], "银行");
+}
+
+TEST_F(FinancialCalcTest, ATableShowsEachDrawnOutputAsAColumnWithTheNewestValueFirst) {
+    // The grid deletes itself when its window goes.
+    auto* grid = new CUOGridTable;
+    CUOGridTable& table = *grid;
+    ASSERT_NE(0, table.Create(RECT{0, 0, 400, 300}, &owner, 101));
+    table.AddColumn(10047);
+    TableUpdateParam columns;
+    ApplyTableUpdate(table, columns);
+    ASSERT_EQ(table.SetFormula("FIN", FormulaKindIndicator), 1);
+    const int column = table.GetColumnIndexById(CFinancialCalc::kFirstFormulaColumn);
+    ASSERT_GE(column, 0);
+    EXPECT_EQ(table.GetItemText(0, column), CString("A"));
+    EXPECT_LT(table.GetColumnIndexById(CFinancialCalc::kFirstFormulaColumn + 1), 0) << "B is not drawn";
+    std::vector<StockDay> bars = kline_testing::SeededBars(5);
+    LoadBarSource(table.DataSource(), bars.data(), static_cast<int>(bars.size()));
+    table.Evaluate(nullptr, nullptr, CFinancialCalc::kSingleRow);
+    ASSERT_EQ(table.GetRowCount(), 6);
+    const CLineProperty* line = table.GetLine(0);
+    ASSERT_EQ(line->count, 5);
+    EXPECT_EQ(table.GetItemText(1, column), line->FormatValue(line->series[4])) << "the last value under the header";
+    EXPECT_EQ(table.GetItemText(5, column), line->FormatValue(line->series[0]));
+    table.DestroyWindow();
 }
 
 } // namespace
