@@ -1,9 +1,9 @@
 // The formula-column calculator: which outputs of a formula become columns and how they look, the
 // formulas it refuses, and the batches over instruments and blocks with their progress records,
 // row flags and the owner's stop flag.
+#include "lmr/chart/chart_data_source.h"
 #include "lmr/grid/financial_calc.h"
 #include "lmr/grid/uo_grid_table.h"
-#include "lmr/chart/chart_data_source.h"
 
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
@@ -197,7 +197,8 @@ TEST_F(FinancialCalcTest, ATableShowsEachDrawnOutputAsAColumnWithTheNewestValueF
     ASSERT_EQ(table.GetRowCount(), 6);
     const CLineProperty* line = table.GetLine(0);
     ASSERT_EQ(line->count, 5);
-    EXPECT_EQ(table.GetItemText(1, column), line->FormatValue(line->series[4])) << "the last value under the header";
+    EXPECT_EQ(table.GetItemText(1, column), line->FormatValue(line->series[4]))
+        << "the last value under the header";
     EXPECT_EQ(table.GetItemText(5, column), line->FormatValue(line->series[0]));
     table.DestroyWindow();
 }

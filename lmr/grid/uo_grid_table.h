@@ -245,7 +245,8 @@ public:
     void OnLinesChanged(CLinePropertyArray* lines) override { ShowFormulaLines(lines); }
     int OnOutput(int index, CLineProperty* line, FinanceRowRecord* row, int* position, int flags) override;
     void ShowFormulaLines(CLinePropertyArray* lines);
-    virtual void FillFormulaColumn(int index, CLineProperty* line, FinanceRowRecord* row, int* position, int flags);
+    virtual void FillFormulaColumn(int index, CLineProperty* line, FinanceRowRecord* row, int* position,
+                                   int flags);
 
     // Real-time rows: loads the market's per-instrument texts, then fills the row from the record's
     // body. Flags 24 for answers, 60 for pushes (with the highlight record).

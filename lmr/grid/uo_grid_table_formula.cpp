@@ -87,7 +87,8 @@ int CUOGridTable::OnOutput(int index, CLineProperty* line, FinanceRowRecord* row
     return 0;
 }
 
-void CUOGridTable::FillFormulaColumn(int, CLineProperty* line, FinanceRowRecord* row, int* position, int flags) {
+void CUOGridTable::FillFormulaColumn(int, CLineProperty* line, FinanceRowRecord* row, int* position,
+                                     int flags) {
     const int n = static_cast<int>(line->count);
     if (n < 0 || (n > 0 && line->series == nullptr))
         return;
