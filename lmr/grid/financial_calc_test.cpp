@@ -89,7 +89,8 @@ protected:
         std::vector<StockUserInfo> stocks(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             stocks[static_cast<size_t>(i)].code.market = 0x1101;
-            std::snprintf(stocks[static_cast<size_t>(i)].code.code, 7, "60000%d", i);
+            const std::string code = "60000" + std::to_string(i);
+            std::memcpy(stocks[static_cast<size_t>(i)].code.code, code.data(), 6);
         }
         return stocks;
     }

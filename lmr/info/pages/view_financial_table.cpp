@@ -1,5 +1,6 @@
 #include "lmr/info/pages/view_financial_table.h"
 
+#include "lmr/frame/uo_child_frame.h"
 #include "lmr/info/pages/info_frame_pages.h"
 #include "lmr/tables/process_texts.h"
 
@@ -43,7 +44,10 @@ const StockUserInfo* CInfoModuleBaseTable::CurrentInstrument() const {
         return nullptr;
     if (const StockUserInfo* stock = GetStockUserInfo(&m_ownerPage->GetPageRecord()->code, FALSE))
         return stock;
-    return m_ownerPage->GetCurrentStock(0);
+    // A page that has not been handed an instrument yet shows its frame's.
+    if (auto* frame = dynamic_cast<CUOChildFrame*>(m_ownerPage->GetPageChildFrame()))
+        return frame->GetCurrentStock();
+    return nullptr;
 }
 
 int CInfoModuleBaseTable::OnFormulaDrop(WPARAM code, CExpression* formula) {
@@ -109,6 +113,7 @@ void CViewFinancialTable::MakeTable() {
         m_table = nullptr;
         return;
     }
+    m_tablePageId = GetPageRecord()->flags;
     m_table->SetOwnerPage(this);
     m_table->SetTableParam(GetPageRecord());
     m_table->SetUpColumns();
@@ -116,6 +121,15 @@ void CViewFinancialTable::MakeTable() {
 
 void CViewFinancialTable::OnInitialUpdate() {
     CViewCutPage::OnInitialUpdate();
+    MakeTable();
+}
+
+void CViewFinancialTable::SetPageRecord(const StockLinkParam* record) {
+    CViewCutPage::SetPageRecord(record);
+    if (m_table == nullptr || m_tablePageId == GetPageRecord()->flags)
+        return;
+    m_table->DestroyWindow();
+    m_table = nullptr;
     MakeTable();
 }
 

@@ -70,6 +70,8 @@ public:
     CString GetTitle() override;
 
     void OnInitialUpdate() override;
+    // The page id picks the table: a record of another page id makes the table again.
+    void SetPageRecord(const StockLinkParam* record) override;
     void SetPageRect(RECT rect, int flag) override;
     int SetCode(const StockUserInfo* stock, int flag, const StockLinkParam* record,
                 const std::vector<StockUserInfo*>* stocks) override;
@@ -81,4 +83,5 @@ private:
 
     // The table window deletes itself when it goes with the page.
     CInfoModuleBaseTable* m_table = nullptr;
+    LONG m_tablePageId = 0;
 };
