@@ -296,7 +296,7 @@ TEST_F(InfoFrameTest, AnOperationGoesToThePageOfItsPaneOrOfTheIdsRange) {
         bool answersPage;
     };
     for (const Case& c : {Case{0, 30786, 0, true}, Case{8, 30786, 0, true}, Case{4, 30786, 0, false},
-                          Case{0, 30790, 0, false}, Case{0, 30800, 0, false}, Case{0, 30789, 0, false}}) {
+                          Case{0, 30790, 0, false}, Case{0, 30800, 0, false}, Case{0, 30777, 0, false}}) {
         InfoModuleOperateRecord record;
         record.paneKey = c.pane;
         record.pageId = c.pageId;

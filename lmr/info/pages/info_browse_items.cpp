@@ -3,9 +3,7 @@
 // delete some or all.
 #include "lmr/account/dlg_bk_zixun_info.h"
 #include "lmr/chart/ask_records.h"
-#include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/dlg_tool_bar_info_tree.h"
-#include "lmr/frame/main_frame.h"
 #include "lmr/info/pages/dlg_uo_info_data_browse.h"
 #include "lmr/info/pages/info_browse_support.h"
 #include "lmr/info/pages/info_file_nodes.h"
@@ -285,9 +283,8 @@ void CDlgUOInfoDataBrowse::DeleteAllRows() {
         return;
     CString caption;
     GetWindowText(caption);
-    if (CMainFrame* main = GetMainFrameObject())
-        if (auto* bar = dynamic_cast<CDlgToolBarInfoTree*>(FindControlBar(main->GetBarMap(), kInfoTreeBarId)))
-            bar->RemoveInfoItem(caption);
+    if (CDlgToolBarInfoTree* bar = MainInfoTreeBar())
+        bar->RemoveInfoItem(caption);
     RemoveFileSafe(m_sourcePath, TRUE);
     m_list.DeleteAllItems();
     m_rows.clear();

@@ -17,6 +17,29 @@ namespace {
 constexpr int kTreePages[] = {30756, 30757, 30758};
 } // namespace
 
+CDlgToolBarInfoTree* MainInfoTreeBar() {
+    CMainFrame* main = GetMainFrameObject();
+    return main != nullptr
+               ? dynamic_cast<CDlgToolBarInfoTree*>(FindControlBar(main->GetBarMap(), kInfoTreeBarId))
+               : nullptr;
+}
+
+void SendToTreePages(CPageFrameBase* frame, WPARAM operation, LPARAM data) {
+    if (frame == nullptr)
+        return;
+    for (int page : kTreePages) {
+        InfoModuleOperateRecord record;
+        record.paneKey = info_frame::kPaneLeftTop;
+        record.pageId = page;
+        record.flags = InfoModuleOperateRecord::kDoNotCreate;
+        record.message = messages::InfoModuleOperateMessage();
+        record.messageWParam = operation;
+        record.messageLParam = data;
+        frame->SendMessage(messages::InfoModuleOperateMessage(), info_operation::Notify,
+                           reinterpret_cast<LPARAM>(&record));
+    }
+}
+
 CString InfoFileTitle(const CString& path) {
     const int slash = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
     CString name = path.Mid(slash + 1);
@@ -25,10 +48,9 @@ CString InfoFileTitle(const CString& path) {
 }
 
 void AnnounceInfoFile(const CString& group, const CString& caption, const CString& path, int flag) {
-    if (CMainFrame* main = GetMainFrameObject())
-        if (auto* bar = dynamic_cast<CDlgToolBarInfoTree*>(FindControlBar(main->GetBarMap(), kInfoTreeBarId)))
-            if (CNewsTreeCtrl* tree = bar->GetInfoTree())
-                tree->AddNode(group, caption, CNewsTreeCtrl::kFavourites, path, FALSE);
+    if (CDlgToolBarInfoTree* bar = MainInfoTreeBar())
+        if (CNewsTreeCtrl* tree = bar->GetInfoTree())
+            tree->AddNode(group, caption, CNewsTreeCtrl::kFavourites, path, FALSE);
     CPageFrameBase* frame = GetActiveChildFrame();
     if (frame == nullptr)
         return;
@@ -38,15 +60,5 @@ void AnnounceInfoFile(const CString& group, const CString& caption, const CStrin
     node.kind = CNewsTreeCtrl::kFavourites;
     node.section = path;
     node.select = flag;
-    for (int page : kTreePages) {
-        InfoModuleOperateRecord record;
-        record.paneKey = info_frame::kPaneLeftTop;
-        record.pageId = page;
-        record.flags = InfoModuleOperateRecord::kDoNotCreate;
-        record.message = messages::InfoModuleOperateMessage();
-        record.messageWParam = info_operation::TreeNode;
-        record.messageLParam = reinterpret_cast<LPARAM>(&node);
-        frame->SendMessage(messages::InfoModuleOperateMessage(), info_operation::Notify,
-                           reinterpret_cast<LPARAM>(&record));
-    }
+    SendToTreePages(frame, info_operation::TreeNode, reinterpret_cast<LPARAM>(&node));
 }

@@ -6,6 +6,7 @@
 #include "lmr/chart/info_mine_list.h"
 #include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/info/pages/info_file_nodes.h"
 #include "lmr/info/pages/info_frame_pages.h"
 #include "lmr/info/pages/info_row_text.h"
 #include "lmr/views/page_frame_base.h"
@@ -51,7 +52,6 @@ constexpr COLORREF kCaptionColour = RGB(192, 192, 192);
 constexpr WORD kMinesAnswerFirst = 1281;
 constexpr WORD kMinesAnswerSecond = 1282;
 constexpr DWORD kSendFlags = 1;
-constexpr int kTreePages[] = {30756, 30757, 30758};
 
 } // namespace
 
@@ -251,17 +251,7 @@ void CViewInfoIndex::OnAddToFavourites() {
         if (row >= static_cast<int>(m_rows.size()))
             continue;
         const InfoListEntry entry = MakeInfoListEntry(m_rows[static_cast<size_t>(row)], &code, location);
-        for (int page : kTreePages) {
-            InfoModuleOperateRecord record;
-            record.paneKey = info_frame::kPaneLeftTop;
-            record.pageId = page;
-            record.flags = InfoModuleOperateRecord::kDoNotCreate;
-            record.message = messages::InfoModuleOperateMessage();
-            record.messageWParam = info_operation::Favourite;
-            record.messageLParam = reinterpret_cast<LPARAM>(&entry);
-            frame->SendMessage(messages::InfoModuleOperateMessage(), info_operation::Notify,
-                               reinterpret_cast<LPARAM>(&record));
-        }
+        SendToTreePages(frame, info_operation::Favourite, reinterpret_cast<LPARAM>(&entry));
         ++added;
     }
     if (added > 0)
