@@ -13,3 +13,8 @@ constexpr WORD kDemoSecretInfoIndexType = 0x0501;
 
 // The answer; empty for a request shorter than the 420-byte index request.
 std::string DemoInfoIndexAnswer(const DemoModel& model, const BYTE* request, size_t length);
+
+// The index files a search of the local information finds: the column news and the latest
+// announcements of the first shares, under the information folder of the demo provider's featured
+// paths of both markets. False when a file could not be written.
+bool WriteDemoInfoIndexFiles(const DemoModel& model);
