@@ -3,10 +3,12 @@
 // operations, and the instrument and pages that come back at the next start.
 #include "lmr/info/pages/info_advance_frame.h"
 
+#include "lmr/chart/cut_kline.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/info/pages/view_financial_table.h"
+#include "lmr/info/pages/view_graph_analyse.h"
 #include "lmr/info/pages/view_trees.h"
 #include "lmr/tables/process_texts.h"
 
@@ -296,7 +298,7 @@ TEST_F(InfoFrameTest, AnOperationGoesToThePageOfItsPaneOrOfTheIdsRange) {
         bool answersPage;
     };
     for (const Case& c : {Case{0, 30786, 0, true}, Case{8, 30786, 0, true}, Case{4, 30786, 0, false},
-                          Case{0, 30790, 0, false}, Case{0, 30800, 0, false}, Case{0, 30777, 0, false}}) {
+                          Case{0, 30790, 0, false}, Case{0, 30800, 0, false}, Case{0, 30780, 0, false}}) {
         InfoModuleOperateRecord record;
         record.paneKey = c.pane;
         record.pageId = c.pageId;
@@ -454,6 +456,25 @@ TEST_F(InfoFrameFormulaTest, AFormulaChosenInTheFinanceTreeFillsTheChartAnalysis
     ASSERT_GE(column, 0);
     EXPECT_EQ(page->GetTable()->GetItemText(0, column), CString("A"));
     EXPECT_EQ(page->GetTitle(), CString(" 财务指标:FINA"));
+    frame->DestroyWindow();
+}
+
+TEST_F(InfoFrameFormulaTest, TheGraphPageChartsTheLastFinancialFormula) {
+    ASSERT_NE(financial, nullptr);
+    app.WriteProfileInt("UserData", "LastView4", 30777);
+    KeptInfoFrame* frame = Open();
+    auto* graph = dynamic_cast<CViewGraphAnalyse*>(frame->GetPane(kPaneRightTop)->GetCurrentPageView());
+    ASSERT_NE(graph, nullptr);
+    LastFinFormula() = "FINA";
+    graph->OpenTechAnalysis(frame->GetCurrentStock(), 0);
+    ASSERT_EQ(graph->IndicatorNames().GetSize(), 1);
+    EXPECT_EQ(graph->IndicatorNames()[0], CString("FINA"));
+    CString shown;
+    for (POSITION pos = graph->GetObjectList()->GetHeadPosition(); pos != nullptr;)
+        if (auto* pane = dynamic_cast<CCutTechAnalysis*>(graph->GetObjectList()->GetNext(pos)))
+            pane->GetIndicatorList(0, &shown);
+    EXPECT_NE(shown.Find("FINA"), -1) << shown.GetString();
+    EXPECT_EQ(graph->GetPageRecord()->flags & 0xFF, CInfoQuote::kDailyPeriod);
     frame->DestroyWindow();
 }
 
