@@ -524,6 +524,19 @@ TEST_F(DemoAnswersTest, MalformedRequestsAreRefusedWithoutHarm) {
 
 namespace {
 
+TEST_F(DemoAnswersTest, AContentRequestIsAnsweredWithTheItemsText) {
+    std::string request =
+        DemoInfoRequest(CodeInfo{}, "%s特色资讯路径;演示资讯;上证特色资讯路径;infopath.ini");
+    WriteField<WORD>(request.data(), 0, kDemoInfoContentType);
+    const std::string title = "银行板块午后走强";
+    std::memcpy(request.data() + 164, title.data(), title.size());
+    const std::string answer = AskOne(request);
+    ASSERT_GT(answer.size(), 420u);
+    EXPECT_EQ(ReadField<WORD>(answer.data(), 0), kDemoInfoContentType);
+    EXPECT_EQ(ReadField<DWORD>(answer.data(), 416), answer.size() - 420);
+    EXPECT_EQ(answer.compare(420, title.size(), title), 0);
+}
+
 TEST(DemoInfoFilesTest, TheLocalIndexFilesAreFoundByAKeywordSearchOfTheFeaturedPaths) {
     ASSERT_TRUE(WriteDemoInfoIndexFiles(SharedDemoModel()));
     const CString result = GetSearchPath() + "银行.fav";

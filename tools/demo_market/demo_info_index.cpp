@@ -105,6 +105,17 @@ std::string DemoIndexBlock(const std::vector<DemoItem>& items) {
 }
 
 constexpr int kDemoSearchedShares = 8;
+constexpr size_t kDemoContentTitleAt = 164;
+constexpr size_t kDemoContentTitleWidth = 64;
+
+// An information answer: the request's head and body echoed up to the data length at 416, then the
+// data.
+std::string DemoInfoAnswer(const BYTE* request, const std::string& data) {
+    std::string answer = DemoAnswerHead(ReadField<WORD>(request, 0), request);
+    answer.append(reinterpret_cast<const char*>(request) + kDemoEchoFrom, kDemoBlockLengthAt - answer.size());
+    DemoAppend<DWORD>(answer, static_cast<DWORD>(data.size()));
+    return answer + data;
+}
 
 } // namespace
 
@@ -145,9 +156,14 @@ std::string DemoInfoIndexAnswer(const DemoModel& model, const BYTE* request, siz
             DemoSplit(std::string(descriptor, strnlen(descriptor, kDemoDescriptorWidth)), ';');
         items = DemoColumnNews(model, fields.size() > 2 ? fields[2] : "资讯");
     }
-    const std::string block = DemoIndexBlock(items);
-    std::string answer = DemoAnswerHead(ReadField<WORD>(request, 0), request);
-    answer.append(reinterpret_cast<const char*>(request) + kDemoEchoFrom, kDemoBlockLengthAt - answer.size());
-    DemoAppend<DWORD>(answer, static_cast<DWORD>(block.size()));
-    return answer + block;
+    return DemoInfoAnswer(request, DemoIndexBlock(items));
+}
+
+std::string DemoInfoContentAnswer(const BYTE* request, size_t length) {
+    if (request == nullptr || length < kDemoInfoRequestSize)
+        return {};
+    const char* title = reinterpret_cast<const char*>(request + kDemoContentTitleAt);
+    const std::string text = std::string(title, strnlen(title, kDemoContentTitleWidth)) +
+                             "\r\n\r\n演示行情服务器提供的资讯正文，仅供演示，不构成投资建议。\r\n";
+    return DemoInfoAnswer(request, text);
 }
