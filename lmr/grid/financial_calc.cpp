@@ -1,5 +1,6 @@
 #include "lmr/grid/financial_calc.h"
 
+#include "lmr/chart/line_attribute_values.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/download_data_msg_param.h"
@@ -29,17 +30,6 @@ constexpr DWORD kStopWaitMs = 20;
 
 bool IsFormulaKind(BYTE kind) {
     return kind == 1 || kind == 2 || kind == 4 || kind == 8;
-}
-
-bool IsUnset(double value) {
-    return static_cast<LONG>(value) == -1;
-}
-
-COLORREF RandomColour() {
-    const int red = std::rand() & 0xFF;
-    const int green = std::rand() & 0xFF;
-    const int blue = std::rand() & 0xFF;
-    return RGB(red, green, blue);
 }
 
 // The progress counters of a batch: how many rows, and the total the records announce.
@@ -97,7 +87,7 @@ void CFinancialCalc::AutomaticColour(CLineProperty* line, int& palette) {
         line->style = *colour;
     } else {
         line->style.penStyle = 0;
-        line->style.colour = RandomColour();
+        line->style.colour = RandomLineColour();
     }
     ++palette;
 }
@@ -115,21 +105,21 @@ void CFinancialCalc::ReadAttributes(CValue* statement, CLineProperty* line, int&
         const LONG number = static_cast<LONG>(value);
         switch (call.index != -1 ? call.index : static_cast<LONG>(a)) {
         case 0:
-            if (!IsUnset(value))
+            if (!IsUnsetAttribute(value))
                 line->SetDrawFlag(number);
             break;
         case 1:
-            if (IsUnset(value))
+            if (IsUnsetAttribute(value))
                 AutomaticColour(line, palette);
             else
                 line->style.colour = static_cast<COLORREF>(number);
             break;
         case 2:
-            if (!IsUnset(value))
+            if (!IsUnsetAttribute(value))
                 line->style.penStyle = number > kWidestStyle ? 0 : number;
             break;
         case 3:
-            if (!IsUnset(value))
+            if (!IsUnsetAttribute(value))
                 line->style.width = number > kThickest ? 0 : number;
             break;
         default:
