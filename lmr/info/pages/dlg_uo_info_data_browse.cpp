@@ -294,9 +294,8 @@ BOOL CDlgUOInfoDataBrowse::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kSaveAs:
         if (m_templateId == kEmbeddedTemplate) {
             ::MessageBox(m_hWnd, "无权保存。", "提示", MB_OK | MB_ICONWARNING);
-        } else if (const Row* row =
-                       SelectedRow() >= 0 ? m_rows[static_cast<size_t>(SelectedRow())].get() : nullptr) {
-            CString name = HeadTitle(row->entry.head);
+        } else if (const InfoListEntry* entry = RowEntry(SelectedRow())) {
+            CString name = HeadTitle(entry->head);
             MakeValidFileName(name);
             CFileDialog picker(FALSE, nullptr, name, OFN_OVERWRITEPROMPT, "All files(*.*)|*.*||", this);
             if (picker.DoModal() == IDOK)

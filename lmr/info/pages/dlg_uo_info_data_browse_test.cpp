@@ -250,7 +250,11 @@ TEST_F(InfoBrowserTest, SavingWritesTheShownTextAndTheEmbeddedWindowRefuses) {
     ASSERT_NE(browser, nullptr);
     browser->ContentPane()->ShowInfoText("要保存的文字", 0, nullptr);
     const CString target = GetUserPath(kUserPathInfoData, 0) + "saved";
-    browser->SaveSelectedAs(target);
+    {
+        ModalAnswers answers;
+        answers.Choose(ModalKind::SaveFile, {platform::NativePath(static_cast<LPCSTR>(target))});
+        browser->SendMessage(WM_COMMAND, Browser::kSaveAs, 0);
+    }
     EXPECT_EQ(FileText(target + ".txt"), "要保存的文字");
 
     auto* embedded = new Browser(main, nullptr, nullptr, Browser::kEmbeddedTemplate, TRUE);
