@@ -1,6 +1,7 @@
 #include "lmr/info/pages/dlg_uo_info_data_browse.h"
 
 #include "lmr/chart/chart_entries.h"
+#include "lmr/chart/key_wizard_text.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/info/pages/dlg_info_search.h"
 #include "lmr/info/pages/info_row_text.h"
@@ -247,13 +248,23 @@ bool CDlgUOInfoDataBrowse::TakeKey(MSG* msg) {
     const bool functionKey = msg->wParam >= VK_F1 && msg->wParam <= VK_F12;
     if (!functionKey && msg->lParam != kWizardKeyMark)
         return false;
-    if (msg->wParam == VK_F12) {
+    WPARAM key = msg->wParam;
+    if (msg->lParam == kWizardKeyMark && key == VK_RETURN) {
+        // A shortcut typed in the keyboard wizard: "01" to "06" are F1 to F6, anything else is
+        // dropped.
+        const CString typed = GetKeyWizardTypedText();
+        const int number = typed.GetLength() == 2 ? atoi(typed) : 0;
+        if (number < 1 || number > 6)
+            return true;
+        key = VK_F1 + static_cast<WPARAM>(number - 1);
+    }
+    if (key == VK_F12) {
         if (CPageFrameBase* frame = GetActiveChildFrame())
             frame->SendMessage(WM_COMMAND, kFrameHelpCommand, 0);
         return true;
     }
     if (CWnd* main = AfxGetMainWnd(); main != nullptr && main != this)
-        main->SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
+        main->SendMessage(WM_KEYDOWN, key, msg->lParam);
     return true;
 }
 

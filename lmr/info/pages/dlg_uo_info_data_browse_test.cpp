@@ -5,6 +5,7 @@
 // write their result file and open it.
 #include "lmr/info/pages/dlg_uo_info_data_browse.h"
 
+#include "lmr/chart/key_wizard_text.h"
 #include "lmr/info/pages/dlg_info_search.h"
 #include "lmr/info/pages/info_browser_opener.h"
 #include "lmr/info/pages/pages_test_support.h"
@@ -284,6 +285,30 @@ TEST_F(InfoBrowserTest, AddingRowsToFavouritesWritesTheRecentFileOnce) {
     std::memcpy(&record, recent.data(), sizeof record);
     EXPECT_STREQ(record.info.szTitle, "年报公告");
     EXPECT_STREQ(record.szDescriptor, "%s特色资讯路径;上证;公告;infopath.ini");
+}
+
+TEST_F(InfoBrowserTest, FunctionKeysAndWizardShortcutsAreTakenBeforeTheDialog) {
+    const CString path = WriteFavourites("键.fav", {MakeInfoRecord(20240506, 93000, "年报公告")});
+    Browser* browser = OpenFile("收藏", path);
+    ASSERT_NE(browser, nullptr);
+    struct Case {
+        WPARAM key;
+        LPARAM flags;
+        const char* typed;
+        bool helpCommand;
+    };
+    for (const Case& c : {Case{VK_F12, 0, "", true}, Case{VK_RETURN, 0x1000, "07", false},
+                          Case{VK_RETURN, 0x1000, "123", false}}) {
+        CString typed = c.typed;
+        SetKeyWizardText(&typed);
+        frame->commands.clear();
+        MSG msg{browser->TitleList().m_hWnd, WM_KEYDOWN, c.key, c.flags, 0, {}};
+        EXPECT_TRUE(browser->PreTranslateMessage(&msg)) << c.typed;
+        const bool asked =
+            std::find(frame->commands.begin(), frame->commands.end(), 28912u) != frame->commands.end();
+        EXPECT_EQ(asked, c.helpCommand) << c.typed;
+        SetKeyWizardText(nullptr);
+    }
 }
 
 TEST_F(InfoBrowserTest, AnAttachmentLinkWithoutItsNumberAsksNothing) {
