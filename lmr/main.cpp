@@ -19,6 +19,7 @@
 #include "lmr/analysis/selection_calculator.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_bottom_panel.h"
+#include "lmr/chart/info_mine_list.h"
 #include "lmr/chat/install_chat.h"
 #include "lmr/frame/button_xp_menus.h"
 #include "lmr/frame/calculation_progress.h"
@@ -54,6 +55,7 @@
 #include "lmr/headless_run.h"
 #include "lmr/info/news/flash/install_news_flash.h"
 #include "lmr/info/news/flash/view_quick_info_rt.h"
+#include "lmr/info/pages/info_browser_opener.h"
 #include "lmr/info/pages/uo_float_wnd.h"
 #include "lmr/info/web/dlg_update_hints.h"
 #include "lmr/info/web/install_web_views.h"
@@ -403,6 +405,9 @@ void WireFolders() {
     // The search page shows its results in two web panes.
     SetSearchPagePaneClasses(RUNTIME_CLASS(CViewSearchIndex), RUNTIME_CLASS(CViewSearchContent));
     InstallNewsFlash();
+    // Information items of the intraday panes, the news bar, the trees and the lists open in the
+    // floating information browser.
+    SetInfoPopupOpener(&OpenInfoPopupInBrowser);
     InstallChat();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
 }

@@ -42,7 +42,8 @@ void SetInfoPopupOpener(InfoPopupOpener opener) {
 }
 
 int ShowInfoPopup(const InfoPopupRequest& request) {
-    return g_infoPopupOpener != nullptr && request.item != nullptr ? g_infoPopupOpener(request) : 0;
+    const bool hasItems = request.item != nullptr || (request.records != nullptr && request.recordCount > 0);
+    return g_infoPopupOpener != nullptr && hasItems ? g_infoPopupOpener(request) : 0;
 }
 
 BYTE CurrentInfoAskSerial() {

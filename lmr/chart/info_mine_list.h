@@ -9,6 +9,7 @@
 #include <vector>
 
 struct CommNotifyRecord;
+struct InfoFavouriteRecord;
 struct StockUserInfo;
 
 class InfoMineList {
@@ -33,8 +34,9 @@ using InfoPushDecoder = void (*)(const BYTE* packet, int length, InfoMineList* l
 void SetInfoPushDecoder(InfoPushDecoder decoder);
 void DecodeInfoPush(const BYTE* packet, int length, InfoMineList* list);
 
-// An information item opened in its own window: the owner window, the item, the instrument, the
-// list it belongs to, and where its path is kept (file and key format).
+// Information items opened in their own window: the owner window, the item, the instrument, the
+// list it belongs to, and where its path is kept (file and key format); or the records of a
+// favourites file with the file's path and the window's caption.
 struct InfoPopupRequest {
     HWND window = nullptr;
     const InfoIndex* item = nullptr;
@@ -42,10 +44,13 @@ struct InfoPopupRequest {
     const InfoMineList* list = nullptr;
     const char* pathFile = "";
     const char* keyFormat = "";
+    const InfoFavouriteRecord* records = nullptr;
+    int recordCount = 0;
+    const char* sourcePath = "";
+    const char* caption = "";
 };
 // The information window belongs to the information subsystem; until a higher level installs its
-// opener an item opens nothing (0). Only tests install it so far. FIXME: the information window is
-// not built.
+// opener an item opens nothing (0).
 using InfoPopupOpener = int (*)(const InfoPopupRequest& request);
 void SetInfoPopupOpener(InfoPopupOpener opener);
 int ShowInfoPopup(const InfoPopupRequest& request);

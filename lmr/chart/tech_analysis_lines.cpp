@@ -4,6 +4,7 @@
 #include "lmr/chart/tech_analysis_obj.h"
 
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/line_attribute_values.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/formula/calc_param.h"
@@ -62,7 +63,8 @@ std::map<const CExpression*, FailedCompile>& FailedCompiles() {
 // that does not compile is tried once, and again only when it or the function table changed: every
 // bind would otherwise parse it anew.
 void CompileOnFirstUse(CExpression* formula) {
-    if (formula == nullptr || formula->root != nullptr || formula->cursor == -1 || formula->sourceText.IsEmpty())
+    if (formula == nullptr || formula->root != nullptr || formula->cursor == -1 ||
+        formula->sourceText.IsEmpty())
         return;
     auto& failed = FailedCompiles();
     if (const auto found = failed.find(formula); found != failed.end() && found->second.Matches(*formula))
@@ -73,17 +75,6 @@ void CompileOnFirstUse(CExpression* formula) {
     }
     const CMapVariabile* table = GetGlobalTable(kFunctionTable);
     failed[formula] = FailedCompile{formula->sourceText, table, table != nullptr ? table->GetCount() : 0};
-}
-
-bool IsUnset(double value) {
-    return static_cast<LONG>(value) == -1;
-}
-
-COLORREF RandomColour() {
-    const int red = std::rand() & 0xFF;
-    const int green = std::rand() & 0xFF;
-    const int blue = std::rand() & 0xFF;
-    return RGB(red, green, blue);
 }
 
 void ApplyDrawStyle(CLineProperty* line, LONG value) {
@@ -115,7 +106,7 @@ void CTechAnalysisObj::TakePaletteColour(CLineProperty* line, int& palettePositi
     } else {
         // Past the palette's end lines get random colours and the thinnest pen.
         line->style.width = 0;
-        line->style.colour = RandomColour();
+        line->style.colour = RandomLineColour();
     }
     ++palettePosition;
 }
@@ -133,23 +124,23 @@ void CTechAnalysisObj::ReadLineAttributes(CValue* output, CLineProperty* line, i
         const LONG number = static_cast<LONG>(value);
         switch (kind) {
         case kDrawStyle:
-            if (!IsUnset(value))
+            if (!IsUnsetAttribute(value))
                 ApplyDrawStyle(line, number);
             break;
         case kColour:
             coloured = true;
             line->int3 = -1;
-            if (!IsUnset(value))
+            if (!IsUnsetAttribute(value))
                 line->style.colour = static_cast<COLORREF>(number);
             else
                 TakePaletteColour(line, palettePosition, true);
             break;
         case kPenKind:
-            if (!IsUnset(value))
+            if (!IsUnsetAttribute(value))
                 line->style.penStyle = number;
             break;
         case kThickness:
-            if (!IsUnset(value))
+            if (!IsUnsetAttribute(value))
                 ApplyThickness(line, number);
             break;
         case kOutputKind:
@@ -159,7 +150,7 @@ void CTechAnalysisObj::ReadLineAttributes(CValue* output, CLineProperty* line, i
         case kStyleAndColour:
             if (call.count == 1 && call.series != nullptr) {
                 const FormulaValue& item = call.series[0];
-                if (item.attachment != nullptr && !IsUnset(item.attachment->number)) {
+                if (item.attachment != nullptr && !IsUnsetAttribute(item.attachment->number)) {
                     const LONG sub = static_cast<LONG>(item.attachment->kind);
                     const LONG subValue = static_cast<LONG>(item.attachment->number);
                     if (sub == kThickness)
@@ -171,12 +162,12 @@ void CTechAnalysisObj::ReadLineAttributes(CValue* output, CLineProperty* line, i
                 }
                 coloured = true;
                 line->int3 = -1;
-                if (!IsUnset(item.value) && !IsMissing(item.value))
+                if (!IsUnsetAttribute(item.value) && !IsMissing(item.value))
                     line->style.colour = static_cast<COLORREF>(item.value);
             }
             break;
         case kPenKindOrHidden:
-            if (!IsUnset(value)) {
+            if (!IsUnsetAttribute(value)) {
                 line->style.penStyle = number;
                 if (number == 0)
                     line->SetDrawFlag(indicator::kZeroPenKind);
@@ -238,7 +229,8 @@ int CTechAnalysisObj::BuildLines(const char* nameText, BYTE kind) {
         const INT_PTR n = outputs->GetOrderCount();
         bool anyDrawn = false;
         for (INT_PTR i = 0; i < n; ++i)
-            anyDrawn = anyDrawn || (outputs->GetOrderAt(i) != nullptr && (outputs->GetOrderAt(i)->flags & EntryDrawn));
+            anyDrawn = anyDrawn ||
+                       (outputs->GetOrderAt(i) != nullptr && (outputs->GetOrderAt(i)->flags & EntryDrawn));
         if (!anyDrawn) {
             ClearLines();
             m_expr.name = name;

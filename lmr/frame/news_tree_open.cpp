@@ -7,6 +7,7 @@
 
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
+#include "lmr/chart/info_mine_list.h"
 
 #include "common/config/channel_routing.h"
 #include "common/config/comm_notify_record.h"
@@ -135,7 +136,14 @@ void CNewsTreeCtrl::OpenFavourites(HTREEITEM item, const NewsTreeNode& node) {
     int count = 0;
     const std::unique_ptr<InfoFavouriteRecord[]> records(ReadFavouriteRecords(count, node.section));
     if (records != nullptr && count > 0) {
-        // FIXME: favourites show in the information pop-up, which is not built.
+        InfoPopupRequest request;
+        request.window = m_hWnd;
+        request.records = records.get();
+        request.recordCount = count;
+        request.sourcePath = node.section;
+        const CString caption = GetItemText(item);
+        request.caption = caption;
+        ShowInfoPopup(request);
         return;
     }
     ::MessageBox(m_hWnd, "没有数据,名称将被自动删除!", "提示", MB_OK | MB_ICONWARNING);

@@ -240,6 +240,14 @@ public:
     // Widens the column's wanted width to the text length and its caption.
     void AdaptColumnWidth(int col, int textLength);
 
+    // The formula calculator's lines as columns 11324 and up (null: no formula rows), and an
+    // output's values filled into its column.
+    void OnLinesChanged(CLinePropertyArray* lines) override { ShowFormulaLines(lines); }
+    int OnOutput(int index, CLineProperty* line, FinanceRowRecord* row, int* position, int flags) override;
+    void ShowFormulaLines(CLinePropertyArray* lines);
+    virtual void FillFormulaColumn(int index, CLineProperty* line, FinanceRowRecord* row, int* position,
+                                   int flags);
+
     // Real-time rows: loads the market's per-instrument texts, then fills the row from the record's
     // body. Flags 24 for answers, 60 for pushes (with the highlight record).
     virtual void FillRowRealTime(int row, StockUserInfo* stock, int priceUnit, short decimals,

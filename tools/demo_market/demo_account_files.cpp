@@ -65,14 +65,14 @@ std::string DemoPromptSlot(const DemoPrompt& prompt) {
     return static_cast<LPCSTR>(EncodeLetterPairsUnsigned(record.data(), static_cast<int>(record.size())));
 }
 
+} // namespace
+
 bool DemoWriteFile(const CString& path, const std::string& content) {
     CreateDirectoriesForFile(path, TRUE);
     std::ofstream out(platform::NativePath(static_cast<LPCSTR>(path)), std::ios::binary | std::ios::trunc);
     out << content;
     return static_cast<bool>(out);
 }
-
-} // namespace
 
 const char kDemoConditionFileText[] = "[说明]\r\n说明=演示服务器的系统选股条件\r\n"
                                       "[技术形态]\r\n均线多头=5日、10日、20日均线向上多头排列\r\n"

@@ -3,6 +3,7 @@
 // two categories of two conditions, and the answer to the condition stock request 0x0408, three demo
 // stocks per condition) and three kept information prompts ("PrompList.dat" of the demo server's
 // folder), one of them needing a right the demo user lacks.
+#include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
 #include <string>
@@ -17,5 +18,7 @@ std::string DemoConditionFile();
 std::string DemoConditionStockAnswer(const BYTE* request, size_t length);
 // The file text of "PrompList.dat".
 std::string DemoPromptListFile();
+// Writes the file (its folders made), replacing what it held; false when it could not be written.
+bool DemoWriteFile(const CString& path, const std::string& content);
 // Writes both into the program folder of this process; false when a file could not be written.
 bool WriteDemoAccountFiles();

@@ -5,6 +5,7 @@
 #include "common/config/comm_notify_record.h"
 #include "common/config/hk_broker_table.h"
 #include "common/config/hk_static_table.h"
+#include "common/config/info_favourites.h"
 #include "common/config/info_index_records.h"
 #include "common/config/user_path.h"
 #include "common/stock/data_head.h"
@@ -33,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -516,6 +518,38 @@ TEST_F(DemoAnswersTest, MalformedRequestsAreRefusedWithoutHarm) {
     EXPECT_EQ(session.badPackets, 1);
     EXPECT_TRUE(Ask(DemoRankingRequest(0x1101, 0x001, 0, 10).substr(0, 26)).empty());
     EXPECT_EQ(session.badPackets, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DemoAnswersTest, AContentRequestIsAnsweredWithTheItemsText) {
+    std::string request =
+        DemoInfoRequest(CodeInfo{}, "%s特色资讯路径;演示资讯;上证特色资讯路径;infopath.ini");
+    WriteField<WORD>(request.data(), 0, kDemoInfoContentType);
+    const std::string title = "银行板块午后走强";
+    std::memcpy(request.data() + 164, title.data(), title.size());
+    const std::string answer = AskOne(request);
+    ASSERT_GT(answer.size(), 420u);
+    EXPECT_EQ(ReadField<WORD>(answer.data(), 0), kDemoInfoContentType);
+    EXPECT_EQ(ReadField<DWORD>(answer.data(), 416), answer.size() - 420);
+    EXPECT_EQ(answer.compare(420, title.size(), title), 0);
+}
+
+TEST(DemoInfoFilesTest, TheLocalIndexFilesAreFoundByAKeywordSearchOfTheFeaturedPaths) {
+    ASSERT_TRUE(WriteDemoInfoIndexFiles(SharedDemoModel()));
+    const CString result = GetSearchPath() + "银行.fav";
+    CStringArray words;
+    words.Add("银行");
+    SearchInfoFolder(GetUserPath(kUserPathInfoData, 0) + kDemoInfoProvider + "\\上证特色资讯路径", words, 0,
+                     0, kDemoInfoProvider, "上证特色资讯路径", "infopath.ini", result, ".idx", nullptr,
+                     nullptr);
+    int count = 0;
+    const std::unique_ptr<InfoFavouriteRecord[]> records(ReadFavouriteRecords(count, result));
+    ASSERT_GE(count, 1);
+    for (int i = 0; i < count; ++i)
+        EXPECT_NE(std::string(records[i].info.szTitle).find("银行"), std::string::npos);
 }
 
 } // namespace

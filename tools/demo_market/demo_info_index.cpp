@@ -1,7 +1,10 @@
 #include "tools/demo_market/demo_info_index.h"
 
 #include "common/config/info_index.h"
+#include "common/config/user_path.h"
 #include "platform/base/byte_fields.h"
+#include "tools/demo_market/demo_account_files.h"
+#include "tools/demo_market/demo_login.h"
 #include "tools/demo_market/demo_quote_entries.h"
 #include "tools/demo_market/demo_random.h"
 
@@ -90,7 +93,51 @@ std::vector<DemoItem> DemoColumnNews(const DemoModel& model, const std::string& 
     return items;
 }
 
+std::string DemoIndexBlock(const std::vector<DemoItem>& items) {
+    std::string block(kDemoBlockHeadSize, '\0');
+    std::memcpy(block.data(), kDemoBlockTag, sizeof kDemoBlockTag - 1);
+    int serial = 0;
+    for (const DemoItem& item : items) {
+        const InfoIndex record = DemoIndexRecord(item, ++serial);
+        block.append(reinterpret_cast<const char*>(&record), sizeof record);
+    }
+    return block;
+}
+
+constexpr int kDemoSearchedShares = 8;
+constexpr size_t kDemoContentTitleAt = 164;
+constexpr size_t kDemoContentTitleWidth = 64;
+
+// An information answer: the request's head and body echoed up to the data length at 416, then the
+// data.
+std::string DemoInfoAnswer(const BYTE* request, const std::string& data) {
+    std::string answer = DemoAnswerHead(ReadField<WORD>(request, 0), request);
+    answer.append(reinterpret_cast<const char*>(request) + kDemoEchoFrom, kDemoBlockLengthAt - answer.size());
+    DemoAppend<DWORD>(answer, static_cast<DWORD>(data.size()));
+    return answer + data;
+}
+
 } // namespace
+
+bool WriteDemoInfoIndexFiles(const DemoModel& model) {
+    static const char* const kFolders[] = {"上证特色资讯路径", "深证特色资讯路径"};
+    std::vector<DemoItem> items = DemoColumnNews(model, "要闻精选");
+    int shares = 0;
+    for (size_t at = 0; at < model.Instruments().size() && shares < kDemoSearchedShares; ++at)
+        if (!model.Instruments()[at].isIndex) {
+            const std::vector<DemoItem> notices = DemoAnnouncements(model, static_cast<int>(at));
+            items.insert(items.end(), notices.begin(), notices.end());
+            ++shares;
+        }
+    const std::string block = DemoIndexBlock(items);
+    bool written = true;
+    for (const char* folder : kFolders) {
+        const CString path =
+            GetUserPath(kUserPathInfoData, 0) + kDemoInfoProvider + "\\" + folder + "\\demo.idx";
+        written = DemoWriteFile(path, block) && written;
+    }
+    return written;
+}
 
 std::string DemoInfoIndexAnswer(const DemoModel& model, const BYTE* request, size_t length) {
     if (request == nullptr || length < kDemoInfoRequestSize)
@@ -109,15 +156,14 @@ std::string DemoInfoIndexAnswer(const DemoModel& model, const BYTE* request, siz
             DemoSplit(std::string(descriptor, strnlen(descriptor, kDemoDescriptorWidth)), ';');
         items = DemoColumnNews(model, fields.size() > 2 ? fields[2] : "资讯");
     }
-    std::string block(kDemoBlockHeadSize, '\0');
-    std::memcpy(block.data(), kDemoBlockTag, sizeof kDemoBlockTag - 1);
-    int serial = 0;
-    for (const DemoItem& item : items) {
-        const InfoIndex record = DemoIndexRecord(item, ++serial);
-        block.append(reinterpret_cast<const char*>(&record), sizeof record);
-    }
-    std::string answer = DemoAnswerHead(ReadField<WORD>(request, 0), request);
-    answer.append(reinterpret_cast<const char*>(request) + kDemoEchoFrom, kDemoBlockLengthAt - answer.size());
-    DemoAppend<DWORD>(answer, static_cast<DWORD>(block.size()));
-    return answer + block;
+    return DemoInfoAnswer(request, DemoIndexBlock(items));
+}
+
+std::string DemoInfoContentAnswer(const BYTE* request, size_t length) {
+    if (request == nullptr || length < kDemoInfoRequestSize)
+        return {};
+    const char* title = reinterpret_cast<const char*>(request + kDemoContentTitleAt);
+    const std::string text = std::string(title, strnlen(title, kDemoContentTitleWidth)) +
+                             "\r\n\r\n演示行情服务器提供的资讯正文，仅供演示，不构成投资建议。\r\n";
+    return DemoInfoAnswer(request, text);
 }

@@ -471,6 +471,9 @@ bool DemoQuoteServer::FromModel(Session& session, const BYTE* request, size_t le
     case kDemoSecretInfoIndexType:
         give(DemoInfoIndexAnswer(*model_, request, length));
         return true;
+    case kDemoInfoContentType:
+        give(DemoInfoContentAnswer(request, length));
+        return true;
     case kDemoFileType:
         give(DemoFileAnswer(request, length, webBase_));
         return true;

@@ -11,9 +11,10 @@
 // Beside the quotes it runs the demo's web services (content, news flash, chat room, account
 // service), which --write-settings also makes the terminal's.
 #include "platform/base/program_folder.h"
+#include "tools/demo_market/demo_account_files.h"
+#include "tools/demo_market/demo_info_index.h"
 #include "tools/demo_market/demo_model.h"
 #include "tools/demo_market/demo_quote_server.h"
-#include "tools/demo_market/demo_account_files.h"
 #include "tools/demo_market/demo_settings.h"
 #include "tools/demo_market/demo_still_clock.h"
 #include "tools/demo_market/demo_store_stamp.h"
@@ -148,7 +149,8 @@ int main(int argc, char** argv) {
                      static_cast<unsigned>(port));
         return 1;
     }
-    if (writeSettings && (!WriteDemoServerSettings(server.Port()) || !WriteDemoAccountFiles())) {
+    if (writeSettings && (!WriteDemoServerSettings(server.Port()) || !WriteDemoAccountFiles() ||
+                          !WriteDemoInfoIndexFiles(*model))) {
         std::fprintf(stderr, "demo_market: the communication settings could not be written\n");
         return 1;
     }

@@ -48,6 +48,7 @@ constexpr int kRightTopHeight = 355;
 constexpr int kMinPaneSize = 10;
 constexpr DWORD kBatchFlags = 1;
 // The financial tables take a formula compiled again as one dropped on them.
+constexpr WPARAM kFormulaChosen = 0x1002;
 constexpr WPARAM kFormulaDropped = 0x1003;
 // The order in which the panes come back to their last pages at the start.
 constexpr int kRestoreOrder[] = {kPaneLeftTop, kPaneRightTop, kPaneRightBottom, kPaneLeftBottom};
@@ -311,6 +312,9 @@ LRESULT CInfoAdvanceFrame::OnInfoModuleOperate(WPARAM wParam, LPARAM lParam) {
 }
 
 int CInfoAdvanceFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
+    // A formula chosen in the "财务" tree goes to the financial pages on show.
+    if (kind == kFormulaChosen && item != 0)
+        return OnCompileUpdateData(kind, item);
     const auto* record = reinterpret_cast<const PageOpenParam*>(item);
     CViewCutPage* page = GetCurrentPage();
     if (kind == kDragInstrument && record != nullptr && !record->HasName() && page != nullptr)

@@ -3,11 +3,22 @@
 // operations, and the instrument and pages that come back at the next start.
 #include "lmr/info/pages/info_advance_frame.h"
 
+#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/graphics_test_support.h"
+#include "lmr/chart/kline_figure_test_support.h"
+#include "lmr/grid/column_dictionary.h"
+#include "lmr/info/pages/view_financial_table.h"
+#include "lmr/info/pages/view_graph_analyse.h"
+#include "lmr/info/pages/view_trees.h"
+#include "lmr/tables/process_texts.h"
+
+#include <optional>
+
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/info/pages/info_advance_view_base.h"
-#include "lmr/info/pages/view_export_online.h"
 #include "lmr/info/pages/info_quote.h"
+#include "lmr/info/pages/view_export_online.h"
 #include "lmr/info/pages/view_info.h"
 #include "lmr/info/pages/view_little_quote.h"
 #include "lmr/views/st_splitter_wnd.h"
@@ -287,7 +298,7 @@ TEST_F(InfoFrameTest, AnOperationGoesToThePageOfItsPaneOrOfTheIdsRange) {
         bool answersPage;
     };
     for (const Case& c : {Case{0, 30786, 0, true}, Case{8, 30786, 0, true}, Case{4, 30786, 0, false},
-                          Case{0, 30790, 0, false}, Case{0, 30800, 0, false}, Case{0, 30789, 0, false}}) {
+                          Case{0, 30790, 0, false}, Case{0, 30800, 0, false}, Case{0, 30780, 0, false}}) {
         InfoModuleOperateRecord record;
         record.paneKey = c.pane;
         record.pageId = c.pageId;
@@ -405,6 +416,66 @@ TEST_F(InfoFrameTest, TheQuoteTabShowsTheInstrumentsKLineOrTheIndexChart) {
     quote->GotoStock(&index, 1, 1, nullptr, 0);
     EXPECT_EQ(quote->GetPageRecord()->type, 36);
     EXPECT_EQ(CodeOf(quote), CString("1A0001"));
+}
+
+} // namespace
+
+namespace {
+
+class InfoFrameFormulaTest : public InfoFrameTest {
+protected:
+    void SetUp() override {
+        InfoFrameTest::SetUp();
+        PrepareChartSettings();
+        BuildColumnDictionary();
+        SetCurrentColGroup("股票行情字段");
+        engine.emplace();
+        financial = engine->Register("FINA", "A:CLOSE;", {}, FormulaKindIndicator, 0x10000000);
+    }
+    void TearDown() override {
+        engine.reset();
+        SetCurrentColGroup("");
+        FreeColumnDictionary();
+        LastFinFormula().Empty();
+        InfoFrameTest::TearDown();
+    }
+    std::optional<kline_testing::FormulaEngine> engine;
+    CExpression* financial = nullptr;
+};
+
+TEST_F(InfoFrameFormulaTest, AFormulaChosenInTheFinanceTreeFillsTheChartAnalysisTable) {
+    ASSERT_NE(financial, nullptr);
+    app.WriteProfileInt("UserData", "LastView8", CViewFinancialTable::kChartTablePage);
+    KeptInfoFrame* frame = OpenWithPages();
+    auto* page = dynamic_cast<CViewFinancialTable*>(frame->GetPane(kPaneRightBottom)->GetCurrentPageView());
+    ASSERT_NE(page, nullptr);
+    frame->SendMessage(messages::CompileDragDataMessage(), CViewTrees::kFormulaChosen,
+                       reinterpret_cast<LPARAM>(financial));
+    ASSERT_NE(page->GetTable(), nullptr);
+    const int column = page->GetTable()->GetColumnIndexById(CFinancialCalc::kFirstFormulaColumn);
+    ASSERT_GE(column, 0);
+    EXPECT_EQ(page->GetTable()->GetItemText(0, column), CString("A"));
+    EXPECT_EQ(page->GetTitle(), CString(" 财务指标:FINA"));
+    frame->DestroyWindow();
+}
+
+TEST_F(InfoFrameFormulaTest, TheGraphPageChartsTheLastFinancialFormula) {
+    ASSERT_NE(financial, nullptr);
+    app.WriteProfileInt("UserData", "LastView4", 30777);
+    KeptInfoFrame* frame = Open();
+    auto* graph = dynamic_cast<CViewGraphAnalyse*>(frame->GetPane(kPaneRightTop)->GetCurrentPageView());
+    ASSERT_NE(graph, nullptr);
+    LastFinFormula() = "FINA";
+    graph->OpenTechAnalysis(frame->GetCurrentStock(), 0);
+    ASSERT_EQ(graph->IndicatorNames().GetSize(), 1);
+    EXPECT_EQ(graph->IndicatorNames()[0], CString("FINA"));
+    CString shown;
+    for (POSITION pos = graph->GetObjectList()->GetHeadPosition(); pos != nullptr;)
+        if (auto* pane = dynamic_cast<CCutTechAnalysis*>(graph->GetObjectList()->GetNext(pos)))
+            pane->GetIndicatorList(0, &shown);
+    EXPECT_NE(shown.Find("FINA"), -1) << shown.GetString();
+    EXPECT_EQ(graph->GetPageRecord()->flags & 0xFF, CInfoQuote::kDailyPeriod);
+    frame->DestroyWindow();
 }
 
 } // namespace

@@ -28,7 +28,11 @@ StockLinkParam InfoChartRecord(const StockLinkParam& page, const StockLinkParam*
 }
 
 int CInfoQuote::GotoStock(const StockLinkParam* record, int, int, CUOView*, int) {
-    const int period = record != nullptr ? static_cast<int>(record->flags & 0xFF) : kDailyPeriod;
+    ShowChart(record, record != nullptr ? static_cast<int>(record->flags & 0xFF) : kDailyPeriod);
+    return 0;
+}
+
+void CInfoQuote::ShowChart(const StockLinkParam* record, int period) {
     const StockLinkParam shown = InfoChartRecord(*GetPageRecord(), record, period);
     SetPageRecord(&shown);
     const std::vector<StockUserInfo*> kept =
@@ -39,7 +43,6 @@ int CInfoQuote::GotoStock(const StockLinkParam* record, int, int, CUOView*, int)
         SetStockList(&shown, &kept, -1);
     if (CPageFrameBase* frame = GetPageChildFrame())
         frame->ActivatePage(this);
-    return 0;
 }
 
 int CInfoQuote::OpenTechAnalysis(StockUserInfo* stock, int) {

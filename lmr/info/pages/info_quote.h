@@ -19,4 +19,9 @@ public:
     int GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source,
                   int asTrend) override;
     int OpenTechAnalysis(StockUserInfo* stock, int flag) override;
+
+protected:
+    // The chart of the record's instrument (the page's own without one) in the period, the page's
+    // instrument list kept, the page made its frame's current page.
+    void ShowChart(const StockLinkParam* record, int period);
 };

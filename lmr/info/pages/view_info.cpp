@@ -2,6 +2,7 @@
 
 #include "lmr/chart/chart_entries.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/info/web/info_text_ctrl.h"
 #include "lmr/info/web/page_command_text.h"
 
 #include "common/config/user_path.h"

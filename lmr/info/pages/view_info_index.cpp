@@ -6,7 +6,9 @@
 #include "lmr/chart/info_mine_list.h"
 #include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/info/pages/info_file_nodes.h"
 #include "lmr/info/pages/info_frame_pages.h"
+#include "lmr/info/pages/info_row_text.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/comm_notify_record.h"
@@ -50,25 +52,7 @@ constexpr COLORREF kCaptionColour = RGB(192, 192, 192);
 constexpr WORD kMinesAnswerFirst = 1281;
 constexpr WORD kMinesAnswerSecond = 1282;
 constexpr DWORD kSendFlags = 1;
-constexpr int kTreePages[] = {30756, 30757, 30758};
 
-CString DateText(int32_t date) {
-    CString text;
-    if (date != 0)
-        text.Format("%04d年%02d月%02d日", date / 10000, date / 100 % 100, date % 100);
-    return text;
-}
-
-CString TimeText(int32_t time) {
-    CString text;
-    if (time != 0)
-        text.Format("%02d:%02d:%02d", time / 10000, time / 100 % 100, time % 100);
-    return text;
-}
-
-CString ItemTitle(const InfoIndex& item) {
-    return FixedFieldText(item.szTitle, sizeof item.szTitle);
-}
 } // namespace
 
 CViewInfoIndex::CViewInfoIndex() = default;
@@ -236,9 +220,8 @@ void CViewInfoIndex::FillList(InfoIndexSubArray* days, const InfoIndex* selected
     for (InfoIndexSub* day : ordered)
         for (INT_PTR i = 0; i < day->arrRecords.GetSize(); ++i) {
             const InfoIndex& item = *day->arrRecords[i];
-            const CString stamp = DateText(day->lGroupKey) + TimeText(item.lSecondKey);
-            const CString text = stamp.IsEmpty() ? ItemTitle(item) : stamp + "   " + ItemTitle(item);
-            const int row = m_pList->InsertItem(m_pList->GetItemCount(), text, 0);
+            const int row =
+                m_pList->InsertItem(m_pList->GetItemCount(), MineRowText(day->lGroupKey, item), 0);
             InfoIndex head{};
             std::memcpy(&head, &item, InfoListEntry::kHeadSize);
             m_rows.push_back(head);
@@ -268,17 +251,7 @@ void CViewInfoIndex::OnAddToFavourites() {
         if (row >= static_cast<int>(m_rows.size()))
             continue;
         const InfoListEntry entry = MakeInfoListEntry(m_rows[static_cast<size_t>(row)], &code, location);
-        for (int page : kTreePages) {
-            InfoModuleOperateRecord record;
-            record.paneKey = info_frame::kPaneLeftTop;
-            record.pageId = page;
-            record.flags = InfoModuleOperateRecord::kDoNotCreate;
-            record.message = messages::InfoModuleOperateMessage();
-            record.messageWParam = info_operation::Favourite;
-            record.messageLParam = reinterpret_cast<LPARAM>(&entry);
-            frame->SendMessage(messages::InfoModuleOperateMessage(), info_operation::Notify,
-                               reinterpret_cast<LPARAM>(&record));
-        }
+        SendToTreePages(frame, info_operation::Favourite, reinterpret_cast<LPARAM>(&entry));
         ++added;
     }
     if (added > 0)

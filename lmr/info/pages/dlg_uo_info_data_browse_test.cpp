@@ -1,0 +1,455 @@
+// The floating information browser and the information search as a user meets them: favourites
+// files listed with their own titles and buttons, rows deleted from the file they came from, the
+// information mines of an instrument by day, the selected item asked of the server and its answer
+// shown, items kept as favourites and saved as files; and searches by keyword and by date that
+// write their result file and open it.
+#include "lmr/info/pages/dlg_uo_info_data_browse.h"
+
+#include "lmr/chart/key_wizard_text.h"
+#include "lmr/info/pages/dlg_info_search.h"
+#include "lmr/info/pages/info_browser_opener.h"
+#include "lmr/info/pages/pages_test_support.h"
+#include "lmr/info/pages/view_info.h"
+
+#include "common/config/comm_notify_record.h"
+#include "common/config/info_favourites.h"
+#include "common/config/info_index_test_support.h"
+#include "common/config/info_list_entry.h"
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/data_head.h"
+#include "platform/base/file_functions.h"
+#include "platform/base/native_path.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/dialog_manager.h"
+#include "platform/window/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using platform::ModalKind;
+using platform::testing::ModalAnswers;
+using platform::testing::RunUntilIdle;
+
+using Browser = CDlgUOInfoDataBrowse;
+
+class InfoBrowserTest : public pages_testing::PageTest {
+protected:
+    void SetUp() override {
+        PageTest::SetUp();
+        const CString settings = GetUserPath(kUserPathSettings, 0);
+        ::CreateDirectory(settings, nullptr);
+        WriteIniString("上证", "公告", "gg.idx;http://127.0.0.1:9/%s", settings + "infopath.ini");
+        WriteIniString("深证", "新闻", "xw.idx;http://127.0.0.1:9/%s", settings + "InfoTree.ini");
+    }
+    void TearDown() override {
+        if (Browser* browser = FloatingInfoBrowser())
+            browser->DestroyWindow();
+        RunUntilIdle();
+        PageTest::TearDown();
+    }
+    static std::string FileText(const CString& path) {
+        return platform::testing::ReadTestFile(platform::NativePath(static_cast<LPCSTR>(path)));
+    }
+    static bool ButtonEnabled(Browser* browser, UINT command) {
+        return browser->ToolBar().GetToolBarCtrl().IsButtonEnabled(static_cast<int>(command)) != FALSE;
+    }
+    static std::vector<std::string> RowTexts(Browser* browser) {
+        std::vector<std::string> texts;
+        for (int row = 0; row < browser->TitleList().GetItemCount(); ++row)
+            texts.emplace_back(browser->TitleList().GetItemText(row, 0).GetString());
+        return texts;
+    }
+    static CString FavouritesFile(const char* name) { return GetFavoritesPath("") + name; }
+    // A favourites file of the items, each appended as the browser would.
+    static CString WriteFavourites(const char* name, const std::vector<InfoIndex>& items) {
+        const CString path = FavouritesFile(name);
+        for (const InfoIndex& item : items)
+            EXPECT_EQ(AppendFavourite(&item, nullptr, "%s特色资讯路径", "上证", "公告", "infopath.ini", path),
+                      1);
+        return path;
+    }
+    Browser* OpenFile(const CString& caption, const CString& path) {
+        EXPECT_TRUE(OpenFavoritesFile(caption, path));
+        RunUntilIdle();
+        return FloatingInfoBrowser();
+    }
+    // The answer of the server to the browser's last request, as the frame hands it on.
+    static void Answer(Browser* browser, WORD type, const std::string& data) {
+        std::vector<BYTE> packet(420 + data.size());
+        AskDataHead head{};
+        head.type = type;
+        head.serial = browser->AskSerial();
+        std::memcpy(packet.data(), &head, sizeof head);
+        std::memcpy(packet.data() + 4, s_lastRequest.data() + 4, 4);
+        const auto length = static_cast<int32_t>(data.size());
+        std::memcpy(packet.data() + 416, &length, sizeof length);
+        std::memcpy(packet.data() + 420, data.data(), data.size());
+        CommNotifyRecord record{};
+        record.dwSize = kCommNotifyRecordSize;
+        record.dwType = kCommNotifyData;
+        record.dwDataKind = kCommDataWholePacket;
+        record.dwDataLength = static_cast<DWORD>(packet.size());
+        record.pData = packet.data();
+        browser->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+    }
+    static std::vector<BYTE>& lastRequest() { return s_lastRequest; }
+    void KeepLastRequest() {
+        ASSERT_FALSE(frame->requests.empty());
+        s_lastRequest = frame->requests.back();
+    }
+    static inline std::vector<BYTE> s_lastRequest;
+};
+
+TEST_F(InfoBrowserTest, AFavouritesFileListsItsOwnTitlesAndTheRecentFileCannotBeAddedToItself) {
+    struct Case {
+        const char* file;
+        bool addEnabled;
+    };
+    for (const Case& c : {Case{"最近收藏.fav", false}, Case{"我的.fav", true}}) {
+        const CString path = WriteFavourites(
+            c.file, {MakeInfoRecord(20240506, 93000, "年报公告"), MakeInfoRecord(0, 0, "无日期的资讯")});
+        Browser* browser = OpenFile("收藏", path);
+        ASSERT_NE(browser, nullptr) << c.file;
+        EXPECT_EQ(RowTexts(browser),
+                  (std::vector<std::string>{"2024年05月06日09:30:00   年报公告", "无日期的资讯"}))
+            << c.file;
+        EXPECT_EQ(ButtonEnabled(browser, Browser::kAddToFavourites), c.addEnabled) << c.file;
+        EXPECT_TRUE(ButtonEnabled(browser, Browser::kDeleteMenu)) << c.file;
+        EXPECT_FALSE(ButtonEnabled(browser, Browser::kUnused)) << c.file;
+        CString caption;
+        browser->GetWindowText(caption);
+        EXPECT_EQ(caption, CString("收藏"));
+        ASSERT_NE(browser->RowEntry(0), nullptr);
+        EXPECT_EQ(browser->RowEntry(0)->GetLocation(), CString("%s特色资讯路径;上证;公告;infopath.ini"));
+    }
+}
+
+TEST_F(InfoBrowserTest, DeletingSelectedRowsRewritesTheFavouritesFileWithTheOthers) {
+    const CString path =
+        WriteFavourites("最近收藏.fav", {MakeInfoRecord(20240501, 1, "一"), MakeInfoRecord(20240502, 2, "二"),
+                                         MakeInfoRecord(20240503, 3, "三")});
+    Browser* browser = OpenFile("收藏", path);
+    ASSERT_NE(browser, nullptr);
+    for (int row = 0; row < 3; ++row)
+        browser->TitleList().SetItemState(row, row == 1 ? LVIS_SELECTED | LVIS_FOCUSED : 0,
+                                          LVIS_SELECTED | LVIS_FOCUSED);
+    browser->DeleteSelectedRows();
+    EXPECT_EQ(browser->TitleList().GetItemCount(), 2);
+    EXPECT_EQ(FileText(path).size(), 2 * sizeof(InfoFavouriteRecord));
+    int count = 0;
+    InfoFavouriteRecord* records = ReadFavouriteRecords(count, path);
+    ASSERT_EQ(count, 2);
+    EXPECT_STREQ(records[0].info.szTitle, "一");
+    EXPECT_STREQ(records[1].info.szTitle, "三");
+    delete[] records;
+    // The focused row's place is selected again and shows.
+    EXPECT_EQ(browser->TitleLineText(), CString("  三"));
+}
+
+TEST_F(InfoBrowserTest, AFailedRewriteKeepsTheList) {
+    const CString path =
+        WriteFavourites("只读.fav", {MakeInfoRecord(20240501, 1, "一"), MakeInfoRecord(20240502, 2, "二")});
+    Browser* browser = OpenFile("收藏", path);
+    ASSERT_NE(browser, nullptr);
+    // The file's folder is gone: the rewrite cannot make its temporary file beside it.
+    InfoBrowseRequest moved;
+    moved.mode = InfoBrowseRequest::kFavourites;
+    const std::string bytes = FileText(path);
+    moved.records = reinterpret_cast<const BYTE*>(bytes.data());
+    moved.recordCount = 2;
+    moved.recordSize = sizeof(InfoFavouriteRecord);
+    moved.sourcePath = GetFavoritesPath("") + "没有的文件夹\\只读.fav";
+    browser->ShowInfoList(moved);
+    browser->TitleList().SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    browser->DeleteSelectedRows();
+    EXPECT_EQ(browser->TitleList().GetItemCount(), 2);
+}
+
+TEST_F(InfoBrowserTest, DeletingAllAsksFirstAndNoKeepsTheFile) {
+    const CString path = WriteFavourites("全部.fav", {MakeInfoRecord(20240501, 1, "一")});
+    Browser* browser = OpenFile("收藏", path);
+    ASSERT_NE(browser, nullptr);
+    {
+        ModalAnswers answers;
+        answers.Return(ModalKind::MessageBox, IDNO);
+        browser->DeleteAllRows();
+        ASSERT_EQ(answers.Requests().size(), 1u);
+        EXPECT_EQ(answers.Requests()[0].text, "是否清空所有数据?");
+        EXPECT_EQ(answers.Requests()[0].type & MB_DEFMASK, static_cast<UINT>(MB_DEFBUTTON2));
+    }
+    EXPECT_EQ(browser->TitleList().GetItemCount(), 1);
+    EXPECT_EQ(::GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES, true);
+    ModalAnswers answers;
+    answers.Return(ModalKind::MessageBox, IDYES);
+    browser->DeleteAllRows();
+    EXPECT_EQ(browser->TitleList().GetItemCount(), 0);
+    EXPECT_EQ(::GetFileAttributes(path), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(InfoBrowserTest, MineDaysListNewestFirstAndAnEmptyingRequestLeavesTheColumns) {
+    InfoIndexSub older;
+    older.lGroupKey = 20240501;
+    older.arrRecords.Add(new InfoIndex(MakeInfoRecord(20240501, 0, "旧闻")));
+    InfoIndexSub newer;
+    newer.lGroupKey = 20240506;
+    newer.arrRecords.Add(new InfoIndex(MakeInfoRecord(20240506, 143000, "新闻")));
+    InfoIndexSubArray days;
+    days.Add(&older);
+    days.Add(&newer);
+    InfoBrowseRequest request;
+    request.mineDays = &days;
+    request.caption = "历史信息地雷";
+    Browser* browser = ShowInfoBrowser(request);
+    days.RemoveAll();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(RowTexts(browser),
+              (std::vector<std::string>{"2024年05月06日14:30:00   新闻", "2024年05月01日   旧闻"}));
+    EXPECT_EQ(browser->TitleList().GetNextItem(-1, LVNI_SELECTED), 0);
+    const int columns = browser->TitleList().GetHeaderCtrl()->GetItemCount();
+    InfoBrowseRequest empty;
+    empty.mode = InfoBrowseRequest::kEmptyOnly;
+    browser->ShowInfoList(empty);
+    EXPECT_EQ(browser->TitleList().GetItemCount(), 0);
+    EXPECT_EQ(browser->TitleList().GetHeaderCtrl()->GetItemCount(), columns);
+}
+
+TEST_F(InfoBrowserTest, TheSelectedItemIsAskedOfTheServerAndItsAnswerShows) {
+    const CString path = WriteFavourites("问.fav", {MakeInfoRecord(20240506, 93000, "年报公告")});
+    Browser* browser = OpenFile("收藏", path);
+    ASSERT_NE(browser, nullptr);
+    frame->requests.clear();
+    browser->SendMessage(Browser::kListEvent, 21, static_cast<LPARAM>(browser->TitleList().GetItemData(0)));
+    ASSERT_NO_FATAL_FAILURE(KeepLastRequest());
+    WORD type = 0;
+    std::memcpy(&type, lastRequest().data(), sizeof type);
+    EXPECT_EQ(type, 1283);
+    EXPECT_EQ(browser->TitleLineText(), CString("  年报公告"));
+    Answer(browser, 1283, "公司年报全文");
+    CString shown;
+    int webMode = -1;
+    browser->ContentPane()->GetDisplayedText(shown, &webMode);
+    EXPECT_EQ(shown, CString("公司年报全文"));
+    EXPECT_EQ(webMode, 0);
+    browser->SendMessage(Browser::kListEvent, 21, 0);
+    EXPECT_EQ(browser->TitleLineText(), CString(""));
+}
+
+TEST_F(InfoBrowserTest, SavingWritesTheShownTextAndTheEmbeddedWindowRefuses) {
+    const CString path = WriteFavourites("存.fav", {MakeInfoRecord(20240506, 93000, "年报公告")});
+    Browser* browser = OpenFile("收藏", path);
+    ASSERT_NE(browser, nullptr);
+    browser->ContentPane()->ShowInfoText("要保存的文字", 0, nullptr);
+    const CString target = GetUserPath(kUserPathInfoData, 0) + "saved";
+    {
+        ModalAnswers answers;
+        answers.Choose(ModalKind::SaveFile, {platform::NativePath(static_cast<LPCSTR>(target))});
+        browser->SendMessage(WM_COMMAND, Browser::kSaveAs, 0);
+    }
+    EXPECT_EQ(FileText(target + ".txt"), "要保存的文字");
+
+    auto* embedded = new Browser(main, nullptr, nullptr, Browser::kEmbeddedTemplate, TRUE);
+    ModalAnswers answers;
+    answers.Return(ModalKind::MessageBox, IDOK);
+    embedded->SendMessage(WM_COMMAND, Browser::kSaveAs, 0);
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].text, "无权保存。");
+    EXPECT_EQ(embedded->SendMessage(Browser::kListEvent, Browser::kEmbeddedTemplate, 0),
+              static_cast<LRESULT>(Browser::kEmbeddedTemplate));
+    embedded->DestroyWindow();
+}
+
+TEST_F(InfoBrowserTest, AddingRowsToFavouritesWritesTheRecentFileOnce) {
+    const CString path = WriteFavourites("来源.fav", {MakeInfoRecord(20240506, 93000, "年报公告")});
+    Browser* browser = OpenFile("收藏", path);
+    ASSERT_NE(browser, nullptr);
+    ModalAnswers answers;
+    answers.Return(ModalKind::MessageBox, IDOK).Return(ModalKind::MessageBox, IDOK);
+    browser->AddSelectedToFavourites();
+    browser->AddSelectedToFavourites();
+    ASSERT_EQ(answers.Requests().size(), 2u);
+    EXPECT_EQ(answers.Requests()[0].text, "成功加入资讯收藏夹!");
+    const std::string recent = FileText(FavouritesFile("最近收藏.fav"));
+    ASSERT_EQ(recent.size(), sizeof(InfoFavouriteRecord));
+    InfoFavouriteRecord record;
+    std::memcpy(&record, recent.data(), sizeof record);
+    EXPECT_STREQ(record.info.szTitle, "年报公告");
+    EXPECT_STREQ(record.szDescriptor, "%s特色资讯路径;上证;公告;infopath.ini");
+}
+
+TEST_F(InfoBrowserTest, FunctionKeysAndWizardShortcutsAreTakenBeforeTheDialog) {
+    const CString path = WriteFavourites("键.fav", {MakeInfoRecord(20240506, 93000, "年报公告")});
+    Browser* browser = OpenFile("收藏", path);
+    ASSERT_NE(browser, nullptr);
+    struct Case {
+        WPARAM key;
+        LPARAM flags;
+        const char* typed;
+        bool helpCommand;
+    };
+    for (const Case& c : {Case{VK_F12, 0, "", true}, Case{VK_RETURN, 0x1000, "07", false},
+                          Case{VK_RETURN, 0x1000, "123", false}}) {
+        CString typed = c.typed;
+        SetKeyWizardText(&typed);
+        frame->commands.clear();
+        MSG msg{browser->TitleList().m_hWnd, WM_KEYDOWN, c.key, c.flags, 0, {}};
+        EXPECT_TRUE(browser->PreTranslateMessage(&msg)) << c.typed;
+        const bool asked =
+            std::find(frame->commands.begin(), frame->commands.end(), 28912u) != frame->commands.end();
+        EXPECT_EQ(asked, c.helpCommand) << c.typed;
+        SetKeyWizardText(nullptr);
+    }
+}
+
+TEST_F(InfoBrowserTest, AnAttachmentLinkWithoutItsNumberAsksNothing) {
+    const CString path = WriteFavourites("附件.fav", {MakeInfoRecord(20240506, 93000, "年报公告")});
+    Browser* browser = OpenFile("收藏", path);
+    ASSERT_NE(browser, nullptr);
+    frame->requests.clear();
+    browser->SendMessage(messages::HtmlClickUrlMessage(), 0, reinterpret_cast<LPARAM>("uoinfoattatch"));
+    EXPECT_TRUE(frame->requests.empty());
+}
+
+class InfoSearchTest : public InfoBrowserTest {
+protected:
+    void SetUp() override {
+        InfoBrowserTest::SetUp();
+        WriteIndexFile("上证\\公告\\gg.idx",
+                       {MakeInfoRecord(20240501, 1, "a公司b合同"), MakeInfoRecord(20240502, 2, "只有a"),
+                        MakeInfoRecord(20240601, 3, "六月")});
+        WriteIndexFile("深证\\新闻\\xw.idx", {MakeInfoRecord(20240503, 4, "b和a都在")});
+    }
+    static void WriteIndexFile(const char* relative, const std::vector<InfoIndex>& records) {
+        platform::testing::WriteTestFile(std::string("InfoData\\") + relative,
+                                         MakeInfoBlock(records, "uoinfo"));
+    }
+    // Runs the search window to its end: the worker's messages come back through the loop.
+    static void RunUntilSearchEnds() {
+        while (CDlgInfoSearch::State() != CDlgInfoSearch::kIdle) {
+            RunUntilIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        RunUntilIdle();
+    }
+    CDlgInfoSearch* search = nullptr;
+};
+
+TEST_F(InfoSearchTest, KeywordsJoinedByPlusFindTitlesHoldingAllAndOpenTheResultFile) {
+    new CDlgInfoSearch(main, &search);
+    ASSERT_NE(search, nullptr);
+    search->SetDlgItemText(CDlgInfoSearch::kKeywordBox, "a + b");
+    search->OnOK();
+    RunUntilSearchEnds();
+    EXPECT_EQ(search, nullptr);
+    const CString result = GetSearchPath() + "a+b.fav";
+    int count = 0;
+    InfoFavouriteRecord* records = ReadFavouriteRecords(count, result);
+    ASSERT_EQ(count, 2);
+    std::vector<std::string> titles{records[0].info.szTitle, records[1].info.szTitle};
+    std::sort(titles.begin(), titles.end());
+    EXPECT_EQ(titles, (std::vector<std::string>{"a公司b合同", "b和a都在"}));
+    delete[] records;
+    Browser* browser = FloatingInfoBrowser();
+    ASSERT_NE(browser, nullptr);
+    CString caption;
+    browser->GetWindowText(caption);
+    EXPECT_EQ(caption, CString("资讯检索结果 - a+b"));
+    EXPECT_EQ(browser->TitleList().GetItemCount(), 2);
+    EXPECT_TRUE(ButtonEnabled(browser, Browser::kAddToFavourites));
+    EXPECT_EQ(RowTexts(browser)[0].rfind("2024年05月", 0), 0u);
+}
+
+TEST_F(InfoSearchTest, ADateSearchKeepsTheRangeAndNamesItsFileByTheDates) {
+    new CDlgInfoSearch(main, &search);
+    search->SendMessage(WM_COMMAND, MAKEWPARAM(CDlgInfoSearch::kByDate, BN_CLICKED), 0);
+    EXPECT_EQ(search->SearchKind(), static_cast<UINT>(CDlgInfoSearch::kByDate));
+    auto& from = *static_cast<CDateTimeCtrl*>(search->GetDlgItem(CDlgInfoSearch::kFromPicker));
+    auto& to = *static_cast<CDateTimeCtrl*>(search->GetDlgItem(CDlgInfoSearch::kToPicker));
+    const CTime first(2024, 5, 2, 0, 0, 0), last(2024, 5, 31, 0, 0, 0);
+    from.SetTime(&first);
+    to.SetTime(&last);
+    search->OnOK();
+    RunUntilSearchEnds();
+    const CString result = GetSearchPath() + "时间查找：从20240502到20240531.fav";
+    int count = 0;
+    InfoFavouriteRecord* records = ReadFavouriteRecords(count, result);
+    ASSERT_EQ(count, 2);
+    delete[] records;
+    // A date search's file is not offered as keywords.
+    new CDlgInfoSearch(main, &search);
+    EXPECT_EQ(static_cast<CComboBox*>(search->GetDlgItem(CDlgInfoSearch::kKeywordBox))->GetCount(), 0);
+    search->DestroyWindow();
+}
+
+TEST_F(InfoSearchTest, BadInputIsToldAndNothingStarts) {
+    struct Case {
+        UINT kind;
+        const char* message;
+    };
+    for (const Case& c : {Case{CDlgInfoSearch::kByKeyword, "请输入关键字!"},
+                          Case{CDlgInfoSearch::kByDate, "日期输入不合法!"}}) {
+        new CDlgInfoSearch(main, &search);
+        search->SetSearchKind(c.kind);
+        if (c.kind == CDlgInfoSearch::kByDate) {
+            const CTime later(2024, 6, 2, 0, 0, 0), earlier(2024, 6, 1, 0, 0, 0);
+            static_cast<CDateTimeCtrl*>(search->GetDlgItem(CDlgInfoSearch::kFromPicker))->SetTime(&later);
+            static_cast<CDateTimeCtrl*>(search->GetDlgItem(CDlgInfoSearch::kToPicker))->SetTime(&earlier);
+        }
+        ModalAnswers answers;
+        answers.Return(ModalKind::MessageBox, IDOK);
+        search->OnOK();
+        ASSERT_EQ(answers.Requests().size(), 1u) << c.message;
+        EXPECT_EQ(answers.Requests()[0].text, c.message);
+        EXPECT_EQ(CDlgInfoSearch::State().load(), CDlgInfoSearch::kIdle);
+        search->DestroyWindow();
+        EXPECT_EQ(search, nullptr);
+    }
+}
+
+TEST_F(InfoSearchTest, AStopAnsweredNoKeepsTheSearchGoingAndYesAsksItToStop) {
+    new CDlgInfoSearch(main, &search);
+    for (const INT_PTR answer : {IDNO, IDYES}) {
+        CDlgInfoSearch::State() = CDlgInfoSearch::kRunning;
+        search->SetDlgItemText(IDOK, "停止检索");
+        ModalAnswers answers;
+        answers.Return(ModalKind::MessageBox, answer);
+        search->OnOK();
+        ASSERT_EQ(answers.Requests().size(), 1u);
+        EXPECT_EQ(answers.Requests()[0].text, "是否停止检索?");
+        CString button;
+        search->GetDlgItemText(IDOK, button);
+        EXPECT_EQ(CDlgInfoSearch::State().load(),
+                  answer == IDNO ? CDlgInfoSearch::kRunning : CDlgInfoSearch::kStopAsked);
+        EXPECT_EQ(button, CString(answer == IDNO ? "停止检索" : "开始检索"));
+    }
+    CDlgInfoSearch::State() = CDlgInfoSearch::kIdle;
+    search->DestroyWindow();
+}
+
+TEST_F(InfoSearchTest, NoHitsSaysSoAndWritesNoFile) {
+    new CDlgInfoSearch(main, &search);
+    search->SetDlgItemText(CDlgInfoSearch::kKeywordBox, "不存在的词");
+    search->OnOK();
+    RunUntilSearchEnds();
+    ASSERT_NE(search, nullptr);
+    CString status;
+    search->GetDlgItemText(CDlgInfoSearch::kStatusLine, status);
+    EXPECT_EQ(status, CString("没有找到任何数据!"));
+    EXPECT_EQ(::GetFileAttributes(GetSearchPath() + "不存在的词.fav"), INVALID_FILE_ATTRIBUTES);
+    CString button;
+    search->GetDlgItemText(IDOK, button);
+    EXPECT_EQ(button, CString("开始检索"));
+    search->DestroyWindow();
+}
+
+} // namespace
