@@ -76,9 +76,15 @@ void CDoubleKLine::Run() {
     arbitrage_page::ApplyGroups(page, &groups);
     if (page->IsViewType(arbitrage_page::kTechAnalysisView))
         if (CCutTechAnalysis* pane = arbitrage_page::PaneOf(page)) {
+            pane->Relayout();
             pane->ReadGridLineSetting();
             pane->ReadTimeLineSetting();
-            arbitrage_page::RefreshKeptLayout(page, pane);
+            if (pane->HasSavedLayout()) {
+                pane->RestoreSavedLayout();
+                arbitrage_page::StepDownAndUp(page);
+                pane->RestoreSavedLayout();
+                pane->AlignSubFigures();
+            }
         }
     arbitrage_page::ReportPair(firstStock, secondStock, kComparisonUsageReport);
 }
