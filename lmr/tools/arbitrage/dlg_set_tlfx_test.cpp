@@ -262,4 +262,31 @@ TEST_F(SpreadPairDialogTest, AFormulaThatCannotBeBuiltSaysWhy) {
     EXPECT_EQ(-6, CDlgSetTLFX::BuildSpreadFormula(formula, &pair)) << "the formula library is not loaded";
 }
 
+TEST_F(SpreadPairDialogTest, APairThatCannotBeShownSaysWhyAndTheListStaysOpen) {
+    Store("CU2501", "AL2501", 2, 4, 2);
+    CDlgSetTLFX dialog;
+    bool openAfter = false;
+    ModalAnswers answers;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND window) {
+            dialog.PairList().SetSelectionMark(0);
+            // No page frame opens the arbitrage page here.
+            Press(window, IDOK);
+            StockUserInfo lower;
+            lower.CopyFrom(Contract("CU2501"));
+            std::memcpy(lower.code.code, "cu2501", 6);
+            dialog.Pairs()[0]->SetContracts(Contract("CU2501"), &lower);
+            Press(window, IDOK);
+            openAfter = ::IsWindow(window) != 0;
+            Press(window, IDCANCEL);
+        },
+        IDCANCEL, CDlgSetTLFX::kTemplateId);
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    ASSERT_EQ(3u, answers.Requests().size());
+    EXPECT_EQ("套利分析页面不存在！", answers.Requests()[1].text);
+    EXPECT_EQ("两个品种不能相同！", answers.Requests()[2].text);
+    EXPECT_TRUE(openAfter);
+}
+
 } // namespace
