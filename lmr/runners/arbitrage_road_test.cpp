@@ -6,7 +6,9 @@
 
 #include "lmr/chart/arbitrage_pair.h"
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/overlay_stock_data.h"
+#include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
@@ -286,6 +288,18 @@ TEST_F(ArbitrageRoadTest, TheDualKLinesSecondInstrumentGetsItsBars) {
     ASSERT_NE(pane, nullptr);
     ASSERT_TRUE(Shows(pane->m_pSecondData, second));
     EXPECT_TRUE(RunUntil([&] { return pane->m_pSecondData->GetRawCount() > 0; }));
+    // The second K-line is drawn from the second instrument's bars, one per day of the first's.
+    std::vector<CDrawTechKLine*> klines;
+    for (CUODrawObj* object : pane->m_arFigures)
+        if (auto* figure = dynamic_cast<CDrawTechKLine*>(object);
+            figure != nullptr && figure->GetIndicator() != nullptr &&
+            figure->GetIndicator()->GetLineDef().name == "KLINE")
+            klines.push_back(figure);
+    ASSERT_EQ(2u, klines.size());
+    EXPECT_EQ(pane->m_pMainData, klines[0]->stockData);
+    EXPECT_EQ(pane->m_pSecondData, klines[1]->stockData);
+    EXPECT_EQ(pane->m_pMainData->GetCount(), pane->m_pSecondData->GetCount());
+    EXPECT_GT(klines[1]->dataCount, 0);
 }
 
 } // namespace
