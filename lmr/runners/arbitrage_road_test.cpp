@@ -16,6 +16,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/arbitrage/dlg_set_tlfx.h"
 #include "lmr/tools/arbitrage/spread_pair_dialogs.h"
+#include "lmr/tools/arbitrage/spread_pair_test_support.h"
 #include "lmr/tools/blocks/dlg_sel_stock.h"
 #include "lmr/tools/trading/dialog_test_support.h"
 #include "lmr/views/page_frame_base.h"
@@ -32,10 +33,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -44,8 +43,6 @@ using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
 using trading_testing::ClickItem;
 
-// A bound for conditions that never come, not a measurement.
-constexpr int kRoadWaitRounds = 3000;
 constexpr WORD kCopperMarket = 0x4200;
 constexpr int kWeekPeriod = 7;
 
@@ -90,20 +87,12 @@ protected:
     // The demo's copper contract k months out from the trade month.
     static StockUserInfo* Contract(int k) {
         const int month = 2026 * 12 + 11 + k;
-        char code[8];
+        char code[16];
         std::snprintf(code, sizeof code, "CU%02d%02d", month / 12 % 100, month % 12 + 1);
         return FindStockByCode(code, kCopperMarket, SearchByCode, FALSE);
     }
     static bool RunUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < kRoadWaitRounds; ++i) {
-            RunUntilIdle();
-            if (condition())
-                return true;
-            Sleep(10);
-            // On the fake clock Sleep takes no real time, while the store answers on a thread of its own.
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return condition();
+        return frame_testing::RunProgramUntil(condition);
     }
     static CViewCutPage* ShownPage() {
         CPageFrameBase* frame = GetActiveChildFrame();
@@ -162,10 +151,8 @@ TEST_F(ArbitrageRoadTest, TwoPickedContractsBecomeAPairThatShowsAsTheArbitrageFo
         ModalKind::Dialog,
         [&](HWND window) {
             PressOnRoad(window, CDlgSetTLFX::kAddButton);
-            auto* list = dynamic_cast<CDlgSetTLFX*>(CWnd::FromHandlePermanent(window));
-            for (int i = 0; list != nullptr && i < list->PairList().GetItemCount(); ++i)
-                rows.push_back(std::string(list->PairList().GetItemText(i, 0)) + "|" +
-                               std::string(list->PairList().GetItemText(i, 1)));
+            if (auto* list = dynamic_cast<CDlgSetTLFX*>(CWnd::FromHandlePermanent(window)))
+                rows = spread_pair_testing::Rows(list->PairList());
             PressOnRoad(window, IDCANCEL);
         },
         IDCANCEL, CDlgSetTLFX::kTemplateId);

@@ -3,6 +3,7 @@
 // add dialog cancelled; and the formula text a sub-chart pair is compiled from.
 #include "lmr/tools/arbitrage/dlg_set_tlfx.h"
 #include "lmr/tools/arbitrage/spread_pair_dialogs.h"
+#include "lmr/tools/arbitrage/spread_pair_test_support.h"
 
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/trading/dialog_test_support.h"
@@ -68,12 +69,7 @@ protected:
     static std::string Key(const char* key) {
         return std::string(ReadIniText("TLFX", key, "", SpreadPairFile()));
     }
-    static std::vector<std::string> Rows(CListCtrl& list) {
-        std::vector<std::string> rows;
-        for (int i = 0; i < list.GetItemCount(); ++i)
-            rows.push_back(std::string(list.GetItemText(i, 0)) + "|" + std::string(list.GetItemText(i, 1)));
-        return rows;
-    }
+    static std::vector<std::string> Rows(CListCtrl& list) { return spread_pair_testing::Rows(list); }
     static std::string Name(const char* code) { return std::string(Contract(code)->GetName()); }
 };
 
