@@ -41,16 +41,11 @@ namespace {
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
-using trading_testing::ClickItem;
+using spread_pair_testing::ChooserPage;
+using spread_pair_testing::Press;
 
 constexpr WORD kCopperMarket = 0x4200;
 constexpr int kWeekPeriod = 7;
-
-// A click on the item, handled before the script goes on, as the user's would be.
-void PressOnRoad(HWND dialog, UINT id) {
-    ClickItem(dialog, id);
-    RunUntilIdle();
-}
 
 // The picker of the contract dialogs takes the contract as a user's double click would.
 void PickIn(HWND picker, StockUserInfo* contract) {
@@ -132,7 +127,7 @@ protected:
                 auto* list = dynamic_cast<CDlgSetTLFX*>(CWnd::FromHandlePermanent(window));
                 ASSERT_NE(list, nullptr);
                 list->PairList().SetSelectionMark(row);
-                PressOnRoad(window, IDOK);
+                Press(window, IDOK);
             },
             IDCANCEL, CDlgSetTLFX::kTemplateId);
         SendCommand(kArbitrageCommand);
@@ -150,20 +145,19 @@ TEST_F(ArbitrageRoadTest, TwoPickedContractsBecomeAPairThatShowsAsTheArbitrageFo
     answers.Act(
         ModalKind::Dialog,
         [&](HWND window) {
-            PressOnRoad(window, CDlgSetTLFX::kAddButton);
+            Press(window, CDlgSetTLFX::kAddButton);
             if (auto* list = dynamic_cast<CDlgSetTLFX*>(CWnd::FromHandlePermanent(window)))
                 rows = spread_pair_testing::Rows(list->PairList());
-            PressOnRoad(window, IDCANCEL);
+            Press(window, IDCANCEL);
         },
         IDCANCEL, CDlgSetTLFX::kTemplateId);
     answers.Act(
         ModalKind::Dialog,
         [&](HWND window) {
-            HWND page =
-                ::FindWindowEx(::GetDlgItem(window, CDlgChooseTLFX::kTabs), nullptr, nullptr, nullptr);
-            PressOnRoad(page, CSpreadPairForm::kPickFirst);
-            PressOnRoad(page, CSpreadPairForm::kPickSecond);
-            PressOnRoad(window, IDOK);
+            HWND page = ChooserPage(window);
+            Press(page, CSpreadPairForm::kPickFirst);
+            Press(page, CSpreadPairForm::kPickSecond);
+            Press(window, IDOK);
         },
         IDCANCEL, CDlgChooseTLFX::kTemplateId);
     answers.Act(

@@ -29,16 +29,7 @@ namespace {
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
 using namespace trading_testing;
-
-// A click on the item, handled before the script goes on, as the user's would be.
-void Press(HWND dialog, UINT id) {
-    ClickItem(dialog, id);
-    MSG msg{};
-    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
-}
+using spread_pair_testing::Press;
 
 class SpreadPairDialogTest : public platform::testing::WindowTest {
 protected:
@@ -194,8 +185,7 @@ TEST_F(SpreadPairDialogTest, AddingAndCancellingStillReloadsTheList) {
         ModalKind::Dialog,
         [&](HWND window) {
             // The page sits on the tab.
-            HWND page =
-                ::FindWindowEx(::GetDlgItem(window, CDlgChooseTLFX::kTabs), nullptr, nullptr, nullptr);
+            HWND page = spread_pair_testing::ChooserPage(window);
             EXPECT_EQ("d2", ItemText(page, CSpreadPairForm::kSecondData));
             EXPECT_EQ(BST_CHECKED, ::IsDlgButtonChecked(page, CSpreadPairForm::kSubChartMode));
             EXPECT_EQ(BST_CHECKED, ::IsDlgButtonChecked(page, CSpreadPairForm::kCloseItem));
