@@ -1,7 +1,6 @@
 #pragma once
 // Test support of this folder: the demo market's local store, written into the test's program
-// folder by the demo market's own program, as the program finds it on an offline start, and the
-// demo market's server for an online one.
+// folder by the demo market's own program, as the program finds it on an offline start.
 #include "common/config/config_test_support.h"
 #include "platform/base/processes.h"
 #include "platform/base/sync.h"
@@ -9,12 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace frame_testing {
 
@@ -38,47 +33,5 @@ inline void GenerateDemoStore() {
     CloseHandle(process.hProcess);
     ASSERT_EQ(code, 0u);
 }
-
-// The demo market's server, started from the program folder with its walk live and made the current
-// quotes server; it ends when its input closes.
-class DemoServerProcess {
-public:
-    bool Start(const std::string& folder) {
-        int input[2];
-        int output[2];
-        if (pipe(input) != 0 || pipe(output) != 0)
-            return false;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(input[0], STDIN_FILENO);
-            dup2(output[1], STDOUT_FILENO);
-            close(input[1]);
-            close(output[0]);
-            if (chdir(folder.c_str()) == 0)
-                execl("./demo_market", "demo_market", "--seed", "7", "--date", "20261216", "--live",
-                      "--write-settings", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(input[0]);
-        close(output[1]);
-        input_ = input[1];
-        FILE* announced = fdopen(output[0], "r");
-        unsigned port = 0;
-        const bool listening = announced != nullptr && std::fscanf(announced, "port %u", &port) == 1;
-        if (announced != nullptr)
-            std::fclose(announced);
-        return pid_ > 0 && listening && port != 0;
-    }
-    ~DemoServerProcess() {
-        if (input_ >= 0)
-            close(input_);
-        if (pid_ > 0)
-            waitpid(pid_, nullptr, 0);
-    }
-
-private:
-    pid_t pid_ = -1;
-    int input_ = -1;
-};
 
 } // namespace frame_testing

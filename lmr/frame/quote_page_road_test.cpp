@@ -42,11 +42,16 @@
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform::testing;
 
@@ -56,6 +61,48 @@ namespace fs = std::filesystem;
 
 constexpr short kRiseColour = 41;
 constexpr short kFallColour = 42;
+
+// The demo market's server, started from the program folder with its walk live and made the current
+// quotes server; it ends when its input closes.
+class DemoServerProcess {
+public:
+    bool Start(const std::string& folder) {
+        int input[2];
+        int output[2];
+        if (pipe(input) != 0 || pipe(output) != 0)
+            return false;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            close(input[1]);
+            close(output[0]);
+            if (chdir(folder.c_str()) == 0)
+                execl("./demo_market", "demo_market", "--seed", "7", "--date", "20261216", "--live",
+                      "--write-settings", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(input[0]);
+        close(output[1]);
+        input_ = input[1];
+        FILE* announced = fdopen(output[0], "r");
+        unsigned port = 0;
+        const bool listening = announced != nullptr && std::fscanf(announced, "port %u", &port) == 1;
+        if (announced != nullptr)
+            std::fclose(announced);
+        return pid_ > 0 && listening && port != 0;
+    }
+    ~DemoServerProcess() {
+        if (input_ >= 0)
+            close(input_);
+        if (pid_ > 0)
+            waitpid(pid_, nullptr, 0);
+    }
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+};
 
 class QuotePageRoadTest : public WindowTest {
 protected:
@@ -256,7 +303,7 @@ TEST_F(QuotePageRoadTest, TheKLinesAnalysisBarLeavesWithTheKLineAndComesBackWith
 
 TEST_F(QuotePageRoadTest, OnlineTheNewestBarFollowsThePushedQuotes) {
     fs::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
-    frame_testing::DemoServerProcess demo;
+    DemoServerProcess demo;
     ASSERT_TRUE(demo.Start(TestProgramFolder())) << "the demo market listens";
     // As the program starts with "/StartAutoConnect": the first page frame connects at once.
     CUOChildFrame::SetSharedServicesStarter(&StartConnection);

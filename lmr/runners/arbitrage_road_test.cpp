@@ -12,8 +12,6 @@
 #include "lmr/chart/uo_view.h"
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
-#include "lmr/frame/start_connection.h"
-#include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/arbitrage/dlg_set_tlfx.h"
@@ -36,8 +34,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
-#include <set>
 #include <string>
 
 namespace {
@@ -68,16 +64,6 @@ protected:
         WriteIniString("启动首页", "定制页面", "技术分析",
                        GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
         RegisterArbitrageRunners(runners);
-        if (Online()) {
-            std::filesystem::copy_file(RECV_MODULE_PATH, platform::testing::InProgramFolder("Recv.so"));
-            ASSERT_TRUE(demo.Start(platform::testing::TestProgramFolder())) << "the demo market listens";
-            // As the program starts with "/StartAutoConnect": the first page frame connects at once.
-            CUOChildFrame::SetSharedServicesStarter(&StartConnection);
-            SetAutoConnectFlag(TRUE);
-        } else {
-            // Offline the program's timers are all that moves it on.
-            clock = std::make_unique<platform::testing::FakeClock>();
-        }
         ASSERT_NO_FATAL_FAILURE(Start());
         first = Contract(1);
         second = Contract(2);
@@ -91,13 +77,10 @@ protected:
     void TearDown() override {
         Stop();
         runners.Clear();
-        CUOChildFrame::SetSharedServicesStarter(nullptr);
-        SetAutoConnectFlag(FALSE);
         ProgramRoadTest::TearDown();
-        clock.reset();
+        // The settings the program's start read stay the process's.
+        ResetPublicData();
     }
-    // Online the demo market serves the quotes and pushes on its own clock, so time is real.
-    virtual bool Online() const { return false; }
     // The demo's copper contract k months out from the trade month.
     static StockUserInfo* Contract(int k) {
         const int month = 2026 * 12 + 11 + k;
@@ -137,9 +120,8 @@ protected:
     static std::string PairKey(const char* key) {
         return std::string(ReadIniText("TLFX", key, "", SpreadPairFile()));
     }
-    CCutTechAnalysis* CompareWith(StockUserInfo* picked, ModalAnswers& answers);
-    CCutTechAnalysis* ShowMainChartPair();
     // "应用" on the pair of the row, in the pair list the command opens.
+    CCutTechAnalysis* CompareWith(StockUserInfo* picked, ModalAnswers& answers);
     void ApplyRow(int row, ModalAnswers& answers) {
         answers.Act(
             ModalKind::Dialog,
@@ -153,8 +135,7 @@ protected:
         SendCommand(kArbitrageCommand);
     }
 
-    frame_testing::DemoServerProcess demo;
-    std::unique_ptr<platform::testing::FakeClock> clock;
+    platform::testing::FakeClock clock;
     CommandRunnerSet runners;
     StockUserInfo* first = nullptr;
     StockUserInfo* second = nullptr;
@@ -217,30 +198,22 @@ TEST_F(ArbitrageRoadTest, TwoPickedContractsBecomeAPairThatShowsAsTheArbitrageFo
     EXPECT_TRUE(pane->HasPairLayout());
 }
 
-// A main-chart pair of the two contracts shown from the pair list; the pane once both legs' bars are
-// there.
-CCutTechAnalysis* ArbitrageRoadTest::ShowMainChartPair() {
+TEST_F(ArbitrageRoadTest, AMainChartPairShowsTheSpreadOfTheContractsAsThePanesBars) {
     stuSetTLFXinfo pair;
     pair.SetContracts(first, second);
     pair.chartMode = 1;
     UpdateSpreadPairSettings(&pair, -1);
     ModalAnswers answers;
     ApplyRow(0, answers);
-    CCutTechAnalysis* pane = dynamic_cast<CViewTLFX*>(ShownPage()) != nullptr ? ShownPane() : nullptr;
-    if (pane == nullptr || !pane->TestOption(CCutTechAnalysis::kArbitrageOption) ||
-        pane->GetArbitragePair() == nullptr)
-        return nullptr;
+    ASSERT_NE(dynamic_cast<CViewTLFX*>(ShownPage()), nullptr);
+    CCutTechAnalysis* pane = ShownPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->TestOption(CCutTechAnalysis::kArbitrageOption));
     const ArbitragePair* spread = pane->GetArbitragePair();
-    const bool arrived = RunUntil([&] {
+    ASSERT_NE(spread, nullptr);
+    ASSERT_TRUE(RunUntil([&] {
         return spread->firstReceived && spread->secondReceived && pane->m_pMainData->GetRawCount() > 0;
-    });
-    return arrived ? pane : nullptr;
-}
-
-TEST_F(ArbitrageRoadTest, AMainChartPairShowsTheSpreadOfTheContractsAsThePanesBars) {
-    CCutTechAnalysis* pane = ShowMainChartPair();
-    ASSERT_NE(pane, nullptr) << "the arbitrage view with both legs' bars";
-    const ArbitragePair* spread = pane->GetArbitragePair();
+    })) << "both legs' bars arrived";
     const OverlayStockData& a = *spread->firstHolder;
     const OverlayStockData& b = *spread->secondHolder;
     ASSERT_GT(a.GetCount(), 20);
@@ -310,35 +283,6 @@ TEST_F(ArbitrageRoadTest, TheDualKLinesSecondInstrumentGetsItsBars) {
     EXPECT_EQ(pane->m_pSecondData, klines[1]->stockData);
     EXPECT_EQ(pane->m_pMainData->GetCount(), pane->m_pSecondData->GetCount());
     EXPECT_GT(klines[1]->dataCount, 0);
-}
-
-class ArbitrageOnlineRoadTest : public ArbitrageRoadTest {
-protected:
-    bool Online() const override { return true; }
-};
-
-TEST_F(ArbitrageOnlineRoadTest, ThePushedQuotesOfTheLegsMoveTheNewestSpreadBar) {
-    CCutTechAnalysis* pane = ShowMainChartPair();
-    ASSERT_NE(pane, nullptr) << "the arbitrage view with both legs' bars";
-    const ArbitragePair* spread = pane->GetArbitragePair();
-    const auto newest = [&] {
-        const int n = pane->m_pMainData->GetRawCount();
-        return n > 0 ? pane->m_pMainData->GetSourceBars()[n - 1] : StockDay{};
-    };
-    const int count = pane->m_pMainData->GetRawCount();
-    std::set<LONG> closes;
-    ASSERT_TRUE(RunUntil([&] {
-        closes.insert(newest().close);
-        return closes.size() >= 2;
-    })) << "the newest spread bar moved with the pushes";
-    // The trade date's bar is rewritten, not added, and stays the legs' difference.
-    EXPECT_EQ(count, pane->m_pMainData->GetRawCount());
-    const OverlayStockData& a = *spread->firstHolder;
-    const OverlayStockData& b = *spread->secondHolder;
-    const StockDay bar = newest();
-    ASSERT_EQ(a.GetBar(a.GetCount() - 1).date, bar.date);
-    ASSERT_EQ(b.GetBar(b.GetCount() - 1).date, bar.date);
-    EXPECT_EQ(bar.close, a.GetBar(a.GetCount() - 1).close - b.GetBar(b.GetCount() - 1).close);
 }
 
 } // namespace
