@@ -3,6 +3,7 @@
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/settings/dlg_right_tab_setting.h"
+#include "lmr/tools/settings/dlg_table_col_setting.h"
 #include "lmr/tools/settings/dlg_table_setting.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -29,6 +30,19 @@ CommandResult EditFieldGroups(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+// The column format of a report's own columns, opened on the column clicked last; the report then
+// takes captions, widths and colours from the dictionary again.
+CommandResult EditColumnFormat(const CommandContext& context) {
+    auto* table = dynamic_cast<CUOGridTable*>(CWnd::FromHandlePermanent(context.source.control));
+    hxTableColume* clicked = table != nullptr ? table->GetLastClickedColumn() : nullptr;
+    if (clicked == nullptr)
+        return CommandResult::NotMine;
+    CDlgTableColSetting dialog(context.frame);
+    dialog.SetTableColumns(&table->GetColumns());
+    dialog.SetSelectCaption(clicked->GetCaption());
+    return dialog.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
+}
+
 CommandResult RunInFrame(const CommandContext& context, UINT mode) {
     CDlgTableSetting dialog(context.frame, mode);
     return dialog.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
@@ -51,6 +65,7 @@ CommandResult EditBottomTabLabels(const CommandContext& context) {
 
 void RegisterTableSettingRunners(CommandRunnerSet& runners) {
     runners.Add(kTableSettingsCommand, &EditFieldGroups);
+    runners.Add(kColumnCaptionsCommand, &EditColumnFormat);
     runners.Add(kReportSettingsCommand, [](const CommandContext& context) {
         return RunInFrame(context, CDlgTableSetting::kRankingMode);
     });

@@ -5,6 +5,7 @@
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/schemes.h"
+#include "lmr/tools/settings/dlg_table_col_setting.h"
 #include "lmr/tools/settings/dlg_table_setting_templates.h"
 
 #include "platform/base/coll_types.h"
@@ -97,6 +98,7 @@ ON_COMMAND(CDlgTableSetting::kYAxisRadio, &CDlgTableSetting::SwitchStarAxis)
 ON_CONTROL(LBN_SELCHANGE, CDlgTableSetting::kShownList, &CDlgTableSetting::OnShownSelChange)
 ON_CONTROL(CBN_SELCHANGE, CDlgTableSetting::kFieldGroupCombo, &CDlgTableSetting::OnFieldGroupChanged)
 ON_CONTROL(CBN_SELCHANGE, CDlgTableSetting::kDictionaryCombo, &CDlgTableSetting::OnDictionaryGroupChange)
+ON_COMMAND(CDlgTableSetting::kPropertiesButton, &CDlgTableSetting::OnColumnProperties)
 END_MESSAGE_MAP()
 
 CDlgTableSetting::CDlgTableSetting(CWnd* parent, UINT templateId)
@@ -176,6 +178,25 @@ int CDlgTableSetting::FillDictionaryGroupCombo() {
     return m_dictionaryGroups.GetCount();
 }
 
+int CDlgTableSetting::FillFromDictionaryGroup(CListBox& list, const CString& name, const CListBox* other,
+                                              bool starMap) {
+    const CMapWordToPtrEx* group = FindColGroupMap(name);
+    list.ResetContent();
+    if (group == nullptr)
+        return 0;
+    const CWordArray& ids = group->GetIdList();
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+        const WORD id = ids[i];
+        const CZovTableColProperty* record = group->FindColProperty(id);
+        if (record == nullptr || (starMap && IsStarMapExcluded(id)))
+            continue;
+        if (other != nullptr && other->FindString(-1, record->caption) != LB_ERR)
+            continue;
+        AddListItem(list, record->caption, id);
+    }
+    return list.GetCount();
+}
+
 int CDlgTableSetting::FillList(int source, CListBox& list, const CString& name, CListBox* other,
                                const CString& select) {
     auto add = [&](const CString& text, DWORD_PTR value) {
@@ -199,23 +220,15 @@ int CDlgTableSetting::FillList(int source, CListBox& list, const CString& name, 
         }
         break;
     }
-    case kFromDictionaryGroup: {
-        const CMapWordToPtrEx* group = FindColGroupMap(name);
-        if (group == nullptr)
+    case kFromDictionaryGroup:
+        if (FindColGroupMap(name) == nullptr)
             return 0;
-        list.ResetContent();
-        const CWordArray& ids = group->GetIdList();
-        for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
-            const WORD id = ids[i];
-            const CZovTableColProperty* record = group->FindColProperty(id);
-            if (record == nullptr || (IsStarMap() && IsStarMapExcluded(id)))
-                continue;
-            if (other != nullptr && other->FindString(-1, record->caption) != LB_ERR)
-                continue;
-            add(record->caption, id);
-        }
+        FillFromDictionaryGroup(list, name, other, IsStarMap());
+        if (!select.IsEmpty())
+            for (int i = 0; i < list.GetCount(); ++i)
+                if (ItemText(list, i) == select)
+                    SelectListItem(list, i);
         break;
-    }
     case kFromRankingItems:
         return FillRankingItems(list);
     default:
@@ -405,6 +418,20 @@ void CDlgTableSetting::OnDictionaryGroupChange() {
     if (index >= 0)
         m_dictionaryGroups.GetLBText(index, name);
     FillList(kFromDictionaryGroup, m_available, name, &m_shown, "");
+}
+
+void CDlgTableSetting::OnColumnProperties() {
+    CString group;
+    const int index = m_dictionaryGroups.GetCurSel();
+    if (index >= 0)
+        m_dictionaryGroups.GetLBText(index, group);
+    const int selected = m_available.GetCurSel();
+    CDlgTableColSetting format(this);
+    format.SetGroupName(group);
+    if (selected >= 0)
+        format.SetSelectCaption(WithoutMarker(ItemText(m_available, selected)));
+    if (format.DoModal() == IDOK)
+        OnDictionaryGroupChange();
 }
 
 void CDlgTableSetting::OnOK() {

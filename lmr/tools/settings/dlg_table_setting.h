@@ -70,6 +70,11 @@ public:
 
     static bool IsSystemFieldGroup(const CString& name);
 
+    // The columns of a dictionary group that have records, as caption and column id, in the
+    // group's order; with other, those it shows are left out; starMap leaves out what a star map
+    // cannot plot. The count listed.
+    static int FillFromDictionaryGroup(CListBox& list, const CString& name, const CListBox* other,
+                                       bool starMap);
     int FillList(int source, CListBox& list, const CString& name, CListBox* other, const CString& select);
     int FillDictionaryGroupCombo();
     int MoveItem(CListBox* source, const CString& text) override;
@@ -103,6 +108,8 @@ protected:
     afx_msg void OnDown();
     afx_msg void OnShownSelChange();
     afx_msg void OnDictionaryGroupChange();
+    // "字段属性": the column format of the selected available column, in the chosen dictionary group.
+    afx_msg void OnColumnProperties();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -7,7 +7,8 @@
 #include "platform/window/dialog_manager.h"
 #include "platform/window/dialog_template.h"
 
-namespace {
+// A named namespace: the folder is compiled in unity batches, where file-local names meet.
+namespace table_setting_layout {
 
 using Dlg = CDlgTableSetting;
 
@@ -111,11 +112,11 @@ const platform::DialogResource kStarMapTemplate([] {
     return dialog;
 }());
 
-} // namespace
+} // namespace table_setting_layout
 
 void RegisterTableSettingTemplates() {
     // Touching the resources here keeps them in a static library's link.
-    (void)kFieldGroupTemplate;
-    (void)kRankingTemplate;
-    (void)kStarMapTemplate;
+    (void)table_setting_layout::kFieldGroupTemplate;
+    (void)table_setting_layout::kRankingTemplate;
+    (void)table_setting_layout::kStarMapTemplate;
 }
