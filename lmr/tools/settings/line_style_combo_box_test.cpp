@@ -2,6 +2,7 @@
 #include "lmr/tools/settings/line_style_combo_box.h"
 
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_classes.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/window_test_support.h"
 
