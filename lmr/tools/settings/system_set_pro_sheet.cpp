@@ -1,5 +1,6 @@
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 
+#include "lmr/tools/settings/common_tech_set_dlg.h"
 #include "lmr/tools/settings/dlg_color_setting.h"
 #include "lmr/tools/settings/keyboard_set.h"
 #include "lmr/tools/settings/sys_param_setting.h"
@@ -57,6 +58,7 @@ INT_PTR ShowSystemSettings(CWnd* parent, int page) {
         CDlgColorSetting::kFontTemplate, 0);
     sheet.AddSettingsPage(new CSysParamSetting(kBasicParamTemplate, parent), kBasicParamTemplate, 0);
     sheet.AddSettingsPage(new CSysParamSetting(kAdvancedParamTemplate, parent), kAdvancedParamTemplate, 0);
+    sheet.AddSettingsPage(new CCommonTechSetDlg(parent), CCommonTechSetDlg::kTemplateId, 0);
     sheet.AddSettingsPage(new CTechUnionDlg(parent), CTechUnionDlg::kTemplateId, 0);
     sheet.AddSettingsPage(new CKeyboardSet(parent), CKeyboardSet::kTemplateId, 0);
     sheet.SetActivePageById(page);
