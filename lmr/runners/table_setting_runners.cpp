@@ -2,6 +2,8 @@
 
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/blocks/dlg_sel_stock_type.h"
+#include "lmr/tools/settings/dialog_custom.h"
 #include "lmr/tools/settings/dlg_right_tab_setting.h"
 #include "lmr/tools/settings/dlg_table_col_setting.h"
 #include "lmr/tools/settings/dlg_table_setting.h"
@@ -43,6 +45,19 @@ CommandResult EditColumnFormat(const CommandContext& context) {
     return dialog.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
 }
 
+// The title bar's market buttons, chosen with the market family picker; the dialog has no parent.
+CommandResult EditTitleMarkets(const CommandContext&) {
+    CDialogCustom dialog(nullptr, [](CWnd* parent, CDialogCustom::PickedMarket& picked) {
+        CDlgSelStockType picker(parent);
+        if (picker.DoModal() != IDOK)
+            return false;
+        picked.name = picker.typeName;
+        picked.market = picker.typeMarket;
+        return true;
+    });
+    return dialog.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
+}
+
 CommandResult RunInFrame(const CommandContext& context, UINT mode) {
     CDlgTableSetting dialog(context.frame, mode);
     return dialog.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
@@ -66,6 +81,7 @@ CommandResult EditBottomTabLabels(const CommandContext& context) {
 void RegisterTableSettingRunners(CommandRunnerSet& runners) {
     runners.Add(kTableSettingsCommand, &EditFieldGroups);
     runners.Add(kColumnCaptionsCommand, &EditColumnFormat);
+    runners.Add(kTitleMarketsSettingsCommand, &EditTitleMarkets);
     runners.Add(kReportSettingsCommand, [](const CommandContext& context) {
         return RunInFrame(context, CDlgTableSetting::kRankingMode);
     });
