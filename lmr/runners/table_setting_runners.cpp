@@ -1,5 +1,6 @@
 #include "lmr/runners/table_setting_runners.h"
 
+#include "lmr/frame/uo_child_frame.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/dlg_sel_stock_type.h"
@@ -58,6 +59,16 @@ CommandResult EditTitleMarkets(const CommandContext&) {
     return dialog.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
 }
 
+// "联动设置...": the pages the frame's active unit passes its instrument to.
+CommandResult EditUnitLinks(const CommandContext& context) {
+    auto* frame = dynamic_cast<CUOChildFrame*>(context.frame);
+    CUOSplitViewBase* unit = frame != nullptr ? frame->GetActiveSplitView() : nullptr;
+    if (unit == nullptr)
+        return CommandResult::NotMine;
+    CDlgTableSetting dialog(unit, CDlgTableSetting::kPageLinkMode);
+    return dialog.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
+}
+
 CommandResult RunInFrame(const CommandContext& context, UINT mode) {
     CDlgTableSetting dialog(context.frame, mode);
     return dialog.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
@@ -82,6 +93,7 @@ void RegisterTableSettingRunners(CommandRunnerSet& runners) {
     runners.Add(kTableSettingsCommand, &EditFieldGroups);
     runners.Add(kColumnCaptionsCommand, &EditColumnFormat);
     runners.Add(kTitleMarketsSettingsCommand, &EditTitleMarkets);
+    runners.Add(kLinkSettingsCommand, &EditUnitLinks);
     runners.Add(kReportSettingsCommand, [](const CommandContext& context) {
         return RunInFrame(context, CDlgTableSetting::kRankingMode);
     });

@@ -7,6 +7,7 @@
 #include "lmr/settings/schemes.h"
 #include "lmr/tools/settings/dlg_table_col_setting.h"
 #include "lmr/tools/settings/dlg_table_setting_templates.h"
+#include "lmr/views/uo_split_view_base.h"
 
 #include "platform/base/coll_types.h"
 #include "platform/window/control_messages.h"
@@ -102,7 +103,8 @@ ON_COMMAND(CDlgTableSetting::kPropertiesButton, &CDlgTableSetting::OnColumnPrope
 END_MESSAGE_MAP()
 
 CDlgTableSetting::CDlgTableSetting(CWnd* parent, UINT templateId)
-    : CZovBaseDialog(templateId, parent), m_mode(templateId) {
+    : CZovBaseDialog(templateId, parent), m_mode(templateId),
+      m_linkUnit(templateId == kPageLinkMode ? dynamic_cast<CUOSplitViewBase*>(parent) : nullptr) {
     RegisterTableSettingTemplates();
 }
 
@@ -131,7 +133,10 @@ BOOL CDlgTableSetting::OnInitDialog() {
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             m_fieldGroups.AddString(names[i]);
     }
-    FillList(kFromDictionaryGroup, m_available, kQuoteFieldsGroup, &m_shown, "");
+    if (m_mode == kPageLinkMode)
+        OpenPageLinks();
+    else
+        FillList(kFromDictionaryGroup, m_available, kQuoteFieldsGroup, &m_shown, "");
     if (m_mode == kRankingMode)
         FillList(kFromRankingItems, m_shown, "", nullptr, "");
     if (m_mode == kFieldGroupMode && !m_tableFieldGroup.IsEmpty()) {
@@ -231,6 +236,8 @@ int CDlgTableSetting::FillList(int source, CListBox& list, const CString& name, 
         break;
     case kFromRankingItems:
         return FillRankingItems(list);
+    case kFromFramePages:
+        return FillFramePages(list, other);
     default:
         return 0;
     }
@@ -448,6 +455,10 @@ void CDlgTableSetting::OnOK() {
         break;
     case kStarMapMode:
         SaveStarAxes();
+        break;
+    case kPageLinkMode:
+        if (!SaveLinkedPages())
+            return;
         break;
     default:
         break;
