@@ -52,4 +52,43 @@ TEST_F(CustomizeDialogTest, TheDialogOffersTheTextOptionsWhichApplyAtOnceAndTheL
     EXPECT_EQ(app.GetProfileInt("Toolbar Setting", "TextOptions", -1), 0u);
 }
 
+TEST(CustomizeListEntryTest, AnEntrysValueNamesAButtonASeparatorOrAKeptEntry) {
+    const struct {
+        LONG value;
+        int position;
+        int image;
+        bool separator;
+        bool greyed;
+    } cases[] = {
+        {MAKELONG(4, 2), 2, 4, false, false},           {MAKELONG(0xFFFF, 1), 1, -1, false, false},
+        {MAKELONG(0xFFFF, 0x2000), 0, -1, true, false}, {MAKELONG(7, 0x4003), 3, 7, false, true},
+        {MAKELONG(0xFFFF, 0xA000), 0, -1, true, true},  {MAKELONG(1, 9), 9, 1, false, false},
+    };
+    for (const auto& c : cases) {
+        const CCustomizeDialog::ListEntry entry = CCustomizeDialog::DecodeEntry(static_cast<DWORD>(c.value), 5);
+        EXPECT_EQ(c.position, entry.position) << std::hex << c.value;
+        EXPECT_EQ(c.image, entry.image) << std::hex << c.value;
+        EXPECT_EQ(c.separator, entry.separator) << std::hex << c.value;
+        EXPECT_EQ(c.greyed, entry.greyed) << std::hex << c.value;
+    }
+}
+
+TEST_F(CustomizeDialogTest, TheListsRowsAreAsTallAsThePicturesAndSixPixels) {
+    int available = 0, current = 0;
+    ModalAnswers modals;
+    modals.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND dialog) {
+            available = static_cast<int>(
+                ::SendDlgItemMessage(dialog, platform::kCustomizeAvailableList, LB_GETITEMHEIGHT, 0, 0));
+            current = static_cast<int>(
+                ::SendDlgItemMessage(dialog, platform::kCustomizeCurrentList, LB_GETITEMHEIGHT, 0, 0));
+        },
+        IDCANCEL, platform::kToolbarCustomizeDialog);
+    bar.Customize();
+    const int expected = CToolBarEx::ImageSizeOf(CToolBarEx::GetIconOption()).cy + 6;
+    EXPECT_EQ(expected, available);
+    EXPECT_EQ(expected, current);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "lmr/tools/settings/dlg_right_tab_setting.h"
 #include "lmr/tools/settings/dlg_table_col_setting.h"
 #include "lmr/tools/settings/dlg_table_setting.h"
+#include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/stock/stock_user_info.h"
