@@ -8,9 +8,11 @@
 #include "lmr/frame/uo_cj_tool_bar.h"
 #include "platform/base/resting_state.h"
 #include "platform/controls/toolbar_customize.h"
+#include "platform/gdi/sys_colors.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/frame_wnd.h"
+#include "platform/window/paint_dc.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
@@ -65,7 +67,8 @@ TEST(CustomizeListEntryTest, AnEntrysValueNamesAButtonASeparatorOrAKeptEntry) {
         {MAKELONG(0xFFFF, 0xA000), 0, -1, true, true},  {MAKELONG(1, 9), 9, 1, false, false},
     };
     for (const auto& c : cases) {
-        const CCustomizeDialog::ListEntry entry = CCustomizeDialog::DecodeEntry(static_cast<DWORD>(c.value), 5);
+        const CCustomizeDialog::ListEntry entry =
+            CCustomizeDialog::DecodeEntry(static_cast<DWORD>(c.value), 5);
         EXPECT_EQ(c.position, entry.position) << std::hex << c.value;
         EXPECT_EQ(c.image, entry.image) << std::hex << c.value;
         EXPECT_EQ(c.separator, entry.separator) << std::hex << c.value;
@@ -89,6 +92,37 @@ TEST_F(CustomizeDialogTest, TheListsRowsAreAsTallAsThePicturesAndSixPixels) {
     const int expected = CToolBarEx::ImageSizeOf(CToolBarEx::GetIconOption()).cy + 6;
     EXPECT_EQ(expected, available);
     EXPECT_EQ(expected, current);
+}
+
+TEST_F(CustomizeDialogTest, ASeparatorEntryShowsAnEtchedLineAcrossItsPictureBox) {
+    COLORREF onLine = 0, belowLine = 0;
+    int separatorRow = -1;
+    ModalAnswers modals;
+    modals.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND dialog) {
+            const HWND list = ::GetDlgItem(dialog, platform::kCustomizeCurrentList);
+            for (int row = 0; row < ::SendMessage(list, LB_GETCOUNT, 0, 0) && separatorRow < 0; ++row)
+                if (CCustomizeDialog::DecodeEntry(
+                        static_cast<DWORD>(::SendMessage(list, LB_GETITEMDATA, row, 0)),
+                        bar.GetButtonInfoCount() - 1)
+                        .separator)
+                    separatorRow = row;
+            ASSERT_GE(separatorRow, 0);
+            ::SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+            ::RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            RECT item{};
+            ::SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(separatorRow),
+                          reinterpret_cast<LPARAM>(&item));
+            const int middle = (item.top + item.bottom) / 2;
+            CClientDC dc(CWnd::FromHandle(list));
+            onLine = dc.GetPixel(item.left + 6, middle - 1);
+            belowLine = dc.GetPixel(item.left + 6, middle + 3);
+        },
+        IDCANCEL, platform::kToolbarCustomizeDialog);
+    bar.Customize();
+    EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW), onLine);
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), belowLine);
 }
 
 } // namespace
