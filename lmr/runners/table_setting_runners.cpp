@@ -67,7 +67,8 @@ CommandResult EditUnitLinks(const CommandContext& context) {
     if (unit == nullptr)
         return CommandResult::NotMine;
     CDlgTableSetting dialog(unit, CDlgTableSetting::kPageLinkMode);
-    return dialog.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
+    return unit->ShowUnitLinkDialog([&] { return dialog.DoModal(); }) == IDOK ? CommandResult::Taken
+                                                                              : CommandResult::Cancelled;
 }
 
 CommandResult RunInFrame(const CommandContext& context, UINT mode) {
