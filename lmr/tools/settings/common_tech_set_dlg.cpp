@@ -126,6 +126,8 @@ BOOL CCommonTechSetDlg::OnInitDialog() {
     m_all.SetMode(CUODragListBox::kIndicatorLists);
     m_chosen.SetMode(CUODragListBox::kIndicatorLists);
     FillIndicatorLists();
+    static constexpr char16_t kSearchCue[] = u"指标搜索";
+    SendDlgItemMessage(kSearchEdit, EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(kSearchCue));
     return TRUE;
 }
 
