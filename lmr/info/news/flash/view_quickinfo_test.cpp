@@ -37,13 +37,6 @@ protected:
             host.DestroyWindow();
         QuickInfoTest::TearDown();
     }
-    static void UseColourTemplate(const char* name) {
-        const CString file = GetWindowStyleFile();
-        WritePrivateProfileString("页面风格", "当前风格", "经典", file);
-        WritePrivateProfileString("经典", "风格ID", "1", file);
-        GetPublicData()->LoadWindowStyle();
-        GetPublicData()->SetCurrentTemplates(name, "宋体", "");
-    }
     // The list with its first page shown.
     CViewQuickinfo* Open() {
         CViewQuickinfo* view = CreateQuickInfoView(&host);
