@@ -8,6 +8,7 @@
 #include "lmr/info/news/flash/quick_info_lib_app.h"
 #include "lmr/settings/public_data.h"
 #include "platform/base/native_path.h"
+#include "platform/net/wininet.h"
 #include "platform/window/message_box.h"
 #include "platform/window/paint_dc.h"
 
@@ -273,6 +274,8 @@ BOOL CViewQuickinfo::LoadMore() {
         AfxMessageBox("已加载到最底部", MB_OK);
         return FALSE;
     }
+    if (!InternetGetConnectedState(nullptr, 0))
+        return FALSE;
     StartFetch(kMorePage);
     return TRUE;
 }

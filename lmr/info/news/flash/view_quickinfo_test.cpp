@@ -8,6 +8,7 @@
 #include "platform/backend/headless_web_view.h"
 #include "platform/base/gbk.h"
 #include "platform/testing/fake_clock.h"
+#include "tools/peers/fake_network.h"
 #include "tools/peers/news_flash_peer.h"
 
 using platform::GbkToUtf8;
@@ -80,6 +81,9 @@ protected:
         return record;
     }
     peers::NewsFlashPeer peer;
+    // The machine's connected state as the loading of older pages asks it; connected unless a test
+    // says otherwise.
+    peers::FakeNetwork network;
     StandInApp app;
     CWnd host;
 };
@@ -145,6 +149,21 @@ TEST_F(QuickInfoListTest, LoadingMoreAppendsTheOlderPageAndWaitsTwoSecondsAfterA
     ASSERT_TRUE(ServeUntil([&] { return !view->IsFetching(); }, 20000));
     platform::testing::RunUntilIdle();
     EXPECT_EQ(Blocks(view).size(), 25u);
+}
+
+TEST_F(QuickInfoListTest, WithoutAConnectionLoadingMoreAsksNothing) {
+    peer.Publish({"o1", "older", "10216", 1, "", kListMorning - 86400});
+    platform::testing::FakeClock clock(2026, 3, 2, 10, 0, 0);
+    CViewQuickinfo* view = Open();
+    const size_t asked = peer.Trace().size();
+    network.SetConnected(false);
+    EXPECT_FALSE(view->SendMessage(QIM_LOAD_MORE, 0, 2));
+    EXPECT_FALSE(view->IsFetching());
+    EXPECT_EQ(peer.Trace().size(), asked);
+    network.SetConnected(true);
+    EXPECT_TRUE(view->SendMessage(QIM_LOAD_MORE, 0, 2)) << "the next try goes out";
+    ASSERT_TRUE(ServeUntil([&] { return !view->IsFetching(); }, 20000));
+    EXPECT_EQ(peer.Trace().size(), asked + 1);
 }
 
 TEST_F(QuickInfoListTest, ScrollingToTheEndLoadsMoreOnceAndTooSoonSnapsBack) {
