@@ -3,6 +3,7 @@
 #include "common/config/program_logs.h"
 #include "common/config/user_path.h"
 #include "lmr/info/news/flash/dlg_rt.h"
+#include "lmr/info/news/flash/flash_companion.h"
 #include "lmr/info/news/flash/flash_html.h"
 #include "lmr/info/news/flash/html_view_ctrl.h"
 #include "lmr/info/news/flash/quick_info_lib_app.h"
@@ -128,6 +129,14 @@ LRESULT CViewQuickinfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_ERASEBKGND:
         return 1;
+    case WM_LBUTTONDOWN: {
+        CRect client;
+        GetClientRect(&client);
+        if (IsCompanionCorner(client,
+                              CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)))))
+            StartFlashCompanion(m_hWnd);
+        break;
+    }
     case WM_PAINT: {
         CPaintDC paint(this);
         const CString name = CurrentTemplate();

@@ -1,5 +1,7 @@
 #include "lmr/info/news/flash/view_quickinfo.h"
 
+#include "lmr/frame/started_processes.h"
+#include "lmr/info/news/flash/flash_companion.h"
 #include "lmr/info/news/flash/html_view_ctrl.h"
 #include "lmr/info/news/flash/quick_info_test_support.h"
 #include "lmr/info/web/dlg_new_table.h"
@@ -11,12 +13,18 @@
 #include "tools/peers/fake_network.h"
 #include "tools/peers/news_flash_peer.h"
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 using platform::GbkToUtf8;
 using platform::testing::ServeUntil;
 
 namespace {
 
 constexpr int64_t kListMorning = 1772416800; // 2026-03-02 10:00 in the markets' zone
+// Bounds the wait for a helper program's mark, not a measurement.
+constexpr int kHelperWaitRounds = 3000;
 
 class QuickInfoListTest : public QuickInfoTest {
 protected:
@@ -221,4 +229,39 @@ TEST_F(QuickInfoListTest, ACursorMoreThanSevenDaysOldIsTooOld) {
     const int64_t cursor = kListMorning - 3600; // the cursor's own time
     EXPECT_FALSE(view->IsCursorTooOld(cursor + CViewQuickinfo::kOldestCursorSeconds));
     EXPECT_TRUE(view->IsCursorTooOld(cursor + CViewQuickinfo::kOldestCursorSeconds + 1));
+}
+
+TEST_F(QuickInfoListTest, TheTopRightCornerStartsTheCompanionProgramWithTheListsHandle) {
+    const CRect client(0, 0, 400, 600);
+    const struct {
+        CPoint point;
+        bool inside;
+    } corners[] = {{{390, 10}, true},  {{376, 1}, true},  {{399, 24}, true},  {{375, 10}, false},
+                   {{400, 10}, false}, {{390, 0}, false}, {{390, 25}, false}, {{10, 10}, false}};
+    for (const auto& c : corners)
+        EXPECT_EQ(IsCompanionCorner(client, c.point), c.inside) << c.point.x << "," << c.point.y;
+
+    for (const char* name :
+         {"", "../flashmate", "sub/flashmate", "sub\\flashmate", "C:flashmate", ".hidden"}) {
+        WriteSetting("Companion", name);
+        EXPECT_FALSE(StartFlashCompanion(nullptr)) << name;
+    }
+
+    const std::string mark = platform::NativePath(static_cast<LPCSTR>(GetAppPath() + "companion.ran"));
+    const std::string program = platform::NativePath(static_cast<LPCSTR>(GetAppPath() + "flashmate"));
+    std::ofstream(program) << "#!/bin/sh\necho \"$#:$1\" > '" << mark << "'\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    WriteSetting("Companion", "flashmate");
+    CViewQuickinfo* view = Open();
+    CRect viewClient;
+    view->GetClientRect(&viewClient);
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(viewClient.right - 10, 10));
+    std::string ran;
+    for (int round = 0; round < kHelperWaitRounds && ran.empty(); ++round) {
+        ran = ReadPageFile((GetAppPath() + "companion.ran"));
+        if (ran.empty())
+            ::Sleep(10);
+    }
+    EXPECT_EQ(ran, "1:" + std::to_string(reinterpret_cast<intptr_t>(view->m_hWnd)) + "\n");
+    EndStartedProcesses();
 }
