@@ -12,6 +12,7 @@
 #include "platform/testing/fake_clock.h"
 #include "tools/peers/fake_network.h"
 #include "tools/peers/news_flash_peer.h"
+#include "tools/peers/tcp_peer.h"
 
 #include <filesystem>
 #include <fstream>
@@ -204,6 +205,22 @@ TEST_F(QuickInfoListTest, AFailedLoadKeepsTheCursor) {
     EXPECT_EQ(view->Cursor(), cursor);
     EXPECT_EQ(peer.Trace().back(), "fault key");
     EXPECT_EQ(Blocks(view).size(), 3u);
+}
+
+TEST_F(QuickInfoListTest, ASilentServiceEndsTheFetchAtItsTimeOutWithoutHoldingTheWindows) {
+    platform::testing::FakeClock clock(2026, 3, 2, 10, 0, 0);
+    peers::ScriptedTcpPeer silent({peers::TcpStep::Expect(1), peers::TcpStep::Mute()});
+    WriteUrl("Address", "http://127.0.0.1:" + std::to_string(silent.Port()) + "/");
+    CViewQuickinfo* view = CreateQuickInfoView(&host);
+    ASSERT_NE(view, nullptr);
+    // Back here with the request on the wire: the user-interface thread is not the one waiting.
+    ASSERT_TRUE(silent.WaitForReceived(1));
+    EXPECT_TRUE(view->IsFetching());
+    EXPECT_FALSE(view->SendMessage(QIM_LOAD_MORE, 0, 2)) << "one fetch at a time";
+    EXPECT_TRUE(ServeUntil([&] { return !view->IsFetching(); }, 40000)) << "the receive time-out ends it";
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(view->Cursor(), "") << "a first page that never came leaves no cursor";
+    EXPECT_EQ(view->EntryCount(), 0u);
 }
 
 TEST_F(QuickInfoListTest, AClickedWebLinkOpensInTheWebPopUpAndTheKeysOfTheBrowserAreKept) {
