@@ -419,6 +419,7 @@ int main(int argc, char** argv) {
     WireFolders();
     CommandRunnerSet runners;
     RegisterProgramRunners(runners);
+    RegisterNewsFlashRunners(runners);
     // The page frames' selection runs, over the local store's bars and the shared formula table; it
     // ends (waiting for a running selection) before the application object goes.
     LocalStoreBars bars;

@@ -5,6 +5,7 @@
 #include "lmr/frame/started_processes.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
+#include "lmr/frame/window_class_name.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -75,6 +76,21 @@ void TellFeatureUsed(CWnd* frame, WPARAM feature, int code) {
     frame->SendMessage(message, message + feature, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));
 }
 
+// The news flash's zoom ends on the news-flash tab of the multi-information views of the page it
+// opened; those views live above the frame and are known here by name.
+void BringNewsFlashForward(CPageFrameBase* frame) {
+    if (frame == nullptr)
+        return;
+    ::EnumChildWindows(
+        frame->m_hWnd,
+        [](HWND child, LPARAM) -> BOOL {
+            if (IsWindowOfClassNamed(CWnd::FromHandlePermanent(child), "CViewMutiInfo"))
+                ::SendMessage(child, WM_COMMAND, kPopupMenuCommand, 0);
+            return TRUE;
+        },
+        0);
+}
+
 // The left-hand menu selects one entry and opens its page as the start page.
 CommandResult SelectLeftMenuEntry(const CommandContext& context) {
     TellFeatureUsed(context.frame, kLeftMenuFeature, context.id == kVideoWarningMenuCommand ? 4 : 0);
@@ -83,6 +99,8 @@ CommandResult SelectLeftMenuEntry(const CommandContext& context) {
     auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp());
     if (CUODocManager* manager = app != nullptr ? app->GetUODocManager() : nullptr)
         manager->OnFileNew();
+    if (context.id == kPopupMenuCommand)
+        BringNewsFlashForward(GetActiveChildFrame());
     return CommandResult::Taken;
 }
 

@@ -16,12 +16,26 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
 using namespace platform::testing;
 
 namespace {
+
+// Stands in for the multi-information view, which lives above the frame and is known to it by name.
+class CViewMutiInfo : public CWnd {
+    DECLARE_DYNCREATE(CViewMutiInfo)
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> commands;
+};
+IMPLEMENT_DYNCREATE(CViewMutiInfo, CWnd)
 
 // Bounds for a helper that never runs, not a measurement.
 constexpr int kHelperWaitRounds = 3000;
@@ -83,6 +97,18 @@ TEST_F(ProgramCommandTest, TheSideMenuSelectsItsLastEntryAndMakesItsPageTheStart
             << i;
     }
     EXPECT_EQ(ReadIniText("启动首页", "定制页面", "", FilterMenuPath()), "页面9");
+}
+
+TEST_F(ProgramCommandTest, TheNewsFlashZoomOpensTheFirstEntryAndBringsItsNewsFlashTabsForward) {
+    WriteTestFile("Setting\\TopTitleButton.cfg", "[左侧菜单]\r\n0=首页,图标,1,尾\r\n1=悬浮盘,图标,0,尾\r\n");
+    CWnd holder;
+    ASSERT_TRUE(holder.Create(AfxRegisterWndClass(0), "holder", WS_CHILD, CRect(0, 0, 100, 100), frame, 1));
+    CViewMutiInfo multiInfo;
+    ASSERT_TRUE(multiInfo.Create(AfxRegisterWndClass(0), "multi", WS_CHILD, CRect(0, 0, 50, 50), &holder, 2));
+    frame->SendMessage(WM_COMMAND, 30100, 0);
+    EXPECT_EQ(ReadIniText("启动首页", "定制页面", "", FilterMenuPath()), "悬浮盘");
+    EXPECT_EQ(multiInfo.commands, std::vector<UINT>{30100}) << "told once, down through its holder";
+    holder.DestroyWindow();
 }
 
 } // namespace

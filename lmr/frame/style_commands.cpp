@@ -37,6 +37,9 @@ CommandResult ApplyStyle(const CommandContext& context) {
     for (const auto& [pageName, frame] : GetPageFrameMap())
         RefreshAllPages(frame);
     RefreshSkinnedBars();
+    // Windows above the frame that follow the colour scheme (the news-flash pop-ups) take it through
+    // the runner of the style commands, once the scheme is in force.
+    RunCommandRunner(context);
     return CommandResult::Taken;
 }
 

@@ -82,6 +82,21 @@ TEST_F(StyleCommandTest, TheLightStyleAppliesItsTemplateRemembersItAndGoesOnToTh
     }
 }
 
+TEST_F(StyleCommandTest, WhatFollowsTheStyleAboveTheFrameRunsOnceTheSchemeIsInForce) {
+    std::vector<std::pair<UINT, std::string>> followed;
+    CommandRunnerSet runners;
+    runners.Add(30075, 30076, [&](const CommandContext& context) {
+        followed.emplace_back(context.id,
+                              ReadIniText("页面风格", "配色模板", "", GetWindowStyleFile()).GetString());
+        return CommandResult::Taken;
+    });
+    frame->SendMessage(WM_COMMAND, 30075, 0);
+    frame->SendMessage(WM_COMMAND, 30076, 0);
+    EXPECT_EQ(followed,
+              (std::vector<std::pair<UINT, std::string>>{{30075, "黑色经典"}, {30076, "白色经典"}}));
+    EXPECT_EQ(page->commands, (std::vector<UINT>{30075, 30076})) << "the page still follows";
+}
+
 TEST_F(StyleCommandTest, RestoringTheTemplatesTakesBothShippedCopiesOrNeither) {
     const struct {
         bool colourCopy;

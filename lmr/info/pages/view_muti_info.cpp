@@ -4,6 +4,7 @@
 #include "lmr/info/pages/finance_calendar.h"
 #include "lmr/info/pages/live_video_panel.h"
 #include "lmr/info/pages/view_info.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "platform/base/resting_state.h"
@@ -136,6 +137,15 @@ LRESULT CViewMutiInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (CPageFrameBase* frame = GetPageChildFrame())
             frame->SetActivePane(this);
         return 0;
+    case WM_COMMAND:
+        // The news flash's zoom: the list comes to the front, the strip follows without telling
+        // the frame again.
+        if (LOWORD(wParam) == kPopupMenuCommand) {
+            SelectTab(0, 0);
+            SelectTabByIndex(0);
+            return 0;
+        }
+        break;
     case WM_DESTROY:
         // The panels are windows of their own that go with this one.
         m_newsFlash = nullptr;

@@ -92,6 +92,20 @@ TEST_F(MutiInfoTest, ATabShowsItsPanelAndTellsThePageFrame) {
     view->DestroyWindow();
 }
 
+TEST_F(MutiInfoTest, TheNewsFlashZoomBringsTheNewsFlashTabBackQuietly) {
+    auto* view = MakePage<CViewMutiInfo>();
+    view->SelectTab(1, 0);
+    view->SelectTabByIndex(1);
+    frame->notices.clear();
+    view->SendMessage(WM_COMMAND, 30100, 0);
+    EXPECT_EQ(view->GetCurrentPanel(), CViewMutiInfo::kNewsFlash);
+    EXPECT_TRUE(Shown(view->PanelWindow(CViewMutiInfo::kNewsFlash)));
+    EXPECT_FALSE(Shown(view->GetCalendarView()));
+    EXPECT_EQ(view->GetTabStrip()->GetCurSel(), 0);
+    EXPECT_TRUE(frame->notices.empty()) << "the frame asked for it";
+    view->DestroyWindow();
+}
+
 TEST_F(MutiInfoTest, TheLiveVideoPlaysOnlyWhileItsPanelShows) {
     auto* view = MakePage<CViewMutiInfo>();
     auto* video = dynamic_cast<CViewVideoInfo*>(view->PanelWindow(CViewMutiInfo::kLiveVideo));

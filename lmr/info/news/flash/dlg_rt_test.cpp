@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -68,13 +67,6 @@ protected:
     RecordingOwner owner;
 };
 
-std::string ReadFile(const CString& path) {
-    std::ifstream in(platform::NativePath(static_cast<LPCSTR>(path)), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 } // namespace
 
 TEST_F(FlashPopupTest, APopUpSlidesInFromTheRightInStepsOfThirtyPixels) {
@@ -100,7 +92,7 @@ TEST_F(FlashPopupTest, RowsStackUpwardsTwoPixelsApart) {
 TEST_F(FlashPopupTest, EachRowWritesItsOwnPageWithTheTextEscaped) {
     Make(1, 0, "<script>alert(1)</script>A&B<br/>第二行");
     EXPECT_EQ(popup->PagePath(), GetAppPath() + "html\\RtKx1.html");
-    const std::string page = ReadFile(popup->PagePath());
+    const std::string page = ReadPageFile(popup->PagePath());
     EXPECT_NE(page.find("&lt;script&gt;alert(1)&lt;/script&gt;A&amp;B<br/>第二行</br>"), std::string::npos)
         << page;
     EXPECT_EQ(page.find("<script>"), std::string::npos);

@@ -4,11 +4,20 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/info/news/flash/quick_info_lib_app.h"
 #include "lmr/info/news/flash/view_quick_info_rt.h"
+#include "lmr/tables/command_ids.h"
 
 void InstallNewsFlash() {
     SetInfoServicesStarter([](CUOChildFrame* frame) {
         StartQuickInfoService();
         StartQuickInfoRt(frame);
+    });
+}
+
+void RegisterNewsFlashRunners(CommandRunnerSet& runners) {
+    runners.Add(kDarkStyleCommand, kLightStyleCommand, [](const CommandContext&) {
+        if (CViewQuickInfoRt* manager = GetQuickInfoRt())
+            manager->RestylePopups();
+        return CommandResult::Taken;
     });
 }
 

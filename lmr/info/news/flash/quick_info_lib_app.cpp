@@ -76,6 +76,7 @@ QuickInfoSettings ReadQuickInfoSettings() {
     settings.serviceWord = ProfileText(file, "ServiceWord");
     settings.catchHost = ProfileText(file, "CatchHost");
     settings.articleServer = ProfileText(file, "ArticleServer");
+    settings.companionProgram = ProfileText(file, "Companion");
     return settings;
 }
 

@@ -33,6 +33,8 @@ struct QuickInfoSettings {
     CString catchHost;
     // The article pages' server, used when "urlb"/"urle" do not name the link.
     CString articleServer;
+    // The companion program's file name in the program folder; none when empty.
+    CString companionProgram;
 };
 QuickInfoSettings ReadQuickInfoSettings();
 

@@ -3,10 +3,14 @@
 // the service publishes to it.
 #include "common/config/config_test_support.h"
 #include "lmr/info/news/flash/quick_info_lib_app.h"
+#include "lmr/settings/public_data.h"
+#include "platform/base/native_path.h"
 #include "platform/base/profile.h"
 #include "platform/base/resting_state.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,6 +34,12 @@ public:
     std::vector<int> levels;
 };
 
+// A page file a pop-up or view wrote, as bytes.
+inline std::string ReadPageFile(const CString& path) {
+    std::ifstream in(platform::NativePath(static_cast<LPCSTR>(path)), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 class QuickInfoTest : public ::testing::Test {
 protected:
     void SetUp() override { UseTestProgramFolder(); }
@@ -44,6 +54,14 @@ protected:
     static void WriteUrl(const char* key, const std::string& value) {
         WritePrivateProfileString("kuaixun", key, value.c_str(),
                                   GetUserPath(kUserPathUserSettings, 0) + "urlconfig.ini");
+    }
+    // The colour template in force, as the style commands leave it.
+    static void UseColourTemplate(const char* name) {
+        const CString file = GetWindowStyleFile();
+        WritePrivateProfileString("页面风格", "当前风格", "经典", file);
+        WritePrivateProfileString("经典", "风格ID", "1", file);
+        GetPublicData()->LoadWindowStyle();
+        GetPublicData()->SetCurrentTemplates(name, "宋体", "");
     }
     // The push server on loopback at that port, logged into with the tag.
     static void PointPushAt(int port, const std::string& tag = "LMRFLSH") {

@@ -1,5 +1,6 @@
 #include "lmr/info/news/flash/view_quick_info_rt.h"
 
+#include "lmr/info/news/flash/install_news_flash.h"
 #include "lmr/info/news/flash/quick_info_test_support.h"
 #include "lmr/ui/dlg_news_set.h"
 #include "platform/backend/headless_testing.h"
@@ -132,6 +133,20 @@ TEST_F(PopupManagerTest, AChangeRedrawsAndAWithdrawalHidesTheFirstShowingPopUp) 
     EXPECT_EQ(Shown(), "- b c");
     EXPECT_EQ(manager->Popup(0)->GetTimerId(), -1);
     EXPECT_EQ(manager->FreeTimerId(), static_cast<int>(CViewQuickInfoRt::kFirstTimer));
+}
+
+TEST_F(PopupManagerTest, ASchemeSwitchRestylesTheShowingPopUps) {
+    UseColourTemplate("白色经典");
+    Flash("a");
+    const std::string lightText = "<font color=\"#3A3A3A\"";
+    const std::string darkText = "<font color=\"#ffffff\"";
+    ASSERT_NE(ReadPageFile(manager->Popup(0)->PagePath()).find(lightText), std::string::npos);
+    CommandRunnerSet runners;
+    RegisterNewsFlashRunners(runners);
+    UseColourTemplate("黑色经典");
+    EXPECT_EQ(RunCommandRunner({30075}), CommandResult::Taken);
+    EXPECT_NE(ReadPageFile(manager->Popup(0)->PagePath()).find(darkText), std::string::npos);
+    UseColourTemplate("白色经典");
 }
 
 TEST_F(PopupManagerTest, ThePopUpModeChoosesWhichFlashesPopUp) {

@@ -3,11 +3,13 @@
 #include "common/config/program_logs.h"
 #include "common/config/user_path.h"
 #include "lmr/info/news/flash/dlg_rt.h"
+#include "lmr/info/news/flash/flash_companion.h"
 #include "lmr/info/news/flash/flash_html.h"
 #include "lmr/info/news/flash/html_view_ctrl.h"
 #include "lmr/info/news/flash/quick_info_lib_app.h"
 #include "lmr/settings/public_data.h"
 #include "platform/base/native_path.h"
+#include "platform/net/wininet.h"
 #include "platform/window/message_box.h"
 #include "platform/window/paint_dc.h"
 
@@ -127,6 +129,14 @@ LRESULT CViewQuickinfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_ERASEBKGND:
         return 1;
+    case WM_LBUTTONDOWN: {
+        CRect client;
+        GetClientRect(&client);
+        if (IsCompanionCorner(client,
+                              CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)))))
+            StartFlashCompanion(m_hWnd);
+        break;
+    }
     case WM_PAINT: {
         CPaintDC paint(this);
         const CString name = CurrentTemplate();
@@ -273,6 +283,8 @@ BOOL CViewQuickinfo::LoadMore() {
         AfxMessageBox("已加载到最底部", MB_OK);
         return FALSE;
     }
+    if (!InternetGetConnectedState(nullptr, 0))
+        return FALSE;
     StartFetch(kMorePage);
     return TRUE;
 }

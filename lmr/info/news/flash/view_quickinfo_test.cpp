@@ -1,5 +1,7 @@
 #include "lmr/info/news/flash/view_quickinfo.h"
 
+#include "lmr/frame/started_processes.h"
+#include "lmr/info/news/flash/flash_companion.h"
 #include "lmr/info/news/flash/html_view_ctrl.h"
 #include "lmr/info/news/flash/quick_info_test_support.h"
 #include "lmr/info/web/dlg_new_table.h"
@@ -8,7 +10,13 @@
 #include "platform/backend/headless_web_view.h"
 #include "platform/base/gbk.h"
 #include "platform/testing/fake_clock.h"
+#include "tools/peers/fake_network.h"
 #include "tools/peers/news_flash_peer.h"
+#include "tools/peers/tcp_peer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 using platform::GbkToUtf8;
 using platform::testing::ServeUntil;
@@ -16,6 +24,8 @@ using platform::testing::ServeUntil;
 namespace {
 
 constexpr int64_t kListMorning = 1772416800; // 2026-03-02 10:00 in the markets' zone
+// Bounds the wait for a helper program's mark, not a measurement.
+constexpr int kHelperWaitRounds = 3000;
 
 class QuickInfoListTest : public QuickInfoTest {
 protected:
@@ -36,13 +46,6 @@ protected:
         if (host.m_hWnd != nullptr)
             host.DestroyWindow();
         QuickInfoTest::TearDown();
-    }
-    static void UseColourTemplate(const char* name) {
-        const CString file = GetWindowStyleFile();
-        WritePrivateProfileString("页面风格", "当前风格", "经典", file);
-        WritePrivateProfileString("经典", "风格ID", "1", file);
-        GetPublicData()->LoadWindowStyle();
-        GetPublicData()->SetCurrentTemplates(name, "宋体", "");
     }
     // The list with its first page shown.
     CViewQuickinfo* Open() {
@@ -87,6 +90,9 @@ protected:
         return record;
     }
     peers::NewsFlashPeer peer;
+    // The machine's connected state as the loading of older pages asks it; connected unless a test
+    // says otherwise.
+    peers::FakeNetwork network;
     StandInApp app;
     CWnd host;
 };
@@ -154,6 +160,21 @@ TEST_F(QuickInfoListTest, LoadingMoreAppendsTheOlderPageAndWaitsTwoSecondsAfterA
     EXPECT_EQ(Blocks(view).size(), 25u);
 }
 
+TEST_F(QuickInfoListTest, WithoutAConnectionLoadingMoreAsksNothing) {
+    peer.Publish({"o1", "older", "10216", 1, "", kListMorning - 86400});
+    platform::testing::FakeClock clock(2026, 3, 2, 10, 0, 0);
+    CViewQuickinfo* view = Open();
+    const size_t asked = peer.Trace().size();
+    network.SetConnected(false);
+    EXPECT_FALSE(view->SendMessage(QIM_LOAD_MORE, 0, 2));
+    EXPECT_FALSE(view->IsFetching());
+    EXPECT_EQ(peer.Trace().size(), asked);
+    network.SetConnected(true);
+    EXPECT_TRUE(view->SendMessage(QIM_LOAD_MORE, 0, 2)) << "the next try goes out";
+    ASSERT_TRUE(ServeUntil([&] { return !view->IsFetching(); }, 20000));
+    EXPECT_EQ(peer.Trace().size(), asked + 1);
+}
+
 TEST_F(QuickInfoListTest, ScrollingToTheEndLoadsMoreOnceAndTooSoonSnapsBack) {
     for (int n = 0; n < 22; ++n)
         peer.Publish({"o" + std::to_string(n), "older", "10216", 1, "", kListMorning - 86400 - n * 60});
@@ -186,6 +207,22 @@ TEST_F(QuickInfoListTest, AFailedLoadKeepsTheCursor) {
     EXPECT_EQ(Blocks(view).size(), 3u);
 }
 
+TEST_F(QuickInfoListTest, ASilentServiceEndsTheFetchAtItsTimeOutWithoutHoldingTheWindows) {
+    platform::testing::FakeClock clock(2026, 3, 2, 10, 0, 0);
+    peers::ScriptedTcpPeer silent({peers::TcpStep::Expect(1), peers::TcpStep::Mute()});
+    WriteUrl("Address", "http://127.0.0.1:" + std::to_string(silent.Port()) + "/");
+    CViewQuickinfo* view = CreateQuickInfoView(&host);
+    ASSERT_NE(view, nullptr);
+    // Back here with the request on the wire: the user-interface thread is not the one waiting.
+    ASSERT_TRUE(silent.WaitForReceived(1));
+    EXPECT_TRUE(view->IsFetching());
+    EXPECT_FALSE(view->SendMessage(QIM_LOAD_MORE, 0, 2)) << "one fetch at a time";
+    EXPECT_TRUE(ServeUntil([&] { return !view->IsFetching(); }, 40000)) << "the receive time-out ends it";
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(view->Cursor(), "") << "a first page that never came leaves no cursor";
+    EXPECT_EQ(view->EntryCount(), 0u);
+}
+
 TEST_F(QuickInfoListTest, AClickedWebLinkOpensInTheWebPopUpAndTheKeysOfTheBrowserAreKept) {
     CViewQuickinfo* view = Open();
     const platform::WebPageFetcher saved = platform::GetWebPageFetcher();
@@ -209,4 +246,39 @@ TEST_F(QuickInfoListTest, ACursorMoreThanSevenDaysOldIsTooOld) {
     const int64_t cursor = kListMorning - 3600; // the cursor's own time
     EXPECT_FALSE(view->IsCursorTooOld(cursor + CViewQuickinfo::kOldestCursorSeconds));
     EXPECT_TRUE(view->IsCursorTooOld(cursor + CViewQuickinfo::kOldestCursorSeconds + 1));
+}
+
+TEST_F(QuickInfoListTest, TheTopRightCornerStartsTheCompanionProgramWithTheListsHandle) {
+    const CRect client(0, 0, 400, 600);
+    const struct {
+        CPoint point;
+        bool inside;
+    } corners[] = {{{390, 10}, true},  {{376, 1}, true},  {{399, 24}, true},  {{375, 10}, false},
+                   {{400, 10}, false}, {{390, 0}, false}, {{390, 25}, false}, {{10, 10}, false}};
+    for (const auto& c : corners)
+        EXPECT_EQ(IsCompanionCorner(client, c.point), c.inside) << c.point.x << "," << c.point.y;
+
+    for (const char* name :
+         {"", "../flashmate", "sub/flashmate", "sub\\flashmate", "C:flashmate", ".hidden"}) {
+        WriteSetting("Companion", name);
+        EXPECT_FALSE(StartFlashCompanion(nullptr)) << name;
+    }
+
+    const std::string mark = platform::NativePath(static_cast<LPCSTR>(GetAppPath() + "companion.ran"));
+    const std::string program = platform::NativePath(static_cast<LPCSTR>(GetAppPath() + "flashmate"));
+    std::ofstream(program) << "#!/bin/sh\necho \"$#:$1\" > '" << mark << "'\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    WriteSetting("Companion", "flashmate");
+    CViewQuickinfo* view = Open();
+    CRect viewClient;
+    view->GetClientRect(&viewClient);
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(viewClient.right - 10, 10));
+    std::string ran;
+    for (int round = 0; round < kHelperWaitRounds && ran.empty(); ++round) {
+        ran = ReadPageFile((GetAppPath() + "companion.ran"));
+        if (ran.empty())
+            ::Sleep(10);
+    }
+    EXPECT_EQ(ran, "1:" + std::to_string(reinterpret_cast<intptr_t>(view->m_hWnd)) + "\n");
+    EndStartedProcesses();
 }
