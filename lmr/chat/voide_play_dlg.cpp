@@ -2,7 +2,11 @@
 
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chat/face_paths.h"
+#include "lmr/chat/live_settings.h"
+#include "lmr/chat/video_play_big_dlg.h"
+#include "lmr/chat/video_windows.h"
 #include "lmr/frame/skin_bitmaps.h"
+#include "lmr/info/web/client_handler.h"
 #include "lmr/info/web/dlg_new_table.h"
 #include "lmr/settings/public_data.h"
 
@@ -42,6 +46,8 @@ const platform::DialogResource kPlayerTemplate(platform::DialogTemplate{
       116}}});
 
 constexpr int kAreaGap = 5;
+constexpr UINT_PTR kLiveTimer = 100;
+constexpr int kLivePageOverhang = 10;
 constexpr int kControlBarHeight = 25;
 
 struct ButtonPictures {
@@ -162,6 +168,12 @@ LRESULT CVoidePlayDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SIZE:
         OnSize();
+        break;
+    case WM_TIMER:
+        if (wParam == kLiveTimer) {
+            OnLiveTimer();
+            return 0;
+        }
         break;
     case WM_CTLCOLORSTATIC:
         if (HBRUSH brush = OnColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
@@ -318,13 +330,19 @@ void CVoidePlayDlg::OnPanelClick(const MSG& msg) {
     ScreenToClient(&at);
     if (m_record != nullptr && m_record->isLive == 1) {
         const CRect area = AreaNow();
-        // FIXME: the live room's page opens in the large video window.
-        if (!area.IsRectEmpty() && area.PtInRect(at))
+        if (!area.IsRectEmpty() && area.PtInRect(at)) {
+            OpenBigWindow();
             CountVisit();
-        return;
+            return;
+        }
     }
-    if (ItemRect(kFullScreenId).PtInRect(at) || ItemRect(kFloatId).PtInRect(at)) {
-        // FIXME: the recording opens in the large video window.
+    if (ItemRect(kFullScreenId).PtInRect(at)) {
+        m_fullScreenRequest = 1;
+        OpenBigWindow();
+        m_fullScreenRequest = 0;
+        CountVisit();
+    } else if (ItemRect(kFloatId).PtInRect(at)) {
+        OpenBigWindow();
         CountVisit();
     } else if (ItemRect(kMoreId).PtInRect(at)) {
         OpenMorePage();
@@ -360,6 +378,79 @@ void CVoidePlayDlg::PauseOtherPlayers() {
     CVideoPlayerHost* active = ActiveSmallPlayer();
     if (active != nullptr && active != m_host.get())
         active->Player().Pause();
+    if (CVideoPlayBigDlg* recorded = RecordedVideoWindow())
+        recorded->PausePlayer();
+}
+
+void CVoidePlayDlg::OpenBigWindow() {
+    if (m_record == nullptr || m_record->address.IsEmpty())
+        return;
+    const int live = m_record->isLive == 1 ? 1 : 0;
+    if (live == 1)
+        WriteLiveKey("Click", "1");
+    if (CVideoPlayerHost* active = ActiveSmallPlayer())
+        active->Player().Pause();
+    CVideoPlayBigDlg*& slot = live == 1 ? LiveVideoWindow() : RecordedVideoWindow();
+    if (slot != nullptr) {
+        if (live == 1) {
+            slot->SetVideo(m_record->address, m_strSchedule, live);
+            slot->ShowLivePage();
+        } else {
+            slot->PlayVideo(m_record->address, m_strSchedule, live);
+        }
+        m_bigWindowOpened = 1;
+    } else {
+        auto window = std::make_unique<CVideoPlayBigDlg>(m_record->address, m_strSchedule, live, nullptr);
+        if (!window->Create(CVideoPlayBigDlg::kTemplateId, nullptr))
+            return;
+        m_bigWindowOpened = 1;
+        slot = window.release();
+        slot->MoveWindow(0, 0, CVideoPlayBigDlg::kOpenWidth, CVideoPlayBigDlg::kOpenHeight);
+        slot->CenterWindow();
+    }
+    LastVideoWindowKind() = live;
+    slot->SetShown(true);
+    if (m_host != nullptr)
+        m_host->Player().Pause();
+    if (live == 1) {
+        if (CVideoPlayBigDlg* recorded = RecordedVideoWindow()) {
+            recorded->ShowDialogWindow(SW_HIDE);
+            if (CVideoPlayerHost* recordedPlayer = recorded->GetPlayerHost())
+                recordedPlayer->Player().Stop();
+        }
+        SetTimer(kLiveTimer, CVoidePlayDlg::kLiveTimerMs, nullptr);
+    } else if (CVideoPlayBigDlg* liveWindow = LiveVideoWindow()) {
+        liveWindow->ShowDialogWindow(SW_HIDE);
+        liveWindow->EndLiveProcess();
+    }
+    ShowBigWindow(slot);
+}
+
+void CVoidePlayDlg::ShowBigWindow(CVideoPlayBigDlg* window) {
+    window->MoveWindow(0, 0, CVideoPlayBigDlg::kOpenWidth, CVideoPlayBigDlg::kOpenHeight);
+    window->CenterWindow();
+    window->ShowDialogWindow(SW_SHOW);
+    if (m_fullScreenRequest == 0)
+        return;
+    CRect desktop;
+    ::GetClientRect(::GetDesktopWindow(), &desktop);
+    if (desktop.IsRectEmpty())
+        return;
+    window->MoveWindow(&desktop);
+    window->ShowDialogWindow(SW_SHOW);
+}
+
+// The page's edges fall outside the live window.
+void CVoidePlayDlg::OnLiveTimer() {
+    KillTimer(kLiveTimer);
+    CVideoPlayBigDlg* liveWindow = LiveVideoWindow();
+    const std::unique_ptr<ClientHandler>& browser = LiveWindowBrowser();
+    if (liveWindow == nullptr || browser == nullptr || browser->GetBrowser() == nullptr)
+        return;
+    CRect client;
+    liveWindow->GetClientRect(&client);
+    browser->GetBrowser()->Place(RECT{-kLivePageOverhang, client.top - kLivePageOverhang,
+                                      client.right + kLivePageOverhang, client.bottom + kLivePageOverhang});
 }
 
 // The visit counter's built-in address is the video service's over HTTPS; the operator names it.
