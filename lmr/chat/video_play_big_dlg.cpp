@@ -243,6 +243,27 @@ LRESULT CVideoPlayBigDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CZovBaseDialog::WindowProc(message, wParam, lParam);
 }
 
+void CVideoPlayBigDlg::OpenCourse(const CString& stream, bool maximised) {
+    CVideoPlayBigDlg* window = RecordedVideoWindow();
+    if (window != nullptr) {
+        if (maximised)
+            window->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+        window->SetCourseStream(stream);
+    } else {
+        auto made = std::make_unique<CVideoPlayBigDlg>(stream);
+        if (!made->Create(kTemplateId, nullptr))
+            return;
+        window = RecordedVideoWindow() = made.release();
+        window->MoveWindow(0, 0, kOpenWidth, kOpenHeight);
+        window->CenterWindow();
+        if (maximised)
+            window->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    }
+    window->ShowCourse();
+    window->ShowDialogWindow(SW_SHOW);
+    window->SetShown(true);
+}
+
 void CVideoPlayBigDlg::SetCourseStream(const CString& stream) {
     m_courseMode = 1;
     m_courseStream = stream;

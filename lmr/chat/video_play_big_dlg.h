@@ -37,6 +37,9 @@ public:
     // Ends the live playback of another instance of this program recorded under "ProcessId".
     void EndLiveProcess();
 
+    // The course in the recorded window, made in course mode when there is none; shown maximised
+    // when asked.
+    static void OpenCourse(const CString& stream, bool maximised);
     void SetCourseStream(const CString& stream);
     void ShowCourse();
     static CString GetCoursePagePath();

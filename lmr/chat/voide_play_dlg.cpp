@@ -56,9 +56,9 @@ struct ButtonPictures {
     const char* hover;
 };
 constexpr ButtonPictures kButtons[] = {
-    {CVoidePlayDlg::kFullScreenId, "全屏_前.bmp", "全屏_后.bmp"},
-    {CVoidePlayDlg::kFloatId, "悬浮_前.bmp", "悬浮_后.bmp"},
-    {CVoidePlayDlg::kMoreId, "更多_前.bmp", "更多_后.bmp"},
+    {CVoidePlayDlg::kFullScreenId, kVideoButtonNames[0].normal, kVideoButtonNames[0].hover},
+    {CVoidePlayDlg::kFloatId, kVideoButtonNames[1].normal, kVideoButtonNames[1].hover},
+    {CVoidePlayDlg::kMoreId, kVideoButtonNames[2].normal, kVideoButtonNames[2].hover},
 };
 
 CString twoDigits(int minute) {

@@ -36,6 +36,7 @@ public:
     void SetVideoInfo(VideoUrlData* record);
 
     const CString& GetScheduleText() const { return m_strSchedule; }
+    const VideoUrlData* GetRecord() const { return m_record; }
     CVideoPlayerHost* GetPlayerHost() const { return m_host.get(); }
     bool IsStarted() const { return m_started != 0; }
     bool BigWindowOpened() const { return m_bigWindowOpened != 0; }
