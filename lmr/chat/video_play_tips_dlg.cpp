@@ -1,7 +1,6 @@
 #include "lmr/chat/video_play_tips_dlg.h"
 
-#include "lmr/chart/chart_entries.h"
-#include "lmr/chat/face_paths.h"
+#include "lmr/chat/video_panel_look.h"
 #include "lmr/frame/skin_bitmaps.h"
 
 #include "common/config/user_path.h"
@@ -45,12 +44,7 @@ LRESULT CVideoPlayTipsDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     case WM_CTLCOLORSTATIC:
         if (::GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) == static_cast<int>(kTextId)) {
-            HDC dc = reinterpret_cast<HDC>(wParam);
-            ::SetTextColor(dc, ChartColor("资讯前景颜色"));
-            ::SetBkMode(dc, OPAQUE);
-            ::SetBkColor(dc, ChartColor("资讯背景颜色"));
-            return reinterpret_cast<LRESULT>(
-                ::GetStockObject(IsDarkColourTemplate() ? BLACK_BRUSH : WHITE_BRUSH));
+            return reinterpret_cast<LRESULT>(ColourVideoLabel(reinterpret_cast<HDC>(wParam)));
         }
         break;
     default:
@@ -60,14 +54,7 @@ LRESULT CVideoPlayTipsDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 }
 
 void CVideoPlayTipsDlg::OnPaint() {
-    PAINTSTRUCT paint;
-    HDC dc = ::BeginPaint(m_hWnd, &paint);
-    CRect client;
-    GetClientRect(&client);
-    HBRUSH background = ::CreateSolidBrush(ChartColor("资讯背景颜色"));
-    ::FillRect(dc, &client, background);
-    ::DeleteObject(background);
-    ::EndPaint(m_hWnd, &paint);
+    PaintVideoPageBackground(m_hWnd);
     DrawTipsPicture();
 }
 

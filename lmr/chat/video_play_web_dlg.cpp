@@ -1,10 +1,10 @@
 #include "lmr/chat/video_play_web_dlg.h"
 
 #include "lmr/chart/bitmap_pictures.h"
-#include "lmr/chart/chart_entries.h"
 #include "lmr/chat/course_page.h"
 #include "lmr/chat/face_paths.h"
 #include "lmr/chat/featured_teachers.h"
+#include "lmr/chat/video_panel_look.h"
 #include "lmr/chat/video_play_big_dlg.h"
 #include "lmr/chat/view_video_web_draw.h"
 #include "lmr/frame/skin_bitmaps.h"
@@ -154,14 +154,7 @@ void CVideoPlayWebDlg::DrawButtons() {
 }
 
 void CVideoPlayWebDlg::OnPaint() {
-    PAINTSTRUCT paint;
-    HDC dc = ::BeginPaint(m_hWnd, &paint);
-    CRect client;
-    GetClientRect(&client);
-    HBRUSH background = ::CreateSolidBrush(ChartColor("资讯背景颜色"));
-    ::FillRect(dc, &client, background);
-    ::DeleteObject(background);
-    ::EndPaint(m_hWnd, &paint);
+    PaintVideoPageBackground(m_hWnd);
     CViewVideoWebDraw* view = CourseView();
     if (view == nullptr)
         return;
@@ -268,12 +261,7 @@ LRESULT CVideoPlayWebDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const UINT id = static_cast<UINT>(::GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
         if (id == kFullScreenId || id < kNameId || id > kMoreId)
             break;
-        HDC dc = reinterpret_cast<HDC>(wParam);
-        ::SetTextColor(dc, ChartColor("资讯前景颜色"));
-        ::SetBkMode(dc, OPAQUE);
-        ::SetBkColor(dc, ChartColor("资讯背景颜色"));
-        return reinterpret_cast<LRESULT>(
-            ::GetStockObject(IsDarkColourTemplate() ? BLACK_BRUSH : WHITE_BRUSH));
+        return reinterpret_cast<LRESULT>(ColourVideoLabel(reinterpret_cast<HDC>(wParam)));
     }
     default:
         break;

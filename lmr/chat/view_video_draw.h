@@ -1,12 +1,12 @@
 #pragma once
 // One video of the video page: a view that keeps its own copy of the record and hosts a small player
 // over its whole client area.
+#include "lmr/chat/video_host_view.h"
 #include "lmr/chat/voide_play_dlg.h"
-#include "lmr/views/view_cut_page.h"
 
 #include <memory>
 
-class CViewVideoDraw : public CViewCutPage {
+class CViewVideoDraw : public CVideoHostView {
     DECLARE_DYNCREATE(CViewVideoDraw)
 public:
     CViewVideoDraw() = default;
@@ -20,9 +20,9 @@ public:
     VideoUrlData& Record() { return m_record; }
     CVoidePlayDlg* GetPlayer() const { return m_player.get(); }
 
-    void OnInitialUpdate() override;
-    void OnDraw(CDC*) override {}
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+protected:
+    void MakeHostedWindow() override;
+    CWnd* HostedWindow() const override { return m_player.get(); }
 
 private:
     std::unique_ptr<CVoidePlayDlg> m_player;

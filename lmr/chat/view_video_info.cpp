@@ -2,6 +2,7 @@
 
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chat/featured_teachers.h"
+#include "lmr/chat/video_panel_look.h"
 #include "lmr/chat/video_play_tips_dlg.h"
 #include "lmr/info/web/dlg_new_table.h"
 #include "lmr/info/web/shared_question_list.h"
@@ -33,10 +34,6 @@ constexpr int kLineHeight = 16;
 constexpr int kLinkMargin = 10;
 constexpr int kBroadcastHour = 20;
 constexpr char kFace[] = "宋体";
-
-COLORREF pageBackground() {
-    return ChartColor("资讯背景颜色");
-}
 
 void fill(HDC dc, const CRect& rect, COLORREF colour) {
     HBRUSH brush = ::CreateSolidBrush(colour);
@@ -387,9 +384,9 @@ void CViewVideoInfo::PaintContent(CDC* cdc) {
         CRect text(row.left + 5, row.top, row.right, row.bottom);
         ::DrawText(dc, "加载中...", -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         m_paintedTitles.push_back("加载中...");
-        fill(dc, CRect(client.left, row.bottom, client.right, client.bottom), pageBackground());
+        fill(dc, CRect(client.left, row.bottom, client.right, client.bottom), VideoPageBackground());
     } else {
-        fill(dc, CRect(client.left, row.bottom, client.right, client.bottom), pageBackground());
+        fill(dc, CRect(client.left, row.bottom, client.right, client.bottom), VideoPageBackground());
         if (m_videoViews.front()->Record().isLive == 1) {
             titleRow(dc, row, "正在直播", &m_paintedTitles);
             if (m_videoViews.size() > 1)
@@ -434,7 +431,7 @@ int CViewVideoInfo::PaintQuestions(HDC dc, int top, int right) {
         const int width = right - left;
         for (INT_PTR i = 0; i < std::min<INT_PTR>(list.GetSize(), kMostQuestions); ++i) {
             VideoDataPL& question = *list[i];
-            ::SetTextColor(dc, ChartColor("资讯前景颜色"));
+            ::SetTextColor(dc, VideoPageText());
             y += kLineHeight / 2;
             CString name;
             name.Format("%s\t %s", question.analystName.GetString(), question.answered.GetString());
@@ -448,7 +445,7 @@ int CViewVideoInfo::PaintQuestions(HDC dc, int top, int right) {
                 ::SetTextColor(dc, RGB(255, 0, 0));
             CRect linkBox = question.layoutRect;
             ::DrawText(dc, "提问", 4, &linkBox, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
-            ::SetTextColor(dc, ChartColor("资讯前景颜色"));
+            ::SetTextColor(dc, VideoPageText());
             y += kLineHeight + 4;
             const CString asked = "Q：" + question.question;
             const CString answer = "A：" + question.answer;

@@ -2,7 +2,7 @@
 
 #include "lmr/chat/video_play_web_dlg.h"
 
-IMPLEMENT_DYNCREATE(CViewVideoWebDraw, CViewCutPage)
+IMPLEMENT_DYNCREATE(CViewVideoWebDraw, CVideoHostView)
 
 CViewVideoWebDraw::CViewVideoWebDraw(const std::vector<VideoUrlDataWeb>& courses) {
     SetCourses(courses);
@@ -35,25 +35,12 @@ void CViewVideoWebDraw::ShowCourseWindow(bool show) {
         m_window->ShowDialogWindow(show ? SW_SHOW : SW_HIDE);
 }
 
-LRESULT CViewVideoWebDraw::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_CREATE: {
-        const LRESULT made = CViewCutPage::WindowProc(message, wParam, lParam);
-        if (made != -1 && m_window == nullptr) {
-            auto window = std::make_unique<CVideoPlayWebDlg>(this);
-            if (window->Create(CVideoPlayWebDlg::kTemplateId, this))
-                m_window = std::move(window);
-        }
-        return made;
-    }
-    case WM_SIZE:
-        if (m_window != nullptr)
-            m_window->MoveWindow(0, 0, LOWORD(lParam), HIWORD(lParam));
-        break;
-    case WM_ERASEBKGND:
-        return 1;
-    default:
-        break;
-    }
-    return CViewCutPage::WindowProc(message, wParam, lParam);
+void CViewVideoWebDraw::MakeHostedWindow() {
+    auto window = std::make_unique<CVideoPlayWebDlg>(this);
+    if (window->Create(CVideoPlayWebDlg::kTemplateId, this))
+        m_window = std::move(window);
+}
+
+CWnd* CViewVideoWebDraw::HostedWindow() const {
+    return m_window.get();
 }

@@ -2,8 +2,8 @@
 // One featured teacher's courses on the video page, by category (1 forex, 2 gold, 3 crude oil), in a
 // view that hosts the course window over its whole client area. The course window reads and writes
 // the selection and the slots here.
+#include "lmr/chat/video_host_view.h"
 #include "lmr/info/web/content_lists.h"
-#include "lmr/views/view_cut_page.h"
 
 #include <array>
 #include <memory>
@@ -18,7 +18,7 @@ struct CourseSlot {
     bool present = false;
 };
 
-class CViewVideoWebDraw : public CViewCutPage {
+class CViewVideoWebDraw : public CVideoHostView {
     DECLARE_DYNCREATE(CViewVideoWebDraw)
 public:
     static constexpr int kForex = 1;
@@ -41,9 +41,9 @@ public:
     const CourseSlot& SelectedSlot() const { return Slot(m_category); }
     CVideoPlayWebDlg* GetCourseWindow() const { return m_window.get(); }
 
-    void OnInitialUpdate() override {}
-    void OnDraw(CDC*) override {}
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+protected:
+    void MakeHostedWindow() override;
+    CWnd* HostedWindow() const override;
 
 private:
     std::unique_ptr<CVideoPlayWebDlg> m_window;

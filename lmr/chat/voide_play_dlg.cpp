@@ -3,6 +3,7 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chat/face_paths.h"
 #include "lmr/chat/live_settings.h"
+#include "lmr/chat/video_panel_look.h"
 #include "lmr/chat/video_play_big_dlg.h"
 #include "lmr/chat/video_windows.h"
 #include "lmr/frame/skin_bitmaps.h"
@@ -186,14 +187,7 @@ LRESULT CVoidePlayDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CVoidePlayDlg::OnPaint() {
-    PAINTSTRUCT paint;
-    HDC dc = ::BeginPaint(m_hWnd, &paint);
-    CRect client;
-    GetClientRect(&client);
-    HBRUSH background = ::CreateSolidBrush(ChartColor("背景"));
-    ::FillRect(dc, &client, background);
-    ::DeleteObject(background);
-    ::EndPaint(m_hWnd, &paint);
+    PaintVideoPageBackground(m_hWnd);
     // The cover is loaded and then held paused until the user starts the recording.
     if (m_started == 0 && m_host != nullptr && m_ready == 1) {
         platform::MediaPlayer& player = m_host->Player();
@@ -230,10 +224,7 @@ HBRUSH CVoidePlayDlg::OnColour(HDC dc, HWND control) {
     if (id != static_cast<int>(kTitleId) && id != static_cast<int>(kMoreId) &&
         id != static_cast<int>(kFloatId))
         return nullptr;
-    ::SetTextColor(dc, ChartColor("报表固定文本"));
-    ::SetBkMode(dc, OPAQUE);
-    ::SetBkColor(dc, ChartColor("背景"));
-    return static_cast<HBRUSH>(::GetStockObject(IsDarkColourTemplate() ? BLACK_BRUSH : WHITE_BRUSH));
+    return ColourVideoLabel(dc);
 }
 
 BOOL CVoidePlayDlg::PreTranslateMessage(MSG* pMsg) {
