@@ -2,7 +2,12 @@
 
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chat/face_paths.h"
+#include "lmr/chat/live_settings.h"
+#include "lmr/chat/video_panel_look.h"
+#include "lmr/chat/video_play_big_dlg.h"
+#include "lmr/chat/video_windows.h"
 #include "lmr/frame/skin_bitmaps.h"
+#include "lmr/info/web/client_handler.h"
 #include "lmr/info/web/dlg_new_table.h"
 #include "lmr/settings/public_data.h"
 
@@ -42,6 +47,8 @@ const platform::DialogResource kPlayerTemplate(platform::DialogTemplate{
       116}}});
 
 constexpr int kAreaGap = 5;
+constexpr UINT_PTR kLiveTimer = 100;
+constexpr int kLivePageOverhang = 10;
 constexpr int kControlBarHeight = 25;
 
 struct ButtonPictures {
@@ -50,9 +57,9 @@ struct ButtonPictures {
     const char* hover;
 };
 constexpr ButtonPictures kButtons[] = {
-    {CVoidePlayDlg::kFullScreenId, "全屏_前.bmp", "全屏_后.bmp"},
-    {CVoidePlayDlg::kFloatId, "悬浮_前.bmp", "悬浮_后.bmp"},
-    {CVoidePlayDlg::kMoreId, "更多_前.bmp", "更多_后.bmp"},
+    {CVoidePlayDlg::kFullScreenId, kVideoButtonNames[0].normal, kVideoButtonNames[0].hover},
+    {CVoidePlayDlg::kFloatId, kVideoButtonNames[1].normal, kVideoButtonNames[1].hover},
+    {CVoidePlayDlg::kMoreId, kVideoButtonNames[2].normal, kVideoButtonNames[2].hover},
 };
 
 CString twoDigits(int minute) {
@@ -163,6 +170,12 @@ LRESULT CVoidePlayDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
         OnSize();
         break;
+    case WM_TIMER:
+        if (wParam == kLiveTimer) {
+            OnLiveTimer();
+            return 0;
+        }
+        break;
     case WM_CTLCOLORSTATIC:
         if (HBRUSH brush = OnColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
             return reinterpret_cast<LRESULT>(brush);
@@ -174,14 +187,7 @@ LRESULT CVoidePlayDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CVoidePlayDlg::OnPaint() {
-    PAINTSTRUCT paint;
-    HDC dc = ::BeginPaint(m_hWnd, &paint);
-    CRect client;
-    GetClientRect(&client);
-    HBRUSH background = ::CreateSolidBrush(ChartColor("背景"));
-    ::FillRect(dc, &client, background);
-    ::DeleteObject(background);
-    ::EndPaint(m_hWnd, &paint);
+    PaintVideoPageBackground(m_hWnd);
     // The cover is loaded and then held paused until the user starts the recording.
     if (m_started == 0 && m_host != nullptr && m_ready == 1) {
         platform::MediaPlayer& player = m_host->Player();
@@ -218,10 +224,7 @@ HBRUSH CVoidePlayDlg::OnColour(HDC dc, HWND control) {
     if (id != static_cast<int>(kTitleId) && id != static_cast<int>(kMoreId) &&
         id != static_cast<int>(kFloatId))
         return nullptr;
-    ::SetTextColor(dc, ChartColor("报表固定文本"));
-    ::SetBkMode(dc, OPAQUE);
-    ::SetBkColor(dc, ChartColor("背景"));
-    return static_cast<HBRUSH>(::GetStockObject(IsDarkColourTemplate() ? BLACK_BRUSH : WHITE_BRUSH));
+    return ColourVideoLabel(dc);
 }
 
 BOOL CVoidePlayDlg::PreTranslateMessage(MSG* pMsg) {
@@ -318,13 +321,19 @@ void CVoidePlayDlg::OnPanelClick(const MSG& msg) {
     ScreenToClient(&at);
     if (m_record != nullptr && m_record->isLive == 1) {
         const CRect area = AreaNow();
-        // FIXME: the live room's page opens in the large video window.
-        if (!area.IsRectEmpty() && area.PtInRect(at))
+        if (!area.IsRectEmpty() && area.PtInRect(at)) {
+            OpenBigWindow();
             CountVisit();
-        return;
+            return;
+        }
     }
-    if (ItemRect(kFullScreenId).PtInRect(at) || ItemRect(kFloatId).PtInRect(at)) {
-        // FIXME: the recording opens in the large video window.
+    if (ItemRect(kFullScreenId).PtInRect(at)) {
+        m_fullScreenRequest = 1;
+        OpenBigWindow();
+        m_fullScreenRequest = 0;
+        CountVisit();
+    } else if (ItemRect(kFloatId).PtInRect(at)) {
+        OpenBigWindow();
         CountVisit();
     } else if (ItemRect(kMoreId).PtInRect(at)) {
         OpenMorePage();
@@ -360,6 +369,79 @@ void CVoidePlayDlg::PauseOtherPlayers() {
     CVideoPlayerHost* active = ActiveSmallPlayer();
     if (active != nullptr && active != m_host.get())
         active->Player().Pause();
+    if (CVideoPlayBigDlg* recorded = RecordedVideoWindow())
+        recorded->PausePlayer();
+}
+
+void CVoidePlayDlg::OpenBigWindow() {
+    if (m_record == nullptr || m_record->address.IsEmpty())
+        return;
+    const int live = m_record->isLive == 1 ? 1 : 0;
+    if (live == 1)
+        WriteLiveKey("Click", "1");
+    if (CVideoPlayerHost* active = ActiveSmallPlayer())
+        active->Player().Pause();
+    CVideoPlayBigDlg*& slot = live == 1 ? LiveVideoWindow() : RecordedVideoWindow();
+    if (slot != nullptr) {
+        if (live == 1) {
+            slot->SetVideo(m_record->address, m_strSchedule, live);
+            slot->ShowLivePage();
+        } else {
+            slot->PlayVideo(m_record->address, m_strSchedule, live);
+        }
+        m_bigWindowOpened = 1;
+    } else {
+        auto window = std::make_unique<CVideoPlayBigDlg>(m_record->address, m_strSchedule, live, nullptr);
+        if (!window->Create(CVideoPlayBigDlg::kTemplateId, nullptr))
+            return;
+        m_bigWindowOpened = 1;
+        slot = window.release();
+        slot->MoveWindow(0, 0, CVideoPlayBigDlg::kOpenWidth, CVideoPlayBigDlg::kOpenHeight);
+        slot->CenterWindow();
+    }
+    LastVideoWindowKind() = live;
+    slot->SetShown(true);
+    if (m_host != nullptr)
+        m_host->Player().Pause();
+    if (live == 1) {
+        if (CVideoPlayBigDlg* recorded = RecordedVideoWindow()) {
+            recorded->ShowDialogWindow(SW_HIDE);
+            if (CVideoPlayerHost* recordedPlayer = recorded->GetPlayerHost())
+                recordedPlayer->Player().Stop();
+        }
+        SetTimer(kLiveTimer, CVoidePlayDlg::kLiveTimerMs, nullptr);
+    } else if (CVideoPlayBigDlg* liveWindow = LiveVideoWindow()) {
+        liveWindow->ShowDialogWindow(SW_HIDE);
+        liveWindow->EndLiveProcess();
+    }
+    ShowBigWindow(slot);
+}
+
+void CVoidePlayDlg::ShowBigWindow(CVideoPlayBigDlg* window) {
+    window->MoveWindow(0, 0, CVideoPlayBigDlg::kOpenWidth, CVideoPlayBigDlg::kOpenHeight);
+    window->CenterWindow();
+    window->ShowDialogWindow(SW_SHOW);
+    if (m_fullScreenRequest == 0)
+        return;
+    CRect desktop;
+    ::GetClientRect(::GetDesktopWindow(), &desktop);
+    if (desktop.IsRectEmpty())
+        return;
+    window->MoveWindow(&desktop);
+    window->ShowDialogWindow(SW_SHOW);
+}
+
+// The page's edges fall outside the live window.
+void CVoidePlayDlg::OnLiveTimer() {
+    KillTimer(kLiveTimer);
+    CVideoPlayBigDlg* liveWindow = LiveVideoWindow();
+    const std::unique_ptr<ClientHandler>& browser = LiveWindowBrowser();
+    if (liveWindow == nullptr || browser == nullptr || browser->GetBrowser() == nullptr)
+        return;
+    CRect client;
+    liveWindow->GetClientRect(&client);
+    browser->GetBrowser()->Place(RECT{-kLivePageOverhang, client.top - kLivePageOverhang,
+                                      client.right + kLivePageOverhang, client.bottom + kLivePageOverhang});
 }
 
 // The visit counter's built-in address is the video service's over HTTPS; the operator names it.

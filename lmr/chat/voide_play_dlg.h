@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class CVideoPlayBigDlg;
+
 class CVoidePlayDlg : public CZovBaseDialog {
 public:
     static constexpr UINT kTemplateId = 10375;
@@ -22,6 +24,8 @@ public:
     static constexpr int kControlBar = 45;
     static constexpr int kPlayButtonWidth = 28;
     static constexpr int kPlayButtonHeight = 40;
+    // The live room's page gets its final place this long after the large window opens.
+    static constexpr UINT kLiveTimerMs = 3000;
 
     CVoidePlayDlg(VideoUrlData* record, CWnd* parentView);
     ~CVoidePlayDlg() override;
@@ -32,8 +36,12 @@ public:
     void SetVideoInfo(VideoUrlData* record);
 
     const CString& GetScheduleText() const { return m_strSchedule; }
+    const VideoUrlData* GetRecord() const { return m_record; }
     CVideoPlayerHost* GetPlayerHost() const { return m_host.get(); }
     bool IsStarted() const { return m_started != 0; }
+    bool BigWindowOpened() const { return m_bigWindowOpened != 0; }
+    // Opens the large window for the record: the live room's page or the recording.
+    void OpenBigWindow();
     const CString& GetButtonPicture(UINT id) const;
     // The 16:9 area below the title line plus the player's control bar; empty for a client area
     // without width.
@@ -51,6 +59,8 @@ private:
     void OnPlayerClick(const MSG& msg);
     void OnPanelClick(const MSG& msg);
     void OnPanelHover(const MSG& msg);
+    void OnLiveTimer();
+    void ShowBigWindow(CVideoPlayBigDlg* window);
     void StartPlaying();
     // Starts the recording, or pauses it while it plays and plays it otherwise.
     void ClickPlayer();
@@ -72,6 +82,7 @@ private:
     std::unique_ptr<CVideoPlayerHost> m_host;
     int m_playState = 0;
     int m_bigWindowOpened = 0;
+    int m_fullScreenRequest = 0;
     CString m_fullScreenPicture;
     CString m_floatPicture;
     CString m_morePicture;

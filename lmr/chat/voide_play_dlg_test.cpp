@@ -3,31 +3,15 @@
 #include "lmr/chart/bitmap_pictures.h"
 #include "lmr/chat/chat_test_support.h"
 #include "lmr/chat/face_paths.h"
+#include "lmr/chat/video_test_support.h"
 
-#include "platform/testing/leftover_check.h"
 #include "platform/window/paint_api.h"
-#include "tools/peers/http_peer.h"
 
-#include <gst/gst.h>
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 using namespace chat_testing;
 
 namespace {
-
-VideoUrlData recording(const char* title, const char* address) {
-    VideoUrlData record;
-    record.title = title;
-    record.analystName = "王老师";
-    record.radioId = "r7";
-    record.address = address;
-    record.start = CTime(2026, 3, 3, 9, 5, 0);
-    record.end = CTime(2026, 3, 3, 10, 30, 0);
-    return record;
-}
 
 std::string rect(const CRect& r) {
     return RectText(r.left, r.top, r.right, r.bottom);
@@ -57,79 +41,7 @@ TEST(VideoPlayer, ButtonPicturesFollowTheColourTemplate) {
 
 namespace {
 
-// A second of red pictures, written by GStreamer's own encoder.
-std::string redClip() {
-    const std::string path = platform::testing::InProgramFolder("clip.ogg");
-    gst_init(nullptr, nullptr);
-    GstElement* pipeline =
-        gst_parse_launch(("videotestsrc num-buffers=20 pattern=red ! video/x-raw,width=64,height=36,"
-                          "framerate=10/1 ! theoraenc ! oggmux ! filesink location=" +
-                          path)
-                             .c_str(),
-                         nullptr);
-    gst_element_set_state(pipeline, GST_STATE_PLAYING);
-    GstBus* bus = gst_element_get_bus(pipeline);
-    if (GstMessage* end = gst_bus_timed_pop_filtered(
-            bus, 10 * GST_SECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)))
-        gst_message_unref(end);
-    gst_object_unref(bus);
-    gst_element_set_state(pipeline, GST_STATE_NULL);
-    gst_object_unref(pipeline);
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-class VideoPlayerOwnProcess : public ::testing::Test {
-protected:
-    void SetUp() override {
-        UseTestProgramFolder();
-        GetUserPath(4, 0);
-        page.CreateEx(0, AfxRegisterWndClass(0), "page", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 300),
-                      nullptr, 0);
-        ::WritePrivateProfileString("zhibo", "ajax", web.Url("/home/ajax/addvideoVisit").c_str(),
-                                    GetUserPath(50, 0) + "urlconfig.ini");
-    }
-    void TearDown() override {
-        players.clear();
-        page.DestroyWindow();
-        platform::testing::AcceptThreadsForTheProcess();
-        platform::BringStatesToRest();
-    }
-    CVoidePlayDlg* Open(VideoUrlData* record, int left) {
-        auto player = std::make_unique<CVoidePlayDlg>(record, &page);
-        EXPECT_TRUE(player->Create(CVoidePlayDlg::kTemplateId, &page));
-        player->MoveWindow(left, 0, 320, 240);
-        player->ShowWindow(SW_SHOW);
-        platform::testing::RunUntilIdle();
-        players.push_back(std::move(player));
-        return players.back().get();
-    }
-    static POINT centreOfVideo(CVoidePlayDlg* player) {
-        CRect host;
-        player->GetPlayerHost()->GetClientRect(&host);
-        return POINT{host.Width() / 2, (host.Height() - CVoidePlayDlg::kControlBar) / 2};
-    }
-    // A press in the player host, as the message pump hands it to the player before dispatching.
-    static BOOL press(CVoidePlayDlg* player, POINT client, UINT message = WM_LBUTTONDOWN) {
-        HWND host = player->GetPlayerHost()->m_hWnd;
-        POINT screen = client;
-        ::ClientToScreen(host, &screen);
-        MSG msg{host, message, 0, MAKELPARAM(client.x, client.y), 0, screen};
-        const BOOL taken = player->PreTranslateMessage(&msg);
-        platform::testing::RunUntilIdle();
-        return taken;
-    }
-    static bool reaches(CVoidePlayDlg* player, int state) {
-        return platform::testing::ServeUntil(
-            [&] { return player->GetPlayerHost()->Player().State() == state; }, 10000);
-    }
-
-    peers::HttpPeer web;
-    CWnd page;
-    std::vector<std::unique_ptr<CVoidePlayDlg>> players;
-};
+class VideoPlayerOwnProcess : public SmallPlayerFixture {};
 
 } // namespace
 

@@ -49,6 +49,8 @@ bool DemoWriteContentAddresses(const CString& file, const DemoWebAddresses& a) {
                                   {"zhibo", "more", a.web + "/info/academy.htm"},
                                   {"zhibo", "ajax", a.web + "/home/ajax/addvideoVisit"},
                                   {"kecheng", "xueyuan", a.web + "/info/academy.htm"},
+                                  {"kecheng", "teacher1", "王明远"},
+                                  {"kecheng", "teacher2", "李清和"},
                                   {"xueyuan", "xueyuan", a.web + "/info/academy.htm"},
                                   {"xueyuan", "kecheng", a.web + "/info/academy.htm"},
                                   {"xueyuan", "match", a.web + "/info/academy.htm"},

@@ -15,10 +15,11 @@ IMPLEMENT_DYNCREATE(CViewMutiInfo, CViewCutPage)
 
 namespace {
 
-constexpr std::array<InfoPanelTabEntry, 3> kMultiTabs{{
+constexpr std::array<InfoPanelTabEntry, 4> kMultiTabs{{
     {"快讯", CViewMutiInfo::kNewsFlash},
     {"日历", CViewMutiInfo::kCalendar},
     {"悬浮", CViewMutiInfo::kWatchList},
+    {"直播", CViewMutiInfo::kLiveVideo},
 }};
 constexpr std::array<int, 4> kMultiPanels{CViewMutiInfo::kNewsFlash, CViewMutiInfo::kCalendar,
                                           CViewMutiInfo::kWatchList, CViewMutiInfo::kLiveVideo};

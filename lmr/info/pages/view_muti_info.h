@@ -1,8 +1,8 @@
 #pragma once
-// The multi-information page: the news flash, the finance calendar and the floating watch list behind
-// a strip of three tabs, with a live-video panel that only the program selects. One panel shows at a
-// time under the strip. The view sized last is the process's multi-information view, through which
-// the main window reaches the live video.
+// The multi-information page: the news flash, the finance calendar, the floating watch list and the
+// live-video panel behind a strip of four tabs. One panel shows at a time under the strip. The view
+// sized last is the process's multi-information view, through which the main window reaches the live
+// video.
 #include "lmr/info/pages/info_panels_view.h"
 
 class CViewInfo;

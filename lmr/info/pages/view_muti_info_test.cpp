@@ -53,7 +53,7 @@ protected:
 
 TEST_F(MutiInfoTest, ItOpensOnTheNewsFlashWithTheCalendarLoadedBehindIt) {
     auto* view = MakePage<CViewMutiInfo>();
-    EXPECT_EQ(TabTexts(view), (std::vector<std::string>{"快讯", "日历", "悬浮"}))
+    EXPECT_EQ(TabTexts(view), (std::vector<std::string>{"快讯", "日历", "悬浮", "直播"}))
         << "no tab for the live video";
     EXPECT_EQ(view->GetCurrentPanel(), CViewMutiInfo::kNewsFlash);
     CWnd* flash = view->PanelWindow(CViewMutiInfo::kNewsFlash);
