@@ -9,6 +9,7 @@
 #include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/ui/title_strip_commands.h"
 #include "lmr/views/trading_bar_link.h"
 
 #include "common/config/ini_file.h"
@@ -78,6 +79,17 @@ TEST_F(TradingRunnersTest, ThePagesLinkReachesTheBarOnceItIsMadeAndGoesWithTheSe
     runners.Clear();
     EXPECT_FALSE(GetTradingBarLink().sendTradeCode);
     EXPECT_FALSE(HasCommandRunner(kTradingBarCommand));
+}
+
+TEST_F(TradingRunnersTest, TheTitleBarsF12EntryShowsAndHidesTheBar) {
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::MessageBox, IDNO);
+    EXPECT_EQ(RunStripCommand("WM_KEYDOWN", "VK_F12", 0), 0);
+    auto* bar = dynamic_cast<CDlgToolBarInfoXiaDan*>(FindControlBar(main->GetBarMap(), kTradingDockBarId));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsWindowVisible());
+    RunStripCommand("WM_KEYDOWN", "vk_f12", 0);
+    EXPECT_FALSE(bar->IsWindowVisible());
 }
 
 } // namespace
