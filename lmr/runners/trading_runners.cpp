@@ -3,6 +3,7 @@
 #include "lmr/tools/trading/dlg_futures_calc.h"
 #include "lmr/tools/trading/dlg_tool_bar_info_xia_dan.h"
 #include "lmr/tools/trading/draw_line_for_xia_dan_tools.h"
+#include "lmr/tools/trading/future_dlg.h"
 #include "lmr/tools/trading/trading_bar_key.h"
 
 #include "lmr/chart/order_tool.h"
@@ -10,6 +11,8 @@
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/trading_bar_link.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
 
 #include <memory>
 
@@ -24,6 +27,13 @@ void RegisterTradingRunners(CommandRunnerSet& runners) {
     runners.Add(kFuturesCalculatorCommand, [](const CommandContext&) {
         CDlgFuturesCalc calculator;
         calculator.DoModal();
+        return CommandResult::Taken;
+    });
+    runners.Add(kFuturesDialogCommand, [](const CommandContext& context) {
+        if (context.page == nullptr)
+            return CommandResult::NotMine;
+        CFutureDlg forecast(context.page, context.frame);
+        forecast.DoModal();
         return CommandResult::Taken;
     });
     TradingBarLink link;
