@@ -1,0 +1,93 @@
+// The line dialogs as the program installs them, met through a chart view's own commands: "属性" on
+// a placed segment opens the real sheet whose pen page redraws the line wider and stores it, and
+// "画线列表" lists the placed lines with the pen colours they are drawn in.
+#include "lmr/runners/chart_runners.h"
+
+#include "lmr/tools/chart/dlg_draw_obj_list.h"
+#include "lmr/tools/chart/dlg_set_ltype.h"
+#include "lmr/views/view_lines_test_support.h"
+
+#include "platform/controls/property_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace view_lines_testing;
+
+namespace {
+
+class LineDialogsRoadTest : public ViewLinesTest {
+protected:
+    void SetUp() override {
+        ViewLinesTest::SetUp();
+        std::filesystem::create_directories(platform::testing::InProgramFolder("Setting/UserSeting"));
+        RegisterChartRunners(runners);
+    }
+    void TearDown() override {
+        runners.Clear();
+        ViewLinesTest::TearDown();
+    }
+    CommandRunnerSet runners;
+};
+
+TEST_F(LineDialogsRoadTest, ThePropertiesOfASegmentDrawItThreePixelsWideAndStoreIt) {
+    CDrawLine* line = PlaceSegment();
+    ASSERT_NE(line, nullptr);
+    lines->selLine = line;
+    ::DeleteFile(LinesFile());
+    bool styleGreyed = false;
+    answers.Act(platform::ModalKind::PropertySheet, [&](HWND sheet) {
+        auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
+        ASSERT_NE(owner, nullptr);
+        auto* page = dynamic_cast<CLinePenPage*>(owner->GetActivePage());
+        ASSERT_NE(page, nullptr);
+        page->WidthList().SelectByValue(3);
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(page->WidthList().GetDlgCtrlID(), CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(page->WidthList().m_hWnd));
+        styleGreyed = !page->StyleList().IsWindowEnabled();
+        owner->PressButton(PSBTN_OK);
+        platform::testing::RunUntilIdle();
+    });
+    Command(30219);
+    EXPECT_TRUE(styleGreyed) << "a wide pen is drawn solid";
+    EXPECT_EQ(line->pen.lopnWidth.x, 3);
+    EXPECT_EQ(line->pen.lopnStyle, static_cast<UINT>(PS_SOLID));
+    EXPECT_FALSE(FileBytes(LinesFile()).empty()) << "the figure's lines are stored again";
+}
+
+TEST_F(LineDialogsRoadTest, TheLineListShowsThePlacedLinesAndDeletesTheChosenOne) {
+    CDrawLine* first = PlaceSegment();
+    ASSERT_NE(first, nullptr);
+    first->pen.lopnColor = RGB(0, 0, 255);
+    const std::string firstRow = std::string(first->GetToolName()) + " " + std::to_string(RGB(0, 0, 255));
+    ASSERT_NE(PlaceSegment(), nullptr);
+    ASSERT_EQ(lines->lines.size(), 2u);
+    std::vector<std::string> rows;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND window) {
+            auto* dialog = dynamic_cast<CDlgDrawObjList*>(CWnd::FromHandle(window));
+            ASSERT_NE(dialog, nullptr);
+            for (int i = 0; i < dialog->List().GetCount(); ++i) {
+                const CUOListBox::ListData* record = dialog->List().GetRecord(i);
+                rows.push_back(std::string(record->text.GetString()) + " " + std::to_string(record->value1));
+            }
+            dialog->List().SetCurSel(0);
+            dialog->SendMessage(
+                WM_COMMAND, MAKEWPARAM(CDlgDrawObjList::kDeleteButton, BN_CLICKED),
+                reinterpret_cast<LPARAM>(dialog->GetDlgItem(CDlgDrawObjList::kDeleteButton)->m_hWnd));
+            dialog->EndDialog(IDCANCEL);
+        },
+        IDCANCEL, CDlgDrawObjList::kTemplateId);
+    // The page's "画线列表" opens it over the view for the figure whose lines the view shows.
+    RunLineListDialog(view, &figure);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], firstRow);
+    ASSERT_EQ(lines->lines.size(), 1u) << "the first line deleted";
+    EXPECT_EQ(lines->lines[0]->pen.lopnColor, view_lines_testing::kRed);
+}
+
+} // namespace
