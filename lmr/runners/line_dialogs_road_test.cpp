@@ -87,7 +87,7 @@ TEST_F(LineDialogsRoadTest, TheLineListShowsThePlacedLinesAndDeletesTheChosenOne
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], firstRow);
     ASSERT_EQ(lines->lines.size(), 1u) << "the first line deleted";
-    EXPECT_EQ(lines->lines[0]->pen.lopnColor, view_lines_testing::kRed);
+    EXPECT_EQ(lines->lines[0]->pen.lopnColor, kSegmentColour);
 }
 
 } // namespace

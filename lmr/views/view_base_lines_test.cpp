@@ -129,7 +129,7 @@ TEST_F(ViewLinesTest, TheSheetTakesItsPagesFromTheRegisteredRunner) {
     ASSERT_NE(line, nullptr);
     lines->selLine = line;
     Command(30219);
-    EXPECT_EQ(line->pen.lopnColor, kRed) << "no pages registered: cancelled";
+    EXPECT_EQ(line->pen.lopnColor, kSegmentColour) << "no pages registered: cancelled";
     SetLineSheetRunner([](LineSheetRequest& request) {
         request.pen.lopnColor = RGB(0, 0, 255);
         request.periodFlags[0] = 1;
@@ -216,7 +216,7 @@ TEST_F(ViewLinesTest, TheExportedPictureHoldsTheViewsPixels) {
     const POINT middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            red = red || pixel(POINT{middle.x + dx, middle.y + dy}) == kRed;
+            red = red || pixel(POINT{middle.x + dx, middle.y + dy}) == kSegmentColour;
     EXPECT_TRUE(red) << "the line is in the picture";
     EXPECT_EQ(pixel(POINT{middle.x, middle.y - 40}), RGB(0, 0, 0));
 }

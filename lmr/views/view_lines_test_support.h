@@ -36,7 +36,8 @@ namespace view_lines_testing {
 
 using namespace views_testing;
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
+// The pen colour a segment placed by the fixture is drawn in.
+constexpr COLORREF kSegmentColour = RGB(255, 0, 0);
 
 class LineView : public CUOBaseView {
 public:
