@@ -90,4 +90,27 @@ TEST_F(LineDialogsRoadTest, TheLineListShowsThePlacedLinesAndDeletesTheChosenOne
     EXPECT_EQ(lines->lines[0]->pen.lopnColor, kSegmentColour);
 }
 
+TEST_F(LineDialogsRoadTest, DeletingAllLinesFromTheListTakesTheAlertLineToo) {
+    ASSERT_NE(PlaceSegment(), nullptr);
+    auto* alert = new CDrawLWarning(RECT{0, 0, 0, 0}, lines);
+    alert->SetToolName(CDrawLWarning::kToolName);
+    lines->lines.push_back(alert);
+    int listed = 0;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND window) {
+            auto* dialog = dynamic_cast<CDlgDrawObjList*>(CWnd::FromHandle(window));
+            ASSERT_NE(dialog, nullptr);
+            listed = dialog->List().GetCount();
+            dialog->SendMessage(
+                WM_COMMAND, MAKEWPARAM(CDlgDrawObjList::kDeleteAllButton, BN_CLICKED),
+                reinterpret_cast<LPARAM>(dialog->GetDlgItem(CDlgDrawObjList::kDeleteAllButton)->m_hWnd));
+            dialog->EndDialog(IDCANCEL);
+        },
+        IDCANCEL, CDlgDrawObjList::kTemplateId);
+    RunLineListDialog(view, &figure);
+    EXPECT_EQ(listed, 2);
+    EXPECT_TRUE(lines->lines.empty());
+}
+
 } // namespace
