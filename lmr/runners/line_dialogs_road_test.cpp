@@ -21,6 +21,16 @@ namespace {
 
 class LineDialogsRoadTest : public ViewLinesTest {
 protected:
+    // How many pixels of the figure, drawn afresh, have the segment's colour.
+    int SegmentPixels() {
+        ChartCanvas canvas(800, 400, RGB(0, 0, 0));
+        figure.Draw(&canvas.dc, view);
+        int count = 0;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 800; ++x)
+                count += canvas.At(x, y) == kSegmentColour;
+        return count;
+    }
     void SetUp() override {
         ViewLinesTest::SetUp();
         std::filesystem::create_directories(platform::testing::InProgramFolder("Setting/UserSeting"));
@@ -38,6 +48,8 @@ TEST_F(LineDialogsRoadTest, ThePropertiesOfASegmentDrawItThreePixelsWideAndStore
     ASSERT_NE(line, nullptr);
     lines->selLine = line;
     ::DeleteFile(LinesFile());
+    const int thin = SegmentPixels();
+    ASSERT_GT(thin, 0);
     bool styleGreyed = false;
     answers.Act(platform::ModalKind::PropertySheet, [&](HWND sheet) {
         auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
@@ -56,6 +68,7 @@ TEST_F(LineDialogsRoadTest, ThePropertiesOfASegmentDrawItThreePixelsWideAndStore
     EXPECT_EQ(line->pen.lopnWidth.x, 3);
     EXPECT_EQ(line->pen.lopnStyle, static_cast<UINT>(PS_SOLID));
     EXPECT_FALSE(FileBytes(LinesFile()).empty()) << "the figure's lines are stored again";
+    EXPECT_GE(SegmentPixels(), thin * 5 / 2) << "drawn three pixels wide";
 }
 
 TEST_F(LineDialogsRoadTest, TheLineListShowsThePlacedLinesAndDeletesTheChosenOne) {
