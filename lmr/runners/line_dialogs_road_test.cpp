@@ -8,9 +8,11 @@
 #include "lmr/views/view_lines_test_support.h"
 
 #include "platform/controls/property_sheet.h"
+#include "platform/window/paint_api.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,14 +23,15 @@ namespace {
 
 class LineDialogsRoadTest : public ViewLinesTest {
 protected:
-    // How many pixels of the figure, drawn afresh, have the segment's colour.
+    // How many pixels of the view, painted afresh, have the segment's colour around the segment.
     int SegmentPixels() {
-        ChartCanvas canvas(800, 400, RGB(0, 0, 0));
-        figure.Draw(&canvas.dc, view);
+        view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        platform::testing::RunUntilIdle();
+        const POINT a = At(20, 0.3), b = At(60, 0.7);
         int count = 0;
-        for (int y = 0; y < 400; ++y)
-            for (int x = 0; x < 800; ++x)
-                count += canvas.At(x, y) == kSegmentColour;
+        for (int y = std::min(a.y, b.y) - 4; y <= std::max(a.y, b.y) + 4; ++y)
+            for (int x = std::min(a.x, b.x) - 4; x <= std::max(a.x, b.x) + 4; ++x)
+                count += platform::WindowPixel(view->m_hWnd, POINT{x, y}) == kSegmentColour;
         return count;
     }
     void SetUp() override {
