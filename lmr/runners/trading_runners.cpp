@@ -10,8 +10,8 @@
 #include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/trading_bar_link.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/trading_bar_link.h"
 #include "lmr/views/view_cut_page.h"
 
 #include <memory>
