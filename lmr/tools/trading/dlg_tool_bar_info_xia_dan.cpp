@@ -17,7 +17,6 @@
 #include "platform/base/resting_state.h"
 #include "platform/base/threads.h"
 #include "platform/window/foreign_windows.h"
-#include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
 #include "platform/window/window_api.h"
 
