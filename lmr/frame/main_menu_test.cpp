@@ -288,6 +288,7 @@ const std::map<UINT, std::string> kOurCaptions = {
     {kServerConditionsCommand, "系统选股"},
     {kTwoChartsCommand, "两股对比"},
     {kProfitCalculatorCommand, "浮动盈亏计算器"},
+    {kFuturesDialogCommand, "未来预测..."},
 };
 const std::set<std::string> kOurPopups = {
     "分析(&A)", "公式(&F)",   "预警(&Y)", "工具(&T)", "服务(&V)", "窗口(&W)", "板块",     "分析周期",

@@ -3,28 +3,18 @@
 #include "lmr/tools/trading/dlg_futures_calc.h"
 #include "lmr/tools/trading/dlg_tool_bar_info_xia_dan.h"
 #include "lmr/tools/trading/draw_line_for_xia_dan_tools.h"
+#include "lmr/tools/trading/future_dlg.h"
+#include "lmr/tools/trading/trading_bar_key.h"
 
 #include "lmr/chart/order_tool.h"
 #include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/frame_bar_windows.h"
-#include "lmr/frame/main_frame.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/page_frame_base.h"
 #include "lmr/views/trading_bar_link.h"
+#include "lmr/views/view_cut_page.h"
 
 #include <memory>
-
-namespace {
-
-// The bar when the main window has made it and its window lives.
-CDlgToolBarInfoXiaDan* FindTradingBar() {
-    CMainFrame* main = GetMainFrameObject();
-    if (main == nullptr || main->m_hWnd == nullptr)
-        return nullptr;
-    auto* bar = dynamic_cast<CDlgToolBarInfoXiaDan*>(FindControlBar(main->GetBarMap(), kTradingDockBarId));
-    return HasLiveWindow(bar) ? bar : nullptr;
-}
-
-} // namespace
 
 void RegisterTradingRunners(CommandRunnerSet& runners) {
     auto kind = std::make_shared<ControlBarKindRegistration>(
@@ -32,17 +22,18 @@ void RegisterTradingRunners(CommandRunnerSet& runners) {
             return CDlgToolBarInfoXiaDan::Make(frame, new CDlgToolBarInfoXiaDan);
         }));
     runners.Keep([kind] { *kind = ControlBarKindRegistration(); });
-    runners.Add(kTradingBarCommand, [](const CommandContext&) {
-        return ToggleTradingBar([](CFrameWnd* main, UINT id) -> CControlBar* {
-            auto* frame = dynamic_cast<CMainFrame*>(main);
-            return frame != nullptr
-                       ? CreateControlBar(frame->GetBarMap(), frame, nullptr, static_cast<WORD>(id))
-                       : nullptr;
-        });
-    });
+    runners.Add(kTradingBarCommand,
+                [](const CommandContext&) { return ToggleTradingBar(&MakeTradingBarOnFrame); });
     runners.Add(kFuturesCalculatorCommand, [](const CommandContext&) {
         CDlgFuturesCalc calculator;
         calculator.DoModal();
+        return CommandResult::Taken;
+    });
+    runners.Add(kFuturesDialogCommand, [](const CommandContext& context) {
+        if (context.page == nullptr)
+            return CommandResult::NotMine;
+        CFutureDlg forecast(context.page, context.frame);
+        forecast.DoModal();
         return CommandResult::Taken;
     });
     TradingBarLink link;

@@ -4,11 +4,14 @@
 #include "lmr/runners/trading_runners.h"
 
 #include "lmr/tools/trading/dlg_tool_bar_info_xia_dan.h"
+#include "lmr/tools/trading/future_dlg.h"
 
 #include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_menu_test_support.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/ui/title_strip_commands.h"
 #include "lmr/views/trading_bar_link.h"
 
 #include "common/config/ini_file.h"
@@ -78,6 +81,47 @@ TEST_F(TradingRunnersTest, ThePagesLinkReachesTheBarOnceItIsMadeAndGoesWithTheSe
     runners.Clear();
     EXPECT_FALSE(GetTradingBarLink().sendTradeCode);
     EXPECT_FALSE(HasCommandRunner(kTradingBarCommand));
+}
+
+TEST_F(TradingRunnersTest, TheTitleBarsF12EntryShowsAndHidesTheBar) {
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::MessageBox, IDNO);
+    EXPECT_EQ(RunStripCommand("WM_KEYDOWN", "VK_F12", 0), 0);
+    auto* bar = dynamic_cast<CDlgToolBarInfoXiaDan*>(FindControlBar(main->GetBarMap(), kTradingDockBarId));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsWindowVisible());
+    RunStripCommand("WM_KEYDOWN", "vk_f12", 0);
+    EXPECT_FALSE(bar->IsWindowVisible());
+}
+
+class TradingMenuTest : public main_menu_testing::MainMenuWalkTest {
+protected:
+    void SetUp() override {
+        MainMenuWalkTest::SetUp();
+        RegisterTradingRunners(runners);
+    }
+    void TearDown() override {
+        runners.Clear();
+        MainMenuWalkTest::TearDown();
+    }
+    CommandRunnerSet runners;
+};
+
+TEST_F(TradingMenuTest, TheToolsMenuOpensTheForecastDialogForTheCurrentPage) {
+    platform::testing::ModalAnswers answers;
+    std::string title;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND dialog) {
+            char text[64] = {};
+            ::GetWindowText(dialog, text, sizeof text);
+            title = text;
+        },
+        IDCANCEL, CFutureDlg::kTemplateId);
+    EXPECT_EQ(frame->RunMenuCommand(kFuturesDialogCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::Taken);
+    EXPECT_EQ(title, "未来预测：");
+    EXPECT_TRUE(answers.Unanswered().empty());
 }
 
 } // namespace

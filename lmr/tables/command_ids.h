@@ -360,7 +360,7 @@
     X(kFuturesCalculatorCommand, 29818, "期货计算器(&C)...")                                                 \
     X(kProfitCalculatorCommand, 30059, "浮动盈亏计算器")                                                     \
     X(kOptionReportCommand, 30060, "")                                                                       \
-    X(kFuturesDialogCommand, 30071, "")                                                                      \
+    X(kFuturesDialogCommand, 30071, "未来预测...")                                                           \
     X(kJointAnalysisCommand, 29809, "")                                                                      \
     X(kHtmlDialogCommand, 29811, "")                                                                         \
     X(kPointerCommand, 30092, "电子教鞭")                                                                    \

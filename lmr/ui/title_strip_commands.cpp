@@ -1,6 +1,7 @@
 #include "lmr/ui/title_strip_commands.h"
 
 #include "lmr/account/web_login_state.h"
+#include "lmr/tools/trading/trading_bar_key.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -68,6 +69,8 @@ void RunPageKey(const CString& key) {
     CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
     if (key.CompareNoCase("VK_ESCAPE") == 0 && page != nullptr)
         page->OnEscape(VK_ESCAPE);
+    else if (key.CompareNoCase("VK_F12") == 0)
+        ToggleTradingBarByKey();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "lmr/chart/order_tool.h"
 #include "lmr/views/line_property_sheet.h"
 #include "lmr/views/uo_base_view.h"
+#include "lmr/views/view_lines_test_support.h"
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/config_test_support.h"
@@ -32,116 +33,9 @@
 #include <cstring>
 
 using namespace views_testing;
+using namespace view_lines_testing;
 
 namespace {
-
-constexpr COLORREF kRed = RGB(255, 0, 0);
-
-class LineView : public CUOBaseView {
-    DECLARE_DYNCREATE(LineView)
-public:
-    void DrawViewContent(CDC* dc) override {
-        CRect area;
-        GetDrawRect(&area);
-        dc->FillSolidRect(&area, RGB(0, 0, 0));
-    }
-    StockUserInfo* GetCurrentStock(int) override { return stock; }
-    StockUserInfo* stock = nullptr;
-};
-IMPLEMENT_DYNCREATE(LineView, CUOBaseView)
-
-// The frame's window receives the figure's commands.
-class WindowedFrame : public CUOBaseMainFrame {
-public:
-    HWND GetFrameWindow() override { return window; }
-    HWND window = nullptr;
-};
-
-std::string FileBytes(const CString& path) {
-    std::string bytes;
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return bytes;
-    bytes.resize(static_cast<size_t>(file.GetLength()));
-    bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
-    return bytes;
-}
-
-class ViewLinesTest : public PageFrameTest {
-protected:
-    void SetUp() override {
-        PageFrameTest::SetUp();
-        UseTestProgramFolder();
-        app = std::make_unique<StandInApp>();
-        ResetDataFolders();
-        RegisterDemoMarkets();
-        PrepareChartSettings();
-        GetDrawLineSwitches() = DrawLineSwitches{};
-        mainFrame.window = frame->m_hWnd;
-        view = MakeView<LineView>(CRect(0, 0, 800, 400));
-        view->m_bActive = 1;
-        view->SetMainFrame(&mainFrame);
-        CodeInfo key{0x1101, {'6', '0', '0', '0', '3', '6'}};
-        view->stock = GetStockUserInfo(&key, FALSE);
-        ASSERT_NE(view->stock, nullptr);
-        figure.AssignObjectID(KLinePane::kMainFigureId, 2);
-        figure.AddStyle(0x20000);
-        figure.SetStockData(&series.holder);
-        figure.SetDataSource(series.source.get());
-        figure.SetValueLimits(1, 2, TRUE);
-        figure.pane = &pane;
-        pane.main = &figure;
-        figure.SetData(series.Update(0), view, FALSE, -1);
-        figure.SetName("KLINE0");
-        figure.priceUnit = 1000;
-        cut.m_arFigures.push_back(&figure);
-        cut.AddChild(&figure);
-        cut.AttachToView(view, TRUE);
-        view->SetCurrentCut(&cut);
-        ChartCanvas canvas(800, 400);
-        figure.Draw(&canvas.dc, view);
-        lines = figure.GetLineHost();
-    }
-    void TearDown() override {
-        SetLineSheetRunner(nullptr);
-        SetDrawToolBarHighlightOff(nullptr);
-        view->RemoveAllObjects();
-        figure.lineHost.reset();
-        PageFrameTest::TearDown();
-        FreeAllBourseInfo();
-        app.reset();
-    }
-    void Command(UINT id) { view->SendMessage(WM_COMMAND, id, 0); }
-    POINT At(int offset, double share) const {
-        const int bar = figure.firstVisible + offset;
-        return POINT{static_cast<int>(figure.GetBarX(bar)),
-                     figure.ValueToY(static_cast<int>(figure.valueMin + (figure.valueMax - figure.valueMin) * share))};
-    }
-    // A segment placed through the pane, which hands the mouse on to the figure under it.
-    CDrawLine* PlaceSegment() {
-        Command(CDrawLTrendLine::kToolId);
-        const POINT a = At(20, 0.3), b = At(60, 0.7);
-        EXPECT_EQ(cut.HitTestHandles(a.x, a.y, view, WM_LBUTTONDOWN, 0), DrawLineHost::kTaken);
-        cut.HitTestHandles(b.x, b.y, view, WM_MOUSEMOVE, 0);
-        cut.HitTestHandles(b.x, b.y, view, WM_LBUTTONDOWN, 0);
-        view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(b.x, b.y));
-        cut.MoveHandle(DrawLineHost::kTaken, b.x, b.y, view, 0);
-        return lines->lines.empty() ? nullptr : lines->lines.back();
-    }
-    CString LinesFile() const { return lines->BuildFilePath(view->stock); }
-
-    std::unique_ptr<StandInApp> app;
-    WindowedFrame mainFrame;
-    LineView* view = nullptr;
-    kline_testing::FormulaEngine engine;
-    kline_testing::BarSeries series{kline_testing::SeededBars(300)};
-    FakeKLinePane pane;
-    CCutBase cut;
-    // The pane owns its figures.
-    CDrawTechKLine& figure = *new CDrawTechKLine(CRect(0, 0, 800, 400), CRect(0, 0, 60, 20), "KLINE", 8, nullptr, nullptr);
-    DrawLineHost* lines = nullptr;
-    platform::testing::ModalAnswers answers;
-};
 
 TEST_F(ViewLinesTest, ChoosingAToolArmsItAndSwallowsTheClickThatChoseIt) {
     GetPublicData()->ClearOptionBits(DrawLineHost::kDrawingActiveBit, 0);
@@ -150,7 +44,8 @@ TEST_F(ViewLinesTest, ChoosingAToolArmsItAndSwallowsTheClickThatChoseIt) {
     EXPECT_EQ(view->GetDrawState(), CDrawLTrendLine::kToolId);
     EXPECT_TRUE(GetPublicData()->TestOptionBits(DrawLineHost::kDrawingActiveBit, 0));
     MSG msg;
-    EXPECT_FALSE(PeekMessage(&msg, view->m_hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE)) << "the press was taken";
+    EXPECT_FALSE(PeekMessage(&msg, view->m_hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE))
+        << "the press was taken";
     EXPECT_TRUE(answers.Requests().empty());
 }
 
@@ -219,7 +114,8 @@ TEST_F(ViewLinesTest, TheShowSwitchIsWrittenToTheUsersSettings) {
     for (const char* expected : {"1", "0"}) {
         Command(30231);
         char value[8] = {};
-        GetPrivateProfileString("画图工具工具", "显示隐藏", "", value, sizeof value, CDrawLine::GetUserDefaultsFile());
+        GetPrivateProfileString("画图工具工具", "显示隐藏", "", value, sizeof value,
+                                CDrawLine::GetUserDefaultsFile());
         EXPECT_STREQ(value, expected);
     }
     Command(30228);
@@ -233,7 +129,7 @@ TEST_F(ViewLinesTest, TheSheetTakesItsPagesFromTheRegisteredRunner) {
     ASSERT_NE(line, nullptr);
     lines->selLine = line;
     Command(30219);
-    EXPECT_EQ(line->pen.lopnColor, kRed) << "no pages registered: cancelled";
+    EXPECT_EQ(line->pen.lopnColor, kSegmentColour) << "no pages registered: cancelled";
     SetLineSheetRunner([](LineSheetRequest& request) {
         request.pen.lopnColor = RGB(0, 0, 255);
         request.periodFlags[0] = 1;
@@ -312,14 +208,15 @@ TEST_F(ViewLinesTest, TheExportedPictureHoldsTheViewsPixels) {
     const auto pixel = [&](POINT p) {
         const int row = height > 0 ? height - 1 - p.y : p.y;
         const size_t at = offset + (static_cast<size_t>(row) * width + static_cast<size_t>(p.x)) * 4;
-        return RGB(static_cast<BYTE>(bmp[at + 2]), static_cast<BYTE>(bmp[at + 1]), static_cast<BYTE>(bmp[at]));
+        return RGB(static_cast<BYTE>(bmp[at + 2]), static_cast<BYTE>(bmp[at + 1]),
+                   static_cast<BYTE>(bmp[at]));
     };
     const POINT a = At(20, 0.3), b = At(60, 0.7);
     bool red = false;
     const POINT middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            red = red || pixel(POINT{middle.x + dx, middle.y + dy}) == kRed;
+            red = red || pixel(POINT{middle.x + dx, middle.y + dy}) == kSegmentColour;
     EXPECT_TRUE(red) << "the line is in the picture";
     EXPECT_EQ(pixel(POINT{middle.x, middle.y - 40}), RGB(0, 0, 0));
 }
@@ -356,7 +253,8 @@ TEST_F(ViewLinesTest, ThePrintedPageScalesTheViewOntoThePrintersPage) {
     EXPECT_EQ(paper.At(bodyLeft + 4, bodyTop + 40), RGB(0, 0, 0));
     EXPECT_EQ(paper.At(bodyRight - 4, bodyTop + 40), RGB(0, 0, 0)) << "scaled, not drawn at its own size";
     EXPECT_TRUE(paper.IsPaper(bodyRight + 4, bodyTop + 40));
-    const CRect footerLines(0, static_cast<int>((g.pageHeight - 2 * g.charHeight) * scale), kPaperWidth, kPaperHeight);
+    const CRect footerLines(0, static_cast<int>((g.pageHeight - 2 * g.charHeight) * scale), kPaperWidth,
+                            kPaperHeight);
     EXPECT_NE(paper.Ink(footerLines).find('#'), std::string::npos) << "the footer stands on the last lines";
 }
 

@@ -1,22 +1,21 @@
 #include "lmr/tools/chart/dlg_set_lfont.h"
 
+#include "lmr/tools/chart/line_font_choice.h"
+
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/draw_line.h"
 
 #include "common/config/uo_tools.h"
 #include "common/controls/gbk_text_cut.h"
 
-#include "platform/controls/font_dialog.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
 
 constexpr const char* kTextKey = "Text";
-constexpr int kBoldWeight = 700;
 
 const platform::DialogResource fontTemplate(platform::DialogTemplate{
     CDlgSetLFont::kTemplateId,
@@ -78,22 +77,16 @@ void CDlgSetLFont::OnVertical() {
 void CDlgSetLFont::OnFontButton() {
     SetModified();
     GetDlgItemText(kTextEdit, text);
-    LOGFONT start{};
-    if (m_font != nullptr)
-        m_font->GetLogFont(&start);
-    CFontDialog dialog(&start, CF_EFFECTS | CF_SCREENFONTS, nullptr, this);
-    dialog.m_cf.rgbColors = pen.lopnColor;
-    if (dialog.DoModal() != IDOK)
+    const std::optional<ChosenLineFont> chosen = ChooseLineFont(this, m_font.get(), pen.lopnColor);
+    if (!chosen)
         return;
-    LOGFONT chosen{};
-    dialog.GetCurrentFont(&chosen);
-    fontName = dialog.GetFaceName();
-    fontSize = std::abs(static_cast<int>(chosen.lfHeight));
+    fontName = chosen->face;
+    fontSize = chosen->size;
     // Bold and vertical text share their bit.
-    fontStyle = (dialog.GetWeight() == kBoldWeight ? kBold : 0) | (dialog.IsItalic() ? kItalic : 0) |
-                (dialog.IsUnderline() ? kUnderline : 0) | (dialog.IsStrikeOut() ? kStrikeOut : 0) |
+    fontStyle = (chosen->bold ? kBold : 0) | (chosen->italic ? kItalic : 0) |
+                (chosen->underline ? kUnderline : 0) | (chosen->strikeOut ? kStrikeOut : 0) |
                 (vertical != 0 ? kVertical : 0);
-    pen.lopnColor = dialog.GetColor();
+    pen.lopnColor = chosen->colour;
     hasFont = true;
     ShowInFont();
 }

@@ -163,8 +163,10 @@ BOOL CDlgSetLType::OnApply() {
                                     CDrawLine::GetUserDefaultsFile());
     }
     if (line != nullptr) {
-        // The line shows the new pen at once; the sheet hands the pen to its owner on OK.
+        // The line shows the new pen at once and its figure's lines are stored with it; the sheet
+        // hands the pen to its owner on OK.
         line->pen = pen;
+        line->SaveLines();
         if (CWnd* view = GetSheet() != nullptr ? GetSheet()->GetParent() : nullptr)
             view->Invalidate();
     }

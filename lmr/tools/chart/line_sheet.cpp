@@ -8,6 +8,7 @@
 #include "lmr/tools/chart/fill_range_dlg.h"
 #include "lmr/tools/chart/line_stat_page.h"
 #include "lmr/tools/chart/set_l_warning.h"
+#include "lmr/tools/chart/text_and_font.h"
 
 #include "common/controls/uo_property_sheet_base.h"
 
@@ -89,6 +90,15 @@ int RunLinePropertySheet(LineSheetRequest& request) {
         periods.line = request.line;
         periods.view = request.line != nullptr ? request.parent : nullptr;
         sheet.AddPage(&periods);
+    }
+    // Any other line that hands over a font shows its label in it on the font page, which writes
+    // the font into the request directly.
+    CTextAndFont labelFont;
+    if (!textLine && request.hasFont) {
+        labelFont.font = {&request.fontName, &request.fontSize, &request.fontStyle};
+        labelFont.text = request.text;
+        labelFont.line = request.line;
+        sheet.AddPage(&labelFont);
     }
     if (sheet.GetPageCount() == 0)
         return IDCANCEL;

@@ -1,6 +1,7 @@
 // The line property sheet over a line: the pen page as the user works it, and what OK and Apply
 // leave in the request, in the line and in the defaults file.
 #include "lmr/tools/chart/line_sheet.h"
+#include "lmr/tools/chart/text_and_font.h"
 
 #include "lmr/chart/draw_line.h"
 #include "lmr/chart/math_line.h"
@@ -618,6 +619,80 @@ TEST_F(TextPageTest, ALongTextIsCutAtTwoHundredFiftyFiveBytesOnACharacterBoundar
     RunText([&](CDlgSetLFont& page) { page.SetDlgItemText(CDlgSetLFont::kTextEdit, longText.c_str()); });
     EXPECT_EQ(request.text.GetLength(), 254);
     EXPECT_EQ(std::string(request.text.GetString()), longText.substr(0, 254));
+}
+
+} // namespace
+
+namespace {
+
+// A line that is not the text tool and hands over a label font: the sheet adds the font page.
+class LabelFontTest : public LineSheetTest {
+protected:
+    void SetUp() override {
+        LineSheetTest::SetUp();
+        request.hasText = true;
+        request.text = "压力位";
+        request.hasFont = true;
+        request.fontName = "宋体";
+        request.fontSize = 12;
+        request.fontStyle = CTextAndFont::kItalic;
+    }
+    int RunFontPage(const std::function<void(CTextAndFont& page)>& act, int button) {
+        answers.Act(ModalKind::PropertySheet, [&](HWND sheet) {
+            auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
+            ASSERT_NE(owner, nullptr);
+            CTextAndFont* page = nullptr;
+            for (int i = 0; i < owner->GetPageCount() && page == nullptr; ++i)
+                page = dynamic_cast<CTextAndFont*>(owner->GetPage(i));
+            ASSERT_NE(page, nullptr);
+            owner->SetActivePage(page);
+            platform::testing::RunUntilIdle();
+            act(*page);
+            owner->PressButton(button);
+            platform::testing::RunUntilIdle();
+        });
+        return RunLinePropertySheet(request);
+    }
+    static void PressFont(CTextAndFont& page) {
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(CTextAndFont::kFontButton, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(page.GetDlgItem(CTextAndFont::kFontButton)->m_hWnd));
+    }
+};
+
+TEST_F(LabelFontTest, TheLabelIsShownReadOnlyAndTheChosenFontGoesToTheLine) {
+    std::string shown;
+    bool readOnly = false;
+    platform::ModalAnswer font;
+    font.result = IDOK;
+    font.face = "黑体";
+    font.pointSize = 14;
+    answers.Answer(ModalKind::Font, font);
+    EXPECT_EQ(RunFontPage(
+                  [&](CTextAndFont& page) {
+                      CString text;
+                      page.GetDlgItemText(CTextAndFont::kTextBox, text);
+                      shown = text.GetString();
+                      readOnly = (page.GetDlgItem(CTextAndFont::kTextBox)->GetStyle() & ES_READONLY) != 0;
+                      PressFont(page);
+                  },
+                  PSBTN_OK),
+              IDOK);
+    EXPECT_EQ(shown, "压力位");
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(request.fontName, "黑体");
+    EXPECT_GT(request.fontSize, 0);
+    EXPECT_EQ(request.fontStyle, CTextAndFont::kItalic) << "the dialog opens on the line's italic font";
+    EXPECT_EQ(request.text, "压力位") << "the text is not handed back";
+}
+
+TEST_F(LabelFontTest, ACancelledFontDialogChangesNothing) {
+    platform::ModalAnswer font;
+    font.result = IDCANCEL;
+    answers.Answer(ModalKind::Font, font);
+    RunFontPage([&](CTextAndFont& page) { PressFont(page); }, PSBTN_OK);
+    EXPECT_EQ(request.fontName, "宋体");
+    EXPECT_EQ(request.fontSize, 12);
+    EXPECT_EQ(request.fontStyle, CTextAndFont::kItalic);
 }
 
 } // namespace

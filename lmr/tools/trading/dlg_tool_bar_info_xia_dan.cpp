@@ -1,4 +1,5 @@
 #include "lmr/tools/trading/dlg_tool_bar_info_xia_dan.h"
+#include "lmr/tools/trading/trading_bar_key.h"
 
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/received_data.h"
@@ -16,7 +17,6 @@
 #include "platform/base/resting_state.h"
 #include "platform/base/threads.h"
 #include "platform/window/foreign_windows.h"
-#include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
 #include "platform/window/window_api.h"
 
@@ -275,12 +275,8 @@ bool IsTradingAccountLoggedIn() {
 }
 
 void CDlgToolBarInfoXiaDan::SendTradeCodeRequest(const char* code) {
-    if (!IsTradingAccountLoggedIn()) {
-        if (::MessageBox(m_hWnd, "您还未登录账号,是否先行登录", "提示", MB_YESNO | MB_ICONQUESTION) == IDYES)
-            if (CWnd* owner = GetOwner())
-                owner->SendMessage(WM_COMMAND, kUserLoginCommand, 0);
+    if (!CheckTradingLogin(m_hWnd, GetOwner()))
         return;
-    }
     if (code != nullptr) {
         const std::string record = MakeCodeCommand(code);
         SendRecord(kTradeCodeRequestTag, record.data(), record.size());
