@@ -6,6 +6,8 @@
 
 #include "common/stock/data_head.h"
 #include "common/stock/market_words.h"
+#include "common/stock/real_time_record.h"
+#include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 
 #include <algorithm>
@@ -24,6 +26,7 @@ constexpr int kPriceHeight = 26;
 constexpr int kValueLeft = 40;
 constexpr int kRightValueInset = 67;
 constexpr int kAskTrailer = 8;
+constexpr int kRecordsOffset = 20;
 
 } // namespace
 
@@ -136,4 +139,28 @@ void StoreUserItemFigures(UserItemData* item, const UserItemFigures& figures) {
     item->changePercent = figures.changePercent;
     item->reference = figures.reference;
     item->kind = figures.kind;
+}
+
+int ForEachUserDefQuote(const BYTE* packet, int length, const UserDefQuoteVisit& visit) {
+    const AskDataHead* head = AskHeadOf(packet, length);
+    if (head == nullptr || length < kRecordsOffset)
+        return 0;
+    AskDataHead whole;
+    std::memcpy(&whole, packet, sizeof whole);
+    if (whole.count <= 0)
+        return 0;
+    int visited = 0;
+    WalkRealTimeRecords(packet, length, kRecordsOffset, whole.count, 0, &whole.code,
+                        [&](int, const BYTE* entry, int bodySize) {
+                            RealTimeEntryHead record;
+                            std::memcpy(&record, entry, sizeof record);
+                            StockUserInfo* stock = GetStockUserInfo(&record.code, FALSE);
+                            if (stock == nullptr || stock->code.market == 0 || stock->code.code[0] == '\0' ||
+                                bodySize < GetRealTimeRecordSize(&stock->code, 0))
+                                return true;
+                            visit(record, *stock, entry + sizeof record);
+                            ++visited;
+                            return true;
+                        });
+    return visited;
 }

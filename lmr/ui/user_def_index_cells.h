@@ -7,9 +7,11 @@
 #include "platform/base/geometry_classes.h"
 #include "platform/base/win_types.h"
 
+#include <functional>
 #include <vector>
 
 struct ColorProperty;
+struct RealTimeEntryHead;
 struct StockUserInfo;
 struct UserItemData;
 
@@ -64,3 +66,10 @@ bool UserItemFiguresFromRecord(const StockUserInfo& stock, int previousClose, co
                                UserItemFigures* figures);
 // Stores the figures in every field of the record they name.
 void StoreUserItemFigures(UserItemData* item, const UserItemFigures& figures);
+
+// Visits each record of a quote answer (a 20-byte head whose count says how many follow) that lies
+// whole inside the packet and names a known instrument with its whole body; a record whose market
+// has no body size is stepped by the answer's current code. Answers the records visited.
+using UserDefQuoteVisit =
+    std::function<void(const RealTimeEntryHead& entry, StockUserInfo& stock, const BYTE* body)>;
+int ForEachUserDefQuote(const BYTE* packet, int length, const UserDefQuoteVisit& visit);

@@ -24,7 +24,6 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/data_head.h"
 #include "common/stock/fixed_text.h"
-#include "common/stock/real_time_record.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
@@ -494,7 +493,7 @@ int CViewUserDefIndex::OnAcceptData(WPARAM wParam, void* record) {
     const AskDataHead* head = AskHeadOf(packet, length);
     if (head == nullptr || length < kRecordsOffset || !IsOwnAnswer(packet, length) || head->count <= 0)
         return 0;
-    OnQuoteAnswer(packet, length, head->count);
+    OnQuoteAnswer(packet, length);
     return 0;
 }
 
@@ -503,40 +502,32 @@ bool CViewUserDefIndex::IsOwnAnswer(const BYTE* packet, int length) {
     return head != nullptr && head->key == GetAskToken();
 }
 
-void CViewUserDefIndex::OnQuoteAnswer(const BYTE* packet, int length, int count) {
-    if (count <= 0 || GetActiveChildFrame() == nullptr)
+void CViewUserDefIndex::OnQuoteAnswer(const BYTE* packet, int length) {
+    if (GetActiveChildFrame() == nullptr)
         return;
-    const AskDataHead* head = AskHeadOf(packet, length);
     const WORD options = QuoteOptionWord();
-    WalkRealTimeRecords(
-        packet, length, kRecordsOffset, count, 0, &head->code, [&](int, const BYTE* entry, int bodySize) {
-            RealTimeEntryHead record;
-            std::memcpy(&record, entry, sizeof record);
-            StockUserInfo* stock = GetStockUserInfo(&record.code, FALSE);
-            if (stock == nullptr || stock->code.market == 0 || stock->code.code[0] == '\0' ||
-                bodySize < GetRealTimeRecordSize(&stock->code, 0))
-                return true;
-            if ((options & kPreviousCloseOption) != 0)
-                ApplyRecordPreviousClose(&record, &stock->prevClose, options);
-            UserItemFigures figures;
-            if (!UserItemFiguresFromRecord(*stock, stock->prevClose, entry + sizeof record, &figures))
-                return true;
-            const CString code = ItemCode(*stock);
-            const int unit = GetCodePriceUnit(&stock->code);
-            const auto decimals = static_cast<short>(GetCodeDecimals(&stock->code));
-            std::vector<UserItemData>& items = GetUserItems();
-            for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-                UserItemData& item = items[static_cast<size_t>(i)];
-                if (item.code != code)
-                    continue;
-                StoreUserItemFigures(&item, figures);
-                item.name = stock->GetName();
-                item.priceUnit = unit;
-                item.decimals = decimals;
-                SetItemColours(i, false);
-            }
-            return true;
-        });
+    ForEachUserDefQuote(packet, length,
+                        [&](const RealTimeEntryHead& entry, StockUserInfo& stock, const BYTE* body) {
+                            if ((options & kPreviousCloseOption) != 0)
+                                ApplyRecordPreviousClose(&entry, &stock.prevClose, options);
+                            UserItemFigures figures;
+                            if (!UserItemFiguresFromRecord(stock, stock.prevClose, body, &figures))
+                                return;
+                            const CString code = ItemCode(stock);
+                            const int unit = GetCodePriceUnit(&stock.code);
+                            const auto decimals = static_cast<short>(GetCodeDecimals(&stock.code));
+                            std::vector<UserItemData>& items = GetUserItems();
+                            for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+                                UserItemData& item = items[static_cast<size_t>(i)];
+                                if (item.code != code)
+                                    continue;
+                                StoreUserItemFigures(&item, figures);
+                                item.name = stock.GetName();
+                                item.priceUnit = unit;
+                                item.decimals = decimals;
+                                SetItemColours(i, false);
+                            }
+                        });
     AutoPopupOnce();
     if (m_hWnd != nullptr)
         Invalidate(FALSE);

@@ -81,7 +81,7 @@ private:
     void HighlightCell(int cell);
     void OpenBlockWizard();
     bool IsOwnAnswer(const BYTE* packet, int length);
-    void OnQuoteAnswer(const BYTE* packet, int length, int count);
+    void OnQuoteAnswer(const BYTE* packet, int length);
     void UpdateItem(int index, const UserItemFigures& figures);
     void SetItemColours(int index, bool flash);
     void DrawItemCell(CDC* dc, int cell);
