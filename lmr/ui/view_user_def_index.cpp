@@ -27,6 +27,7 @@
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
+#include "platform/base/profile.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/window/input_api.h"
@@ -683,6 +684,17 @@ void CViewUserDefIndex::ShowHelpTipAt(const CPoint& screen) {
     const CString caption = GetHelpText();
     settings->ShowTipMessage(screen.x, screen.y, caption, settings->GetHelpID(caption), 0, 0);
     settings->ClearOptionBits(kHelpModeBit, 0);
+}
+
+void CViewUserDefIndex::SetPageRect(RECT, int) {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    if (page == nullptr || page->m_hWnd == nullptr || !page->InMultiPageLayout())
+        return;
+    char value[64] = {};
+    ::GetPrivateProfileString(kStartSection, kStartEntry, "", value, sizeof value, FilterMenuPath());
+    if (CString(value) == kStartValue)
+        LayoutCells();
 }
 
 void CViewUserDefIndex::SerializeViewExtra(CArchive& ar) {

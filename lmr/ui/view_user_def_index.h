@@ -36,6 +36,8 @@ public:
                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                   std::vector<int>* lengths) override;
     void SerializeViewExtra(CArchive& ar) override;
+    // A start page laid out as "悬浮看盘" lays the column out with it; the rectangle is the window's own.
+    void SetPageRect(RECT rect, int flag) override;
 
     void OnViewLButtonDown(UINT flags, int x, int y) override;
     void OnViewLButtonUp(UINT flags, int x, int y) override;
