@@ -1,7 +1,5 @@
 #include "lmr/ui/user_def_index_cells.h"
 
-#include "lmr/ui/user_item_data.h"
-
 #include "lmr/grid/real_time_quote_records.h"
 
 #include "common/stock/data_head.h"
@@ -129,16 +127,6 @@ bool UserItemFiguresFromRecord(const StockUserInfo& stock, int previousClose, co
     }
     SetUserItemChange(figures, previousClose);
     return true;
-}
-
-void StoreUserItemFigures(UserItemData* item, const UserItemFigures& figures) {
-    item->latest = figures.latest;
-    item->high = figures.high;
-    item->low = figures.low;
-    item->change = figures.change;
-    item->changePercent = figures.changePercent;
-    item->reference = figures.reference;
-    item->kind = figures.kind;
 }
 
 int ForEachUserDefQuote(const BYTE* packet, int length, const UserDefQuoteVisit& visit) {

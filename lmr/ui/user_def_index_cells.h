@@ -2,6 +2,8 @@
 // The pieces of the floating-watch column that need no window: the cells laid out for a client
 // size, how far the column scrolls, the quote request of the block's instruments, and the figures a
 // real-time record or a pushed price gives a record of the block.
+#include "lmr/ui/user_item_data.h"
+
 #include "lmr/chart/ask_records.h"
 
 #include "platform/base/geometry_classes.h"
@@ -13,7 +15,6 @@
 struct ColorProperty;
 struct RealTimeEntryHead;
 struct StockUserInfo;
-struct UserItemData;
 
 // One cell of the column: its frame and the boxes of the name, the large price and the four values.
 struct UserItemObj {
@@ -43,17 +44,6 @@ int LastFirstVisibleItem(int itemCount, int cellCount);
 AskPacket BuildUserDefQuoteAsk(BYTE serial, DWORD requester, const std::vector<StockUserInfo*>& stocks,
                                std::vector<StockUserInfo*>* listed);
 
-// The figures of one instrument as an answer or a push gives them.
-struct UserItemFigures {
-    int latest = 0;
-    int high = 0;
-    int low = 0;
-    int change = 0;
-    double changePercent = 0;
-    int reference = 0;
-    int kind = 0;
-};
-
 // The kind a market class gives (3 futures and outer markets, 2 index-like, 1 foreign exchange), 0
 // for a class the column does not show.
 int UserItemKindOf(WORD market);
@@ -64,8 +54,6 @@ void SetUserItemChange(UserItemFigures* figures, int previousClose);
 // The body holds the code's whole record.
 bool UserItemFiguresFromRecord(const StockUserInfo& stock, int previousClose, const BYTE* body,
                                UserItemFigures* figures);
-// Stores the figures in every field of the record they name.
-void StoreUserItemFigures(UserItemData* item, const UserItemFigures& figures);
 
 // Visits each record of a quote answer (a 20-byte head whose count says how many follow) that lies
 // whole inside the packet and names a known instrument with its whole body; a record whose market

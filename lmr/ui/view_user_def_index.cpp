@@ -403,7 +403,7 @@ void CViewUserDefIndex::UpdateItem(int index, const UserItemFigures& figures) {
     const bool moved = figures.latest != item->latest;
     const int high = std::max(item->high, figures.latest);
     const int low = item->low > figures.latest && figures.latest > 0 ? figures.latest : item->low;
-    StoreUserItemFigures(item, figures);
+    static_cast<UserItemFigures&>(*item) = figures;
     item->high = high;
     item->low = low;
     if (!moved)
@@ -522,7 +522,7 @@ void CViewUserDefIndex::OnQuoteAnswer(const BYTE* packet, int length) {
                                 UserItemData& item = items[static_cast<size_t>(i)];
                                 if (item.code != code)
                                     continue;
-                                StoreUserItemFigures(&item, figures);
+                                static_cast<UserItemFigures&>(item) = figures;
                                 item.name = stock.GetName();
                                 item.priceUnit = unit;
                                 item.decimals = decimals;
