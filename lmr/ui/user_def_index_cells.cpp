@@ -24,7 +24,6 @@ constexpr int kPriceHeight = 26;
 constexpr int kValueLeft = 40;
 constexpr int kRightValueInset = 67;
 constexpr int kAskTrailer = 8;
-constexpr int kRecordsOffset = 20;
 
 } // namespace
 
@@ -131,14 +130,14 @@ bool UserItemFiguresFromRecord(const StockUserInfo& stock, int previousClose, co
 
 int ForEachUserDefQuote(const BYTE* packet, int length, const UserDefQuoteVisit& visit) {
     const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || length < kRecordsOffset)
+    if (head == nullptr || length < kUserDefRecordsOffset)
         return 0;
     AskDataHead whole;
     std::memcpy(&whole, packet, sizeof whole);
     if (whole.count <= 0)
         return 0;
     int visited = 0;
-    WalkRealTimeRecords(packet, length, kRecordsOffset, whole.count, 0, &whole.code,
+    WalkRealTimeRecords(packet, length, kUserDefRecordsOffset, whole.count, 0, &whole.code,
                         [&](int, const BYTE* entry, int bodySize) {
                             RealTimeEntryHead record;
                             std::memcpy(&record, entry, sizeof record);

@@ -64,7 +64,6 @@ constexpr char kStartValue[] = "悬浮看盘";
 constexpr char kInfoPathKey[] = "%s报表资讯路径";
 constexpr WORD kInfoIndexAsk = 1282;
 constexpr int kAnswerEvent = 4;
-constexpr int kRecordsOffset = 20;
 constexpr int kUnderInfoModule = 6;
 constexpr int kNameFontSize = 16;
 constexpr int kPriceFontSize = 24;
@@ -492,7 +491,7 @@ int CViewUserDefIndex::OnAcceptData(WPARAM wParam, void* record) {
     if (static_cast<int>(wParam) != 0 && static_cast<int>(wParam) != kAnswerEvent)
         return 0;
     const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || length < kRecordsOffset || !IsOwnAnswer(packet, length) || head->count <= 0)
+    if (head == nullptr || length < kUserDefRecordsOffset || !IsOwnAnswer(packet, length) || head->count <= 0)
         return 0;
     OnQuoteAnswer(packet, length);
     return 0;
