@@ -3,6 +3,7 @@
 // of market reopens its panel at its own width: 8-byte records under the class in decimal, in the
 // section "右小图宽度" of the application's profile.
 #include "platform/base/cstring.h"
+#include "platform/base/geometry_classes.h"
 #include "platform/base/win_types.h"
 
 #include <map>
