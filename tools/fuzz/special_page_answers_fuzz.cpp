@@ -6,10 +6,12 @@
 #include "lmr/views/view_szb_small.h"
 
 #include "common/stock/bar_records.h"
+#include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_user_info.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -22,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!file.empty())
         std::memcpy(file.data(), data, file.size() * sizeof(DayBarFileRecord));
     MergeDayBars(file, bars.data(), static_cast<int>(bars.size()), 1000);
-    static const bool markets = (RegisterDemoMarkets(), true);
+    // The instruments the contract window's answers name, registered once and freed at exit.
+    static const bool markets = (RegisterDemoMarkets(), std::atexit([] { FreeAllBourseInfo(); }), true);
     (void)markets;
     ForEachUserDefQuote(data, static_cast<int>(size),
                         [](const RealTimeEntryHead&, StockUserInfo& stock, const BYTE* body) {
