@@ -1,16 +1,22 @@
 #include "lmr/ui/lvl2_panels.h"
 
+#include "lmr/chart/chart_entries.h"
 #include "lmr/grid/view_right.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/stock/market_words.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/text_api.h"
 #include "platform/window/frame_wnd.h"
 
 namespace {
 
 constexpr DWORD kKeepShownOption = 0x20000000;
+// The background the program's dialog bars share.
+constexpr char kBarBackground[] = "资讯背景颜色";
+constexpr int kStripLead = 8;
 
 bool IsChartPageKind(int kind) {
     return kind == 3 || kind == 4 || kind == 15;
@@ -152,4 +158,33 @@ void CLvl2Simple::ShowForPage(int flag, int pageType, StockLinkParam* stock) {
         else
             settings->ClearOptionBits(kPanelShownOption, 0);
     }
+}
+
+void CLvl2Simple::DrawBackground(CDC* dc, int left, int top, int right, int bottom) {
+    const COLORREF background = ChartColor(kBarBackground);
+    CRect area(left, top, right, bottom);
+    if (!IsFloating()) {
+        SIZE letter{};
+        ::GetTextExtentPoint32(dc->GetSafeHdc(), "A", 1, &letter);
+        area.SetRect(right - 1, bottom - (letter.cy + kStripLead), right, bottom);
+    }
+    dc->FillSolidRect(&area, background);
+    CRect line(left, top, right, bottom);
+    switch (HasStyle(kAnySide)) {
+    case kDockedTop:
+        line.top = bottom - 1;
+        break;
+    case kDockedLeft:
+        line.left = right - 1;
+        break;
+    case kDockedRight:
+        line.right = left + 1;
+        break;
+    case kDockedBottom:
+        line.bottom = top + 1;
+        break;
+    default:
+        return;
+    }
+    dc->FillSolidRect(&line, Inverse(background));
 }

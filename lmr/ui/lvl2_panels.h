@@ -24,6 +24,8 @@ public:
     void OnSize(UINT type, int cx, int cy) override;
     HCURSOR OnSetCursorBar(CRect& rect, int w, int mode) override;
     void DrawBackground(CDC*, int, int, int, int) override {}
+    // The panels erase nothing: the view covers them, and the simple panel paints its own edge.
+    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
     void OnDestroy() override;
 
     // The size kept for the market class of the word (0: the current instrument's).
@@ -59,6 +61,9 @@ public:
     void ToggleBar(int mode) override;
     void ShowForPage(int flag, int pageType, StockLinkParam* stock) override;
     void OnStockChanged(WORD marketWord) override;
+    // The bars' background, all over a floating panel and in the corner strip of a docked one,
+    // and one line along the sizing side.
+    void DrawBackground(CDC* dc, int left, int top, int right, int bottom) override;
 
 private:
     WORD m_appliedClass = 0;

@@ -2,7 +2,10 @@
 
 #include "lmr/ui/floating_test_support.h"
 
+#include "lmr/chart/chart_entries.h"
 #include "lmr/grid/view_right.h"
+
+#include "platform/window/paint_api.h"
 
 namespace {
 
@@ -65,6 +68,22 @@ TEST_F(Lvl2PanelsTest, ChartPagesSetTheShownOptionAndOtherPagesClearItUnlessKept
         EXPECT_EQ(c.shown, PanelShown()) << c.flag << " " << c.kind << " " << c.keep;
     }
     GetPublicData()->ClearOptionBits(0x20000000, 0);
+    simple->DestroyWindow();
+}
+
+TEST_F(Lvl2PanelsTest, TheSimplePanelDrawsOneLineAlongItsSizingSide) {
+    auto* simple = Make<CLvl2Simple>();
+    simple->GetView()->ShowWindow(SW_HIDE);
+    simple->Invalidate();
+    platform::testing::RunUntilIdle();
+    CRect client;
+    simple->GetClientRect(&client);
+    const COLORREF background = ChartColor("资讯背景颜色");
+    const COLORREF line =
+        RGB(255 - GetRValue(background), 255 - GetGValue(background), 255 - GetBValue(background));
+    EXPECT_EQ(line, platform::WindowPixel(simple->m_hWnd, CPoint(0, client.Height() / 2)))
+        << "a right-hand panel is sized on its left edge";
+    EXPECT_NE(line, platform::WindowPixel(simple->m_hWnd, CPoint(client.right - 1, client.Height() / 2)));
     simple->DestroyWindow();
 }
 
