@@ -3,6 +3,7 @@
 #include "lmr/ui/dlg_favorite.h"
 #include "lmr/ui/dlg_mini.h"
 #include "lmr/ui/order_reminder_stack.h"
+#include "lmr/ui/view_user_def_index.h"
 
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
@@ -10,6 +11,8 @@
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/tables/command_ids.h"
+
+#include "platform/window/window_api.h"
 
 namespace {
 
@@ -49,6 +52,16 @@ void ShowFavouritesBar(int show) {
     main->RecalcLayout();
 }
 
+// The contract window of the frame's current page (its multi-information view holds it).
+CViewUserDefIndex* PageFloatWatch(const CommandContext& context) {
+    CViewUserDefIndex* window = CViewUserDefIndex::GetCurrent();
+    if (window == nullptr || context.page == nullptr || window->m_hWnd == nullptr)
+        return nullptr;
+    if (context.page != window && !::IsChild(context.page->m_hWnd, window->m_hWnd))
+        return nullptr;
+    return window;
+}
+
 } // namespace
 
 void RegisterFloatingRunners(CommandRunnerSet& runners) {
@@ -60,6 +73,20 @@ void RegisterFloatingRunners(CommandRunnerSet& runners) {
         return bar != nullptr ? bar->FillUserBlocks(tree, mode, node) : 0;
     }});
     runners.Keep([] { SetFavouritesBarHooks({}); });
+    runners.Add(kFloatingWatchCommand, [](const CommandContext& context) {
+        CViewUserDefIndex* window = PageFloatWatch(context);
+        if (window == nullptr)
+            return CommandResult::NotMine;
+        window->EditFloatBlock();
+        return CommandResult::Taken;
+    });
+    runners.Add(kFloatingWatchLayoutCommand, [](const CommandContext& context) {
+        CViewUserDefIndex* window = PageFloatWatch(context);
+        if (window == nullptr)
+            return CommandResult::NotMine;
+        window->PopUpFirstItems();
+        return CommandResult::Taken;
+    });
     runners.Add(kMiniWindowCommand,
                 [](const CommandContext&) { return ShowMiniWindowForCommand(&MakeMiniWindow); });
     TreeDisplayHooks& tree = GetTreeDisplayHooks();

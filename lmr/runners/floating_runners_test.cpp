@@ -6,6 +6,7 @@
 #include "lmr/ui/dlg_favorite.h"
 #include "lmr/ui/dlg_mini.h"
 #include "lmr/ui/order_reminder_stack.h"
+#include "lmr/ui/view_user_def_index.h"
 
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
@@ -14,8 +15,10 @@
 #include "lmr/tables/command_ids.h"
 
 #include "common/controls/kum_cool_out_bar_ctrl.h"
+#include "lmr/tools/blocks/wep_block_wiz_dlg.h"
 #include "platform/base/resting_state.h"
 #include "platform/gdi/sys_metrics.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +46,10 @@ protected:
         platform::BringStatesToRest();
         MainFrameTest::TearDown();
     }
-    CommandResult Run(UINT id) {
+    CommandResult Run(UINT id, CViewCutPage* page = nullptr) {
         CommandContext context;
         context.id = id;
+        context.page = page;
         return RunCommandRunner(context);
     }
     CommandRunnerSet runners;
@@ -90,3 +94,23 @@ TEST_F(FloatingRunnersTest, AStrategyReminderSlidesIn) {
 }
 
 } // namespace
+
+TEST_F(FloatingRunnersTest, TheFloatingWatchCommandsReachOnlyAPageThatHoldsTheContractWindow) {
+    EXPECT_EQ(CommandResult::NotMine, Run(kFloatingWatchCommand));
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "悬浮", WS_POPUP | WS_VISIBLE, 820, 0, 200, 400, nullptr, nullptr));
+    auto* window = new CViewUserDefIndex;
+    ASSERT_TRUE(
+        window->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 400), &host, 0, nullptr));
+    {
+        platform::testing::ModalAnswers answers;
+        answers.Return(platform::ModalKind::Dialog, IDCANCEL, WEPBlockWIZDlg::kTemplateId);
+        EXPECT_EQ(CommandResult::Taken, Run(kFloatingWatchCommand, window));
+        ASSERT_EQ(1u, answers.Requests().size()) << "the block wizard on the floating-watch block";
+        EXPECT_EQ(WEPBlockWIZDlg::kTemplateId, answers.Requests()[0].templateId);
+    }
+    EXPECT_EQ(CommandResult::Taken, Run(kFloatingWatchLayoutCommand, window));
+    window->DestroyWindow();
+    EXPECT_EQ(nullptr, CViewUserDefIndex::GetCurrent()) << "the window is gone";
+    host.DestroyWindow();
+}

@@ -9,6 +9,7 @@
 #include "lmr/runners/compare_runners.h"
 #include "lmr/runners/data_runners.h"
 #include "lmr/runners/floating_runners.h"
+#include "lmr/runners/level2_runners.h"
 #include "lmr/runners/multi_chart_runners.h"
 #include "lmr/runners/search_page_runners.h"
 #include "lmr/runners/settings_runners.h"
@@ -177,6 +178,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterDataRunners(runners);
     RegisterTradingRunners(runners);
     RegisterFloatingRunners(runners);
+    RegisterLevel2Runners(runners);
     RegisterArbitrageRunners(runners);
     RegisterToolRunners(runners);
     RegisterUserPageRunners(runners);

@@ -1,5 +1,6 @@
 #include "lmr/ui/dialog_float.h"
 
+#include "lmr/ui/float_quote_text.h"
 #include "lmr/ui/skinned_window_frame.h"
 #include "lmr/ui/user_item_data.h"
 
@@ -51,7 +52,6 @@ constexpr int kValueColumnLeft = 40;
 constexpr int kRightColumnLeast = 130;
 constexpr int kRightColumnInset = 60;
 constexpr int kFlashDrop = 3;
-constexpr UINT kOneLine = DT_SINGLELINE | DT_NOPREFIX;
 
 struct SchemeImages {
     const char* background;
@@ -71,21 +71,6 @@ const SchemeImages& Images() {
 
 COLORREF ColourOf(const ColorProperty* entry, const char* fallback) {
     return entry != nullptr ? entry->colour : ChartColor(fallback);
-}
-
-// The price as the window shows it: the house format without its sign column.
-CString PriceText(int price, const UserItemData& record) {
-    char text[kFormattedValueSize] = {};
-    FormatLongValue(price, 0, record.priceUnit, record.decimals, text, 0);
-    return text[0] != '\0' ? CString(text + 1) : CString();
-}
-
-void DrawOneLine(CDC* dc, CFont* font, COLORREF colour, const CString& text, CRect box, UINT format) {
-    CFont* old = font != nullptr ? dc->SelectObject(font) : nullptr;
-    dc->SetTextColor(colour);
-    ::DrawText(dc->GetSafeHdc(), text, text.GetLength(), &box, format | kOneLine);
-    if (old != nullptr)
-        dc->SelectObject(old);
 }
 
 // The floating windows of the records whose window is visible.
@@ -245,20 +230,13 @@ void CDialogFloat::OnPaint() {
         DrawQuote(&dc, *record);
 }
 
-void CDialogFloat::DrawLabelled(CDC* dc, int labelX, const CRect& box, const char* label,
-                                const CString& value, COLORREF valueColour) {
-    DrawOneLine(dc, m_labelFont.get(), ChartColor(kFixedText), label,
-                CRect(labelX, box.top, box.right, box.bottom), DT_LEFT);
-    DrawOneLine(dc, m_labelFont.get(), valueColour, value, box, DT_LEFT);
-}
-
 void CDialogFloat::DrawQuote(CDC* dc, const UserItemData& record) {
     if (record.latest == 0) {
         DrawEmptyQuote(dc, record);
         return;
     }
     const COLORREF fixed = ChartColor(kFixedText);
-    DrawOneLine(dc, m_titleFont.get(), fixed, record.name, m_titleRect, DT_CENTER | DT_TOP);
+    DrawQuoteLine(dc, m_titleFont.get(), fixed, record.name, m_titleRect, DT_CENTER | DT_TOP);
     // A changed price flashes: white on the rise or fall colour the page put behind it.
     const COLORREF fill = ColourOf(record.latestFillColour, kBackground);
     COLORREF priceColour = ColourOf(record.latestTextColour, kFixedText);
@@ -268,25 +246,28 @@ void CDialogFloat::DrawQuote(CDC* dc, const UserItemData& record) {
         dc->FillSolidRect(&flash, fill);
         priceColour = RGB(255, 255, 255);
     }
-    DrawOneLine(dc, m_priceFont.get(), priceColour, PriceText(record.latest, record), m_priceRect,
-                DT_CENTER | DT_VCENTER);
-    DrawLabelled(dc, kLabelX, m_highRect, "最高:", PriceText(record.high, record), fixed);
-    DrawLabelled(dc, m_lowRect.left - kLabelLead, m_lowRect, "最低:", PriceText(record.low, record), fixed);
+    DrawQuoteLine(dc, m_priceFont.get(), priceColour, FloatPriceText(record.latest, record), m_priceRect,
+                  DT_CENTER | DT_VCENTER);
+    DrawLabelledValue(dc, m_labelFont.get(), kLabelX, m_highRect,
+                      "最高:", FloatPriceText(record.high, record), fixed);
+    DrawLabelledValue(dc, m_labelFont.get(), m_lowRect.left - kLabelLead, m_lowRect,
+                      "最低:", FloatPriceText(record.low, record), fixed);
     const COLORREF changeColour = ColourOf(record.changeColour, kFixedText);
     const CString change = ChangeText(record);
-    DrawLabelled(dc, kLabelX, m_changeRect, "涨跌:", change, changeColour);
-    DrawLabelled(dc, m_percentRect.left - kLabelLead, m_percentRect, "涨幅:", PercentText(record, change),
-                 changeColour);
+    DrawLabelledValue(dc, m_labelFont.get(), kLabelX, m_changeRect, "涨跌:", change, changeColour);
+    DrawLabelledValue(dc, m_labelFont.get(), m_percentRect.left - kLabelLead, m_percentRect,
+                      "涨幅:", PercentText(record, change), changeColour);
 }
 
 void CDialogFloat::DrawEmptyQuote(CDC* dc, const UserItemData& record) {
     const COLORREF fixed = ChartColor(kFixedText);
-    DrawOneLine(dc, m_titleFont.get(), fixed, record.name, m_titleRect, DT_CENTER | DT_TOP);
-    DrawOneLine(dc, m_priceFont.get(), fixed, "-", m_priceRect, DT_CENTER | DT_VCENTER);
-    DrawLabelled(dc, kLabelX, m_changeRect, "涨跌:", "-", fixed);
-    DrawLabelled(dc, m_percentRect.left - kLabelLead, m_percentRect, "涨幅:", "-", fixed);
-    DrawLabelled(dc, kLabelX, m_highRect, "最高:", "-", fixed);
-    DrawLabelled(dc, m_lowRect.left - kLabelLead, m_lowRect, "最低:", "-", fixed);
+    DrawQuoteLine(dc, m_titleFont.get(), fixed, record.name, m_titleRect, DT_CENTER | DT_TOP);
+    DrawQuoteLine(dc, m_priceFont.get(), fixed, "-", m_priceRect, DT_CENTER | DT_VCENTER);
+    DrawLabelledValue(dc, m_labelFont.get(), kLabelX, m_changeRect, "涨跌:", "-", fixed);
+    DrawLabelledValue(dc, m_labelFont.get(), m_percentRect.left - kLabelLead, m_percentRect, "涨幅:", "-",
+                      fixed);
+    DrawLabelledValue(dc, m_labelFont.get(), kLabelX, m_highRect, "最高:", "-", fixed);
+    DrawLabelledValue(dc, m_labelFont.get(), m_lowRect.left - kLabelLead, m_lowRect, "最低:", "-", fixed);
 }
 
 void CDialogFloat::OnMouseMove(UINT flags, CPoint point) {

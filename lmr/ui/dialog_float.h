@@ -80,9 +80,6 @@ private:
     UserItemData* Record() const;
     void DrawQuote(CDC* dc, const UserItemData& record);
     void DrawEmptyQuote(CDC* dc, const UserItemData& record);
-    // A label starting at x on the value box's row, then the value in the box.
-    void DrawLabelled(CDC* dc, int labelX, const CRect& box, const char* label, const CString& value,
-                      COLORREF valueColour);
     void SetSchemeImages();
     void OpenInstrument();
 

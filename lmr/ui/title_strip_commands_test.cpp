@@ -6,6 +6,7 @@
 #include "lmr/account/web_login_state.h"
 #include "platform/base/processes.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/dialog_manager.h"
 
 #include <gtest/gtest.h>
 

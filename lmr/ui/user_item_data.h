@@ -11,21 +11,26 @@ struct ColorProperty;
 struct StockUserInfo;
 class CDialogFloat;
 
-struct UserItemData {
-    StockUserInfo* stock = nullptr;
-    CString code;
-    CString name;
+// The figures of one instrument as an answer or a push gives them.
+struct UserItemFigures {
     // Prices in price units; a latest price of 0 means none yet.
     int latest = 0;
     int high = 0;
     int low = 0;
-    // Latest minus the reference price.
+    // Latest minus the previous close.
     int change = 0;
-    // The change's absolute value over the reference price, times 100.
+    // The change's absolute value over the previous close, times 100.
     double changePercent = 0;
+    // The price against which rise, flat and fall are judged.
     int reference = 0;
     // 3 futures and outer markets, 2 index-like, 1 foreign exchange, 0 not filled yet.
     int kind = 0;
+};
+
+struct UserItemData : UserItemFigures {
+    StockUserInfo* stock = nullptr;
+    CString code;
+    CString name;
     int priceUnit = 1;
     short decimals = 0;
     // Entries of the settings' colours, chosen by the page; null until it chose.

@@ -1,0 +1,190 @@
+#include "lmr/ui/lvl2_panels.h"
+
+#include "lmr/chart/chart_entries.h"
+#include "lmr/grid/view_right.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/views/page_frame_base.h"
+
+#include "common/stock/market_words.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/frame_wnd.h"
+
+namespace {
+
+constexpr DWORD kKeepShownOption = 0x20000000;
+// The background the program's dialog bars share.
+constexpr char kBarBackground[] = "资讯背景颜色";
+constexpr int kStripLead = 8;
+
+bool IsChartPageKind(int kind) {
+    return kind == 3 || kind == 4 || kind == 15;
+}
+
+} // namespace
+
+CLvl2Panel::CLvl2Panel(int pageKind) : m_pageKind(pageKind) {
+    m_sizes.Load();
+    m_sizeDefault = CSize(kDefaultSize.cx, kDefaultSize.cy);
+}
+
+CLvl2Panel::~CLvl2Panel() {
+    m_sizes.Save();
+}
+
+int CLvl2Panel::OnCreateBar(LPCREATESTRUCT create) {
+    if (CDlgToolBarBase::OnCreateBar(create) == -1)
+        return -1;
+    if (m_pageKind == 0)
+        return 0;
+    auto* view = new CViewRight;
+    view->SetViewType(m_pageKind);
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, kViewId, nullptr))
+        return -1;
+    m_view = view;
+    return 0;
+}
+
+void CLvl2Panel::OnDestroy() {
+    if (m_view != nullptr && ::IsWindow(m_view->m_hWnd))
+        m_view->DestroyWindow();
+    m_view = nullptr;
+    CDlgToolBarBase::OnDestroy();
+}
+
+int CLvl2Panel::SizedDimension() const {
+    return HasStyle(kHorizontalSides) ? m_sizeDefault.cy : m_sizeDefault.cx;
+}
+
+WORD CLvl2Panel::MarketClassFor(WORD market) {
+    if (market != 0)
+        return MarketClassOf(market);
+    CPageFrameBase* frame = GetActiveChildFrame();
+    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    const StockUserInfo* stock = page != nullptr ? page->GetCurrentStock(0) : nullptr;
+    return stock != nullptr ? MarketClassOf(stock->code.market) : 0;
+}
+
+SIZE CLvl2Panel::QuerySize(WORD market) {
+    const SIZE current{m_sizeDefault.cx, m_sizeDefault.cy};
+    const WORD marketClass = MarketClassFor(market);
+    return marketClass != 0 ? m_sizes.Query(marketClass, current) : current;
+}
+
+void CLvl2Panel::StoreSize(WORD market) {
+    if (const WORD marketClass = MarketClassFor(market); marketClass != 0)
+        m_sizes.Store(marketClass, SIZE{m_sizeDefault.cx, m_sizeDefault.cy});
+}
+
+void CLvl2Panel::OnSize(UINT type, int cx, int cy) {
+    CDlgToolBarBase::OnSize(type, cx, cy);
+    if (m_pageKind == 0)
+        return;
+    if (m_view != nullptr && ::IsWindow(m_view->m_hWnd)) {
+        CRect inside;
+        GetClientRect(&inside);
+        OnSetCursorBar(inside, kSizingEdge, kContentArea);
+        m_view->MoveWindow(&inside);
+    }
+    // A panel pulled down to its line counts as closed.
+    if (SizedDimension() <= 1)
+        GetPublicData()->ClearOptionBits(kPanelShownOption, 0);
+    StoreSize(0);
+}
+
+HCURSOR CLvl2Panel::OnSetCursorBar(CRect& rect, int w, int mode) {
+    switch (mode) {
+    case kMenuSquareArea:
+        rect.left = rect.right - w;
+        rect.top = rect.bottom - w;
+        return nullptr;
+    case kContentArea:
+        switch (HasStyle(kAnySide)) {
+        case kDockedLeft:
+            rect.right -= 1;
+            break;
+        case kDockedTop:
+            rect.bottom -= 1;
+            break;
+        case kDockedRight:
+            rect.left += 1;
+            break;
+        case kDockedBottom:
+            rect.top += 1;
+            break;
+        default:
+            break;
+        }
+        return nullptr;
+    default:
+        return CDlgToolBarBase::OnSetCursorBar(rect, w, mode);
+    }
+}
+
+void CLvl2Simple::ToggleBar(int mode) {
+    CLvl2Panel::ToggleBar(mode);
+    if (IsWindowVisible() && SizedDimension() > 1)
+        GetPublicData()->SetOptionBits(kPanelShownOption, 0);
+    else
+        GetPublicData()->ClearOptionBits(kPanelShownOption, 0);
+}
+
+void CLvl2Simple::OnStockChanged(WORD marketWord) {
+    const WORD marketClass = MarketClassFor(marketWord);
+    if (marketClass == m_appliedClass)
+        return;
+    m_appliedClass = marketClass;
+    const SIZE stored = QuerySize(marketWord);
+    if (stored.cx == m_sizeDefault.cx && stored.cy == m_sizeDefault.cy)
+        return;
+    m_sizeSaved = m_sizeDefault;
+    m_sizeDefault = CSize(stored.cx, stored.cy);
+    RecalcContentLayout();
+    if (CFrameWnd* frame = GetParentFrame())
+        frame->RecalcLayout();
+}
+
+void CLvl2Simple::ShowForPage(int flag, int pageType, StockLinkParam* stock) {
+    if (flag == 2)
+        return;
+    CLvl2Panel::ShowForPage(flag, pageType, stock);
+    CPublicData* settings = GetPublicData();
+    if (IsChartPageKind(pageType) && flag != 0) {
+        settings->SetOptionBits(kPanelShownOption, 0);
+    } else if (IsChartPageKind(pageType) || pageType == 8) {
+        if (settings->TestOptionBits(kKeepShownOption, 0) != 0)
+            settings->SetOptionBits(kPanelShownOption, 0);
+        else
+            settings->ClearOptionBits(kPanelShownOption, 0);
+    }
+}
+
+void CLvl2Simple::DrawBackground(CDC* dc, int left, int top, int right, int bottom) {
+    const COLORREF background = ChartColor(kBarBackground);
+    CRect area(left, top, right, bottom);
+    if (!IsFloating()) {
+        SIZE letter{};
+        ::GetTextExtentPoint32(dc->GetSafeHdc(), "A", 1, &letter);
+        area.SetRect(right - 1, bottom - (letter.cy + kStripLead), right, bottom);
+    }
+    dc->FillSolidRect(&area, background);
+    CRect line(left, top, right, bottom);
+    switch (HasStyle(kAnySide)) {
+    case kDockedTop:
+        line.top = bottom - 1;
+        break;
+    case kDockedLeft:
+        line.left = right - 1;
+        break;
+    case kDockedRight:
+        line.right = left + 1;
+        break;
+    case kDockedBottom:
+        line.bottom = top + 1;
+        break;
+    default:
+        return;
+    }
+    dc->FillSolidRect(&line, Inverse(background));
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The level-2 side panels: docking bars beside the chart pages. CLvl2Right and CLvl2Simple host a
+// right-hand page view (page kinds 18 and 19); CLvl2Bottom is an empty bar with the same borders. The
+// hosting panels keep their size per market class, so each kind of market reopens its panel at its
+// own width; CLvl2Simple keeps the settings' option bit 128 (level-2 panel shown) in step with it.
+#include "lmr/ui/lvl2_panel_sizes.h"
+
+#include "lmr/frame/dlg_tool_bar_base.h"
+
+class CViewRight;
+
+class CLvl2Panel : public CDlgToolBarBase {
+public:
+    static constexpr SIZE kDefaultSize{226, 200};
+    static constexpr UINT kViewId = 0xE900;
+    static constexpr DWORD kPanelShownOption = 128;
+
+    // pageKind 0: no hosted view.
+    explicit CLvl2Panel(int pageKind);
+    ~CLvl2Panel() override;
+
+    CSize GetDefaultSize() override { return kDefaultSize; }
+    int OnCreateBar(LPCREATESTRUCT create) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    HCURSOR OnSetCursorBar(CRect& rect, int w, int mode) override;
+    void DrawBackground(CDC*, int, int, int, int) override {}
+    // The panels erase nothing: the view covers them, and the simple panel paints its own edge.
+    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+    void OnDestroy() override;
+
+    // The size kept for the market class of the word (0: the current instrument's).
+    SIZE QuerySize(WORD market);
+    void StoreSize(WORD market);
+    CViewRight* GetView() const { return m_view; }
+    // The dimension the sizing edge moves: the height of a top or bottom bar, else the width.
+    int SizedDimension() const;
+
+protected:
+    // The market class of the word, the current instrument's for 0; 0 without an instrument.
+    static WORD MarketClassFor(WORD market);
+
+    CViewRight* m_view = nullptr;
+    Lvl2PanelSizes m_sizes;
+    int m_pageKind;
+};
+
+class CLvl2Right : public CLvl2Panel {
+public:
+    CLvl2Right() : CLvl2Panel(18) {}
+};
+
+class CLvl2Bottom : public CLvl2Panel {
+public:
+    CLvl2Bottom() : CLvl2Panel(0) {}
+};
+
+class CLvl2Simple : public CLvl2Panel {
+public:
+    CLvl2Simple() : CLvl2Panel(19) {}
+
+    void ToggleBar(int mode) override;
+    void ShowForPage(int flag, int pageType, StockLinkParam* stock) override;
+    void OnStockChanged(WORD marketWord) override;
+    // The bars' background, all over a floating panel and in the corner strip of a docked one,
+    // and one line along the sizing side.
+    void DrawBackground(CDC* dc, int left, int top, int right, int bottom) override;
+
+private:
+    WORD m_appliedClass = 0;
+};
