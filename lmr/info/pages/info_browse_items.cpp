@@ -9,7 +9,7 @@
 #include "lmr/info/pages/info_file_nodes.h"
 #include "lmr/info/pages/info_row_text.h"
 #include "lmr/info/pages/view_info.h"
-#include "lmr/info/publish/info_attachment_file.h"
+#include "lmr/account/attachment_file.h"
 #include "lmr/info/publish/info_publish_packets.h"
 #include "lmr/views/page_frame_base.h"
 
