@@ -8,6 +8,7 @@
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_web_view.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/paint_api.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,18 @@ TEST_F(OperatorPageTest, TheCommunityFollowsTheSessionAsTheUserSignsInAndOut) {
             EXPECT_EQ(cookies[0], step.firstCookie);
         }
     }
+    page->DestroyWindow();
+}
+
+TEST_F(OperatorPageTest, AWideCommunityPageIsWhiteBesideItsColumn) {
+    main->MoveWindow(0, 0, 1200, 500);
+    frame->MoveWindow(0, 0, 1100, 400);
+    auto* page = MakePage<CViewHtmlMeet>(CRect(0, 0, 1000, 300));
+    page->MeetView()->OpenCommunityHome();
+    page->Invalidate();
+    page->UpdateWindow();
+    for (int x : {0, 60, 115, 883, 999})
+        EXPECT_EQ(platform::WindowPixel(page->m_hWnd, CPoint(x, 150)), CViewHtmlMeet::kMarginColour) << x;
     page->DestroyWindow();
 }
 
