@@ -1,5 +1,6 @@
 #include "common/config/record_sort.h"
 
+#include "common/config/named_pointer_record.h"
 #include "common/config/news_scroll_mode.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -225,6 +227,42 @@ TEST(NewsScrollModeTest, ComparesTheBarsCurrentMode) {
     EXPECT_EQ(0, IsNewsScrollMode(2));
     RegisterNewsScrollMode(nullptr);
     EXPECT_EQ(0, IsNewsScrollMode(1));
+}
+
+} // namespace
+
+namespace {
+
+TEST(NamedPointerRecordTest, NamesAreCutToLeaveTheLastByteZeroAndSortByText) {
+    std::vector<NamedPointerRecord> records(3);
+    int objects[3] = {};
+    const char* names[] = {"RSI-相对强弱", "MACD", "KDJ"};
+    for (int i = 0; i < 3; ++i) {
+        records[static_cast<size_t>(i)].pointer = &objects[i];
+        records[static_cast<size_t>(i)].SetText(names[i]);
+    }
+    const SortDescriptor sort{records.data(),
+                              static_cast<SHORT>(sizeof(NamedPointerRecord)),
+                              kNamedPointerTextOffset,
+                              NamedPointerRecord::kTextSize,
+                              0,
+                              2};
+    QuickSortAscending(&sort);
+    EXPECT_STREQ("KDJ", records[0].text);
+    EXPECT_EQ(&objects[2], records[0].pointer);
+    EXPECT_STREQ("RSI-相对强弱", records[2].text);
+
+    NamedPointerRecord record;
+    record.SetText(std::string(70, 'A').c_str());
+    EXPECT_EQ(63u, std::strlen(record.text));
+    record.SetText(nullptr);
+    EXPECT_EQ(63u, std::strlen(record.text)) << "a null text changes nothing";
+    // 31 two-byte characters and one more: the last whole one ends at byte 62.
+    std::string wide;
+    for (int i = 0; i < 32; ++i)
+        wide += "字";
+    record.SetText(wide.c_str());
+    EXPECT_EQ(62u, std::strlen(record.text));
 }
 
 } // namespace

@@ -35,6 +35,8 @@ public:
     BOOL RemoveKey(LPCSTR name);
 
     INT_PTR GetOrderCount() const { return order ? order->GetSize() : 0; }
+    // The values in the order they were stored; null before the first one.
+    CArray<CValue*, CValue*>* GetOrderedValues() const { return order; }
     // Null for a position outside the order.
     CValue* GetOrderAt(INT_PTR position) const;
 

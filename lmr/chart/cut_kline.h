@@ -269,6 +269,11 @@ public:
     // and the figures built from it again.
     BOOL HasSavedLayout() const { return !m_arWizard.empty(); }
     void RestoreSavedLayout();
+    // The groups' heights set again and the figures placed in the pane; ArrangeFigures' result.
+    int Relayout();
+    // Every other figure scrolled to the main figure's first shown bar, so a pair's figures show the
+    // same days.
+    void AlignSubFigures();
 
     // Tips, the shared vertical zoom and small queries.
     void UpdateCursorTips(int x, int y, int index);

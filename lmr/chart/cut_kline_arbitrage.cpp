@@ -78,6 +78,20 @@ void CCutTechAnalysis::RestoreSavedLayout() {
     FreeWizardList(&kept);
 }
 
+int CCutTechAnalysis::Relayout() {
+    InitLayout(0);
+    return ArrangeFigures(m_rect, m_view, 0);
+}
+
+void CCutTechAnalysis::AlignSubFigures() {
+    if (m_pMainFigure == nullptr)
+        return;
+    const int first = m_pMainFigure->GetFirstVisible();
+    for (CDrawTechKLine* figure : KLineFigures())
+        if (figure != m_pMainFigure)
+            figure->SetFirstVisible(m_view, first, TRUE);
+}
+
 void CCutTechAnalysis::SetArbitragePair(ArbitragePair* pair) {
     const bool taken = (m_dwState & static_cast<int>(kArbitrageOption)) != 0 && pair != nullptr;
     if ((m_dwState & static_cast<int>(kArbitrageOption)) != 0 && pair == nullptr)

@@ -239,3 +239,28 @@ TEST_F(KLineArbitrageTest, APeriodsMinutesFollowItsCode) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KLineArbitrageTest, APairsFiguresAreScrolledToTheMainFiguresFirstBar) {
+    MakePane();
+    Apply({{"KLINE", "MA"}, {"KLINE"}, {"VOL"}});
+    Serve();
+    CDrawTechKLine* main = pane->FindFigureByID(CCutTechAnalysis::kMainFigureId);
+    ASSERT_NE(nullptr, main);
+    ASSERT_GT(main->dataCount, 40);
+    std::vector<CDrawTechKLine*> figures;
+    for (CUODrawObj* object : pane->m_arFigures)
+        if (auto* figure = dynamic_cast<CDrawTechKLine*>(object))
+            figures.push_back(figure);
+    ASSERT_GE(figures.size(), 3u);
+    main->SetFirstVisible(&view, 30, TRUE);
+    for (CDrawTechKLine* figure : figures)
+        if (figure != main)
+            figure->SetFirstVisible(&view, 5, TRUE);
+    pane->AlignSubFigures();
+    for (CDrawTechKLine* figure : figures)
+        EXPECT_EQ(30, figure->GetFirstVisible()) << figure->GetFigureName().GetString();
+}
+
+} // namespace

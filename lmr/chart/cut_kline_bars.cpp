@@ -1,6 +1,7 @@
 // The K-line pane's bars between an answer and the figures: merging received bars into a holder,
 // preparing them for the pane's period, marking the days that carry an event, and the quote path that
 // moves the newest bar or opens the next one.
+#include "lmr/chart/code_lookups.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/kline_answer_reader.h"
@@ -138,15 +139,19 @@ void CCutTechAnalysis::MergeBars(OverlayStockData* holder, StockDay* bars, int n
         PrepareBars(holder, view, 1, 0);
         return;
     }
-    if (m_pSecondData != nullptr &&
-        ((m_bSecondAnswer && holder == m_pSecondData) || m_pSecondData->GetCount() == 0))
-        return;
+    OverlayStockData* rebuilt = holder;
+    if (m_pSecondData != nullptr) {
+        // The two instruments' figures wait for both, and the second's follow the main's days.
+        if (!m_pSecondData->HasRawBars() || !m_pMainData->HasRawBars())
+            return;
+        rebuilt = m_pMainData;
+    }
     m_bFullRecalc = full;
-    RebuildFigures(holder, view, 1, prepend, nullptr);
+    RebuildFigures(rebuilt, view, 1, prepend, nullptr);
     // The window was laid out before any bar was there: the first bars of the main instrument place
     // it as a layout does, so that a zoom narrower than the series shows its newest bars and every
     // figure takes its value range over them.
-    if (raw.empty() && holder == m_pMainData)
+    if (rebuilt == m_pMainData && (raw.empty() || rebuilt != holder))
         SyncFirstVisible();
     // The bars put in front move the shown ones along: the figures keep showing the same bars, and
     // their titles the values of the same bar.
@@ -302,17 +307,22 @@ int CCutTechAnalysis::RebuildFigures(OverlayStockData* holder, CUOView* view, in
         return 0;
     if (prepare)
         PrepareBars(holder, view, 1, 0);
-    // An overlay shows one bar per bar of the pane's own instrument.
-    if (IsOverlayHolder(holder))
+    // An overlay and a second instrument show one bar per bar of the pane's own instrument.
+    if (IsOverlayHolder(holder) || (holder == m_pSecondData && holder != nullptr))
         holder->AlignByDate(*m_pMainData);
     SeriesUpdate update;
     update.kind = SeriesUpdate::kKLineAnswer;
     update.count = holder->GetCount();
     update.bars = const_cast<StockDay*>(holder->GetBars());
     update.source = m_dataSource.get();
+    const bool second = holder == m_pSecondData;
     for (CDrawTechKLine* figure : KLineFigures()) {
         if (figure->stockData != holder)
             continue;
+        // The second instrument's prices are in its own unit.
+        if (second && figure->GetFigureName().Find("VOL") < 0)
+            figure->SetValueLimits(GetCodePriceUnit(&holder->GetCode()), GetCodeDecimals(&holder->GetCode()),
+                                   0);
         figure->SetData(update, view, FALSE, -1);
         if (m_bNoQuoteUpdate)
             break;
@@ -320,10 +330,13 @@ int CCutTechAnalysis::RebuildFigures(OverlayStockData* holder, CUOView* view, in
     if (HasFloatingBox() && m_nCursorMode == 0)
         m_nCursorIndex = update.count - 1;
     // New bars of the pane's own instrument give the overlays new dates to follow.
-    if (holder == m_pMainData && prepare)
+    if (holder == m_pMainData && prepare) {
         for (size_t i = 1; i < m_arData.size(); ++i)
             if (m_arData[i]->HasRawBars())
                 RebuildFigures(m_arData[i], view, 1, 0, nullptr);
+        if (m_pSecondData != nullptr && m_bSecondShown && m_pSecondData->HasRawBars())
+            RebuildFigures(m_pSecondData, view, 1, 0, nullptr);
+    }
     return 0;
 }
 

@@ -142,8 +142,7 @@ int CCutTechAnalysis::DeleteFigure(int id, int flags) {
     // The initial layout builds the main group anew: its scale stays as the layout leaves it.
     if (!m_bApplyingInitial)
         RestorePriceScale();
-    InitLayout(0);
-    ArrangeFigures(m_rect, m_view, 0);
+    Relayout();
     return 2;
 }
 
@@ -174,8 +173,7 @@ int CCutTechAnalysis::DeleteSubFigures(int selector, int flags) {
         TakeOutFigure(figure, FALSE);
     RestorePriceScale();
     SaveFloatingIndicators();
-    InitLayout(0);
-    ArrangeFigures(m_rect, m_view, 0);
+    Relayout();
     return 2;
 }
 

@@ -61,18 +61,25 @@ void CCutTechAnalysis::BuildGroupFigures(const IndicatorGroups& groups, BOOL spl
     for (const auto& group : groups)
         if (!group.empty())
             shown.push_back(&group);
+    // With a second instrument shown, the second K-line and what follows it in its group are that
+    // instrument's.
+    const bool secondShown = m_pSecondData != nullptr && m_bSecondShown;
+    int klines = 0;
     for (size_t g = 0; g < shown.size(); ++g) {
         const bool lastGroup = g + 1 == shown.size();
         const bool splitter = lastGroup ? (shown.size() == 1 && splitterUnderOnlyGroup) : true;
         CDragObjManager* target = nullptr;
+        OverlayStockData* holder = m_pMainData;
         for (size_t m = 0; m < shown[g]->size(); ++m) {
             const IndicatorMember& member = (*shown[g])[m];
+            if (member.name == "KLINE" && ++klines >= 2 && secondShown)
+                holder = m_pSecondData;
             CExpression* formula = GetPublicData()->FindFormula(member.name, static_cast<BYTE>(member.kind));
             // An id the pane already gave (a damaged file repeats one) is made afresh.
             const DWORD id = FigureWithId(member.figureId) == nullptr ? member.figureId : 0;
             const bool first = m == 0;
             CDrawTechKLine* figure =
-                AddFigure(member.name, m_pMainData, id, first && splitter, first, FALSE, formula);
+                AddFigure(member.name, holder, id, first && splitter, first, FALSE, formula);
             if (figure == nullptr)
                 continue;
             created = figure;
@@ -88,7 +95,8 @@ void CCutTechAnalysis::BuildGroupFigures(const IndicatorGroups& groups, BOOL spl
                 last = figure;
             if (member.name == kNetValueFigureName)
                 figure->SetVisibleByte(IsNetValueStock() ? 1 : 0);
-            GiveMainBars(figure);
+            if (holder == m_pMainData)
+                GiveMainBars(figure);
         }
     }
     MarkGroupMembers();

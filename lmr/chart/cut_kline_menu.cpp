@@ -237,8 +237,7 @@ int CCutTechAnalysis::DeleteRightClickedFigure() {
     ReadGridLineSetting();
     ReadTimeLineSetting();
     m_bLayoutPending = 0;
-    InitLayout(0);
-    ArrangeFigures(m_rect, m_view, 0);
+    Relayout();
     SaveFloatingIndicators();
     SaveInitialRatios();
     RefreshOverlayMarks();

@@ -8,6 +8,9 @@
 BEGIN_MESSAGE_MAP(CCustomizeDialog, CWnd)
 ON_MESSAGE(WM_INITDIALOG, &CCustomizeDialog::OnInitDialog)
 ON_CONTROL(CBN_SELENDOK, CCustomizeDialog::kTextOptionList, &CCustomizeDialog::OnTextOptionChosen)
+ON_WM_SYSCOLORCHANGE()
+ON_WM_MEASUREITEM()
+ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 namespace {
@@ -25,7 +28,9 @@ CRect BelowDialog(HWND dialog, int left, int top, int right, int bottom, int cli
 } // namespace
 
 CCustomizeDialog::CCustomizeDialog(CToolBarEx* pToolBar, int textOption, int iconOption)
-    : m_pToolBar(pToolBar), m_nTextOption(textOption), m_nIconOption(iconOption) {}
+    : m_pToolBar(pToolBar), m_nTextOption(textOption), m_nIconOption(iconOption) {
+    ReadSystemColours();
+}
 
 CCustomizeDialog::~CCustomizeDialog() {
     if (m_hWnd != nullptr)

@@ -21,13 +21,38 @@ public:
     int GetTextOption() const { return m_nTextOption; }
     int GetIconOption() const { return m_nIconOption; }
 
+    // What a list entry's value names: a button's position and picture, or a separator; a
+    // greyed entry is one the bar does not let go.
+    struct ListEntry {
+        int position = 0;
+        int image = -1;
+        bool separator = false;
+        bool greyed = false;
+    };
+    static ListEntry DecodeEntry(DWORD_PTR value, int lastButton);
+
 protected:
     afx_msg LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam);
     afx_msg void OnTextOptionChosen();
+    afx_msg void OnSysColorChange();
+    afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT measure);
+    afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT draw);
     DECLARE_MESSAGE_MAP()
 
 private:
+    struct SystemColours {
+        COLORREF highlightText;
+        COLORREF buttonText;
+        COLORREF highlight;
+        COLORREF greyText;
+        COLORREF buttonFace;
+        COLORREF buttonShadow;
+        COLORREF buttonHighlight;
+    };
+
     void SetListItemHeights();
+    void ReadSystemColours();
+    void DrawEntryText(CDC* dc, const CString& text, CRect rect, bool greyed, bool selected);
 
     CComboBox m_textOptions;
     CComboBox m_iconOptions;
@@ -36,4 +61,5 @@ private:
     CToolBarEx* m_pToolBar;
     int m_nTextOption;
     int m_nIconOption;
+    SystemColours m_colours{};
 };

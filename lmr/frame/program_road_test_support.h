@@ -12,9 +12,29 @@
 #include "common/store/pinyin_abbreviation.h"
 #include "platform/window/window_test_support.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 
 namespace frame_testing {
+
+// A bound for conditions that never come, not a measurement.
+inline constexpr int kProgramWaitRounds = 3000;
+
+// Runs the loop, letting time pass for the program's timers, until the condition holds. On a fake
+// clock Sleep takes no real time, while the keyboard wizard and the store answer on threads of their
+// own: they get some.
+inline bool RunProgramUntil(const std::function<bool()>& condition) {
+    for (int i = 0; i < kProgramWaitRounds; ++i) {
+        platform::testing::RunUntilIdle();
+        if (condition())
+            return true;
+        Sleep(10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return condition();
+}
 
 class ProgramRoadTest : public platform::testing::WindowTest {
 protected:

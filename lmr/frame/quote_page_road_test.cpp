@@ -12,6 +12,7 @@
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/page_routes.h"
+#include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/shipped_folder_test_support.h"
 #include "lmr/frame/start_connection.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -41,7 +42,6 @@
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -49,7 +49,6 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,8 +59,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Bounds for conditions that never come, not measurements.
-constexpr int kWaitRounds = 3000;
 constexpr short kRiseColour = 41;
 constexpr short kFallColour = 42;
 
@@ -141,18 +138,8 @@ protected:
         app = std::make_unique<CMarvaneApp>();
         ASSERT_TRUE(app->InitInstance());
     }
-    // Runs the loop, letting time pass for the program's timers, until the condition holds.
     static bool RunUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < kWaitRounds; ++i) {
-            RunUntilIdle();
-            if (condition())
-                return true;
-            Sleep(10);
-            // On the fake clock Sleep takes no real time, while the keyboard wizard searches on a
-            // thread of its own: give it some.
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return condition();
+        return frame_testing::RunProgramUntil(condition);
     }
     static CViewQuote* QuotePage() {
         CPageFrameBase* frame = GetActiveChildFrame();

@@ -235,6 +235,10 @@ void CUOChildFrame::OnLayoutCommand(UINT id) {
     case kOpenLayoutCommand:
         OpenLayout("", FALSE);
         return;
+    case kLinkSettingsCommand:
+        // The link dialog belongs to the settings dialogs, above this folder.
+        RunCommandRunner({id, this, GetCurrentPage(), CommandSource{}});
+        return;
     case kCloseLayoutCommand:
         // The frame stays: a page frame does not agree to close while the program runs.
         if (auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()))
@@ -270,6 +274,9 @@ void CUOChildFrame::OnUpdateLayoutCommand(CCmdUI* pCmdUI) {
     case kNewLayoutCommand:
     case kOpenLayoutCommand:
     case kCloseLayoutCommand:
+        return;
+    case kLinkSettingsCommand:
+        pCmdUI->Enable(GetActiveSplitView() != nullptr && HasCommandRunner(id));
         return;
     default:
         break;

@@ -104,7 +104,7 @@ LRESULT CUOChildFrame::OnArbitrageFormula(WPARAM, LPARAM lParam) {
     }
     CString pair(received.get());
     received.reset();
-    GetApiCompile().OnMessage(messages::CompileDragDataMessage(), reinterpret_cast<WPARAM>(&pair),
+    GetApiCompile().OnMessage(messages::CompileDragDataMessage(), reinterpret_cast<WPARAM>(pair.GetString()),
                               reinterpret_cast<LPARAM>(formula));
     return 0;
 }

@@ -18,8 +18,8 @@ constexpr struct {
     UINT command;
     int page;
 } kSheetCommands[] = {
-    {kColourSettingsCommand, 130},      {kFontSettingsCommand, 30853},     {kScreenSettingsCommand, 10091},
-    {kParameterSettingsCommand, 10021}, {kAdvancedSettingsCommand, 10102}, {kCommonIndicatorsCommand, 30849},
+    {kColourSettingsCommand, 130},    {kFontSettingsCommand, 30853},     {kScreenSettingsCommand, 10091},
+    {kParameterSettingsCommand, 294}, {kAdvancedSettingsCommand, 10102}, {kCommonIndicatorsCommand, 30849},
 };
 // The sheet's basic parameters, where the grids of the multi-chart layouts are edited.
 constexpr int kBasicParametersPage = 294;

@@ -1,9 +1,14 @@
 #include "lmr/runners/table_setting_runners.h"
 
+#include "lmr/frame/uo_child_frame.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/blocks/dlg_sel_stock_type.h"
+#include "lmr/tools/settings/dialog_custom.h"
 #include "lmr/tools/settings/dlg_right_tab_setting.h"
+#include "lmr/tools/settings/dlg_table_col_setting.h"
 #include "lmr/tools/settings/dlg_table_setting.h"
+#include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/stock/stock_user_info.h"
@@ -29,6 +34,43 @@ CommandResult EditFieldGroups(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+// The column format of a report's own columns, opened on the column clicked last; the report then
+// takes captions, widths and colours from the dictionary again.
+CommandResult EditColumnFormat(const CommandContext& context) {
+    auto* table = dynamic_cast<CUOGridTable*>(CWnd::FromHandlePermanent(context.source.control));
+    hxTableColume* clicked = table != nullptr ? table->GetLastClickedColumn() : nullptr;
+    if (clicked == nullptr)
+        return CommandResult::NotMine;
+    CDlgTableColSetting dialog(context.frame);
+    dialog.SetTableColumns(&table->GetColumns());
+    dialog.SetSelectCaption(clicked->GetCaption());
+    return dialog.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
+}
+
+// The title bar's market buttons, chosen with the market family picker; the dialog has no parent.
+CommandResult EditTitleMarkets(const CommandContext&) {
+    CDialogCustom dialog(nullptr, [](CWnd* parent, CDialogCustom::PickedMarket& picked) {
+        CDlgSelStockType picker(parent);
+        if (picker.DoModal() != IDOK)
+            return false;
+        picked.name = picker.typeName;
+        picked.market = picker.typeMarket;
+        return true;
+    });
+    return dialog.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
+}
+
+// "联动设置...": the pages the frame's active unit passes its instrument to.
+CommandResult EditUnitLinks(const CommandContext& context) {
+    auto* frame = dynamic_cast<CUOChildFrame*>(context.frame);
+    CUOSplitViewBase* unit = frame != nullptr ? frame->GetActiveSplitView() : nullptr;
+    if (unit == nullptr)
+        return CommandResult::NotMine;
+    CDlgTableSetting dialog(unit, CDlgTableSetting::kPageLinkMode);
+    return unit->ShowUnitLinkDialog([&] { return dialog.DoModal(); }) == IDOK ? CommandResult::Taken
+                                                                              : CommandResult::Cancelled;
+}
+
 CommandResult RunInFrame(const CommandContext& context, UINT mode) {
     CDlgTableSetting dialog(context.frame, mode);
     return dialog.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
@@ -51,6 +93,9 @@ CommandResult EditBottomTabLabels(const CommandContext& context) {
 
 void RegisterTableSettingRunners(CommandRunnerSet& runners) {
     runners.Add(kTableSettingsCommand, &EditFieldGroups);
+    runners.Add(kColumnCaptionsCommand, &EditColumnFormat);
+    runners.Add(kTitleMarketsSettingsCommand, &EditTitleMarkets);
+    runners.Add(kLinkSettingsCommand, &EditUnitLinks);
     runners.Add(kReportSettingsCommand, [](const CommandContext& context) {
         return RunInFrame(context, CDlgTableSetting::kRankingMode);
     });

@@ -5,6 +5,7 @@
 #include "lmr/grid/hx_table_colume.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/settings/dlg_table_col_setting.h"
 #include "lmr/tools/settings/dlg_table_setting.h"
 
 #include "platform/base/profile.h"
@@ -72,6 +73,39 @@ TEST_F(TableSettingRunnersTest, AColumnAddedToTheReportsGroupIsShownByTheReport)
     EXPECT_EQ(RunCommandRunner({kTableSettingsCommand, nullptr, nullptr, source}), CommandResult::Taken);
     EXPECT_EQ(group, "自选") << "the dialog opens on the report's group";
     EXPECT_EQ(ShownColumnIds(), (std::vector<int>{10058, 10047, 10049, 10070}));
+}
+
+TEST_F(TableSettingRunnersTest, TheColumnFormatOfTheClickedColumnReachesTheReportsHeader) {
+    CommandRunnerSet runners;
+    RegisterTableSettingRunners(runners);
+    WritePrivateProfileSection("自选",
+                               std::string("0=10058\0"
+                                           "1=10047\0"
+                                           "2=10049\0\0",
+                                           25)
+                                   .c_str(),
+                               GetConfigFilePath(kConfigColumnGroups));
+    table = std::make_unique<CGridTableReport>();
+    ShowTable();
+    ASSERT_EQ(Table()->LoadColumnSet("自选"), 1);
+    const int price = Table()->FindColumnIndex(10049);
+    ASSERT_GE(price, 0);
+    Table()->SetLastHeaderColumn(price);
+    platform::testing::ModalAnswers answers;
+    std::string opened;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND dialog) {
+            char text[64] = {};
+            ::GetDlgItemText(dialog, CDlgTableColSetting::kCaptionEdit, text, sizeof text);
+            opened = text;
+            ::SetDlgItemText(dialog, CDlgTableColSetting::kCaptionEdit, "最新价");
+            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CDlgTableColSetting::kTemplateId);
+    Table()->SendMessage(WM_COMMAND, kColumnCaptionsCommand, 0);
+    EXPECT_EQ("现价", opened) << "the dialog opens on the clicked column";
+    EXPECT_EQ(CString("最新价"), static_cast<hxTableColume*>(Table()->GetColumn(price))->text);
 }
 
 } // namespace

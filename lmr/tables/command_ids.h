@@ -191,6 +191,9 @@
     X(kTradingBarCommand, 27297, "模拟交易")                                                                 \
     X(kGlossmarkCommand, 27301, "")                                                                          \
     X(kReportSettingsCommand, 27320, "")                                                                     \
+    /* The title bar's market buttons, from the "自定义" entry of their "more" menu; the number is the */ \
+    /* customisation dialog's own, as no menu item carries it. */                                            \
+    X(kTitleMarketsSettingsCommand, 10343, "")                                                               \
     X(kContractSelectionCommand, 27431, "选择合约")                                                          \
     X(kLargeFontCommand, 27432, "大字报价")                                                                  \
     X(kStageStatisticsCommand, 28716, "阶段统计")                                                            \
@@ -439,7 +442,7 @@
     X(kLastAddressCommand, 28825, "")                                                                        \
     X(kZoomOutDisplayCommand, 28773, "缩小显示")                                                             \
     X(kZoomInDisplayCommand, 28774, "放大显示")                                                              \
-    /* The chip distribution's settings dialog, which its figure's first icon opens. */                    \
+    /* The chip distribution's settings dialog, which its figure's first icon opens. */                      \
     X(kMoveCostSettingsCommand, 425, "")                                                                     \
     /* Help. */                                                                                              \
     X(kHelpTopicsCommand, 30448, "帮助主题(&H)")                                                             \

@@ -33,6 +33,7 @@ ON_WM_MOUSELEAVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONDBLCLK()
 ON_REGISTERED_MESSAGE(messages::HtmlClickUrlMessage(), &CMainFrmTopTitle::OnClickUrl)
+ON_MESSAGE(CMainFrmTopTitle::kReloadButtonsMessage, &CMainFrmTopTitle::OnReloadButtons)
 END_MESSAGE_MAP()
 
 CMainFrmTopTitle::CMainFrmTopTitle(int group, int layout, const CString& source, int, int, int)
@@ -116,4 +117,15 @@ BOOL CMainFrmTopTitle::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (lParam == 0 && id >= 1 && id <= kLastMenuCommand && m_strip && m_strip->RunMenuCommand(id))
         return TRUE;
     return CDialogBarBase::OnCommand(wParam, lParam);
+}
+
+LRESULT CMainFrmTopTitle::OnReloadButtons(WPARAM, LPARAM) {
+    if (!m_strip)
+        return 0;
+    m_strip->Reload();
+    CRect client;
+    GetClientRect(&client);
+    m_strip->LayoutIn(client);
+    Invalidate(FALSE);
+    return 1;
 }

@@ -15,6 +15,9 @@ public:
     // The bar the main window docks along its top edge, showing the top title.
     static constexpr UINT kMainBarId = 30890;
     static constexpr int kMainBarHeight = 30;
+    // Posted by a button of the strip whose file the user changed: the strip reads its buttons
+    // again. Posted, as the button that asks is among those that go.
+    static constexpr UINT kReloadButtonsMessage = WM_USER + 0x310;
 
     CMainFrmTopTitle(int group, int layout, const CString& source, int panelX, int panelY, int noLeftWidth);
     ~CMainFrmTopTitle() override;
@@ -35,6 +38,7 @@ protected:
     afx_msg void OnLButtonDown(UINT flags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
     afx_msg LRESULT OnClickUrl(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnReloadButtons(WPARAM wParam, LPARAM lParam);
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()
 

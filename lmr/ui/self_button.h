@@ -78,6 +78,9 @@ public:
     int OnClick(CWnd* receiver, int x, int y, const POINT* point);
     int ShowMoreQuotesMenu(CWnd* window, int x, int y);
     int ShowMoreLinksMenu(CWnd* window, int x, int y);
+    // The title bar's market customisation; on OK the strip that shows this button reads its
+    // buttons again (this button among them).
+    int CustomiseMarkets();
     int ShowNotice(const CString& text);
 
     DWORD flags = 0;

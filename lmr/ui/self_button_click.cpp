@@ -1,6 +1,7 @@
 // What a button does: hover and tips, and the click by the button's kind — a market menu, a layout
 // (with its close box), a message to the receiving window, a more button's menu, a notice from the
 // skin folder, a drag onto the receiving window, or a page command.
+#include "lmr/ui/main_frm_top_title.h"
 #include "lmr/ui/market_tab_menu.h"
 #include "lmr/ui/self_button.h"
 #include "lmr/ui/self_button_group.h"
@@ -9,7 +10,9 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/tools/prompt/dlg_prompt.h"
+#include "lmr/views/command_runners.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
@@ -35,7 +38,6 @@
 namespace {
 
 constexpr int kTipKind = 1000;
-constexpr int kInfoTreeCommand = 28508;
 constexpr int kInfoTreeUnlessChartCommand = 28514;
 constexpr int kFirstPageFirstCommand = 28768;
 constexpr int kLastPageFirstCommand = 28772;
@@ -253,6 +255,9 @@ int CSelfButton::ShowMoreQuotesMenu(CWnd*, int x, int y) {
     const UINT chosen = TrackSkinnedPopupMenu(owner, &menu, x, y, TPM_LEFTALIGN, style);
     if (chosen == 0 || chosen - kFirstMoreQuotesItem >= subButtons.size())
         return 0;
+    // The last entry is the placeholder "自定义": the user customises the strip's markets.
+    if (chosen - kFirstMoreQuotesItem == subButtons.size() - 1)
+        return CustomiseMarkets();
     CSelfButton* sub = subButtons[chosen - kFirstMoreQuotesItem].get();
     if (sub->flags & kSelfButtonLayout) {
         CUOChildFrame* frame = ActivePageFrame();
@@ -262,6 +267,18 @@ int CSelfButton::ShowMoreQuotesMenu(CWnd*, int x, int y) {
         owner->SendMessage(messages::HtmlClickUrlMessage(), kClickUrlButtonRecord,
                            reinterpret_cast<LPARAM>(sub));
     }
+    return 1;
+}
+
+int CSelfButton::CustomiseMarkets() {
+    CommandContext context;
+    context.id = kTitleMarketsSettingsCommand;
+    context.frame = GetActiveChildFrame();
+    context.source.kind = CommandSource::Kind::Control;
+    context.source.control = owner->m_hWnd;
+    if (RunCommandRunner(context) != CommandResult::Taken)
+        return 1;
+    owner->PostMessage(CMainFrmTopTitle::kReloadButtonsMessage, 0, 0);
     return 1;
 }
 

@@ -3,6 +3,10 @@
 #include "lmr/ui/self_button_group.h"
 #include "lmr/ui/self_button_test_support.h"
 
+#include "lmr/tables/command_ids.h"
+#include "lmr/ui/main_frm_top_title.h"
+#include "lmr/views/command_runners.h"
+
 #include "lmr/views/views_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/modal_answer.h"
@@ -23,6 +27,10 @@ public:
         if (message == kSelfButtonMessageId) {
             got.push_back("message" + std::to_string(lParam));
             return 7;
+        }
+        if (message == CMainFrmTopTitle::kReloadButtonsMessage) {
+            got.push_back("reload");
+            return 1;
         }
         if (message == WM_COMMAND && lParam == 0) {
             got.push_back("command" + std::to_string(LOWORD(wParam)));
@@ -202,6 +210,38 @@ TEST_F(SelfButtonClickTest, TheMoreQuotesMenuTakesItsCaptionsFromResourcesForThe
     EXPECT_EQ(CString("第二"), more->subButtons[1]->caption);
     CSelfButton empty;
     EXPECT_EQ(0, empty.ShowMoreQuotesMenu(&receiver, 0, 0));
+}
+
+TEST_F(SelfButtonClickTest, TheLastMoreQuotesEntryCustomisesTheMarketsAndOkReloadsTheStrip) {
+    CSelfButton* more = Add(kSelfButtonMoreQuotes, 1, CRect(0, 0, 10, 10));
+    more->owner = &receiver;
+    for (int i = 0; i < 2; ++i) {
+        more->subButtons.push_back(std::make_unique<CSelfButton>());
+        more->menuItems.push_back(std::make_unique<CSelfMenuItemData>());
+    }
+    std::vector<HWND> sources;
+    CommandResult answer = CommandResult::Cancelled;
+    const CommandRunnerHandle runner =
+        RegisterCommandRunner(kTitleMarketsSettingsCommand, [&](const CommandContext& context) {
+            sources.push_back(context.source.control);
+            return answer;
+        });
+    platform::testing::ModalAnswers answers;
+    // The menu's items count from 1: the second of the two is the last.
+    answers.Return(platform::ModalKind::Menu, 1);
+    EXPECT_EQ(1, more->ShowMoreQuotesMenu(&receiver, 0, 0));
+    EXPECT_TRUE(sources.empty()) << "the first entry is a market";
+    answers.Return(platform::ModalKind::Menu, 2);
+    EXPECT_EQ(1, more->ShowMoreQuotesMenu(&receiver, 0, 0));
+    platform::testing::RunUntilIdle();
+    const auto reloads = [&] { return std::count(receiver.got.begin(), receiver.got.end(), "reload"); };
+    EXPECT_EQ(0, reloads()) << "cancelled: the strip stays";
+    answer = CommandResult::Taken;
+    answers.Return(platform::ModalKind::Menu, 2);
+    EXPECT_EQ(1, more->ShowMoreQuotesMenu(&receiver, 0, 0));
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ((std::vector<HWND>{receiver.m_hWnd, receiver.m_hWnd}), sources);
+    EXPECT_EQ(1, reloads());
 }
 
 TEST_F(SelfButtonClickTest, ASecondNoticeClickLeavesTheOpenNoticeWhereItIs) {

@@ -26,6 +26,8 @@ public:
     virtual BOOL RunMenuCommand(UINT id) = 0;
     // The room the strip wants: its buttons' extent, widened by its picture.
     virtual CRect GetPreferredRect() const = 0;
+    // The buttons and picture read again from the button file, after the user changed them.
+    virtual void Reload() = 0;
 };
 
 // The strip of the group (0 top title, 11 to 22 tool strips, 100 the left menu, 101 background)

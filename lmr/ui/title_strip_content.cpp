@@ -168,6 +168,13 @@ public:
         return extent;
     }
 
+    void Reload() override {
+        picture_.DeleteObject();
+        for (SelfButtonGroup* each : {&main_, &left_, &middle_, &right_})
+            each->RemoveAll();
+        CreateContent();
+    }
+
 private:
     void CreateContent() {
         const SelfDrawBarSettings* settings = GetSelfDrawBarSettings();

@@ -3,6 +3,8 @@
 // one another, and shows its content behind tabs, one page at a time.
 #include "lmr/views/uo_tab_manager_view.h"
 
+#include <functional>
+
 class CUOSplitViewBase : public CUOTabManagerView {
     DECLARE_DYNCREATE(CUOSplitViewBase)
 public:
@@ -25,6 +27,8 @@ public:
     // Only an empty unit with no split takes content. The new view, or null.
     CViewCutPage* InsertContent(int commandId, BOOL addTab);
     void CloseCurrentContent();
+    // Runs the link dialog with the frame's views numbered and this unit marked; its result.
+    INT_PTR ShowUnitLinkDialog(const std::function<INT_PTR()>& runDialog);
     // The unit's commands (40508 to 40516 and the content numbers), taken only while the unit is
     // neither split nor showing a pane of its own; TRUE when taken.
     BOOL RunUnitCommand(UINT id);

@@ -192,6 +192,26 @@ TEST_F(SplitUnitTest, TheDesignViewCaptionNamesTheUnit) {
     EXPECT_STREQ(unit->GetTitle(), unit->GetMainChartView()->GetTitle());
 }
 
+TEST_F(SplitUnitTest, WhileTheLinkDialogIsOpenTheFramesViewsShowTheirNumbersAndTheUnitIsMarked) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 200, 200));
+    auto* other = MakeView<CUOSplitViewBase>(CRect(200, 0, 400, 200));
+    for (CUOBaseView* view : {static_cast<CUOBaseView*>(unit), static_cast<CUOBaseView*>(other)})
+        if (std::find(frame->GetViewList()->begin(), frame->GetViewList()->end(), view) ==
+            frame->GetViewList()->end())
+            frame->GetViewList()->push_back(view);
+    DWORD otherDuring = 0, unitDuring = 0;
+    const INT_PTR result = unit->ShowUnitLinkDialog([&] {
+        otherDuring = other->TestState(0x700);
+        unitDuring = unit->TestState(0x700);
+        return INT_PTR{7};
+    });
+    EXPECT_EQ(7, result) << "the dialog's result";
+    EXPECT_EQ(0x500u, otherDuring);
+    EXPECT_EQ(0x700u, unitDuring);
+    EXPECT_EQ(0u, other->TestState(0x700));
+    EXPECT_EQ(0u, unit->TestState(0x700));
+}
+
 TEST_F(SplitUnitTest, AUnitKeepsItsContentThroughThePage) {
     auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 200));
     unit->OnInitialUpdate();

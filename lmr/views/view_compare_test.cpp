@@ -5,6 +5,7 @@
 #include "lmr/views/list_keeping_goto.h"
 #include "lmr/views/view_tlfx.h"
 
+#include "lmr/chart/cut_kline.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/views/views_test_support.h"
 
@@ -107,6 +108,10 @@ TEST_F(ViewTlfxTest, TheSpreadPageOpensEveryCodeAsAKLineAndKeepsItsList) {
     EXPECT_EQ(list, *spread->GetStockList()) << "the list stays for Page Up and Page Down";
     ASSERT_NE(nullptr, spread->GetCurrentCut());
     EXPECT_EQ("[图形分析]", spread->GetCurrentCut()->GetHelpText());
+    // A K-line that asks for bars, not the finance-indicator chart.
+    auto* pane = dynamic_cast<CCutTechAnalysis*>(spread->GetCurrentCut());
+    ASSERT_NE(nullptr, pane);
+    EXPECT_EQ(0, pane->m_nPaneMode);
 }
 
 } // namespace

@@ -13,5 +13,7 @@ int CViewTLFX::GotoStock(const StockLinkParam* record, int, int, CUOView*, int) 
 }
 
 int CViewTLFX::OpenTechAnalysis(StockUserInfo* stock, int) {
-    return CViewQuote::OpenTechAnalysis(stock, 1);
+    // An ordinary K-line pane: the finance-indicator mode would ask for no bars, and the spread and
+    // the pair's legs are bars like any instrument's.
+    return CViewQuote::OpenTechAnalysis(stock, 0);
 }

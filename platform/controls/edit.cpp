@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/text_conversion.h"
 #include "platform/controls/clipboard_text.h"
 #include "platform/controls/control_support.h"
 #include "platform/controls/edit_layout.h"
@@ -43,6 +44,9 @@ struct Edit {
     // width), and in pixels for the current font.
     std::vector<int> tabUnits{kDefaultTabUnits};
     platform::EditTabStops tabs;
+    // The grey hint of an empty single-line edit, in GBK; hidden while focused unless asked.
+    std::string cueBanner;
+    bool cueWhenFocused = false;
 };
 
 bool multiLine(HWND hwnd) {
@@ -242,6 +246,14 @@ void paint(HWND hwnd, Edit& e, HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     if (!IsWindowEnabled(hwnd))
         SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    if (e.model.Length() == 0 && !e.cueBanner.empty() && (!e.focused || e.cueWhenFocused)) {
+        const COLORREF previous = SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+        RECT cue{client.left + e.leftMargin, client.top, client.right - e.rightMargin,
+                 client.top + e.lineHeight};
+        DrawText(dc, e.cueBanner.c_str(), static_cast<int>(e.cueBanner.size()), &cue,
+                 DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
+        SetTextColor(dc, previous);
+    }
     bool showSelection = e.focused || (ControlStyle(hwnd) & ES_NOHIDESEL);
     size_t selStart = e.model.SelStart(), selEnd = e.model.SelEnd();
     COLORREF text = GetTextColor(dc);
@@ -713,6 +725,20 @@ LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case EM_SETMODIFY:
         e->model.SetModified(wParam != 0);
         return 0;
+    case EM_SETCUEBANNER: {
+        if (multiLine(hwnd))
+            return FALSE;
+        e->cueBanner.clear();
+        if (const auto* wide = reinterpret_cast<LPCWSTR>(lParam)) {
+            const int bytes = WideCharToMultiByte(936, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+            std::string text(static_cast<size_t>(std::max(bytes, 1)), '\0');
+            WideCharToMultiByte(936, 0, wide, -1, text.data(), bytes, nullptr, nullptr);
+            e->cueBanner = text.c_str();
+        }
+        e->cueWhenFocused = wParam != 0;
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return TRUE;
+    }
     case EM_SETREADONLY: {
         DWORD style = ControlStyle(hwnd);
         SetWindowLong(hwnd, GWL_STYLE,
@@ -830,6 +856,10 @@ void CEdit::LimitText(int nChars) {
 }
 void CEdit::SetLimitText(UINT nMax) {
     SendMessage(EM_SETLIMITTEXT, nMax);
+}
+BOOL CEdit::SetCueBanner(LPCWSTR lpszText, BOOL fDrawWhenFocused) {
+    return static_cast<BOOL>(SendMessage(EM_SETCUEBANNER, static_cast<WPARAM>(fDrawWhenFocused),
+                                         reinterpret_cast<LPARAM>(lpszText)));
 }
 UINT CEdit::GetLimitText() const {
     return static_cast<UINT>(SendMessage(EM_GETLIMITTEXT));

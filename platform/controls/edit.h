@@ -20,6 +20,8 @@ public:
     void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE);
     void LimitText(int nChars = 0);
     void SetLimitText(UINT nMax);
+    // The grey hint of the empty edit; shown while focused only with fDrawWhenFocused.
+    BOOL SetCueBanner(LPCWSTR lpszText, BOOL fDrawWhenFocused = FALSE);
     UINT GetLimitText() const;
     BOOL GetModify() const;
     void SetModify(BOOL bModified = TRUE);

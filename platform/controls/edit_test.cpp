@@ -272,6 +272,33 @@ TEST_F(EditTest, ColoursComeFromTheParentAndTheSelectionIsHighlighted) {
     DeleteObject(Log().colorBrush);
 }
 
+TEST_F(EditTest, AnEmptyEditShowsItsCueInGreyUntilTextOrFocusComes) {
+    platform::SetTextAntialiasing(false);
+    HWND e = MakeEdit(ES_AUTOHSCROLL, "");
+    const auto greyPixels = [&] {
+        Paint(e);
+        int count = 0;
+        for (int x = 0; x < 100; ++x)
+            for (int y = 0; y < 20; ++y)
+                count += platform::WindowPixel(e, {x, y}) == GetSysColor(COLOR_GRAYTEXT);
+        return count;
+    };
+    EXPECT_EQ(0, greyPixels());
+    const char16_t cue[] = u"WWW";
+    EXPECT_EQ(TRUE, Send(e, EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(cue)));
+    EXPECT_GT(greyPixels(), 0);
+    SetFocus(e);
+    EXPECT_EQ(0, greyPixels()) << "hidden while focused";
+    Send(e, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(cue));
+    EXPECT_GT(greyPixels(), 0) << "asked to stay while focused";
+    SetWindowText(e, "A");
+    EXPECT_EQ(0, greyPixels()) << "text replaces the cue";
+    HWND multi = Make("EDIT", "", ES_MULTILINE, {10, 40, 210, 80}, 4);
+    EXPECT_EQ(FALSE, Send(multi, EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(cue)));
+    DestroyWindow(multi);
+    DestroyWindow(e);
+}
+
 TEST_F(EditTest, TabStopsSpaceMultiLineTextAndPositionsAgree) {
     HWND m = Make("EDIT", "a\tb\r\n\tc", ES_MULTILINE, {10, 10, 310, 110}, 4);
     int quarter = Metrics(m).tmAveCharWidth; // pixels per four dialog units

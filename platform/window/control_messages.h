@@ -173,6 +173,9 @@
 #define EM_GETLIMITTEXT 0x00D5
 #define EM_POSFROMCHAR 0x00D6
 #define EM_CHARFROMPOS 0x00D7
+// A hint shown in grey while the edit is empty: wParam TRUE keeps it while focused, lParam the
+// hint as wide text.
+#define EM_SETCUEBANNER 0x1501
 
 #define EC_LEFTMARGIN 0x0001
 #define EC_RIGHTMARGIN 0x0002

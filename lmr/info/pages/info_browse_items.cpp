@@ -1,6 +1,7 @@
 // The information browser's item on show: its content and attachment requests and replies, the
 // links of its page, and what the user does with rows: keep them as favourites, save one as a file,
 // delete some or all.
+#include "lmr/account/attachment_file.h"
 #include "lmr/account/dlg_bk_zixun_info.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/frame/dlg_tool_bar_info_tree.h"
@@ -9,7 +10,6 @@
 #include "lmr/info/pages/info_file_nodes.h"
 #include "lmr/info/pages/info_row_text.h"
 #include "lmr/info/pages/view_info.h"
-#include "lmr/account/attachment_file.h"
 #include "lmr/info/publish/info_publish_packets.h"
 #include "lmr/views/page_frame_base.h"
 

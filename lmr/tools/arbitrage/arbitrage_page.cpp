@@ -99,11 +99,15 @@ void ApplyGroups(CViewCutPage* page, std::vector<ZovWizardData*>* groups) {
     FreeWizardList(groups);
 }
 
+void StepDownAndUp(CViewCutPage* page) {
+    page->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    page->SendMessage(WM_KEYDOWN, VK_UP, 0);
+}
+
 void RefreshKeptLayout(CViewCutPage* page, CCutTechAnalysis* pane) {
     if (!pane->HasSavedLayout())
         return;
-    page->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
-    page->SendMessage(WM_KEYDOWN, VK_UP, 0);
+    StepDownAndUp(page);
     pane->RestoreSavedLayout();
 }
 

@@ -34,6 +34,8 @@ std::vector<ZovWizardData*> Groups(LPCSTR combination, LPCSTR lastGroup, bool de
 void ApplyGroups(CViewCutPage* page, std::vector<ZovWizardData*>* groups);
 // The page's pane is rebuilt from its kept layout after the page moved its cursor down and up.
 void RefreshKeptLayout(CViewCutPage* page, CCutTechAnalysis* pane);
+// The page's key-downs of the cursor keys down and up.
+void StepDownAndUp(CViewCutPage* page);
 // "first&second" told to the active page frame; offset picks the usage record.
 void ReportPair(const StockUserInfo* first, const StockUserInfo* second, UINT offset);
 

@@ -191,10 +191,11 @@ int CDlgSetTLFX::BuildSpreadFormula(CExpression* formula, const stuSetTLFXinfo* 
         return -1;
     if (FormulaName(pair->first).IsEmpty() || FormulaName(pair->second).IsEmpty())
         return -2;
-    CString text = SpreadFormulaText(*pair);
+    const CString text = SpreadFormulaText(*pair);
     if (!GetApiCompile().IsLoaded())
         return -6;
-    return GetApiCompile().OnMessage(messages::CompileDragDataMessage(), reinterpret_cast<WPARAM>(&text),
+    return GetApiCompile().OnMessage(messages::CompileDragDataMessage(),
+                                     reinterpret_cast<WPARAM>(text.GetString()),
                                      reinterpret_cast<LPARAM>(formula));
 }
 

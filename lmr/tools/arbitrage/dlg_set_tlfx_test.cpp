@@ -3,6 +3,7 @@
 // add dialog cancelled; and the formula text a sub-chart pair is compiled from.
 #include "lmr/tools/arbitrage/dlg_set_tlfx.h"
 #include "lmr/tools/arbitrage/spread_pair_dialogs.h"
+#include "lmr/tools/arbitrage/spread_pair_test_support.h"
 
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/trading/dialog_test_support.h"
@@ -28,16 +29,7 @@ namespace {
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
 using namespace trading_testing;
-
-// A click on the item, handled before the script goes on, as the user's would be.
-void Press(HWND dialog, UINT id) {
-    ClickItem(dialog, id);
-    MSG msg{};
-    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
-}
+using spread_pair_testing::Press;
 
 class SpreadPairDialogTest : public platform::testing::WindowTest {
 protected:
@@ -68,12 +60,7 @@ protected:
     static std::string Key(const char* key) {
         return std::string(ReadIniText("TLFX", key, "", SpreadPairFile()));
     }
-    static std::vector<std::string> Rows(CListCtrl& list) {
-        std::vector<std::string> rows;
-        for (int i = 0; i < list.GetItemCount(); ++i)
-            rows.push_back(std::string(list.GetItemText(i, 0)) + "|" + std::string(list.GetItemText(i, 1)));
-        return rows;
-    }
+    static std::vector<std::string> Rows(CListCtrl& list) { return spread_pair_testing::Rows(list); }
     static std::string Name(const char* code) { return std::string(Contract(code)->GetName()); }
 };
 
@@ -198,8 +185,7 @@ TEST_F(SpreadPairDialogTest, AddingAndCancellingStillReloadsTheList) {
         ModalKind::Dialog,
         [&](HWND window) {
             // The page sits on the tab.
-            HWND page =
-                ::FindWindowEx(::GetDlgItem(window, CDlgChooseTLFX::kTabs), nullptr, nullptr, nullptr);
+            HWND page = spread_pair_testing::ChooserPage(window);
             EXPECT_EQ("d2", ItemText(page, CSpreadPairForm::kSecondData));
             EXPECT_EQ(BST_CHECKED, ::IsDlgButtonChecked(page, CSpreadPairForm::kSubChartMode));
             EXPECT_EQ(BST_CHECKED, ::IsDlgButtonChecked(page, CSpreadPairForm::kCloseItem));
@@ -260,6 +246,33 @@ TEST_F(SpreadPairDialogTest, AFormulaThatCannotBeBuiltSaysWhy) {
     EXPECT_EQ(-2, CDlgSetTLFX::BuildSpreadFormula(formula, &pair));
     pair.SetContracts(Contract("AL2501"), Contract("CU2501"));
     EXPECT_EQ(-6, CDlgSetTLFX::BuildSpreadFormula(formula, &pair)) << "the formula library is not loaded";
+}
+
+TEST_F(SpreadPairDialogTest, APairThatCannotBeShownSaysWhyAndTheListStaysOpen) {
+    Store("CU2501", "AL2501", 2, 4, 2);
+    CDlgSetTLFX dialog;
+    bool openAfter = false;
+    ModalAnswers answers;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND window) {
+            dialog.PairList().SetSelectionMark(0);
+            // No page frame opens the arbitrage page here.
+            Press(window, IDOK);
+            StockUserInfo lower;
+            lower.CopyFrom(Contract("CU2501"));
+            std::memcpy(lower.code.code, "cu2501", 6);
+            dialog.Pairs()[0]->SetContracts(Contract("CU2501"), &lower);
+            Press(window, IDOK);
+            openAfter = ::IsWindow(window) != 0;
+            Press(window, IDCANCEL);
+        },
+        IDCANCEL, CDlgSetTLFX::kTemplateId);
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    ASSERT_EQ(3u, answers.Requests().size());
+    EXPECT_EQ("套利分析页面不存在！", answers.Requests()[1].text);
+    EXPECT_EQ("两个品种不能相同！", answers.Requests()[2].text);
+    EXPECT_TRUE(openAfter);
 }
 
 } // namespace

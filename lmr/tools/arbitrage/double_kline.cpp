@@ -61,8 +61,13 @@ void CDoubleKLine::Run() {
         arbitrage_page::ShowStock(page, firstStock, period);
     }
     if (page->IsViewType(arbitrage_page::kTechAnalysisView))
-        if (CCutTechAnalysis* pane = arbitrage_page::PaneOf(page))
+        if (CCutTechAnalysis* pane = arbitrage_page::PaneOf(page)) {
             pane->LoadCompareStock(secondStock, CCutTechAnalysis::kSecondStockCommand);
+            // Loading the instrument asks for nothing, and the page asked before it was there: the
+            // page asks again, for both instruments.
+            pane->ChangePeriod(period, pane->GetStock(), page, 1);
+            page->SendRequests();
+        }
     std::vector<ZovWizardData*> groups = arbitrage_page::Groups(kCombination, "KLINE", true);
     if (!stockList.empty()) {
         const StockLinkParam record = *page->GetPageRecord();
@@ -71,9 +76,15 @@ void CDoubleKLine::Run() {
     arbitrage_page::ApplyGroups(page, &groups);
     if (page->IsViewType(arbitrage_page::kTechAnalysisView))
         if (CCutTechAnalysis* pane = arbitrage_page::PaneOf(page)) {
+            pane->Relayout();
             pane->ReadGridLineSetting();
             pane->ReadTimeLineSetting();
-            arbitrage_page::RefreshKeptLayout(page, pane);
+            if (pane->HasSavedLayout()) {
+                pane->RestoreSavedLayout();
+                arbitrage_page::StepDownAndUp(page);
+                pane->RestoreSavedLayout();
+                pane->AlignSubFigures();
+            }
         }
     arbitrage_page::ReportPair(firstStock, secondStock, kComparisonUsageReport);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // "设置线条风格": a pen style and a pen width for one named colour entry of the colour settings,
 // chosen from sample lists.
-#include "lmr/tools/chart/line_style_combo_box.h"
+#include "lmr/tools/settings/line_style_combo_box.h"
 
 #include "common/controls/zov_base_dialog.h"
 

@@ -2,7 +2,7 @@
 // The line property sheet's pen pages: "线条风格" edits one line's pen width, style and colour, its
 // extension to the left and right and whether it fills its area; "常用" edits the pen shared by
 // every new line ("allline"). Both edit a copy of the pen; the sheet hands it back on OK.
-#include "lmr/tools/chart/line_style_combo_box.h"
+#include "lmr/tools/settings/line_style_combo_box.h"
 
 #include "common/controls/zov_property_page.h"
 #include "platform/gdi/gdi_classes.h"

@@ -5,7 +5,9 @@
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/schemes.h"
+#include "lmr/tools/settings/dlg_table_col_setting.h"
 #include "lmr/tools/settings/dlg_table_setting_templates.h"
+#include "lmr/views/uo_split_view_base.h"
 
 #include "platform/base/coll_types.h"
 #include "platform/window/control_messages.h"
@@ -97,10 +99,12 @@ ON_COMMAND(CDlgTableSetting::kYAxisRadio, &CDlgTableSetting::SwitchStarAxis)
 ON_CONTROL(LBN_SELCHANGE, CDlgTableSetting::kShownList, &CDlgTableSetting::OnShownSelChange)
 ON_CONTROL(CBN_SELCHANGE, CDlgTableSetting::kFieldGroupCombo, &CDlgTableSetting::OnFieldGroupChanged)
 ON_CONTROL(CBN_SELCHANGE, CDlgTableSetting::kDictionaryCombo, &CDlgTableSetting::OnDictionaryGroupChange)
+ON_COMMAND(CDlgTableSetting::kPropertiesButton, &CDlgTableSetting::OnColumnProperties)
 END_MESSAGE_MAP()
 
 CDlgTableSetting::CDlgTableSetting(CWnd* parent, UINT templateId)
-    : CZovBaseDialog(templateId, parent), m_mode(templateId) {
+    : CZovBaseDialog(templateId, parent), m_mode(templateId),
+      m_linkUnit(templateId == kPageLinkMode ? dynamic_cast<CUOSplitViewBase*>(parent) : nullptr) {
     RegisterTableSettingTemplates();
 }
 
@@ -129,7 +133,10 @@ BOOL CDlgTableSetting::OnInitDialog() {
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             m_fieldGroups.AddString(names[i]);
     }
-    FillList(kFromDictionaryGroup, m_available, kQuoteFieldsGroup, &m_shown, "");
+    if (m_mode == kPageLinkMode)
+        OpenPageLinks();
+    else
+        FillList(kFromDictionaryGroup, m_available, kQuoteFieldsGroup, &m_shown, "");
     if (m_mode == kRankingMode)
         FillList(kFromRankingItems, m_shown, "", nullptr, "");
     if (m_mode == kFieldGroupMode && !m_tableFieldGroup.IsEmpty()) {
@@ -176,6 +183,25 @@ int CDlgTableSetting::FillDictionaryGroupCombo() {
     return m_dictionaryGroups.GetCount();
 }
 
+int CDlgTableSetting::FillFromDictionaryGroup(CListBox& list, const CString& name, const CListBox* other,
+                                              bool starMap) {
+    const CMapWordToPtrEx* group = FindColGroupMap(name);
+    list.ResetContent();
+    if (group == nullptr)
+        return 0;
+    const CWordArray& ids = group->GetIdList();
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+        const WORD id = ids[i];
+        const CZovTableColProperty* record = group->FindColProperty(id);
+        if (record == nullptr || (starMap && IsStarMapExcluded(id)))
+            continue;
+        if (other != nullptr && other->FindString(-1, record->caption) != LB_ERR)
+            continue;
+        AddListItem(list, record->caption, id);
+    }
+    return list.GetCount();
+}
+
 int CDlgTableSetting::FillList(int source, CListBox& list, const CString& name, CListBox* other,
                                const CString& select) {
     auto add = [&](const CString& text, DWORD_PTR value) {
@@ -199,25 +225,19 @@ int CDlgTableSetting::FillList(int source, CListBox& list, const CString& name, 
         }
         break;
     }
-    case kFromDictionaryGroup: {
-        const CMapWordToPtrEx* group = FindColGroupMap(name);
-        if (group == nullptr)
+    case kFromDictionaryGroup:
+        if (FindColGroupMap(name) == nullptr)
             return 0;
-        list.ResetContent();
-        const CWordArray& ids = group->GetIdList();
-        for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
-            const WORD id = ids[i];
-            const CZovTableColProperty* record = group->FindColProperty(id);
-            if (record == nullptr || (IsStarMap() && IsStarMapExcluded(id)))
-                continue;
-            if (other != nullptr && other->FindString(-1, record->caption) != LB_ERR)
-                continue;
-            add(record->caption, id);
-        }
+        FillFromDictionaryGroup(list, name, other, IsStarMap());
+        if (!select.IsEmpty())
+            for (int i = 0; i < list.GetCount(); ++i)
+                if (ItemText(list, i) == select)
+                    SelectListItem(list, i);
         break;
-    }
     case kFromRankingItems:
         return FillRankingItems(list);
+    case kFromFramePages:
+        return FillFramePages(list, other);
     default:
         return 0;
     }
@@ -407,6 +427,20 @@ void CDlgTableSetting::OnDictionaryGroupChange() {
     FillList(kFromDictionaryGroup, m_available, name, &m_shown, "");
 }
 
+void CDlgTableSetting::OnColumnProperties() {
+    CString group;
+    const int index = m_dictionaryGroups.GetCurSel();
+    if (index >= 0)
+        m_dictionaryGroups.GetLBText(index, group);
+    const int selected = m_available.GetCurSel();
+    CDlgTableColSetting format(this);
+    format.SetGroupName(group);
+    if (selected >= 0)
+        format.SetSelectCaption(WithoutMarker(ItemText(m_available, selected)));
+    if (format.DoModal() == IDOK)
+        OnDictionaryGroupChange();
+}
+
 void CDlgTableSetting::OnOK() {
     switch (m_mode) {
     case kFieldGroupMode:
@@ -421,6 +455,10 @@ void CDlgTableSetting::OnOK() {
         break;
     case kStarMapMode:
         SaveStarAxes();
+        break;
+    case kPageLinkMode:
+        if (!SaveLinkedPages())
+            return;
         break;
     default:
         break;

@@ -11,11 +11,15 @@
 
 #include <vector>
 
+class CUOSplitViewBase;
+
 class CDlgTableSetting : public CZovBaseDialog, public DragListOwner {
 public:
     static constexpr UINT kFieldGroupMode = 10002;
     static constexpr UINT kRankingMode = 30842;
     static constexpr UINT kStarMapMode = 10138;
+    // The linked pages of a split page's unit, which is the dialog's parent.
+    static constexpr UINT kPageLinkMode = 30850;
 
     static constexpr int kFieldGroupCombo = 10013;
     static constexpr int kDictionaryCombo = 10007;
@@ -46,7 +50,12 @@ public:
     static constexpr int kStarSlots = 20;
 
     // Where FillList takes its items from.
-    enum ListSource { kFromFieldGroup = 1, kFromDictionaryGroup = 2, kFromRankingItems = 4 };
+    enum ListSource {
+        kFromFieldGroup = 1,
+        kFromDictionaryGroup = 2,
+        kFromRankingItems = 4,
+        kFromFramePages = 5
+    };
 
     // One stored column-property line of a field group: the fields the dialog edits and the ones it
     // writes back as read.
@@ -70,6 +79,11 @@ public:
 
     static bool IsSystemFieldGroup(const CString& name);
 
+    // The columns of a dictionary group that have records, as caption and column id, in the
+    // group's order; with other, those it shows are left out; starMap leaves out what a star map
+    // cannot plot. The count listed.
+    static int FillFromDictionaryGroup(CListBox& list, const CString& name, const CListBox* other,
+                                       bool starMap);
     int FillList(int source, CListBox& list, const CString& name, CListBox* other, const CString& select);
     int FillDictionaryGroupCombo();
     int MoveItem(CListBox* source, const CString& text) override;
@@ -92,6 +106,15 @@ public:
     void SwitchStarAxis();
     void SaveStarAxes();
 
+    // The named views of the active page frame other than the unit, numbered "%i、%s", each with the
+    // view as value; with linked, those in the unit's stored link list go there too.
+    int FillFramePages(CListBox& available, CListBox* linked);
+    // The linked views' unit numbers, each followed by ",", under the unit's number for the frame's
+    // page; false, with nothing written, without a unit.
+    bool SaveLinkedPages();
+    // Caption and lists of the link mode; the lists stay empty without a unit.
+    void OpenPageLinks();
+
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -103,6 +126,8 @@ protected:
     afx_msg void OnDown();
     afx_msg void OnShownSelChange();
     afx_msg void OnDictionaryGroupChange();
+    // "字段属性": the column format of the selected available column, in the chosen dictionary group.
+    afx_msg void OnColumnProperties();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -120,6 +145,7 @@ private:
     void ExchangeSortNames();
 
     UINT m_mode;
+    CUOSplitViewBase* m_linkUnit = nullptr;
     CComboBox m_fieldGroups;
     CComboBox m_dictionaryGroups;
     CUODragListBox m_shown;

@@ -7,7 +7,8 @@
 #include "platform/window/dialog_manager.h"
 #include "platform/window/dialog_template.h"
 
-namespace {
+// A named namespace: the folder is compiled in unity batches, where file-local names meet.
+namespace table_setting_layout {
 
 using Dlg = CDlgTableSetting;
 
@@ -26,6 +27,9 @@ struct ModeTexts {
     const char* removeText;
     const char* removeAllText;
     bool multiple;
+    const char* availableLabel = "可用字段(&V):";
+    const char* addText = "添加(&A) ->";
+    const char* addAllText = "全部添加(&B)->";
 };
 
 platform::DialogTemplate ListsTemplate(const ModeTexts& mode, short height) {
@@ -44,9 +48,9 @@ platform::DialogTemplate ListsTemplate(const ModeTexts& mode, short height) {
     dialog.items = {
         {Dlg::kDictionaryLabel, "Static", "可用字段选自(&T):", kLabel, 6, 24, 70, 10},
         {Dlg::kDictionaryCombo, "ComboBox", "", kCombo, 78, 22, 100, 120},
-        {IDC_STATIC, "Static", "可用字段(&V):", kLabel, 6, 40, 110, 10},
+        {IDC_STATIC, "Static", mode.availableLabel, kLabel, 6, 40, 110, 10},
         {Dlg::kAvailableList, "ListBox", "", list, 6, 52, 110, 120},
-        {Dlg::kAddButton, "Button", "添加(&A) ->", kButton, 124, 60, 58, 14},
+        {Dlg::kAddButton, "Button", mode.addText, kButton, 124, 60, 58, 14},
         {Dlg::kRemoveButton, "Button", mode.removeText, kButton, 124, 78, 58, 14},
         {IDC_STATIC, "Static", mode.shownLabel, kLabel, 190, 40, 146, 10},
         {Dlg::kShownList, "ListBox", "", list, 190, 52, 110, 120},
@@ -56,7 +60,7 @@ platform::DialogTemplate ListsTemplate(const ModeTexts& mode, short height) {
         {IDCANCEL, "Button", "取消", kButton, 284, short(height - 20), 50, 14},
     };
     if (mode.removeAllText != nullptr) {
-        dialog.items.push_back({Dlg::kAddAllButton, "Button", "全部添加(&B)->", kButton, 124, 100, 58, 14});
+        dialog.items.push_back({Dlg::kAddAllButton, "Button", mode.addAllText, kButton, 124, 100, 58, 14});
         dialog.items.push_back(
             {Dlg::kRemoveAllButton, "Button", mode.removeAllText, kButton, 124, 118, 58, 14});
     }
@@ -111,11 +115,17 @@ const platform::DialogResource kStarMapTemplate([] {
     return dialog;
 }());
 
-} // namespace
+const platform::DialogResource
+    kPageLinkTemplate(ListsTemplate({Dlg::kPageLinkMode, "请给%s设定关联页面", "已关联的页面(&O):", "<- 删除",
+                                     "<- 全部删除", false, "可用页面(&V):", "添加 ->", "全部添加 ->"},
+                                    200));
+
+} // namespace table_setting_layout
 
 void RegisterTableSettingTemplates() {
     // Touching the resources here keeps them in a static library's link.
-    (void)kFieldGroupTemplate;
-    (void)kRankingTemplate;
-    (void)kStarMapTemplate;
+    (void)table_setting_layout::kFieldGroupTemplate;
+    (void)table_setting_layout::kRankingTemplate;
+    (void)table_setting_layout::kStarMapTemplate;
+    (void)table_setting_layout::kPageLinkTemplate;
 }

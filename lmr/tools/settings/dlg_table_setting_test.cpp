@@ -5,9 +5,13 @@
 #include "lmr/grid/report_menus.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/page_info_setting.h"
+#include "lmr/views/uo_split_view_base.h"
 
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
+#include "common/config/user_path.h"
 #include "common/stock/fixed_text.h"
 #include "platform/base/profile.h"
 #include "platform/base/resting_state.h"
@@ -500,6 +504,99 @@ TEST_F(StarAxesTest, AShownColumnIsMarkedWhereItIsOfferedAndComesBackThereOnceWh
     Texts expected = marked;
     expected[3] = before[3];
     EXPECT_EQ(after, expected) << "the marked entry turns plain; no second entry is appended";
+}
+
+} // namespace
+
+namespace {
+
+// A view of the frame as the link dialog sees it: a name and a unit number.
+class NamedUnit : public CUOSplitViewBase {
+public:
+    NamedUnit(const char* name, SHORT number) : m_name(name) { SetUnitNumber(number); }
+    CString GetTitle() override { return m_name; }
+
+private:
+    CString m_name;
+};
+
+class PageLinksTest : public TableSettingTest {
+protected:
+    void SetUp() override {
+        TableSettingTest::SetUp();
+        // The page definitions' file lies in a folder a fresh program folder lacks.
+        CreateDirectories(GetAppPath() + "SelfDir\\", TRUE);
+        frame.GetPageDefinition().name = "我的版面";
+        for (NamedUnit* unit : {&self, &report, &unnamed, &chart, &trend})
+            frame.GetViewList()->push_back(unit);
+        SetLastActiveChildFrame(&frame);
+    }
+    void TearDown() override {
+        SetLastActiveChildFrame(nullptr);
+        TableSettingTest::TearDown();
+    }
+    INT_PTR RunLinks(CWnd* parent, const std::function<void(Dlg& dialog)>& act) {
+        Dlg dialog(parent, Dlg::kPageLinkMode);
+        modals->Act(platform::ModalKind::Dialog, [&](HWND window) {
+            act(dialog);
+            if (::IsWindow(window) && dialog.m_nModalResult == -1)
+                ::SendMessage(window, WM_COMMAND, IDCANCEL, 0);
+        });
+        return dialog.DoModal();
+    }
+    static std::string Stored(const char* key) {
+        CStringArray out;
+        GetPageInfoSetting().ReadPageValue(key, &out, &Frame().GetPageDefinition());
+        std::string joined;
+        for (INT_PTR i = 0; i < out.GetSize(); ++i)
+            if (!out[i].IsEmpty())
+                joined += std::string(out[i]) + ",";
+        return joined;
+    }
+    static CPageFrameBase& Frame() { return *GetActiveChildFrame(); }
+
+    CPageFrameBase frame;
+    NamedUnit self{"自身", 1}, report{"报价", 12}, unnamed{"", 13}, chart{"K线", 15}, trend{"分时", 16};
+};
+
+TEST_F(PageLinksTest, TheFramesNamedViewsAreNumberedAndTheLinkedOnesStoredUnderTheUnitsNumber) {
+    GetPageInfoSetting().WritePageValue("1", "16,", &frame.GetPageDefinition());
+    Texts available, linked;
+    std::string caption;
+    const INT_PTR result = RunLinks(&self, [&](Dlg& dialog) {
+        char text[128] = {};
+        ::GetWindowText(dialog.m_hWnd, text, sizeof text);
+        caption = text;
+        available = ListTexts(dialog, Dlg::kAvailableList);
+        linked = ListTexts(dialog, Dlg::kShownList);
+        Select(dialog, Dlg::kAvailableList, {0});
+        Press(dialog, Dlg::kAddButton);
+        Select(dialog, Dlg::kAvailableList, {1});
+        Press(dialog, Dlg::kAddButton);
+        Press(dialog, IDOK);
+    });
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ("请给自身设定关联页面", caption);
+    EXPECT_EQ((Texts{"1、报价", "2、K线", "3、分时"}), available)
+        << "the unit and the unnamed view are left out";
+    EXPECT_EQ((Texts{"3、分时"}), linked);
+    EXPECT_EQ("16,12,15,", Stored("1"));
+}
+
+TEST_F(PageLinksTest, AParentThatIsNoUnitShowsEmptyListsAndItsOkDoesNothing) {
+    Texts available;
+    bool stillOpen = false;
+    CWnd notAUnit;
+    RunLinks(&notAUnit, [&](Dlg& dialog) {
+        available = ListTexts(dialog, Dlg::kAvailableList);
+        Press(dialog, IDOK);
+        stillOpen = dialog.m_nModalResult == -1;
+    });
+    EXPECT_TRUE(available.empty());
+    EXPECT_TRUE(stillOpen);
+    GetPageInfoSetting().WritePageValue("1", "", &frame.GetPageDefinition());
+    RunLinks(&self, [&](Dlg& dialog) { Press(dialog, IDOK); });
+    EXPECT_EQ("", Stored("1")) << "no link at all is stored as an empty value";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 
+#include "lmr/tools/settings/common_tech_set_dlg.h"
+#include "lmr/tools/settings/dlg_color_setting.h"
 #include "lmr/tools/settings/keyboard_set.h"
 #include "lmr/tools/settings/sys_param_setting.h"
 #include "lmr/tools/settings/sys_param_templates.h"
@@ -48,8 +50,15 @@ int CSystemSetProSheet::SetActivePageById(int value) {
 
 INT_PTR ShowSystemSettings(CWnd* parent, int page) {
     CSystemSetProSheet sheet("系统设置", parent);
+    sheet.AddSettingsPage(
+        new CDlgColorSetting(CDlgColorSetting::kStyleTemplate, parent, CDlgColorSetting::kStyleKind),
+        CDlgColorSetting::kStyleTemplate, 0);
+    sheet.AddSettingsPage(
+        new CDlgColorSetting(CDlgColorSetting::kFontTemplate, parent, CDlgColorSetting::kFontKind),
+        CDlgColorSetting::kFontTemplate, 0);
     sheet.AddSettingsPage(new CSysParamSetting(kBasicParamTemplate, parent), kBasicParamTemplate, 0);
     sheet.AddSettingsPage(new CSysParamSetting(kAdvancedParamTemplate, parent), kAdvancedParamTemplate, 0);
+    sheet.AddSettingsPage(new CCommonTechSetDlg(parent), CCommonTechSetDlg::kTemplateId, 0);
     sheet.AddSettingsPage(new CTechUnionDlg(parent), CTechUnionDlg::kTemplateId, 0);
     sheet.AddSettingsPage(new CKeyboardSet(parent), CKeyboardSet::kTemplateId, 0);
     sheet.SetActivePageById(page);

@@ -51,9 +51,9 @@ TEST_F(SystemSettingsTest, ASmallNumberIsAnIndexAndALargerOneAPageId) {
         const char* shown;
     } cases[] = {
         {kAdvancedParamTemplate, "高级参数设置"},
-        {1, "高级参数设置"},
+        {1, "字体设置"},
         {kBasicParamTemplate, "基本参数设置"},
-        {10021, "基本参数设置"},
+        {10021, "风格设置"},
     };
     for (const auto& c : cases) {
         CString shown;

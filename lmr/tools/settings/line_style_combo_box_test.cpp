@@ -1,7 +1,8 @@
 // The sample drop-down: its order, its lookups and the samples it draws.
-#include "lmr/tools/chart/line_style_combo_box.h"
+#include "lmr/tools/settings/line_style_combo_box.h"
 
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_classes.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/window_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "lmr/tools/chart/line_style_combo_box.h"
+#include "lmr/tools/settings/line_style_combo_box.h"
 
 #include "platform/gdi/text_api.h"
 #include "platform/window/paint_api.h"
