@@ -9,6 +9,8 @@
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/info_service_login.h"
 #include "lmr/account/property_page_login.h"
+#include "lmr/account/signed_in_again.h"
+#include "lmr/account/wep_promp_list.h"
 #include "lmr/account/web_login_state.h"
 #include "lmr/account/web_service_settings.h"
 #include "lmr/account/wep_tab_manage_set.h"
@@ -56,6 +58,8 @@
 #include "lmr/info/news/flash/install_news_flash.h"
 #include "lmr/info/news/flash/view_quick_info_rt.h"
 #include "lmr/info/pages/info_browser_opener.h"
+#include "lmr/info/pages/info_tree_browse_dialog.h"
+#include "lmr/info/pages/operator_page_commands.h"
 #include "lmr/info/pages/uo_float_wnd.h"
 #include "lmr/info/web/dlg_update_hints.h"
 #include "lmr/info/web/install_web_views.h"
@@ -408,6 +412,11 @@ void WireFolders() {
     // Information items of the intraday panes, the news bar, the trees and the lists open in the
     // floating information browser.
     SetInfoPopupOpener(&OpenInfoPopupInBrowser);
+    // The information tree page holds the information browser; the prompt list opens its columns there.
+    CInfoTreeDisp::InstallBrowserMaker(&MakeInfoTreeBrowseDialog);
+    SetPromptColumnOpener(&OpenInfoColumnOnTreePage);
+    // After signing in again the academy and community pages load once more with the new session.
+    SetSignedInAgainHandler(&ReloadOperatorPages);
     InstallChat();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
 }
@@ -420,6 +429,7 @@ int main(int argc, char** argv) {
     CommandRunnerSet runners;
     RegisterProgramRunners(runners);
     RegisterNewsFlashRunners(runners);
+    RegisterOperatorPageRunners(runners);
     // The page frames' selection runs, over the local store's bars and the shared formula table; it
     // ends (waiting for a running selection) before the application object goes.
     LocalStoreBars bars;

@@ -46,6 +46,5 @@ private:
 // Shows the information column in the information-tree browser: the column name and the section of
 // "InfoTree.ini" that now names it.
 using PromptColumnOpener = std::function<void(const CString& column, const CString& section)>;
-// FIXME: installed by the program once the information-tree browse page exists; until then a prompt
-// that may be opened stays in the list.
+// The program installs it; without one a prompt that may be opened stays in the list.
 void SetPromptColumnOpener(PromptColumnOpener opener);

@@ -2,6 +2,7 @@
 
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/property_page_login.h"
+#include "lmr/account/signed_in_again.h"
 #include "lmr/account/web_login_state.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -37,6 +38,7 @@ CommandResult UserLogin(const CommandContext& context) {
     if (page.DoModal() == IDOK) {
         if (CViewChat* chat = GetMainChatPage())
             chat->Relogin();
+        NotifySignedInAgain();
         if (context.frame != nullptr) {
             const UINT message = messages::GetMainWindowMessage();
             context.frame->SendMessage(message, message + main_offset::PendingNotice, 1);

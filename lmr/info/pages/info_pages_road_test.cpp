@@ -2,8 +2,14 @@
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/info/pages/info_advance_frame.h"
 #include "lmr/info/pages/info_advance_view_base.h"
+#include "lmr/info/pages/operator_page_commands.h"
+#include "lmr/info/pages/operator_sites.h"
+#include "lmr/info/pages/view_html_edu.h"
+#include "lmr/info/pages/view_html_meet.h"
 #include "lmr/info/pages/view_info.h"
 #include "lmr/info/pages/view_trees.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/command_runners.h"
 #include "platform/controls/tree_view.h"
 
 #include "lmr/frame/program_road_test_support.h"
@@ -82,6 +88,44 @@ TEST_F(InfoPagesRoadTest, TheInformationCentreOpensFromItsPageDefinitionWithItsF
     }
     EXPECT_NE(dynamic_cast<CViewInfo*>(frame->GetPane(info_frame::kPaneRightBottom)->GetCurrentPageView()),
               nullptr);
+}
+
+} // namespace
+
+namespace {
+
+using platform::testing::RunUntilIdle;
+using OperatorPagesRoadTest = frame_testing::ProgramRoadTest;
+
+TEST_F(OperatorPagesRoadTest, TheSiteCommandsOpenTheCommunityAndAcademyPagesInTheirOwnFrames) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    CommandRunnerSet runners;
+    RegisterOperatorPageRunners(runners);
+    struct Case {
+        UINT command;
+        int pageId;
+        OperatorSite site;
+    };
+    for (const Case& c : {Case{kLiveRoomCommand, CViewHtmlMeet::kPageId, OperatorSite::CommunityHome},
+                          Case{kAcademyCommand, CViewHtmlEdu::kPageId, OperatorSite::AcademyHome},
+                          Case{kAcademyPageCommand, CViewHtmlEdu::kPageId, OperatorSite::QuestionPage}}) {
+        CPageFrameBase* frame = GetActiveChildFrame();
+        ASSERT_NE(frame, nullptr);
+        frame->SendMessage(WM_COMMAND, c.command, 0);
+        RunUntilIdle();
+        CPageFrameBase* shown = GetActiveChildFrame();
+        ASSERT_NE(shown, nullptr) << c.command;
+        auto* page = dynamic_cast<CViewOperatorPage*>(shown->GetCurrentPage());
+        ASSERT_NE(page, nullptr) << c.command;
+        EXPECT_EQ(page->GetPageKind(), c.pageId == CViewHtmlMeet::kPageId ? 24 : 26);
+        platform::WebView* browser = page->Inner()->Browser();
+        ASSERT_NE(platform::AsHeadless(browser), nullptr) << c.command;
+        const std::vector<std::string>& calls = platform::AsHeadless(browser)->Calls();
+        EXPECT_NE(std::find(calls.begin(), calls.end(),
+                            "Navigate " + std::string(static_cast<LPCSTR>(OperatorSiteAddress(c.site)))),
+                  calls.end())
+            << c.command;
+    }
 }
 
 } // namespace

@@ -30,7 +30,12 @@ std::string EncodeCookieValue(const CString& gbk) {
 }
 
 int SetLoginCookies(platform::WebView& browser, const LoginCookieValues& values, const CString& address) {
-    const std::string domain = static_cast<LPCSTR>(LoginCookieDomain());
+    return SetLoginCookies(browser, values, address, LoginCookieDomain());
+}
+
+int SetLoginCookies(platform::WebView& browser, const LoginCookieValues& values, const CString& address,
+                    const CString& cookieDomain) {
+    const std::string domain = static_cast<LPCSTR>(cookieDomain);
     platform::UrlParts page;
     if (!platform::ParseUrl(static_cast<LPCSTR>(address), &page) || page.scheme != "https" ||
         !page.user.empty() || !platform::HostInCookieDomain(page.host, domain))
@@ -44,7 +49,11 @@ int SetLoginCookies(platform::WebView& browser, const LoginCookieValues& values,
 }
 
 void DeleteLoginCookies(platform::WebView& browser) {
-    const std::string domain = static_cast<LPCSTR>(LoginCookieDomain());
+    DeleteLoginCookies(browser, LoginCookieDomain());
+}
+
+void DeleteLoginCookies(platform::WebView& browser, const CString& cookieDomain) {
+    const std::string domain = static_cast<LPCSTR>(cookieDomain);
     for (const char* name : kLoginCookieNames)
         browser.DeleteCookie(name, domain);
 }

@@ -25,4 +25,8 @@ std::string EncodeCookieValue(const CString& gbk);
 // The five cookies for the page; none when the page is not an https page of the cookie domain.
 // The number set.
 int SetLoginCookies(platform::WebView& browser, const LoginCookieValues& values, const CString& address);
+// The same for the pages of another site's cookie domain.
+int SetLoginCookies(platform::WebView& browser, const LoginCookieValues& values, const CString& address,
+                    const CString& domain);
 void DeleteLoginCookies(platform::WebView& browser);
+void DeleteLoginCookies(platform::WebView& browser, const CString& domain);

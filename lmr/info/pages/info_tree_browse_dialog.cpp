@@ -1,0 +1,45 @@
+#include "lmr/info/pages/info_tree_browse_dialog.h"
+
+#include "lmr/info/pages/dlg_uo_info_data_browse.h"
+
+namespace {
+
+class InfoTreeBrowseDialog : public InfoTreeBrowser {
+public:
+    explicit InfoTreeBrowseDialog(CInfoTreeDisp* page) {
+        new CDlgUOInfoDataBrowse(page, &m_dialog, page, CDlgUOInfoDataBrowse::kEmbeddedTemplate, TRUE);
+    }
+    // The dialog is the page's child window: it goes with the page and deletes itself.
+    ~InfoTreeBrowseDialog() override {
+        if (m_dialog != nullptr && m_dialog->m_hWnd != nullptr)
+            m_dialog->DestroyWindow();
+    }
+
+    CWnd* BrowserWindow() override { return m_dialog; }
+    CDlgUOInfoDataBrowse* Dialog() const { return m_dialog; }
+
+private:
+    CDlgUOInfoDataBrowse* m_dialog = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<InfoTreeBrowser> MakeInfoTreeBrowseDialog(CInfoTreeDisp* page) {
+    auto browser = std::make_unique<InfoTreeBrowseDialog>(page);
+    if (browser->Dialog() == nullptr || browser->Dialog()->m_hWnd == nullptr)
+        return nullptr;
+    return browser;
+}
+
+void OpenInfoColumnOnTreePage(const CString& column, const CString& section) {
+    OpenInfoTreeBrowsePage([&](InfoTreeBrowser& browser) {
+        auto& shown = static_cast<InfoTreeBrowseDialog&>(browser);
+        InfoBrowseRequest request;
+        request.listName = column;
+        request.caption = column;
+        request.configFile = "InfoTree.ini";
+        request.sourcePath = section;
+        request.sourceName = column;
+        shown.Dialog()->ShowInfoList(request);
+    });
+}
