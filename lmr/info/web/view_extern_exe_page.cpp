@@ -12,6 +12,7 @@
 #include "platform/gdi/cdc.h"
 #include "platform/window/message_map.h"
 
+#include <cstring>
 #include <map>
 #include <string>
 
