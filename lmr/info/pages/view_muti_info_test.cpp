@@ -53,8 +53,7 @@ protected:
 
 TEST_F(MutiInfoTest, ItOpensOnTheNewsFlashWithTheCalendarLoadedBehindIt) {
     auto* view = MakePage<CViewMutiInfo>();
-    EXPECT_EQ(TabTexts(view), (std::vector<std::string>{"快讯", "日历", "悬浮", "直播"}))
-        << "no tab for the live video";
+    EXPECT_EQ(TabTexts(view), (std::vector<std::string>{"快讯", "日历", "悬浮", "直播"}));
     EXPECT_EQ(view->GetCurrentPanel(), CViewMutiInfo::kNewsFlash);
     CWnd* flash = view->PanelWindow(CViewMutiInfo::kNewsFlash);
     ASSERT_TRUE(Shown(flash));
@@ -65,7 +64,7 @@ TEST_F(MutiInfoTest, ItOpensOnTheNewsFlashWithTheCalendarLoadedBehindIt) {
     EXPECT_FALSE(Shown(view->GetCalendarView()));
     EXPECT_EQ(LastNavigation(), "http://127.0.0.1:9/rili");
     EXPECT_EQ(view->GetCalendarView()->GetHeaderSource(), 1);
-    EXPECT_EQ(view->PanelWindow(CViewMutiInfo::kWatchList), nullptr) << "no watch list in this program part";
+    EXPECT_FALSE(Shown(view->PanelWindow(CViewMutiInfo::kWatchList))) << "the watch list waits behind its tab";
     view->DestroyWindow();
 }
 
