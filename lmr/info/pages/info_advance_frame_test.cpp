@@ -298,7 +298,7 @@ TEST_F(InfoFrameTest, AnOperationGoesToThePageOfItsPaneOrOfTheIdsRange) {
         bool answersPage;
     };
     for (const Case& c : {Case{0, 30786, 0, true}, Case{8, 30786, 0, true}, Case{4, 30786, 0, false},
-                          Case{0, 30790, 0, false}, Case{0, 30800, 0, false}, Case{0, 30780, 0, false}}) {
+                          Case{0, 30790, 0, false}, Case{0, 30800, 0, false}}) {
         InfoModuleOperateRecord record;
         record.paneKey = c.pane;
         record.pageId = c.pageId;
@@ -307,6 +307,12 @@ TEST_F(InfoFrameTest, AnOperationGoesToThePageOfItsPaneOrOfTheIdsRange) {
         EXPECT_EQ(answer, c.answersPage ? reinterpret_cast<LRESULT>(browser) : 0)
             << c.pane << " " << c.pageId;
     }
+    // The contract window answers for its id from any pane.
+    InfoModuleOperateRecord contract;
+    contract.paneKey = 0;
+    contract.pageId = 30780;
+    contract.flags = 0;
+    EXPECT_NE(Operate(frame, info_operation::Notify, contract), 0);
     // The message goes to the page with its values; on a hidden page only when the record allows it.
     InfoModuleOperateRecord forwarded;
     forwarded.paneKey = kPaneRightBottom;
