@@ -16,6 +16,7 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/cmd_ui.h"
+#include "platform/window/dialog_manager.h"
 
 #include <gtest/gtest.h>
 
