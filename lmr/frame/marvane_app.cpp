@@ -296,8 +296,10 @@ void CMarvaneApp::OnSetAutoStart(WPARAM, LPARAM lParam) {
 
 void CMarvaneApp::OnOrderReminder(WPARAM, LPARAM lParam) {
     const std::unique_ptr<OrderReminderTexts> texts(reinterpret_cast<OrderReminderTexts*>(lParam));
-    if (texts != nullptr)
-        ShowOrderReminder(*texts);
+    if (texts == nullptr)
+        return;
+    ShowOrderReminder(*texts);
+    PlayStrategySound();
 }
 
 int CMarvaneApp::ExitInstance() {
