@@ -98,7 +98,8 @@ TEST_F(ViewCtrlTest, AClickOnTheViewActivatesNoPage) {
     ASSERT_TRUE(view->CreateInDialog(kPlaceId, dialog));
     // A page over the neighbouring control, made the plain way, does take the activation.
     auto* plain = new CViewCutPage;
-    ASSERT_TRUE(plain->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, ItemRect(1002), dialog, 1003, nullptr));
+    ASSERT_TRUE(
+        plain->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, ItemRect(1002), dialog, 1003, nullptr));
     auto* current = MakePage<CViewCutPage>(CRect(0, 300, 100, 350));
     struct Case {
         const char* what;
