@@ -7,8 +7,18 @@
 #include <vector>
 
 struct ZovWizardData {
+    // The kind of a notification record that chooses an instrument.
+    static constexpr int kChooseStock = 13;
+
     CString name;
     CStringArray formulas;
+    // A notification record's kind and the object it carries (for kChooseStock the instrument's
+    // StockUserInfo); 0 and null for a formula figure.
+    int kind = 0;
+    void* object = nullptr;
+
+    int GetKind() const { return kind; }
+    void* GetExpression() const { return object; }
 };
 
 // Frees the records of a formula group and empties it.

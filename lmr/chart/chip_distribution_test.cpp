@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -225,6 +226,40 @@ TEST_F(ChipDistributionTest, TheDistributionIsPaintedRowByRowWithItsCaption) {
     EXPECT_TRUE(bandFill);
     EXPECT_FALSE(canvas.InkBox().IsRectEmpty());
     EXPECT_GT(canvas.InkBox().bottom, 200) << "the date, profit, trapped and capital lines";
+}
+
+TEST_F(ChipDistributionTest, TheEvenFormPaintsABarAlikeOverItsRowsWhereTheTrianglePeaksInTheMiddle) {
+    GetPublicData()->SetOptionBits(kChipFlameForm, 0);
+    InitMoveCostParams();
+    // One bar over rows 20..79; the day's close below it.
+    Bar(5, 80, 20, 6000);
+    Bar(0, 50, 50, 0, 10);
+    SetCirculating(20000);
+    // The painted length about a row of the plot: the rows are painted every third pixel.
+    auto lengths = [&](int mode) {
+        GetMoveCostGlobal()->mode = mode;
+        EXPECT_EQ(Compute(), 1) << mode;
+        ChartCanvas canvas(200, 240, kChipPaper);
+        const CRect caption(0, 120, 200, 240);
+        EXPECT_EQ(DrawChipDistribution(graphics, &canvas.dc, &state, &caption, &source), 1) << mode;
+        auto length = [&](int row) {
+            int longest = 0;
+            for (int y = 9 + row - 1; y <= 9 + row + 1; ++y) {
+                int ink = 0;
+                for (int x = 0; x < 200; ++x)
+                    ink += canvas.IsPaper(x, y) ? 0 : 1;
+                longest = std::max(longest, ink);
+            }
+            return longest;
+        };
+        return std::pair{length(25), length(50)};
+    };
+    const auto [evenEdge, evenMiddle] = lengths(2);
+    const auto [triangleEdge, triangleMiddle] = lengths(1);
+    EXPECT_GT(evenMiddle, 20);
+    EXPECT_NEAR(evenEdge, evenMiddle, 2) << "平均分布 spreads the volume evenly";
+    EXPECT_GT(triangleMiddle, 20);
+    EXPECT_LT(triangleEdge * 3, triangleMiddle) << "the triangle is thin near the bar's ends";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/config/marvane_app.h"
+#include "common/formula/zov_wizard_data.h"
 #include "common/stock/market_kind.h"
 #include "common/stock/quote_snapshot.h"
 #include "common/stock/real_time_record.h"
@@ -284,6 +285,23 @@ int CCutStarField::SetCategory(const StockLinkParam* record) {
         figure->SetName(categoryName);
     Invalidate(nullptr);
     return 0;
+}
+
+BOOL CCutStarField::ApplyWizardData(int, std::vector<ZovWizardData>* data) {
+    if (data == nullptr || data->empty())
+        return FALSE;
+    const ZovWizardData& record = data->front();
+    if (record.GetKind() != ZovWizardData::kChooseStock || record.GetExpression() == nullptr)
+        return FALSE;
+    auto* stock = static_cast<StockUserInfo*>(record.GetExpression());
+    int count = 0;
+    StarFieldItem* items = GetItems(&count);
+    for (int i = 0; i < count; ++i)
+        if (items[i].stock != nullptr && IsSameCode(&items[i].stock->code, &stock->code)) {
+            SelectStock(stock, &items[i]);
+            break;
+        }
+    return TRUE;
 }
 
 void CCutStarField::SelectStock(StockUserInfo* stock, StarFieldItem* star) {

@@ -61,6 +61,8 @@ public:
     // Hands the view the value texts of the star under the mouse (command 30010) for its data
     // window, titled "星空图" when they carry no title of their own; the view's answer.
     int ShowValueTip(UINT flags, int x, int y, CUOView* view, int kind) override;
+    // A record choosing an instrument selects its star; TRUE only for such a record.
+    BOOL ApplyWizardData(int unused, std::vector<ZovWizardData>* data) override;
     // The axis choices of the menu; 1 when the command was one of them.
     BOOL OnCommand(UINT id, int code) override;
     // The pane and its figure take the rectangle; 0 without a figure.

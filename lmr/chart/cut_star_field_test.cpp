@@ -9,6 +9,7 @@
 #include "lmr/chart/image_list_ex.h"
 #include "lmr/chart/right_panel_test_support.h"
 
+#include "common/formula/zov_wizard_data.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/gdi/cdc.h"
@@ -586,6 +587,32 @@ TEST_F(StarFieldTest, TheValueTipGoesToTheViewTitledAsTheStarField) {
     EXPECT_EQ(tips.titles, (std::vector<std::string>{"星空图"}));
     CCutStarField alone;
     EXPECT_EQ(alone.ShowValueTip(0, 10, 10, nullptr, 0), 0) << "without a view";
+}
+
+TEST_F(StarFigureTest, ARecordChoosingAnInstrumentSelectsItsStarAndOthersAreRefused) {
+    auto pane = LaidOut();
+    StockUserInfo chosen = *airport;
+    std::vector<ZovWizardData> records(1);
+    records[0].kind = ZovWizardData::kChooseStock;
+    records[0].object = &chosen;
+    EXPECT_TRUE(pane->ApplyWizardData(0, &records));
+    ASSERT_NE(nullptr, pane->GetStock());
+    EXPECT_TRUE(IsSameCode(&airport->code, &pane->GetStock()->code));
+    EXPECT_NE(0, StarOf(*pane, airport)->flags & StarFieldItem::kSelected);
+    EXPECT_EQ(0, StarOf(*pane, bank)->flags & StarFieldItem::kSelected);
+
+    std::vector<ZovWizardData> formula(1);
+    formula[0].name = "MA";
+    std::vector<ZovWizardData> otherKind(1);
+    otherKind[0].kind = 12;
+    otherKind[0].object = bank;
+    std::vector<ZovWizardData> noStock(1);
+    noStock[0].kind = ZovWizardData::kChooseStock;
+    std::vector<ZovWizardData> none;
+    for (std::vector<ZovWizardData>* refused :
+         {&formula, &otherKind, &noStock, &none, static_cast<decltype(&none)>(nullptr)})
+        EXPECT_FALSE(pane->ApplyWizardData(0, refused));
+    EXPECT_NE(0, StarOf(*pane, airport)->flags & StarFieldItem::kSelected) << "the choice stays";
 }
 
 } // namespace

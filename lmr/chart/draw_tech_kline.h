@@ -77,6 +77,8 @@ public:
     static constexpr int kStepsB = 17;
     static const float kZoomTableA[kStepsA];
     static const float kZoomTableB[kStepsB];
+    // The steps of the table a flag chooses: the second table's when it is set.
+    static constexpr int ZoomStepCount(int flag) { return flag != 0 ? kStepsB : kStepsA; }
     static constexpr float kFitAll = 0.01f;
     // Draw styles of the K-line indicator.
     static constexpr int kCandles = 28724;

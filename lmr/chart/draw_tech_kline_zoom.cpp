@@ -34,7 +34,8 @@ bool ZoomIsHorizontalDrag(int hint) {
 } // namespace
 
 float CDrawTechKLine::WidestStep() const {
-    return IsPaneKind1() ? kZoomTableB[kStepsB - 1] : kZoomTableA[kStepsA - 1];
+    const int last = ZoomStepCount(IsPaneKind1()) - 1;
+    return IsPaneKind1() ? kZoomTableB[last] : kZoomTableA[last];
 }
 
 void CDrawTechKLine::TakeBarWidth(float width) {

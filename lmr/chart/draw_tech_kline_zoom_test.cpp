@@ -151,4 +151,11 @@ TEST_F(KLineFigureZoomTest, TheVerticalZoomStepsByAHundredthAndGivesWayToTheAuto
     }
 }
 
+TEST(KLineZoomStepsTest, AFlagChoosesTheSecondTablesSeventeenStepsElseTheFirstsTwentyFour) {
+    for (const auto& [flag, steps] : {std::pair{0, 24}, std::pair{1, 17}, std::pair{-1, 17}})
+        EXPECT_EQ(steps, CDrawTechKLine::ZoomStepCount(flag)) << flag;
+    EXPECT_EQ(std::size(CDrawTechKLine::kZoomTableA), static_cast<size_t>(CDrawTechKLine::ZoomStepCount(0)));
+    EXPECT_EQ(std::size(CDrawTechKLine::kZoomTableB), static_cast<size_t>(CDrawTechKLine::ZoomStepCount(1)));
+}
+
 } // namespace

@@ -20,6 +20,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
+#include "common/controls/skin_settings.h"
 #include "common/controls/ver_info_dlg.h"
 #include "common/store/market_init.h"
 #include "platform/base/file_functions.h"
@@ -228,6 +229,8 @@ BOOL CMarvaneApp::InitInstance() {
     StartEmbeddedBrowser();
     ApplyDrawLineDeletion();
     UpgradeSettings();
+    // The skin the owner-drawn buttons draw from, fixed for the run.
+    InitSkinPaths(GetProfileString("当前皮肤", "当前皮肤", kDefaultSkinName));
 
     // Login: anything but OK ends the program before any window of its own exists.
     if (g_loginRunner) {
@@ -296,8 +299,10 @@ void CMarvaneApp::OnSetAutoStart(WPARAM, LPARAM lParam) {
 
 void CMarvaneApp::OnOrderReminder(WPARAM, LPARAM lParam) {
     const std::unique_ptr<OrderReminderTexts> texts(reinterpret_cast<OrderReminderTexts*>(lParam));
-    if (texts != nullptr)
-        ShowOrderReminder(*texts);
+    if (texts == nullptr)
+        return;
+    ShowOrderReminder(*texts);
+    PlayStrategySound();
 }
 
 int CMarvaneApp::ExitInstance() {

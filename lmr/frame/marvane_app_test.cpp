@@ -14,6 +14,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
+#include "common/controls/skin_settings.h"
 #include "common/controls/ver_info_dlg.h"
 #include "common/stock/bourse_registry.h"
 #include "common/store/bourse_trend_files.h"
@@ -183,6 +184,12 @@ TEST_F(MarvaneAppStartTest, TheStartShowsTheMainWindowAndItsStartPageAndKeepsThe
     for (const char* folder : {"data", "FenshiDat", "InitDat"})
         EXPECT_EQ(Read(InProgramFolder(folder) + "/kept.dat"), std::string(folder) + "\x01\x02") << folder;
     EXPECT_EQ(app->GetConfigFilePath(), GetAppPath() + "Setting\\Communication.ini");
+}
+
+TEST_F(MarvaneAppStartTest, TheStartFixesTheSkinFolderOfTheProfilesSkin) {
+    ASSERT_TRUE(Start(IDOK));
+    EXPECT_EQ(GetSkinDir(), GetAppPath() + "Skins\\3.14经典皮肤\\") << "the default skin";
+    EXPECT_TRUE(fs::is_directory(platform::NativePath(static_cast<LPCSTR>(GetSkinDir()))));
 }
 
 TEST_F(MarvaneAppStartTest, TheAboutBoxShowsThePictureFaceOnlyWithItsPicture) {

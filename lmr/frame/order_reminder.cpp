@@ -1,6 +1,10 @@
 #include "lmr/frame/order_reminder.h"
 
+#include "lmr/settings/public_data.h"
+
+#include "common/config/user_path.h"
 #include "common/stock/fixed_text.h"
+#include "platform/backend/sound_api.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/resting_state.h"
 #include "platform/base/win_time.h"
@@ -68,4 +72,10 @@ void SetOrderReminderShower(OrderReminderShower shower) {
 void ShowOrderReminder(const OrderReminderTexts& texts) {
     if (Shower())
         Shower()(texts);
+}
+
+void PlayStrategySound() {
+    if (GetPublicData()->GetOptionInt(kStrategySoundOption) >= 1)
+        ::PlaySound(GetUserPath(kUserPathSettings, 0) + kStrategySoundFile, nullptr,
+                    SND_FILENAME | SND_ASYNC);
 }

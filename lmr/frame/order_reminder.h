@@ -29,3 +29,8 @@ void PostOrderReminder(const BYTE* answer, int length);
 using OrderReminderShower = std::function<void(const OrderReminderTexts& texts)>;
 void SetOrderReminderShower(OrderReminderShower shower);
 void ShowOrderReminder(const OrderReminderTexts& texts);
+// The check box "声音提醒" of the group "策略": a reminder sounds while it is at least 1.
+inline constexpr int kStrategySoundOption = 26221;
+inline constexpr char kStrategySoundFile[] = "Strategy.wav";
+// Plays the settings folder's "Strategy.wav" without waiting, when the option is on.
+void PlayStrategySound();

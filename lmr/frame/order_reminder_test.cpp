@@ -1,6 +1,12 @@
 #include "lmr/frame/order_reminder.h"
 
+#include "lmr/settings/public_data.h"
+
+#include "platform/backend/headless_testing.h"
+#include "platform/backend/sound_api.h"
 #include "platform/base/resting_state.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +77,41 @@ TEST(OrderReminderTest, RemindersGoToTheInstalledShowerOrNowhere) {
     const std::vector<BYTE> answer = Notice("买入", 4, 0);
     PostOrderReminder(answer.data(), static_cast<int>(answer.size()));
     platform::BringStatesToRest();
+}
+
+class StrategySoundTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+        GetPublicData()->InitDefaults();
+    }
+    void TearDown() override {
+        ResetPublicData();
+        WindowTest::TearDown();
+    }
+    size_t soundsBefore = platform::testing::Headless()->Sounds().size();
+};
+
+TEST_F(StrategySoundTest, TheReminderSoundsOnlyWithTheOptionOnAndTheFile) {
+    ZovSettingProperty* option = GetPublicData()->FindSettingProperty(kStrategySoundOption);
+    ASSERT_NE(nullptr, option);
+    EXPECT_EQ(1, GetPublicData()->GetOptionInt(kStrategySoundOption)) << "on by default";
+    PlayStrategySound();
+    EXPECT_EQ(soundsBefore, platform::testing::Headless()->Sounds().size()) << "no file, no sound";
+    platform::testing::WriteTestFile("Setting\\Strategy.wav", "RIFF");
+    struct Case {
+        const char* value;
+        size_t sounds;
+    };
+    for (const Case& c : {Case{"0", 0}, Case{"1", 1}, Case{"2", 2}}) {
+        option->m_value = c.value;
+        PlayStrategySound();
+        EXPECT_EQ(soundsBefore + c.sounds, platform::testing::Headless()->Sounds().size()) << c.value;
+    }
+    const platform::HeadlessBackend::SoundRequest played = platform::testing::Headless()->Sounds().back();
+    EXPECT_TRUE(played.path.ends_with("/Setting/Strategy.wav")) << played.path;
+    EXPECT_EQ(static_cast<DWORD>(SND_ASYNC), played.flags) << "played without waiting";
 }
 
 } // namespace

@@ -45,10 +45,8 @@ struct stTreeParentName {
     int state = 0;
 };
 
-// What the display needs of windows above it. The program installs the raising of the main window
-// and the new-block name dialog.
-// FIXME: the mini quote window's two hand-overs and the self-select notice are installed by nothing
-// yet; left empty, the mini window is not served and the page frame is not told.
+// What the display needs of windows above it. The program installs the raising of the main window,
+// the new-block name dialog and the mini quote window's two hand-overs.
 struct TreeDisplayHooks {
     // The new-block dialog; false when cancelled.
     std::function<bool(CWnd* parent, CString* name)> askNewBlockName;

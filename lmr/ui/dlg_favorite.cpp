@@ -1,6 +1,7 @@
 #include "lmr/ui/dlg_favorite.h"
 
 #include "lmr/chart/chart_entries.h"
+#include "lmr/frame/api_compile.h"
 #include "lmr/grid/report_menus.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/tool_images.h"
@@ -341,8 +342,7 @@ void CDlgFavorite::BuildPages() {
         return;
     AddPage(m_functionTree.get(), kFunctions);
     BuildFunctionTree(m_functionTree.get());
-    // FIXME: the formula library's formula tree window is not asked for yet: the page has none.
-    AddPage(nullptr, kFormulas);
+    AddPage(MakeFormulaTree(), kFormulas);
     AddPage(m_stockTree.get(), kStocks);
     BuildStockTree();
     if (m_outBar != nullptr)
@@ -350,8 +350,19 @@ void CDlgFavorite::BuildPages() {
     LayoutPages();
 }
 
+CWnd* CDlgFavorite::MakeFormulaTree() {
+    if (m_outBar == nullptr || m_outBar->m_hWnd == nullptr || AfxGetMainWnd() == nullptr)
+        return nullptr;
+    ExpressRequest request;
+    request.Init(kFormulaTreeRequest);
+    request.owner = m_outBar.get();
+    return reinterpret_cast<CWnd*>(GetApiCompile().OpenExpress(kFormulaTreeRequest, &request));
+}
+
 void CDlgFavorite::ApplyColours() {
-    for (CTreeCtrl* tree : {m_functionTree.get(), m_stockTree.get()})
+    CTreeCtrl* formulas = dynamic_cast<CTreeCtrl*>(GetPageWindow(kFormulas));
+    for (CTreeCtrl* tree : {static_cast<CTreeCtrl*>(m_functionTree.get()),
+                            static_cast<CTreeCtrl*>(m_stockTree.get()), formulas})
         if (tree != nullptr && tree->m_hWnd != nullptr)
             ApplyTreeLook(tree);
 }

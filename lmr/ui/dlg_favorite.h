@@ -51,8 +51,11 @@ public:
     void AddMenuToTree(CMenu* menu, CTreeCtrl* tree, HTREEITEM parent);
     void BuildStockTree();
     int FillUserBlocks(CTreeCtrl* tree, int mode, HTREEITEM node);
-    // The pages once: functions, formulas and stocks, the first one shown.
+    // The pages once: functions, formulas and stocks, the first one shown. The formulas are the
+    // formula library's tree while the program has a main window; else their page has no window.
     void BuildPages();
+    // The request of the formula library for its tree of formulas as a child of a window.
+    static constexpr int kFormulaTreeRequest = 0x400;
     void ApplyColours();
     virtual int RefreshColours();
 
@@ -73,6 +76,8 @@ public:
 
 private:
     void LayoutPages();
+    // The library keeps the tree it made and ends it with its own windows; null when it made none.
+    CWnd* MakeFormulaTree();
     HTREEITEM AddItem(CTreeCtrl* tree, const CString& text, int image, int selected, DWORD data,
                       HTREEITEM parent);
 

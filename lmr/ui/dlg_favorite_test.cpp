@@ -1,5 +1,7 @@
 #include "lmr/ui/dlg_favorite.h"
 
+#include "lmr/chart/chart_entries.h"
+#include "lmr/frame/main_frame_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/block_menu.h"
 
@@ -134,6 +136,27 @@ TEST_F(FavouritesBarTest, TheCaptionShowsItsGripAndItsCloseBoxHidesTheBar) {
     EXPECT_EQ(CRect(159, 0, 173, 21), CDlgFavorite::CloseBox(client));
     platform::testing::Click(bar->m_hWnd, CPoint(165, 10));
     EXPECT_FALSE(bar->IsWindowVisible());
+}
+
+TEST_F(FavouritesBarTest, UnderTheProgramsMainWindowTheFormulaPageIsTheLibrarysTree) {
+    main_frame_testing::PutFormulaLibraryInProgramFolder();
+    CWinApp app;
+    app.m_pMainWnd = main;
+    auto* program = new CDlgFavorite;
+    ASSERT_TRUE(
+        program->Create(main, CDlgFavorite::kTemplateId, CDlgFavorite::kBarStyle, CDlgFavorite::kBarId));
+    program->BuildPages();
+    CWnd* formulas = program->GetPageWindow(CDlgFavorite::kFormulas);
+    ASSERT_NE(nullptr, formulas);
+    EXPECT_NE(program->GetOutBar(), formulas) << "the page holds a window";
+    EXPECT_EQ(program->GetOutBar(), formulas->GetParent());
+    auto* tree = dynamic_cast<CTreeCtrl*>(formulas);
+    ASSERT_NE(nullptr, tree);
+    EXPECT_NE(nullptr, tree->GetRootItem()) << "the library lists its formula kinds";
+    EXPECT_EQ(ChartColor("资讯背景颜色"), tree->GetBkColor());
+    EXPECT_EQ(ChartColor("资讯前景颜色"), tree->GetTextColor());
+    program->DestroyWindow();
+    app.m_pMainWnd = nullptr;
 }
 
 } // namespace

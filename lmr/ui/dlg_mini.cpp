@@ -7,9 +7,9 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/skin_bitmaps.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/info/pages/view_ctrl.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
-#include "lmr/views/view_ctrl.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/uo_tools.h"
@@ -129,12 +129,12 @@ CDlgMini::CDlgMini(CWnd* owner) : CZovBaseDialog(kTemplateId, owner), m_owner(ow
 
 CDlgMini::~CDlgMini() {
     m_bKeepShown = 0;
+    delete m_view;
     m_buttons.clear();
 }
 
 void CDlgMini::OnDestroy() {
     SetMiniWindowView(nullptr);
-    m_view = nullptr;
     CZovBaseDialog::OnDestroy();
 }
 
@@ -340,10 +340,9 @@ void CDlgMini::SetStockData(const stTreeQuotedata& row) {
     InvalidateRect(&band, FALSE);
 }
 
-void CDlgMini::RefreshHostedView(int kind, int) {
-    // FIXME: the mini information view reloads its self-selected list on kinds 1 and 2.
-    if (m_view != nullptr && kind == 2)
-        m_view->RefreshRequests();
+void CDlgMini::RefreshHostedView(int kind, int extra) {
+    if (m_view != nullptr)
+        m_view->RedrawAll(static_cast<UINT>(kind), reinterpret_cast<void*>(static_cast<INT_PTR>(extra)));
     Invalidate(FALSE);
 }
 

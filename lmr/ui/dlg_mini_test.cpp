@@ -2,10 +2,13 @@
 
 #include "lmr/ui/floating_test_support.h"
 
+#include "common/config/block_file.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "lmr/chart/chart_entries.h"
-#include "lmr/views/view_ctrl.h"
+#include "lmr/grid/grid_table_tree_display_ex.h"
+#include "lmr/info/pages/view_ctrl.h"
+#include "lmr/ui/vivid_tree.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -90,6 +93,58 @@ TEST_F(DlgMiniTest, TheWindowTakesItsPicturesSizeAndLaysItsButtonsFromTheRight) 
     EXPECT_EQ(0, mini->m_bKeepShown) << "minimised by the system, whatever width it reports";
     mini->ShowWindow(SW_RESTORE);
     EXPECT_EQ(1, mini->m_bKeepShown);
+}
+
+// The user's own block, as the list under the band reads it: one group of the codes.
+void WriteOwnBlock(const std::vector<const char*>& codes) {
+    platform::testing::WriteTestFile("Setting\\ReportTab.ini", "[自选]\r\n自选股=x\r\n");
+    std::vector<CodeInfo> keys;
+    for (const char* text : codes) {
+        CodeInfo code{};
+        code.market = 0x1101;
+        std::memcpy(code.code, text, 6);
+        keys.push_back(code);
+    }
+    ASSERT_TRUE(WriteBlockFile("自选股", keys));
+}
+
+TEST_F(DlgMiniTest, ItsListOfTheOwnBlockFillsTheBandAndReloadsOnRefresh) {
+    GetTreeQuoteControlFactory() = MakeVividTree;
+    GetTreeDisplayHooks().showInMiniWindow = [this](const stTreeQuotedata& row) {
+        mini->SetStockData(row);
+        return true;
+    };
+    auto* page = new floating_testing::OpeningFrame;
+    ASSERT_TRUE(page->Create(nullptr, "页", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                             CRect(0, 0, 400, 300), main));
+    main->MDIActivate(page);
+    WriteOwnBlock({"600000"});
+    Make(main);
+    ASSERT_NE(nullptr, mini->GetView());
+    auto* list = dynamic_cast<CGridTableTreeDisplayEx*>(mini->GetView()->PanelWindow(CViewMini::kQuotes));
+    ASSERT_NE(nullptr, list);
+    ASSERT_NE(nullptr, mini->GetRecord()) << "the list's first instrument shows in the band";
+    EXPECT_EQ(0, std::memcmp("600000", mini->GetRecord()->stock.code.code, 6));
+    auto instruments = [&] {
+        CTreeQuoteControl* tree = list->GetTree();
+        int count = 0;
+        for (HTREEITEM group = tree->GetRootItem(); group != nullptr; group = tree->GetNextSiblingItem(group))
+            for (HTREEITEM item = tree->GetChildItem(group); item != nullptr;
+                 item = tree->GetNextSiblingItem(item))
+                ++count;
+        return count;
+    };
+    EXPECT_EQ(1, instruments());
+    WriteOwnBlock({"600000", "600004"});
+    mini->RefreshHostedView(0, 0);
+    EXPECT_EQ(1, instruments()) << "kind 0 only repaints";
+    mini->RefreshHostedView(1, 0);
+    EXPECT_EQ(2, instruments());
+    mini->DestroyWindow();
+    mini = nullptr;
+    page->DestroyWindow();
+    GetTreeDisplayHooks() = TreeDisplayHooks{};
+    GetTreeQuoteControlFactory() = nullptr;
 }
 
 TEST_F(DlgMiniTest, TheTipOfTheMainWindowShowsOverItsButtonOnly) {

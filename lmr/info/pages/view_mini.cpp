@@ -47,6 +47,8 @@ int CViewMini::OnCreatePanels() {
     if (m_calendar == nullptr)
         m_calendar = MakePanel<CViewRL>(this);
     if (m_quotes == nullptr && (m_quotes = MakePanel<CGridTableTreeDisplayEx>(this)) != nullptr) {
+        // The list's chosen row goes to the mini quote window's band as well.
+        m_quotes->GetTree()->SetModeWord(CTreeQuoteControl::kMiniMode);
         m_quotes->BuildTree(kOwnBlock);
         m_quotes->SendRequests();
     }
@@ -69,6 +71,16 @@ void CViewMini::ShowCurrentPanel() {
         AskBoardRequests();
     }
     PlacePanels();
+}
+
+void CViewMini::RedrawAll(UINT kind, void* extra) {
+    CInfoPanelsView::RedrawAll(kind, extra);
+    if (m_quotes != nullptr && (kind == kReloadList || kind == kReloadListAndQuotes)) {
+        m_quotes->RefreshTree(kOwnBlock);
+        if (kind == kReloadListAndQuotes)
+            m_quotes->SendRequests();
+    }
+    Invalidate(FALSE);
 }
 
 int CViewMini::OnAcceptData(WPARAM wParam, void* record) {

@@ -25,6 +25,10 @@ public:
     // 0 news flash, 1 quotes, 2 calendar; another index keeps the panel. The active page frame hears
     // "<index>&0".
     void SelectTab(short index);
+    // After the page's own redraw, kind 1 reloads the own-block list and 2 also asks its quotes
+    // again; the page is repainted.
+    enum RedrawKind : UINT { kReloadList = 1, kReloadListAndQuotes = 2 };
+    void RedrawAll(UINT kind, void* extra) override;
     CWnd* PanelWindow(int panel) const override;
 
     int OnAcceptData(WPARAM wParam, void* record) override;

@@ -1,11 +1,10 @@
 #pragma once
-// A page that a dialog places over one of its static controls: the mini information page in a
-// dialog instead of a page frame. It has no page frame, so every frame step of the page container
-// passes it by, and a click on it activates no page.
-#include "lmr/views/view_cut_page.h"
+// The mini information page placed by a dialog over one of its static controls: the mini quote
+// window hosts it under its quote band. It has no page frame, so every frame step of the page
+// container passes it by, and a click on it activates no page.
+#include "lmr/info/pages/view_mini.h"
 
-// The mini information page stands in as the page container until it is built.
-class CViewCtrl : public CViewCutPage {
+class CViewCtrl : public CViewMini {
     DECLARE_DYNCREATE(CViewCtrl)
 public:
     // Takes the place of the dialog's control of that id, under the same id; 0 when the dialog has
@@ -16,6 +15,8 @@ public:
     CPageFrameBase* GetPageChildFrame() override { return nullptr; }
 
 protected:
+    // The dialog owns the object: its window going leaves it to the dialog.
+    void PostNcDestroy() override {}
     afx_msg int OnMouseActivate(CWnd* desktop, UINT hitTest, UINT message);
     DECLARE_MESSAGE_MAP()
 };

@@ -1,12 +1,14 @@
-#include "lmr/views/view_ctrl.h"
+#include "lmr/info/pages/view_ctrl.h"
 
-#include "lmr/views/views_test_support.h"
+#include "lmr/grid/grid_table_tree_display_ex.h"
+#include "lmr/info/pages/pages_test_support.h"
 
 #include "platform/window/dialog_template.h"
 #include "platform/window/dialog_wnd.h"
 
-using namespace views_testing;
-using namespace platform::testing;
+#include <memory>
+
+using namespace pages_testing;
 
 namespace {
 
@@ -27,17 +29,30 @@ const platform::DialogResource hostTemplate(platform::DialogTemplate{
     {{kPlaceId, "Static", "", WS_VISIBLE | SS_LEFT, 10, 10, 100, 60},
      {1002, "Static", "", WS_VISIBLE | SS_LEFT, 120, 10, 60, 60}}});
 
-class ViewCtrlTest : public PageFrameTest {
+// The quote tree of the self-selected list, drawing nothing.
+class PlainQuoteTree : public CTreeQuoteControl {
+public:
+    void AttachScrollBars() override {}
+    int GetSelectedCount() override { return 0; }
+    HTREEITEM GetSelectedAt(int) override { return nullptr; }
+    void DeleteSelectedItems() override {}
+    void SelectFirstChildren(HTREEITEM, int) override {}
+};
+
+class ViewCtrlTest : public PageTest {
 protected:
     void SetUp() override {
-        PageFrameTest::SetUp();
+        PageTest::SetUp();
+        GetTreeQuoteControlFactory() = [](bool) { return std::make_unique<PlainQuoteTree>(); };
         dialog = new CDialog;
         ASSERT_TRUE(dialog->Create(kDialogId, frame));
     }
     void TearDown() override {
         dialog->DestroyWindow();
         delete dialog;
-        PageFrameTest::TearDown();
+        delete view;
+        GetTreeQuoteControlFactory() = nullptr;
+        PageTest::TearDown();
     }
     CRect ItemRect(UINT id) {
         CRect rect;
@@ -46,11 +61,11 @@ protected:
         return rect;
     }
     CDialog* dialog = nullptr;
+    CViewCtrl* view = new CViewCtrl;
 };
 
 TEST_F(ViewCtrlTest, TheViewTakesTheControlsPlaceAndId) {
     const CRect place = ItemRect(kPlaceId);
-    auto* view = new CViewCtrl;
     ASSERT_TRUE(view->CreateInDialog(kPlaceId, dialog));
     EXPECT_EQ(dialog->GetDlgItem(kPlaceId), view);
     EXPECT_EQ(ItemRect(kPlaceId), place);
@@ -58,20 +73,34 @@ TEST_F(ViewCtrlTest, TheViewTakesTheControlsPlaceAndId) {
     EXPECT_EQ(view->GetStyle() & (WS_HSCROLL | WS_VSCROLL | WS_BORDER), 0u);
     EXPECT_EQ(view->GetExStyle(), 0u);
     EXPECT_EQ(view->GetPageFrame(), nullptr) << "a frame above the dialog is not the page's frame";
-    EXPECT_EQ(frame->GetMainPage(), nullptr);
 
-    auto* missing = new CViewCtrl;
-    EXPECT_FALSE(missing->CreateInDialog(4242, dialog));
-    EXPECT_FALSE(missing->CreateInDialog(kPlaceId + 1, nullptr));
-    delete missing;
+    CViewCtrl missing;
+    EXPECT_FALSE(missing.CreateInDialog(4242, dialog));
+    EXPECT_FALSE(missing.CreateInDialog(kPlaceId + 1, nullptr));
+}
+
+TEST_F(ViewCtrlTest, ItIsTheMiniPageWithItsListInTheMiniWindowsMode) {
+    ASSERT_TRUE(view->CreateInDialog(kPlaceId, dialog));
+    EXPECT_NE(view->GetTabStrip(), nullptr);
+    auto* list = dynamic_cast<CGridTableTreeDisplayEx*>(view->PanelWindow(CViewMini::kQuotes));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->GetTree(), nullptr);
+    EXPECT_EQ(list->GetTree()->GetModeWord(), CTreeQuoteControl::kMiniMode);
+}
+
+TEST_F(ViewCtrlTest, ItsWindowGoingLeavesTheObjectToTheDialog) {
+    ASSERT_TRUE(view->CreateInDialog(kPlaceId, dialog));
+    view->DestroyWindow();
+    EXPECT_EQ(view->m_hWnd, nullptr) << "the object outlives its window";
 }
 
 TEST_F(ViewCtrlTest, AClickOnTheViewActivatesNoPage) {
-    auto* view = new CViewCtrl;
     ASSERT_TRUE(view->CreateInDialog(kPlaceId, dialog));
     // A page over the neighbouring control, made the plain way, does take the activation.
-    auto* plain = MakeView<CViewCutPage>(ItemRect(1002), dialog, 1003);
-    auto* current = MakeView<CViewCutPage>(CRect(0, 300, 100, 350));
+    auto* plain = new CViewCutPage;
+    ASSERT_TRUE(
+        plain->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, ItemRect(1002), dialog, 1003, nullptr));
+    auto* current = MakePage<CViewCutPage>(CRect(0, 300, 100, 350));
     struct Case {
         const char* what;
         CWnd* clicked;

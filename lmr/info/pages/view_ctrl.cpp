@@ -1,11 +1,11 @@
-#include "lmr/views/view_ctrl.h"
+#include "lmr/info/pages/view_ctrl.h"
 
 #include "platform/controls/static_control.h"
 #include "platform/window/message_map.h"
 
-IMPLEMENT_DYNCREATE(CViewCtrl, CViewCutPage)
+IMPLEMENT_DYNCREATE(CViewCtrl, CViewMini)
 
-BEGIN_MESSAGE_MAP(CViewCtrl, CViewCutPage)
+BEGIN_MESSAGE_MAP(CViewCtrl, CViewMini)
 ON_WM_MOUSEACTIVATE()
 END_MESSAGE_MAP()
 
