@@ -2,11 +2,8 @@
 // text rows replace the list, and the rows keep their items for the detail window.
 #include "lmr/info/news/flash/rss_data_browser.h"
 
-#include "lmr/chart/chart_entries.h"
-
+#include "lmr/chart/chart_colour_test_support.h"
 #include "lmr/settings/public_data.h"
-
-#include "common/formula/output_line.h"
 
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
@@ -145,14 +142,10 @@ namespace {
 TEST_F(FeedPanelTest, ItsScrollBarIsDrawnInTheSettingsScrollBarColours) {
     // The settings' colours as a fresh program folder has them.
     GetPublicData()->InitDefaults();
-    ColorProperty* track = FindChartColor("滚动条轨道色");
-    ColorProperty* thumb = FindChartColor("滚动条按钮色");
-    ASSERT_NE(nullptr, track);
-    ASSERT_NE(nullptr, thumb);
-    const COLORREF oldTrack = track->colour;
-    const COLORREF oldThumb = thumb->colour;
-    track->colour = RGB(10, 20, 30);
-    thumb->colour = RGB(200, 100, 50);
+    const ChartColourOverride track("滚动条轨道色", RGB(10, 20, 30));
+    const ChartColourOverride thumb("滚动条按钮色", RGB(200, 100, 50));
+    ASSERT_TRUE(track.Found());
+    ASSERT_TRUE(thumb.Found());
     panel->SetRect(CRect(0, 0, 800, 200));
     panel->ShowWindow(SW_SHOW);
     std::vector<CFeedItem*> items = Items({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
@@ -169,8 +162,6 @@ TEST_F(FeedPanelTest, ItsScrollBarIsDrawnInTheSettingsScrollBarColours) {
     EXPECT_EQ(RGB(10, 20, 30), platform::WindowPixel(bar, POINT{1, 1}));
     EXPECT_EQ(RGB(200, 100, 50),
               platform::WindowPixel(bar, POINT{info.dxyLineButton / 2, info.xyThumbTop + 1}));
-    track->colour = oldTrack;
-    thumb->colour = oldThumb;
 }
 
 } // namespace
