@@ -64,6 +64,7 @@ constexpr int kContactLimit = 100;
 constexpr int kFixedLineLength = 7;
 constexpr int kMobileLength = 11;
 constexpr DWORD kRequestPauseMillis = 40;
+constexpr COLORREF kPanelBackground = RGB(247, 247, 255);
 
 struct ModeLook {
     const char* key;
@@ -91,6 +92,12 @@ CString ProfileText(const CString& key) {
 CString WithLineBreaks(CString text) {
     text.Replace("\\r\\n", "\r\n");
     return text;
+}
+
+// The colour is written "0X" and up to six hex digits, red in the low byte; anything else is black.
+COLORREF HelpTextColour(const CString& text) {
+    unsigned colour = 0;
+    return std::sscanf(text, "0X%6X", &colour) == 1 ? static_cast<COLORREF>(colour) : RGB(0, 0, 0);
 }
 
 CString Without(CString text, const char* replacement) {
@@ -166,6 +173,8 @@ void CDlgBKZiXunInfo::SetUpHelpText(const char* key) {
         m_helpText.ShowWindow(SW_HIDE);
         return;
     }
+    m_helpText.SetBkColor(kPanelBackground);
+    m_helpText.SetTextColor(HelpTextColour(ProfileText(prefix + "_COLOR")));
     m_helpText.SetWindowText(WithLineBreaks(ProfileText(prefix + "_INFO")));
     m_helpText.ShowWindow(SW_SHOW);
 }
@@ -176,6 +185,12 @@ DWORD CDlgBKZiXunInfo::RequesterId() const {
 
 void CDlgBKZiXunInfo::Refresh() {
     CCommConnection* connection = GetCommDataManager().GetConnection(1);
+    // Red tells the user nothing can come; blue that the answer is on its way.
+    const COLORREF state = connection == nullptr ? RGB(255, 0, 0) : RGB(0, 0, 255);
+    m_tree.SetBkColor(kPanelBackground);
+    m_tree.SetTextColor(state);
+    m_mainText.SetBkColor(kPanelBackground);
+    m_mainText.SetTextColor(state);
     if (connection == nullptr) {
         m_mainText.SetWindowText("无法连接到服务器...");
         return;

@@ -6,6 +6,7 @@
 // "ZOV Comm Data" and are told apart by packet type and requester.
 #include "lmr/account/account_query_tables.h"
 
+#include "common/controls/text.h"
 #include "common/controls/zov_base_dialog.h"
 #include "platform/base/cmap.h"
 #include "platform/controls/edit.h"
@@ -77,8 +78,8 @@ private:
     void DeferMessage(const CString& text);
 
     CTreeCtrl m_tree;
-    CEdit m_mainText;
-    CEdit m_helpText;
+    CText m_mainText;
+    CText m_helpText;
     CSpUserZXOpQuery m_columns;
     CSpReservationListQuery m_items;
     CSpReservationSet m_booking;

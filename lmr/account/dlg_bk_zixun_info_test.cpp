@@ -6,11 +6,13 @@
 #include "platform/base/byte_fields.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 #include "tools/peers/account_records_service.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,6 +92,50 @@ TEST_F(InfoDialogTest, TheReservationListFillsTheTreeAndShowsTheFirstItem) {
         EXPECT_FALSE(dialog.GetDlgItem(CDlgBKZiXunInfo::kRefresh)->IsWindowVisible());
     });
     EXPECT_TRUE(boxes.empty());
+}
+
+// The pixel near the bottom-right corner of a control's client area, and how many of its pixels
+// are close to the colour.
+struct ControlLook {
+    COLORREF corner;
+    int near;
+};
+
+ControlLook LookOf(CWnd& dialog, UINT id, COLORREF colour) {
+    const HWND control = dialog.GetDlgItem(id)->GetSafeHwnd();
+    ::RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    CRect client;
+    ::GetClientRect(control, &client);
+    int near = 0;
+    for (int x = 0; x < client.right; ++x)
+        for (int y = 0; y < client.bottom; ++y) {
+            const COLORREF c = platform::WindowPixel(control, POINT{x, y});
+            near += std::abs(GetRValue(c) - GetRValue(colour)) < 60 &&
+                    std::abs(GetGValue(c) - GetGValue(colour)) < 60 &&
+                    std::abs(GetBValue(c) - GetBValue(colour)) < 60;
+        }
+    return {platform::WindowPixel(control, POINT{client.right - 3, client.bottom - 3}), near};
+}
+
+TEST_F(InfoDialogTest, WithoutAConnectionTheTextIsRedAndTheHelpTextTakesItsColourFromTheProfile) {
+    StandInApp app;
+    app.WriteProfileString("BK_ZXINFO_HELP", "YYKH_OPEN", "1");
+    app.WriteProfileString("BK_ZXINFO_HELP", "YYKH_COLOR", "0X00A000");
+    app.WriteProfileString("BK_ZXINFO_HELP", "YYKH_INFO", "预约\\r\\n说明");
+    RunDialog(CDlgBKZiXunInfo::kReservation, [&](CDlgBKZiXunInfo& dialog) {
+        const COLORREF panel = RGB(247, 247, 255);
+        const ControlLook main = LookOf(dialog, CDlgBKZiXunInfo::kMainText, RGB(255, 0, 0));
+        EXPECT_EQ(panel, main.corner);
+        EXPECT_GT(main.near, 5) << "red text";
+        EXPECT_EQ(panel, dialog.Tree().GetBkColor());
+        EXPECT_EQ(RGB(255, 0, 0), dialog.Tree().GetTextColor());
+        const ControlLook help = LookOf(dialog, CDlgBKZiXunInfo::kHelpText, RGB(0, 160, 0));
+        EXPECT_EQ(panel, help.corner);
+        EXPECT_GT(help.near, 5) << "text in the profile's colour";
+        CString text;
+        dialog.GetDlgItemText(CDlgBKZiXunInfo::kHelpText, text);
+        EXPECT_EQ("预约\r\n说明", text);
+    });
 }
 
 TEST_F(InfoDialogTest, ALengthPrefixThatDisagreesIsReportedAndTheAnswerStillTaken) {

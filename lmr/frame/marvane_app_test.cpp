@@ -1,4 +1,5 @@
 // The program's start as the application object runs it, in the test's own program folder.
+#include "lmr/frame/auto_start.h"
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
@@ -21,6 +22,7 @@
 #include "platform/base/native_path.h"
 #include "platform/base/registry.h"
 #include "platform/base/sync.h"
+#include "platform/base/threads.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/command_line_info.h"
@@ -208,6 +210,27 @@ TEST_F(MarvaneAppStartTest, TheAboutBoxShowsThePictureFaceOnlyWithItsPicture) {
         app->m_pMainWnd->SendMessage(WM_COMMAND, kAboutCommand, 0);
         ASSERT_EQ(answers.Requests().size(), 1u) << c.withPicture;
         EXPECT_EQ(answers.Requests()[0].templateId, c.shownTemplate) << c.withPicture;
+    }
+}
+
+TEST_F(MarvaneAppStartTest, TheAutoStartThreadMessageSwitchesTheRunValue) {
+    ASSERT_TRUE(Start(IDOK));
+    const auto runValueExists = [] {
+        HKEY run = nullptr;
+        if (RegOpenKeyEx(HKEY_CURRENT_USER, kAutoStartKey, 0, KEY_READ, &run) != ERROR_SUCCESS)
+            return false;
+        const bool exists =
+            RegQueryValueEx(run, kAutoStartValue, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+        RegCloseKey(run);
+        return exists;
+    };
+    for (const bool on : {true, false}) {
+        // The settings page posts it to the thread; the application's own loop takes it.
+        ASSERT_TRUE(::PostThreadMessage(::GetCurrentThreadId(), CMarvaneApp::kSetAutoStartMessage, 0, on));
+        MSG message;
+        while (::PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE) && app->PumpMessage()) {
+        }
+        EXPECT_EQ(on, runValueExists());
     }
 }
 

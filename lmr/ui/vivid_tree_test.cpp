@@ -5,7 +5,7 @@
 #include "common/config/ini_file.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
-#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/chart_colour_test_support.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/grid_table_tree_display_ex.h"
 #include "lmr/grid/tree_display_files.h"
@@ -327,14 +327,10 @@ TEST_F(VividTreeTest, TheSkinnedScrollBarCoversTheRealOneAndShowsItsThumbFrom46P
     WriteGroups({{"A", {"600000", "600004", "500001", "500002", "500003", "600036", "500005"}}});
     MakeDisplay<CGridTableTreeDisplay>();
     display->OnInitialUpdate();
-    ColorProperty* track = FindChartColor("滚动条轨道色");
-    ColorProperty* thumb = FindChartColor("滚动条按钮色");
-    ASSERT_NE(nullptr, track);
-    ASSERT_NE(nullptr, thumb);
-    const COLORREF oldTrack = track->colour;
-    const COLORREF oldThumb = thumb->colour;
-    track->colour = RGB(10, 20, 30);
-    thumb->colour = RGB(200, 100, 50);
+    const ChartColourOverride track("滚动条轨道色", RGB(10, 20, 30));
+    ChartColourOverride thumb("滚动条按钮色", RGB(200, 100, 50));
+    ASSERT_TRUE(track.Found());
+    ASSERT_TRUE(thumb.Found());
     CScrollBarEx& overlay = Tree()->GetScrollBar(SB_VERT);
     ASSERT_NE(nullptr, overlay.GetSafeHwnd());
     const auto bar = [&] {
@@ -365,14 +361,12 @@ TEST_F(VividTreeTest, TheSkinnedScrollBarCoversTheRealOneAndShowsItsThumbFrom46P
     Repaint();
     const int topBefore = bar().xyThumbTop;
     Tree()->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
-    thumb->colour = RGB(60, 200, 90);
+    thumb.Set(RGB(60, 200, 90));
     Repaint();
     const SCROLLBARINFO scrolled = bar();
     EXPECT_GT(scrolled.xyThumbTop, topBefore);
     EXPECT_EQ(RGB(60, 200, 90), platform::WindowPixel(overlay.GetSafeHwnd(), POINT{scrolled.dxyLineButton / 2,
                                                                                    scrolled.xyThumbTop + 1}));
-    track->colour = oldTrack;
-    thumb->colour = oldThumb;
 }
 
 } // namespace

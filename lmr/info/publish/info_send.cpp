@@ -174,6 +174,9 @@ BOOL CInfoSend::OnInitDialog() {
     m_departmentBox.SubclassDlgItem(kDepartmentBox, this);
     m_itemList.SubclassDlgItem(kItemList, this);
     m_attachmentList.SubclassDlgItem(kAttachmentList, this);
+    m_returnedLabel.SubclassDlgItem(kReturnedLabel, this);
+    m_returnText.SubclassDlgItem(kReturnText, this);
+    m_spareText.SubclassDlgItem(kSpareText, this);
     m_titleBox.LimitText(kTitleLimit);
     LoadSavedTitles();
     m_roleBox.ResetContent();

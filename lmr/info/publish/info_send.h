@@ -9,6 +9,8 @@
 #include "lmr/info/publish/info_attachment_downloads.h"
 #include "lmr/info/publish/info_item_record.h"
 
+#include "common/controls/label.h"
+#include "common/controls/text.h"
 #include "common/controls/zov_base_dialog.h"
 #include "common/controls/zov_list_ctrl_base.h"
 #include "platform/base/coll_types.h"
@@ -153,6 +155,9 @@ private:
     DWORD m_rights = 0;
     CZovListCtrlBase m_itemList;
     CZovListCtrlBase m_attachmentList;
+    CLabel m_returnedLabel;
+    CText m_returnText;
+    CText m_spareText;
     CComboBox m_titleBox;
     CComboBox m_categoryBox;
     CComboBox m_starBox;

@@ -138,6 +138,7 @@ void CInfoSend::UpdateReturnedLabel() {
     CString text = "没有退回资讯.";
     if (returned > 0)
         text.Format("存在退回资讯  [个数:%d]", returned);
+    m_returnedLabel.SetTextColor(returned > 0 ? kReturnedColour : kNewColour);
     SetDlgItemText(kReturnedLabel, text);
 }
 

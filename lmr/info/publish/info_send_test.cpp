@@ -7,8 +7,10 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/paint_api.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -188,6 +190,41 @@ TEST_F(InfoSendTest, TheRefreshSendsOneBatchAndListsOnlyTheUsersOwnItemsWithTheR
     const tagZiXunInfoIndexNode* voided =
         dialog->Items().GetAt(0)->key == 2 ? dialog->Items().GetAt(0) : dialog->Items().GetAt(1);
     EXPECT_EQ(CInfoSend::RowTextColour(voided), 0x00C8C8u);
+}
+
+// Counts the label's smoothed text pixels close to red and close to its blue.
+std::pair<int, int> RedAndBluePixels(HWND label) {
+    ::RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    CRect client;
+    ::GetClientRect(label, &client);
+    int red = 0;
+    int blue = 0;
+    for (int x = 0; x < client.right; ++x)
+        for (int y = 0; y < client.bottom; ++y) {
+            const COLORREF c = platform::WindowPixel(label, POINT{x, y});
+            red += GetRValue(c) > 180 && GetGValue(c) < 90 && GetBValue(c) < 90;
+            blue += GetBValue(c) > 200 && GetRValue(c) < 120 && GetGValue(c) < 170;
+        }
+    return {red, blue};
+}
+
+TEST_F(InfoSendTest, TheReturnedCountShowsInBlueWithoutReturnedItemsAndInRedWithThem) {
+    OpenWithCategories();
+    const HWND label = dialog->GetDlgItem(CInfoSend::kReturnedLabel)->GetSafeHwnd();
+    const struct {
+        WORD status;
+        const char* text;
+        bool red;
+    } cases[] = {{0, "没有退回资讯.", false}, {8, "存在退回资讯  [个数:1]", true}};
+    for (const auto& c : cases) {
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(CInfoSend::kRefresh, BN_CLICKED), 0);
+        const std::string data = std::string(16, '\0') + ItemHead(1, c.status, 10000, 8001, "[要闻] 一");
+        Deliver(*dialog, InfoAnswer(0x0502, CurrentAskSerial(), dialog->RequesterId(), data));
+        EXPECT_EQ(Text(Item(CInfoSend::kReturnedLabel)), c.text);
+        const auto [red, blue] = RedAndBluePixels(label);
+        EXPECT_EQ(c.red, red > 5) << c.text << " red " << red;
+        EXPECT_EQ(!c.red, blue > 5) << c.text << " blue " << blue;
+    }
 }
 
 TEST_F(InfoSendTest, ColumnClicksSortAscendingThenDescending) {

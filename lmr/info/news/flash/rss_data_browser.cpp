@@ -1,5 +1,6 @@
 #include "lmr/info/news/flash/rss_data_browser.h"
 
+#include "lmr/chart/chart_entries.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/info/news/flash/news_fetch.h"
 
@@ -23,7 +24,8 @@ const platform::DialogResource kPanelTemplate(platform::DialogTemplate{
     "宋体",
     9,
     {{CRSSDataBrowser::kListId, "SysListView32", "",
-      LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_VISIBLE | WS_TABSTOP, 0, 0, 300, 150}}});
+      LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_VISIBLE | WS_TABSTOP, 0, 0,
+      300, 150}}});
 
 struct ColumnSpec {
     const char* caption;
@@ -60,6 +62,7 @@ BOOL CRSSDataBrowser::OnInitDialog() {
     m_list.SetTextBkColor(background);
     for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
         m_list.InsertColumn(i, kColumns[i].caption, LVCFMT_LEFT, kColumns[i].width);
+    m_list.GetScrollBar().SetColourReader(ChartColor);
     m_list.AttachScrollBar();
     return TRUE;
 }

@@ -2,10 +2,14 @@
 // text rows replace the list, and the rows keep their items for the detail window.
 #include "lmr/info/news/flash/rss_data_browser.h"
 
+#include "lmr/chart/chart_colour_test_support.h"
+#include "lmr/settings/public_data.h"
+
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
 #include "platform/controls/commctrl.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +133,35 @@ TEST_F(FeedPanelTest, ADoubleClickedArticleOpensInTheDetailWindowAndATextRowOpen
     doubleClick(0);
     EXPECT_FALSE(::IsWindowVisible(detail)) << "a text row carries no article";
     platform::BringStatesToRest();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FeedPanelTest, ItsScrollBarIsDrawnInTheSettingsScrollBarColours) {
+    // The settings' colours as a fresh program folder has them.
+    GetPublicData()->InitDefaults();
+    const ChartColourOverride track("滚动条轨道色", RGB(10, 20, 30));
+    const ChartColourOverride thumb("滚动条按钮色", RGB(200, 100, 50));
+    ASSERT_TRUE(track.Found());
+    ASSERT_TRUE(thumb.Found());
+    panel->SetRect(CRect(0, 0, 800, 200));
+    panel->ShowWindow(SW_SHOW);
+    std::vector<CFeedItem*> items = Items({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
+    panel->SetItems(&items);
+    AdvanceClock(clock, 200);
+    panel->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(::GetScrollBarInfo(panel->GetList().GetSafeHwnd(), OBJID_VSCROLL, &info));
+    const HWND bar = panel->GetList().GetScrollBar().GetSafeHwnd();
+    ASSERT_NE(nullptr, bar);
+    ::RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_TRUE(::IsWindowVisible(bar));
+    EXPECT_EQ(RGB(10, 20, 30), platform::WindowPixel(bar, POINT{1, 1}));
+    EXPECT_EQ(RGB(200, 100, 50),
+              platform::WindowPixel(bar, POINT{info.dxyLineButton / 2, info.xyThumbTop + 1}));
 }
 
 } // namespace
