@@ -22,9 +22,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <mutex>
 
@@ -281,6 +281,23 @@ std::vector<DWORD> processIds() {
     return ids;
 }
 
+// The text of a small file of /proc; empty when the process ended before or while it was read
+// (a read of an ended process's file fails, which the stream library reports by throwing).
+std::string procFileText(const std::string& path) {
+    std::string text;
+    if (FILE* file = std::fopen(path.c_str(), "r")) {
+        char buffer[1024];
+        size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            text.append(buffer, n);
+        const bool failed = std::ferror(file) != 0;
+        std::fclose(file);
+        if (failed)
+            text.clear();
+    }
+    return text;
+}
+
 std::string executableOf(pid_t pid) {
     char buffer[PATH_MAX];
     ssize_t n = readlink(("/proc/" + std::to_string(pid) + "/exe").c_str(), buffer, sizeof(buffer) - 1);
@@ -410,8 +427,7 @@ std::vector<ProcessInfo> ListProcesses() {
     std::vector<ProcessInfo> list;
     for (DWORD pid : processIds()) {
         std::string base = "/proc/" + std::to_string(pid);
-        std::ifstream in(base + "/stat");
-        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string stat = procFileText(base + "/stat");
         // "pid (name) state ppid ...": the name may hold blanks and parentheses.
         size_t open = stat.find('('), close = stat.rfind(')');
         struct stat st;
