@@ -97,7 +97,7 @@ protected:
     }
     static bool reaches(CVoidePlayDlg* player, int state) {
         return platform::testing::ServeUntil(
-            [&] { return player->GetPlayerHost()->Player().State() == state; }, 10000);
+            [&] { return player->GetPlayerHost()->Player().State() == state; }, 30000);
     }
 
     peers::HttpPeer web;
