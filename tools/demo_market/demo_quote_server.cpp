@@ -18,6 +18,7 @@
 #include "tools/demo_market/demo_login.h"
 #include "tools/demo_market/demo_mass_trades.h"
 #include "tools/demo_market/demo_notices.h"
+#include "tools/demo_market/demo_publishing.h"
 #include "tools/demo_market/demo_quote_entries.h"
 #include "tools/demo_market/demo_rankings.h"
 #include "tools/demo_market/demo_short_alarms.h"
@@ -490,11 +491,18 @@ bool DemoQuoteServer::FromModel(Session& session, const BYTE* request, size_t le
         return true;
     case kDemoAccountServiceType: {
         // A function the demo does not serve gets no answer, as from a service that ignores it.
-        std::string answer = DemoAccountServiceAnswer(request, length);
+        std::string answer = DemoPublishingListAnswer(request, length);
+        if (answer.empty())
+            answer = DemoAccountServiceAnswer(request, length);
         if (!answer.empty())
             out.push_back(std::move(answer));
         return true;
     }
+    case kDemoSubmitType:
+        give(DemoSubmitAnswer(request, length));
+        return true;
+    case kDemoStateChangeType:
+        return true;
     case kDemoDownloadType: {
         std::vector<std::string> answers = DemoDownloadAnswers(*model_, request, length);
         if (answers.empty())

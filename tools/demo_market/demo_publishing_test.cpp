@@ -1,0 +1,91 @@
+// The publishing dialogs' server in the demo: the lists asked as action texts come back as text
+// replies to the requester, a submit is acknowledged with its head, a state change gets no answer.
+#include "platform/base/byte_fields.h"
+#include "tools/demo_market/demo_publishing.h"
+#include "tools/demo_market/demo_quote_server.h"
+#include "tools/demo_market/demo_shared_model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kRequester = 0x00C0FFEE;
+
+// An action text on the quote connection as the terminal sends it; a stated length may lie.
+std::string ActionRequest(const std::string& text, LONG statedLength) {
+    std::string request(30, '\0');
+    WriteField<WORD>(request.data(), 0, 0x0C0A);
+    WriteField<DWORD>(request.data(), 4, kRequester);
+    WriteField<WORD>(request.data(), 16, static_cast<WORD>(30 + text.size()));
+    WriteField<DWORD>(request.data(), 20, static_cast<DWORD>(6 + text.size()));
+    WriteField<WORD>(request.data(), 24, 1974);
+    WriteField<LONG>(request.data(), 26, statedLength);
+    return request + text;
+}
+
+std::string ActionRequest(const std::string& text) {
+    return ActionRequest(text, static_cast<LONG>(text.size()));
+}
+
+class DemoPublishingTest : public ::testing::Test {
+protected:
+    std::vector<std::string> Ask(const std::string& request) { return server.Answer(session, request); }
+    DemoQuoteServer server{SharedDemoModel()};
+    DemoQuoteServer::Session session = [] {
+        DemoQuoteServer::Session loggedIn;
+        loggedIn.loggedIn = true;
+        return loggedIn;
+    }();
+};
+
+TEST_F(DemoPublishingTest, EachListIsAnsweredToItsRequesterAsATextReply) {
+    const struct {
+        const char* verb;
+        const char* firstEntry;
+    } cases[] = {
+        {"Action=getservicedetail\r\n", "12|要闻\x02"},
+        {"Action=getdepartment\r\n", "10000|演示营业部"},
+        {"Action=getoperator\r\n", "8001|演示用户\x02"},
+        {"Action=getrankinfo\r\n", "0|普通用户\x02"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verb);
+        const std::vector<std::string> answers = Ask(ActionRequest(c.verb));
+        ASSERT_EQ(answers.size(), 1u);
+        const std::string& answer = answers[0];
+        ASSERT_GT(answer.size(), 20u);
+        EXPECT_EQ(ReadField<WORD>(answer.data(), 0), 0x0C0A);
+        EXPECT_EQ(ReadField<DWORD>(answer.data(), 4), kRequester);
+        EXPECT_EQ(ReadField<DWORD>(answer.data(), 16), answer.size() - 20);
+        const std::string head = std::string(c.verb) + "errorno=1\r\n\r\n" + c.firstEntry;
+        EXPECT_EQ(answer.compare(20, head.size(), head), 0) << answer.substr(20);
+    }
+}
+
+TEST_F(DemoPublishingTest, UnknownVerbsAndTextsPastTheirBytesGetNoTextReply) {
+    for (const std::string& request :
+         {ActionRequest("Action=getnothing\r\n"), ActionRequest("Action=getdepartment\r\n", 400),
+          ActionRequest("Action=getdepartment\r\n", -1), ActionRequest("Action=getdepart")}) {
+        for (const std::string& answer : Ask(request))
+            EXPECT_EQ(answer.find("errorno=1"), std::string::npos);
+    }
+}
+
+TEST_F(DemoPublishingTest, ASubmitIsAcknowledgedWithItsHeadAndAStateChangeIsTakenSilently) {
+    std::string submit(20 + 288, '\x5A');
+    WriteField<WORD>(submit.data(), 0, kDemoSubmitType);
+    WriteField<DWORD>(submit.data(), 4, 288);
+    const std::vector<std::string> acknowledged = Ask(submit);
+    ASSERT_EQ(acknowledged.size(), 1u);
+    EXPECT_EQ(acknowledged[0], submit.substr(0, 20));
+
+    std::string change(20 + 264, '\0');
+    WriteField<WORD>(change.data(), 0, kDemoStateChangeType);
+    EXPECT_TRUE(Ask(change).empty());
+    EXPECT_EQ(session.badPackets, 0);
+}
+
+} // namespace
