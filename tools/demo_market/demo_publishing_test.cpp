@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,16 @@ std::string ActionRequest(const std::string& text, LONG statedLength) {
 
 std::string ActionRequest(const std::string& text) {
     return ActionRequest(text, static_cast<LONG>(text.size()));
+}
+
+// An information request of the kind naming its descriptor, as the terminal's builder lays it out.
+std::string InfoRequest(WORD type, const std::string& descriptor) {
+    std::string request(420, '\0');
+    WriteField<WORD>(request.data(), 0, type);
+    request[2] = 9;
+    WriteField<DWORD>(request.data(), 4, kRequester);
+    std::memcpy(request.data() + 36, descriptor.data(), descriptor.size());
+    return request;
 }
 
 class DemoPublishingTest : public ::testing::Test {
@@ -86,6 +97,57 @@ TEST_F(DemoPublishingTest, ASubmitIsAcknowledgedWithItsHeadAndAStateChangeIsTake
     WriteField<WORD>(change.data(), 0, kDemoStateChangeType);
     EXPECT_TRUE(Ask(change).empty());
     EXPECT_EQ(session.badPackets, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DemoPublishingTest, ACategoryListsTheUsersThreeItemsOfTheDayAndTheirContentCarriesTheNameSlots) {
+    const std::vector<std::string> lists = Ask(InfoRequest(0x0502, ";资讯类别;12;ServiceTree.ini"));
+    ASSERT_EQ(lists.size(), 1u);
+    const std::string& list = lists[0];
+    ASSERT_EQ(list.size(), 420u + 16 + 3 * 256);
+    EXPECT_EQ(list[2], 9);
+    EXPECT_EQ(ReadField<DWORD>(list.data(), 4), kRequester);
+    EXPECT_EQ(ReadField<DWORD>(list.data(), 416), 16u + 3 * 256);
+    const struct {
+        DWORD key;
+        DWORD status;
+        int stamps;
+    } items[] = {{101, 0, 0}, {102, 1, 2}, {103, 8, 1}};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const char* head = list.data() + 436 + 256 * i;
+        EXPECT_EQ(static_cast<BYTE>(head[0]), 0x7F);
+        EXPECT_EQ(head[255], 0);
+        EXPECT_EQ(ReadField<DWORD>(head, 3), DemoToday());
+        EXPECT_EQ(ReadField<DWORD>(head, 199), items[i].key);
+        EXPECT_EQ(ReadField<DWORD>(head, 203), items[i].status);
+        EXPECT_EQ(ReadField<DWORD>(head, 199 + 4 * 8), 10000u) << "the department";
+        EXPECT_EQ(ReadField<DWORD>(head, 199 + 4 * 9), 8001u) << "the author";
+        for (int stamp = 0; stamp < 5; ++stamp)
+            EXPECT_EQ(ReadField<DWORD>(head, 199 + 4 * (3 + stamp)) != 0, stamp < items[i].stamps);
+    }
+
+    const std::vector<std::string> contents = Ask(InfoRequest(0x0503, ";资讯类别;102;"));
+    ASSERT_EQ(contents.size(), 1u);
+    const std::string content = contents[0].substr(420);
+    ASSERT_EQ(ReadField<DWORD>(contents[0].data(), 416), content.size());
+    ASSERT_GT(content.size(), 2 * 82u);
+    const std::string slots = content.substr(content.size() - 2 * 82);
+    EXPECT_STREQ(slots.c_str(), "年报摘要.txt");
+    EXPECT_STREQ(slots.c_str() + 82, "财务数据.txt");
+    EXPECT_EQ(content.compare(content.size() - 2 * 82 - 2, 2, "\r\n"), 0) << "the text ends its line";
+}
+
+TEST_F(DemoPublishingTest, RequestsOfOtherSectionsAndUnknownItemsKeepTheirOwnAnswers) {
+    const std::vector<std::string> column = Ask(InfoRequest(0x0502, "%s;演示资讯;要闻;infotree.ini"));
+    ASSERT_EQ(column.size(), 1u);
+    EXPECT_NE(ReadField<DWORD>(column[0].data(), 416), 16u + 3 * 256) << "the column's own news";
+    const std::vector<std::string> unknown = Ask(InfoRequest(0x0503, ";资讯类别;999;"));
+    ASSERT_EQ(unknown.size(), 1u);
+    EXPECT_NE(unknown[0].find("演示行情服务器提供的资讯正文"), std::string::npos);
 }
 
 } // namespace

@@ -469,12 +469,16 @@ bool DemoQuoteServer::FromModel(Session& session, const BYTE* request, size_t le
         give(DemoBlockRankingAnswer(*model_, *walk_, request, length));
         return true;
     case kDemoInfoIndexType:
-    case kDemoSecretInfoIndexType:
-        give(DemoInfoIndexAnswer(*model_, request, length));
+    case kDemoSecretInfoIndexType: {
+        std::string items = DemoPublishingItemsAnswer(request, length, DemoToday());
+        give(items.empty() ? DemoInfoIndexAnswer(*model_, request, length) : std::move(items));
         return true;
-    case kDemoInfoContentType:
-        give(DemoInfoContentAnswer(request, length));
+    }
+    case kDemoInfoContentType: {
+        std::string content = DemoPublishingContentAnswer(request, length);
+        give(content.empty() ? DemoInfoContentAnswer(request, length) : std::move(content));
         return true;
+    }
     case kDemoFileType:
         give(DemoFileAnswer(request, length, webBase_));
         return true;
