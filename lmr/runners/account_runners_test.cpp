@@ -12,6 +12,9 @@
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/info/publish/info_modify.h"
+#include "lmr/info/publish/info_publish_openers.h"
+#include "lmr/info/publish/info_send.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -324,3 +327,44 @@ TEST_F(AccountDemoTest, TheSystemStockSelectionListsTheDemosStocksWithTheirPrice
 }
 
 } // namespace
+
+TEST_F(AccountDemoTest, TheDemoUserComposesASubmittedArticleAndReviewsTheDaysItems) {
+    ASSERT_TRUE(quotes.Listening());
+    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+    const std::string login = DemoInfoServiceLogin();
+    ASSERT_EQ(1, ApplyInfoServiceLogin(reinterpret_cast<const BYTE*>(login.data()), login.size()));
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    ASSERT_TRUE(RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
+    SetLastActiveChildFrame(frame);
+
+    CInfoSend* compose = OpenInfoCompose(frame);
+    ASSERT_NE(compose, nullptr);
+    auto* categories = static_cast<CComboBox*>(compose->GetDlgItem(CInfoSend::kCategoryBox));
+    EXPECT_TRUE(RunUntil([&] { return categories->GetCount() == 3; })) << "the demo's three categories";
+    compose->SendMessage(WM_COMMAND, MAKEWPARAM(CInfoSend::kRefresh, BN_CLICKED), 0);
+    EXPECT_TRUE(RunUntil([&] { return compose->ItemList().GetItemCount() == 3; })) << "the user's own items";
+    CString returned;
+    compose->GetDlgItemText(CInfoSend::kReturnedLabel, returned);
+    EXPECT_NE(std::string(returned.GetString()).find("[个数:1]"), std::string::npos) << returned.GetString();
+    compose->SetDlgItemText(CInfoSend::kTitleBox, "演示标题");
+    compose->SendMessage(WM_COMMAND, MAKEWPARAM(CInfoSend::kSubmit, BN_CLICKED), 0);
+    EXPECT_TRUE(RunUntil([&] {
+        CString title;
+        compose->GetDlgItemText(CInfoSend::kTitleBox, title);
+        return title.IsEmpty();
+    })) << "the server's acknowledgement clears the form";
+    compose->DestroyWindow();
+
+    CInfoModify* review = OpenInfoMaintenance(frame);
+    ASSERT_NE(review, nullptr);
+    auto* reviewCategories = static_cast<CComboBox*>(review->GetDlgItem(CInfoModify::kCategoryBox));
+    auto* authors = static_cast<CComboBox*>(review->GetDlgItem(CInfoModify::kAuthorBox));
+    EXPECT_TRUE(RunUntil([&] { return reviewCategories->GetCount() == 4 && authors->GetCount() == 2; }));
+    review->SendMessage(WM_COMMAND, MAKEWPARAM(CInfoModify::kRefresh, BN_CLICKED), 0);
+    EXPECT_TRUE(RunUntil([&] { return review->ItemList().GetItemCount() > 0; })) << "the day's items";
+    review->DestroyWindow();
+    platform::testing::RunUntilIdle();
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
