@@ -153,6 +153,17 @@ protected:
         }
         return condition();
     }
+    // The demo user logged in to the information service, channel 1 connected to the demo.
+    bool ConnectAsTheDemoUser() {
+        const std::string login = DemoInfoServiceLogin();
+        if (!quotes.Listening() || !WriteDemoServerSettings(quotes.Port()) ||
+            ApplyInfoServiceLogin(reinterpret_cast<const BYTE*>(login.data()), login.size()) != 1)
+            return false;
+        CCommDataManager& manager = GetCommDataManager();
+        manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+        manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+        return RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; });
+    }
     void Submit(CWnd* dialog, const char* phone, const char* email) {
         dialog->SetDlgItemText(CDlgBKZiXunInfo::kPhoneEdit, phone);
         dialog->SetDlgItemText(CDlgBKZiXunInfo::kEmailEdit, email);
@@ -195,14 +206,7 @@ TEST_F(AccountDemoTest, TheDemosServicesAreListedAndAReservationIsTaken) {
 }
 
 TEST_F(AccountDemoTest, TheDemoUserAppliesForAGradeByMembershipThroughTheWizard) {
-    ASSERT_TRUE(quotes.Listening());
-    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-    const std::string login = DemoInfoServiceLogin();
-    ASSERT_EQ(1, ApplyInfoServiceLogin(reinterpret_cast<const BYTE*>(login.data()), login.size()));
-    CCommDataManager& manager = GetCommDataManager();
-    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-    ASSERT_TRUE(RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
+    ASSERT_TRUE(ConnectAsTheDemoUser());
     CString overviewTitle;
     DisplayTable matrix;
     CString application;
@@ -329,14 +333,7 @@ TEST_F(AccountDemoTest, TheSystemStockSelectionListsTheDemosStocksWithTheirPrice
 } // namespace
 
 TEST_F(AccountDemoTest, TheDemoUserComposesASubmittedArticleAndReviewsTheDaysItems) {
-    ASSERT_TRUE(quotes.Listening());
-    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-    const std::string login = DemoInfoServiceLogin();
-    ASSERT_EQ(1, ApplyInfoServiceLogin(reinterpret_cast<const BYTE*>(login.data()), login.size()));
-    CCommDataManager& manager = GetCommDataManager();
-    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-    ASSERT_TRUE(RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
+    ASSERT_TRUE(ConnectAsTheDemoUser());
     SetLastActiveChildFrame(frame);
 
     CInfoSend* compose = OpenInfoCompose(frame);
