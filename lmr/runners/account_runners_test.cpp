@@ -20,6 +20,7 @@
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/page_load_flag.h"
+#include "common/controls/zov_list_ctrl_base.h"
 #include "common/messages/coin_ledger_test_support.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -345,6 +346,19 @@ TEST_F(AccountDemoTest, TheDemoUserComposesASubmittedArticleAndReviewsTheDaysIte
     CString returned;
     compose->GetDlgItemText(CInfoSend::kReturnedLabel, returned);
     EXPECT_NE(std::string(returned.GetString()).find("[个数:1]"), std::string::npos) << returned.GetString();
+    // The reviewed item's content names its two attachments, which come one after the other.
+    const tagZiXunInfoIndexNode* reviewed = nullptr;
+    for (int i = 0; i < compose->Items().GetCount(); ++i)
+        if (compose->Items().GetAt(i)->record->Title().Find("年度报告") >= 0)
+            reviewed = compose->Items().GetAt(i);
+    ASSERT_NE(reviewed, nullptr);
+    compose->SendMessage(kZovListNotify, 21, reinterpret_cast<LPARAM>(reviewed));
+    EXPECT_TRUE(RunUntil([&] {
+        return compose->Attachments().size() == 2 && !compose->IsDownloading() &&
+               compose->Attachments()[1]->IsDownloaded();
+    }));
+    ASSERT_EQ(compose->Attachments().size(), 2u);
+    EXPECT_STREQ(compose->Attachments()[0]->name, "年报摘要.txt");
     compose->SetDlgItemText(CInfoSend::kTitleBox, "演示标题");
     compose->SendMessage(WM_COMMAND, MAKEWPARAM(CInfoSend::kSubmit, BN_CLICKED), 0);
     EXPECT_TRUE(RunUntil([&] {

@@ -46,7 +46,9 @@ constexpr size_t kDescriptorWidth = 128;
 constexpr char kPublishingSection[] = ";资讯类别;";
 constexpr size_t kListHeadSize = 16;
 constexpr size_t kHeadSize = 256;
+// A name slot: the name in 80 bytes, then a line break.
 constexpr size_t kNameSlotSize = 82;
+constexpr size_t kNameWidth = 80;
 constexpr size_t kTitleAt = 11;
 constexpr size_t kPathAt = 75;
 constexpr size_t kWordsAt = 199;
@@ -156,6 +158,7 @@ std::string DemoPublishingContentAnswer(const BYTE* request, size_t length) {
         for (const char* name : item.attachments) {
             std::string slot(kNameSlotSize, '\0');
             std::memcpy(slot.data(), name, std::strlen(name));
+            slot.replace(kNameWidth, 2, "\r\n");
             content += slot;
         }
         return DemoInfoAnswer(request, content);

@@ -138,6 +138,8 @@ TEST_F(DemoPublishingTest, ACategoryListsTheUsersThreeItemsOfTheDayAndTheirConte
     const std::string slots = content.substr(content.size() - 2 * 82);
     EXPECT_STREQ(slots.c_str(), "年报摘要.txt");
     EXPECT_STREQ(slots.c_str() + 82, "财务数据.txt");
+    EXPECT_EQ(slots.substr(80, 2), "\r\n");
+    EXPECT_EQ(slots.substr(162, 2), "\r\n");
     EXPECT_EQ(content.compare(content.size() - 2 * 82 - 2, 2, "\r\n"), 0) << "the text ends its line";
 }
 
