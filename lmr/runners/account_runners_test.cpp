@@ -346,13 +346,23 @@ TEST_F(AccountDemoTest, TheDemoUserComposesASubmittedArticleAndReviewsTheDaysIte
     CString returned;
     compose->GetDlgItemText(CInfoSend::kReturnedLabel, returned);
     EXPECT_NE(std::string(returned.GetString()).find("[个数:1]"), std::string::npos) << returned.GetString();
+    const auto itemTitled = [&](const char* words) -> const tagZiXunInfoIndexNode* {
+        for (int i = 0; i < compose->Items().GetCount(); ++i)
+            if (compose->Items().GetAt(i)->record->Title().Find(words) >= 0)
+                return compose->Items().GetAt(i);
+        return nullptr;
+    };
+    // The returned item's reason file comes in and shows its text.
+    ASSERT_NE(itemTitled("退回稿件"), nullptr);
+    compose->SendMessage(kZovListNotify, 21, reinterpret_cast<LPARAM>(itemTitled("退回稿件")));
+    EXPECT_TRUE(RunUntil([&] {
+        CString reason;
+        compose->GetDlgItemText(CInfoSend::kReturnText, reason);
+        return reason == "信息被[演示编辑][10000]退回：\r\n请补充数据来源后重新递交。";
+    }));
     // The reviewed item's content names its two attachments, which come one after the other.
-    const tagZiXunInfoIndexNode* reviewed = nullptr;
-    for (int i = 0; i < compose->Items().GetCount(); ++i)
-        if (compose->Items().GetAt(i)->record->Title().Find("年度报告") >= 0)
-            reviewed = compose->Items().GetAt(i);
-    ASSERT_NE(reviewed, nullptr);
-    compose->SendMessage(kZovListNotify, 21, reinterpret_cast<LPARAM>(reviewed));
+    ASSERT_NE(itemTitled("年度报告"), nullptr);
+    compose->SendMessage(kZovListNotify, 21, reinterpret_cast<LPARAM>(itemTitled("年度报告")));
     EXPECT_TRUE(RunUntil([&] {
         return compose->Attachments().size() == 2 && !compose->IsDownloading() &&
                compose->Attachments()[1]->IsDownloaded();
@@ -374,7 +384,7 @@ TEST_F(AccountDemoTest, TheDemoUserComposesASubmittedArticleAndReviewsTheDaysIte
     auto* authors = static_cast<CComboBox*>(review->GetDlgItem(CInfoModify::kAuthorBox));
     EXPECT_TRUE(RunUntil([&] { return reviewCategories->GetCount() == 4 && authors->GetCount() == 2; }));
     review->SendMessage(WM_COMMAND, MAKEWPARAM(CInfoModify::kRefresh, BN_CLICKED), 0);
-    EXPECT_TRUE(RunUntil([&] { return review->ItemList().GetItemCount() > 0; })) << "the day's items";
+    EXPECT_TRUE(RunUntil([&] { return review->ItemList().GetItemCount() == 3; })) << "the day's items";
     review->DestroyWindow();
     platform::testing::RunUntilIdle();
     EXPECT_TRUE(boxes.empty()) << boxes.front();

@@ -56,6 +56,8 @@ constexpr DWORD kDemoAuthor = 8001;
 constexpr DWORD kDemoDepartmentNo = 10000;
 constexpr DWORD kDemoStar = 0x00800000;
 constexpr DWORD kFirstStamp = 5001;
+constexpr DWORD kReturnedItem = 103;
+constexpr long kNewsCategory = 12;
 
 struct DemoItem {
     DWORD key;
@@ -77,7 +79,7 @@ const std::vector<DemoItem>& DemoItems() {
          "[要闻] 演示资讯：年度报告摘要",
          "<P>年度报告摘要见附件。</P>\r\n",
          {"年报摘要.txt", "财务数据.txt"}},
-        {103,
+        {kReturnedItem,
          8,
          "[要闻] 演示资讯：退回稿件",
          "<P>本稿件已被退回，请修改后重新递交。</P>\r\n",
@@ -141,11 +143,14 @@ std::string DemoPublishingListAnswer(const BYTE* request, size_t length) {
 }
 
 std::string DemoPublishingItemsAnswer(const BYTE* request, size_t length, DWORD date) {
-    if (PublishingKey(request, length) < 0)
+    const long category = PublishingKey(request, length);
+    if (category < 0)
         return {};
+    // Every item of the demo is news; the other categories list none.
     std::string list(kListHeadSize, '\0');
-    for (const DemoItem& item : DemoItems())
-        list += ItemHead(item, date);
+    if (category == kNewsCategory)
+        for (const DemoItem& item : DemoItems())
+            list += ItemHead(item, date);
     return DemoInfoAnswer(request, list);
 }
 
@@ -164,6 +169,12 @@ std::string DemoPublishingContentAnswer(const BYTE* request, size_t length) {
         return DemoInfoAnswer(request, content);
     }
     return {};
+}
+
+std::string DemoPublishingAttachmentAnswer(const BYTE* request, size_t length) {
+    if (PublishingKey(request, length) != static_cast<long>(kReturnedItem))
+        return {};
+    return DemoInfoAnswer(request, "信息被[演示编辑][10000]退回：\r\n请补充数据来源后重新递交。");
 }
 
 DWORD DemoToday() {

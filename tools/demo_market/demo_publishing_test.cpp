@@ -143,10 +143,22 @@ TEST_F(DemoPublishingTest, ACategoryListsTheUsersThreeItemsOfTheDayAndTheirConte
     EXPECT_EQ(content.compare(content.size() - 2 * 82 - 2, 2, "\r\n"), 0) << "the text ends its line";
 }
 
+TEST_F(DemoPublishingTest, TheReturnedItemsFileNamesTheReasonAndOtherAttachmentsArePlain) {
+    const std::vector<std::string> returned = Ask(InfoRequest(0x0507, ";资讯类别;103;"));
+    ASSERT_EQ(returned.size(), 1u);
+    EXPECT_EQ(returned[0].substr(420), "信息被[演示编辑][10000]退回：\r\n请补充数据来源后重新递交。");
+    const std::vector<std::string> plain = Ask(InfoRequest(0x0507, ";资讯类别;102;"));
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].find("退回"), std::string::npos);
+}
+
 TEST_F(DemoPublishingTest, RequestsOfOtherSectionsAndUnknownItemsKeepTheirOwnAnswers) {
     const std::vector<std::string> column = Ask(InfoRequest(0x0502, "%s;演示资讯;要闻;infotree.ini"));
     ASSERT_EQ(column.size(), 1u);
     EXPECT_NE(ReadField<DWORD>(column[0].data(), 416), 16u + 3 * 256) << "the column's own news";
+    const std::vector<std::string> announcements = Ask(InfoRequest(0x0502, ";资讯类别;13;ServiceTree.ini"));
+    ASSERT_EQ(announcements.size(), 1u);
+    EXPECT_EQ(ReadField<DWORD>(announcements[0].data(), 416), 16u) << "no items in another category";
     const std::vector<std::string> unknown = Ask(InfoRequest(0x0503, ";资讯类别;999;"));
     ASSERT_EQ(unknown.size(), 1u);
     EXPECT_NE(unknown[0].find("演示行情服务器提供的资讯正文"), std::string::npos);

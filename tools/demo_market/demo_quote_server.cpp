@@ -490,9 +490,11 @@ bool DemoQuoteServer::FromModel(Session& session, const BYTE* request, size_t le
     case kDemoConditionStockType:
         give(DemoConditionStockAnswer(request, length));
         return true;
-    case kDemoAttachmentType:
-        give(DemoAttachmentAnswer(request, length));
+    case kDemoAttachmentType: {
+        std::string returned = DemoPublishingAttachmentAnswer(request, length);
+        give(returned.empty() ? DemoAttachmentAnswer(request, length) : std::move(returned));
         return true;
+    }
     case kDemoAccountServiceType: {
         // A function the demo does not serve gets no answer, as from a service that ignores it.
         std::string answer = DemoPublishingListAnswer(request, length);
