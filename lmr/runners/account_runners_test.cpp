@@ -12,11 +12,15 @@
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/info/publish/info_modify.h"
+#include "lmr/info/publish/info_publish_openers.h"
+#include "lmr/info/publish/info_send.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/page_load_flag.h"
+#include "common/controls/zov_list_ctrl_base.h"
 #include "common/messages/coin_ledger_test_support.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -150,6 +154,17 @@ protected:
         }
         return condition();
     }
+    // The demo user logged in to the information service, channel 1 connected to the demo.
+    bool ConnectAsTheDemoUser() {
+        const std::string login = DemoInfoServiceLogin();
+        if (!quotes.Listening() || !WriteDemoServerSettings(quotes.Port()) ||
+            ApplyInfoServiceLogin(reinterpret_cast<const BYTE*>(login.data()), login.size()) != 1)
+            return false;
+        CCommDataManager& manager = GetCommDataManager();
+        manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+        manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+        return RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; });
+    }
     void Submit(CWnd* dialog, const char* phone, const char* email) {
         dialog->SetDlgItemText(CDlgBKZiXunInfo::kPhoneEdit, phone);
         dialog->SetDlgItemText(CDlgBKZiXunInfo::kEmailEdit, email);
@@ -192,14 +207,7 @@ TEST_F(AccountDemoTest, TheDemosServicesAreListedAndAReservationIsTaken) {
 }
 
 TEST_F(AccountDemoTest, TheDemoUserAppliesForAGradeByMembershipThroughTheWizard) {
-    ASSERT_TRUE(quotes.Listening());
-    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-    const std::string login = DemoInfoServiceLogin();
-    ASSERT_EQ(1, ApplyInfoServiceLogin(reinterpret_cast<const BYTE*>(login.data()), login.size()));
-    CCommDataManager& manager = GetCommDataManager();
-    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-    ASSERT_TRUE(RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
+    ASSERT_TRUE(ConnectAsTheDemoUser());
     CString overviewTitle;
     DisplayTable matrix;
     CString application;
@@ -324,3 +332,60 @@ TEST_F(AccountDemoTest, TheSystemStockSelectionListsTheDemosStocksWithTheirPrice
 }
 
 } // namespace
+
+TEST_F(AccountDemoTest, TheDemoUserComposesASubmittedArticleAndReviewsTheDaysItems) {
+    ASSERT_TRUE(ConnectAsTheDemoUser());
+    SetLastActiveChildFrame(frame);
+
+    CInfoSend* compose = OpenInfoCompose(frame);
+    ASSERT_NE(compose, nullptr);
+    auto* categories = static_cast<CComboBox*>(compose->GetDlgItem(CInfoSend::kCategoryBox));
+    EXPECT_TRUE(RunUntil([&] { return categories->GetCount() == 3; })) << "the demo's three categories";
+    compose->SendMessage(WM_COMMAND, MAKEWPARAM(CInfoSend::kRefresh, BN_CLICKED), 0);
+    EXPECT_TRUE(RunUntil([&] { return compose->ItemList().GetItemCount() == 3; })) << "the user's own items";
+    CString returned;
+    compose->GetDlgItemText(CInfoSend::kReturnedLabel, returned);
+    EXPECT_NE(std::string(returned.GetString()).find("[个数:1]"), std::string::npos) << returned.GetString();
+    const auto itemTitled = [&](const char* words) -> const tagZiXunInfoIndexNode* {
+        for (int i = 0; i < compose->Items().GetCount(); ++i)
+            if (compose->Items().GetAt(i)->record->Title().Find(words) >= 0)
+                return compose->Items().GetAt(i);
+        return nullptr;
+    };
+    // The returned item's reason file comes in and shows its text.
+    ASSERT_NE(itemTitled("退回稿件"), nullptr);
+    compose->SendMessage(kZovListNotify, 21, reinterpret_cast<LPARAM>(itemTitled("退回稿件")));
+    EXPECT_TRUE(RunUntil([&] {
+        CString reason;
+        compose->GetDlgItemText(CInfoSend::kReturnText, reason);
+        return reason == "信息被[演示编辑][10000]退回：\r\n请补充数据来源后重新递交。";
+    }));
+    // The reviewed item's content names its two attachments, which come one after the other.
+    ASSERT_NE(itemTitled("年度报告"), nullptr);
+    compose->SendMessage(kZovListNotify, 21, reinterpret_cast<LPARAM>(itemTitled("年度报告")));
+    EXPECT_TRUE(RunUntil([&] {
+        return compose->Attachments().size() == 2 && !compose->IsDownloading() &&
+               compose->Attachments()[1]->IsDownloaded();
+    }));
+    ASSERT_EQ(compose->Attachments().size(), 2u);
+    EXPECT_STREQ(compose->Attachments()[0]->name, "年报摘要.txt");
+    compose->SetDlgItemText(CInfoSend::kTitleBox, "演示标题");
+    compose->SendMessage(WM_COMMAND, MAKEWPARAM(CInfoSend::kSubmit, BN_CLICKED), 0);
+    EXPECT_TRUE(RunUntil([&] {
+        CString title;
+        compose->GetDlgItemText(CInfoSend::kTitleBox, title);
+        return title.IsEmpty();
+    })) << "the server's acknowledgement clears the form";
+    compose->DestroyWindow();
+
+    CInfoModify* review = OpenInfoMaintenance(frame);
+    ASSERT_NE(review, nullptr);
+    auto* reviewCategories = static_cast<CComboBox*>(review->GetDlgItem(CInfoModify::kCategoryBox));
+    auto* authors = static_cast<CComboBox*>(review->GetDlgItem(CInfoModify::kAuthorBox));
+    EXPECT_TRUE(RunUntil([&] { return reviewCategories->GetCount() == 4 && authors->GetCount() == 2; }));
+    review->SendMessage(WM_COMMAND, MAKEWPARAM(CInfoModify::kRefresh, BN_CLICKED), 0);
+    EXPECT_TRUE(RunUntil([&] { return review->ItemList().GetItemCount() == 3; })) << "the day's items";
+    review->DestroyWindow();
+    platform::testing::RunUntilIdle();
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}

@@ -108,16 +108,14 @@ constexpr int kDemoSearchedShares = 8;
 constexpr size_t kDemoContentTitleAt = 164;
 constexpr size_t kDemoContentTitleWidth = 64;
 
-// An information answer: the request's head and body echoed up to the data length at 416, then the
-// data.
+} // namespace
+
 std::string DemoInfoAnswer(const BYTE* request, const std::string& data) {
     std::string answer = DemoAnswerHead(ReadField<WORD>(request, 0), request);
     answer.append(reinterpret_cast<const char*>(request) + kDemoEchoFrom, kDemoBlockLengthAt - answer.size());
     DemoAppend<DWORD>(answer, static_cast<DWORD>(data.size()));
     return answer + data;
 }
-
-} // namespace
 
 bool WriteDemoInfoIndexFiles(const DemoModel& model) {
     static const char* const kFolders[] = {"上证特色资讯路径", "深证特色资讯路径"};

@@ -18,6 +18,7 @@
 #include "tools/demo_market/demo_login.h"
 #include "tools/demo_market/demo_mass_trades.h"
 #include "tools/demo_market/demo_notices.h"
+#include "tools/demo_market/demo_publishing.h"
 #include "tools/demo_market/demo_quote_entries.h"
 #include "tools/demo_market/demo_rankings.h"
 #include "tools/demo_market/demo_short_alarms.h"
@@ -468,12 +469,16 @@ bool DemoQuoteServer::FromModel(Session& session, const BYTE* request, size_t le
         give(DemoBlockRankingAnswer(*model_, *walk_, request, length));
         return true;
     case kDemoInfoIndexType:
-    case kDemoSecretInfoIndexType:
-        give(DemoInfoIndexAnswer(*model_, request, length));
+    case kDemoSecretInfoIndexType: {
+        std::string items = DemoPublishingItemsAnswer(request, length, DemoToday());
+        give(items.empty() ? DemoInfoIndexAnswer(*model_, request, length) : std::move(items));
         return true;
-    case kDemoInfoContentType:
-        give(DemoInfoContentAnswer(request, length));
+    }
+    case kDemoInfoContentType: {
+        std::string content = DemoPublishingContentAnswer(request, length);
+        give(content.empty() ? DemoInfoContentAnswer(request, length) : std::move(content));
         return true;
+    }
     case kDemoFileType:
         give(DemoFileAnswer(request, length, webBase_));
         return true;
@@ -485,16 +490,25 @@ bool DemoQuoteServer::FromModel(Session& session, const BYTE* request, size_t le
     case kDemoConditionStockType:
         give(DemoConditionStockAnswer(request, length));
         return true;
-    case kDemoAttachmentType:
-        give(DemoAttachmentAnswer(request, length));
+    case kDemoAttachmentType: {
+        std::string returned = DemoPublishingAttachmentAnswer(request, length);
+        give(returned.empty() ? DemoAttachmentAnswer(request, length) : std::move(returned));
         return true;
+    }
     case kDemoAccountServiceType: {
         // A function the demo does not serve gets no answer, as from a service that ignores it.
-        std::string answer = DemoAccountServiceAnswer(request, length);
+        std::string answer = DemoPublishingListAnswer(request, length);
+        if (answer.empty())
+            answer = DemoAccountServiceAnswer(request, length);
         if (!answer.empty())
             out.push_back(std::move(answer));
         return true;
     }
+    case kDemoSubmitType:
+        give(DemoSubmitAnswer(request, length));
+        return true;
+    case kDemoStateChangeType:
+        return true;
     case kDemoDownloadType: {
         std::vector<std::string> answers = DemoDownloadAnswers(*model_, request, length);
         if (answers.empty())

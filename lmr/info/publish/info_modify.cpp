@@ -206,6 +206,8 @@ BOOL CInfoModify::OnInitDialog() {
     m_toolBar.MoveWindow(0, rect.top, m_toolBar.CalcFixedLayout(FALSE, TRUE).cx + 12, kToolBarHeight);
     m_toolBar.SendMessage(WM_SETFONT, SendMessage(WM_GETFONT), TRUE);
     m_toolBar.ShowWindow(SW_HIDE);
+    for (const char* verb : {"getoperator", "getdepartment", "getservicedetail", "getrankinfo"})
+        AskInfoServiceList(verb, RequesterId());
     CenterWindow();
     ShowWindow(SW_SHOW);
     return TRUE;

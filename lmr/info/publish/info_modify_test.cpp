@@ -56,8 +56,11 @@ TEST_F(InfoModifyTest, AUserWithoutAPublishingRightIsRefused) {
     EXPECT_EQ(boxes[0], "对不起，您没有权限使用该功能！！");
 }
 
-TEST_F(InfoModifyTest, AllCategoriesComeFirstAndSendOneBatch) {
+TEST_F(InfoModifyTest, TheDialogAsksForItsListsAndAllCategoriesComeFirstAndSendOneBatch) {
     Open();
+    EXPECT_EQ(AskedLists(dialog->RequesterId()),
+              (std::vector<std::string>{"Action=getoperator\r\n", "Action=getdepartment\r\n",
+                                        "Action=getservicedetail\r\n", "Action=getrankinfo\r\n"}));
     CComboBox* box = static_cast<CComboBox*>(dialog->GetDlgItem(CInfoModify::kCategoryBox));
     ASSERT_EQ(box->GetCount(), 3);
     CString first;

@@ -1,5 +1,6 @@
 #include "lmr/info/publish/info_publish_packets.h"
 
+#include "lmr/account/account_packets.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -83,6 +84,16 @@ void SendInfoPacket(WORD type, const BYTE* body, int length) {
     if (packet.empty() || frame == nullptr)
         return;
     frame->SendPacket(packet.data(), static_cast<int>(packet.size()), 0, info_packet::kInfoChannel);
+}
+
+void AskInfoServiceList(const char* verb, DWORD requester) {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    if (frame == nullptr)
+        return;
+    PacketBuffer request;
+    const int length = BuildQuoteChannelText(CString("Action=") + verb + kLineBreak, request, requester);
+    if (length > 0)
+        frame->SendPacket(request.data, length, 0, info_packet::kInfoChannel);
 }
 
 std::vector<BYTE> BuildInfoStateChange(const BYTE* head, int position, DWORD value) {

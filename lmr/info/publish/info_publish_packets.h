@@ -46,6 +46,10 @@ void SendInfoStateChange(const BYTE* head, int position, DWORD value);
 std::vector<BYTE> BuildInfoSubmitBody(const InfoItemRecord& item, DWORD status, const CString& text,
                                       const std::vector<const InfoAttachment*>& attachments, time_t now);
 
+// Asks the account service for one of the lists its text replies name (verb "getservicedetail",
+// "getdepartment", "getoperator" or "getrankinfo"); the reply comes back to the requester as 0x0C0A.
+void AskInfoServiceList(const char* verb, DWORD requester);
+
 // The 0x0502 request of one category, built from "ServiceTree.ini"; empty when it cannot be built.
 std::vector<BYTE> BuildCategoryRequest(DWORD category, BYTE serial, DWORD requester);
 // The content request (0x0503) of a listed item, or the request of its attachment number (0x0507).

@@ -85,6 +85,14 @@ protected:
                 of.push_back(packet);
         return of;
     }
+    // The action texts the requester asked the account service for, in order.
+    std::vector<std::string> AskedLists(DWORD requester) const {
+        std::vector<std::string> texts;
+        for (const SentPacket& packet : Sent(0x0C0A))
+            if (packet.bytes.size() >= 30 && ReadField<DWORD>(packet.bytes.data(), 4) == requester)
+                texts.emplace_back(packet.bytes.begin() + 30, packet.bytes.end());
+        return texts;
+    }
     static LRESULT Deliver(CWnd& window, const std::vector<BYTE>& packet) {
         CommNotifyRecord record{};
         record.dwSize = kCommNotifyRecordSize;

@@ -240,6 +240,8 @@ BOOL CInfoSend::OnInitDialog() {
     m_toolBar.MoveWindow(&m_toolBarRect);
     m_toolBar.SendMessage(WM_SETFONT, SendMessage(WM_GETFONT), TRUE);
 
+    for (const char* verb : {"getdepartment", "getservicedetail"})
+        AskInfoServiceList(verb, RequesterId());
     CheckDlgButton(kAutoRefresh, BST_CHECKED);
     CenterWindow(GetOwner());
     UpdateData(FALSE);

@@ -66,8 +66,11 @@ TEST_F(InfoSendTest, ClosingTheDialogLeavesTheProgramRunning) {
     dialog = nullptr;
 }
 
-TEST_F(InfoSendTest, ServiceDetailsFillTheCategoriesAndTheServiceTree) {
-    OpenWithCategories();
+TEST_F(InfoSendTest, TheDialogAsksForDepartmentsAndCategoriesAndTheirDetailsFillTheBoxesAndTheServiceTree) {
+    Open();
+    EXPECT_EQ(AskedLists(dialog->RequesterId()),
+              (std::vector<std::string>{"Action=getdepartment\r\n", "Action=getservicedetail\r\n"}));
+    Deliver(*dialog, TextReply(dialog->RequesterId(), std::string(publish_testing::kCategoryReply)));
     CComboBox* box = static_cast<CComboBox*>(dialog->GetDlgItem(CInfoSend::kCategoryBox));
     ASSERT_EQ(box->GetCount(), 2);
     EXPECT_EQ(Text(Item(CInfoSend::kCategoryBox)), "要闻");
