@@ -1,5 +1,7 @@
 #include "lmr/account/dlg_bk_zixun_info.h"
 
+#include "lmr/account/comm_packet_test_support.h"
+
 #include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
 #include "common/messages/registered_messages.h"
@@ -44,13 +46,7 @@ protected:
         return peers::AccountAnswerData(function, peers::AccountTableText(table), 0, 0);
     }
     static LRESULT Deliver(CDlgBKZiXunInfo& dialog, const std::string& packet) {
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
-        return dialog.SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        return DeliverWholePacket(dialog, packet);
     }
     static CString MainText(CDlgBKZiXunInfo& dialog) {
         CString text;

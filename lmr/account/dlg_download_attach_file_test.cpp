@@ -1,5 +1,7 @@
 #include "lmr/account/dlg_download_attach_file.h"
 
+#include "lmr/account/comm_packet_test_support.h"
+
 #include "common/config/comm_data_manager.h"
 #include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
@@ -85,13 +87,7 @@ protected:
     }
     // A whole reply as the dialog's connection hands it over.
     static void Deliver(CDlgDownloadAttachFile* dialog, const std::string& packet) {
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
-        dialog->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        DeliverWholePacket(*dialog, packet);
     }
     static std::string AttachmentReply(DWORD requester, const std::string& bytes, DWORD statedLength) {
         std::string packet(420, '\0');

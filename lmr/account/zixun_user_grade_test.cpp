@@ -1,6 +1,7 @@
 #include "lmr/account/zixun_user_grade.h"
 
 #include "lmr/account/account_login_state.h"
+#include "lmr/account/comm_packet_test_support.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
@@ -60,13 +61,7 @@ protected:
         return Packet(requester, peers::AccountAnswerData(function, peers::AccountTableText(table), 0, 1));
     }
     static LRESULT Deliver(CZiXunUserGrade& wizard, const std::string& packet) {
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
-        return wizard.SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        return DeliverWholePacket(wizard, packet);
     }
     static peers::AccountTable Grades() {
         peers::AccountTable table{{"l_depart_no", "l_rank_no", "c_index_type", "l_rank_type", "vc_rank_name",
