@@ -9,7 +9,6 @@
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
 
-#include <cstring>
 
 namespace {
 const platform::DialogResource kPanelTemplate(platform::DialogTemplate{
@@ -70,7 +69,7 @@ BOOL CRSSDataBrowser::OnInitDialog() {
 int CRSSDataBrowser::SetStock(const StockUserInfo* stock) {
     if (stock == nullptr)
         return 0;
-    std::memcpy(&m_stock, stock, sizeof m_stock);
+    m_stock = *stock;
     KillTimer(StockTimer());
     SetTimer(StockTimer(), kStockDelay, nullptr);
     return 1;

@@ -144,7 +144,9 @@ TEST_F(PopupManagerTest, ASchemeSwitchRestylesTheShowingPopUps) {
     CommandRunnerSet runners;
     RegisterNewsFlashRunners(runners);
     UseColourTemplate("黑色经典");
-    EXPECT_EQ(RunCommandRunner({30075}), CommandResult::Taken);
+    CommandContext context;
+    context.id = 30075;
+    EXPECT_EQ(RunCommandRunner(context), CommandResult::Taken);
     EXPECT_NE(ReadPageFile(manager->Popup(0)->PagePath()).find(darkText), std::string::npos);
     UseColourTemplate("白色经典");
 }
