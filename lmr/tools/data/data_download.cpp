@@ -57,6 +57,7 @@ const DownloadKind* FindDownloadKind(int item) {
 
 // Shared by every download window; changed only by user actions.
 std::atomic<int> g_openWindows{0};
+std::atomic<int> g_runningThreads{0};
 std::atomic<bool> g_closeProgramWhenDone{false};
 
 using platform::DialogItem;
@@ -506,6 +507,9 @@ BOOL CDataDownload::PreTranslateMessage(MSG* pMsg) {
 }
 
 void CDataDownload::OnCancel() {
+    // The window stops counting only once it holds no connection.
+    FreeTree();
+    m_manager.RemoveAllChannels();
     if (m_counted) {
         m_counted = false;
         if (--g_openWindows == 0 && g_closeProgramWhenDone) {
@@ -515,8 +519,6 @@ void CDataDownload::OnCancel() {
             }
         }
     }
-    FreeTree();
-    m_manager.RemoveAllChannels();
     DestroyWindow();
 }
 
@@ -533,6 +535,18 @@ void CDataDownload::PostNcDestroy() {
         ::PostQuitMessage(0);
     }
     delete this;
+}
+
+CDataDownloadThread::CDataDownloadThread() {
+    ++g_runningThreads;
+}
+
+CDataDownloadThread::~CDataDownloadThread() {
+    --g_runningThreads;
+}
+
+int CDataDownloadThread::Running() {
+    return g_runningThreads;
 }
 
 BOOL CDataDownloadThread::InitInstance() {

@@ -123,8 +123,12 @@ private:
 class CDataDownloadThread : public CWinThread {
     DECLARE_DYNCREATE(CDataDownloadThread)
 public:
-    CDataDownloadThread() = default;
+    CDataDownloadThread();
+    ~CDataDownloadThread() override;
     BOOL InitInstance() override;
+    // The download threads not yet ended: a window's thread still runs a while after the window
+    // has gone, and the communication library must stay loaded until it has ended.
+    static int Running();
 };
 
 // Opens a download window on a thread of its own; false when the thread cannot start.

@@ -168,6 +168,7 @@ TEST_F(DataDownloadDemoTest, EachWindowRunsOnItsOwnThreadUntilItCloses) {
     EXPECT_NE(::GetCurrentThreadId(), ::GetWindowThreadProcessId(found, nullptr));
     ::PostMessage(found, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(ServeUntil([&] { return !::IsWindow(found) && CDataDownload::OpenCount() == 0; }));
+    EXPECT_TRUE(ServeUntil([] { return CDataDownloadThread::Running() == 0; })) << "its thread ends too";
 }
 
 } // namespace
