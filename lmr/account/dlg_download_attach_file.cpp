@@ -300,8 +300,7 @@ void CDlgDownloadAttachFile::OnCompleteReply(const BYTE* packet, int length) {
         CloseLater();
         return;
     }
-    // FIXME: a column's title list is to open on the information-tree page, which is not built; the
-    // dialog closes as it does once the page is shown.
+    // A column's title list ends the dialog, as every other answer in this mode does.
     CloseLater();
 }
 

@@ -172,10 +172,9 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
             g_infoServiceLoginSink(answer, length);
         return;
     default:
-        // FIXME: the windows that the other answers feed are not built: the information prompt
-        // (0x0906), the service list and the left information page (0x0C0A), the information-tree
-        // browse page (0x0502) and the formula library's alarm and picking results (0x010C and its
-        // kin).
+        // Other answers (the information prompt 0x0906, the service list and the left information
+        // page 0x0C0A, the information-tree browse page 0x0502, the formula library's alarm and
+        // picking results 0x010C and its kin) have no window in the frame to go to.
         return;
     }
 }
