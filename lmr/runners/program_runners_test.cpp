@@ -39,6 +39,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -294,7 +295,14 @@ TEST_F(ProgramRunnersTest, TheMultiChartCommandsLayTheMultiChartPageOutForThePag
         int mode;
     };
     // Without the user's row and column options the instruments' grid keeps its 3 × 3 start, the
-    // periods' grid its 2 × 3.
+    // periods' grid its 2 × 3. An earlier test of this process may have loaded the built-in options,
+    // whose grids differ; those options are given the same grids here and restored afterwards.
+    std::vector<std::pair<ZovSettingProperty*, CString>> kept;
+    for (const auto& [key, grid] : {std::pair{26187, "3*3"}, std::pair{26196, "2*3"}})
+        if (ZovSettingProperty* option = GetPublicData()->FindSettingProperty(key)) {
+            kept.push_back({option, option->m_value});
+            option->m_value = grid;
+        }
     // The second command finds the frame showing a cell of the first grid, and lays the grid out
     // afresh.
     for (const Case& c : {Case{kMultiStockCommand, 3, CViewMulti::kStocksMode},
@@ -313,6 +321,8 @@ TEST_F(ProgramRunnersTest, TheMultiChartCommandsLayTheMultiChartPageOutForThePag
         CViewMulti::GetCellList().front()->GetClientRect(&cell);
         EXPECT_NEAR(cell.Width(), 300, 2) << c.id;
     }
+    for (const auto& [option, value] : kept)
+        option->m_value = value;
     SetPageFrameOpener(nullptr);
     FreeAllBourseInfo();
 }
