@@ -33,25 +33,32 @@ protected:
 TEST_F(DemoWebServicesTest, TheNewsFlashHoldsTheDayBeforesItemsAndTheStepsPublishInTurn) {
     DemoWebServices web(kTradeDate, LMR_DEMO_CONTENT_DIR, nullptr);
     std::vector<peers::NewsFlashItem> items = web.NewsFlash().Items();
-    ASSERT_EQ(items.size(), 10u);
+    ASSERT_EQ(items.size(), 20u);
     EXPECT_EQ(peers::MarketsTimeText(items.back().publishTime), "2026-02-27 08:30:00")
         << "Friday, before Monday";
-    EXPECT_EQ(peers::MarketsTimeText(items.front().publishTime), "2026-02-27 14:20:00");
+    EXPECT_EQ(peers::MarketsTimeText(items.front().publishTime), "2026-02-27 21:30:00");
     const auto economic =
         std::find_if(items.begin(), items.end(), [](const auto& i) { return i.columns == "10217"; });
     ASSERT_NE(economic, items.end());
     EXPECT_NE(platform::Utf8ToGbk(economic->title).find("实际值"), std::string::npos);
 
-    for (int64_t t : {kTen, kTen + 60, kTen + 119, kTen + 120, kTen + 240})
+    for (int64_t t : {kTen, kTen + 30, kTen + 59, kTen + 60, kTen + 120})
         web.Step(t);
     items = web.NewsFlash().Items();
-    ASSERT_EQ(items.size(), 13u) << "one at the first step, then one every two minutes";
+    ASSERT_EQ(items.size(), 23u) << "one at the first step, then one a minute";
     EXPECT_EQ(items[0].id, "L3");
-    EXPECT_EQ(items[0].publishTime, kTen + 240);
+    EXPECT_EQ(items[0].publishTime, kTen + 120);
     EXPECT_EQ(items[2].id, "L1");
+    // The ten live items come in turn, and the eleventh is the first again.
+    for (int64_t t = kTen + 180; t <= kTen + 600; t += 60)
+        web.Step(t);
+    items = web.NewsFlash().Items();
+    EXPECT_EQ(items[0].id, "L11");
+    EXPECT_EQ(items[0].title, items[10].title);
+    EXPECT_NE(items[0].title, items[1].title);
 
     DemoWebServices again(kTradeDate, LMR_DEMO_CONTENT_DIR, nullptr);
-    for (int64_t t : {kTen, kTen + 60, kTen + 119, kTen + 120, kTen + 240})
+    for (int64_t t = kTen; t <= kTen + 600; t += 30)
         again.Step(t);
     const std::vector<peers::NewsFlashItem> repeated = again.NewsFlash().Items();
     for (size_t i = 0; i < items.size(); ++i)
@@ -69,9 +76,9 @@ TEST_F(DemoWebServicesTest, ATerminalLoggingInMeetsItsFirstLiveFlashSoon) {
     ASSERT_TRUE(web.NewsFlash().WaitForLogins(1));
     web.Step(kTen + 30);
     web.Step(kTen + 34);
-    EXPECT_EQ(web.NewsFlash().Items().size(), 11u) << "not yet";
+    EXPECT_EQ(web.NewsFlash().Items().size(), 21u) << "not yet";
     web.Step(kTen + 35);
-    EXPECT_EQ(web.NewsFlash().Items().size(), 12u);
+    EXPECT_EQ(web.NewsFlash().Items().size(), 22u);
     EXPECT_EQ(web.NewsFlash().Items().front().id, "L2");
     close(client);
 }
