@@ -79,6 +79,7 @@
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/tools/prompt/dlg_auto_info_prompt.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
+#include "lmr/tools/settings/dlg_sel_datetime.h"
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 #include "lmr/tools/settings/table_param_setting.h"
 #include "lmr/ui/crash_dump_writer.h"
@@ -389,6 +390,7 @@ void WireFolders() {
             bar->SetItemText(static_cast<UINT>(item), text);
     };
     CGridIntensityReport::SetDayCountEditor(&CTableParamSetting::Edit);
+    GetAnalysisPageHooks().editJobDates = &EditAnalysisJobDates;
     // The analysis grids wait in the page frame's calculation window.
     GetAnalysisPageHooks().openProgress = &OpenBlockRefreshProgress;
     GetAnalysisPageHooks().showProgress = [](const CString& text, float fraction) {

@@ -2,6 +2,7 @@
 // What an analysis grid reaches of the page around it: the title bar of the active page frame's
 // current page and the frame's progress dialog. The page frame lives above the grids and installs
 // these when it starts; without them the grid writes no title and shows no progress.
+#include "common/formula/calc_job_param.h"
 #include "common/formula/stock_link_param.h"
 #include "platform/base/cstring.h"
 
@@ -20,6 +21,9 @@ struct AnalysisPageHooks {
     std::function<void(const StockLinkParam& link)> openLink;
     // Whether the quote connection is up; offline while unset.
     std::function<bool()> quoteConnected;
+    // Lets the user change a job's dates, exact ex-rights and ranges in place; true after a change.
+    // Without it the report keeps its dates.
+    std::function<bool(CalcJobParam& job, CArray<StockArea*, StockArea*>& ranges)> editJobDates;
 };
 
 AnalysisPageHooks& GetAnalysisPageHooks();

@@ -43,7 +43,16 @@ public:
     static constexpr int kRangeTextItem = 10221;
     static constexpr int kDateTextItem = 10223;
     static constexpr int kStatusTextItem = 10225;
+    // The title bar's "日期" button.
+    static constexpr int kSelectDateItem = 10222;
+    // How the title bar's commands reach the grid: the item id in wParam.
+    static constexpr UINT kTitleCommandMessage = WM_USER + 10;
 
+    // A command of the page's title bar; 0, so the title bar's own handling runs too.
+    using CUOGridTable::OnReportCommand;
+    virtual LRESULT OnReportCommand(WPARAM id, LPARAM param);
+    // "日期": the job's dates and ranges edited, then the report calculated again.
+    virtual void OnSelectDate();
     // "Compile Data": ranges, progress and results, the end of a run, column lists.
     virtual LRESULT OnCompileData(WPARAM code, LPARAM data);
     // The end of a run.
