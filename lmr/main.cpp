@@ -69,6 +69,7 @@
 #include "lmr/runners/program_runners.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/blocks/dlg_inclued_stock.h"
 #include "lmr/tools/blocks/stock_pickers.h"
 #include "lmr/tools/blocks/wep_block_wiz_dlg.h"
 #include "lmr/tools/data/data_download_templ.h"
@@ -391,6 +392,10 @@ void WireFolders() {
     };
     CGridIntensityReport::SetDayCountEditor(&CTableParamSetting::Edit);
     GetAnalysisPageHooks().editJobDates = &EditAnalysisJobDates;
+    GetAnalysisPageHooks().chooseRanges = [](CWnd* grid) {
+        CDlgIncluedStock chooser(grid);
+        return chooser.DoModal() == IDOK;
+    };
     // The analysis grids wait in the page frame's calculation window.
     GetAnalysisPageHooks().openProgress = &OpenBlockRefreshProgress;
     GetAnalysisPageHooks().showProgress = [](const CString& text, float fraction) {

@@ -327,9 +327,19 @@ BOOL CGridReportAnalysisBase::DestroyWindow() {
 }
 
 LRESULT CGridReportAnalysisBase::OnReportCommand(WPARAM id, LPARAM /*param*/) {
-    if (id == kSelectDateItem)
+    if (id == kSelectMarketItem)
+        OnSelectMarket();
+    else if (id == kSelectDateItem)
         OnSelectDate();
     return 0;
+}
+
+void CGridReportAnalysisBase::OnSelectMarket() {
+    const auto& choose = GetAnalysisPageHooks().chooseRanges;
+    if (!choose || !choose(this))
+        return;
+    SetStockRange(&m_ranges, FALSE);
+    StartCalc();
 }
 
 void CGridReportAnalysisBase::OnSelectDate() {

@@ -1,3 +1,4 @@
+#include "common/messages/registered_messages.h"
 #include "common/stock/market_kind.h"
 #include "lmr/analysis/analysis_grid_test_support.h"
 #include "lmr/analysis/analysis_page_hooks.h"
@@ -251,7 +252,7 @@ TEST_F(AnalysisRunTest, SettingsAndClosingWhileRunning) {
     EXPECT_EQ(1, grid->CanClose());
 }
 
-TEST_F(AnalysisRunTest, TheDateButtonEditsTheJobAndCalculatesAgainOnlyAfterAChange) {
+TEST_F(AnalysisRunTest, TheMarketAndDateButtonsEditTheJobAndCalculateAgainOnlyAfterAChange) {
     CWnd page;
     ASSERT_TRUE(page.CreateEx(0, nullptr, "分析", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr));
     ASSERT_NE(0, grid->Create(RECT{0, 0, 400, 300}, &page, 100));
@@ -283,6 +284,24 @@ TEST_F(AnalysisRunTest, TheDateButtonEditsTheJobAndCalculatesAgainOnlyAfterAChan
     EXPECT_EQ(0, press(10229)) << "the benchmark does nothing";
     EXPECT_EQ(2, asked);
     EXPECT_TRUE(titles.empty());
+
+    // "市场": the chooser replaces the ranges through the grid's own messages.
+    bool chosen = false;
+    GetAnalysisPageHooks().chooseRanges = [&](CWnd* owner) {
+        EXPECT_EQ(static_cast<CWnd*>(grid.get()), owner);
+        if (!chosen)
+            return false;
+        StockArea market{"深证A股", 0x1201};
+        CArray<StockArea*, StockArea*> ranges;
+        ranges.Add(&market);
+        owner->SendMessage(messages::CompileDataMessage(), 1, reinterpret_cast<LPARAM>(&ranges));
+        return true;
+    };
+    press(CGridReportAnalysisBase::kSelectMarketItem);
+    EXPECT_TRUE(titles.empty()) << "a cancelled chooser changes nothing";
+    chosen = true;
+    press(CGridReportAnalysisBase::kSelectMarketItem);
+    EXPECT_EQ(CString("股票:深证A股"), titles[CGridReportAnalysisBase::kRangeTextItem]);
     grid->DestroyWindow();
     page.DestroyWindow();
 }
