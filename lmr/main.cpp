@@ -69,6 +69,7 @@
 #include "lmr/runners/program_runners.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/blocks/dlg_inclued_stock.h"
 #include "lmr/tools/blocks/stock_pickers.h"
 #include "lmr/tools/blocks/wep_block_wiz_dlg.h"
 #include "lmr/tools/data/data_download_templ.h"
@@ -79,6 +80,7 @@
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/tools/prompt/dlg_auto_info_prompt.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
+#include "lmr/tools/settings/dlg_sel_datetime.h"
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 #include "lmr/tools/settings/table_param_setting.h"
 #include "lmr/ui/crash_dump_writer.h"
@@ -389,6 +391,11 @@ void WireFolders() {
             bar->SetItemText(static_cast<UINT>(item), text);
     };
     CGridIntensityReport::SetDayCountEditor(&CTableParamSetting::Edit);
+    GetAnalysisPageHooks().editJobDates = &EditAnalysisJobDates;
+    GetAnalysisPageHooks().chooseRanges = [](CWnd* grid) {
+        CDlgIncluedStock chooser(grid);
+        return chooser.DoModal() == IDOK;
+    };
     // The analysis grids wait in the page frame's calculation window.
     GetAnalysisPageHooks().openProgress = &OpenBlockRefreshProgress;
     GetAnalysisPageHooks().showProgress = [](const CString& text, float fraction) {

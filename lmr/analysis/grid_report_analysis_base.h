@@ -43,7 +43,19 @@ public:
     static constexpr int kRangeTextItem = 10221;
     static constexpr int kDateTextItem = 10223;
     static constexpr int kStatusTextItem = 10225;
+    // The title bar's "市场" and "日期" buttons.
+    static constexpr int kSelectMarketItem = 10220;
+    static constexpr int kSelectDateItem = 10222;
+    // How the title bar's commands reach the grid: the item id in wParam.
+    static constexpr UINT kTitleCommandMessage = WM_USER + 10;
 
+    // A command of the page's title bar; 0, so the title bar's own handling runs too.
+    using CUOGridTable::OnReportCommand;
+    virtual LRESULT OnReportCommand(WPARAM id, LPARAM param);
+    // "市场" and "日期": the ranges, or the job's dates and ranges, edited; after a change the report
+    // is calculated again.
+    virtual void OnSelectMarket();
+    virtual void OnSelectDate();
     // "Compile Data": ranges, progress and results, the end of a run, column lists.
     virtual LRESULT OnCompileData(WPARAM code, LPARAM data);
     // The end of a run.

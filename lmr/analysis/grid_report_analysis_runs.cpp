@@ -31,11 +31,13 @@ LONG WeekdayBefore(LONG date) {
     if (year < 1900 || month > 12 || day < 1 || day > 31)
         return -1;
     using namespace std::chrono;
-    const sys_days today{year_month_day{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}}};
+    const sys_days today{
+        year_month_day{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}}};
     const unsigned weekday = std::chrono::weekday{today}.c_encoding();
     const int back = weekday == 1 ? 3 : weekday == 0 ? 2 : 1;
     const year_month_day before{today - days{back}};
-    return static_cast<LONG>(static_cast<int>(before.year()) * 10000 + static_cast<unsigned>(before.month()) * 100 +
+    return static_cast<LONG>(static_cast<int>(before.year()) * 10000 +
+                             static_cast<unsigned>(before.month()) * 100 +
                              static_cast<unsigned>(before.day()));
 }
 
@@ -120,11 +122,13 @@ LRESULT CGridReportAnalysisBase::OnCompileData(WPARAM code, LPARAM data) {
             return 1;
         const AnalysisPageHooks& hooks = GetAnalysisPageHooks();
         if (hooks.showProgress) {
-            const float fraction =
-                progress->total != 0 ? static_cast<float>(progress->current) / static_cast<float>(progress->total) : 0.0f;
+            const float fraction = progress->total != 0 ? static_cast<float>(progress->current) /
+                                                              static_cast<float>(progress->total)
+                                                        : 0.0f;
             CString text;
             if (progress->result != nullptr && progress->result->stock != nullptr)
-                text.Format("进行中: %i / %i %s", progress->current, progress->total, progress->result->stock->name);
+                text.Format("进行中: %i / %i %s", progress->current, progress->total,
+                            progress->result->stock->name);
             else
                 text.Format("进行中: %i / %i", progress->current, progress->total);
             hooks.showProgress(text, fraction);
@@ -224,12 +228,13 @@ void CGridReportAnalysisBase::AddCalcResult(const CalcStockResult* result) {
             }
             case kPercentage: {
                 const ScaledValue scaled = ScaleForDisplay(value);
-                row->SetItem(columnId, FormattedLong(static_cast<int>(scaled.value * 100), 0, 100, 2), scaled.unit,
-                             ZovDataItem::kNumericText);
+                row->SetItem(columnId, FormattedLong(static_cast<int>(scaled.value * 100), 0, 100, 2),
+                             scaled.unit, ZovDataItem::kNumericText);
                 break;
             }
             case kWholeNumber:
-                row->SetItem(columnId, FormattedLong(static_cast<int>(value), 0, 1, 0), "", ZovDataItem::kNumericText);
+                row->SetItem(columnId, FormattedLong(static_cast<int>(value), 0, 1, 0), "",
+                             ZovDataItem::kNumericText);
                 break;
             default:
                 row->SetValue(columnId, value);
@@ -287,7 +292,8 @@ void CGridReportAnalysisBase::UpdateDateText() {
         prefix.Format("时间：从%d年%d月%d日 到 ", m_job.beginDate / 10000, m_job.beginDate / 100 % 100,
                       m_job.beginDate % 100);
     CString text;
-    text.Format("%s%04d年%02d月%02d日", static_cast<const char*>(prefix), end / 10000, end / 100 % 100, end % 100);
+    text.Format("%s%04d年%02d月%02d日", static_cast<const char*>(prefix), end / 10000, end / 100 % 100,
+                end % 100);
     SetTitleText(kDateTextItem, text);
 }
 
@@ -298,7 +304,8 @@ void CGridReportAnalysisBase::UpdateStatusText() {
 int CGridReportAnalysisBase::EditSettings(int /*command*/) {
     if (!m_running)
         return 1;
-    ::MessageBox(GetSafeHwnd(), "对不起，只有在停止当前运行的计算才可更改设置！", "报表分析提示", MB_OK | MB_ICONWARNING);
+    ::MessageBox(GetSafeHwnd(), "对不起，只有在停止当前运行的计算才可更改设置！", "报表分析提示",
+                 MB_OK | MB_ICONWARNING);
     return -1;
 }
 
@@ -319,9 +326,36 @@ BOOL CGridReportAnalysisBase::DestroyWindow() {
     return CUOGridTable::DestroyWindow();
 }
 
+LRESULT CGridReportAnalysisBase::OnReportCommand(WPARAM id, LPARAM /*param*/) {
+    if (id == kSelectMarketItem)
+        OnSelectMarket();
+    else if (id == kSelectDateItem)
+        OnSelectDate();
+    return 0;
+}
+
+void CGridReportAnalysisBase::OnSelectMarket() {
+    const auto& choose = GetAnalysisPageHooks().chooseRanges;
+    if (!choose || !choose(this))
+        return;
+    SetStockRange(&m_ranges, FALSE);
+    StartCalc();
+}
+
+void CGridReportAnalysisBase::OnSelectDate() {
+    const auto& edit = GetAnalysisPageHooks().editJobDates;
+    if (!edit || !edit(m_job, m_ranges))
+        return;
+    UpdateDateText();
+    SetStockRange(&m_ranges, FALSE);
+    StartCalc();
+}
+
 LRESULT CGridReportAnalysisBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == messages::CompileDataMessage())
         return OnCompileData(wParam, lParam);
+    if (message == kTitleCommandMessage)
+        return OnReportCommand(wParam, lParam);
     if (message == WM_CREATE) {
         const LRESULT created = CUOGridTable::WindowProc(message, wParam, lParam);
         if (created == -1)

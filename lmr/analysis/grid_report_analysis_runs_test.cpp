@@ -1,6 +1,7 @@
+#include "common/messages/registered_messages.h"
+#include "common/stock/market_kind.h"
 #include "lmr/analysis/analysis_grid_test_support.h"
 #include "lmr/analysis/analysis_page_hooks.h"
-#include "common/stock/market_kind.h"
 #include "platform/testing/modal_answer.h"
 
 #include <map>
@@ -22,7 +23,9 @@ protected:
         GetAnalysisPageHooks() = AnalysisPageHooks{};
         AnalysisGridTest::TearDown();
     }
-    LRESULT Send(WPARAM code, const void* data) { return grid->OnCompileData(code, reinterpret_cast<LPARAM>(data)); }
+    LRESULT Send(WPARAM code, const void* data) {
+        return grid->OnCompileData(code, reinterpret_cast<LPARAM>(data));
+    }
     // One instrument's numbers by column id, sent as progress.
     void SendResult(StockUserInfo* stock, const std::map<int, double>& numbers, int current, int total) {
         std::vector<double> values;
@@ -55,9 +58,9 @@ TEST_F(AnalysisRunTest, DefaultEndDateIsTheWeekdayBeforeTheTradingDate) {
     const struct {
         LONG tradeDate;
         LONG endDate;
-    } cases[] = {{20240108, 20240105}, {20240107, 20240105}, {20240109, 20240108}, {20240106, 20240105},
-                 {20240301, 20240229}, {20240101, 20231229}, {18991231, -1},       {20241301, -1},
-                 {20240100, -1}};
+    } cases[] = {{20240108, 20240105}, {20240107, 20240105}, {20240109, 20240108},
+                 {20240106, 20240105}, {20240301, 20240229}, {20240101, 20231229},
+                 {18991231, -1},       {20241301, -1},       {20240100, -1}};
     for (const auto& c : cases) {
         shanghai->tradeDate = c.tradeDate;
         CGridReportAnalysisBase fresh;
@@ -141,8 +144,11 @@ TEST_F(AnalysisRunTest, ProgressShowsCountsAndStoresResultsByKind) {
     EXPECT_FLOAT_EQ(0.3f, progressFraction);
     EXPECT_EQ(nullptr, grid->GetRowData(&stock));
 
-    SendResult(&stock, {{kFirstExtraId, 10.5}, {kFirstExtraId + 1, -12.345}, {kFirstExtraId + 2, 12345.0},
-                        {kFirstExtraId + 3, 1234.5}},
+    SendResult(&stock,
+               {{kFirstExtraId, 10.5},
+                {kFirstExtraId + 1, -12.345},
+                {kFirstExtraId + 2, 12345.0},
+                {kFirstExtraId + 3, 1234.5}},
                4, 10);
     EXPECT_EQ(CString("进行中: 4 / 10 ") + stock.name, progressText);
     // A price above the previous close of 10.000 reads as a rise.
@@ -227,7 +233,8 @@ TEST_F(AnalysisRunTest, DateTextNamesTheRange) {
     EXPECT_EQ(CString("时间：2024年01月05日"), titles[CGridReportAnalysisBase::kDateTextItem]);
     grid->Job().beginDate = 20231102;
     grid->UpdateDateText();
-    EXPECT_EQ(CString("时间：从2023年11月2日 到 2024年01月05日"), titles[CGridReportAnalysisBase::kDateTextItem]);
+    EXPECT_EQ(CString("时间：从2023年11月2日 到 2024年01月05日"),
+              titles[CGridReportAnalysisBase::kDateTextItem]);
     titles.clear();
     grid->Job().endDate = 0;
     grid->UpdateDateText();
@@ -243,6 +250,60 @@ TEST_F(AnalysisRunTest, SettingsAndClosingWhileRunning) {
     ASSERT_EQ(1u, answers.Requests().size());
     // Without a page frame nothing can stop the run, as at shutdown: the window may go.
     EXPECT_EQ(1, grid->CanClose());
+}
+
+TEST_F(AnalysisRunTest, TheMarketAndDateButtonsEditTheJobAndCalculateAgainOnlyAfterAChange) {
+    CWnd page;
+    ASSERT_TRUE(page.CreateEx(0, nullptr, "分析", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr));
+    ASSERT_NE(0, grid->Create(RECT{0, 0, 400, 300}, &page, 100));
+    grid->FreeRanges();
+    grid->AddRange("上证A股", 0x1101);
+    grid->Job().endDate = 20240105;
+    grid->Job().beginDate = 0;
+    bool change = false;
+    int asked = 0;
+    GetAnalysisPageHooks().editJobDates = [&](CalcJobParam& job, CArray<StockArea*, StockArea*>& ranges) {
+        ++asked;
+        EXPECT_EQ(&grid->Job(), &job);
+        EXPECT_EQ(&grid->Ranges(), &ranges);
+        if (change)
+            job.endDate = 20240112;
+        return change;
+    };
+    const auto press = [&](WPARAM item) {
+        return grid->SendMessage(CGridReportAnalysisBase::kTitleCommandMessage, item, 0);
+    };
+    EXPECT_EQ(0, press(CGridReportAnalysisBase::kSelectDateItem)) << "the title bar's own handling runs too";
+    EXPECT_EQ(1, asked);
+    EXPECT_TRUE(titles.empty()) << "a cancelled dialog changes nothing";
+    change = true;
+    press(CGridReportAnalysisBase::kSelectDateItem);
+    EXPECT_EQ(CString("时间：2024年01月12日"), titles[CGridReportAnalysisBase::kDateTextItem]);
+    EXPECT_EQ(CString("股票:上证A股"), titles[CGridReportAnalysisBase::kRangeTextItem]);
+    titles.clear();
+    EXPECT_EQ(0, press(10229)) << "the benchmark does nothing";
+    EXPECT_EQ(2, asked);
+    EXPECT_TRUE(titles.empty());
+
+    // "市场": the chooser replaces the ranges through the grid's own messages.
+    bool chosen = false;
+    GetAnalysisPageHooks().chooseRanges = [&](CWnd* owner) {
+        EXPECT_EQ(static_cast<CWnd*>(grid.get()), owner);
+        if (!chosen)
+            return false;
+        StockArea market{"深证A股", 0x1201};
+        CArray<StockArea*, StockArea*> ranges;
+        ranges.Add(&market);
+        owner->SendMessage(messages::CompileDataMessage(), 1, reinterpret_cast<LPARAM>(&ranges));
+        return true;
+    };
+    press(CGridReportAnalysisBase::kSelectMarketItem);
+    EXPECT_TRUE(titles.empty()) << "a cancelled chooser changes nothing";
+    chosen = true;
+    press(CGridReportAnalysisBase::kSelectMarketItem);
+    EXPECT_EQ(CString("股票:深证A股"), titles[CGridReportAnalysisBase::kRangeTextItem]);
+    grid->DestroyWindow();
+    page.DestroyWindow();
 }
 
 } // namespace

@@ -9,8 +9,12 @@
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/data/bar_edit_file.h"
+#include "lmr/tools/data/login_test_support.h"
+#include "lmr/tools/data/maint_records.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/channel_queries.h"
+#include "common/config/packet_body_codec.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -19,8 +23,9 @@
 #include "common/store/local_data_path.h"
 #include "platform/base/file.h"
 #include "platform/base/file_functions.h"
-#include "platform/window/message_box.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/message_box.h"
+#include "tools/peers/quote_server.h"
 
 #include <gtest/gtest.h>
 
@@ -216,7 +221,8 @@ TEST_F(DayDataUpdateTest, ASavedFileLoadsBackIntoAFreshPane) {
 TEST_F(DayDataUpdateTest, ABadFileIsRefusedAndKeptAndTheSeriesStays) {
     CreateDirectories(EditFolder(), TRUE);
     const CString shortFile = EditFolder() + "short.day";
-    const std::vector<StockDay> bars = {EditorBar(20240102, 1), EditorBar(20240103, 2), EditorBar(20240104, 3)};
+    const std::vector<StockDay> bars = {EditorBar(20240102, 1), EditorBar(20240103, 2),
+                                        EditorBar(20240104, 3)};
     ASSERT_TRUE(WriteBarFile(shortFile, bars.data(), 3));
     ::SetFileAttributes(shortFile, FILE_ATTRIBUTE_NORMAL);
     {
@@ -285,8 +291,7 @@ TEST_F(DayDataUpdateTest, DeletingAllAsksFirstAndNoKeepsTheStoresFile) {
     answers.Return(ModalKind::MessageBox, IDNO);
     Press(editor, CDayDataUpdate::kDeleteAll);
     ASSERT_EQ(1u, answers.Requests().size());
-    EXPECT_EQ(static_cast<UINT>(MB_DEFBUTTON2), answers.Requests()[0].type & 0xF00u)
-        << "No is the default";
+    EXPECT_EQ(static_cast<UINT>(MB_DEFBUTTON2), answers.Requests()[0].type & 0xF00u) << "No is the default";
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributes(stored));
     EXPECT_EQ(3, Series().GetRawCount());
     answers.Return(ModalKind::MessageBox, IDYES);
@@ -302,6 +307,111 @@ TEST_F(DayDataUpdateTest, WithoutAConnectionNothingIsSentToTheServer) {
     Press(editor, CDayDataUpdate::kSendToServer);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ("没有连接服务器，请关闭重新打开!", Boxes()[0]);
+}
+
+// The editor's "修改到服务器" against a quote server on loopback, through the communication library.
+class DayDataUpdatePeerTest : public DayDataUpdateTest {
+protected:
+    void SetUp() override {
+        DayDataUpdateTest::SetUp();
+        InstallCommLibrary();
+        WriteQuoteServers({{"行情主站一", "127.0.0.1", server.Port()}}, "demo", "any");
+        CCommDataManager& manager = GetCommDataManager();
+        manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+        manager.ConnectChannel(CUOConfigBase().GetDefaultChannel(), TRUE, 0, nullptr, 0);
+        ASSERT_TRUE(
+            platform::PumpUntil([] { return IsChannelOnline(CUOConfigBase().GetDefaultChannel()); }, 10000))
+            << "logged in";
+    }
+    void TearDown() override {
+        GetCommDataManager().RemoveAllChannels();
+        DayDataUpdateTest::TearDown();
+    }
+    // The modify requests the server received so far, expanded where the library packed them.
+    std::vector<std::string> ModifyRequests() const {
+        std::vector<std::string> requests;
+        for (const peers::QuoteFrame& packet : server.Packets()) {
+            std::string body = packet.body;
+            const auto* bytes = reinterpret_cast<const BYTE*>(body.data());
+            if (const auto plain = ExpandPacketBody(bytes, body.size()))
+                body.assign(plain->begin(), plain->end());
+            if (Field<WORD>(body, 0) == kMaintDataType)
+                requests.push_back(body);
+        }
+        return requests;
+    }
+    template <typename T> static T Field(const std::string& request, size_t at) {
+        T value{};
+        if (at + sizeof value <= request.size())
+            std::memcpy(&value, request.data() + at, sizeof value);
+        return value;
+    }
+
+    // The library logs in first and holds back what is sent until the server answers the login.
+    peers::QuoteServer server{
+        peers::QuoteScript().Expect(220).Reply(std::string("\x02\x01", 2) + std::string(118, '\0'))};
+};
+
+TEST_F(DayDataUpdatePeerTest, AConfirmedBarReachesTheServerWithThePanesDataTypeAndMultiplier) {
+    const struct {
+        int period;
+        DWORD dataType;
+        WORD multiplier;
+    } cases[] = {{kEditMinute5, 48, 0}, {kEditMinute30, 48, 6}, {kEditWeek, 16, 7}};
+    size_t sent = 0;
+    for (const auto& c : cases) {
+        if (CWnd* previous = BarEditorSlot())
+            previous->DestroyWindow();
+        MakePane(c.period);
+        CDayDataUpdate* editor = Open();
+        ASSERT_NE(editor, nullptr);
+        editor->SetDlgItemText(CDayDataUpdate::kPassword, "4321");
+        answers.Return(ModalKind::MessageBox, IDYES);
+        Press(editor, CDayDataUpdate::kSendToServer);
+        ++sent;
+        ASSERT_TRUE(platform::PumpUntil([&] { return ModifyRequests().size() == sent; }, 10000)) << c.period;
+        const std::string request = ModifyRequests().back();
+        ASSERT_EQ(325u + 40u, request.size()) << c.period;
+        EXPECT_EQ(kMaintModify, Field<WORD>(request, 20)) << c.period;
+        EXPECT_EQ(c.dataType, Field<DWORD>(request, 22)) << c.period;
+        EXPECT_EQ(4321u, Field<DWORD>(request, 34)) << c.period;
+        EXPECT_EQ(c.multiplier, Field<WORD>(request, 40)) << c.period;
+        EXPECT_EQ(0, std::memcmp(request.data() + 48, "600000", 6)) << c.period;
+        EXPECT_EQ(20240103u, Field<DWORD>(request, 20 + 288)) << "the cursor's bar, " << c.period;
+        EXPECT_EQ(10500, Field<LONG>(request, 20 + 288 + 16)) << "its close, " << c.period;
+    }
+}
+
+TEST_F(DayDataUpdatePeerTest, NoAnEmptyPasswordOrAMultiPeriodPaneSendsNothing) {
+    CDayDataUpdate* editor = Open();
+    ASSERT_NE(editor, nullptr);
+    answers.Return(ModalKind::MessageBox, IDNO);
+    editor->SetDlgItemText(CDayDataUpdate::kPassword, "4321");
+    Press(editor, CDayDataUpdate::kSendToServer);
+    answers.Return(ModalKind::MessageBox, IDYES);
+    editor->SetDlgItemText(CDayDataUpdate::kPassword, "");
+    Press(editor, CDayDataUpdate::kSendToServer);
+    editor->DestroyWindow();
+    MakePane(kEditMultiPeriod);
+    editor = Open();
+    ASSERT_NE(editor, nullptr);
+    editor->SetDlgItemText(CDayDataUpdate::kPassword, "4321");
+    Press(editor, CDayDataUpdate::kSendToServer);
+    EXPECT_EQ((std::vector<std::string>{"您执行了修改服务器数据的操作，确认是否继续?",
+                                        "您执行了修改服务器数据的操作，确认是否继续?", "密码不能为空",
+                                        "多周期数据不能上传!"}),
+              Boxes());
+    // A confirmed bar after them arrives alone: none of the refusals sent one before it.
+    editor->DestroyWindow();
+    MakePane(kEditDay);
+    editor = Open();
+    ASSERT_NE(editor, nullptr);
+    editor->SetDlgItemText(CDayDataUpdate::kPassword, "4321");
+    answers.Return(ModalKind::MessageBox, IDYES);
+    Press(editor, CDayDataUpdate::kSendToServer);
+    ASSERT_TRUE(platform::PumpUntil([&] { return !ModifyRequests().empty(); }, 10000));
+    ASSERT_EQ(1u, ModifyRequests().size());
+    EXPECT_EQ(16u, Field<DWORD>(ModifyRequests()[0], 22));
 }
 
 } // namespace

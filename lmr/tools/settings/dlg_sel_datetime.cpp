@@ -211,3 +211,15 @@ LRESULT CDlgSelDatetime::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     }
     return CZovBaseDialog::WindowProc(message, wParam, lParam);
 }
+
+bool EditAnalysisJobDates(CalcJobParam& job, CArray<StockArea*, StockArea*>& ranges) {
+    AnalysisRangeParams params{job.flags, job.endDate, job.beginDate > 0 ? job.beginDate : 0};
+    CDlgSelDatetime dialog(nullptr, &params, &ranges);
+    const bool changed = dialog.DoModal() == IDOK;
+    // The hidden boxes change the flags at once, whatever the ending.
+    job.flags = params.flags;
+    job.endDate = params.endDate;
+    if (job.beginDate > 0)
+        job.beginDate = params.startDate;
+    return changed;
+}

@@ -4,6 +4,7 @@
 // replaces through "Compile Data" 3 and 1; OK hands the copy to the report and ends with OK only
 // when something changed.
 #include "common/controls/zov_base_dialog.h"
+#include "common/formula/calc_job_param.h"
 #include "common/formula/stock_area.h"
 #include "platform/base/coll_types.h"
 #include "platform/controls/date_time.h"
@@ -63,3 +64,7 @@ private:
     int m_exactExRights = 0;
     int m_changed = 0;
 };
+
+// The analysis report's "日期": the dialog with no parent over the report's job and ranges, which it
+// edits in place; true when it ended with OK (something changed).
+bool EditAnalysisJobDates(CalcJobParam& job, CArray<StockArea*, StockArea*>& ranges);

@@ -109,4 +109,37 @@ TEST_F(AnalysisRangeTest, TheChooserReplacesTheCopyWhichOkHandsToTheReport) {
     EXPECT_EQ(areas[1]->code, 0x1201);
 }
 
+TEST_F(AnalysisRangeTest, AReportsJobIsEditedInPlaceAndOnlyAChangeCountsAsOk) {
+    CalcJobParam job{};
+    job.flags = CDlgSelDatetime::kExactExRights;
+    job.endDate = 20240105;
+    job.beginDate = 20231201;
+    AddArea("上证A股", 0x1101);
+    ModalAnswers modals;
+    modals.Act(ModalKind::Dialog, &AnalysisRangeTest::Ok, IDCANCEL, CDlgSelDatetime::kTemplateId);
+    EXPECT_FALSE(EditAnalysisJobDates(job, areas)) << "nothing changed";
+    EXPECT_EQ(static_cast<LONG>(job.beginDate), 20231201);
+    modals.Act(
+        ModalKind::Dialog,
+        [](HWND dialog) {
+            SYSTEMTIME start{};
+            start.wYear = 2023;
+            start.wMonth = 11;
+            start.wDay = 2;
+            ::SendMessage(::GetDlgItem(dialog, CDlgSelDatetime::kStartPicker), DTM_SETSYSTEMTIME, GDT_VALID,
+                          reinterpret_cast<LPARAM>(&start));
+            Ok(dialog);
+        },
+        IDCANCEL, CDlgSelDatetime::kTemplateId);
+    EXPECT_TRUE(EditAnalysisJobDates(job, areas));
+    EXPECT_EQ(static_cast<LONG>(job.beginDate), 20231102);
+    EXPECT_EQ(static_cast<LONG>(job.endDate), 20240105);
+    ASSERT_EQ(areas.GetSize(), 1);
+    EXPECT_EQ(areas[0]->name, CString("上证A股"));
+    job.beginDate = 0;
+    modals.Act(ModalKind::Dialog, &AnalysisRangeTest::Ok, IDCANCEL, CDlgSelDatetime::kTemplateId);
+    EXPECT_FALSE(EditAnalysisJobDates(job, areas));
+    EXPECT_EQ(static_cast<LONG>(job.beginDate), 0) << "a single-date job stays one";
+}
+
 } // namespace

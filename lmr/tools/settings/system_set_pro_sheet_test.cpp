@@ -1,6 +1,7 @@
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/schemes.h"
 #include "lmr/tools/settings/settings_sheet_test_support.h"
 #include "lmr/tools/settings/sys_param_setting.h"
 #include "lmr/tools/settings/sys_param_templates.h"
@@ -99,6 +100,19 @@ TEST_F(SystemSettingsTest, OkStoresWhatTheOpenedPageShowsWithOutOfRangeNumbersRe
     EXPECT_EQ(StoredLine("多图组合-4035"), "8;4035;2;2*2");
     EXPECT_EQ(StoredLine("多日线天数-4026"), "") << "the page never opened stores nothing";
     EXPECT_EQ(app->GetProfileString("多日线天数", "多日线天数", "none"), CString("none"));
+}
+
+TEST_F(SystemSettingsTest, AStoredWaitIsShownAgainAfterTheNextStart) {
+    Run(kBasicParamTemplate, [&](CSystemSetProSheet& sheet) {
+        sheet.GetActivePage()->SetDlgItemText(26176, "1500");
+        Ok(sheet);
+    });
+    // The next start begins from the built-in value and reads what the sheet stored.
+    GetPublicData()->FindSettingProperty(26176)->m_value = "800";
+    EXPECT_GE(ApplyStoredOptions(), 1);
+    std::string shown;
+    Run(kBasicParamTemplate, [&](CSystemSetProSheet& sheet) { shown = Text(sheet.GetActivePage(), 26176); });
+    EXPECT_EQ(shown, "1500");
 }
 
 TEST_F(SystemSettingsTest, TheAdvancedPageStoresFiveMinuteBarsAndCopiesTheDayCount) {
