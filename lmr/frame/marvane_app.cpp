@@ -284,6 +284,7 @@ BEGIN_MESSAGE_MAP(CMarvaneApp, CUOControlApp)
 ON_COMMAND(kAboutCommand, &CMarvaneApp::OnAppAbout)
 ON_THREAD_MESSAGE(CMarvaneApp::kSetAutoStartMessage, &CMarvaneApp::OnSetAutoStart)
 ON_THREAD_MESSAGE(kOrderReminderMessage, &CMarvaneApp::OnOrderReminder)
+ON_THREAD_MESSAGE(kHelpOverlayMessage, &CMarvaneApp::OnHelpOverlay)
 END_MESSAGE_MAP()
 
 void CMarvaneApp::OnAppAbout() {
@@ -303,6 +304,10 @@ void CMarvaneApp::OnOrderReminder(WPARAM, LPARAM lParam) {
         return;
     ShowOrderReminder(*texts);
     PlayStrategySound();
+}
+
+void CMarvaneApp::OnHelpOverlay(WPARAM wParam, LPARAM lParam) {
+    m_helpOverlays.OnMessage(wParam, lParam);
 }
 
 int CMarvaneApp::ExitInstance() {
