@@ -65,6 +65,8 @@ protected:
     afx_msg void OnOrderReminder(WPARAM wParam, LPARAM lParam);
     // A page family's first-use help (wParam 1 the start page, 0 the page kind text in lParam).
     afx_msg void OnHelpOverlay(WPARAM wParam, LPARAM lParam);
+    // A minute's live programmes (lParam a LiveProgrammeList the application frees).
+    afx_msg void OnLiveVideoNotice(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
