@@ -6,6 +6,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/controls/dlg_transparent.h"
+#include "platform/base/file_functions.h"
 
 namespace {
 
@@ -113,9 +114,14 @@ CString HelpOverlays::PicturePath(const char* prefix) {
 }
 
 INT_PTR HelpOverlays::Show(const HelpOverlay& overlay) {
+    const CString picture = PicturePath(overlay.picturePrefix);
+    // Without its picture the overlay would be an invisible window holding the program: it counts
+    // as seen at once.
+    if (::GetFileAttributes(picture) == INVALID_FILE_ATTRIBUTES)
+        return IDOK;
     CDlgTransparent dialog(nullptr);
     dialog.m_section = overlay.dialogName;
-    dialog.m_picture = PicturePath(overlay.picturePrefix);
+    dialog.m_picture = picture;
     dialog.m_placement = overlay.placement;
     if (CPublicData* settings = GetPublicData())
         dialog.m_keyColour = settings->m_colors[kBackgroundColourId].colour;

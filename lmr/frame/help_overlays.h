@@ -26,7 +26,8 @@ public:
 
     // "<program>Face\3\images\" + prefix + the current colour template's name + ".bmp".
     static CString PicturePath(const char* prefix);
-    // The overlay run modally without a parent; its result (IDOK, IDCANCEL).
+    // The overlay run modally without a parent; its result (IDOK, IDCANCEL). A missing picture
+    // closes it at once with IDOK.
     static INT_PTR Show(const HelpOverlay& overlay);
 
 private:

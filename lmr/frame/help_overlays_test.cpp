@@ -7,11 +7,14 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/controls/dlg_transparent.h"
+#include "platform/base/native_path.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +23,8 @@ using namespace platform::testing;
 using platform::ModalKind;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 CString FlagFile(const char* file) {
     return GetUserPath(kUserPathSettings, 0) + "UserSeting\\" + file;
@@ -43,6 +48,13 @@ protected:
         WindowTest::SetUp();
         UseTestProgramFolder();
         ::CreateDirectory(GetUserPath(kUserPathSettings, 0) + "UserSeting", nullptr);
+        // Every overlay's picture for an installation without a chosen colour template.
+        const fs::path images = fs::path(InProgramFolder("Face")) / "3" / "images";
+        fs::create_directories(images);
+        for (const char* prefix :
+             {"多窗报价-", "快讯-", "分时-K线-", "悬浮框-", "报价-", "分时图-", "k线图-"})
+            fs::copy_file(platform::NativePath(LMR_RUNTIME_DIR "/Face/3/images/报价-.bmp"),
+                          images / platform::NativePath(std::string(prefix) + ".bmp"));
     }
     // Each overlay that comes up is noted by its name; the first ones end with the results in
     // order, any further one is left as a user leaves it.
@@ -148,9 +160,21 @@ TEST_F(HelpOverlaysTest, APageKindIsLookedUpOnlyInItsOwnFile) {
     EXPECT_EQ(Flag("HelpKlineView.ini", kTrend), CString("1"));
 }
 
+TEST_F(HelpOverlaysTest, WithoutItsPictureAnOverlayCountsAsSeenAtOnce) {
+    fs::remove(fs::path(InProgramFolder("Face")) / "3" / "images" / platform::NativePath("快讯-.bmp"));
+    SetStartPage("综合");
+    SetFlag("HelpMultiView.ini", "综合看盘", "1");
+    EXPECT_EQ(Run([&] { overlays.OnMessage(1, 0); }, {IDOK, IDOK}),
+              (std::vector<std::string>{"CDlgTransparent_Multi_Report", "CDlgTransparent_Multi_Tech"}));
+    EXPECT_EQ(Flag("HelpMultiView.ini", "综合看盘"), CString("0"));
+}
+
 TEST_F(HelpOverlaysTest, TheOverlayGetsItsPictureOfTheColourTemplatePlacementAndKeyColour) {
     WriteIniString("页面风格", "配色模板", "黑色经典", GetWindowStyleFile());
     EXPECT_EQ(HelpOverlays::PicturePath("报价-"), GetAppPath() + "Face\\3\\images\\报价-黑色经典.bmp");
+    fs::copy_file(platform::NativePath(LMR_RUNTIME_DIR "/Face/3/images/报价-黑色经典.bmp"),
+                  fs::path(InProgramFolder("Face")) / "3" / "images" /
+                      platform::NativePath("k线图-黑色经典.bmp"));
     COLORREF& background = GetPublicData()->m_colors[4].colour;
     const COLORREF kept = background;
     background = RGB(1, 2, 3);
