@@ -5,6 +5,7 @@
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/page_tab_manager.h"
 #include "lmr/frame/zov_dlg_new_page.h"
+#include "lmr/info/web/tab_manager_test_support.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -29,8 +30,6 @@ using namespace main_frame_testing;
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
 
-constexpr int kNoticeLayoutPageId = 26001;
-
 // Each item of a menu as "id text", with "[x]" when checked and "(grey)" when greyed.
 std::vector<std::string> TabMenuItems(HWND popup) {
     std::vector<std::string> items;
@@ -53,50 +52,28 @@ std::vector<std::string> TabMenuItems(HWND popup) {
     return items;
 }
 
-class TabNoticesTest : public MainFrameTest {
+class TabNoticesTest : public tab_manager_testing::TabManagerTestBase {
 protected:
     void SetUp() override {
-        MainFrameTest::SetUp();
+        TabManagerTestBase::SetUp();
         SetPageTabManager(&manager);
     }
     void TearDown() override {
         SetPageTabManager(nullptr);
-        manager.Detach();
-        MainFrameTest::TearDown();
+        TabManagerTestBase::TearDown();
     }
-    LoggingPageFrame* OpenFrame(const char* layout) {
-        auto* frame = new LoggingPageFrame;
-        frame->GetPageDefinition().name = layout;
-        EXPECT_TRUE(frame->Create(nullptr, layout, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 300, 200), main));
-        manager.AddLayoutTab(layout, frame->m_hWnd);
+    // A layout's frame opened and made the active one.
+    LoggingPageFrame* OpenActiveFrame(const char* layout) {
+        LoggingPageFrame* frame = OpenFrame(layout);
         main->MDIActivate(frame);
         return frame;
     }
-    static void DefineLayout(const char* name) {
-        PageDefineItem item;
-        item.name = name;
-        item.pageId = kNoticeLayoutPageId;
-        WriteTestFile("SelfDir\\.keep", "");
-        GetPageInfoSetting().WritePageInfo(&item, 1);
-    }
-    static CString GroupFile() { return GetUserPath(kUserPathSettings, 0) + "WindowTab.ini"; }
-    std::vector<std::string> Tabs() const {
-        std::vector<std::string> tabs;
-        CString text;
-        CString key;
-        HWND frame = nullptr;
-        for (int i = 0; manager.GetTab(i, &text, &key, &frame); ++i)
-            tabs.push_back(std::string(text) + ":" + std::string(key) + (frame != nullptr ? "*" : ""));
-        return tabs;
-    }
+    static CString GroupFile() { return Settings("WindowTab.ini"); }
     // The bar's notice as it sends it to its owner, the main window.
     void Notify(int code, WPARAM wParam) {
         manager.GetCoolTab()->NotifyOwner(code, wParam);
         RunUntilIdle();
     }
-
-    CTabManagerWnd manager;
 };
 
 TEST_F(TabNoticesTest, TheGroupMenuListsTheGroupsMarksTheCurrentOneAndOpensTheChosenOne) {
@@ -141,8 +118,8 @@ TEST_F(TabNoticesTest, ATabWhoseLayoutIsGoneIsReportedAndLeavesTheBarAndTheGroup
 
 TEST_F(TabNoticesTest, ChoosingATabActivatesItsFrameWhichAsksForItsDataAgain) {
     ASSERT_TRUE(manager.Attach(main, nullptr, TRUE));
-    LoggingPageFrame* first = OpenFrame("甲");
-    LoggingPageFrame* second = OpenFrame("乙");
+    LoggingPageFrame* first = OpenActiveFrame("甲");
+    LoggingPageFrame* second = OpenActiveFrame("乙");
     ASSERT_EQ(main->MDIGetActive(), second);
     Notify(kTabNotifySelect, 0);
     EXPECT_EQ(main->MDIGetActive(), first);
@@ -155,8 +132,8 @@ TEST_F(TabNoticesTest, ChoosingATabActivatesItsFrameWhichAsksForItsDataAgain) {
 
 TEST_F(TabNoticesTest, RightClickingATabActivatesItThenOffersTheLayoutCommandsOfAUserLayoutOnly) {
     ASSERT_TRUE(manager.Attach(main, nullptr, TRUE));
-    LoggingPageFrame* first = OpenFrame("甲");
-    OpenFrame("乙");
+    LoggingPageFrame* first = OpenActiveFrame("甲");
+    OpenActiveFrame("乙");
     std::vector<std::string> shown;
     ModalAnswers answers;
     answers.Act(
@@ -176,7 +153,7 @@ TEST_F(TabNoticesTest, APropertiesRenameMovesTheLayoutItsGroupKeyAndItsTab) {
     WriteTestFile("Setting\\WindowTab.ini", "[组一]\r\n甲=甲\r\n");
     AfxGetApp()->WriteProfileString("TAB页面分组", "TAB页面分组", "组一");
     ASSERT_TRUE(manager.Attach(main, nullptr, TRUE));
-    LoggingPageFrame* frame = OpenFrame("甲");
+    LoggingPageFrame* frame = OpenActiveFrame("甲");
     // The layout's page file moves with its name.
     std::ofstream(platform::NativePath(static_cast<LPCSTR>(frame->GetPageDefinition().GetFilePath(".qte"))));
     const auto rename = [](const char* name) {
