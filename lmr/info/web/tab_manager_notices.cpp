@@ -46,7 +46,8 @@ LRESULT CTabManagerWnd::OnTabNotice(UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 int CTabManagerWnd::OnChangeActiveTab(WPARAM wParam, const TabNotifyInfo& info) {
-    if (info.code == kTabNotifyHover || m_coolTab == nullptr)
+    // A page frame does not agree to be hidden from its tab: the close request changes nothing.
+    if (info.code == kTabNotifyHover || info.code == kTabNotifyClose || m_coolTab == nullptr)
         return 0;
     if (info.code == kTabNotifyLeadingClick || info.code == kTabNotifyLeadingRightClick) {
         const auto* button = reinterpret_cast<const ZovTCItem*>(wParam);

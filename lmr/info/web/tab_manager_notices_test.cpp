@@ -123,9 +123,11 @@ TEST_F(TabNoticesTest, ChoosingATabActivatesItsFrameWhichAsksForItsDataAgain) {
     ASSERT_EQ(main->MDIGetActive(), second);
     Notify(kTabNotifySelect, 0);
     EXPECT_EQ(main->MDIGetActive(), first);
-    // A double click on a tab without a frame opens nothing.
+    // A double click or a close request on a tab without a frame opens nothing.
     manager.AddTab("丙", "丙", nullptr, 0, 0);
     Notify(kTabNotifyDoubleClick, 2);
+    Notify(kTabNotifyClose, 2);
+    Notify(kTabNotifyClose, 0);
     EXPECT_EQ(main->MDIGetActive(), first);
     EXPECT_EQ(Tabs().size(), 3u);
 }
