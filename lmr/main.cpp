@@ -23,6 +23,7 @@
 #include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/info_mine_list.h"
 #include "lmr/chat/install_chat.h"
+#include "lmr/chat/live_video_service.h"
 #include "lmr/frame/button_xp_menus.h"
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/child_frame.h"
@@ -448,7 +449,11 @@ int main(int argc, char** argv) {
     // The page tabs over the main window's page frames, attached when the main window is made.
     CTabManagerWnd pageTabs;
     SetPageTabManager(&pageTabs);
+    // The live room's lists, which the main window's worker fetches each minute, and its notice.
+    ProgramLiveVideoService liveVideo;
+    SetLiveVideoService(&liveVideo);
     const int result = AfxWinMain(argc, argv);
+    SetLiveVideoService(nullptr);
     // Programs that pages embedded and that still run end with this one.
     EndAllExternalPrograms();
     SetPageTabManager(nullptr);

@@ -42,6 +42,8 @@ public:
     static constexpr UINT_PTR kHideBehindBrowserTimer = 10001;
     static constexpr const char* kZundeBrowserTitle = "Zunde浏览器";
     // The tray icon's clicks, and the menu its right button opens.
+    // The program's icon, also its icon in the tray.
+    static constexpr UINT kMainIconId = 10111;
     static constexpr UINT kTrayCallbackMessage = 0x130;
     static constexpr UINT kTrayMenuResource = 10363;
     // Shows the advert page of a hot-spot number (lParam); answers 1.

@@ -23,6 +23,7 @@
 #include "common/config/user_path.h"
 #include "common/formula/express_request.h"
 #include "platform/base/resting_state.h"
+#include "platform/window/notify_icon.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_api.h"
 
@@ -104,7 +105,8 @@ void CMainFrame::HideToTray() {
         pageFrame->RunMenuCommand(kMiniWindowCommand, CommandSource{});
     if (OptionIsSet(kFloatingWindowOnHideOption) && HasNoFloatingWindows() && pageFrame != nullptr)
         pageFrame->RunMenuCommand(kFloatingWatchLayoutCommand, CommandSource{});
-    ShowWindow(SW_HIDE);
+    // On a desktop without a tray a hidden window could not be found again: it goes to the task bar.
+    ShowWindow(m_trayIconShown && platform::NotifyIconInTray(m_hWnd, kMainIconId) ? SW_HIDE : SW_MINIMIZE);
 }
 
 bool CMainFrame::ConfirmClose() {

@@ -118,6 +118,31 @@ protected:
 
 enum class Outcome { Stays, Hidden, ShutsDown };
 
+// Restores the screen's tray at the end of a test that took it away.
+struct WithoutTray {
+    WithoutTray() { Headless()->SetTrayPresent(false); }
+    ~WithoutTray() { Headless()->SetTrayPresent(true); }
+};
+
+TEST_F(MainFrameCloseTest, OnADesktopWithoutATrayHidingMinimisesTheWindowToTheTaskBar) {
+    SetProgramReady(true);
+    SetOption(CDlgCloseNote::kMinimizeToTray, "1");
+    SetOption(CDlgCloseNote::kExitProgram, "0");
+    ASSERT_TRUE(platform::NotifyIconInTray(main->m_hWnd, CMainFrame::kMainIconId));
+    {
+        const WithoutTray noTray;
+        EXPECT_FALSE(platform::NotifyIconInTray(main->m_hWnd, CMainFrame::kMainIconId));
+        main->SendMessage(WM_CLOSE);
+        EXPECT_FALSE(Closed());
+        EXPECT_TRUE(main->IsWindowVisible());
+        EXPECT_TRUE(main->IsIconic());
+    }
+    main->ShowWindow(SW_RESTORE);
+    main->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(main->IsWindowVisible());
+    EXPECT_FALSE(platform::NotifyIconInTray(nullptr, CMainFrame::kMainIconId)) << "no such icon";
+}
+
 TEST_F(MainFrameCloseTest, TheCloseRequestStaysHidesOrCountsDownAsTheOptionsAndTheUserSay) {
     const struct {
         const char* name;

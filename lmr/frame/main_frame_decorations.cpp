@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr UINT kMainIconId = 10111;
 // The program's own name, the main window's resource string.
 constexpr UINT kProgramNameString = 128;
 constexpr char kTrayTip[] = "Lumora财经";

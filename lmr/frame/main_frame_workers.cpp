@@ -1,6 +1,7 @@
 #include "lmr/frame/main_frame_workers.h"
 
 #include "lmr/chart/server_clock.h"
+#include "lmr/frame/live_video_notice.h"
 #include "lmr/frame/main_frame.h"
 
 #include "common/config/ini_file.h"
@@ -10,6 +11,7 @@
 #include "platform/base/resting_state.h"
 #include "platform/base/sync.h"
 #include "platform/window/message_api.h"
+#include "platform/window/win_app.h"
 
 #include <string>
 #include <utility>
@@ -18,6 +20,7 @@ namespace {
 
 constexpr DWORD kClockStepMillis = 1000;
 constexpr DWORD kAdvertRefreshMillis = 600000;
+constexpr DWORD kVideoListRefreshMillis = 60000;
 
 std::function<void()>& AdInfoDownloader() {
     static std::function<void()> download;
@@ -48,7 +51,7 @@ MainFrameWorkers::MainFrameWorkers(HWND frame)
 
 MainFrameWorkers::~MainFrameWorkers() {
     ::SetEvent(m_stop);
-    for (std::thread* worker : {&m_clock, &m_hotSpots, &m_advertRefresh, &m_deviceCheck})
+    for (std::thread* worker : {&m_clock, &m_hotSpots, &m_advertRefresh, &m_videoListRefresh, &m_deviceCheck})
         if (worker->joinable())
             worker->join();
     ::CloseHandle(m_hotSpotAnswered);
@@ -69,6 +72,10 @@ void MainFrameWorkers::Start() {
     // The counter starts at the clock as it stands now and then moves on its own.
     m_hotSpots = std::thread([this, localSeconds, started] { RunHotSpots(localSeconds, started); });
     m_advertRefresh = std::thread([this, started] { RunAdvertRefresh(started); });
+    const CWinApp* app = AfxGetApp();
+    m_videoListRefresh = std::thread([this, thread = app != nullptr ? app->m_nThreadID : 0, started] {
+        RunVideoListRefresh(thread, started);
+    });
 }
 
 bool MainFrameWorkers::StopBefore(uint64_t deadline) {
@@ -104,6 +111,13 @@ void MainFrameWorkers::RunAdvertRefresh(uint64_t due) {
     while (!StopBefore(due += kAdvertRefreshMillis))
         if (AdInfoDownloader())
             AdInfoDownloader()();
+}
+
+// The first lists come at the start, then one set each minute.
+void MainFrameWorkers::RunVideoListRefresh(DWORD applicationThread, uint64_t due) {
+    do
+        PostLiveProgrammes(applicationThread);
+    while (!StopBefore(due += kVideoListRefreshMillis));
 }
 
 void MainFrameWorkers::HotSpotAnswered() {

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's helpers off the user-interface thread: the clock worker that takes the time
 // server's seconds and advances them, the hot-spot worker that opens the timed pages of "Adinfo.ini"
-// [热点], the worker that refreshes the advert configuration every ten minutes, and the device check.
+// [热点], the worker that refreshes the advert configuration every ten minutes, the one that fetches
+// the live room's lists every minute (live_video_notice.h), and the device check.
 // They end with the main window: its destruction stops them and waits for them. What they find
 // reaches the window as posted messages, so it is applied on the user-interface thread in order.
 #include "lmr/frame/session_device_check.h"
@@ -39,6 +40,7 @@ private:
     void RunClock(const CString& timeServer, uint64_t due);
     void RunHotSpots(int64_t counter, uint64_t due);
     void RunAdvertRefresh(uint64_t due);
+    void RunVideoListRefresh(DWORD applicationThread, uint64_t due);
     // Waits until the monotonic deadline; true when the stop came first.
     bool StopBefore(uint64_t deadline);
 
@@ -48,6 +50,7 @@ private:
     std::thread m_clock;
     std::thread m_hotSpots;
     std::thread m_advertRefresh;
+    std::thread m_videoListRefresh;
     std::thread m_deviceCheck;
     std::mutex m_mutex;
     bool m_deviceCheckRunning = false;

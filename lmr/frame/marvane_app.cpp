@@ -1,6 +1,7 @@
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/app_start_services.h"
 #include "lmr/frame/auto_start.h"
+#include "lmr/frame/live_video_notice.h"
 #include "lmr/frame/order_reminder.h"
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/frame/start_downloads.h"
@@ -284,6 +285,8 @@ BEGIN_MESSAGE_MAP(CMarvaneApp, CUOControlApp)
 ON_COMMAND(kAboutCommand, &CMarvaneApp::OnAppAbout)
 ON_THREAD_MESSAGE(CMarvaneApp::kSetAutoStartMessage, &CMarvaneApp::OnSetAutoStart)
 ON_THREAD_MESSAGE(kOrderReminderMessage, &CMarvaneApp::OnOrderReminder)
+ON_THREAD_MESSAGE(kHelpOverlayMessage, &CMarvaneApp::OnHelpOverlay)
+ON_THREAD_MESSAGE(kLiveVideoNoticeMessage, &CMarvaneApp::OnLiveVideoNotice)
 END_MESSAGE_MAP()
 
 void CMarvaneApp::OnAppAbout() {
@@ -303,6 +306,14 @@ void CMarvaneApp::OnOrderReminder(WPARAM, LPARAM lParam) {
         return;
     ShowOrderReminder(*texts);
     PlayStrategySound();
+}
+
+void CMarvaneApp::OnHelpOverlay(WPARAM wParam, LPARAM lParam) {
+    m_helpOverlays.OnMessage(wParam, lParam);
+}
+
+void CMarvaneApp::OnLiveVideoNotice(WPARAM, LPARAM lParam) {
+    ::OnLiveVideoNotice(m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr, lParam);
 }
 
 int CMarvaneApp::ExitInstance() {

@@ -4,6 +4,7 @@
 // places the main window. A second start leaves a show request for the running one and ends.
 // The stored market data under the program folder is never deleted at start: it is the only copy
 // of years of bars an offline start reads.
+#include "lmr/frame/help_overlays.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/update_file_lists.h"
 
@@ -62,6 +63,10 @@ protected:
     afx_msg void OnSetAutoStart(WPARAM wParam, LPARAM lParam);
     // A strategy-trade reminder (lParam an OrderReminderTexts the application owns and frees).
     afx_msg void OnOrderReminder(WPARAM wParam, LPARAM lParam);
+    // A page family's first-use help (wParam 1 the start page, 0 the page kind text in lParam).
+    afx_msg void OnHelpOverlay(WPARAM wParam, LPARAM lParam);
+    // A minute's live programmes (lParam a LiveProgrammeList the application frees).
+    afx_msg void OnLiveVideoNotice(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -75,6 +80,7 @@ private:
     CString m_strConfigFilePath;
     // The file lists the start-time update check compared.
     UpdateFileLists m_updateFileLists;
+    HelpOverlays m_helpOverlays;
 };
 
 // The login the start runs: the splash's DoModal result (IDOK goes on). The program installs the

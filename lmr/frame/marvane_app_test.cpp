@@ -2,6 +2,7 @@
 #include "lmr/frame/auto_start.h"
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/help_overlays.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/page_connection.h"
@@ -15,6 +16,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
+#include "common/controls/dlg_transparent.h"
 #include "common/controls/skin_settings.h"
 #include "common/controls/ver_info_dlg.h"
 #include "common/stock/bourse_registry.h"
@@ -211,6 +213,31 @@ TEST_F(MarvaneAppStartTest, TheAboutBoxShowsThePictureFaceOnlyWithItsPicture) {
         ASSERT_EQ(answers.Requests().size(), 1u) << c.withPicture;
         EXPECT_EQ(answers.Requests()[0].templateId, c.shownTemplate) << c.withPicture;
     }
+}
+
+TEST_F(MarvaneAppStartTest, TheFirstStartShowsThePriceTablesHelpOnceAsShipped) {
+    const fs::path images = fs::path(InProgramFolder("Face")) / "3" / "images";
+    fs::create_directories(images);
+    fs::copy_file(platform::NativePath(LMR_RUNTIME_DIR "/Face/3/images/报价-.bmp"),
+                  images / platform::NativePath("报价-.bmp"));
+    const CString flags = GetUserPath(kUserPathSettings, 0) + "UserSeting\\HelpPriceView.ini";
+    ASSERT_EQ(ReadIniText("智能提醒", "报价表", "", flags), CString("1"));
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::Dialog, IDOK, CDlgTransparent::kTemplateId);
+    ASSERT_TRUE(Start(IDOK));
+    // The start page's help comes as the application's loop takes its message, as a second does.
+    for (int opened = 0; opened < 2; ++opened) {
+        ASSERT_TRUE(::PostThreadMessage(::GetCurrentThreadId(), kHelpOverlayMessage, 1, 0));
+        MSG message;
+        while (::PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE) && app->PumpMessage()) {
+        }
+    }
+    size_t overlays = 0;
+    for (const auto& request : answers.Requests())
+        overlays += request.templateId == CDlgTransparent::kTemplateId ? 1 : 0;
+    EXPECT_EQ(overlays, 1u);
+    EXPECT_EQ(answers.Pending(), 0u);
+    EXPECT_EQ(ReadIniText("智能提醒", "报价表", "", flags), CString("0"));
 }
 
 TEST_F(MarvaneAppStartTest, TheAutoStartThreadMessageSwitchesTheRunValue) {

@@ -2,6 +2,7 @@
 // the login page and opens the information services; every start then asks the configured site's
 // channel to reconnect and leaves the reconnect timers running, so a server that does not answer is
 // retried by the timers and nothing here waits on the network.
+#include "lmr/frame/help_overlays.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/page_connection.h"
@@ -25,8 +26,6 @@
 namespace {
 
 constexpr int kMainChannel = 1;
-// The application thread's message that shows the help overlays.
-constexpr UINT kHelpOverlayThreadMessage = 3022;
 // The page's own command that runs once after the first login.
 constexpr UINT kAfterFirstLoginPageCommand = 10086;
 // The updater's words after which the update notes are shown.
@@ -95,7 +94,7 @@ bool RunFirstStart(CUOChildFrame* frame) {
         StartHooks().notice(frame);
     ShowUpdateNotesOnce();
     if (CWinApp* app = AfxGetApp())
-        ::PostThreadMessage(app->m_nThreadID, kHelpOverlayThreadMessage, 1, 0);
+        ::PostThreadMessage(app->m_nThreadID, kHelpOverlayMessage, 1, 0);
     if (CViewCutPage* page = frame->GetCurrentPage(); page != nullptr && ::IsWindow(page->m_hWnd))
         page->SendMessage(WM_COMMAND, kAfterFirstLoginPageCommand, 0);
     return true;

@@ -236,7 +236,9 @@ void CUOChildFrame::OnLayoutCommand(UINT id) {
         OpenLayout("", FALSE);
         return;
     case kLinkSettingsCommand:
-        // The link dialog belongs to the settings dialogs, above this folder.
+    case kLayoutSettingsCommand:
+        // The link dialog belongs to the settings dialogs, the layout's properties to the page tabs,
+        // both above this folder.
         RunCommandRunner({id, this, GetCurrentPage(), CommandSource{}});
         return;
     case kCloseLayoutCommand:
@@ -277,6 +279,9 @@ void CUOChildFrame::OnUpdateLayoutCommand(CCmdUI* pCmdUI) {
         return;
     case kLinkSettingsCommand:
         pCmdUI->Enable(GetActiveSplitView() != nullptr && HasCommandRunner(id));
+        return;
+    case kLayoutSettingsCommand:
+        pCmdUI->Enable(!systemPage && HasCommandRunner(id));
         return;
     default:
         break;

@@ -2,10 +2,13 @@
 
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/zov_dlg_new_page.h"
+#include "lmr/info/web/tab_manager_wnd.h"
 #include "lmr/info/web/uo_html_dlg.h"
 #include "lmr/tables/command_ids.h"
 
 #include "platform/backend/headless_testing.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/win_app.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +43,24 @@ TEST_F(WebRunnersTest, TheHtmlDialogCommandShowsTheOneDialog) {
     EXPECT_EQ(ShowHtmlDialog(SW_SHOWNORMAL), dialog);
     dialog->DestroyWindow();
     platform::testing::RunUntilIdle();
+}
+
+} // namespace
+
+namespace {
+
+// The frame's "版面设置..." shows the properties of its layout through the installed page tabs.
+TEST_F(WebRunnersTest, TheLayoutSettingsCommandShowsTheLayoutsPropertiesWithThePageTabs) {
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::Dialog, IDCANCEL, CZovDlgNewPage::kTemplateId);
+    frame->SendMessage(WM_COMMAND, kLayoutSettingsCommand, 0);
+    EXPECT_TRUE(answers.Requests().empty()) << "no page tabs, no properties";
+    CTabManagerWnd tabs;
+    SetPageTabManager(&tabs);
+    frame->SendMessage(WM_COMMAND, kLayoutSettingsCommand, 0);
+    SetPageTabManager(nullptr);
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].templateId, CZovDlgNewPage::kTemplateId);
 }
 
 } // namespace

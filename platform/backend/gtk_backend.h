@@ -61,6 +61,7 @@ public:
     struct TrayIcon;
     void NotifyIconShown(const NotifyIconState& icon) override;
     void NotifyIconRemoved(HWND window, UINT id) override;
+    bool NotifyIconInTray(HWND window, UINT id) const override;
 
     // The GTK window of a top-level window (GTK thread only; null when it has none).
     GtkWidget* WidgetOf(HWND hwnd) const;

@@ -164,6 +164,7 @@ TEST_F(GtkWindowOwnProcess, ANotificationIconIsAStatusIconWhoseClicksArriveAsThe
     EXPECT_GBK_EQ("通讯管理", platform::Utf8ToGbk(tip ? tip : ""));
     g_free(tip);
     trayClicks.clear();
+    EXPECT_FALSE(platform::NotifyIconInTray(hwnd, 3)) << "the icon is in no tray";
     g_signal_emit_by_name(icon, "activate");
     g_signal_emit_by_name(icon, "popup-menu", 3u, 0u);
     G_GNUC_END_IGNORE_DEPRECATIONS

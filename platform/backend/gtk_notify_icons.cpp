@@ -75,6 +75,14 @@ void GtkBackend::NotifyIconRemoved(HWND window, UINT id) {
     });
 }
 
+// The icons live on the GTK thread; asked from another thread, the tray is taken to be there.
+bool GtkBackend::NotifyIconInTray(HWND window, UINT id) const {
+    if (!OnGtkThread())
+        return true;
+    GtkStatusIcon* icon = TrayIconOf(window, id);
+    return icon != nullptr && gtk_status_icon_is_embedded(icon);
+}
+
 GtkStatusIcon* GtkBackend::TrayIconOf(HWND window, UINT id) const {
     auto found = trayIcons_.find({window, id});
     return found == trayIcons_.end() ? nullptr : found->second->icon;

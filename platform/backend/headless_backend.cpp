@@ -144,6 +144,19 @@ void HeadlessBackend::NotifyIconRemoved(HWND window, UINT id) {
                   [&](const NotifyIconState& shown) { return shown.window == window && shown.id == id; });
 }
 
+bool HeadlessBackend::NotifyIconInTray(HWND window, UINT id) const {
+    std::lock_guard lock(mutex_);
+    return trayPresent_ &&
+           std::any_of(notifyIcons_.begin(), notifyIcons_.end(), [&](const NotifyIconState& shown) {
+               return shown.window == window && shown.id == id;
+           });
+}
+
+void HeadlessBackend::SetTrayPresent(bool present) {
+    std::lock_guard lock(mutex_);
+    trayPresent_ = present;
+}
+
 std::vector<NotifyIconState> HeadlessBackend::NotifyIcons() const {
     std::lock_guard lock(mutex_);
     return notifyIcons_;

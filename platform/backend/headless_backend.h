@@ -50,6 +50,7 @@ public:
     void StopSound() override;
     void NotifyIconShown(const NotifyIconState& icon) override;
     void NotifyIconRemoved(HWND window, UINT id) override;
+    bool NotifyIconInTray(HWND window, UINT id) const override;
 
     // What a user would see of a top-level window; false when it has none.
     bool Native(HWND hwnd, NativeWindow* out) const;
@@ -61,6 +62,8 @@ public:
     // A click on a shown icon as the tray reports it: the icon's callback message posted to its
     // window with the mouse message (WM_LBUTTONDOWN...). False when no such icon is shown.
     bool ClickNotifyIcon(HWND window, UINT id, UINT mouseMessage);
+    // Whether the screen has a tray that shows the icons (it has one unless a test takes it away).
+    void SetTrayPresent(bool present);
 
 private:
     mutable std::mutex mutex_;
@@ -68,6 +71,7 @@ private:
     HCURSOR cursor_ = nullptr;
     std::vector<SoundRequest> sounds_;
     std::vector<NotifyIconState> notifyIcons_;
+    bool trayPresent_ = true;
 };
 
 } // namespace platform

@@ -101,6 +101,13 @@ public:
         (void)window;
         (void)id;
     }
+    // Whether the icon is seen in a tray. A desktop without one answers false: a window hidden
+    // there could not be found again.
+    virtual bool NotifyIconInTray(HWND window, UINT id) const {
+        (void)window;
+        (void)id;
+        return true;
+    }
 };
 
 // The process's backend: the one registered for a display when a display is there and LMR_DISPLAY

@@ -75,3 +75,17 @@ BOOL Shell_NotifyIcon(DWORD dwMessage, PNOTIFYICONDATAA lpData) {
         platform::CurrentBackend().NotifyIconShown(shown);
     return TRUE;
 }
+
+namespace platform {
+
+bool NotifyIconInTray(HWND window, UINT id) {
+    {
+        NotifyIconTable& table = notifyIconTable();
+        std::lock_guard lock(table.mutex);
+        if (table.icons.find(std::make_pair(window, id)) == table.icons.end())
+            return false;
+    }
+    return CurrentBackend().NotifyIconInTray(window, id);
+}
+
+} // namespace platform

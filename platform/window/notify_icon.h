@@ -41,3 +41,9 @@ typedef NOTIFYICONDATAA* PNOTIFYICONDATA;
 // read up to its terminating zero, at most 127 bytes.
 BOOL Shell_NotifyIcon(DWORD dwMessage, PNOTIFYICONDATAA lpData);
 #define Shell_NotifyIconA Shell_NotifyIcon
+
+namespace platform {
+// Whether the window's icon of that id shows in the desktop's tray; false for an icon not added or
+// a desktop without a tray.
+bool NotifyIconInTray(HWND window, UINT id);
+} // namespace platform

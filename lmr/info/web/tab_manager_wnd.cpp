@@ -30,10 +30,6 @@ constexpr DWORD kNoCloseButtonFlag = 0x100;
 constexpr DWORD kPlacementStyles[] = {CZovCoolTab::kStyleTop, CZovCoolTab::kStyleBottom,
                                       CZovCoolTab::kStyleLeft, CZovCoolTab::kStyleRight};
 
-CString GroupFile() {
-    return GetUserPath(kUserPathSettings, 0) + kGroupFileName;
-}
-
 // The manager's own busy flag while it handles a change of the frames.
 class BusyHold {
 public:
@@ -68,6 +64,10 @@ DWORD CTabManagerWnd::ReadBarStyle() {
     if ((flags & kNoCloseButtonFlag) == 0)
         style |= CZovCoolTab::kStyleCloseButton;
     return style;
+}
+
+CString CTabManagerWnd::GroupFile() {
+    return GetUserPath(kUserPathSettings, 0) + kGroupFileName;
 }
 
 CString CTabManagerWnd::CurrentGroup() {
@@ -420,27 +420,6 @@ void CTabManagerWnd::OnMdiDestroy(HWND frame) {
         SetTabFrame(index, nullptr, nullptr);
     else
         DeleteTab(index);
-}
-
-void CTabManagerWnd::OpenTab(int index) {
-    CString text;
-    CString key;
-    HWND frame = nullptr;
-    if (!GetTab(index, &text, &key, &frame) || m_mainFrame == nullptr)
-        return;
-    if (frame != nullptr && ::IsWindow(frame))
-        ::SendMessage(m_hWnd, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(frame), 0);
-    else if (CUOChildFrame* opened = OpenNamedLayout(text, TRUE))
-        SetTabFrame(index, opened->m_hWnd, nullptr);
-}
-
-LRESULT CTabManagerWnd::OnTabNotice(UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto* info = reinterpret_cast<const TabNotifyInfo*>(lParam);
-    if (info == nullptr || m_coolTab == nullptr || info->bar != m_coolTab.get())
-        return 0;
-    if (message == messages::ActiveTabChangedMessage() && info->code == kTabNotifySelect)
-        OpenTab(static_cast<int>(wParam));
-    return 1;
 }
 
 LRESULT CTabManagerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 class CTabCtrl;
+struct TabNotifyInfo;
 class CZovCoolTab;
 
 class CTabManagerWnd : public CWnd, public PageTabManager {
@@ -50,6 +51,18 @@ public:
     void SetBusy(bool busy) override;
     LRESULT OnTabNotice(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // The tab bar's notices. A chosen tab activates its page frame, opening its layout first when
+    // it has none (1 when a frame was activated); a right click shows the tab's layout-design menu,
+    // or beside the tabs the menu of tab groups (1 when something was chosen).
+    int OnChangeActiveTab(WPARAM wParam, const TabNotifyInfo& info);
+    int OnTabRightButtonUp(WPARAM wParam, const TabNotifyInfo& info);
+    int ShowGroupMenu(CPoint at);
+    // The properties of the frame's layout ("版面属性"); a new name renames the page definition,
+    // its key in the current tab group and its tab. 1 when confirmed and applied.
+    int EditLayoutProperties(CWnd* frame);
+
+    // "WindowTab.ini" of the settings folder: one section per tab group.
+    static CString GroupFile();
     // The bar style the tab options of "AdvanceFile.cfg" give.
     static DWORD ReadBarStyle();
     static CString CurrentGroup();
@@ -83,7 +96,13 @@ private:
     void OnMdiDestroy(HWND frame);
     // Two lines around the pages; the client area is left alone.
     void PaintBorder();
-    void OpenTab(int index);
+    void OpenLayoutOfTab(int index, const CString& text, const CString& key);
+    // A page frame's window made the MDI client's active one, which then asks for its data; 0 for
+    // any other window.
+    int ActivateTabFrame(HWND window);
+    void RenameInCurrentGroup(const CString& oldName, const CString& newName);
+    // Both texts of the tab become the name; the tab shows the frame.
+    void RenameTab(int index, const CString& name, HWND frame);
 
     CTabCtrl* m_tabControl = nullptr;
     std::unique_ptr<CZovCoolTab> m_coolTab;

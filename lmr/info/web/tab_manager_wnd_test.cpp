@@ -1,5 +1,7 @@
 #include "lmr/info/web/tab_manager_wnd.h"
 
+#include "lmr/info/web/tab_manager_test_support.h"
+
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_info_setting.h"
@@ -20,50 +22,7 @@ namespace {
 
 using namespace main_frame_testing;
 
-// A page of its own kind, which needs no page file to be a layout.
-constexpr int kLayoutPageId = 26001;
-
-class TabManagerTest : public MainFrameTest {
-protected:
-    void TearDown() override {
-        manager.Detach();
-        MainFrameTest::TearDown();
-    }
-    // A page frame showing the layout, made as the layout opening makes it.
-    LoggingPageFrame* OpenFrame(const char* layout) {
-        auto* frame = new LoggingPageFrame;
-        frame->GetPageDefinition().name = layout;
-        EXPECT_TRUE(frame->Create(nullptr, layout, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 300, 200), main));
-        manager.AddLayoutTab(layout, frame->m_hWnd);
-        return frame;
-    }
-    void CloseFrame(CWnd* frame) {
-        ::SendMessage(main->m_hWndMDIClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(frame->m_hWnd), 0);
-        RunUntilIdle();
-    }
-    static void DefineLayout(const char* name) {
-        PageDefineItem item;
-        item.name = name;
-        item.pageId = kLayoutPageId;
-        // The definitions live in the per-user page folder.
-        WriteTestFile("SelfDir\\.keep", "");
-        GetPageInfoSetting().WritePageInfo(&item, 1);
-    }
-    static CString Settings(const char* file) { return GetUserPath(kUserPathSettings, 0) + file; }
-    // Each tab as "text:key", with "*" when it has a frame.
-    std::vector<std::string> Tabs() const {
-        std::vector<std::string> tabs;
-        CString text;
-        CString key;
-        HWND frame = nullptr;
-        for (int i = 0; manager.GetTab(i, &text, &key, &frame); ++i)
-            tabs.push_back(std::string(text) + ":" + std::string(key) + (frame != nullptr ? "*" : ""));
-        return tabs;
-    }
-
-    CTabManagerWnd manager;
-};
+using TabManagerTest = tab_manager_testing::TabManagerTestBase;
 
 TEST_F(TabManagerTest, AttachingNeedsAnMdiFrameAndHappensOnce) {
     EXPECT_FALSE(manager.Attach(nullptr, nullptr, TRUE));

@@ -1,0 +1,115 @@
+#include "lmr/frame/live_video_notice.h"
+
+#include "lmr/chart/server_clock.h"
+
+#include "platform/base/resting_state.h"
+#include "platform/window/message_api.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<LiveVideoService*> g_liveVideoService{nullptr};
+
+const platform::RestingState kLiveVideoServiceState(
+    "live video service",
+    [] {
+        return g_liveVideoService.load() != nullptr ? std::string("a service is installed") : std::string();
+    },
+    [] { g_liveVideoService = nullptr; });
+
+constexpr int kBroadcastHourStart = 20;
+constexpr int kBroadcastHourEnd = 21;
+constexpr char kOnAir[] = "正在直播";
+
+time_t AtHourOfDay(time_t clock, int hour) {
+    tm day{};
+    localtime_r(&clock, &day);
+    day.tm_hour = hour;
+    day.tm_min = 0;
+    day.tm_sec = 0;
+    day.tm_isdst = -1;
+    return mktime(&day);
+}
+
+tm LocalTimeOf(time_t time) {
+    tm local{};
+    localtime_r(&time, &local);
+    return local;
+}
+
+} // namespace
+
+void SetLiveVideoService(LiveVideoService* service) {
+    g_liveVideoService = service;
+}
+
+LiveVideoService* GetLiveVideoService() {
+    return g_liveVideoService;
+}
+
+const LiveProgramme* ChooseNoticeProgramme(const std::vector<LiveProgramme>& programmes, time_t clock) {
+    for (const LiveProgramme& programme : programmes)
+        if (programme.live)
+            return &programme;
+    const time_t from = AtHourOfDay(clock, kBroadcastHourStart);
+    const time_t to = AtHourOfDay(clock, kBroadcastHourEnd);
+    if (clock < from || clock > to)
+        return nullptr;
+    for (const LiveProgramme& programme : programmes)
+        if (programme.start >= from && programme.start <= to)
+            return &programme;
+    return nullptr;
+}
+
+CString NoticeTimeText(const LiveProgramme& programme) {
+    const tm start = LocalTimeOf(programme.start);
+    const tm end = LocalTimeOf(programme.end);
+    CString startMinutes;
+    startMinutes.Format("%02d", start.tm_min);
+    CString endMinutes;
+    endMinutes.Format("%02d", end.tm_min);
+    CString text;
+    text.Format("%d:%s - %d:%s", start.tm_hour, static_cast<const char*>(startMinutes), end.tm_hour,
+                static_cast<const char*>(endMinutes));
+    return text;
+}
+
+CString NoticeText(const LiveProgramme& programme) {
+    CString text;
+    text.Format("%s - %s    %s", static_cast<const char*>(programme.title),
+                static_cast<const char*>(programme.second), kOnAir);
+    return text;
+}
+
+void OnLiveVideoNotice(HWND mainWindow, LPARAM lParam) {
+    const std::unique_ptr<LiveProgrammeList> list(reinterpret_cast<LiveProgrammeList*>(lParam));
+    LiveVideoService* service = g_liveVideoService;
+    if (list == nullptr || service == nullptr)
+        return;
+    const std::vector<LiveProgramme> programmes = list->Programmes();
+    if (const LiveProgramme* chosen = ChooseNoticeProgramme(programmes, GetServerClock())) {
+        const CString timeText = NoticeTimeText(*chosen);
+        // The notice already tells of this programme: nothing changed this minute.
+        if (service->ShownNoticeTime() == timeText)
+            return;
+        service->ShowNotice(mainWindow, timeText, NoticeText(*chosen));
+    } else {
+        service->HideNotice();
+    }
+    service->HandToVideoPage(*list);
+}
+
+bool PostLiveProgrammes(DWORD applicationThread) {
+    LiveVideoService* service = g_liveVideoService;
+    if (service == nullptr)
+        return false;
+    std::unique_ptr<LiveProgrammeList> list = service->FetchProgrammes();
+    if (list == nullptr || list->Programmes().empty() || applicationThread == 0)
+        return false;
+    if (!::PostThreadMessage(applicationThread, kLiveVideoNoticeMessage, 0,
+                             reinterpret_cast<LPARAM>(list.get())))
+        return false;
+    list.release(); // the application thread frees it
+    return true;
+}
