@@ -24,6 +24,7 @@ class CUODataSource;
 class CWnd;
 class OverlayStockData;
 struct IntervalStatRecord;
+struct MarketKindEntry;
 struct OutputDisplayRecord;
 
 // The record with which the pane hands a series to its figures.
@@ -493,6 +494,8 @@ private:
     int PanePeriodCode() const;
     // Day bars, or bars of a minute period that carry day dates.
     bool IsDayLikeSeries(int period, DWORD lastDate) const;
+    // The market kind of the instrument shown, with its trading sessions; null without one.
+    const MarketKindEntry* SeriesMarketEntry() const;
 
     // The bar run of the last box dragged over the bars: its first bar into *start, its bar
     // count as the answer; 0 when the box leaves none in view.
