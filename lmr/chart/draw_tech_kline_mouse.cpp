@@ -1,9 +1,10 @@
 // The presses a K-line figure takes from its pane: its title, the selected drawing line under the
 // point, a press on a value axis that starts its vertical zoom, a press armed for panning that drags
-// the pane's bars in the figure's tracking loop (past the newest bar into blank slots), and the right press: on a value axis its menu, on a
-// drawing line the line's selection, on an indicator line its mark, held and moved a box over the
-// bars or a drag of the time axis, still on the time axis the periods' menu, else a request for the
-// context menu at once; a double click on a value axis opens the indicator's parameters.
+// the pane's bars in the figure's tracking loop (on past the newest bar into blank slots), and the
+// right press: on a value axis its menu, on a drawing line the line's selection, on an indicator
+// line its mark, held and moved a box over the bars or a drag of the time axis, still on the time
+// axis the periods' menu, else a request for the context menu at once; a double click on a value
+// axis opens the indicator's parameters.
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/kline_pane.h"
