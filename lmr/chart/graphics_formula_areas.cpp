@@ -1,7 +1,7 @@
 // The formula drawings that mark signals and fill areas at one point of an output line: signal
 // lines, buy and sell marks, a band between two lines over one slot, the area between a line and an
-// edge or between two lines, an icon or skin picture, a vertical band with a picture or a gradient, and a
-// segment between two slots. Whatever they select is put back.
+// edge or between two lines, an icon or skin picture, a vertical band with a picture or a gradient,
+// and a segment between two slots. Whatever they select is put back.
 #include "lmr/chart/graphics.h"
 
 #include "lmr/chart/bitmap_pictures.h"
