@@ -1,7 +1,7 @@
 // The pictures of the formula language's drawing functions at one point of an output line: a
-// segment with its extensions, texts, polyline steps, sticks and columns, vertical lines, icons, picture
-// files and the alarm sound. The line drawer has worked out the pixel points each kind needs; every
-// missing input draws nothing, and whatever a kind selects is put back.
+// segment with its extensions, texts, polyline steps, sticks and columns, vertical lines, icons,
+// picture files and the alarm sound. The line drawer has worked out the pixel points each kind
+// needs; every missing input draws nothing, and whatever a kind selects is put back.
 #include "lmr/chart/graphics.h"
 
 #include "lmr/chart/chart_entries.h"
