@@ -7,6 +7,7 @@
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/kline_time_keys.h"
+#include "lmr/chart/line_periods.h"
 
 #include "common/stock/market_kind.h"
 #include "common/store/store_services.h"
@@ -107,27 +108,10 @@ bool IsCalendarPeriod(int period) {
     return period == kMonthPeriod || period == kQuarterPeriod || period == kYearPeriod;
 }
 
+// The minutes of one bar; a period without its own length counts single minutes.
 int MinutesPerBar(int period) {
-    switch (period) {
-    case 2:
-        return 5;
-    case 3:
-        return 15;
-    case 4:
-        return 30;
-    case 5:
-        return 60;
-    case 11:
-        return 120;
-    case 12:
-        return 240;
-    case 15:
-        return 3;
-    case 16:
-        return 10;
-    default:
-        return 1;
-    }
+    const int minutes = line_periods::PeriodBarMinutes(period);
+    return minutes > 0 ? minutes : 1;
 }
 
 int MinuteOfDay(DWORD key) {
