@@ -184,14 +184,16 @@ LOW_ICON_COLOURS = [DARK_RED, DARK_GREEN, BLUE, YELLOW, ORANGE, WHITE, (130, 60,
                     (160, 160, 160), (230, 100, 30), (90, 160, 230), (200, 200, 80)]
 
 # The chart's own icons among the strip's 134: title icons, bar markers, the move-cost buttons, the
-# stars of the star map; (picture, colour) each, the rest of the strip stays transparent.
+# stars of the star map, and the news bar's announcement; (picture, colour) each, the rest of the
+# strip stays transparent.
 CHART_ICONS = {
-    9: (BARS, BLUE), 11: (DIAMOND, ORANGE), 12: (BARS, (200, 200, 200)), 21: (BARS, DARK_RED), 22: (UP_TRIANGLE, BLUE),
-    24: (LETTER_B, YELLOW), 25: (DIAMOND, (90, 160, 230)), 27: (CROSS, WHITE), 33: (DISC, (160, 160, 160)),
-    42: (NOTE, YELLOW), 49: (CROSS, DARK_RED), 56: (LETTER_I, YELLOW), 57: (BARS, YELLOW), 58: (DISC, YELLOW),
-    59: (DIAMOND, YELLOW), 66: (BARS, WHITE), 67: (BARS, BLACK), 68: (NOTE, BLUE), 70: (FLAG, BLUE),
-    91: (STAR, (160, 160, 160)), 92: (STAR, YELLOW), 93: (STAR, DARK_RED), 94: (STAR, WHITE), 95: (STAR, ORANGE),
-    96: (STAR, (255, 80, 80)), 97: (LETTER_B, ORANGE), 98: (DISC, ORANGE),
+    9: (BARS, BLUE), 11: (DIAMOND, ORANGE), 12: (BARS, (200, 200, 200)), 18: (NOTE, (220, 160, 0)),
+    21: (BARS, DARK_RED), 22: (UP_TRIANGLE, BLUE), 24: (LETTER_B, YELLOW), 25: (DIAMOND, (90, 160, 230)),
+    27: (CROSS, WHITE), 33: (DISC, (160, 160, 160)), 42: (NOTE, YELLOW), 49: (CROSS, DARK_RED),
+    56: (LETTER_I, YELLOW), 57: (BARS, YELLOW), 58: (DISC, YELLOW), 59: (DIAMOND, YELLOW), 66: (BARS, WHITE),
+    67: (BARS, BLACK), 68: (NOTE, BLUE), 70: (FLAG, BLUE), 91: (STAR, (160, 160, 160)), 92: (STAR, YELLOW),
+    93: (STAR, DARK_RED), 94: (STAR, WHITE), 95: (STAR, ORANGE), 96: (STAR, (255, 80, 80)),
+    97: (LETTER_B, ORANGE), 98: (DISC, ORANGE),
 }
 
 
