@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's small pictures into runtime/res.
 
-The pictures are our own plain drawings: the caption help button, the list's check boxes and item
-images, the data tip's lock and close buttons, the main tool bar's strip, the drag cursors and the
+The pictures are our own plain drawings: the caption help button, the list's check boxes, the
+shared item pictures with the charts' small icons, the data tip's lock and close buttons, the main tool bar's strip, the drag cursors and the
 program's other pointers, the trading-system test's result rows, the formula editor's compile
 result rows and function categories, the default server's mark, the communication settings' tree icons, the dial-up
 icons and the program icon; and, in runtime/Setting, the connection splash with its lit close spot and the account page's
