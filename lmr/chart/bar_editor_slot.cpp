@@ -40,3 +40,8 @@ void NotifyBarEditor(CCutTechAnalysis* pane) {
     if (CWnd* editor = BarEditorSlot(); editor != nullptr && ::IsWindow(editor->m_hWnd))
         editor->SendMessage(messages::CompileDataMessage(), 0, reinterpret_cast<LPARAM>(pane));
 }
+
+bool IsBarEditorShown() {
+    CWnd* editor = BarEditorSlot();
+    return editor != nullptr && ::IsWindow(editor->m_hWnd) && ::IsWindowVisible(editor->m_hWnd);
+}

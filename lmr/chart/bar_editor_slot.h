@@ -10,5 +10,8 @@ class CWnd;
 CWnd*& BarEditorSlot();
 // "修改数据" of the pane: non-zero when an editor is there afterwards.
 int OpenBarEditor(CCutTechAnalysis* pane, CUOView* view);
-// Binds the editor, when one exists, to the pane and shows its current bar.
+// Binds the editor, when one exists, to the pane and shows its current bar; a null pane (one going
+// away) unbinds it.
 void NotifyBarEditor(CCutTechAnalysis* pane);
+// Whether an editor is open and shown.
+bool IsBarEditorShown();

@@ -3,6 +3,7 @@
 #include "lmr/chart/bar_editor_slot.h"
 
 #include "lmr/chart/kline_demo_test_support.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 
 #include "common/messages/registered_messages.h"
@@ -58,6 +59,37 @@ TEST_F(BarEditorSlotTest, ADoubleClickBindsTheOpenEditorToThePane) {
         bound = bound || (entry.hwnd == open->m_hWnd && entry.message == messages::CompileDataMessage() &&
                           entry.lParam == reinterpret_cast<LPARAM>(&kline));
     EXPECT_TRUE(bound);
+}
+
+TEST_F(BarEditorSlotTest, TheCrossSwitchGivesAShownEditorTheBarAndAPaneGoingAwayUnbindsIt) {
+    CCutTechAnalysis& kline = MakePane();
+    CWnd* open = PutEditor();
+    const auto compileData = [open](LPARAM pane) {
+        int n = 0;
+        for (const auto& entry : platform::testing::MessageLog::Entries())
+            n += entry.hwnd == open->m_hWnd && entry.message == messages::CompileDataMessage() &&
+                 entry.wParam == 0 && entry.lParam == pane;
+        return n;
+    };
+    const bool crossWasOn = GetPublicData()->TestOptionBits(CCutBase::kCrossOption, 0) != 0;
+    platform::testing::MessageLog::Entries().clear();
+    kline.EditProperties(1, 0);
+    EXPECT_EQ(0, compileData(reinterpret_cast<LPARAM>(&kline)))
+        << "no bar under the cross: the cross switches";
+    EXPECT_NE(crossWasOn, GetPublicData()->TestOptionBits(CCutBase::kCrossOption, 0) != 0);
+    const bool crossOn = GetPublicData()->TestOptionBits(CCutBase::kCrossOption, 0) != 0;
+    kline.m_nCursorIndex = 5;
+    kline.EditProperties(1, 0);
+    EXPECT_EQ(1, compileData(reinterpret_cast<LPARAM>(&kline)));
+    EXPECT_EQ(crossOn, GetPublicData()->TestOptionBits(CCutBase::kCrossOption, 0) != 0) << "the cross stays";
+    ::ShowWindow(open->m_hWnd, SW_HIDE);
+    kline.EditProperties(1, 0);
+    EXPECT_EQ(1, compileData(reinterpret_cast<LPARAM>(&kline))) << "a hidden editor is not told";
+    if (GetPublicData()->TestOptionBits(CCutBase::kCrossOption, 0) != crossWasOn)
+        kline.EditProperties(1, 0);
+
+    pane.reset();
+    EXPECT_EQ(1, compileData(0));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "lmr/chart/cut_kline.h"
+
+#include "lmr/chart/bar_editor_slot.h"
 #include "lmr/chart/kline_page_settings.h"
 #include "lmr/chart/right_panel_records.h"
 
@@ -145,6 +147,7 @@ CCutTechAnalysis::CCutTechAnalysis(const RECT& rect, CUOView* view, StockUserInf
 CCutTechAnalysis::~CCutTechAnalysis() {
     if (m_view != nullptr && GetCurrentMainFrame(m_view) != nullptr && GetLocalDataManager() != nullptr)
         SaveHeldBars();
+    NotifyBarEditor(nullptr);
     for (OverlayStockData* holder : m_arData)
         delete holder;
     m_arData.clear();

@@ -164,6 +164,7 @@ public:
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
     int OnKeyDown(UINT key, UINT a, UINT b) override;
     int RequestEarlierBars() override;
+    BOOL ShowsReciprocalPrices() const override { return m_bNoQuoteUpdate != 0; }
     CString* GetExtraMenuText(void* menu) override;
     int HitTestCommand(POINT point, int x, int y) override;
 

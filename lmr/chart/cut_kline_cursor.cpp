@@ -4,6 +4,8 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/cut_kline.h"
+
+#include "lmr/chart/bar_editor_slot.h"
 #include "lmr/chart/draw_box.h"
 #include "lmr/chart/kline_market_classes.h"
 #include "lmr/chart/move_cost_settings.h"
@@ -386,6 +388,11 @@ BOOL CCutTechAnalysis::MoveHandle(int handle, int x, int y, CUOView* view, int e
 void CCutTechAnalysis::EditProperties(int argument, int unused) {
     if (argument < 1 && m_pActiveFigure != nullptr) {
         m_pActiveFigure->EditProperties(argument, unused);
+        return;
+    }
+    // With a bar under the cross the open editor takes that bar instead of the cross going.
+    if (m_nCursorIndex != -1 && IsBarEditorShown()) {
+        NotifyBarEditor(this);
         return;
     }
     if (GetPublicData()->TestOptionBits(kCrossOption, 0)) {

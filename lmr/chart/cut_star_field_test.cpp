@@ -1,12 +1,12 @@
 #include "lmr/chart/cut_star_field.h"
 
 #include "lmr/chart/bar_information.h"
+#include "lmr/chart/chart_icons.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/draw_t_star_field.h"
 #include "lmr/chart/draw_tip.h"
 #include "lmr/chart/graphics_test_support.h"
-#include "lmr/chart/image_list_ex.h"
 #include "lmr/chart/right_panel_test_support.h"
 
 #include "common/formula/zov_wizard_data.h"

@@ -24,6 +24,7 @@ class CUODataSource;
 class CWnd;
 class OverlayStockData;
 struct IntervalStatRecord;
+struct MarketKindEntry;
 struct OutputDisplayRecord;
 
 // The record with which the pane hands a series to its figures.
@@ -491,8 +492,14 @@ private:
 
     // The pane's period code, -1 without a pane.
     int PanePeriodCode() const;
+    // A drag of slots bars (positive: towards earlier bars) at an end of the series: blank slots
+    // open after the newest bar or close again, and *first keeps the newest bar in view; false when
+    // no more slots may open.
+    bool TakeDragPastEnds(int slots, int* first);
     // Day bars, or bars of a minute period that carry day dates.
     bool IsDayLikeSeries(int period, DWORD lastDate) const;
+    // The market kind of the instrument shown, with its trading sessions; null without one.
+    const MarketKindEntry* SeriesMarketEntry() const;
 
     // The bar run of the last box dragged over the bars: its first bar into *start, its bar
     // count as the answer; 0 when the box leaves none in view.

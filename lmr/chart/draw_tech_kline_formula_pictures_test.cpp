@@ -2,9 +2,16 @@
 // painted and read back.
 #include "lmr/chart/kline_demo_test_support.h"
 
+#include "lmr/chart/chart_icons_test_support.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/graphics_test_support.h"
+#include "lmr/settings/tool_images.h"
+
+#include "platform/testing/test_environment.h"
+
+#include <fstream>
+#include <iterator>
 
 using namespace kline_demo;
 
@@ -65,6 +72,31 @@ TEST_F(KLineFormulaPicturesTest, PicturesAppearOnTheBarsWhoseConditionHolds) {
         const int none = InkIn(plot);
         EXPECT_GT(drawn - none, plot.Width() * plot.Height() * c.leastCover / 100) << c.drawn;
     }
+}
+
+TEST_F(KLineFormulaPicturesTest, TheShippedPicturesGiveTheFormulasIconsAndOnlyWhereTheConditionHolds) {
+    std::ifstream shipped(LMR_RUNTIME_DIR "/res/28601.bmp", std::ios::binary);
+    ASSERT_TRUE(shipped.good());
+    platform::testing::WriteTestFile("res/28601.bmp", std::string((std::istreambuf_iterator<char>(shipped)),
+                                                                  std::istreambuf_iterator<char>()));
+    ScopedChartIcons icons;
+    GetPublicData()->m_toolImages = MakeToolImageList();
+    ASSERT_GT(icons.List().GetImageCount(), 133);
+    ASSERT_NE(nullptr, engine.Register("ICONS", "I:DRAWICON(CLOSE>0,5,1);Z:10;U:0;"));
+    ASSERT_NE(nullptr, engine.Register("NOICONS", "I:DRAWICON(CLOSE<0,5,1);Z:10;U:0;"));
+    MakePane();
+    ASSERT_GT(pane->m_arGroups.size(), 1u);
+    const CRect plot = ShowAndPaint("ICONS");
+    ASSERT_FALSE(plot.IsRectEmpty());
+    const int drawn = InkIn(plot);
+    // Icon 1 is a red arrow.
+    int red = 0;
+    for (int y = plot.top; y < plot.bottom; ++y)
+        for (int x = plot.left; x < plot.right; ++x)
+            red += canvas.At(x, y) == RGB(200, 0, 0);
+    ShowAndPaint("NOICONS");
+    EXPECT_GT(drawn - InkIn(plot), 100);
+    EXPECT_GT(red, 100);
 }
 
 } // namespace

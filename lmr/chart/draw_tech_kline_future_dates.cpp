@@ -1,11 +1,15 @@
 // The dates of bar slots past the last bar of a K-line figure, for drawing lines that reach into the
-// future: the date a slot would have and the slots up to a date, by the pane's period. Both count
-// with calendar arithmetic, never a day at a time, because anchors come from stored line files: a
-// date thousands of years away must cost no more than a near one, and targets further than
-// kMostFutureSlots away have no slot at all.
+// future: the date a slot would have and the slots up to a date, by the pane's period; minute bars
+// go on through the market kind's sessions and on to the next weekdays. Both count with calendar
+// arithmetic, never a day at a time, because anchors come from stored line files: a date thousands
+// of years away must cost no more than a near one, and targets further than kMostFutureSlots away
+// have no slot at all.
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/graphics.h"
+#include "lmr/chart/kline_time_keys.h"
+#include "lmr/chart/line_periods.h"
 
+#include "common/stock/market_kind.h"
 #include "common/store/store_services.h"
 #include "platform/base/civil_days.h"
 
@@ -104,6 +108,89 @@ bool IsCalendarPeriod(int period) {
     return period == kMonthPeriod || period == kQuarterPeriod || period == kYearPeriod;
 }
 
+// The minutes of one bar; a period without its own length counts single minutes.
+int MinutesPerBar(int period) {
+    const int minutes = line_periods::PeriodBarMinutes(period);
+    return minutes > 0 ? minutes : 1;
+}
+
+int MinuteOfDay(DWORD key) {
+    return static_cast<int>(key % 10000 / 100 * 60 + key % 100);
+}
+
+// The slots of a trading day of the market kind, cut into bars of m minutes.
+struct TradingDaySlots {
+    const MarketKindEntry* entry = nullptr;
+    long long minutesPerBar = 1;
+    long long barsPerDay = 0;
+
+    // The slot of the bar that ends at the minute of the day; a minute outside the sessions is the
+    // day's start.
+    long long SlotOf(int minuteOfDay) const {
+        const long long offset = std::max(SessionOffsetOf(minuteOfDay, entry), 0);
+        return (offset + minutesPerBar - 1) / minutesPerBar;
+    }
+    // The day a minute key trades on: a time before the first opening belongs to the day before.
+    long long TradingDayOf(DWORD key) const {
+        DayDate day;
+        ReadDayDate(MinuteKeyToDate(key), &day);
+        return DaysOf(day) - (MinuteOfDay(key) < entry->periods[0].open ? 1 : 0);
+    }
+};
+
+bool ReadMinuteKey(DWORD key, DayDate* day) {
+    return IsIntradayDate(key) && key % 100 <= 59 && ReadDayDate(MinuteKeyToDate(key), day);
+}
+
+// The slots of a trading day of the market kind for the period's bars; false without the kind's
+// trading minutes.
+bool ReadTradingDaySlots(const MarketKindEntry* entry, int period, TradingDaySlots* out) {
+    if (entry == nullptr || entry->totalMinutes <= 0)
+        return false;
+    out->entry = entry;
+    out->minutesPerBar = MinutesPerBar(period);
+    out->barsPerDay = (entry->totalMinutes + out->minutesPerBar - 1) / out->minutesPerBar;
+    return true;
+}
+
+// The minute key of the slot n bars after the last bar's: on its day, or whole trading days on.
+DWORD IntradayFutureDate(DWORD last, long long n, int period, const MarketKindEntry* entry) {
+    TradingDaySlots day;
+    DayDate date;
+    if (!ReadMinuteKey(last, &date) || !ReadTradingDaySlots(entry, period, &day))
+        return 0;
+    const long long slot = day.SlotOf(MinuteOfDay(last)) + n;
+    if (slot <= day.barsPerDay)
+        return TradingOffsetToTime(DateOfDays(DaysOf(date)), static_cast<int>(slot * day.minutesPerBar),
+                                   day.entry);
+    const long long reached = WeekdaysAfter(day.TradingDayOf(last), slot / day.barsPerDay);
+    return TradingOffsetToTime(DateOfDays(reached),
+                               static_cast<int>(slot % day.barsPerDay * day.minutesPerBar), day.entry);
+}
+
+// The slots from the last bar to the target minute: the slots of the days between and the slot
+// difference within the day.
+int CountIntradayFutureBars(DWORD last, DWORD target, int period, const MarketKindEntry* entry, int* count) {
+    TradingDaySlots day;
+    DayDate from;
+    DayDate to;
+    if (!ReadMinuteKey(last, &from) || !ReadMinuteKey(target, &to) ||
+        !ReadTradingDaySlots(entry, period, &day))
+        return 0;
+    // A target outside the trading day has no slot of its own: it stays on the last bar.
+    if (SessionOffsetOf(MinuteOfDay(target), day.entry) < 0)
+        return 1;
+    const long long days = WeekdaysBefore(day.TradingDayOf(target)) - WeekdaysBefore(day.TradingDayOf(last));
+    if (days > kMostFutureSlots)
+        return 0;
+    const long long slots =
+        day.SlotOf(MinuteOfDay(target)) - day.SlotOf(MinuteOfDay(last)) + day.barsPerDay * days;
+    if (slots > kMostFutureSlots)
+        return 0;
+    *count += static_cast<int>(std::max<long long>(slots, 0));
+    return 1;
+}
+
 } // namespace
 
 int CDrawTechKLine::PanePeriodCode() const {
@@ -122,8 +209,14 @@ DWORD CDrawTechKLine::GetFutureDate(DWORD last, int index) {
     const int period = PanePeriodCode();
     if (period < 0)
         return last;
+    if (n < 0 || n > kMostFutureSlots)
+        return 0;
     DayDate date;
-    if (n < 0 || n > kMostFutureSlots || IsIntradayDate(last) || !ReadDayDate(last, &date))
+    if (IsIntradayDate(last))
+        return IsDayLikeSeries(period, last) || period == kWeekPeriod || IsCalendarPeriod(period)
+                   ? 0
+                   : IntradayFutureDate(last, n, period, SeriesMarketEntry());
+    if (!ReadDayDate(last, &date))
         return 0;
     if (IsDayLikeSeries(period, last))
         return n == 0 ? last : DateOfDays(WeekdaysAfter(DaysOf(date), n));
@@ -141,6 +234,9 @@ int CDrawTechKLine::CountFutureBars(DWORD target, int* count) {
     if (period < 0)
         return 1;
     const DWORD last = bars[dataCount - 1].date;
+    if (IsIntradayDate(last) && !IsDayLikeSeries(period, last) && period != kWeekPeriod &&
+        !IsCalendarPeriod(period))
+        return CountIntradayFutureBars(last, target, period, SeriesMarketEntry(), count);
     DayDate from;
     DayDate to;
     if (IsIntradayDate(last) || IsIntradayDate(target) || !ReadDayDate(last, &from) ||
@@ -240,4 +336,8 @@ int CDrawTechKLine::ValueToPoint(const CDoublePoint& point) const {
     const CRect plot = GetPlotRect();
     return static_cast<int>(std::clamp(std::round(plot.bottom - plot.Height() * (point.y - valueMin) / range),
                                        -2147483648.0, 2147483647.0));
+}
+
+const MarketKindEntry* CDrawTechKLine::SeriesMarketEntry() const {
+    return stockData != nullptr ? GetMarketTypeEntry(stockData->GetCode().market) : nullptr;
 }

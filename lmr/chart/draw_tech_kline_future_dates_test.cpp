@@ -3,6 +3,7 @@
 #include "lmr/chart/kline_demo_test_support.h"
 
 #include "lmr/chart/graphics.h"
+#include "lmr/chart/kline_time_keys.h"
 
 #include <cmath>
 
@@ -66,6 +67,56 @@ TEST_F(KLineFutureDatesTest, SlotsAreCountedUpToADateAndAFarOneHasNone) {
     EXPECT_EQ(20240112u, date) << "five weekdays on";
     EXPECT_EQ(2, Main()->GetBarDateAt(3, &date));
     EXPECT_EQ(Bar(3).date, date);
+}
+
+TEST_F(KLineFutureDatesTest, MinuteSlotsGoOnThroughTheSessionsAndOverTheWeekend) {
+    MakePane(2);
+    ASSERT_GT(Main()->dataCount, 0) << "five-minute bars of the demo day";
+    struct Case {
+        DWORD last;
+        int n;
+        DWORD date;
+    };
+    // 09:30-11:30 and 13:00-15:00: 48 bars of five minutes a day; 5 January 2024 is a Friday.
+    const Case cases[] = {
+        {MakeMinuteKey(2024, 1, 5, 15, 0), 0, MakeMinuteKey(2024, 1, 5, 15, 0)},
+        {MakeMinuteKey(2024, 1, 5, 10, 0), 1, MakeMinuteKey(2024, 1, 5, 10, 5)},
+        {MakeMinuteKey(2024, 1, 5, 11, 30), 1, MakeMinuteKey(2024, 1, 5, 13, 5)},
+        {MakeMinuteKey(2024, 1, 5, 15, 0), 1, MakeMinuteKey(2024, 1, 8, 9, 35)},
+        {MakeMinuteKey(2024, 1, 5, 15, 0), 49, MakeMinuteKey(2024, 1, 9, 9, 35)},
+        {MakeMinuteKey(2024, 1, 4, 14, 0), 13, MakeMinuteKey(2024, 1, 5, 9, 35)},
+        {MakeMinuteKey(2024, 1, 5, 15, 0), 100001, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.date, Future(c.last, c.n)) << c.last << " + " << c.n;
+
+    // Counting the slots up to such a date gives the slots back.
+    const DWORD last = Bar(BarCount() - 1).date;
+    for (const int n : {1, 7, 48, 49, 250}) {
+        int count = 0;
+        EXPECT_EQ(1, Main()->CountFutureBars(Future(last, n), &count)) << n;
+        EXPECT_EQ(n, count) << n;
+    }
+    const struct {
+        DWORD date;
+        int result;
+        int count;
+    } targets[] = {
+        {MakeMinuteKey(2032, 12, 31, 10, 0), 0, 0},    // the last year a minute key holds: too far
+        {MakeMinuteKey(2024, 1, 8, 10, 0) + 60, 0, 0}, // 10:60
+        {MakeMinuteKey(2030, 1, 7, 12, 0), 1, 0},      // lunch: no slot of its own
+    };
+    for (const auto& t : targets) {
+        int count = 0;
+        EXPECT_EQ(t.result, Main()->CountFutureBars(t.date, &count)) << t.date;
+        EXPECT_EQ(t.count, count) << t.date;
+    }
+    // A line anchored two slots on stands two bar widths right of the last bar.
+    CDrawTechKLine* main = Main();
+    const double price = (main->valueMax + main->valueMin) / 2;
+    const POINT lastBar = main->DataToPoint2(CDoublePoint{static_cast<double>(last), price});
+    const POINT future = main->DataToPoint2(CDoublePoint{static_cast<double>(Future(last, 2)), price});
+    EXPECT_EQ(lastBar.x + static_cast<int>(2 * main->GetBarWidth()), future.x);
 }
 
 TEST_F(KLineFutureDatesTest, AnAnchorTwoSlotsPastTheLastBarStandsTwoBarWidthsRightOfIt) {

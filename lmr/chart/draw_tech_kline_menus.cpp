@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -43,6 +44,7 @@ constexpr int kMenuPlacingState = 1;
 constexpr DWORD kMenuSelectedSignStyles = 0x20000000 | 0x40000000 | 0x80000000;
 constexpr DWORD kMenuLineSelectOption = 4096;
 constexpr DWORD kMenuRightAxisOption = 0x100000;
+constexpr DWORD kMenuBackwardAdjustOption = 0x80000;
 constexpr DWORD kMenuSelectionMarkerShown = 0x100000;
 constexpr DWORD kMenuOverlayFigureStyle = 0x40000;
 constexpr DWORD kMenuPlainScaleStyle = 0x2000000;
@@ -91,13 +93,22 @@ const platform::MenuTableRegistrar kMenuOverlayMenuTable(CDrawTechKLine::kOverla
                                                             {kCloseLineChartCommand, "收盘价线"},
                                                             {kBarChartCommand, "美国线"},
                                                             {kTowerChartCommand, "宝塔线"}}}});
+// The scale kinds lead: an indicator's axis loses them and the separator after them.
 const platform::MenuTableRegistrar kMenuValueAxisMenuTable(CDrawTechKLine::kValueAxisMenu,
                                                            {{"__GENERAL_MENU__",
                                                              {{kPlainScaleCommand, "普通坐标"},
                                                               {kPercentScaleCommand, "百分比坐标"},
                                                               {kLogScaleCommand, "对数坐标"},
+                                                              {kScaleType8Command, "四等分坐标"},
+                                                              {kScaleType5Command, "等比坐标"},
+                                                              {kScaleType7Command, "黄金分割坐标"},
+                                                              {kReciprocalPricesCommand, "倒数坐标"},
                                                               platform::MenuTableItem::Separator(),
                                                               {kFlipAxisCommand, "坐标翻转"},
+                                                              {kBackwardAdjustCommand, "后复权"},
+                                                              platform::MenuTableItem::Separator(),
+                                                              {kValueAxisLeftCommand, "纵坐标在左边"},
+                                                              {kValueAxisRightCommand, "纵坐标在右边"},
                                                               {kDeleteFigureCommand, "删除"}}}});
 
 const platform::MenuTableRegistrar kMenuPeriodMenuTable(CDrawTechKLine::kPeriodMenu,
@@ -163,9 +174,15 @@ int CDrawTechKLine::ShowFigureMenu(CUOView* view, UINT id, int x, int y,
 
 void CDrawTechKLine::PrepareValueAxisMenu(CMenu* menu) const {
     const CGraphics* coordinates = graphics.get();
+    CUOBase* owner = GetParent();
+    const StockUserInfo* stock = owner != nullptr ? owner->GetStock() : nullptr;
+    // Reciprocal prices are a foreign-exchange quote's.
+    if (stock == nullptr || kline_markets::MarketClass(stock->code.market) != kline_markets::kForexClass)
+        menu->DeleteMenu(kReciprocalPricesCommand, MF_BYCOMMAND);
     if (indicator && !indicator->IsKLine()) {
-        // Scale kinds are the price chart's: an indicator keeps only the flip and its deletion.
-        for (UINT id : {kPlainScaleCommand, kPercentScaleCommand, kLogScaleCommand})
+        // Scale kinds are the price chart's: an indicator keeps only the flip and the axis side.
+        for (UINT id : {kPlainScaleCommand, kPercentScaleCommand, kLogScaleCommand, kScaleType8Command,
+                        kScaleType5Command, kScaleType7Command, kReciprocalPricesCommand})
             menu->DeleteMenu(id, MF_BYCOMMAND);
         menu->DeleteMenu(0, MF_BYPOSITION);
     } else if (indicator) {
@@ -173,16 +190,26 @@ void CDrawTechKLine::PrepareValueAxisMenu(CMenu* menu) const {
     }
     if (coordinates == nullptr)
         return;
-    UINT marked = 0;
-    if (coordinates->IsScaleType(4))
-        marked = kLogScaleCommand;
-    else if (coordinates->HasStyle(kMenuPlainScaleStyle))
+    UINT marked = kPercentScaleCommand;
+    for (const auto& [type, id] : {std::pair{8, kScaleType8Command}, std::pair{7, kScaleType7Command},
+                                   std::pair{5, kScaleType5Command}, std::pair{4, kLogScaleCommand}})
+        if (coordinates->IsScaleType(type)) {
+            marked = id;
+            break;
+        }
+    if (marked == kPercentScaleCommand && coordinates->HasStyle(kMenuPlainScaleStyle))
         marked = kPlainScaleCommand;
-    else
-        marked = kPercentScaleCommand;
     menu->CheckMenuItem(marked, MF_BYCOMMAND | MF_CHECKED);
+    if (GetPublicData()->TestOptionBits(kMenuBackwardAdjustOption, 0))
+        menu->CheckMenuItem(kBackwardAdjustCommand, MF_BYCOMMAND | MF_CHECKED);
+    menu->CheckMenuRadioItem(kValueAxisLeftCommand, kValueAxisRightCommand,
+                             GetPublicData()->TestOptionBits(kMenuRightAxisOption, 0) ? kValueAxisRightCommand
+                                                                                      : kValueAxisLeftCommand,
+                             MF_BYCOMMAND);
     if (figureType & kInvertedAxis)
         menu->CheckMenuItem(kFlipAxisCommand, MF_BYCOMMAND | MF_CHECKED);
+    if (pane != nullptr && pane->ShowsReciprocalPrices())
+        menu->CheckMenuItem(kReciprocalPricesCommand, MF_BYCOMMAND | MF_CHECKED);
 }
 
 int CDrawTechKLine::HandleAxisMouse(int kind, int x, int y, MoveHint* hint) {

@@ -6,6 +6,7 @@
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_line_tools.h"
 #include "lmr/chart/graphics.h"
+#include "lmr/settings/public_data.h"
 
 #include "platform/window/window_test_support.h"
 
@@ -133,8 +134,10 @@ TEST_F(KLineFigureMenuTest, ARightPressOnTheValueAxisOpensItsMenu) {
         const char* menu;
     };
     const Case cases[] = {
-        {Main(), "28732 普通坐标*, 28733 百分比坐标, 28744 对数坐标, -, 28736 坐标翻转"},
-        {sub, "28736 坐标翻转, 28722 删除"},
+        {Main(), "28732 普通坐标*, 28733 百分比坐标, 28744 对数坐标, 28745 四等分坐标, 28746 等比坐标, "
+                 "28747 黄金分割坐标, -, 28736 坐标翻转, 29926 后复权, -, 28737 纵坐标在左边*, "
+                 "28738 纵坐标在右边"},
+        {sub, "28736 坐标翻转, 29926 后复权, -, 28737 纵坐标在左边*, 28738 纵坐标在右边, 28722 删除"},
     };
     for (const Case& c : cases) {
         view.shownMenus.clear();
@@ -147,6 +150,46 @@ TEST_F(KLineFigureMenuTest, ARightPressOnTheValueAxisOpensItsMenu) {
         ASSERT_EQ(1u, view.shownMenus.size());
         EXPECT_EQ(c.menu, view.shownMenus[0]);
     }
+}
+
+TEST_F(KLineFigureMenuTest, TheValueAxisMenuMarksTheScaleTheSideAndTheAdjustment) {
+    MakePane();
+    CDrawTechKLine* main = Main();
+    const DWORD saved[2] = {GetPublicData()->m_optionBits[0], GetPublicData()->m_optionBits[1]};
+    struct Case {
+        int scaleType;
+        DWORD options;
+        const char* marked; // the items marked, in menu order
+    };
+    const Case cases[] = {
+        {8, 0, "28745 28737"},
+        {7, 0, "28747 28737"},
+        {5, 0, "28746 28737"},
+        {4, 0x100000, "28744 28738"},
+        {0, 0x80000, "28732 29926 28737"},
+    };
+    for (const Case& c : cases) {
+        main->GetGraphics()->SetScaleType(c.scaleType);
+        GetPublicData()->ClearOptionBits(0x100000 | 0x80000, 0);
+        GetPublicData()->SetOptionBits(c.options, 0);
+        view.shownMenus.clear();
+        // With the axis on the right only the right axis area answers.
+        const CRect axis = main->GetGraphics()->GetAxisRect(c.options & 0x100000 ? CGraphics::kRightArea
+                                                                                 : CGraphics::kLeftArea);
+        ASSERT_FALSE(axis.IsRectEmpty());
+        MoveHint hint;
+        hint.kind = 1;
+        EXPECT_TRUE(main->OnRButtonDown(0, axis.CenterPoint().x, axis.CenterPoint().y, &view, &hint));
+        ASSERT_EQ(1u, view.shownMenus.size());
+        std::string marked;
+        std::stringstream items(view.shownMenus[0]);
+        for (std::string item; std::getline(items, item, ',');)
+            if (!item.empty() && item.back() == '*')
+                marked += (marked.empty() ? "" : " ") + item.substr(item.find_first_not_of(' '), 5);
+        EXPECT_EQ(c.marked, marked) << "scale type " << c.scaleType << ", options " << c.options;
+    }
+    main->GetGraphics()->SetScaleType(0);
+    GetPublicData()->SetOptionWords(saved);
 }
 
 TEST_F(KLineFigureMenuTest, ALeftPressOnTheValueAxisArmsItsZoomWithoutAMenu) {

@@ -1,9 +1,10 @@
 // The presses a K-line figure takes from its pane: its title, the selected drawing line under the
 // point, a press on a value axis that starts its vertical zoom, a press armed for panning that drags
-// the pane's bars in the figure's tracking loop, and the right press: on a value axis its menu, on a
-// drawing line the line's selection, on an indicator line its mark, held and moved a box over the
-// bars or a drag of the time axis, still on the time axis the periods' menu, else a request for the
-// context menu at once; a double click on a value axis opens the indicator's parameters.
+// the pane's bars in the figure's tracking loop (on past the newest bar into blank slots), and the
+// right press: on a value axis its menu, on a drawing line the line's selection, on an indicator
+// line its mark, held and moved a box over the bars or a drag of the time axis, still on the time
+// axis the periods' menu, else a request for the context menu at once; a double click on a value
+// axis opens the indicator's parameters.
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/kline_pane.h"
@@ -23,6 +24,8 @@ namespace {
 
 // A drag with fewer bars than this before the window asks for earlier ones.
 constexpr int kHistoryEdge = 5;
+// Blank slots after the newest bar leave at least this many slots of the window.
+constexpr int kFewestBarsShown = 3;
 
 // When the last drag asked for earlier bars; one time for every pane, so that several panes dragged
 // together ask once.
@@ -138,20 +141,46 @@ int CDrawTechKLine::DragScroll(POINT point1, POINT point2, int) {
         pane->RequestEarlierBars();
         return 0;
     }
-    if (barWidth <= 0)
+    int x1 = point1.x;
+    int x2 = point2.x;
+    const int s1 = SlotAtX(slotX.data(), barWidth, &x1);
+    const int s2 = SlotAtX(slotX.data(), barWidth, &x2);
+    if (s1 < 0 || s2 < 0 || s1 == s2)
         return 0;
-    const int moved = static_cast<int>((point1.x - point2.x) / barWidth);
-    if (moved == 0)
+    int first = firstVisible - (s2 - s1);
+    if (bars != nullptr && !TakeDragPastEnds(s2 - s1, &first))
         return 0;
-    const int first = firstVisible + moved;
     CUOBase* owner = GetParent();
     if (owner == nullptr) {
         SetFirstVisible(m_view, first, FALSE);
         return 1;
     }
-    // The figures of a pane show the same bars.
+    // The figures of a pane show the same bars and the same blank slots after them.
     for (int i = 0; i < owner->GetChildCount(); ++i)
-        if (auto* figure = dynamic_cast<CDrawTechKLine*>(owner->GetChild(i)))
+        if (auto* figure = dynamic_cast<CDrawTechKLine*>(owner->GetChild(i))) {
+            figure->rightBlankBars = rightBlankBars;
             figure->SetFirstVisible(m_view, first, FALSE);
+        }
     return 1;
+}
+
+bool CDrawTechKLine::TakeDragPastEnds(int slots, int* first) {
+    const bool showsEnd = dataCount - firstVisible <= visibleCount;
+    const int shown = std::min(dataCount - firstVisible, visibleCount);
+    const bool pastAnEnd = *first + shown > dataCount || *first <= 0;
+    if (pastAnEnd && slots < 0) {
+        // Dragged on past the newest bar: blank slots open after it, up to all but a few of the window.
+        if (rightBlankBars > visibleCount - kFewestBarsShown)
+            return false;
+        const int kept = visibleCount / 20 != 0 ? visibleCount / 20 : 2;
+        if (rightBlankBars - slots > visibleCount - kept)
+            return false;
+        rightBlankBars -= slots;
+        *first = dataCount - visibleCount;
+    } else if (rightBlankBars > 0 && showsEnd && slots > 0) {
+        // Dragged back: the blank slots close before the window leaves the newest bar.
+        rightBlankBars = std::max(rightBlankBars - slots, 0);
+        *first = dataCount - visibleCount;
+    }
+    return true;
 }

@@ -95,6 +95,49 @@ TEST_F(KLineFigureMouseTest, ADragNearTheOldestBarsAsksForEarlierOnesAtMostEvery
     }
 }
 
+// Dragged on past the newest bar the window keeps it and opens blank slots after it, never all of
+// the window; a drag back closes them before the window leaves the newest bar.
+TEST_F(KLineFigureMouseTest, ADragPastTheNewestBarOpensBlankSlotsThatADragBackCloses) {
+    MakePane();
+    CDrawTechKLine* main = Main();
+    const int visible = main->GetVisibleCount();
+    ASSERT_GT(BarCount(), visible + 40);
+    std::vector<CDrawTechKLine*> figures;
+    for (CUODrawObj* object : pane->m_arFigures)
+        if (auto* figure = dynamic_cast<CDrawTechKLine*>(object))
+            figures.push_back(figure);
+    const int newest = BarCount() - visible;
+    for (CDrawTechKLine* figure : figures)
+        figure->SetFirstVisible(&view, newest, TRUE);
+    const int y = main->GetGraphics()->GetChartRect().CenterPoint().y;
+    const int x = main->GetGraphics()->GetChartRect().CenterPoint().x;
+    const int bar = static_cast<int>(main->GetBarWidth());
+    const double lastX = main->GetBarX(BarCount() - 1);
+    const auto expectEvery = [&](int blank) {
+        for (CDrawTechKLine* figure : figures) {
+            EXPECT_EQ(newest, figure->GetFirstVisible());
+            EXPECT_EQ(blank, figure->rightBlankBars);
+        }
+    };
+
+    EXPECT_EQ(1, main->DragScroll(POINT{x, y}, POINT{x - 3 * bar, y}, 0));
+    expectEvery(3);
+    EXPECT_NEAR(lastX - 3 * main->GetBarWidth(), main->GetBarX(BarCount() - 1), 0.01);
+    EXPECT_EQ(1, main->DragScroll(POINT{x, y}, POINT{x + 2 * bar, y}, 0));
+    expectEvery(1);
+    EXPECT_EQ(1, main->DragScroll(POINT{x, y}, POINT{x + 3 * bar, y}, 0));
+    expectEvery(0);
+
+    const int kept = visible / 20 != 0 ? visible / 20 : 2;
+    int blank = 0;
+    while (main->DragScroll(POINT{x, y}, POINT{x - 3 * bar, y}, 0) == 1) {
+        blank += 3;
+        ASSERT_LE(blank, visible - kept);
+    }
+    EXPECT_GT(blank + 3, visible - kept) << "refused only once the slots would leave too few bars";
+    expectEvery(blank);
+}
+
 // A page frame that notes the chart-object commands it is handed and says whether it acted.
 class ParameterFrame : public CUOBaseMainFrame {
 public:

@@ -2,8 +2,8 @@
 // icons; on any other period it only says where it can be shown.
 #include "lmr/chart/draw_tech_kline.h"
 
+#include "lmr/chart/chart_icons.h"
 #include "lmr/chart/chip_distribution.h"
-#include "lmr/chart/image_list_ex.h"
 #include "lmr/chart/kline_pane.h"
 #include "lmr/chart/move_cost_settings.h"
 #include "lmr/chart/overlay_stock_data.h"

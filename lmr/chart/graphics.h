@@ -415,6 +415,8 @@ private:
     void DrawFormulaBand(const ValueAttachment& record, const ColorProperty& style, POINT p1, POINT p2,
                          POINT l, POINT m);
     void DrawFormulaArea(const ValueAttachment& record, POINT p1, POINT p2, POINT l, POINT m);
+    // A skin picture over P2 as wide as the body, or an icon of the shared list at P1.
+    void DrawFormulaAreaIcon(const ValueAttachment& record, POINT p1, POINT p2, float bodyWidth);
     // A band over the bar's slot the plot's height: a picture, a gradient or the line's colour.
     void DrawFormulaColumnBand(const ValueAttachment& record, const ColorProperty& style, const CRect* band,
                                float slotWidth);

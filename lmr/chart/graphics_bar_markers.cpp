@@ -5,7 +5,7 @@
 
 #include "lmr/chart/bar_information.h"
 #include "lmr/chart/bitmap_pictures.h"
-#include "lmr/chart/image_list_ex.h"
+#include "lmr/chart/chart_icons.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/user_path.h"
@@ -25,8 +25,15 @@ constexpr int kSignalFolderKind = 39;
 constexpr int kHiddenCategory = 9;
 constexpr int kSignalGap = 4;
 constexpr int kSignalMarkOffset = 8;
-enum MarkerIcon { kIconExRights = 11, kIconHint = 22, kIcon1000 = 33, kIconMemo = 42, kIconNews = 56,
-                  kIconBackward = 97, kIconAuto = 98 };
+enum MarkerIcon {
+    kIconExRights = 11,
+    kIconHint = 22,
+    kIcon1000 = 33,
+    kIconMemo = 42,
+    kIconNews = 56,
+    kIconBackward = 97,
+    kIconAuto = 98
+};
 
 void DrawMarkerIcon(CDC* dc, int index, int x, int y) {
     CImageListEx* list = ChartIconList();
@@ -75,7 +82,8 @@ void CGraphics::DrawBarMarkers(int x, int plotBottom, CRect* markerRect, const S
     };
     if (flags & kOpenLong) {
         markerRect->bottom += kSignalGap;
-        const POINT after = DrawBitmapFile(m_dc, x, markerRect->bottom, signalPicture("程序化\\开多.bmp"), 0, kPictureBelow);
+        const POINT after =
+            DrawBitmapFile(m_dc, x, markerRect->bottom, signalPicture("程序化\\开多.bmp"), 0, kPictureBelow);
         joinSignal(POINT{x, after.y - kSignalMarkOffset});
     }
     if (flags & kOpenShort) {
@@ -90,7 +98,8 @@ void CGraphics::DrawBarMarkers(int x, int plotBottom, CRect* markerRect, const S
     }
     if (flags & kCloseShort) {
         markerRect->top -= kSignalGap;
-        const POINT after = DrawBitmapFile(m_dc, x, markerRect->top, signalPicture("程序化\\平空.bmp"), 0, kPictureAbove);
+        const POINT after =
+            DrawBitmapFile(m_dc, x, markerRect->top, signalPicture("程序化\\平空.bmp"), 0, kPictureAbove);
         joinSignal(POINT{x, after.y});
     }
     if (flags & kFlag1000)
@@ -99,7 +108,8 @@ void CGraphics::DrawBarMarkers(int x, int plotBottom, CRect* markerRect, const S
         DrawMarkerIcon(m_dc, kIconHint, x - 4, plotBottom - 17);
     if (flags & bar_marks::kMemo)
         DrawMarkerIcon(m_dc, kIconMemo, x - 8, plotBottom - 33);
-    if ((flags & bar_marks::kExRights) && ChartIconList() != nullptr && ChartIconList()->GetImageCount() > 0) {
+    if ((flags & bar_marks::kExRights) && ChartIconList() != nullptr &&
+        ChartIconList()->GetImageCount() > 0) {
         if (GetPublicData()->TestOptionBits(kBackwardExRightsOption, 0))
             DrawMarkerIcon(m_dc, kIconBackward, x + 3, plotBottom - 16);
         else if (GetPublicData()->TestOptionBits(kAutoExRightsOption, 0))

@@ -1,8 +1,8 @@
 #include "lmr/chart/bar_information.h"
 #include "lmr/chart/bitmap_pictures.h"
+#include "lmr/chart/chart_icons_test_support.h"
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/graphics_test_support.h"
-#include "lmr/chart/image_list_ex.h"
 
 #include "platform/base/pointer_token.h"
 #include "platform/gdi/argb_image.h"
@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -73,7 +73,8 @@ TEST_F(BarMarkerTest, SignalsJoinOnlyInTheOrderOfTheirSerials) {
 }
 
 TEST_F(BarMarkerTest, NewsHidesTheOtherMarkers) {
-    CImageListEx icons;
+    ScopedChartIcons shown;
+    CImageListEx& icons = shown.List();
     ASSERT_TRUE(icons.Create(16, 16, ILC_COLOR32, 0, 0));
     platform::ArgbImage strip(16 * 60, 16);
     for (int i = 0; i < 60; ++i)
@@ -83,7 +84,6 @@ TEST_F(BarMarkerTest, NewsHidesTheOtherMarkers) {
     CBitmap bitmap;
     bitmap.Attach(platform::CreateBitmapFromImage(strip));
     icons.Add(&bitmap, static_cast<CBitmap*>(nullptr));
-    ChartIconList() = &icons;
     InfoMarkerCategory() = 0;
     StockDay bar{};
     bar.markWord = bar_marks::kNews | bar_marks::kExRights;
@@ -94,7 +94,6 @@ TEST_F(BarMarkerTest, NewsHidesTheOtherMarkers) {
     bar.markWord = bar_marks::kExRights;
     graphics.DrawBarMarkers(100, 100, &markers, &bar);
     EXPECT_EQ(canvas.At(95, 90), RGB(11 * 4, 0, 0));
-    ChartIconList() = nullptr;
 }
 
 TEST_F(BarMarkerTest, PicturesAreDecodedOncePerFileTime) {

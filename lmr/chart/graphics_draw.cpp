@@ -3,7 +3,7 @@
 // BeginDraw, do nothing without one, and put back every pen, brush, font and colour they select.
 #include "lmr/chart/graphics.h"
 
-#include "lmr/chart/image_list_ex.h"
+#include "lmr/chart/chart_icons.h"
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/settings/public_data.h"
 

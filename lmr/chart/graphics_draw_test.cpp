@@ -1,6 +1,6 @@
+#include "lmr/chart/chart_icons_test_support.h"
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/graphics_test_support.h"
-#include "lmr/chart/image_list_ex.h"
 
 #include "platform/gdi/gdi_classes.h"
 
@@ -230,7 +230,8 @@ TEST_F(GraphicsDrawTest, IconMarkerDrawsFromTheChartIconsOnceLoaded) {
     graphics.DrawMarker(60, 50, 8192, 1, CString());
     EXPECT_EQ(CRect(), paper.InkBox());
 
-    CImageListEx icons;
+    ScopedChartIcons shown;
+    CImageListEx& icons = shown.List();
     ASSERT_TRUE(icons.Create(4, 4, ILC_COLOR32, 57, 1));
     ASSERT_TRUE(icons.SetImageCount(57));
     const DWORD red[16] = {0x00FF0000, 0x00FF0000, 0x00FF0000, 0x00FF0000, 0x00FF0000, 0x00FF0000,
@@ -239,10 +240,8 @@ TEST_F(GraphicsDrawTest, IconMarkerDrawsFromTheChartIconsOnceLoaded) {
     CBitmap picture;
     ASSERT_TRUE(picture.CreateBitmap(4, 4, 1, 32, red));
     ASSERT_TRUE(icons.Replace(56, &picture, nullptr));
-    ChartIconList() = &icons;
     // At 12 pixels left of the point, on the plot's top row.
     graphics.DrawMarker(80, 50, 8192, 1, CString());
-    ChartIconList() = nullptr;
     EXPECT_EQ(CRect(68, 0, 72, 4), paper.InkBox());
     EXPECT_EQ(RGB(255, 0, 0), paper.At(68, 0));
 }

@@ -1,11 +1,12 @@
 // The formula drawings that mark signals and fill areas at one point of an output line: signal
 // lines, buy and sell marks, a band between two lines over one slot, the area between a line and an
-// edge or between two lines, a vertical band with a picture or a gradient, and a segment between
-// two slots. Whatever they select is put back.
+// edge or between two lines, an icon or skin picture, a vertical band with a picture or a gradient,
+// and a segment between two slots. Whatever they select is put back.
 #include "lmr/chart/graphics.h"
 
 #include "lmr/chart/bitmap_pictures.h"
 #include "lmr/chart/chart_entries.h"
+#include "lmr/chart/chart_icons.h"
 #include "lmr/chart/uo_minute_figure.h"
 #include "lmr/settings/public_data.h"
 
@@ -34,6 +35,9 @@ constexpr int kAreaBetweenLines = 3;
 constexpr int kAreaBetweenLinesToo = 4;
 constexpr DWORD kAreaShadedBars = 0x200;
 constexpr DWORD kAreaSecondShade = 0x8;
+constexpr int kSkinPictureRise = 20;
+constexpr int kSkinPictureKind = 3;
+constexpr int kFirstAreaIcon = 107;
 
 // A pen of a chart colour entry: its style and width, its colour unless one is given.
 CPen* EntryPen(CGraphics& graphics, const char* name, int width = -1, COLORREF colour = CLR_INVALID) {
@@ -126,6 +130,22 @@ void CUOLinear::DrawFormulaArea(const ValueAttachment& record, POINT p1, POINT p
     dc->Polygon(corners, 4);
     dc->SelectObject(oldBrush);
     dc->SelectObject(oldPen);
+}
+
+void CUOLinear::DrawFormulaAreaIcon(const ValueAttachment& record, POINT p1, POINT p2, float bodyWidth) {
+    CImageListEx* icons = ChartIconList();
+    if (icons == nullptr)
+        return;
+    if (record.param1 == 1) {
+        if (record.param2 == 0)
+            p2.y -= kSkinPictureRise;
+        const DWORD mode = kPictureStretched | static_cast<DWORD>(static_cast<int>(bodyWidth)) << 16;
+        DrawNumberedPicture(GetDC(), p2.x, p2.y, record.param2, kSkinPictureKind, mode);
+        return;
+    }
+    const int image = kFirstAreaIcon + record.param2;
+    if (image < icons->GetImageCount())
+        icons->DrawFocused(GetDC(), image, p1.x, p1.y, ILD_TRANSPARENT, CRect());
 }
 
 void CUOLinear::DrawFormulaColumnBand(const ValueAttachment& record, const ColorProperty& style,

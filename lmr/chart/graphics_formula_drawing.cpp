@@ -1,10 +1,11 @@
 // The pictures of the formula language's drawing functions at one point of an output line: a
-// segment with its extensions, texts, polyline steps, sticks and columns, vertical lines, picture
-// files and the alarm sound. The line drawer has worked out the pixel points each kind needs; every
-// missing input draws nothing, and whatever a kind selects is put back.
+// segment with its extensions, texts, polyline steps, sticks and columns, vertical lines, icons,
+// picture files and the alarm sound. The line drawer has worked out the pixel points each kind
+// needs; every missing input draws nothing, and whatever a kind selects is put back.
 #include "lmr/chart/graphics.h"
 
 #include "lmr/chart/chart_entries.h"
+#include "lmr/chart/chart_icons.h"
 #include "lmr/chart/trend_pictures.h"
 #include "lmr/chart/uo_minute_figure.h"
 #include "lmr/settings/public_data.h"
@@ -54,6 +55,13 @@ constexpr int kUnmarkedLast = 8;
 constexpr int kFilledSquare = 0x400;
 constexpr int kEndMarkSize = 2;
 constexpr int kTextFont = 5;
+// The formula icons of the shared image list: number 1 is its icon 133, 16 (the last) is 118, and
+// 0 and below are 106 and up.
+constexpr int kIconOfNumberOne = 133;
+constexpr int kIconsBelowOne = 105;
+constexpr int kLastIconNumber = 15;
+constexpr int kIconLeftOfPoint = 5;
+constexpr int kAreaIcon = 1;
 constexpr int kTextEndsAtPoint = 10;
 constexpr DWORD kHighlightTextOption = 0x1;
 constexpr DWORD kShadedBars = 0x200;
@@ -178,7 +186,9 @@ int CUOLinear::DrawFormulaPoint(DWORD flags, const ColorProperty& style, POINT* 
             DrawFormulaBand(*record, style, *p1, *p2, *l, *m);
         break;
     case kDrawArea:
-        if (l != nullptr && m != nullptr)
+        if (record->param3 == kAreaIcon)
+            DrawFormulaAreaIcon(*record, *p1, *p2, bodyWidth);
+        else if (l != nullptr && m != nullptr)
             DrawFormulaArea(*record, *p1, *p2, *l, *m);
         break;
     case kDrawColumnBand:
@@ -205,10 +215,19 @@ int CUOLinear::DrawFormulaPoint(DWORD flags, const ColorProperty& style, POINT* 
 }
 
 void CUOLinear::DrawFormulaPicture(const ValueAttachment& record, POINT at) {
-    // Icons of the shared image list need the settings service's list, which the program does not
-    // load; only picture files are drawn.
-    if (record.text == nullptr)
+    CImageListEx* icons = ChartIconList();
+    if (icons == nullptr)
         return;
+    if (record.text == nullptr) {
+        // The formula's icon number counts down from the last icon of the list; numbers of 0 and
+        // below count up from the icon before them.
+        const int number =
+            std::min(static_cast<int>(static_cast<signed char>(record.param1)) - 1, kLastIconNumber);
+        const int image = number < 0 ? kIconsBelowOne - number : kIconOfNumberOne - number;
+        if (image < icons->GetImageCount())
+            icons->DrawFocused(GetDC(), image, at.x - kIconLeftOfPoint, at.y, ILD_TRANSPARENT, CRect());
+        return;
+    }
     const CString& name = *record.text;
     if (!IsSafeFormulaPicture(name)) {
         WriteRunLog("formula picture refused: " + name);

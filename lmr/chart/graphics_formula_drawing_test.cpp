@@ -1,5 +1,6 @@
 // The pictures of the formula language's drawing functions, drawn at given points on a plot of
 // 100 x 100 pixels and read back from the canvas.
+#include "lmr/chart/chart_icons_test_support.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
 
@@ -192,16 +193,52 @@ TEST_F(FormulaDrawingTest, TheAlarmSoundsOnceForThreePaints) {
 }
 
 TEST_F(FormulaDrawingTest, PicturesNamedOutsideTheProgramFolderAreRefused) {
-    for (const char* name :
-         {"/etc/passwd", "C:\\x.bmp", "..\\up.bmp", "pic\\..\\..\\x.bmp", "a\x01.bmp", ""}) {
-        Record(1).SetText(name);
-        POINT p1{50, 50}, p2{50, 50};
-        EXPECT_EQ(-1, Draw(&p1, &p2)) << name;
+    {
+        ScopedChartIcons icons;
+        icons.FillNumbered(134);
+        for (const char* name :
+             {"/etc/passwd", "C:\\x.bmp", "..\\up.bmp", "pic\\..\\..\\x.bmp", "a\x01.bmp", ""}) {
+            Record(1).SetText(name);
+            POINT p1{50, 50}, p2{50, 50};
+            EXPECT_EQ(-1, Draw(&p1, &p2)) << name;
+        }
     }
     Record(1);
     POINT p1{50, 50}, p2{50, 50};
     EXPECT_EQ(-1, Draw(&p1, &p2)) << "an icon without the shared image list";
     EXPECT_TRUE(canvas.InkBox().IsRectEmpty());
+}
+
+TEST_F(FormulaDrawingTest, IconsAreTakenFromTheSharedListByTheirNumber) {
+    ScopedChartIcons icons;
+    icons.FillNumbered(134);
+    const struct {
+        int param1;
+        int image; // -1: nothing drawn
+    } cases[] = {{1, 133}, {2, 132},  {16, 118},  {17, 118}, {100, 118},
+                 {0, 106}, {-1, 107}, {-27, 133}, {-28, -1}};
+    for (const auto& c : cases) {
+        canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+        Record(1).param1 = static_cast<BYTE>(static_cast<signed char>(c.param1));
+        POINT p1{20, 20}, p2{50, 50};
+        EXPECT_EQ(-1, Draw(&p1, &p2)) << c.param1;
+        if (c.image < 0) {
+            EXPECT_TRUE(canvas.InkBox().IsRectEmpty()) << c.param1;
+            continue;
+        }
+        // Five pixels left of the point, its top on the point.
+        EXPECT_EQ(CRect(45, 50, 61, 66), canvas.InkBox()) << c.param1;
+        EXPECT_EQ(RGB(c.image, 0, 0), canvas.At(50, 55)) << c.param1;
+    }
+    // The icon of an area drawing counts from 107 and sits at P1.
+    canvas.dc.FillSolidRect(0, 0, 100, 100, kDrawingPaper);
+    ValueAttachment& area = Record(18);
+    area.param3 = 1;
+    area.param2 = 3;
+    POINT p1{20, 20}, p2{50, 50};
+    EXPECT_EQ(-1, Draw(&p1, &p2));
+    EXPECT_EQ(CRect(20, 20, 36, 36), canvas.InkBox());
+    EXPECT_EQ(RGB(110, 0, 0), canvas.At(25, 25));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "lmr/chart/graphics.h"
 
 #include "common/formula/output_line.h"
-#include "lmr/chart/image_list_ex.h"
+#include "lmr/chart/chart_icons.h"
 #include "lmr/settings/public_data.h"
 
 #include "platform/gdi/cdc.h"

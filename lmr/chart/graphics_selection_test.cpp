@@ -1,6 +1,6 @@
 #include "lmr/chart/graphics.h"
 
-#include "lmr/chart/image_list_ex.h"
+#include "lmr/chart/chart_icons.h"
 
 #include "common/formula/output_line.h"
 #include "platform/gdi/cdc.h"

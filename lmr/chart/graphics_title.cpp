@@ -3,8 +3,8 @@
 #include "lmr/chart/graphics.h"
 
 #include "lmr/chart/chart_entries.h"
+#include "lmr/chart/chart_icons.h"
 #include "lmr/chart/graphics_owner.h"
-#include "lmr/chart/image_list_ex.h"
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/chart/tech_analysis_obj.h"
 

@@ -2,7 +2,7 @@
 // in the value-axis area.
 #include "lmr/chart/graphics.h"
 
-#include "lmr/chart/image_list_ex.h"
+#include "lmr/chart/chart_icons.h"
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/chart/toptext_type.h"
 
@@ -55,8 +55,8 @@ int CGraphics::DrawTopTexts(const std::vector<CToptextType>& items) {
             break;
         if (item.flags & CToptextType::kHighlighted) {
             CBrush fill(ChartColor("加亮背景颜色"));
-            const CRect box(m_outerRect.left + x, m_outerRect.top, m_outerRect.left + x + caption.cx + kItemGap,
-                            m_outerRect.top + caption.cy);
+            const CRect box(m_outerRect.left + x, m_outerRect.top,
+                            m_outerRect.left + x + caption.cx + kItemGap, m_outerRect.top + caption.cy);
             m_dc->FillRect(&box, &fill);
         }
         DrawTextEx(x, y, item.text, kPlainText);

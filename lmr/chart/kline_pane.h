@@ -49,6 +49,8 @@ public:
     virtual PaneMemo GetMemo(int i) const = 0;
     // Asks the server for bars before the first one held: 1 when a request went out.
     virtual int RequestEarlierBars() { return 0; }
+    // Whether the pane shows the reciprocals of the prices.
+    virtual BOOL ShowsReciprocalPrices() const { return FALSE; }
     // Whether the pane draws the figure's own button row itself.
     virtual BOOL DrawsFigureButtons(const CDrawTechKLine* /*figure*/) const { return FALSE; }
 };

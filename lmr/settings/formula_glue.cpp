@@ -1,3 +1,4 @@
+#include "lmr/settings/image_list_ex.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/tool_images.h"
 
@@ -59,8 +60,8 @@ void moveToEndOfBottomList(const CString& name) {
 
 } // namespace
 
-std::unique_ptr<CImageList> MakeToolImageList() {
-    auto list = std::make_unique<CImageList>();
+std::unique_ptr<CImageListEx> MakeToolImageList() {
+    auto list = std::make_unique<CImageListEx>();
     list->Create(kToolImageSide, kToolImageSide, ILC_COLOR32 | ILC_MASK, 0, 0);
     // A missing picture leaves the list empty: its users then show no pictures.
     CBitmap pictures;

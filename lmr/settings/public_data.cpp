@@ -1,5 +1,7 @@
 #include "lmr/settings/public_data.h"
 
+#include "lmr/settings/image_list_ex.h"
+
 #include "common/formula/local_prof_finance_store.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/system_fun.h"

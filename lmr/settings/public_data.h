@@ -18,7 +18,7 @@
 #include <string>
 
 class CArchive;
-class CImageList;
+class CImageListEx;
 class CUODataSource;
 struct RealtimeQuoteRecord;
 class CBitmap;
@@ -335,7 +335,7 @@ public:
     // host context.
     std::unique_ptr<CUODataSource> m_dataSource;
     // The 16 x 16 tool pictures handed to the formula library with the host context; made with it.
-    std::unique_ptr<CImageList> m_toolImages;
+    std::unique_ptr<CImageListEx> m_toolImages;
     // Where that source reads the professional finance files and block lists.
     std::unique_ptr<ProfFinanceStore> m_financeStore;
     ColorPropertyArray m_indicatorLineColors;

@@ -2,7 +2,7 @@
 // The settings' 16 x 16 tool and tree pictures (bitmap 28601, mask colour 0x808000).
 #include <memory>
 
-class CImageList;
+class CImageListEx;
 
 // A new list the caller owns; empty when the picture is missing.
-std::unique_ptr<CImageList> MakeToolImageList();
+std::unique_ptr<CImageListEx> MakeToolImageList();

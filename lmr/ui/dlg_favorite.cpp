@@ -3,6 +3,7 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/frame/api_compile.h"
 #include "lmr/grid/report_menus.h"
+#include "lmr/settings/image_list_ex.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/tool_images.h"
 #include "lmr/views/block_menu.h"

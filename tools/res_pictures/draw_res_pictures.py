@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's small pictures into runtime/res.
 
-The pictures are our own plain drawings: the caption help button, the list's check boxes and item
-images, the data tip's lock and close buttons, the main tool bar's strip, the drag cursors and the
+The pictures are our own plain drawings: the caption help button, the list's check boxes, the
+shared item pictures with the charts' small icons, the data tip's lock and close buttons, the main tool bar's strip, the drag cursors and the
 program's other pointers, the trading-system test's result rows, the formula editor's compile
 result rows and function categories, the default server's mark, the communication settings' tree icons, the dial-up
 icons and the program icon; and, in runtime/Setting, the connection splash with its lit close spot and the account page's
@@ -154,16 +154,71 @@ def check_boxes():
     write_bmp("28604.bmp", c)
 
 
+UP_ARROW = ["   #   ", "  ###  ", " ##### ", "#######", "  ###  ", "  ###  ", "  ###  ", "  ###  "]
+DOWN_ARROW = list(reversed(UP_ARROW))
+DISC = ["  ####  ", " ###### ", "########", "########", "########", "########", " ###### ", "  ####  "]
+DIAMOND = ["   #   ", "  ###  ", " ##### ", "#######", " ##### ", "  ###  ", "   #   "]
+UP_TRIANGLE = ["    #    ", "   ###   ", "  #####  ", " ####### ", "#########"]
+DOWN_TRIANGLE = list(reversed(UP_TRIANGLE))
+STAR = ["    #    ", "    #    ", "   ###   ", "#########", " ####### ", "  #####  ", "  ## ##  ", " ##   ## "]
+FLAG = ["######", "#######", "######", "#     ", "#     ", "#     ", "#     ", "#     "]
+LETTER_B = ["#### ", "#   #", "#### ", "#   #", "#   #", "#### "]
+LETTER_S = [" ####", "#    ", " ### ", "    #", "    #", "#### "]
+LETTER_I = ["#", " ", "#", "#", "#", "#"]
+NOTE = ["######", "#    #", "# ## #", "#    #", "# ## #", "#    #", "######"]
+BARS = ["    #", "  # #", "  # #", "# # #", "# # #", "# # #"]
+
+DARK_RED = (200, 0, 0)
+DARK_GREEN = (0, 160, 0)
+YELLOW = (240, 200, 0)
+BLUE = (40, 80, 220)
+ORANGE = (240, 130, 20)
+
+# The formula language's icons by their number 1 to 16 (images 133 down to 118 of the strip), and
+# the colours of the icons numbered 0 and below (images 106 to 117).
+FORMULA_ICONS = [(UP_ARROW, DARK_RED), (DOWN_ARROW, DARK_GREEN), (DISC, DARK_RED), (DISC, DARK_GREEN),
+                 (DIAMOND, YELLOW), (DISC, BLUE), (FLAG, DARK_RED), (FLAG, DARK_GREEN), (UP_TRIANGLE, DARK_RED),
+                 (DOWN_TRIANGLE, DARK_GREEN), (STAR, YELLOW), (CROSS, WHITE), (LETTER_B, DARK_RED),
+                 (LETTER_S, DARK_GREEN), (DIAMOND, BLUE), (STAR, ORANGE)]
+LOW_ICON_COLOURS = [DARK_RED, DARK_GREEN, BLUE, YELLOW, ORANGE, WHITE, (130, 60, 170), (0, 150, 150),
+                    (160, 160, 160), (230, 100, 30), (90, 160, 230), (200, 200, 80)]
+
+# The chart's own icons among the strip's 134: title icons, bar markers, the move-cost buttons, the
+# stars of the star map, and the news bar's announcement; (picture, colour) each, the rest of the
+# strip stays transparent.
+CHART_ICONS = {
+    9: (BARS, BLUE), 11: (DIAMOND, ORANGE), 12: (BARS, (200, 200, 200)), 18: (NOTE, (220, 160, 0)),
+    21: (BARS, DARK_RED), 22: (UP_TRIANGLE, BLUE), 24: (LETTER_B, YELLOW), 25: (DIAMOND, (90, 160, 230)),
+    27: (CROSS, WHITE), 33: (DISC, (160, 160, 160)), 42: (NOTE, YELLOW), 49: (CROSS, DARK_RED),
+    56: (LETTER_I, YELLOW), 57: (BARS, YELLOW), 58: (DISC, YELLOW), 59: (DIAMOND, YELLOW), 66: (BARS, WHITE),
+    67: (BARS, BLACK), 68: (NOTE, BLUE), 70: (FLAG, BLUE), 91: (STAR, (160, 160, 160)), 92: (STAR, YELLOW),
+    93: (STAR, DARK_RED), 94: (STAR, WHITE), 95: (STAR, ORANGE), 96: (STAR, (255, 80, 80)),
+    97: (LETTER_B, ORANGE), 98: (DISC, ORANGE),
+}
+
+
+def centred_glyph(c, index, rows, colour):
+    width = max(len(row) for row in rows)
+    c.glyph(index * 16 + (16 - width) // 2, (16 - len(rows)) // 2, rows, colour)
+
+
 def item_images():
-    # Eight item pictures on the teal mask: coloured tiles with a small mark.
+    # The settings' shared pictures on the teal mask: eight item tiles with a small mark (the trees
+    # and lists show them), then the chart's icons and the formula icons.
     colours = [(200, 40, 40), (40, 140, 40), (40, 80, 200), (220, 160, 0), (130, 60, 170), (0, 150, 150),
                (90, 90, 90), (230, 100, 30)]
-    c = Canvas(16 * len(colours), 18, TEAL)
+    c = Canvas(16 * 134, 18, TEAL)
     for i, colour in enumerate(colours):
         left = i * 16
         c.rect(left + 2, 3, left + 14, 15, colour)
         c.frame(left + 2, 3, left + 14, 15, BLACK)
         c.rect(left + 5, 6, left + 11, 8, WHITE)
+    for index, (rows, colour) in CHART_ICONS.items():
+        centred_glyph(c, index, rows, colour)
+    for number, (rows, colour) in enumerate(FORMULA_ICONS, start=1):
+        centred_glyph(c, 133 - (number - 1), rows, colour)
+    for k, colour in enumerate(LOW_ICON_COLOURS):
+        centred_glyph(c, 106 + k, DISC, colour)
     write_bmp("28601.bmp", c)
 
 

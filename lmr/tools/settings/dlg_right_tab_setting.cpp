@@ -1,5 +1,6 @@
 #include "lmr/tools/settings/dlg_right_tab_setting.h"
 
+#include "lmr/settings/image_list_ex.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/settings/title_button_lines.h"
 

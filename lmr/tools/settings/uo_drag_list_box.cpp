@@ -1,5 +1,6 @@
 #include "lmr/tools/settings/uo_drag_list_box.h"
 
+#include "lmr/settings/image_list_ex.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/settings/settings_list_paint.h"
 

@@ -1,4 +1,4 @@
-#include "lmr/chart/image_list_ex.h"
+#include "lmr/settings/image_list_ex.h"
 
 #include "lmr/settings/public_data.h"
 
@@ -8,7 +8,6 @@
 namespace {
 
 constexpr short kBackgroundColourId = 4;
-constexpr int kMultiDayOptionId = 26170;
 
 COLORREF FocusBoxColour() {
     const ColorProperty* background = GetPublicData()->GetColorProperty(kBackgroundColourId);
@@ -41,21 +40,4 @@ void CImageListEx::DrawFocused(CDC* dc, int index, int x, int y, UINT style, CRe
 BOOL CImageListEx::DrawEx(CDC* dc, int index, int x, int y, int width, int height, COLORREF background,
                           COLORREF foreground, UINT style) {
     return CImageList::DrawEx(dc, index, CPoint(x, y), CSize(width, height), background, foreground, style);
-}
-
-CImageListEx*& ChartIconList() {
-    static CImageListEx* list = nullptr;
-    return list;
-}
-
-void DrawChartIcon(CDC* dc, int index, int x, int y, UINT style) {
-    CImageListEx* list = ChartIconList();
-    if (dc == nullptr || list == nullptr || index < 0 || index >= list->GetImageCount())
-        return;
-    list->Draw(dc, index, CPoint(x, y), style);
-}
-
-int GetMultiDayCount() {
-    const int days = GetPublicData()->GetOptionInt(kMultiDayOptionId);
-    return days > 0 ? days : 10;
 }

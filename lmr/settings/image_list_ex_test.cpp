@@ -1,4 +1,4 @@
-#include "lmr/chart/image_list_ex.h"
+#include "lmr/settings/image_list_ex.h"
 
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
@@ -49,8 +49,4 @@ TEST(ImageListExTest, FocusBoxAroundASmallIconInTheBackgroundsComplement) {
         EXPECT_EQ(RGB(0, 128, 0), GetPixel(plain.dc, 99, 50));
     }
     background->colour = saved;
-}
-
-TEST(ImageListExTest, MultiDayCountFallsBackToTen) {
-    EXPECT_EQ(10, GetMultiDayCount());
 }
