@@ -193,7 +193,9 @@ protected:
         }
         return texts;
     }
-    bool Until(const std::function<bool()>& done) { return platform::testing::ServeUntil(done, 10000); }
+    // A bound for answers that never come, not a measurement: a loaded machine's TLS round trips
+    // under the sanitizers have taken longer than 10 s.
+    bool Until(const std::function<bool()>& done) { return platform::testing::ServeUntil(done, 30000); }
     POINT CentreOf(LPCSTR name) {
         dialog->GetManager().UpdateLayout();
         const RECT pos = Control(name)->GetPos();
