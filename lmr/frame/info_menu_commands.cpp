@@ -1,8 +1,11 @@
 #include "lmr/frame/info_menu_commands.h"
 
+#include "lmr/frame/api_compile.h"
+#include "lmr/frame/configured_menu_entries.h"
 #include "lmr/frame/info_tree_file.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -33,6 +36,12 @@ constexpr WPARAM kNoBarDrag = 4117;
 constexpr int kInfoPageId = 28491;
 constexpr DWORD kInfoRequestOptions = 1;
 constexpr const char* kCategoryKeyPattern = "%s特色资讯路径";
+// The formula library's condition picking, and the drag that drops a formula on the chart.
+constexpr int kConditionPickingRequest = 0x900;
+constexpr WPARAM kFormulaDrag = 4099;
+// The view types of the chart pages.
+constexpr int kTechViewType = 4;
+constexpr int kIndexTechViewType = 5;
 
 // The first occurrence of the key, letter case ignored, replaced.
 CString ReplaceFirstNoCase(const CString& text, const char* key, const CString& value) {
@@ -64,12 +73,13 @@ void SendPageOpen(CWnd* target, WPARAM kind, int recordKind, const CString& name
     target->SendMessage(messages::CompileDragDataMessage(), kind, reinterpret_cast<LPARAM>(&record));
 }
 
-// The featured-information list of the entry, asked of the information server.
-void RequestFeaturedList(CUOChildFrame* active, const CString& section, const CString& name) {
+// The featured-information list of the entry of the tree file, asked of the information server.
+void RequestFeaturedList(CUOChildFrame* active, const CString& section, const CString& name,
+                         const char* treeFile = kInfoTreeFileName) {
     WORD length = 0;
     const std::unique_ptr<BYTE[]> request(BuildInfoRequest(nullptr, NextAskSerial(1), &length,
                                                            kInfoIndexRequest2, kCategoryKeyPattern, 0,
-                                                           nullptr, section, name, kInfoTreeFileName));
+                                                           nullptr, section, name, treeFile));
     if (request != nullptr && length > 0)
         active->SendRequest(request.get(), length, kInfoRequestOptions, 0);
 }
@@ -107,7 +117,56 @@ void OpenInInfoPage(CUOChildFrame* frame, WPARAM kind, int recordKind, const CSt
     SendPageOpen(page, kind, recordKind, address);
 }
 
+// "express": the formula tools on the frame's current page, which shows its chart first.
+void OpenFormulaTool(CUOChildFrame* frame, const std::vector<CString>& fields) {
+    CViewCutPage* page = frame->GetCurrentPage();
+    if (page == nullptr || !::IsWindow(page->m_hWnd))
+        return;
+    const StockUserInfo* stock = page->GetCurrentStock(0);
+    if (stock == nullptr || (CodeInfoToText(&stock->code) == "000001" && stock->name[0] == '\0'))
+        return;
+    if (const int type = page->GetViewType(nullptr); type != kTechViewType && type != kIndexTechViewType)
+        page->SendMessage(WM_COMMAND, kTechAnalysisCommand, 0);
+    if (fields.size() < 3) {
+        GetApiCompile().OpenCompile(frame->m_hWnd, nullptr, 0);
+        return;
+    }
+    if (fields[2].CompareNoCase("Select") == 0) {
+        const char* name = fields[0];
+        ExpressRequest request;
+        request.Init(kConditionPickingRequest);
+        request.data = &name;
+        request.owner = frame;
+        GetApiCompile().OpenExpress(kConditionPickingRequest, &request);
+    } else if (fields[2].CompareNoCase("Tech") == 0) {
+        if (CExpression* formula = GetApiCompile().FindExpression(fields[0]))
+            frame->SendMessage(messages::CompileDragDataMessage(), kFormulaDrag,
+                               reinterpret_cast<LPARAM>(formula));
+    }
+}
+
 } // namespace
+
+void OpenServiceCommand(CUOChildFrame* frame, const CString& command, const CString& section,
+                        const CString& name) {
+    auto* active = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
+    if (active == nullptr)
+        return;
+    const std::vector<CString> fields = SplitInfoTreeText(command, ';');
+    const CString word = fields.size() >= 2 ? fields[1] : CString();
+    if (const int kind = BrowserCommandCode(word); kind != 0) {
+        // The expanded address goes to the page that opens it and nowhere else.
+        const CString address = ExpandedAddress(frame != nullptr ? frame : active, fields[0]);
+        if (kind == kTextKind || IsOpenableWebAddress(address))
+            SendPageOpen(active, CUOChildFrame::kDragInfoItem, kind, kind == kTextKind ? fields[0] : address);
+        return;
+    }
+    if (word.CompareNoCase("express") == 0) {
+        OpenFormulaTool(frame != nullptr ? frame : active, fields);
+        return;
+    }
+    RequestFeaturedList(active, section, name, kServiceTreeFileName);
+}
 
 CString FillUrlTemplate(const CString& address, const CString& user, const CString& password,
                         const CString& code) {

@@ -11,6 +11,11 @@ class CUOChildFrame;
 // Runs the entry's command for the frame; nothing without an active page frame.
 void ExpandUrlTemplate(CUOChildFrame* frame, const CString& command, const CString& section,
                        const CString& name);
+// Runs the service menu's entry: web addresses and texts open as the information menu's do, an
+// "express" entry opens the formula tools on the frame's page, any other entry asks for its
+// featured list.
+void OpenServiceCommand(CUOChildFrame* frame, const CString& command, const CString& section,
+                        const CString& name);
 // The address with the quote connection's user and password and the instrument's code filled in:
 // the first "%%USER", the first "%%PASSWORD" (only into an https address, which alone keeps it
 // from the wire) and the first "%s".

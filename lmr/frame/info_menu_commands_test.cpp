@@ -12,8 +12,10 @@
 #include "common/messages/registered_messages.h"
 #include "platform/base/native_path.h"
 #include "platform/base/processes.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/menu.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +119,92 @@ TEST_F(InfoMenuCommandTest, EachKindOfEntryOpensItsPageOrAsksForItsList) {
         EXPECT_EQ(frame->opened, c.opened) << c.command;
     }
     EXPECT_TRUE(shown.empty());
+}
+
+// The items of the information and custom menus run the entry each was made from, custom sections
+// standing between them or not.
+TEST_F(InfoMenuCommandTest, AnInformationMenuItemRunsTheEntryItWasMadeFrom) {
+    platform::testing::WriteTestFile("Setting/InfoTree.ini",
+                                     "[添加主菜单]\r\n日历=https://127.0.0.1/cal;url\r\n"
+                                     "[资讯]\r\n网页=https://127.0.0.1/a?c=%s;url\r\n菜单分割条=\r\n"
+                                     "提示=今日提示;txt\r\n早报=早报\r\n空=\r\n");
+    const struct {
+        UINT id;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {28514, {"4107 1 https://127.0.0.1/a?c=%s"}},
+        {28515, {"4107 3 今日提示", "request 1282"}},
+        {28516, {"request 1282"}},
+        {28517, {}},
+        {28518, {}},
+        {28574, {"4107 1 https://127.0.0.1/cal"}},
+        {28575, {}},
+    };
+    for (const auto& c : cases) {
+        frame->opened.clear();
+        frame->SendMessage(WM_COMMAND, c.id, 0);
+        EXPECT_EQ(frame->opened, c.opened) << c.id;
+    }
+    CMenu menu;
+    menu.CreatePopupMenu();
+    for (UINT id : {28514u, 28517u, 28518u, 28574u})
+        menu.AppendMenu(MF_STRING, id, "x");
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu.m_hMenu), 0);
+    std::vector<UINT> grayed;
+    for (UINT i = 0; i < menu.GetMenuItemCount(); ++i)
+        if (menu.GetMenuState(i, MF_BYPOSITION) & MF_GRAYED)
+            grayed.push_back(menu.GetMenuItemID(static_cast<int>(i)));
+    EXPECT_EQ(grayed, (std::vector<UINT>{28517, 28518})) << "an empty entry and no entry have nothing to run";
+    menu.DestroyMenu();
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(InfoMenuCommandTest, AServiceItemRunsItsEntryAndTheMenuShowsOnlyTheLoginHint) {
+    platform::testing::WriteTestFile("Setting/ServiceTree.ini",
+                                     "[Title]\r\n名称=服务\r\n[网页]\r\n客服=https://127.0.0.1/s;url\r\n"
+                                     "[文本]\r\n说明=今日;txt\r\n[资讯]\r\n早报=早报\r\n[空]\r\n空=\r\n"
+                                     "[公式]\r\n均线=MA;express;Tech\r\n");
+    CMenu bar;
+    bar.CreateMenu();
+    CMenu service;
+    service.CreatePopupMenu();
+    for (UINT id = 41123; id <= 41127; ++id)
+        service.AppendMenu(MF_STRING | MF_GRAYED, id, "x");
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(service.m_hMenu), "服务");
+    const struct {
+        UINT id;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {41122, {}},
+        {41123, {"4107 1 https://127.0.0.1/s"}},
+        {41124, {"4107 3 今日"}},
+        {41125, {"request 1282"}},
+        {41126, {}},
+        {41127, {}},
+        {41128, {}},
+    };
+    frame->SendMessage(WM_COMMAND, 41123, 0);
+    EXPECT_TRUE(frame->opened.empty()) << "no menu bar, no service menu";
+    main->SetMenu(&bar);
+    platform::testing::ModalAnswers answers;
+    for (const auto& c : cases) {
+        frame->opened.clear();
+        frame->SendMessage(WM_COMMAND, c.id, 0);
+        EXPECT_EQ(frame->opened, c.opened) << c.id;
+    }
+    std::vector<std::string> boxes;
+    for (const auto& request : answers.Requests())
+        boxes.push_back(request.text);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"无此信息!", "无此信息!"})) << "the empty entry and no entry";
+
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(service.m_hMenu), 0);
+    ASSERT_EQ(service.GetMenuItemCount(), 1u);
+    EXPECT_EQ(service.GetMenuItemID(0), 41122u);
+    char caption[64] = "";
+    service.GetMenuString(0, caption, sizeof caption, MF_BYPOSITION);
+    EXPECT_STREQ(caption, "请登陆!用户功能限制");
+    main->SetMenu(nullptr);
+    bar.DestroyMenu();
 }
 
 TEST_F(InfoMenuCommandTest, OnlyFilesBelowTheProgramFolderAreStarted) {
