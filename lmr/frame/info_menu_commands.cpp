@@ -21,6 +21,8 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/ask_records.h"
 #include "platform/base/processes.h"
+#include "platform/window/input_api.h"
+#include "platform/window/window_api.h"
 
 #include <cstring>
 #include <memory>
@@ -90,6 +92,57 @@ CString BelowProgramFolder(CString path) {
         path = path.Mid(2);
     path.TrimLeft("\\/");
     return path;
+}
+
+// The already started result: the program runs and its window was brought forward.
+constexpr int kProgramAlreadyRunning = 33;
+
+struct ProcessWindowSearch {
+    DWORD process;
+    HWND found;
+};
+
+BOOL CALLBACK FindProcessWindow(HWND window, LPARAM lParam) {
+    auto* search = reinterpret_cast<ProcessWindowSearch*>(lParam);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    if (owner != search->process || !::IsWindowVisible(window) || ::GetWindowTextLength(window) == 0)
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+// The first running process whose executable has the file's name (letter case ignored); 0 for none.
+// The whole name must match: a program whose name ends like another's is not taken for it.
+DWORD RunningProcessOf(const CString& file) {
+    const HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return 0;
+    CString upper = file.Mid(file.ReverseFind('\\') + 1);
+    upper.MakeUpper();
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    DWORD found = 0;
+    for (BOOL more = ::Process32First(snapshot, &entry); more && found == 0;
+         more = ::Process32Next(snapshot, &entry)) {
+        CString name = entry.szExeFile;
+        name.MakeUpper();
+        if (!name.IsEmpty() && upper == name)
+            found = entry.th32ProcessID;
+    }
+    ::CloseHandle(snapshot);
+    return found;
+}
+
+// A second copy is not started: the running one's window, where it has one, comes to the front.
+void BringProcessForward(DWORD process) {
+    ProcessWindowSearch search{process, nullptr};
+    ::EnumWindows(&FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+    if (search.found == nullptr)
+        return;
+    if (::IsIconic(search.found))
+        ::ShowWindow(search.found, SW_RESTORE);
+    ::SetForegroundWindow(search.found);
 }
 
 // "xiadan": name, kind, program, parameters, data, folder[, number]. A program given without a
@@ -189,6 +242,10 @@ int OpenUrlCommand(const CString& file, const CString& parameters, const CString
     if (relative.IsEmpty() || relative.Find("..") >= 0 || relative.Find('/') >= 0 ||
         !IsProgramFolderCommand(program))
         return 0;
+    if (const DWORD running = RunningProcessOf(relative); running != 0) {
+        BringProcessForward(running);
+        return kProgramAlreadyRunning;
+    }
     const CString path = GetAppPath() + relative;
     return static_cast<int>(reinterpret_cast<INT_PTR>(
         ::ShellExecute(AfxGetMainWnd() != nullptr ? AfxGetMainWnd()->m_hWnd : nullptr, nullptr, path,

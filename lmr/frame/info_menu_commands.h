@@ -22,5 +22,6 @@ void OpenServiceCommand(CUOChildFrame* frame, const CString& command, const CStr
 CString FillUrlTemplate(const CString& address, const CString& user, const CString& password,
                         const CString& code);
 // Starts the program of the program folder that the command names, with its arguments and folder:
-// 0 for an empty name or one that could leave the folder.
+// 0 for an empty name or one that could leave the folder; 33 when that program runs already, whose
+// window then comes to the front instead of a second copy starting.
 int OpenUrlCommand(const CString& file, const CString& parameters, const CString& directory);

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -226,6 +227,24 @@ TEST_F(InfoMenuCommandTest, OnlyFilesBelowTheProgramFolderAreStarted) {
         shown.clear();
         OpenUrlCommand(c.file, "", "");
         EXPECT_EQ(shown, c.started ? std::vector<std::string>{guide} : std::vector<std::string>{}) << c.file;
+    }
+}
+
+TEST_F(InfoMenuCommandTest, AProgramThatRunsAlreadyIsNotStartedAgain) {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").filename().string();
+    for (char& c : self)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const struct {
+        std::string file;
+        int result;
+    } cases[] = {
+        {"Tools\\" + self + ".EXE", 33},
+        {"Tools\\X" + self + ".EXE", 2},
+    };
+    for (const auto& c : cases) {
+        shown.clear();
+        EXPECT_EQ(OpenUrlCommand(c.file.c_str(), "", ""), c.result) << c.file;
+        EXPECT_TRUE(shown.empty()) << c.file;
     }
 }
 
