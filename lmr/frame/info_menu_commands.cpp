@@ -36,6 +36,9 @@ constexpr int kOrderProgramKind = 4;
 constexpr int kNoBarKind = 5;
 constexpr WPARAM kNoBarDrag = 4117;
 constexpr int kInfoPageId = 28491;
+// The page record of an instrument's company data.
+constexpr LONG kCompanyInfoRecordType = 80;
+constexpr LONG kCompanyInfoRecordFlags = 96;
 constexpr DWORD kInfoRequestOptions = 1;
 constexpr const char* kCategoryKeyPattern = "%s特色资讯路径";
 // The formula library's condition picking, and the drag that drops a formula on the chart.
@@ -159,19 +162,31 @@ void OpenOrderProgram(const std::vector<CString>& fields) {
     OpenUrlCommand(relative, field(3) == "无" ? CString() : field(3), folder);
 }
 
-// An address for the information page of the "网上个股资料" entries, shown there in its own frame.
+// An address for the information page of the "网上个股资料" entries, shown there in its own frame,
+// which takes the calling page's instrument first.
 void OpenInInfoPage(CUOChildFrame* frame, WPARAM kind, int recordKind, const CString& address) {
     CUOChildFrame* info = ::OpenPageFrame(kInfoPageId, 1);
     CViewCutPage* page = info != nullptr ? info->GetCurrentPage() : nullptr;
     if (page == nullptr)
         return;
-    if (info != frame)
+    if (info != frame) {
         info->BringWindowToTop();
+        if (StockUserInfo* stock = frame != nullptr ? frame->GetCurrentStock() : nullptr) {
+            StockLinkParam record;
+            record.Init();
+            record.type = kCompanyInfoRecordType;
+            record.flags = kCompanyInfoRecordFlags;
+            record.code = stock->code;
+            page->SetPageRecord(&record);
+            page->SetCode(stock, 0, &record, nullptr);
+        }
+    }
     SendPageOpen(page, kind, recordKind, address);
 }
 
-// "express": the formula tools on the frame's current page, which shows its chart first.
-void OpenFormulaTool(CUOChildFrame* frame, const std::vector<CString>& fields) {
+// "express": the formula tools on the frame's current page, which shows its chart first; a formula
+// looked up goes to the active page frame.
+void OpenFormulaTool(CUOChildFrame* frame, CUOChildFrame* active, const std::vector<CString>& fields) {
     CViewCutPage* page = frame->GetCurrentPage();
     if (page == nullptr || !::IsWindow(page->m_hWnd))
         return;
@@ -193,8 +208,8 @@ void OpenFormulaTool(CUOChildFrame* frame, const std::vector<CString>& fields) {
         GetApiCompile().OpenExpress(kConditionPickingRequest, &request);
     } else if (fields[2].CompareNoCase("Tech") == 0) {
         if (CExpression* formula = GetApiCompile().FindExpression(fields[0]))
-            frame->SendMessage(messages::CompileDragDataMessage(), kFormulaDrag,
-                               reinterpret_cast<LPARAM>(formula));
+            active->SendMessage(messages::CompileDragDataMessage(), kFormulaDrag,
+                                reinterpret_cast<LPARAM>(formula));
     }
 }
 
@@ -215,7 +230,7 @@ void OpenServiceCommand(CUOChildFrame* frame, const CString& command, const CStr
         return;
     }
     if (word.CompareNoCase("express") == 0) {
-        OpenFormulaTool(frame != nullptr ? frame : active, fields);
+        OpenFormulaTool(frame != nullptr ? frame : active, active, fields);
         return;
     }
     RequestFeaturedList(active, section, name, kServiceTreeFileName);

@@ -10,6 +10,8 @@
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/code_info.h"
+#include "common/stock/stock_test_util.h"
 #include "platform/base/native_path.h"
 #include "platform/base/processes.h"
 #include "platform/testing/modal_answer.h"
@@ -208,6 +210,25 @@ TEST_F(InfoMenuCommandTest, AServiceItemRunsItsEntryAndTheMenuShowsOnlyTheLoginH
     bar.DestroyMenu();
 }
 
+// A page that shows an instrument outside a chart and notes the commands it gets.
+class InstrumentPage : public CViewCutPage {
+public:
+    StockUserInfo* GetCurrentStock(int) override { return &stock; }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        commands.push_back(LOWORD(wParam));
+        return CViewCutPage::OnCommand(wParam, lParam);
+    }
+    StockUserInfo stock = MakeStock(0x1101, "600000", "浦发银行");
+    std::vector<UINT> commands;
+};
+
+TEST_F(InfoMenuCommandTest, AFormulaEntryOfTheServiceMenuShowsThePagesChartFirst) {
+    auto* page = AddPage<InstrumentPage>();
+    OpenServiceCommand(frame, "MA;express;其他", "公式", "均线");
+    EXPECT_EQ(page->commands, std::vector<UINT>{30012});
+    EXPECT_TRUE(frame->opened.empty()) << "no formula tool of that word";
+}
+
 TEST_F(InfoMenuCommandTest, OnlyFilesBelowTheProgramFolderAreStarted) {
     const std::string guide = PutProgramFile("Help/guide.txt");
     const struct {
@@ -316,6 +337,22 @@ TEST_F(InfoMenuCommandTest, OnlineCompanyDataPopsEveryEntryAndOpensTheChosenOneI
     frame->SendMessage(WM_COMMAND, 28696, 0);
     EXPECT_EQ(InfoPageOpens(), std::vector<std::string>{"4107 1 https://127.0.0.1/f10?c=%s"});
     EXPECT_TRUE(frame->opened.empty()) << "the calling frame opens nothing itself";
+    app.m_pMainWnd = nullptr;
+}
+
+TEST_F(InfoMenuCommandTest, CompanyDataOpensOnTheCallingPagesInstrument) {
+    CUOControlApp app;
+    app.m_pMainWnd = main;
+    frame_testing::AddPageTemplate(app, 28491, RUNTIME_CLASS(CUOChildFrame), RUNTIME_CLASS(CompanyDataPage));
+    InfoPageOpens().clear();
+    AddPage<InstrumentPage>();
+    ExpandUrlTemplate(frame, "https://127.0.0.1/f10?c=%s;url", "网上个股资料", "公司概况");
+    EXPECT_EQ(InfoPageOpens(), std::vector<std::string>{"4107 1 https://127.0.0.1/f10?c=600000"});
+    CUOChildFrame* info = ::OpenPageFrame(28491, 0);
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->GetCurrentPage(), nullptr);
+    const StockLinkParam* record = info->GetCurrentPage()->GetPageRecord();
+    EXPECT_EQ(CodeInfoToText(&record->code), "600000");
     app.m_pMainWnd = nullptr;
 }
 
