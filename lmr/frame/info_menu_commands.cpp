@@ -13,6 +13,7 @@
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/info_request.h"
+#include "common/config/process_finder.h"
 #include "common/config/user_path.h"
 #include "common/config/web_address.h"
 #include "common/formula/stock_link_param.h"
@@ -100,52 +101,30 @@ CString BelowProgramFolder(CString path) {
 // The already started result: the program runs and its window was brought forward.
 constexpr int kProgramAlreadyRunning = 33;
 
-struct ProcessWindowSearch {
-    DWORD process;
-    HWND found;
+// A command string of a configured entry, cut at ";", its kind word (the second field), and the page
+// frame it acts through.
+struct ConfiguredCommand {
+    explicit ConfiguredCommand(const CString& command)
+        : active(dynamic_cast<CUOChildFrame*>(GetActiveChildFrame())),
+          fields(SplitInfoTreeText(command, ';')), word(fields.size() >= 2 ? fields[1] : CString()) {}
+    CUOChildFrame* active;
+    std::vector<CString> fields;
+    CString word;
 };
 
-BOOL CALLBACK FindProcessWindow(HWND window, LPARAM lParam) {
-    auto* search = reinterpret_cast<ProcessWindowSearch*>(lParam);
-    DWORD owner = 0;
-    ::GetWindowThreadProcessId(window, &owner);
-    if (owner != search->process || !::IsWindowVisible(window) || ::GetWindowTextLength(window) == 0)
-        return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
-// The first running process whose executable has the file's name (letter case ignored); 0 for none.
-// The whole name must match: a program whose name ends like another's is not taken for it.
-DWORD RunningProcessOf(const CString& file) {
-    const HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE)
-        return 0;
-    CString upper = file.Mid(file.ReverseFind('\\') + 1);
-    upper.MakeUpper();
-    PROCESSENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    DWORD found = 0;
-    for (BOOL more = ::Process32First(snapshot, &entry); more && found == 0;
-         more = ::Process32Next(snapshot, &entry)) {
-        CString name = entry.szExeFile;
-        name.MakeUpper();
-        if (!name.IsEmpty() && upper == name)
-            found = entry.th32ProcessID;
-    }
-    ::CloseHandle(snapshot);
-    return found;
-}
-
 // A second copy is not started: the running one's window, where it has one, comes to the front.
-void BringProcessForward(DWORD process) {
-    ProcessWindowSearch search{process, nullptr};
-    ::EnumWindows(&FindProcessWindow, reinterpret_cast<LPARAM>(&search));
-    if (search.found == nullptr)
-        return;
-    if (::IsIconic(search.found))
-        ::ShowWindow(search.found, SW_RESTORE);
-    ::SetForegroundWindow(search.found);
+// The whole file name must match: a program whose name ends like another's is not taken for it.
+bool BringRunningProgramForward(const CString& program) {
+    CProcessFinder finder;
+    const DWORD running = finder.FindProcessByFile(program, 0);
+    if (running == 0)
+        return false;
+    if (const HWND window = finder.FindProcessMainWindow(running, 0, nullptr)) {
+        if (::IsIconic(window))
+            ::ShowWindow(window, SW_RESTORE);
+        ::SetForegroundWindow(window);
+    }
+    return true;
 }
 
 // "xiadan": name, kind, program, parameters, data, folder[, number]. A program given without a
@@ -217,11 +196,12 @@ void OpenFormulaTool(CUOChildFrame* frame, CUOChildFrame* active, const std::vec
 
 void OpenServiceCommand(CUOChildFrame* frame, const CString& command, const CString& section,
                         const CString& name) {
-    auto* active = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
+    const ConfiguredCommand parsed(command);
+    CUOChildFrame* active = parsed.active;
     if (active == nullptr)
         return;
-    const std::vector<CString> fields = SplitInfoTreeText(command, ';');
-    const CString word = fields.size() >= 2 ? fields[1] : CString();
+    const std::vector<CString>& fields = parsed.fields;
+    const CString& word = parsed.word;
     if (const int kind = BrowserCommandCode(word); kind != 0) {
         // The expanded address goes to the page that opens it and nowhere else.
         const CString address = ExpandedAddress(frame != nullptr ? frame : active, fields[0]);
@@ -257,10 +237,8 @@ int OpenUrlCommand(const CString& file, const CString& parameters, const CString
     if (relative.IsEmpty() || relative.Find("..") >= 0 || relative.Find('/') >= 0 ||
         !IsProgramFolderCommand(program))
         return 0;
-    if (const DWORD running = RunningProcessOf(relative); running != 0) {
-        BringProcessForward(running);
+    if (BringRunningProgramForward(program))
         return kProgramAlreadyRunning;
-    }
     const CString path = GetAppPath() + relative;
     return static_cast<int>(reinterpret_cast<INT_PTR>(
         ::ShellExecute(AfxGetMainWnd() != nullptr ? AfxGetMainWnd()->m_hWnd : nullptr, nullptr, path,
@@ -270,11 +248,12 @@ int OpenUrlCommand(const CString& file, const CString& parameters, const CString
 
 void ExpandUrlTemplate(CUOChildFrame* frame, const CString& command, const CString& section,
                        const CString& name) {
-    auto* active = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
+    const ConfiguredCommand parsed(command);
+    CUOChildFrame* active = parsed.active;
     if (active == nullptr)
         return;
-    const std::vector<CString> fields = SplitInfoTreeText(command, ';');
-    const CString word = fields.size() >= 2 ? fields[1] : CString();
+    const std::vector<CString>& fields = parsed.fields;
+    const CString& word = parsed.word;
     if (word.CompareNoCase("EXE") == 0 || word.CompareNoCase("Extern") == 0) {
         OpenUrlCommand(fields[0], CString(), CString());
         RequestFeaturedList(active, section, name);
