@@ -79,17 +79,6 @@ void SendPageOpen(CWnd* target, WPARAM kind, int recordKind, const CString& name
     target->SendMessage(messages::CompileDragDataMessage(), kind, reinterpret_cast<LPARAM>(&record));
 }
 
-// The featured-information list of the entry of the tree file, asked of the information server.
-void RequestFeaturedList(CUOChildFrame* active, const CString& section, const CString& name,
-                         const char* treeFile = kInfoTreeFileName) {
-    WORD length = 0;
-    const std::unique_ptr<BYTE[]> request(BuildInfoRequest(nullptr, NextAskSerial(1), &length,
-                                                           kInfoIndexRequest2, kCategoryKeyPattern, 0,
-                                                           nullptr, section, name, treeFile));
-    if (request != nullptr && length > 0)
-        active->SendRequest(request.get(), length, kInfoRequestOptions, 0);
-}
-
 // The path's folder and file name below the program folder: a drive and leading separators dropped.
 CString BelowProgramFolder(CString path) {
     if (path.GetLength() >= 2 && path[1] == ':')
@@ -216,6 +205,16 @@ void OpenServiceCommand(CUOChildFrame* frame, const CString& command, const CStr
     RequestFeaturedList(active, section, name, kServiceTreeFileName);
 }
 
+void RequestFeaturedList(CUOChildFrame* active, const CString& section, const CString& name,
+                         const char* treeFile) {
+    WORD length = 0;
+    const std::unique_ptr<BYTE[]> request(BuildInfoRequest(nullptr, NextAskSerial(1), &length,
+                                                           kInfoIndexRequest2, kCategoryKeyPattern, 0,
+                                                           nullptr, section, name, treeFile));
+    if (request != nullptr && length > 0)
+        active->SendRequest(request.get(), length, kInfoRequestOptions, 0);
+}
+
 CString FillUrlTemplate(const CString& address, const CString& user, const CString& password,
                         const CString& code) {
     CString filled = ReplaceFirstNoCase(address, "%%USER", user);
@@ -256,12 +255,12 @@ void ExpandUrlTemplate(CUOChildFrame* frame, const CString& command, const CStri
     const CString& word = parsed.word;
     if (word.CompareNoCase("EXE") == 0 || word.CompareNoCase("Extern") == 0) {
         OpenUrlCommand(fields[0], CString(), CString());
-        RequestFeaturedList(active, section, name);
+        RequestFeaturedList(active, section, name, kInfoTreeFileName);
         return;
     }
     const int kind = BrowserCommandCode(word);
     if (kind == 0) {
-        RequestFeaturedList(active, section, name);
+        RequestFeaturedList(active, section, name, kInfoTreeFileName);
         return;
     }
     if (kind == kOrderProgramKind) {
@@ -270,7 +269,7 @@ void ExpandUrlTemplate(CUOChildFrame* frame, const CString& command, const CStri
     }
     if (kind == kTextKind) {
         SendPageOpen(active, CUOChildFrame::kDragInfoItem, kTextKind, fields[0]);
-        RequestFeaturedList(active, section, name);
+        RequestFeaturedList(active, section, name, kInfoTreeFileName);
         return;
     }
     // The expanded address goes to the page that opens it and nowhere else.

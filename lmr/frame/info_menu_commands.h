@@ -16,6 +16,10 @@ void ExpandUrlTemplate(CUOChildFrame* frame, const CString& command, const CStri
 // featured list.
 void OpenServiceCommand(CUOChildFrame* frame, const CString& command, const CString& section,
                         const CString& name);
+// The featured-information list of the entry of the tree file, asked of the information server
+// through the page frame.
+void RequestFeaturedList(CUOChildFrame* active, const CString& section, const CString& name,
+                         const char* treeFile);
 // The address with the quote connection's user and password and the instrument's code filled in:
 // the first "%%USER", the first "%%PASSWORD" (only into an https address, which alone keeps it
 // from the wire) and the first "%s".

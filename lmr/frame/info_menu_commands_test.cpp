@@ -229,6 +229,35 @@ TEST_F(InfoMenuCommandTest, AFormulaEntryOfTheServiceMenuShowsThePagesChartFirst
     EXPECT_TRUE(frame->opened.empty()) << "no formula tool of that word";
 }
 
+// The keyboard codes 71 to 76 open their information category, wherever "InfoTree.ini" keeps it.
+TEST_F(InfoMenuCommandTest, ACategoryCodeOpensItsEntryOrTellsTheUserThereIsNone) {
+    platform::testing::WriteTestFile("Setting/InfoTree.ini",
+                                     "[资讯-公告]\r\n上证信息=上证公告\r\n空=\r\n"
+                                     "[资讯-快讯]\r\n紧急公告=https://127.0.0.1/u;url\r\n");
+    const struct {
+        const char* code;
+        std::vector<std::string> opened;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"71", {"4107 1 https://127.0.0.1/u"}, {}},
+        {"76", {"request 1282"}, {}},
+        {"72", {}, {"无此信息!"}},
+    };
+    for (const auto& c : cases) {
+        frame->opened.clear();
+        platform::testing::ModalAnswers answers;
+        PageOpenParam typed;
+        typed.Reset();
+        typed.SetName(c.code);
+        EXPECT_EQ(frame->ApplyDragItem(CUOChildFrame::kDragInstrument, reinterpret_cast<LPARAM>(&typed)), 1);
+        EXPECT_EQ(frame->opened, c.opened) << c.code;
+        std::vector<std::string> boxes;
+        for (const auto& request : answers.Requests())
+            boxes.push_back(request.text);
+        EXPECT_EQ(boxes, c.boxes) << c.code;
+    }
+}
+
 TEST_F(InfoMenuCommandTest, OnlyFilesBelowTheProgramFolderAreStarted) {
     const std::string guide = PutProgramFile("Help/guide.txt");
     const struct {

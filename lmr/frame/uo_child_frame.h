@@ -439,6 +439,14 @@ protected:
     // from, or the command's runner.
     afx_msg void OnInfoMenuCommand(UINT id);
     afx_msg void OnUpdateInfoMenuCommand(CCmdUI* pCmdUI);
+    // The keyboard codes 71 to 76: the information category of that code in "InfoTree.ini", or the
+    // user told there is none.
+    static constexpr int kFirstInfoCategoryCode = 71;
+    static constexpr int kLastInfoCategoryCode = 76;
+    void OpenInfoCategory(int code);
+    // The keyboard code 15: the featured information of the frame's A-share instrument, from its
+    // exchange's entry of "InfoTree.ini".
+    void RequestInstrumentInfo();
     // The items of the service menu: the entry of "ServiceTree.ini" each was made from.
     afx_msg void OnServiceMenuCommand(UINT id);
     afx_msg void OnUpdateServiceMenuCommand(CCmdUI* pCmdUI);

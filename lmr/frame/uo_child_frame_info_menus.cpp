@@ -5,12 +5,14 @@
 #include "lmr/frame/configured_menu_entries.h"
 #include "lmr/frame/info_menu_commands.h"
 #include "lmr/frame/info_tree_file.h"
+#include "lmr/frame/settings_entries.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/external_order_menu.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/stock/stock_user_info.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/menu.h"
 #include "platform/window/menu_api.h"
@@ -122,4 +124,32 @@ void CUOChildFrame::OnUpdateServiceMenuCommand(CCmdUI* pCmdUI) {
     menu->AppendMenu(MF_STRING, kServiceMenuPlaceholder, kServiceLoginHint);
     pCmdUI->m_nIndex = 0;
     pCmdUI->m_nIndexMax = 1;
+}
+
+void CUOChildFrame::OpenInfoCategory(int code) {
+    // The information categories the keyboard codes 71 to 76 name.
+    static constexpr const char* kCategories[] = {"紧急公告",  "财经信息", "券商信息2",
+                                                  "券商信息1", "深证信息", "上证信息"};
+    if (code < kFirstInfoCategoryCode || code > kLastInfoCategoryCode)
+        return;
+    CString key;
+    CString section;
+    const CString command = GetIniEntryAnySection(kInfoTreeFileName, 0, &key, &section,
+                                                  kCategories[code - kFirstInfoCategoryCode]);
+    if (command.IsEmpty()) {
+        ::MessageBox(m_hWnd, "无此信息!", "提示", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    ExpandUrlTemplate(this, command, section, key);
+}
+
+void CUOChildFrame::RequestInstrumentInfo() {
+    const StockUserInfo* stock = GetCurrentStock();
+    if (stock == nullptr || (stock->code.market & 0xF000) != 0x1000)
+        return;
+    const char* category = (stock->code.market & 0x0F00) == 0x0100 ? "上证信息" : "深证信息";
+    CString key;
+    CString section;
+    if (!GetIniEntryAnySection(kInfoTreeFileName, 0, &key, &section, category).IsEmpty())
+        RequestFeaturedList(this, section, key, kInfoTreeFileName);
 }
