@@ -143,6 +143,10 @@ ON_UPDATE_COMMAND_UI_RANGE(kFirstCustomMenuItem, kLastInfoMenuItem, &CUOChildFra
 ON_COMMAND_RANGE(kServiceMenuPlaceholder, kLastServiceMenuItem, &CUOChildFrame::OnServiceMenuCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kServiceMenuPlaceholder, kLastServiceMenuItem,
                            &CUOChildFrame::OnUpdateServiceMenuCommand)
+ON_COMMAND_RANGE(kFirstHongKongIndexCommand, kLastHongKongIndexCommand,
+                 &CUOChildFrame::OnHongKongIndexCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kHongKongIndexPlaceholder, kLastHongKongIndexCommand,
+                           &CUOChildFrame::OnUpdateHongKongIndexList)
 END_MESSAGE_MAP()
 
 CUOChildFrame::CUOChildFrame() = default;

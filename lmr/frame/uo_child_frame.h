@@ -447,6 +447,9 @@ protected:
     // The keyboard code 15: the featured information of the frame's A-share instrument, from its
     // exchange's entry of "InfoTree.ini".
     void RequestInstrumentInfo();
+    // The Hong Kong index list: its instruments as items, each opened in the frame.
+    afx_msg void OnUpdateHongKongIndexList(CCmdUI* pCmdUI);
+    afx_msg void OnHongKongIndexCommand(UINT id);
     // The items of the service menu: the entry of "ServiceTree.ini" each was made from.
     afx_msg void OnServiceMenuCommand(UINT id);
     afx_msg void OnUpdateServiceMenuCommand(CCmdUI* pCmdUI);
