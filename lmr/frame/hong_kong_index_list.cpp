@@ -54,7 +54,7 @@ void CUOChildFrame::OnUpdateHongKongIndexList(CCmdUI* pCmdUI) {
         menu->AppendMenu(MF_STRING, id++, stock->GetName());
     }
     if (menu->GetMenuItemCount() == 0)
-        menu->AppendMenu(MF_STRING, kHongKongIndexPlaceholder, "无");
+        menu->AppendMenu(MF_STRING | MF_GRAYED, kHongKongIndexPlaceholder, "无");
     pCmdUI->m_nIndex = menu->GetMenuItemCount() - 1;
     pCmdUI->m_nIndexMax = menu->GetMenuItemCount();
 }
