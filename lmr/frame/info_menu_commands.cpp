@@ -13,7 +13,9 @@
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/info_request.h"
+#include "common/config/out_data_buffer.h"
 #include "common/config/process_finder.h"
+#include "common/config/program_logs.h"
 #include "common/config/user_path.h"
 #include "common/config/web_address.h"
 #include "common/formula/stock_link_param.h"
@@ -25,8 +27,11 @@
 #include "platform/window/input_api.h"
 #include "platform/window/window_api.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -89,6 +94,7 @@ CString BelowProgramFolder(CString path) {
 
 // The already started result: the program runs and its window was brought forward.
 constexpr int kProgramAlreadyRunning = 33;
+constexpr const char* kDataProviderFolder = "ExternDll";
 
 // A command string of a configured entry, cut at ";", its kind word (the second field), and the page
 // frame it acts through.
@@ -116,6 +122,40 @@ bool BringRunningProgramForward(const CString& program) {
     return true;
 }
 
+// The data-provider libraries, each loaded on first use and kept until the program ends.
+std::map<std::string, std::unique_ptr<COutDataDll>>& DataProviders() {
+    static std::map<std::string, std::unique_ptr<COutDataDll>> providers;
+    return providers;
+}
+
+COutDataDll* DataProvider(const CString& path) {
+    std::unique_ptr<COutDataDll>& provider = DataProviders()[static_cast<LPCSTR>(path)];
+    if (provider == nullptr)
+        provider = std::make_unique<COutDataDll>(path);
+    return provider.get();
+}
+
+// A provider is asked only from the program's "ExternDll" folder, which holds the libraries the
+// installation brings: a library named anywhere else is not loaded.
+int AskDataProvider(const CString& folder, const CString& library, const CString& parameters,
+                    const CString& data) {
+    if (!folder.IsEmpty() && folder.CompareNoCase(kDataProviderFolder) != 0) {
+        WriteRunLog("数据接口不在ExternDll目录中,不加载:" + library);
+        return 0;
+    }
+    if (parameters.IsEmpty() || data.IsEmpty())
+        return 0;
+    COutDataBuffer request;
+    request.Init(1);
+    if (request.SetText(parameters) == 0)
+        return 0;
+    // The answer comes back in the request's buffer; a 32-bit word cannot carry a second one here.
+    const int answer = DataProvider(GetAppPath() + kDataProviderFolder + "\\" + library)
+                           ->GetOutData(&request, 0, static_cast<DWORD>(std::strtoul(data, nullptr, 10)));
+    request.Free();
+    return answer;
+}
+
 // "xiadan": name, kind, program, parameters, data, folder[, number]. A program given without a
 // drive and folder lies in the program folder.
 void OpenOrderProgram(const std::vector<CString>& fields) {
@@ -127,7 +167,8 @@ void OpenOrderProgram(const std::vector<CString>& fields) {
     const CString relative = BelowProgramFolder(program);
     const int slash = relative.ReverseFind('\\');
     const CString folder = slash >= 0 ? GetAppPath() + relative.Left(slash) : GetAppPath();
-    OpenUrlCommand(relative, field(3) == "无" ? CString() : field(3), folder);
+    OpenUrlCommand(relative, field(3) == "无" ? CString() : field(3), folder,
+                   field(4) == "无" ? CString() : field(4));
 }
 
 // An address for the information page of the "网上个股资料" entries, shown there in its own frame,
@@ -215,6 +256,10 @@ void RequestFeaturedList(CUOChildFrame* active, const CString& section, const CS
         active->SendRequest(request.get(), length, kInfoRequestOptions, 0);
 }
 
+void ReleaseDataProviders() {
+    DataProviders().clear();
+}
+
 CString FillUrlTemplate(const CString& address, const CString& user, const CString& password,
                         const CString& code) {
     CString filled = ReplaceFirstNoCase(address, "%%USER", user);
@@ -226,7 +271,8 @@ CString FillUrlTemplate(const CString& address, const CString& user, const CStri
     return filled;
 }
 
-int OpenUrlCommand(const CString& file, const CString& parameters, const CString& directory) {
+int OpenUrlCommand(const CString& file, const CString& parameters, const CString& directory,
+                   const CString& data) {
     CString name = file;
     name.TrimLeft();
     const CString relative = BelowProgramFolder(name);
@@ -236,6 +282,8 @@ int OpenUrlCommand(const CString& file, const CString& parameters, const CString
     if (relative.IsEmpty() || relative.Find("..") >= 0 || relative.Find('/') >= 0 ||
         !IsProgramFolderCommand(program))
         return 0;
+    if (program.Mid(program.ReverseFind('.') + 1).CompareNoCase("dll") == 0)
+        return AskDataProvider(slash >= 0 ? relative.Left(slash) : CString(), program, parameters, data);
     if (BringRunningProgramForward(program))
         return kProgramAlreadyRunning;
     const CString path = GetAppPath() + relative;

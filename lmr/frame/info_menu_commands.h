@@ -27,5 +27,11 @@ CString FillUrlTemplate(const CString& address, const CString& user, const CStri
                         const CString& code);
 // Starts the program of the program folder that the command names, with its arguments and folder:
 // 0 for an empty name or one that could leave the folder; 33 when that program runs already, whose
-// window then comes to the front instead of a second copy starting.
-int OpenUrlCommand(const CString& file, const CString& parameters, const CString& directory);
+// window then comes to the front instead of a second copy starting. A library (".dll") of the
+// program's "ExternDll" folder is a data provider instead: it is asked with the parameters as its
+// request text and data as a number, and its answer returned; 0 without either or without the
+// library.
+int OpenUrlCommand(const CString& file, const CString& parameters, const CString& directory,
+                   const CString& data = CString());
+// Lets the data providers go, at the program's end.
+void ReleaseDataProviders();

@@ -298,6 +298,33 @@ TEST_F(InfoMenuCommandTest, AProgramThatRunsAlreadyIsNotStartedAgain) {
     }
 }
 
+// A data provider is a library of the program's "ExternDll" folder, asked with the request text and
+// the number the entry gives; the stand-in answers the number for "查询".
+TEST_F(InfoMenuCommandTest, ADataProviderIsAskedOnlyFromTheProgramsLibraryFolder) {
+    for (const char* folder : {"ExternDll", "Tools"}) {
+        const std::string path = platform::testing::InProgramFolder(std::string(folder) + "/provider.so");
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::filesystem::copy_file(OUT_DATA_PROVIDER_PATH, path,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    const struct {
+        const char* file;
+        const char* parameters;
+        const char* data;
+        int result;
+    } cases[] = {
+        {"ExternDll\\provider.dll", "查询", "42", 42}, {"D:\\ExternDll\\PROVIDER.DLL", "查询", "7", 7},
+        {"ExternDll\\provider.dll", "别的", "42", -1}, {"ExternDll\\provider.dll", "", "42", 0},
+        {"ExternDll\\provider.dll", "查询", "", 0},    {"Tools\\provider.dll", "查询", "42", 0},
+        {"ExternDll\\absent.dll", "查询", "42", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OpenUrlCommand(c.file, c.parameters, "", c.data), c.result)
+            << c.file << " " << c.parameters;
+    EXPECT_TRUE(shown.empty()) << "a library is never handed to the shell";
+    ReleaseDataProviders();
+}
+
 TEST_F(InfoMenuCommandTest, ProgramEntriesStartTheirFileAndOrderEntriesTheirProgram) {
     const std::string guide = PutProgramFile("Help/guide.txt");
     const struct {
