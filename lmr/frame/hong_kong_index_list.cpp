@@ -1,5 +1,6 @@
 #include "lmr/frame/hong_kong_index_list.h"
 
+#include "lmr/frame/refilled_popup.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 
@@ -8,8 +9,6 @@
 #include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/window/cmd_ui.h"
-#include "platform/window/menu.h"
 
 #include <algorithm>
 
@@ -39,13 +38,9 @@ std::vector<StockUserInfo*> HongKongIndexInstruments() {
 }
 
 void CUOChildFrame::OnUpdateHongKongIndexList(CCmdUI* pCmdUI) {
-    CMenu* menu = pCmdUI->m_pMenu;
-    if (menu == nullptr || pCmdUI->m_pSubMenu != nullptr) {
-        pCmdUI->Enable(TRUE);
+    CMenu* menu = EmptiedPopupOf(pCmdUI);
+    if (menu == nullptr)
         return;
-    }
-    while (menu->GetMenuItemCount() > 0)
-        menu->DeleteMenu(0, MF_BYPOSITION);
     const std::vector<StockUserInfo*> listed = HongKongIndexInstruments();
     UINT id = kFirstHongKongIndexCommand;
     for (const StockUserInfo* stock : listed) {
@@ -55,8 +50,7 @@ void CUOChildFrame::OnUpdateHongKongIndexList(CCmdUI* pCmdUI) {
     }
     if (menu->GetMenuItemCount() == 0)
         menu->AppendMenu(MF_STRING | MF_GRAYED, kHongKongIndexPlaceholder, "无");
-    pCmdUI->m_nIndex = menu->GetMenuItemCount() - 1;
-    pCmdUI->m_nIndexMax = menu->GetMenuItemCount();
+    EndRefill(pCmdUI, menu);
 }
 
 void CUOChildFrame::OnHongKongIndexCommand(UINT id) {

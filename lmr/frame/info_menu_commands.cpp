@@ -226,12 +226,9 @@ void OpenFormulaTool(CUOChildFrame* frame, CUOChildFrame* active, const std::vec
 
 void OpenServiceCommand(CUOChildFrame* frame, const CString& command, const CString& section,
                         const CString& name) {
-    const ConfiguredCommand parsed(command);
-    CUOChildFrame* active = parsed.active;
+    const auto& [active, fields, word] = ConfiguredCommand(command);
     if (active == nullptr)
         return;
-    const std::vector<CString>& fields = parsed.fields;
-    const CString& word = parsed.word;
     if (const int kind = BrowserCommandCode(word); kind != 0) {
         // The expanded address goes to the page that opens it and nowhere else.
         const CString address = ExpandedAddress(frame != nullptr ? frame : active, fields[0]);
@@ -295,12 +292,9 @@ int OpenUrlCommand(const CString& file, const CString& parameters, const CString
 
 void ExpandUrlTemplate(CUOChildFrame* frame, const CString& command, const CString& section,
                        const CString& name) {
-    const ConfiguredCommand parsed(command);
-    CUOChildFrame* active = parsed.active;
+    const auto& [active, fields, word] = ConfiguredCommand(command);
     if (active == nullptr)
         return;
-    const std::vector<CString>& fields = parsed.fields;
-    const CString& word = parsed.word;
     if (word.CompareNoCase("EXE") == 0 || word.CompareNoCase("Extern") == 0) {
         OpenUrlCommand(fields[0], CString(), CString());
         RequestFeaturedList(active, section, name, kInfoTreeFileName);

@@ -5,6 +5,7 @@
 #include "lmr/frame/configured_menu_entries.h"
 #include "lmr/frame/info_menu_commands.h"
 #include "lmr/frame/info_tree_file.h"
+#include "lmr/frame/refilled_popup.h"
 #include "lmr/frame/settings_entries.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
@@ -112,18 +113,13 @@ void CUOChildFrame::OnServiceMenuCommand(UINT id) {
 }
 
 void CUOChildFrame::OnUpdateServiceMenuCommand(CCmdUI* pCmdUI) {
-    CMenu* menu = pCmdUI->m_pMenu;
-    if (menu == nullptr || pCmdUI->m_pSubMenu != nullptr) {
-        pCmdUI->Enable(TRUE);
-        return;
-    }
     // No server answer grants the user the service right, so while a page frame is open the menu
     // holds the login hint alone; its entries still run when another route names them.
-    while (menu->GetMenuItemCount() > 0)
-        menu->DeleteMenu(0, MF_BYPOSITION);
+    CMenu* menu = EmptiedPopupOf(pCmdUI);
+    if (menu == nullptr)
+        return;
     menu->AppendMenu(MF_STRING, kServiceMenuPlaceholder, kServiceLoginHint);
-    pCmdUI->m_nIndex = 0;
-    pCmdUI->m_nIndexMax = 1;
+    EndRefill(pCmdUI, menu);
 }
 
 void CUOChildFrame::OpenInfoCategory(int code) {
