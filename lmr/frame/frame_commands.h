@@ -46,6 +46,8 @@ std::span<const FrameCommand> ConnectionCommands();
 std::span<const FrameCommand> LinkTextCommands();
 // The analysis reports, shown in the report page frame.
 std::span<const FrameCommand> AnalysisReportCommands();
+// The operator's web pages of the title bar's buttons and the simulated-trading page.
+std::span<const FrameCommand> OperatorWebCommands();
 // The release check of the help menu and its update notes.
 std::span<const FrameCommand> UpdateCommands();
 // The entry of the id among all families; null when the frame carries out no such command.

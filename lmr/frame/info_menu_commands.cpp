@@ -1,8 +1,11 @@
 #include "lmr/frame/info_menu_commands.h"
 
+#include "lmr/frame/api_compile.h"
+#include "lmr/frame/configured_menu_entries.h"
 #include "lmr/frame/info_tree_file.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -10,6 +13,9 @@
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/info_request.h"
+#include "common/config/out_data_buffer.h"
+#include "common/config/process_finder.h"
+#include "common/config/program_logs.h"
 #include "common/config/user_path.h"
 #include "common/config/web_address.h"
 #include "common/formula/stock_link_param.h"
@@ -18,9 +24,14 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/ask_records.h"
 #include "platform/base/processes.h"
+#include "platform/window/input_api.h"
+#include "platform/window/window_api.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -31,8 +42,17 @@ constexpr int kOrderProgramKind = 4;
 constexpr int kNoBarKind = 5;
 constexpr WPARAM kNoBarDrag = 4117;
 constexpr int kInfoPageId = 28491;
+// The page record of an instrument's company data.
+constexpr LONG kCompanyInfoRecordType = 80;
+constexpr LONG kCompanyInfoRecordFlags = 96;
 constexpr DWORD kInfoRequestOptions = 1;
 constexpr const char* kCategoryKeyPattern = "%s特色资讯路径";
+// The formula library's condition picking, and the drag that drops a formula on the chart.
+constexpr int kConditionPickingRequest = 0x900;
+constexpr WPARAM kFormulaDrag = 4099;
+// The view types of the chart pages.
+constexpr int kTechViewType = 4;
+constexpr int kIndexTechViewType = 5;
 
 // The first occurrence of the key, letter case ignored, replaced.
 CString ReplaceFirstNoCase(const CString& text, const char* key, const CString& value) {
@@ -64,22 +84,76 @@ void SendPageOpen(CWnd* target, WPARAM kind, int recordKind, const CString& name
     target->SendMessage(messages::CompileDragDataMessage(), kind, reinterpret_cast<LPARAM>(&record));
 }
 
-// The featured-information list of the entry, asked of the information server.
-void RequestFeaturedList(CUOChildFrame* active, const CString& section, const CString& name) {
-    WORD length = 0;
-    const std::unique_ptr<BYTE[]> request(BuildInfoRequest(nullptr, NextAskSerial(1), &length,
-                                                           kInfoIndexRequest2, kCategoryKeyPattern, 0,
-                                                           nullptr, section, name, kInfoTreeFileName));
-    if (request != nullptr && length > 0)
-        active->SendRequest(request.get(), length, kInfoRequestOptions, 0);
-}
-
 // The path's folder and file name below the program folder: a drive and leading separators dropped.
 CString BelowProgramFolder(CString path) {
     if (path.GetLength() >= 2 && path[1] == ':')
         path = path.Mid(2);
     path.TrimLeft("\\/");
     return path;
+}
+
+// The already started result: the program runs and its window was brought forward.
+constexpr int kProgramAlreadyRunning = 33;
+constexpr const char* kDataProviderFolder = "ExternDll";
+
+// A command string of a configured entry, cut at ";", its kind word (the second field), and the page
+// frame it acts through.
+struct ConfiguredCommand {
+    explicit ConfiguredCommand(const CString& command)
+        : active(dynamic_cast<CUOChildFrame*>(GetActiveChildFrame())),
+          fields(SplitInfoTreeText(command, ';')), word(fields.size() >= 2 ? fields[1] : CString()) {}
+    CUOChildFrame* active;
+    std::vector<CString> fields;
+    CString word;
+};
+
+// A second copy is not started: the running one's window, where it has one, comes to the front.
+// The whole file name must match: a program whose name ends like another's is not taken for it.
+bool BringRunningProgramForward(const CString& program) {
+    CProcessFinder finder;
+    const DWORD running = finder.FindProcessByFile(program, 0);
+    if (running == 0)
+        return false;
+    if (const HWND window = finder.FindProcessMainWindow(running, 0, nullptr)) {
+        if (::IsIconic(window))
+            ::ShowWindow(window, SW_RESTORE);
+        ::SetForegroundWindow(window);
+    }
+    return true;
+}
+
+// The data-provider libraries, each loaded on first use and kept until the program ends.
+std::map<std::string, std::unique_ptr<COutDataDll>>& DataProviders() {
+    static std::map<std::string, std::unique_ptr<COutDataDll>> providers;
+    return providers;
+}
+
+COutDataDll* DataProvider(const CString& path) {
+    std::unique_ptr<COutDataDll>& provider = DataProviders()[static_cast<LPCSTR>(path)];
+    if (provider == nullptr)
+        provider = std::make_unique<COutDataDll>(path);
+    return provider.get();
+}
+
+// A provider is asked only from the program's "ExternDll" folder, which holds the libraries the
+// installation brings: a library named anywhere else is not loaded.
+int AskDataProvider(const CString& folder, const CString& library, const CString& parameters,
+                    const CString& data) {
+    if (!folder.IsEmpty() && folder.CompareNoCase(kDataProviderFolder) != 0) {
+        WriteRunLog("数据接口不在ExternDll目录中,不加载:" + library);
+        return 0;
+    }
+    if (parameters.IsEmpty() || data.IsEmpty())
+        return 0;
+    COutDataBuffer request;
+    request.Init(1);
+    if (request.SetText(parameters) == 0)
+        return 0;
+    // The answer comes back in the request's buffer; a 32-bit word cannot carry a second one here.
+    const int answer = DataProvider(GetAppPath() + kDataProviderFolder + "\\" + library)
+                           ->GetOutData(&request, 0, static_cast<DWORD>(std::strtoul(data, nullptr, 10)));
+    request.Free();
+    return answer;
 }
 
 // "xiadan": name, kind, program, parameters, data, folder[, number]. A program given without a
@@ -93,21 +167,95 @@ void OpenOrderProgram(const std::vector<CString>& fields) {
     const CString relative = BelowProgramFolder(program);
     const int slash = relative.ReverseFind('\\');
     const CString folder = slash >= 0 ? GetAppPath() + relative.Left(slash) : GetAppPath();
-    OpenUrlCommand(relative, field(3) == "无" ? CString() : field(3), folder);
+    OpenUrlCommand(relative, field(3) == "无" ? CString() : field(3), folder,
+                   field(4) == "无" ? CString() : field(4));
 }
 
-// An address for the information page of the "网上个股资料" entries, shown there in its own frame.
+// An address for the information page of the "网上个股资料" entries, shown there in its own frame,
+// which takes the calling page's instrument first.
 void OpenInInfoPage(CUOChildFrame* frame, WPARAM kind, int recordKind, const CString& address) {
     CUOChildFrame* info = ::OpenPageFrame(kInfoPageId, 1);
     CViewCutPage* page = info != nullptr ? info->GetCurrentPage() : nullptr;
     if (page == nullptr)
         return;
-    if (info != frame)
+    if (info != frame) {
         info->BringWindowToTop();
+        if (StockUserInfo* stock = frame != nullptr ? frame->GetCurrentStock() : nullptr) {
+            StockLinkParam record;
+            record.Init();
+            record.type = kCompanyInfoRecordType;
+            record.flags = kCompanyInfoRecordFlags;
+            record.code = stock->code;
+            page->SetPageRecord(&record);
+            page->SetCode(stock, 0, &record, nullptr);
+        }
+    }
     SendPageOpen(page, kind, recordKind, address);
 }
 
+// "express": the formula tools on the frame's current page, which shows its chart first; a formula
+// looked up goes to the active page frame.
+void OpenFormulaTool(CUOChildFrame* frame, CUOChildFrame* active, const std::vector<CString>& fields) {
+    CViewCutPage* page = frame->GetCurrentPage();
+    if (page == nullptr || !::IsWindow(page->m_hWnd))
+        return;
+    const StockUserInfo* stock = page->GetCurrentStock(0);
+    if (stock == nullptr || (CodeInfoToText(&stock->code) == "000001" && stock->name[0] == '\0'))
+        return;
+    if (const int type = page->GetViewType(nullptr); type != kTechViewType && type != kIndexTechViewType)
+        page->SendMessage(WM_COMMAND, kTechAnalysisCommand, 0);
+    if (fields.size() < 3) {
+        GetApiCompile().OpenCompile(frame->m_hWnd, nullptr, 0);
+        return;
+    }
+    if (fields[2].CompareNoCase("Select") == 0) {
+        const char* name = fields[0];
+        ExpressRequest request;
+        request.Init(kConditionPickingRequest);
+        request.data = &name;
+        request.owner = frame;
+        GetApiCompile().OpenExpress(kConditionPickingRequest, &request);
+    } else if (fields[2].CompareNoCase("Tech") == 0) {
+        if (CExpression* formula = GetApiCompile().FindExpression(fields[0]))
+            active->SendMessage(messages::CompileDragDataMessage(), kFormulaDrag,
+                                reinterpret_cast<LPARAM>(formula));
+    }
+}
+
 } // namespace
+
+void OpenServiceCommand(CUOChildFrame* frame, const CString& command, const CString& section,
+                        const CString& name) {
+    const auto& [active, fields, word] = ConfiguredCommand(command);
+    if (active == nullptr)
+        return;
+    if (const int kind = BrowserCommandCode(word); kind != 0) {
+        // The expanded address goes to the page that opens it and nowhere else.
+        const CString address = ExpandedAddress(frame != nullptr ? frame : active, fields[0]);
+        if (kind == kTextKind || IsOpenableWebAddress(address))
+            SendPageOpen(active, CUOChildFrame::kDragInfoItem, kind, kind == kTextKind ? fields[0] : address);
+        return;
+    }
+    if (word.CompareNoCase("express") == 0) {
+        OpenFormulaTool(frame != nullptr ? frame : active, active, fields);
+        return;
+    }
+    RequestFeaturedList(active, section, name, kServiceTreeFileName);
+}
+
+void RequestFeaturedList(CUOChildFrame* active, const CString& section, const CString& name,
+                         const char* treeFile) {
+    WORD length = 0;
+    const std::unique_ptr<BYTE[]> request(BuildInfoRequest(nullptr, NextAskSerial(1), &length,
+                                                           kInfoIndexRequest2, kCategoryKeyPattern, 0,
+                                                           nullptr, section, name, treeFile));
+    if (request != nullptr && length > 0)
+        active->SendRequest(request.get(), length, kInfoRequestOptions, 0);
+}
+
+void ReleaseDataProviders() {
+    DataProviders().clear();
+}
 
 CString FillUrlTemplate(const CString& address, const CString& user, const CString& password,
                         const CString& code) {
@@ -120,7 +268,8 @@ CString FillUrlTemplate(const CString& address, const CString& user, const CStri
     return filled;
 }
 
-int OpenUrlCommand(const CString& file, const CString& parameters, const CString& directory) {
+int OpenUrlCommand(const CString& file, const CString& parameters, const CString& directory,
+                   const CString& data) {
     CString name = file;
     name.TrimLeft();
     const CString relative = BelowProgramFolder(name);
@@ -130,6 +279,10 @@ int OpenUrlCommand(const CString& file, const CString& parameters, const CString
     if (relative.IsEmpty() || relative.Find("..") >= 0 || relative.Find('/') >= 0 ||
         !IsProgramFolderCommand(program))
         return 0;
+    if (program.Mid(program.ReverseFind('.') + 1).CompareNoCase("dll") == 0)
+        return AskDataProvider(slash >= 0 ? relative.Left(slash) : CString(), program, parameters, data);
+    if (BringRunningProgramForward(program))
+        return kProgramAlreadyRunning;
     const CString path = GetAppPath() + relative;
     return static_cast<int>(reinterpret_cast<INT_PTR>(
         ::ShellExecute(AfxGetMainWnd() != nullptr ? AfxGetMainWnd()->m_hWnd : nullptr, nullptr, path,
@@ -139,19 +292,17 @@ int OpenUrlCommand(const CString& file, const CString& parameters, const CString
 
 void ExpandUrlTemplate(CUOChildFrame* frame, const CString& command, const CString& section,
                        const CString& name) {
-    auto* active = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
+    const auto& [active, fields, word] = ConfiguredCommand(command);
     if (active == nullptr)
         return;
-    const std::vector<CString> fields = SplitInfoTreeText(command, ';');
-    const CString word = fields.size() >= 2 ? fields[1] : CString();
     if (word.CompareNoCase("EXE") == 0 || word.CompareNoCase("Extern") == 0) {
         OpenUrlCommand(fields[0], CString(), CString());
-        RequestFeaturedList(active, section, name);
+        RequestFeaturedList(active, section, name, kInfoTreeFileName);
         return;
     }
     const int kind = BrowserCommandCode(word);
     if (kind == 0) {
-        RequestFeaturedList(active, section, name);
+        RequestFeaturedList(active, section, name, kInfoTreeFileName);
         return;
     }
     if (kind == kOrderProgramKind) {
@@ -160,7 +311,7 @@ void ExpandUrlTemplate(CUOChildFrame* frame, const CString& command, const CStri
     }
     if (kind == kTextKind) {
         SendPageOpen(active, CUOChildFrame::kDragInfoItem, kTextKind, fields[0]);
-        RequestFeaturedList(active, section, name);
+        RequestFeaturedList(active, section, name, kInfoTreeFileName);
         return;
     }
     // The expanded address goes to the page that opens it and nowhere else.

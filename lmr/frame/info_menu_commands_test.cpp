@@ -10,14 +10,19 @@
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/code_info.h"
+#include "common/stock/stock_test_util.h"
 #include "platform/base/native_path.h"
 #include "platform/base/processes.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/menu.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -119,6 +124,140 @@ TEST_F(InfoMenuCommandTest, EachKindOfEntryOpensItsPageOrAsksForItsList) {
     EXPECT_TRUE(shown.empty());
 }
 
+// The items of the information and custom menus run the entry each was made from, custom sections
+// standing between them or not.
+TEST_F(InfoMenuCommandTest, AnInformationMenuItemRunsTheEntryItWasMadeFrom) {
+    platform::testing::WriteTestFile("Setting/InfoTree.ini",
+                                     "[添加主菜单]\r\n日历=https://127.0.0.1/cal;url\r\n"
+                                     "[资讯]\r\n网页=https://127.0.0.1/a?c=%s;url\r\n菜单分割条=\r\n"
+                                     "提示=今日提示;txt\r\n早报=早报\r\n空=\r\n");
+    const struct {
+        UINT id;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {28514, {"4107 1 https://127.0.0.1/a?c=%s"}},
+        {28515, {"4107 3 今日提示", "request 1282"}},
+        {28516, {"request 1282"}},
+        {28517, {}},
+        {28518, {}},
+        {28574, {"4107 1 https://127.0.0.1/cal"}},
+        {28575, {}},
+    };
+    for (const auto& c : cases) {
+        frame->opened.clear();
+        frame->SendMessage(WM_COMMAND, c.id, 0);
+        EXPECT_EQ(frame->opened, c.opened) << c.id;
+    }
+    CMenu menu;
+    menu.CreatePopupMenu();
+    for (UINT id : {28514u, 28517u, 28518u, 28574u})
+        menu.AppendMenu(MF_STRING, id, "x");
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu.m_hMenu), 0);
+    std::vector<UINT> grayed;
+    for (UINT i = 0; i < menu.GetMenuItemCount(); ++i)
+        if (menu.GetMenuState(i, MF_BYPOSITION) & MF_GRAYED)
+            grayed.push_back(menu.GetMenuItemID(static_cast<int>(i)));
+    EXPECT_EQ(grayed, (std::vector<UINT>{28517, 28518})) << "an empty entry and no entry have nothing to run";
+    menu.DestroyMenu();
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(InfoMenuCommandTest, AServiceItemRunsItsEntryAndTheMenuShowsOnlyTheLoginHint) {
+    platform::testing::WriteTestFile("Setting/ServiceTree.ini",
+                                     "[Title]\r\n名称=服务\r\n[网页]\r\n客服=https://127.0.0.1/s;url\r\n"
+                                     "[文本]\r\n说明=今日;txt\r\n[资讯]\r\n早报=早报\r\n[空]\r\n空=\r\n"
+                                     "[公式]\r\n均线=MA;express;Tech\r\n");
+    CMenu bar;
+    bar.CreateMenu();
+    CMenu service;
+    service.CreatePopupMenu();
+    for (UINT id = 41123; id <= 41127; ++id)
+        service.AppendMenu(MF_STRING | MF_GRAYED, id, "x");
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(service.m_hMenu), "服务");
+    const struct {
+        UINT id;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {41122, {}},
+        {41123, {"4107 1 https://127.0.0.1/s"}},
+        {41124, {"4107 3 今日"}},
+        {41125, {"request 1282"}},
+        {41126, {}},
+        {41127, {}},
+        {41128, {}},
+    };
+    frame->SendMessage(WM_COMMAND, 41123, 0);
+    EXPECT_TRUE(frame->opened.empty()) << "no menu bar, no service menu";
+    main->SetMenu(&bar);
+    platform::testing::ModalAnswers answers;
+    for (const auto& c : cases) {
+        frame->opened.clear();
+        frame->SendMessage(WM_COMMAND, c.id, 0);
+        EXPECT_EQ(frame->opened, c.opened) << c.id;
+    }
+    std::vector<std::string> boxes;
+    for (const auto& request : answers.Requests())
+        boxes.push_back(request.text);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"无此信息!", "无此信息!"})) << "the empty entry and no entry";
+
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(service.m_hMenu), 0);
+    ASSERT_EQ(service.GetMenuItemCount(), 1u);
+    EXPECT_EQ(service.GetMenuItemID(0), 41122u);
+    char caption[64] = "";
+    service.GetMenuString(0, caption, sizeof caption, MF_BYPOSITION);
+    EXPECT_STREQ(caption, "请登陆!用户功能限制");
+    main->SetMenu(nullptr);
+    bar.DestroyMenu();
+}
+
+// A page that shows an instrument outside a chart and notes the commands it gets.
+class InstrumentPage : public CViewCutPage {
+public:
+    StockUserInfo* GetCurrentStock(int) override { return &stock; }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        commands.push_back(LOWORD(wParam));
+        return CViewCutPage::OnCommand(wParam, lParam);
+    }
+    StockUserInfo stock = MakeStock(0x1101, "600000", "浦发银行");
+    std::vector<UINT> commands;
+};
+
+TEST_F(InfoMenuCommandTest, AFormulaEntryOfTheServiceMenuShowsThePagesChartFirst) {
+    auto* page = AddPage<InstrumentPage>();
+    OpenServiceCommand(frame, "MA;express;其他", "公式", "均线");
+    EXPECT_EQ(page->commands, std::vector<UINT>{30012});
+    EXPECT_TRUE(frame->opened.empty()) << "no formula tool of that word";
+}
+
+// The keyboard codes 71 to 76 open their information category, wherever "InfoTree.ini" keeps it.
+TEST_F(InfoMenuCommandTest, ACategoryCodeOpensItsEntryOrTellsTheUserThereIsNone) {
+    platform::testing::WriteTestFile("Setting/InfoTree.ini",
+                                     "[资讯-公告]\r\n上证信息=上证公告\r\n空=\r\n"
+                                     "[资讯-快讯]\r\n紧急公告=https://127.0.0.1/u;url\r\n");
+    const struct {
+        const char* code;
+        std::vector<std::string> opened;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"71", {"4107 1 https://127.0.0.1/u"}, {}},
+        {"76", {"request 1282"}, {}},
+        {"72", {}, {"无此信息!"}},
+    };
+    for (const auto& c : cases) {
+        frame->opened.clear();
+        platform::testing::ModalAnswers answers;
+        PageOpenParam typed;
+        typed.Reset();
+        typed.SetName(c.code);
+        EXPECT_EQ(frame->ApplyDragItem(CUOChildFrame::kDragInstrument, reinterpret_cast<LPARAM>(&typed)), 1);
+        EXPECT_EQ(frame->opened, c.opened) << c.code;
+        std::vector<std::string> boxes;
+        for (const auto& request : answers.Requests())
+            boxes.push_back(request.text);
+        EXPECT_EQ(boxes, c.boxes) << c.code;
+    }
+}
+
 TEST_F(InfoMenuCommandTest, OnlyFilesBelowTheProgramFolderAreStarted) {
     const std::string guide = PutProgramFile("Help/guide.txt");
     const struct {
@@ -139,6 +278,51 @@ TEST_F(InfoMenuCommandTest, OnlyFilesBelowTheProgramFolderAreStarted) {
         OpenUrlCommand(c.file, "", "");
         EXPECT_EQ(shown, c.started ? std::vector<std::string>{guide} : std::vector<std::string>{}) << c.file;
     }
+}
+
+TEST_F(InfoMenuCommandTest, AProgramThatRunsAlreadyIsNotStartedAgain) {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").filename().string();
+    for (char& c : self)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const struct {
+        std::string file;
+        int result;
+    } cases[] = {
+        {"Tools\\" + self + ".EXE", 33},
+        {"Tools\\X" + self + ".EXE", 2},
+    };
+    for (const auto& c : cases) {
+        shown.clear();
+        EXPECT_EQ(OpenUrlCommand(c.file.c_str(), "", ""), c.result) << c.file;
+        EXPECT_TRUE(shown.empty()) << c.file;
+    }
+}
+
+// A data provider is a library of the program's "ExternDll" folder, asked with the request text and
+// the number the entry gives; the stand-in answers the number for "查询".
+TEST_F(InfoMenuCommandTest, ADataProviderIsAskedOnlyFromTheProgramsLibraryFolder) {
+    for (const char* folder : {"ExternDll", "Tools"}) {
+        const std::string path = platform::testing::InProgramFolder(std::string(folder) + "/provider.so");
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::filesystem::copy_file(OUT_DATA_PROVIDER_PATH, path,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    const struct {
+        const char* file;
+        const char* parameters;
+        const char* data;
+        int result;
+    } cases[] = {
+        {"ExternDll\\provider.dll", "查询", "42", 42}, {"D:\\ExternDll\\PROVIDER.DLL", "查询", "7", 7},
+        {"ExternDll\\provider.dll", "别的", "42", -1}, {"ExternDll\\provider.dll", "", "42", 0},
+        {"ExternDll\\provider.dll", "查询", "", 0},    {"Tools\\provider.dll", "查询", "42", 0},
+        {"ExternDll\\absent.dll", "查询", "42", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OpenUrlCommand(c.file, c.parameters, "", c.data), c.result)
+            << c.file << " " << c.parameters;
+    EXPECT_TRUE(shown.empty()) << "a library is never handed to the shell";
+    ReleaseDataProviders();
 }
 
 TEST_F(InfoMenuCommandTest, ProgramEntriesStartTheirFileAndOrderEntriesTheirProgram) {
@@ -209,6 +393,22 @@ TEST_F(InfoMenuCommandTest, OnlineCompanyDataPopsEveryEntryAndOpensTheChosenOneI
     frame->SendMessage(WM_COMMAND, 28696, 0);
     EXPECT_EQ(InfoPageOpens(), std::vector<std::string>{"4107 1 https://127.0.0.1/f10?c=%s"});
     EXPECT_TRUE(frame->opened.empty()) << "the calling frame opens nothing itself";
+    app.m_pMainWnd = nullptr;
+}
+
+TEST_F(InfoMenuCommandTest, CompanyDataOpensOnTheCallingPagesInstrument) {
+    CUOControlApp app;
+    app.m_pMainWnd = main;
+    frame_testing::AddPageTemplate(app, 28491, RUNTIME_CLASS(CUOChildFrame), RUNTIME_CLASS(CompanyDataPage));
+    InfoPageOpens().clear();
+    AddPage<InstrumentPage>();
+    ExpandUrlTemplate(frame, "https://127.0.0.1/f10?c=%s;url", "网上个股资料", "公司概况");
+    EXPECT_EQ(InfoPageOpens(), std::vector<std::string>{"4107 1 https://127.0.0.1/f10?c=600000"});
+    CUOChildFrame* info = ::OpenPageFrame(28491, 0);
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->GetCurrentPage(), nullptr);
+    const StockLinkParam* record = info->GetCurrentPage()->GetPageRecord();
+    EXPECT_EQ(CodeInfoToText(&record->code), "600000");
     app.m_pMainWnd = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/dlg_close_note.h"
 #include "lmr/frame/ext_control_bar_zov.h"
+#include "lmr/frame/info_menu_commands.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/menu_filter.h"
 #include "lmr/frame/program_lifetime.h"
@@ -151,6 +152,7 @@ bool CMainFrame::OnShutdownTick() {
 
 void CMainFrame::ShutDown() {
     EndStartedProcesses();
+    ReleaseDataProviders();
     if (HWND browser = ::FindWindow(nullptr, kZundeBrowserTitle))
         SendCopyDataCode(browser, kZundeBrowserCloseCode);
     // The connection manager's timer carries the frame's own address.

@@ -5,6 +5,8 @@
 // loop goes on after the new items. With the placeholder gone, a filled pop-up stays as it is.
 #include "lmr/frame/main_frame.h"
 
+#include "lmr/frame/configured_menu_entries.h"
+
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_item_text.h"
 
@@ -13,30 +15,11 @@
 #include "common/controls/zov_menu.h"
 #include "platform/window/cmd_ui.h"
 
-#include <cstring>
 #include <vector>
 
 namespace {
-constexpr char kInfoTreeFile[] = "InfoTree.ini";
-constexpr char kServiceTreeFile[] = "ServiceTree.ini";
-// Sections of the custom menu; the parts after the prefix name a path of pop-ups below it.
-constexpr char kCustomMenuPrefix[] = "添加主菜单";
 // The section whose items go straight into the information pop-up.
 constexpr char kInfoMenuTopSection[] = "添加资料子菜单";
-// Sections that no menu shows.
-constexpr char kSystemInfoPrefix[] = "_系统信息_";
-constexpr char kHiddenPrefix[] = "$$$$$$";
-constexpr char kSeparatorKey[] = "菜单分割条";
-// A first section of that name in "ServiceTree.ini" is the menu's own heading, not an entry.
-constexpr char kServiceTitleSection[] = "Title";
-// The last ids the page frame carries out; the ids after them belong to other commands, so an item
-// that would take one is left out.
-constexpr UINT kLastInfoTreeCommand = 28690;
-constexpr UINT kLastServiceCommand = 41222;
-
-CString ConfiguredMenuFile(const char* name) {
-    return GetUserPath(kUserPathSettings, 0) + name;
-}
 
 std::vector<CString> ConfiguredMenuSections(const CString& file) {
     CStringArray names;
@@ -47,10 +30,6 @@ std::vector<CString> ConfiguredMenuSections(const CString& file) {
 // The section's key names; false when there are none to read.
 bool ReadConfiguredMenuKeys(const CString& section, const CString& file, CStringArray& keys) {
     return ReadIniKeyNames(section, keys, file) != 0;
-}
-
-bool StartsWith(const CString& text, const char* prefix) {
-    return text.Left(static_cast<int>(std::strlen(prefix))) == prefix;
 }
 
 std::vector<CString> SplitMenuPath(const CString& section) {
@@ -69,9 +48,9 @@ std::vector<CString> SplitMenuPath(const CString& section) {
 UINT AppendConfiguredItems(CMenu* popup, const CStringArray& keys, UINT& nextId) {
     UINT appended = 0;
     for (int i = 0; i < keys.GetSize(); ++i) {
-        if (keys[i] == kSeparatorKey)
+        if (keys[i] == kConfiguredMenuSeparatorKey)
             popup->AppendMenu(MF_SEPARATOR);
-        else if (nextId <= kLastInfoTreeCommand)
+        else if (nextId <= kLastInfoMenuItem)
             popup->AppendMenu(MF_STRING, nextId++, keys[i]);
         else
             continue;
@@ -92,16 +71,16 @@ void CMainFrame::OnUpdateCustomMenu(CCmdUI* pCmdUI) {
     CMenu* custom = pCmdUI->m_pMenu;
     if (custom == nullptr)
         return;
-    const CString file = ConfiguredMenuFile(kInfoTreeFile);
+    const CString file = ConfiguredMenuFile(ConfiguredMenu::Custom);
     std::vector<CString> sections;
     for (CString section : ConfiguredMenuSections(file))
-        if (section.TrimLeft(); StartsWith(section, kCustomMenuPrefix))
+        if (section.TrimLeft(); IsCustomMenuSection(section))
             sections.push_back(section);
     if (sections.empty())
         return;
     custom->DeleteMenu(kCustomMenuPlaceholder, MF_BYCOMMAND);
     --pCmdUI->m_nIndex;
-    UINT nextId = kCustomMenuPlaceholder + 1;
+    UINT nextId = kFirstCustomMenuItem;
     for (const CString& section : sections) {
         CStringArray keys;
         if (!ReadConfiguredMenuKeys(section, file, keys))
@@ -143,7 +122,7 @@ void CMainFrame::OnUpdateInfoMenu(CCmdUI* pCmdUI) {
     CMenu* info = pCmdUI->m_pMenu;
     if (info == nullptr)
         return;
-    const CString file = ConfiguredMenuFile(kInfoTreeFile);
+    const CString file = ConfiguredMenuFile(ConfiguredMenu::Info);
     const std::vector<CString> sections = ConfiguredMenuSections(file);
     info->DeleteMenu(kInfoMenuPlaceholder, MF_BYCOMMAND);
     // Whatever the resource had behind the placeholder gives way to the configured items.
@@ -153,10 +132,9 @@ void CMainFrame::OnUpdateInfoMenu(CCmdUI* pCmdUI) {
         info->AppendMenu(MF_SEPARATOR);
         ++pCmdUI->m_nIndex;
     }
-    UINT nextId = kInfoMenuPlaceholder + 1;
+    UINT nextId = kFirstInfoMenuItem;
     for (const CString& section : sections) {
-        if (StartsWith(section, kCustomMenuPrefix) || StartsWith(section, kSystemInfoPrefix) ||
-            StartsWith(section, kHiddenPrefix))
+        if (!IsInfoMenuSection(section))
             continue;
         CStringArray keys;
         if (!ReadConfiguredMenuKeys(section, file, keys))
@@ -190,15 +168,15 @@ void CMainFrame::OnUpdateServiceMenu(CCmdUI* pCmdUI) {
     CMenu* service = pCmdUI->m_pMenu;
     if (service == nullptr)
         return;
-    const CString file = ConfiguredMenuFile(kServiceTreeFile);
+    const CString file = ConfiguredMenuFile(ConfiguredMenu::Service);
     const std::vector<CString> sections = ConfiguredMenuSections(file);
     service->DeleteMenu(kServiceMenuPlaceholder, MF_BYCOMMAND);
-    UINT nextId = kServiceMenuPlaceholder + 1;
+    UINT nextId = kFirstServiceMenuItem;
     const size_t first = !sections.empty() && sections.front() == kServiceTitleSection ? 1 : 0;
     for (size_t i = first; i < sections.size(); ++i) {
         CStringArray keys;
         if (!ReadConfiguredMenuKeys(sections[i], file, keys) || keys.GetSize() == 0 ||
-            nextId > kLastServiceCommand)
+            nextId > kLastServiceMenuItem)
             continue;
         // Grayed until the update pass finds a page frame that carries the service commands out.
         if (keys.GetSize() == 1) {
@@ -207,7 +185,7 @@ void CMainFrame::OnUpdateServiceMenu(CCmdUI* pCmdUI) {
         }
         CZovMenu made;
         made.CreatePopupMenu();
-        for (int k = 0; k < keys.GetSize() && nextId <= kLastServiceCommand; ++k)
+        for (int k = 0; k < keys.GetSize() && nextId <= kLastServiceMenuItem; ++k)
             made.AppendMenu(MF_STRING | MF_GRAYED, nextId++, keys[k]);
         service->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(made.Detach()), sections[i]);
     }

@@ -2,6 +2,7 @@
 // custom and information menus from "InfoTree.ini", the service menu from "ServiceTree.ini", each
 // filled once after the menu was loaded; the menu bar itself drawn in the program's menu look, and
 // the quote menu without the markets the installation has none of.
+#include "lmr/frame/configured_menu_entries.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/tables/command_ids.h"
@@ -18,6 +19,8 @@
 #include "platform/window/paint_api.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace main_frame_testing;
 
@@ -205,6 +208,52 @@ TEST_F(ConfiguredMenusTest, AFilledPopupIsFilledOnlyOnceUntilTheMenuIsLoadedAgai
     EXPECT_EQ(Open(kInfoPopup), InfoMenu("-,研报>[深度#28514]"));
 }
 
+// Each command item of the pop-up and its sub-menus as (id, caption).
+void CollectItems(CMenu* menu, std::vector<std::pair<UINT, std::string>>& items) {
+    for (UINT i = 0; i < menu->GetMenuItemCount(); ++i) {
+        const int position = static_cast<int>(i);
+        if (CMenu* sub = menu->GetSubMenu(position))
+            CollectItems(sub, items);
+        else if (const UINT id = menu->GetMenuItemID(position); id != 0)
+            items.emplace_back(id, MenuItemCaption(menu, position).GetString());
+    }
+}
+
+// The page frame finds the entry behind an item by its id alone: it must number the entries as the
+// filler did, whatever sections of the other menus stand between them.
+TEST_F(ConfiguredMenusTest, EveryFilledItemLeadsBackToTheEntryItWasMadeFrom) {
+    platform::testing::WriteTestFile(
+        "Setting\\InfoTree.ini",
+        "[新闻]\n快讯=a\n菜单分割条=\n[添加主菜单]\n计算器=b\n[_系统信息_版本]\n版本=1\n"
+        "[添加资料子菜单]\n公告=c\n空值=\n[  添加主菜单-工具]\n画图=d\n[研报]\n深度=e\n");
+    platform::testing::WriteTestFile("Setting\\ServiceTree.ini",
+                                     "[Title]\n名称=服务\n[资讯服务]\n早报=f\n晚报=g\n[在线客服]\n客服=h\n");
+    const struct {
+        int popup;
+        ConfiguredMenu menu;
+        size_t items;
+    } menus[] = {{kInfoPopup, ConfiguredMenu::Info, 4},
+                 {kCustomPopup, ConfiguredMenu::Custom, 2},
+                 {kServicePopup, ConfiguredMenu::Service, 3}};
+    for (const auto& m : menus) {
+        Open(m.popup);
+        std::vector<std::pair<UINT, std::string>> items;
+        CollectItems(Popup(m.popup), items);
+        std::erase_if(items, [](const auto& item) { return item.first == 28694 || item.first == 28695; });
+        EXPECT_EQ(items.size(), m.items) << m.popup;
+        for (const auto& [id, caption] : items) {
+            const auto entry = FindConfiguredMenuEntry(m.menu, id);
+            ASSERT_TRUE(entry.has_value()) << id << " " << caption;
+            EXPECT_EQ(std::string(entry->key.GetString()), caption) << id;
+        }
+    }
+    EXPECT_STREQ(FindConfiguredMenuEntry(ConfiguredMenu::Info, 28514)->command, "a");
+    EXPECT_STREQ(FindConfiguredMenuEntry(ConfiguredMenu::Custom, 28575)->section, "添加主菜单-工具");
+    EXPECT_FALSE(FindConfiguredMenuEntry(ConfiguredMenu::Info, 28518).has_value()) << "past the last item";
+    EXPECT_FALSE(FindConfiguredMenuEntry(ConfiguredMenu::Info, 28513).has_value()) << "the placeholder";
+    EXPECT_FALSE(FindConfiguredMenuEntry(ConfiguredMenu::Service, 41122).has_value()) << "the placeholder";
+}
+
 TEST_F(ConfiguredMenusTest, TheQuoteMenuKeepsOnlyTheMarketsTheInstallationHas) {
     const struct {
         std::vector<WORD> markets;
@@ -213,7 +262,8 @@ TEST_F(ConfiguredMenusTest, TheQuoteMenuKeepsOnlyTheMarketsTheInstallationHas) {
         {{}, ""},
         {{0x1100, 0x1200}, "沪深排名>[无#27208]"},
         {{0x1100, 0x4110, 0x2100},
-         "沪深排名>[无#27208],香港股市>[],港股综合排名>[无#27228],国内期货>[无#26736],股指期货>[]"},
+         "沪深排名>[无#27208],香港股市>[港股指数>[港股指数#40822]],港股综合排名>[无#27228],国内期货>[无#"
+         "26736],股指期货>[]"},
         {{0x5100, 0x8100}, "国际市场>[],外汇市场>[]"},
     };
     for (const auto& c : cases) {

@@ -81,7 +81,7 @@ std::vector<MenuTableItem> MainMenu() {
                Command(kShanghaiAReportCommand),
                Command(kShenzhenAReportCommand),
                MarketListEntry("沪深排名", kStockRankingListPlaceholder),
-               MarketEntry("香港股市"),
+               Popup("香港股市", {MarketListEntry("港股指数", kHongKongIndexPlaceholder)}),
                MarketListEntry("港股综合排名", kHongKongRankingListPlaceholder),
                MarketListEntry("国内期货", kFuturesListPlaceholder),
                MarketEntry("股指期货"),

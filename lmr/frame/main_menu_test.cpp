@@ -259,6 +259,7 @@ const std::multimap<UINT, std::string> kKnownCaptions = {
     {40505, "另存版面为(&A)..."},
     {40506, "打开/删除版面(&O)..."},
     {40507, "关闭当前页面"},
+    {40822, "港股指数"},
 };
 
 // The pop-ups of the main menu whose captions the program is known by.
@@ -290,9 +291,10 @@ const std::map<UINT, std::string> kOurCaptions = {
     {kProfitCalculatorCommand, "浮动盈亏计算器"},
     {kFuturesDialogCommand, "未来预测..."},
 };
-const std::set<std::string> kOurPopups = {
-    "分析(&A)", "公式(&F)",   "预警(&Y)", "工具(&T)", "服务(&V)", "窗口(&W)", "板块",     "分析周期",
-    "多日分时", "多周期布局", "复权",     "画面移动", "页面拆分", "版面(&L)", "页面风格", "页面文件"};
+const std::set<std::string> kOurPopups = {"分析(&A)", "公式(&F)", "预警(&Y)", "工具(&T)", "服务(&V)",
+                                          "窗口(&W)", "板块",     "分析周期", "多日分时", "多周期布局",
+                                          "复权",     "画面移动", "页面拆分", "版面(&L)", "页面风格",
+                                          "页面文件", "港股指数"};
 
 template <typename Visit> void VisitPopups(CMenu* menu, Visit visit) {
     for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i)

@@ -5,6 +5,7 @@
 // page's current pane, and the operator's addresses open in the desktop's browser. An entry shows greyed
 // while it has nothing to open: a quote entry whose market class has no bourse, a chart-state entry without a
 // K-line page showing an instrument.
+#include "lmr/frame/operator_addresses.h"
 #include "lmr/frame/popup_menus.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
@@ -14,14 +15,11 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
-#include "common/config/web_address.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
-#include "platform/base/processes.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu.h"
-#include "platform/window/win_app.h"
 
 #include <algorithm>
 #include <cstring>
@@ -127,17 +125,11 @@ CString AddressOf(UINT id) {
             return fromServer;
         return ReadIniText("用户反馈", "用户反馈", "", GetUserPath(kUserPathSettings, 0) + "Quillmere.ini");
     }
-    CString key;
-    key.Format("%u", id);
-    CWinApp* app = AfxGetApp();
-    return app != nullptr ? app->GetProfileString("system", key, "") : CString();
+    return OperatorAddress(id);
 }
 
 void OpenAddress(UINT id, CWnd* owner) {
-    const CString address = AddressOf(id);
-    if (IsOpenableWebAddress(address))
-        ::ShellExecute(id == kFeedbackCommand || owner == nullptr ? nullptr : owner->m_hWnd, nullptr, address,
-                       nullptr, nullptr, SW_SHOWNORMAL);
+    OpenOperatorAddress(id == kFeedbackCommand ? nullptr : owner, AddressOf(id), nullptr, SW_SHOWNORMAL);
 }
 
 void ApplyToActiveChart(CExpression* formula) {

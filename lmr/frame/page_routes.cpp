@@ -7,6 +7,8 @@
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/window_style_config.h"
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/stock_lookup.h"
 #include "platform/window/win_app.h"
@@ -14,6 +16,24 @@
 namespace {
 // A link item's code for a page file of the user's page folder.
 constexpr int kTabLinkPageFile = 0;
+// The browser command codes of a link item ("url" 1 to "urlclose" 6).
+constexpr int kFirstBrowserCode = 1;
+constexpr int kLastBrowserCode = 6;
+// A side button's address shows in the information page of this page frame.
+constexpr int kInfoPageFrameId = 28691;
+constexpr int kUrlCode = 1;
+
+// The record of a link as a drag handler opens it: the page frame's in the information page.
+void SendLink(CWnd* receiver, int code, const CString& target) {
+    if (receiver == nullptr)
+        return;
+    PageOpenParam record;
+    record.Reset();
+    record.pageId = code;
+    record.SetName(target);
+    receiver->SendMessage(messages::CompileDragDataMessage(), CUOChildFrame::kDragInfoItem,
+                          reinterpret_cast<LPARAM>(&record));
+}
 } // namespace
 
 StockUserInfo* DefaultStartStock() {
@@ -45,9 +65,15 @@ void InstallPageRoutes() {
     SetPageFrameOpener([](int pageId, int create, const StockUserInfo*, UINT) -> CPageFrameBase* {
         return OpenPageFrame(pageId == 0 ? -1 : pageId, create);
     });
-    // Link items open page files; the addresses they name wait for the information page.
+    // Link items open page files and their addresses in the web page; a side button's address
+    // shows in the information page.
     SetTabLinkOpener([](int code, const CString& target) {
         if (code == kTabLinkPageFile && AfxGetApp() != nullptr)
             AfxGetApp()->OpenDocumentFile(target);
+        else if (code >= kFirstBrowserCode && code <= kLastBrowserCode)
+            SendLink(GetActiveChildFrame(), code, target);
+        else if (code == kTabLinkInfoPage)
+            if (CUOChildFrame* info = OpenPageFrame(kInfoPageFrameId, 1))
+                SendLink(info->GetCurrentPage(), kUrlCode, target);
     });
 }

@@ -5,3 +5,5 @@
 
 // With a key: the first entry of the section with that name; without one: the entry numbered index.
 CString GetIniEntry(LPCSTR file, int index, CString* keyOut, LPCSTR section, LPCSTR key);
+// The same over the file's sections in file order; the section of the entry found goes to sectionOut.
+CString GetIniEntryAnySection(LPCSTR file, int index, CString* keyOut, CString* sectionOut, LPCSTR key);

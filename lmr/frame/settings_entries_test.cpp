@@ -36,4 +36,29 @@ TEST(SettingsEntriesTest, OnlyEntriesWithAValueCountByNumberAndByKey) {
     EXPECT_EQ(std::string(GetIniEntry("missing.ini", 0, nullptr, "s", nullptr)), "");
 }
 
+TEST(SettingsEntriesTest, AcrossSectionsTheCountGoesOnFromSectionToSection) {
+    UseTestProgramFolder();
+    const CString file = GetUserPath(kUserPathSettings, 0) + "tree.ini";
+    CreateDirectoriesForFile(file, TRUE);
+    WriteIniString("一", "a", "1", file);
+    WriteIniString("一", "b", "", file);
+    WriteIniString("二", "c", "3", file);
+    WriteIniString("二", "d", "4", file);
+    const struct {
+        int index;
+        const char* key;
+        const char* value;
+        const char* section;
+    } cases[] = {
+        {0, nullptr, "1", "一"}, {1, nullptr, "3", "二"}, {2, nullptr, "4", "二"},
+        {3, nullptr, "", "-"},   {0, "D", "4", "二"},     {0, "b", "", "-"},
+    };
+    for (const auto& c : cases) {
+        CString section = "-";
+        EXPECT_EQ(std::string(GetIniEntryAnySection("tree.ini", c.index, nullptr, &section, c.key)), c.value)
+            << c.index << " " << (c.key != nullptr ? c.key : "");
+        EXPECT_EQ(std::string(section), c.section);
+    }
+}
+
 } // namespace

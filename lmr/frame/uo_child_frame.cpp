@@ -1,4 +1,6 @@
 #include "lmr/frame/uo_child_frame.h"
+
+#include "lmr/frame/configured_menu_entries.h"
 #include "lmr/frame/page_tab_manager.h"
 
 #include "lmr/chart/cut_kline.h"
@@ -131,6 +133,20 @@ ON_COMMAND(kHelpWithoutEffectCommand, &CUOChildFrame::OnCommandWithoutEffect)
 ON_COMMAND(kServicePageCommand, &CUOChildFrame::OnServicePage)
 ON_COMMAND(kContextHelpCommand, &CUOChildFrame::OnContextHelp)
 ON_COMMAND(kFrameWithoutEffectCommand, &CUOChildFrame::OnCommandWithoutEffect)
+// The configured items of the information and custom menus; the custom menu's placeholder is the
+// main window's to fill.
+ON_COMMAND_RANGE(kFirstInfoMenuItem, kCustomMenuPlaceholder - 1, &CUOChildFrame::OnInfoMenuCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kFirstInfoMenuItem, kCustomMenuPlaceholder - 1,
+                           &CUOChildFrame::OnUpdateInfoMenuCommand)
+ON_COMMAND_RANGE(kFirstCustomMenuItem, kLastInfoMenuItem, &CUOChildFrame::OnInfoMenuCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kFirstCustomMenuItem, kLastInfoMenuItem, &CUOChildFrame::OnUpdateInfoMenuCommand)
+ON_COMMAND_RANGE(kServiceMenuPlaceholder, kLastServiceMenuItem, &CUOChildFrame::OnServiceMenuCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kServiceMenuPlaceholder, kLastServiceMenuItem,
+                           &CUOChildFrame::OnUpdateServiceMenuCommand)
+ON_COMMAND_RANGE(kFirstHongKongIndexCommand, kLastHongKongIndexCommand,
+                 &CUOChildFrame::OnHongKongIndexCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kHongKongIndexPlaceholder, kLastHongKongIndexCommand,
+                           &CUOChildFrame::OnUpdateHongKongIndexList)
 END_MESSAGE_MAP()
 
 CUOChildFrame::CUOChildFrame() = default;

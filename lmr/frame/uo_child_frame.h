@@ -435,6 +435,24 @@ protected:
     afx_msg void OnStockInfoMenu();
     // "交易" and the external-program commands: the order programs at the cursor.
     afx_msg void OnExternalProgramMenu(UINT id);
+    // The items of the information and the custom menus: the entry of "InfoTree.ini" each was made
+    // from, or the command's runner.
+    afx_msg void OnInfoMenuCommand(UINT id);
+    afx_msg void OnUpdateInfoMenuCommand(CCmdUI* pCmdUI);
+    // The keyboard codes 71 to 76: the information category of that code in "InfoTree.ini", or the
+    // user told there is none.
+    static constexpr int kFirstInfoCategoryCode = 71;
+    static constexpr int kLastInfoCategoryCode = 76;
+    void OpenInfoCategory(int code);
+    // The keyboard code 15: the featured information of the frame's A-share instrument, from its
+    // exchange's entry of "InfoTree.ini".
+    void RequestInstrumentInfo();
+    // The Hong Kong index list: its instruments as items, each opened in the frame.
+    afx_msg void OnUpdateHongKongIndexList(CCmdUI* pCmdUI);
+    afx_msg void OnHongKongIndexCommand(UINT id);
+    // The items of the service menu: the entry of "ServiceTree.ini" each was made from.
+    afx_msg void OnServiceMenuCommand(UINT id);
+    afx_msg void OnUpdateServiceMenuCommand(CCmdUI* pCmdUI);
     afx_msg LRESULT OnZeroAnswer(WPARAM, LPARAM) { return 0; }
     // "ZOV_DOWNLOADDATA_MSG": the data tools' jobs (word 4 installation, 5 generation) and their
     // progress (word 2).

@@ -244,7 +244,7 @@ const FrameCommand* FindFrameCommand(UINT id) {
          {ForwardingCommands(), WindowCommands(), StyleCommands(), MultiChartCommands(),
           BlockImportCommands(), ChartCommands(), ProgramCommands(), PopupMenuCommands(),
           FormulaLibraryCommands(), AnalysisReportCommands(), ConnectionCommands(), UpdateCommands(),
-          LinkTextCommands()})
+          LinkTextCommands(), OperatorWebCommands()})
         if (const FrameCommand* command = FindIn(family, id))
             return command;
     return nullptr;

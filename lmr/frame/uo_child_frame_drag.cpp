@@ -81,8 +81,8 @@ constexpr int kOwnViewPage = -5;
 constexpr int kSeatLength = 4;
 constexpr UINT kKeyApplyWizard = 120;
 constexpr LPARAM kWizardKeyParam = 0x1000;
-constexpr int kInfoCodeFirst = 71;
-constexpr int kInfoCodeLast = 76;
+// The keyboard code of the current instrument's featured information.
+constexpr int kInstrumentInfoCode = 15;
 // Chart pages that show view type 3 (intraday), 4 and 5 (technical analysis).
 constexpr int kTrendViewType = 3;
 constexpr int kTechViewType = 4;
@@ -451,9 +451,14 @@ int CUOChildFrame::ApplyDragItem(WPARAM kind, LPARAM item) {
     if (kind == kDragInstrument && record != nullptr) {
         GetCurrentPageParam()->CopyFrom(record);
         const int number = NumberOf(record->name);
-        // The information pages of the codes 71 to 76 and 15 belong to the information frame.
-        if ((number >= kInfoCodeFirst && number <= kInfoCodeLast) || number == 15)
+        if (number >= kFirstInfoCategoryCode && number <= kLastInfoCategoryCode) {
+            OpenInfoCategory(number);
             return 1;
+        }
+        if (number == kInstrumentInfoCode) {
+            RequestInstrumentInfo();
+            return 1;
+        }
         StockLinkParam* current = GetCurrentPageRecord();
         if (!IsLive(view) || current == nullptr)
             return 0;

@@ -22,16 +22,23 @@ StockLinkParam SourceRecord(const CommandContext& context) {
     return record;
 }
 
-CommandResult LayOutMultiChart(const CommandContext& context, CRuntimeClass* cellClass) {
-    const StockLinkParam record = SourceRecord(context);
+// The self-selected block's charts: a block record of that name.
+constexpr LONG kBlockRecordType = 0x300;
+constexpr const char* kSelfSelectedBlock = "自选板块";
+
+CommandResult LayOutMultiChart(int command, const StockLinkParam& record, CRuntimeClass* cellClass) {
     CPageFrameBase* frame = OpenPageFrame(kMultiChartPageId, 1, nullptr, 0);
     CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
     // The frame's current page may be one of the grid's cells: the grid is laid out afresh.
     if (auto* multi = dynamic_cast<CViewMulti*>(page); multi != nullptr && multi->GetGridPage() != nullptr)
         page = multi->GetGridPage();
     if (page != nullptr)
-        page->BuildMultiChartLayout(cellClass, static_cast<int>(context.id), &record);
+        page->BuildMultiChartLayout(cellClass, command, &record);
     return CommandResult::Taken;
+}
+
+CommandResult LayOutMultiChart(const CommandContext& context, CRuntimeClass* cellClass) {
+    return LayOutMultiChart(static_cast<int>(context.id), SourceRecord(context), cellClass);
 }
 } // namespace
 
@@ -41,6 +48,14 @@ void RegisterMultiChartRunners(CommandRunnerSet& runners) {
     };
     runners.Add(kMultiStockCommand, charts);
     runners.Add(kMultiPeriodCommand, charts);
+    runners.Add(kSelfSelectedChartsCommand, [](const CommandContext& context) {
+        if (context.page == nullptr)
+            return CommandResult::NotMine;
+        StockLinkParam record = SourceRecord(context);
+        record.type = kBlockRecordType;
+        record.SetName(kSelfSelectedBlock);
+        return LayOutMultiChart(static_cast<int>(kMultiStockCommand), record, RUNTIME_CLASS(CViewMulti));
+    });
     runners.Add(kContractSelectionCommand, [](const CommandContext& context) {
         return LayOutMultiChart(context, RUNTIME_CLASS(CZovGridTableSpe));
     });

@@ -19,6 +19,7 @@
 #include "lmr/runners/trading_runners.h"
 #include "lmr/runners/user_page_runners.h"
 #include "lmr/runners/web_runners.h"
+#include "lmr/runners/report_paging_runners.h"
 
 #include "lmr/analysis/dlg_mass_data.h"
 #include "lmr/chart/cut_kline.h"
@@ -183,6 +184,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterToolRunners(runners);
     RegisterUserPageRunners(runners);
     RegisterWebRunners(runners);
+    RegisterReportPagingRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);

@@ -414,6 +414,9 @@
     X(kFirstPageFileCommand, 40625, "")                                                                      \
     X(kLastPageFileCommand, 40645, "")                                                                       \
     X(kLastLayoutCommand, 40820, "")                                                                         \
+    X(kHongKongIndexPlaceholder, 40822, "港股指数")                                                          \
+    X(kFirstHongKongIndexCommand, 40831, "")                                                                 \
+    X(kLastHongKongIndexCommand, 40930, "")                                                                  \
     X(kLayoutListPlaceholder, 29115, "无")                                                                   \
     X(kFirstLayoutListCommand, 29116, "")                                                                    \
     X(kLastLayoutListCommand, 29156, "")                                                                     \
