@@ -3,6 +3,7 @@
 #include "lmr/chart/ask_records.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/dialogs/catch_screen_dlg.h"
 #include "lmr/tools/dialogs/dlg_change_password.h"
 #include "lmr/tools/dialogs/dlg_label_setting.h"
 #include "lmr/tools/dialogs/dlg_tech_label_setting.h"
@@ -38,6 +39,12 @@ void RegisterToolRunners(CommandRunnerSet& runners) {
         return CommandResult::Taken;
     });
     runners.Add(kChangePasswordCommand, ChangePassword);
+    // The screen is frozen as the command comes, so the capture shows what the user saw.
+    runners.Add(kScreenCaptureCommand, [](const CommandContext& context) {
+        CCatchScreenDlg dialog(context.frame);
+        dialog.DoModal();
+        return CommandResult::Taken;
+    });
     runners.Add(kLabelSettingsCommand, [](const CommandContext& context) {
         CDlgLabelSetting dialog(context.frame);
         dialog.DoModal();
