@@ -8,6 +8,21 @@
 // Control ids of the in-place editors.
 constexpr UINT kGfxEditorId = 104;
 
+// Where an editor asks the list to go on editing, from the cell it leaves.
+enum GfxNextCell : int {
+    kGfxNextCell,
+    kGfxPreviousCell,
+    kGfxLeftCell,
+    kGfxRightCell,
+    kGfxRowAbove,
+    kGfxRowBelow
+};
+
+// What every in-place editor tells the list: the committed text of its cell (null: the editing was
+// cancelled), and the wish to edit the cell in a direction from the one just left.
+void SendEndOfEdit(CWnd* list, int row, int column, LPCTSTR text);
+void SendNextCell(HWND list, int direction, int row, int column);
+
 class CGfxInEdit : public CRichEditCtrl {
 public:
     CGfxInEdit(int row, int column, const CString& text, bool clickAtCaret);

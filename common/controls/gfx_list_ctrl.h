@@ -104,6 +104,7 @@ public:
     // editable), and Enter before the list view sees it.
     CWnd* EditCell(int item, int column, bool startedByClick);
     CWnd* EditSubItem(int item, int column, bool startedByClick);
+    CWnd* EditSubItemCombo(int item, int column, bool editable, bool startedByClick);
     BOOL PreTranslateMessage(MSG* msg) override;
     bool IsEditable(int columnId) const;
 
@@ -163,6 +164,9 @@ protected:
 private:
     void AttachHeader();
     void TakeColors();
+    // The rectangle an editor of the cell covers, its right edge the margin inside the column's;
+    // false when the cell cannot be edited.
+    bool EditorRect(int item, int column, int rightMargin, CRect& rect);
     int NotifyId() const;
     int ShownPosition(int columnId) const;
     LXHDREX CellRecord(int item, int columnId, DWORD itemData) const;

@@ -1,8 +1,10 @@
 // In-place cell editing of the list: which editor opens on which cell, the editors' next-cell
 // message, and the committed text handed to the owner before it reaches the cell.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
+#include "common/controls/gfx_in_combo.h"
 #include "common/controls/gfx_in_edit.h"
 #include "common/controls/gfx_list_ctrl.h"
 
@@ -10,8 +12,8 @@ namespace {
 
 // Columns this narrow or narrower get no editor.
 constexpr int kNarrowestEditable = 4;
-
-enum NextCell { kNextCell, kPreviousCell, kLeftCell, kRightCell, kRowAbove, kRowBelow };
+// What a choices record asks the owner for.
+constexpr DWORD kGfxChoicesRequest = 128;
 
 } // namespace
 
@@ -21,23 +23,60 @@ bool CGfxListCtrl::IsEditable(int columnId) const {
 }
 
 CWnd* CGfxListCtrl::EditCell(int item, int column, bool startedByClick) {
-    if (ColumnHas(GetColumnId(column), kGfxColEdit))
+    const int id = GetColumnId(column);
+    if (ColumnHas(id, kGfxColEdit))
         return EditSubItem(item, column, startedByClick);
+    if (ColumnHas(id, kGfxColDropList))
+        return EditSubItemCombo(item, column, false, startedByClick);
+    if (ColumnHas(id, kGfxColDropDown))
+        return EditSubItemCombo(item, column, true, startedByClick);
     return nullptr;
 }
 
-CWnd* CGfxListCtrl::EditSubItem(int item, int column, bool startedByClick) {
+bool CGfxListCtrl::EditorRect(int item, int column, int rightMargin, CRect& rect) {
     if (!EnsureVisible(item, TRUE) || column < 0 || column >= GetColumnCount() ||
         GetColumnWidth(column) <= kNarrowestEditable)
-        return nullptr;
+        return false;
     CRect bounds, client;
     GetItemRect(item, &bounds, LVIR_BOUNDS);
     GetClientRect(&client);
     int left = bounds.left;
     for (int c = 0; c < column; ++c)
         left += GetColumnWidth(c);
-    CRect rect(left + 6, bounds.top + 1, 0, bounds.bottom - 2);
-    rect.right = std::min(rect.left + GetColumnWidth(column) - 12, static_cast<int>(client.right));
+    rect = CRect(left + 6, bounds.top + 1, 0, bounds.bottom - 2);
+    rect.right = std::min(rect.left + GetColumnWidth(column) - rightMargin, static_cast<int>(client.right));
+    return true;
+}
+
+// The owner names the choices; without its answer the cell gets no editor.
+CWnd* CGfxListCtrl::EditSubItemCombo(int item, int column, bool editable, bool startedByClick) {
+    CRect rect;
+    if (!EditorRect(item, column, 6, rect))
+        return nullptr;
+    const int id = GetColumnId(column);
+    CString text;
+    GetItemTextEx(item, id, text);
+    LXHDREX record;
+    record.iNotifyCode = kGfxCellChoices;
+    record.iCtrlId = NotifyId();
+    record.iItem = item;
+    record.iSubItem = id;
+    record.dwItemData = static_cast<DWORD>(GetItemData(item));
+    record.dwRequest = kGfxChoicesRequest;
+    record.csText = text;
+    auto choices = std::make_unique<CStringArray>();
+    record.pStringList = choices.get();
+    if (!SendCellNotify(&record))
+        return nullptr;
+    auto* combo = new CGfxInCombo(item, column, text, choices.release(), editable, startedByClick);
+    combo->SetTextColour(m_textColor);
+    return combo->CreateOver(rect, this, m_fonts.normal) ? combo : nullptr;
+}
+
+CWnd* CGfxListCtrl::EditSubItem(int item, int column, bool startedByClick) {
+    CRect rect;
+    if (!EditorRect(item, column, 12, rect))
+        return nullptr;
     DWORD style = WS_CHILD | WS_VISIBLE;
     const UINT align = ColumnAlignment(column);
     if (align == DT_RIGHT)
@@ -110,9 +149,9 @@ void CGfxListCtrl::Reselect(int from, int to) {
 
 void CGfxListCtrl::OnNextCell(int code, const int* cell) {
     const int columns = GetColumnCount(), rows = GetItemCount();
-    if (code == kNextCell || code == kPreviousCell) {
+    if (code == kGfxNextCell || code == kGfxPreviousCell) {
         int row = cell[0], column = cell[1];
-        const int step = code == kNextCell ? 1 : -1;
+        const int step = code == kGfxNextCell ? 1 : -1;
         do {
             column += step;
             if (column >= columns) {
@@ -132,13 +171,13 @@ void CGfxListCtrl::OnNextCell(int code, const int* cell) {
         EditCell(row, column, false);
         return;
     }
-    if (code == kLeftCell || code == kRightCell) {
-        m_focusColumn = std::clamp(m_focusColumn + (code == kLeftCell ? -1 : 1), 0, columns - 1);
+    if (code == kGfxLeftCell || code == kGfxRightCell) {
+        m_focusColumn = std::clamp(m_focusColumn + (code == kGfxLeftCell ? -1 : 1), 0, columns - 1);
         Invalidate(FALSE);
         return;
     }
     const int focused = GetNextItem(-1, LVNI_FOCUSED);
-    const int target = focused + (code == kRowAbove ? -1 : 1);
+    const int target = focused + (code == kGfxRowAbove ? -1 : 1);
     if (focused < 0 || target < 0 || target >= rows)
         return;
     Reselect(focused, target);
