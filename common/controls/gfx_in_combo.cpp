@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/controls/gfx_editor_menu.h"
 #include "common/controls/gfx_in_edit.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_api.h"
@@ -391,6 +392,12 @@ BOOL CGfxInComboEdit::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         if (pResult)
             *pResult = DLGC_WANTALLKEYS;
         return TRUE;
+    case WM_RBUTTONDOWN: {
+        CPoint at(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+        ClientToScreen(&at);
+        TrackEditorMenu(*this, at);
+        return TRUE;
+    }
     case WM_KILLFOCUS: {
         const HWND to = reinterpret_cast<HWND>(wParam);
         if (m_combo.IsEnding() || m_combo.KeepsFocusIn(to) || to == m_combo.m_hWnd)

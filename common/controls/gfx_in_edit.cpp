@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/controls/gfx_editor_menu.h"
 #include "common/controls/gfx_list_records.h"
 #include "platform/controls/commctrl.h"
 #include "platform/gdi/gdi_api.h"
@@ -119,6 +120,11 @@ BOOL CGfxInEdit::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
             FitText();
         if (pResult)
             *pResult = result;
+        return TRUE;
+    } else if (message == WM_RBUTTONDOWN) {
+        CPoint at(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+        ClientToScreen(&at);
+        TrackEditorMenu(*this, at);
         return TRUE;
     } else if (message == WM_KILLFOCUS && !m_ending) {
         m_ending = true;

@@ -6,8 +6,8 @@
 #include "common/controls/gfx_customize_column_dlg.h"
 #include "common/controls/gfx_format_column_dlg.h"
 #include "common/controls/gfx_list_ctrl.h"
+#include "common/controls/gfx_popup_menu.h"
 #include "common/controls/gfx_sort_class.h"
-#include "common/controls/zov_menu.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu_api.h"
 #include "platform/window/message_api.h"
@@ -192,7 +192,7 @@ void CGfxListCtrl::ShowHeaderMenu() {
     m_menuColumn = m_header.HitTest(&hit);
     if (!(hit.flags & (HHT_ONHEADER | HHT_ONDIVIDER)))
         m_menuColumn = -1;
-    CZovMenu menu;
+    CGfxPopupMenu menu;
     menu.CreatePopupMenu();
     menu.AppendMenu(MF_STRING, kGfxSortAscendingCommand, "升序");
     menu.AppendMenu(MF_STRING, kGfxSortDescendingCommand, "降序");
@@ -202,6 +202,8 @@ void CGfxListCtrl::ShowHeaderMenu() {
     for (UINT id : {kGfxSortAscendingCommand, kGfxSortDescendingCommand, kGfxChooseColumnsCommand,
                     kGfxFormatColumnsCommand})
         menu.EnableMenuItem(id, CommandEnabled(id) ? MF_ENABLED : MF_GRAYED);
+    menu.LoadToolBarImages(kGfxMenuImages);
+    menu.MakeOwnerDrawn(&menu);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
     menu.DestroyMenu();
 }
