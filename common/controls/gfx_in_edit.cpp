@@ -53,6 +53,16 @@ BOOL CGfxInEdit::CreateOver(DWORD style, const RECT& rect, CWnd* list, HFONT fon
     return TRUE;
 }
 
+void CGfxInEdit::SetTextColour(COLORREF colour) {
+    CHARFORMAT format{};
+    format.cbSize = sizeof(format);
+    format.dwMask = CFM_COLOR;
+    format.crTextColor = colour;
+    SetDefaultCharFormat(format);
+    SetSel(0, -1);
+    SetSelectionCharFormat(format);
+}
+
 void CGfxInEdit::Commit() {
     CString text;
     GetWindowText(text);

@@ -28,6 +28,8 @@ public:
     CGfxInEdit(int row, int column, const CString& text, bool clickAtCaret);
     // Creates the window over the cell; the object deletes itself when its window is gone.
     BOOL CreateOver(DWORD style, const RECT& rect, CWnd* list, HFONT font);
+    // The colour of the whole text.
+    void SetTextColour(COLORREF colour);
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

@@ -105,6 +105,11 @@ public:
     CWnd* EditCell(int item, int column, bool startedByClick);
     CWnd* EditSubItem(int item, int column, bool startedByClick);
     CWnd* EditSubItemCombo(int item, int column, bool editable, bool startedByClick);
+    // Scrolls the list sideways until the column is in view; false for a column that does not exist
+    // or is too narrow to show.
+    bool EnsureColumnVisible(int column);
+    // The row under the point (-1: none) and, through column, the column whose span holds it.
+    int HitTestEx(CPoint point, int* column) const;
     BOOL PreTranslateMessage(MSG* msg) override;
     bool IsEditable(int columnId) const;
 
@@ -167,6 +172,15 @@ private:
     // The rectangle an editor of the cell covers, its right edge the margin inside the column's;
     // false when the cell cannot be edited.
     bool EditorRect(int item, int column, int rightMargin, CRect& rect);
+    // The font and text colour the owner gives an editor of the cell (with cell information on).
+    struct EditorLook {
+        HFONT font;
+        COLORREF colour;
+        bool coloured;
+    };
+    EditorLook AskEditorLook(int item, int columnId, COLORREF colour);
+    // The column's left edge in client coordinates, the horizontal scroll taken into account.
+    int ColumnLeft(int column) const;
     int NotifyId() const;
     int ShownPosition(int columnId) const;
     LXHDREX CellRecord(int item, int columnId, DWORD itemData) const;

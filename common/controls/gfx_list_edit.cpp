@@ -34,8 +34,10 @@ CWnd* CGfxListCtrl::EditCell(int item, int column, bool startedByClick) {
 }
 
 bool CGfxListCtrl::EditorRect(int item, int column, int rightMargin, CRect& rect) {
-    if (!EnsureVisible(item, TRUE) || column < 0 || column >= GetColumnCount() ||
-        GetColumnWidth(column) <= kNarrowestEditable)
+    if (!EnsureVisible(item, TRUE))
+        return false;
+    EnsureColumnVisible(column);
+    if (column < 0 || column >= GetColumnCount() || GetColumnWidth(column) <= kNarrowestEditable)
         return false;
     CRect bounds, client;
     GetItemRect(item, &bounds, LVIR_BOUNDS);
@@ -69,8 +71,26 @@ CWnd* CGfxListCtrl::EditSubItemCombo(int item, int column, bool editable, bool s
     if (!SendCellNotify(&record))
         return nullptr;
     auto* combo = new CGfxInCombo(item, column, text, choices.release(), editable, startedByClick);
-    combo->SetTextColour(m_textColor);
-    return combo->CreateOver(rect, this, m_fonts.normal) ? combo : nullptr;
+    const EditorLook look = AskEditorLook(item, id, m_textColor);
+    combo->SetTextColour(look.colour);
+    return combo->CreateOver(rect, this, look.font) ? combo : nullptr;
+}
+
+CGfxListCtrl::EditorLook CGfxListCtrl::AskEditorLook(int item, int columnId, COLORREF colour) {
+    EditorLook look{m_fonts.normal, colour, false};
+    if (!(m_style & GLS_CELLINFO))
+        return look;
+    LXHDREX record = CellRecord(item, columnId, static_cast<DWORD>(GetItemData(item)));
+    record.dwFlag = 0;
+    if (!SendCellNotify(&record))
+        return look;
+    look.font =
+        (record.dwFlag & kGfxAnswerFont) && record.hfText ? record.hfText : m_fonts.ForAnswer(record.dwFlag);
+    if (record.dwFlag & kGfxAnswerTextColor) {
+        look.colour = record.cr;
+        look.coloured = true;
+    }
+    return look;
 }
 
 CWnd* CGfxListCtrl::EditSubItem(int item, int column, bool startedByClick) {
@@ -86,7 +106,12 @@ CWnd* CGfxListCtrl::EditSubItem(int item, int column, bool startedByClick) {
     CString text;
     GetItemTextEx(item, GetColumnId(column), text);
     auto* editor = new CGfxInEdit(item, column, text, startedByClick);
-    return editor->CreateOver(style, rect, this, m_fonts.normal) ? editor : nullptr;
+    const EditorLook look = AskEditorLook(item, GetColumnId(column), m_textColor);
+    if (!editor->CreateOver(style, rect, this, look.font))
+        return nullptr;
+    if (look.coloured)
+        editor->SetTextColour(look.colour);
+    return editor;
 }
 
 BOOL CGfxListCtrl::PreTranslateMessage(MSG* msg) {

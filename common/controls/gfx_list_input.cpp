@@ -18,6 +18,8 @@ namespace {
 constexpr int kTipTextOffset = 6;
 // Columns but the first never get narrower than this by a header drag.
 constexpr int kNarrowestColumn = 16;
+// Columns narrower than this are not scrolled into view.
+constexpr int kNarrowestVisibleColumn = 5;
 
 } // namespace
 
@@ -325,8 +327,7 @@ bool CGfxListCtrl::OfferCellTip(CPoint at, WPARAM buttons) {
 
 void CGfxListCtrl::OnClick(POINT at) {
     LVHITTESTINFO hit{};
-    hit.pt = at;
-    const int row = SubItemHitTest(&hit);
+    const int row = HitTestEx(at, &hit.iSubItem);
     if (row < 0)
         return;
     if (IsCategoryRow(row) && hit.iSubItem == 0) {
@@ -365,6 +366,54 @@ void CGfxListCtrl::MoveFocusColumn(int step) {
         return;
     m_focusColumn = target;
     const int focused = GetNextItem(-1, LVNI_FOCUSED);
-    if (focused >= 0)
+    if (focused >= 0 && EnsureColumnVisible(target))
         RedrawItems(focused, focused);
+}
+
+int CGfxListCtrl::ColumnLeft(int column) const {
+    int left = -GetScrollPos(SB_HORZ);
+    for (int c = 0; c < column; ++c)
+        left += GetColumnWidth(c);
+    return left;
+}
+
+bool CGfxListCtrl::EnsureColumnVisible(int column) {
+    if (column < 0 || column >= GetColumnCount() || GetColumnWidth(column) < kNarrowestVisibleColumn)
+        return false;
+    CRect client;
+    GetClientRect(&client);
+    const int left = ColumnLeft(column);
+    const int right = left + GetColumnWidth(column);
+    if (left < client.left)
+        Scroll(CSize(left - client.left, 0));
+    else if (right > client.right)
+        Scroll(CSize(right - client.right, 0));
+    return true;
+}
+
+int CGfxListCtrl::HitTestEx(CPoint point, int* column) const {
+    LVHITTESTINFO hit{};
+    hit.pt = point;
+    const int answer = const_cast<CGfxListCtrl*>(this)->HitTest(&hit);
+    if (column != nullptr)
+        *column = 0;
+    if ((GetStyle() & LVS_TYPEMASK) != LVS_REPORT)
+        return answer;
+    const int top = GetTopIndex();
+    const int last = std::min(top + GetCountPerPage() + 1, GetItemCount());
+    for (int row = std::max(top, 0); row < last; ++row) {
+        CRect bounds;
+        GetItemRect(row, &bounds, LVIR_BOUNDS);
+        if (!bounds.PtInRect(point))
+            continue;
+        for (int c = 0; c < GetColumnCount(); ++c) {
+            const int left = ColumnLeft(c);
+            if (point.x >= left && point.x <= left + GetColumnWidth(c)) {
+                if (column != nullptr)
+                    *column = c;
+                return row;
+            }
+        }
+    }
+    return -1;
 }
