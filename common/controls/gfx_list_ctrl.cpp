@@ -248,6 +248,14 @@ void CGfxListCtrl::DeleteAllColumns() {
         DeleteColumn(i);
 }
 
+void CGfxListCtrl::SetCellImage(int item, int subItem, int image) {
+    if (!(m_style & GLS_IMAGECELLS))
+        return;
+    CString number;
+    number.Format("%d", image);
+    SetItemText(item, subItem, number);
+}
+
 void CGfxListCtrl::SetColumnImage(int position, int image) {
     CString caption;
     caption.Format("%d_", image);
@@ -463,6 +471,17 @@ bool CGfxListCtrl::CopyToClipboard(bool selectedOnly) {
 
 void CGfxListCtrl::ModifyGfxStyle(DWORD remove, DWORD add, UINT positionFlags) {
     m_style = (m_style & ~remove) | add;
+    ApplyLook(positionFlags);
+}
+
+void CGfxListCtrl::ModifyExtStyle(DWORD remove, DWORD add, UINT positionFlags) {
+    if (!m_hWnd)
+        return;
+    SetExtendedStyle((GetExtendedStyle() & ~remove) | add);
+    ApplyLook(positionFlags);
+}
+
+void CGfxListCtrl::ApplyLook(UINT positionFlags) {
     if (!m_hWnd)
         return;
     if (positionFlags)

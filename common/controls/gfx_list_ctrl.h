@@ -51,6 +51,12 @@ public:
     bool ApplyColumns() { return m_columns && m_columns->ApplyToList(*this); }
     bool ReadColumns() { return m_columns && m_columns->ReadFromList(*this); }
     void SetColumnImage(int position, int image);
+    void SetHeaderImageList(HIMAGELIST images) { m_header.SetImageList(images); }
+    void SetHeaderDragColumns(bool on) { m_header.EnableDrag(on); }
+    // Image columns show image number "text" of these images; not owned.
+    void SetCellImageList(HIMAGELIST images) { m_cellImages = images; }
+    // With image cells on, the cell shows the image of that number.
+    void SetCellImage(int item, int subItem, int image);
     void OwnerDrawHeaderItem(int position);
     CGfxHeaderCtrl& Header() { return m_header; }
     CGfxListTip& Tip() { return m_tip; }
@@ -85,6 +91,9 @@ public:
 
     // Look.
     void ModifyGfxStyle(DWORD remove, DWORD add, UINT positionFlags = 0);
+    void ModifyExtStyle(DWORD remove, DWORD add, UINT positionFlags = 0);
+    // Re-applies the frame with the flags, or repaints without them.
+    void ApplyLook(UINT positionFlags);
     DWORD GetGfxStyle() const { return m_style; }
     void SetListFont(const LOGFONT& font, BOOL redraw);
     BOOL GetListFont(LOGFONT* font) const;
@@ -181,6 +190,8 @@ private:
     EditorLook AskEditorLook(int item, int columnId, COLORREF colour);
     // The column's left edge in client coordinates, the horizontal scroll taken into account.
     int ColumnLeft(int column) const;
+    bool IsImageCell(int columnId) const;
+    void DrawCellImage(HDC dc, const RECT& area, int image, bool firstColumn) const;
     int NotifyId() const;
     int ShownPosition(int columnId) const;
     LXHDREX CellRecord(int item, int columnId, DWORD itemData) const;
@@ -239,6 +250,7 @@ private:
     HPEN m_gridPen = nullptr;
     HPEN m_greyPen = nullptr;
     GfxFontSet m_fonts;
+    HIMAGELIST m_cellImages = nullptr;
     CWnd* m_notifyTarget = nullptr;
     bool m_useScheme = true;
     CString m_emptyText;
