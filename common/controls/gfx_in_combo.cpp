@@ -109,6 +109,11 @@ CRect CGfxInCombo::ButtonRect() const {
     return CRect(client.right - m_buttonWidth, client.top, client.right, client.bottom);
 }
 
+void CGfxInCombo::TellDoubleClick() {
+    const HWND list = ::GetParent(m_hWnd);
+    SendListDoubleClick(list, ::GetParent(list));
+}
+
 void CGfxInCombo::RepaintButton() {
     if (m_hWnd == nullptr)
         return;
@@ -308,6 +313,9 @@ BOOL CGfxInCombo::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
     case WM_LBUTTONDOWN:
         PressAt(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
         return TRUE;
+    case WM_LBUTTONDBLCLK:
+        TellDoubleClick();
+        return TRUE;
     case WM_SETFOCUS:
         if (m_editable && m_edit.m_hWnd != nullptr)
             m_edit.SetFocus();
@@ -398,6 +406,10 @@ BOOL CGfxInComboEdit::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         TrackEditorMenu(*this, at);
         return TRUE;
     }
+    case WM_LBUTTONDBLCLK:
+        CRichEditCtrl::OnWndMsg(message, wParam, lParam, pResult);
+        m_combo.TellDoubleClick();
+        return TRUE;
     case WM_KILLFOCUS: {
         const HWND to = reinterpret_cast<HWND>(wParam);
         if (m_combo.IsEnding() || m_combo.KeepsFocusIn(to) || to == m_combo.m_hWnd)

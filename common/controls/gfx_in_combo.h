@@ -105,6 +105,8 @@ public:
     // The focus went to the dropped list or to one of the combo's own windows.
     bool KeepsFocusIn(HWND window) const;
     void RepaintButton();
+    // A double click tells the list's parent, as a double click on the list would.
+    void TellDoubleClick();
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/controls/gfx_editor_menu.h"
+#include "common/controls/gfx_list_ctrl.h"
 #include "common/controls/gfx_list_records.h"
 #include "platform/controls/commctrl.h"
 #include "platform/gdi/gdi_api.h"
@@ -28,6 +29,14 @@ void SendEndOfEdit(CWnd* list, int row, int column, LPCTSTR text) {
 void SendNextCell(HWND list, int direction, int row, int column) {
     int cell[2] = {row, column};
     ::SendMessage(list, kGfxNextCellMessage, static_cast<WPARAM>(direction), reinterpret_cast<LPARAM>(cell));
+}
+
+void SendListDoubleClick(HWND list, HWND receiver) {
+    if (receiver == nullptr)
+        return;
+    const int id = ::GetDlgCtrlID(list);
+    NMHDR hdr{list, static_cast<UINT_PTR>(id), static_cast<UINT>(NM_DBLCLK)};
+    ::SendMessage(receiver, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&hdr));
 }
 
 CGfxInEdit::CGfxInEdit(int row, int column, const CString& text, bool clickAtCaret)
@@ -130,6 +139,13 @@ BOOL CGfxInEdit::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
             FitText();
         if (pResult)
             *pResult = result;
+        return TRUE;
+    } else if (message == WM_LBUTTONDBLCLK) {
+        const HWND list = ::GetParent(m_hWnd);
+        CRichEditCtrl::OnWndMsg(message, wParam, lParam, pResult);
+        auto* owner = dynamic_cast<CGfxListCtrl*>(CWnd::FromHandle(list));
+        CWnd* target = owner != nullptr ? owner->NotifyTarget() : nullptr;
+        SendListDoubleClick(list, target != nullptr ? target->m_hWnd : ::GetParent(list));
         return TRUE;
     } else if (message == WM_RBUTTONDOWN) {
         CPoint at(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));

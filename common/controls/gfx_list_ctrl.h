@@ -105,6 +105,8 @@ public:
     void SetNotifyHandler(NotifyHandler handler) { m_notifyHandler = std::move(handler); }
     void SetTextProvider(TextProvider provider) { m_textProvider = std::move(provider); }
     void SetNotifyTarget(CWnd* target) { m_notifyTarget = target; }
+    // Who hears the list's notifications: the target set, else the parent window.
+    CWnd* NotifyTarget() const { return m_notifyTarget != nullptr ? m_notifyTarget : GetParent(); }
     void SetNotifyId(int id) { m_notifyId = id; }
     LRESULT SendCellNotify(LXHDREX* record);
     bool ApplyCellInfo(LXHDREX& record, HDC dc);

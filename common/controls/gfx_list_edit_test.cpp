@@ -201,4 +201,34 @@ TEST_F(GfxListEditTest, ColumnsAreScrolledIntoViewAndHitOnTheirWholeSpan) {
     EXPECT_EQ(list.HitTestEx(CPoint(10, client.bottom - 2), &column), -1) << "below the rows";
 }
 
+// Counts the double-click notifications that come as if from the list.
+class DoubleClickCatcher : public CWnd {
+public:
+    int heard = 0;
+    HWND from = nullptr;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == static_cast<UINT>(NM_DBLCLK)) {
+            ++heard;
+            from = reinterpret_cast<NMHDR*>(lParam)->hwndFrom;
+            return TRUE;
+        }
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+TEST_F(GfxListEditTest, ADoubleClickInTheEditorIsToldAsTheListsOwn) {
+    DoubleClickCatcher catcher;
+    ASSERT_TRUE(catcher.CreateEx(0, nullptr, "catcher", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    list.SetNotifyTarget(&catcher);
+    ASSERT_NE(list.EditCell(0, 3, false), nullptr);
+    platform::testing::DoubleClick(Editor()->m_hWnd, {4, 4});
+    EXPECT_EQ(catcher.heard, 1);
+    EXPECT_EQ(catcher.from, list.m_hWnd);
+    list.SetNotifyTarget(nullptr);
+    platform::testing::PressKey(VK_ESCAPE);
+    catcher.DestroyWindow();
+}
+
 } // namespace
