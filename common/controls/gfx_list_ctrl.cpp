@@ -79,6 +79,7 @@ CGfxListCtrl::~CGfxListCtrl() {
         DestroyWindow();
     ::DeleteObject(m_gridPen);
     ::DeleteObject(m_greyPen);
+    ForgetBackground();
 }
 
 void CGfxListCtrl::TakeColors() {

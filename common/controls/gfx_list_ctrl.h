@@ -92,6 +92,13 @@ public:
     // Look.
     void ModifyGfxStyle(DWORD remove, DWORD add, UINT positionFlags = 0);
     void ModifyExtStyle(DWORD remove, DWORD add, UINT positionFlags = 0);
+    // A picture resource tiled behind the rows; kNoBackground removes it. False when it cannot be
+    // loaded (the old picture is gone then too).
+    static constexpr UINT kNoBackground = static_cast<UINT>(-1);
+    bool SetBkImage(UINT resourceId);
+    bool SetBkImage(LPCTSTR resourceName);
+    // Selected rows show the picture tinted toward the highlight instead of a solid highlight.
+    void SetBlendSelection(bool on) { m_blendSelection = on; }
     // Re-applies the frame with the flags, or repaints without them.
     void ApplyLook(UINT positionFlags);
     DWORD GetGfxStyle() const { return m_style; }
@@ -193,6 +200,11 @@ private:
     // The column's left edge in client coordinates, the horizontal scroll taken into account.
     int ColumnLeft(int column) const;
     bool IsImageCell(int columnId) const;
+    void ForgetBackground();
+    // The rows are at least as wide as the client area, so the horizontal scroll bar has work.
+    bool RowsOverflowSideways() const;
+    CPoint BackgroundOrigin() const;
+    void TileBackground(HDC dc, const CRect& area, bool blended) const;
     void DrawCellImage(HDC dc, const RECT& area, int image, bool firstColumn) const;
     int NotifyId() const;
     int ShownPosition(int columnId) const;
@@ -253,6 +265,10 @@ private:
     HPEN m_greyPen = nullptr;
     GfxFontSet m_fonts;
     HIMAGELIST m_cellImages = nullptr;
+    HBITMAP m_bkBitmap = nullptr;
+    CSize m_bkSize;
+    HIMAGELIST m_bkImages = nullptr;
+    bool m_blendSelection = true;
     CWnd* m_notifyTarget = nullptr;
     bool m_useScheme = true;
     CString m_emptyText;

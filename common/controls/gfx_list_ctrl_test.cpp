@@ -1,12 +1,15 @@
 #include "common/controls/gfx_list_ctrl.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "common/controls/gfx_color_manager.h"
 #include "common/controls/gfx_list_test_support.h"
 #include "common/controls/gfx_sort_class.h"
 #include "platform/controls/clipboard_text.h"
+#include "platform/gdi/argb_image.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/image_codecs.h"
 #include "platform/gdi/image_list.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
@@ -397,6 +400,37 @@ TEST_F(GfxListCtrlTest, ImageCellsAndImageCaptionsShowTheirNumberedImage) {
     EXPECT_EQ(HeaderAt(caption.CenterPoint().x, caption.CenterPoint().y), platform::testing::kRed);
     list.DestroyWindow();
     ImageList_Destroy(images);
+}
+
+TEST_F(GfxListCtrlTest, ABackgroundPictureShowsBehindTheRowsAndTintsTheSelection) {
+    constexpr COLORREF kGreen = RGB(0, 160, 0);
+    std::string bytes;
+    ASSERT_TRUE(platform::EncodeBmp(platform::ArgbImage(12, 12, 0xFF00A000u), bytes));
+    std::filesystem::create_directories(platform::testing::InProgramFolder("res"));
+    platform::testing::WriteTestFile("res\\7701.bmp", bytes);
+    EXPECT_FALSE(list.SetBkImage(7702u)) << "no such picture";
+    ASSERT_TRUE(list.SetBkImage(7701u));
+    Fill({{"1", "", ""}, {"2", "", ""}});
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    list.SetFocus();
+    list.Invalidate();
+    RunUntilIdle();
+    const CRect plain = Cell(0, 2), selected = Cell(1, 2);
+    EXPECT_EQ(At(plain.left + 3, plain.top + 3), kGreen);
+    CRect client;
+    list.GetClientRect(&client);
+    EXPECT_EQ(At(20, client.bottom - 3), kGreen) << "below the last row too";
+    const COLORREF tinted = At(selected.left + 3, selected.top + 3);
+    EXPECT_NE(tinted, kGreen);
+    EXPECT_NE(tinted, GetColorManager().Color(kColorListSelectedBack));
+    list.SetBlendSelection(false);
+    list.Invalidate();
+    RunUntilIdle();
+    EXPECT_EQ(At(selected.left + 3, selected.top + 3), GetColorManager().Color(kColorListSelectedBack));
+    EXPECT_TRUE(list.SetBkImage(CGfxListCtrl::kNoBackground));
+    list.Invalidate();
+    RunUntilIdle();
+    EXPECT_EQ(At(plain.left + 3, plain.top + 3), GetColorManager().Color(kColorListTextBack));
 }
 
 } // namespace

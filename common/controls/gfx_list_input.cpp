@@ -81,6 +81,11 @@ BOOL CGfxListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
 BOOL CGfxListCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     switch (message) {
     case WM_ERASEBKGND: {
+        if (m_bkBitmap != nullptr) {
+            if (pResult)
+                *pResult = 1;
+            return TRUE;
+        }
         CRect client;
         GetClientRect(&client);
         HBRUSH brush = ::CreateSolidBrush(m_textBackColor);
@@ -94,6 +99,8 @@ BOOL CGfxListCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
         LRESULT result = DefWindowProc(message, wParam, lParam);
         if (GetItemCount() == 0)
             PaintEmptyText();
+        if (m_style & GLS_SHOWSCROLLBARS)
+            EnableScrollBar(SB_HORZ, RowsOverflowSideways() ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
         if (pResult)
             *pResult = result;
         return TRUE;
@@ -368,6 +375,14 @@ void CGfxListCtrl::MoveFocusColumn(int step) {
     const int focused = GetNextItem(-1, LVNI_FOCUSED);
     if (focused >= 0 && EnsureColumnVisible(target))
         RedrawItems(focused, focused);
+}
+
+bool CGfxListCtrl::RowsOverflowSideways() const {
+    CRect first, client;
+    if (GetItemCount() == 0 || !GetItemRect(0, &first, LVIR_BOUNDS))
+        return false;
+    GetClientRect(&client);
+    return first.Width() >= client.Width();
 }
 
 int CGfxListCtrl::ColumnLeft(int column) const {

@@ -74,10 +74,22 @@ void CGfxListCtrl::PaintRow(const DRAWITEMSTRUCT& draw) {
     HGDIOBJ oldPen = ::SelectObject(dc, m_gridPen);
     HGDIOBJ oldFont = ::SelectObject(dc, m_fonts.normal);
     const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+    if (m_bkBitmap != nullptr) {
+        CRect behind = bounds;
+        if (item == GetItemCount() - 1) {
+            CRect client;
+            GetClientRect(&client);
+            behind.bottom = std::max(behind.bottom, client.bottom);
+        }
+        TileBackground(dc, behind, false);
+    }
     if (highlighted) {
         ::SetBkColor(dc, m_highlightColor);
-        GfxFill(dc, bounds, m_highlightColor);
-    } else {
+        if (m_blendSelection && m_bkBitmap != nullptr)
+            TileBackground(dc, bounds, true);
+        else
+            GfxFill(dc, bounds, m_highlightColor);
+    } else if (m_bkBitmap == nullptr) {
         GfxFill(dc, bounds, m_textBackColor);
     }
     const int columns = GetColumnCount();
