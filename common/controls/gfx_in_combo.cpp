@@ -80,13 +80,8 @@ BOOL CGfxInComboEdit::CreatePart(const RECT& rect, bool clickAtCaret) {
     SetDefaultCharFormat(format);
     SetWindowText(m_combo.TextPartText());
     SetSel(0, -1);
-    if (clickAtCaret) {
-        CPoint at;
-        ::GetCursorPos(&at);
-        ScreenToClient(&at);
-        PostMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(at.x, at.y));
-        PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-    }
+    if (clickAtCaret)
+        ReplayClickAtCursor(*this);
     SetEventMask(GetEventMask() | ENM_CHANGE | ENM_KEYEVENTS);
     return TRUE;
 }
@@ -457,24 +452,29 @@ BOOL CGfxInComboStatic::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRE
     return CStatic::OnWndMsg(message, wParam, lParam, pResult);
 }
 
-void CGfxInComboList::Close() {
+void CGfxInComboList::Remember() {
+    m_rememberedRow = GetCurSel();
+    if (m_rememberedRow >= 0)
+        GetText(m_rememberedRow, m_rememberedText);
+}
+
+void CGfxInComboList::ReturnFocus() {
     m_closing = true;
     m_combo.SetFocus();
     m_combo.RepaintButton();
+}
+
+void CGfxInComboList::Close() {
+    ReturnFocus();
     DestroyWindow();
 }
 
 void CGfxInComboList::Choose() {
-    int row = m_rememberedRow;
-    CString text = m_rememberedText;
-    if (m_hWnd != nullptr) {
-        row = GetCurSel();
-        if (row >= 0)
-            GetText(row, text);
-    }
-    m_closing = true;
-    m_combo.SetFocus();
-    m_combo.RepaintButton();
+    if (m_hWnd != nullptr)
+        Remember();
+    const int row = m_rememberedRow;
+    const CString text = m_rememberedText;
+    ReturnFocus();
     if (row >= 0)
         m_combo.SendMessage(kGfxComboChoiceMessage, static_cast<WPARAM>(row),
                             reinterpret_cast<LPARAM>(text.GetString()));
@@ -505,13 +505,8 @@ BOOL CGfxInComboList::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         CListBox::OnWndMsg(message, wParam, lParam, pResult);
         if (m_closing)
             return TRUE;
-        m_rememberedRow = GetCurSel();
-        if (m_rememberedRow >= 0)
-            GetText(m_rememberedRow, m_rememberedText);
-        m_closing = true;
-        m_combo.SetFocus();
-        m_combo.RepaintButton();
-        DestroyWindow();
+        Remember();
+        Close();
         return TRUE;
     case WM_CLOSE:
         Close();

@@ -60,6 +60,8 @@ private:
     // Hands the choice (or, with the window gone, the remembered one) to the combo and closes.
     void Choose();
     void Close();
+    void Remember();
+    void ReturnFocus();
 
     CGfxInCombo& m_combo;
     bool m_closing = false;

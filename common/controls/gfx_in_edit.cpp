@@ -31,6 +31,14 @@ void SendNextCell(HWND list, int direction, int row, int column) {
     ::SendMessage(list, kGfxNextCellMessage, static_cast<WPARAM>(direction), reinterpret_cast<LPARAM>(cell));
 }
 
+void ReplayClickAtCursor(CWnd& editor) {
+    CPoint at;
+    ::GetCursorPos(&at);
+    editor.ScreenToClient(&at);
+    editor.PostMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(at.x, at.y));
+    editor.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+}
+
 void SendListDoubleClick(HWND list, HWND receiver) {
     if (receiver == nullptr)
         return;
@@ -52,13 +60,8 @@ BOOL CGfxInEdit::CreateOver(DWORD style, const RECT& rect, CWnd* list, HFONT fon
     SetWindowText(m_text);
     SetFocus();
     SetSel(0, -1);
-    if (m_clickAtCaret) {
-        CPoint at;
-        ::GetCursorPos(&at);
-        ScreenToClient(&at);
-        PostMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(at.x, at.y));
-        PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-    }
+    if (m_clickAtCaret)
+        ReplayClickAtCursor(*this);
     return TRUE;
 }
 

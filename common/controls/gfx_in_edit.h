@@ -22,6 +22,8 @@ enum GfxNextCell : int {
 // cancelled), and the wish to edit the cell in a direction from the one just left.
 void SendEndOfEdit(CWnd* list, int row, int column, LPCTSTR text);
 void SendNextCell(HWND list, int direction, int row, int column);
+// The click that opened an editor, given to it again so its caret lands where the user clicked.
+void ReplayClickAtCursor(CWnd& editor);
 // A double click in an editor, told to the receiver as if it came from the list itself.
 void SendListDoubleClick(HWND list, HWND receiver);
 

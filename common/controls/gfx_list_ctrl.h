@@ -197,6 +197,8 @@ private:
         bool coloured;
     };
     EditorLook AskEditorLook(int item, int columnId, COLORREF colour);
+    // A record of the kind about the cell, for the owner.
+    LXHDREX OwnerRecord(int kind, int item, int columnId) const;
     // The column's left edge in client coordinates, the horizontal scroll taken into account.
     int ColumnLeft(int column) const;
     bool IsImageCell(int columnId) const;

@@ -58,12 +58,7 @@ CWnd* CGfxListCtrl::EditSubItemCombo(int item, int column, bool editable, bool s
     const int id = GetColumnId(column);
     CString text;
     GetItemTextEx(item, id, text);
-    LXHDREX record;
-    record.iNotifyCode = kGfxCellChoices;
-    record.iCtrlId = NotifyId();
-    record.iItem = item;
-    record.iSubItem = id;
-    record.dwItemData = static_cast<DWORD>(GetItemData(item));
+    LXHDREX record = OwnerRecord(kGfxCellChoices, item, id);
     record.dwRequest = kGfxChoicesRequest;
     record.csText = text;
     auto choices = std::make_unique<CStringArray>();
@@ -74,6 +69,16 @@ CWnd* CGfxListCtrl::EditSubItemCombo(int item, int column, bool editable, bool s
     const EditorLook look = AskEditorLook(item, id, m_textColor);
     combo->SetTextColour(look.colour);
     return combo->CreateOver(rect, this, look.font) ? combo : nullptr;
+}
+
+LXHDREX CGfxListCtrl::OwnerRecord(int kind, int item, int columnId) const {
+    LXHDREX record;
+    record.iNotifyCode = kind;
+    record.iCtrlId = NotifyId();
+    record.iItem = item;
+    record.iSubItem = columnId;
+    record.dwItemData = static_cast<DWORD>(GetItemData(item));
+    return record;
 }
 
 CGfxListCtrl::EditorLook CGfxListCtrl::AskEditorLook(int item, int columnId, COLORREF colour) {
@@ -150,12 +155,7 @@ void CGfxListCtrl::OnEndLabelEdit(const NMLVDISPINFO& info) {
         items.push_back(info.item.iItem);
     }
     for (int item : items) {
-        LXHDREX record;
-        record.iNotifyCode = kGfxCellCommitted;
-        record.iCtrlId = NotifyId();
-        record.iItem = item;
-        record.iSubItem = id;
-        record.dwItemData = static_cast<DWORD>(GetItemData(item));
+        LXHDREX record = OwnerRecord(kGfxCellCommitted, item, id);
         record.csText = info.item.pszText;
         if (SendCellNotify(&record))
             SetItemTextEx(item, id, record.dwItemData, record.csText);
