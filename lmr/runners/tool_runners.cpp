@@ -9,6 +9,7 @@
 #include "lmr/tools/dialogs/dlg_label_setting.h"
 #include "lmr/tools/dialogs/dlg_tech_label_setting.h"
 #include "lmr/tools/dialogs/express_style_page.h"
+#include "lmr/tools/dialogs/gbq_qz_report_dlg.h"
 #include "lmr/tools/dialogs/gbq_yk_calc_dlg.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -47,6 +48,24 @@ CommandResult IndicatorLineStyles(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+// At most one option report: the command brings an open one forward, else makes it, centred on
+// the page frame.
+CommandResult OptionReport(const CommandContext& context) {
+    static CGbqQZReportDlg* open = nullptr;
+    if (open == nullptr) {
+        open = new CGbqQZReportDlg(&open);
+        if (open->m_hWnd == nullptr) {
+            delete open;
+            open = nullptr;
+            return CommandResult::Cancelled;
+        }
+        open->CenterWindow(context.frame);
+        open->ShowWindow(SW_SHOW);
+    }
+    open->SetFocus();
+    return CommandResult::Taken;
+}
+
 } // namespace
 
 void RegisterToolRunners(CommandRunnerSet& runners) {
@@ -58,6 +77,7 @@ void RegisterToolRunners(CommandRunnerSet& runners) {
     });
     runners.Add(kChangePasswordCommand, ChangePassword);
     runners.Add(kMenuIndicatorQueryCommand, IndicatorLineStyles);
+    runners.Add(kOptionReportCommand, OptionReport);
     // The screen is frozen as the command comes, so the capture shows what the user saw.
     runners.Add(kScreenCaptureCommand, [](const CommandContext& context) {
         CCatchScreenDlg dialog(context.frame);
