@@ -1,9 +1,12 @@
 #include "lmr/tools/dialogs/gbq_qz_report_dlg.h"
 
+#include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/locked_rewrite.h"
+#include "platform/base/native_path.h"
 #include "platform/controls/commctrl.h"
 #include "platform/gdi/image_list.h"
 #include "platform/window/dialog_template.h"
@@ -12,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -66,6 +70,7 @@ constexpr ColumnSet kSets[] = {
 constexpr int kColumnWidth = 50;
 const char* const kQuoteHeaders[] = {"买入价", "(张数)", "卖出价", "(张数)"};
 
+const char kOptionFile[] = "HKOption.dat";
 constexpr int kSeparatorTop = 35;
 constexpr int kCaptionTop = 40;
 constexpr int kTableGap = 44;
@@ -118,10 +123,19 @@ void CGbqQZReportDlg::FillUnderlyingBoxes() {
     collect(kStockMarket, kLongestStockList, m_stocks);
     collect(kIndexMarket, static_cast<size_t>(-1), m_indexes);
     RefillUnderlyingBox();
+    LoadOptionFile();
     if (HIMAGELIST images = ImageList_LoadBitmap(nullptr, MAKEINTRESOURCE(102), 8, 2, RGB(255, 0, 255)))
         m_table.SetCellImages(images);
     FillOptionTable(0);
     LayoutOptionCaptions();
+}
+
+// The option series of the local market data, when the market has left them.
+void CGbqQZReportDlg::LoadOptionFile() {
+    std::string bytes;
+    const CString path = GetUserPath(kUserPathSettings, 0) + kOptionFile;
+    if (platform::ReadWholeFile(platform::NativePath(path.GetString()), bytes))
+        LoadOptionRecords(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
 }
 
 int CGbqQZReportDlg::AddUnderlyingEntry(StockUserInfo* info) {

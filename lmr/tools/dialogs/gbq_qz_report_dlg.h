@@ -58,6 +58,7 @@ protected:
 
 private:
     void FillUnderlyingBoxes();
+    void LoadOptionFile();
     void RefillUnderlyingBox();
     int AddUnderlyingEntry(StockUserInfo* info);
     void FillRecord(const UOQQStockRealTime& record, int row, int columnSet);

@@ -2,6 +2,8 @@
 // underlying lists and the code handed over.
 #include "lmr/tools/dialogs/gbq_qz_report_dlg.h"
 
+#include "common/config/config_test_support.h"
+#include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
@@ -152,6 +154,19 @@ TEST_F(GbqQZReportDlgTest, TwoTogglesRestoreTheIndexReportAndTheStockListKeepsTw
     }
     ASSERT_EQ(report->StockList().size(), 20u);
     EXPECT_EQ(report->StockList().front(), stocks[1].get()) << "the oldest went";
+}
+
+TEST_F(GbqQZReportDlgTest, AtOpeningTheMarketsOptionFileFillsTheMonths) {
+    report->DestroyWindow();
+    UseTestProgramFolder();
+    const std::vector<BYTE> bytes =
+        Bytes({Record(2025030101, 'C', 20, 1, 2), Record(2025030101, 'P', 20, 1, 2),
+               Record(2025040101, 'C', 22, 1, 2)});
+    platform::testing::WriteTestFile("Setting\\HKOption.dat", std::string(bytes.begin(), bytes.end()));
+    ResetUserPathCaches();
+    report = new Report(&report);
+    EXPECT_EQ(Item(Report::kMonthBox, 0), "2025 - 03");
+    EXPECT_EQ(report->Table().GetItemCount(), 1) << "the first month's one strike";
 }
 
 TEST_F(GbqQZReportDlgTest, ACodeOutsideHongKongIsRefused) {
