@@ -1,10 +1,14 @@
 #include "lmr/tools/dialogs/gbq_qz_report_dlg.h"
 
 #include "common/config/user_path.h"
+#include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/tools/blocks/dlg_sel_stock.h"
+#include "lmr/views/page_frame_base.h"
 #include "platform/base/locked_rewrite.h"
 #include "platform/base/native_path.h"
 #include "platform/controls/commctrl.h"
@@ -273,11 +277,23 @@ void CGbqQZReportDlg::AddUnderlying(StockUserInfo* info, WORD marketWord) {
         m_stocks.erase(m_stocks.begin());
 }
 
+void CGbqQZReportDlg::PickUnderlying() {
+    StockLinkParam picked{};
+    CDlgSelStock picker(this);
+    picker.selectMode = CDlgSelStock::SEL_RETURN_CODE;
+    picker.marketWord = kHongKongClass;
+    picker.linkParam = &picked;
+    // OK without a pick leaves the code empty: nothing was chosen.
+    if (picker.DoModal() != IDOK || picked.code.market == 0 || GetActiveChildFrame() == nullptr)
+        return;
+    AddUnderlying(GetStockByCodeInfo(&picked.code, TRUE), picked.code.market);
+}
+
 LRESULT CGbqQZReportDlg::OnCodeHandOver(LPARAM lParam) {
     constexpr size_t kCodeOffset = 260;
     CodeInfo code{};
     std::memcpy(&code, reinterpret_cast<const BYTE*>(lParam) + kCodeOffset, sizeof code);
-    if ((code.market & 0xF000) != 0x2000) {
+    if ((code.market & 0xF000) != kHongKongClass) {
         MessageBox("请选择港股市场", "提示", MB_OK | MB_ICONWARNING);
         return 0;
     }
@@ -307,6 +323,9 @@ BOOL CGbqQZReportDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         switch (LOWORD(wParam)) {
         case kKindButton:
             ToggleOptionKind();
+            return TRUE;
+        case kPickButton:
+            PickUnderlying();
             return TRUE;
         case kRebuildButton:
             FillOptionTable(m_columnSets.GetCurSel());

@@ -32,6 +32,7 @@ public:
     static constexpr int kLongestStockList = 20;
     static constexpr WORD kStockMarket = 0x2200;
     static constexpr WORD kIndexMarket = 0x2300;
+    static constexpr WORD kHongKongClass = 0x2000;
 
     // Creates its window at once; the owner's pointer is cleared when the report closes.
     CGbqQZReportDlg(CGbqQZReportDlg** ownerSlot);
@@ -42,6 +43,8 @@ public:
     void LayoutOptionCaptions();
     void ToggleOptionKind();
     void AddUnderlying(StockUserInfo* info, WORD marketWord);
+    // The stock picker on the Hong Kong markets; a picked code joins its underlying list.
+    void PickUnderlying();
 
     int Kind() const { return m_kind; }
     const std::vector<tagUOQQsrtDateInfo>& Months() const { return m_months; }

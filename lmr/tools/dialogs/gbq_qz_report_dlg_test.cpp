@@ -6,6 +6,7 @@
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/tools/blocks/dlg_sel_stock.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/commctrl.h"
 #include "platform/testing/modal_answer.h"
@@ -167,6 +168,15 @@ TEST_F(GbqQZReportDlgTest, AtOpeningTheMarketsOptionFileFillsTheMonths) {
     report = new Report(&report);
     EXPECT_EQ(Item(Report::kMonthBox, 0), "2025 - 03");
     EXPECT_EQ(report->Table().GetItemCount(), 1) << "the first month's one strike";
+}
+
+TEST_F(GbqQZReportDlgTest, ACancelledPickChangesNothing) {
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::Dialog, IDCANCEL, CDlgSelStock::kTemplateId);
+    const size_t before = report->StockList().size();
+    report->SendMessage(WM_COMMAND, MAKEWPARAM(Report::kPickButton, BN_CLICKED), 0);
+    EXPECT_EQ(answers.Pending(), 0u) << "the picker came up";
+    EXPECT_EQ(report->StockList().size(), before);
 }
 
 TEST_F(GbqQZReportDlgTest, ACodeOutsideHongKongIsRefused) {
