@@ -7,6 +7,7 @@
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/frame/keyboard_wizard.h"
 #include "lmr/tools/blocks/dlg_sel_stock.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/base/locked_rewrite.h"
@@ -301,6 +302,17 @@ LRESULT CGbqQZReportDlg::OnCodeHandOver(LPARAM lParam) {
     AddUnderlying(GetStockUserInfo(&m_code, TRUE), m_code.market);
     m_underlyings.SetFocus();
     return 0;
+}
+
+// A key typed into the underlying box opens the keyboard wizard first.
+BOOL CGbqQZReportDlg::PreTranslateMessage(MSG* msg) {
+    if (msg->message == WM_KEYDOWN && m_underlyings.m_hWnd != nullptr) {
+        const HWND focus = ::GetFocus();
+        if ((focus == m_underlyings.m_hWnd || ::IsChild(m_underlyings.m_hWnd, focus)) &&
+            StartKeyboardWizardOnChar(m_underlyings.m_hWnd, msg) != 0)
+            return TRUE;
+    }
+    return CZovBaseDialog::PreTranslateMessage(msg);
 }
 
 void CGbqQZReportDlg::OnOK() {
