@@ -12,10 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// The bitmap's pixels, top row first, or an empty picture.
-platform::ArgbImage PictureOf(HDC memory, HBITMAP bitmap, int width, int height) {
+platform::ArgbImage ReadBitmapPicture(HDC memory, HBITMAP bitmap, int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
@@ -24,13 +21,16 @@ platform::ArgbImage PictureOf(HDC memory, HBITMAP bitmap, int width, int height)
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     std::vector<uint32_t> rows(static_cast<size_t>(width) * static_cast<size_t>(height));
-    if (::GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), rows.data(), &info, DIB_RGB_COLORS) != height)
+    if (::GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), rows.data(), &info, DIB_RGB_COLORS) !=
+        height)
         return {};
     platform::ArgbImage picture(width, height);
     for (size_t i = 0; i < rows.size(); ++i)
         picture.pixels[i] = platform::Opaque(rows[i]);
     return picture;
 }
+
+namespace {
 
 BOOL WritePicture(LPCSTR fileName, const platform::ArgbImage& picture) {
     std::string bytes;
@@ -80,5 +80,5 @@ BOOL SaveWindowBitmap(LPCSTR fileName, HWND window) {
 BOOL SaveBitmapFile(LPCSTR fileName, HDC memory, HBITMAP bitmap, int width, int height) {
     if (memory == nullptr || bitmap == nullptr || width <= 0 || height <= 0)
         return FALSE;
-    return WritePicture(fileName, PictureOf(memory, bitmap, width, height));
+    return WritePicture(fileName, ReadBitmapPicture(memory, bitmap, width, height));
 }

@@ -1,4 +1,5 @@
 #include "common/controls/gfx_header_ctrl.h"
+#include "platform/gdi/image_list.h"
 
 #include <cstring>
 
@@ -58,6 +59,19 @@ BOOL CGfxHeaderCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, L
     return CHeaderCtrl::OnChildNotify(message, wParam, lParam, pResult);
 }
 
+// A caption "N_" names image N of the header's images, drawn centred when the item is wide enough.
+bool CGfxHeaderCtrl::DrawCaptionImage(HDC dc, const RECT& r, const char* caption) const {
+    const size_t length = std::strlen(caption);
+    if (m_images == nullptr || length < 2 || caption[length - 1] != '_')
+        return false;
+    int width = 0, height = 0;
+    ImageList_GetIconSize(m_images, &width, &height);
+    if (r.right - r.left >= width)
+        ImageList_Draw(m_images, std::atoi(caption), dc, (r.left + r.right - width) / 2,
+                       (r.top + r.bottom - height) / 2, ILD_TRANSPARENT);
+    return true;
+}
+
 void CGfxHeaderCtrl::DrawItem(const DRAWITEMSTRUCT& draw) {
     HDC dc = draw.hDC;
     const int saved = ::SaveDC(dc);
@@ -87,11 +101,13 @@ void CGfxHeaderCtrl::DrawItem(const DRAWITEMSTRUCT& draw) {
         r.right += 1;
     }
     const bool sorted = static_cast<int>(draw.itemID) == m_sortColumn;
-    RECT text = r;
-    text.left += m;
-    text.right -= m + (sorted ? 3 * m : 0);
-    if (text.right > text.left)
-        ::DrawText(dc, caption, -1, &text, format);
+    if (!DrawCaptionImage(dc, r, caption)) {
+        RECT text = r;
+        text.left += m;
+        text.right -= m + (sorted ? 3 * m : 0);
+        if (text.right > text.left)
+            ::DrawText(dc, caption, -1, &text, format);
+    }
     LVCOLUMN column{};
     column.mask = LVCF_SUBITEM;
     ::SendMessage(::GetParent(m_hWnd), LVM_GETCOLUMNA, draw.itemID, reinterpret_cast<LPARAM>(&column));

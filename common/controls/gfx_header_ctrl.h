@@ -7,6 +7,7 @@
 #include "common/controls/gfx_background.h"
 #include "common/controls/gfx_list_records.h"
 #include "platform/controls/header.h"
+#include "platform/gdi/image_list.h"
 
 class CGfxListCtrl;
 
@@ -27,6 +28,8 @@ public:
         m_ownerList = owner;
     }
     void EnableDrag(bool on) { m_dragEnabled = on; }
+    // The images that captions of the form "N_" show; not owned.
+    void SetImageList(HIMAGELIST images) { m_images = images; }
 
     // Ascending by item position; no-arrow and fixed width by column id.
     CGfxIdMask m_ascending;
@@ -40,6 +43,7 @@ protected:
 private:
     void DrawItem(const DRAWITEMSTRUCT& draw);
     void DrawTriangle(HDC dc, const RECT& r, int m) const;
+    bool DrawCaptionImage(HDC dc, const RECT& r, const char* caption) const;
 
     // Column drag.
     void OnDragPress(CPoint at);
@@ -48,6 +52,7 @@ private:
     int DropPosition(int x) const;
     void DrawDropMarker(int position);
 
+    HIMAGELIST m_images = nullptr;
     bool m_dragEnabled = true;
     bool m_dragPending = false;
     bool m_dragging = false;

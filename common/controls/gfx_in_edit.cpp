@@ -1,7 +1,10 @@
 #include "common/controls/gfx_in_edit.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "common/controls/gfx_editor_menu.h"
+#include "common/controls/gfx_list_ctrl.h"
 #include "common/controls/gfx_list_records.h"
 #include "platform/controls/commctrl.h"
 #include "platform/gdi/gdi_api.h"
@@ -9,6 +12,40 @@
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/paint_dc.h"
+
+void SendEndOfEdit(CWnd* list, int row, int column, LPCTSTR text) {
+    NMLVDISPINFO info{};
+    info.hdr.hwndFrom = list->m_hWnd;
+    info.hdr.idFrom = kGfxEditorId;
+    info.hdr.code = LVN_ENDLABELEDITA;
+    info.item.mask = LVIF_TEXT;
+    info.item.iItem = row;
+    info.item.iSubItem = column;
+    info.item.pszText = const_cast<LPTSTR>(text);
+    info.item.cchTextMax = text != nullptr ? static_cast<int>(std::strlen(text)) : 0;
+    list->SendMessage(WM_NOTIFY, static_cast<WPARAM>(list->GetDlgCtrlID()), reinterpret_cast<LPARAM>(&info));
+}
+
+void SendNextCell(HWND list, int direction, int row, int column) {
+    int cell[2] = {row, column};
+    ::SendMessage(list, kGfxNextCellMessage, static_cast<WPARAM>(direction), reinterpret_cast<LPARAM>(cell));
+}
+
+void ReplayClickAtCursor(CWnd& editor) {
+    CPoint at;
+    ::GetCursorPos(&at);
+    editor.ScreenToClient(&at);
+    editor.PostMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(at.x, at.y));
+    editor.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+}
+
+void SendListDoubleClick(HWND list, HWND receiver) {
+    if (receiver == nullptr)
+        return;
+    const int id = ::GetDlgCtrlID(list);
+    NMHDR hdr{list, static_cast<UINT_PTR>(id), static_cast<UINT>(NM_DBLCLK)};
+    ::SendMessage(receiver, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&hdr));
+}
 
 CGfxInEdit::CGfxInEdit(int row, int column, const CString& text, bool clickAtCaret)
     : m_clickAtCaret(clickAtCaret), m_row(row), m_column(column), m_text(text) {}
@@ -23,14 +60,19 @@ BOOL CGfxInEdit::CreateOver(DWORD style, const RECT& rect, CWnd* list, HFONT fon
     SetWindowText(m_text);
     SetFocus();
     SetSel(0, -1);
-    if (m_clickAtCaret) {
-        CPoint at;
-        ::GetCursorPos(&at);
-        ScreenToClient(&at);
-        PostMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(at.x, at.y));
-        PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-    }
+    if (m_clickAtCaret)
+        ReplayClickAtCursor(*this);
     return TRUE;
+}
+
+void CGfxInEdit::SetTextColour(COLORREF colour) {
+    CHARFORMAT format{};
+    format.cbSize = sizeof(format);
+    format.dwMask = CFM_COLOR;
+    format.crTextColor = colour;
+    SetDefaultCharFormat(format);
+    SetSel(0, -1);
+    SetSelectionCharFormat(format);
 }
 
 void CGfxInEdit::Commit() {
@@ -39,26 +81,16 @@ void CGfxInEdit::Commit() {
     if (text == m_text)
         return;
     m_text = text;
-    CWnd* list = GetParent();
-    NMLVDISPINFO info{};
-    info.hdr.hwndFrom = list->m_hWnd;
-    info.hdr.idFrom = kGfxEditorId;
-    info.hdr.code = LVN_ENDLABELEDITA;
-    info.item.mask = LVIF_TEXT;
-    info.item.iItem = m_row;
-    info.item.iSubItem = m_column;
-    info.item.pszText = const_cast<LPTSTR>(static_cast<LPCTSTR>(m_text));
-    info.item.cchTextMax = m_text.GetLength();
-    list->SendMessage(WM_NOTIFY, static_cast<WPARAM>(list->GetDlgCtrlID()), reinterpret_cast<LPARAM>(&info));
+    SendEndOfEdit(GetParent(), m_row, m_column, m_text);
 }
 
 void CGfxInEdit::Leave(int direction) {
     Commit();
     m_ending = true;
     HWND list = ::GetParent(m_hWnd);
-    int cell[2] = {m_row, m_column};
+    const int row = m_row, column = m_column;
     DestroyWindow();
-    ::SendMessage(list, kGfxNextCellMessage, static_cast<WPARAM>(direction), reinterpret_cast<LPARAM>(cell));
+    SendNextCell(list, direction, row, column);
 }
 
 // An editor narrower than its text grows to the list's right edge, or further when the text needs it.
@@ -89,7 +121,10 @@ BOOL CGfxInEdit::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
         if ((wParam == VK_LEFT && noSelection && start == 0) ||
             (wParam == VK_RIGHT && noSelection && end == GetWindowTextLength()) || wParam == VK_UP ||
             wParam == VK_DOWN) {
-            Leave(wParam == VK_LEFT ? 2 : wParam == VK_RIGHT ? 3 : wParam == VK_UP ? 4 : 5);
+            Leave(wParam == VK_LEFT    ? kGfxLeftCell
+                  : wParam == VK_RIGHT ? kGfxRightCell
+                  : wParam == VK_UP    ? kGfxRowAbove
+                                       : kGfxRowBelow);
             return TRUE;
         }
     } else if (message == WM_CHAR) {
@@ -99,7 +134,7 @@ BOOL CGfxInEdit::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
             return TRUE;
         }
         if (wParam == VK_TAB) {
-            Leave((::GetKeyState(VK_SHIFT) & 0x8000) ? 1 : 0);
+            Leave((::GetKeyState(VK_SHIFT) & 0x8000) ? kGfxPreviousCell : kGfxNextCell);
             return TRUE;
         }
         const LRESULT result = DefWindowProc(message, wParam, lParam);
@@ -107,6 +142,18 @@ BOOL CGfxInEdit::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
             FitText();
         if (pResult)
             *pResult = result;
+        return TRUE;
+    } else if (message == WM_LBUTTONDBLCLK) {
+        const HWND list = ::GetParent(m_hWnd);
+        CRichEditCtrl::OnWndMsg(message, wParam, lParam, pResult);
+        auto* owner = dynamic_cast<CGfxListCtrl*>(CWnd::FromHandle(list));
+        CWnd* target = owner != nullptr ? owner->NotifyTarget() : nullptr;
+        SendListDoubleClick(list, target != nullptr ? target->m_hWnd : ::GetParent(list));
+        return TRUE;
+    } else if (message == WM_RBUTTONDOWN) {
+        CPoint at(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+        ClientToScreen(&at);
+        TrackEditorMenu(*this, at);
         return TRUE;
     } else if (message == WM_KILLFOCUS && !m_ending) {
         m_ending = true;

@@ -79,6 +79,7 @@ CGfxListCtrl::~CGfxListCtrl() {
         DestroyWindow();
     ::DeleteObject(m_gridPen);
     ::DeleteObject(m_greyPen);
+    ForgetBackground();
 }
 
 void CGfxListCtrl::TakeColors() {
@@ -246,6 +247,14 @@ int CGfxListCtrl::GetColumnId(int position) const {
 void CGfxListCtrl::DeleteAllColumns() {
     for (int i = GetColumnCount() - 1; i >= 0; --i)
         DeleteColumn(i);
+}
+
+void CGfxListCtrl::SetCellImage(int item, int subItem, int image) {
+    if (!(m_style & GLS_IMAGECELLS))
+        return;
+    CString number;
+    number.Format("%d", image);
+    SetItemText(item, subItem, number);
 }
 
 void CGfxListCtrl::SetColumnImage(int position, int image) {
@@ -463,6 +472,17 @@ bool CGfxListCtrl::CopyToClipboard(bool selectedOnly) {
 
 void CGfxListCtrl::ModifyGfxStyle(DWORD remove, DWORD add, UINT positionFlags) {
     m_style = (m_style & ~remove) | add;
+    ApplyLook(positionFlags);
+}
+
+void CGfxListCtrl::ModifyExtStyle(DWORD remove, DWORD add, UINT positionFlags) {
+    if (!m_hWnd)
+        return;
+    SetExtendedStyle((GetExtendedStyle() & ~remove) | add);
+    ApplyLook(positionFlags);
+}
+
+void CGfxListCtrl::ApplyLook(UINT positionFlags) {
     if (!m_hWnd)
         return;
     if (positionFlags)

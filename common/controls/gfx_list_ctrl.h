@@ -51,6 +51,12 @@ public:
     bool ApplyColumns() { return m_columns && m_columns->ApplyToList(*this); }
     bool ReadColumns() { return m_columns && m_columns->ReadFromList(*this); }
     void SetColumnImage(int position, int image);
+    void SetHeaderImageList(HIMAGELIST images) { m_header.SetImageList(images); }
+    void SetHeaderDragColumns(bool on) { m_header.EnableDrag(on); }
+    // Image columns show image number "text" of these images; not owned.
+    void SetCellImageList(HIMAGELIST images) { m_cellImages = images; }
+    // With image cells on, the cell shows the image of that number.
+    void SetCellImage(int item, int subItem, int image);
     void OwnerDrawHeaderItem(int position);
     CGfxHeaderCtrl& Header() { return m_header; }
     CGfxListTip& Tip() { return m_tip; }
@@ -85,6 +91,16 @@ public:
 
     // Look.
     void ModifyGfxStyle(DWORD remove, DWORD add, UINT positionFlags = 0);
+    void ModifyExtStyle(DWORD remove, DWORD add, UINT positionFlags = 0);
+    // A picture resource tiled behind the rows; kNoBackground removes it. False when it cannot be
+    // loaded (the old picture is gone then too).
+    static constexpr UINT kNoBackground = static_cast<UINT>(-1);
+    bool SetBkImage(UINT resourceId);
+    bool SetBkImage(LPCTSTR resourceName);
+    // Selected rows show the picture tinted toward the highlight instead of a solid highlight.
+    void SetBlendSelection(bool on) { m_blendSelection = on; }
+    // Re-applies the frame with the flags, or repaints without them.
+    void ApplyLook(UINT positionFlags);
     DWORD GetGfxStyle() const { return m_style; }
     void SetListFont(const LOGFONT& font, BOOL redraw);
     BOOL GetListFont(LOGFONT* font) const;
@@ -96,6 +112,8 @@ public:
     void SetNotifyHandler(NotifyHandler handler) { m_notifyHandler = std::move(handler); }
     void SetTextProvider(TextProvider provider) { m_textProvider = std::move(provider); }
     void SetNotifyTarget(CWnd* target) { m_notifyTarget = target; }
+    // Who hears the list's notifications: the target set, else the parent window.
+    CWnd* NotifyTarget() const { return m_notifyTarget != nullptr ? m_notifyTarget : GetParent(); }
     void SetNotifyId(int id) { m_notifyId = id; }
     LRESULT SendCellNotify(LXHDREX* record);
     bool ApplyCellInfo(LXHDREX& record, HDC dc);
@@ -104,6 +122,12 @@ public:
     // editable), and Enter before the list view sees it.
     CWnd* EditCell(int item, int column, bool startedByClick);
     CWnd* EditSubItem(int item, int column, bool startedByClick);
+    CWnd* EditSubItemCombo(int item, int column, bool editable, bool startedByClick);
+    // Scrolls the list sideways until the column is in view; false for a column that does not exist
+    // or is too narrow to show.
+    bool EnsureColumnVisible(int column);
+    // The row under the point (-1: none) and, through column, the column whose span holds it.
+    int HitTestEx(CPoint point, int* column) const;
     BOOL PreTranslateMessage(MSG* msg) override;
     bool IsEditable(int columnId) const;
 
@@ -163,6 +187,27 @@ protected:
 private:
     void AttachHeader();
     void TakeColors();
+    // The rectangle an editor of the cell covers, its right edge the margin inside the column's;
+    // false when the cell cannot be edited.
+    bool EditorRect(int item, int column, int rightMargin, CRect& rect);
+    // The font and text colour the owner gives an editor of the cell (with cell information on).
+    struct EditorLook {
+        HFONT font;
+        COLORREF colour;
+        bool coloured;
+    };
+    EditorLook AskEditorLook(int item, int columnId, COLORREF colour);
+    // A record of the kind about the cell, for the owner.
+    LXHDREX OwnerRecord(int kind, int item, int columnId) const;
+    // The column's left edge in client coordinates, the horizontal scroll taken into account.
+    int ColumnLeft(int column) const;
+    bool IsImageCell(int columnId) const;
+    void ForgetBackground();
+    // The rows are at least as wide as the client area, so the horizontal scroll bar has work.
+    bool RowsOverflowSideways() const;
+    CPoint BackgroundOrigin() const;
+    void TileBackground(HDC dc, const CRect& area, bool blended) const;
+    void DrawCellImage(HDC dc, const RECT& area, int image, bool firstColumn) const;
     int NotifyId() const;
     int ShownPosition(int columnId) const;
     LXHDREX CellRecord(int item, int columnId, DWORD itemData) const;
@@ -221,6 +266,11 @@ private:
     HPEN m_gridPen = nullptr;
     HPEN m_greyPen = nullptr;
     GfxFontSet m_fonts;
+    HIMAGELIST m_cellImages = nullptr;
+    HBITMAP m_bkBitmap = nullptr;
+    CSize m_bkSize;
+    HIMAGELIST m_bkImages = nullptr;
+    bool m_blendSelection = true;
     CWnd* m_notifyTarget = nullptr;
     bool m_useScheme = true;
     CString m_emptyText;

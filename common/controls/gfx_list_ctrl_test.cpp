@@ -1,12 +1,16 @@
 #include "common/controls/gfx_list_ctrl.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "common/controls/gfx_color_manager.h"
 #include "common/controls/gfx_list_test_support.h"
 #include "common/controls/gfx_sort_class.h"
 #include "platform/controls/clipboard_text.h"
+#include "platform/gdi/argb_image.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/image_codecs.h"
+#include "platform/gdi/image_list.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/input_injection.h"
@@ -343,6 +347,90 @@ TEST_F(GfxListCtrlTest, CopyTakesTheSelectionOrEveryRow) {
     EXPECT_EQ(all.substr(all.rfind('\n')), "\n\t11\tx\ty");
     list.DeleteAllItemsEx();
     EXPECT_FALSE(list.CopyToClipboard(false));
+}
+
+// Two 8 x 8 images, red and blue, for image cells and image captions.
+HIMAGELIST SolidImages() {
+    HIMAGELIST images = ImageList_Create(8, 8, ILC_COLOR32, 2, 0);
+    HDC screen = ::GetDC(nullptr);
+    for (COLORREF colour : {platform::testing::kRed, platform::testing::kBlue}) {
+        HDC dc = ::CreateCompatibleDC(screen);
+        HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 8, 8);
+        HGDIOBJ old = ::SelectObject(dc, bitmap);
+        HBRUSH brush = ::CreateSolidBrush(colour);
+        const RECT all{0, 0, 8, 8};
+        ::FillRect(dc, &all, brush);
+        ::DeleteObject(brush);
+        ::SelectObject(dc, old);
+        ImageList_Add(images, bitmap, nullptr);
+        ::DeleteObject(bitmap);
+        ::DeleteDC(dc);
+    }
+    ::ReleaseDC(nullptr, screen);
+    return images;
+}
+
+TEST_F(GfxListCtrlTest, ImageCellsAndImageCaptionsShowTheirNumberedImage) {
+    list.DestroyWindow();
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(0, 0, 400, 240),
+                            &owner, 9));
+    CPtrArray columns;
+    columns.Add(new ColParam{"图", 0, 60, kGfxColImage});
+    columns.Add(new ColParam{"说明", 0, 100, 0});
+    list.InitColumns(columns, "", TRUE);
+    HIMAGELIST images = SolidImages();
+    list.SetCellImageList(images);
+    list.SetHeaderImageList(images);
+    list.SetColumnImage(1, 0);
+    const int item = list.InsertItemEx(0, 7);
+    list.ModifyGfxStyle(GLS_IMAGECELLS, 0);
+    list.SetCellImage(item, 1, 1);
+    EXPECT_STREQ(list.GetItemText(item, 1), "") << "only with image cells";
+    list.ModifyGfxStyle(0, GLS_IMAGECELLS);
+    list.SetCellImage(item, 1, 1);
+    list.SetCellText(item, 2, "1");
+    list.Invalidate();
+    list.Header().Invalidate();
+    RunUntilIdle();
+    const CRect image = Cell(0, 1), text = Cell(0, 2);
+    EXPECT_EQ(At(image.CenterPoint().x, image.CenterPoint().y), platform::testing::kBlue);
+    EXPECT_FALSE(Shows(list.m_hWnd, text, platform::testing::kBlue)) << "a plain column shows its text";
+    CRect caption;
+    list.Header().GetItemRect(1, &caption);
+    EXPECT_EQ(HeaderAt(caption.CenterPoint().x, caption.CenterPoint().y), platform::testing::kRed);
+    list.DestroyWindow();
+    ImageList_Destroy(images);
+}
+
+TEST_F(GfxListCtrlTest, ABackgroundPictureShowsBehindTheRowsAndTintsTheSelection) {
+    constexpr COLORREF kGreen = RGB(0, 160, 0);
+    std::string bytes;
+    ASSERT_TRUE(platform::EncodeBmp(platform::ArgbImage(12, 12, 0xFF00A000u), bytes));
+    std::filesystem::create_directories(platform::testing::InProgramFolder("res"));
+    platform::testing::WriteTestFile("res\\7701.bmp", bytes);
+    EXPECT_FALSE(list.SetBkImage(7702u)) << "no such picture";
+    ASSERT_TRUE(list.SetBkImage(7701u));
+    Fill({{"1", "", ""}, {"2", "", ""}});
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    list.SetFocus();
+    list.Invalidate();
+    RunUntilIdle();
+    const CRect plain = Cell(0, 2), selected = Cell(1, 2);
+    EXPECT_EQ(At(plain.left + 3, plain.top + 3), kGreen);
+    CRect client;
+    list.GetClientRect(&client);
+    EXPECT_EQ(At(20, client.bottom - 3), kGreen) << "below the last row too";
+    const COLORREF tinted = At(selected.left + 3, selected.top + 3);
+    EXPECT_NE(tinted, kGreen);
+    EXPECT_NE(tinted, GetColorManager().Color(kColorListSelectedBack));
+    list.SetBlendSelection(false);
+    list.Invalidate();
+    RunUntilIdle();
+    EXPECT_EQ(At(selected.left + 3, selected.top + 3), GetColorManager().Color(kColorListSelectedBack));
+    EXPECT_TRUE(list.SetBkImage(CGfxListCtrl::kNoBackground));
+    list.Invalidate();
+    RunUntilIdle();
+    EXPECT_EQ(At(plain.left + 3, plain.top + 3), GetColorManager().Color(kColorListTextBack));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "common/controls/gfx_in_edit.h"
 #include "common/controls/gfx_list_test_support.h"
+#include "platform/controls/rich_edit.h"
+#include "platform/gdi/gdi_objects.h"
 
 namespace {
 
@@ -156,6 +158,77 @@ TEST_F(GfxListEditTest, NavigationCodesMoveTheFocusCellAndTheFocusedRow) {
     }
     EXPECT_EQ(list.GetSelectedCount(), 1u);
     EXPECT_EQ(list.EditSubItem(0, 0, false), nullptr) << "the placeholder is too narrow for an editor";
+}
+
+TEST_F(GfxListEditTest, WithCellInformationTheOwnerGivesTheEditorItsFontAndTextColour) {
+    list.ModifyGfxStyle(0, GLS_CELLINFO);
+    owner.m_displayFlags = kGfxAnswerBold | kGfxAnswerTextColor;
+    owner.m_displayColor = RGB(200, 0, 0);
+    auto* editor = static_cast<CRichEditCtrl*>(list.EditCell(0, 3, false));
+    ASSERT_NE(editor, nullptr);
+    LOGFONT font{};
+    ::GetObject(reinterpret_cast<HFONT>(editor->SendMessage(WM_GETFONT)), sizeof font, &font);
+    EXPECT_EQ(font.lfWeight, FW_BOLD);
+    CHARFORMAT format{};
+    format.cbSize = sizeof format;
+    editor->GetSelectionCharFormat(format);
+    EXPECT_EQ(format.crTextColor, RGB(200, 0, 0));
+    platform::testing::PressKey(VK_ESCAPE);
+}
+
+TEST_F(GfxListEditTest, ColumnsAreScrolledIntoViewAndHitOnTheirWholeSpan) {
+    list.SetColumnWidth(3, 600);
+    RunUntilIdle();
+    EXPECT_FALSE(list.EnsureColumnVisible(0)) << "the placeholder is too narrow to show";
+    EXPECT_FALSE(list.EnsureColumnVisible(4));
+    EXPECT_EQ(list.GetScrollPos(SB_HORZ), 0);
+    ASSERT_TRUE(list.EnsureColumnVisible(3));
+    CRect client;
+    list.GetClientRect(&client);
+    const int right = list.GetColumnWidth(0) + list.GetColumnWidth(1) + list.GetColumnWidth(2) + 600;
+    EXPECT_EQ(list.GetScrollPos(SB_HORZ), right - client.Width());
+    ASSERT_TRUE(list.EnsureColumnVisible(1));
+    EXPECT_EQ(list.GetScrollPos(SB_HORZ), list.GetColumnWidth(0)) << "the column's left edge comes in";
+    list.Scroll(CSize(-list.GetScrollPos(SB_HORZ), 0));
+    CRect row;
+    list.GetItemRect(1, &row, LVIR_BOUNDS);
+    int column = -1;
+    const int edge = list.GetColumnWidth(0) + list.GetColumnWidth(1);
+    EXPECT_EQ(list.HitTestEx(CPoint(edge, row.CenterPoint().y), &column), 1);
+    EXPECT_EQ(column, 1) << "both ends of a column's span belong to it";
+    EXPECT_EQ(list.HitTestEx(CPoint(edge + 1, row.CenterPoint().y), &column), 1);
+    EXPECT_EQ(column, 2);
+    EXPECT_EQ(list.HitTestEx(CPoint(10, client.bottom - 2), &column), -1) << "below the rows";
+}
+
+// Counts the double-click notifications that come as if from the list.
+class DoubleClickCatcher : public CWnd {
+public:
+    int heard = 0;
+    HWND from = nullptr;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == static_cast<UINT>(NM_DBLCLK)) {
+            ++heard;
+            from = reinterpret_cast<NMHDR*>(lParam)->hwndFrom;
+            return TRUE;
+        }
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+TEST_F(GfxListEditTest, ADoubleClickInTheEditorIsToldAsTheListsOwn) {
+    DoubleClickCatcher catcher;
+    ASSERT_TRUE(catcher.CreateEx(0, nullptr, "catcher", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    list.SetNotifyTarget(&catcher);
+    ASSERT_NE(list.EditCell(0, 3, false), nullptr);
+    platform::testing::DoubleClick(Editor()->m_hWnd, {4, 4});
+    EXPECT_EQ(catcher.heard, 1);
+    EXPECT_EQ(catcher.from, list.m_hWnd);
+    list.SetNotifyTarget(nullptr);
+    platform::testing::PressKey(VK_ESCAPE);
+    catcher.DestroyWindow();
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "common/controls/gfx_customize_column_dlg.h"
 #include "common/controls/gfx_format_column_dlg.h"
 #include "common/controls/gfx_list_ctrl.h"
+#include "common/controls/gfx_popup_menu.h"
 #include "common/controls/gfx_sort_class.h"
-#include "common/controls/zov_menu.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu_api.h"
 #include "platform/window/message_api.h"
@@ -18,6 +18,8 @@ namespace {
 constexpr int kTipTextOffset = 6;
 // Columns but the first never get narrower than this by a header drag.
 constexpr int kNarrowestColumn = 16;
+// Columns narrower than this are not scrolled into view.
+constexpr int kNarrowestVisibleColumn = 5;
 
 } // namespace
 
@@ -79,6 +81,11 @@ BOOL CGfxListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
 BOOL CGfxListCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     switch (message) {
     case WM_ERASEBKGND: {
+        if (m_bkBitmap != nullptr) {
+            if (pResult)
+                *pResult = 1;
+            return TRUE;
+        }
         CRect client;
         GetClientRect(&client);
         HBRUSH brush = ::CreateSolidBrush(m_textBackColor);
@@ -92,6 +99,8 @@ BOOL CGfxListCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
         LRESULT result = DefWindowProc(message, wParam, lParam);
         if (GetItemCount() == 0)
             PaintEmptyText();
+        if (m_style & GLS_SHOWSCROLLBARS)
+            EnableScrollBar(SB_HORZ, RowsOverflowSideways() ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
         if (pResult)
             *pResult = result;
         return TRUE;
@@ -192,7 +201,7 @@ void CGfxListCtrl::ShowHeaderMenu() {
     m_menuColumn = m_header.HitTest(&hit);
     if (!(hit.flags & (HHT_ONHEADER | HHT_ONDIVIDER)))
         m_menuColumn = -1;
-    CZovMenu menu;
+    CGfxPopupMenu menu;
     menu.CreatePopupMenu();
     menu.AppendMenu(MF_STRING, kGfxSortAscendingCommand, "升序");
     menu.AppendMenu(MF_STRING, kGfxSortDescendingCommand, "降序");
@@ -202,6 +211,8 @@ void CGfxListCtrl::ShowHeaderMenu() {
     for (UINT id : {kGfxSortAscendingCommand, kGfxSortDescendingCommand, kGfxChooseColumnsCommand,
                     kGfxFormatColumnsCommand})
         menu.EnableMenuItem(id, CommandEnabled(id) ? MF_ENABLED : MF_GRAYED);
+    menu.LoadToolBarImages(kGfxMenuImages);
+    menu.MakeOwnerDrawn(&menu);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
     menu.DestroyMenu();
 }
@@ -323,8 +334,7 @@ bool CGfxListCtrl::OfferCellTip(CPoint at, WPARAM buttons) {
 
 void CGfxListCtrl::OnClick(POINT at) {
     LVHITTESTINFO hit{};
-    hit.pt = at;
-    const int row = SubItemHitTest(&hit);
+    const int row = HitTestEx(at, &hit.iSubItem);
     if (row < 0)
         return;
     if (IsCategoryRow(row) && hit.iSubItem == 0) {
@@ -363,6 +373,62 @@ void CGfxListCtrl::MoveFocusColumn(int step) {
         return;
     m_focusColumn = target;
     const int focused = GetNextItem(-1, LVNI_FOCUSED);
-    if (focused >= 0)
+    if (focused >= 0 && EnsureColumnVisible(target))
         RedrawItems(focused, focused);
+}
+
+bool CGfxListCtrl::RowsOverflowSideways() const {
+    CRect first, client;
+    if (GetItemCount() == 0 || !GetItemRect(0, &first, LVIR_BOUNDS))
+        return false;
+    GetClientRect(&client);
+    return first.Width() >= client.Width();
+}
+
+int CGfxListCtrl::ColumnLeft(int column) const {
+    int left = -GetScrollPos(SB_HORZ);
+    for (int c = 0; c < column; ++c)
+        left += GetColumnWidth(c);
+    return left;
+}
+
+bool CGfxListCtrl::EnsureColumnVisible(int column) {
+    if (column < 0 || column >= GetColumnCount() || GetColumnWidth(column) < kNarrowestVisibleColumn)
+        return false;
+    CRect client;
+    GetClientRect(&client);
+    const int left = ColumnLeft(column);
+    const int right = left + GetColumnWidth(column);
+    if (left < client.left)
+        Scroll(CSize(left - client.left, 0));
+    else if (right > client.right)
+        Scroll(CSize(right - client.right, 0));
+    return true;
+}
+
+int CGfxListCtrl::HitTestEx(CPoint point, int* column) const {
+    LVHITTESTINFO hit{};
+    hit.pt = point;
+    const int answer = const_cast<CGfxListCtrl*>(this)->HitTest(&hit);
+    if (column != nullptr)
+        *column = 0;
+    if ((GetStyle() & LVS_TYPEMASK) != LVS_REPORT)
+        return answer;
+    const int top = GetTopIndex();
+    const int last = std::min(top + GetCountPerPage() + 1, GetItemCount());
+    for (int row = std::max(top, 0); row < last; ++row) {
+        CRect bounds;
+        GetItemRect(row, &bounds, LVIR_BOUNDS);
+        if (!bounds.PtInRect(point))
+            continue;
+        for (int c = 0; c < GetColumnCount(); ++c) {
+            const int left = ColumnLeft(c);
+            if (point.x >= left && point.x <= left + GetColumnWidth(c)) {
+                if (column != nullptr)
+                    *column = c;
+                return row;
+            }
+        }
+    }
+    return -1;
 }

@@ -1,11 +1,13 @@
 // The list's own painting: each row cell by cell with the list's colours, the owner's per-cell fonts
 // and colours, grid lines, the focus cell and odd-row shading, and the empty-list text.
 #include <algorithm>
+#include <cstdlib>
 
 #include "common/controls/gfx_color_manager.h"
 #include "common/controls/gfx_list_ctrl.h"
 #include "common/controls/gfx_list_drawing.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/image_list.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/paint_api.h"
@@ -72,10 +74,22 @@ void CGfxListCtrl::PaintRow(const DRAWITEMSTRUCT& draw) {
     HGDIOBJ oldPen = ::SelectObject(dc, m_gridPen);
     HGDIOBJ oldFont = ::SelectObject(dc, m_fonts.normal);
     const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+    if (m_bkBitmap != nullptr) {
+        CRect behind = bounds;
+        if (item == GetItemCount() - 1) {
+            CRect client;
+            GetClientRect(&client);
+            behind.bottom = std::max(behind.bottom, client.bottom);
+        }
+        TileBackground(dc, behind, false);
+    }
     if (highlighted) {
         ::SetBkColor(dc, m_highlightColor);
-        GfxFill(dc, bounds, m_highlightColor);
-    } else {
+        if (m_blendSelection && m_bkBitmap != nullptr)
+            TileBackground(dc, bounds, true);
+        else
+            GfxFill(dc, bounds, m_highlightColor);
+    } else if (m_bkBitmap == nullptr) {
         GfxFill(dc, bounds, m_textBackColor);
     }
     const int columns = GetColumnCount();
@@ -151,10 +165,26 @@ void CGfxListCtrl::PaintCell(HDC dc, int item, int column, const RECT& cell, boo
         GfxFill(dc, cell, OddRowColor(m_useScheme));
         answered = ApplyCellInfo(record, dc);
     }
-    ::DrawText(dc, text, -1, &area, format);
+    if (IsImageCell(id))
+        DrawCellImage(dc, area, std::atoi(text), column == 0);
+    else
+        ::DrawText(dc, text, -1, &area, format);
     if ((ownColor && !(m_style & GLS_KEEPCELLCOLOR)) || (m_focusColumn >= 0 && focusedRow))
         ::SetTextColor(dc, rowText);
     ::SelectObject(dc, m_fonts.normal);
+}
+
+bool CGfxListCtrl::IsImageCell(int columnId) const {
+    return (m_style & GLS_IMAGECELLS) && ColumnHas(columnId, kGfxColImage) && m_cellImages != nullptr;
+}
+
+// Column 0 shows its image at the text's left top, the other columns centred at its own size.
+void CGfxListCtrl::DrawCellImage(HDC dc, const RECT& area, int image, bool firstColumn) const {
+    int width = 0, height = 0;
+    ImageList_GetIconSize(m_cellImages, &width, &height);
+    const int x = firstColumn ? area.left : (area.left + area.right - width) / 2;
+    const int y = firstColumn ? area.top : (area.top + area.bottom - height) / 2;
+    ImageList_Draw(m_cellImages, image, dc, x, y, ILD_TRANSPARENT);
 }
 
 void CGfxListCtrl::PaintEmptyText() {

@@ -18,11 +18,13 @@
 #include "lmr/tools/blocks/dlg_manager_block_set.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/tools/dialogs/area_statistics_dlg.h"
+#include "lmr/tools/dialogs/catch_screen_dlg.h"
 #include "lmr/tools/dialogs/dlg_go_to_schedule_time.h"
 #include "lmr/tools/dialogs/gbq_yk_calc_dlg.h"
 #include "lmr/tools/dialogs/replay_dlg.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
+#include "platform/gdi/sys_metrics.h"
 
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/fake_clock.h"
@@ -276,6 +278,38 @@ TEST_F(ProgramRunnersTest, TheToolsMenuRunsTheProfitCalculator) {
     EXPECT_EQ(frame->RunMenuCommand(kProfitCalculatorCommand, {CommandSource::Kind::Menu, nullptr}),
               CommandResult::Taken);
     EXPECT_TRUE(answers.Unanswered().empty());
+}
+
+TEST_F(ProgramRunnersTest, TheToolsMenuRunsTheScreenCaptureOverTheWholeScreen) {
+    platform::testing::ModalAnswers answers;
+    RECT covered{};
+    answers.Act(
+        platform::ModalKind::Dialog, [&](HWND dialog) { ::GetWindowRect(dialog, &covered); }, IDCANCEL,
+        CCatchScreenDlg::kTemplateId);
+    EXPECT_EQ(frame->RunMenuCommand(kScreenCaptureCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::Taken);
+    EXPECT_TRUE(answers.Unanswered().empty());
+    EXPECT_EQ(covered.right - covered.left, ::GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(covered.bottom - covered.top, ::GetSystemMetrics(SM_CYSCREEN));
+}
+
+TEST_F(ProgramRunnersTest, TheOptionReportOpensOnceAndAgainAfterItWasClosed) {
+    const auto reportWindow = [] { return ::FindWindow(nullptr, "港股期权"); };
+    EXPECT_EQ(frame->RunMenuCommand(kOptionReportCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::Taken);
+    const HWND first = reportWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(::IsWindowVisible(first));
+    EXPECT_EQ(frame->RunMenuCommand(kOptionReportCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::Taken);
+    EXPECT_EQ(reportWindow(), first) << "one report at a time";
+    ::SendMessage(first, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_FALSE(::IsWindow(first));
+    EXPECT_EQ(frame->RunMenuCommand(kOptionReportCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::Taken);
+    const HWND second = reportWindow();
+    ASSERT_NE(second, nullptr);
+    ::SendMessage(second, WM_COMMAND, IDCANCEL, 0);
 }
 
 // The multi-chart commands open the multi-chart page for the instrument the user looks at.

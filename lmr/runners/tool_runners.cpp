@@ -1,12 +1,17 @@
 #include "lmr/runners/tool_runners.h"
 
 #include "lmr/chart/ask_records.h"
+#include "lmr/chart/cut_kline.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/dialogs/catch_screen_dlg.h"
 #include "lmr/tools/dialogs/dlg_change_password.h"
 #include "lmr/tools/dialogs/dlg_label_setting.h"
 #include "lmr/tools/dialogs/dlg_tech_label_setting.h"
+#include "lmr/tools/dialogs/express_style_page.h"
+#include "lmr/tools/dialogs/gbq_qz_report_dlg.h"
 #include "lmr/tools/dialogs/gbq_yk_calc_dlg.h"
+#include "lmr/views/view_cut_page.h"
 
 #include <cstdint>
 
@@ -28,6 +33,39 @@ CommandResult ChangePassword(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+// The line styles of the indicator the K-line pane was right-clicked on; nothing when the pane has
+// none to offer.
+CommandResult IndicatorLineStyles(const CommandContext& context) {
+    auto* pane =
+        context.page != nullptr ? dynamic_cast<CCutTechAnalysis*>(context.page->GetCurrentCut()) : nullptr;
+    CTechAnalysisObj* indicator = nullptr;
+    if (pane == nullptr || !pane->OnMenu(kMenuIndicatorQueryCommand, &indicator) || indicator == nullptr)
+        return CommandResult::NotMine;
+    CExpressStylePage page(context.frame);
+    page.m_indicator = indicator;
+    page.m_chart = context.page;
+    page.DoModal();
+    return CommandResult::Taken;
+}
+
+// At most one option report: the command brings an open one forward, else makes it, centred on
+// the page frame.
+CommandResult OptionReport(const CommandContext& context) {
+    static CGbqQZReportDlg* open = nullptr;
+    if (open == nullptr) {
+        open = new CGbqQZReportDlg(&open);
+        if (open->m_hWnd == nullptr) {
+            delete open;
+            open = nullptr;
+            return CommandResult::Cancelled;
+        }
+        open->CenterWindow(context.frame);
+        open->ShowWindow(SW_SHOW);
+    }
+    open->SetFocus();
+    return CommandResult::Taken;
+}
+
 } // namespace
 
 void RegisterToolRunners(CommandRunnerSet& runners) {
@@ -38,6 +76,14 @@ void RegisterToolRunners(CommandRunnerSet& runners) {
         return CommandResult::Taken;
     });
     runners.Add(kChangePasswordCommand, ChangePassword);
+    runners.Add(kMenuIndicatorQueryCommand, IndicatorLineStyles);
+    runners.Add(kOptionReportCommand, OptionReport);
+    // The screen is frozen as the command comes, so the capture shows what the user saw.
+    runners.Add(kScreenCaptureCommand, [](const CommandContext& context) {
+        CCatchScreenDlg dialog(context.frame);
+        dialog.DoModal();
+        return CommandResult::Taken;
+    });
     runners.Add(kLabelSettingsCommand, [](const CommandContext& context) {
         CDlgLabelSetting dialog(context.frame);
         dialog.DoModal();

@@ -5,6 +5,7 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/command_runners.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -229,6 +230,15 @@ BOOL CViewCutPage::OnChartMenuCommand(UINT command) {
     auto* pane = dynamic_cast<CCutTechAnalysis*>(currentCut);
     if (pane == nullptr)
         return FALSE;
+    // The line-style dialog of the indicator the user right-clicked lives above the page.
+    if (command == kMenuIndicatorQueryCommand) {
+        CommandContext context;
+        context.id = command;
+        context.frame = GetPageFrame();
+        context.page = this;
+        RunCommandRunner(context);
+        return TRUE;
+    }
     pane->OnMenu(command, nullptr);
     return TRUE;
 }

@@ -61,6 +61,16 @@ ToolBarResource::ToolBarResource(UINT id, SIZE sizeButton, SIZE sizeImage,
     toolBarTables()[id] = {sizeButton, sizeImage, std::vector<UINT>(items)};
 }
 
+bool FindToolBarResource(UINT id, SIZE& sizeImage, std::vector<UINT>& items) {
+    std::lock_guard lock(toolBarTableMutex());
+    const auto it = toolBarTables().find(id);
+    if (it == toolBarTables().end())
+        return false;
+    sizeImage = it->second.sizeImage;
+    items = it->second.items;
+    return true;
+}
+
 } // namespace platform
 
 CToolBar::CToolBar() {

@@ -17,6 +17,9 @@ struct ToolBarResource {
     ToolBarResource(UINT id, SIZE sizeButton, SIZE sizeImage, std::initializer_list<UINT> items);
 };
 
+// The picture size and command ids (0: a gap) of a registered tool-bar resource; false when none.
+bool FindToolBarResource(UINT id, SIZE& sizeImage, std::vector<UINT>& items);
+
 } // namespace platform
 
 class CToolBar : public CControlBar {

@@ -28,6 +28,9 @@
 #include "tools/demo_market/demo_store_writer.h"
 #include "tools/demo_market/demo_wire_client.h"
 
+#include "platform/base/locked_rewrite.h"
+#include "platform/base/native_path.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -213,6 +216,17 @@ TEST_F(DemoAnswersTest, BrokerQueuesAndTheHongKongFilesReadBack) {
     ASSERT_EQ(brokers.LoadBrokers(GetUserPath(4, 0) + "broker.ini"), 8);
     CUOHKStaticTable statics;
     ASSERT_EQ(statics.LoadHKStatic(GetUserPath(4, 0) + "hkstatic.dat"), 1);
+    // The option series: two contract months from the trade date's, a call and a put per strike.
+    std::string options;
+    ASSERT_TRUE(platform::ReadWholeFile(platform::NativePath(std::string(GetUserPath(4, 0) + "HKOption.dat")),
+                                        options));
+    ASSERT_EQ(options.size(), 20u * 83u);
+    const LONG month = model.TradeDate() / 100;
+    EXPECT_EQ(ReadField<LONG>(options.data(), 0) / 100, month);
+    EXPECT_EQ(ReadField<LONG>(options.data(), 83) / 100, month) << "the put of the first strike";
+    EXPECT_EQ(options[14], 'C');
+    EXPECT_EQ(options[83 + 14], 'P');
+    EXPECT_NE(ReadField<LONG>(options.data(), 10 * 83) / 100, month) << "the next month";
 
     std::vector<CodeInfo> codes;
     for (const DemoInstrument& instrument : model.Instruments())

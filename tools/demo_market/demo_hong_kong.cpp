@@ -129,11 +129,50 @@ void AppendQueueSide(uint64_t draw, SHORT side, std::vector<DemoQueueEntry>& ent
     }
 }
 
+// The option series the option quote report shows: two contract months from the trade date's, a
+// call and a put of each of five strikes side by side, in 83-byte records.
+bool WriteDemoOptionFile(const DemoModel& model) {
+    constexpr size_t kRecordSize = 83;
+    constexpr int kStrikes = 5;
+    const LONG yearMonth = model.TradeDate() / 100;
+    std::string bytes;
+    for (int month = 0; month < 2; ++month) {
+        const LONG year = yearMonth / 100 + (yearMonth % 100 + month - 1) / 12;
+        const LONG contract = year * 100 + (yearMonth % 100 + month - 1) % 12 + 1;
+        for (int strike = 0; strike < kStrikes; ++strike) {
+            for (const char type : {'C', 'P'}) {
+                std::string record(kRecordSize, '\0');
+                const int32_t key = contract * 100 + strike + 1;
+                const float price = 18000.0f + 200.0f * static_cast<float>(strike);
+                const float premium = type == 'C' ? 600.0f - 120.0f * static_cast<float>(strike)
+                                                  : 120.0f + 110.0f * static_cast<float>(strike);
+                const float fields[] = {premium + 5.0f, premium - 3.0f, premium + 1.0f,
+                                        premium,        premium - 1.0f, premium + 1.0f,
+                                        12.0f + strike, 9.0f + strike,  premium - 20.0f};
+                constexpr size_t kFieldsAt[] = {23, 27, 31, 39, 43, 47, 51, 55, 59};
+                std::memcpy(record.data(), &key, sizeof key);
+                record[14] = type;
+                std::memcpy(record.data() + 15, &price, sizeof price);
+                for (size_t f = 0; f < std::size(fields); ++f)
+                    std::memcpy(record.data() + kFieldsAt[f], &fields[f], sizeof(float));
+                bytes += record;
+            }
+        }
+    }
+    CFile file;
+    if (!file.Open(DemoSettingsFile("HKOption.dat"), CFile::modeCreate | CFile::modeWrite))
+        return false;
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    file.Close();
+    return true;
+}
+
 } // namespace
 
 bool WriteDemoHongKongFiles(const DemoModel& model) {
     const bool brokers = WriteDemoBrokers();
-    return WriteDemoStaticFile(model) && brokers;
+    const bool options = WriteDemoOptionFile(model);
+    return WriteDemoStaticFile(model) && brokers && options;
 }
 
 std::string DemoBrokerQueueAnswer(const DemoModel& model, const DemoLiveWalk& walk, const BYTE* request,

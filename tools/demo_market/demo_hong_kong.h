@@ -8,7 +8,8 @@
 
 constexpr WORD kDemoBrokerQueueType = 0x0A05;
 
-// Writes "broker.ini" and "hkstatic.dat"; false when a file could not be written.
+// Writes "broker.ini", "hkstatic.dat" and the option series "HKOption.dat"; false when a file
+// could not be written.
 bool WriteDemoHongKongFiles(const DemoModel& model);
 
 // The broker queue answer to a request for the instruments: the answer head, the number of records

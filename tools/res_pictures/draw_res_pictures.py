@@ -4,7 +4,7 @@
 The pictures are our own plain drawings: the caption help button, the list's check boxes, the
 shared item pictures with the charts' small icons, the data tip's lock and close buttons, the main tool bar's strip, the drag cursors and the
 program's other pointers, the trading-system test's result rows, the formula editor's compile
-result rows and function categories, the default server's mark, the communication settings' tree icons, the dial-up
+result rows and function categories, the report list's menu images, the default server's mark, the communication settings' tree icons, the dial-up
 icons and the program icon; and, in runtime/Setting, the connection splash with its lit close spot and the account page's
 two faces (password and SMS code) with their buttons lit. Bitmaps are 24-bit BMP files, the icon and
 the cursors 32-bit ICO and CUR files.
@@ -246,6 +246,26 @@ def tool_bar_strip():
         for k in range(i % 5 + 1):
             c.rect(left + 6 + 3 * k, 16, left + 8 + 3 * k, 18, WHITE)
     write_bmp("28598.bmp", c)
+
+
+# The report list's edit and header commands, 16 x 15 each: cut, copy, paste, undo, the column
+# chooser and the two sorts.
+MENU_GLYPHS = [
+    ["#   #", " # # ", "  #  ", " # # ", "## ##", "## ##"],
+    ["#### ", "#  ##", "# #  #", "# #  #", "### #", "  ####"],
+    [" ### ", "#####", "#   #", "# ##  ", "# #  #", "### ##"],
+    ["  #   ", " ##   ", "######", " ##  #", "  #  #", "    ##"],
+    ["# # #", "# # #", "# # #", "# # #", "# # #", "# # #"],
+    ["  #  ", " ### ", "#####", "  #  ", "  #  ", "  #  "],
+    ["  #  ", "  #  ", "  #  ", "#####", " ### ", "  #  "],
+]
+
+
+def menu_images():
+    c = Canvas(16 * len(MENU_GLYPHS), 15, FACE)
+    for i, glyph in enumerate(MENU_GLYPHS):
+        c.glyph(i * 16 + 5, 4, glyph, (0, 0, 128))
+    write_bmp("129.bmp", c)
 
 
 def arrow_column_picture():
@@ -542,6 +562,7 @@ def main():
     tip_buttons()
     tool_bar_strip()
     arrow_column_picture()
+    menu_images()
     drag_cursor("28547.cur", False)
     drag_cursor("28548.cur", True)
     drag_cursor("10351.cur", True)

@@ -6,6 +6,7 @@
 // its own, so several downloads can run side by side.
 #include "common/config/comm_data_manager.h"
 #include "common/config/login_server_entry.h"
+#include "common/controls/gbq_tree_ctrl.h"
 #include "common/controls/zov_base_dialog.h"
 #include "lmr/tools/data/maint_records.h"
 #include "platform/controls/combo_box.h"
@@ -100,7 +101,7 @@ private:
     bool IsRunning();
     CCommConnection* MainConnection();
 
-    CTreeCtrl m_tree;
+    CGbqTreeCtrl m_tree;
     CComboBox m_kinds;
     CDateTimeCtrl m_from;
     CDateTimeCtrl m_to;

@@ -23,6 +23,7 @@ void CMyEdit::OnPaint() {
     CDC memory;
     memory.CreateCompatibleDC(&dc);
     memory.SetBkMode(TRANSPARENT);
+    memory.SetTextColor(m_textColour);
     CBitmap picture;
     CBitmap* oldPicture = picture.LoadBitmap(kBackground) ? memory.SelectObject(&picture) : nullptr;
     if (oldPicture == nullptr) {

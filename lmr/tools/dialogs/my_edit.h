@@ -12,6 +12,7 @@ public:
     static constexpr int kRightCornerOffset = 180;
 
     bool JumpsToLeft() const { return m_jumpToLeft; }
+    void SetTextColour(COLORREF colour) { m_textColour = colour; }
 
 protected:
     afx_msg void OnPaint();
@@ -22,4 +23,5 @@ protected:
 
 private:
     bool m_jumpToLeft = true;
+    COLORREF m_textColour = 0;
 };
