@@ -5,6 +5,7 @@
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/formula_alarm_relay.h"
 #include "lmr/frame/formula_calc_service.h"
+#include "lmr/frame/formula_host_data.h"
 #include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/library_dialogs.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -186,7 +187,8 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
         return OnAlarmWindowData(kind, data);
     default: {
         LRESULT answer = 0;
-        if (AnswerFormulaAlarm(*this, kind, data, &answer) || AnswerBlockStatistics(kind, data, &answer))
+        if (AnswerFormulaAlarm(*this, kind, data, &answer) || AnswerBlockStatistics(kind, data, &answer) ||
+            AnswerFormulaHostData(kind, data, &answer))
             return answer;
         return AnswerLibraryLookup(kind, data, &answer) ? answer : 0;
     }
