@@ -52,8 +52,9 @@ template <typename T> T FieldAt(const BYTE* record, size_t offset) {
 const platform::RestingState kHostWindowState(
     "formula host window",
     [] {
-        return CUODataSource::GetHostDataWindow() != nullptr ? std::string("a formula host window is registered")
-                                                             : std::string();
+        return CUODataSource::GetHostDataWindow() != nullptr
+                   ? std::string("a formula host window is registered")
+                   : std::string();
     },
     [] { CUODataSource::SetHostDataWindow(nullptr); });
 
@@ -68,7 +69,8 @@ const BarListAnswer* StoreBars(const BarRequestArgument* argument) {
     BYTE request[kBarRequestHeadSize + sizeof body] = {};
     std::memcpy(request + 16, &kBarRequestCount, sizeof kBarRequestCount);
     std::memcpy(request + kBarRequestHeadSize, &body, sizeof body);
-    CDataExtraction::BarList* bars = store->ReadData(request, &body, kWholeFileConverted, kNoRightsAdjustment);
+    CDataExtraction::BarList* bars =
+        store->ReadData(request, &body, kWholeFileConverted, kNoRightsAdjustment);
     if (bars == nullptr || bars->count <= 0 || bars->bars.empty())
         return nullptr;
     g_barAnswer.bars = bars->bars.data();

@@ -64,7 +64,8 @@ TEST_F(FormulaHostDataTest, TheFrameThatStartsTheMainPageAnswersTheDataSource) {
 // instrument's stored day bars reach the data source through the frame, on the chart's own days.
 TEST_F(FormulaHostDataTest, AnotherInstrumentsStoredBarsAreAlignedToTheChartsDays) {
     const DataSourceRequest otherRequest = RequestOf(0x1101, "600000");
-    const std::vector<StockDay> stored = {DayBar(20261201, 10000), DayBar(20261202, 10100), DayBar(20261204, 10300)};
+    const std::vector<StockDay> stored = {DayBar(20261201, 10000), DayBar(20261202, 10100),
+                                          DayBar(20261204, 10300)};
     ASSERT_TRUE(WriteBarFile(BuildLocalPath(&otherRequest.code, kPeriodDay, kPathStore, "", nullptr),
                              stored.data(), static_cast<int>(stored.size())));
 
@@ -84,7 +85,8 @@ TEST_F(FormulaHostDataTest, AnotherInstrumentsStoredBarsAreAlignedToTheChartsDay
     // Prices of the demo's shares are kept in thousandths.
     EXPECT_NEAR(closes[0].value, 10.00, 1e-9);
     EXPECT_NEAR(closes[1].value, 10.10, 1e-9);
-    EXPECT_GT(std::fabs(closes[2].value - 10.10), 1) << "a day the other instrument did not trade has no close";
+    EXPECT_GT(std::fabs(closes[2].value - 10.10), 1)
+        << "a day the other instrument did not trade has no close";
     EXPECT_NEAR(closes[3].value, 10.30, 1e-9);
 
     const DataSourceRequest unstored = RequestOf(0x1101, "600004");
