@@ -22,8 +22,9 @@ double Counted(double value) {
 BlockStatisticsRun::BlockStatisticsRun(const StockPickRequest& request, std::vector<StockUserInfo*> stocks,
                                        SelectionBarProvider& bars, SelectionFormulas& formulas, HWND window)
     : m_stocks(std::move(stocks)), m_bars(bars), m_formulas(formulas), m_window(window) {
-    const UnionSelConditionSub* items =
-        request.combined != nullptr && request.combined->subs.GetSize() > 0 ? request.combined->subs[0] : nullptr;
+    const UnionSelConditionSub* items = request.combined != nullptr && request.combined->subs.GetSize() > 0
+                                            ? request.combined->subs[0]
+                                            : nullptr;
     for (INT_PTR i = 0; items != nullptr && i < items->conditions.GetSize(); ++i) {
         Item item;
         item.condition = std::make_unique<SingleSelCondition>();

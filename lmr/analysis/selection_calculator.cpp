@@ -112,8 +112,8 @@ int SelectionCalculator::StartBlockStatistics(const StockPickRequest& request, H
     if (stocks.empty())
         return kSelectionWithoutStocks;
     // The last run has exited (IsRunning), so its worker is joined at once.
-    m_statistics = std::make_unique<BlockStatisticsRun>(request, std::move(stocks), m_bars, m_formulas,
-                                                        reportWindow);
+    m_statistics =
+        std::make_unique<BlockStatisticsRun>(request, std::move(stocks), m_bars, m_formulas, reportWindow);
     m_statistics->Start();
     return kSelectionStarted;
 }
