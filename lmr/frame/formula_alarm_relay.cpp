@@ -6,6 +6,7 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 
+#include "common/config/code_text_item.h"
 #include "common/config/user_path.h"
 #include "common/formula/alarm_records.h"
 #include "common/messages/carrier_codes.h"
@@ -55,8 +56,9 @@ LRESULT OnAlarmHit(CUOChildFrame& frame, AlarmDisplayData* hit) {
     if ((flags & kFlagReport) != 0) {
         const CString report = FormulaAlarmReport(hit->code.code, hit->alarmName,
                                                   static_cast<DWORD>(hit->time), hit->description);
-        frame.SendMessage(messages::DownloadDataMessage(), kPromptText,
-                          reinterpret_cast<LPARAM>(report.GetString()));
+        CodeTextItem prompt;
+        prompt.strText = report;
+        frame.SendMessage(messages::DownloadDataMessage(), kPromptText, reinterpret_cast<LPARAM>(&prompt));
     }
     TellStatusWindow(kStatusAlarmFired);
     return flags & kFlagKeepWatching;
