@@ -201,8 +201,8 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
         return OnAlarmWindowData(kind, data);
     default: {
         LRESULT answer = 0;
-        if (AnswerFormulaAlarm(*this, kind, data, &answer) || AnswerBlockStatistics(m_hWnd, kind, data, &answer) ||
-            AnswerFormulaHostData(kind, data, &answer))
+        if (AnswerFormulaAlarm(*this, kind, data, &answer) ||
+            AnswerBlockStatistics(m_hWnd, kind, data, &answer) || AnswerFormulaHostData(kind, data, &answer))
             return answer;
         return AnswerLibraryLookup(kind, data, &answer) ? answer : 0;
     }

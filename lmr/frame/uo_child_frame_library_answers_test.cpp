@@ -80,8 +80,8 @@ TEST_F(LibraryAnswersTest, ABlockIsReadIntoArraysThatHoldIt) {
 // The block reader of the news ticker (80) takes the whole block, however it sized its arrays; a
 // calculation's ranges (81) become the calculator's code list.
 TEST_F(LibraryAnswersTest, AWholeBlockAndARequestsCodeListAreRead) {
-    ASSERT_TRUE(WriteBlockFile("我的板块", {{0x1101, {'6', '0', '0', '0', '0', '0'}},
-                                            {0x1101, {'6', '0', '0', '0', '0', '4'}}}));
+    ASSERT_TRUE(WriteBlockFile(
+        "我的板块", {{0x1101, {'6', '0', '0', '0', '0', '0'}}, {0x1101, {'6', '0', '0', '0', '0', '4'}}}));
     BlockStocksRequest request;
     request.blockName = "我的板块";
     request.instruments.assign(1, nullptr);
