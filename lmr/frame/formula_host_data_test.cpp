@@ -8,12 +8,19 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "common/stock/quote_snapshot.h"
+#include "common/stock/real_time_record.h"
+#include "common/stock/stock_lookup.h"
 #include "common/store/bar_file.h"
+#include "common/store/bourse_trend_files.h"
+#include "common/store/data_manager_base.h"
+#include "common/store/uo_trend_file.h"
 #include "common/store/local_data_path.h"
 #include "platform/window/win_app.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -45,6 +52,7 @@ protected:
     }
     void TearDown() override {
         PageFrameTest::TearDown();
+        CloseAllBourseTrendFiles();
         FreeAllBourseInfo();
         ResetDataFolders();
     }
@@ -93,6 +101,51 @@ TEST_F(FormulaHostDataTest, AnotherInstrumentsStoredBarsAreAlignedToTheChartsDay
     CUODataSource none(&unstored);
     none.SetHostSource(&chart);
     EXPECT_EQ(none.LoadAlignedToHost(""), -3) << "an instrument without stored bars";
+}
+
+// DYNAINFO and the quote figures of a formula read the instrument's latest quote as the store keeps it.
+TEST_F(FormulaHostDataTest, AnInstrumentsLatestQuoteComesFromItsStoredSnapshot) {
+    const CodeInfo code{0x1101, {'6', '0', '0', '0', '3', '6'}};
+    CUOBourseInfo* shanghai = GetBourseInfo(0x1100);
+    ASSERT_TRUE(OpenBourseTrendFile(shanghai, FALSE));
+    // The supplementary record (minute index first), then the real-time record: open, high, low,
+    // last, volume, amount, five bid and five ask levels, the lot.
+    std::vector<LONG> realTime(28, 0);
+    const LONG figures[] = {10100, 10500, 9900, 10300, 123456};
+    std::copy(std::begin(figures), std::end(figures), realTime.begin());
+    const float amount = 1.5e6f;
+    std::memcpy(&realTime[5], &amount, sizeof amount);
+    realTime[6] = 10290;
+    realTime[7] = 700;
+    realTime[16] = 10310;
+    realTime[17] = 900;
+    realTime[26] = 100;
+    std::string bytes(kSupplementaryQuoteSize, '\0');
+    const SHORT minute = 95;
+    std::memcpy(bytes.data(), &minute, sizeof minute);
+    bytes.append(reinterpret_cast<const char*>(realTime.data()), kRealTimeQuoteCopied);
+    ASSERT_EQ(1, shanghai->trendFile->WriteStockRecordPart(&code, bytes.data(), 0, static_cast<int>(bytes.size())));
+
+    const auto* quote = reinterpret_cast<const RealtimeQuoteRecord*>(Ask(HostQuoteRecord, "600036"));
+    ASSERT_NE(quote, nullptr);
+    const StockUserInfo* stock = GetStockUserInfo(&code, FALSE);
+    EXPECT_EQ(quote->code, code);
+    EXPECT_EQ(quote->prevClose, stock->prevClose);
+    EXPECT_EQ(quote->open, 10100);
+    EXPECT_EQ(quote->high, 10500);
+    EXPECT_EQ(quote->low, 9900);
+    EXPECT_EQ(quote->last, 10300);
+    EXPECT_EQ(quote->totalVolume, 123456u);
+    EXPECT_FLOAT_EQ(quote->amount, amount);
+    EXPECT_EQ(quote->bids[0].price, 10290);
+    EXPECT_EQ(quote->bids[0].volume, 700u);
+    EXPECT_EQ(quote->asks[0].price, 10310);
+    EXPECT_EQ(quote->asks[0].volume, 900u);
+    EXPECT_EQ(quote->volumeUnit, GetHandSize(&code, realTime.data()));
+    EXPECT_EQ(quote->lastTradeMinute, 95);
+    EXPECT_EQ(quote->referenceVolume, stock->avgVolume5);
+    EXPECT_EQ(quote->minutePointsPerDay, 241);
+    CloseAllBourseTrendFiles();
 }
 
 TEST_F(FormulaHostDataTest, WhatTheStoreDoesNotHoldAnswersNothing) {
