@@ -87,13 +87,18 @@ bool SelectionCalculator::IsRunning() const {
     return (m_run && !m_run->Finished()) || (m_statistics && !m_statistics->Exited());
 }
 
-int SelectionCalculator::StartSelection(const StockPickRequest& request, HWND reportWindow) {
+int SelectionCalculator::TakeRangeStocks(const StockPickRequest& request,
+                                         std::vector<StockUserInfo*>& stocks) const {
     if (IsRunning() || !request.range)
         return kSelectionRefused;
-    std::vector<StockUserInfo*> stocks =
-        m_rangeStocks ? m_rangeStocks(*request.range) : std::vector<StockUserInfo*>();
-    if (stocks.empty())
-        return kSelectionWithoutStocks;
+    stocks = m_rangeStocks ? m_rangeStocks(*request.range) : std::vector<StockUserInfo*>();
+    return stocks.empty() ? kSelectionWithoutStocks : kSelectionStarted;
+}
+
+int SelectionCalculator::StartSelection(const StockPickRequest& request, HWND reportWindow) {
+    std::vector<StockUserInfo*> stocks;
+    if (const int taken = TakeRangeStocks(request, stocks); taken != kSelectionStarted)
+        return taken;
     // The previous run may still be sending its end (and this start may come from its handler): keep
     // it until its worker has exited rather than wait for it here.
     std::erase_if(m_endingRuns, [](const auto& run) { return run->Exited(); });
@@ -105,12 +110,9 @@ int SelectionCalculator::StartSelection(const StockPickRequest& request, HWND re
 }
 
 int SelectionCalculator::StartBlockStatistics(const StockPickRequest& request, HWND reportWindow) {
-    if (IsRunning() || !request.range)
-        return kSelectionRefused;
-    std::vector<StockUserInfo*> stocks =
-        m_rangeStocks ? m_rangeStocks(*request.range) : std::vector<StockUserInfo*>();
-    if (stocks.empty())
-        return kSelectionWithoutStocks;
+    std::vector<StockUserInfo*> stocks;
+    if (const int taken = TakeRangeStocks(request, stocks); taken != kSelectionStarted)
+        return taken;
     // The last run has exited (IsRunning), so its worker is joined at once.
     m_statistics =
         std::make_unique<BlockStatisticsRun>(request, std::move(stocks), m_bars, m_formulas, reportWindow);

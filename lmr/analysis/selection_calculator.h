@@ -44,6 +44,9 @@ public:
 private:
     class AlarmHitRelay;
 
+    // The instruments of the request's range for a new run: 1, or the refusal the start answers.
+    int TakeRangeStocks(const StockPickRequest& request, std::vector<StockUserInfo*>& stocks) const;
+
     SelectionBarProvider& m_bars;
     SelectionFormulas& m_formulas;
     RangeStocks m_rangeStocks;

@@ -2,6 +2,8 @@
 // every answer here is a process-wide record that stays valid until the next request of its kind.
 #include "lmr/frame/formula_host_data.h"
 
+#include "lmr/frame/main_frame.h"
+
 #include "common/formula/host_records.h"
 #include "common/formula/uo_data_source.h"
 #include "common/stock/local_data_manager.h"
@@ -12,6 +14,7 @@
 #include "common/store/data_manager_base.h"
 #include "common/store/finance_tables.h"
 #include "platform/base/resting_state.h"
+#include "platform/window/window_api.h"
 
 #include <algorithm>
 #include <cstring>
@@ -128,8 +131,13 @@ void RegisterFormulaHostWindow(HWND frame) {
 }
 
 void ReleaseFormulaHostWindow(HWND frame) {
-    if (frame != nullptr && CUODataSource::GetHostDataWindow() == frame)
-        CUODataSource::SetHostDataWindow(nullptr);
+    if (frame == nullptr || CUODataSource::GetHostDataWindow() != frame)
+        return;
+    // The program's main window hands the requests to whichever page frame is active, so the pages
+    // left open keep their formulas' data.
+    CMainFrame* main = GetMainFrameObject();
+    const HWND fallback = main != nullptr ? main->GetSafeHwnd() : nullptr;
+    CUODataSource::SetHostDataWindow(fallback != frame && ::IsWindow(fallback) ? fallback : nullptr);
 }
 
 bool AnswerFormulaHostData(WPARAM kind, LPARAM data, LRESULT* answer) {

@@ -6,7 +6,8 @@
 
 // The frame window that answers the data source from now on.
 void RegisterFormulaHostWindow(HWND frame);
-// Forgets the frame when it is the registered one, so a closed frame is never asked again.
+// When the frame is the registered one, the program's main window takes its place (it hands the
+// requests to the active page frame); a closed frame is never asked again.
 void ReleaseFormulaHostWindow(HWND frame);
 
 // False when the kind is not a host data request or has no argument; else *answer is its answer,

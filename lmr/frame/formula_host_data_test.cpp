@@ -1,6 +1,7 @@
 #include "lmr/frame/formula_host_data.h"
 
 #include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
 
 #include "common/formula/uo_data_source.h"
@@ -14,8 +15,8 @@
 #include "common/store/bar_file.h"
 #include "common/store/bourse_trend_files.h"
 #include "common/store/data_manager_base.h"
-#include "common/store/uo_trend_file.h"
 #include "common/store/local_data_path.h"
+#include "common/store/uo_trend_file.h"
 #include "platform/window/win_app.h"
 
 #include <gtest/gtest.h>
@@ -124,7 +125,8 @@ TEST_F(FormulaHostDataTest, AnInstrumentsLatestQuoteComesFromItsStoredSnapshot) 
     const SHORT minute = 95;
     std::memcpy(bytes.data(), &minute, sizeof minute);
     bytes.append(reinterpret_cast<const char*>(realTime.data()), kRealTimeQuoteCopied);
-    ASSERT_EQ(1, shanghai->trendFile->WriteStockRecordPart(&code, bytes.data(), 0, static_cast<int>(bytes.size())));
+    ASSERT_EQ(
+        1, shanghai->trendFile->WriteStockRecordPart(&code, bytes.data(), 0, static_cast<int>(bytes.size())));
 
     const auto* quote = reinterpret_cast<const RealtimeQuoteRecord*>(Ask(HostQuoteRecord, "600036"));
     ASSERT_NE(quote, nullptr);
@@ -169,6 +171,15 @@ TEST_F(FormulaHostDataTest, WhatTheStoreDoesNotHoldAnswersNothing) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Ask(c.kind, c.data), 0) << c.name;
+}
+
+class FormulaHostFallbackTest : public frame_testing::PageFrameTest<CMainFrame, CUOChildFrame> {};
+
+TEST_F(FormulaHostFallbackTest, AClosingHostLeavesTheRequestsToTheMainWindow) {
+    RegisterFormulaHostWindow(frame->m_hWnd);
+    frame->DestroyWindow();
+    frame = nullptr;
+    EXPECT_EQ(CUODataSource::GetHostDataWindow(), main->m_hWnd) << "it hands them to the active page frame";
 }
 
 } // namespace
