@@ -133,17 +133,18 @@ void FillType(LPARAM index) {
     TellClient(kTypeFilledNotice, index);
 }
 
-// A closed window is the user's stop: the calculation pauses and the window is told.
-void ShowStatisticsProgress(LPARAM value) {
+// A closed window is the user's stop: the calculation pauses and the window is told. False then.
+bool ShowStatisticsProgress(LPARAM value) {
     if (StatisticsProgressSlot().Get() == nullptr) {
         if (CFormulaCalcService* calculator = GetFormulaCalcService())
             calculator->StopCalculation();
         TellClient(kCancelledNotice, 0);
-        return;
+        return false;
     }
     const bool blockPhase = value >= kBlockPhase;
     StatisticsProgressSlot().Show(blockPhase ? "板块统计..." : "单股计算...",
                                   static_cast<float>(blockPhase ? value - kBlockPhase : value) / 100.0f);
+    return true;
 }
 
 void ShowImportProgress(LPARAM value) {
@@ -238,7 +239,9 @@ void StoreStatisticsResult(const BlockStatisticsResult& result) {
     }
     type->results.Add(values);
     type->others.Add(weight);
-    ShowStatisticsProgress(count > 0 ? result.index * 100 / count : 0);
+    // What the stopped calculation still sends belongs to no run.
+    if (!ShowStatisticsProgress(count > 0 ? result.index * 100 / count : 0))
+        g_statistics.currentType = -1;
 }
 
 } // namespace

@@ -225,6 +225,30 @@ TEST_F(BlockStatisticsTest, AStartedTypeCollectsEachInstrumentsValuesUntilTheRun
     EXPECT_EQ(calculator.stops, stops + 1) << "a run still going is stopped before its records go";
 }
 
+TEST_F(BlockStatisticsTest, AClosedWaitingWindowCancelsTheRunOnce) {
+    frame_testing::RecordingCalculator calculator;
+    SetFormulaCalcService(&calculator);
+    StockUserInfo stock;
+    calculator.areaList.Add(&stock);
+    calculator.areaList.Add(&stock);
+    Ask(compile_code::RegisterBlockReport, reinterpret_cast<LPARAM>(&window));
+    Ask(compile_code::BlockTable, 0);
+    Ask(compile_code::BlockTable, 1);
+    Ask(compile_code::BlockBatch, 1);
+    ASSERT_NE(StatisticsProgressSlot().Get(), nullptr);
+    StatisticsProgressSlot().Close();
+    g_told.clear();
+    const std::vector<double> series{1.0, 2.0};
+    for (LONG index : {1, 2, 3}) {
+        BlockStatisticsResult result{index, &series};
+        Ask(compile_code::BlockResult, reinterpret_cast<LPARAM>(&result));
+    }
+    ASSERT_EQ(g_told.size(), 1u) << "cancelled once, never complete";
+    EXPECT_EQ(g_told[0].rfind("3:", 0), 0u);
+    EXPECT_EQ((*g_table)[1]->results.GetSize(), 1);
+    EXPECT_GE(calculator.stops, 1);
+}
+
 TEST_F(BlockStatisticsTest, ATypeWithoutInstrumentsStopsAfterPreparing) {
     frame_testing::RecordingCalculator calculator;
     SetFormulaCalcService(&calculator);
