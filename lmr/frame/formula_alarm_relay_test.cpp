@@ -138,6 +138,29 @@ TEST_F(FormulaAlarmRelayTest, AHitTheManagerKeepsSoundsOnceAndIsPromptedWhileIts
     EXPECT_EQ(g_judgeNotices, std::vector<WPARAM>(5, 0));
 }
 
+// While the notice window is open each report is added to those it shows; once it was closed the next
+// report starts afresh.
+TEST_F(FormulaAlarmRelayTest, ReportsGatherInTheOpenNoticeWindow) {
+    bool shown = false;
+    SetOpenPromptShownQuery([&](int mode) { return mode == 0 && shown; });
+    RegisterJudge();
+    g_judgeAnswer = 4;
+    const CString first = FormulaAlarmReport("600000", "放量突破", hit.time, "");
+    Hit();
+    shown = true;
+    hit.alarmName = "缩量";
+    const CString second = FormulaAlarmReport("600000", "缩量", hit.time, "");
+    Hit();
+    shown = false;
+    Hit();
+    SetOpenPromptShownQuery(nullptr);
+    ASSERT_EQ(prompts.size(), 3u);
+    CString gathered = first + "\r\n----------------------------\r\n\r\n" + second;
+    EXPECT_EQ(prompts[1], std::string(gathered.Trim()));
+    CString alone = second;
+    EXPECT_EQ(prompts[2], std::string(alone.Trim())) << "the window was closed";
+}
+
 TEST_F(FormulaAlarmRelayTest, TheAlarmSetGoesToTheWorkerWhichLeavesItAloneWhileTheLibraryChangesIt) {
     std::vector<AlarmCalcData*> set;
     EXPECT_EQ(Ask(compile_code::StartAlarms, 0), 0);
