@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,17 @@ protected:
     }
     LRESULT Ask(WPARAM kind, LPARAM data) {
         return frame->SendMessage(messages::CompileDataMessage(), kind, data);
+    }
+    // The calculator in place, its ranges giving the instruments, and the window holding the table
+    // with the first type's blocks filled.
+    void PrepareRegion(frame_testing::RecordingCalculator& calculator,
+                       std::initializer_list<StockUserInfo*> stocks) {
+        SetFormulaCalcService(&calculator);
+        for (StockUserInfo* stock : stocks)
+            calculator.areaList.Add(stock);
+        Ask(compile_code::RegisterBlockReport, reinterpret_cast<LPARAM>(&window));
+        Ask(compile_code::BlockTable, 0);
+        Ask(compile_code::BlockTable, 1);
     }
 
     CWnd window;
@@ -155,14 +167,9 @@ TEST_F(BlockStatisticsTest, TheStatisticsWaitInAWindowWhoseClosingCancelsThem) {
 // instrument's values land in the type's records, and one index past the last completes the run.
 TEST_F(BlockStatisticsTest, AStartedTypeCollectsEachInstrumentsValuesUntilTheRunEnds) {
     frame_testing::RecordingCalculator calculator;
-    SetFormulaCalcService(&calculator);
     StockUserInfo first;
     StockUserInfo second;
-    calculator.areaList.Add(&first);
-    calculator.areaList.Add(&second);
-    Ask(compile_code::RegisterBlockReport, reinterpret_cast<LPARAM>(&window));
-    Ask(compile_code::BlockTable, 0);
-    Ask(compile_code::BlockTable, 1);
+    PrepareRegion(calculator, {&first, &second});
     ASSERT_NE(g_table, nullptr);
     BlockTypeInfo& region = *(*g_table)[1];
     CStringArray items;
@@ -227,13 +234,8 @@ TEST_F(BlockStatisticsTest, AStartedTypeCollectsEachInstrumentsValuesUntilTheRun
 
 TEST_F(BlockStatisticsTest, AClosedWaitingWindowCancelsTheRunOnce) {
     frame_testing::RecordingCalculator calculator;
-    SetFormulaCalcService(&calculator);
     StockUserInfo stock;
-    calculator.areaList.Add(&stock);
-    calculator.areaList.Add(&stock);
-    Ask(compile_code::RegisterBlockReport, reinterpret_cast<LPARAM>(&window));
-    Ask(compile_code::BlockTable, 0);
-    Ask(compile_code::BlockTable, 1);
+    PrepareRegion(calculator, {&stock, &stock});
     Ask(compile_code::BlockBatch, 1);
     ASSERT_NE(StatisticsProgressSlot().Get(), nullptr);
     StatisticsProgressSlot().Close();
