@@ -28,17 +28,7 @@
 
 namespace {
 
-// Every instrument closes at 5 on its one bar; the values themselves are the run's own tests' business.
-class FiveBars : public SelectionBarProvider {
-public:
-    bool LoadBars(const StockUserInfo&, int, LONG, std::vector<StockDay>& bars) override {
-        StockDay day{};
-        day.date = 20260302;
-        day.close = 5;
-        bars.push_back(day);
-        return true;
-    }
-};
+using analysis_testing::FiveBars;
 
 // The block-analysis window: the table it was given and the kinds it was told.
 CArray<BlockTypeInfo*, BlockTypeInfo*>* g_table = nullptr;
