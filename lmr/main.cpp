@@ -318,6 +318,7 @@ void WireFolders() {
     CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });
     SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
     SetOpenPromptSink(&ShowPromptOnThread);
+    SetOpenPromptShownQuery([](int mode) { return PromptWindowOfMode(mode) != nullptr; });
     // The server's information prompt shows in the program's one prompt window of its own.
     SetInfoPromptShower([](const CString& description, const CString& url) {
         static AutoInfoPromptRegistry prompts;

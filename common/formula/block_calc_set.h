@@ -4,6 +4,7 @@
 #include "platform/base/carray.h"
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
+#include "platform/base/win_types.h"
 
 #include <vector>
 
@@ -29,6 +30,14 @@ struct BlockCalcRet {
 // The last value of one instrument's result series.
 struct BlockOtherData {
     double last = 0;
+};
+
+// One instrument's values of a block-statistics run as the calculator hands them to the page frame:
+// index counts the instruments from 1, and one past the last ends the run; series holds one value per
+// item, then the instrument's weight. In memory only, for the call.
+struct BlockStatisticsResult {
+    LONG index = 0;
+    const std::vector<double>* series = nullptr;
 };
 
 class BlockCalcSet {

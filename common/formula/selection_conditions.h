@@ -96,6 +96,8 @@ constexpr WORD PickSingleCondition = 0x0100;
 constexpr WORD PickCombinedCondition = 0x0200;
 constexpr WORD PickRanking = 0x0400;
 constexpr WORD PickHistoryPeriod = 0x1000;
+// Every item of the block statistics over each instrument, reported one instrument at a time.
+constexpr WORD PickBlockStatistics = 0x4000;
 constexpr WORD PickBatch = 0x8000;
 
 // One picking run, in the field order the program reads; the pointers are native and not owned.

@@ -14,6 +14,7 @@
 #include "common/formula/formula_value.h"
 #include "common/formula/host_memory.h"
 #include "common/formula/symbol_table.h"
+#include "common/formula/uo_data_source.h"
 #include "common/messages/registered_messages.h"
 
 #include "platform/base/profile.h"
@@ -357,6 +358,7 @@ void CDlgFormulaMan::Tidy() {
     SetHostFieldDictionary(nullptr);
     SetEngineColorList(nullptr);
     SetEngineHostObject(nullptr);
+    CUODataSource::SetHostDataWindow(nullptr);
     delete m_sprite;
     m_sprite = nullptr;
     for (auto& [tree, param] : m_embeddedTrees) {

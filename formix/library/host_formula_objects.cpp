@@ -10,6 +10,7 @@
 #include "common/formula/host_context.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/system_fun.h"
+#include "common/formula/uo_data_source.h"
 #include "common/messages/registered_messages.h"
 
 #include "platform/window/message_api.h"
@@ -40,6 +41,9 @@ void TakeHostContext(const CPtrArray& context) {
         HostFree = releaser;
     if (auto* hostObject = static_cast<void**>(Slot(context, kHostObjectAddress)))
         SetEngineHostObject(*hostObject);
+    // The library's data sources ask the main program for other instruments' bars, finance and
+    // quotes; its main window hands those requests to the active page frame.
+    CUODataSource::SetHostDataWindow(state.hostWindow);
 }
 
 } // namespace

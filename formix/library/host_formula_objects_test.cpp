@@ -55,10 +55,12 @@ TEST_F(HostHandShakeTest, EverySlotGoesWhereTheLibraryKeepsIt) {
     EXPECT_EQ(&LentAlloc, HostAlloc) << "slot 8";
     EXPECT_EQ(&LentFree, HostFree) << "slot 9";
     EXPECT_EQ(&hostObject, GetEngineHostObject()) << "slot 10: the pointer kept there, not its address";
+    EXPECT_EQ(host.window, CUODataSource::GetHostDataWindow()) << "the data sources ask the main program";
 
     ZovCloseCompile(0);
     EXPECT_EQ(nullptr, GetEngineColorList()) << "forgotten with the maps";
     EXPECT_EQ(nullptr, GetEngineHostObject());
+    EXPECT_EQ(nullptr, CUODataSource::GetHostDataWindow());
 }
 
 TEST_F(HostHandShakeTest, AShortContextLeavesTheLibrarysOwnInPlace) {

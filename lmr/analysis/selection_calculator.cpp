@@ -1,6 +1,7 @@
 #include "lmr/analysis/selection_calculator.h"
 
 #include "lmr/analysis/alarm_calculation.h"
+#include "lmr/analysis/block_statistics_run.h"
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/grid_sel_stock_result.h"
 #include "lmr/analysis/intelligent_selection.h"
@@ -77,16 +78,27 @@ SelectionCalculator::~SelectionCalculator() {
     // A worker may be waiting in a message sent to this thread's windows: serve it until it exits.
     for (const auto& run : m_endingRuns)
         ServeSentMessagesUntil([&run] { return run->Exited(); });
+    if (m_statistics)
+        ServeSentMessagesUntil([this] { return m_statistics->Exited(); });
     EndIntelligentBatch();
 }
 
-int SelectionCalculator::StartSelection(const StockPickRequest& request, HWND reportWindow) {
+bool SelectionCalculator::IsRunning() const {
+    return (m_run && !m_run->Finished()) || (m_statistics && !m_statistics->Exited());
+}
+
+int SelectionCalculator::TakeRangeStocks(const StockPickRequest& request,
+                                         std::vector<StockUserInfo*>& stocks) const {
     if (IsRunning() || !request.range)
         return kSelectionRefused;
-    std::vector<StockUserInfo*> stocks =
-        m_rangeStocks ? m_rangeStocks(*request.range) : std::vector<StockUserInfo*>();
-    if (stocks.empty())
-        return kSelectionWithoutStocks;
+    stocks = m_rangeStocks ? m_rangeStocks(*request.range) : std::vector<StockUserInfo*>();
+    return stocks.empty() ? kSelectionWithoutStocks : kSelectionStarted;
+}
+
+int SelectionCalculator::StartSelection(const StockPickRequest& request, HWND reportWindow) {
+    std::vector<StockUserInfo*> stocks;
+    if (const int taken = TakeRangeStocks(request, stocks); taken != kSelectionStarted)
+        return taken;
     // The previous run may still be sending its end (and this start may come from its handler): keep
     // it until its worker has exited rather than wait for it here.
     std::erase_if(m_endingRuns, [](const auto& run) { return run->Exited(); });
@@ -97,9 +109,22 @@ int SelectionCalculator::StartSelection(const StockPickRequest& request, HWND re
     return kSelectionStarted;
 }
 
+int SelectionCalculator::StartBlockStatistics(const StockPickRequest& request, HWND reportWindow) {
+    std::vector<StockUserInfo*> stocks;
+    if (const int taken = TakeRangeStocks(request, stocks); taken != kSelectionStarted)
+        return taken;
+    // The last run has exited (IsRunning), so its worker is joined at once.
+    m_statistics =
+        std::make_unique<BlockStatisticsRun>(request, std::move(stocks), m_bars, m_formulas, reportWindow);
+    m_statistics->Start();
+    return kSelectionStarted;
+}
+
 void SelectionCalculator::StopCalculation() {
     if (m_run)
         m_run->Stop();
+    if (m_statistics)
+        m_statistics->Stop();
 }
 
 int SelectionCalculator::StartIntelligentBatch(const StockPickRequest& request, HWND window) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class AlarmCalculation;
+class BlockStatisticsRun;
 class IntelligentSelectionRun;
 struct StockArea;
 
@@ -26,6 +27,7 @@ public:
     ~SelectionCalculator() override;
 
     int StartSelection(const StockPickRequest& request, HWND reportWindow) override;
+    int StartBlockStatistics(const StockPickRequest& request, HWND reportWindow) override;
     void StopCalculation() override;
     int StartIntelligentBatch(const StockPickRequest& request, HWND window) override;
     void EndIntelligentBatch() override;
@@ -37,10 +39,13 @@ public:
     // A list of its own: a running analysis job keeps the calculation's global list.
     const CArray<StockUserInfo*, StockUserInfo*>*
     AreaCodeList(const CArray<StockArea*, StockArea*>& ranges) override;
-    bool IsRunning() const { return m_run && !m_run->Finished(); }
+    bool IsRunning() const;
 
 private:
     class AlarmHitRelay;
+
+    // The instruments of the request's range for a new run: 1, or the refusal the start answers.
+    int TakeRangeStocks(const StockPickRequest& request, std::vector<StockUserInfo*>& stocks) const;
 
     SelectionBarProvider& m_bars;
     SelectionFormulas& m_formulas;
@@ -48,6 +53,7 @@ private:
     std::unique_ptr<StockSelectionRun> m_run;
     // Runs that may still be sending their end; joined once their workers have exited.
     std::vector<std::unique_ptr<StockSelectionRun>> m_endingRuns;
+    std::unique_ptr<BlockStatisticsRun> m_statistics;
     std::unique_ptr<IntelligentSelectionRun> m_batch;
     std::unique_ptr<AlarmHitRelay> m_alarmRelay;
     std::unique_ptr<AlarmCalculation> m_alarms;

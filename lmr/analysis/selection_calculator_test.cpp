@@ -5,6 +5,7 @@
 
 #include "lmr/analysis/formula_tables_fixture.h"
 #include "lmr/analysis/grid_sel_stock_result.h"
+#include "lmr/analysis/selection_test_support.h"
 #include "lmr/analysis/sent_message_wait.h"
 #include "lmr/grid/column_dictionary.h"
 
@@ -23,17 +24,7 @@
 
 namespace {
 
-// Every instrument closes at 5 on its one bar.
-class FiveBars : public SelectionBarProvider {
-public:
-    bool LoadBars(const StockUserInfo&, int, LONG, std::vector<StockDay>& bars) override {
-        StockDay day{};
-        day.date = 20260302;
-        day.close = 5;
-        bars.push_back(day);
-        return true;
-    }
-};
+using analysis_testing::FiveBars;
 
 class CloseFormula : public SelectionFormulas {
 public:

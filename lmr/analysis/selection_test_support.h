@@ -35,6 +35,18 @@ public:
     LONG lastEnd = 0;
 };
 
+// Every instrument closes at 5 on its one bar.
+class FiveBars : public SelectionBarProvider {
+public:
+    bool LoadBars(const StockUserInfo&, int, LONG, std::vector<StockDay>& bars) override {
+        StockDay day{};
+        day.date = 20260302;
+        day.close = 5;
+        bars.push_back(day);
+        return true;
+    }
+};
+
 class MemoryFormulas : public SelectionFormulas {
 public:
     CExpression* FindFormula(const CString& name) override {

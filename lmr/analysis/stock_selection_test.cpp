@@ -1,13 +1,16 @@
 #include "lmr/analysis/stock_selection.h"
 
+#include "common/formula/block_calc_set.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/uo_data_source.h"
+#include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/analysis/formula_tables_fixture.h"
 #include "lmr/analysis/selection_calculator.h"
 #include "lmr/analysis/selection_evaluator.h"
 #include "lmr/analysis/selection_test_support.h"
+#include "lmr/analysis/sent_message_wait.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 #include "platform/window/window_test_support.h"
@@ -33,6 +36,8 @@ struct SelectionLog {
     };
     std::vector<Step> steps;
     std::vector<LPARAM> ends;
+    // The block statistics' instruments by index; the end comes as the index one past the last.
+    std::vector<LONG> statistics;
     StockSelectionRun* stopAt3 = nullptr;
 
     static SelectionLog*& Current() {
@@ -50,6 +55,8 @@ struct SelectionLog {
                                   progress->result ? progress->result->value : MissingValue});
             if (log->stopAt3 && progress->done == 3)
                 log->stopAt3->Stop();
+        } else if (wParam == compile_code::BlockResult) {
+            log->statistics.push_back(reinterpret_cast<const BlockStatisticsResult*>(lParam)->index);
         } else if (wParam == SelectionEnd) {
             log->ends.push_back(lParam);
             // A sent message is served inside GetMessage, which then waits on: wake it.
@@ -359,6 +366,38 @@ TEST_F(SelectionCalculatorTest, OneRunAtATimeOverTheRangesInstruments) {
     Serve();
     EXPECT_LE(log.steps.size(), 21u) << "stopped at its first step";
     EXPECT_EQ(log.ends, (std::vector<LPARAM>{PickSingleCondition, PickSingleCondition}));
+}
+
+TEST_F(SelectionCalculatorTest, BlockStatisticsAndSelectionsTakeTurns) {
+    StockArea area;
+    area.name = "ALL";
+    CArray<StockArea*, StockArea*> range;
+    range.Add(&area);
+    UnionSelCondition items;
+    items.subs.Add(new UnionSelConditionSub);
+    auto* item = new SingleSelCondition;
+    item->CopyFrom(&single);
+    items.subs[0]->conditions.Add(item);
+    StockPickRequest statistics;
+    statistics.options = PickBlockStatistics;
+    statistics.combined = &items;
+    EXPECT_EQ(calculator.StartBlockStatistics(statistics, m_window), -1) << "no range";
+    statistics.range = &range;
+    request.range = &range;
+
+    ASSERT_EQ(calculator.StartBlockStatistics(statistics, m_window), 1);
+    // The run waits on this thread for its first instrument to be served.
+    EXPECT_TRUE(calculator.IsRunning());
+    EXPECT_EQ(calculator.StartSelection(request, m_window), -1);
+    EXPECT_EQ(calculator.StartBlockStatistics(statistics, m_window), -1);
+    ServeSentMessagesUntil([&] { return !calculator.IsRunning(); });
+    ASSERT_EQ(log.statistics.size(), 21u);
+    EXPECT_EQ(log.statistics.back(), 21) << "one past the twentieth ends the run";
+
+    ASSERT_EQ(calculator.StartSelection(request, m_window), 1) << "the statistics have ended";
+    EXPECT_EQ(calculator.StartBlockStatistics(statistics, m_window), -1);
+    ends = 1;
+    Serve();
 }
 
 TEST_F(SelectionRuleTest, AnEndingCalculatorWaitsForItsRunServingItsMessages) {

@@ -7,19 +7,26 @@
 
 #include "common/config/block_file.h"
 #include "common/formula/block_calc_set.h"
+#include "common/formula/selection_conditions.h"
+#include "common/formula/stock_area.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/resting_state.h"
+#include "platform/base/win_time.h"
 #include "platform/window/message_api.h"
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr WPARAM kTableNotice = 0;
 constexpr WPARAM kTypeFilledNotice = 2;
+constexpr WPARAM kCompleteNotice = 1;
 constexpr WPARAM kCancelledNotice = 3;
+constexpr LONG kBlockByName = -1;
+constexpr LONG kIndicatorItem = 1;
 // Progress values from this on count the block phase.
 constexpr LPARAM kBlockPhase = 100;
 constexpr char kAllBlocks[] = "所有板块";
@@ -43,9 +50,20 @@ struct TableRelease {
     }
 };
 
+// What a statistics run reads: the blocks of its type as ranges and one item per indicator name. The
+// calculator takes what it needs at the start, and the records live on until kind 12 or the next run.
+struct StatisticsRequest {
+    std::vector<std::unique_ptr<StockArea>> areaRecords;
+    CArray<StockArea*, StockArea*> areas;
+    UnionSelCondition condition;
+    StockPickRequest request;
+};
+
 struct BlockStatistics {
     HWND client = nullptr;
     std::unique_ptr<BlockTypeInfoList, TableRelease> table;
+    LPARAM currentType = -1;
+    std::unique_ptr<StatisticsRequest> run;
 };
 
 BlockStatistics g_statistics;
@@ -115,17 +133,18 @@ void FillType(LPARAM index) {
     TellClient(kTypeFilledNotice, index);
 }
 
-// A closed window is the user's stop: the calculation pauses and the window is told.
-void ShowStatisticsProgress(LPARAM value) {
+// A closed window is the user's stop: the calculation pauses and the window is told. False then.
+bool ShowStatisticsProgress(LPARAM value) {
     if (StatisticsProgressSlot().Get() == nullptr) {
         if (CFormulaCalcService* calculator = GetFormulaCalcService())
             calculator->StopCalculation();
         TellClient(kCancelledNotice, 0);
-        return;
+        return false;
     }
     const bool blockPhase = value >= kBlockPhase;
     StatisticsProgressSlot().Show(blockPhase ? "板块统计..." : "单股计算...",
                                   static_cast<float>(blockPhase ? value - kBlockPhase : value) / 100.0f);
+    return true;
 }
 
 void ShowImportProgress(LPARAM value) {
@@ -147,9 +166,87 @@ void OpenOrCloseStatisticsProgress(const CString* text) {
     StatisticsProgressSlot().Close();
 }
 
+BlockTypeInfo* TypeAt(LPARAM index) {
+    BlockTypeInfoList* table = g_statistics.table.get();
+    return table != nullptr && index >= 0 && index < table->groups.GetSize() ? table->groups[index] : nullptr;
+}
+
+LONG Today() {
+    const CTime now = CTime::GetCurrentTime();
+    return now.GetYear() * 10000 + now.GetMonth() * 100 + now.GetDay();
+}
+
+std::unique_ptr<StatisticsRequest> MakeStatisticsRequest(const BlockTypeInfo& type) {
+    auto made = std::make_unique<StatisticsRequest>();
+    for (INT_PTR i = 0; i < type.blocks.GetSize(); ++i) {
+        auto area = std::make_unique<StockArea>();
+        area->name = type.blocks[i]->name;
+        area->code = kBlockByName;
+        made->areas.Add(area.get());
+        made->areaRecords.push_back(std::move(area));
+    }
+    auto* items = new UnionSelConditionSub;
+    for (INT_PTR i = 0; type.conditions != nullptr && i < type.conditions->GetSize(); ++i) {
+        auto* item = new SingleSelCondition;
+        item->formulaName = (*type.conditions)[i];
+        item->type = kIndicatorItem;
+        items->conditions.Add(item);
+    }
+    made->condition.subs.Add(items);
+    made->request.options = PickBlockStatistics;
+    made->request.range = &made->areas;
+    made->request.combined = &made->condition;
+    made->request.endDate = Today();
+    return made;
+}
+
+// The statistics of a type: every instrument of its blocks once, each item calculated for each.
+void StartStatistics(HWND frame, LPARAM index) {
+    const CString preparing("准备...");
+    OpenOrCloseStatisticsProgress(&preparing);
+    BlockTypeInfo* type = TypeAt(index);
+    CFormulaCalcService* calculator = GetFormulaCalcService();
+    if (type == nullptr || calculator == nullptr)
+        return;
+    // A run still going reads nothing of the records it was started with: stop it before they go.
+    calculator->StopCalculation();
+    g_statistics.currentType = index;
+    g_statistics.run = MakeStatisticsRequest(*type);
+    const CArray<StockUserInfo*, StockUserInfo*>* stocks = calculator->AreaCodeList(g_statistics.run->areas);
+    if (stocks == nullptr || stocks->GetSize() == 0)
+        return;
+    type->stocks.Copy(*stocks);
+    DeleteAll(type->results);
+    DeleteAll(type->others);
+    calculator->StartBlockStatistics(g_statistics.run->request, frame);
+}
+
+// One instrument's values: its items without the last value, and its weight.
+void StoreStatisticsResult(const BlockStatisticsResult& result) {
+    BlockTypeInfo* type = TypeAt(g_statistics.currentType);
+    if (type == nullptr)
+        return;
+    const INT_PTR count = type->stocks.GetSize();
+    if (result.index > count) {
+        TellClient(kCompleteNotice, g_statistics.currentType);
+        return;
+    }
+    auto* values = new BlockCalcRet;
+    auto* weight = new BlockOtherData;
+    if (result.series != nullptr && !result.series->empty()) {
+        values->values.assign(result.series->begin(), result.series->end() - 1);
+        weight->last = result.series->back();
+    }
+    type->results.Add(values);
+    type->others.Add(weight);
+    // What the stopped calculation still sends belongs to no run.
+    if (!ShowStatisticsProgress(count > 0 ? result.index * 100 / count : 0))
+        g_statistics.currentType = -1;
+}
+
 } // namespace
 
-bool AnswerBlockStatistics(WPARAM kind, LPARAM data, LRESULT* answer) {
+bool AnswerBlockStatistics(HWND frame, WPARAM kind, LPARAM data, LRESULT* answer) {
     *answer = 0;
     switch (kind) {
     case compile_code::RegisterBlockReport:
@@ -162,7 +259,16 @@ bool AnswerBlockStatistics(WPARAM kind, LPARAM data, LRESULT* answer) {
         else
             FillType(data);
         return true;
+    case compile_code::BlockBatch:
+        StartStatistics(frame, data);
+        return true;
+    case compile_code::BlockResult:
+        if (data != 0)
+            StoreStatisticsResult(*reinterpret_cast<const BlockStatisticsResult*>(data));
+        return true;
     case compile_code::FreeBlockTable:
+        if (CFormulaCalcService* calculator = GetFormulaCalcService())
+            calculator->StopCalculation();
         g_statistics = {};
         return true;
     case compile_code::BlockProgress:

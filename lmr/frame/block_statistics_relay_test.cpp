@@ -10,8 +10,11 @@
 
 #include "common/config/block_file.h"
 #include "common/formula/block_calc_set.h"
+#include "common/formula/selection_conditions.h"
+#include "common/formula/stock_area.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/stock_user_info.h"
 #include "platform/base/native_path.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/window_test_support.h"
@@ -20,6 +23,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -68,6 +72,17 @@ protected:
     }
     LRESULT Ask(WPARAM kind, LPARAM data) {
         return frame->SendMessage(messages::CompileDataMessage(), kind, data);
+    }
+    // The calculator in place, its ranges giving the instruments, and the window holding the table
+    // with the first type's blocks filled.
+    void PrepareRegion(frame_testing::RecordingCalculator& calculator,
+                       std::initializer_list<StockUserInfo*> stocks) {
+        SetFormulaCalcService(&calculator);
+        for (StockUserInfo* stock : stocks)
+            calculator.areaList.Add(stock);
+        Ask(compile_code::RegisterBlockReport, reinterpret_cast<LPARAM>(&window));
+        Ask(compile_code::BlockTable, 0);
+        Ask(compile_code::BlockTable, 1);
     }
 
     CWnd window;
@@ -146,6 +161,105 @@ TEST_F(BlockStatisticsTest, TheStatisticsWaitInAWindowWhoseClosingCancelsThem) {
     ASSERT_NE(StatisticsProgressSlot().Get(), nullptr);
     Ask(compile_code::BlockProgressDialog, 0);
     EXPECT_EQ(StatisticsProgressSlot().Get(), nullptr);
+}
+
+// A type's statistics: the calculator gets the type's blocks as ranges and one item per name, each
+// instrument's values land in the type's records, and one index past the last completes the run.
+TEST_F(BlockStatisticsTest, AStartedTypeCollectsEachInstrumentsValuesUntilTheRunEnds) {
+    frame_testing::RecordingCalculator calculator;
+    StockUserInfo first;
+    StockUserInfo second;
+    PrepareRegion(calculator, {&first, &second});
+    ASSERT_NE(g_table, nullptr);
+    BlockTypeInfo& region = *(*g_table)[1];
+    CStringArray items;
+    items.Add("MA");
+    items.Add("KDJ");
+    region.conditions = &items;
+    g_told.clear();
+
+    EXPECT_EQ(Ask(compile_code::BlockBatch, 1), 0);
+    ASSERT_NE(StatisticsProgressSlot().Get(), nullptr);
+    const HWND dialog = StatisticsProgressSlot().Get()->m_hWnd;
+    auto status = [&] {
+        char text[64] = {};
+        ::GetDlgItemText(dialog, CProgressDlg::kStatusLine, text, sizeof text);
+        return std::string(text);
+    };
+    EXPECT_EQ(status(), "准备...");
+    EXPECT_EQ(calculator.statisticsItems, (std::vector<CString>{"MA", "KDJ"}));
+    EXPECT_EQ(calculator.statisticsOptions, PickBlockStatistics);
+    EXPECT_EQ(calculator.reportTo, frame->m_hWnd);
+    ASSERT_FALSE(calculator.areaRequests.empty());
+    const CArray<StockArea*, StockArea*>& ranges = *calculator.areaRequests.back();
+    ASSERT_EQ(ranges.GetSize(), 2);
+    EXPECT_EQ(std::string(ranges[0]->name), "上海");
+    EXPECT_EQ(std::string(ranges[1]->name), "北京");
+    EXPECT_EQ(ranges[1]->code, -1) << "a block by name";
+    ASSERT_EQ(region.stocks.GetSize(), 2);
+    EXPECT_EQ(region.stocks[1], &second);
+
+    const struct {
+        LONG index;
+        std::vector<double> series;
+        const char* status;
+    } steps[] = {
+        {1, {3.0, 4.0, 100.0}, "单股计算..."},
+        {2, {7.0}, "板块统计..."},
+    };
+    for (const auto& step : steps) {
+        BlockStatisticsResult result{step.index, &step.series};
+        EXPECT_EQ(Ask(compile_code::BlockResult, reinterpret_cast<LPARAM>(&result)), 0);
+        EXPECT_EQ(status(), step.status) << step.index;
+    }
+    ASSERT_EQ(region.results.GetSize(), 2);
+    EXPECT_EQ(region.results[0]->values, (std::vector<double>{3.0, 4.0})) << "the items without the weight";
+    EXPECT_EQ(region.others[0]->last, 100.0);
+    EXPECT_TRUE(region.results[1]->values.empty()) << "a one-value series is a weight only";
+    EXPECT_EQ(region.others[1]->last, 7.0);
+    EXPECT_TRUE(g_told.empty());
+
+    const std::vector<double> none;
+    BlockStatisticsResult end{3, &none};
+    Ask(compile_code::BlockResult, reinterpret_cast<LPARAM>(&end));
+    ASSERT_EQ(g_told.size(), 1u);
+    EXPECT_EQ(g_told[0].rfind("1:", 0), 0u) << "the statistics are complete";
+    EXPECT_EQ(region.results.GetSize(), 2) << "the end stores nothing";
+
+    const int stops = calculator.stops;
+    region.conditions = nullptr;
+    Ask(compile_code::FreeBlockTable, 0);
+    EXPECT_EQ(calculator.stops, stops + 1) << "a run still going is stopped before its records go";
+}
+
+TEST_F(BlockStatisticsTest, AClosedWaitingWindowCancelsTheRunOnce) {
+    frame_testing::RecordingCalculator calculator;
+    StockUserInfo stock;
+    PrepareRegion(calculator, {&stock, &stock});
+    Ask(compile_code::BlockBatch, 1);
+    ASSERT_NE(StatisticsProgressSlot().Get(), nullptr);
+    StatisticsProgressSlot().Close();
+    g_told.clear();
+    const std::vector<double> series{1.0, 2.0};
+    for (LONG index : {1, 2, 3}) {
+        BlockStatisticsResult result{index, &series};
+        Ask(compile_code::BlockResult, reinterpret_cast<LPARAM>(&result));
+    }
+    ASSERT_EQ(g_told.size(), 1u) << "cancelled once, never complete";
+    EXPECT_EQ(g_told[0].rfind("3:", 0), 0u);
+    EXPECT_EQ((*g_table)[1]->results.GetSize(), 1);
+    EXPECT_GE(calculator.stops, 1);
+}
+
+TEST_F(BlockStatisticsTest, ATypeWithoutInstrumentsStopsAfterPreparing) {
+    frame_testing::RecordingCalculator calculator;
+    SetFormulaCalcService(&calculator);
+    Ask(compile_code::RegisterBlockReport, reinterpret_cast<LPARAM>(&window));
+    Ask(compile_code::BlockTable, 0);
+    Ask(compile_code::BlockBatch, 1);
+    ASSERT_NE(StatisticsProgressSlot().Get(), nullptr) << "the waiting window says it prepares";
+    EXPECT_TRUE(calculator.statisticsItems.empty());
+    EXPECT_TRUE(calculator.started.empty()) << "nothing to calculate";
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/minute_stamp.h"
+#include "lmr/frame/open_prompt.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 
+#include "common/config/code_text_item.h"
 #include "common/config/user_path.h"
 #include "common/formula/alarm_records.h"
 #include "common/messages/carrier_codes.h"
@@ -34,11 +36,29 @@ constexpr WPARAM kStatusAlarmFired = 0;
 constexpr WPARAM kStatusAlarmsSeen = 1;
 constexpr int kCodeLength = 6;
 
+constexpr char kNoticeSeparator[] = "\r\n----------------------------\r\n\r\n";
+constexpr int kNoticeMode = 0;
+
 bool g_soundLoops = false;
+// The alarm reports the open notice window shows, oldest first.
+CString g_alarmNotices;
 
 const platform::RestingState kAlarmSoundState(
     "formula alarm sound", [] { return g_soundLoops ? std::string("the alarm sound loops") : std::string(); },
     [] { g_soundLoops = false; });
+const platform::RestingState kAlarmNoticesState(
+    "formula alarm notices",
+    [] { return g_alarmNotices.IsEmpty() ? std::string() : std::string("alarm notices are kept"); },
+    [] { g_alarmNotices.Empty(); });
+
+// A report joins those the open notice window shows; a window that was closed starts afresh.
+const CString& AddAlarmNotice(const CString& report) {
+    if (IsOpenPromptShown(kNoticeMode) && !g_alarmNotices.IsEmpty())
+        g_alarmNotices += kNoticeSeparator + report;
+    else
+        g_alarmNotices = report;
+    return g_alarmNotices;
+}
 
 LRESULT OnAlarmHit(CUOChildFrame& frame, AlarmDisplayData* hit) {
     const HWND judge = LiveWindowOf(AlarmSystemWindowSlot());
@@ -55,8 +75,9 @@ LRESULT OnAlarmHit(CUOChildFrame& frame, AlarmDisplayData* hit) {
     if ((flags & kFlagReport) != 0) {
         const CString report = FormulaAlarmReport(hit->code.code, hit->alarmName,
                                                   static_cast<DWORD>(hit->time), hit->description);
-        frame.SendMessage(messages::DownloadDataMessage(), kPromptText,
-                          reinterpret_cast<LPARAM>(report.GetString()));
+        CodeTextItem prompt;
+        prompt.strText = AddAlarmNotice(report);
+        frame.SendMessage(messages::DownloadDataMessage(), kPromptText, reinterpret_cast<LPARAM>(&prompt));
     }
     TellStatusWindow(kStatusAlarmFired);
     return flags & kFlagKeepWatching;

@@ -6,6 +6,7 @@
 #include "lmr/frame/formula_calc_test_support.h"
 #include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/open_prompt.h"
 
 #include "common/config/user_path.h"
 #include "common/formula/alarm_records.h"
@@ -25,17 +26,6 @@
 
 namespace {
 
-// What the frame prompted in the main window's pop-up.
-class PromptingFrame : public CUOChildFrame {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == messages::DownloadDataMessage() && wParam == 8)
-            prompts.emplace_back(reinterpret_cast<const char*>(lParam));
-        return CUOChildFrame::WindowProc(message, wParam, lParam);
-    }
-    std::vector<std::string> prompts;
-};
-
 // The alarm manager's stand-in: it answers each hit with the flags it is given and keeps the
 // notices it gets.
 LRESULT g_judgeAnswer = 0;
@@ -47,10 +37,12 @@ LRESULT CALLBACK JudgeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return wParam == 0 ? g_judgeAnswer : 0;
 }
 
-class FormulaAlarmRelayTest : public frame_testing::PageFrameTest<CMDIFrameWnd, PromptingFrame> {
+class FormulaAlarmRelayTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
+        // What reached the main window's pop-up prompt.
+        SetOpenPromptSink([this](const CString& text, int) { prompts.emplace_back(text); });
         SetFormulaCalcService(&calculator);
         g_judgeAnswer = 0;
         g_judgeNotices.clear();
@@ -65,6 +57,7 @@ protected:
         hit.time = AlarmHitTime(3, 14, 15, 30);
     }
     void TearDown() override {
+        SetOpenPromptSink(nullptr);
         Ask(compile_code::StopAlarmSound, 0);
         SetFormulaCalcService(nullptr);
         ::DestroyWindow(judge);
@@ -89,6 +82,7 @@ protected:
     frame_testing::RecordingCalculator calculator;
     HWND judge = nullptr;
     AlarmDisplayData hit;
+    std::vector<std::string> prompts;
     size_t soundsBefore = platform::testing::Headless()->Sounds().size();
 };
 
@@ -119,8 +113,9 @@ TEST_F(FormulaAlarmRelayTest, AHitTheManagerKeepsSoundsOnceAndIsPromptedWhileIts
     Ask(compile_code::RegisterAlarmWindow, 0);
     g_judgeAnswer = 12;
     EXPECT_EQ(Hit(), 8);
-    ASSERT_EQ(frame->prompts.size(), 1u);
-    EXPECT_EQ(frame->prompts[0], std::string(FormulaAlarmReport("600000", "放量突破", hit.time, "")));
+    ASSERT_EQ(prompts.size(), 1u);
+    CString report = FormulaAlarmReport("600000", "放量突破", hit.time, "");
+    EXPECT_EQ(prompts[0], std::string(report.Trim()));
     EXPECT_TRUE(Sounds().empty()) << "no sound flag";
 
     g_judgeAnswer = 2;
@@ -139,8 +134,31 @@ TEST_F(FormulaAlarmRelayTest, AHitTheManagerKeepsSoundsOnceAndIsPromptedWhileIts
     // An alarm the manager does not know is refused: no flags.
     g_judgeAnswer = -1;
     EXPECT_EQ(Hit(), 0);
-    EXPECT_EQ(frame->prompts.size(), 1u);
+    EXPECT_EQ(prompts.size(), 1u);
     EXPECT_EQ(g_judgeNotices, std::vector<WPARAM>(5, 0));
+}
+
+// While the notice window is open each report is added to those it shows; once it was closed the next
+// report starts afresh.
+TEST_F(FormulaAlarmRelayTest, ReportsGatherInTheOpenNoticeWindow) {
+    bool shown = false;
+    SetOpenPromptShownQuery([&](int mode) { return mode == 0 && shown; });
+    RegisterJudge();
+    g_judgeAnswer = 4;
+    const CString first = FormulaAlarmReport("600000", "放量突破", hit.time, "");
+    Hit();
+    shown = true;
+    hit.alarmName = "缩量";
+    const CString second = FormulaAlarmReport("600000", "缩量", hit.time, "");
+    Hit();
+    shown = false;
+    Hit();
+    SetOpenPromptShownQuery(nullptr);
+    ASSERT_EQ(prompts.size(), 3u);
+    CString gathered = first + "\r\n----------------------------\r\n\r\n" + second;
+    EXPECT_EQ(prompts[1], std::string(gathered.Trim()));
+    CString alone = second;
+    EXPECT_EQ(prompts[2], std::string(alone.Trim())) << "the window was closed";
 }
 
 TEST_F(FormulaAlarmRelayTest, TheAlarmSetGoesToTheWorkerWhichLeavesItAloneWhileTheLibraryChangesIt) {

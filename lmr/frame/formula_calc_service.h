@@ -21,7 +21,11 @@ public:
     // with "Compile Data" to reportWindow. 1 when started; -1 while a calculation runs or when the
     // request names no range; -2 when the range holds no instrument.
     virtual int StartSelection(const StockPickRequest& request, HWND reportWindow) = 0;
-    // Asks the running calculation to end after its current step; it still reports its end.
+    // Starts the block statistics of the request's items over the instruments of its range on a
+    // worker thread, each instrument's values going to reportWindow as "Compile Data" 15. The request
+    // is read only here. The answers of StartSelection.
+    virtual int StartBlockStatistics(const StockPickRequest& request, HWND reportWindow) = 0;
+    // Asks the running calculation to end after its current step; a selection still reports its end.
     virtual void StopCalculation() = 0;
     // Runs every condition of the request's combined condition over the A-share markets on a worker
     // thread, records the picks in "IntelligentSelect.ini" and tells window with "Compile Data" 4

@@ -3,6 +3,7 @@
 // asked.
 #include "lmr/frame/formula_calc_service.h"
 
+#include "common/formula/selection_conditions.h"
 #include "platform/window/wnd.h"
 
 #include <utility>
@@ -14,6 +15,16 @@ class RecordingCalculator : public CFormulaCalcService {
 public:
     int StartSelection(const StockPickRequest& request, HWND reportWindow) override {
         started.push_back(&request);
+        reportTo = reportWindow;
+        return answer;
+    }
+    int StartBlockStatistics(const StockPickRequest& request, HWND reportWindow) override {
+        started.push_back(&request);
+        statisticsItems.clear();
+        if (request.combined != nullptr && request.combined->subs.GetSize() > 0)
+            for (INT_PTR i = 0; i < request.combined->subs[0]->conditions.GetSize(); ++i)
+                statisticsItems.push_back(request.combined->subs[0]->conditions[i]->formulaName);
+        statisticsOptions = request.options;
         reportTo = reportWindow;
         return answer;
     }
@@ -48,6 +59,9 @@ public:
         return &areaList;
     }
     int answer = 1;
+    // The items and options of the last block statistics started.
+    std::vector<CString> statisticsItems;
+    WORD statisticsOptions = 0;
     int signalsAnswer = 100;
     std::vector<const TExchCalcRequest*> signalRequests;
     std::vector<const CArray<StockArea*, StockArea*>*> areaRequests;

@@ -290,6 +290,10 @@ const std::map<UINT, std::string> kOurCaptions = {
     {kTwoChartsCommand, "两股对比"},
     {kProfitCalculatorCommand, "浮动盈亏计算器"},
     {kFuturesDialogCommand, "未来预测..."},
+    // The formula library's windows, by their own titles.
+    {kFormulaToolCommand, "板块分析"},
+    {kPickingToolCommand, "智能选股"},
+    {kJointAnalysisCommand, "联动分析"},
 };
 const std::set<std::string> kOurPopups = {"分析(&A)", "公式(&F)", "预警(&Y)", "工具(&T)", "服务(&V)",
                                           "窗口(&W)", "板块",     "分析周期", "多日分时", "多周期布局",

@@ -7,7 +7,19 @@ OpenPromptSink& PromptSink() {
     static OpenPromptSink sink;
     return sink;
 }
+OpenPromptShownQuery& ShownQuery() {
+    static OpenPromptShownQuery query;
+    return query;
+}
 } // namespace
+
+void SetOpenPromptShownQuery(OpenPromptShownQuery query) {
+    ShownQuery() = std::move(query);
+}
+
+bool IsOpenPromptShown(int mode) {
+    return ShownQuery() && ShownQuery()(mode);
+}
 
 void SetOpenPromptSink(OpenPromptSink sink) {
     PromptSink() = std::move(sink);

@@ -10,6 +10,11 @@
 void ShowOpenPrompt(const CString& text, int mode);
 using OpenPromptSink = std::function<void(const CString& text, int mode)>;
 void SetOpenPromptSink(OpenPromptSink sink);
+// Whether the notice window of the mode is open now; the window's maker answers, and without it no
+// window is.
+using OpenPromptShownQuery = std::function<bool(int mode)>;
+void SetOpenPromptShownQuery(OpenPromptShownQuery query);
+bool IsOpenPromptShown(int mode);
 
 // The record of "ZOV_GET_ZOVMAIN" sub-code 5: a prompt to queue. The sender gives up the record and
 // its text with the message.

@@ -5,6 +5,7 @@
 
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/move_cost_settings.h"
+#include "lmr/frame/formula_host_data.h"
 #include "lmr/frame/page_connection.h"
 #include "lmr/settings/external_programs.h"
 #include "lmr/tables/command_ids.h"
@@ -324,6 +325,7 @@ void CUOChildFrame::OnDestroy() {
     KillTimer(reinterpret_cast<UINT_PTR>(this));
     // The fallback of the active-frame lookup never outlives a frame that goes, whichever it names.
     SetLastActiveChildFrame(nullptr);
+    ReleaseFormulaHostWindow(m_hWnd);
     ReleaseAllControlBars(&m_controlBars, TRUE);
     CPageFrameBase::OnDestroy();
 }

@@ -5,6 +5,7 @@
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/formula_alarm_relay.h"
 #include "lmr/frame/formula_calc_service.h"
+#include "lmr/frame/formula_host_data.h"
 #include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/library_dialogs.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -35,6 +36,7 @@ CFormulaCalcService* g_formulaCalcService = nullptr;
 constexpr WPARAM kCalcResult = 4;
 constexpr WPARAM kCalcEnd = 5;
 constexpr WPARAM kCalcStop = 9;
+constexpr WPARAM kStartCalculation = 16;
 constexpr WPARAM kCalcProgress = 17;
 constexpr WPARAM kCloseCalcProgress = 18;
 constexpr WPARAM kCancelCalcProgress = 72;
@@ -109,6 +111,17 @@ LRESULT StartIntelligentBatch(const StockPickRequest* request) {
         return 0;
     return calculator->StartIntelligentBatch(*request, picking) == 1 ? 1 : 0;
 }
+// A calculation the library asks for on its own, reported to the frame.
+LRESULT StartCalculation(const StockPickRequest* request, HWND frame) {
+    if (request != nullptr && g_formulaCalcService != nullptr &&
+        g_formulaCalcService->StartSelection(*request, frame) == 1) {
+        OpenCalculationProgress(CProgressDlg::kModeBatch);
+        return 1;
+    }
+    // A calculation that did not start leaves no waiting window behind, a stale one included.
+    CloseCalculationProgress();
+    return 0;
+}
 } // namespace
 
 void SetFormulaCalcService(CFormulaCalcService* service) {
@@ -128,6 +141,8 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
         RelayToSelectionWindow(kind, data);
         CloseCalculationProgress();
         return 0;
+    case kStartCalculation:
+        return StartCalculation(reinterpret_cast<const StockPickRequest*>(data), m_hWnd);
     case kCalcProgress:
         if (const auto* progress = reinterpret_cast<const SelectProgress*>(data))
             ShowCalculationProgress(progress->done, progress->total);
@@ -186,7 +201,8 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
         return OnAlarmWindowData(kind, data);
     default: {
         LRESULT answer = 0;
-        if (AnswerFormulaAlarm(*this, kind, data, &answer) || AnswerBlockStatistics(kind, data, &answer))
+        if (AnswerFormulaAlarm(*this, kind, data, &answer) ||
+            AnswerBlockStatistics(m_hWnd, kind, data, &answer) || AnswerFormulaHostData(kind, data, &answer))
             return answer;
         return AnswerLibraryLookup(kind, data, &answer) ? answer : 0;
     }

@@ -1,10 +1,13 @@
 // The page frame's side of the data jobs: it starts the job a data tool hands over, answers the
 // job's start report with the flag the job polls, so the user can stop a running job, and shows the
-// job's reports in the one waiting window of the process.
+// job's reports in the one waiting window of the process. The same message brings the notices of
+// the main window's pop-up prompt.
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/data_job_worker.h"
+#include "lmr/frame/open_prompt.h"
 #include "lmr/frame/uo_child_frame.h"
 
+#include "common/config/code_text_item.h"
 #include "common/config/download_data_msg_param.h"
 #include "platform/window/message_box.h"
 
@@ -13,6 +16,8 @@ namespace {
 constexpr WPARAM kJobProgress = 2;
 constexpr WPARAM kInstallJob = 4;
 constexpr WPARAM kGenerateJob = 5;
+// A notice for the main window's pop-up prompt: an alarm's report, an error.
+constexpr WPARAM kPromptNotice = 8;
 
 // The states of a job's report beside the start and the end.
 constexpr LONG kJobRunning = 1;
@@ -67,6 +72,10 @@ LRESULT CUOChildFrame::OnDownloadDataMessage(WPARAM wParam, LPARAM lParam) {
     case kInstallJob:
     case kGenerateJob:
         StartDownloadWorker(reinterpret_cast<DataInstallRequest*>(lParam));
+        return 0;
+    case kPromptNotice:
+        if (const auto* notice = reinterpret_cast<const CodeTextItem*>(lParam))
+            ShowOpenPrompt(notice->strText, 0);
         return 0;
     default:
         return 0;

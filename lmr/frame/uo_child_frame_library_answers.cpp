@@ -12,6 +12,7 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "common/formula/alarm_records.h"
+#include "common/formula/selection_conditions.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/market_kind.h"
@@ -76,6 +77,23 @@ LRESULT ReadBlockInto(BlockStocksRequest* request) {
             request->codes[i] = CodeInfoToText(&stock->code);
     }
     return 1;
+}
+
+// The record's arrays take the whole block, however they were sized; the answer is its count.
+LRESULT ReadWholeBlock(BlockStocksRequest* request) {
+    StockInfoArray stocks;
+    GetPublicData()->ReadBlockCodes(request->blockName, stocks);
+    request->instruments.assign(static_cast<size_t>(stocks.GetSize()), nullptr);
+    request->codes.assign(request->instruments.size(), CString());
+    return ReadBlockInto(request) != 0 ? stocks.GetSize() : 0;
+}
+
+// The instruments of a calculation's ranges, each once.
+LRESULT RequestCodeList(const StockPickRequest* request) {
+    CFormulaCalcService* calculator = GetFormulaCalcService();
+    if (calculator == nullptr || request->range == nullptr)
+        return 0;
+    return reinterpret_cast<LRESULT>(calculator->AreaCodeList(*request->range));
 }
 
 // The library asks with its dialog object.
@@ -212,6 +230,12 @@ bool CUOChildFrame::AnswerLibraryLookup(WPARAM kind, LPARAM data, LRESULT* answe
         return true;
     case compile_code::ReadBlock:
         *answer = ReadBlockInto(reinterpret_cast<BlockStocksRequest*>(data));
+        return true;
+    case compile_code::ReadBlockInto:
+        *answer = ReadWholeBlock(reinterpret_cast<BlockStocksRequest*>(data));
+        return true;
+    case compile_code::AreaCodeListOf:
+        *answer = RequestCodeList(reinterpret_cast<const StockPickRequest*>(data));
         return true;
     default:
         return false;

@@ -1,7 +1,10 @@
+#include "lmr/frame/formula_calc_test_support.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 
+#include "common/config/block_file.h"
 #include "common/formula/alarm_records.h"
+#include "common/formula/stock_area.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -72,6 +75,32 @@ TEST_F(LibraryAnswersTest, ABlockIsReadIntoArraysThatHoldIt) {
     request.blockName = "没有的板块";
     EXPECT_EQ(Ask(compile_code::ReadBlock, Of(&request)), 1) << "an empty block fits any arrays";
     EXPECT_TRUE(request.instruments.empty());
+}
+
+// The block reader of the news ticker (80) takes the whole block, however it sized its arrays; a
+// calculation's ranges (81) become the calculator's code list.
+TEST_F(LibraryAnswersTest, AWholeBlockAndARequestsCodeListAreRead) {
+    ASSERT_TRUE(WriteBlockFile(
+        "我的板块", {{0x1101, {'6', '0', '0', '0', '0', '0'}}, {0x1101, {'6', '0', '0', '0', '0', '4'}}}));
+    BlockStocksRequest request;
+    request.blockName = "我的板块";
+    request.instruments.assign(1, nullptr);
+    EXPECT_EQ(Ask(compile_code::ReadBlockInto, Of(&request)), 2);
+    ASSERT_EQ(request.instruments.size(), 2u);
+    EXPECT_EQ(std::string(request.codes[1]), "600004");
+    EXPECT_EQ(request.instruments[0], FindStockByCode("600000", 0x1101, SearchByCode, FALSE));
+
+    frame_testing::RecordingCalculator calculator;
+    StockPickRequest pick;
+    CArray<StockArea*, StockArea*> ranges;
+    EXPECT_EQ(Ask(compile_code::AreaCodeListOf, Of(&pick)), 0) << "no calculator";
+    SetFormulaCalcService(&calculator);
+    EXPECT_EQ(Ask(compile_code::AreaCodeListOf, Of(&pick)), 0) << "a request without ranges";
+    pick.range = &ranges;
+    EXPECT_EQ(Ask(compile_code::AreaCodeListOf, Of(&pick)), Of(&calculator.areaList));
+    ASSERT_EQ(calculator.areaRequests.size(), 1u);
+    EXPECT_EQ(calculator.areaRequests[0], &ranges);
+    SetFormulaCalcService(nullptr);
 }
 
 // What the library's window heard: the kind and the instruments or names of the list.

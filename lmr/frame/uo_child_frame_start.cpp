@@ -7,6 +7,7 @@
 #include "lmr/frame/alarm_list_window.h"
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/dlg_byebye.h"
+#include "lmr/frame/formula_host_data.h"
 #include "lmr/frame/grade_prompt.h"
 #include "lmr/frame/keyboard_order.h"
 #include "lmr/frame/main_frame.h"
@@ -127,6 +128,8 @@ LRESULT CUOChildFrame::OnStartMainPage(WPARAM wParam, LPARAM lParam) {
 }
 
 void CUOChildFrame::BindFormulaLibrary() {
+    // Formulas that read other instruments fetch them from the frame that started the main page.
+    RegisterFormulaHostWindow(m_hWnd);
     // The program's main window, else the window that holds this frame.
     CWnd* main = AfxGetMainWnd() != nullptr ? AfxGetMainWnd() : GetTopLevelParent();
     if (main == nullptr)

@@ -735,6 +735,23 @@ TEST_F(FrameCalculationTest, APickingRunWaitsInAWindowThatCountsItsStepsAndStops
     }
 }
 
+TEST_F(FrameCalculationTest, ACalculationTheLibraryStartsWaitsInTheWindowUnlessItDidNotStart) {
+    LoggedChildFrame* frame = Frame();
+    ASSERT_EQ(Ask(frame, 16, &request), 1);
+    EXPECT_EQ(calculator.started.back(), &request);
+    EXPECT_EQ(calculator.reportTo, frame->m_hWnd);
+    ASSERT_NE(CalculationProgress(), nullptr);
+    char text[64] = {};
+    ::GetDlgItemText(CalculationProgress()->m_hWnd, CProgressDlg::kStatusLine, text, sizeof text);
+    EXPECT_STREQ(text, "进行中...");
+
+    EXPECT_EQ(Ask(frame, 16, nullptr), 0);
+    EXPECT_EQ(CalculationProgress(), nullptr) << "no request: the window shown goes";
+    calculator.answer = -1;
+    EXPECT_EQ(Ask(frame, 16, &request), 0);
+    EXPECT_EQ(CalculationProgress(), nullptr);
+}
+
 TEST_F(FrameCalculationTest, ResultsAndTheEndReachALiveSelectionWindowOnly) {
     LoggedChildFrame* frame = Frame();
     // The record's contents are the window's business; the frame passes its address on.

@@ -5,6 +5,7 @@
 #include "lmr/runners/arbitrage_runners.h"
 
 #include "lmr/chart/arbitrage_pair.h"
+#include "lmr/chart/code_lookups.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/overlay_stock_data.h"
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -112,6 +114,24 @@ protected:
             text += members + ";";
         }
         return text;
+    }
+    // The indicator of the pane's figure that shows the named formula, or null.
+    static CTechAnalysisObj* IndicatorNamed(CCutTechAnalysis* pane, const char* name) {
+        for (const std::vector<IndicatorMember>& group : pane->CollectIndicatorGroups(nullptr))
+            for (const IndicatorMember& member : group)
+                if (member.name == name)
+                    if (CDrawTechKLine* figure = pane->GetFigure(static_cast<int>(member.figureId)))
+                        return figure->GetIndicator();
+        return nullptr;
+    }
+    // Line k's value at bar i; nullopt while it has none there.
+    static std::optional<double> LineValue(const CTechAnalysisObj* indicator, int k, int i) {
+        const CLineProperty* line =
+            k < indicator->GetLinePropertyCount() ? indicator->GetLineProperty(k) : nullptr;
+        if (line == nullptr || line->series == nullptr || i < 0 || i >= line->count ||
+            CTechAnalysisObj::IsNoValue(line->series[i].value) || line->series[i].IsMissing())
+            return std::nullopt;
+        return line->series[i].value;
     }
     static void SendCommand(UINT command) {
         GetActiveChildFrame()->SendMessage(WM_COMMAND, command, 0);
@@ -196,6 +216,20 @@ TEST_F(ArbitrageRoadTest, TwoPickedContractsBecomeAPairThatShowsAsTheArbitrageFo
     EXPECT_TRUE(RunUntil([&] { return pane->m_pCompareData->GetRawCount() > 0; })) << "with its bars";
     EXPECT_FALSE(pane->TestOption(CCutTechAnalysis::kArbitrageOption));
     EXPECT_TRUE(pane->HasPairLayout());
+
+    // The formula's lines read both contracts' stored closes through the page frame: on the newest
+    // day the first line is the first contract's close, the last the difference of the two.
+    CTechAnalysisObj* spread = IndicatorNamed(pane, CCutTechAnalysis::kArbitrageFormula);
+    ASSERT_NE(spread, nullptr);
+    const int newest = pane->m_pMainData->GetCount() - 1;
+    ASSERT_TRUE(RunUntil([&] { return LineValue(spread, 2, newest).has_value(); }))
+        << "the spread has values";
+    const double unit = GetCodePriceUnit(&first->code);
+    ASSERT_TRUE(LineValue(spread, 0, newest).has_value());
+    ASSERT_TRUE(LineValue(spread, 1, newest).has_value());
+    EXPECT_NEAR(*LineValue(spread, 0, newest), pane->m_pMainData->GetBar(newest).close / unit, 1e-6);
+    EXPECT_NEAR(*LineValue(spread, 2, newest), *LineValue(spread, 0, newest) - *LineValue(spread, 1, newest),
+                1e-6);
 }
 
 TEST_F(ArbitrageRoadTest, AMainChartPairShowsTheSpreadOfTheContractsAsThePanesBars) {

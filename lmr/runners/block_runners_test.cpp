@@ -5,13 +5,22 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tools/blocks/dlg_block_manager.h"
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
+#include "lmr/tools/blocks/pickers_test_support.h"
 
+#include "common/config/block_file.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/base/native_path.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/win_app.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -52,6 +61,41 @@ TEST_F(LibraryBlockDialogsTest, TheLibrarysBlockRequestsOpenTheirDialogs) {
     platform::testing::ModalAnswers answers;
     EXPECT_EQ(frame->SendMessage(messages::CompileDataMessage(), compile_code::BlockManager, 0), 0);
     EXPECT_TRUE(answers.Requests().empty());
+}
+
+// The library's instrument goes into the block the user chooses with OK; a code the tables do not
+// know adds nothing.
+TEST_F(LibraryBlockDialogsTest, TheLibrarysInstrumentJoinsTheBlockChosenWithOk) {
+    RegisterDemoMarkets();
+    const CodeInfo first{0x1101, {'6', '0', '0', '0', '0', '0'}};
+    const CodeInfo added{0x1101, {'6', '0', '0', '0', '0', '4'}};
+    const CodeInfo unknown{0x1101, {'9', '9', '9', '9', '9', '9'}};
+    ASSERT_TRUE(WriteBlockFile("关注一", {first}));
+    // The user's blocks are those its definition file lists.
+    const std::filesystem::path definitions =
+        platform::NativePath(static_cast<LPCSTR>(GetBlockFolder() + "UsrDefblock.def"));
+    std::ofstream(definitions, std::ios::binary) << "[自定义板块]\r\n关注一=\r\n";
+    auto chooseAndOk = [](HWND window) {
+        auto* dialog = dynamic_cast<CDlgBlockManager*>(CWnd::FromHandlePermanent(window));
+        ASSERT_NE(dialog, nullptr);
+        CListCtrl& list = dialog->BlockList();
+        const int row = pickers_testing::RowOf(list, "关注一");
+        ASSERT_GE(row, 0);
+        platform::testing::Click(list.m_hWnd, pickers_testing::RowCentre(list, row));
+        dialog->SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    for (const CodeInfo* code : {&unknown, &added}) {
+        platform::testing::ModalAnswers answers;
+        answers.Act(platform::ModalKind::Dialog, chooseAndOk, IDCANCEL, CDlgBlockManager::kTemplateId);
+        frame->SendMessage(messages::CompileDataMessage(), compile_code::AddToChosenBlock,
+                           reinterpret_cast<LPARAM>(code));
+        EXPECT_EQ(answers.Pending(), 0u);
+    }
+    std::vector<CodeInfo> codes;
+    for (const BlockFileEntry& entry : LoadBlockFile("关注一").entries)
+        codes.push_back(entry.code);
+    EXPECT_EQ(codes, (std::vector<CodeInfo>{first, added}));
+    FreeAllBourseInfo();
 }
 
 } // namespace

@@ -303,11 +303,11 @@
     X(kTradingSystemSignsCommand, 29900, "交易系统指示")                                                     \
     X(kColouredCandlesCommand, 29901, "五彩K线指示")                                                         \
     X(kSystemSignsCommand, 29874, "系统指示...")                                                             \
-    X(kFormulaToolCommand, 29808, "")                                                                        \
+    X(kFormulaToolCommand, 29808, "板块分析")                                                                \
     X(kStockPickingCommand, 29864, "选股系统")                                                               \
     X(kCustomPickingCommand, 29865, "定制选股")                                                              \
     X(kIndicatorPickingCommand, 29866, "指标选股")                                                           \
-    X(kPickingToolCommand, 29867, "")                                                                        \
+    X(kPickingToolCommand, 29867, "智能选股")                                                                \
     X(kPickingResultsCommand, 29868, "")                                                                     \
     X(kPickingWindowCommand, 29904, "")                                                                      \
     X(kTestPlatformCommand, 29876, "系统测试平台(&P)")                                                       \
@@ -361,7 +361,7 @@
     X(kProfitCalculatorCommand, 30059, "浮动盈亏计算器")                                                     \
     X(kOptionReportCommand, 30060, "")                                                                       \
     X(kFuturesDialogCommand, 30071, "未来预测...")                                                           \
-    X(kJointAnalysisCommand, 29809, "")                                                                      \
+    X(kJointAnalysisCommand, 29809, "联动分析")                                                              \
     X(kHtmlDialogCommand, 29811, "")                                                                         \
     X(kPointerCommand, 30092, "电子教鞭")                                                                    \
     X(kUpdateNotesCommand, 29824, "升级说明")                                                                \

@@ -7,7 +7,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_base_view.h"
 
-#include "common/config/download_data_msg_param.h"
+#include "common/config/code_text_item.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -105,8 +105,8 @@ BOOL ShowErrorPrompt(LPCSTR text) {
         AfxMessageBox(shown, MB_OK);
         return FALSE;
     }
-    DownloadDataMsgParam prompt;
-    prompt.text = "错误提示...\r\n\r\n" + shown;
+    CodeTextItem prompt;
+    prompt.strText = "错误提示...\r\n\r\n" + shown;
     frame->SendMessage(messages::DownloadDataMessage(), kErrorPromptCode, reinterpret_cast<LPARAM>(&prompt));
     return TRUE;
 }

@@ -4,7 +4,7 @@
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/views/uo_base_view.h"
 
-#include "common/config/download_data_msg_param.h"
+#include "common/config/code_text_item.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -25,7 +25,7 @@ class PromptKeepingFrame : public LoggingPageFrame {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == messages::DownloadDataMessage() && wParam == kErrorPromptCode)
-            prompts.push_back(std::string(reinterpret_cast<const DownloadDataMsgParam*>(lParam)->text));
+            prompts.push_back(std::string(reinterpret_cast<const CodeTextItem*>(lParam)->strText));
         return LoggingPageFrame::WindowProc(message, wParam, lParam);
     }
     std::vector<std::string> prompts;
