@@ -71,6 +71,14 @@ public:
     // Links.
     void SetLinkedPage(CViewCutPage* page);
     void AddFollowPage(CViewCutPage* page);
+    // The page of the frame's right-hand bar: it follows this page's instrument, requests and data
+    // as a right column of the page's own does.
+    void SetLinkedBar(CViewCutPage* barPage);
+    // The right-hand page's tab bar serves it and offers the market of this page's instrument.
+    void AttachRightTabBar(CViewCutPage* right);
+    // The right-hand bar's page takes the instrument of each record the page opens, and the bar
+    // follows it.
+    void OnLinkRecord(const StockLinkParam* record) override;
     CViewCutPage* GetLinkedPage() const { return m_pLinkedPage; }
     const std::vector<CViewCutPage*>& GetFollowPages() const { return m_arFollowPages; }
     virtual CViewCutPage* GetRightPanelView();
@@ -573,6 +581,8 @@ protected:
     afx_msg LRESULT OnTabRButtonUpMessage(WPARAM wParam, LPARAM lParam);
 
     CViewCutPage* m_pLinkedPage = nullptr;
+    // The page of the frame's right-hand bar (SetLinkedBar).
+    CViewCutPage* m_pLinkedBar = nullptr;
     CPageLinkedWnd* m_pLinkedWnd = nullptr;
     std::vector<CViewCutPage*> m_arFollowPages;
     DECLARE_MESSAGE_MAP()

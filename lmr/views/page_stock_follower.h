@@ -1,0 +1,12 @@
+#pragma once
+// A window beside a page that follows the instrument the page shows: the page frame's right-hand
+// bar, whose size follows the instrument's market class. The page tells it after each change.
+#include "platform/base/win_types.h"
+
+struct StockLinkParam;
+
+class CPageStockFollower {
+public:
+    virtual ~CPageStockFollower() = default;
+    virtual void FollowPageStock(const StockLinkParam* record) = 0;
+};
