@@ -1,6 +1,5 @@
 #include "lmr/ui/dlg_tool_bar_right.h"
 
-#include "common/formula/stock_link_param.h"
 #include "lmr/chart/chart_entries.h"
 #include "lmr/grid/view_right.h"
 #include "lmr/settings/public_data.h"
@@ -58,9 +57,9 @@ void CDlgToolBarRight::SaveBarSize() {
     m_sizes.Save();
 }
 
-void CDlgToolBarRight::FollowPageStock(const StockLinkParam* record) {
-    ShowForPage(2, static_cast<int>(record->type), const_cast<StockLinkParam*>(record));
-    OnStockChanged(record->code.market);
+void CDlgToolBarRight::FollowPageStock(int pageType, WORD marketWord) {
+    ShowForPage(2, pageType, nullptr);
+    OnStockChanged(marketWord);
 }
 
 void CDlgToolBarRight::LinkToPage(CView* view) {

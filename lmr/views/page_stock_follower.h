@@ -3,10 +3,8 @@
 // bar, whose size follows the instrument's market class. The page tells it after each change.
 #include "platform/base/win_types.h"
 
-struct StockLinkParam;
-
 class CPageStockFollower {
 public:
     virtual ~CPageStockFollower() = default;
-    virtual void FollowPageStock(const StockLinkParam* record) = 0;
+    virtual void FollowPageStock(int pageType, WORD marketWord) = 0;
 };

@@ -8,8 +8,8 @@
 #include "lmr/views/ask_collection.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
-#include "lmr/views/page_stock_follower.h"
 #include "lmr/views/page_request_switch.h"
+#include "lmr/views/page_stock_follower.h"
 #include "lmr/views/page_title_bar.h"
 
 #include "common/messages/registered_messages.h"
@@ -258,12 +258,22 @@ void SendPageAsksAlone(CViewCutPage* page) {
 } // namespace
 
 void CViewCutPage::OnLinkRecord(const StockLinkParam* record) {
-    if (m_pLinkedBar == nullptr || !::IsWindow(m_pLinkedBar->m_hWnd) || record == nullptr)
+    if (record != nullptr)
+        FollowInLinkedBar(GetStockUserInfo(&record->code, FALSE));
+}
+
+void CViewCutPage::OnCurrentStockChanged(const StockUserInfo* stock) {
+    UpdateFrameCaption(0);
+    FollowInLinkedBar(stock);
+}
+
+void CViewCutPage::FollowInLinkedBar(const StockUserInfo* stock) {
+    if (m_pLinkedBar == nullptr || !::IsWindow(m_pLinkedBar->m_hWnd) || stock == nullptr)
         return;
-    if (m_pLinkedBar->SetCode(GetStockUserInfo(&record->code, FALSE), 0, nullptr, nullptr) != 0)
+    if (m_pLinkedBar->SetCode(stock, 0, nullptr, nullptr) != 0)
         SendPageAsksAlone(m_pLinkedBar);
     if (auto* bar = dynamic_cast<CPageStockFollower*>(m_pLinkedBar->GetParent()))
-        bar->FollowPageStock(record);
+        bar->FollowPageStock(static_cast<int>(GetPageRecord()->type), stock->code.market);
 }
 
 void CViewCutPage::AttachRightTabBar(CViewCutPage* right) {
