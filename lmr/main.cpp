@@ -351,7 +351,11 @@ void WireFolders() {
     CUOChildFrame::SetInfoServiceLoginSink(
         [](const BYTE* answer, int length) { ApplyInfoServiceLogin(answer, static_cast<size_t>(length)); });
     RegisterAlarmListPanels();
-    CUOChildFrame::SetStatusBarStockSource(&CollectStatusBarStocks);
+    // The status bar's indexes and the news bars' block stocks ride along with the page's requests.
+    CUOChildFrame::SetStatusBarStockSource([](std::vector<StockUserInfo*>* stocks) {
+        CollectStatusBarStocks(stocks);
+        return CScollNewsCtrl::CollectBlockStocks(stocks);
+    });
     CUOChildFrame::SetBrokerSeatOpener(&OpenBrokerSeatDialog);
     CUOChildFrame::SetGridLargeFontTest([](CWnd* grid) {
         const auto* reportGrid = dynamic_cast<CUOGridCtrl*>(grid);

@@ -174,8 +174,18 @@ BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) 
         if (auto* page = dynamic_cast<CViewCutPage*>(view);
             page != nullptr && row != nullptr && row->containerPage)
             page->SetContainerPage(1);
+        CreatePageBars(view);
     }
     return TRUE;
+}
+
+void CChildFrame::CreatePageBars(CView* view) {
+    if (GetPageId() != kLevel2QuotePageId) {
+        CreateControlBar(GetBarMap(), this, view, kRightBarId);
+        return;
+    }
+    for (const WORD id : {kLevel2RightBarId, kLevel2SimpleBarId, kLevel2BottomBarId})
+        CreateControlBar(GetBarMap(), this, view, id);
 }
 
 void CChildFrame::ActivateFrame(int) {

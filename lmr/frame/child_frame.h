@@ -85,6 +85,9 @@ protected:
 private:
     // The search page's client: its index pane above its content pane.
     BOOL CreateSearchPageClient(CCreateContext* pContext);
+    // The bars the page frame makes beside the view it made itself: the right-hand quote bar, or
+    // the three level-2 bars of the level-2 quote page.
+    void CreatePageBars(CView* view);
 
     int m_nMenuId = 0;
     int m_nToolBarId = -1;

@@ -78,7 +78,10 @@ public:
     // view); null when neither exists.
     CViewCutPage* GetTopLevelPage();
     // The page of the frame's right-hand column: row 0, column 1 of its splitter.
+    // The page of the right-hand bar (4096), else the page in the second column of the splitter.
     CViewCutPage* GetRightPage() override;
+    // Opens (show != 0) or closes the right-hand bar; 0 without one.
+    int ShowRightInfoPanel(int show, int viewType) override;
     StockLinkParam* GetCurrentPageRecord();
     // The class library's activation, only for a view inside this frame; a null view drops an
     // active pane that is a view.

@@ -247,7 +247,7 @@ void UpdateEveryFrame(CCmdUI* ui) {
         return;
     }
     case kRightInfoCommand:
-        // The frames' own right information bar comes with their bars; the option tells meanwhile.
+        // The option follows the right-hand bar, which sets it as it opens and clears it as it closes.
         SetMenuText(ui, OptionSet(kRightInfoShownOption) ? "隐藏右边信息栏" : "显示右边信息栏");
         return;
     case kStatusBarCommand: {

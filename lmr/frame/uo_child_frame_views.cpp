@@ -1,5 +1,6 @@
 // The page frame's views: which view is active, the active pane and its history, the page at the
 // top, and the repaint of every view.
+#include "lmr/frame/dlg_tool_bar_base.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 
@@ -28,10 +29,26 @@ CViewCutPage* CUOChildFrame::GetTopLevelPage() {
     return from != nullptr ? dynamic_cast<CViewCutPage*>(from->GetTopWindow()) : nullptr;
 }
 
+namespace {
+// The id the right-hand bar gives the page it hosts.
+constexpr UINT kRightBarPageId = 0xE900;
+} // namespace
+
 CViewCutPage* CUOChildFrame::GetRightPage() {
+    if (CControlBar* bar = FindControlBar(GetBarMap(), kRightBarId); HasLiveWindow(bar))
+        if (auto* page = dynamic_cast<CViewCutPage*>(bar->GetDlgItem(kRightBarPageId)))
+            return page;
     if (!IsLiveWindow(m_pSplitter) || m_pSplitter->GetColumnCount() < 2)
         return nullptr;
     return dynamic_cast<CViewCutPage*>(m_pSplitter->GetPane(0, 1));
+}
+
+int CUOChildFrame::ShowRightInfoPanel(int show, int) {
+    auto* bar = dynamic_cast<CDlgToolBarBase*>(FindControlBar(GetBarMap(), kRightBarId));
+    if (!HasLiveWindow(bar))
+        return 0;
+    bar->ToggleBar(show != 0 ? 5 : 0);
+    return 1;
 }
 
 StockLinkParam* CUOChildFrame::GetCurrentPageRecord() {

@@ -24,9 +24,9 @@ bool IsChartPageKind(int kind) {
 
 } // namespace
 
-CLvl2Panel::CLvl2Panel(int pageKind) : m_pageKind(pageKind) {
+CLvl2Panel::CLvl2Panel(int pageKind, SIZE defaultSize) : m_pageKind(pageKind), m_defaultSize(defaultSize) {
     m_sizes.Load();
-    m_sizeDefault = CSize(kDefaultSize.cx, kDefaultSize.cy);
+    m_sizeDefault = CSize(defaultSize.cx, defaultSize.cy);
 }
 
 CLvl2Panel::~CLvl2Panel() {
@@ -39,7 +39,8 @@ int CLvl2Panel::OnCreateBar(LPCREATESTRUCT create) {
     if (m_pageKind == 0)
         return 0;
     auto* view = new CViewRight;
-    view->SetViewType(m_pageKind);
+    if (m_pageKind != kUntypedView)
+        view->SetViewType(m_pageKind);
     if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, kViewId, nullptr))
         return -1;
     m_view = view;
@@ -122,19 +123,15 @@ HCURSOR CLvl2Panel::OnSetCursorBar(CRect& rect, int w, int mode) {
     }
 }
 
-void CLvl2Simple::ToggleBar(int mode) {
-    CLvl2Panel::ToggleBar(mode);
-    if (IsWindowVisible() && SizedDimension() > 1)
-        GetPublicData()->SetOptionBits(kPanelShownOption, 0);
-    else
-        GetPublicData()->ClearOptionBits(kPanelShownOption, 0);
-}
-
-void CLvl2Simple::OnStockChanged(WORD marketWord) {
+bool CLvl2Panel::TakeMarketClass(WORD marketWord) {
     const WORD marketClass = MarketClassFor(marketWord);
     if (marketClass == m_appliedClass)
-        return;
+        return false;
     m_appliedClass = marketClass;
+    return true;
+}
+
+void CLvl2Panel::ApplyClassSize(WORD marketWord) {
     const SIZE stored = QuerySize(marketWord);
     if (stored.cx == m_sizeDefault.cx && stored.cy == m_sizeDefault.cy)
         return;
@@ -145,10 +142,14 @@ void CLvl2Simple::OnStockChanged(WORD marketWord) {
         frame->RecalcLayout();
 }
 
-void CLvl2Simple::ShowForPage(int flag, int pageType, StockLinkParam* stock) {
-    if (flag == 2)
-        return;
-    CLvl2Panel::ShowForPage(flag, pageType, stock);
+void CLvl2Panel::KeepShownOptionInStep() {
+    if (IsWindowVisible() && SizedDimension() > 1)
+        GetPublicData()->SetOptionBits(kPanelShownOption, 0);
+    else
+        GetPublicData()->ClearOptionBits(kPanelShownOption, 0);
+}
+
+void CLvl2Panel::FollowChartPageOption(int flag, int pageType) {
     CPublicData* settings = GetPublicData();
     if (IsChartPageKind(pageType) && flag != 0) {
         settings->SetOptionBits(kPanelShownOption, 0);
@@ -160,31 +161,53 @@ void CLvl2Simple::ShowForPage(int flag, int pageType, StockLinkParam* stock) {
     }
 }
 
-void CLvl2Simple::DrawBackground(CDC* dc, int left, int top, int right, int bottom) {
-    const COLORREF background = ChartColor(kBarBackground);
-    CRect area(left, top, right, bottom);
-    if (!IsFloating()) {
+void CLvl2Panel::DrawPanelEdges(CDC* dc, const CRect& client, bool whole, COLORREF fill, COLORREF line) {
+    CRect area = client;
+    if (!whole) {
         SIZE letter{};
         ::GetTextExtentPoint32(dc->GetSafeHdc(), "A", 1, &letter);
-        area.SetRect(right - 1, bottom - (letter.cy + kStripLead), right, bottom);
+        area.SetRect(client.right - 1, client.bottom - (letter.cy + kStripLead), client.right, client.bottom);
     }
-    dc->FillSolidRect(&area, background);
-    CRect line(left, top, right, bottom);
+    dc->FillSolidRect(&area, fill);
+    CRect edge = client;
     switch (HasStyle(kAnySide)) {
     case kDockedTop:
-        line.top = bottom - 1;
+        edge.top = client.bottom - 1;
         break;
     case kDockedLeft:
-        line.left = right - 1;
+        edge.left = client.right - 1;
         break;
     case kDockedRight:
-        line.right = left + 1;
+        edge.right = client.left + 1;
         break;
     case kDockedBottom:
-        line.bottom = top + 1;
+        edge.bottom = client.top + 1;
         break;
     default:
         return;
     }
-    dc->FillSolidRect(&line, Inverse(background));
+    dc->FillSolidRect(&edge, line);
+}
+
+void CLvl2Simple::ToggleBar(int mode) {
+    CLvl2Panel::ToggleBar(mode);
+    KeepShownOptionInStep();
+}
+
+void CLvl2Simple::OnStockChanged(WORD marketWord) {
+    if (TakeMarketClass(marketWord))
+        ApplyClassSize(marketWord);
+}
+
+void CLvl2Simple::ShowForPage(int flag, int pageType, StockLinkParam* stock) {
+    if (flag == 2)
+        return;
+    CLvl2Panel::ShowForPage(flag, pageType, stock);
+    FollowChartPageOption(flag, pageType);
+}
+
+void CLvl2Simple::DrawBackground(CDC* dc, int left, int top, int right, int bottom) {
+    const COLORREF background = ChartColor(kBarBackground);
+    DrawPanelEdges(dc, CRect(left, top, right, bottom), IsFloating() != FALSE, background,
+                   Inverse(background));
 }

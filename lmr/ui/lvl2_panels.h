@@ -3,7 +3,7 @@
 // right-hand page view (page kinds 18 and 19); CLvl2Bottom is an empty bar with the same borders. The
 // hosting panels keep their size per market class, so each kind of market reopens its panel at its
 // own width; CLvl2Simple keeps the settings' option bit 128 (level-2 panel shown) in step with it.
-#include "lmr/ui/lvl2_panel_sizes.h"
+#include "lmr/ui/panel_sizes_by_market_class.h"
 
 #include "lmr/frame/dlg_tool_bar_base.h"
 
@@ -15,11 +15,12 @@ public:
     static constexpr UINT kViewId = 0xE900;
     static constexpr DWORD kPanelShownOption = 128;
 
-    // pageKind 0: no hosted view.
-    explicit CLvl2Panel(int pageKind);
+    // pageKind 0: no hosted view; kUntypedView: a view that keeps its own page kind.
+    static constexpr int kUntypedView = -1;
+    explicit CLvl2Panel(int pageKind, SIZE defaultSize = kDefaultSize);
     ~CLvl2Panel() override;
 
-    CSize GetDefaultSize() override { return kDefaultSize; }
+    CSize GetDefaultSize() override { return m_defaultSize; }
     int OnCreateBar(LPCREATESTRUCT create) override;
     void OnSize(UINT type, int cx, int cy) override;
     HCURSOR OnSetCursorBar(CRect& rect, int w, int mode) override;
@@ -38,10 +39,25 @@ public:
 protected:
     // The market class of the word, the current instrument's for 0; 0 without an instrument.
     static WORD MarketClassFor(WORD market);
+    // Whether the word's market class differs from the one the panel was sized for last; the class
+    // is taken as the panel's own from now on.
+    bool TakeMarketClass(WORD marketWord);
+    // The panel takes the size kept for the word's market class, and the frame lays out again.
+    void ApplyClassSize(WORD marketWord);
+    // The shown option follows the bar: set while it is open, cleared once it is closed.
+    void KeepShownOptionInStep();
+    // A chart page opens the panel's option; other chart pages and the report (8) keep it only
+    // while the keep option is set.
+    static void FollowChartPageOption(int flag, int pageType);
+    // Fills the whole panel (whole) or a strip the height of a text line at the bottom right, and
+    // draws one line along the sizing side.
+    void DrawPanelEdges(CDC* dc, const CRect& client, bool whole, COLORREF fill, COLORREF line);
 
     CViewRight* m_view = nullptr;
-    Lvl2PanelSizes m_sizes;
+    PanelSizesByMarketClass m_sizes;
     int m_pageKind;
+    SIZE m_defaultSize;
+    WORD m_appliedClass = 0;
 };
 
 class CLvl2Right : public CLvl2Panel {
@@ -64,7 +80,4 @@ public:
     // The bars' background, all over a floating panel and in the corner strip of a docked one,
     // and one line along the sizing side.
     void DrawBackground(CDC* dc, int left, int top, int right, int bottom) override;
-
-private:
-    WORD m_appliedClass = 0;
 };

@@ -106,7 +106,7 @@ TEST_F(Lvl2PanelsTest, EachMarketClassReopensAtItsOwnSize) {
     simple->OnStockChanged(0x1101);
     simple->DestroyWindow();
     platform::testing::RunUntilIdle();
-    Lvl2PanelSizes stored;
+    PanelSizesByMarketClass stored;
     stored.Load();
     ASSERT_EQ(1u, stored.Records().count(0x1000)) << "written back when the panel goes";
     const LONG width = stored.Records().at(0x1000).width;

@@ -76,6 +76,9 @@ public:
     // Saves the settings, then destroys the bar (null: every bar).
     static void DestroyNewsBars(CScollNewsCtrl* bar);
     static const std::vector<CScollNewsCtrl*>& Bars();
+    // Every bar's block stocks, appended; the page frames ask their quotes with the status bar's,
+    // so the prices move. The list's new size.
+    static int CollectBlockStocks(std::vector<StockUserInfo*>* stocks);
     static int SaveSettings();
     static int LoadSettings();
     // The record every bar shares; the settings sheet edits it in place.

@@ -3,6 +3,7 @@
 // own between runs.
 #include "lmr/ui/scoll_news_ctrl.h"
 #include "lmr/ui/scoll_news_shared.h"
+#include "lmr/ui/uo_status_wnd.h"
 
 #include "lmr/frame/received_answer_files.h"
 
@@ -143,6 +144,7 @@ void CScollNewsCtrl::LoadBlockStockItems() {
         m_block.instruments.clear();
         return;
     }
+    bool anyStock = false;
     for (StockUserInfo* stock : m_block.instruments) {
         if (stock == nullptr)
             continue;
@@ -152,7 +154,21 @@ void CScollNewsCtrl::LoadBlockStockItems() {
         item->stock = stock;
         for (UINT id : Columns())
             item->GetFieldText(id);
+        anyStock = true;
     }
+    // The block's quotes ride along with the status bar's from now on.
+    if (anyStock)
+        SendFloatWatchRequests();
+}
+
+int CScollNewsCtrl::CollectBlockStocks(std::vector<StockUserInfo*>* stocks) {
+    if (stocks == nullptr)
+        return 0;
+    for (const CScollNewsCtrl* bar : Bars())
+        for (StockUserInfo* stock : bar->m_block.instruments)
+            if (stock != nullptr)
+                stocks->push_back(stock);
+    return static_cast<int>(stocks->size());
 }
 
 int CScollNewsCtrl::LoadAnnouncementRecords(int most) {

@@ -78,6 +78,19 @@ TEST_F(NewsBarSourcesTest, BlockStocksTakeTheirQuoteRecordsAsFieldTexts) {
     EXPECT_EQ(bar->GetItem(0)->GetFieldText(10060), " -") << "no average volume";
 }
 
+// The page frames ask the block stocks' quotes with the status bar's, so their prices move.
+TEST_F(NewsBarSourcesTest, TheBlockStocksRideAlongWithTheFramesQuotes) {
+    StockUserInfo first = Stock("600000", "浦发银行", 1000);
+    StockUserInfo second = Stock("600036", "招商银行", 2000);
+    target.block = {&first, nullptr, &second};
+    CScollNewsCtrl::Settings().flags |= kNewsBarStocks;
+    ASSERT_NE(MakeBar(), nullptr);
+    StockUserInfo status = Stock("000001", "上证指数", 3000);
+    std::vector<StockUserInfo*> stocks{&status};
+    EXPECT_EQ(CScollNewsCtrl::CollectBlockStocks(&stocks), 3);
+    EXPECT_EQ(stocks, (std::vector<StockUserInfo*>{&status, &first, &second})) << "after what was there";
+}
+
 TEST_F(NewsBarSourcesTest, AQuoteRecordRepaintsTheStocksPriceInTheRiseColour) {
     StockUserInfo first = Stock("600000", "浦发银行", 1000);
     target.block = {&first};

@@ -7,6 +7,7 @@
 #include "lmr/ui/self_button_group.h"
 
 #include "lmr/chart/bitmap_pictures.h"
+#include "lmr/frame/info_menu_commands.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
@@ -130,8 +131,12 @@ int CSelfButton::OnMouseMove(int x, int y, CWnd* window) {
 int CSelfButton::OnClick(CWnd* receiver, int x, int y, const POINT* point) {
     if (receiver != nullptr && (flags & kSelfButtonMarketMenu))
         return ShowMarketTabMenu(receiver, POINT{x, y}, commandId, 0, CString());
-    if (flags & kSelfButtonUrlPage)
+    if (flags & kSelfButtonUrlPage) {
+        // The page's address opens through the active page frame, as the information menus' do.
+        if (auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()))
+            ExpandUrlTemplate(frame, target, CString(), CString());
         return 0;
+    }
     if (flags & kSelfButtonLayout)
         return ClickLayout(point);
     if (flags & kSelfButtonTabGroup)

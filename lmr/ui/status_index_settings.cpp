@@ -18,6 +18,10 @@ constexpr int kBandBottom = 4;
 
 int RequestStatusBarData() {
     InitTickerTexts(0);
+    return SendFloatWatchRequests();
+}
+
+int SendFloatWatchRequests() {
     CPageFrameBase* frame = GetActiveChildFrame();
     if (frame == nullptr)
         return 0;

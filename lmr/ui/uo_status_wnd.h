@@ -125,6 +125,10 @@ extern SHORT g_tickerRight[kTickerCount];
 // Asks the active page frame's channel for the quotes of the status bar's indexes (and what rides
 // with them), after clearing the tickers' texts; the number of requests sent.
 int RequestStatusBarData();
+// The quotes that ride along with the page's requests (the status bar's indexes, the floating
+// watch block, the news bars' block stocks), asked again of the active page frame; the number of
+// packets sent.
+int SendFloatWatchRequests();
 
 // Makes the status bar as the status dialog bar does: a child of parent with control id 1001,
 // frozen and hidden when a hypertext bar shows the tickers instead. Null when it cannot be made.

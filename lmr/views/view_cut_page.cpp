@@ -1,15 +1,19 @@
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/ask_collection.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/page_request_switch.h"
+#include "lmr/views/page_stock_follower.h"
 #include "lmr/views/page_title_bar.h"
 
 #include "common/messages/registered_messages.h"
+#include "common/stock/stock_lookup.h"
 #include "platform/window/message_map.h"
 #include "platform/window/splitter_wnd.h"
 #include "platform/window/win_thread.h"
@@ -201,7 +205,7 @@ void CViewCutPage::ForgetLinksToThisPage() {
         for (CViewCutPage** view :
              {&other->m_pMainView, &other->m_pRightView, &other->m_pWatchView, &other->m_pDrivenView,
               &other->m_pSideView, &other->m_pInnerView, &other->m_pNewsView, &other->m_pCenterView,
-              &other->m_pSubPage1, &other->m_pSubPage2, &other->m_pOwnerPage})
+              &other->m_pSubPage1, &other->m_pSubPage2, &other->m_pOwnerPage, &other->m_pLinkedBar})
             if (*view == this)
                 *view = nullptr;
     }
@@ -230,6 +234,53 @@ void CViewCutPage::SetLinkedPage(CViewCutPage* page) {
     m_pLinkedPage = page;
     if (page != nullptr)
         page->m_pLinkedPage = this;
+}
+
+void CViewCutPage::SetLinkedBar(CViewCutPage* barPage) {
+    m_pLinkedBar = barPage;
+    if (barPage == nullptr)
+        return;
+    barPage->SetPageRecord(GetPageRecord());
+    AttachRightTabBar(barPage);
+}
+
+namespace {
+// The frame gathers the requests of its current page only: a page beside it asks for itself.
+void SendPageAsksAlone(CViewCutPage* page) {
+    const BYTE serial = NextAskSerial(1);
+    AskPacketList packets;
+    std::vector<int> lengths;
+    std::vector<StockUserInfo*> stocks;
+    AppendPageAsk(page, serial, &packets, &lengths, false, &stocks);
+    if (!packets.empty())
+        SendAskBatch(serial, packets, stocks, 0);
+}
+} // namespace
+
+void CViewCutPage::OnLinkRecord(const StockLinkParam* record) {
+    if (record != nullptr)
+        FollowInLinkedBar(GetStockUserInfo(&record->code, FALSE));
+}
+
+void CViewCutPage::OnCurrentStockChanged(const StockUserInfo* stock) {
+    UpdateFrameCaption(0);
+    FollowInLinkedBar(stock);
+}
+
+void CViewCutPage::FollowInLinkedBar(const StockUserInfo* stock) {
+    if (m_pLinkedBar == nullptr || !::IsWindow(m_pLinkedBar->m_hWnd) || stock == nullptr)
+        return;
+    if (m_pLinkedBar->SetCode(stock, 0, nullptr, nullptr) != 0)
+        SendPageAsksAlone(m_pLinkedBar);
+    if (auto* bar = dynamic_cast<CPageStockFollower*>(m_pLinkedBar->GetParent()))
+        bar->FollowPageStock(static_cast<int>(GetPageRecord()->type), stock->code.market);
+}
+
+void CViewCutPage::AttachRightTabBar(CViewCutPage* right) {
+    if (CViewTabBar* bar = right->GetTabBar()) {
+        bar->AttachRightView(right, 0);
+        bar->SelectMarket(0, 3, GetPageRecord()->code.market);
+    }
 }
 
 void CViewCutPage::AddFollowPage(CViewCutPage* page) {

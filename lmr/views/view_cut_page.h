@@ -71,6 +71,13 @@ public:
     // Links.
     void SetLinkedPage(CViewCutPage* page);
     void AddFollowPage(CViewCutPage* page);
+    // The page of the frame's right-hand bar: it follows this page's instrument, requests and data
+    // as a right column of the page's own does.
+    void SetLinkedBar(CViewCutPage* barPage);
+    // The right-hand page's tab bar serves it and offers the market of this page's instrument.
+    void AttachRightTabBar(CViewCutPage* right);
+    // The right-hand bar's page takes the instrument of each record the page opens.
+    void OnLinkRecord(const StockLinkParam* record) override;
     CViewCutPage* GetLinkedPage() const { return m_pLinkedPage; }
     const std::vector<CViewCutPage*>& GetFollowPages() const { return m_arFollowPages; }
     virtual CViewCutPage* GetRightPanelView();
@@ -219,7 +226,8 @@ public:
     // The frame's subtitle after a code change: the page's title; on a fundamental-analysis page the
     // frame's page name, else "基本面分析".
     virtual void UpdateFrameCaption(int);
-    void OnCurrentStockChanged(const StockUserInfo*) override { UpdateFrameCaption(0); }
+    // The caption names the instrument, and the right-hand bar's page takes it.
+    void OnCurrentStockChanged(const StockUserInfo* stock) override;
     // The frame activated a pane of the split page: 1 this page holds the focus, 2 every page of the
     // split frame; a split unit reacts, the page container does nothing.
     virtual void OnFrameActivate(int) {}
@@ -573,6 +581,10 @@ protected:
     afx_msg LRESULT OnTabRButtonUpMessage(WPARAM wParam, LPARAM lParam);
 
     CViewCutPage* m_pLinkedPage = nullptr;
+    // The page of the frame's right-hand bar (SetLinkedBar).
+    CViewCutPage* m_pLinkedBar = nullptr;
+    // The bar's page shows the instrument, and the bar follows its market.
+    void FollowInLinkedBar(const StockUserInfo* stock);
     CPageLinkedWnd* m_pLinkedWnd = nullptr;
     std::vector<CViewCutPage*> m_arFollowPages;
     DECLARE_MESSAGE_MAP()

@@ -133,8 +133,10 @@ BYTE* CViewCutPage::MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, 
             *outLength = 0;
         return nullptr;
     }
-    if (m_pRightView != nullptr && ::IsWindow(m_pRightView->m_hWnd) && serial != 0xFF) {
-        if (CViewCutPage* right = GetRightPanelView(); right != nullptr)
+    CViewCutPage* side = m_pRightView != nullptr ? m_pRightView : m_pLinkedBar;
+    if (side != nullptr && ::IsWindow(side->m_hWnd) && serial != 0xFF) {
+        if (CViewCutPage* right = m_pRightView != nullptr ? GetRightPanelView() : m_pLinkedBar;
+            right != nullptr)
             if (CUODrawObj* panel = right->GetRightPanelPane()) {
                 int length = 0;
                 BYTE* packet =
@@ -194,7 +196,7 @@ constexpr LONG kCodeTrendType = 96;
 
 int CViewCutPage::ShowCode(const StockUserInfo* stock, int flags, const std::vector<StockUserInfo*>* stocks) {
     // Through the virtual: a side view that shows no page of its own takes the code its way.
-    for (CViewCutPage* side : {m_pMainView, m_pRightView})
+    for (CViewCutPage* side : {m_pMainView, m_pRightView, m_pLinkedBar})
         if (side != nullptr && side != this)
             side->SetCode(stock, flags, nullptr, stocks);
     if (IsLinkedWindowMode() || stock == nullptr)

@@ -117,10 +117,7 @@ void CViewCutPage::OnInitialUpdate() {
     if (m_pRightView != nullptr) {
         m_pRightView->SetPageRecord(GetPageRecord());
         m_pRightView->OnInitialUpdate();
-        if (CViewTabBar* bar = m_pRightView->GetTabBar()) {
-            bar->AttachRightView(m_pRightView, 0);
-            bar->SelectMarket(0, 3, GetPageRecord()->code.market);
-        }
+        AttachRightTabBar(m_pRightView);
     }
     if (viewType == 3) {
         const int left = ColumnWidth("左侧报价", kWatchColumnWidth);

@@ -120,6 +120,8 @@ LRESULT CViewCutPage::OnCommDataMessage(WPARAM, LPARAM lParam) {
             m_pMainView->OnAcceptData(0, record);
         if (m_pRightView != nullptr)
             m_pRightView->OnAcceptData(0, record);
+        if (m_pLinkedBar != nullptr)
+            m_pLinkedBar->OnAcceptData(0, record);
     } catch (CException* e) {
         e->Delete();
     }

@@ -1,4 +1,4 @@
-#include "lmr/ui/lvl2_panel_sizes.h"
+#include "lmr/ui/panel_sizes_by_market_class.h"
 
 #include "common/config/user_path.h"
 #include "platform/base/app_profile.h"
@@ -16,7 +16,7 @@ constexpr DWORD kKeyListRoom = 8192;
 
 } // namespace
 
-CString Lvl2PanelSizes::ProfileFile() {
+CString PanelSizesByMarketClass::ProfileFile() {
     if (CWinApp* app = AfxGetApp()) {
         if (app->m_pszProfileName != nullptr && app->m_pszProfileName[0] != '\0')
             return app->m_pszProfileName;
@@ -25,7 +25,7 @@ CString Lvl2PanelSizes::ProfileFile() {
     return GetUserPath(kUserPathSettings, 0) + "Vellotrix.ini";
 }
 
-void Lvl2PanelSizes::Load() {
+void PanelSizesByMarketClass::Load() {
     const CString file = ProfileFile();
     std::vector<char> keys(kKeyListRoom, '\0');
     ::GetPrivateProfileString(kSection, nullptr, "", keys.data(), kKeyListRoom, file);
@@ -39,25 +39,25 @@ void Lvl2PanelSizes::Load() {
         if (!profile.GetProfileBinary(kSection, key, &data, &length))
             continue;
         const std::unique_ptr<BYTE[]> owned(data);
-        if (length != sizeof(Lvl2PanelSize))
+        if (length != sizeof(PanelSizeRecord))
             continue;
-        Lvl2PanelSize record;
+        PanelSizeRecord record;
         std::memcpy(&record, data, sizeof record);
         m_records[marketClass] = record;
     }
 }
 
-void Lvl2PanelSizes::Save() const {
+void PanelSizesByMarketClass::Save() const {
     CWinAppProfile profile(ProfileFile());
     for (const auto& [marketClass, record] : m_records) {
         CString key;
         key.Format("%d", marketClass);
-        Lvl2PanelSize copy = record;
+        PanelSizeRecord copy = record;
         profile.WriteProfileBinary(kSection, key, reinterpret_cast<BYTE*>(&copy), sizeof copy);
     }
 }
 
-SIZE Lvl2PanelSizes::Query(WORD marketClass, SIZE current) {
+SIZE PanelSizesByMarketClass::Query(WORD marketClass, SIZE current) {
     const auto found = m_records.find(marketClass);
     if (found == m_records.end()) {
         Store(marketClass, current);
@@ -66,6 +66,6 @@ SIZE Lvl2PanelSizes::Query(WORD marketClass, SIZE current) {
     return SIZE{found->second.width, found->second.height};
 }
 
-void Lvl2PanelSizes::Store(WORD marketClass, SIZE size) {
-    m_records[marketClass] = Lvl2PanelSize{static_cast<LONG>(size.cx), static_cast<LONG>(size.cy)};
+void PanelSizesByMarketClass::Store(WORD marketClass, SIZE size) {
+    m_records[marketClass] = PanelSizeRecord{static_cast<LONG>(size.cx), static_cast<LONG>(size.cy)};
 }

@@ -1,0 +1,103 @@
+// The right-hand quote bar as a user meets it in the running program, offline over the demo
+// market's store: the start page, which its page frame makes itself, has the bar docked on its right
+// with the right-hand page on the page's instrument; Page Down moves both on, and
+// "隐藏/显示右边信息栏" closes the bar and opens it again.
+#include "lmr/runners/level2_runners.h"
+
+#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/chart/uo_view.h"
+#include "lmr/frame/demo_store_test_support.h"
+#include "lmr/frame/program_road_test_support.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/grid/view_right.h"
+#include "lmr/settings/option_bits.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/ui/dlg_tool_bar_right.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/backend/headless_testing.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using frame_testing::RunProgramUntil;
+
+class RightBarRoadTest : public frame_testing::ProgramRoadTest {
+protected:
+    void SetUp() override {
+        ProgramRoadTest::SetUp();
+        frame_testing::GenerateDemoStore();
+        WriteIniString("启动首页", "定制页面", "技术分析",
+                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+        RegisterLevel2Runners(runners);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(RunProgramUntil([] { return ChartStock() != nullptr; })) << "the start page's chart";
+    }
+    void TearDown() override {
+        Stop();
+        runners.Clear();
+        ProgramRoadTest::TearDown();
+        ResetPublicData();
+    }
+    static CUOChildFrame* Frame() { return dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()); }
+    static StockUserInfo* ChartStock() {
+        CViewCutPage* page = Frame() != nullptr ? Frame()->GetCurrentPage() : nullptr;
+        CUODrawObj* pane = page != nullptr ? page->GetCurrentCut() : nullptr;
+        return pane != nullptr ? pane->GetStock() : nullptr;
+    }
+    static CDlgToolBarRight* Bar() {
+        return dynamic_cast<CDlgToolBarRight*>(FindControlBar(Frame()->GetBarMap(), kRightBarId));
+    }
+    // Whether the bar's page shows the chart's instrument.
+    static bool BarFollowsChart() {
+        const StockUserInfo* chart = ChartStock();
+        const StockUserInfo* side = Bar()->GetView()->GetCurrentStock(0);
+        return chart != nullptr && side != nullptr && IsSameCode(&chart->code, &side->code);
+    }
+    static bool Shown() { return GetPublicData()->TestOptionBits(kRightInfoShownOption, 0) != 0; }
+
+    CommandRunnerSet runners;
+};
+
+TEST_F(RightBarRoadTest, TheChartPageDocksTheBarOnItsRightOnTheChartsInstrument) {
+    CDlgToolBarRight* bar = Bar();
+    ASSERT_NE(nullptr, bar);
+    ASSERT_NE(nullptr, bar->GetView());
+    EXPECT_TRUE(bar->IsBarOpen());
+    EXPECT_EQ(static_cast<CViewCutPage*>(bar->GetView()), Frame()->GetRightPage());
+    ASSERT_TRUE(RunProgramUntil(BarFollowsChart)) << "the right-hand page shows the chart's instrument";
+    CRect page, side;
+    Frame()->GetCurrentPage()->GetWindowRect(&page);
+    bar->GetWindowRect(&side);
+    EXPECT_LE(page.right, side.left) << "beside the page, on its right";
+    EXPECT_EQ(255, side.Width());
+
+    const CodeInfo first = ChartStock()->code;
+    Frame()->GetCurrentPage()->SetFocus();
+    platform::testing::PressKey(VK_NEXT);
+    ASSERT_TRUE(RunProgramUntil([&] { return !IsSameCode(&ChartStock()->code, &first); }))
+        << "Page Down moves the chart on";
+    EXPECT_TRUE(RunProgramUntil(BarFollowsChart)) << "and the bar with it";
+}
+
+TEST_F(RightBarRoadTest, TheRightInformationCommandClosesTheBarAndOpensItAgain) {
+    CDlgToolBarRight* bar = Bar();
+    ASSERT_NE(nullptr, bar);
+    GetPublicData()->SetOptionBits(kRightInfoShownOption, 0);
+    Frame()->SendMessage(WM_COMMAND, kRightInfoCommand);
+    platform::testing::RunUntilIdle();
+    EXPECT_FALSE(bar->IsBarOpen());
+    EXPECT_FALSE(Shown());
+    Frame()->SendMessage(WM_COMMAND, kRightInfoCommand);
+    platform::testing::RunUntilIdle();
+    EXPECT_TRUE(bar->IsBarOpen());
+    EXPECT_TRUE(Shown());
+    EXPECT_NE(0u, GetPublicData()->TestOptionBits(kRightInfoWantedOption, 0)) << "the user asked for it";
+}
+
+} // namespace

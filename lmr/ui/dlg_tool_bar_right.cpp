@@ -1,0 +1,68 @@
+#include "lmr/ui/dlg_tool_bar_right.h"
+
+#include "lmr/chart/chart_entries.h"
+#include "lmr/grid/view_right.h"
+#include "lmr/settings/public_data.h"
+
+#include "platform/gdi/cdc.h"
+
+// The level-2 panels between them keep no class record of their own.
+IMPLEMENT_DYNAMIC(CDlgToolBarRight, CDlgToolBarBase)
+
+CDlgToolBarRight::CDlgToolBarRight() : CLvl2Panel(kUntypedView, kDefaultSize) {}
+
+int CDlgToolBarRight::OnCreateBar(LPCREATESTRUCT create) {
+    if (CLvl2Panel::OnCreateBar(create) == -1 || m_view == nullptr)
+        return -1;
+    m_view->OnInitialUpdate();
+    return 0;
+}
+
+void CDlgToolBarRight::ToggleBar(int mode) {
+    CLvl2Panel::ToggleBar(mode);
+    KeepShownOptionInStep();
+}
+
+void CDlgToolBarRight::ShowForPage(int flag, int pageType, StockLinkParam* stock) {
+    if (flag == 2)
+        return;
+    CLvl2Panel::ShowForPage(flag, pageType, stock);
+    FollowChartPageOption(flag, pageType);
+    // The pages whose types the shown option follows keep the view's side windows.
+    const bool keepsSideWindows = pageType == 3 || pageType == 4 || pageType == 15 || pageType == 8;
+    if (keepsSideWindows || m_view == nullptr || !::IsWindow(m_view->m_hWnd))
+        return;
+    for (int id = kFirstSideWindow; id <= kLastSideWindow; ++id)
+        m_view->OnPanelNotice(id, nullptr);
+}
+
+void CDlgToolBarRight::OnStockChanged(WORD marketWord) {
+    if (!TakeMarketClass(marketWord))
+        return;
+    if (GetPublicData()->TestOptionBits(kFollowMarketOption, 0) != 0)
+        ApplyClassSize(marketWord);
+}
+
+void CDlgToolBarRight::DrawBackground(CDC* dc, int left, int top, int right, int bottom) {
+    CFont* font = FindChartFont("固定文本");
+    CFont* previous = font != nullptr ? dc->SelectObject(font) : nullptr;
+    DrawPanelEdges(dc, CRect(left, top, right, bottom), HasStyle(kOwnFlag) != 0, ChartColor("背景"),
+                   ChartColor("竖线"));
+    if (previous != nullptr)
+        dc->SelectObject(previous);
+}
+
+void CDlgToolBarRight::SaveBarSize() {
+    StoreSize(0);
+    m_sizes.Save();
+}
+
+void CDlgToolBarRight::FollowPageStock(int pageType, WORD marketWord) {
+    ShowForPage(2, pageType, nullptr);
+    OnStockChanged(marketWord);
+}
+
+void CDlgToolBarRight::LinkToPage(CView* view) {
+    if (auto* page = dynamic_cast<CViewCutPage*>(view); page != nullptr && m_view != nullptr)
+        page->SetLinkedBar(m_view);
+}
