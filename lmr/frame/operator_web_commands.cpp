@@ -8,6 +8,7 @@
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/ini_file.h"
+#include "common/config/user_path.h"
 #include "platform/window/message_box.h"
 #include "platform/window/win_app.h"
 

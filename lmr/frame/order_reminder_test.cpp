@@ -2,6 +2,7 @@
 
 #include "lmr/settings/public_data.h"
 
+#include "common/config/config_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/backend/sound_api.h"
 #include "platform/base/resting_state.h"
