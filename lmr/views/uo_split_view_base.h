@@ -36,6 +36,9 @@ public:
     // The cell's width or height stays while the unit is not split and holds the lock.
     BOOL IsWidthLocked();
     BOOL IsHeightLocked();
+    // While a cell of the unit's splitter is zoomed the frame is told to zoom back, as the user's
+    // 放大/缩小单元 would; TRUE when it was.
+    BOOL RestoreZoomedUnit();
     // "分析单元：%i" in design view, else the content's own title; empty without content.
     CString GetTitle() override;
     // An empty unit offers its operations and the "插入内容" menu.

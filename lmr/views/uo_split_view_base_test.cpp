@@ -5,6 +5,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/views/views_test_support.h"
 
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_test_support.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_quote.h"
@@ -353,6 +354,38 @@ TEST_F(SplitUnitTest, TheTabMenuInsertsContentIntoTheUnit) {
     EXPECT_EQ(unit->GetViewCount(), 2) << "without Ctrl the shown content makes way";
     ASSERT_NE(unit->GetMainChartView(), nullptr);
     EXPECT_EQ(unit->GetMainChartView()->GetContentId(), 40591);
+}
+
+// Esc in the content of a zoomed unit three splits deep gives every cell its size back, through the
+// frame's zoom command as the user would give it; Esc with nothing zoomed leaves the sizes.
+TEST_F(SplitUnitTest, EscInAZoomedUnitsContentZoomsTheUnitBack) {
+    auto* top = MakeView<CUOSplitViewBase>(CRect(0, 0, 600, 400));
+    ASSERT_EQ(top->SplitPage(2), 1);
+    ASSERT_EQ(top->GetSubPage2()->SplitPage(1), 1);
+    auto* inner = dynamic_cast<CUOSplitViewBase*>(top->GetSubPage2()->GetSubPage2());
+    ASSERT_NE(inner, nullptr);
+    ASSERT_EQ(inner->SplitPage(2), 1);
+    auto* unit = dynamic_cast<CUOSplitViewBase*>(inner->GetSubPage1());
+    ASSERT_NE(unit, nullptr);
+    CViewCutPage* content = unit->InsertContent(40536, FALSE);
+    ASSERT_NE(content, nullptr);
+    frame->SetActiveView(content);
+    auto size = [unit] {
+        CRect rect;
+        unit->GetWindowRect(&rect);
+        return rect.Size();
+    };
+    const CSize before = size();
+    content->OnEscape(VK_ESCAPE);
+    EXPECT_EQ(size(), before) << "nothing zoomed, nothing moves";
+    frame->SendMessage(WM_COMMAND, kZoomCellCommand, 0);
+    platform::testing::RunUntilIdle();
+    ASSERT_GE(size().cx, 590) << "zoomed in all three splitters";
+    ASSERT_GE(size().cy, 390);
+    EXPECT_EQ(content->OnEscape(VK_ESCAPE), 1);
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(size(), before);
+    EXPECT_EQ(dynamic_cast<ST_SplitterWnd*>(unit->GetParent())->GetZoomIndex(), -1);
 }
 
 } // namespace uo_split_view_base_test

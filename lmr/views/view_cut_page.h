@@ -224,6 +224,9 @@ public:
     // split frame; a split unit reacts, the page container does nothing.
     virtual void OnFrameActivate(int) {}
     CUOSplitViewBase* FindParentSplitView();
+    // Esc on a page in a zoomed unit, or in a zoomed unit's page, zooms the unit back; TRUE when
+    // it did.
+    BOOL RestoreZoomedUnitOfPage();
 
     // The left tab bar, kept in the object map; null until the page makes it.
     CViewTabBar* GetSideTabBar() override;
