@@ -9,6 +9,11 @@ class CUOSplitViewBase : public CUOTabManagerView {
     DECLARE_DYNCREATE(CUOSplitViewBase)
 public:
     static constexpr SHORT kNoUnit = -1;
+    // Design view: the frame's units show their numbers instead of their contents' captions.
+    static constexpr DWORD kStateDesignView = 0x100;
+    // The settings colours that frame the units, the current one apart.
+    static constexpr short kUnitBorderColourId = 135;
+    static constexpr short kCurrentUnitColourId = 144;
 
     virtual BOOL IsUnitNumber(SHORT number) { return m_nUnitNumber == number; }
     virtual SHORT GetUnitNumber() { return m_nUnitNumber; }
@@ -19,6 +24,12 @@ public:
     // content draws itself.
     void OnDraw(CDC* dc) override;
     void DrawViewContent(CDC* dc) override;
+    // In design view a unit with content shows its caption strip, marked while its links are set.
+    void DrawCaptionStrip(CDC* dc);
+    // Among several units the unit frames itself, in the current unit's colour while its content is
+    // the frame's active view; its content keeps clear of that frame.
+    void OnFrameActivate(int) override;
+    static BOOL FrameHoldsSeveralViews();
     // One more than the largest number of the frame's units, counting those that share this
     // unit's splitter before the frame lists them; only live unit windows count.
     SHORT NextUnitNumber();
@@ -50,7 +61,11 @@ public:
     void DeleteUnit() override;
 
 protected:
+    // The settings font of the id, for a scoped selection (null selects nothing).
+    static HGDIOBJ SettingsFont(short id);
+    void GetShownViewRect(RECT* rect) override;
     afx_msg int OnCreate(LPCREATESTRUCT create);
+    afx_msg void OnNcPaint();
     afx_msg void OnUnitCommandRange(UINT id);
     void ToggleState(DWORD bit);
     DECLARE_MESSAGE_MAP()

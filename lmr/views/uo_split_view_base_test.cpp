@@ -20,6 +20,7 @@
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 #include "platform/base/resting_state.h"
+#include "platform/gdi/sys_colors.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/create_context.h"
 #include "platform/window/input_injection.h"
@@ -386,6 +387,70 @@ TEST_F(SplitUnitTest, EscInAZoomedUnitsContentZoomsTheUnitBack) {
     platform::testing::RunUntilIdle();
     EXPECT_EQ(size(), before);
     EXPECT_EQ(dynamic_cast<ST_SplitterWnd*>(unit->GetParent())->GetZoomIndex(), -1);
+}
+
+// Among several units each is framed by one pixel, in the current unit's colour around the one whose
+// content is the frame's active view; its content keeps clear of the frame. A unit alone has none.
+TEST_F(SplitUnitTest, AmongSeveralUnitsTheCurrentOneIsFramedInItsOwnColour) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 200, 200));
+    unit->OnInitialUpdate();
+    CViewCutPage* content = unit->InsertContent(40536, FALSE);
+    ASSERT_NE(content, nullptr);
+    auto contentRect = [&] {
+        CRect rect;
+        content->GetWindowRect(&rect);
+        unit->ScreenToClient(&rect);
+        return rect;
+    };
+    const COLORREF border = GetPublicData()->GetColorProperty(CUOSplitViewBase::kUnitBorderColourId)->colour;
+    const COLORREF current =
+        GetPublicData()->GetColorProperty(CUOSplitViewBase::kCurrentUnitColourId)->colour;
+    ASSERT_NE(border, current);
+    frame->GetViewList()->assign({unit});
+    unit->SetPageRect(RECT{}, -1);
+    EXPECT_EQ(contentRect(), CRect(0, 0, 200, 200)) << "alone, the content fills the unit";
+    auto* other = MakeView<CUOSplitViewBase>(CRect(200, 0, 400, 200));
+    frame->GetViewList()->assign({unit, other});
+    unit->SetPageRect(RECT{}, -1);
+    EXPECT_EQ(contentRect(), CRect(1, 1, 199, 199));
+    for (CViewCutPage* active : {static_cast<CViewCutPage*>(content), static_cast<CViewCutPage*>(other)}) {
+        frame->SetActiveView(active);
+        unit->OnFrameActivate(2);
+        unit->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
+        platform::testing::RunUntilIdle();
+        const COLORREF expected = active == content ? current : border;
+        for (POINT at : {POINT{0, 100}, POINT{100, 0}, POINT{199, 100}, POINT{100, 199}})
+            EXPECT_EQ(platform::WindowPixel(unit->m_hWnd, at), expected) << at.x << "," << at.y;
+    }
+}
+
+// In design view a unit with content draws its caption strip, in the tip colours while its links
+// are set; out of design view it draws nothing over its content.
+TEST_F(SplitUnitTest, InDesignViewAUnitDrawsItsCaptionStrip) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 300, 200));
+    unit->OnInitialUpdate();
+    ASSERT_NE(unit->InsertContent(40536, FALSE), nullptr);
+    const COLORREF tip = ::GetSysColor(COLOR_INFOBK);
+    struct Case {
+        DWORD state;
+        bool strip;
+    };
+    for (const Case& c : {Case{0, false}, Case{0x100, true}, Case{0x300, true}}) {
+        SCOPED_TRACE(c.state);
+        unit->RemoveState(0x300, FALSE);
+        unit->AddState(c.state, FALSE);
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap bitmap;
+        bitmap.CreateBitmap(300, 200, 1, 32, nullptr);
+        CBitmap* old = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, 300, 200, RGB(1, 2, 3));
+        unit->OnDraw(&dc);
+        const COLORREF fill = c.state & 0x200 ? tip : GetPublicData()->GetColorProperty(4)->colour;
+        EXPECT_EQ(dc.GetPixel(290, 5) == fill, c.strip);
+        EXPECT_EQ(dc.GetPixel(290, 40), RGB(1, 2, 3)) << "the strip ends at 21";
+        dc.SelectObject(old);
+    }
 }
 
 } // namespace uo_split_view_base_test

@@ -12,7 +12,6 @@
 #include "platform/window/input_api.h"
 
 namespace {
-constexpr DWORD kDesignViewState = 0x100;
 constexpr UINT kUnitMenuId = 26012;
 constexpr char kUnitCaption[] = "分析单元：%i";
 
@@ -63,7 +62,7 @@ CString CUOSplitViewBase::GetTitle() {
     CViewCutPage* shown = GetMainChartView();
     if (shown == nullptr)
         return CString();
-    if (TestState(kDesignViewState)) {
+    if (TestState(kStateDesignView)) {
         CString caption;
         caption.Format(kUnitCaption, static_cast<int>(GetUnitNumber()));
         return caption;
