@@ -30,6 +30,13 @@ public:
     // the frame's active view; its content keeps clear of that frame.
     void OnFrameActivate(int) override;
     static BOOL FrameHoldsSeveralViews();
+    // The unit's title bar: shown with bit 0x40, along the top with 0x20, else the bottom; with the
+    // floating title bars of the settings it takes no room of the unit.
+    void AdjustRectForBars(RECT* rect) override;
+    int LayoutBars(int y, const RECT& rect, int x) override;
+    static constexpr DWORD kStateTitleBarShown = 0x40;
+    // Option bit of the settings' first word: title bars float over the units.
+    static constexpr DWORD kFloatingTitleBarsOption = 0x40000000;
     // One more than the largest number of the frame's units, counting those that share this
     // unit's splitter before the frame lists them; only live unit windows count.
     SHORT NextUnitNumber();

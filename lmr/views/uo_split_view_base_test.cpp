@@ -453,4 +453,48 @@ TEST_F(SplitUnitTest, InDesignViewAUnitDrawsItsCaptionStrip) {
     }
 }
 
+// A unit's title bar takes its height from the top or the bottom and shows only when wanted; floating
+// title bars (option 0x40000000) take no room and are not placed.
+TEST_F(SplitUnitTest, TheTitleBarOfAUnitTakesItsRoomUnlessTitleBarsFloat) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 300));
+    auto* bar = new CWnd;
+    ASSERT_TRUE(bar->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 100, 30), unit, 7));
+    unit->m_pExtraBar = bar;
+    struct Case {
+        DWORD state;
+        BOOL floating;
+        CRect adjusted;
+        bool shown;
+        int barTop;
+    };
+    const Case cases[] = {
+        {0x60, FALSE, CRect(0, 30, 400, 300), true, 0},
+        {0x40, FALSE, CRect(0, 0, 400, 270), true, 300},
+        {0x20, FALSE, CRect(0, 30, 400, 300), false, 300},
+        {0x60, TRUE, CRect(0, 0, 400, 300), false, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        unit->RemoveState(0x60, FALSE);
+        unit->AddState(c.state, FALSE);
+        if (c.floating)
+            GetPublicData()->SetOptionBits(CUOSplitViewBase::kFloatingTitleBarsOption, 0);
+        else
+            GetPublicData()->ClearOptionBits(CUOSplitViewBase::kFloatingTitleBarsOption, 0);
+        CRect rect(0, 0, 400, 300);
+        unit->AdjustRectForBars(&rect);
+        EXPECT_EQ(rect, c.adjusted);
+        unit->LayoutBars(0, CRect(0, 0, 400, 300), 0);
+        EXPECT_EQ(bar->IsWindowVisible() != FALSE, c.shown);
+        CRect placed;
+        bar->GetWindowRect(&placed);
+        unit->ScreenToClient(&placed);
+        EXPECT_EQ(placed.top, c.barTop);
+    }
+    GetPublicData()->ClearOptionBits(CUOSplitViewBase::kFloatingTitleBarsOption, 0);
+    unit->m_pExtraBar = nullptr;
+    bar->DestroyWindow();
+    delete bar;
+}
+
 } // namespace uo_split_view_base_test

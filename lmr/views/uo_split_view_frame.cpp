@@ -1,5 +1,6 @@
 // An analysis unit among the others of its frame: a one-pixel frame around it tells the unit whose
-// content the user works in from the rest, and in design view a caption strip names the unit.
+// content the user works in from the rest, in design view a caption strip names the unit, and its
+// title bar sits along its top or bottom edge.
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_split_view_base.h"
@@ -78,4 +79,41 @@ void CUOSplitViewBase::DrawCaptionStrip(CDC* dc) {
     platform::ScopedSelect select(dc->GetSafeHdc(), SettingsFont(kCaptionFontId));
     const CString title = GetTitle();
     ::DrawText(dc->GetSafeHdc(), title, -1, &strip, DT_SINGLELINE | DT_VCENTER);
+}
+
+void CUOSplitViewBase::AdjustRectForBars(RECT* rect) {
+    CWnd* bar = GetExtraBar();
+    if (bar == nullptr || bar->m_hWnd == nullptr ||
+        GetPublicData()->TestOptionBits(kFloatingTitleBarsOption, 0))
+        return;
+    CRect placed;
+    bar->GetWindowRect(&placed);
+    if (TestState(kStateExtraBarAtTop))
+        rect->top += placed.Height();
+    else
+        rect->bottom -= placed.Height();
+}
+
+int CUOSplitViewBase::LayoutBars(int y, const RECT& rect, int x) {
+    CWnd* bar = GetExtraBar();
+    if (bar == nullptr || bar->m_hWnd == nullptr)
+        return y;
+    const bool wanted = TestState(kStateTitleBarShown) != 0;
+    if (!wanted || GetPublicData()->TestOptionBits(kFloatingTitleBarsOption, 0)) {
+        if (!wanted && bar->IsWindowVisible())
+            bar->ShowWindow(SW_HIDE);
+        return y;
+    }
+    CRect placed;
+    bar->GetWindowRect(&placed);
+    const int width = (rect.right - rect.left) - x;
+    if (TestState(kStateExtraBarAtTop)) {
+        bar->MoveWindow(x, 0, width, placed.Height());
+        y = placed.Height();
+    } else {
+        bar->MoveWindow(x, rect.bottom, width, placed.Height());
+    }
+    if (!bar->IsWindowVisible())
+        bar->ShowWindow(SW_SHOW);
+    return y;
 }
