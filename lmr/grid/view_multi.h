@@ -77,6 +77,19 @@ public:
     // The board hands its data to the grid.
     int PassData(WPARAM wParam, void* record) { return OnAcceptData(wParam, record); }
 
+    // The cell the grid's commands start from: the frame's active pane among the cells, else the
+    // first cell; null without cells.
+    CViewCutPage* FindCurrentCell();
+    static BOOL IsCellKLine(CViewCutPage* cell);
+    // F8 (forward) and F7 on a grid of instruments: every K-line cell steps its own period, every
+    // trend cell shows its K-line; in a floating board only the current cell. 0 without cells.
+    int StepCellsPeriod(BOOL forward);
+    // A period of the menu: the active cell, on a period grid or a board the current one, shows its
+    // K-line in the period (a period grid keeps it for the cell). 0 without cells.
+    int SetCellsPeriod(int period) override;
+    // 前复权 (again: none), 后复权 and 不复权 for every cell; FALSE for other commands.
+    BOOL ApplyExRightsMode(UINT command) override;
+
     // Keys and the mouse.
     int OnViewKey(UINT key, UINT repeat, UINT flags) override;
     // A key a cell passed up: 1 when the grid took it.

@@ -23,6 +23,9 @@ int PositionByCode(const std::vector<StockUserInfo*>& stocks, const StockUserInf
 
 int CViewMulti::OnViewKey(UINT key, UINT repeat, UINT flags) {
     const UINT param = flags * 65536 + repeat;
+    if ((key == VK_F7 || key == VK_F8) && param != kFrameKeyParam && repeat != messages::ParentMessage() &&
+        !HasMultiStyle(kPeriodsMode | kRankingMode) && StepCellsPeriod(key == VK_F8) != 0)
+        return 1;
     if (param != kFrameKeyParam && key != messages::ParentMessage())
         if (auto* splitter = dynamic_cast<CUOSplitterWnd*>(GetParent())) {
             MSG record{};

@@ -310,6 +310,66 @@ TEST_F(MultiChartPageTest, PageFileGridsOfImpossibleSizesEndTheRead) {
     }
 }
 
+// F8 and F7 in a cell step every K-line cell from its own period and show every trend cell's K-line.
+TEST_F(MultiChartPageTest, F8AndF7InACellStepEveryCellsPeriod) {
+    SetOption(kStocksOption, "1*2");
+    StockLinkParam record{};
+    record.type = 105;
+    record.flags = 6;
+    const std::vector<StockUserInfo*> list = Stocks(2);
+    Grid()->BuildMultiChartLayout(RUNTIME_CLASS(RecordingCell), 29856, &record, &list);
+    platform::testing::RunUntilIdle();
+    const int next = Cell(0, 0)->NextPeriod(6);
+    ASSERT_NE(next, 6);
+    PressOnCell(0, 1, VK_F8);
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        EXPECT_EQ(cell->GetPeriod(), next) << "every cell, not only the one with the key";
+    PressOnCell(0, 0, VK_F7);
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        EXPECT_EQ(cell->GetPeriod(), 6);
+    LayOut(29856, 2);
+    PressOnCell(0, 0, VK_F8);
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        EXPECT_NE(cell->GetPageRecord()->type, 96) << "a trend cell shows its K-line";
+}
+
+// A period of the menu goes to the active cell alone; the same period again changes nothing more.
+TEST_F(MultiChartPageTest, AMenuPeriodGoesToTheActiveCell) {
+    SetOption(kStocksOption, "1*2");
+    LayOut(29856, 2);
+    frame->SetActivePane(Cell(0, 1));
+    EXPECT_EQ(Cell(0, 0)->SetCellsPeriod(7), 1);
+    EXPECT_EQ(Cell(0, 0)->GetPageRecord()->type, 96) << "the other cell stays";
+    EXPECT_NE(Cell(0, 1)->GetPageRecord()->type, 96);
+    EXPECT_EQ(Cell(0, 1)->GetPeriod(), 7);
+    EXPECT_EQ(MakeView<CViewCutPage>()->SetCellsPeriod(7), 0) << "an ordinary page leaves it to the frame";
+}
+
+// 前复权 switches forward adjustment on, and off when chosen again; 后复权 sets both bits.
+TEST_F(MultiChartPageTest, ThePriceAdjustmentCommandsSwitchTheOptionBitsForEveryCell) {
+    SetOption(kStocksOption, "1*2");
+    LayOut(29856, 2);
+    CPublicData& settings = *GetPublicData();
+    auto bits = [&settings] {
+        return (settings.TestOptionBits(0x40000, 0) ? 0x40000u : 0u) |
+               (settings.TestOptionBits(0x80000, 0) ? 0x80000u : 0u);
+    };
+    const DWORD before = bits();
+    settings.ClearOptionBits(0xC0000, 0);
+    struct Step {
+        UINT command;
+        DWORD bits;
+    };
+    for (const Step& step :
+         {Step{29925, 0x40000}, Step{29925, 0}, Step{29926, 0xC0000}, Step{29925, 0x40000}, Step{29928, 0}}) {
+        EXPECT_TRUE(Cell(0, 1)->ApplyExRightsMode(step.command));
+        EXPECT_EQ(bits(), step.bits) << step.command;
+    }
+    EXPECT_FALSE(Cell(0, 1)->ApplyExRightsMode(29927)) << "高级复权 is not the grid's";
+    if (before != 0)
+        settings.SetOptionBits(before, 0);
+}
+
 // The ranking grids over the demo market's markets and its quote server.
 class MultiChartRankingTest : public MultiChartPageTest {
 protected:

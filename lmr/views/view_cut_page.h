@@ -324,6 +324,10 @@ public:
     // split page keeps the key, the only frame of a futures trend opens the futures list; otherwise
     // the next page frame becomes the active one. 1 when the key was used up.
     virtual int OnEscape(int key);
+    // A page of several charts applies a menu period, and the price adjustment commands, to its
+    // charts itself; the others leave both to the frame (0).
+    virtual int SetCellsPeriod(int) { return 0; }
+    virtual BOOL ApplyExRightsMode(UINT) { return FALSE; }
     // The watch-list button adds (add != 0) the page's instrument to the watch list or takes it out;
     // only the right panel page keeps a watch list.
     virtual void AddToWatchList(BOOL /*add*/) {}
