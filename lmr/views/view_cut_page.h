@@ -19,6 +19,7 @@ class CPageFrameBase;
 class CPageLinkedWnd;
 class PageTitleBar;
 class CSplitterWnd;
+class ST_SplitterWnd;
 class CUOSplitViewBase;
 class CZovCoolTab;
 struct TabNotifyInfo;
@@ -224,6 +225,9 @@ public:
     // split frame; a split unit reacts, the page container does nothing.
     virtual void OnFrameActivate(int) {}
     CUOSplitViewBase* FindParentSplitView();
+    // The nested splitter of a split into units (1 rows, 2 columns) as m_pSplitter, with its two
+    // cells still to make; null, and no splitter, when it cannot be made.
+    ST_SplitterWnd* CreateUnitSplitter(int kind);
     // Esc on a page in a zoomed unit, or in a zoomed unit's page, zooms the unit back; TRUE when
     // it did.
     BOOL RestoreZoomedUnitOfPage();
