@@ -87,6 +87,10 @@ public:
     // A period of the menu: the active cell, on a period grid or a board the current one, shows its
     // K-line in the period (a period grid keeps it for the cell). 0 without cells.
     int SetCellsPeriod(int period) override;
+    // 技术分析: every trend cell shows its K-line; on a period grid or a board only the current
+    // cell. 分时走势: the other way round, trends going back to one day. 0 without cells.
+    int ShowCellsKLine();
+    int ShowCellsTrend();
     // 前复权 (again: none), 后复权 and 不复权 for every cell; FALSE for other commands.
     BOOL ApplyExRightsMode(UINT command) override;
 
@@ -144,11 +148,15 @@ public:
 
 protected:
     afx_msg LRESULT OnParentKeyMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnCellsKLineCommand();
+    afx_msg void OnCellsTrendCommand();
     afx_msg void OnTimer(UINT_PTR id);
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A period grid keeps the cell's period (-1: its trend) in its settings section.
+    void KeepCellPeriod(CViewCutPage* cell, int period);
     void FillRankingMode(const StockLinkParam& record);
     int FillStocksMode(StockLinkParam record, const std::vector<StockUserInfo*>* list,
                        const MutiObjectList* charts);

@@ -1,6 +1,7 @@
 // The commands a multi-chart page carries out for its cells at once: a chart period chosen in the
-// menu or stepped with F7 and F8, and the price adjustment for ex-rights.
+// menu or stepped with F7 and F8, 技术分析 and 分时走势, and the price adjustment for ex-rights.
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/cut_trend.h"
 #include "lmr/frame/ex_rights_install.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/settings/option_bits.h"
@@ -15,6 +16,15 @@
 
 namespace view_multi_commands {
 constexpr int kTechAnalysisView = 4;
+constexpr int kTrendView = 3;
+// The period a period grid keeps for a cell that shows its trend.
+constexpr int kTrendCellPeriod = -1;
+
+// A trend cell goes back to the trend of one day.
+void ShowOneDay(CViewCutPage* cell) {
+    if (auto* trend = dynamic_cast<CCutStockTrend*>(cell->GetMainCut(kTrendView)))
+        trend->ResetMultiDay();
+}
 
 CCutTechAnalysis* KLinePaneOf(CViewCutPage* cell) {
     return dynamic_cast<CCutTechAnalysis*>(cell->GetMainCut(kTechAnalysisView));
@@ -98,15 +108,78 @@ int CViewMulti::SetCellsPeriod(int period) {
         if (pane != nullptr && !toggled && PeriodOf(pane) == period)
             return 1;
         ChangeCellKLine(cell, pane, period);
-        if (HasMultiStyle(kPeriodsMode) && dynamic_cast<ST_SplitterWnd*>(cell->GetParent()) != nullptr) {
-            const std::vector<CViewCutPage*> cells = GetCellList();
-            const auto at = std::find(cells.begin(), cells.end(), cell) - cells.begin();
-            if (CViewMulti* grid = GetGridPage())
-                WriteCellPeriod(grid->PeriodsSection(), static_cast<int>(at), period);
-        }
+        KeepCellPeriod(cell, period);
     }
     SendRequests();
     return 1;
+}
+
+void CViewMulti::KeepCellPeriod(CViewCutPage* cell, int period) {
+    CViewMulti* grid = GetGridPage();
+    if (!HasMultiStyle(kPeriodsMode) || grid == nullptr ||
+        dynamic_cast<ST_SplitterWnd*>(cell->GetParent()) == nullptr)
+        return;
+    const std::vector<CViewCutPage*> cells = GetCellList();
+    const auto at = std::find(cells.begin(), cells.end(), cell) - cells.begin();
+    WriteCellPeriod(grid->PeriodsSection(), static_cast<int>(at), period);
+}
+
+int CViewMulti::ShowCellsKLine() {
+    CViewCutPage* current = FindCurrentCell();
+    if (current == nullptr)
+        return 0;
+    if (!IsInSuspensionPage() && !HasMultiStyle(kPeriodsMode)) {
+        for (CViewCutPage* cell : GetCellList())
+            if (!IsCellKLine(cell))
+                ToggleCellChart(cell);
+        SendRequests();
+        return 1;
+    }
+    // The board's chart keeps what its cell now shows.
+    if (!IsCellKLine(current))
+        ToggleBoardCell(dynamic_cast<CViewMulti*>(current));
+    SendRequests();
+    return 1;
+}
+
+int CViewMulti::ShowCellsTrend() {
+    using namespace view_multi_commands;
+    CViewCutPage* current = FindCurrentCell();
+    if (current == nullptr)
+        return 0;
+    if (!IsInSuspensionPage() && !HasMultiStyle(kPeriodsMode)) {
+        for (CViewCutPage* cell : GetCellList()) {
+            if (IsCellKLine(cell))
+                ToggleCellChart(cell);
+            else
+                ShowOneDay(cell);
+        }
+        SendRequests();
+        return 1;
+    }
+    if (!IsCellKLine(current)) {
+        ShowOneDay(current);
+    } else {
+        ToggleBoardCell(dynamic_cast<CViewMulti*>(current));
+        KeepCellPeriod(current, kTrendCellPeriod);
+    }
+    SendRequests();
+    return 1;
+}
+
+void CViewMulti::OnCellsKLineCommand() {
+    // The ranking grids open the chosen row's chart as any page does.
+    if (HasMultiStyle(kRankingMode))
+        CViewCutPage::OnTechAnalysisCommand();
+    else
+        ShowCellsKLine();
+}
+
+void CViewMulti::OnCellsTrendCommand() {
+    if (HasMultiStyle(kRankingMode))
+        OnTrendCommand();
+    else
+        ShowCellsTrend();
 }
 
 BOOL CViewMulti::ApplyExRightsMode(UINT command) {

@@ -345,6 +345,28 @@ TEST_F(MultiChartPageTest, AMenuPeriodGoesToTheActiveCell) {
     EXPECT_EQ(MakeView<CViewCutPage>()->SetCellsPeriod(7), 0) << "an ordinary page leaves it to the frame";
 }
 
+// 技术分析 and 分时走势 from the menu switch every cell of a grid of instruments; on a period grid only
+// the current cell, whose trend the grid keeps as its period -1.
+TEST_F(MultiChartPageTest, TechAnalysisAndTrendSwitchTheCellsOfTheGrid) {
+    SetOption(kStocksOption, "1*2");
+    LayOut(29856, 2);
+    Cell(0, 1)->SendMessage(WM_COMMAND, 30012, 0);
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        EXPECT_EQ(cell->GetPageRecord()->type, 105) << "every cell shows its K-line";
+    Cell(0, 0)->SendMessage(WM_COMMAND, 30013, 0);
+    EXPECT_EQ(Kinds(), (std::vector<LONG>{-1, -1}));
+    EXPECT_EQ(Shown(), "01") << "in the grid, with their instruments";
+
+    SetOption(kPeriodsOption, "2*2");
+    LayOut(29857, 3);
+    frame->SetActivePane(Cell(0, 1));
+    Cell(0, 1)->SendMessage(WM_COMMAND, 30013, 0);
+    EXPECT_EQ(Kinds(), (std::vector<LONG>{-1, -1, 0x10002, 0x10003}));
+    char value[16] = {};
+    GetPrivateProfileString("多周期2*2", "1", "", value, sizeof value, GetUserPath(50, 0) + "MultiData.ini");
+    EXPECT_STREQ(value, "-1");
+}
+
 // 前复权 switches forward adjustment on, and off when chosen again; 后复权 sets both bits.
 TEST_F(MultiChartPageTest, ThePriceAdjustmentCommandsSwitchTheOptionBitsForEveryCell) {
     SetOption(kStocksOption, "1*2");
