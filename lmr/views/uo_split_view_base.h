@@ -62,6 +62,9 @@ public:
     // An empty unit offers its operations and the "插入内容" menu.
     void OnViewRButtonUp(UINT flags, int x, int y) override;
     void Serialize(CArchive& ar) override;
+    // What the formula library drops on a unit for its content (0x1011) goes to the content shown,
+    // with its answer (0 without content); the rest is the unit's own.
+    int OnCompileDragData(WPARAM code, LPARAM data) override;
     // A unit with content has its content split, so the content moves into the first new unit.
     int InsertUnitLeftRight(int where) override;
     int InsertUnitTopBottom(int where) override;

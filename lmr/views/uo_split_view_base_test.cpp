@@ -497,4 +497,28 @@ TEST_F(SplitUnitTest, TheTitleBarOfAUnitTakesItsRoomUnlessTitleBarsFloat) {
     delete bar;
 }
 
+// A content page that notes the drops it is handed.
+class DropNotingPage : public CViewCutPage {
+    DECLARE_DYNCREATE(DropNotingPage)
+public:
+    int OnCompileDragData(WPARAM code, LPARAM data) override {
+        dropped.push_back(static_cast<int>(code));
+        return static_cast<int>(data) + 1;
+    }
+    std::vector<int> dropped;
+};
+IMPLEMENT_DYNCREATE(DropNotingPage, CViewCutPage)
+
+TEST_F(SplitUnitTest, ADropForTheContentGoesToTheShownContentWithItsAnswer) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 300, 200));
+    unit->OnInitialUpdate();
+    EXPECT_EQ(unit->OnCompileDragData(0x1011, 41), 0) << "no content, no answer";
+    auto* content =
+        dynamic_cast<DropNotingPage*>(unit->CreateSubView(RUNTIME_CLASS(DropNotingPage), "内容", 1, -1));
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(unit->OnCompileDragData(0x1011, 41), 42);
+    unit->OnCompileDragData(0x1016, 0);
+    EXPECT_EQ(content->dropped, std::vector<int>{0x1011}) << "other drops stay the unit's";
+}
+
 } // namespace uo_split_view_base_test

@@ -6,6 +6,7 @@
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/uo_split_view_base.h"
 
+#include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
@@ -14,6 +15,7 @@
 namespace {
 constexpr UINT kUnitMenuId = 26012;
 constexpr char kUnitCaption[] = "分析单元：%i";
+constexpr WPARAM kDropForContent = 0x1011;
 
 // Pages of these kinds show their own instrument (an index, a list, a ranking) and keep its code.
 bool KeepsOwnCode(LONG kind) {
@@ -130,4 +132,13 @@ void CUOSplitViewBase::DeleteUnit() {
         shown->DeleteUnit();
     else
         CViewCutPage::DeleteUnit();
+}
+
+int CUOSplitViewBase::OnCompileDragData(WPARAM code, LPARAM data) {
+    if (code != kDropForContent)
+        return CUOTabManagerView::OnCompileDragData(code, data);
+    CViewCutPage* shown = GetMainChartView();
+    return shown != nullptr
+               ? static_cast<int>(shown->SendMessage(messages::CompileDragDataMessage(), code, data))
+               : 0;
 }
