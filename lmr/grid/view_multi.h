@@ -95,7 +95,10 @@ public:
     BOOL ApplyExRightsMode(UINT command) override;
 
     // Keys and the mouse.
+    void OnKeyInput(UINT key, UINT repeat, UINT flags) override;
     int OnViewKey(UINT key, UINT repeat, UINT flags) override;
+    // F3 and F4 on a period grid: the default page frame's page takes the instrument and the key.
+    int PassKeyToDefaultFrame(UINT key, UINT param);
     // A key a cell passed up: 1 when the grid took it.
     int OnParentKey(CWnd* sender, const MSG* record);
     int OnEscape(int key) override;

@@ -367,6 +367,47 @@ TEST_F(MultiChartPageTest, TechAnalysisAndTrendSwitchTheCellsOfTheGrid) {
     EXPECT_STREQ(value, "-1");
 }
 
+// A page of the default frame that notes the keys it gets with the code its record holds then.
+class KeyNotingPage : public CViewCutPage {
+public:
+    void OnKeyInput(UINT key, UINT, UINT) override {
+        keys.push_back(std::to_string(key) + ":" + std::string(GetPageRecord()->code.code, 6));
+    }
+    std::vector<std::string> keys;
+};
+
+// F3 on a period grid goes to the default page frame, whose page takes the grid's instrument first;
+// a grid of instruments keeps the key.
+TEST_F(MultiChartPageTest, F3OnAPeriodGridGoesToTheDefaultFrameWithTheInstrument) {
+    std::vector<int> opened;
+    RecordingFrame* other = nullptr;
+    KeyNotingPage* page = nullptr;
+    SetPageFrameOpener([&](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
+        opened.push_back(pageId);
+        if (other == nullptr) {
+            other = new RecordingFrame;
+            other->Create(nullptr, "默认", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400),
+                          main);
+            page = new KeyNotingPage;
+            page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), other, 0xE900,
+                         nullptr);
+            other->currentPage = page;
+        }
+        return other;
+    });
+    SetOption(kStocksOption, "1*2");
+    LayOut(29856, 2);
+    PressOnCell(0, 1, VK_F3);
+    EXPECT_TRUE(opened.empty());
+    SetOption(kPeriodsOption, "2*2");
+    LayOut(29857, 3);
+    PressOnCell(0, 1, VK_F3);
+    EXPECT_EQ(opened, std::vector<int>{-1});
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->keys, std::vector<std::string>{"114:600000"});
+    SetPageFrameOpener(nullptr);
+}
+
 // 前复权 switches forward adjustment on, and off when chosen again; 后复权 sets both bits.
 TEST_F(MultiChartPageTest, ThePriceAdjustmentCommandsSwitchTheOptionBitsForEveryCell) {
     SetOption(kStocksOption, "1*2");

@@ -704,6 +704,8 @@ using PageFrameOpener =
 void SetPageFrameOpener(PageFrameOpener opener);
 // The installed opener's frame; null without an opener.
 CPageFrameBase* OpenPageFrame(int pageId, int create, const StockUserInfo* stock, UINT command);
+// The default page frame, found, else made; null without an opener.
+CPageFrameBase* OpenDefaultPageFrame();
 // 96 for anything but a stock; a stock's daily K-line page otherwise.
 LONG DefaultPageTypeForCode(const CodeInfo* code);
 BOOL IsPlaceholderStock(const StockUserInfo* stock);
