@@ -61,7 +61,7 @@ CommandResult SwitchTenPercentScale(const CommandContext& context) {
 // its events switched and the page adjusts its bars again. The unadjusted chart asks the formula
 // library for nothing: every request of its 0xB00 group opens the block analysis window.
 CommandResult AdjustPrices(const CommandContext& context) {
-    if (context.page == nullptr)
+    if (context.page == nullptr || context.page->ApplyExRightsMode(context.id))
         return CommandResult::Taken;
     CPublicData& settings = *GetPublicData();
     settings.ClearOptionBits(kForwardAdjustOption | kBackwardAdjustOption, 0);

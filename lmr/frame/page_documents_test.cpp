@@ -197,6 +197,34 @@ TEST_F(PageDocumentsTest, TheShippedSplitDemoPageOpensWithADayChartBesideAQuoteT
     platform::BringStatesToRest();
 }
 
+// In the shipped split page the day chart's unit zoomed by the frame's 放大/缩小单元 comes back to
+// its size with Esc in the chart.
+TEST_F(PageDocumentsTest, EscInTheSplitDemosZoomedDayChartZoomsItsUnitBack) {
+    CopyShippedPage(u8"拆分演示.qte");
+    CUOChildFrame* frame = nullptr;
+    ASSERT_EQ(manager.OpenPageByName("拆分演示", &frame), 1);
+    ASSERT_NE(frame, nullptr);
+    CViewCutPage* page = frame->GetMainPage();
+    ASSERT_TRUE(page != nullptr && page->HasSplitter());
+    CViewCutPage* unit = page->GetSubPage1();
+    CViewCutPage* chart = unit->GetMainChartView();
+    ASSERT_NE(chart, nullptr);
+    frame->SetActivePane(chart);
+    auto width = [unit] {
+        CRect rect;
+        unit->GetWindowRect(&rect);
+        return rect.Width();
+    };
+    const int before = width();
+    frame->SendMessage(WM_COMMAND, 29987, 0);
+    RunUntilIdle();
+    ASSERT_GT(width(), before) << "the unit takes the page";
+    EXPECT_EQ(chart->OnEscape(VK_ESCAPE), 1);
+    RunUntilIdle();
+    EXPECT_EQ(width(), before);
+    platform::BringStatesToRest();
+}
+
 // The program ships a plug-in page: the demo plug-in beside a quote table.
 TEST_F(PageDocumentsTest, TheShippedPluginPageShowsTheDemoPluginsWindow) {
     CopyShippedPage(u8"插件页.qte");

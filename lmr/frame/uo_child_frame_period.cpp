@@ -59,6 +59,8 @@ int CUOChildFrame::SetPeriodCommand(UINT command) {
     CViewCutPage* page = GetCurrentPage();
     if (page == nullptr || KeepsItsOwnPeriod(page))
         return 0;
+    if (const int cells = page->SetCellsPeriod(period); cells != 0)
+        return cells;
     if (IsSplitPage() && !m_splitViews.empty()) {
         SetSplitViewsPeriod(period, multi);
         return period;

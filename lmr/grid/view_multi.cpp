@@ -1,4 +1,5 @@
 #include "lmr/grid/view_multi.h"
+#include "lmr/tables/command_ids.h"
 
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
@@ -26,6 +27,8 @@ IMPLEMENT_DYNCREATE(CViewMulti, CViewCutPage)
 
 BEGIN_MESSAGE_MAP(CViewMulti, CViewCutPage)
 ON_REGISTERED_MESSAGE(messages::ParentMessage(), &CViewMulti::OnParentKeyMessage)
+ON_COMMAND(kTechAnalysisCommand, &CViewMulti::OnCellsKLineCommand)
+ON_COMMAND(kTrendPageCommand, &CViewMulti::OnCellsTrendCommand)
 ON_WM_TIMER()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()

@@ -77,8 +77,28 @@ public:
     // The board hands its data to the grid.
     int PassData(WPARAM wParam, void* record) { return OnAcceptData(wParam, record); }
 
+    // The cell the grid's commands start from: the frame's active pane among the cells, else the
+    // first cell; null without cells.
+    CViewCutPage* FindCurrentCell();
+    static BOOL IsCellKLine(CViewCutPage* cell);
+    // F8 (forward) and F7 on a grid of instruments: every K-line cell steps its own period, every
+    // trend cell shows its K-line; in a floating board only the current cell. 0 without cells.
+    int StepCellsPeriod(BOOL forward);
+    // A period of the menu: the active cell, on a period grid or a board the current one, shows its
+    // K-line in the period (a period grid keeps it for the cell). 0 without cells.
+    int SetCellsPeriod(int period) override;
+    // 技术分析: every trend cell shows its K-line; on a period grid or a board only the current
+    // cell. 分时走势: the other way round, trends going back to one day. 0 without cells.
+    int ShowCellsKLine();
+    int ShowCellsTrend();
+    // 前复权 (again: none), 后复权 and 不复权 for every cell; FALSE for other commands.
+    BOOL ApplyExRightsMode(UINT command) override;
+
     // Keys and the mouse.
+    void OnKeyInput(UINT key, UINT repeat, UINT flags) override;
     int OnViewKey(UINT key, UINT repeat, UINT flags) override;
+    // F3 and F4 on a period grid: the default page frame's page takes the instrument and the key.
+    int PassKeyToDefaultFrame(UINT key, UINT param);
     // A key a cell passed up: 1 when the grid took it.
     int OnParentKey(CWnd* sender, const MSG* record);
     int OnEscape(int key) override;
@@ -131,11 +151,15 @@ public:
 
 protected:
     afx_msg LRESULT OnParentKeyMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnCellsKLineCommand();
+    afx_msg void OnCellsTrendCommand();
     afx_msg void OnTimer(UINT_PTR id);
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A period grid keeps the cell's period (-1: its trend) in its settings section.
+    void KeepCellPeriod(CViewCutPage* cell, int period);
     void FillRankingMode(const StockLinkParam& record);
     int FillStocksMode(StockLinkParam record, const std::vector<StockUserInfo*>* list,
                        const MutiObjectList* charts);

@@ -3,6 +3,7 @@
 #include "lmr/grid/view_multi.h"
 
 #include "lmr/grid/board_settings.h"
+#include "lmr/views/page_frame_base.h"
 #include "lmr/views/st_splitter_wnd.h"
 
 #include "common/messages/registered_messages.h"
@@ -21,8 +22,19 @@ int PositionByCode(const std::vector<StockUserInfo*>& stocks, const StockUserInf
 }
 } // namespace
 
+void CViewMulti::OnKeyInput(UINT key, UINT repeat, UINT flags) {
+    const UINT param = flags * 65536 + repeat;
+    if ((key == VK_F3 || key == VK_F4) && param != kFrameKeyParam && HasMultiStyle(kPeriodsMode) &&
+        PassKeyToDefaultFrame(key, param) != 0)
+        return;
+    CViewCutPage::OnKeyInput(key, repeat, flags);
+}
+
 int CViewMulti::OnViewKey(UINT key, UINT repeat, UINT flags) {
     const UINT param = flags * 65536 + repeat;
+    if ((key == VK_F7 || key == VK_F8) && param != kFrameKeyParam && repeat != messages::ParentMessage() &&
+        !HasMultiStyle(kPeriodsMode | kRankingMode) && StepCellsPeriod(key == VK_F8) != 0)
+        return 1;
     if (param != kFrameKeyParam && key != messages::ParentMessage())
         if (auto* splitter = dynamic_cast<CUOSplitterWnd*>(GetParent())) {
             MSG record{};
@@ -35,6 +47,16 @@ int CViewMulti::OnViewKey(UINT key, UINT repeat, UINT flags) {
                 return 0;
         }
     return CViewCutPage::OnViewKey(key, repeat, flags);
+}
+
+int CViewMulti::PassKeyToDefaultFrame(UINT key, UINT param) {
+    CPageFrameBase* frame = OpenDefaultPageFrame();
+    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    if (page == nullptr || page == this)
+        return 0;
+    page->SetCurrentStock(GetCurrentStock(0));
+    page->SendMessage(WM_KEYDOWN, key, static_cast<LPARAM>(param));
+    return 1;
 }
 
 LRESULT CViewMulti::OnParentKeyMessage(WPARAM wParam, LPARAM lParam) {

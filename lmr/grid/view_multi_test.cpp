@@ -310,6 +310,129 @@ TEST_F(MultiChartPageTest, PageFileGridsOfImpossibleSizesEndTheRead) {
     }
 }
 
+// F8 and F7 in a cell step every K-line cell from its own period and show every trend cell's K-line.
+TEST_F(MultiChartPageTest, F8AndF7InACellStepEveryCellsPeriod) {
+    SetOption(kStocksOption, "1*2");
+    StockLinkParam record{};
+    record.type = 105;
+    record.flags = 6;
+    const std::vector<StockUserInfo*> list = Stocks(2);
+    Grid()->BuildMultiChartLayout(RUNTIME_CLASS(RecordingCell), 29856, &record, &list);
+    platform::testing::RunUntilIdle();
+    const int next = Cell(0, 0)->NextPeriod(6);
+    ASSERT_NE(next, 6);
+    PressOnCell(0, 1, VK_F8);
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        EXPECT_EQ(cell->GetPeriod(), next) << "every cell, not only the one with the key";
+    PressOnCell(0, 0, VK_F7);
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        EXPECT_EQ(cell->GetPeriod(), 6);
+    LayOut(29856, 2);
+    PressOnCell(0, 0, VK_F8);
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        EXPECT_NE(cell->GetPageRecord()->type, 96) << "a trend cell shows its K-line";
+}
+
+// A period of the menu goes to the active cell alone; the same period again changes nothing more.
+TEST_F(MultiChartPageTest, AMenuPeriodGoesToTheActiveCell) {
+    SetOption(kStocksOption, "1*2");
+    LayOut(29856, 2);
+    frame->SetActivePane(Cell(0, 1));
+    EXPECT_EQ(Cell(0, 0)->SetCellsPeriod(7), 1);
+    EXPECT_EQ(Cell(0, 0)->GetPageRecord()->type, 96) << "the other cell stays";
+    EXPECT_NE(Cell(0, 1)->GetPageRecord()->type, 96);
+    EXPECT_EQ(Cell(0, 1)->GetPeriod(), 7);
+    EXPECT_EQ(MakeView<CViewCutPage>()->SetCellsPeriod(7), 0) << "an ordinary page leaves it to the frame";
+}
+
+// 技术分析 and 分时走势 from the menu switch every cell of a grid of instruments; on a period grid only
+// the current cell, whose trend the grid keeps as its period -1.
+TEST_F(MultiChartPageTest, TechAnalysisAndTrendSwitchTheCellsOfTheGrid) {
+    SetOption(kStocksOption, "1*2");
+    LayOut(29856, 2);
+    Cell(0, 1)->SendMessage(WM_COMMAND, 30012, 0);
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        EXPECT_EQ(cell->GetPageRecord()->type, 105) << "every cell shows its K-line";
+    Cell(0, 0)->SendMessage(WM_COMMAND, 30013, 0);
+    EXPECT_EQ(Kinds(), (std::vector<LONG>{-1, -1}));
+    EXPECT_EQ(Shown(), "01") << "in the grid, with their instruments";
+
+    SetOption(kPeriodsOption, "2*2");
+    LayOut(29857, 3);
+    frame->SetActivePane(Cell(0, 1));
+    Cell(0, 1)->SendMessage(WM_COMMAND, 30013, 0);
+    EXPECT_EQ(Kinds(), (std::vector<LONG>{-1, -1, 0x10002, 0x10003}));
+    char value[16] = {};
+    GetPrivateProfileString("多周期2*2", "1", "", value, sizeof value, GetUserPath(50, 0) + "MultiData.ini");
+    EXPECT_STREQ(value, "-1");
+}
+
+// A page of the default frame that notes the keys it gets with the code its record holds then.
+class KeyNotingPage : public CViewCutPage {
+public:
+    void OnKeyInput(UINT key, UINT, UINT) override {
+        keys.push_back(std::to_string(key) + ":" + std::string(GetPageRecord()->code.code, 6));
+    }
+    std::vector<std::string> keys;
+};
+
+// F3 on a period grid goes to the default page frame, whose page takes the grid's instrument first;
+// a grid of instruments keeps the key.
+TEST_F(MultiChartPageTest, F3OnAPeriodGridGoesToTheDefaultFrameWithTheInstrument) {
+    std::vector<int> opened;
+    RecordingFrame* other = nullptr;
+    KeyNotingPage* page = nullptr;
+    SetPageFrameOpener([&](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
+        opened.push_back(pageId);
+        if (other == nullptr) {
+            other = new RecordingFrame;
+            other->Create(nullptr, "默认", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400),
+                          main);
+            page = new KeyNotingPage;
+            page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), other, 0xE900,
+                         nullptr);
+            other->currentPage = page;
+        }
+        return other;
+    });
+    SetOption(kStocksOption, "1*2");
+    LayOut(29856, 2);
+    PressOnCell(0, 1, VK_F3);
+    EXPECT_TRUE(opened.empty());
+    SetOption(kPeriodsOption, "2*2");
+    LayOut(29857, 3);
+    PressOnCell(0, 1, VK_F3);
+    EXPECT_EQ(opened, std::vector<int>{-1});
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->keys, std::vector<std::string>{"114:600000"});
+    SetPageFrameOpener(nullptr);
+}
+
+// 前复权 switches forward adjustment on, and off when chosen again; 后复权 sets both bits.
+TEST_F(MultiChartPageTest, ThePriceAdjustmentCommandsSwitchTheOptionBitsForEveryCell) {
+    SetOption(kStocksOption, "1*2");
+    LayOut(29856, 2);
+    CPublicData& settings = *GetPublicData();
+    auto bits = [&settings] {
+        return (settings.TestOptionBits(0x40000, 0) ? 0x40000u : 0u) |
+               (settings.TestOptionBits(0x80000, 0) ? 0x80000u : 0u);
+    };
+    const DWORD before = bits();
+    settings.ClearOptionBits(0xC0000, 0);
+    struct Step {
+        UINT command;
+        DWORD bits;
+    };
+    for (const Step& step :
+         {Step{29925, 0x40000}, Step{29925, 0}, Step{29926, 0xC0000}, Step{29925, 0x40000}, Step{29928, 0}}) {
+        EXPECT_TRUE(Cell(0, 1)->ApplyExRightsMode(step.command));
+        EXPECT_EQ(bits(), step.bits) << step.command;
+    }
+    EXPECT_FALSE(Cell(0, 1)->ApplyExRightsMode(29927)) << "高级复权 is not the grid's";
+    if (before != 0)
+        settings.SetOptionBits(before, 0);
+}
+
 // The ranking grids over the demo market's markets and its quote server.
 class MultiChartRankingTest : public MultiChartPageTest {
 protected:

@@ -47,8 +47,11 @@ void ST_SplitterWnd::RecalcLayout() {
         LayoutPageColumns(style);
         return;
     }
-    // A zoomed cell keeps the whole splitter: the proportional layout would hand half back.
+    // A zoomed cell keeps the whole splitter: the proportional layout would hand half back, and a
+    // splitter nested in a cell zoomed after it grows with that cell.
     if (m_nZoomIndex != -1) {
+        if (m_hWnd != nullptr && m_pRowInfo != nullptr && m_pColInfo != nullptr)
+            GiveCellWholeClient(m_nZoomIndex / m_nCols, m_nZoomIndex % m_nCols);
         CSplitterWnd::RecalcLayout();
         return;
     }

@@ -10,11 +10,11 @@
 #include "platform/window/message_map.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 BEGIN_MESSAGE_MAP(CUOSplitViewBase, CUOTabManagerView)
 ON_WM_CREATE()
+ON_WM_NCPAINT()
 // 40509 and 40515 (the link and layout settings) stay the frame's.
 ON_COMMAND_RANGE(40508, 40508, &CUOSplitViewBase::OnUnitCommandRange)
 ON_COMMAND_RANGE(40510, 40514, &CUOSplitViewBase::OnUnitCommandRange)
@@ -23,8 +23,6 @@ END_MESSAGE_MAP()
 
 namespace {
 constexpr char kChooseContentHint[] = "请用鼠标右键选择分析单元！";
-// The colour that borders the units; the hint takes its complement.
-constexpr short kUnitBorderColourId = 135;
 constexpr short kHintFontId = 2022;
 
 // The live unit windows among the candidates: a list may still name a unit that has gone.
@@ -45,6 +43,12 @@ int CUOSplitViewBase::OnCreate(LPCREATESTRUCT create) {
     return 0;
 }
 
+HGDIOBJ CUOSplitViewBase::SettingsFont(short id) {
+    const FontProperty* entry = GetPublicData()->GetBuiltInFont(id);
+    auto* font = entry != nullptr ? dynamic_cast<CFont*>(entry->font) : nullptr;
+    return font != nullptr ? font->GetSafeHandle() : nullptr;
+}
+
 SHORT CUOSplitViewBase::NextUnitNumber() {
     std::vector<CWnd*> candidates;
     if (std::vector<CUOBaseView*>* views = GetFrameViewList())
@@ -60,6 +64,8 @@ SHORT CUOSplitViewBase::NextUnitNumber() {
 void CUOSplitViewBase::OnDraw(CDC* dc) {
     if (GetMainChartView() == nullptr)
         CViewCutPage::OnDraw(dc);
+    else if (TestState(kStateDesignView))
+        DrawCaptionStrip(dc);
 }
 
 void CUOSplitViewBase::DrawViewContent(CDC* dc) {
@@ -68,11 +74,7 @@ void CUOSplitViewBase::DrawViewContent(CDC* dc) {
     CRect rect;
     GetDrawRect(&rect);
     const ColorProperty* border = GetPublicData()->GetColorProperty(kUnitBorderColourId);
-    FontProperty* hint = GetPublicData()->GetBuiltInFont(kHintFontId);
-    auto* font = hint != nullptr ? dynamic_cast<CFont*>(hint->font) : nullptr;
-    std::optional<platform::ScopedSelect> select;
-    if (font != nullptr && font->GetSafeHandle() != nullptr)
-        select.emplace(dc->GetSafeHdc(), font->GetSafeHandle());
+    platform::ScopedSelect select(dc->GetSafeHdc(), SettingsFont(kHintFontId));
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(border != nullptr ? border->InvertColor() : RGB(255, 255, 255));
     ::DrawText(dc->GetSafeHdc(), kChooseContentHint, -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

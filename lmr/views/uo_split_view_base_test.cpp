@@ -5,6 +5,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/views/views_test_support.h"
 
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_test_support.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_quote.h"
@@ -19,6 +20,7 @@
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 #include "platform/base/resting_state.h"
+#include "platform/gdi/sys_colors.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/create_context.h"
 #include "platform/window/input_injection.h"
@@ -353,6 +355,170 @@ TEST_F(SplitUnitTest, TheTabMenuInsertsContentIntoTheUnit) {
     EXPECT_EQ(unit->GetViewCount(), 2) << "without Ctrl the shown content makes way";
     ASSERT_NE(unit->GetMainChartView(), nullptr);
     EXPECT_EQ(unit->GetMainChartView()->GetContentId(), 40591);
+}
+
+// Esc in the content of a zoomed unit three splits deep gives every cell its size back, through the
+// frame's zoom command as the user would give it; Esc with nothing zoomed leaves the sizes.
+TEST_F(SplitUnitTest, EscInAZoomedUnitsContentZoomsTheUnitBack) {
+    auto* top = MakeView<CUOSplitViewBase>(CRect(0, 0, 600, 400));
+    ASSERT_EQ(top->SplitPage(2), 1);
+    ASSERT_EQ(top->GetSubPage2()->SplitPage(1), 1);
+    auto* inner = dynamic_cast<CUOSplitViewBase*>(top->GetSubPage2()->GetSubPage2());
+    ASSERT_NE(inner, nullptr);
+    ASSERT_EQ(inner->SplitPage(2), 1);
+    auto* unit = dynamic_cast<CUOSplitViewBase*>(inner->GetSubPage1());
+    ASSERT_NE(unit, nullptr);
+    CViewCutPage* content = unit->InsertContent(40536, FALSE);
+    ASSERT_NE(content, nullptr);
+    frame->SetActiveView(content);
+    auto size = [unit] {
+        CRect rect;
+        unit->GetWindowRect(&rect);
+        return rect.Size();
+    };
+    const CSize before = size();
+    content->OnEscape(VK_ESCAPE);
+    EXPECT_EQ(size(), before) << "nothing zoomed, nothing moves";
+    frame->SendMessage(WM_COMMAND, kZoomCellCommand, 0);
+    platform::testing::RunUntilIdle();
+    ASSERT_GE(size().cx, 590) << "zoomed in all three splitters";
+    ASSERT_GE(size().cy, 390);
+    EXPECT_EQ(content->OnEscape(VK_ESCAPE), 1);
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(size(), before);
+    EXPECT_EQ(dynamic_cast<ST_SplitterWnd*>(unit->GetParent())->GetZoomIndex(), -1);
+}
+
+// Among several units each is framed by one pixel, in the current unit's colour around the one whose
+// content is the frame's active view; its content keeps clear of the frame. A unit alone has none.
+TEST_F(SplitUnitTest, AmongSeveralUnitsTheCurrentOneIsFramedInItsOwnColour) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 200, 200));
+    unit->OnInitialUpdate();
+    CViewCutPage* content = unit->InsertContent(40536, FALSE);
+    ASSERT_NE(content, nullptr);
+    auto contentRect = [&] {
+        CRect rect;
+        content->GetWindowRect(&rect);
+        unit->ScreenToClient(&rect);
+        return rect;
+    };
+    const COLORREF border = GetPublicData()->GetColorProperty(CUOSplitViewBase::kUnitBorderColourId)->colour;
+    const COLORREF current =
+        GetPublicData()->GetColorProperty(CUOSplitViewBase::kCurrentUnitColourId)->colour;
+    ASSERT_NE(border, current);
+    frame->GetViewList()->assign({unit});
+    unit->SetPageRect(RECT{}, -1);
+    EXPECT_EQ(contentRect(), CRect(0, 0, 200, 200)) << "alone, the content fills the unit";
+    auto* other = MakeView<CUOSplitViewBase>(CRect(200, 0, 400, 200));
+    frame->GetViewList()->assign({unit, other});
+    unit->SetPageRect(RECT{}, -1);
+    EXPECT_EQ(contentRect(), CRect(1, 1, 199, 199));
+    for (CViewCutPage* active : {static_cast<CViewCutPage*>(content), static_cast<CViewCutPage*>(other)}) {
+        frame->SetActiveView(active);
+        unit->OnFrameActivate(2);
+        unit->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
+        platform::testing::RunUntilIdle();
+        const COLORREF expected = active == content ? current : border;
+        for (POINT at : {POINT{0, 100}, POINT{100, 0}, POINT{199, 100}, POINT{100, 199}})
+            EXPECT_EQ(platform::WindowPixel(unit->m_hWnd, at), expected) << at.x << "," << at.y;
+    }
+}
+
+// In design view a unit with content draws its caption strip, in the tip colours while its links
+// are set; out of design view it draws nothing over its content.
+TEST_F(SplitUnitTest, InDesignViewAUnitDrawsItsCaptionStrip) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 300, 200));
+    unit->OnInitialUpdate();
+    ASSERT_NE(unit->InsertContent(40536, FALSE), nullptr);
+    const COLORREF tip = ::GetSysColor(COLOR_INFOBK);
+    struct Case {
+        DWORD state;
+        bool strip;
+    };
+    for (const Case& c : {Case{0, false}, Case{0x100, true}, Case{0x300, true}}) {
+        SCOPED_TRACE(c.state);
+        unit->RemoveState(0x300, FALSE);
+        unit->AddState(c.state, FALSE);
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap bitmap;
+        bitmap.CreateBitmap(300, 200, 1, 32, nullptr);
+        CBitmap* old = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, 300, 200, RGB(1, 2, 3));
+        unit->OnDraw(&dc);
+        const COLORREF fill = c.state & 0x200 ? tip : GetPublicData()->GetColorProperty(4)->colour;
+        EXPECT_EQ(dc.GetPixel(290, 5) == fill, c.strip);
+        EXPECT_EQ(dc.GetPixel(290, 40), RGB(1, 2, 3)) << "the strip ends at 21";
+        dc.SelectObject(old);
+    }
+}
+
+// A unit's title bar takes its height from the top or the bottom and shows only when wanted; floating
+// title bars (option 0x40000000) take no room and are not placed.
+TEST_F(SplitUnitTest, TheTitleBarOfAUnitTakesItsRoomUnlessTitleBarsFloat) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 400, 300));
+    auto* bar = new CWnd;
+    ASSERT_TRUE(bar->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 100, 30), unit, 7));
+    unit->m_pExtraBar = bar;
+    struct Case {
+        DWORD state;
+        BOOL floating;
+        CRect adjusted;
+        bool shown;
+        int barTop;
+    };
+    const Case cases[] = {
+        {0x60, FALSE, CRect(0, 30, 400, 300), true, 0},
+        {0x40, FALSE, CRect(0, 0, 400, 270), true, 300},
+        {0x20, FALSE, CRect(0, 30, 400, 300), false, 300},
+        {0x60, TRUE, CRect(0, 0, 400, 300), false, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        unit->RemoveState(0x60, FALSE);
+        unit->AddState(c.state, FALSE);
+        if (c.floating)
+            GetPublicData()->SetOptionBits(CUOSplitViewBase::kFloatingTitleBarsOption, 0);
+        else
+            GetPublicData()->ClearOptionBits(CUOSplitViewBase::kFloatingTitleBarsOption, 0);
+        CRect rect(0, 0, 400, 300);
+        unit->AdjustRectForBars(&rect);
+        EXPECT_EQ(rect, c.adjusted);
+        unit->LayoutBars(0, CRect(0, 0, 400, 300), 0);
+        EXPECT_EQ(bar->IsWindowVisible() != FALSE, c.shown);
+        CRect placed;
+        bar->GetWindowRect(&placed);
+        unit->ScreenToClient(&placed);
+        EXPECT_EQ(placed.top, c.barTop);
+    }
+    GetPublicData()->ClearOptionBits(CUOSplitViewBase::kFloatingTitleBarsOption, 0);
+    unit->m_pExtraBar = nullptr;
+    bar->DestroyWindow();
+    delete bar;
+}
+
+// A content page that notes the drops it is handed.
+class DropNotingPage : public CViewCutPage {
+    DECLARE_DYNCREATE(DropNotingPage)
+public:
+    int OnCompileDragData(WPARAM code, LPARAM data) override {
+        dropped.push_back(static_cast<int>(code));
+        return static_cast<int>(data) + 1;
+    }
+    std::vector<int> dropped;
+};
+IMPLEMENT_DYNCREATE(DropNotingPage, CViewCutPage)
+
+TEST_F(SplitUnitTest, ADropForTheContentGoesToTheShownContentWithItsAnswer) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 300, 200));
+    unit->OnInitialUpdate();
+    EXPECT_EQ(unit->OnCompileDragData(0x1011, 41), 0) << "no content, no answer";
+    auto* content =
+        dynamic_cast<DropNotingPage*>(unit->CreateSubView(RUNTIME_CLASS(DropNotingPage), "内容", 1, -1));
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(unit->OnCompileDragData(0x1011, 41), 42);
+    unit->OnCompileDragData(0x1016, 0);
+    EXPECT_EQ(content->dropped, std::vector<int>{0x1011}) << "other drops stay the unit's";
 }
 
 } // namespace uo_split_view_base_test

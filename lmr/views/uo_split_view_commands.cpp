@@ -2,8 +2,11 @@
 // width and height, code linkage and the two list-following switches, and inserting content.
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_content.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/uo_split_view_base.h"
 
+#include "common/config/page_load_flag.h"
 #include "platform/window/input_api.h"
 
 namespace {
@@ -21,6 +24,18 @@ BOOL CUOSplitViewBase::IsWidthLocked() {
 
 BOOL CUOSplitViewBase::IsHeightLocked() {
     return !HasSplitter() && TestState(kHeightLocked) != 0;
+}
+
+BOOL CUOSplitViewBase::RestoreZoomedUnit() {
+    auto* splitter = dynamic_cast<ST_SplitterWnd*>(GetParent());
+    CPageFrameBase* frame = GetPageChildFrame();
+    if (splitter == nullptr || splitter->GetZoomIndex() == -1 || frame == nullptr)
+        return FALSE;
+    // The pages that change size meanwhile are not to be taken as being opened again.
+    SetPageLoadComplete(0);
+    frame->SendMessage(WM_COMMAND, kZoomCellCommand, 0);
+    SetPageLoadComplete(1);
+    return TRUE;
 }
 
 void CUOSplitViewBase::ToggleState(DWORD bit) {

@@ -6,15 +6,16 @@
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/uo_split_view_base.h"
 
+#include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
 #include "platform/window/input_api.h"
 
 namespace {
-constexpr DWORD kDesignViewState = 0x100;
 constexpr UINT kUnitMenuId = 26012;
 constexpr char kUnitCaption[] = "分析单元：%i";
+constexpr WPARAM kDropForContent = 0x1011;
 
 // Pages of these kinds show their own instrument (an index, a list, a ranking) and keep its code.
 bool KeepsOwnCode(LONG kind) {
@@ -63,7 +64,7 @@ CString CUOSplitViewBase::GetTitle() {
     CViewCutPage* shown = GetMainChartView();
     if (shown == nullptr)
         return CString();
-    if (TestState(kDesignViewState)) {
+    if (TestState(kStateDesignView)) {
         CString caption;
         caption.Format(kUnitCaption, static_cast<int>(GetUnitNumber()));
         return caption;
@@ -131,4 +132,13 @@ void CUOSplitViewBase::DeleteUnit() {
         shown->DeleteUnit();
     else
         CViewCutPage::DeleteUnit();
+}
+
+int CUOSplitViewBase::OnCompileDragData(WPARAM code, LPARAM data) {
+    if (code != kDropForContent)
+        return CUOTabManagerView::OnCompileDragData(code, data);
+    CViewCutPage* shown = GetMainChartView();
+    return shown != nullptr
+               ? static_cast<int>(shown->SendMessage(messages::CompileDragDataMessage(), code, data))
+               : 0;
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 namespace split_view_links {
-constexpr DWORD kDesignView = 0x100;
 constexpr DWORD kLinkedUnitShown = 0x200;
 constexpr DWORD kLinkDialogOpen = 0x400;
 } // namespace split_view_links
@@ -16,12 +15,12 @@ INT_PTR CUOSplitViewBase::ShowUnitLinkDialog(const std::function<INT_PTR()>& run
     CPageFrameBase* frame = GetPageFrame();
     std::vector<CUOBaseView*> views = frame != nullptr ? *frame->GetViewList() : std::vector<CUOBaseView*>();
     for (CUOBaseView* view : views)
-        view->AddState(kDesignView | kLinkDialogOpen, TRUE);
+        view->AddState(kStateDesignView | kLinkDialogOpen, TRUE);
     AddState(kLinkedUnitShown, TRUE);
     const INT_PTR result = runDialog();
     RemoveState(kLinkedUnitShown, TRUE);
     for (CUOBaseView* view : views) {
-        view->RemoveState(kDesignView, TRUE);
+        view->RemoveState(kStateDesignView, TRUE);
         view->RemoveState(kLinkDialogOpen, TRUE);
     }
     return result;

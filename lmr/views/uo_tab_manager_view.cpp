@@ -214,7 +214,7 @@ void CUOTabManagerView::PlaceShownView() {
     if (shown == nullptr)
         return;
     CRect content;
-    GetContentRect(&content);
+    GetShownViewRect(&content);
     shown->MoveWindow(&content, TRUE);
 }
 

@@ -101,6 +101,8 @@ protected:
     // Asks the tab manager to place the shown view over its content area.
     void SendContentSize();
     void PlaceShownView();
+    // Where the shown view goes: the content area.
+    virtual void GetShownViewRect(RECT* rect) { GetContentRect(rect); }
 
     // A child window as the list keeps it: the handle tells whether the object still lives, since
     // a child may be destroyed by others (its content closed, its page rebuilt).

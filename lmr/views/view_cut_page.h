@@ -19,6 +19,7 @@ class CPageFrameBase;
 class CPageLinkedWnd;
 class PageTitleBar;
 class CSplitterWnd;
+class ST_SplitterWnd;
 class CUOSplitViewBase;
 class CZovCoolTab;
 struct TabNotifyInfo;
@@ -232,6 +233,12 @@ public:
     // split frame; a split unit reacts, the page container does nothing.
     virtual void OnFrameActivate(int) {}
     CUOSplitViewBase* FindParentSplitView();
+    // The nested splitter of a split into units (1 rows, 2 columns) as m_pSplitter, with its two
+    // cells still to make; null, and no splitter, when it cannot be made.
+    ST_SplitterWnd* CreateUnitSplitter(int kind);
+    // Esc on a page in a zoomed unit, or in a zoomed unit's page, zooms the unit back; TRUE when
+    // it did.
+    BOOL RestoreZoomedUnitOfPage();
 
     // The left tab bar, kept in the object map; null until the page makes it.
     CViewTabBar* GetSideTabBar() override;
@@ -329,6 +336,10 @@ public:
     // split page keeps the key, the only frame of a futures trend opens the futures list; otherwise
     // the next page frame becomes the active one. 1 when the key was used up.
     virtual int OnEscape(int key);
+    // A page of several charts applies a menu period, and the price adjustment commands, to its
+    // charts itself; the others leave both to the frame (0).
+    virtual int SetCellsPeriod(int) { return 0; }
+    virtual BOOL ApplyExRightsMode(UINT) { return FALSE; }
     // The watch-list button adds (add != 0) the page's instrument to the watch list or takes it out;
     // only the right panel page keeps a watch list.
     virtual void AddToWatchList(BOOL /*add*/) {}
@@ -705,6 +716,8 @@ using PageFrameOpener =
 void SetPageFrameOpener(PageFrameOpener opener);
 // The installed opener's frame; null without an opener.
 CPageFrameBase* OpenPageFrame(int pageId, int create, const StockUserInfo* stock, UINT command);
+// The default page frame, found, else made; null without an opener.
+CPageFrameBase* OpenDefaultPageFrame();
 // 96 for anything but a stock; a stock's daily K-line page otherwise.
 LONG DefaultPageTypeForCode(const CodeInfo* code);
 BOOL IsPlaceholderStock(const StockUserInfo* stock);

@@ -255,14 +255,24 @@ int CViewCutPage::OnIntervalStatistics(int command) {
     return 0;
 }
 
+namespace {
+// A cell folded away by a zoomed unit keeps its window shown, at no size; a unit that is split shows
+// its cells, not a page of its own.
+bool IsSeen(CWnd* window) {
+    CRect rect;
+    window->GetWindowRect(&rect);
+    return window->IsWindowVisible() && !rect.IsRectEmpty();
+}
+} // namespace
+
 int CViewCutPage::CountVisibleSplitPages() {
     CPageFrameBase* active = GetActiveChildFrame();
     if (active == nullptr)
         return 0;
     int visible = 0;
     for (CUOBaseView* view : *active->GetViewList())
-        if (auto* split = dynamic_cast<CUOSplitViewBase*>(view))
-            if (CViewCutPage* shown = split->GetShownView(); shown != nullptr && shown->IsWindowVisible())
+        if (auto* split = dynamic_cast<CUOSplitViewBase*>(view); split != nullptr && !split->HasSplitter())
+            if (CViewCutPage* shown = split->GetShownView(); shown != nullptr && IsSeen(shown))
                 ++visible;
     return visible;
 }
@@ -373,6 +383,8 @@ int CViewCutPage::OnEscape(int key) {
         ShowLeftColumn(TRUE);
         return 1;
     }
+    if (RestoreZoomedUnitOfPage())
+        return 1;
     if (TestState(kStateInSplitPage | 0x1000000) && !IsMultiChart())
         return 1;
     if (IsLinkedWindowMode())
@@ -400,6 +412,17 @@ int CViewCutPage::OnEscape(int key) {
             page->ChangeCode(kCodeRefresh, page->GetStock(), 1, 0);
         }
     return 0;
+}
+
+BOOL CViewCutPage::RestoreZoomedUnitOfPage() {
+    if (!TestState(kStateInSplitPage) && (!IsInSplitPage() || IsInContainerPage()))
+        return FALSE;
+    if (CUOSplitViewBase* unit = FindParentSplitView())
+        return unit->RestoreZoomedUnit();
+    CWnd* parent = GetParent();
+    auto* parentPage = dynamic_cast<CViewCutPage*>(parent != nullptr ? parent->GetParent() : nullptr);
+    CUOSplitViewBase* unit = parentPage != nullptr ? parentPage->FindParentSplitView() : nullptr;
+    return unit != nullptr && unit->RestoreZoomedUnit();
 }
 
 BOOL CViewCutPage::IsOnlyPageFrame(CMDIFrameWnd* main) {

@@ -45,15 +45,11 @@ int CViewCutPage::SplitPage(int kind) {
     RemoveState(0x40, TRUE);
     SetSubType(kind);
     const bool rows = kind == kSplitRows;
-    auto* splitter = new ST_SplitterWnd(0, rows ? FALSE : TRUE);
-    m_pSplitter = splitter;
-    if (!splitter->CreateStatic(this, rows ? 2 : 1, rows ? 1 : 2, WS_CHILD | WS_VISIBLE,
-                                AFX_IDW_PANE_FIRST)) {
+    ST_SplitterWnd* splitter = CreateUnitSplitter(kind);
+    if (splitter == nullptr) {
         SetSubType(0);
-        DeleteSplitterObject(m_pSplitter);
         return 0;
     }
-    splitter->SetSplitStyle(kSplitUnitStyle, SplitUnitColourSource(), 0xFFFFFF);
     for (int index = 0; index < 2; ++index) {
         CCreateContext context;
         const int row = rows ? index : 0;
@@ -78,6 +74,19 @@ int CViewCutPage::SplitPage(int kind) {
             cell->SetPageRect(RECT{}, -1);
     RebuildFrameViewList(GetFrameViewList());
     return 1;
+}
+
+ST_SplitterWnd* CViewCutPage::CreateUnitSplitter(int kind) {
+    const bool rows = kind == kSplitRows;
+    auto* splitter = new ST_SplitterWnd(0, rows ? FALSE : TRUE);
+    m_pSplitter = splitter;
+    if (!splitter->CreateStatic(this, rows ? 2 : 1, rows ? 1 : 2, WS_CHILD | WS_VISIBLE,
+                                AFX_IDW_PANE_FIRST)) {
+        DeleteSplitterObject(m_pSplitter);
+        return nullptr;
+    }
+    splitter->SetSplitStyle(kSplitUnitStyle, SplitUnitColourSource(), 0xFFFFFF);
+    return splitter;
 }
 
 void CViewCutPage::FitSplitterToPage() {

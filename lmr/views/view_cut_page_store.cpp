@@ -5,6 +5,7 @@
 #include "lmr/views/page_content.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/page_type_maps.h"
+#include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -121,7 +122,9 @@ void CViewCutPage::Serialize(CArchive& ar) {
             else
                 m_pSplitter->GetColumnInfo(1, current, minimum);
             words[place.other] = SizeWord(current, minimum);
-            // The class library's splitter keeps no ratio: the page's own stays, a new one is even.
+            if (auto* nested = dynamic_cast<CUOSplitterWnd*>(m_pSplitter))
+                std::memcpy(&words[place.ratio], nested->GetSplitRatio(), sizeof(float));
+            // A splitter of the class library keeps no ratio: the page's own stays, a new one is even.
             if (words[place.ratio] == 0)
                 std::memcpy(&words[place.ratio], &kNewSplitRatio, sizeof kNewSplitRatio);
             std::memcpy(m_SplitGeometry, words, sizeof words);
@@ -251,12 +254,9 @@ int CViewCutPage::LoadSplitLayout(CArchive& ar, int subType) {
         return 0;
     }
     const bool rows = subType == 1;
-    m_pSplitter = new CSplitterWnd;
-    if (!m_pSplitter->CreateStatic(this, rows ? 2 : 1, rows ? 1 : 2, WS_CHILD | WS_VISIBLE,
-                                   AFX_IDW_PANE_FIRST)) {
-        DestroySplitter(m_pSplitter);
+    ST_SplitterWnd* splitter = CreateUnitSplitter(subType);
+    if (splitter == nullptr)
         AfxThrowArchiveException(CArchiveException::genericException);
-    }
     CCreateContext context;
     for (int index = 0; index < 2; ++index) {
         const int row = rows ? index : 0;
@@ -279,6 +279,10 @@ int CViewCutPage::LoadSplitLayout(CArchive& ar, int subType) {
     std::memcpy(words, m_SplitGeometry, sizeof words);
     auto ideal = [](DWORD word) { return static_cast<int>(word & 0xFFFF); };
     auto minimum = [](DWORD word) { return static_cast<int>(word >> 16); };
+    float ratio = 0;
+    std::memcpy(&ratio, &words[place.ratio], sizeof ratio);
+    if (ratio > 0 && ratio < 1)
+        splitter->SetSplitRatio(ratio);
     m_pSplitter->SetRowInfo(0, ideal(words[place.row0]), minimum(words[place.row0]));
     m_pSplitter->SetColumnInfo(0, ideal(words[place.column0]), minimum(words[place.column0]));
     if (place.otherIsRow)

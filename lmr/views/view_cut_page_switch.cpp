@@ -124,13 +124,14 @@ const StockUserInfo* StarFieldStock(const StockUserInfo* stock) {
     return FindStockByCode("000001", 0, 1, FALSE);
 }
 
+} // namespace
+
 CPageFrameBase* OpenDefaultPageFrame() {
     if (!FrameOpener())
         return nullptr;
     CPageFrameBase* frame = FrameOpener()(kDefaultPageFrame, 0, nullptr, 0);
     return frame != nullptr ? frame : FrameOpener()(kDefaultPageFrame, 1, nullptr, 0);
 }
-} // namespace
 
 void SetPageFrameOpener(PageFrameOpener opener) {
     FrameOpener() = std::move(opener);
