@@ -35,7 +35,7 @@
     X(kQuietUpgradeCommand, 30016, "")                                                                       \
     X(kRequestTimingCommand, 29933, "")                                                                      \
     X(kShowDialogsCommand, 29930, "")                                                                        \
-    X(kAccountInfoCommand, 30067, "预约功能申请")                                                                        \
+    X(kAccountInfoCommand, 30067, "预约功能申请")                                                            \
     /* Pages and what they show. */                                                                          \
     X(kTechAnalysisCommand, 30012, "技术分析")                                                               \
     X(kTrendPageCommand, 30013, "分时走势")                                                                  \
@@ -359,7 +359,7 @@
     X(kStockCalculatorCommand, 29815, "股市计算器(&C)...")                                                   \
     X(kFuturesCalculatorCommand, 29818, "期货计算器(&C)...")                                                 \
     X(kProfitCalculatorCommand, 30059, "浮动盈亏计算器")                                                     \
-    X(kOptionReportCommand, 30060, "")                                                                       \
+    X(kOptionReportCommand, 30060, "港股期权")                                                               \
     X(kFuturesDialogCommand, 30071, "未来预测...")                                                           \
     X(kJointAnalysisCommand, 29809, "联动分析")                                                              \
     X(kHtmlDialogCommand, 29811, "")                                                                         \
