@@ -1,6 +1,7 @@
 // The first complete chart, end to end: a three-chart day pane answered by a scripted server or by
 // the local store, painted into a picture whose pixels show the candles, the volume and MACD figures,
 // the month labels of the time axis, the period box and the latest-price line.
+#include "lmr/chart/chart_icons_test_support.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_answer_test_support.h"
@@ -25,6 +26,8 @@ constexpr COLORREF kAxisText = RGB(0, 200, 200);
 constexpr COLORREF kAxisTick = RGB(200, 0, 0);
 constexpr int kPaneWidth = 800;
 constexpr int kPaneHeight = 600;
+// About a year and a half of day bars: more than the window shows at the default zoom.
+constexpr int kYearOfBars = 400;
 
 class KLinePanePictureTest : public KLineAnswerTest {
 protected:
@@ -57,6 +60,14 @@ protected:
     void TearDown() override {
         GetPublicData()->ClearOptionBits(0, 2);
         KLineAnswerTest::TearDown();
+    }
+    // A day pane of the window's size answered with the last bars of the history and laid out.
+    std::unique_ptr<CCutTechAnalysis> AnsweredYearPane() {
+        auto pane = MakePane(bank, 6, 3, RECT{0, 0, kPaneWidth, kPaneHeight});
+        Answer(*pane, bank, std::vector<StockDay>(history.end() - kYearOfBars, history.end()),
+               {.newest = 1704412800, .period = 6});
+        pane->ArrangeFigures(RECT{0, 0, kPaneWidth, kPaneHeight}, &view, 0);
+        return pane;
     }
     // The figures as the view draws them, then what the pane draws around them.
     void Paint(CCutTechAnalysis& pane, ChartCanvas& canvas) {
@@ -185,7 +196,7 @@ TEST_F(KLinePanePictureTest, AnAnsweredDayPaneDrawsBarsIndicatorsAxisAndLatestPr
     EXPECT_EQ(std::string(CString("日线")), std::string(pane->m_strPeriodName));
 
     // The latest-price line crosses the main figure at the newest close, only with its option.
-    const int y = main->ValueToY(answered.back().close);
+    const int y = main->ValueToY(history.back().close);
     EXPECT_GT(CountIn(withPrice, CRect(mainPlot.left, y, mainPlot.right, y + 1), kPricePen),
               mainPlot.Width() / 2);
     EXPECT_LT(CountIn(plain, CRect(mainPlot.left, y, mainPlot.right, y + 1), kPricePen), 5);
@@ -227,10 +238,7 @@ TEST_F(KLinePanePictureTest, WithoutAServerTheLocalStoreAnswersAndNothingIsSaved
 }
 
 TEST_F(KLinePanePictureTest, BarsShiftedOffTheMainGroupsLeftEdgeTakeTheirTimeLabelsWithThem) {
-    auto pane = MakePane(bank, 6, 3, RECT{0, 0, kPaneWidth, kPaneHeight});
-    Answer(*pane, bank, std::vector<StockDay>(history.end() - 400, history.end()),
-           {.newest = 1704412800, .period = 6});
-    pane->ArrangeFigures(RECT{0, 0, kPaneWidth, kPaneHeight}, &view, 0);
+    auto pane = AnsweredYearPane();
     CDrawTechKLine* main = pane->m_pMainFigure;
     ASSERT_EQ(main, pane->GetFirstGroup()->GetFirstObject());
     const int first = main->GetFirstVisible();
@@ -263,10 +271,7 @@ TEST_F(KLinePanePictureTest, TheMainTitleNamesThePeriodInItsHighlightColour) {
     ColorProperty* highlight = FindChartColor("日线周期高亮");
     ASSERT_NE(nullptr, highlight);
     highlight->colour = kPeriodInk;
-    auto pane = MakePane(bank, 6, 3, RECT{0, 0, kPaneWidth, kPaneHeight});
-    std::vector<StockDay> answered(history.end() - 400, history.end());
-    Answer(*pane, bank, answered, {.newest = 1704412800, .period = 6});
-    pane->ArrangeFigures(RECT{0, 0, kPaneWidth, kPaneHeight}, &view, 0);
+    auto pane = AnsweredYearPane();
     CDrawTechKLine* main = pane->m_pMainFigure;
     const auto titleInk = [&] {
         ChartCanvas canvas(kPaneWidth, kPaneHeight, kPanePaper);
@@ -286,12 +291,28 @@ TEST_F(KLinePanePictureTest, TheMainTitleNamesThePeriodInItsHighlightColour) {
     EXPECT_GT(titleInk(), 20) << "the new period in the title strip";
 }
 
+TEST_F(KLinePanePictureTest, TheAveragesTitleAfterTheKLinesTakesTheIndicatorIcon) {
+    // Icon n of the numbered pictures is wholly in the red n; the indicator icon is the twelfth.
+    constexpr COLORREF kIndicatorIconInk = RGB(12, 0, 0);
+    auto pane = AnsweredYearPane();
+    CDrawTechKLine* main = pane->m_pMainFigure;
+    const auto iconInk = [&] {
+        ChartCanvas canvas(kPaneWidth, kPaneHeight, kPanePaper);
+        Paint(*pane, canvas);
+        const CRect outer = RectOf(main);
+        return CountIn(canvas,
+                       CRect(outer.left, outer.top, outer.right, main->GetGraphics()->GetChartRect().top),
+                       kIndicatorIconInk);
+    };
+    EXPECT_EQ(0, iconInk()) << "no pictures loaded, no icon";
+    ScopedChartIcons icons;
+    icons.FillNumbered(134);
+    EXPECT_GE(iconInk(), 16 * 8) << "the icon before the averages' name";
+}
+
 TEST_F(KLinePanePictureTest, TheLatestPriceLineRunsBetweenTheAxesAndIsLabelledOnTheRight) {
     constexpr COLORREF kLabelFill = RGB(0, 0, 160);
-    auto pane = MakePane(bank, 6, 3, RECT{0, 0, kPaneWidth, kPaneHeight});
-    std::vector<StockDay> answered(history.end() - 400, history.end());
-    Answer(*pane, bank, answered, {.newest = 1704412800, .period = 6});
-    pane->ArrangeFigures(RECT{0, 0, kPaneWidth, kPaneHeight}, &view, 0);
+    auto pane = AnsweredYearPane();
     GetPublicData()->SetOptionBits(0, 2);
     ChartCanvas canvas(kPaneWidth, kPaneHeight, kPanePaper);
     Paint(*pane, canvas);
@@ -303,7 +324,7 @@ TEST_F(KLinePanePictureTest, TheLatestPriceLineRunsBetweenTheAxesAndIsLabelledOn
     const CRect bottomPlot = pane->m_pLastFigure->GetPlotRect();
     const int lineLeft = RectOf(pane.get()).left + (mainPlot.left - mainRect.left) + 1;
     const int axisLeft = bottom.right - (bottom.right - bottomPlot.right);
-    const int y = main->ValueToY(answered.back().close);
+    const int y = main->ValueToY(history.back().close);
     ASSERT_GT(y, mainPlot.top);
     EXPECT_EQ(kPricePen, canvas.At(lineLeft, y)) << "the line starts inside the left axis";
     EXPECT_NE(kPricePen, canvas.At(lineLeft - 2, y)) << "and leaves the left axis alone";
@@ -323,10 +344,8 @@ TEST_F(KLinePanePictureTest, TheLatestPriceLineRunsBetweenTheAxesAndIsLabelledOn
 TEST_F(KLinePanePictureTest, DayBarsThreePixelsWideGetALabelForEveryMonth) {
     // Three-pixel bars: a month of bars is wider than its label, so no month goes without one.
     CCutTechAnalysis::WriteZoomStep(6);
-    auto pane = MakePane(bank, 6, 3, RECT{0, 0, kPaneWidth, kPaneHeight});
-    const std::vector<StockDay> year(history.end() - 400, history.end());
-    Answer(*pane, bank, year, {.newest = 1704412800, .period = 6});
-    pane->ArrangeFigures(RECT{0, 0, kPaneWidth, kPaneHeight}, &view, 0);
+    auto pane = AnsweredYearPane();
+    const std::vector<StockDay> year(history.end() - kYearOfBars, history.end());
     ChartCanvas canvas(kPaneWidth, kPaneHeight, kPanePaper);
     pane->Draw(&canvas.dc, &view);
     const std::vector<int> months = MonthStartColumns(*pane, year);

@@ -12,6 +12,7 @@
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "lmr/chart/bitmap_pictures.h"
+#include "lmr/settings/image_list_ex.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/ui/status_index_table.h"
@@ -37,6 +38,7 @@ constexpr short kStatusFontId = 2001;
 constexpr UINT kHomePictureId = 0xFFFF;
 constexpr int kIconCellStep = 19;
 constexpr int kIconCellWidth = 16;
+constexpr int kMessageIcon = 9;
 // The first rotation interval the bar takes as given; shorter ones would flicker.
 constexpr int kShortestRotation = 1000;
 constexpr int kShortRotationReplacement = 2000;
@@ -266,7 +268,8 @@ void CUOStatusWnd::DrawSkinBitmap(CDC* dc, const CRect& rect, const CString& nam
 }
 
 void CUOStatusWnd::DrawCommIcons(CDC* dc) {
-    if (m_iconRect.IsRectEmpty())
+    CImageListEx* icons = GetPublicData()->m_toolImages.get();
+    if (m_iconRect.IsRectEmpty() || icons == nullptr || icons->GetImageCount() == 0)
         return;
     CRect r = m_iconRect;
     r.left += 2;
@@ -285,6 +288,11 @@ void CUOStatusWnd::DrawCommIcons(CDC* dc) {
     m_alarmPictureRect.top += 6;
     m_alarmPictureRect.bottom -= 6;
     DrawSkinBitmap(dc, m_alarmPictureRect, CString("预警") + shade);
+    CRect messageCell = alarmCell;
+    messageCell.OffsetRect(kIconCellStep, 0);
+    icons->Draw(dc, kMessageIcon,
+                CPoint(messageCell.left, messageCell.top + (messageCell.Height() - kIconCellWidth) / 2),
+                ILD_TRANSPARENT);
 }
 
 void CUOStatusWnd::DrawClock(CDC* dc) {

@@ -1,13 +1,14 @@
 #include "lmr/ui/uo_status_wnd.h"
 
+#include "lmr/chart/chart_icons_test_support.h"
 #include "lmr/ui/picture_ex.h"
 #include "lmr/ui/status_bar_test_support.h"
 
 #include "common/config/program_utilities.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
-#include "platform/gdi/cdc.h"
 #include "platform/base/profile.h"
+#include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_test_canvas.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/paint_api.h"
@@ -84,6 +85,29 @@ TEST_F(StatusWndTest, TheThirdIconCellOpensTheMessageList) {
         RunUntilIdle();
         const bool opened = !answers.Requests().empty() && answers.Requests()[0].templateId == 10293;
         EXPECT_EQ(c.opens, opened);
+    }
+}
+
+TEST_F(StatusWndTest, WithBothIconOptionsOnTheMessageCellShowsTheMessageIconOfTheSettingsPictures) {
+    ::WritePrivateProfileString("状态条设置", "Status_DispInfo", "1", GetAdvanceFileCfgPath());
+    ::WritePrivateProfileString("状态条设置", "Status_DispAlarm", "1", GetAdvanceFileCfgPath());
+    MakeBar();
+    const CRect cells = bar->GetIconRect();
+    EXPECT_EQ(3 * 20 - 1, cells.Width()) << "room for the connection, alarm and message cells";
+    // Icon n of the numbered pictures is wholly in the red n.
+    constexpr COLORREF kMessageIconInk = RGB(9, 0, 0);
+    EXPECT_EQ(0, Count(kMessageIconInk, 0, 1400)) << "no pictures, no icons";
+    {
+        ScopedChartIcons icons;
+        icons.FillNumbered(10);
+        bar->Invalidate();
+        RunUntilIdle();
+        const int messageLeft = cells.left + 2 + 2 * 19;
+        EXPECT_EQ(16 * 16, Count(kMessageIconInk, messageLeft, messageLeft + 16))
+            << "the whole icon in the third cell";
+        EXPECT_EQ(16 * 16, Count(kMessageIconInk, 0, 1400)) << "and nowhere else";
+        bar->DestroyWindow();
+        bar.reset();
     }
 }
 
