@@ -4,8 +4,10 @@
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/table_base_wnd_detail.h"
+#include "lmr/grid/tree_quote_control.h"
 #include "lmr/grid/view_detail.h"
 #include "lmr/grid/view_multi.h"
+#include "lmr/grid/view_right.h"
 #include "lmr/grid/view_suspension_page.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -19,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +33,16 @@ class InformationListStandIn : public CViewCutPage {
 };
 IMPLEMENT_DYNCREATE(InformationListStandIn, CViewCutPage)
 
+// The program's quote trees are drawn above this folder: the watch column gets a bare tree.
+class WatchTreeStandIn : public CTreeQuoteControl {
+public:
+    void AttachScrollBars() override {}
+    int GetSelectedCount() override { return 0; }
+    HTREEITEM GetSelectedAt(int) override { return nullptr; }
+    void DeleteSelectedItems() override {}
+    void SelectFirstChildren(HTREEITEM, int) override {}
+};
+
 class GridPagesRoadTest : public frame_testing::ProgramRoadTest {
 protected:
     void SetUp() override {
@@ -37,9 +50,11 @@ protected:
         RegisterDemoMarkets();
         // As the program installs it: F1 and F2 open the detail tables.
         SetDetailTableSwitch(&SwitchDetailTableByKey);
+        GetTreeQuoteControlFactory() = [](bool) { return std::make_unique<WatchTreeStandIn>(); };
     }
     void TearDown() override {
         SetDetailTableSwitch(nullptr);
+        GetTreeQuoteControlFactory() = nullptr;
         ProgramRoadTest::TearDown();
         FreeColumnDictionary();
         platform::BringStatesToRest();
@@ -51,6 +66,26 @@ protected:
         while (page != nullptr && page->GetMainChartView() != nullptr && page->GetMainChartView() != page)
             page = page->GetMainChartView();
         return page;
+    }
+    // Every window of the class under a frame, in the order the window tree holds them.
+    template <class View> static std::vector<View*> ViewsUnder(CWnd* top) {
+        std::vector<View*> views;
+        ::EnumChildWindows(
+            top->m_hWnd,
+            [](HWND window, LPARAM found) -> BOOL {
+                if (auto* view = dynamic_cast<View*>(CWnd::FromHandlePermanent(window)))
+                    reinterpret_cast<std::vector<View*>*>(found)->push_back(view);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&views));
+        return views;
+    }
+    // The first chart page showing day bars.
+    static CViewCutPage* DayChartUnder(CWnd* top) {
+        for (CViewCutPage* page : ViewsUnder<CViewCutPage>(top))
+            if (page->IsKindOf(CRuntimeClass::FromName("CViewQuote")) && page->GetViewType(nullptr) == 4)
+                return page;
+        return nullptr;
     }
 };
 
@@ -103,6 +138,45 @@ TEST_F(GridPagesRoadTest, F1AndF2OnTheStartPageOpenTheDetailPage) {
         EXPECT_NE(nullptr, dynamic_cast<CViewDetail*>(shown->GetCurrentPage()));
         Stop();
     }
+}
+
+TEST_F(GridPagesRoadTest, TheShippedSplitPageShowsTheQuotePanelBesideItsChart) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    auto* documents = dynamic_cast<CUODocManager*>(app->m_pDocManager);
+    ASSERT_NE(nullptr, documents);
+    CUOChildFrame* frame = nullptr;
+    ASSERT_EQ(1, documents->OpenPageByName("拆分演示", &frame));
+    RunUntilIdle();
+    const std::vector<CViewRight*> panels = ViewsUnder<CViewRight>(frame);
+    ASSERT_EQ(1u, panels.size()) << "one right column, beside the day chart";
+    CViewRight* panel = panels.front();
+    EXPECT_TRUE(panel->IsWindowVisible());
+    const StockLinkParam* shown = panel->GetPageRecord();
+    ASSERT_NE(nullptr, shown);
+    CViewCutPage* dayChart = DayChartUnder(frame);
+    ASSERT_NE(nullptr, dayChart);
+    const StockLinkParam* chart = dayChart->GetPageRecord();
+    EXPECT_EQ(std::string(chart->code.code, 6), std::string(shown->code.code, 6));
+}
+
+TEST_F(GridPagesRoadTest, F1OnTheKLinePageOpensTheDetailPage) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    auto* documents = dynamic_cast<CUODocManager*>(app->m_pDocManager);
+    ASSERT_NE(nullptr, documents);
+    CUOChildFrame* frame = nullptr;
+    ASSERT_EQ(1, documents->OpenPageByName("拆分演示", &frame));
+    RunUntilIdle();
+    CViewCutPage* chart = DayChartUnder(frame);
+    ASSERT_NE(nullptr, chart) << "the split page holds a day chart";
+    chart->SetFocus();
+    platform::testing::PressKey(VK_F1);
+    RunUntilIdle();
+    CPageFrameBase* shown = GetActiveChildFrame();
+    ASSERT_NE(nullptr, shown);
+    EXPECT_NE(static_cast<CPageFrameBase*>(frame), shown) << "a frame of its own";
+    auto* detail = dynamic_cast<CViewDetail*>(shown->GetCurrentPage());
+    ASSERT_NE(nullptr, detail);
+    EXPECT_EQ(26023, shown->GetPageId());
 }
 
 } // namespace
