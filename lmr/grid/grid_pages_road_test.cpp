@@ -3,8 +3,8 @@
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/plain_quote_tree_test_support.h"
 #include "lmr/grid/table_base_wnd_detail.h"
-#include "lmr/grid/tree_quote_control.h"
 #include "lmr/grid/view_detail.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/grid/view_right.h"
@@ -33,16 +33,6 @@ class InformationListStandIn : public CViewCutPage {
 };
 IMPLEMENT_DYNCREATE(InformationListStandIn, CViewCutPage)
 
-// The program's quote trees are drawn above this folder: the watch column gets a bare tree.
-class WatchTreeStandIn : public CTreeQuoteControl {
-public:
-    void AttachScrollBars() override {}
-    int GetSelectedCount() override { return 0; }
-    HTREEITEM GetSelectedAt(int) override { return nullptr; }
-    void DeleteSelectedItems() override {}
-    void SelectFirstChildren(HTREEITEM, int) override {}
-};
-
 class GridPagesRoadTest : public frame_testing::ProgramRoadTest {
 protected:
     void SetUp() override {
@@ -50,7 +40,7 @@ protected:
         RegisterDemoMarkets();
         // As the program installs it: F1 and F2 open the detail tables.
         SetDetailTableSwitch(&SwitchDetailTableByKey);
-        GetTreeQuoteControlFactory() = [](bool) { return std::make_unique<WatchTreeStandIn>(); };
+        GetTreeQuoteControlFactory() = [](bool) { return std::make_unique<PlainQuoteTree>(); };
     }
     void TearDown() override {
         SetDetailTableSwitch(nullptr);
@@ -66,6 +56,16 @@ protected:
         while (page != nullptr && page->GetMainChartView() != nullptr && page->GetMainChartView() != page)
             page = page->GetMainChartView();
         return page;
+    }
+    // The frame of a page the program ships, opened by its name as the layout menu does; null when
+    // it does not open.
+    CUOChildFrame* OpenShippedPage(const char* name) {
+        auto* documents = dynamic_cast<CUODocManager*>(app->m_pDocManager);
+        CUOChildFrame* frame = nullptr;
+        if (documents == nullptr || documents->OpenPageByName(name, &frame) != 1)
+            return nullptr;
+        RunUntilIdle();
+        return frame;
     }
     // Every window of the class under a frame, in the order the window tree holds them.
     template <class View> static std::vector<View*> ViewsUnder(CWnd* top) {
@@ -94,11 +94,8 @@ TEST_F(GridPagesRoadTest, TheShippedBoardPageShowsTheShippedDemoStocks) {
     standIn.m_lpszClassName = "CViewMutiInfo";
     platform::RuntimeClassRegistration registration(&standIn);
     ASSERT_NO_FATAL_FAILURE(Start());
-    auto* documents = dynamic_cast<CUODocManager*>(app->m_pDocManager);
-    ASSERT_NE(nullptr, documents);
-    CUOChildFrame* frame = nullptr;
-    ASSERT_EQ(1, documents->OpenPageByName("悬浮看盘", &frame));
-    RunUntilIdle();
+    CUOChildFrame* frame = OpenShippedPage("悬浮看盘");
+    ASSERT_NE(nullptr, frame);
     CViewSuspensionPage* board = nullptr;
     for (CWnd* at = frame->GetMainPage(); at != nullptr && board == nullptr;) {
         auto* page = dynamic_cast<CViewCutPage*>(at);
@@ -142,11 +139,8 @@ TEST_F(GridPagesRoadTest, F1AndF2OnTheStartPageOpenTheDetailPage) {
 
 TEST_F(GridPagesRoadTest, TheShippedSplitPageShowsTheQuotePanelBesideItsChart) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    auto* documents = dynamic_cast<CUODocManager*>(app->m_pDocManager);
-    ASSERT_NE(nullptr, documents);
-    CUOChildFrame* frame = nullptr;
-    ASSERT_EQ(1, documents->OpenPageByName("拆分演示", &frame));
-    RunUntilIdle();
+    CUOChildFrame* frame = OpenShippedPage("拆分演示");
+    ASSERT_NE(nullptr, frame);
     const std::vector<CViewRight*> panels = ViewsUnder<CViewRight>(frame);
     ASSERT_EQ(1u, panels.size()) << "one right column, beside the day chart";
     CViewRight* panel = panels.front();
@@ -161,11 +155,8 @@ TEST_F(GridPagesRoadTest, TheShippedSplitPageShowsTheQuotePanelBesideItsChart) {
 
 TEST_F(GridPagesRoadTest, F1OnTheKLinePageOpensTheDetailPage) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    auto* documents = dynamic_cast<CUODocManager*>(app->m_pDocManager);
-    ASSERT_NE(nullptr, documents);
-    CUOChildFrame* frame = nullptr;
-    ASSERT_EQ(1, documents->OpenPageByName("拆分演示", &frame));
-    RunUntilIdle();
+    CUOChildFrame* frame = OpenShippedPage("拆分演示");
+    ASSERT_NE(nullptr, frame);
     CViewCutPage* chart = DayChartUnder(frame);
     ASSERT_NE(nullptr, chart) << "the split page holds a day chart";
     chart->SetFocus();
