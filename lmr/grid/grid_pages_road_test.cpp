@@ -149,8 +149,12 @@ TEST_F(GridPagesRoadTest, TheShippedSplitPageShowsTheQuotePanelBesideItsChart) {
     ASSERT_NE(nullptr, shown);
     CViewCutPage* dayChart = DayChartUnder(frame);
     ASSERT_NE(nullptr, dayChart);
-    const StockLinkParam* chart = dayChart->GetPageRecord();
-    EXPECT_EQ(std::string(chart->code.code, 6), std::string(shown->code.code, 6));
+    const std::string chartCode(dayChart->GetPageRecord()->code.code, 6);
+    EXPECT_NE(std::string(6, '\0'), chartCode) << "the chart shows an instrument";
+    EXPECT_EQ(chartCode, std::string(shown->code.code, 6));
+    const StockUserInfo* quoted = panel->GetPanelStock();
+    ASSERT_NE(nullptr, quoted) << "the quote form has its stock";
+    EXPECT_EQ(chartCode, std::string(quoted->code.code, 6));
 }
 
 TEST_F(GridPagesRoadTest, F1OnTheKLinePageOpensTheDetailPage) {

@@ -180,6 +180,23 @@ TEST_F(ViewRightTest, WithoutAnInstrumentThePanelWaitsAndPaintsNothing) {
     EXPECT_EQ(0, view->ToggleFavourite(TRUE));
 }
 
+TEST_F(ViewRightTest, ARecordOfAMarketWithoutItsCodeShowsWhatThePageBesideShows) {
+    // The chart beside opens such a record on the first market that knows the code: so does the panel.
+    StockLinkParam record{};
+    record.code = DetailCode(0x1101, "000002");
+    auto* view = MakeView<CViewRight>(CRect(400, 0, 655, 560));
+    view->SetPageRecord(&record);
+    view->OnInitialUpdate();
+    const StockUserInfo* shown = view->GetPanelStock();
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ(0x1201, shown->code.market);
+    EXPECT_EQ("000002", PanelCode(view));
+    StockLinkParam another{};
+    another.code = DetailCode(0x1101, "000001");
+    view->GotoStock(&another, 1, 0, nullptr, 0);
+    EXPECT_EQ("000001", PanelCode(view));
+}
+
 TEST_F(ViewRightTest, ATabCommandMakesItsSideWindowOnceAndSwitchesThePanel) {
     CViewRight* view = MakeRight();
     EXPECT_EQ(nullptr, view->FindSideWindow(40031));
