@@ -1,6 +1,7 @@
 // Opening a link record in a view: the instrument it names, the page type corrected for index
 // instruments, and the pane of that page type made the view's current pane.
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/record_stock.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/favorite_groups.h"
@@ -42,14 +43,14 @@ bool NamesNoInstrument(LONG type) {
            type == 114 || type == 304 || type == 320 || type == 80;
 }
 
-// The record's instrument in its market, else the first market that knows its code.
+} // namespace
+
 StockUserInfo* FindRecordStock(const StockLinkParam& record) {
     if (StockUserInfo* stock = GetStockUserInfo(&record.code, FALSE))
         return stock;
     const std::string code(record.code.code, strnlen(record.code.code, sizeof record.code.code));
     return FindStockByCode(code.c_str(), 0, SearchByCode, FALSE);
 }
-} // namespace
 
 int CUOView::GotoStock(const StockLinkParam* source, int withStock, int notify, CUOView*, int asTrend) {
     if (source == nullptr)

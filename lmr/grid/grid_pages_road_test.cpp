@@ -3,9 +3,11 @@
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/plain_quote_tree_test_support.h"
 #include "lmr/grid/table_base_wnd_detail.h"
 #include "lmr/grid/view_detail.h"
 #include "lmr/grid/view_multi.h"
+#include "lmr/grid/view_right.h"
 #include "lmr/grid/view_suspension_page.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -19,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,9 +40,11 @@ protected:
         RegisterDemoMarkets();
         // As the program installs it: F1 and F2 open the detail tables.
         SetDetailTableSwitch(&SwitchDetailTableByKey);
+        GetTreeQuoteControlFactory() = [](bool) { return std::make_unique<PlainQuoteTree>(); };
     }
     void TearDown() override {
         SetDetailTableSwitch(nullptr);
+        GetTreeQuoteControlFactory() = nullptr;
         ProgramRoadTest::TearDown();
         FreeColumnDictionary();
         platform::BringStatesToRest();
@@ -52,6 +57,36 @@ protected:
             page = page->GetMainChartView();
         return page;
     }
+    // The frame of a page the program ships, opened by its name as the layout menu does; null when
+    // it does not open.
+    CUOChildFrame* OpenShippedPage(const char* name) {
+        auto* documents = dynamic_cast<CUODocManager*>(app->m_pDocManager);
+        CUOChildFrame* frame = nullptr;
+        if (documents == nullptr || documents->OpenPageByName(name, &frame) != 1)
+            return nullptr;
+        RunUntilIdle();
+        return frame;
+    }
+    // Every window of the class under a frame, in the order the window tree holds them.
+    template <class View> static std::vector<View*> ViewsUnder(CWnd* top) {
+        std::vector<View*> views;
+        ::EnumChildWindows(
+            top->m_hWnd,
+            [](HWND window, LPARAM found) -> BOOL {
+                if (auto* view = dynamic_cast<View*>(CWnd::FromHandlePermanent(window)))
+                    reinterpret_cast<std::vector<View*>*>(found)->push_back(view);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&views));
+        return views;
+    }
+    // The first chart page showing day bars.
+    static CViewCutPage* DayChartUnder(CWnd* top) {
+        for (CViewCutPage* page : ViewsUnder<CViewCutPage>(top))
+            if (page->IsKindOf(CRuntimeClass::FromName("CViewQuote")) && page->GetViewType(nullptr) == 4)
+                return page;
+        return nullptr;
+    }
 };
 
 TEST_F(GridPagesRoadTest, TheShippedBoardPageShowsTheShippedDemoStocks) {
@@ -59,11 +94,8 @@ TEST_F(GridPagesRoadTest, TheShippedBoardPageShowsTheShippedDemoStocks) {
     standIn.m_lpszClassName = "CViewMutiInfo";
     platform::RuntimeClassRegistration registration(&standIn);
     ASSERT_NO_FATAL_FAILURE(Start());
-    auto* documents = dynamic_cast<CUODocManager*>(app->m_pDocManager);
-    ASSERT_NE(nullptr, documents);
-    CUOChildFrame* frame = nullptr;
-    ASSERT_EQ(1, documents->OpenPageByName("悬浮看盘", &frame));
-    RunUntilIdle();
+    CUOChildFrame* frame = OpenShippedPage("悬浮看盘");
+    ASSERT_NE(nullptr, frame);
     CViewSuspensionPage* board = nullptr;
     for (CWnd* at = frame->GetMainPage(); at != nullptr && board == nullptr;) {
         auto* page = dynamic_cast<CViewCutPage*>(at);
@@ -103,6 +135,43 @@ TEST_F(GridPagesRoadTest, F1AndF2OnTheStartPageOpenTheDetailPage) {
         EXPECT_NE(nullptr, dynamic_cast<CViewDetail*>(shown->GetCurrentPage()));
         Stop();
     }
+}
+
+TEST_F(GridPagesRoadTest, TheShippedSplitPageShowsTheQuotePanelBesideItsChart) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    CUOChildFrame* frame = OpenShippedPage("拆分演示");
+    ASSERT_NE(nullptr, frame);
+    const std::vector<CViewRight*> panels = ViewsUnder<CViewRight>(frame);
+    ASSERT_EQ(1u, panels.size()) << "one right column, beside the day chart";
+    CViewRight* panel = panels.front();
+    EXPECT_TRUE(panel->IsWindowVisible());
+    const StockLinkParam* shown = panel->GetPageRecord();
+    ASSERT_NE(nullptr, shown);
+    CViewCutPage* dayChart = DayChartUnder(frame);
+    ASSERT_NE(nullptr, dayChart);
+    const std::string chartCode(dayChart->GetPageRecord()->code.code, 6);
+    EXPECT_NE(std::string(6, '\0'), chartCode) << "the chart shows an instrument";
+    EXPECT_EQ(chartCode, std::string(shown->code.code, 6));
+    const StockUserInfo* quoted = panel->GetPanelStock();
+    ASSERT_NE(nullptr, quoted) << "the quote form has its stock";
+    EXPECT_EQ(chartCode, std::string(quoted->code.code, 6));
+}
+
+TEST_F(GridPagesRoadTest, F1OnTheKLinePageOpensTheDetailPage) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    CUOChildFrame* frame = OpenShippedPage("拆分演示");
+    ASSERT_NE(nullptr, frame);
+    CViewCutPage* chart = DayChartUnder(frame);
+    ASSERT_NE(nullptr, chart) << "the split page holds a day chart";
+    chart->SetFocus();
+    platform::testing::PressKey(VK_F1);
+    RunUntilIdle();
+    CPageFrameBase* shown = GetActiveChildFrame();
+    ASSERT_NE(nullptr, shown);
+    EXPECT_NE(static_cast<CPageFrameBase*>(frame), shown) << "a frame of its own";
+    auto* detail = dynamic_cast<CViewDetail*>(shown->GetCurrentPage());
+    ASSERT_NE(nullptr, detail);
+    EXPECT_EQ(26023, shown->GetPageId());
 }
 
 } // namespace

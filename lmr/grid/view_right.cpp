@@ -3,6 +3,7 @@
 #include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/key_wizard_text.h"
 #include "lmr/chart/price_alarms.h"
+#include "lmr/chart/record_stock.h"
 #include "lmr/chart/right_panel_manager.h"
 #include "lmr/chart/trend_market_tests.h"
 #include "lmr/frame/menu_filter.h"
@@ -20,7 +21,6 @@
 #include "common/config/block_file.h"
 #include "common/config/ini_file.h"
 #include "common/messages/registered_messages.h"
-#include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
 #include "platform/base/runtime_class.h"
@@ -125,8 +125,9 @@ int CViewRight::OpenPanel(StockUserInfo* stock, int mode) {
 
 void CViewRight::OnInitialUpdate() {
     CScrollView::SetScrollSizes(MM_TEXT, CSize(0, 0));
+    // The panel opens on the instrument the page beside shows for the same record.
     if (m_panelWanted != 0)
-        OpenPanel(GetStockUserInfo(&GetPageRecord()->code, FALSE), 0);
+        OpenPanel(FindRecordStock(*GetPageRecord()), 0);
     if (ReadIniIntDefault("选项", "右边小图只显示ie页面", 0, FilterMenuPath()) != 0 &&
         GetPanel() != nullptr) {
         SendPanelTab(kWebItem);
@@ -384,7 +385,7 @@ int CViewRight::GotoStock(const StockLinkParam* record, int, int, CUOView*, int)
         return 0;
     // The record's instrument goes to the panel as any code does: the panes of the record's page
     // type belong to the page beside, not to this one.
-    SetCode(GetStockUserInfo(&record->code, FALSE), 0, record, nullptr);
+    SetCode(FindRecordStock(*record), 0, record, nullptr);
     if (CViewTabBar* bar = GetTabBar()) {
         if (IsSideItem(static_cast<int>(record->flags)))
             SelectSideItem(static_cast<int>(record->flags));

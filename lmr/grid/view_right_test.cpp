@@ -180,6 +180,23 @@ TEST_F(ViewRightTest, WithoutAnInstrumentThePanelWaitsAndPaintsNothing) {
     EXPECT_EQ(0, view->ToggleFavourite(TRUE));
 }
 
+TEST_F(ViewRightTest, ARecordOfAMarketWithoutItsCodeShowsWhatThePageBesideShows) {
+    // The chart beside opens such a record on the first market that knows the code: so does the panel.
+    StockLinkParam record{};
+    record.code = DetailCode(0x1101, "000002");
+    auto* view = MakeView<CViewRight>(CRect(400, 0, 655, 560));
+    view->SetPageRecord(&record);
+    view->OnInitialUpdate();
+    const StockUserInfo* shown = view->GetPanelStock();
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ(0x1201, shown->code.market);
+    EXPECT_EQ("000002", PanelCode(view));
+    StockLinkParam another{};
+    another.code = DetailCode(0x1101, "000001");
+    view->GotoStock(&another, 1, 0, nullptr, 0);
+    EXPECT_EQ("000001", PanelCode(view));
+}
+
 TEST_F(ViewRightTest, ATabCommandMakesItsSideWindowOnceAndSwitchesThePanel) {
     CViewRight* view = MakeRight();
     EXPECT_EQ(nullptr, view->FindSideWindow(40031));
@@ -207,6 +224,51 @@ TEST_F(ViewRightTest, ATabCommandMakesItsSideWindowOnceAndSwitchesThePanel) {
     view->FreeCreatedObjects();
     EXPECT_EQ(nullptr, view->FindSideWindow(40031));
     EXPECT_EQ(nullptr, view->FindSideWindow(40035));
+}
+
+TEST_F(ViewRightTest, TabNoticesSelectTheTabsItemOnlyForSelections) {
+    Shadow("CTabRight", RUNTIME_CLASS(TabRightStandIn));
+    CViewRight* view = MakeRight();
+    auto* bar = dynamic_cast<CZovCoolTab*>(view->GetTabBar());
+    ASSERT_NE(nullptr, bar);
+    for (const auto& [position, item] : {std::pair{0, 40002}, std::pair{1, kRecordedItem}})
+        bar->InsertItem(TabInsertRecord{0, position, "页", -1, item, 0, ""});
+    const int first = view->GetCurrentItem();
+    TabNotifyInfo notice{0, bar};
+    for (int code :
+         {kTabNotifyHover, kTabNotifyLeadingRightClick, kTabNotifyLeadingClick, kTabNotifyDoubleClick}) {
+        notice.code = code;
+        EXPECT_EQ(0, view->OnChangeActiveTab(0, &notice)) << code;
+        EXPECT_EQ(first, view->GetCurrentItem()) << code;
+    }
+    notice.code = kTabNotifySelect;
+    view->OnChangeActiveTab(0, &notice);
+    EXPECT_EQ(40002, view->GetCurrentItem());
+    auto* panel = dynamic_cast<CCutRMainManager*>(view->GetRightPanelPane());
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(40002, panel->GetBottomPanel()->GetTabId());
+    // A side item's tab shows a window only once a tab command has made it.
+    view->OnChangeActiveTab(1, &notice);
+    EXPECT_EQ(kRecordedItem, view->GetCurrentItem());
+    EXPECT_EQ(nullptr, view->FindSideWindow(kRecordedItem));
+    // Another bar's notice is not the view's own.
+    CZovCoolTab otherBar;
+    TabNotifyInfo foreign{kTabNotifySelect, &otherBar};
+    view->OnChangeActiveTab(0, &foreign);
+    EXPECT_EQ(kRecordedItem, view->GetCurrentItem());
+}
+
+TEST_F(ViewRightTest, AsTheMiniWindowsPanelTheViewOpensThePanelOfItsMode) {
+    StockLinkParam record{};
+    record.code = stock->code;
+    for (const int mode : {0, 4}) {
+        auto* view = MakeView<CViewRight>(CRect(400, 0, 655, 560));
+        view->SetPageRecord(&record);
+        view->InitAsPanel(mode);
+        auto* panel = dynamic_cast<CCutRMainManager*>(view->GetRightPanelPane());
+        EXPECT_EQ(mode != 0, panel != nullptr) << mode;
+        EXPECT_EQ(mode != 0 ? "600000" : "", PanelCode(view)) << mode;
+    }
 }
 
 TEST_F(ViewRightTest, TheWheelOverTheCurrentSideWindowBecomesArrowKeys) {

@@ -1,6 +1,7 @@
 #include "lmr/info/pages/view_ctrl.h"
 
 #include "lmr/grid/grid_table_tree_display_ex.h"
+#include "lmr/grid/plain_quote_tree_test_support.h"
 #include "lmr/info/pages/pages_test_support.h"
 
 #include "platform/window/dialog_template.h"
@@ -28,16 +29,6 @@ const platform::DialogResource hostTemplate(platform::DialogTemplate{
     9,
     {{kPlaceId, "Static", "", WS_VISIBLE | SS_LEFT, 10, 10, 100, 60},
      {1002, "Static", "", WS_VISIBLE | SS_LEFT, 120, 10, 60, 60}}});
-
-// The quote tree of the self-selected list, drawing nothing.
-class PlainQuoteTree : public CTreeQuoteControl {
-public:
-    void AttachScrollBars() override {}
-    int GetSelectedCount() override { return 0; }
-    HTREEITEM GetSelectedAt(int) override { return nullptr; }
-    void DeleteSelectedItems() override {}
-    void SelectFirstChildren(HTREEITEM, int) override {}
-};
 
 class ViewCtrlTest : public PageTest {
 protected:
