@@ -107,6 +107,7 @@ public:
         g_signal_connect(view_, "mouse-target-changed", G_CALLBACK(onMouseTarget), this);
         g_signal_connect(view_, "context-menu", G_CALLBACK(onContextMenu), this);
         g_signal_connect(view_, "script-dialog", G_CALLBACK(onScriptDialog), this);
+        g_signal_connect(view_, "close", G_CALLBACK(onClose), this);
         g_signal_connect(view_, "key-press-event", G_CALLBACK(onKey), this);
         g_signal_connect(view_, "key-release-event", G_CALLBACK(onKey), this);
         reportScrolling();
@@ -474,6 +475,8 @@ private:
                      "true;})(" +
                      std::to_string(top) + ")");
     }
+
+    static void onClose(WebKitWebView*, GtkWebView* self) { self->events_->OnWebClose(); }
 
     static gboolean onScriptDialog(WebKitWebView*, WebKitScriptDialog*, GtkWebView* self) {
         return self->silent_;

@@ -52,3 +52,10 @@ void ClientHandler::OnWebNewWindow(const std::string& url, bool* cancel) {
     if (popup != nullptr)
         m_popups.push_back(popup);
 }
+
+void ClientHandler::OnWebClose() {
+    if (!m_mainBrowser)
+        return;
+    m_mainBrowser->Show(false);
+    m_closedBrowser = std::move(m_mainBrowser);
+}

@@ -33,11 +33,16 @@ public:
     const std::vector<CPopupBrowserWindow*>& GetPopups() const { return m_popups; }
 
     bool OnWebPreKey(UINT key, bool down) override;
+    // The main page's script closed its window: the host has no browser until its next show makes
+    // a new one, rather than staying blank for the rest of the run.
+    void OnWebClose() override;
     void OnWebNewWindow(const std::string& url, bool* cancel) override;
 
 private:
     HWND m_hostWindow = nullptr;
     UINT m_notificationMessage = kNoNotification;
     std::unique_ptr<platform::WebView> m_mainBrowser;
+    // Kept hidden until the handler goes: it was still in its own call when it closed.
+    std::unique_ptr<platform::WebView> m_closedBrowser;
     std::vector<CPopupBrowserWindow*> m_popups;
 };

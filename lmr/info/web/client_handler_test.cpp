@@ -75,4 +75,22 @@ TEST(ClientHandlerTest, APagesNewWindowOpensATopLevelPopUpThatLeavesTheListAsItC
     EXPECT_FALSE(::IsWindow(second)) << "pop-ups go with their handler";
 }
 
+TEST(ClientHandlerTest, APageThatClosesItselfLeavesItsHostWithoutABrowserAndItsPopUpShut) {
+    HWND host = CreateTestWindow();
+    ClientHandler handler;
+    ASSERT_TRUE(handler.CreateBrowser(host, {0, 0, 300, 200}));
+    auto* page = platform::AsHeadless(handler.GetBrowser());
+    bool cancel = false;
+    page->OpenNewWindow("https://127.0.0.1/one", &cancel);
+    ASSERT_EQ(handler.GetPopups().size(), 1u);
+    platform::AsHeadless(handler.GetPopups()[0]->GetBrowser())->CloseByScript();
+    RunUntilIdle();
+    EXPECT_TRUE(handler.GetPopups().empty());
+
+    page->CloseByScript();
+    EXPECT_EQ(handler.GetBrowser(), nullptr);
+    EXPECT_FALSE(page->Shown());
+    EXPECT_TRUE(handler.CreateBrowser(host, {0, 0, 300, 200})) << "the next show makes a new one";
+}
+
 } // namespace

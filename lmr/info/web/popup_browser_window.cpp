@@ -8,7 +8,7 @@ ON_WM_SIZE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CPopupBrowserWindow* CPopupBrowserWindow::Open(const std::string& address, platform::WebViewEvents* events,
+CPopupBrowserWindow* CPopupBrowserWindow::Open(const std::string& address, platform::WebViewEvents* handler,
                                                std::function<void(CPopupBrowserWindow*)> closing) {
     auto* window = new CPopupBrowserWindow;
     if (!window->CreateEx(0, AfxRegisterWndClass(0), "", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
@@ -16,7 +16,8 @@ CPopupBrowserWindow* CPopupBrowserWindow::Open(const std::string& address, platf
         delete window;
         return nullptr;
     }
-    window->m_browser = platform::CreateWebView(window->m_hWnd, events);
+    window->m_handler = handler;
+    window->m_browser = platform::CreateWebView(window->m_hWnd, window);
     if (!window->m_browser) {
         window->DestroyWindow();
         return nullptr;
@@ -28,6 +29,11 @@ CPopupBrowserWindow* CPopupBrowserWindow::Open(const std::string& address, platf
     window->m_browser->Place(client);
     window->m_browser->Navigate(address);
     return window;
+}
+
+void CPopupBrowserWindow::OnWebClose() {
+    // Posted: the browser that asks is still in its call.
+    PostMessage(WM_CLOSE);
 }
 
 void CPopupBrowserWindow::OnSize(UINT type, int cx, int cy) {
