@@ -63,6 +63,7 @@
 #include "lmr/info/pages/operator_page_commands.h"
 #include "lmr/info/pages/uo_float_wnd.h"
 #include "lmr/info/web/dlg_update_hints.h"
+#include "lmr/info/web/html_panel_commands.h"
 #include "lmr/info/web/install_web_views.h"
 #include "lmr/info/web/tab_manager_wnd.h"
 #include "lmr/info/web/view_extern_exe_page.h"
@@ -334,6 +335,10 @@ void WireFolders() {
     SetTrayStateSink([](float state) {
         if (g_statusWnd != nullptr)
             g_statusWnd->SetActivity(state);
+    });
+    SetIndexSettingsOpener([] {
+        if (g_statusWnd != nullptr)
+            g_statusWnd->OpenIndexSettings();
     });
     CUOChildFrame::SetIndexQuoteSink([](const BYTE* answer, int length) {
         if (g_statusWnd != nullptr)

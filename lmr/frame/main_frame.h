@@ -46,6 +46,8 @@ public:
     static constexpr UINT kMainIconId = 10111;
     static constexpr UINT kTrayCallbackMessage = 0x130;
     static constexpr UINT kTrayMenuResource = 10363;
+    // Shows the zero-terminated address of wParam as a news page in the web pop-up; answers 0.
+    static constexpr UINT kShowWebPopupMessage = WM_USER + 103;
     // Shows the advert page of a hot-spot number (lParam); answers 1.
     static constexpr UINT kShowHotSpotMessage = WM_USER + 104;
     static constexpr UINT kStartTimerMillis = 1000;
@@ -376,6 +378,7 @@ private:
     void ShowTrayIconPicture(BOOL withIcon);
     afx_msg LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnShowHotSpot(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnShowWebPopup(WPARAM wParam, LPARAM lParam);
     // The device check's outcome: an account used elsewhere shows why and ends the program at once.
     afx_msg LRESULT OnDeviceCheckDone(WPARAM wParam, LPARAM lParam);
     // Minimising leaves the mini window on screen when it was shown.

@@ -6,6 +6,7 @@
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_workers.h"
+#include "lmr/frame/web_popup_hooks.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
@@ -142,6 +143,13 @@ LRESULT CMainFrame::OnShowHotSpot(WPARAM, LPARAM lParam) {
     if (m_workers)
         m_workers->HotSpotAnswered();
     return 1;
+}
+
+LRESULT CMainFrame::OnShowWebPopup(WPARAM wParam, LPARAM) {
+    const WebPopupHooks& hooks = GetWebPopupHooks();
+    if (wParam != 0 && hooks.showIfMade)
+        hooks.showIfMade(reinterpret_cast<LPCSTR>(wParam));
+    return 0;
 }
 
 void CMainFrame::OnFixedLinkTimer() {

@@ -7,6 +7,7 @@
 #include "lmr/frame/start_downloads.h"
 #include "lmr/frame/update_hand_over.h"
 #include "lmr/frame/upgrade_settings.h"
+#include "lmr/frame/web_popup_hooks.h"
 
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
@@ -275,6 +276,9 @@ BOOL CMarvaneApp::InitInstance() {
     RegisterQuoteClient(caption);
     ShowTipAtStartup(shellCommand);
     PrepareTradingBarAtStart();
+    // The shared web pop-up waits hidden, so that pages shown later open in a window already made.
+    if (GetWebPopupHooks().makeHidden)
+        GetWebPopupHooks().makeHidden();
     mainFrame->SetForegroundWindow();
     // From here on a close request closes the program.
     SetProgramReady(true);

@@ -7,6 +7,8 @@
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/page_connection.h"
 #include "lmr/frame/uo_doc_manager.h"
+#include "lmr/frame/web_popup_hooks.h"
+#include "lmr/frame/web_popup_hooks.h"
 #include "lmr/settings/quote_client_registration.h"
 #include "lmr/tables/command_ids.h"
 
@@ -302,6 +304,16 @@ TEST_F(MarvaneAppStartTest, ALoginThatIsNotOkEndsTheStartBeforeAnyWindow) {
     EXPECT_FALSE(Start(IDCANCEL));
     EXPECT_EQ(app->m_pMainWnd, nullptr);
     EXPECT_EQ(app->GetUODocManager(), nullptr) << "no template was made";
+}
+
+TEST_F(MarvaneAppStartTest, TheStartMakesTheWebPopUpOnceItsMainWindowExists) {
+    std::vector<bool> mainWindowThere;
+    WebPopupHooks hooks;
+    hooks.makeHidden = [&] { mainWindowThere.push_back(GetMainFrameObject() != nullptr); };
+    SetWebPopupHooks(hooks);
+    ASSERT_TRUE(Start(IDOK));
+    EXPECT_EQ(mainWindowThere, std::vector<bool>{true});
+    SetWebPopupHooks({});
 }
 
 TEST_F(MarvaneAppStartTest, WithoutALoginTheStartGoesOnFromTheLocalStore) {

@@ -2,6 +2,9 @@
 #include "lmr/ui/self_button.h"
 #include "lmr/ui/title_strip_commands.h"
 
+#include "lmr/frame/menu_filter.h"
+
+#include "common/config/ini_file.h"
 #include "common/messages/registered_messages.h"
 
 #include "platform/window/dialog_template.h"
@@ -36,8 +39,10 @@ ON_REGISTERED_MESSAGE(messages::HtmlClickUrlMessage(), &CMainFrmTopTitle::OnClic
 ON_MESSAGE(CMainFrmTopTitle::kReloadButtonsMessage, &CMainFrmTopTitle::OnReloadButtons)
 END_MESSAGE_MAP()
 
-CMainFrmTopTitle::CMainFrmTopTitle(int group, int layout, const CString& source, int, int, int)
-    : m_group(group), m_layout(layout), m_source(source) {}
+CMainFrmTopTitle::CMainFrmTopTitle(int group, int layout, const CString& source, int panelX, int panelY,
+                                   int noLeftWidth)
+    : m_group(group), m_layout(layout), m_source(source), m_panelX(panelX), m_panelY(panelY),
+      m_leftWidth(noLeftWidth != 0 ? 0 : ReadIniIntDefault("选项", "菜单条左边宽度", 0, FilterMenuPath())) {}
 
 CMainFrmTopTitle::~CMainFrmTopTitle() = default;
 
@@ -53,6 +58,8 @@ int CMainFrmTopTitle::OnCreate(LPCREATESTRUCT create) {
     if (CDialogBarBase::OnCreate(create) == -1)
         return -1;
     m_strip = MakeTitleStrip(m_group, m_layout, m_source, this);
+    if (m_group == kHypertextGroup)
+        CreateHypertextPanel();
     return 0;
 }
 
@@ -76,6 +83,7 @@ void CMainFrmTopTitle::OnSize(UINT type, int cx, int cy) {
     CDialogBarBase::OnSize(type, cx, cy);
     if (m_strip)
         m_strip->LayoutIn(CRect(0, 0, cx, cy));
+    PlaceHypertextPanel();
     Invalidate(FALSE);
 }
 

@@ -7,6 +7,8 @@
 #include "common/controls/dialog_bar_base.h"
 
 class CFrameWnd;
+class CHtmlInfoDlg;
+class CMoreHtmlView;
 
 class CMainFrmTopTitle : public CDialogBarBase {
     DECLARE_DYNAMIC(CMainFrmTopTitle)
@@ -18,6 +20,8 @@ public:
     // Posted by a button of the strip whose file the user changed: the strip reads its buttons
     // again. Posted, as the button that asks is among those that go.
     static constexpr UINT kReloadButtonsMessage = WM_USER + 0x310;
+    // The group whose strip is a hypertext page rather than buttons.
+    static constexpr int kHypertextGroup = 1;
 
     CMainFrmTopTitle(int group, int layout, const CString& source, int panelX, int panelY, int noLeftWidth);
     ~CMainFrmTopTitle() override;
@@ -27,6 +31,11 @@ public:
 
     CRect GetPreferredRect() const;
     ITitleStrip* GetStrip() const { return m_strip.get(); }
+    // The hypertext panel of group 1 (its page from the source, placed at the panel position), or
+    // null.
+    CWnd* GetPanelWindow() const;
+    // The page view of the strip's hypertext panel, or null.
+    CMoreHtmlView* GetPanelView() const;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
@@ -43,9 +52,19 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void CreateHypertextPanel();
+    // Over the parent frame's client area, widened by a scroll bar's width so that the page's own
+    // scroll bar stays out of sight, after the left width and four pixels up.
+    void PlaceHypertextPanel();
+
     int m_group;
     int m_layout;
     CString m_source;
     std::unique_ptr<ITitleStrip> m_strip;
     bool m_trackingLeave = false;
+    int m_panelX;
+    int m_panelY;
+    int m_leftWidth;
+    // The panel clears this when its window goes.
+    CHtmlInfoDlg* m_panel = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "lmr/settings/image_list_ex.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/ui/status_hyper_bars.h"
 #include "lmr/ui/status_index_table.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_request_switch.h"
@@ -104,6 +105,7 @@ void CUOStatusWnd::SetHyperBar(CWnd* bar, int which) {
 void CUOStatusWnd::OnIndexQuotes(const BYTE* answer) {
     if (answer == nullptr && m_hWnd != nullptr)
         InvalidateRect(&m_tickerRect, FALSE);
+    ShowTickersInHyperBar(m_topHyperBar);
 }
 
 void CUOStatusWnd::SetActivity(float value) {
@@ -321,6 +323,7 @@ void CUOStatusWnd::OnTimer(UINT_PTR id) {
         return;
     if (id == StatusBottomBarTimer()) {
         KillTimer(id);
+        RefreshBottomBar();
     } else if (id == StatusRotateTimer()) {
         if (g_statusIndexTable != nullptr)
             g_statusIndexTable->SetColumn(-1);

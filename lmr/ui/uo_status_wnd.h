@@ -33,8 +33,11 @@ public:
     DWORD GetStyleBits() const { return m_style; }
     // 0 records the top hypertext bar, anything else the bottom one (whose refresh then follows).
     void SetHyperBar(CWnd* bar, int which);
-    // Repaints the tickers; the answer, when given, has invalidated what changed already.
+    // Repaints the tickers and hands their texts to the top hypertext bar's page; the answer, when
+    // given, has invalidated what changed already.
     void OnIndexQuotes(const BYTE* answer);
+    // The bottom hypertext bar's page shows the news file's lines again.
+    void RefreshBottomBar();
     void SetActivity(float value);
     void RecalcLayout();
     void DrawTickers(CDC* dc, CRect rect);

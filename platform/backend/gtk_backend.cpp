@@ -68,10 +68,13 @@ void matchHeldButtonsAfterLosingAWindow() {
     matchHeldButtons(mask);
 }
 
-gboolean onButton(GtkWidget*, GdkEventButton* event, GtkBackend::NativeWindow* native) {
+gboolean onButton(GtkWidget* widget, GdkEventButton* event, GtkBackend::NativeWindow* native) {
     // Double clicks are made by the window system from the timing of single ones.
     if (event->type != GDK_BUTTON_PRESS && event->type != GDK_BUTTON_RELEASE)
         return TRUE;
+    // A press on our own windows takes the keys back from an embedded page that had them.
+    if (event->type == GDK_BUTTON_PRESS && GTK_IS_WINDOW(widget))
+        gtk_window_set_focus(GTK_WINDOW(widget), nullptr);
     matchHeldButtons(event->state);
     if (UINT down = buttonDownMessage(event->button))
         InjectMouse(event->type == GDK_BUTTON_PRESS ? down : down + 1,
@@ -99,7 +102,13 @@ gboolean onScroll(GtkWidget*, GdkEventScroll* event, GtkBackend::NativeWindow* n
 // Keys go through the window's input method first. A key the input method leaves alone, or turns
 // into just its own character, is a key as the window system knows it (its character is made by
 // TranslateMessage); anything else the input method commits is text, arriving as GBK WM_CHAR bytes.
-gboolean onKey(GtkWidget*, GdkEventKey* event, GtkBackend::NativeWindow* native) {
+gboolean onKey(GtkWidget* widget, GdkEventKey* event, GtkBackend::NativeWindow* native) {
+    // An embedded page with the focus gets its keys itself and tells the program of them.
+    if (GTK_IS_WINDOW(widget)) {
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(widget));
+        if (focus != nullptr && focus != widget)
+            return FALSE;
+    }
     const bool down = event->type == GDK_KEY_PRESS;
     const UINT vk = VirtualKeyOf(event);
     native->committed.clear();

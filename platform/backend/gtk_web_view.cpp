@@ -8,6 +8,7 @@
 #include "platform/backend/headless_web_view.h"
 #include "platform/base/gbk.h"
 #include "platform/base/native_path.h"
+#include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 
 #include <cstdio>
@@ -106,6 +107,7 @@ public:
         g_signal_connect(view_, "mouse-target-changed", G_CALLBACK(onMouseTarget), this);
         g_signal_connect(view_, "context-menu", G_CALLBACK(onContextMenu), this);
         g_signal_connect(view_, "script-dialog", G_CALLBACK(onScriptDialog), this);
+        g_signal_connect(view_, "close", G_CALLBACK(onClose), this);
         g_signal_connect(view_, "key-press-event", G_CALLBACK(onKey), this);
         g_signal_connect(view_, "key-release-event", G_CALLBACK(onKey), this);
         reportScrolling();
@@ -474,13 +476,24 @@ private:
                      std::to_string(top) + ")");
     }
 
+    static void onClose(WebKitWebView*, GtkWebView* self) { self->events_->OnWebClose(); }
+
     static gboolean onScriptDialog(WebKitWebView*, WebKitScriptDialog*, GtkWebView* self) {
         return self->silent_;
     }
 
     static gboolean onKey(GtkWidget*, GdkEventKey* event, GtkWebView* self) {
         const UINT key = VirtualKeyOf(event);
-        return key != 0 && self->events_->OnWebPreKey(key, event->type == GDK_KEY_PRESS);
+        const bool down = event->type == GDK_KEY_PRESS;
+        if (key != 0 && self->events_->OnWebPreKey(key, down))
+            return TRUE;
+        // A plain character also goes to the host window, where the program's views see it typed
+        // as they see it in a browser control; the page still gets it.
+        const gunichar character = gdk_keyval_to_unicode(event->keyval);
+        const bool plain = (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) == 0;
+        if (down && plain && character >= 0x20 && character < 0x7F)
+            PostMessage(self->host_, WM_CHAR, static_cast<WPARAM>(character), 0);
+        return FALSE;
     }
 
     void reportCommandStates() {

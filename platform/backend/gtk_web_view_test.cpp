@@ -2,10 +2,15 @@
 // own navigation seen before it starts with its origin, and the page's pixels on the screen.
 #include <gtest/gtest.h>
 
+#include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
+
+#include "platform/backend/gtk_backend.h"
 #include "platform/backend/gtk_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/leftover_check.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/input_api.h"
 #include "platform/window/web_view.h"
 
 #include <string>
@@ -53,6 +58,58 @@ TEST_F(GtkWebViewOwnProcess, APagesOwnNavigationIsSeenWithItsOriginAndThePageIsO
     ASSERT_FALSE(log.completed.empty());
     EXPECT_TRUE(Until([] { return ScreenPixel(200, 200) == RGB(255, 0, 0); })) << "the page is painted";
     // The engine's threads serve every web view of the process until it ends.
+    AcceptThreadsForTheProcess();
+    view.reset();
+    DestroyWindow(host);
+}
+
+std::string& TypedAtHost() {
+    static std::string typed;
+    return typed;
+}
+
+LRESULT CALLBACK CharKeepingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHAR)
+        TypedAtHost().push_back(static_cast<char>(wParam));
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+void TypeKeyInto(GdkWindow* window, guint keyval) {
+    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE})
+        gdk_test_simulate_key(window, -1, -1, keyval, static_cast<GdkModifierType>(0), type);
+}
+
+TEST_F(GtkWebViewOwnProcess, APageWithTheFocusGetsItsKeysAndAPressOnOurWindowTakesThemBack) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = CharKeepingProc;
+    wc.lpszClassName = "WebHostKeepingChars";
+    RegisterTestClass(&wc);
+    HWND host = CreateTestWindow("WebHostKeepingChars", WS_POPUP | WS_VISIBLE, {40, 40, 360, 280});
+    NavigationLog log;
+    std::unique_ptr<WebView> view = CreateWebView(host, &log);
+    ASSERT_NE(view, nullptr);
+    view->Place({0, 0, 200, 150});
+    view->Navigate(WriteTestFile("SelfMenu\\typing.htm",
+                                 "<html><body><input id='line' autofocus "
+                                 "oninput='document.title=this.value'></body></html>"));
+    ASSERT_TRUE(Until([&] { return !log.completed.empty(); }));
+    view->Focus();
+    ASSERT_TRUE(Until([&] { return view->FocusInTextInput(); }));
+    TypedAtHost().clear();
+    GdkWindow* window = gtk_widget_get_window(static_cast<GtkBackend&>(CurrentBackend()).WidgetOf(host));
+    for (guint keyval : {GDK_KEY_6, GDK_KEY_a})
+        TypeKeyInto(window, keyval);
+    EXPECT_TRUE(Until([&] { return view->Title() == "6a"; })) << "typed into the page's input";
+    EXPECT_TRUE(Until([] { return TypedAtHost().size() >= 2; }));
+    EXPECT_EQ(TypedAtHost(), "6a") << "the host hears the characters too";
+
+    TypedAtHost().clear();
+    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
+        gdk_test_simulate_button(window, 260, 200, 1, static_cast<GdkModifierType>(0), type);
+    TypeKeyInto(window, GDK_KEY_b);
+    EXPECT_TRUE(Until([] { return TypedAtHost() == "b"; })) << "the keys are the program's again";
+    EXPECT_TRUE(Until([] { return (GetKeyState('B') & 0x8000) == 0; }));
+    EXPECT_EQ(view->Title(), "6a");
     AcceptThreadsForTheProcess();
     view.reset();
     DestroyWindow(host);

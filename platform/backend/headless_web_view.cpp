@@ -484,6 +484,11 @@ void HeadlessWebView::OpenNewWindow(const std::string& url, bool* cancel) {
         events_->OnWebNewWindow(url, cancel);
 }
 
+void HeadlessWebView::CloseByScript() {
+    if (events_ != nullptr)
+        events_->OnWebClose();
+}
+
 std::string HeadlessWebView::Resolve(const std::string& href) const {
     if (HasUrlScheme(href) || location_.empty() || !HasUrlScheme(location_))
         return href;

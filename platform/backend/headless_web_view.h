@@ -71,6 +71,8 @@ public:
     // The reader scrolls the page to the position of a page that high.
     void Scroll(int top, int scrollHeight);
     void OpenNewWindow(const std::string& url, bool* cancel);
+    // The page's script closes its window.
+    void CloseByScript();
 
     // The program's calls on the view, one text each ("Place 0,0,300,200", "Print", "Zoom 1.5").
     const std::vector<std::string>& Calls() const { return calls_; }

@@ -75,6 +75,8 @@ public:
         (void)url;
         (void)cancel;
     }
+    // The page's script closed its window; the view stays until its owner lets it go.
+    virtual void OnWebClose() {}
     // A key before the page sees it (virtual-key code); true takes it from the page.
     virtual bool OnWebPreKey(UINT key, bool down) {
         (void)key;

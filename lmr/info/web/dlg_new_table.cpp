@@ -59,6 +59,20 @@ CDlgNewTable* CDlgNewTable::GetWebPopup() {
     return dialog;
 }
 
+CDlgNewTable* CDlgNewTable::FindWebPopup() {
+    return g_webPopup;
+}
+
+WebPopupHooks CDlgNewTable::ProgramHooks() {
+    WebPopupHooks hooks;
+    hooks.makeHidden = [] { GetWebPopup(); };
+    hooks.showIfMade = [](const CString& address) {
+        if (CDlgNewTable* popup = FindWebPopup())
+            popup->ShowPage(address, 0);
+    };
+    return hooks;
+}
+
 void CDlgNewTable::PostNcDestroy() {
     if (g_webPopup == this)
         g_webPopup = nullptr;

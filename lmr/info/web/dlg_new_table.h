@@ -5,6 +5,8 @@
 // program runs.
 #include "lmr/info/web/client_handler.h"
 
+#include "lmr/frame/web_popup_hooks.h"
+
 #include "common/controls/zov_base_dialog.h"
 
 class CDlgNewTable : public CZovBaseDialog {
@@ -20,6 +22,10 @@ public:
 
     // The one pop-up, made hidden when it does not exist yet (null when it cannot be made).
     static CDlgNewTable* GetWebPopup();
+    // The one pop-up when it was made, else null.
+    static CDlgNewTable* FindWebPopup();
+    // How the program makes the pop-up at start-up and shows the main window's news pages in it.
+    static WebPopupHooks ProgramHooks();
     void ShowPage(LPCSTR address, int kind);
     int GetPageKind() const { return m_pageKind; }
     BOOL GetVideoFlag() const { return m_videoFlag; }

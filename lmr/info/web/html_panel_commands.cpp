@@ -28,6 +28,8 @@
 #include "platform/window/menu.h"
 
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,6 +52,7 @@ enum ToolBarAction : long {
     kDrawToolMenu = -111,
     kAlarmInstrument = -110,
     kHideAndClose = -109,
+    kIndexSettings = -107,
     kLayoutMenu = -106,
     kRefreshPage = -105,
     kApplyNamedSet = -104,
@@ -59,6 +62,14 @@ enum ToolBarAction : long {
     kCloseMain = -100,
     kNothing = -1,
 };
+
+std::function<void()>& IndexSettingsOpener() {
+    static std::function<void()> opener;
+    return opener;
+}
+const platform::RestingState kIndexSettingsOpenerState(
+    "index settings opener", [] { return IndexSettingsOpener() ? std::string("installed") : std::string(); },
+    [] { IndexSettingsOpener() = nullptr; });
 
 bool g_passwordNoted = false;
 const platform::RestingState kPasswordNoteState(
@@ -199,6 +210,10 @@ void RunToolBarAction(CHtmlInfoDlg& dialog, CMainFrame* main, const Pieces& piec
     case kHideAndClose:
         dialog.HideAndClose();
         return;
+    case kIndexSettings:
+        if (IndexSettingsOpener())
+            IndexSettingsOpener()();
+        return;
     case kRefreshPage:
         if (auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()))
             frame->RequestPageData();
@@ -227,6 +242,10 @@ void RunToolBarAction(CHtmlInfoDlg& dialog, CMainFrame* main, const Pieces& piec
     }
 }
 } // namespace
+
+void SetIndexSettingsOpener(std::function<void()> opener) {
+    IndexSettingsOpener() = std::move(opener);
+}
 
 CString ExpandUserTemplate(const CString& text) {
     CString expanded = ReplaceAll(text, "%username%", CurrentAccountLogin().userName);

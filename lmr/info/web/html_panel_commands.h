@@ -5,6 +5,7 @@
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
+#include <functional>
 #include <string>
 
 class CHtmlInfoDlg;
@@ -23,3 +24,6 @@ int ApplyFormulaToChart(int mode, LPCSTR name);
 void OpenAddressInPageFrame(int kind, const std::string& address);
 // The command of a link of the dialog's page; non-zero cancels the navigation.
 LRESULT RunPanelCommand(CHtmlInfoDlg& dialog, LPCSTR address);
+// The status bar lives above the pages: the program installs how a status page's link -107 opens
+// the bar's ticker settings; without it the link does nothing.
+void SetIndexSettingsOpener(std::function<void()> opener);

@@ -187,6 +187,15 @@ TEST_F(HtmlPanelCommandsTest, HideAndCloseEndsThePanelAfterItsDelay) {
     EXPECT_EQ(panel->m_hWnd, nullptr);
 }
 
+TEST_F(HtmlPanelCommandsTest, AStatusPagesTickerSettingsLinkOpensThemOnlyWhereTheProgramSaysHow) {
+    EXPECT_EQ(Run("x&工具条&-107"), 1) << "nothing installed: the link does nothing";
+    int opened = 0;
+    SetIndexSettingsOpener([&opened] { ++opened; });
+    Follow("x&工具条&-107");
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(main->IsIconic());
+}
+
 TEST_F(HtmlPanelCommandsTest, TheAlarmPopupOpensItsInstrumentThenItsPeriod) {
     WriteTestFile("Face\\1\\5\\PopupMsg.htm",
                   "<html><head><title>t</title></head><body><td valign=bottom></td></body></html>");

@@ -1,5 +1,6 @@
 #include "lmr/info/web/install_web_views.h"
 
+#include "lmr/info/web/dlg_new_table.h"
 #include "lmr/info/web/html_info_dlg.h"
 #include "lmr/info/web/html_tool_bar.h"
 #include "lmr/info/web/info_text_ctrl.h"
@@ -21,6 +22,7 @@ void InstallWebViews() {
     SetLoginPaneFactory(MakeLoginPane);
     CMainFrame::SetAdvertOpener(OpenWebAdvert);
     CMainFrame::SetTopBarMaker(MakeHtmlToolBar);
+    SetWebPopupHooks(CDlgNewTable::ProgramHooks());
     SetNoticeOpener([](CUOChildFrame* frame) { OpenWebNotice(frame); });
     // The web pop-up's notices from the server show in the message pop-up.
     CUOChildFrame::SetWebNoticeSink(&ShowMessagePopup);

@@ -1,16 +1,20 @@
 #include "lmr/info/web/page_commands.h"
+#include "lmr/info/web/self_menu_manager.h"
 #include "lmr/info/web/web_test_support.h"
 
 #include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/menu_filter.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/backend/gtk_test_support.h"
+#include "platform/base/profile.h"
 #include "platform/testing/leftover_check.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/input_api.h"
 
 #include <cstring>
 #include <filesystem>
@@ -70,6 +74,25 @@ TEST_F(PageCommandsTest, TheMenuWordShowsAMenuOfTheBarWithUnhandledCommandsGreye
     EXPECT_EQ(HandleAppUrl(nullptr, "x&工具条&-103&0", &cancel), 1);
     EXPECT_NE(nestedState & MF_GRAYED, 0u);
     popup->RemoveMenu(popup->GetMenuItemCount() - 1, MF_BYPOSITION);
+}
+
+TEST_F(PageCommandsTest, WithAMenuManagerTheMenuWordClosesTheMenuItOpenedWhenAskedAgainInPlace) {
+    ASSERT_TRUE(main->LoadMenuBar(CMainFrame::kMainMenuResource));
+    CRect window;
+    main->GetWindowRect(&window);
+    ::WritePrivateProfileString("主菜单位置设置", "1", "0,0,0,60,20", FilterMenuPath());
+    CSelfMenuManager manager;
+    manager.Init(main, "主菜单位置设置", CSelfMenuManager::kMenuBarRegions);
+    platform::testing::ModalAnswers answers;
+    answers.Otherwise([](const platform::ModalRequest&, HWND) {});
+    ::SetCursorPos(window.left + 10, window.top + 10);
+    BOOL cancel = FALSE;
+    EXPECT_EQ(HandleAppUrl(&manager, "x&工具条&-103&0", &cancel), 1);
+    EXPECT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(HandleAppUrl(&manager, "x&工具条&-103&0", &cancel), 1);
+    EXPECT_EQ(answers.Requests().size(), 1u) << "the second request closes";
+    EXPECT_EQ(HandleAppUrl(&manager, "x&工具条&-103&0", &cancel), 1);
+    EXPECT_EQ(answers.Requests().size(), 2u);
 }
 
 TEST_F(PageCommandsTest, TheFileWordOpensAPathOfTheProgramFolder) {

@@ -1,0 +1,43 @@
+#include "lmr/ui/main_frm_top_title.h"
+
+#include "lmr/info/web/html_info_dlg.h"
+#include "lmr/info/web/uo_html_view.h"
+
+#include "platform/gdi/sys_metrics.h"
+#include "platform/window/frame_wnd.h"
+
+void CMainFrmTopTitle::CreateHypertextPanel() {
+    if (m_panel != nullptr)
+        return;
+    auto* panel = new CHtmlInfoDlg(this, reinterpret_cast<CZovBaseDialog**>(&m_panel), m_source, m_panelX,
+                                   m_panelY, CHtmlInfoDlg::kPanelTemplate, 1);
+    if (panel->m_hWnd == nullptr) {
+        delete panel;
+        return;
+    }
+    m_panel = panel;
+    m_panel->EnsureView();
+    PlaceHypertextPanel();
+}
+
+void CMainFrmTopTitle::PlaceHypertextPanel() {
+    if (m_panel == nullptr || m_panel->m_hWnd == nullptr)
+        return;
+    CRect place;
+    if (CFrameWnd* frame = GetParentFrame())
+        frame->GetClientRect(&place);
+    else
+        GetClientRect(&place);
+    place.right += ::GetSystemMetrics(SM_CXVSCROLL);
+    place.left += m_leftWidth;
+    place.top -= 4;
+    m_panel->MoveWindow(&place, TRUE);
+}
+
+CWnd* CMainFrmTopTitle::GetPanelWindow() const {
+    return m_panel;
+}
+
+CMoreHtmlView* CMainFrmTopTitle::GetPanelView() const {
+    return m_panel != nullptr ? m_panel->GetView() : nullptr;
+}
