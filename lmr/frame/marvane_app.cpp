@@ -304,9 +304,9 @@ void CMarvaneApp::OnSetAutoStart(WPARAM, LPARAM lParam) {
     SetAutoStart(lParam != 0);
 }
 
-void CMarvaneApp::OnOrderReminder(WPARAM, LPARAM lParam) {
-    const std::unique_ptr<OrderReminderTexts> texts(reinterpret_cast<OrderReminderTexts*>(lParam));
-    if (texts == nullptr)
+void CMarvaneApp::OnOrderReminder(WPARAM, LPARAM) {
+    const std::optional<OrderReminderTexts> texts = TakeOrderReminder();
+    if (!texts)
         return;
     ShowOrderReminder(*texts);
     PlayStrategySound();

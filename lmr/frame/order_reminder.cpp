@@ -12,7 +12,8 @@
 #include "platform/window/win_app.h"
 
 #include <cstring>
-#include <memory>
+#include <deque>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -33,6 +34,29 @@ OrderReminderShower& Shower() {
 const platform::RestingState kShowerState(
     "order reminder shower", [] { return Shower() ? std::string("installed") : std::string(); },
     [] { Shower() = nullptr; });
+
+// Reminders posted and not yet taken by the application thread. They wait here rather than in the
+// message, so one whose message is never dispatched (the program ending first) is still freed.
+struct PendingReminders {
+    std::mutex mutex;
+    std::deque<OrderReminderTexts> texts;
+};
+
+PendingReminders& Pending() {
+    static PendingReminders pending;
+    return pending;
+}
+
+const platform::RestingState kPendingState(
+    "order reminders waiting",
+    [] {
+        std::lock_guard lock(Pending().mutex);
+        return Pending().texts.empty() ? std::string() : std::to_string(Pending().texts.size());
+    },
+    [] {
+        std::lock_guard lock(Pending().mutex);
+        Pending().texts.clear();
+    });
 
 // A zero-padded text field, cut at its first zero byte.
 CString FieldText(const BYTE* answer, int offset, int width) {
@@ -56,13 +80,22 @@ bool ReadStrategyNotice(const BYTE* answer, int length, OrderReminderTexts* out)
 }
 
 void PostOrderReminder(const BYTE* answer, int length) {
-    auto texts = std::make_unique<OrderReminderTexts>();
+    OrderReminderTexts texts;
     CWinApp* app = AfxGetApp();
-    if (app == nullptr || !ReadStrategyNotice(answer, length, texts.get()))
+    if (app == nullptr || !ReadStrategyNotice(answer, length, &texts))
         return;
-    if (::PostThreadMessage(app->m_nThreadID, kOrderReminderMessage, 0,
-                            reinterpret_cast<LPARAM>(texts.get())))
-        texts.release();
+    std::lock_guard lock(Pending().mutex);
+    if (::PostThreadMessage(app->m_nThreadID, kOrderReminderMessage, 0, 0))
+        Pending().texts.push_back(std::move(texts));
+}
+
+std::optional<OrderReminderTexts> TakeOrderReminder() {
+    std::lock_guard lock(Pending().mutex);
+    if (Pending().texts.empty())
+        return std::nullopt;
+    OrderReminderTexts texts = std::move(Pending().texts.front());
+    Pending().texts.pop_front();
+    return texts;
 }
 
 void SetOrderReminderShower(OrderReminderShower shower) {

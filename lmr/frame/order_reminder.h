@@ -1,11 +1,12 @@
 #pragma once
 // Strategy-trade reminders: the information server's strategy notice (answer 0x0E0D) becomes the
-// four texts of one reminder, posted to the application thread as thread message 3024; the
+// four texts of one reminder, announced to the application thread by thread message 3024; the
 // application hands them to the pop-ups that the program installs.
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
 #include <functional>
+#include <optional>
 
 struct OrderReminderTexts {
     CString guidance;
@@ -22,8 +23,10 @@ inline constexpr UINT kOrderReminderMessage = 0x0400 + 2000;
 // the publisher (64) at 52, the sender (65) at 116, the guidance's length at 181 and the guidance
 // at 185. False for a notice shorter than its fields or its guidance.
 bool ReadStrategyNotice(const BYTE* answer, int length, OrderReminderTexts* out);
-// Posts the notice's reminder to the application thread, which owns and frees it.
+// Posts the notice's reminder to the application thread, which takes it on the message.
 void PostOrderReminder(const BYTE* answer, int length);
+// The oldest reminder posted and not yet taken.
+std::optional<OrderReminderTexts> TakeOrderReminder();
 
 // Where the application shows a reminder; empty, reminders are dropped.
 using OrderReminderShower = std::function<void(const OrderReminderTexts& texts)>;

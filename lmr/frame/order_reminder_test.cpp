@@ -7,11 +7,15 @@
 #include "platform/backend/sound_api.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/message_api.h"
+#include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,7 +81,28 @@ TEST(OrderReminderTest, RemindersGoToTheInstalledShowerOrNowhere) {
     // Without an application there is no thread to post to: nothing is kept.
     const std::vector<BYTE> answer = Notice("买入", 4, 0);
     PostOrderReminder(answer.data(), static_cast<int>(answer.size()));
+    EXPECT_FALSE(TakeOrderReminder().has_value());
     platform::BringStatesToRest();
+}
+
+// A posted reminder waits beside its message until the application thread takes it, once; one whose
+// message is never dispatched is still freed.
+TEST(OrderReminderTest, APostedReminderWaitsUntilTheApplicationTakesIt) {
+    CWinApp app;
+    const std::vector<BYTE> buy = Notice("买入", 4, 0);
+    const std::vector<BYTE> sell = Notice("卖出", 4, 0);
+    PostOrderReminder(buy.data(), static_cast<int>(buy.size()));
+    const std::optional<OrderReminderTexts> taken = TakeOrderReminder();
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(CString("买入"), taken->guidance);
+    EXPECT_FALSE(TakeOrderReminder().has_value());
+    PostOrderReminder(sell.data(), static_cast<int>(sell.size()));
+    const std::vector<std::string> away = platform::StatesAwayFromRest();
+    EXPECT_NE(std::find(away.begin(), away.end(), "order reminders waiting: 1"), away.end());
+    platform::BringStatesToRest();
+    MSG message{};
+    while (::PeekMessage(&message, nullptr, kOrderReminderMessage, kOrderReminderMessage, PM_REMOVE)) {
+    }
 }
 
 class StrategySoundTest : public platform::testing::WindowTest {
