@@ -5,6 +5,8 @@
 #include "lmr/frame/dlg_public_input.h"
 #include "lmr/frame/page_tab_manager.h"
 #include "lmr/info/web/tab_manager_test_support.h"
+#include "lmr/views/page_define_item.h"
+#include "lmr/views/page_info_setting.h"
 #include "lmr/views/zov_cool_tab.h"
 #include "lmr/views/zov_tc_item.h"
 
@@ -12,6 +14,8 @@
 #include "platform/base/native_path.h"
 #include "platform/controls/commctrl.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/menu.h"
+#include "platform/window/menu_api.h"
 #include "platform/window/message_box.h"
 #include "platform/window/window_api.h"
 
@@ -180,6 +184,49 @@ TEST_F(WorkManTest, WithoutAWorkspaceFileANewWorkspaceIsListedButNothingIsStored
     EXPECT_EQ(workspaces, std::vector<std::string>{"Gamma *"});
     EXPECT_FALSE(
         std::filesystem::exists(platform::NativePath(static_cast<LPCSTR>(CWorkMan::WorkspaceFile()))));
+}
+
+// Each item of a pop-up menu as its text, with "|" before it when it starts a new column.
+std::vector<std::string> MenuColumns(HWND popup) {
+    std::vector<std::string> items;
+    HMENU menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+        char text[128] = {};
+        ::GetMenuString(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        const UINT state = ::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+        items.push_back(std::string((state & MF_MENUBARBREAK) != 0 ? "|" : "") + text);
+    }
+    return items;
+}
+
+TEST_F(WorkManTest, ThePageMenuBreaksAtTheTwentyFirstDefinitionOnlyWhenItIsShown) {
+    WriteTestFile("Setting\\WindowTab.ini", "[Alpha]\r\nAlpha=Alpha\r\n");
+    AfxGetApp()->WriteProfileString("TAB页面分组", "TAB页面分组", "Alpha");
+    for (bool twentyFirstShown : {true, false}) {
+        SCOPED_TRACE(twentyFirstShown);
+        for (int i = 1; i <= 22; ++i) {
+            PageDefineItem item;
+            item.name.Format("页%02d", i);
+            item.pageId = tab_manager_testing::kLayoutPageId;
+            WriteTestFile("SelfDir\\.keep", "");
+            GetPageInfoSetting().WritePageInfo(&item, 1);
+            GetPageInfoSetting().WritePageValue("在主菜单里显示", i != 21 || twentyFirstShown ? "1" : "0",
+                                                &item);
+        }
+        std::vector<std::string> shown;
+        answers.Act(
+            ModalKind::Menu, [&](HWND popup) { shown = MenuColumns(popup); }, 2);
+        std::vector<std::string> pages;
+        RunDialog([&](HWND dialog) {
+            Press(dialog, CWorkMan::kAddPageButton);
+            pages = ListTexts(dialog, CWorkMan::kPageList);
+        });
+        ASSERT_EQ(shown.size(), twentyFirstShown ? 22u : 21u);
+        EXPECT_EQ(shown[1], "2、页02\t");
+        EXPECT_EQ(shown[20], twentyFirstShown ? "|21、页21\t" : "21、页22\t");
+        EXPECT_EQ(pages.back(), "页02 *");
+    }
+    EXPECT_EQ(File(), "[Alpha]\r\nAlpha=Alpha\r\n页02=页02\r\n");
 }
 
 // The main window hands the tab bar's notices to the installed tab manager.
