@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -168,6 +169,31 @@ TEST_F(WorkManTest, ARenameKeepsTheTextTypedBeforeEscapeAndACaseOnlyRenameChange
         EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Escape ends the edit, not the dialog";
         EXPECT_EQ(File(), c.file) << c.typed;
     }
+}
+
+TEST_F(WorkManTest, RenamingAPageRenamesItsDefinitionAndItsEntry) {
+    DefineLayout("甲");
+    PageDefineItem defined;
+    ASSERT_EQ(GetPageInfoSetting().GetPageInfo("甲", &defined), 1);
+    // The definition's page file moves with its name.
+    std::ofstream(platform::NativePath(static_cast<LPCSTR>(defined.GetFilePath(".qte")))) << "x";
+    WriteTestFile("Setting\\WindowTab.ini", "[Alpha]\r\n甲=甲\r\n");
+    AfxGetApp()->WriteProfileString("TAB页面分组", "TAB页面分组", "Alpha");
+    std::vector<std::string> pages;
+    RunDialog([&](HWND dialog) {
+        Press(dialog, CWorkMan::kRenamePageButton);
+        HWND list = ::GetDlgItem(dialog, CWorkMan::kPageList);
+        HWND edit = reinterpret_cast<HWND>(::SendMessage(list, LVM_GETEDITCONTROL, 0, 0));
+        ASSERT_NE(edit, nullptr);
+        ::SetWindowText(edit, "丙");
+        ::SetFocus(edit);
+        QueueKey(VK_ESCAPE);
+        ::PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(File(), "[Alpha]\r\n丙=丙\r\n");
+    PageDefineItem page;
+    EXPECT_EQ(GetPageInfoSetting().GetPageInfo("丙", &page), 1);
+    EXPECT_EQ(GetPageInfoSetting().GetPageInfo("甲", &page), 0);
 }
 
 TEST_F(WorkManTest, WithoutAWorkspaceFileANewWorkspaceIsListedButNothingIsStored) {
