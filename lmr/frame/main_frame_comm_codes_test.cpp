@@ -25,14 +25,6 @@ public:
 
 class MainFrameCommCodesTest : public MainFrameTest {
 protected:
-    ReconnectingPageFrame* OpenReconnectingPage() {
-        auto* page = new ReconnectingPageFrame;
-        EXPECT_TRUE(page->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                 CRect(0, 0, 600, 400), main));
-        main->MDIActivate(page);
-        page->seen.clear();
-        return page;
-    }
     ModalAnswers answers;
 };
 
@@ -51,7 +43,7 @@ TEST_F(MainFrameCommCodesTest, TheMainWindowAnswersTheConnectionNoticesItself) {
         {1030, 0, "", 30057, 0},
         {1031, 0, "", 0, 0},
     };
-    ReconnectingPageFrame* page = OpenReconnectingPage();
+    ReconnectingPageFrame* page = OpenPage<ReconnectingPageFrame>();
     for (const auto& c : cases) {
         answers.Return(platform::ModalKind::MessageBox, IDOK);
         page->commands.clear();
@@ -79,7 +71,7 @@ TEST_F(MainFrameCommCodesTest, OtherCodesAndAllCodesWithoutAPageGoOnUnchanged) {
     EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), 1030, 0), 0) << "no page, no answer";
     EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), 1027, 3), 0);
     EXPECT_TRUE(answers.Requests().empty()) << "nobody is told of a lost connection without a page";
-    ReconnectingPageFrame* page = OpenReconnectingPage();
+    ReconnectingPageFrame* page = OpenPage<ReconnectingPageFrame>();
     for (WPARAM code : {1026u, 1029u, 1033u, 1036u}) {
         page->seen.clear();
         EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), code, 4), 7) << code;
