@@ -139,7 +139,7 @@ LRESULT CUOChildFrame::OnServerLoginReply(LoginDealTask* task) {
         settings->m_userRights->m_chatNumber = 0;
         LaunchChatProgram(settings->m_userRights.get(), GetMainFrameObject(), 0);
         if (CMainFrame* main = GetMainFrameObject())
-            main->PostMessage(messages::CommDataMessage(), kChatRefusedCode, kChatRefusedValue);
+            main->PostMessage(messages::GetMainWindowMessage(), kChatRefusedCode, kChatRefusedValue);
     }
     if (owned->accepted && owned->answerKind != kNameListAnswerKind) {
         settings->m_connectionCounter = 0;
