@@ -357,6 +357,8 @@ private:
     // The same message to the active page frame; 0 when there is none or it is this frame.
     LRESULT RelayToActivePage(UINT message, WPARAM wParam, LPARAM lParam);
     CWnd* ActivePageWindow();
+    // 1 when the record is a coin ledger and the ledger window took it.
+    int ShowCoinLedgerRecord(LPARAM l);
     // The menu bar's mode from "FilterMenu.cfg": a partner's own bar and the options may hide it.
     void CreateMenuBar();
     // The menu becomes the bar's menu, and the frame's own unless the bar is hidden; the one it had

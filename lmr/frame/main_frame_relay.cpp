@@ -4,7 +4,6 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_workers.h"
 
-#include "lmr/frame/account_record_windows.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -15,7 +14,6 @@
 #include "common/formula/host_memory.h"
 #include "common/formula/stock_link_param.h"
 #include "common/formula/symbol_table.h"
-#include "common/messages/coin_ledger_record.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
@@ -117,19 +115,6 @@ LRESULT CMainFrame::RelayCommData(WPARAM wParam, LPARAM lParam) {
     if (ActivePageWindow() != nullptr && OnCommCode(wParam, lParam) != 0)
         return 1;
     return RelayToActivePage(messages::CommDataMessage(), wParam, lParam);
-}
-
-// FIXME: the connection notices (1027 to 1034) and the coin pop-ups of code 1035 are still relayed
-// to the page; only the ledger is the main window's own.
-int CMainFrame::OnCommCode(WPARAM code, LPARAM l) {
-    if (code != kCoinRecordCode || l == 0)
-        return 0;
-    const BYTE* record = reinterpret_cast<const BYTE*>(l);
-    AccountRecordWindows* windows = GetAccountRecordWindows();
-    if (!IsCoinLedgerRecord(record, kCoinRecordKindOffset + sizeof(int32_t)) || windows == nullptr)
-        return 0;
-    windows->ShowCoinLedger(this, record);
-    return 1;
 }
 
 LRESULT CMainFrame::RelayWindowDataRorovozi(WPARAM wParam, LPARAM lParam) {

@@ -177,8 +177,9 @@ protected:
         CloseTestMainWindow(main);
         WindowTest::TearDown();
     }
-    LoggingPageFrame* OpenPage() {
-        auto* page = new LoggingPageFrame;
+    // A page frame of the kind, made the active one.
+    template <class Frame = LoggingPageFrame> Frame* OpenPage() {
+        auto* page = new Frame;
         EXPECT_TRUE(page->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                  CRect(0, 0, 600, 400), main));
         main->MDIActivate(page);

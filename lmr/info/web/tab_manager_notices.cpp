@@ -3,6 +3,7 @@
 // right click shows the tab's layout-design menu or, on the bar beside the tabs, the menu of tab
 // groups; and a layout's properties rename it in the page definitions, the group and its tab.
 #include "lmr/info/web/tab_manager_wnd.h"
+#include "lmr/info/web/work_man.h"
 
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/zov_dlg_new_page.h"
@@ -128,10 +129,13 @@ int CTabManagerWnd::ShowGroupMenu(CPoint at) {
         menu.AppendMenu(MF_STRING | checked, static_cast<UINT_PTR>(i + 1), caption);
     }
     menu.AppendMenu(MF_SEPARATOR, 0, nullptr);
-    // FIXME: the workspace manager dialog does not exist yet; its item stays greyed.
-    menu.AppendMenu(MF_STRING | MF_GRAYED, kManageWorkspacesChoice, kManageWorkspacesText);
+    menu.AppendMenu(MF_STRING, kManageWorkspacesChoice, kManageWorkspacesText);
     const UINT chosen = TrackSkinnedPopupMenu(m_coolTab.get(), &menu, at.x, at.y,
                                               TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, 0);
+    if (chosen == kManageWorkspacesChoice) {
+        CWorkMan(m_mainFrame, this).DoModal();
+        return 1;
+    }
     if (chosen == 0 || chosen > static_cast<UINT>(groups.GetSize()))
         return 0;
     OpenTabGroup(groups[chosen - 1], TRUE);

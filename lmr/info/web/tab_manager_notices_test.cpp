@@ -88,8 +88,7 @@ TEST_F(TabNoticesTest, TheGroupMenuListsTheGroupsMarksTheCurrentOneAndOpensTheCh
     answers.Act(
         ModalKind::Menu, [&](HWND popup) { shown = TabMenuItems(popup); }, 2);
     Notify(kTabNotifyRightClickOutside, static_cast<WPARAM>(kTabNotifyRightClickOutside));
-    EXPECT_EQ(shown,
-              (std::vector<std::string>{"1 1、Alpha [x]", "2 2、Beta", "-", "1000 管理工作区... (grey)"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"1 1、Alpha [x]", "2 2、Beta", "-", "1000 管理工作区..."}));
     EXPECT_EQ(Tabs(), std::vector<std::string>{"乙:乙"});
     EXPECT_EQ(CTabManagerWnd::CurrentGroup(), CString("Beta"));
 
