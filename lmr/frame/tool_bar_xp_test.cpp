@@ -87,6 +87,36 @@ TEST_F(ToolBarXPTest, AButtonUnderTheMouseIsFilledDarkerAndDarkestWhenAlsoChecke
     }
 }
 
+TEST_F(ToolBarXPTest, ADropDownPressedOnItsArrowStaysUnpressedAndOnItsBodyLightensOnlyTheArrow) {
+    TBBUTTONINFO info{};
+    info.cbSize = sizeof info;
+    info.dwMask = TBIF_BYINDEX | TBIF_STYLE;
+    info.fsStyle = BTNS_DROPDOWN;
+    ASSERT_TRUE(bar.GetToolBarCtrl().SetButtonInfo(1, &info));
+    const CRect button = Item(1);
+    const CPoint body(button.left + 4, button.CenterPoint().y);
+    const CPoint arrow(button.right - 6, button.top + 3);
+    struct Case {
+        CPoint pressedAt;
+        COLORREF bodyFill;
+        COLORREF arrowFill;
+    };
+    const Case cases[] = {
+        {body, AdjustColorHls(::GetSysColor(COLOR_HIGHLIGHT), 50, -50),
+         AdjustColorHls(::GetSysColor(COLOR_HIGHLIGHT), 70, -66)},
+        {arrow, AdjustColorHls(::GetSysColor(COLOR_HIGHLIGHT), 70, -57),
+         AdjustColorHls(::GetSysColor(COLOR_HIGHLIGHT), 70, -57)},
+    };
+    for (const Case& c : cases) {
+        MoveMouse(bar.m_hWnd, c.pressedAt);
+        bar.GetToolBarCtrl().SetHotItem(1);
+        KeyDown(VK_LBUTTON);
+        EXPECT_EQ(Painted(body), c.bodyFill) << "pressed at " << c.pressedAt.x;
+        EXPECT_EQ(Painted(arrow), c.arrowFill) << "pressed at " << c.pressedAt.x;
+        KeyUp(VK_LBUTTON);
+    }
+}
+
 // Notes what the bar reports of its control's place holder while and after it lays itself out.
 class PlaceHolderProbe : public CToolBarXP {
 public:
