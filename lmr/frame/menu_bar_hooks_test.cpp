@@ -145,6 +145,33 @@ TEST_F(MenuBarHooksTest, ACaptionWiderThanTheRowGetsNoPlate) {
     EXPECT_EQ(rect.left, 12) << "the row's left edge moved past the icon";
 }
 
+TEST_F(MenuBarHooksTest, TheMenuRowsBackgroundAndTheLeftLogoAreReadAfreshAtEveryPaint) {
+    CWindowDC dc(main);
+    const auto paintMenuRow = [&] {
+        dc.FillSolidRect(0, 0, 800, 30, RGB(255, 255, 255));
+        CRect rect(200, 5, 800, 30);
+        EXPECT_EQ(PaintMenuBarSkin(&dc, &rect, 0, nullptr, nullptr), 1);
+        EXPECT_EQ(rect.top, 0);
+        return dc.GetPixel(50, 10);
+    };
+    const char* whiteBack = "Face\\2\\images\\menu_back白.bmp";
+    WriteProgramBitmap(whiteBack, 4, 30, RGB(0, 90, 180));
+    WriteProgramBitmap("Face\\4\\images\\menu_back黑.bmp", 4, 30, RGB(30, 30, 30));
+    EXPECT_EQ(paintMenuRow(), RGB(0, 90, 180)) << "the whole row's width, left of the menu's own area";
+    WriteProgramBitmap(whiteBack, 4, 30, RGB(0, 180, 90));
+    EXPECT_EQ(paintMenuRow(), RGB(0, 180, 90)) << "a new picture shows at the next paint";
+    UseColourTemplate("黑色经典");
+    EXPECT_EQ(paintMenuRow(), RGB(30, 30, 30));
+
+    const char* logo = "Face\\2\\images\\LeftLogo.bmp";
+    for (COLORREF colour : {RGB(200, 0, 200), RGB(0, 200, 200)}) {
+        WriteProgramBitmap(logo, 10, 30, colour);
+        CRect left(20, 0, 60, 30);
+        EXPECT_EQ(MenuBarLeftArea(&dc, &left, 1), 0);
+        EXPECT_EQ(dc.GetPixel(25, 20), colour) << "the logo's lower half at the area's left";
+    }
+}
+
 TEST_F(MenuBarHooksTest, ADoubleClickTogglesMaximisedAndAPressDragsOnlyARestoredWindow) {
     CRect title = Bar()->GetTitleRect();
     const UINT onTitle = MAKELONG(WM_LBUTTONDBLCLK, 1);
