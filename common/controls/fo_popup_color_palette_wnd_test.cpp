@@ -9,6 +9,7 @@
 
 #include "common/controls/sys_colour_cache.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/gdi/sys_colors.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/input_api.h"
 #include "platform/window/paint_api.h"
@@ -234,6 +235,22 @@ TEST_F(PopupColorPaletteTest, ArrowKeysWalkTheGridAndWrap) {
     PressKey(VK_RIGHT);
     EXPECT_EQ(Palette().CellColor(1), Palette().GetCurrentColor());
     EXPECT_TRUE(owner.heard.empty());
+}
+
+TEST_F(PopupColorPaletteTest, ASystemColourChangeReadsTheSharedColoursAgainButNotTheMetrics) {
+    Open(RGB(255, 0, 0), FALSE);
+    SysColourCache& cache = GetSysColourCache();
+    const SysColourCache kept = cache;
+    cache.face = 1;
+    cache.selection = 2;
+    cache.colourDepth = 3;
+    cache.screenWidth = 7;
+    picker->SendMessage(WM_SYSCOLORCHANGE);
+    EXPECT_EQ(cache.face, ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(cache.selection, ::GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(cache.colourDepth, kept.colourDepth) << "the screen's depth is read with the colours";
+    EXPECT_EQ(cache.screenWidth, 7) << "metrics are read at start only";
+    cache = kept;
 }
 
 TEST(ColorPaletteTable, SixRowsLightToDarkOverEightHues) {

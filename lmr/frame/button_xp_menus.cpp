@@ -17,8 +17,8 @@ constexpr BYTE kIndicatorFormula = 1;
 constexpr WPARAM kDroppedIndicator = 4098;
 
 void DropChosenIndicator(CWnd* frame, CMenu& menu, UINT chosen) {
-    CString text;
-    menu.GetMenuString(chosen, text, MF_BYCOMMAND);
+    // The flat look keeps the item texts itself: the menu's own strings are empty by now.
+    const CString text = CMenuItemInfoXP(menu.m_hMenu, chosen, false).text;
     CStringArray parts;
     if (CUOTools::SplitString(text, "\t", parts) < 2 || parts.GetSize() < 2)
         return;

@@ -1,10 +1,14 @@
-// The flat indicator buttons' menus: shown for the active page frame below the button, and a choice
-// whose formula the settings do not know drops nothing onto the page.
+// The flat indicator buttons' menus: shown for the active page frame below the button; a choice
+// whose formula the settings know is dropped onto the page as a dragged indicator, one they do not
+// know drops nothing.
 #include "lmr/frame/button_xp_menus.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/popup_menus.h"
 
 #include "common/controls/button_xp.h"
+#include "common/formula/formula_definition.h"
+#include "common/formula/formula_keys.h"
+#include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
 #include "platform/testing/modal_answer.h"
 
@@ -20,6 +24,13 @@ protected:
         MainFrameTest::SetUp();
         WriteIniString("摆动指标", "相对强弱", "NOSUCHFORMULA",
                        GetUserPath(kUserPathSettings, 0) + "TechList.ini");
+        WriteIniString("摆动指标", "威廉指标", "WR", GetUserPath(kUserPathSettings, 0) + "TechList.ini");
+        auto* formula = new CExpression;
+        formula->name = "WR";
+        formula->kind = 1;
+        williams = new CExpValue(formula);
+        GetPublicData()->BuildHostContext({});
+        ASSERT_NE(AddFormula(GetPublicData()->m_formulaTable, "WR", williams), nullptr);
         InstallButtonXPMenus();
         // A dialog bar's row of its own, apart from the main window's bars.
         ASSERT_TRUE(
@@ -30,17 +41,23 @@ protected:
     void TearDown() override {
         button.DestroyWindow();
         row.DestroyWindow();
+        RemoveFormula(GetPublicData()->m_formulaTable, "WR", williams->GetExpression());
+        delete williams;
         MainFrameTest::TearDown();
     }
     CWnd row;
     CButtonXP button{CButtonXP::kSwingIndicatorsMenu};
+    CExpValue* williams = nullptr;
 };
 
 TEST_F(ButtonXPMenusTest, TheMenuOpensForThePageFrameAndAnUnknownFormulaDropsNothing) {
     CMenu listed;
     listed.CreatePopupMenu();
     BuildIndicatorMenu(&listed, CButtonXP::kSwingIndicatorsMenu);
-    ASSERT_EQ(listed.GetMenuItemCount(), 1) << "the oscillators TechList.ini lists";
+    ASSERT_EQ(listed.GetMenuItemCount(), 2) << "the oscillators TechList.ini lists";
+    CString first;
+    listed.GetMenuString(1, first, MF_BYCOMMAND);
+    ASSERT_EQ(first, "相对强弱\tNOSUCHFORMULA") << "the unknown formula is the first entry";
     platform::testing::ModalAnswers answers;
     answers.Return(platform::ModalKind::Menu, 1);
     button.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 10));
@@ -52,6 +69,24 @@ TEST_F(ButtonXPMenusTest, TheMenuOpensForThePageFrameAndAnUnknownFormulaDropsNot
     EXPECT_EQ(answers.Requests()[0].owner, page->m_hWnd);
     for (const Relayed& seen : page->seen)
         EXPECT_NE(seen.message, messages::CompileDragDataMessage()) << "the formula is not known";
+}
+
+TEST_F(ButtonXPMenusTest, AChosenKnownFormulaIsDroppedOntoThePageAsAnIndicator) {
+    LoggingPageFrame* page = OpenPage();
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::Menu, 2);
+
+    button.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 10));
+
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    int dropped = 0;
+    for (const Relayed& seen : page->seen)
+        if (seen.message == messages::CompileDragDataMessage()) {
+            ++dropped;
+            EXPECT_EQ(seen.wParam, 4098u);
+            EXPECT_EQ(seen.lParam, reinterpret_cast<LPARAM>(williams->GetExpression()));
+        }
+    EXPECT_EQ(dropped, 1);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "lmr/frame/menu_bar_hooks.h"
 #include "lmr/frame/template_change.h"
 
+#include "lmr/settings/public_data.h"
+
+#include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
@@ -142,6 +145,33 @@ TEST_F(MenuBarHooksTest, ACaptionWiderThanTheRowGetsNoPlate) {
     EXPECT_EQ(rect.left, 12) << "the row's left edge moved past the icon";
 }
 
+TEST_F(MenuBarHooksTest, TheMenuRowsBackgroundAndTheLeftLogoAreReadAfreshAtEveryPaint) {
+    CWindowDC dc(main);
+    const auto paintMenuRow = [&] {
+        dc.FillSolidRect(0, 0, 800, 30, RGB(255, 255, 255));
+        CRect rect(200, 5, 800, 30);
+        EXPECT_EQ(PaintMenuBarSkin(&dc, &rect, 0, nullptr, nullptr), 1);
+        EXPECT_EQ(rect.top, 0);
+        return dc.GetPixel(50, 10);
+    };
+    const char* whiteBack = "Face\\2\\images\\menu_back白.bmp";
+    WriteProgramBitmap(whiteBack, 4, 30, RGB(0, 90, 180));
+    WriteProgramBitmap("Face\\4\\images\\menu_back黑.bmp", 4, 30, RGB(30, 30, 30));
+    EXPECT_EQ(paintMenuRow(), RGB(0, 90, 180)) << "the whole row's width, left of the menu's own area";
+    WriteProgramBitmap(whiteBack, 4, 30, RGB(0, 180, 90));
+    EXPECT_EQ(paintMenuRow(), RGB(0, 180, 90)) << "a new picture shows at the next paint";
+    UseColourTemplate("黑色经典");
+    EXPECT_EQ(paintMenuRow(), RGB(30, 30, 30));
+
+    const char* logo = "Face\\2\\images\\LeftLogo.bmp";
+    for (COLORREF colour : {RGB(200, 0, 200), RGB(0, 200, 200)}) {
+        WriteProgramBitmap(logo, 10, 30, colour);
+        CRect left(20, 0, 60, 30);
+        EXPECT_EQ(MenuBarLeftArea(&dc, &left, 1), 0);
+        EXPECT_EQ(dc.GetPixel(25, 20), colour) << "the logo's lower half at the area's left";
+    }
+}
+
 TEST_F(MenuBarHooksTest, ADoubleClickTogglesMaximisedAndAPressDragsOnlyARestoredWindow) {
     CRect title = Bar()->GetTitleRect();
     const UINT onTitle = MAKELONG(WM_LBUTTONDBLCLK, 1);
@@ -238,20 +268,47 @@ TEST_F(MenuBarHooksTest, ARunningBrowserThatAnswersHidesTheMainWindow) {
 }
 
 TEST_F(MenuBarHooksTest, HoverMarksTheTitleButtonUnderTheMouseAndLeaveClearsIt) {
+    // The main window answers the tip requests; it writes down what it was asked to show.
+    class TipWindow : public CWnd {
+    public:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == messages::GetMainWindowMessage() && wParam == message + 500) {
+                tips.push_back(*reinterpret_cast<const MainFrameTipRecord*>(lParam));
+                return 0;
+            }
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+        std::vector<MainFrameTipRecord> tips;
+    } tipWindow;
+    ASSERT_TRUE(tipWindow.CreateEx(0, nullptr, "tips", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    GetSettingsHooks().getMainWindow = [&tipWindow] { return tipWindow.m_hWnd; };
     std::vector<CMainFrame::SRightTopButtonInfo>& buttons = main->TitleButtons();
     buttons.resize(2);
     buttons[0].rect = CRect(500, 4, 520, 24);
+    buttons[0].tip = "交易";
     buttons[1].rect = CRect(530, 4, 550, 24);
+    buttons[1].tip = "资讯";
     CRect band = Bar()->GetTitleRect();
     EXPECT_EQ(MenuBarTitleButtonsHover(Bar(), 0, 535, 10, &band, WM_MOUSEMOVE), 0);
     EXPECT_FALSE(buttons[0].hot);
     EXPECT_TRUE(buttons[1].hot);
+    ASSERT_EQ(tipWindow.tips.size(), 1u);
+    CRect screen = buttons[1].rect;
+    Bar()->ClientToScreen(&screen);
+    const MainFrameTipRecord& tip = tipWindow.tips[0];
+    EXPECT_EQ(tip.toolId, 1000);
+    EXPECT_EQ(tip.title, "资讯");
+    EXPECT_EQ(CRect(tip.left, tip.top, tip.right, tip.bottom), screen) << "the button's place on the screen";
     MenuBarTitleButtonsHover(Bar(), 0, 505, 10, &band, WM_MOUSEMOVE);
     EXPECT_TRUE(buttons[0].hot);
     EXPECT_FALSE(buttons[1].hot);
+    MenuBarTitleButtonsHover(Bar(), 0, 300, 10, &band, WM_MOUSEMOVE);
+    EXPECT_EQ(tipWindow.tips.size(), 2u) << "no tip away from the buttons";
     EXPECT_EQ(MenuBarMouseLeave(Bar(), &band), 0);
     EXPECT_FALSE(buttons[0].hot);
     buttons.clear();
+    GetSettingsHooks().getMainWindow = nullptr;
+    tipWindow.DestroyWindow();
 }
 
 TEST_F(MenuBarHooksTest, TheBrowserEmbeddedModePaintsTheWhiteMenuBackgroundOnly) {

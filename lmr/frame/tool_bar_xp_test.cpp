@@ -14,6 +14,8 @@
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
+#include <vector>
+
 using namespace platform::testing;
 
 namespace {
@@ -67,6 +69,95 @@ TEST_F(ToolBarXPTest, ASeparatorIsAThinUprightLineAndAWrappedOneCrossesTheBar) {
     bar.GetToolBarCtrl().SetButtonInfo(2, &info);
     const CRect wrapped = Item(2);
     EXPECT_EQ(Painted(CPoint(4, wrapped.bottom - 4)), line);
+}
+
+TEST_F(ToolBarXPTest, AButtonUnderTheMouseIsFilledDarkerAndDarkestWhenAlsoChecked) {
+    struct Case {
+        bool hot;
+        bool checked;
+        int lighten, saturate;
+    };
+    for (const Case& c :
+         {Case{true, false, 70, -57}, Case{true, true, 50, -50}, Case{false, true, 80, -66}}) {
+        bar.GetToolBarCtrl().CheckButton(kPlain, c.checked);
+        bar.GetToolBarCtrl().SetHotItem(c.hot ? 1 : -1);
+        EXPECT_EQ(Painted(Item(1).CenterPoint()),
+                  AdjustColorHls(::GetSysColor(COLOR_HIGHLIGHT), c.lighten, c.saturate))
+            << "hot " << c.hot << ", checked " << c.checked;
+    }
+}
+
+TEST_F(ToolBarXPTest, ADropDownPressedOnItsArrowStaysUnpressedAndOnItsBodyLightensOnlyTheArrow) {
+    TBBUTTONINFO info{};
+    info.cbSize = sizeof info;
+    info.dwMask = TBIF_BYINDEX | TBIF_STYLE;
+    info.fsStyle = BTNS_DROPDOWN;
+    ASSERT_TRUE(bar.GetToolBarCtrl().SetButtonInfo(1, &info));
+    const CRect button = Item(1);
+    const CPoint body(button.left + 4, button.CenterPoint().y);
+    const CPoint arrow(button.right - 6, button.top + 3);
+    struct Case {
+        CPoint pressedAt;
+        COLORREF bodyFill;
+        COLORREF arrowFill;
+    };
+    const Case cases[] = {
+        {body, AdjustColorHls(::GetSysColor(COLOR_HIGHLIGHT), 50, -50),
+         AdjustColorHls(::GetSysColor(COLOR_HIGHLIGHT), 70, -66)},
+        {arrow, AdjustColorHls(::GetSysColor(COLOR_HIGHLIGHT), 70, -57),
+         AdjustColorHls(::GetSysColor(COLOR_HIGHLIGHT), 70, -57)},
+    };
+    for (const Case& c : cases) {
+        MoveMouse(bar.m_hWnd, c.pressedAt);
+        bar.GetToolBarCtrl().SetHotItem(1);
+        KeyDown(VK_LBUTTON);
+        EXPECT_EQ(Painted(body), c.bodyFill) << "pressed at " << c.pressedAt.x;
+        EXPECT_EQ(Painted(arrow), c.arrowFill) << "pressed at " << c.pressedAt.x;
+        KeyUp(VK_LBUTTON);
+    }
+}
+
+// Notes what the bar reports of its control's place holder while and after it lays itself out.
+class PlaceHolderProbe : public CToolBarXP {
+public:
+    static constexpr int kPlaceHolder = 4321;
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        const LRESULT result = CToolBarXP::DefWindowProc(message, wParam, lParam);
+        if (message == TB_GETBUTTON && lParam != 0) {
+            const auto* button = reinterpret_cast<const TBBUTTON*>(lParam);
+            if (button->idCommand == kPlaceHolder)
+                reportedHidden.push_back((button->fsState & TBSTATE_HIDDEN) != 0);
+        }
+        return result;
+    }
+    std::vector<bool> reportedHidden;
+};
+
+class ToolBarXPLayoutTest
+    : public tool_bar_testing::DockedToolBarTest<PlaceHolderProbe, kXpButtons, 600, 200> {};
+
+TEST_F(ToolBarXPLayoutTest, AControlsPlaceHolderIsReportedHiddenInARowAndShownInAColumn) {
+    TBBUTTONINFO info{};
+    info.cbSize = sizeof info;
+    info.dwMask = TBIF_BYINDEX | TBIF_COMMAND;
+    info.idCommand = PlaceHolderProbe::kPlaceHolder;
+    ASSERT_TRUE(bar.GetToolBarCtrl().SetButtonInfo(2, &info));
+    struct Case {
+        DWORD mode;
+        bool hidden;
+    };
+    for (const Case& c : {Case{LM_HORZ | LM_HORZDOCK, true}, Case{LM_VERTDOCK, false}}) {
+        bar.reportedHidden.clear();
+        bar.CalcDynamicLayout(-1, c.mode);
+        ASSERT_FALSE(bar.reportedHidden.empty()) << "the layout reads the place holder";
+        for (bool hidden : bar.reportedHidden)
+            EXPECT_EQ(hidden, c.hidden) << "mode " << c.mode;
+        EXPECT_EQ(bar.GetLayoutDirection(), 0) << "only while the layout runs";
+    }
+    bar.reportedHidden.clear();
+    TBBUTTON stored{};
+    bar.SendMessage(TB_GETBUTTON, 2, reinterpret_cast<LPARAM>(&stored));
+    EXPECT_EQ(bar.reportedHidden, std::vector<bool>{false}) << "outside a layout, the state as stored";
 }
 
 } // namespace
