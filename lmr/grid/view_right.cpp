@@ -189,6 +189,18 @@ void CViewRight::DestroySideWindows() {
     m_sideWindows.clear();
 }
 
+void CViewRight::AddPageWindow(int pageId, std::unique_ptr<CDefRightBase> window) {
+    m_sideWindows[SideKey(pageId)] = std::move(window);
+}
+
+BOOL CViewRight::ShowPanelTable(int pageId) {
+    if (GetPanel() == nullptr)
+        return FALSE;
+    SendPanelTab(pageId);
+    m_currentItem = pageId;
+    return TRUE;
+}
+
 void CViewRight::SendPanelTab(int id) {
     if (CCutRMainManager* panel = GetPanel())
         panel->OnTabCommand(id);

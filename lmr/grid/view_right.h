@@ -5,6 +5,7 @@
 // window of their own instead, made on first selection and kept by id until the page frees its
 // objects. The page follows the code of the page it stands beside but never shows a stock-market
 // index, and never becomes its frame's active pane.
+#include "lmr/grid/right_page_host.h"
 #include "lmr/views/view_cut_page.h"
 
 #include <map>
@@ -13,7 +14,7 @@
 
 class CDefRightBase;
 
-class CViewRight : public CViewCutPage {
+class CViewRight : public CViewCutPage, public RightPageHost {
     DECLARE_DYNCREATE(CViewRight)
 public:
     static constexpr int kFirstItem = 40000;
@@ -70,6 +71,11 @@ public:
     CDefRightBase* FindSideWindow(int id) const;
     // The instrument the bottom panel's active table shows; null without one.
     StockUserInfo* GetPanelStock();
+
+    // The pages of the tab bar: its small windows kept by id, its tables shown in the bottom panel.
+    void AddPageWindow(int pageId, std::unique_ptr<CDefRightBase> window) override;
+    CDefRightBase* FindPageWindow(int pageId) const override { return FindSideWindow(pageId); }
+    BOOL ShowPanelTable(int pageId) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
