@@ -352,6 +352,7 @@ BOOL CViewRight::ShowPanelStock(StockUserInfo* stock) {
         return FALSE;
     panel->ChangeStock(stock);
     SetCurrentStock(stock);
+    ResetTabsForMarket(stock->code.market);
     ChangeCode(kCodeNew, stock, 1, 0);
     Invalidate(FALSE);
     return TRUE;
@@ -387,8 +388,19 @@ int CViewRight::SetCode(const StockUserInfo* stock, int, const StockLinkParam*,
         return 0;
     GetPanel()->ChangeStock(shown);
     SetCurrentStock(shown);
+    ResetTabsForMarket(shown->code.market);
     Invalidate(FALSE);
     return 1;
+}
+
+void CViewRight::ResetTabsForMarket(WORD market) {
+    auto* bar = dynamic_cast<CZovCoolTab*>(GetTabBar());
+    if (bar == nullptr || (m_tabsMarket == market && bar->GetItemCount() > 0))
+        return;
+    m_tabsMarket = market;
+    bar->SetOwnerView(this, nullptr);
+    bar->ResetForMarket(0, 3, market);
+    RelayoutPanes();
 }
 
 int CViewRight::GotoStock(const StockLinkParam* record, int, int, CUOView*, int) {

@@ -101,9 +101,13 @@ private:
     StockUserInfo* StockOfKey(UINT key);
     // Shows the stock in the bottom panel and tells the linked windows; FALSE for none or an index.
     BOOL ShowPanelStock(StockUserInfo* stock);
+    // The tab bar's tabs rebuilt when the instrument's market differs from the one they were made
+    // for: markets without a price table get none.
+    void ResetTabsForMarket(WORD market);
 
     std::map<std::string, std::unique_ptr<CDefRightBase>> m_sideWindows;
     int m_currentItem = kFirstItem;
     BYTE m_panelWanted = 1;
     DWORD m_extraWord = 0;
+    WORD m_tabsMarket = 0;
 };
