@@ -190,6 +190,18 @@ void CViewRight::DestroySideWindows() {
     m_sideWindows.clear();
 }
 
+void CViewRight::AddPageWindow(int pageId, std::unique_ptr<CDefRightBase> window) {
+    m_sideWindows[SideKey(pageId)] = std::move(window);
+}
+
+BOOL CViewRight::ShowPanelTable(int pageId) {
+    if (GetPanel() == nullptr)
+        return FALSE;
+    SendPanelTab(pageId);
+    m_currentItem = pageId;
+    return TRUE;
+}
+
 void CViewRight::SendPanelTab(int id) {
     if (CCutRMainManager* panel = GetPanel())
         panel->OnTabCommand(id);
@@ -341,6 +353,7 @@ BOOL CViewRight::ShowPanelStock(StockUserInfo* stock) {
         return FALSE;
     panel->ChangeStock(stock);
     SetCurrentStock(stock);
+    ResetTabsForMarket(stock->code.market);
     ChangeCode(kCodeNew, stock, 1, 0);
     Invalidate(FALSE);
     return TRUE;
@@ -376,8 +389,19 @@ int CViewRight::SetCode(const StockUserInfo* stock, int, const StockLinkParam*,
         return 0;
     GetPanel()->ChangeStock(shown);
     SetCurrentStock(shown);
+    ResetTabsForMarket(shown->code.market);
     Invalidate(FALSE);
     return 1;
+}
+
+void CViewRight::ResetTabsForMarket(WORD market) {
+    auto* bar = dynamic_cast<CZovCoolTab*>(GetTabBar());
+    if (bar == nullptr || (m_tabsMarket == market && bar->GetItemCount() > 0))
+        return;
+    m_tabsMarket = market;
+    bar->SetOwnerView(this, nullptr);
+    bar->ResetForMarket(0, 3, market);
+    RelayoutPanes();
 }
 
 int CViewRight::GotoStock(const StockLinkParam* record, int, int, CUOView*, int) {

@@ -5,6 +5,7 @@
 // window of their own instead, made on first selection and kept by id until the page frees its
 // objects. The page follows the code of the page it stands beside but never shows a stock-market
 // index, and never becomes its frame's active pane.
+#include "lmr/grid/right_page_host.h"
 #include "lmr/views/view_cut_page.h"
 
 #include <map>
@@ -13,7 +14,7 @@
 
 class CDefRightBase;
 
-class CViewRight : public CViewCutPage {
+class CViewRight : public CViewCutPage, public RightPageHost {
     DECLARE_DYNCREATE(CViewRight)
 public:
     static constexpr int kFirstItem = 40000;
@@ -71,6 +72,11 @@ public:
     // The instrument the bottom panel's active table shows; null without one.
     StockUserInfo* GetPanelStock();
 
+    // The pages of the tab bar: its small windows kept by id, its tables shown in the bottom panel.
+    void AddPageWindow(int pageId, std::unique_ptr<CDefRightBase> window) override;
+    CDefRightBase* FindPageWindow(int pageId) const override { return FindSideWindow(pageId); }
+    BOOL ShowPanelTable(int pageId) override;
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg void OnDestroy();
@@ -95,9 +101,13 @@ private:
     StockUserInfo* StockOfKey(UINT key);
     // Shows the stock in the bottom panel and tells the linked windows; FALSE for none or an index.
     BOOL ShowPanelStock(StockUserInfo* stock);
+    // The tab bar's tabs rebuilt when the instrument's market differs from the one they were made
+    // for: markets without a price table get none.
+    void ResetTabsForMarket(WORD market);
 
     std::map<std::string, std::unique_ptr<CDefRightBase>> m_sideWindows;
     int m_currentItem = kFirstItem;
     BYTE m_panelWanted = 1;
     DWORD m_extraWord = 0;
+    WORD m_tabsMarket = 0;
 };

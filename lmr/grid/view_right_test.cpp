@@ -56,6 +56,25 @@ class TabRightStandIn : public CZovCoolTab {
 };
 IMPLEMENT_DYNCREATE(TabRightStandIn, CZovCoolTab)
 
+// The right-hand tab bar as far as the view drives it: it writes down the view it serves and the
+// markets it is reset for, and keeps one tab per reset.
+class RecordingTabBar : public CZovCoolTab {
+    DECLARE_DYNCREATE(RecordingTabBar)
+public:
+    void SetOwnerView(CWnd* view, const std::vector<int>*) override { owner = view; }
+    int ResetForMarket(int, int, WORD market) override {
+        markets.push_back(market);
+        DeleteAllItems();
+        TabInsertRecord record;
+        record.text = "分笔明细";
+        record.param = 40001;
+        return InsertItem(record) == 0 ? 1 : 0;
+    }
+    CWnd* owner = nullptr;
+    std::vector<WORD> markets;
+};
+IMPLEMENT_DYNCREATE(RecordingTabBar, CZovCoolTab)
+
 // A page frame whose current page is the chart beside the right view.
 class BesideFrame : public RecordingFrame {
 public:
@@ -323,6 +342,33 @@ TEST_F(ViewRightTest, WithItsTabBarTheKeysGoToTheSideWindowAndTheFrame) {
     EXPECT_EQ("600004", PanelCode(view));
     EXPECT_FALSE(view->TestState(CUOBaseView::kStateShowTabBar));
     EXPECT_FALSE(view->GetTabBar()->IsWindowVisible());
+}
+
+TEST_F(ViewRightTest, TheTabBarServesTheViewAndIsResetOncePerMarket) {
+    Shadow("CTabRight", RUNTIME_CLASS(RecordingTabBar));
+    CViewRight* view = MakeRight();
+    auto* bar = dynamic_cast<RecordingTabBar*>(view->GetTabBar());
+    ASSERT_NE(nullptr, bar);
+    EXPECT_EQ(view, bar->owner);
+    EXPECT_EQ(std::vector<WORD>{0x1101}, bar->markets);
+    view->SetCode(other, 0, nullptr, nullptr);
+    EXPECT_EQ(std::vector<WORD>{0x1101}, bar->markets) << "the same market keeps its tabs";
+    const CodeInfo elsewhere = DetailCode(0x1201, "000002");
+    view->SetCode(GetStockUserInfo(&elsewhere, FALSE), 0, nullptr, nullptr);
+    EXPECT_EQ((std::vector<WORD>{0x1101, 0x1201}), bar->markets);
+
+    // The bar's pages: tables go to the bottom panel, small windows stay with the view by id.
+    EXPECT_TRUE(view->ShowPanelTable(40002));
+    EXPECT_EQ(40002, view->GetCurrentItem());
+    auto* panel = dynamic_cast<CCutRMainManager*>(view->GetRightPanelPane());
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(40002, panel->GetBottomPanel()->GetTabId());
+    auto window = std::make_unique<RecordingPanel>();
+    CDefRightBase* kept = window.get();
+    ASSERT_TRUE(window->Create(view, kRecordedItem));
+    view->AddPageWindow(kRecordedItem, std::move(window));
+    EXPECT_EQ(kept, view->FindPageWindow(kRecordedItem));
+    EXPECT_EQ(kept, view->FindSideWindow(kRecordedItem));
 }
 
 TEST_F(ViewRightTest, ASavedPageReopensWithItsSideWindowShown) {

@@ -212,6 +212,12 @@ public:
 
     // Hooks of derived bars.
     virtual int OnTabMouse(int /*index*/, int /*previous*/, UINT /*message*/) { return 0; }
+    // Page hooks of a bar that switches the pages of a view: the tab of a page id (-1: none), the
+    // view whose pages the tabs show with the page ids of its first tabs (null: the bar's own), and
+    // the tab set rebuilt for an instrument of the market word (1 when the bar has such a set).
+    virtual int FindPageTab(int /*pageId*/) { return -1; }
+    virtual void SetOwnerView(CWnd* /*view*/, const std::vector<int>* /*pageIds*/) {}
+    virtual int ResetForMarket(int /*argument*/, int /*value*/, WORD /*market*/) { return 0; }
     // The tab-set commands of a bar owned by a report window with its own tab list (below, a
     // ReportTabListHost): 27981 edits the report's tabs or the page's report style, 27982 (called
     // directly) adds the tab of a block the block wizard maintained, the others load the tab set
@@ -229,6 +235,10 @@ protected:
     using ItemList = std::vector<std::unique_ptr<ZovTCItem>>;
 
     BOOL IsHorizontal() const { return (m_dwStyle & (kStyleTop | kStyleBottom)) != 0; }
+    void SetStyleWord(DWORD style) { m_dwStyle = style; }
+    void SetCaptionMargin(int margin) { m_nCaptionMargin = static_cast<short>(margin); }
+    void SkipEmptyCaptions() { m_bSkipEmptyCaptions = TRUE; }
+    void ResetFirstVisible() { m_nFirstVisible = 0; }
     BOOL InListBoxMode() const { return (m_dwStyle & kStyleListBox) != 0 && m_pListBox != nullptr; }
     BOOL HasEdgeImage() const { return m_edgeImage.IsValid(); }
     int TextWidth(const CString& text) const;
@@ -327,6 +337,10 @@ protected:
     CString m_groupFile, m_groupSection;
     mutable short m_nRows = 2;
     short m_nOverlap = 6;
+    // The room on each side of a tab's caption.
+    short m_nCaptionMargin = 8;
+    // A tab without a caption holds a place and is not drawn.
+    BOOL m_bSkipEmptyCaptions = FALSE;
     short m_nButtonAreaWidth = 0;
     FontProperty* m_pFont = nullptr;
     std::map<short, CString> m_commandTexts;

@@ -198,7 +198,7 @@ void CZovCoolTab::PaintMainTabs(CDC* dc, CRect strip, BOOL skinned) {
         ZovTCItem* item = m_tabs[static_cast<size_t>(i)].get();
         if (item == nullptr)
             continue;
-        if (folding && folded(i)) {
+        if ((folding && folded(i)) || (m_bSkipEmptyCaptions && item->text.IsEmpty())) {
             item->rect.SetRectEmpty();
             continue;
         }
@@ -261,7 +261,7 @@ void CZovCoolTab::PaintRightItems(CDC* dc, CRect strip) {
 
 int CZovCoolTab::ItemWidth(ZovTCItem* item, DWORD state, DWORD, int cell) {
     int text = TextWidth(item->text);
-    int width = text + 16;
+    int width = text + 2 * m_nCaptionMargin;
     if (HasEdgeImage() && item->id != ZovTCItem::kIdLeftToggle)
         width += 8;
     if (m_close.image.IsValid() && !(state & kStateLeading))

@@ -85,3 +85,25 @@ TEST_F(RssDetailTest, AnItemFillsTheTemplateEscapedAndTheHiddenWindowIsReused) {
     EXPECT_NE(Shown().find("<h1>第二条</h1>"), std::string::npos);
     EXPECT_NE(Shown().find("href=\"https://127.0.0.1/2\""), std::string::npos);
 }
+
+TEST_F(RssDetailTest, AMinimisedWindowComesBackAndAClosedOneIsMadeAnew) {
+    WriteTemplate("<h1>『strTitle』</h1>");
+    CFeedItem item{"第一条", "", "", "", "", ""};
+    CRSSDetailInfo* window = OpenRssItemDetail(item);
+    ASSERT_NE(window, nullptr);
+    window->ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(window->IsIconic());
+    EXPECT_EQ(OpenRssItemDetail(item), window);
+    EXPECT_FALSE(window->IsIconic());
+    EXPECT_TRUE(window->IsWindowVisible());
+
+    const HWND closed = window->m_hWnd;
+    window->DestroyWindow();
+    item.title = "第二条";
+    CRSSDetailInfo* made = OpenRssItemDetail(item);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made->m_hWnd, closed);
+    EXPECT_TRUE(made->IsWindowVisible());
+    EXPECT_NE(Shown().find("<h1>第二条</h1>"), std::string::npos);
+    made->DestroyWindow();
+}
