@@ -1,6 +1,7 @@
 #include "lmr/frame/his_frame_wnd.h"
 
 #include "lmr/chart/cut_trend.h"
+#include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/trend_history_record.h"
 #include "lmr/frame/his_main_wnd.h"
 #include "lmr/frame/his_main_wnd_slot.h"
@@ -20,7 +21,8 @@ namespace {
 
 constexpr LONG kTrendPageType = 96;
 constexpr LONG kHistoryTrendFlags = 0x20030;
-constexpr int kRightPanelKind = 2;
+// The right panel shows the past day's ticks: its objects take the past-day bits.
+constexpr DWORD kPastDayObjectStyles = CCutRBottom::kPastDayStyle | 0x4000;
 constexpr UINT kSplitterPaneId = 0xE900;
 constexpr int kInitialPaneSize = 100;
 
@@ -101,12 +103,13 @@ void CHisFrameWnd::ShowDayOnRightPage(const StockLinkParam& record) {
         m_rightPage = dynamic_cast<CViewCutPage*>(m_splitter->GetPane(0, 1));
         if (m_rightPage == nullptr)
             return;
-        m_rightPage->SetPageParam(kRightPanelKind);
+        m_rightPage->SetViewType(CCutRBottom::kPastDayPageKind);
         m_rightPage->GotoStock(&record, 1, 0, nullptr, 0);
         m_rightPage->OnInitialUpdate();
-        return;
+    } else {
+        m_rightPage->GotoStock(&record, 1, 0, nullptr, 0);
     }
-    m_rightPage->GotoStock(&record, 1, 0, nullptr, 0);
+    m_rightPage->AddState(kPastDayObjectStyles, FALSE);
 }
 
 void CHisFrameWnd::RequestPageData() {
@@ -160,6 +163,14 @@ bool CHisFrameWnd::HandleDayKey(WPARAM key, LPARAM flags) {
         return true;
     }
     return false;
+}
+
+BOOL CHisFrameWnd::PreTranslateMessage(MSG* message) {
+    const bool dayKey = message->message == WM_KEYDOWN &&
+                        (message->wParam == VK_ESCAPE || message->wParam == VK_PRIOR || message->wParam == VK_NEXT);
+    if (dayKey && HandleDayKey(message->wParam, message->lParam))
+        return TRUE;
+    return CUOChildFrame::PreTranslateMessage(message);
 }
 
 LRESULT CHisFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

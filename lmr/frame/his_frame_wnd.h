@@ -28,6 +28,8 @@ public:
     void RequestPageData() override;
     LRESULT OnCommDataMessage(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Escape and the page keys typed into either page step or hide the window as at the frame.
+    BOOL PreTranslateMessage(MSG* message) override;
 
     // Fills the whole client area with the splitter: one row, the left column takes the width.
     void LayoutDaySplitter();

@@ -81,7 +81,7 @@ TEST_F(HistoryDayRoadTest, SpaceOnADayBarOpensTheDayBesideTheRightPanel) {
     int width = 0;
     int minimum = 0;
     frame->GetDaySplitter()->GetColumnInfo(0, width, minimum);
-    EXPECT_EQ(client.Width(), width);
+    EXPECT_NEAR(client.Width(), width, 8) << "the whole width but the splitter's bar";
     frame->GetDaySplitter()->GetColumnInfo(1, width, minimum);
     EXPECT_EQ(0, width);
 
@@ -115,6 +115,15 @@ TEST_F(HistoryDayRoadTest, TheMenuAndThePageKeysStepThroughTheWeekdays) {
     }
     EXPECT_EQ(nullptr, Frame()->GetRequest()->cursorIndex) << "a stepped day has no bar of the chart";
     EXPECT_EQ(&stock, Frame()->GetRequest()->stock);
+
+    // Typed into the trend page, the page keys step the day as well.
+    MSG typed{};
+    typed.hwnd = Frame()->GetLeftPage()->m_hWnd;
+    typed.message = WM_KEYDOWN;
+    typed.wParam = VK_NEXT;
+    typed.lParam = 1;
+    EXPECT_TRUE(CWnd::WalkPreTranslateTree(nullptr, &typed));
+    EXPECT_EQ("2024/03/18 周一", Title());
 }
 
 TEST_F(HistoryDayRoadTest, ADayStillToComeIsRefusedAndTheShownDayKept) {
