@@ -1,11 +1,10 @@
 #include "lmr/frame/data_job_worker.h"
+#include "lmr/frame/serve_messages_while.h"
 
 #include "platform/base/resting_state.h"
-#include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -63,16 +62,6 @@ bool StartDataJob(HWND frame, const DataInstallRequest& request) {
 }
 
 void WaitForDataJob() {
-    DataJob& job = Job();
-    // The job's reports are sent to windows of this thread: peeking serves them while it waits.
-    while (job.running.load()) {
-        MSG message{};
-        if (::PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&message);
-            ::DispatchMessage(&message);
-        } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    ServeMessagesWhile(Job().running);
     JoinFinishedJob();
 }

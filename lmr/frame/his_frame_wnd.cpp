@@ -166,8 +166,9 @@ bool CHisFrameWnd::HandleDayKey(WPARAM key, LPARAM flags) {
 }
 
 BOOL CHisFrameWnd::PreTranslateMessage(MSG* message) {
-    const bool dayKey = message->message == WM_KEYDOWN &&
-                        (message->wParam == VK_ESCAPE || message->wParam == VK_PRIOR || message->wParam == VK_NEXT);
+    const bool dayKey =
+        message->message == WM_KEYDOWN &&
+        (message->wParam == VK_ESCAPE || message->wParam == VK_PRIOR || message->wParam == VK_NEXT);
     if (dayKey && HandleDayKey(message->wParam, message->lParam))
         return TRUE;
     return CUOChildFrame::PreTranslateMessage(message);
