@@ -1,34 +1,20 @@
 #include "lmr/frame/data_job_worker.h"
-#include "lmr/frame/serve_messages_while.h"
+#include "lmr/frame/single_job_thread.h"
 
 #include "platform/base/resting_state.h"
 #include "platform/window/window_api.h"
 
-#include <atomic>
 #include <memory>
-#include <thread>
 
 namespace {
 
-struct DataJob {
-    std::thread thread;
-    std::atomic<bool> running{false};
-};
-
-DataJob& Job() {
-    static DataJob job;
+SingleJobThread& Job() {
+    static SingleJobThread job;
     return job;
 }
 
-void JoinFinishedJob() {
-    DataJob& job = Job();
-    if (job.thread.joinable() && !job.running.load())
-        job.thread.join();
-}
-
 const platform::RestingState kDataJobState(
-    "data job worker",
-    [] { return Job().thread.joinable() ? std::string("a data job thread") : std::string(); },
+    "data job worker", [] { return Job().HasThread() ? std::string("a data job thread") : std::string(); },
     [] {
         DataJobBusyFlag().store(0);
         WaitForDataJob();
@@ -42,26 +28,18 @@ InstallContinueFlag& DataJobBusyFlag() {
 }
 
 bool IsDataJobRunning() {
-    return Job().running.load();
+    return Job().IsRunning();
 }
 
 bool StartDataJob(HWND frame, const DataInstallRequest& request) {
-    DataJob& job = Job();
-    if (job.running.load())
+    if (Job().IsRunning())
         return false;
-    JoinFinishedJob();
-    auto copy = std::make_unique<DataInstallRequest>(request);
+    auto copy = std::make_shared<DataInstallRequest>(request);
     if (copy->window == nullptr || !::IsWindow(copy->window))
         copy->window = frame;
-    job.running.store(true);
-    job.thread = std::thread([owned = std::move(copy)]() mutable {
-        InstallDataFiles(owned.get());
-        Job().running.store(false);
-    });
-    return true;
+    return Job().Start([copy] { InstallDataFiles(copy.get()); });
 }
 
 void WaitForDataJob() {
-    ServeMessagesWhile(Job().running);
-    JoinFinishedJob();
+    Job().Wait();
 }

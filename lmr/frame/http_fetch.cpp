@@ -1,16 +1,15 @@
 #include "lmr/frame/http_fetch.h"
 
-#include "lmr/frame/serve_messages_while.h"
+#include "lmr/frame/single_job_thread.h"
 #include "lmr/frame/url_fetch.h"
 
 #include "platform/base/resting_state.h"
-#include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -44,20 +43,9 @@ struct FileDownloadJob {
     UINT message = 0;
 };
 
-struct DownloadWorker {
-    std::thread thread;
-    std::atomic<bool> running{false};
-};
-
-DownloadWorker& Worker() {
-    static DownloadWorker worker;
+SingleJobThread& Worker() {
+    static SingleJobThread worker;
     return worker;
-}
-
-void JoinFinished() {
-    DownloadWorker& worker = Worker();
-    if (worker.thread.joinable() && !worker.running.load())
-        worker.thread.join();
 }
 
 void RunDownload(const FileDownloadJob& job) {
@@ -72,7 +60,7 @@ void RunDownload(const FileDownloadJob& job) {
 
 const platform::RestingState kFileDownloadState(
     "file download",
-    [] { return Worker().thread.joinable() ? std::string("a file download thread") : std::string(); },
+    [] { return Worker().HasThread() ? std::string("a file download thread") : std::string(); },
     [] { WaitForFileDownload(); });
 
 } // namespace
@@ -101,8 +89,11 @@ void ParseUrl(const char* url, char* scheme, int schemeSize, char* host, int hos
         ++end;
     std::string hostText = upper.substr(at, end - at);
     if (const size_t colon = hostText.find(':'); colon != std::string::npos) {
-        if (port != nullptr)
-            *port = std::atoi(hostText.c_str() + colon + 1);
+        if (port != nullptr) {
+            // A number beyond any port names none.
+            const long number = std::strtol(hostText.c_str() + colon + 1, nullptr, 10);
+            *port = number >= 0 && number <= 65535 ? static_cast<int>(number) : 0;
+        }
         hostText.resize(colon);
     }
     CopyCut(schemeText, scheme, schemeSize);
@@ -155,33 +146,19 @@ int HttpDownload(const char* url, const char* target, const char* /*forFile*/, W
 
 bool StartFileDownload(const char* url, const char* target, const char* forFile, WPARAM wParam, HWND window,
                        UINT message) {
-    DownloadWorker& worker = Worker();
-    // One download at a time: the flag is taken before the thread starts, so two requests at the
-    // same moment cannot both run.
-    bool idle = false;
-    if (!worker.running.compare_exchange_strong(idle, true))
-        return false;
-    // The last download set the flag back as its final act: its thread is ending.
-    if (worker.thread.joinable())
-        worker.thread.join();
     FileDownloadJob job{url != nullptr ? url : "",
                         target != nullptr ? target : "",
                         forFile != nullptr ? forFile : "",
                         wParam,
                         window,
                         message};
-    worker.thread = std::thread([job = std::move(job)] {
-        RunDownload(job);
-        Worker().running.store(false);
-    });
-    return true;
+    return Worker().Start([job = std::move(job)] { RunDownload(job); });
 }
 
 bool IsFileDownloadRunning() {
-    return Worker().running.load();
+    return Worker().IsRunning();
 }
 
 void WaitForFileDownload() {
-    ServeMessagesWhile(Worker().running);
-    JoinFinished();
+    Worker().Wait();
 }

@@ -27,6 +27,7 @@ TEST(ParseUrlTest, SplitsSchemeHostPortAndPathKeepingThePathsCase) {
         {"Www.Example.com/Path/File", "HTTP", "WWW.EXAMPLE.COM", 80, "/Path/File"},
         {"https://host", "HTTPS", "HOST", 80, ""},
         {"", "HTTP", "", 80, ""},
+        {"http://h:99999999999/x", "HTTP", "H", 0, "/x"},
     };
     for (const auto& c : cases) {
         char scheme[20];
