@@ -1,35 +1,20 @@
 #include "lmr/frame/data_job_worker.h"
+#include "lmr/frame/single_job_thread.h"
 
 #include "platform/base/resting_state.h"
-#include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 
-#include <atomic>
-#include <chrono>
 #include <memory>
-#include <thread>
 
 namespace {
 
-struct DataJob {
-    std::thread thread;
-    std::atomic<bool> running{false};
-};
-
-DataJob& Job() {
-    static DataJob job;
+SingleJobThread& Job() {
+    static SingleJobThread job;
     return job;
 }
 
-void JoinFinishedJob() {
-    DataJob& job = Job();
-    if (job.thread.joinable() && !job.running.load())
-        job.thread.join();
-}
-
 const platform::RestingState kDataJobState(
-    "data job worker",
-    [] { return Job().thread.joinable() ? std::string("a data job thread") : std::string(); },
+    "data job worker", [] { return Job().HasThread() ? std::string("a data job thread") : std::string(); },
     [] {
         DataJobBusyFlag().store(0);
         WaitForDataJob();
@@ -43,36 +28,18 @@ InstallContinueFlag& DataJobBusyFlag() {
 }
 
 bool IsDataJobRunning() {
-    return Job().running.load();
+    return Job().IsRunning();
 }
 
 bool StartDataJob(HWND frame, const DataInstallRequest& request) {
-    DataJob& job = Job();
-    if (job.running.load())
+    if (Job().IsRunning())
         return false;
-    JoinFinishedJob();
-    auto copy = std::make_unique<DataInstallRequest>(request);
+    auto copy = std::make_shared<DataInstallRequest>(request);
     if (copy->window == nullptr || !::IsWindow(copy->window))
         copy->window = frame;
-    job.running.store(true);
-    job.thread = std::thread([owned = std::move(copy)]() mutable {
-        InstallDataFiles(owned.get());
-        Job().running.store(false);
-    });
-    return true;
+    return Job().Start([copy] { InstallDataFiles(copy.get()); });
 }
 
 void WaitForDataJob() {
-    DataJob& job = Job();
-    // The job's reports are sent to windows of this thread: peeking serves them while it waits.
-    while (job.running.load()) {
-        MSG message{};
-        if (::PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&message);
-            ::DispatchMessage(&message);
-        } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    JoinFinishedJob();
+    Job().Wait();
 }

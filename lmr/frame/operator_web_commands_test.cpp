@@ -9,7 +9,7 @@
 #include "platform/base/processes.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
-#include "platform/window/message_box.h"
+#include "platform/window/dialog_manager.h"
 
 #include <cstring>
 #include <string>

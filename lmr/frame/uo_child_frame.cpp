@@ -60,6 +60,7 @@ ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CUOChildFrame::OnComp
 ON_WM_CHAR()
 ON_REGISTERED_MESSAGE(messages::DownloadDataOtherMessage(), &CUOChildFrame::OnZeroAnswer)
 ON_REGISTERED_MESSAGE(messages::DownloadDataMessage(), &CUOChildFrame::OnDownloadDataMessage)
+ON_REGISTERED_MESSAGE(messages::DownloadUoMessage(), &CUOChildFrame::OnDownloadMessage)
 ON_REGISTERED_MESSAGE(messages::MenuSelectMessage(), &CUOChildFrame::OnZeroAnswer)
 ON_REGISTERED_MESSAGE(messages::StatusBarSendParentMessage(), &CUOChildFrame::OnZeroAnswer)
 ON_REGISTERED_MESSAGE(messages::ZiXunDataRequestMessage(), &CUOChildFrame::OnZiXunDataRequest)

@@ -461,6 +461,11 @@ protected:
     // progress (word 2).
     afx_msg LRESULT OnDownloadDataMessage(WPARAM wParam, LPARAM lParam);
     void StartDownloadWorker(DataInstallRequest* request);
+    // "DOWNLOAD_UO_MESSAGE" as the main window relays it: a packed block inflated, a downloaded
+    // formula package installed.
+    afx_msg LRESULT OnDownloadMessage(WPARAM wParam, LPARAM lParam);
+    // Writes the package as "fun.fun" for the formula library to import; the library's answer.
+    INT_PTR InstallFormulaPackage(const struct FormulaPackage* package);
     afx_msg LRESULT OnInitDataMessage(WPARAM wParam, LPARAM lParam) { return OnInitData(wParam, lParam); }
     afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam) { return OnCommDataMessage(wParam, lParam); }
     afx_msg LRESULT OnCompileDataMessage(WPARAM wParam, LPARAM lParam) {

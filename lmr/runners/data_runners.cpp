@@ -4,6 +4,8 @@
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/signed_in_again.h"
 #include "lmr/account/web_login_state.h"
+#include "lmr/frame/his_frame_wnd.h"
+#include "lmr/frame/his_main_wnd.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/version_list_file.h"
@@ -14,6 +16,8 @@
 #include "lmr/tools/data/dlg_finance_data.h"
 #include "lmr/tools/data/download_data_sheet.h"
 #include "lmr/tools/data/user_tech_distribute.h"
+#include "lmr/tools/dialogs/dlg_his_buy_sell_set_date.h"
+#include "lmr/views/history_day_opener.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_chat.h"
 #include "lmr/views/view_cut_page.h"
@@ -140,5 +144,15 @@ void RegisterDataRunners(CommandRunnerSet& runners) {
         CArray<ZovFileVersion*, ZovFileVersion*> versions;
         BuildVersionListFile(versions, TRUE);
         return CommandResult::Taken;
+    });
+    // Space on a day bar opens that day in the history-day window.
+    HistoryDayOpenerSlot() = [](const MinuteChartRequest& request) {
+        if (CHisFrameWnd* frame = OpenHistoryWindow(1))
+            frame->ShowHistoryDay(CHisFrameWnd::kHistoryDayRequest, &request);
+    };
+    HistoryDayPicker() = &PickHisBuySellDay;
+    runners.Keep([] {
+        HistoryDayPicker() = nullptr;
+        HistoryDayOpenerSlot() = nullptr;
     });
 }

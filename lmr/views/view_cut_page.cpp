@@ -6,6 +6,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/ask_collection.h"
+#include "lmr/views/history_day_opener.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/page_request_switch.h"
@@ -53,7 +54,7 @@ ON_WM_TIMER()
 ON_WM_SYSKEYDOWN()
 ON_MESSAGE(WM_USER + 100, &CViewCutPage::OnPageKindCommand)
 ON_MESSAGE(CViewCutPage::kPanModeMessage, &CViewCutPage::OnPanModeMessage)
-ON_MESSAGE(WM_USER + 102, &CViewCutPage::OnPaneMessage)
+ON_MESSAGE(WM_USER + 102, &CViewCutPage::OnPaneUserMessage)
 ON_MESSAGE(WM_USER + 103, &CViewCutPage::OnRemoveSplit)
 ON_COMMAND_RANGE(kInsertCellLeftCommand, kZoomCellCommand, &CViewCutPage::OnUnitCommand)
 ON_MESSAGE(0xA1DF, &CViewCutPage::OnThemeMenuMessage)
@@ -413,10 +414,17 @@ LRESULT CViewCutPage::OnPageKindCommand(WPARAM wParam, LPARAM) {
     return -1;
 }
 
-LRESULT CViewCutPage::OnPaneMessage(WPARAM wParam, LPARAM lParam) {
+LRESULT CViewCutPage::OnPaneUserMessage(WPARAM wParam, LPARAM lParam) {
     if (currentCut == nullptr)
         return -1;
     return currentCut->OnUserMessage(wParam, lParam);
+}
+
+int CViewCutPage::OnPaneMessage(int type, void* record) {
+    if (type != static_cast<int>(kMinuteChartCommand) || record == nullptr || !HistoryDayOpenerSlot())
+        return 0;
+    HistoryDayOpenerSlot()(*static_cast<const MinuteChartRequest*>(record));
+    return 1;
 }
 
 LRESULT CViewCutPage::OnRemoveSplit(WPARAM, LPARAM) {

@@ -79,6 +79,8 @@ public:
     void AttachRightTabBar(CViewCutPage* right);
     // The right-hand bar's page takes the instrument of each record the page opens.
     void OnLinkRecord(const StockLinkParam* record) override;
+    // The minute chart of a past day that a K-line pane asks for opens in the history-day window.
+    int OnPaneMessage(int type, void* record) override;
     CViewCutPage* GetLinkedPage() const { return m_pLinkedPage; }
     const std::vector<CViewCutPage*>& GetFollowPages() const { return m_arFollowPages; }
     virtual CViewCutPage* GetRightPanelView();
@@ -571,7 +573,7 @@ protected:
     afx_msg void OnTimer(UINT_PTR id);
     void CloseReinitLatch(UINT millis);
     afx_msg LRESULT OnPageKindCommand(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnPaneMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPaneUserMessage(WPARAM wParam, LPARAM lParam);
     // Pan mode of the K-line pane and notifications for the page under the mouse.
     afx_msg LRESULT OnPanModeMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCompileDragDataMessage(WPARAM wParam, LPARAM lParam) {

@@ -1,4 +1,4 @@
-#include "lmr/ui/his_main_wnd.h"
+#include "lmr/frame/his_main_wnd_slot.h"
 
 #include "platform/window/wnd.h"
 

@@ -1,0 +1,69 @@
+// The download service's notices at the page frame: a packed block inflated only when it gives
+// exactly the announced bytes, a downloaded formula package handed to the formula library as
+// "fun.fun" and not left behind.
+#include "lmr/frame/formula_package.h"
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/uo_child_frame.h"
+
+#include "common/config/packed_download.h"
+#include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
+#include "platform/base/native_path.h"
+#include "platform/window/mdi_frame_wnd.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class DownloadNoticesTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+protected:
+    void TearDown() override {
+        // The frame keeps the last inflated block until the next one: a bad block frees it.
+        Send(1000, 0);
+        PageFrameTest::TearDown();
+    }
+    LRESULT Send(WPARAM wParam, LPARAM lParam) {
+        return frame->SendMessage(messages::DownloadUoMessage(), wParam, lParam);
+    }
+    // The record of a packed block announcing plainLength bytes.
+    static std::string Block(const std::string& plain, LONG plainLength) {
+        uLongf packedLength = compressBound(static_cast<uLong>(plain.size()));
+        std::string packed(packedLength, '\0');
+        compress(reinterpret_cast<Bytef*>(packed.data()), &packedLength,
+                 reinterpret_cast<const Bytef*>(plain.data()), static_cast<uLong>(plain.size()));
+        packed.resize(packedLength);
+        PackedDownloadHead head{0, static_cast<LONG>(packed.size()), plainLength};
+        return std::string(reinterpret_cast<const char*>(&head), sizeof head) + packed;
+    }
+};
+
+TEST_F(DownloadNoticesTest, ABlockInflatesOnlyToItsAnnouncedLength) {
+    const std::string plain(3000, 'q');
+    const std::string whole = Block(plain, 3000);
+    const LRESULT buffer = Send(1000, reinterpret_cast<LPARAM>(whole.data()));
+    ASSERT_NE(0, buffer);
+    EXPECT_EQ(0, std::memcmp(reinterpret_cast<const void*>(buffer), plain.data(), plain.size()));
+    const std::string overstated = Block(plain, 3001);
+    EXPECT_EQ(0, Send(1000, reinterpret_cast<LPARAM>(overstated.data()))) << "a short inflate";
+    EXPECT_EQ(0, Send(1000, 0));
+}
+
+TEST_F(DownloadNoticesTest, APackageIsHandedToTheFormulaLibraryAndNotLeftBehind) {
+    const std::string bytes = "FORMULAS";
+    FormulaPackage package{0, reinterpret_cast<const BYTE*>(bytes.data()), static_cast<int>(bytes.size()),
+                           frame->m_hWnd};
+    EXPECT_EQ(0, Send(10000, reinterpret_cast<LPARAM>(&package)));
+    EXPECT_EQ(0, Send(10001, reinterpret_cast<LPARAM>(&package)));
+    const std::string kept = platform::NativePath(std::string(GetUserPath(23, 0) + "fun.fun"));
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    FormulaPackage empty{};
+    EXPECT_EQ(0, Send(10001, reinterpret_cast<LPARAM>(&empty)));
+    EXPECT_EQ(0, Send(10000, 0));
+}
+
+} // namespace
