@@ -20,6 +20,7 @@
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/page_load_flag.h"
+#include "common/config/user_path.h"
 #include "common/controls/zov_list_ctrl_base.h"
 #include "common/messages/coin_ledger_test_support.h"
 #include "common/messages/registered_messages.h"
@@ -28,6 +29,7 @@
 #include "common/store/bourse_trend_files.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/byte_fields.h"
+#include "platform/base/native_path.h"
 #include "platform/base/processes.h"
 #include "platform/base/registry.h"
 #include "platform/base/resting_state.h"
@@ -328,7 +330,29 @@ TEST_F(AccountDemoTest, TheSystemStockSelectionListsTheDemosStocksWithTheirPrice
     EXPECT_TRUE(RunUntil([&] { return window->Stocks().GetItemCount() > 0; }));
     EXPECT_TRUE(
         RunUntil([&] { return !window->Stocks().GetItemText(0, WepDlgSrvCondition::kLatest).IsEmpty(); }));
+    // The demo's prices walk on; its pushes carry them into the list.
+    const CString answered = window->Stocks().GetItemText(0, WepDlgSrvCondition::kLatest);
+    EXPECT_TRUE(RunUntil([&] {
+        quotes.Step();
+        return window->Stocks().GetItemText(0, WepDlgSrvCondition::kLatest) != answered;
+    }));
     window->DestroyWindow();
+}
+
+TEST_F(AccountDemoTest, TheSystemStockPoolComesAsABlockAndOpensByName) {
+    ASSERT_TRUE(quotes.Listening());
+    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    ASSERT_TRUE(RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
+    SetLastActiveChildFrame(frame);
+    frame->SendMessage(WM_COMMAND, kSystemStockPoolCommand, 0);
+    const std::filesystem::path pool =
+        platform::NativePath(static_cast<LPCSTR>(GetUserPath(0, 0) + "系统股票池.BLK"));
+    EXPECT_TRUE(RunUntil([&] {
+        return std::filesystem::exists(pool) && std::filesystem::file_size(pool) > 4;
+    })) << "the demo's pool of three stocks";
 }
 
 } // namespace

@@ -19,8 +19,9 @@ constexpr size_t kDemoConditionRequestSize = 64;
 constexpr size_t kDemoConditionNameAt = 24;
 constexpr size_t kDemoConditionNameWidth = 32;
 
-// The conditions of the file below, in order: each selects stocks of its own.
-constexpr const char* kDemoConditionNames[] = {"均线多头", "放量突破", "低市盈率", "高成长"};
+// The conditions of the file below, in order, then the server's stock pool: each selects stocks of
+// its own.
+constexpr const char* kDemoConditionNames[] = {"均线多头", "放量突破", "低市盈率", "高成长", "系统股票池"};
 
 // The demo's stocks of a condition: two of Shanghai and one of Shenzhen, different for each.
 std::array<CodeInfo, 3> DemoConditionCodes(int condition) {
