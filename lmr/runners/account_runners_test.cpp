@@ -6,6 +6,7 @@
 #include "lmr/account/dlg_download_attach_file.h"
 #include "lmr/account/info_service_login.h"
 #include "lmr/account/jib_bi_detail.h"
+#include "lmr/account/prompt_list_file.h"
 #include "lmr/account/wep_dlg_srv_condition.h"
 #include "lmr/account/zixun_user_grade.h"
 #include "lmr/frame/dlg_agreement.h"
@@ -19,7 +20,9 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/comm_data_manager.h"
+#include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
+#include "common/config/program_utilities.h"
 #include "common/config/user_path.h"
 #include "common/controls/zov_list_ctrl_base.h"
 #include "common/messages/coin_ledger_test_support.h"
@@ -339,7 +342,16 @@ TEST_F(AccountDemoTest, TheSystemStockSelectionListsTheDemosStocksWithTheirPrice
     window->DestroyWindow();
 }
 
-TEST_F(AccountDemoTest, TheSystemStockPoolComesAsABlockAndOpensByName) {
+TEST_F(AccountDemoTest, TheDemoKeepsThreePromptsBehindTheStatusBarsMessageIcon) {
+    ASSERT_TRUE(WriteDemoAccountFiles());
+    for (const char* icon : {"Status_DispInfo", "Status_DispAlarm"})
+        EXPECT_EQ(1, ReadIniIntDefault("状态条设置", icon, 0, GetAdvanceFileCfgPath())) << icon;
+    const std::vector<PromptRecord> prompts = ReadPromptList(PromptListFile("127.0.0.1"));
+    ASSERT_EQ(3u, prompts.size());
+    EXPECT_EQ(CString("2024年01月05日10:00:00  机构内参：本周热点前瞻"), PromptLineText(prompts[0]));
+}
+
+TEST_F(AccountDemoTest, TheSystemStockPoolComesFromTheServerAsItsBlock) {
     ASSERT_TRUE(quotes.Listening());
     ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
     CCommDataManager& manager = GetCommDataManager();
