@@ -159,16 +159,20 @@ protected:
         }
         return condition();
     }
-    // The demo user logged in to the information service, channel 1 connected to the demo.
-    bool ConnectAsTheDemoUser() {
-        const std::string login = DemoInfoServiceLogin();
-        if (!quotes.Listening() || !WriteDemoServerSettings(quotes.Port()) ||
-            ApplyInfoServiceLogin(reinterpret_cast<const BYTE*>(login.data()), login.size()) != 1)
+    // Channel 1 connected to the demo.
+    bool ConnectToTheDemo() {
+        if (!quotes.Listening() || !WriteDemoServerSettings(quotes.Port()))
             return false;
         CCommDataManager& manager = GetCommDataManager();
         manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
         manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
         return RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; });
+    }
+    // The demo user logged in to the information service, channel 1 connected to the demo.
+    bool ConnectAsTheDemoUser() {
+        const std::string login = DemoInfoServiceLogin();
+        return ApplyInfoServiceLogin(reinterpret_cast<const BYTE*>(login.data()), login.size()) == 1 &&
+               ConnectToTheDemo();
     }
     void Submit(CWnd* dialog, const char* phone, const char* email) {
         dialog->SetDlgItemText(CDlgBKZiXunInfo::kPhoneEdit, phone);
@@ -185,12 +189,7 @@ protected:
 };
 
 TEST_F(AccountDemoTest, TheDemosServicesAreListedAndAReservationIsTaken) {
-    ASSERT_TRUE(quotes.Listening());
-    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-    CCommDataManager& manager = GetCommDataManager();
-    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-    ASSERT_TRUE(RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
+    ASSERT_TRUE(ConnectToTheDemo());
     CString shown;
     answers.Act(
         platform::ModalKind::Dialog,
@@ -316,15 +315,10 @@ TEST_F(AccountDemoTest, AnAttachmentComesOverTheDownloadDialogsOwnConnectionAndO
 }
 
 TEST_F(AccountDemoTest, TheSystemStockSelectionListsTheDemosStocksWithTheirPrices) {
-    ASSERT_TRUE(quotes.Listening());
-    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
     ASSERT_TRUE(WriteDemoAccountFiles());
     // The instruments the demo's conditions select, as the code tables of a login would list them.
     RegisterDemoMarkets();
-    CCommDataManager& manager = GetCommDataManager();
-    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-    ASSERT_TRUE(RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
+    ASSERT_TRUE(ConnectToTheDemo());
     RunCommandRunner({kServerConditionsCommand, frame, nullptr, CommandSource{}});
     auto* window = dynamic_cast<WepDlgSrvCondition*>(CWnd::FromHandle(::FindWindow(nullptr, "系统选股")));
     ASSERT_NE(nullptr, window);
@@ -352,12 +346,7 @@ TEST_F(AccountDemoTest, TheDemoKeepsThreePromptsBehindTheStatusBarsMessageIcon) 
 }
 
 TEST_F(AccountDemoTest, TheSystemStockPoolComesFromTheServerAsItsBlock) {
-    ASSERT_TRUE(quotes.Listening());
-    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-    CCommDataManager& manager = GetCommDataManager();
-    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-    ASSERT_TRUE(RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
+    ASSERT_TRUE(ConnectToTheDemo());
     SetLastActiveChildFrame(frame);
     frame->SendMessage(WM_COMMAND, kSystemStockPoolCommand, 0);
     const std::filesystem::path pool =
