@@ -3,8 +3,10 @@
 // offset 16, each instrument's code and its short quote. The status bar's indexes and any window that
 // lists stocks read the same entries.
 #include "common/stock/code_info.h"
+#include "platform/base/win_types.h"
 
 #include <cstdint>
+#include <vector>
 
 #pragma pack(push, 1)
 struct IndexTickerQuote {
@@ -28,3 +30,7 @@ static_assert(sizeof(IndexQuoteEntry) == 36);
 inline constexpr uint16_t kIndexQuoteAnswerType = 0x0A02;
 inline constexpr int kIndexQuoteCountAt = 16;
 inline constexpr int kIndexQuoteEntriesAt = 20;
+
+// The entries of a push of length bytes: as many as its count announces and it holds whole; none
+// for a count below 1.
+std::vector<IndexQuoteEntry> ReadIndexQuoteEntries(const BYTE* packet, int length);

@@ -339,13 +339,7 @@ void WepDlgSrvCondition::ShowQuotes(const BYTE* packet, int length) {
 
 // The short push carries the latest price but no open price: the open shown stays the answer's.
 void WepDlgSrvCondition::ShowPushedQuotes(const BYTE* packet, int length) {
-    if (length < kIndexQuoteEntriesAt)
-        return;
-    const SHORT count = ReadField<SHORT>(packet, kIndexQuoteCountAt);
-    const int whole = (length - kIndexQuoteEntriesAt) / static_cast<int>(sizeof(IndexQuoteEntry));
-    for (int i = 0; i < std::min<int>(count, whole); ++i) {
-        const auto entry =
-            ReadField<IndexQuoteEntry>(packet, kIndexQuoteEntriesAt + i * sizeof(IndexQuoteEntry));
+    for (const IndexQuoteEntry& entry : ReadIndexQuoteEntries(packet, length)) {
         const int row = FindRow(entry.code);
         if (row < 0)
             continue;
