@@ -27,11 +27,9 @@ constexpr size_t kTitleAt = 95;
 constexpr size_t kTitleSize = 64;
 constexpr size_t kRightAt = 283;
 
-LONG g_currentInfoId = 0;
-const platform::RestingState kCurrentInfoIdState(
-    "current information id",
-    [] { return g_currentInfoId == 0 ? std::string() : std::to_string(g_currentInfoId); },
-    [] { g_currentInfoId = 0; });
+const platform::RestingState kSelectedPushInfoState(
+    "selected pushed item", [] { return SelectedPushInfoIndex == -1 ? std::string() : "an index waits"; },
+    [] { SelectedPushInfoIndex = -1; });
 
 CString textField(const std::array<BYTE, kPromptRecordSize>& bytes, size_t at, size_t size) {
     const auto* begin = reinterpret_cast<const char*>(bytes.data() + at);
@@ -134,10 +132,4 @@ CString PromptColumnName(const PromptRecord& record) {
     return name;
 }
 
-LONG CurrentInfoId() {
-    return g_currentInfoId;
-}
-
-void SetCurrentInfoId(LONG id) {
-    g_currentInfoId = id;
-}
+int SelectedPushInfoIndex = -1;

@@ -39,6 +39,6 @@ CString PromptLineText(const PromptRecord& record);
 // control characters).
 CString PromptColumnName(const PromptRecord& record);
 
-// The information id of the prompt opened last (by the prompt pop-up or the message list).
-LONG CurrentInfoId();
-void SetCurrentInfoId(LONG id);
+// The information id of the prompt opened last (by the prompt pop-up or the message list), which
+// the information list selects when it next fills; -1 when none waits.
+extern int SelectedPushInfoIndex;

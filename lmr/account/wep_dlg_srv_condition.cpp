@@ -20,6 +20,7 @@
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/index_quote_entry.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/byte_fields.h"
@@ -45,6 +46,7 @@ constexpr WPARAM kOpenStockDrag = 0x1000;
 constexpr WPARAM kResultDoubleClick = 2;
 constexpr int kDefaultPageId = -1;
 constexpr int kLongestCategory = 127;
+constexpr int kPushChannel = 1;
 
 const platform::DialogResource conditionTemplate(platform::DialogTemplate{
     WepDlgSrvCondition::kTemplateId,
@@ -240,9 +242,14 @@ LRESULT WepDlgSrvCondition::OnCommData(WPARAM /*wParam*/, LPARAM lParam) {
     if (packet == nullptr || length < static_cast<int>(sizeof(DWORD) * 2) ||
         !IsCurrentAskSerial(packet, length))
         return 0;
+    const WORD type = ReadField<WORD>(packet, 0);
+    // Pushes are meant for every window that lists their stocks.
+    if (type == kIndexQuoteAnswerType) {
+        ShowPushedQuotes(packet, length);
+        return 0;
+    }
     if (ReadField<DWORD>(packet, 4) != RequesterKey())
         return 0;
-    const WORD type = ReadField<WORD>(packet, 0);
     if (type == kBlockFileAnswer) {
         FillStockList(packet, length);
         RequestQuotes();
@@ -274,6 +281,8 @@ void WepDlgSrvCondition::RequestQuotes() {
     for (int row = 0; row < m_stocks.GetItemCount(); ++row)
         m_requested.push_back(reinterpret_cast<StockUserInfo*>(m_stocks.GetItemData(row)));
     std::vector<AskPacket> packets{MakeQuoteListRequest(m_quoteSerial, RequesterKey(), m_requested)};
+    // The listed stocks' prices move on with the short push, which the server sends once asked.
+    packets.push_back(BuildSubscriptionAsk(kIndexQuoteAnswerType, m_quoteSerial, kPushChannel, m_requested));
     if (!packets[0].empty())
         SendAskBatch(m_quoteSerial, packets, m_requested, kQuoteBatchFlags);
 }
@@ -285,32 +294,58 @@ int WepDlgSrvCondition::FindStock(const CodeInfo& code) const {
     return -1;
 }
 
+int WepDlgSrvCondition::FindRow(const CodeInfo& code) const {
+    const int row = FindStock(code);
+    if (row < 0 || row >= m_stocks.GetItemCount() || m_requested[row]->code.code[0] == '\0')
+        return -1;
+    return row;
+}
+
+void WepDlgSrvCondition::ShowPrice(int row, int column, LONG price) {
+    const CodeInfo& code = m_requested[row]->code;
+    m_stocks.SetItemText(
+        row, column,
+        formatted(price, m_requested[row]->prevClose, GetCodePriceUnit(&code), GetCodeDecimals(&code), 0));
+}
+
+void WepDlgSrvCondition::ShowChange(int row, LONG latest) {
+    const int previous = m_requested[row]->prevClose;
+    if (latest > 0)
+        m_stocks.SetItemText(row, kChange,
+                             formatted((latest - previous) * 100, 0, previous, 2, kFormatPercent));
+    else
+        ShowPrice(row, kChange, 0);
+}
+
 void WepDlgSrvCondition::ShowQuotes(const BYTE* packet, int length) {
     if (length < kQuoteEntriesAt)
         return;
     const SHORT count = ReadField<SHORT>(packet, kQuoteCountAt);
     if (count <= 0)
         return;
-    WalkRealTimeRecords(
-        packet, length, kQuoteEntriesAt, count, 0, nullptr, [&](long long, const BYTE* entry, int body) {
-            const auto head = ReadField<RealTimeEntryHead>(entry, 0);
-            const int row = FindStock(head.code);
-            if (row < 0 || row >= m_stocks.GetItemCount() || m_requested[row]->code.code[0] == '\0' ||
-                body < static_cast<int>(sizeof(QuotePriceHead)))
-                return true;
-            const auto prices = ReadField<QuotePriceHead>(entry, sizeof(RealTimeEntryHead));
-            const CodeInfo& code = m_requested[row]->code;
-            const int previous = m_requested[row]->prevClose;
-            const int unit = GetCodePriceUnit(&code);
-            const int decimals = GetCodeDecimals(&code);
-            m_stocks.SetItemText(row, kLatest, formatted(prices.latest, previous, unit, decimals, 0));
-            m_stocks.SetItemText(row, kOpen, formatted(prices.open, previous, unit, decimals, 0));
-            m_stocks.SetItemText(row, kChange,
-                                 prices.latest > 0 ? formatted((prices.latest - previous) * 100, 0, previous,
-                                                               2, kFormatPercent)
-                                                   : formatted(0, previous, unit, decimals, 0));
-            return true;
-        });
+    WalkRealTimeRecords(packet, length, kQuoteEntriesAt, count, 0, nullptr,
+                        [&](long long, const BYTE* entry, int body) {
+                            const auto head = ReadField<RealTimeEntryHead>(entry, 0);
+                            const int row = FindRow(head.code);
+                            if (row < 0 || body < static_cast<int>(sizeof(QuotePriceHead)))
+                                return true;
+                            const auto prices = ReadField<QuotePriceHead>(entry, sizeof(RealTimeEntryHead));
+                            ShowPrice(row, kLatest, prices.latest);
+                            ShowPrice(row, kOpen, prices.open);
+                            ShowChange(row, prices.latest);
+                            return true;
+                        });
+}
+
+// The short push carries the latest price but no open price: the open shown stays the answer's.
+void WepDlgSrvCondition::ShowPushedQuotes(const BYTE* packet, int length) {
+    for (const IndexQuoteEntry& entry : ReadIndexQuoteEntries(packet, length)) {
+        const int row = FindRow(entry.code);
+        if (row < 0)
+            continue;
+        ShowPrice(row, kLatest, entry.quote.latest);
+        ShowChange(row, entry.quote.latest);
+    }
 }
 
 void WepDlgSrvCondition::ShowDescriptionOrList() {

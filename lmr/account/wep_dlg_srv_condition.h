@@ -61,6 +61,12 @@ private:
     void FillStockList(const BYTE* packet, int length);
     void RequestQuotes();
     void ShowQuotes(const BYTE* packet, int length);
+    void ShowPushedQuotes(const BYTE* packet, int length);
+    // The row of a listed stock with a code, or -1.
+    int FindRow(const CodeInfo& code) const;
+    // A price of the row's stock against its previous close.
+    void ShowPrice(int row, int column, LONG price);
+    void ShowChange(int row, LONG latest);
     StockUserInfo* SelectedStock();
     int FindStock(const CodeInfo& code) const;
     void ShowDescriptionOrList();

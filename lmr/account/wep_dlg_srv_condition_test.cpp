@@ -11,6 +11,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "common/stock/index_quote_entry.h"
 #include "common/stock/stock_test_util.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/resting_state.h"
@@ -126,7 +127,8 @@ TEST_F(ServerConditionTest, TheAnsweredStocksAreListedWithTheirQuotes) {
     // The quote request waits for the batch's short coalescing delay.
     clock.Advance(1000);
     RunUntilIdle();
-    EXPECT_TRUE(std::count(frame->trace.begin(), frame->trace.end(), "batch0x801") == 1) << "the quotes are asked for";
+    EXPECT_TRUE(std::count(frame->trace.begin(), frame->trace.end(), "batch0x801") == 1)
+        << "the quotes are asked for";
 
     const CodeInfo pufaCode = MakeCode(0x1101, "600000");
     const CodeInfo pinganCode = MakeCode(0x1201, "000001");
@@ -161,6 +163,69 @@ std::string ConditionAnswer(const std::vector<BYTE>& request, std::initializer_l
     for (const CodeInfo& code : codes)
         answer.append(reinterpret_cast<const char*>(&code), sizeof code);
     return answer;
+}
+
+// A short push of the codes' latest prices, announcing announced entries.
+std::string PushedQuotes(SHORT announced, std::initializer_list<std::pair<CodeInfo, LONG>> prices) {
+    std::string push(20, '\0');
+    WriteField<WORD>(push.data(), 0, 0x0A02);
+    WriteField<SHORT>(push.data(), 16, announced);
+    for (const auto& [code, latest] : prices) {
+        IndexQuoteEntry entry{};
+        entry.code = code;
+        entry.quote.latest = latest;
+        push.append(reinterpret_cast<const char*>(&entry), sizeof entry);
+    }
+    return push;
+}
+
+TEST_F(ServerConditionTest, PushesMoveTheListedPricesAndKeepTheOpen) {
+    Open();
+    const auto request = ConditionRequests().at(0);
+    Deliver(ConditionAnswer(request, {MakeCode(0x1101, "600000"), MakeCode(0x1201, "000001")}));
+    ASSERT_EQ(2, window->Stocks().GetItemCount());
+    clock.Advance(1000);
+    RunUntilIdle();
+    for (const char* code : {"600000", "000001"}) {
+        const CodeInfo info = MakeCode(code[0] == '6' ? 0x1101 : 0x1201, code);
+        GetStockByCodeInfo(&info, FALSE)->prevClose = 10000;
+    }
+    std::string answer(20, '\0');
+    WriteField<WORD>(answer.data(), 0, 0x0201);
+    answer[2] = static_cast<char>(CurrentAskSerial());
+    WriteField<DWORD>(answer.data(), 4, window->RequesterKey());
+    WriteField<SHORT>(answer.data(), 16, 1);
+    answer += QuoteEntry(MakeCode(0x1101, "600000"), 9900, 10100);
+    Deliver(answer);
+    ASSERT_EQ("+10.10", Column(window->Stocks(), 2)[0]);
+
+    const struct {
+        const char* what;
+        std::string push;
+        std::vector<std::string> latest;
+        std::vector<std::string> change;
+    } cases[] = {
+        {"a push of another window's stock and of a listed one",
+         PushedQuotes(2, {{MakeCode(0x1101, "600036"), 1}, {MakeCode(0x1101, "600000"), 10200}}),
+         {"+10.20", ""},
+         {"+2.00%", ""}},
+        {"an entry the packet does not hold whole is not read",
+         PushedQuotes(2, {{MakeCode(0x1201, "000001"), 9500}}) +
+             PushedQuotes(1, {{MakeCode(0x1101, "600000"), 9000}}).substr(20, 20),
+         {"+10.20", "-9.50"},
+         {"+2.00%", "-5.00%"}},
+        {"a count of no entries reads none",
+         PushedQuotes(-1, {{MakeCode(0x1101, "600000"), 1}}),
+         {"+10.20", "-9.50"},
+         {"+2.00%", "-5.00%"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Deliver(c.push);
+        EXPECT_EQ(c.latest, Column(window->Stocks(), 2));
+        EXPECT_EQ(c.change, Column(window->Stocks(), 4));
+        EXPECT_EQ("-9.90", Column(window->Stocks(), 3)[0]) << "the push carries no open price";
+    }
 }
 
 TEST_F(ServerConditionTest, AnAnswerToAnOlderRequestIsIgnored) {

@@ -126,7 +126,7 @@ void CWepPrompList::OpenSelectedPrompt() {
     WriteIniString(kInfoTreeSection, column, column + "\\" + column + ";" + column + "\\%s",
                    GetUserPath(kUserPathSettings, 0) + "InfoTree.ini");
     opener()(column, kInfoTreeSection);
-    SetCurrentInfoId(record->InfoId());
+    SelectedPushInfoIndex = record->InfoId();
     EndWithResult(IDOK);
 }
 

@@ -63,7 +63,7 @@ protected:
             main->DestroyWindow();
         platform::testing::RunUntilIdle();
         SetPromptColumnOpener(nullptr);
-        SetCurrentInfoId(0);
+        SelectedPushInfoIndex = -1;
         GetPublicData()->m_userRights->ResetFunctions();
         // Asking for the quotes server's address makes the communication manager.
         platform::BringStatesToRest();
@@ -191,7 +191,7 @@ TEST_F(PrompListTest, APromptWithoutItsRightOffersTheGradeDialog) {
     Select(1);
     dialog.OpenSelectedPrompt();
     EXPECT_EQ((std::vector<CString>{"内参"}), opened);
-    EXPECT_EQ(13, CurrentInfoId());
+    EXPECT_EQ(13, SelectedPushInfoIndex);
 }
 
 TEST_F(PrompListTest, OpeningAPromptNamesItsColumnInTheInformationTree) {
@@ -204,7 +204,7 @@ TEST_F(PrompListTest, OpeningAPromptNamesItsColumnInTheInformationTree) {
     Select(0);
     dialog.OpenSelectedPrompt();
     EXPECT_EQ((std::vector<std::string>{"要闻精选|_系统信息_"}), opened);
-    EXPECT_EQ(12, CurrentInfoId());
+    EXPECT_EQ(12, SelectedPushInfoIndex);
     char value[256] = {};
     GetPrivateProfileString("_系统信息_", "要闻精选", "", value, sizeof value,
                             GetAppPath() + "Setting\\InfoTree.ini");

@@ -18,6 +18,8 @@ inline constexpr int kBlockLengthOffset = 48;
 inline constexpr int kBlockDataOffset = 52;
 // Only the block requests of this requester are written.
 inline constexpr DWORD kBlockFileRequester = 27290;
+// The block that requester asks the server for: its stock pool.
+inline constexpr char kSystemStockPoolName[] = "系统股票池";
 
 // Extension answer: file name, data length, data; the "DllFile" copy keeps the answer's head.
 inline constexpr WORD kExtensionFileAnswer = 0x0708;

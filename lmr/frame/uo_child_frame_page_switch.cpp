@@ -5,6 +5,7 @@
 #include "common/stock/market_words.h"
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/received_answer_files.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/window_class_name.h"
@@ -139,9 +140,11 @@ void CUOChildFrame::OnPageSwitchCommand(UINT id) {
     CViewCutPage* page = GetCurrentPage();
     m_nLastPageCommand = static_cast<int>(id);
     if (id == kSystemStockPoolCommand) {
+        // The runner asks the server for the pool's stocks, whose answer rewrites the pool's block.
+        RunCommandRunner({id, this, page, CommandSource{}});
         PageOpenParam pool;
         pool.Reset();
-        pool.SetName("系统股票池");
+        pool.SetName(kSystemStockPoolName);
         SendMessage(messages::CompileDragDataMessage(), CUOChildFrame::kOpenNamedPageDrag,
                     reinterpret_cast<LPARAM>(&pool));
         return;

@@ -1,10 +1,12 @@
 #include "lmr/runners/account_runners.h"
 
+#include "lmr/account/condition_stock_records.h"
 #include "lmr/account/dlg_bk_zixun_info.h"
 #include "lmr/account/jib_bi_detail.h"
 #include "lmr/account/wep_dlg_srv_condition.h"
 #include "lmr/account/zixun_user_grade.h"
 #include "lmr/frame/account_record_windows.h"
+#include "lmr/frame/received_answer_files.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -42,6 +44,11 @@ void RegisterAccountRunners(CommandRunnerSet& runners) {
     // "系统选股": the frame's one window of the server's stock-selection conditions.
     runners.Add(kServerConditionsCommand, [](const CommandContext& context) {
         OpenServerConditions(context.frame);
+        return CommandResult::Taken;
+    });
+    // "系统股票池": the server's stock pool, asked for as a condition keyed by the command itself.
+    runners.Add(kSystemStockPoolCommand, [](const CommandContext&) {
+        RequestConditionStocks(kSystemStockPoolName, kBlockFileRequester);
         return CommandResult::Taken;
     });
 }

@@ -6,6 +6,7 @@
 #include "lmr/account/dlg_download_attach_file.h"
 #include "lmr/account/info_service_login.h"
 #include "lmr/account/jib_bi_detail.h"
+#include "lmr/account/prompt_list_file.h"
 #include "lmr/account/wep_dlg_srv_condition.h"
 #include "lmr/account/zixun_user_grade.h"
 #include "lmr/frame/dlg_agreement.h"
@@ -19,7 +20,10 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/comm_data_manager.h"
+#include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
+#include "common/config/program_utilities.h"
+#include "common/config/user_path.h"
 #include "common/controls/zov_list_ctrl_base.h"
 #include "common/messages/coin_ledger_test_support.h"
 #include "common/messages/registered_messages.h"
@@ -28,6 +32,7 @@
 #include "common/store/bourse_trend_files.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/byte_fields.h"
+#include "platform/base/native_path.h"
 #include "platform/base/processes.h"
 #include "platform/base/registry.h"
 #include "platform/base/resting_state.h"
@@ -154,16 +159,20 @@ protected:
         }
         return condition();
     }
-    // The demo user logged in to the information service, channel 1 connected to the demo.
-    bool ConnectAsTheDemoUser() {
-        const std::string login = DemoInfoServiceLogin();
-        if (!quotes.Listening() || !WriteDemoServerSettings(quotes.Port()) ||
-            ApplyInfoServiceLogin(reinterpret_cast<const BYTE*>(login.data()), login.size()) != 1)
+    // Channel 1 connected to the demo.
+    bool ConnectToTheDemo() {
+        if (!quotes.Listening() || !WriteDemoServerSettings(quotes.Port()))
             return false;
         CCommDataManager& manager = GetCommDataManager();
         manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
         manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
         return RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; });
+    }
+    // The demo user logged in to the information service, channel 1 connected to the demo.
+    bool ConnectAsTheDemoUser() {
+        const std::string login = DemoInfoServiceLogin();
+        return ApplyInfoServiceLogin(reinterpret_cast<const BYTE*>(login.data()), login.size()) == 1 &&
+               ConnectToTheDemo();
     }
     void Submit(CWnd* dialog, const char* phone, const char* email) {
         dialog->SetDlgItemText(CDlgBKZiXunInfo::kPhoneEdit, phone);
@@ -180,12 +189,7 @@ protected:
 };
 
 TEST_F(AccountDemoTest, TheDemosServicesAreListedAndAReservationIsTaken) {
-    ASSERT_TRUE(quotes.Listening());
-    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-    CCommDataManager& manager = GetCommDataManager();
-    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-    ASSERT_TRUE(RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
+    ASSERT_TRUE(ConnectToTheDemo());
     CString shown;
     answers.Act(
         platform::ModalKind::Dialog,
@@ -311,15 +315,10 @@ TEST_F(AccountDemoTest, AnAttachmentComesOverTheDownloadDialogsOwnConnectionAndO
 }
 
 TEST_F(AccountDemoTest, TheSystemStockSelectionListsTheDemosStocksWithTheirPrices) {
-    ASSERT_TRUE(quotes.Listening());
-    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
     ASSERT_TRUE(WriteDemoAccountFiles());
     // The instruments the demo's conditions select, as the code tables of a login would list them.
     RegisterDemoMarkets();
-    CCommDataManager& manager = GetCommDataManager();
-    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-    ASSERT_TRUE(RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
+    ASSERT_TRUE(ConnectToTheDemo());
     RunCommandRunner({kServerConditionsCommand, frame, nullptr, CommandSource{}});
     auto* window = dynamic_cast<WepDlgSrvCondition*>(CWnd::FromHandle(::FindWindow(nullptr, "系统选股")));
     ASSERT_NE(nullptr, window);
@@ -328,7 +327,33 @@ TEST_F(AccountDemoTest, TheSystemStockSelectionListsTheDemosStocksWithTheirPrice
     EXPECT_TRUE(RunUntil([&] { return window->Stocks().GetItemCount() > 0; }));
     EXPECT_TRUE(
         RunUntil([&] { return !window->Stocks().GetItemText(0, WepDlgSrvCondition::kLatest).IsEmpty(); }));
+    // The demo's prices walk on; its pushes carry them into the list.
+    const CString answered = window->Stocks().GetItemText(0, WepDlgSrvCondition::kLatest);
+    EXPECT_TRUE(RunUntil([&] {
+        quotes.Step();
+        return window->Stocks().GetItemText(0, WepDlgSrvCondition::kLatest) != answered;
+    }));
     window->DestroyWindow();
+}
+
+TEST_F(AccountDemoTest, TheDemoKeepsThreePromptsBehindTheStatusBarsMessageIcon) {
+    ASSERT_TRUE(WriteDemoAccountFiles());
+    for (const char* icon : {"Status_DispInfo", "Status_DispAlarm"})
+        EXPECT_EQ(1, ReadIniIntDefault("状态条设置", icon, 0, GetAdvanceFileCfgPath())) << icon;
+    const std::vector<PromptRecord> prompts = ReadPromptList(PromptListFile("127.0.0.1"));
+    ASSERT_EQ(3u, prompts.size());
+    EXPECT_EQ(CString("2024年01月05日10:00:00  机构内参：本周热点前瞻"), PromptLineText(prompts[0]));
+}
+
+TEST_F(AccountDemoTest, TheSystemStockPoolComesFromTheServerAsItsBlock) {
+    ASSERT_TRUE(ConnectToTheDemo());
+    SetLastActiveChildFrame(frame);
+    frame->SendMessage(WM_COMMAND, kSystemStockPoolCommand, 0);
+    const std::filesystem::path pool =
+        platform::NativePath(static_cast<LPCSTR>(GetUserPath(0, 0) + "系统股票池.BLK"));
+    EXPECT_TRUE(RunUntil([&] {
+        return std::filesystem::exists(pool) && std::filesystem::file_size(pool) > 4;
+    })) << "the demo's pool of three stocks";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The indexes the status bar shows: four ticker positions, each with up to six configured indexes
 // that the rotation steps through, their last quotes, and the file that keeps the configuration.
+#include "common/stock/index_quote_entry.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
@@ -9,20 +10,6 @@
 #include <vector>
 
 class CArchive;
-
-#pragma pack(push, 1)
-// One index quote as the 0x0A02 answer carries it.
-struct IndexTickerQuote {
-    int32_t latest;
-    int32_t unused1;
-    float amount;
-    int32_t prevClose;
-    int32_t unused2;
-    int32_t unused3;
-    int32_t prevCloseAgain;
-};
-#pragma pack(pop)
-static_assert(sizeof(IndexTickerQuote) == 28);
 
 struct StatusIndexSlot {
     StockUserInfo stock;

@@ -3,10 +3,12 @@
 #include "tools/demo_market/demo_quote_entries.h"
 
 #include "common/config/letter_pairs.h"
+#include "common/config/program_utilities.h"
 #include "common/config/user_path.h"
 #include "common/stock/code_info.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/native_path.h"
+#include "platform/base/profile.h"
 
 #include <array>
 #include <cstdio>
@@ -19,8 +21,9 @@ constexpr size_t kDemoConditionRequestSize = 64;
 constexpr size_t kDemoConditionNameAt = 24;
 constexpr size_t kDemoConditionNameWidth = 32;
 
-// The conditions of the file below, in order: each selects stocks of its own.
-constexpr const char* kDemoConditionNames[] = {"均线多头", "放量突破", "低市盈率", "高成长"};
+// The conditions of the file below, in order, then the server's stock pool: each selects stocks of
+// its own.
+constexpr const char* kDemoConditionNames[] = {"均线多头", "放量突破", "低市盈率", "高成长", "系统股票池"};
 
 // The demo's stocks of a condition: two of Shanghai and one of Shenzhen, different for each.
 std::array<CodeInfo, 3> DemoConditionCodes(int condition) {
@@ -110,6 +113,10 @@ std::string DemoPromptListFile() {
 }
 
 bool WriteDemoAccountFiles() {
+    // The status bar's message icon, which lists the kept prompts, shows only when switched on.
+    const CString barSettings = GetAdvanceFileCfgPath();
     return DemoWriteFile(GetUserPath(kUserPathSettings, 0) + "condition.ini", DemoConditionFile()) &&
-           DemoWriteFile(GetAppPath() + "Temp\\127.0.0.1\\2\\PrompList.dat", DemoPromptListFile());
+           DemoWriteFile(GetAppPath() + "Temp\\127.0.0.1\\2\\PrompList.dat", DemoPromptListFile()) &&
+           WritePrivateProfileString("状态条设置", "Status_DispInfo", "1", barSettings) &&
+           WritePrivateProfileString("状态条设置", "Status_DispAlarm", "1", barSettings);
 }

@@ -20,5 +20,6 @@ std::string DemoConditionStockAnswer(const BYTE* request, size_t length);
 std::string DemoPromptListFile();
 // Writes the file (its folders made), replacing what it held; false when it could not be written.
 bool DemoWriteFile(const CString& path, const std::string& content);
-// Writes both into the program folder of this process; false when a file could not be written.
+// Writes both into the program folder of this process and switches the status bar's message icon
+// on; false when a file could not be written.
 bool WriteDemoAccountFiles();

@@ -6,22 +6,14 @@
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/byte_fields.h"
-#include "platform/base/resting_state.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/win_thread.h"
 
 #include <cstring>
-#include <string>
-
-int SelectedPushInfoIndex = -1;
 
 namespace {
-
-const platform::RestingState selectedPushIndex(
-    "selected pushed item", [] { return SelectedPushInfoIndex == -1 ? std::string() : "an index waits"; },
-    [] { SelectedPushInfoIndex = -1; });
 
 const platform::DialogResource autoPromptTemplate(platform::DialogTemplate{
     CDlgAutoInfoPrompt::kTemplateId,

@@ -3,6 +3,7 @@
 // item: pushed information (kept in "PrompList.dat" and opened in its column when clicked), a text
 // notice with an address, or a formula alarm whose click shows the instrument's chart. Each source
 // keeps its own registry of live pop-ups and reuses the one in it.
+#include "lmr/account/prompt_list_file.h"
 #include "lmr/info/web/alart_text_data.h"
 #include "lmr/tools/prompt/info_push_record.h"
 
@@ -14,9 +15,6 @@
 struct CommNotifyRecord;
 class CDlgAutoInfoPrompt;
 using AutoInfoPromptRegistry = std::set<CDlgAutoInfoPrompt*>;
-
-// The index of the pushed item the information list selects when it next fills; -1 when none.
-extern int SelectedPushInfoIndex;
 
 class CDlgAutoInfoPrompt : public CZovBaseDialog {
 public:
