@@ -319,6 +319,22 @@ TEST_F(UserDefIndexPushTest, WithoutTheStatusBarTheListReachesNoItem) {
     EXPECT_EQ(ChartColor("背景"), PriceBoxPixel(0));
 }
 
+TEST_F(UserDefIndexTest, PushedRecordsMoveThePriceAsALiveChange) {
+    PutFiveDemoStocks();
+    Open(200, 629);
+    DeliverFirstPrices();
+    std::vector<BYTE> packet = Answer(1, Code(0x1100, "1A0001"));
+    AppendEntry(&packet, Code(0x1100, "1A0001"), Priced<IndexQuoteRecord>(1100, 1200, 900));
+    view->OnPushRecords(packet.data(), static_cast<int>(packet.size()));
+    platform::testing::RunUntilIdle();
+    const UserItemData& index = GetUserItems()[0];
+    EXPECT_EQ(1100, index.latest);
+    EXPECT_EQ(1100, index.high) << "the high follows the latest, not the record";
+    EXPECT_EQ(990, index.low) << "the low stays below the latest";
+    EXPECT_EQ(100, index.change);
+    EXPECT_EQ(ChartColor("上涨"), PriceBoxPixel(0)) << "a pushed move flashes, an answer does not";
+}
+
 TEST_F(UserDefIndexTest, ArrowsAndTheWheelScrollWithinTheItems) {
     PutFiveDemoStocks();
     Open(200, 629);
