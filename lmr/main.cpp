@@ -91,11 +91,11 @@
 #include "lmr/ui/dlg_indicator_templates.h"
 #include "lmr/ui/dlg_news_set.h"
 #include "lmr/ui/dlg_tool_bar_main_strips.h"
+#include "lmr/ui/index_quote_answer.h"
 #include "lmr/ui/main_frm_top_title.h"
 #include "lmr/ui/market_tab_menu.h"
 #include "lmr/ui/scoll_news_ctrl.h"
 #include "lmr/ui/status_index_table.h"
-#include "lmr/ui/status_tickers.h"
 #include "lmr/ui/super_title.h"
 #include "lmr/ui/title_strip_kit.h"
 #include "lmr/ui/top_title_row.h"
@@ -340,10 +340,9 @@ void WireFolders() {
         if (g_statusWnd != nullptr)
             g_statusWnd->OpenIndexSettings();
     });
-    CUOChildFrame::SetIndexQuoteSink([](const BYTE* answer, int length) {
-        if (g_statusWnd != nullptr)
-            UpdateTickersFromAnswer(answer, length);
-    });
+    // The pushed price list feeds the status bar's tickers and the user-defined contract window.
+    CUOChildFrame::SetIndexQuoteSink(
+        [](const BYTE* answer, int length) { TakeIndexQuoteAnswer(answer, length); });
     // The pushed real-time commentary shows in the commentary window, which lives above the frame.
     CUOChildFrame::SetCommentarySink([](CUOChildFrame* frame, const BYTE* answer, int length) {
         ShowCommentary(frame, answer, static_cast<size_t>(length));

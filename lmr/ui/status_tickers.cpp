@@ -25,6 +25,14 @@ constexpr int kAnswerEntrySize = 36;
 
 DrawIndexArray* g_drawIndexArray = nullptr;
 
+bool IsIndexQuoteAnswer(const BYTE* answer, int length) {
+    if (answer == nullptr || length < kAnswerHeadSize)
+        return false;
+    WORD type = 0;
+    std::memcpy(&type, answer, sizeof(type));
+    return type == kIndexQuoteAnswer;
+}
+
 ColorProperty* StatusColour(short id) {
     return GetPublicData()->GetColorProperty(id);
 }
@@ -206,15 +214,11 @@ void StatusIndexTable::SetColumn(int column) {
         UpdateTicker(&slots[row][currentColumn].stock.code, nullptr, 1);
 }
 
-int UpdateTickersFromAnswer(const BYTE* answer, int length) {
-    if (answer == nullptr || length < kAnswerHeadSize)
+int ForEachIndexQuote(const BYTE* answer, int length, const IndexQuoteVisit& visit) {
+    if (!IsIndexQuoteAnswer(answer, length))
         return 0;
-    WORD type = 0;
     WORD count = 0;
-    std::memcpy(&type, answer, sizeof(type));
     std::memcpy(&count, answer + kAnswerCountOffset, sizeof(count));
-    if (type != kIndexQuoteAnswer)
-        return 0;
     // The stated count is outside input: only entries inside the answer's bytes are read.
     const int fitting = (length - kAnswerHeadSize) / kAnswerEntrySize;
     const int taken = count < fitting ? count : fitting;
@@ -224,9 +228,17 @@ int UpdateTickersFromAnswer(const BYTE* answer, int length) {
         IndexTickerQuote quote;
         std::memcpy(&code, entry, sizeof(code));
         std::memcpy(&quote, entry + sizeof(code), sizeof(quote));
-        UpdateTicker(&code, &quote, 0);
+        visit(code, quote);
     }
-    if (g_statusWnd != nullptr)
+    return taken;
+}
+
+int UpdateTickersFromAnswer(const BYTE* answer, int length) {
+    const int taken =
+        ForEachIndexQuote(answer, length, [](const CodeInfo& code, const IndexTickerQuote& quote) {
+            UpdateTicker(&code, &quote, 0);
+        });
+    if (g_statusWnd != nullptr && IsIndexQuoteAnswer(answer, length))
         g_statusWnd->OnIndexQuotes(answer);
     return taken;
 }

@@ -8,6 +8,8 @@
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
+#include <functional>
+
 struct IndexTickerQuote;
 
 struct DrawIndexInfo {
@@ -35,6 +37,10 @@ void InitTickerTexts(int column);
 // ticker shows that index now, into its texts.
 void UpdateTicker(const CodeInfo* code, const IndexTickerQuote* quote, int currentColumnOnly);
 int GetTickerDecimals(const CodeInfo* code);
-// Every entry of a 0x0A02 answer: a 20-byte head with the entry count at offset 16, then 36-byte
-// entries (code, quote). Only entries lying wholly inside the answer are read. The number taken.
+// Each entry of a 0x0A02 answer: a 20-byte head with the entry count at offset 16, then 36-byte
+// entries (code, quote). Only entries lying wholly inside the answer are visited; the number visited.
+using IndexQuoteVisit = std::function<void(const CodeInfo& code, const IndexTickerQuote& quote)>;
+int ForEachIndexQuote(const BYTE* answer, int length, const IndexQuoteVisit& visit);
+// Every entry of a 0x0A02 answer into the tickers, then the whole answer to the status bar. The
+// number taken.
 int UpdateTickersFromAnswer(const BYTE* answer, int length);

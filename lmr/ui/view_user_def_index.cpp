@@ -505,6 +505,21 @@ bool CViewUserDefIndex::IsOwnAnswer(const BYTE* packet, int length) {
 void CViewUserDefIndex::OnQuoteAnswer(const BYTE* packet, int length) {
     if (GetActiveChildFrame() == nullptr)
         return;
+    ApplyQuoteRecords(packet, length, false);
+    AutoPopupOnce();
+    if (m_hWnd != nullptr)
+        Invalidate(FALSE);
+}
+
+void CViewUserDefIndex::OnPushRecords(const BYTE* packet, int length) {
+    if (GetActiveChildFrame() == nullptr)
+        return;
+    ApplyQuoteRecords(packet, length, true);
+    if (m_hWnd != nullptr)
+        Invalidate(FALSE);
+}
+
+void CViewUserDefIndex::ApplyQuoteRecords(const BYTE* packet, int length, bool pushed) {
     const WORD options = QuoteOptionWord();
     ForEachUserDefQuote(packet, length,
                         [&](const RealTimeEntryHead& entry, StockUserInfo& stock, const BYTE* body) {
@@ -521,16 +536,19 @@ void CViewUserDefIndex::OnQuoteAnswer(const BYTE* packet, int length) {
                                 UserItemData& item = items[static_cast<size_t>(i)];
                                 if (item.code != code)
                                     continue;
-                                static_cast<UserItemFigures&>(item) = figures;
                                 item.name = stock.GetName();
                                 item.priceUnit = unit;
                                 item.decimals = decimals;
-                                SetItemColours(i, false);
+                                // A push moves the price as a live change (a flash); an answer
+                                // sets it steady.
+                                if (pushed) {
+                                    UpdateItem(i, figures);
+                                } else {
+                                    static_cast<UserItemFigures&>(item) = figures;
+                                    SetItemColours(i, false);
+                                }
                             }
                         });
-    AutoPopupOnce();
-    if (m_hWnd != nullptr)
-        Invalidate(FALSE);
 }
 
 void CViewUserDefIndex::ShowItemPopup(int index, int mode) {

@@ -61,6 +61,9 @@ public:
     int AppendStocks(std::vector<StockUserInfo*>* stocks) const;
     // Applies a pushed price to every item of its code (a flash when the price moved).
     void ApplyPushedFigures(const CString& code, const UserItemFigures& figures);
+    // Real-time records pushed in the answer layout: each item of a record's code takes its figures
+    // as a live change, flashing when the price moved.
+    void OnPushRecords(const BYTE* packet, int length);
 
     const std::vector<UserItemObj>& GetCells() const { return m_cells; }
     int GetFirstVisible() const { return m_firstVisible; }
@@ -84,6 +87,7 @@ private:
     void OpenBlockWizard();
     bool IsOwnAnswer(const BYTE* packet, int length);
     void OnQuoteAnswer(const BYTE* packet, int length);
+    void ApplyQuoteRecords(const BYTE* packet, int length, bool pushed);
     void UpdateItem(int index, const UserItemFigures& figures);
     void SetItemColours(int index, bool flash);
     void DrawItemCell(CDC* dc, int cell);

@@ -2,6 +2,9 @@
 
 #include "lmr/ui/dialog_float.h"
 #include "lmr/ui/floating_test_support.h"
+#include "lmr/ui/index_quote_answer.h"
+#include "lmr/ui/status_index_table.h"
+#include "lmr/ui/uo_status_wnd.h"
 
 #include "lmr/chart/chart_entries.h"
 #include "lmr/grid/real_time_quote_records.h"
@@ -14,6 +17,8 @@
 #include "platform/testing/modal_answer.h"
 
 #include <cstring>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -56,7 +61,8 @@ protected:
     void SetUp() override {
         FloatingTest::SetUp();
         CViewUserDefIndex::ResetAutoPopup();
-        ASSERT_NE(nullptr, ::OpenPageFrame(-1, 1));
+        frame = ::OpenPageFrame(-1, 1);
+        ASSERT_NE(nullptr, frame);
         platform::testing::RunUntilIdle();
     }
     void TearDown() override {
@@ -129,6 +135,7 @@ protected:
 
     CWnd host;
     CViewUserDefIndex* view = nullptr;
+    CUOChildFrame* frame = nullptr;
 };
 
 struct LayoutCase {
@@ -240,6 +247,92 @@ TEST_F(UserDefIndexTest, APushedPriceFlashesItsBoxUntilTheTimerEnds) {
     OnFloatPricePush(Code(0x1100, "1A0001"), quote);
     platform::testing::RunUntilIdle();
     EXPECT_EQ(ChartColor("背景"), PriceBoxPixel(0)) << "the same price does not flash";
+}
+
+// The main frame's pushed price list: a 20-byte head with the entry count at 16, then per entry the
+// code and a 28-byte compact quote (the latest first, the previous close fourth).
+std::string PriceList(WORD statedCount, const std::vector<std::pair<CodeInfo, LONG>>& latest, LONG close) {
+    std::string packet(20, '\0');
+    const WORD type = 0x0A02;
+    std::memcpy(packet.data(), &type, sizeof type);
+    std::memcpy(packet.data() + 16, &statedCount, sizeof statedCount);
+    for (const auto& [code, price] : latest) {
+        packet.append(reinterpret_cast<const char*>(&code), sizeof code);
+        const LONG quote[7] = {price, 0, 0, close, 0, 0, close};
+        packet.append(reinterpret_cast<const char*>(quote), sizeof quote);
+    }
+    return packet;
+}
+
+class UserDefIndexPushTest : public UserDefIndexTest {
+protected:
+    void SetUp() override {
+        UserDefIndexTest::SetUp();
+        // As the program installs it: the price list goes on to the status bar and the contract window.
+        CUOChildFrame::SetIndexQuoteSink(
+            [](const BYTE* answer, int length) { TakeIndexQuoteAnswer(answer, length); });
+    }
+    void TearDown() override {
+        CUOChildFrame::SetIndexQuoteSink(nullptr);
+        statusBar.reset();
+        delete g_statusIndexTable;
+        g_statusIndexTable = nullptr;
+        UserDefIndexTest::TearDown();
+    }
+    // The list as a session hands it to the page frame.
+    void DeliverToFrame(const std::string& bytes) {
+        CommNotifyRecord record{};
+        record.dwSize = kCommNotifyRecordSize;
+        record.dwHandle = 0x7777;
+        record.dwType = kCommNotifyData;
+        record.dwDataKind = kCommDataWholePacket;
+        record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(bytes.size());
+        record.pData = bytes.data();
+        frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        platform::testing::RunUntilIdle();
+    }
+    std::unique_ptr<CUOStatusWnd> statusBar;
+};
+
+TEST_F(UserDefIndexPushTest, AFramesPushedPriceListFlashesTheItemsOfItsCodes) {
+    PutFiveDemoStocks();
+    Open(200, 629);
+    DeliverFirstPrices();
+    statusBar = std::make_unique<CUOStatusWnd>(0);
+    // Two entries stated, one in the bytes: only the one inside the packet is read.
+    DeliverToFrame(PriceList(2, {{Code(0x1100, "1A0001"), 1080}}, 1000));
+    const UserItemData& index = GetUserItems()[0];
+    EXPECT_EQ(1080, index.latest);
+    EXPECT_EQ(80, index.change);
+    EXPECT_DOUBLE_EQ(8.0, index.changePercent);
+    EXPECT_EQ(ChartColor("上涨"), PriceBoxPixel(0)) << "the moved price flashes in the rise colour";
+    EXPECT_EQ(ChartColor("背景"), PriceBoxPixel(3)) << "the future, not in the list, stays steady";
+    EXPECT_EQ(7000, GetUserItems()[3].latest);
+}
+
+TEST_F(UserDefIndexPushTest, WithoutTheStatusBarTheListReachesNoItem) {
+    PutFiveDemoStocks();
+    Open(200, 629);
+    DeliverFirstPrices();
+    DeliverToFrame(PriceList(1, {{Code(0x1100, "1A0001"), 1080}}, 1000));
+    EXPECT_EQ(1050, GetUserItems()[0].latest);
+    EXPECT_EQ(ChartColor("背景"), PriceBoxPixel(0));
+}
+
+TEST_F(UserDefIndexTest, PushedRecordsMoveThePriceAsALiveChange) {
+    PutFiveDemoStocks();
+    Open(200, 629);
+    DeliverFirstPrices();
+    std::vector<BYTE> packet = Answer(1, Code(0x1100, "1A0001"));
+    AppendEntry(&packet, Code(0x1100, "1A0001"), Priced<IndexQuoteRecord>(1100, 1200, 900));
+    view->OnPushRecords(packet.data(), static_cast<int>(packet.size()));
+    platform::testing::RunUntilIdle();
+    const UserItemData& index = GetUserItems()[0];
+    EXPECT_EQ(1100, index.latest);
+    EXPECT_EQ(1100, index.high) << "the high follows the latest, not the record";
+    EXPECT_EQ(990, index.low) << "the low stays below the latest";
+    EXPECT_EQ(100, index.change);
+    EXPECT_EQ(ChartColor("上涨"), PriceBoxPixel(0)) << "a pushed move flashes, an answer does not";
 }
 
 TEST_F(UserDefIndexTest, ArrowsAndTheWheelScrollWithinTheItems) {
