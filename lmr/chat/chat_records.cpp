@@ -12,6 +12,10 @@ template <class T> void freeList(std::vector<T*>* list) {
 
 } // namespace
 
+void FreeChatUserList(ChatUserList* list) {
+    freeList(list);
+}
+
 ChatEvent::~ChatEvent() {
     switch (kind) {
     case chat::kNewMessage:

@@ -64,6 +64,8 @@ struct ChatMention {
 
 using ChatUserList = std::vector<ChatUser*>;
 using ChatMessageList = std::vector<ChatMessage*>;
+// Frees a user list and the users it holds.
+void FreeChatUserList(ChatUserList* list);
 
 // The payload of kEventMessage: a kind and its data, which the record owns (in memory only: the
 // pointer makes it larger than the 16-bit kind and a 32-bit pointer it once was).

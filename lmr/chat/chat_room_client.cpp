@@ -136,7 +136,8 @@ CChatRoomClient::~CChatRoomClient() {
     // The library keeps the room it was given; a client that is gone must not be called.
     if (const auto setRoom = GetChatLibrary().setChatRoom)
         setRoom(nullptr);
-    delete m_pendingUsers;
+    // A user list the room had begun and not ended yet goes with its users.
+    FreeChatUserList(m_pendingUsers);
 }
 
 void CChatRoomClient::AddNotifyWindow(HWND hwnd) {

@@ -166,6 +166,16 @@ TEST_F(ChatRoomClientTest, RoomTextsBecomeEventsForTheWindow) {
     }
 }
 
+// A client that goes while the room is sending its user list frees the users collected so far (the
+// leak checker at the end of the test program sees any left).
+TEST_F(ChatRoomClientTest, AUserListCutShortByTheClientGoingIsFreed) {
+    MakeClient();
+    Event("begin");
+    Event(R"({"uId":"a","nick":"A","avatar":"x"})");
+    Event(R"({"uId":"b","nick":"B","avatar":"y"})");
+    EXPECT_TRUE(recorder.Take().empty());
+}
+
 TEST_F(ChatRoomClientTest, NoticesReportTheConnectionAndMentions) {
     MakeClient();
     const struct {
