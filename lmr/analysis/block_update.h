@@ -63,6 +63,8 @@ public:
         Join();
     }
     bool Running() const { return m_running; }
+    // The worker has ended, and the last thing it sent the report has been handled.
+    bool Exited() const { return m_exited; }
 
 private:
     // The worker: 1 when the lists were handed over, 0 when it stopped.

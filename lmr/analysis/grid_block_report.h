@@ -78,7 +78,8 @@ public:
     std::vector<std::unique_ptr<LlxGridBlockData>>& Groups() { return m_groups; }
     BlockReportStore& Store() { return m_store; }
     bool AwaitingQuotes() const { return m_awaitingQuotes; }
-    bool UpdateRunning() const { return m_update.Running(); }
+    // Until the update worker has ended and its lists were taken.
+    bool UpdateRunning() const { return !m_update.Exited(); }
     UINT_PTR AnswerTimerId() const { return reinterpret_cast<UINT_PTR>(this) + 1; }
 
 protected:
