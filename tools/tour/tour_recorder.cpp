@@ -12,7 +12,12 @@
 
 #include "platform/base/gbk.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -226,13 +231,33 @@ void TourRecorder::ChooseInMenu(const MenuEntry& wanted, const platform::ModalRe
 }
 
 void TourRecorder::PictureNewWindows() {
+    // Windows that came up in the same step (the notices of a login, say) arrive in an order the
+    // real clock decides: they are numbered by what they show, so two tours give each picture the
+    // same name.
+    struct NewWindow {
+        ShownWindow shown;
+        std::string bytes;
+    };
+    std::vector<NewWindow> windows;
     for (HWND window : WindowsBesides(ShownTopLevelWindows(), before_)) {
         if (window == main_ || !pictured_.insert(window).second)
             continue;
+        const std::string path = folder_ + "/picture-" + std::to_string(windows.size()) + ".png";
+        WritePicture(window, path);
+        std::ifstream file(path, std::ios::binary);
+        windows.push_back({{WindowClassOf(window), WindowCaptionOf(window), path},
+                           {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()}});
+    }
+    std::sort(windows.begin(), windows.end(), [](const NewWindow& a, const NewWindow& b) {
+        return std::tie(a.shown.windowClass, a.shown.caption, a.bytes) <
+               std::tie(b.shown.windowClass, b.shown.caption, b.bytes);
+    });
+    for (NewWindow& window : windows) {
         TourStep& step = steps_.back();
         const std::string picture = PictureName(static_cast<int>(step.shown.size()) + 2);
-        WritePicture(window, folder_ + "/" + picture);
-        step.shown.push_back({WindowClassOf(window), WindowCaptionOf(window), picture});
+        std::filesystem::rename(window.shown.picture, folder_ + "/" + picture);
+        window.shown.picture = picture;
+        step.shown.push_back(std::move(window.shown));
     }
 }
 
