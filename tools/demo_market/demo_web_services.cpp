@@ -1,6 +1,7 @@
 #include "tools/demo_market/demo_web_services.h"
 
 #include "common/controls/module_version.h"
+#include "tools/demo_market/demo_company_texts.h"
 #include "tools/demo_market/demo_holiday.h"
 
 #include "platform/base/gbk.h"
@@ -125,6 +126,11 @@ DemoWebServices::DemoWebServices(LONG tradeDate, const std::string& contentFolde
     accounts_->AddAccount({kDemoAccountPhone, kDemoAccountPassword, DemoUtf8("演示用户"), "demo-u-0001",
                            content_.WebBase() + "/img/avatar.png", "demo-ticket", "D-80001"});
     SeedChatRoom();
+}
+
+void DemoWebServices::ServeCompanyTexts(const DemoModel& model) {
+    for (auto& [path, text] : DemoCompanyTexts(model))
+        content_.ServeFile(path, std::move(text));
 }
 
 void DemoWebServices::SeedNewsFlash(LONG tradeDate) {

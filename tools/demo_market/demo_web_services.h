@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+class DemoModel;
+
 namespace peers {
 class TlsServerContext;
 }
@@ -55,6 +57,8 @@ public:
     DemoWebServices& operator=(const DemoWebServices&) = delete;
 
     DemoWebAddresses Addresses() const;
+    // The company information of the model's shares and indexes, which the F10 key asks for.
+    void ServeCompanyTexts(const DemoModel& model);
     // Publishes what is due at that time (seconds since 1970), counted from the first call.
     void Step(int64_t now);
 

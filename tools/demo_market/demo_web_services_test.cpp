@@ -1,5 +1,7 @@
 #include "tools/demo_market/demo_web_services.h"
 
+#include "tools/demo_market/demo_shared_model.h"
+
 #include "platform/base/gbk.h"
 #include "platform/testing/fake_clock.h"
 #include "tools/demo_market/demo_web_test_support.h"
@@ -93,6 +95,30 @@ TEST_F(DemoWebServicesTest, WithoutAnIdentityTheHttpsServicesDoNotRun) {
     EXPECT_FALSE(addresses.web.empty());
     EXPECT_NE(addresses.newsPushPort, 0);
     web.Step(kTen);
+}
+
+// What the F10 key asks for: a share's and an index's text under the exchange category's level,
+// in GBK; an instrument of another market has none.
+TEST_F(DemoWebServicesTest, TheCompanyDataServerHoldsEachExchangeInstrumentsInformationText) {
+    DemoWebServices web(kTradeDate, LMR_DEMO_CONTENT_DIR, nullptr);
+    web.ServeCompanyTexts(SharedDemoModel());
+    const std::string base = web.Content().WebBase();
+    for (const DemoInstrument& instrument : SharedDemoModel().Instruments()) {
+        const bool exchange =
+            instrument.cls == DemoClass::ExchangeStock || instrument.cls == DemoClass::ExchangeIndex;
+        if (!exchange && instrument.cls != DemoClass::Future)
+            continue;
+        const std::optional<DemoFetched> text = DemoFetch(base + "/ZS/" + instrument.code + ".txt");
+        ASSERT_TRUE(text.has_value()) << instrument.code;
+        if (!exchange) {
+            EXPECT_EQ(text->status, 404u) << instrument.code;
+            continue;
+        }
+        EXPECT_EQ(text->status, 200u) << instrument.code;
+        EXPECT_EQ(text->body.rfind(instrument.name + "(" + instrument.code + ") 个股资料\r\n", 0), 0u)
+            << platform::GbkToUtf8(text->body.c_str());
+        EXPECT_NE(text->body.find(instrument.isIndex ? "【指数简介】" : "【公司概况】"), std::string::npos);
+    }
 }
 
 TEST_F(DemoWebServicesTest, TheDemoAccountLogsInAndTheAnalystsSpeakInTheChatRoom) {

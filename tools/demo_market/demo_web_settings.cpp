@@ -1,11 +1,13 @@
 #include "tools/demo_market/demo_web_settings.h"
 
+#include "tools/demo_market/demo_company_texts.h"
+
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
 #include "platform/base/secret_store.h"
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -15,7 +17,7 @@ struct DemoSetting {
     std::string value;
 };
 
-bool DemoWriteAll(const CString& file, std::initializer_list<DemoSetting> settings) {
+bool DemoWriteAll(const CString& file, const std::vector<DemoSetting>& settings) {
     for (const DemoSetting& setting : settings)
         if (!WritePrivateProfileString(setting.section, setting.key, setting.value.c_str(), file))
             return false;
@@ -160,8 +162,12 @@ bool WriteDemoWebSettings(const DemoWebAddresses& addresses) {
     if (!DemoWriteContentAddresses(urls, addresses) || !DemoWriteServiceAddresses(urls, addresses))
         return false;
     // The version check asks only a server that the company-data file names.
-    if (!DemoWriteAll(GetUserPath(kUserPathSettings, 0) + "F10.cfg",
-                      {{"IP", "ip", DemoCompanyDataHost(addresses)}}))
+    // The company data: its server and the first path level of each category, which the F10 key
+    // puts before an instrument's text.
+    std::vector<DemoSetting> companyData{{"IP", "ip", DemoCompanyDataHost(addresses)}};
+    for (const DemoF10Category& category : kDemoF10Categories)
+        companyData.push_back({"parth1", category.name, category.level});
+    if (!DemoWriteAll(GetUserPath(kUserPathSettings, 0) + "F10.cfg", companyData))
         return false;
     const CString quillmere = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
     if (!DemoWriteAll(quillmere, {{"快讯设置", "ip", "127.0.0.1"},

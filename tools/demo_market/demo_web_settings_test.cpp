@@ -76,6 +76,8 @@ TEST_F(DemoWebSettingsTest, TheTerminalsAddressesNameTheDemosServices) {
     // The company data (holiday calendar, version, release notes) come from the HTTPS side.
     EXPECT_EQ(DemoRead("urlconfig.ini", "f10", "ip"), "https://127.0.0.1:4002");
     EXPECT_EQ(DemoRead("F10.cfg", "IP", "ip", kUserPathSettings), "https://127.0.0.1:4002");
+    // The F10 key's first path level: the Shanghai and Shenzhen instruments' texts lie under "ZS".
+    EXPECT_EQ(DemoRead("F10.cfg", "parth1", "国际指数", kUserPathSettings), "ZS");
     EXPECT_EQ(DemoRead("Adinfo.ini", "弹窗连接", "个数"), "3");
     EXPECT_EQ(DemoRead("Adinfo.ini", "弹窗连接", "网站2"), "http://127.0.0.1:4001/ads/advert-3.htm");
     EXPECT_EQ(DemoRead("InfoTree.ini", "连接", "网站1", kUserPathSettings),

@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     server.SetWebBase(web.Addresses().web);
+    web.ServeCompanyTexts(*model);
     std::printf("port %u\n", static_cast<unsigned>(server.Port()));
     std::fflush(stdout);
     // A still market looks at its connections more often, so the notices follow a login closely.

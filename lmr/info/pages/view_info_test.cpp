@@ -263,6 +263,12 @@ TEST_F(InfoPageTest, AnAddressTextIsFetchedLineByLineOrSaysThereIsNone) {
         CString shown;
         view->GetDisplayedText(shown, nullptr);
         EXPECT_EQ(shown, CString(c.shown)) << c.address;
+        // The text view made for the first text fills the page at once.
+        CRect draw, placed;
+        view->GetDrawRect(&draw);
+        view->GetTextCtrl()->GetWindowRect(&placed);
+        view->ScreenToClient(&placed);
+        EXPECT_EQ(placed, draw) << c.address;
     }
     view->DestroyWindow();
 }

@@ -150,6 +150,9 @@ void CViewInfo::ShowInfoCategories(int pageKind, const CommNotifyRecord* notify)
 void CViewInfo::ShowAddressText(const CString& address) {
     if (EnsureTextCtrl() == nullptr || address.IsEmpty())
         return;
+    // A text view made for this text fills the page as the plain text's does; it would otherwise
+    // keep its first small size until the page is sized again.
+    PlaceTextView();
     const CString text = FetchAddressText(address);
     if (!text.IsEmpty())
         m_textCtrl->SetText(text);
