@@ -502,9 +502,11 @@ bool CInfoTextCtrl::HandleKeyMessage(UINT message, WPARAM key, LPARAM lParam) {
     bool taken = true;
     if (CtrlHeld() && IsSelectAllOrCopyKey(key))
         CRichEditView::WindowProc(message, key, lParam);
-    else if (key == VK_ESCAPE && message != WM_CHAR)
-        Return(); // every key message of Esc: its press and its release each return once
-    else if (message == WM_KEYDOWN)
+    else if (key == VK_ESCAPE && message != WM_CHAR) {
+        // One press returns once: its release would return again from the page it came back to.
+        if (message == WM_KEYDOWN)
+            Return();
+    } else if (message == WM_KEYDOWN)
         taken = HandleKeyDown(static_cast<UINT>(key));
     else if (message == WM_CHAR)
         HandleChar(static_cast<UINT>(key));

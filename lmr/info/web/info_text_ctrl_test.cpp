@@ -378,15 +378,15 @@ public:
     int escapes = 0;
 };
 
-TEST_F(InfoTextKeysTest, EscapeReturnsTwicePerPressAndTheReturnCommandOnce) {
+TEST_F(InfoTextKeysTest, EscapeReturnsOncePerPressAsTheReturnCommandDoes) {
     auto* page = new EscapeCountingPage;
     ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), frame, 0xE900));
     CInfoTextCtrl* ctrl = MakeCtrl(page);
     ctrl->SetFocus();
     platform::testing::PressKey(VK_ESCAPE);
-    EXPECT_EQ(page->escapes, 2);
+    EXPECT_EQ(page->escapes, 1) << "the release returns no second time";
     ctrl->SendMessage(WM_COMMAND, 30009);
-    EXPECT_EQ(page->escapes, 3);
+    EXPECT_EQ(page->escapes, 2);
 }
 
 } // namespace
