@@ -7,8 +7,10 @@
 #include "tools/tour/tour_walk.h"
 #include "tools/tour/tour_windows.h"
 
+#include "platform/window/frame_wnd.h"
 #include "platform/window/mdi_client.h"
 #include "platform/window/message_api.h"
+#include "platform/window/view.h"
 
 #include <algorithm>
 #include <cstring>
@@ -123,6 +125,18 @@ std::vector<ChartPlace> ChartPlaces(HWND view) {
     places.push_back({"right axis", ToScreen(view, {client.right - kAxisInset, middle})});
     places.push_back({"time axis", ToScreen(view, {client.right / 2, foot - kAxisInset / 2})});
     return places;
+}
+
+// The page's view becomes its frame's active view and takes the keyboard, as a click on it gives
+// both, without the click's own effect: the walk's clicks on the page's other views (the right-hand
+// bar's) would otherwise leave the keys and the menus' commands to the last of them.
+void TakeKeyboard(HWND view) {
+    if (!IsWindow(view))
+        return;
+    if (auto* object = dynamic_cast<CView*>(CWnd::FromHandlePermanent(view)))
+        if (CFrameWnd* frame = object->GetParentFrame())
+            frame->SetActiveView(object);
+    SetFocus(view);
 }
 
 class PageWalk {
@@ -241,18 +255,15 @@ private:
         return true;
     }
 
-    // The page's view takes the keyboard, as a click on it gives it, without the click's own effect.
     static void FocusAndPress(HWND view, UINT vk) {
-        if (IsWindow(view))
-            SetFocus(view);
+        TakeKeyboard(view);
         PressKey(vk);
     }
 
     // Typing on the page brings up the keyboard sprite; its list is pictured before Enter takes
     // what it offers.
     void TypeAndTake(HWND view, const char* typed) {
-        if (IsWindow(view))
-            SetFocus(view);
+        TakeKeyboard(view);
         TypeText(typed);
         if (!recorder_.Wait(kSpriteMillis))
             return;
@@ -303,6 +314,6 @@ bool WalkPageTabBars(TourRecorder& recorder, StepBudget budget) {
 void PressOnPage(HWND mainWindow, UINT vk) {
     const std::vector<HWND> views = ViewsOf(ActivePageFrame(mainWindow));
     if (!views.empty())
-        SetFocus(views.front());
+        TakeKeyboard(views.front());
     PressKey(vk);
 }
