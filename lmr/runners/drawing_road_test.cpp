@@ -28,6 +28,7 @@
 #include "platform/controls/property_sheet.h"
 #include "platform/skin/paint_manager.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/input_injection.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,8 @@ class DrawingRoadTest : public frame_testing::ProgramRoadTest {
 protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
-        std::filesystem::copy(std::string(LMR_RUNTIME_DIR) + "/skin", platform::testing::InProgramFolder("skin"),
+        std::filesystem::copy(std::string(LMR_RUNTIME_DIR) + "/skin",
+                              platform::testing::InProgramFolder("skin"),
                               std::filesystem::copy_options::recursive);
         frame_testing::GenerateDemoStore();
         WriteIniString("启动首页", "定制页面", "技术分析",
@@ -113,28 +115,32 @@ protected:
         DuiLib::CControlUI* button = palette->GetManager().FindControl(name);
         ASSERT_NE(button, nullptr) << name;
         const RECT r = button->GetPos();
-        platform::testing::Click(palette->GetHWND(), POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-        RunUntilIdle();
+        // The palette acts on the press; the release comes once the press was handled, as a hand's.
+        POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ::ClientToScreen(palette->GetHWND(), &at);
+        for (UINT message : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}) {
+            platform::InjectMouse(message, at);
+            RunUntilIdle();
+        }
     }
-    // The palette's trend line dragged out on the candles, from one point to the other.
+    // The palette's trend line clicked out on the candles, from one point to the other.
     static void DrawTrendLine(POINT from, POINT to) {
         Command(kDrawingBarCommand);
         ASSERT_NO_FATAL_FAILURE(PressPaletteButton("Line"));
+        // The palette floats over the chart: it is put aside so that the clicks reach the candles.
+        ::SetWindowPos(CDrawLineTool::GetPalette()->GetHWND(), nullptr, 0, 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         HWND page = ShownPage()->m_hWnd;
         platform::testing::Click(page, from);
-        RunUntilIdle();
         platform::testing::MoveMouse(page, to);
-        RunUntilIdle();
         platform::testing::Click(page, to);
-        RunUntilIdle();
     }
     CommandRunnerSet runners;
     ModalAnswers answers;
 };
 
 TEST_F(DrawingRoadTest, APaletteTrendLineTakesItsNewPenAndIsThereAfterARestart) {
-    MainLines()->DeleteAllLines();
-    ASSERT_NO_FATAL_FAILURE(DrawTrendLine(InChart(0.3, 0.4), InChart(0.7, 0.6)));
+    ASSERT_NO_FATAL_FAILURE(DrawTrendLine(InChart(0.5, 0.4), InChart(0.8, 0.6)));
     DrawLineHost* lines = MainLines();
     ASSERT_EQ(lines->lines.size(), 1u) << "the trend line stands on the candles";
     CDrawLine* line = lines->lines[0];
@@ -169,12 +175,10 @@ TEST_F(DrawingRoadTest, APaletteTrendLineTakesItsNewPenAndIsThereAfterARestart) 
     EXPECT_EQ(lines->lines[0]->pen.lopnWidth.x, 3);
     EXPECT_DOUBLE_EQ(lines->lines[0]->anchors.second.x, placed.second.x);
     EXPECT_DOUBLE_EQ(lines->lines[0]->anchors.second.y, placed.second.y);
-    lines->DeleteAllLines();
 }
 
 TEST_F(DrawingRoadTest, ARightPressOnTheSecondAnchorOpensItsDialogWhoseHighSnapStaysAfterARestart) {
-    MainLines()->DeleteAllLines();
-    ASSERT_NO_FATAL_FAILURE(DrawTrendLine(InChart(0.3, 0.4), InChart(0.7, 0.6)));
+    ASSERT_NO_FATAL_FAILURE(DrawTrendLine(InChart(0.5, 0.4), InChart(0.8, 0.6)));
     DrawLineHost* lines = MainLines();
     ASSERT_EQ(lines->lines.size(), 1u);
     CDrawLine* line = lines->lines[0];
@@ -202,13 +206,12 @@ TEST_F(DrawingRoadTest, ARightPressOnTheSecondAnchorOpensItsDialogWhoseHighSnapS
     EXPECT_EQ(date, CDrawRightLocation::FormatDate(static_cast<DWORD>(line->anchors.second.x)).GetString());
     EXPECT_DOUBLE_EQ(line->anchors.second.y, bar.high) << "snapped to the bar's high";
 
-    const double date0 = line->anchors.second.x;
+    const double snappedDate = line->anchors.second.x;
     ASSERT_NO_FATAL_FAILURE(Restart());
     lines = MainLines();
     ASSERT_EQ(lines->lines.size(), 1u);
-    EXPECT_DOUBLE_EQ(lines->lines[0]->anchors.second.x, date0);
+    EXPECT_DOUBLE_EQ(lines->lines[0]->anchors.second.x, snappedDate);
     EXPECT_DOUBLE_EQ(lines->lines[0]->anchors.second.y, bar.high) << "the stored anchor is the new one";
-    lines->DeleteAllLines();
 }
 
 TEST_F(DrawingRoadTest, TheGannSquaresSettingsRefuseACommaAndTakeAPoint) {
