@@ -565,6 +565,10 @@ private:
     void FollowPointer(int x, int y, BOOL fromPane);
     // The figures that draw indicators take their drawing lines from the instrument's files again.
     void ReloadLines();
+    // Every figure's drawing lines: let go without saving (their file holds them), and read for the
+    // pane's instrument.
+    void ReleaseLines();
+    void LoadLines();
     void StartCursor(bool showBox);
     void EscapeKey(CUOView* view);
     int DeleteKey(UINT repeat, UINT flags);

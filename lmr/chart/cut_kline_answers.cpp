@@ -203,6 +203,7 @@ void CCutTechAnalysis::UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUO
     const bool olderPage = local || (m_askBody.heldCount > 0 && holder->GetRawCount() > 0);
     if (olderPage)
         m_askBody.heldCount = static_cast<WORD>(m_askBody.heldCount + answer.count);
+    const bool firstBars = holder->GetRawCount() == 0;
     std::vector<StockDay> bars = WidenSentBars(answer.bars, answer.count, local ? 0 : kServerBarFlag);
     // Older pages join in front of what is held; fresh server answers replace.
     MergeBars(holder, bars.data(), answer.count, view, olderPage, 1);
@@ -210,6 +211,9 @@ void CCutTechAnalysis::UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUO
         state.newestBarTime = answer.newestTime;
     else if (!local)
         SetLastBarTime(holder);
+    // The instrument's lines are read once its own bars place them; an overlay's bars carry none.
+    if (firstBars && !m_bCompareAnswer && !m_bSecondAnswer && !m_bTimeSearch && holder->GetOverlayId() == 0)
+        LoadLines();
     if (!local)
         SaveHolderBars(holder);
     if (m_bCompareAnswer || m_bSecondAnswer) {

@@ -1,5 +1,8 @@
 // The K-line pane takes its bar answers: each layout, bad bytes, answers that are not its own, the
 // merge of received bars, and what reaches the local store.
+#include "lmr/chart/draw_line_factory.h"
+#include "lmr/chart/draw_line_host.h"
+#include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/kline_answer_test_support.h"
 #include "lmr/chart/uo_base_main_frame.h"
 
@@ -393,3 +396,35 @@ TEST_F(KLineAnswerTest, AnUpdateNoticeAfterARecompileHandsTheHeldBarsAgain) {
 }
 
 } // namespace
+
+TEST_F(KLineAnswerTest, AnInstrumentsDrawingLinesComeWithItsFirstBarsAndGoWithIt) {
+    auto pane = MakePane(bank);
+    Answer(*pane, bank, DailyBars(30));
+    // The main figure's lines, wherever the pane keeps its main figure now.
+    const auto lines = [&pane]() -> std::vector<CDrawLine*>& {
+        return pane->m_pMainFigure->GetLineHost()->lines;
+    };
+    ASSERT_NE(nullptr, pane->m_pMainFigure);
+    DrawLineHost* host = pane->m_pMainFigure->GetLineHost();
+    CDrawLine* line = CreateLine(host, 30134, RECT{100, 100, 200, 150});
+    ASSERT_NE(nullptr, line);
+    line->toolId = 30134;
+    line->anchors.first = CDoublePoint{20230105, 10000};
+    line->anchors.second = CDoublePoint{20230110, 12000};
+    host->AppendLine(line);
+    host->GetDrawLineFileName(bank, 1);
+    ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributes(host->BuildFilePath(bank)));
+
+    pane->ChangeStock(airport);
+    EXPECT_TRUE(lines().empty()) << "the old instrument's line goes with it";
+    Answer(*pane, airport, DailyBars(30));
+    EXPECT_TRUE(lines().empty()) << "the other instrument has no lines of its own";
+
+    pane->ChangeStock(bank);
+    EXPECT_TRUE(lines().empty()) << "nothing is read before the bars place it";
+    Answer(*pane, bank, DailyBars(30));
+    ASSERT_EQ(1u, lines().size());
+    EXPECT_DOUBLE_EQ(12000, lines()[0]->anchors.second.y);
+    Answer(*pane, bank, DailyBars(30, 20220102), {}, TRUE);
+    EXPECT_EQ(1u, lines().size()) << "an earlier page reads nothing twice";
+}

@@ -60,6 +60,19 @@ void CCutTechAnalysis::ReloadLines() {
     }
 }
 
+void CCutTechAnalysis::ReleaseLines() {
+    for (CDrawTechKLine* figure : KLineFigures())
+        figure->GetLineHost()->DoLineCommand(m_view, kReleaseLines, 1);
+}
+
+void CCutTechAnalysis::LoadLines() {
+    StockUserInfo* stock = GetStock();
+    if (stock == nullptr || m_view == nullptr)
+        return;
+    for (CDrawTechKLine* figure : KLineFigures())
+        figure->GetLineHost()->GetDrawLineFileName(stock, 0);
+}
+
 void CCutTechAnalysis::TakeOutFigure(CDrawTechKLine* figure, BOOL lastGroup) {
     if (m_view != nullptr)
         m_view->RemoveObject(figure);

@@ -156,7 +156,9 @@ void CCutTechAnalysis::OpenDetailReport() {
 }
 
 int CCutTechAnalysis::PeriodKey(UINT a, UINT b) {
-    if (m_view != nullptr && (m_view->TestState(2) != 0 || m_view->HasSplitParent()))
+    // A split page of several views changes their periods together through its frame.
+    if (m_view != nullptr && !m_view->IsMultiFrameSplit() &&
+        (m_view->TestState(2) != 0 || m_view->IsInSplitView()))
         return 0;
     m_bForceReload = 1;
     if (!m_arData.empty())

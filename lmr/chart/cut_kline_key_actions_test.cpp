@@ -130,6 +130,26 @@ TEST_F(KLineKeyActionTest, F8CyclesThePeriodsAndAsksForTheNewOne) {
     EXPECT_EQ(0, std::memcmp(&week.body.code, &stock->code, sizeof(CodeInfo)));
 }
 
+TEST_F(KLineKeyActionTest, F8IsLeftToASplitPageUnlessItsFrameHoldsSeveralViews) {
+    MakePane();
+    struct Case {
+        BOOL inSplitView;
+        int frameViews;
+        DWORD state;
+        int answer;
+    } cases[] = {{FALSE, 1, 0, 1}, {TRUE, 1, 0, 0}, {TRUE, 2, 0, 1}, {FALSE, 1, 2, 0}, {TRUE, 3, 2, 1}};
+    for (const Case& c : cases) {
+        view.inSplitView = c.inSplitView;
+        view.frameViews = c.frameViews;
+        view.RemoveState(2, FALSE);
+        view.AddState(c.state, FALSE);
+        pane->m_nPeriod = 6;
+        EXPECT_EQ(c.answer, Action(VK_F8)) << c.inSplitView << " " << c.frameViews << " " << c.state;
+        EXPECT_EQ(c.answer == 1 ? 7 : 6, pane->m_nPeriod) << c.inSplitView << " " << c.frameViews;
+    }
+    view.RemoveState(2, FALSE);
+}
+
 TEST_F(KLineKeyActionTest, EnterIsF8OnlyAfterTheWizardsZeroEight) {
     MakePane();
     struct Case {

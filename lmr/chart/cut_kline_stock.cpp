@@ -151,6 +151,8 @@ BOOL CCutTechAnalysis::ChangeStock(StockUserInfo* stock) {
             graphics->ClearSelectRect();
         figure->showGrid = gridShown ? 1 : 0;
     }
+    // The new instrument's lines come with its first bars.
+    ReleaseLines();
     if (m_view != nullptr)
         m_view->OnCurrentStockChanged(GetStock());
     if (frame == nullptr)

@@ -76,7 +76,11 @@ public:
         shownMenus.push_back(items);
         return 1;
     }
+    BOOL IsInSplitView() override { return inSplitView; }
+    BOOL IsMultiFrameSplit() override { return inSplitView && frameViews > 1; }
     std::vector<std::string> shownMenus;
+    BOOL inSplitView = FALSE;
+    int frameViews = 1;
     // The view's logical and device coordinates are the same; the areas repainted from the picture
     // pass here.
     void LogicalToDeviceRect(RECT* rect) override { repainted.push_back(*rect); }

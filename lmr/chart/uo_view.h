@@ -138,6 +138,9 @@ public:
     virtual UOObjectList* GetObjectList() { return &objectList; }
     virtual BOOL IsSubView() { return FALSE; }
     virtual BOOL HasSplitParent() { return FALSE; }
+    // The view's parent is a unit of a split page, and that page's frame holds more than one view.
+    virtual BOOL IsInSplitView() { return FALSE; }
+    virtual BOOL IsMultiFrameSplit() { return FALSE; }
     // The view belongs to a container page (a page of several pages).
     virtual BOOL IsInContainerPage() { return FALSE; }
     virtual void* GetChildFrame() { return nullptr; }

@@ -361,6 +361,13 @@ BOOL CUOBaseView::IsInSplitView() {
     return dynamic_cast<CUOSplitViewBase*>(GetParent()) != nullptr;
 }
 
+BOOL CUOBaseView::IsMultiFrameSplit() {
+    if (!IsInSplitView())
+        return FALSE;
+    auto* frame = static_cast<CPageFrameBase*>(GetChildFrame());
+    return frame != nullptr && frame->GetViewList()->size() > 1;
+}
+
 void CUOBaseView::RecalcBarsLayout() {
     CRect client;
     GetClientRect(&client);

@@ -173,7 +173,9 @@ public:
     // splitter as parent while no grandparent of another kind exists.
     virtual BOOL IsInSplitPage();
     // The parent window is a split unit.
-    virtual BOOL IsInSplitView();
+    BOOL IsInSplitView() override;
+    // In a split unit while the frame keeps more than one page view.
+    BOOL IsMultiFrameSplit() override;
     // Lays out the view's tab bars and its other bars.
     void RecalcBarsLayout();
     // The split-page bar: a new one replaces the old and shows when the flag is nonzero.

@@ -71,6 +71,7 @@ ON_COMMAND(kTrendPageCommand, &CViewCutPage::OnTrendCommandMessage)
 ON_COMMAND_RANGE(kStarFieldCommand, kStarFieldCommand, &CViewCutPage::OnCommandPageMessage)
 ON_COMMAND_RANGE(kTicksCommand, kTicksCommand, &CViewCutPage::OnCommandPageMessage)
 ON_COMMAND_RANGE(kGannSquareCommand, 30129, &CViewCutPage::OnCommandPageMessage)
+ON_COMMAND(kGannSettingsCommand, &CViewCutPage::OnGannSettingsCommand)
 ON_COMMAND_EX_RANGE(kShiftFiguresForwardCommand, kGridLinesCommand, &CViewCutPage::OnChartMenuCommand)
 ON_COMMAND_RANGE(kCommonIndicatorsCommand, kLastCommonIndicatorCommand,
                  &CViewCutPage::OnCommonIndicatorCommand)

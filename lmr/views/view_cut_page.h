@@ -630,6 +630,8 @@ private:
     void OnTrendCommandMessage() { OnTrendCommand(); }
     // The star field, tick chart and Gann chart commands open their page for the current instrument.
     void OnCommandPageMessage(UINT command) { OpenCommandPage(command, nullptr); }
+    // "参数设置..." of a Gann chart: the page's chart edits its parameters.
+    void OnGannSettingsCommand();
     // A chart menu command goes to the current K-line pane.
     // The chart menu's commands go to a K-line pane; other panes leave them to the frame.
     BOOL OnChartMenuCommand(UINT command);

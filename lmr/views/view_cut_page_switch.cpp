@@ -227,6 +227,11 @@ int CViewCutPage::ShowTechPage(const StockUserInfo* stock, int activate) {
     return 1;
 }
 
+void CViewCutPage::OnGannSettingsCommand() {
+    if (currentCut != nullptr)
+        currentCut->OnCommand(kGannSettingsCommand, 0);
+}
+
 BOOL CViewCutPage::OnChartMenuCommand(UINT command) {
     auto* pane = dynamic_cast<CCutTechAnalysis*>(currentCut);
     if (pane == nullptr)
