@@ -68,8 +68,24 @@ constexpr const char* kEventsScript = R"JS(
   if (window.__lmrEditEvents) return;
   window.__lmrEditEvents = true;
   function post(kind) { try { window.webkit.messageHandlers.lmrEdit.postMessage(kind); } catch (x) {} }
+  // Typing next to a non-breaking space makes the browser turn it into a plain one where it is not
+  // needed to show; the author's spaces are kept as they were put there.
+  var kept = [];
+  document.addEventListener('beforeinput', function(e) {
+    kept = [];
+    var s = window.getSelection();
+    if (e.inputType != 'insertText' || !e.data || !s.rangeCount) return;
+    var r = s.getRangeAt(0), n = r.startContainer, o = r.startOffset;
+    if (n.nodeType != 3) return;
+    if (n.data.charAt(o - 1) == '\u00a0') kept.push({node: n, at: o - 1});
+    if (n.data.charAt(o) == '\u00a0') kept.push({node: n, at: o + e.data.length});
+  }, true);
+  document.addEventListener('input', function() {
+    kept.forEach(function(k) { if (k.node.data.charAt(k.at) == ' ') k.node.replaceData(k.at, 1, '\u00a0'); });
+    kept = [];
+    post('u');
+  });
   document.addEventListener('selectionchange', function() { post('u'); });
-  document.addEventListener('input', function() { post('u'); });
   document.addEventListener('paste', function() { setTimeout(function() { post('p'); }, 0); }, true);
   window.addEventListener('blur', function() { post('f'); });
 })()
