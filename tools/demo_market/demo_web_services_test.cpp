@@ -1,5 +1,7 @@
 #include "tools/demo_market/demo_web_services.h"
 
+#include "tools/demo_market/demo_clip.h"
+
 #include "platform/base/gbk.h"
 #include "platform/testing/fake_clock.h"
 #include "tools/demo_market/demo_web_test_support.h"
@@ -93,6 +95,24 @@ TEST_F(DemoWebServicesTest, WithoutAnIdentityTheHttpsServicesDoNotRun) {
     EXPECT_FALSE(addresses.web.empty());
     EXPECT_NE(addresses.newsPushPort, 0);
     web.Step(kTen);
+}
+
+TEST_F(DemoWebServicesTest, TheVideoListsRecordingsPlayTheClipTheDemoServes) {
+    DemoWebServices web(kTradeDate, LMR_DEMO_CONTENT_DIR, nullptr);
+    const std::string list = DemoFetch(web.Addresses().web + "/Home/RadioApi/allVideoList.json")->body;
+    EXPECT_NE(list.find(web.Addresses().web + kDemoRecordingPath), std::string::npos)
+        << "every analyst's recording names the clip";
+    EXPECT_FALSE(DemoFetch(web.Addresses().web + kDemoRecordingPath)->status == 200)
+        << "nothing is served before the clip is made";
+    const std::string clip = DemoVideoClip();
+    ASSERT_GT(clip.size(), 1000u);
+    EXPECT_EQ(clip.substr(0, 4), "OggS");
+    EXPECT_NE(clip.find("theora"), std::string::npos);
+    web.ServeRecordingClip(clip);
+    const std::optional<DemoFetched> served = DemoFetch(web.Addresses().web + kDemoRecordingPath);
+    ASSERT_TRUE(served.has_value());
+    EXPECT_EQ(served->status, 200u);
+    EXPECT_EQ(served->body, clip);
 }
 
 TEST_F(DemoWebServicesTest, TheDemoAccountLogsInAndTheAnalystsSpeakInTheChatRoom) {
