@@ -9,6 +9,7 @@
 #include "platform/backend/headless_web_view.h"
 #include "platform/base/gbk.h"
 #include "platform/base/native_path.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 
@@ -488,6 +489,9 @@ private:
     static gboolean onKey(GtkWidget*, GdkEventKey* event, GtkWebView* self) {
         const UINT key = VirtualKeyOf(event);
         const bool down = event->type == GDK_KEY_PRESS;
+        // The program asks which keys are held (Ctrl with a letter) while the page has the keys.
+        if (key != 0)
+            NoteKeyHeld(key, down);
         if (key != 0 && self->events_->OnWebPreKey(key, down))
             return TRUE;
         // A plain character also goes to the host window, where the program's views see it typed

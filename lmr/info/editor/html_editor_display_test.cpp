@@ -116,7 +116,9 @@ TEST_F(EditorDisplayOwnProcess, TypedSpacesStayTheBoldButtonBoldsTheSelectionAnd
     ASSERT_EQ(CHtmlEditor::cHtmlDocument::PutHtmlOnClipboard(
                   "<IMG src=\"missing.png\" onerror=\"document.title='ran'\">", "picture"),
               S_OK);
-    Type(GDK_KEY_End);
+    Type(GDK_KEY_Right);
+    EXPECT_TRUE(Until([&] { return editor->GetEditEngine()->RangeText().empty(); }))
+        << "the caret after the text";
     const size_t loadedBefore = static_cast<size_t>(
         std::count(dialog.reports.begin(), dialog.reports.end(), CHtmlEditor::kNotifyLoaded));
     Type(GDK_KEY_v, GDK_CONTROL_MASK);
@@ -127,6 +129,17 @@ TEST_F(EditorDisplayOwnProcess, TypedSpacesStayTheBoldButtonBoldsTheSelectionAnd
                                               CHtmlEditor::kNotifyLoaded)) > loadedBefore;
     })) << "the paste is cleaned on the editor's next tick";
     EXPECT_EQ(Body().find("onerror"), std::string::npos) << Body();
+    EXPECT_NE(Body().find("<b>a&nbsp;b</b>"), std::string::npos)
+        << "the picture went behind the text: " << Body();
+
+    // Ctrl+T puts a table of two rows and two columns at the caret.
+    GdkWindow* window = gtk_widget_get_window(
+        static_cast<platform::GtkBackend&>(platform::CurrentBackend()).WidgetOf(dialog.m_hWnd));
+    gdk_test_simulate_key(window, -1, -1, GDK_KEY_Control_L, static_cast<GdkModifierType>(0), GDK_KEY_PRESS);
+    Type(GDK_KEY_t, GDK_CONTROL_MASK);
+    gdk_test_simulate_key(window, -1, -1, GDK_KEY_Control_L, GDK_CONTROL_MASK, GDK_KEY_RELEASE);
+    EXPECT_TRUE(Until([&] { return Body().find("<table") != std::string::npos; })) << Body();
+    EXPECT_TRUE(Until([&] { return editor->GetEditEngine()->ElementsByTagName(u"TD").size() == 4; }));
 }
 
 } // namespace
