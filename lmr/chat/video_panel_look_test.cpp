@@ -3,30 +3,14 @@
 #include "lmr/chat/face_paths.h"
 #include "lmr/chat/video_panel_look.h"
 
-#include "common/config/config_test_support.h"
-#include "common/config/ini_file.h"
 #include "lmr/chat/chat_test_support.h"
-#include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 
 #include "platform/gdi/gdi_api.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-
-namespace {
-
-// The current style of the window-style file, with the colour template named.
-void UseColourTemplate(const char* name) {
-    const CString styles = GetWindowStyleFile();
-    WriteIniString("页面风格", "当前风格", "经典风格", styles);
-    WriteIniInt("经典风格", "风格ID", 128, styles);
-    WriteIniString("页面风格", "配色模板", name, styles);
-    GetPublicData()->ListWindowStyles()->RemoveAll();
-    GetPublicData()->LoadWindowStyle();
-}
-
-} // namespace
 
 TEST(VideoPanelLook, TheLabelsBrushAndTheButtonPicturesAreDarkOnlyUnderTheBlackClassicTemplate) {
     UseTestProgramFolder();
