@@ -10,9 +10,9 @@
 #include "lmr/account/info_service_login.h"
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/signed_in_again.h"
-#include "lmr/account/wep_promp_list.h"
 #include "lmr/account/web_login_state.h"
 #include "lmr/account/web_service_settings.h"
+#include "lmr/account/wep_promp_list.h"
 #include "lmr/account/wep_tab_manage_set.h"
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/analysis/formula_calc.h"
@@ -336,10 +336,14 @@ void WireFolders() {
         if (g_statusWnd != nullptr)
             g_statusWnd->SetActivity(state);
     });
-    SetIndexSettingsOpener([] {
-        if (g_statusWnd != nullptr)
-            g_statusWnd->OpenIndexSettings();
-    });
+    SetStatusBarLinks({[] {
+                           if (g_statusWnd != nullptr)
+                               g_statusWnd->OpenIndexSettings();
+                       },
+                       [](POINT cursor) {
+                           if (g_statusWnd != nullptr)
+                               CUOStatusWnd::ShowConnectionMenu(cursor, g_statusWnd);
+                       }});
     // The pushed price list feeds the status bar's tickers and the user-defined contract window.
     CUOChildFrame::SetIndexQuoteSink(
         [](const BYTE* answer, int length) { TakeIndexQuoteAnswer(answer, length); });

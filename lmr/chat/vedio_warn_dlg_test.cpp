@@ -1,6 +1,7 @@
 #include "lmr/chat/vedio_warn_dlg.h"
 
 #include "lmr/chat/chat_test_support.h"
+#include "lmr/views/views_test_support.h"
 
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/win_app.h"
@@ -62,9 +63,19 @@ TEST_F(VideoNoticeTest, TheNoticeSitsBelowTheWorkAreasCornerAndADoubleClickHides
     ::GetWindowRect(notice.GetHWND(), &place);
     EXPECT_EQ(120, place.bottom - place.top);
 
+    // Frames free themselves with their windows.
+    auto* pages = new CMDIFrameWnd;
+    ASSERT_TRUE(pages->Create(nullptr, "页面区", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 200)));
+    auto* frame = new views_testing::RecordingFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_OVERLAPPEDWINDOW, CRect(0, 0, 50, 50), pages));
+    SetLastActiveChildFrame(frame);
     ::ShowWindow(main.m_hWnd, SW_MINIMIZE);
     ::SendMessage(notice.GetHWND(), WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
     platform::testing::RunUntilIdle();
     EXPECT_FALSE(::IsIconic(main.m_hWnd)) << "the program comes back";
+    EXPECT_EQ(frame->trace, std::vector<std::string>{"command30097"})
+        << "the active page opens the video page";
     EXPECT_FALSE(::IsWindowVisible(notice.GetHWND()));
+    SetLastActiveChildFrame(nullptr);
+    pages->DestroyWindow();
 }

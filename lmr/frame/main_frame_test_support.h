@@ -5,6 +5,7 @@
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 
 #include "common/config/config_test_support.h"
 #include "platform/base/resting_state.h"
@@ -83,14 +84,7 @@ inline void WriteProgramBitmap(const CString& relative, int width, int height, C
 }
 
 // The colour template the window style file names as the current one; the settings take it at once.
-inline void UseColourTemplate(const char* name) {
-    const CString styles = GetWindowStyleFile();
-    WriteIniString("页面风格", "当前风格", "经典风格", styles);
-    WriteIniInt("经典风格", "风格ID", 128, styles);
-    WriteIniString("页面风格", "配色模板", name, styles);
-    GetPublicData()->ListWindowStyles()->RemoveAll();
-    GetPublicData()->LoadWindowStyle();
-}
+using ::UseColourTemplate;
 
 // Serves the loop until a message posted by one of the main window's workers has been handled: the
 // worker runs on its own, so the loop waits for its message rather than for idle.

@@ -24,6 +24,16 @@ inline std::string ReadSettingsTestFile(const CString& path) {
     return platform::testing::ReadTestFile(platform::NativePath(static_cast<LPCSTR>(path)));
 }
 
+// The window-style file's current style, with the colour template named, loaded as at a start.
+inline void UseColourTemplate(const char* name) {
+    const CString styles = GetWindowStyleFile();
+    WriteIniString("页面风格", "当前风格", "经典风格", styles);
+    WriteIniInt("经典风格", "风格ID", 128, styles);
+    WriteIniString("页面风格", "配色模板", name, styles);
+    GetPublicData()->ListWindowStyles()->RemoveAll();
+    GetPublicData()->LoadWindowStyle();
+}
+
 // Each test starts from the settings of a fresh start and ends them (their end stores the font zoom
 // in the test's own registry).
 class ProgramSettingsTest : public ::testing::Test {

@@ -46,6 +46,10 @@ public:
     // The tickers' settings dialog; on OK the bar rotates at the new interval from the first
     // column, keeps the table and asks for the quotes of what it now shows.
     void OpenIndexSettings();
+    // The channels' menu at the screen point, owned by owner: a channel or one of its servers
+    // connects or disconnects it, then "断开所有", "通讯设置..." and "全部重新连接..."; the choice is
+    // carried out for the active page frame, and without one nothing is shown.
+    static void ShowConnectionMenu(CPoint point, CWnd* owner);
 
     CRect GetTickerRect() const { return m_tickerRect; }
     CRect GetIconRect() const { return m_iconRect; }

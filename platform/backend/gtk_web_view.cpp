@@ -3,11 +3,13 @@
 // before they start; its answer is the program's. Addresses go to WebKit as UTF-8 and come back as
 // GBK with their non-ASCII escapes decoded, so a page's Chinese command words read as the program
 // wrote them. WebKit's own processes belong to the views; nothing here ends them by name.
+#include "platform/backend/gtk_web_view.h"
 #include "platform/backend/gtk_backend.h"
 #include "platform/backend/gtk_main_loop.h"
 #include "platform/backend/headless_web_view.h"
 #include "platform/base/gbk.h"
 #include "platform/base/native_path.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 
@@ -251,6 +253,8 @@ public:
             "var t=(e.getAttribute('type')||'text').toLowerCase();return ['text','password','search',"
             "'email','url','tel','number'].indexOf(t)>=0;})()");
     }
+    WebKitWebView* Widget() const { return view_; }
+
     int HighlightText(const std::string& text) override {
         const std::optional<std::string> count =
             evaluate(std::string(kHighlightScript) + "(" + Quote(text) + ")");
@@ -485,6 +489,9 @@ private:
     static gboolean onKey(GtkWidget*, GdkEventKey* event, GtkWebView* self) {
         const UINT key = VirtualKeyOf(event);
         const bool down = event->type == GDK_KEY_PRESS;
+        // The program asks which keys are held (Ctrl with a letter) while the page has the keys.
+        if (key != 0)
+            NoteKeyHeld(key, down);
         if (key != 0 && self->events_->OnWebPreKey(key, down))
             return TRUE;
         // A plain character also goes to the host window, where the program's views see it typed
@@ -539,4 +546,10 @@ std::unique_ptr<WebView> MakeGtkWebView(HWND host, WebViewEvents* events) {
 const bool g_gtkRegistered = RegisterWebViewFactory("gtk", MakeGtkWebView);
 
 } // namespace
+
+WebKitWebView* WebKitViewOf(WebView* view) {
+    auto* gtk = dynamic_cast<GtkWebView*>(view);
+    return gtk != nullptr ? gtk->Widget() : nullptr;
+}
+
 } // namespace platform

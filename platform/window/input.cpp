@@ -124,6 +124,17 @@ void setKey(BYTE* keys, UINT vk, bool down) {
     keys[vk] = static_cast<BYTE>(down ? (keys[vk] | 0x80) : (keys[vk] & ~0x80));
 }
 
+// A side's key holds its key of both sides too. The caller holds the state's lock.
+void holdKey(BYTE* keys, UINT vk, bool down) {
+    setKey(keys, vk, down);
+    if (vk == VK_LSHIFT || vk == VK_RSHIFT)
+        setKey(keys, VK_SHIFT, down);
+    if (vk == VK_LCONTROL || vk == VK_RCONTROL)
+        setKey(keys, VK_CONTROL, down);
+    if (vk == VK_LMENU || vk == VK_RMENU)
+        setKey(keys, VK_MENU, down);
+}
+
 WPARAM mouseKeys(const BYTE* keys) {
     WPARAM w = 0;
     if (keys[VK_LBUTTON] & 0x80)
@@ -365,19 +376,19 @@ void SynthesizeMouseMove() {
     InjectMouse(WM_MOUSEMOVE, pt);
 }
 
+void NoteKeyHeld(UINT vk, bool down) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    holdKey(s.asyncKeys, vk, down);
+}
+
 void InjectKey(UINT vk, bool down) {
     auto& s = state();
     HWND target;
     bool alt;
     {
         std::lock_guard lock(s.mutex);
-        setKey(s.asyncKeys, vk, down);
-        if (vk == VK_LSHIFT || vk == VK_RSHIFT)
-            setKey(s.asyncKeys, VK_SHIFT, down);
-        if (vk == VK_LCONTROL || vk == VK_RCONTROL)
-            setKey(s.asyncKeys, VK_CONTROL, down);
-        if (vk == VK_LMENU || vk == VK_RMENU)
-            setKey(s.asyncKeys, VK_MENU, down);
+        holdKey(s.asyncKeys, vk, down);
         alt = (s.asyncKeys[VK_MENU] & 0x80) != 0;
         target = s.focus ? s.focus : s.active;
     }

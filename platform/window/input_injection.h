@@ -15,6 +15,9 @@ void InjectMouse(UINT message, POINT screenPt, int wheelDelta = 0);
 // window under the mouse went away between press and release) still lets its button go, so that the
 // next move is no drag.
 void NoteMouseButtonsHeld(bool left, bool right, bool middle);
+// A key going down or up somewhere the program's windows do not get it (an embedded page with the
+// focus): held keys read as the display has them, and no message goes anywhere.
+void NoteKeyHeld(UINT vk, bool down);
 // A key going down or up, to the focus window (or the active window when none has the focus).
 void InjectKey(UINT vk, bool down);
 // Text from an input method: each GBK byte as one WM_CHAR, in order.

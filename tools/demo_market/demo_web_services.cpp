@@ -146,6 +146,10 @@ void DemoWebServices::SeedChatRoom() {
         chatRoom_->Enter({unionId, DemoUtf8(name), content_.WebBase() + "/img/avatar.png"});
 }
 
+void DemoWebServices::ServeRecordingClip(std::string clip) {
+    content_.ServeFile(kDemoRecordingPath, std::move(clip));
+}
+
 DemoWebAddresses DemoWebServices::Addresses() const {
     DemoWebAddresses addresses;
     addresses.web = content_.WebBase();

@@ -46,6 +46,9 @@ struct DemoWebAddresses {
     std::string clientSecret;
 };
 
+// Where the recordings of the video list play from.
+inline constexpr char kDemoRecordingPath[] = "/video/demo-clip.ogg";
+
 // The demo's TLS identity from the program folder; null when its files are missing or unusable.
 std::shared_ptr<peers::TlsServerContext> LoadDemoTlsIdentity();
 
@@ -59,6 +62,8 @@ public:
     DemoWebAddresses Addresses() const;
     // The company information of the model's shares and indexes, which the F10 key asks for.
     void ServeCompanyTexts(const DemoModel& model);
+    // The clip the video list's recordings name (DemoVideoClip); nothing is served there before.
+    void ServeRecordingClip(std::string clip);
     // Publishes what is due at that time (seconds since 1970), counted from the first call.
     void Step(int64_t now);
 

@@ -1,5 +1,6 @@
 #include "tools/demo_market/demo_web_services.h"
 
+#include "tools/demo_market/demo_clip.h"
 #include "tools/demo_market/demo_shared_model.h"
 
 #include "platform/base/gbk.h"
@@ -119,6 +120,24 @@ TEST_F(DemoWebServicesTest, TheCompanyDataServerHoldsEachExchangeInstrumentsInfo
             << platform::GbkToUtf8(text->body.c_str());
         EXPECT_NE(text->body.find(instrument.isIndex ? "【指数简介】" : "【公司概况】"), std::string::npos);
     }
+}
+
+TEST_F(DemoWebServicesTest, TheVideoListsRecordingsPlayTheClipTheDemoServes) {
+    DemoWebServices web(kTradeDate, LMR_DEMO_CONTENT_DIR, nullptr);
+    const std::string list = DemoFetch(web.Addresses().web + "/Home/RadioApi/allVideoList.json")->body;
+    EXPECT_NE(list.find(web.Addresses().web + kDemoRecordingPath), std::string::npos)
+        << "every analyst's recording names the clip";
+    EXPECT_FALSE(DemoFetch(web.Addresses().web + kDemoRecordingPath)->status == 200)
+        << "nothing is served before the clip is made";
+    const std::string clip = DemoVideoClip();
+    ASSERT_GT(clip.size(), 1000u);
+    EXPECT_EQ(clip.substr(0, 4), "OggS");
+    EXPECT_NE(clip.find("theora"), std::string::npos);
+    web.ServeRecordingClip(clip);
+    const std::optional<DemoFetched> served = DemoFetch(web.Addresses().web + kDemoRecordingPath);
+    ASSERT_TRUE(served.has_value());
+    EXPECT_EQ(served->status, 200u);
+    EXPECT_EQ(served->body, clip);
 }
 
 TEST_F(DemoWebServicesTest, TheDemoAccountLogsInAndTheAnalystsSpeakInTheChatRoom) {

@@ -12,6 +12,7 @@
 // service), which --write-settings also makes the terminal's.
 #include "platform/base/program_folder.h"
 #include "tools/demo_market/demo_account_files.h"
+#include "tools/demo_market/demo_clip.h"
 #include "tools/demo_market/demo_info_index.h"
 #include "tools/demo_market/demo_model.h"
 #include "tools/demo_market/demo_quote_server.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     }
     server.SetWebBase(web.Addresses().web);
     web.ServeCompanyTexts(*model);
+    web.ServeRecordingClip(DemoVideoClip());
     std::printf("port %u\n", static_cast<unsigned>(server.Port()));
     std::fflush(stdout);
     // A still market looks at its connections more often, so the notices follow a login closely.

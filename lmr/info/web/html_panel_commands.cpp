@@ -52,6 +52,7 @@ enum ToolBarAction : long {
     kDrawToolMenu = -111,
     kAlarmInstrument = -110,
     kHideAndClose = -109,
+    kConnectionMenu = -108,
     kIndexSettings = -107,
     kLayoutMenu = -106,
     kRefreshPage = -105,
@@ -63,13 +64,17 @@ enum ToolBarAction : long {
     kNothing = -1,
 };
 
-std::function<void()>& IndexSettingsOpener() {
-    static std::function<void()> opener;
-    return opener;
+StatusBarLinks& InstalledStatusBarLinks() {
+    static StatusBarLinks links;
+    return links;
 }
-const platform::RestingState kIndexSettingsOpenerState(
-    "index settings opener", [] { return IndexSettingsOpener() ? std::string("installed") : std::string(); },
-    [] { IndexSettingsOpener() = nullptr; });
+const platform::RestingState kStatusBarLinksState(
+    "status bar links",
+    [] {
+        const StatusBarLinks& links = InstalledStatusBarLinks();
+        return links.indexSettings || links.connectionMenu ? std::string("installed") : std::string();
+    },
+    [] { InstalledStatusBarLinks() = {}; });
 
 bool g_passwordNoted = false;
 const platform::RestingState kPasswordNoteState(
@@ -210,9 +215,16 @@ void RunToolBarAction(CHtmlInfoDlg& dialog, CMainFrame* main, const Pieces& piec
     case kHideAndClose:
         dialog.HideAndClose();
         return;
+    case kConnectionMenu:
+        if (InstalledStatusBarLinks().connectionMenu) {
+            POINT cursor{};
+            ::GetCursorPos(&cursor);
+            InstalledStatusBarLinks().connectionMenu(cursor);
+        }
+        return;
     case kIndexSettings:
-        if (IndexSettingsOpener())
-            IndexSettingsOpener()();
+        if (InstalledStatusBarLinks().indexSettings)
+            InstalledStatusBarLinks().indexSettings();
         return;
     case kRefreshPage:
         if (auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()))
@@ -243,8 +255,8 @@ void RunToolBarAction(CHtmlInfoDlg& dialog, CMainFrame* main, const Pieces& piec
 }
 } // namespace
 
-void SetIndexSettingsOpener(std::function<void()> opener) {
-    IndexSettingsOpener() = std::move(opener);
+void SetStatusBarLinks(StatusBarLinks links) {
+    InstalledStatusBarLinks() = std::move(links);
 }
 
 CString ExpandUserTemplate(const CString& text) {

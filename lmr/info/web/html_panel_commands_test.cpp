@@ -16,6 +16,8 @@
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 
+#include "platform/window/input_injection.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -187,12 +189,21 @@ TEST_F(HtmlPanelCommandsTest, HideAndCloseEndsThePanelAfterItsDelay) {
     EXPECT_EQ(panel->m_hWnd, nullptr);
 }
 
-TEST_F(HtmlPanelCommandsTest, AStatusPagesTickerSettingsLinkOpensThemOnlyWhereTheProgramSaysHow) {
+TEST_F(HtmlPanelCommandsTest, AStatusPagesSettingsAndConnectionLinksOpenThemOnlyWhereTheProgramSaysHow) {
     EXPECT_EQ(Run("x&工具条&-107"), 1) << "nothing installed: the link does nothing";
-    int opened = 0;
-    SetIndexSettingsOpener([&opened] { ++opened; });
+    EXPECT_EQ(Run("x&工具条&-108"), 1);
+    int settings = 0;
+    std::vector<POINT> menus;
+    SetStatusBarLinks({[&settings] { ++settings; }, [&menus](POINT at) { menus.push_back(at); }});
     Follow("x&工具条&-107");
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(settings, 1);
+    EXPECT_TRUE(menus.empty());
+    platform::InjectMouse(WM_MOUSEMOVE, POINT{123, 45});
+    Follow("x&工具条&-108");
+    ASSERT_EQ(menus.size(), 1u) << "the connection menu opens at the cursor";
+    EXPECT_EQ(menus[0].x, 123);
+    EXPECT_EQ(menus[0].y, 45);
+    EXPECT_EQ(settings, 1);
     EXPECT_FALSE(main->IsIconic());
 }
 
