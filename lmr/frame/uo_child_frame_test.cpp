@@ -1,3 +1,4 @@
+#include "common/config/page_load_flag.h"
 #include "common/formula/uo_data_source.h"
 #include "lmr/chart/chart_data_source.h"
 #include "lmr/chart/cut_kline.h"
@@ -76,6 +77,9 @@ protected:
         WindowTest::SetUp();
         UseTestProgramFolder();
         CUOChildFrame::ResetOncePerProcess();
+        // A program started by an earlier test leaves its pages loaded: these frames start before
+        // that, so a pane they make sends nothing to a store the test never opened.
+        SetPageLoadComplete(0);
         CUOChildFrame::SetSharedServicesStarter([this](CUOChildFrame*) { ++servicesStarted; });
         main = new CMDIFrameWnd;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
