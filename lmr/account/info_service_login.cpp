@@ -60,6 +60,8 @@ void FillAccountLogin(const CSpUserLoginQuery& user) {
     state.assetsApplicationAllowed = FirstRowNumber(user, kAssetsApplicationField);
     state.memberApplicationAllowed = FirstRowNumber(user, kMemberApplicationField);
     FindInfoServiceGrade(FirstRowCell(user, kRankField), state.rankNo, state.rankName);
+    // The left information page is kept per grade.
+    InfoGradeText() = state.rankNo;
     CString number;
     CString name;
     if (FindInfoServiceGrade(FirstRowCell(user, kApplicableRankField), number, name))

@@ -59,6 +59,7 @@ const platform::RestingState kCommentarySinkState(
     "commentary sink", [] { return g_commentarySink ? std::string("installed") : std::string(); },
     [] { g_commentarySink = nullptr; });
 constexpr WORD kInfoServiceLoginAnswer = 0x0D04;
+constexpr WORD kAccountServiceAnswer = 0x0C0A;
 CUOChildFrame::InfoServiceLoginSink g_infoServiceLoginSink;
 const platform::RestingState kInfoServiceLoginSinkState(
     "information-service login sink",
@@ -170,11 +171,14 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
     case kInfoServiceLoginAnswer:
         if (g_infoServiceLoginSink)
             g_infoServiceLoginSink(answer, length);
+        RequestInfoServiceList(record);
+        return;
+    case kAccountServiceAnswer:
+        OnAccountServiceAnswer(answer, length);
         return;
     default:
-        // Other answers (the information prompt 0x0906, the service list and the left information
-        // page 0x0C0A, the information-tree browse page 0x0502, the formula library's alarm and
-        // picking results 0x010C and its kin) have no window in the frame to go to.
+        // Other answers (the information prompt 0x0906, the information-tree browse page 0x0502, the formula
+        // library's alarm and picking results 0x010C and its kin) have no window in the frame to go to.
         return;
     }
 }
