@@ -270,6 +270,10 @@ public:
     // the publishing dialogs through the sink the program installs (they live above the frame).
     using InfoServiceLoginSink = std::function<void(const BYTE* answer, int length)>;
     static void SetInfoServiceLoginSink(InfoServiceLoginSink sink);
+    // The server's pushed information items (0x0906) go to the program's automatic information
+    // prompt, which lives above the frame.
+    using InfoPushSink = std::function<void(const CommNotifyRecord* record)>;
+    static void SetInfoPushSink(InfoPushSink sink);
     // The instruments the status bar shows, appended to the list; the number in the list after it.
     // The program installs it (the bar lives above the frame); without one no bar shows any.
     using StatusBarStockSource = std::function<int(std::vector<StockUserInfo*>* stocks)>;

@@ -326,3 +326,17 @@ TEST_F(FrameInfoAnswersTest, AFailedLoginKeepsItsTextAndShowsItWhenAsked) {
 }
 
 } // namespace
+
+TEST_F(FrameInfoAnswersTest, APushedInformationItemGoesToTheInformationPromptAndOnToThePages) {
+    std::vector<std::string> pushed;
+    CUOChildFrame::SetInfoPushSink([&](const CommNotifyRecord* record) {
+        pushed.emplace_back(static_cast<const char*>(record->pData), record->dwDataLength);
+    });
+    std::string item = Answer(0x0906, 64);
+    PutText(item, 20, "演示资讯");
+    Deliver(item);
+    Deliver(Answer(0x0D06, 24));
+    CUOChildFrame::SetInfoPushSink(nullptr);
+    EXPECT_EQ(pushed, std::vector<std::string>{item});
+    EXPECT_EQ(std::count(page->heard.begin(), page->heard.end(), item), 1);
+}
