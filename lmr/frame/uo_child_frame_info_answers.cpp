@@ -2,6 +2,7 @@
 // server pushes into the instrument records, its acknowledgements, and the files it sends. Every
 // answer is outside bytes: each count, offset and text is checked against the length that came.
 #include "lmr/frame/api_compile.h"
+#include "lmr/frame/formula_package.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/order_reminder.h"
 #include "lmr/frame/program_lifetime.h"
@@ -299,12 +300,7 @@ INT_PTR CUOChildFrame::SaveExtensionFile(const BYTE* answer, int length, int fla
     }
     if (!WriteReceivedFile(path, data))
         return 0;
-    ExpressRequest request;
-    request.Init(kFormulaPackageRequest);
-    request.data = const_cast<char*>(path.GetString());
-    request.owner = this;
-    request.args[0] = flags | kFormulaPackageFlags;
-    const INT_PTR result = GetApiCompile().OpenExpress(kFormulaPackageRequest, &request);
+    const INT_PTR result = ImportFormulaFile(this, path, flags | kFormulaPackageFlags);
     ::DeleteFile(path);
     return result;
 }
