@@ -14,6 +14,7 @@
 #include "common/formula/express_request.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
+#include "common/stock/local_data_manager.h"
 #include "common/store/code_table_file.h"
 #include "common/store/finance_tables.h"
 #include "platform/window/win_thread.h"
@@ -29,6 +30,7 @@ constexpr WPARAM kExRightsReplaced = 1;
 constexpr WPARAM kBlocksReplaced = 2;
 constexpr WPARAM kFormulaFileReceived = 3;
 constexpr WPARAM kFormerNamesReplaced = 4;
+constexpr WPARAM kLocalDataManagerQuery = 5;
 // The formula library reads the file of a 0x910 request in this mode.
 constexpr int kFormulaFileMode = 18;
 // The market whose code table the keyboard order and the renamed instruments change.
@@ -98,6 +100,8 @@ LRESULT CUOChildFrame::OnDownloadMessage(WPARAM wParam, LPARAM lParam) {
         LoadKeyboardOrder();
         SaveBourseCodeTableOfMarket(kSpecialCodeMarket);
         return 0;
+    case kLocalDataManagerQuery:
+        return reinterpret_cast<LRESULT>(GetLocalDataManager());
     case kInflateBlock:
         return KeptBlock().InflateMessage(lParam);
     case kInstallPackage:

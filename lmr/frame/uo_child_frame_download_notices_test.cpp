@@ -10,6 +10,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "common/stock/local_data_manager.h"
 #include "common/store/finance_tables.h"
 #include "platform/base/native_path.h"
 #include "platform/base/win_time.h"
@@ -89,6 +90,7 @@ TEST_F(DownloadNoticesTest, AReplacedExRightsFileIsReadAgainOnceTheMarketsAreLoa
     platform::testing::WriteTestFile("Setting\\default.PWR", std::string(kExRightsFileHeader, '\0') + block +
                                                                  std::string("\xFF\xFF\xFF\xFF", 4));
     const CodeInfo code{0x1101, {'6', '0', '0', '0', '0', '0'}};
+    EXPECT_EQ(reinterpret_cast<LRESULT>(GetLocalDataManager()), Send(5, 0));
     EXPECT_EQ(0, Send(1, 0));
     EXPECT_EQ(nullptr, GetExRightsData(&code)) << "no markets, no table";
     RegisterDemoMarkets();
