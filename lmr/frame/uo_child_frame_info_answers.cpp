@@ -118,8 +118,9 @@ bool IsLibraryDataAnswer(WORD type) {
 }
 
 // The answer is the library's to read while the call lasts; the frame is the window it reports to.
+// Only a loaded library asked for it.
 void HandAnswerToLibrary(CWnd* frame, const BYTE* answer, int length) {
-    if (length < kRequesterOffset + static_cast<int>(sizeof(DWORD)))
+    if (length < kRequesterOffset + static_cast<int>(sizeof(DWORD)) || !GetApiCompile().IsLoaded())
         return;
     const DWORD requester = ReadField<DWORD>(answer, kRequesterOffset);
     const int type = requester == kAlarmDataRequester       ? kAlarmDataRequest

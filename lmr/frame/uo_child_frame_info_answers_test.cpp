@@ -358,3 +358,10 @@ TEST_F(FrameInfoAnswersTest, AMarketTextFileTheServerSentIsReadAgainAtItsNextLoa
     WriteTestFile("Setting\\NegativeIndex.ini", "");
     LoadNegativeIndexSettings();
 }
+
+TEST_F(FrameInfoAnswersTest, ATimedTaskDataAnswerWithoutTheFormulaLibraryOnlyReachesThePages) {
+    std::string answer = Answer(0x010C, 24);
+    Put<DWORD>(answer, 4, 1);
+    Deliver(answer);
+    EXPECT_EQ(std::count(page->heard.begin(), page->heard.end(), answer), 1);
+}
