@@ -8,10 +8,8 @@
 #include "common/stock/market_words.h"
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/info_service_login.h"
-#include "lmr/account/prompt_list_file.h"
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/signed_in_again.h"
-#include "lmr/account/web_download.h"
 #include "lmr/account/web_login_state.h"
 #include "lmr/account/web_service_settings.h"
 #include "lmr/account/wep_promp_list.h"
@@ -356,18 +354,8 @@ void WireFolders() {
     // dialogs, which live above the frame.
     CUOChildFrame::SetInfoServiceLoginSink(
         [](const BYTE* answer, int length) { ApplyInfoServiceLogin(answer, static_cast<size_t>(length)); });
-    // The server's pushed information items show in the automatic information prompt, made at the
-    // first and kept; each item is also kept in the server's prompt list that the message list reads.
-    CUOChildFrame::SetInfoPushSink([](const CommNotifyRecord* record) {
-        static AutoInfoPromptRegistry pushes;
-        CDlgAutoInfoPrompt* prompt = CDlgAutoInfoPrompt::Open(pushes);
-        if (prompt == nullptr)
-            return;
-        CString address;
-        GetChannelServerAddress(address);
-        prompt->SetPromptListFolder(GetTempSubFolder(kPromptTempFolderKind, address));
-        prompt->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(record));
-    });
+    // The server's pushed information items show in the automatic information prompt.
+    CUOChildFrame::SetInfoPushSink(&CDlgAutoInfoPrompt::ShowPushedItem);
     RegisterAlarmListPanels();
     // The status bar's indexes and the news bars' block stocks ride along with the page's requests.
     CUOChildFrame::SetStatusBarStockSource([](std::vector<StockUserInfo*>* stocks) {
