@@ -358,6 +358,8 @@ void WireFolders() {
     // dialogs, which live above the frame.
     CUOChildFrame::SetInfoServiceLoginSink(
         [](const BYTE* answer, int length) { ApplyInfoServiceLogin(answer, static_cast<size_t>(length)); });
+    // The server's pushed information items show in the automatic information prompt.
+    CUOChildFrame::SetInfoPushSink(&CDlgAutoInfoPrompt::ShowPushedItem);
     RegisterAlarmListPanels();
     // The status bar's indexes and the news bars' block stocks ride along with the page's requests.
     CUOChildFrame::SetStatusBarStockSource([](std::vector<StockUserInfo*>* stocks) {

@@ -100,6 +100,18 @@ void LoadNegativeIndexSettings() {
     state.texts.clear();
 }
 
+void MarkMarketInfoChanged(const CString& fileName) {
+    if (fileName.IsEmpty())
+        return;
+    auto& state = TheMarketInfoTexts();
+    for (auto& [key, loaded] : state.configured) {
+        const auto file = state.files.find(key);
+        if (key.CompareNoCase(fileName) == 0 ||
+            (file != state.files.end() && file->second.CompareNoCase(fileName + ".ini") == 0))
+            loaded = kNotLoaded;
+    }
+}
+
 int LoadStockInfoIni(WORD market, int load) {
     auto& state = TheMarketInfoTexts();
     const CString key = GetMarketInfoKey(market);

@@ -8,6 +8,9 @@
 CString GetMarketInfoKey(WORD market);
 // Re-reads the configured markets and drops every loaded text.
 void LoadNegativeIndexSettings();
+// A server sent the file: every market whose key is that name, or whose text file is the name with
+// ".ini" after it, reads its texts again at its next load.
+void MarkMarketInfoChanged(const CString& fileName);
 // load nonzero loads the market's texts (once), 0 drops them; 0 when nothing was done, else the number
 // of markets whose texts are loaded.
 int LoadStockInfoIni(WORD market, int load);

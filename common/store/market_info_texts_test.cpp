@@ -81,3 +81,22 @@ TEST_F(MarketInfoTextsTest, MissingFilesAndOddBytesLoadNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MarketInfoTextsTest, AFileTheServerSentIsReadAgainAtTheNextLoad) {
+    ASSERT_EQ(1, LoadStockInfoIni(0x8100, 1));
+    WriteTestFile("Setting\\8100.ini", "[INFO]\r\n600000=1=changed\r\n");
+    MarkMarketInfoChanged("sh.txt");
+    EXPECT_EQ(0, LoadStockInfoIni(0x8100, 1)) << "another market's file changes nothing here";
+    MarkMarketInfoChanged("8100");
+    EXPECT_EQ(1, LoadStockInfoIni(0x8100, 1));
+    EXPECT_EQ("changed", InfoTextOf("600000-1", 0x8100));
+    ASSERT_EQ(2, LoadStockInfoIni(0x1100, 1));
+    WriteTestFile("Setting\\sh.txt", "[INFO]\r\nK=a=c\r\n");
+    MarkMarketInfoChanged("1100");
+    LoadStockInfoIni(0x1100, 1);
+    EXPECT_EQ("c", InfoTextOf("K-a", 0x1100)) << "a market is also named by its key";
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "lmr/account/account_login_state.h"
 #include "lmr/account/account_query_tables.h"
 #include "lmr/chart/login_account.h"
+#include "lmr/frame/info_service_page.h"
 
 #include <cstdlib>
 
@@ -60,6 +61,8 @@ void FillAccountLogin(const CSpUserLoginQuery& user) {
     state.assetsApplicationAllowed = FirstRowNumber(user, kAssetsApplicationField);
     state.memberApplicationAllowed = FirstRowNumber(user, kMemberApplicationField);
     FindInfoServiceGrade(FirstRowCell(user, kRankField), state.rankNo, state.rankName);
+    // The left information page is kept per grade.
+    InfoGradeText() = state.rankNo;
     CString number;
     CString name;
     if (FindInfoServiceGrade(FirstRowCell(user, kApplicableRankField), number, name))

@@ -2,6 +2,7 @@
 
 #include "lmr/account/account_login_state.h"
 #include "lmr/chart/login_account.h"
+#include "lmr/frame/info_service_page.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/resting_state.h"
 #include "tools/demo_market/demo_account_service.h"
@@ -46,6 +47,7 @@ TEST_F(InfoServiceLoginTest, TheDemoLoginNamesTheUserAndGrantsThePublishingRight
     EXPECT_STREQ(state.userNo, kDemoUserNumber);
     EXPECT_STREQ(state.userName, kDemoUserName);
     EXPECT_STREQ(state.rankNo, "2");
+    EXPECT_STREQ(InfoGradeText(), "2") << "the left information page is the grade's";
     EXPECT_STREQ(state.rankName, "高级会员");
     EXPECT_STREQ(state.highestApplicableRank, "至尊会员\r\n3");
     EXPECT_EQ(state.assetsApplicationAllowed, 1);

@@ -1,7 +1,8 @@
 // The system menu's connection commands: connect (after clearing the temporary data folders),
-// disconnect and refresh the data, and the page's export of what it shows to a file. A server on this machine
-// needs no network; any other needs a default route, without which refreshing leaves the connections as they
-// are.
+// disconnect and refresh the data, the page's export of what it shows to a file, and the download
+// library's own download job. A server on this machine needs no network; any other needs a default
+// route, without which refreshing leaves the connections as they are.
+#include "lmr/frame/download_api.h"
 #include "lmr/frame/frame_commands.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
@@ -13,6 +14,7 @@
 #include "common/config/uo_config_base.h"
 #include "common/store/temporary_data_folders.h"
 #include "platform/base/win_time.h"
+#include "platform/window/win_thread.h"
 
 namespace {
 
@@ -60,6 +62,20 @@ CommandResult RefreshData(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+// The download library runs its own download job window for the main window.
+CommandResult StartDownloadJob(const CommandContext&) {
+    CApiDownLoad* library = GetDownloadApi();
+    if (library == nullptr)
+        return CommandResult::Taken;
+    DownloadJobRecord job;
+    job.request.site = const_cast<InfoSiteRecord*>(&GetInfoSiteRecord());
+    job.request.operation = kDownloadJobOperation;
+    CWnd* main = AfxGetMainWnd();
+    job.owner = main != nullptr ? main->m_hWnd : nullptr;
+    library->Operator(&job);
+    return CommandResult::Taken;
+}
+
 CommandResult ExportFile(const CommandContext& context) {
     if (context.page != nullptr)
         context.page->ExportData();
@@ -71,6 +87,7 @@ constexpr FrameCommand kConnectionCommands[] = {
     {kDisconnectCommand, kDisconnectCommand, &Disconnect},
     {kRefreshDataCommand, kRefreshDataCommand, &RefreshData},
     {kExportFileCommand, kExportFileCommand, &ExportFile},
+    {kDownloadJobCommand, kDownloadJobCommand, &StartDownloadJob},
 };
 
 } // namespace

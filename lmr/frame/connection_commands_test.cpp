@@ -7,7 +7,10 @@
 
 #include "common/config/user_path.h"
 #include "common/store/local_data_path.h"
+#include "platform/base/modules.h"
 #include "platform/base/native_path.h"
+#include "platform/base/resting_state.h"
+#include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,27 @@ TEST_F(ConnectionCommandsTest, EachCommandDrivesTheFramesConnections) {
     frame->trace.clear();
     EXPECT_EQ(CommandResult::Taken, frame->RunMenuCommand(kRefreshDataCommand, CommandSource{}));
     EXPECT_TRUE(frame->trace.empty() || frame->trace == "stop;start;") << frame->trace;
+}
+
+} // namespace
+
+namespace {
+
+// The download job goes to the download library for the main window; without the library nothing
+// happens.
+TEST_F(ConnectionCommandsTest, TheDownloadJobGoesToTheDownloadLibrary) {
+    frame->RunMenuCommand(kDownloadJobCommand, CommandSource{});
+    platform::BringStatesToRest();
+    std::filesystem::copy_file(FAKE_DOWNLOAD_PATH, platform::testing::InProgramFolder("Download.so"));
+    frame->RunMenuCommand(kDownloadJobCommand, CommandSource{});
+    HMODULE library = LoadLibrary("Download.dll");
+    ASSERT_NE(library, nullptr);
+    const auto calls = reinterpret_cast<const char* (*)()>(GetProcAddress(library, "FakeDownloadCalls"));
+    ASSERT_NE(calls, nullptr);
+    const std::string made = calls();
+    EXPECT_NE(made.find("|资讯站点|资讯|0x2\n"), std::string::npos) << made;
+    FreeLibrary(library);
+    platform::BringStatesToRest();
 }
 
 } // namespace

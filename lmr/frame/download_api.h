@@ -6,6 +6,8 @@
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
+#include <vector>
+
 // The site the program's downloads are told to come from: its name and short name.
 struct InfoSiteRecord {
     char name[128];
@@ -21,6 +23,15 @@ struct DownloadRequestRecord {
 
 // The operation that introduces the program to the library.
 inline constexpr DWORD kDownloadIntroduceOperation = 0xA0000;
+// The operation of a download job the user starts.
+inline constexpr DWORD kDownloadJobOperation = 2;
+
+// A download job: the request, then the window the library reports to and the job's texts.
+struct DownloadJobRecord {
+    DownloadRequestRecord request;
+    HWND owner = nullptr;
+    std::vector<CString> texts;
+};
 
 // Made and introduced on the first call; the same binding afterwards, without a call into the library.
 CApiDownLoad* GetDownloadApi();

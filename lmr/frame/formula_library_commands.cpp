@@ -9,6 +9,7 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
 
 #include "common/formula/express_request.h"
 
@@ -99,6 +100,8 @@ CommandResult OpenLibraryWindow(const CommandContext& context) {
         auto* manager = reinterpret_cast<CWnd*>(answer);
         AlarmSystemWindowSlot() = manager != nullptr ? manager->GetSafeHwnd() : nullptr;
     }
+    if (context.id == kOverlayMainIndicatorCommand && context.page != nullptr)
+        context.page->ShareBoardMainIndicators();
     if (entry->refocus)
         if (CPageFrameBase* active = GetActiveChildFrame(); active != nullptr && active->m_hWnd != nullptr)
             active->SetFocus();

@@ -8,6 +8,7 @@
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/tables/command_ids.h"
 
+#include "common/config/comm_notify_record.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -153,8 +155,8 @@ TEST_F(FormulaLibraryCommandsTest, TheBlockAnalysisGetsEveryBlockAndTheBlockType
 }
 
 TEST_F(FormulaLibraryCommandsTest, TheLinkedAnalysisCommandShowsTheLibrarysLinkedAnalysisWindow) {
-    const std::filesystem::path lines =
-        platform::NativePath(static_cast<LPCSTR>(GetUserPath(kUserPathSettings, 0) + "UniteAnalyseStock.ini"));
+    const std::filesystem::path lines = platform::NativePath(
+        static_cast<LPCSTR>(GetUserPath(kUserPathSettings, 0) + "UniteAnalyseStock.ini"));
     std::filesystem::create_directories(lines.parent_path());
     std::ofstream(lines, std::ios::binary) << "[0]\r\nA-Type=4353\r\nA-Code=600000\r\n";
     platform::testing::ModalAnswers answers;
@@ -197,3 +199,22 @@ TEST_F(FormulaLibraryCommandsTest, TheAlarmSystemIsTheLibrarysAlarmManagerWhichJ
 }
 
 } // namespace
+
+TEST_F(FormulaLibraryCommandsTest, TimedTaskDataAnswersGoBackToTheLibraryWhichTakesThemQuietly) {
+    for (const WORD type : {0x010C, 0x0A0F, 0x0A10, 0x040C, 0x1400})
+        for (const DWORD requester : {1u, 2u, 3u}) {
+            std::string answer(24, '\0');
+            std::memcpy(answer.data(), &type, sizeof type);
+            std::memcpy(answer.data() + 4, &requester, sizeof requester);
+            CommNotifyRecord record{};
+            record.dwSize = kCommNotifyRecordSize;
+            record.dwType = kCommNotifyData;
+            record.dwDataKind = kCommDataWholePacket;
+            record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(answer.size());
+            record.pData = answer.data();
+            ModalAnswers answers;
+            frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+            EXPECT_TRUE(answers.Requests().empty()) << type << " from " << requester;
+            EXPECT_EQ(ShownWindowWithChild(kManagerFindButton), nullptr);
+        }
+}

@@ -10,6 +10,7 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/zov_dlg_new_page.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tables/main_window_requests.h"
 #include "lmr/views/menu_item_text.h"
 #include "lmr/views/page_info_setting.h"
 
@@ -17,6 +18,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/store/bourse_trend_files.h"
 #include "common/store/finance_tables.h"
@@ -140,3 +142,22 @@ TEST_F(LayoutRoadTest, EveryListedLayoutStaysEnabledOnceTheFloatingBoardIsOpen) 
 }
 
 } // namespace
+
+// A partner plug-in names one of the shipped layouts: it opens in a frame of its own, and a name
+// with a folder in it opens nothing.
+TEST_F(LayoutRoadTest, APartnerPlugInOpensALayoutByItsName) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    auto ask = [this](const std::string& name) {
+        std::string record(kLayoutNameOffset + kLayoutNameMax + 1, '\0');
+        record.replace(kLayoutNameOffset, name.size(), name);
+        Main()->SendMessage(messages::RavoPageMessage(), 0, reinterpret_cast<LPARAM>(record.data()));
+        RunUntilIdle();
+    };
+    ASSERT_NE(GetActiveChildFrame(), nullptr);
+    ask("..\\拆分演示");
+    EXPECT_EQ(CUOChildFrame::FindFrameByPageName("拆分演示"), nullptr);
+    ask("拆分演示");
+    CUOChildFrame* opened = CUOChildFrame::FindFrameByPageName("拆分演示");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(GetActiveChildFrame(), opened);
+}

@@ -324,6 +324,8 @@ protected:
     afx_msg void OnUpdateWindowArrange(CCmdUI* pCmdUI);
     afx_msg void OnUpdateColourTemplates(CCmdUI*) {}
     afx_msg LRESULT OnOpenStockByCode(WPARAM wParam, LPARAM lParam);
+    // A partner plug-in asks for one of the user's saved layouts by name.
+    afx_msg LRESULT OnRavoPageMsg(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM) { return 0; }
     afx_msg LRESULT RelayDownloadData(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT RelayDownloadDataOther(WPARAM wParam, LPARAM lParam);

@@ -71,6 +71,7 @@ ON_UPDATE_COMMAND_UI(kServiceMenuPlaceholder, &CMainFrame::OnUpdateServiceMenu)
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CMainFrame::OnIdleUpdateCmdUI)
 ON_MESSAGE(WM_USER + 6, &CMainFrame::OnOpenStockByCode)
 ON_REGISTERED_MESSAGE(messages::UserPlus6Message(), &CMainFrame::OnOpenStockByCode)
+ON_REGISTERED_MESSAGE(messages::RavoPageMessage(), &CMainFrame::OnRavoPageMsg)
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CMainFrame::OnCommDataMessage)
 ON_REGISTERED_MESSAGE(messages::WindowDataRorovoziMessage(), &CMainFrame::OnWindowDataRorovoziMessage)
 ON_REGISTERED_MESSAGE(messages::CompileDataMessage(), &CMainFrame::OnCompileDataMessage)
@@ -245,6 +246,14 @@ int CMainFrame::CollectRequests(std::vector<StockUserInfo*>* stocks, BYTE serial
                                 std::vector<int>* lengths) {
     auto* page = dynamic_cast<CUOChildFrame*>(ActivePageWindow());
     return page != nullptr ? page->CollectFrameRequests(stocks, serial, packets, lengths) : 0;
+}
+
+LRESULT CMainFrame::OnRavoPageMsg(WPARAM wParam, LPARAM lParam) {
+    const std::optional<CString> name = RavoPageLayoutName(wParam, lParam);
+    auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
+    if (name && frame != nullptr && ::IsWindow(frame->m_hWnd))
+        frame->OpenLayout(*name, TRUE);
+    return 0;
 }
 
 LRESULT CMainFrame::OnOpenStockByCode(WPARAM wParam, LPARAM) {

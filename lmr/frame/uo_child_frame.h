@@ -5,6 +5,7 @@
 // rules, never caching them.
 #include "lmr/chart/uo_base.h"
 #include "lmr/frame/control_bar_registry.h"
+#include "lmr/tables/account_service_records.h"
 #include "lmr/views/command_runners.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -228,6 +229,14 @@ public:
     void DispatchInfoAnswer(const CommNotifyRecord* record, const BYTE* answer, int length);
     // A server that goes away: its notice shown, every channel dropped without reconnecting.
     void OnServerLeaves(const BYTE* answer, int length);
+    // The frame's own key in the account-service requests it sends, which their answers carry back.
+    DWORD AccountRequesterKey() const;
+    // The information service logged the user in: the user's service list is asked for on the
+    // connection that brought the answer.
+    void RequestInfoServiceList(const CommNotifyRecord* record);
+    // An account-service answer to this frame: the service list builds the left information page.
+    void OnAccountServiceAnswer(const BYTE* answer, int length);
+    void BuildInfoPage(const AccountFieldMap& reply);
     // A block list the frame asked for: written to the Block folder and shown by the page.
     void SaveBlockAnswer(const BYTE* answer, int length);
     // An extension file into the extension folder; a formula package is handed to the formula
@@ -261,6 +270,10 @@ public:
     // the publishing dialogs through the sink the program installs (they live above the frame).
     using InfoServiceLoginSink = std::function<void(const BYTE* answer, int length)>;
     static void SetInfoServiceLoginSink(InfoServiceLoginSink sink);
+    // The server's pushed information items (0x0906) go to the program's automatic information
+    // prompt, which lives above the frame.
+    using InfoPushSink = std::function<void(const CommNotifyRecord* record)>;
+    static void SetInfoPushSink(InfoPushSink sink);
     // The instruments the status bar shows, appended to the list; the number in the list after it.
     // The program installs it (the bar lives above the frame); without one no bar shows any.
     using StatusBarStockSource = std::function<int(std::vector<StockUserInfo*>* stocks)>;

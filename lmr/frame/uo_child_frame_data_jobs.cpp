@@ -7,9 +7,17 @@
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/uo_child_frame.h"
 
+#include "lmr/tables/command_ids.h"
+
 #include "common/config/code_text_item.h"
 #include "common/config/download_data_msg_param.h"
+#include "common/config/program_logs.h"
+#include "common/config/user_path.h"
+#include "platform/base/native_path.h"
 #include "platform/window/message_box.h"
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -18,10 +26,25 @@ constexpr WPARAM kInstallJob = 4;
 constexpr WPARAM kGenerateJob = 5;
 // A notice for the main window's pop-up prompt: an alarm's report, an error.
 constexpr WPARAM kPromptNotice = 8;
+// The download service asks for the quiet upgrade check.
+constexpr WPARAM kUpgradeCheck = 9;
 
 // The states of a job's report beside the start and the end.
 constexpr LONG kJobRunning = 1;
 constexpr LONG kJobCounted = 4;
+// The download service fetched a new installer.
+constexpr LONG kInstallerFetched = 9;
+
+// The installer is stamped as fetched now but never started: nothing here can check who signed it,
+// and a program that runs what it downloaded unchecked can be made to run anything.
+void NoteFetchedInstaller() {
+    const CString installer = GetAppPath() + "Setup.EXE";
+    const std::string path = platform::NativePath(static_cast<LPCSTR>(installer));
+    std::error_code error;
+    if (std::filesystem::exists(path, error))
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), error);
+    WriteRunLog("下载的安装程序未运行：无法校验其签名 " + installer);
+}
 
 void StopDataJob() {
     DataJobBusyFlag().store(0);
@@ -41,6 +64,9 @@ LRESULT ShowDataJobReport(const DownloadDataMsgParam& report) {
     case kInstallFinished:
         progress.ShowStatus("终止...");
         progress.Close();
+        return 0;
+    case kInstallerFetched:
+        NoteFetchedInstaller();
         return 0;
     case kJobCounted:
     case kInstallWorking: {
@@ -77,6 +103,9 @@ LRESULT CUOChildFrame::OnDownloadDataMessage(WPARAM wParam, LPARAM lParam) {
         if (const auto* notice = reinterpret_cast<const CodeTextItem*>(lParam))
             ShowOpenPrompt(notice->strText, 0);
         return 0;
+    case kUpgradeCheck:
+        SendMessage(WM_COMMAND, kQuietUpgradeCommand, 0);
+        return 1;
     default:
         return 0;
     }

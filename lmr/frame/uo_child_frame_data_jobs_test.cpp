@@ -8,14 +8,19 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/download_data_msg_param.h"
 #include "common/config/fake_comm_library.h"
+#include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/data_head.h"
 #include "platform/base/byte_fields.h"
+#include "platform/base/native_path.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/message_box.h"
 #include "platform/window/win_app.h"
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,7 +35,15 @@ public:
         if (length >= static_cast<int>(sizeof(AskDataHead)))
             sent.push_back(ReadField<WORD>(data, 0));
     }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND && LOWORD(wParam) == kQuietUpgradeCommand) {
+            ++upgradeChecks;
+            return 0;
+        }
+        return CUOChildFrame::WindowProc(message, wParam, lParam);
+    }
     std::vector<WORD> sent;
+    int upgradeChecks = 0;
 };
 
 class FrameDataJobsTest : public frame_testing::PageFrameTest<CMDIFrameWnd, RequestingFrame> {
@@ -116,3 +129,23 @@ TEST_F(FrameDataJobsTest, TheHelpDownloadAsksForTheFileAndTellsTheUserItRuns) {
 }
 
 } // namespace
+
+TEST_F(FrameDataJobsTest, TheDownloadServiceAsksForTheQuietUpgradeCheck) {
+    EXPECT_EQ(frame->SendMessage(messages::DownloadDataMessage(), 9, 0), 1);
+    EXPECT_EQ(frame->upgradeChecks, 1);
+}
+
+TEST_F(FrameDataJobsTest, AFetchedInstallerIsStampedAndLoggedButNeverStarted) {
+    const std::string installer = WriteTestFile("Setup.EXE", "#!/bin/sh\ntouch ran\n");
+    std::filesystem::permissions(installer, std::filesystem::perms::owner_all);
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+    std::filesystem::last_write_time(installer, old);
+    EXPECT_EQ(Report(9), 0);
+    RunUntilIdle();
+    EXPECT_GT(std::filesystem::last_write_time(installer), old);
+    EXPECT_FALSE(std::filesystem::exists(InProgramFolder("ran")));
+    EXPECT_TRUE(::IsWindow(frame->m_hWnd)) << "the program keeps running";
+    const std::string log =
+        ReadTestFile(platform::NativePath(std::string(GetUserPath(kUserPathSettings, 0) + "runlog.dat")));
+    EXPECT_NE(log.find("Setup.EXE"), std::string::npos);
+}

@@ -8,7 +8,13 @@
 #include "common/config/packed_download.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "common/stock/local_data_manager.h"
+#include "common/store/finance_tables.h"
 #include "platform/base/native_path.h"
+#include "platform/base/win_time.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/mdi_frame_wnd.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +31,8 @@ protected:
     void TearDown() override {
         // The frame keeps the last inflated block until the next one: a bad block frees it.
         Send(1000, 0);
+        ReleaseExRightsData(1);
+        FreeAllBourseInfo();
         PageFrameTest::TearDown();
     }
     LRESULT Send(WPARAM wParam, LPARAM lParam) {
@@ -67,3 +75,28 @@ TEST_F(DownloadNoticesTest, APackageIsHandedToTheFormulaLibraryAndNotLeftBehind)
 }
 
 } // namespace
+
+// The download service replaced the ex-rights file: once the markets are loaded, their table is
+// read again from it.
+TEST_F(DownloadNoticesTest, AReplacedExRightsFileIsReadAgainOnceTheMarketsAreLoaded) {
+    std::string block(kExRightsBlockHead, '\0');
+    std::memcpy(block.data() + 2, "600000", 6);
+    const LONG time = static_cast<LONG>(CTime(2024, 3, 15, 0, 0, 0).GetTime());
+    const float values[] = {1.0f, 0, 0, 0.5f};
+    block.append(reinterpret_cast<const char*>(&time), 4);
+    block.append(reinterpret_cast<const char*>(values), sizeof values);
+    block += std::string("\xFF\xFF\xFF\xFF", 4);
+    GetUserPath(kUserPathSettings, 0);
+    platform::testing::WriteTestFile("Setting\\default.PWR", std::string(kExRightsFileHeader, '\0') + block +
+                                                                 std::string("\xFF\xFF\xFF\xFF", 4));
+    const CodeInfo code{0x1101, {'6', '0', '0', '0', '0', '0'}};
+    EXPECT_EQ(reinterpret_cast<LRESULT>(GetLocalDataManager()), Send(5, 0));
+    EXPECT_EQ(0, Send(1, 0));
+    EXPECT_EQ(nullptr, GetExRightsData(&code)) << "no markets, no table";
+    RegisterDemoMarkets();
+    EXPECT_EQ(0, Send(1, 0));
+    ExRightsList* events = GetExRightsData(&code);
+    ASSERT_NE(nullptr, events);
+    ASSERT_EQ(1, events->GetSize());
+    EXPECT_EQ(20240315, LONG{events->GetAt(0)->date});
+}

@@ -2,6 +2,7 @@
 // server pushes into the instrument records, its acknowledgements, and the files it sends. Every
 // answer is outside bytes: each count, offset and text is checked against the length that came.
 #include "lmr/frame/api_compile.h"
+#include "lmr/frame/formula_package.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/order_reminder.h"
 #include "lmr/frame/program_lifetime.h"
@@ -26,6 +27,8 @@
 #include "platform/base/file_functions.h"
 #include "platform/base/resting_state.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -59,11 +62,17 @@ const platform::RestingState kCommentarySinkState(
     "commentary sink", [] { return g_commentarySink ? std::string("installed") : std::string(); },
     [] { g_commentarySink = nullptr; });
 constexpr WORD kInfoServiceLoginAnswer = 0x0D04;
+constexpr WORD kAccountServiceAnswer = 0x0C0A;
 CUOChildFrame::InfoServiceLoginSink g_infoServiceLoginSink;
 const platform::RestingState kInfoServiceLoginSinkState(
     "information-service login sink",
     [] { return g_infoServiceLoginSink ? std::string("installed") : std::string(); },
     [] { g_infoServiceLoginSink = nullptr; });
+constexpr WORD kInfoPushAnswer = 0x0906;
+CUOChildFrame::InfoPushSink g_infoPushSink;
+const platform::RestingState kInfoPushSinkState(
+    "information push sink", [] { return g_infoPushSink ? std::string("installed") : std::string(); },
+    [] { g_infoPushSink = nullptr; });
 CUOChildFrame::ShortAlarmSink g_shortAlarmSink;
 const platform::RestingState kShortAlarmSinkState(
     "short alarm sink", [] { return g_shortAlarmSink ? std::string("installed") : std::string(); },
@@ -95,6 +104,38 @@ void StoreInstrumentValues(const BYTE* answer, int length) {
     }
 }
 
+// Answers to the formula library's timed alarm (requester 1) and selection (requester 2) data
+// requests go back to the library as these requests.
+constexpr WORD kLibraryDataAnswers[] = {0x010C, 0x0A0F, 0x0A10, 0x040C, 0x1400};
+constexpr DWORD kAlarmDataRequester = 1;
+constexpr DWORD kSelectionDataRequester = 2;
+constexpr int kAlarmDataRequest = 0x9A0;
+constexpr int kSelectionDataRequest = 0x9C0;
+
+bool IsLibraryDataAnswer(WORD type) {
+    return std::find(std::begin(kLibraryDataAnswers), std::end(kLibraryDataAnswers), type) !=
+           std::end(kLibraryDataAnswers);
+}
+
+// The answer is the library's to read while the call lasts; the frame is the window it reports to.
+// Only a loaded library asked for it.
+void HandAnswerToLibrary(CWnd* frame, const BYTE* answer, int length) {
+    if (length < kRequesterOffset + static_cast<int>(sizeof(DWORD)) || !GetApiCompile().IsLoaded())
+        return;
+    const DWORD requester = ReadField<DWORD>(answer, kRequesterOffset);
+    const int type = requester == kAlarmDataRequester       ? kAlarmDataRequest
+                     : requester == kSelectionDataRequester ? kSelectionDataRequest
+                                                            : 0;
+    if (type == 0)
+        return;
+    ExpressRequest request;
+    request.Init(type);
+    request.data = const_cast<BYTE*>(answer);
+    request.owner = frame;
+    request.args[0] = length;
+    GetApiCompile().OpenExpress(type, &request);
+}
+
 } // namespace
 
 void CUOChildFrame::SetIndexQuoteSink(IndexQuoteSink sink) {
@@ -111,6 +152,10 @@ void CUOChildFrame::SetShortAlarmSink(ShortAlarmSink sink) {
 
 void CUOChildFrame::SetInfoServiceLoginSink(InfoServiceLoginSink sink) {
     g_infoServiceLoginSink = std::move(sink);
+}
+
+void CUOChildFrame::SetInfoPushSink(InfoPushSink sink) {
+    g_infoPushSink = std::move(sink);
 }
 
 void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYTE* answer, int length) {
@@ -170,11 +215,19 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
     case kInfoServiceLoginAnswer:
         if (g_infoServiceLoginSink)
             g_infoServiceLoginSink(answer, length);
+        RequestInfoServiceList(record);
+        return;
+    case kInfoPushAnswer:
+        if (g_infoPushSink)
+            g_infoPushSink(record);
+        return;
+    case kAccountServiceAnswer:
+        OnAccountServiceAnswer(answer, length);
         return;
     default:
-        // Other answers (the information prompt 0x0906, the service list and the left information
-        // page 0x0C0A, the information-tree browse page 0x0502, the formula library's alarm and
-        // picking results 0x010C and its kin) have no window in the frame to go to.
+        if (IsLibraryDataAnswer(ReadField<WORD>(answer, 0)))
+            HandAnswerToLibrary(this, answer, length);
+        // The information index 0x0502 has no window in the frame to go to.
         return;
     }
 }
@@ -248,12 +301,7 @@ INT_PTR CUOChildFrame::SaveExtensionFile(const BYTE* answer, int length, int fla
     }
     if (!WriteReceivedFile(path, data))
         return 0;
-    ExpressRequest request;
-    request.Init(kFormulaPackageRequest);
-    request.data = const_cast<char*>(path.GetString());
-    request.owner = this;
-    request.args[0] = flags | kFormulaPackageFlags;
-    const INT_PTR result = GetApiCompile().OpenExpress(kFormulaPackageRequest, &request);
+    const INT_PTR result = ImportFormulaFile(this, path, flags | kFormulaPackageFlags);
     ::DeleteFile(path);
     return result;
 }

@@ -10,11 +10,13 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/comm_thread_data.h"
 #include "common/config/fake_comm_library.h"
+#include "common/config/user_path.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
+#include "common/store/market_info_texts.h"
 #include "platform/base/native_path.h"
 #include "platform/window/message_api.h"
 #include "platform/window/win_app.h"
@@ -326,3 +328,40 @@ TEST_F(FrameInfoAnswersTest, AFailedLoginKeepsItsTextAndShowsItWhenAsked) {
 }
 
 } // namespace
+
+TEST_F(FrameInfoAnswersTest, APushedInformationItemGoesToTheInformationPromptAndOnToThePages) {
+    std::vector<std::string> pushed;
+    CUOChildFrame::SetInfoPushSink([&](const CommNotifyRecord* record) {
+        pushed.emplace_back(static_cast<const char*>(record->pData), record->dwDataLength);
+    });
+    std::string item = Answer(0x0906, 64);
+    PutText(item, 20, "演示资讯");
+    Deliver(item);
+    Deliver(Answer(0x0D06, 24));
+    CUOChildFrame::SetInfoPushSink(nullptr);
+    EXPECT_EQ(pushed, std::vector<std::string>{item});
+    EXPECT_EQ(std::count(page->heard.begin(), page->heard.end(), item), 1);
+}
+
+TEST_F(FrameInfoAnswersTest, AMarketTextFileTheServerSentIsReadAgainAtItsNextLoad) {
+    GetUserPath(kUserPathSettings, 0);
+    WriteTestFile("Setting\\NegativeIndex.ini", "[SHOWVALUE]\r\n8100=\r\n");
+    WriteTestFile("Setting\\8100.ini", "[INFO]\r\n600000=1=old\r\n");
+    LoadNegativeIndexSettings();
+    ASSERT_EQ(LoadStockInfoIni(0x8100, 1), 1);
+    WriteTestFile("Setting\\8100.ini", "[INFO]\r\n600000=1=new\r\n");
+    Deliver(NamedFileAnswer("8100", "x"));
+    EXPECT_EQ(LoadStockInfoIni(0x8100, 1), 1);
+    CString text;
+    FindStockInfoText("600000-1", 0x8100, text);
+    EXPECT_STREQ(text, "new");
+    WriteTestFile("Setting\\NegativeIndex.ini", "");
+    LoadNegativeIndexSettings();
+}
+
+TEST_F(FrameInfoAnswersTest, ATimedTaskDataAnswerWithoutTheFormulaLibraryOnlyReachesThePages) {
+    std::string answer = Answer(0x010C, 24);
+    Put<DWORD>(answer, 4, 1);
+    Deliver(answer);
+    EXPECT_EQ(std::count(page->heard.begin(), page->heard.end(), answer), 1);
+}

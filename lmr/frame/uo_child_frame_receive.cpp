@@ -17,6 +17,7 @@
 #include "common/config/comm_data_manager.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
+#include "common/store/market_info_texts.h"
 #include "platform/base/byte_fields.h"
 #include "platform/window/message_api.h"
 
@@ -154,8 +155,12 @@ void CUOChildFrame::OnAnswerPacket(CommNotifyRecord* record) {
     if (type == kNamedFileAnswer)
         answer = NormaliseNamedFileAnswer(answer, record, &renamed);
     DispatchInfoAnswer(record, answer, length);
-    if (!IsNeverStored(type) && !IsLocalDataHandle(record->dwHandle))
+    if (!IsNeverStored(type) && !IsLocalDataHandle(record->dwHandle)) {
         StoreAnswerLocally(answer, length, m_hWnd);
+        if (type == kNamedFileAnswer)
+            MarkMarketInfoChanged(
+                ReceivedFileName(answer, length, kNamedFileNameOffset, kNamedFileNameWidth));
+    }
     DistributeCommData(record);
 }
 

@@ -2,14 +2,17 @@
 // server on loopback, through the communication library itself, the news ticker's file lands in the
 // settings folder, and the files the server lacks come back empty and change nothing.
 #include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/info_service_page.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/uo_child_frame.h"
 
 #include "common/config/channel_queries.h"
 #include "common/config/comm_data_manager.h"
+#include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
 #include "platform/base/native_path.h"
+#include "platform/base/resting_state.h"
 #include "platform/window/win_app.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_settings.h"
@@ -42,6 +45,7 @@ protected:
         GetCommDataManager().RemoveAllChannels();
         SetPageLoadComplete(0);
         PageFrameTest::TearDown();
+        platform::BringStatesToRest();
     }
     static bool RunUntil(const std::function<bool()>& condition) {
         for (int i = 0; i < kLoginWaitRounds && !condition(); ++i) {
@@ -73,4 +77,36 @@ TEST_F(StartupRequestsDemoTest, AfterTheLoginTheNewsFileIsKept) {
     for (const char* lacking : {"welcome.htm"})
         EXPECT_FALSE(std::filesystem::exists(platform::NativePath(std::string(settings + lacking))))
             << lacking;
+}
+
+TEST_F(StartupRequestsDemoTest, TheInformationServicesLoginBringsTheUsersServicesAsTheLeftPage) {
+    ASSERT_TRUE(quotes.Listening());
+    const CString settings = GetUserPath(kUserPathSettings, 0);
+    for (const char* name : {"Main.txt", "Body.txt", "Item.txt", "SubItem.txt"})
+        std::filesystem::copy_file(std::string(LMR_RUNTIME_DIR) + "/Setting/" + name,
+                                   platform::NativePath(std::string(settings + name)));
+    InfoGradeText() = "2";
+    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    const CString treeFile = settings + "InfoTree.ini";
+    // The demo program pushes its notices from its own loop; here the test does.
+    ASSERT_TRUE(RunUntil([&] {
+        quotes.PushNotices(true);
+        return !ReadIniStringDefault(kInfoServiceSection, "公司公告", "", treeFile).IsEmpty();
+    }));
+    EXPECT_STREQ(ReadIniStringDefault(kInfoServiceSection, "要闻精选", "", treeFile), "101\\101;101\\%s");
+    const std::string page = ReadTestFile(platform::NativePath(std::string(settings + "2leftinfo.htm")));
+    const size_t finance = page.find("id=\"KeyId0\"");
+    const size_t futures = page.find("id=\"KeyId1\"");
+    ASSERT_NE(finance, std::string::npos);
+    ASSERT_NE(futures, std::string::npos);
+    EXPECT_LT(finance, page.find("财经资讯"));
+    EXPECT_LT(page.find("外汇快讯"), page.find("</html>"));
+    EXPECT_GT(page.find("期货快讯"), futures);
+    EXPECT_NE(page.find("color:#FF0000\" title=\"财经资讯 - 要闻精选\""), std::string::npos) << "colour 255 is red";
+    EXPECT_STRNE(
+        ReadIniStringDefault(kInfoPageStampSection, "2leftinfo.htm", "0", settings + "Quillmere.ini"), "0");
+    EXPECT_EQ(InfoServiceTable().size(), 5u);
 }

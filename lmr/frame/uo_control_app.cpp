@@ -50,10 +50,18 @@ int ExRightsModeOf(CPublicData* settings) {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CUOControlApp, CWinApp)
+ON_COMMAND(CUOControlApp::kNewPageCommand, &CUOControlApp::OnNewPage)
+ON_COMMAND(CUOControlApp::kOpenPageCommand, &CWinApp::OnFileOpen)
 ON_COMMAND(kAppExitCommand, &CUOControlApp::OnAppExit)
 END_MESSAGE_MAP()
 
 CUOControlApp::CUOControlApp() = default;
+
+void CUOControlApp::OnNewPage() {
+    // A new page starts from the templates, not from the page file opened last.
+    WriteProfileString("System", "LastOpenDoc", nullptr);
+    OnFileNew();
+}
 
 void CUOControlApp::OnAppExit() {
     if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)

@@ -14,6 +14,9 @@ class CUODocManager;
 class CUOControlApp : public CWinApp {
 public:
     static constexpr const char* kProfileFileName = "Quillmere.ini";
+    // The class library's new and open commands.
+    static constexpr UINT kNewPageCommand = 0xE100;
+    static constexpr UINT kOpenPageCommand = 0xE101;
 
     CUOControlApp();
 
@@ -43,6 +46,7 @@ public:
 protected:
     // The application's exit command: the main window closes as when the user closes it, through its
     // close sequence.
+    afx_msg void OnNewPage();
     afx_msg void OnAppExit();
     DECLARE_MESSAGE_MAP()
 };

@@ -49,6 +49,15 @@ TEST_F(ExRightsModeTest, TheChoiceWrittenAtExitIsTheOneTheNextStartRestores) {
     }
 }
 
+TEST_F(ExRightsModeTest, ANewPageForgetsThePageFileOpenedLast) {
+    CUOControlApp app;
+    ASSERT_TRUE(app.InitInstance());
+    app.WriteProfileString("System", "LastOpenDoc", "自选股.pag");
+    EXPECT_TRUE(app.OnCmdMsg(CUOControlApp::kNewPageCommand, CN_COMMAND, nullptr, nullptr));
+    EXPECT_STREQ(ReadIniStringDefault("System", "LastOpenDoc", "none", profile), "none");
+    app.ExitInstance();
+}
+
 } // namespace
 
 namespace {

@@ -93,6 +93,11 @@ public:
     int ShowCellsTrend();
     // 前复权 (again: none), 后复权 and 不复权 for every cell; FALSE for other commands.
     BOOL ApplyExRightsMode(UINT command) override;
+    void ShareBoardMainIndicators() override;
+    // The current cell's K-line keeps its main indicators as the grids' shared settings, which every
+    // cell not showing a trend then reads again.
+    void SaveCurrentTechPane();
+    static void SyncMultiChartTechPanes();
 
     // Keys and the mouse.
     void OnKeyInput(UINT key, UINT repeat, UINT flags) override;

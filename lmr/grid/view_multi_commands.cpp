@@ -47,6 +47,28 @@ void ChangeCellKLine(CViewCutPage* cell, CCutTechAnalysis* pane, int period) {
 }
 } // namespace view_multi_commands
 
+void CViewMulti::ShareBoardMainIndicators() {
+    if (!IsInSuspensionPage())
+        return;
+    SaveCurrentTechPane();
+    SyncMultiChartTechPanes();
+}
+
+void CViewMulti::SaveCurrentTechPane() {
+    if (CViewCutPage* cell = FindCurrentCell())
+        if (CCutTechAnalysis* pane = view_multi_commands::KLinePaneOf(cell))
+            pane->SaveMultiData();
+}
+
+void CViewMulti::SyncMultiChartTechPanes() {
+    for (CViewCutPage* cell : GetCellList())
+        if (IsCellKLine(cell))
+            if (CCutTechAnalysis* pane = view_multi_commands::KLinePaneOf(cell)) {
+                pane->LoadMultiData();
+                cell->Invalidate();
+            }
+}
+
 BOOL CViewMulti::IsCellKLine(CViewCutPage* cell) {
     // The record the cell shows names its chart.
     const int kind = cell->GetViewType(cell->GetPageRecord());

@@ -4,6 +4,8 @@
 #include "lmr/grid/view_suspension_page.h"
 
 #include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/grid/board_settings.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/settings/public_data.h"
@@ -359,3 +361,36 @@ TEST_F(BoardChartsTest, TheChartsRequestsAndTheInformationListsGoInOneBatch) {
 }
 
 } // namespace
+
+// Laying an indicator over a board chart's main chart gives every K-line chart of the board the
+// same main indicators, through the grids' shared settings.
+TEST_F(BoardChartsTest, TheCurrentChartsMainIndicatorsBecomeEveryKLineChartsOwn) {
+    kline_testing::FormulaEngine engine;
+    ASSERT_NE(nullptr, engine.Register("AVG", "M:CLOSE;"));
+    WriteFiveDemoStocks();
+    grid->m_value = "3*3";
+    CViewSuspensionPage* board = OpenBoard();
+    auto* charts = dynamic_cast<CViewMulti*>(board->m_pSubPage2);
+    ASSERT_NE(nullptr, charts);
+    const std::vector<CViewCutPage*> cells = CViewMulti::GetCellList();
+    ASSERT_EQ(9u, cells.size());
+    const CString shared = GetUserPath(kUserPathSettings, 0) + "UserSeting\\MultiData.ini";
+    auto mainIndicators = [](CViewCutPage* cell) {
+        constexpr int kTechAnalysisPane = 4;
+        CString text;
+        if (auto* pane = dynamic_cast<CCutTechAnalysis*>(cell->GetMainCut(kTechAnalysisPane)))
+            pane->GetIndicatorGroupText(&text);
+        return std::string(text);
+    };
+    ASSERT_NE("KLINE;AVG:1;", mainIndicators(cells[0]));
+    WritePrivateProfileString("多周期", "主图指标详细", "KLINE;AVG:1;", shared);
+    CViewMulti::SyncMultiChartTechPanes();
+    for (size_t at : {0u, 2u, 3u})
+        EXPECT_EQ("KLINE;AVG:1;", mainIndicators(cells[at])) << at;
+
+    WritePrivateProfileString("多周期", "主图指标详细", "", shared);
+    frame->SetActivePane(cells[2]);
+    charts->ShareBoardMainIndicators();
+    EXPECT_STREQ("KLINE;AVG:1;", ReadIniText("多周期", "主图指标详细", "", shared))
+        << "the current chart's indicators are kept for the board";
+}

@@ -127,6 +127,12 @@ void RegisterDataRunners(CommandRunnerSet& runners) {
                 [](const CommandContext& context) { return ShowFinanceData(context, 0); });
     runners.Add(kReinitDataCommand, ReinitialiseData);
     runners.Add(kCommSettingsCommand, ReLogin);
+    // The tool bar's login: the login dialog again, whatever the user chooses.
+    runners.Add(kLoginAgainCommand, [](const CommandContext&) {
+        CDlgLogin login;
+        login.DoModal();
+        return CommandResult::Taken;
+    });
     runners.Add(kDataMaintenanceCommand, [](const CommandContext& context) {
         RunDataMaintenanceSheet(context.frame);
         return CommandResult::Taken;

@@ -65,6 +65,7 @@ TEST_F(DataRunnersTest, TheDataCommandsOpenTheirWindows) {
     } cases[] = {
         {kDataMaintenanceCommand, ModalKind::PropertySheet, 0},
         {kIndicatorDistributionCommand, ModalKind::Dialog, CUserTechDistribute::kTemplateId},
+        {kLoginAgainCommand, ModalKind::Dialog, CDlgLogin::kTemplateId},
     };
     for (const auto& c : cases) {
         platform::testing::ModalAnswers answers;

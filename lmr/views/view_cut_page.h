@@ -342,6 +342,9 @@ public:
     // charts itself; the others leave both to the frame (0).
     virtual int SetCellsPeriod(int) { return 0; }
     virtual BOOL ApplyExRightsMode(UINT) { return FALSE; }
+    // After an indicator was laid over the main chart: a page of several charts inside a floating
+    // watch board gives all its charts the current chart's main indicators; other pages do nothing.
+    virtual void ShareBoardMainIndicators() {}
     // The watch-list button adds (add != 0) the page's instrument to the watch list or takes it out;
     // only the right panel page keeps a watch list.
     virtual void AddToWatchList(BOOL /*add*/) {}

@@ -61,6 +61,11 @@ constexpr size_t kDemoBarBodyAt = 20;
 constexpr size_t kDemoDaySelectorAt = 28;
 constexpr int kDemoNothingOlder = -1;
 constexpr WORD kDemoRanking = 0x0203;
+// A session's stamped start-up requests for newer finance records, ex-rights records and setting
+// bundles: the demo's data never changes after the install, so nothing newer is ever sent.
+constexpr WORD kDemoNewerFinanceRecords = 0x0801;
+constexpr WORD kDemoNewerExRightsRecords = 0x0803;
+constexpr WORD kDemoNewerSettingBundle = 0x0808;
 constexpr size_t kDemoRankingFirstAt = 22;
 constexpr size_t kDemoRankingWantedAt = 24;
 constexpr size_t kDemoRankingTotalAt = 18;
@@ -404,6 +409,10 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
             out.push_back(LimitPrices(request, instruments.front()));
         return;
     }
+    case kDemoNewerFinanceRecords:
+    case kDemoNewerExRightsRecords:
+    case kDemoNewerSettingBundle:
+        return;
     case kDemoFinanceFile: {
         CodeInfo code;
         std::memcpy(&code, request + 8, sizeof code);

@@ -1,5 +1,7 @@
 #include "lmr/tools/prompt/dlg_auto_info_prompt.h"
 
+#include "lmr/account/web_download.h"
+#include "lmr/frame/page_connection.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/comm_notify_record.h"
@@ -62,6 +64,17 @@ CDlgAutoInfoPrompt::CDlgAutoInfoPrompt(CWnd* parent, AutoInfoPromptRegistry* reg
 CDlgAutoInfoPrompt::~CDlgAutoInfoPrompt() {
     if (m_registry != nullptr)
         m_registry->erase(this);
+}
+
+void CDlgAutoInfoPrompt::ShowPushedItem(const CommNotifyRecord* record) {
+    static AutoInfoPromptRegistry pushes;
+    CDlgAutoInfoPrompt* prompt = Open(pushes);
+    if (prompt == nullptr)
+        return;
+    CString address;
+    GetChannelServerAddress(address);
+    prompt->SetPromptListFolder(GetTempSubFolder(kPromptTempFolderKind, address));
+    prompt->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(record));
 }
 
 CDlgAutoInfoPrompt* CDlgAutoInfoPrompt::Open(AutoInfoPromptRegistry& registry) {

@@ -26,6 +26,10 @@ public:
     ~CDlgAutoInfoPrompt() override;
     // The pop-up of the registry, made when there is none.
     static CDlgAutoInfoPrompt* Open(AutoInfoPromptRegistry& registry);
+    // A pushed information item (answer 0x0906) in the program's one prompt of pushed items, made
+    // at the first and kept; the item is also kept in the server's prompt list, which the message
+    // list reads.
+    static void ShowPushedItem(const CommNotifyRecord* record);
 
     BOOL OnInitDialog() override;
     void OnOK() override {}

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +89,40 @@ TEST_F(AutoInfoPromptTest, TheCloseAreaClosesAndTheRegistryForgetsThePopUp) {
     prompt->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
     platform::testing::RunUntilIdle();
     EXPECT_TRUE(registry.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The prompts of pushed items among the top-level windows.
+std::vector<CDlgAutoInfoPrompt*> ShownPushPrompts(CDlgAutoInfoPrompt* except) {
+    std::vector<CDlgAutoInfoPrompt*> found;
+    ::EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            if (auto* prompt = dynamic_cast<CDlgAutoInfoPrompt*>(CWnd::FromHandlePermanent(window)))
+                reinterpret_cast<std::vector<CDlgAutoInfoPrompt*>*>(data)->push_back(prompt);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    found.erase(std::remove(found.begin(), found.end(), except), found.end());
+    return found;
+}
+
+TEST_F(AutoInfoPromptTest, PushedItemsFromTheServerShareOnePromptThatIsMadeAtTheFirst) {
+    for (const char* title : {"[要闻] 市场大涨", "[公告] 停牌"}) {
+        InfoPushRecord record;
+        strcpy(record.title, title);
+        CommNotifyRecord notify{};
+        notify.dwDataKind = kCommDataWholePacket;
+        notify.dwDataLength = sizeof(record);
+        notify.pData = &record;
+        CDlgAutoInfoPrompt::ShowPushedItem(&notify);
+    }
+    const std::vector<CDlgAutoInfoPrompt*> pushes = ShownPushPrompts(prompt);
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(PromptText(pushes[0]->CurrentHeading().heading), "公告");
+    pushes[0]->DestroyWindow();
 }
 
 } // namespace

@@ -1,0 +1,99 @@
+// The user's information services: once the information service has logged the user in, the frame
+// asks the account service for the user's service list (with the checksum of the list it last
+// built from), and builds the left information page and the tree entries from the reply.
+#include "lmr/frame/control_bar_registry.h"
+#include "lmr/frame/dlg_tool_bar_info_tree.h"
+#include "lmr/frame/info_service_page.h"
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/received_answer_files.h"
+#include "lmr/frame/uo_child_frame.h"
+
+#include "common/config/comm_connection.h"
+#include "common/config/comm_data_manager.h"
+#include "common/config/ini_file.h"
+#include "common/config/site_record.h"
+#include "common/config/user_path.h"
+#include "common/messages/carrier_codes.h"
+#include "common/messages/registered_messages.h"
+#include "platform/base/byte_fields.h"
+#include "platform/base/native_path.h"
+
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+constexpr int kAccountAnswerRequesterAt = 4;
+constexpr int kAccountAnswerLengthAt = 16;
+constexpr int kAccountAnswerBodyAt = 20;
+
+CString InfoSettingsFolder() {
+    return GetUserPath(kUserPathSettings, 0);
+}
+
+CString InfoProfilePath() {
+    return InfoSettingsFolder() + "Quillmere.ini";
+}
+
+// The bar rebuilds its information tree when the main window has one; none is made for it.
+void ReloadInfoTreeBar() {
+    CMainFrame* main = GetMainFrameObject();
+    if (main == nullptr || main->m_hWnd == nullptr)
+        return;
+    auto* bar = dynamic_cast<CDlgToolBarInfoTree*>(FindControlBar(main->GetBarMap(), kInfoTreeBarId));
+    if (bar != nullptr && bar->m_hWnd != nullptr)
+        bar->LoadTreeFromIni(bar->GetInfoTree(), kInfoTreeFileName, nullptr);
+}
+
+CString SiteUserNumber() {
+    const SiteRecord& site = GetSharedSiteRecord();
+    return CString(site.szUser, static_cast<int>(strnlen(site.szUser, sizeof site.szUser)));
+}
+
+} // namespace
+
+DWORD CUOChildFrame::AccountRequesterKey() const {
+    return static_cast<DWORD>(reinterpret_cast<uintptr_t>(m_hWnd));
+}
+
+void CUOChildFrame::RequestInfoServiceList(const CommNotifyRecord* record) {
+    CCommConnection* connection = GetCommDataManager().FindConnectionByHandle(record->dwHandle);
+    if (connection == nullptr)
+        return;
+    const CString pageName = InfoPageFileName(InfoGradeText());
+    const CString stamp = ReadIniStringDefault(kInfoPageStampSection, pageName, "0", InfoProfilePath());
+    const CString pagePath = InfoSettingsFolder() + pageName;
+    if (!std::filesystem::exists(platform::NativePath(static_cast<LPCSTR>(pagePath))))
+        WriteReceivedFile(pagePath, kInfoPagePlaceholder);
+    ReloadInfoTreeBar();
+    CStringArray values;
+    values.Add(SiteUserNumber());
+    values.Add(stamp);
+    PacketBuffer request;
+    const int length = BuildAccountRequest(values, kInfoServiceListTemplate, request, AccountRequesterKey(),
+                                           kInfoServiceListFunction);
+    if (length > 0)
+        connection->SendData(request.data, length);
+}
+
+void CUOChildFrame::OnAccountServiceAnswer(const BYTE* answer, int length) {
+    if (length < kAccountAnswerBodyAt ||
+        ReadField<DWORD>(answer, kAccountAnswerRequesterAt) != AccountRequesterKey())
+        return;
+    const DWORD bodyLength = ReadField<DWORD>(answer, kAccountAnswerLengthAt);
+    if (bodyLength > static_cast<DWORD>(length - kAccountAnswerBodyAt))
+        return;
+    AccountFieldMap reply;
+    CString error;
+    if (ParseAccountReply(reply, answer + kAccountAnswerBodyAt, bodyLength, error) == 0)
+        BuildInfoPage(reply);
+    FreeAccountFields(reply);
+    const UINT message = messages::GetMainWindowMessage();
+    PostMessage(message, message + main_offset::AccountService, 0);
+}
+
+void CUOChildFrame::BuildInfoPage(const AccountFieldMap& reply) {
+    if (BuildInfoPageFiles(reply, InfoGradeText(), InfoSettingsFolder(), InfoProfilePath()) ==
+        InfoPageOutcome::Built)
+        ReloadInfoTreeBar();
+}
