@@ -2,6 +2,7 @@
 // hand it (they never act on the frame themselves), and the page's Esc key.
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_bit_but.h"
+#include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/command_runners.h"
@@ -63,13 +64,6 @@ constexpr int kTabKindStrategies = 0x8000000;
 struct TabListNotice {
     int fields[4];
     const StockUserInfo* stock;
-};
-
-// The bottom panel's window requests: the kind first, the window in the ninth field.
-struct BottomPanelWindowRecord {
-    int kind;
-    int fields[7];
-    CWnd* window;
 };
 
 CString LatestPriceSettingsFile() {
@@ -213,12 +207,25 @@ int CViewCutPage::OnBitmapButton(ObjectBitButtom* button) {
     }
 }
 
-int CViewCutPage::OnBottomPanelWindow(void* record) {
-    auto* request = static_cast<BottomPanelWindowRecord*>(record);
-    CWnd* window = request != nullptr ? request->window : nullptr;
+CWnd* CViewCutPage::MakeRightSmallWebPage() {
+    CommandContext context;
+    context.id = kRightSmallWebPageId;
+    context.frame = GetPageFrame();
+    context.page = this;
+    if (RunCommandRunner(context) != CommandResult::Taken)
+        return nullptr;
+    return GetDlgItem(static_cast<int>(kRightSmallWebPageId));
+}
+
+void* CViewCutPage::OnBottomPanelWindow(PanelNotice* notice) {
+    if (notice == nullptr)
+        return nullptr;
+    if (notice->kind == 2)
+        return MakeRightSmallWebPage();
+    CWnd* window = notice->window;
     if (window == nullptr || !::IsWindow(window->m_hWnd))
-        return 0;
-    switch (request->kind) {
+        return nullptr;
+    switch (notice->kind) {
     case 1:
         window->DestroyWindow();
         break;
@@ -238,7 +245,13 @@ int CViewCutPage::OnBottomPanelWindow(void* record) {
     default:
         break;
     }
-    return 0;
+    return nullptr;
+}
+
+void* CViewCutPage::OnPanelNotice(int id, PanelNotice* notice) {
+    if (id == kBottomPanelWindowCommand)
+        return OnBottomPanelWindow(notice);
+    return CUOBaseView::OnPanelNotice(id, notice);
 }
 
 int CViewCutPage::OnIntervalStatistics(int command) {
@@ -317,7 +330,8 @@ int CViewCutPage::OnViewCommand(int code, void* record) {
     case kNoticeBitmapButton:
         return OnBitmapButton(static_cast<ObjectBitButtom*>(record));
     case kBottomPanelWindowCommand:
-        return OnBottomPanelWindow(record);
+        OnBottomPanelWindow(static_cast<PanelNotice*>(record));
+        return 0;
     case static_cast<int>(kFinanceDataCommand): {
         CommandContext context;
         context.id = kFinanceDataCommand;
