@@ -128,6 +128,7 @@ ON_COMMAND(kHelpTopicsCommand, &CUOChildFrame::OnHelpTopics)
 ON_COMMAND(kOnlineHelpCommand, &CUOChildFrame::OnCommandWithoutEffect)
 ON_COMMAND(kBrowserTabCommand, &CUOChildFrame::OnCommandWithoutEffect)
 ON_COMMAND(kOnlineF10Command, &CUOChildFrame::OnStockInfoMenu)
+ON_COMMAND(kCommentaryCommand, &CUOChildFrame::OnCommentaryCommand)
 ON_COMMAND_RANGE(kFirstExternalProgramCommand, kLastExternalProgramCommand,
                  &CUOChildFrame::OnExternalProgramMenu)
 ON_UPDATE_COMMAND_UI(kOnlineHelpCommand, &CUOChildFrame::OnUpdateOnlineHelp)

@@ -80,6 +80,10 @@ void CUOChildFrame::OnStockInfoMenu() {
         ExpandUrlTemplate(this, entries[chosen - 1].command, "网上个股资料", entries[chosen - 1].key);
 }
 
+void CUOChildFrame::OnCommentaryCommand() {
+    ShowStoredCommentary(this, "实时解盘", "实时解盘");
+}
+
 void CUOChildFrame::OnExternalProgramMenu(UINT) {
     const POINT at = CursorPosition();
     ShowExternalOrderMenu(this, at.x, at.y);
