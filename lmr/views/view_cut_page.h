@@ -285,6 +285,8 @@ public:
     static constexpr int kManageTemplatesItemId = -9;
     LPCSTR GetTemplateSection();
     int FillTechTemplateTabs(LPCSTR section, CZovCoolTab* tab, const StockUserInfo* stock);
+    // The section of the chart templates, which a chart pane's tab list shows on any page.
+    static constexpr char kTechTemplateSection[] = "技术-Tab公式分组";
     int FillTrendTemplateTabs(LPCSTR section, CZovCoolTab* tab, int clear, const StockUserInfo* stock);
     // The chart takes the template's layout; the name is remembered even when it holds none.
     void ApplyTemplate(const CString& name);

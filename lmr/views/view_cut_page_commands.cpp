@@ -58,6 +58,7 @@ constexpr int kLatestPriceFolder = 50;
 
 // The tab bar's selector kinds whose lists a technical-analysis pane asks to refresh.
 constexpr int kTabKindIndicators = 0x2000000;
+constexpr int kTabKindTemplates = 0x4000000;
 constexpr int kTabKindStrategies = 0x8000000;
 
 // A technical-analysis pane's request to refresh the tab lists: its instrument in the fifth field.
@@ -299,6 +300,8 @@ int CViewCutPage::OnTabListNotice(void* record) {
     const StockUserInfo* stock = record != nullptr ? static_cast<TabListNotice*>(record)->stock : nullptr;
     if (item->id == kTabKindIndicators)
         FillKLineBottomList(bar, 1, stock);
+    else if (item->id == kTabKindTemplates)
+        FillTrendTemplateTabs(kTechTemplateSection, bar, 1, stock);
     else if (item->id == kTabKindStrategies)
         ShowStrategyTabs(bar, 1);
     return 0;
