@@ -278,11 +278,17 @@ void ShowStoredCommentary(CUOChildFrame* frame, const CString& folder, const CSt
         ::MessageBox(frame->m_hWnd, "没有发现任何" + name + "数据!", "提示", MB_OK | MB_ICONWARNING);
         return;
     }
+    ShowFavourites(frame->m_hWnd, records.data(), static_cast<int>(records.size()), "", "实时解盘");
+}
+
+void ShowFavourites(HWND owner, const InfoFavouriteRecord* records, int count, const CString& source,
+                    const CString& caption) {
     InfoPopupRequest request;
-    request.window = frame->m_hWnd;
-    request.records = records.data();
-    request.recordCount = static_cast<int>(records.size());
-    request.caption = "实时解盘";
+    request.window = owner;
+    request.records = records;
+    request.recordCount = count;
+    request.sourcePath = source;
+    request.caption = caption;
     ShowInfoPopup(request);
 }
 

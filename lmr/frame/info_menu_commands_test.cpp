@@ -521,3 +521,25 @@ TEST_F(StoredCommentaryTest, WithoutKeptCommentaryTheUserIsToldThereIsNone) {
 }
 
 } // namespace
+
+namespace {
+
+// "资讯收藏夹" opens the user's recent favourites in the information browser, or says there are none.
+TEST_F(StoredCommentaryTest, TheRecentFavouritesOpenInTheBrowserOrTheUserIsToldThereAreNone) {
+    platform::testing::ModalAnswers answers;
+    frame->SendMessage(WM_COMMAND, 28510, 0);
+    EXPECT_EQ(Boxes(answers), std::vector<std::string>{"资讯收藏夹是空的,不能打开。"});
+    Store("收评", 1, "收盘点评");
+    Store("收评", 2, "晚间点评");
+    const CString favourites = GetFavoritesPath(nullptr);
+    std::filesystem::copy_file(
+        platform::NativePath(static_cast<LPCSTR>(GetFavoritesPath("实时解盘") + "收评.fav")),
+        platform::NativePath(static_cast<LPCSTR>(favourites + "最近收藏.fav")));
+    frame->SendMessage(WM_COMMAND, 28510, 0);
+    EXPECT_EQ(Shown().shown, 1);
+    EXPECT_EQ(Shown().caption, "最近收藏");
+    EXPECT_EQ(Shown().titles, (std::vector<std::string>{"收盘点评", "晚间点评"}));
+    EXPECT_EQ(answers.Requests().size(), 1u);
+}
+
+} // namespace
