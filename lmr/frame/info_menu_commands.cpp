@@ -12,6 +12,8 @@
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
+#include "common/config/file_name_check.h"
+#include "common/config/info_favourites.h"
 #include "common/config/info_request.h"
 #include "common/config/out_data_buffer.h"
 #include "common/config/process_finder.h"
@@ -22,9 +24,12 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
+#include "common/store/data_manager_base.h"
 #include "lmr/chart/ask_records.h"
+#include "lmr/chart/info_mine_list.h"
 #include "platform/base/processes.h"
 #include "platform/window/input_api.h"
+#include "platform/window/message_box.h"
 #include "platform/window/window_api.h"
 
 #include <cstdlib>
@@ -240,7 +245,51 @@ void OpenServiceCommand(CUOChildFrame* frame, const CString& command, const CStr
         OpenFormulaTool(frame != nullptr ? frame : active, active, fields);
         return;
     }
+    if (word.CompareNoCase("info") == 0) {
+        ShowStoredCommentary(active, fields[0], name);
+        return;
+    }
     RequestFeaturedList(active, section, name, kServiceTreeFileName);
+}
+
+void ShowStoredCommentary(CUOChildFrame* frame, const CString& folder, const CString& name) {
+    if (frame == nullptr)
+        return;
+    // The category files are lists of favourites records, as the commentary store writes them. The
+    // folder and the categories come from settings files: each must stay one name.
+    std::vector<InfoFavouriteRecord> records;
+    if (IsSafeFileName(folder)) {
+        CString unused;
+        CStringArray categories;
+        int serverKind = 0;
+        CDataManagerBase::ReadServerSetting(unused, -1, &categories, &serverKind);
+        const CString favourites = GetFavoritesPath(folder);
+        for (INT_PTR i = 0; i < categories.GetSize(); ++i) {
+            if (!IsSafeFileName(categories[i]))
+                continue;
+            int count = 0;
+            const std::unique_ptr<InfoFavouriteRecord[]> read(
+                ReadFavouriteRecords(count, favourites + categories[i] + ".fav"));
+            if (read != nullptr)
+                records.insert(records.end(), read.get(), read.get() + count);
+        }
+    }
+    if (records.empty()) {
+        ::MessageBox(frame->m_hWnd, "没有发现任何" + name + "数据!", "提示", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    ShowFavourites(frame->m_hWnd, records.data(), static_cast<int>(records.size()), "", "实时解盘");
+}
+
+void ShowFavourites(HWND owner, const InfoFavouriteRecord* records, int count, const CString& source,
+                    const CString& caption) {
+    InfoPopupRequest request;
+    request.window = owner;
+    request.records = records;
+    request.recordCount = count;
+    request.sourcePath = source;
+    request.caption = caption;
+    ShowInfoPopup(request);
 }
 
 void RequestFeaturedList(CUOChildFrame* active, const CString& section, const CString& name,

@@ -5,17 +5,27 @@
 // the program folder start, an order program of the user's starts, any other entry asks the
 // information server for its featured list.
 #include "platform/base/cstring.h"
+#include "platform/base/win_types.h"
 
 class CUOChildFrame;
+struct InfoFavouriteRecord;
 
 // Runs the entry's command for the frame; nothing without an active page frame.
 void ExpandUrlTemplate(CUOChildFrame* frame, const CString& command, const CString& section,
                        const CString& name);
 // Runs the service menu's entry: web addresses and texts open as the information menu's do, an
-// "express" entry opens the formula tools on the frame's page, any other entry asks for its
-// featured list.
+// "express" entry opens the formula tools on the frame's page, an "info" entry shows the commentary
+// kept in its favourites folder, any other entry asks for its featured list.
 void OpenServiceCommand(CUOChildFrame* frame, const CString& command, const CString& section,
                         const CString& name);
+// The day's commentary that the information server pushed, kept per category of the server settings
+// in the favourites folder named, shown together in the information browser; without any the user
+// is told that there is no data of the name.
+void ShowStoredCommentary(CUOChildFrame* frame, const CString& folder, const CString& name);
+// Favourites records shown in the information browser under the caption, read from the source file
+// (empty when they came from several).
+void ShowFavourites(HWND owner, const InfoFavouriteRecord* records, int count, const CString& source,
+                    const CString& caption);
 // The featured-information list of the entry of the tree file, asked of the information server
 // through the page frame.
 void RequestFeaturedList(CUOChildFrame* active, const CString& section, const CString& name,

@@ -413,3 +413,133 @@ TEST_F(InfoMenuCommandTest, CompanyDataOpensOnTheCallingPagesInstrument) {
 }
 
 } // namespace
+
+#include "lmr/chart/info_mine_list.h"
+
+#include "common/config/info_favourites.h"
+#include "common/store/commentary_files.h"
+
+namespace {
+
+// What the information browser was handed.
+struct ShownCommentary {
+    std::vector<std::string> titles;
+    std::string caption;
+    int shown = 0;
+};
+ShownCommentary& Shown() {
+    static ShownCommentary shown;
+    return shown;
+}
+int RecordPopup(const InfoPopupRequest& request) {
+    ++Shown().shown;
+    Shown().caption = request.caption;
+    Shown().titles.clear();
+    for (int i = 0; i < request.recordCount; ++i)
+        Shown().titles.emplace_back(request.records[i].info.szTitle);
+    return 1;
+}
+
+// A commentary item as the information server sends it: day, second, title, kind, text.
+std::string CommentaryItem(LONG second, const std::string& title) {
+    const LONG day = 20240105;
+    const WORD kind = 1;
+    const std::string text = "ref";
+    std::string item(reinterpret_cast<const char*>(&day), 4);
+    item.append(reinterpret_cast<const char*>(&second), 4);
+    item += title;
+    item.resize(72, '\0');
+    const WORD length = static_cast<WORD>(text.size());
+    item.append(reinterpret_cast<const char*>(&kind), 2);
+    item.append(reinterpret_cast<const char*>(&length), 2);
+    return item + text;
+}
+
+class StoredCommentaryTest : public InfoMenuCommandTest {
+protected:
+    void SetUp() override {
+        InfoMenuCommandTest::SetUp();
+        SetInfoPopupOpener(&RecordPopup);
+        Shown() = {};
+    }
+    void TearDown() override {
+        SetInfoPopupOpener(nullptr);
+        InfoMenuCommandTest::TearDown();
+    }
+    void Store(const char* category, LONG second, const std::string& title) {
+        const std::string item = CommentaryItem(second, title);
+        StoreCommentaryItem(reinterpret_cast<const BYTE*>(item.data()), static_cast<int>(item.size()),
+                            category, 258);
+    }
+    std::vector<std::string> Boxes(const platform::testing::ModalAnswers& answers) {
+        std::vector<std::string> boxes;
+        for (const auto& request : answers.Requests())
+            boxes.push_back(request.text);
+        return boxes;
+    }
+};
+
+// The commentary the store kept for each category of the server settings shows together in the
+// information browser, from the service menu's "info" entry and from "实时解盘"; a category name
+// that is a path is not followed.
+TEST_F(StoredCommentaryTest, TheKeptCommentaryOfEveryCategoryShowsTogether) {
+    platform::testing::WriteTestFile("Setting\\serversetting.ini",
+                                     "[实时解盘-258]\r\n5=行情解盘;x\r\n7=收评;y\r\n"
+                                     "[实时解盘-263]\r\n9=..\\\\外面\r\n");
+    Store("行情解盘", 1, "早盘综述");
+    Store("行情解盘", 2, "午间点评");
+    Store("收评", 3, "收盘点评");
+    // A list beside the folder, which the path-like category would name.
+    const CString favourites = GetFavoritesPath("实时解盘");
+    std::filesystem::copy_file(platform::NativePath(static_cast<LPCSTR>(favourites + "收评.fav")),
+                               platform::NativePath(static_cast<LPCSTR>(favourites + "..\\外面.fav")));
+
+    platform::testing::ModalAnswers answers;
+    OpenServiceCommand(frame, "实时解盘;info", "资讯", "解盘");
+    EXPECT_EQ(Shown().shown, 1);
+    EXPECT_EQ(Shown().caption, "实时解盘");
+    EXPECT_EQ(Shown().titles, (std::vector<std::string>{"早盘综述", "午间点评", "收盘点评"}));
+
+    frame->SendMessage(WM_COMMAND, 28512, 0);
+    EXPECT_EQ(Shown().shown, 2);
+    EXPECT_EQ(Shown().titles.size(), 3u);
+    EXPECT_TRUE(Boxes(answers).empty());
+}
+
+TEST_F(StoredCommentaryTest, WithoutKeptCommentaryTheUserIsToldThereIsNone) {
+    platform::testing::ModalAnswers answers;
+    frame->SendMessage(WM_COMMAND, 28512, 0);
+    platform::testing::WriteTestFile("Setting\\serversetting.ini", "[实时解盘-258]\r\n5=行情解盘;x\r\n");
+    Store("行情解盘", 1, "早盘综述");
+    OpenServiceCommand(frame, "别处;info", "资讯", "解盘");
+    OpenServiceCommand(frame, "..\\实时解盘;info", "资讯", "解盘");
+    EXPECT_EQ(Shown().shown, 0);
+    EXPECT_EQ(Boxes(answers), (std::vector<std::string>{"没有发现任何实时解盘数据!", "没有发现任何解盘数据!",
+                                                        "没有发现任何解盘数据!"}));
+    for (const auto& request : answers.Requests())
+        EXPECT_EQ(request.caption, "提示");
+}
+
+} // namespace
+
+namespace {
+
+// "资讯收藏夹" opens the user's recent favourites in the information browser, or says there are none.
+TEST_F(StoredCommentaryTest, TheRecentFavouritesOpenInTheBrowserOrTheUserIsToldThereAreNone) {
+    platform::testing::ModalAnswers answers;
+    frame->SendMessage(WM_COMMAND, 28510, 0);
+    EXPECT_EQ(Boxes(answers), std::vector<std::string>{"资讯收藏夹是空的,不能打开。"});
+    Store("收评", 1, "收盘点评");
+    Store("收评", 2, "晚间点评");
+    const CString favourites = GetFavoritesPath(nullptr);
+    std::filesystem::copy_file(
+        platform::NativePath(static_cast<LPCSTR>(GetFavoritesPath("实时解盘") + "收评.fav")),
+        platform::NativePath(static_cast<LPCSTR>(favourites + "最近收藏.fav")));
+    frame->SendMessage(WM_COMMAND, 28510, 0);
+    EXPECT_EQ(Shown().shown, 1);
+    EXPECT_EQ(Shown().caption, "最近收藏");
+    EXPECT_EQ(Shown().titles, (std::vector<std::string>{"收盘点评", "晚间点评"}));
+    EXPECT_EQ(answers.Requests().size(), 1u);
+}
+
+} // namespace

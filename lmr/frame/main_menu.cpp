@@ -188,7 +188,7 @@ std::vector<MenuTableItem> MainMenu() {
                Separator(), Command(kNewAlarmSystemCommand), Command(kAlarmSystemCommand),
                Command(kPriceAlarmCommand), Command(kDrawingAlarmCommand)}),
         Popup("新闻资讯(&I)", {Command(kInfoComposeCommand), Command(kInfoMaintenanceCommand),
-                               Command(kInfoMenuPlaceholder)}),
+                               Command(kCommentaryCommand), Command(kInfoMenuPlaceholder)}),
         Popup("自定义菜单", {Command(kCustomMenuPlaceholder)}),
         Popup("工具(&T)",
               {Command(kStockCalculatorCommand), Command(kFuturesCalculatorCommand),

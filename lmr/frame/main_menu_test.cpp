@@ -274,6 +274,7 @@ const std::map<UINT, std::string> kOurCaptions = {
     {kToolsMenuCommand, "外部程序"},
     {kInfoComposeCommand, "资讯录入"},
     {kInfoMaintenanceCommand, "资讯维护"},
+    {kCommentaryCommand, "实时解盘"},
     {kColourTemplatesCommand, "配色方案"},
     {kServiceMenuPlaceholder, "服务"},
     {kWindowStylePlaceholder, "无"},

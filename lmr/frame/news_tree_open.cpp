@@ -1,6 +1,7 @@
 // What a tree item opens: a condition request, an address, a favourites file or a category request.
 #include "lmr/frame/condition_request.h"
 #include "lmr/frame/dlg_tool_bar_info_tree.h"
+#include "lmr/frame/info_menu_commands.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/news_tree_ctrl.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -136,14 +137,7 @@ void CNewsTreeCtrl::OpenFavourites(HTREEITEM item, const NewsTreeNode& node) {
     int count = 0;
     const std::unique_ptr<InfoFavouriteRecord[]> records(ReadFavouriteRecords(count, node.section));
     if (records != nullptr && count > 0) {
-        InfoPopupRequest request;
-        request.window = m_hWnd;
-        request.records = records.get();
-        request.recordCount = count;
-        request.sourcePath = node.section;
-        const CString caption = GetItemText(item);
-        request.caption = caption;
-        ShowInfoPopup(request);
+        ShowFavourites(m_hWnd, records.get(), count, node.section, GetItemText(item));
         return;
     }
     ::MessageBox(m_hWnd, "没有数据,名称将被自动删除!", "提示", MB_OK | MB_ICONWARNING);

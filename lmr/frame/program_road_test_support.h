@@ -45,6 +45,8 @@ protected:
     }
     void TearDown() override {
         Stop();
+        // The program's start marked the page load complete; the tests after it start from none.
+        SetPageLoadComplete(0);
         CUOChildFrame::ResetOncePerProcess();
         ClearPinyinTable();
         CloseAllBourseTrendFiles();

@@ -84,6 +84,9 @@ ON_UPDATE_COMMAND_UI_RANGE(kHotKeyHelpCommand, kHotKeyHelpCommand, &CUOChildFram
 ON_COMMAND_RANGE(kInfoTreeCommand, kInfoTreeCommand, &CUOChildFrame::OnMenuCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kInfoTreeCommand, kInfoTreeCommand, &CUOChildFrame::OnUpdateMenuCommand)
 ON_COMMAND_RANGE(kInfoTreeBarCommand, kInfoTreeBarCommand, &CUOChildFrame::OnMenuCommand)
+// So does the information search, which the favourites bar sends.
+ON_COMMAND_RANGE(kInfoSearchCommand, kInfoSearchCommand, &CUOChildFrame::OnMenuCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kInfoSearchCommand, kInfoSearchCommand, &CUOChildFrame::OnUpdateMenuCommand)
 // The star map's "参数设置..." opens the dialog of its axis columns.
 ON_COMMAND_RANGE(29232, 29232, &CUOChildFrame::OnMenuCommand)
 ON_COMMAND_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame::kLastPageSwitchCommand,
@@ -128,6 +131,8 @@ ON_COMMAND(kHelpTopicsCommand, &CUOChildFrame::OnHelpTopics)
 ON_COMMAND(kOnlineHelpCommand, &CUOChildFrame::OnCommandWithoutEffect)
 ON_COMMAND(kBrowserTabCommand, &CUOChildFrame::OnCommandWithoutEffect)
 ON_COMMAND(kOnlineF10Command, &CUOChildFrame::OnStockInfoMenu)
+ON_COMMAND(kCommentaryCommand, &CUOChildFrame::OnCommentaryCommand)
+ON_COMMAND(kInfoFavouritesCommand, &CUOChildFrame::OnInfoFavouritesCommand)
 ON_COMMAND_RANGE(kFirstExternalProgramCommand, kLastExternalProgramCommand,
                  &CUOChildFrame::OnExternalProgramMenu)
 ON_UPDATE_COMMAND_UI(kOnlineHelpCommand, &CUOChildFrame::OnUpdateOnlineHelp)

@@ -449,6 +449,10 @@ protected:
     afx_msg void OnCommandWithoutEffect() {}
     // "网上F10": the entries of "InfoTree.ini" at the cursor, the chosen one opened as company data.
     afx_msg void OnStockInfoMenu();
+    // "实时解盘": the day's commentary kept in its favourites folder.
+    afx_msg void OnCommentaryCommand();
+    // "资讯收藏夹": the user's recent favourites in the information browser.
+    afx_msg void OnInfoFavouritesCommand();
     // "交易" and the external-program commands: the order programs at the cursor.
     afx_msg void OnExternalProgramMenu(UINT id);
     // The items of the information and the custom menus: the entry of "InfoTree.ini" each was made

@@ -197,9 +197,16 @@ int CUOChildFrame::ApplyPeriodName(LPCSTR name) {
             RunMenuCommand(kMultiMinutePeriodCommand, CommandSource{});
         }
         return 0;
+    case PeriodChoice::UserPeriod:
+        // The self-select lists are the own-selection report's: the active frame's page opens it.
+        // FIXME: no operation of the report is given that shows one of its lists by name; the
+        // report opens on the list it shows first.
+        if (auto* active = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()))
+            if (CViewCutPage* page = active->GetCurrentPage())
+                page->OnKeyWatchList(page);
+        return 0;
     default:
-        // FIXME: the self-select periods show the own-selection report, whose key function is not
-        // built; days and seconds are not periods of the frame.
+        // Days and seconds are not periods of the frame.
         return 0;
     }
 }

@@ -5,20 +5,24 @@
 #include "lmr/frame/configured_menu_entries.h"
 #include "lmr/frame/info_menu_commands.h"
 #include "lmr/frame/info_tree_file.h"
+#include "lmr/frame/news_tree_ctrl.h"
 #include "lmr/frame/refilled_popup.h"
 #include "lmr/frame/settings_entries.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/external_order_menu.h"
 
+#include "common/config/info_favourites.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/file_functions.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/menu.h"
 #include "platform/window/menu_api.h"
 #include "platform/window/message_box.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -78,6 +82,24 @@ void CUOChildFrame::OnStockInfoMenu() {
     menu.DestroyMenu();
     if (chosen >= 1 && chosen <= entries.size())
         ExpandUrlTemplate(this, entries[chosen - 1].command, "网上个股资料", entries[chosen - 1].key);
+}
+
+void CUOChildFrame::OnInfoFavouritesCommand() {
+    const CString file = GetFavoritesPath(nullptr) + CNewsTreeCtrl::kRecentFavourites;
+    int count = 0;
+    const std::unique_ptr<InfoFavouriteRecord[]> records(
+        ::GetFileAttributes(file) != INVALID_FILE_ATTRIBUTES ? ReadFavouriteRecords(count, file) : nullptr);
+    if (records == nullptr) {
+        ::MessageBox(m_hWnd, "资讯收藏夹是空的,不能打开。", "提示", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    CString caption = CNewsTreeCtrl::kRecentFavourites;
+    caption = caption.Left(caption.ReverseFind('.'));
+    ShowFavourites(m_hWnd, records.get(), count, file, caption);
+}
+
+void CUOChildFrame::OnCommentaryCommand() {
+    ShowStoredCommentary(this, "实时解盘", "实时解盘");
 }
 
 void CUOChildFrame::OnExternalProgramMenu(UINT) {

@@ -39,6 +39,17 @@ constexpr struct {
     {kLockCellCommand, 0x800},  {kLockWidthCommand, 0x2000},          {kLockHeightCommand, 0x4000},
     {kCodeLinkCommand, 0x8000}, {kFollowQuoteListCommand, 0x8000000}, {kLastPageLinkCommand, 0x20000000}};
 
+// The layout items that the active split view carries out itself: closing its content, its locks and
+// links, and the contents it can show.
+constexpr UINT kFirstUnitContentCommand = 40531;
+constexpr UINT kLastUnitContentCommand = 40611;
+constexpr UINT kCloseUnitContentCommand = 40508;
+
+bool IsUnitCommand(UINT id) {
+    return id == kCloseUnitContentCommand || (id >= kLockCellCommand && id <= kFollowQuoteListCommand) ||
+           id == kLastPageLinkCommand || (id >= kFirstUnitContentCommand && id <= kLastUnitContentCommand);
+}
+
 bool LayoutDesignOn() {
     return GetPublicData()->TestOptionBits(0, kLayoutDesignOption) != 0;
 }
@@ -249,6 +260,8 @@ void CUOChildFrame::OnLayoutCommand(UINT id) {
     default:
         if (id >= kFirstWindowStyleCommand && id <= kLastWindowStyleCommand)
             ChooseWindowStyle(static_cast<int>(id - kFirstWindowStyleCommand));
+        else if (CUOSplitViewBase* unit = GetActiveSplitView(); unit != nullptr && IsUnitCommand(id))
+            unit->RunUnitCommand(id);
         return;
     }
 }
@@ -286,14 +299,11 @@ void CUOChildFrame::OnUpdateLayoutCommand(CCmdUI* pCmdUI) {
     default:
         break;
     }
-    // FIXME: the split views' layout entry and the tab properties are not built, so the other
-    // layout items have nothing behind them; the unit items still show the state they name.
-    pCmdUI->Enable(FALSE);
+    CUOSplitViewBase* unit = GetActiveSplitView();
+    pCmdUI->Enable(unit != nullptr && IsUnitCommand(id));
     for (const auto& entry : kCheckedByState)
-        if (entry.id == id) {
-            CUOSplitViewBase* unit = GetActiveSplitView();
+        if (entry.id == id)
             pCmdUI->SetCheck(unit != nullptr && unit->TestState(entry.state) == entry.state);
-        }
 }
 
 void CUOChildFrame::FillWindowStyleMenu(CCmdUI* pCmdUI) {

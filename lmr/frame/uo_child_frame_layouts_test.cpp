@@ -3,11 +3,12 @@
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/layout_lists.h"
 #include "lmr/frame/uo_control_app.h"
+#include "lmr/frame/zov_dlg_new_page.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/frame/zov_dlg_new_page.h"
+#include "lmr/views/uo_split_view_base.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -175,12 +176,47 @@ TEST_F(FrameLayoutsTest, TheZoomStepsATenthAndItsItemsGreyOnlyWhereAStepWouldLea
     EXPECT_FALSE(Update(kZoomOutDisplayCommand).enabled);
 }
 
-TEST_F(FrameLayoutsTest, TheUnitItemsHaveNothingBehindThemAndShowTheUnitsState) {
+TEST_F(FrameLayoutsTest, WithoutAnActiveUnitTheUnitItemsAreGreyedAndUnchecked) {
     for (UINT id : {kLockCellCommand, kLinkSettingsCommand, kLayoutSettingsCommand, kLastPageLinkCommand})
         EXPECT_FALSE(Update(id).enabled) << id;
     EXPECT_FALSE(Update(kLockWidthCommand).checked) << "no unit is active";
     for (UINT id : {kNewLayoutCommand, kOpenLayoutCommand, kCloseLayoutCommand})
         EXPECT_TRUE(Update(id).enabled) << id;
+}
+
+// The layout items of a unit go to the split view that holds the frame's active page: its locks and
+// links toggle, checked as they stand, and its content closes.
+TEST_F(FrameLayoutsTest, TheUnitItemsActOnTheActiveUnitAndShowItsState) {
+    auto* unit = new CUOSplitViewBase;
+    ASSERT_TRUE(
+        unit->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 200), frame, 0xE901, nullptr));
+    unit->OnInitialUpdate();
+    CViewCutPage* content = unit->CreateSubView(RUNTIME_CLASS(CViewCutPage), "内容", 1, -1);
+    ASSERT_NE(content, nullptr);
+    frame->SetActiveView(content);
+    ASSERT_EQ(frame->GetActiveSplitView(), unit);
+    for (UINT id : {kLockCellCommand, kLockWidthCommand, kLockHeightCommand, kCodeLinkCommand,
+                    kFollowQuoteListCommand, kLastPageLinkCommand}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(Update(id).enabled);
+        EXPECT_FALSE(Update(id).checked);
+        Command(id);
+        EXPECT_TRUE(Update(id).checked);
+        Command(id);
+        EXPECT_FALSE(Update(id).checked);
+    }
+    EXPECT_TRUE(Update(40536).enabled);
+    Command(40536);
+    EXPECT_NE(unit->GetMainChartView(), nullptr) << "the chosen content shows in the unit";
+    Command(kLockWidthCommand);
+    EXPECT_TRUE(unit->IsWidthLocked());
+    EXPECT_TRUE(Update(40508).enabled);
+    Command(40508);
+    EXPECT_EQ(unit->GetMainChartView(), nullptr) << "the unit's content closed";
+    EXPECT_FALSE(unit->IsWidthLocked());
+    EXPECT_FALSE(Update(40503).enabled) << "not a unit's item";
+    frame->SetActiveView(nullptr);
+    unit->DestroyWindow();
 }
 
 TEST_F(FrameLayoutsTest, SavingALayoutWithoutAPageFileToSaveIntoIsAnUnknownError) {

@@ -169,6 +169,30 @@ TEST_F(FramePeriodDragTest, APeriodNameSelectsTheFirstPeriodTextItHolds) {
     }
 }
 
+// A page that notes the watch-list key function.
+class WatchListPage : public CViewCutPage {
+public:
+    int OnKeyWatchList(CUOView*) override {
+        ++asked;
+        return 1;
+    }
+    int asked = 0;
+};
+
+// A self-select list's name runs the watch-list key function of the active frame's page and
+// changes no period.
+TEST_F(FramePeriodDragTest, ASelfSelectListsNameOpensTheOwnSelectionOfTheActiveFramesPage) {
+    auto* page = ChartPage<WatchListPage>(frame, 6);
+    frame->SetPageView(page);
+    main->MDIActivate(frame);
+    for (const char* name : {"自选一", "我的自选二", "自选三"})
+        EXPECT_EQ(DragPeriod(name), 0) << name;
+    EXPECT_EQ(page->asked, 3);
+    EXPECT_EQ(PeriodOfPane(PaneOf(0)), 6);
+    DragPeriod("自选四");
+    EXPECT_EQ(page->asked, 3) << "not a self-select list";
+}
+
 TEST_F(FramePeriodDragTest, AnUnusualMinuteCountBecomesTheMultiDayPeriodOfThatManyMinutes) {
     frame->SetPageView(ChartPage<CViewCutPage>(frame, 6));
     DragPeriod(",M45");

@@ -1,7 +1,6 @@
 #include "lmr/runners/program_runners.h"
 
 #include "lmr/runners/account_runners.h"
-#include "lmr/runners/info_publish_runners.h"
 #include "lmr/runners/alarm_runners.h"
 #include "lmr/runners/arbitrage_runners.h"
 #include "lmr/runners/block_runners.h"
@@ -9,8 +8,11 @@
 #include "lmr/runners/compare_runners.h"
 #include "lmr/runners/data_runners.h"
 #include "lmr/runners/floating_runners.h"
+#include "lmr/runners/info_publish_runners.h"
+#include "lmr/runners/info_search_runners.h"
 #include "lmr/runners/level2_runners.h"
 #include "lmr/runners/multi_chart_runners.h"
+#include "lmr/runners/report_paging_runners.h"
 #include "lmr/runners/search_page_runners.h"
 #include "lmr/runners/settings_runners.h"
 #include "lmr/runners/split_page_runners.h"
@@ -19,7 +21,6 @@
 #include "lmr/runners/trading_runners.h"
 #include "lmr/runners/user_page_runners.h"
 #include "lmr/runners/web_runners.h"
-#include "lmr/runners/report_paging_runners.h"
 
 #include "lmr/analysis/dlg_mass_data.h"
 #include "lmr/chart/cut_kline.h"
@@ -169,6 +170,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
     RegisterAlarmRunners(runners);
     RegisterAccountRunners(runners);
     RegisterInfoPublishRunners(runners);
+    RegisterInfoSearchRunners(runners);
     RegisterMultiChartRunners(runners);
     RegisterChartRunners(runners);
     RegisterSplitPageRunners(runners);

@@ -64,3 +64,79 @@ TEST_F(WebRunnersTest, TheLayoutSettingsCommandShowsTheLayoutsPropertiesWithTheP
 }
 
 } // namespace
+
+#include "lmr/chart/draw_bottom_panel.h"
+#include "lmr/frame/menu_filter.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/info/web/uo_html_view.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/user_path.h"
+#include "platform/base/profile.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/web_view.h"
+
+#include <fstream>
+
+namespace {
+
+class RightSmallWebPageTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        RegisterWebRunners(runners);
+        page = AddPage<CViewCutPage>();
+        std::ofstream(platform::testing::InProgramFolder("right.htm")) << "<html></html>";
+        // The loopback page answers; nothing leaves the machine.
+        platform::RegisterWebPageFetcher([](const std::string&, const std::string&) {
+            return std::optional<std::string>("<html><body></body></html>");
+        });
+    }
+    void TearDown() override {
+        platform::RegisterWebPageFetcher(savedFetcher);
+        runners.Clear();
+        PageFrameTest::TearDown();
+    }
+    // The address the web tab's new small page loaded, after which the tab closes it again.
+    CString AddressShown() {
+        PanelNotice notice{};
+        notice.kind = 2;
+        auto* view = static_cast<CWnd*>(page->OnPanelNotice(40007, &notice));
+        if (view == nullptr)
+            return "no page";
+        const CString address = dynamic_cast<CUOHtmlView&>(*view).GetLocationURL();
+        EXPECT_EQ(view->GetParent(), page);
+        notice.kind = 1;
+        notice.window = view;
+        page->OnPanelNotice(40007, &notice);
+        return address;
+    }
+    platform::WebPageFetcher savedFetcher = platform::GetWebPageFetcher();
+    CommandRunnerSet runners;
+    CViewCutPage* page = nullptr;
+};
+
+// The right-hand panel's web tab shows the page the menu settings name: a web address, or a file of
+// the program folder; any other text the user's file holds loads nothing.
+TEST_F(RightSmallWebPageTest, TheWebTabShowsAWebAddressOrAProgramFolderFileOnly) {
+    const struct {
+        const char* setting;
+        CString shown;
+    } cases[] = {
+        {nullptr, GetAppPath() + "right.htm"},
+        {"https://127.0.0.1/panel.htm", "https://127.0.0.1/panel.htm"},
+        {" right.htm ", GetAppPath() + "right.htm"},
+        {"missing.htm", ""},
+        {"..\\right.htm", ""},
+        {"/etc/hosts", ""},
+        {"file:///etc/hosts", ""},
+        {"javascript:alert(1)", ""},
+    };
+    for (const auto& c : cases) {
+        WritePrivateProfileString("选项", "右边小图htm", c.setting, FilterMenuPath());
+        EXPECT_STREQ(AddressShown(), c.shown) << (c.setting != nullptr ? c.setting : "(none)");
+    }
+    EXPECT_EQ(page->GetDlgItem(static_cast<int>(CViewCutPage::kRightSmallWebPageId)), nullptr);
+}
+
+} // namespace

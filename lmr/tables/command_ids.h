@@ -263,6 +263,9 @@
     X(kGridLinesCommand, 28751, "显示/隐藏网格线\tCtrl+G")                                                   \
     X(kInfoTreeCommand, 28508, "资讯树")                                                                     \
     X(kInfoSettingsCommand, 28502, "")                                                                       \
+    X(kInfoSearchCommand, 28509, "资讯检索")                                                                 \
+    X(kInfoFavouritesCommand, 28510, "资讯收藏夹")                                                           \
+    X(kCommentaryCommand, 28512, "实时解盘")                                                                 \
     X(kDialogHelpCommand, 28637, "")                                                                         \
     X(kTradeCommand, 28912, "交易(&D)")                                                                      \
     X(kChartToolSpareOneCommand, 29247, "")                                                                  \

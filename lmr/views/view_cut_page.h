@@ -285,6 +285,8 @@ public:
     static constexpr int kManageTemplatesItemId = -9;
     LPCSTR GetTemplateSection();
     int FillTechTemplateTabs(LPCSTR section, CZovCoolTab* tab, const StockUserInfo* stock);
+    // The section of the chart templates, which a chart pane's tab list shows on any page.
+    static constexpr char kTechTemplateSection[] = "技术-Tab公式分组";
     int FillTrendTemplateTabs(LPCSTR section, CZovCoolTab* tab, int clear, const StockUserInfo* stock);
     // The chart takes the template's layout; the name is remembered even when it holds none.
     void ApplyTemplate(const CString& name);
@@ -350,6 +352,12 @@ public:
     virtual void AddToWatchList(BOOL /*add*/) {}
     // The notices and commands of the page's panes, buttons and bottom panel.
     int OnViewCommand(int code, void* record) override;
+    // The right-hand panel's web tab: kind 2 makes the small web page and answers it, 1 destroys the
+    // tab's window, 0 and 3 show it, 4 hides it.
+    void* OnPanelNotice(int id, PanelNotice* notice) override;
+    // The control id of that small web page; its maker is the runner of this id, which a higher
+    // folder registers (without it the tab stays empty).
+    static constexpr UINT kRightSmallWebPageId = 10163;
     // Space goes to the page as a key; Ctrl+X opens the drawing tool bar.
     BOOL PreTranslateMessage(MSG* msg) override;
     // A minute stamp ((year - 1900 before 2000, else year - 1990) * 100000000 + MMDDhhmm) as YYYYMMDD.
@@ -647,7 +655,8 @@ private:
     int OnTabListNotice(void* record);
     // A pane's click, an opened page or a laid-out pane in a layout of several pages.
     void OnSplitLayoutNotice(int code);
-    int OnBottomPanelWindow(void* record);
+    void* OnBottomPanelWindow(PanelNotice* notice);
+    CWnd* MakeRightSmallWebPage();
     int OnIntervalStatistics(int command);
     int SendToFrame(UINT command);
     CViewCutPage* GetComprehensivePage();

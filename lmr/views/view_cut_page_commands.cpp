@@ -2,6 +2,7 @@
 // hand it (they never act on the frame themselves), and the page's Esc key.
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_bit_but.h"
+#include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/command_runners.h"
@@ -57,19 +58,13 @@ constexpr int kLatestPriceFolder = 50;
 
 // The tab bar's selector kinds whose lists a technical-analysis pane asks to refresh.
 constexpr int kTabKindIndicators = 0x2000000;
+constexpr int kTabKindTemplates = 0x4000000;
 constexpr int kTabKindStrategies = 0x8000000;
 
 // A technical-analysis pane's request to refresh the tab lists: its instrument in the fifth field.
 struct TabListNotice {
     int fields[4];
     const StockUserInfo* stock;
-};
-
-// The bottom panel's window requests: the kind first, the window in the ninth field.
-struct BottomPanelWindowRecord {
-    int kind;
-    int fields[7];
-    CWnd* window;
 };
 
 CString LatestPriceSettingsFile() {
@@ -213,12 +208,25 @@ int CViewCutPage::OnBitmapButton(ObjectBitButtom* button) {
     }
 }
 
-int CViewCutPage::OnBottomPanelWindow(void* record) {
-    auto* request = static_cast<BottomPanelWindowRecord*>(record);
-    CWnd* window = request != nullptr ? request->window : nullptr;
+CWnd* CViewCutPage::MakeRightSmallWebPage() {
+    CommandContext context;
+    context.id = kRightSmallWebPageId;
+    context.frame = GetPageFrame();
+    context.page = this;
+    if (RunCommandRunner(context) != CommandResult::Taken)
+        return nullptr;
+    return GetDlgItem(static_cast<int>(kRightSmallWebPageId));
+}
+
+void* CViewCutPage::OnBottomPanelWindow(PanelNotice* notice) {
+    if (notice == nullptr)
+        return nullptr;
+    if (notice->kind == 2)
+        return MakeRightSmallWebPage();
+    CWnd* window = notice->window;
     if (window == nullptr || !::IsWindow(window->m_hWnd))
-        return 0;
-    switch (request->kind) {
+        return nullptr;
+    switch (notice->kind) {
     case 1:
         window->DestroyWindow();
         break;
@@ -238,7 +246,13 @@ int CViewCutPage::OnBottomPanelWindow(void* record) {
     default:
         break;
     }
-    return 0;
+    return nullptr;
+}
+
+void* CViewCutPage::OnPanelNotice(int id, PanelNotice* notice) {
+    if (id == kBottomPanelWindowCommand)
+        return OnBottomPanelWindow(notice);
+    return CUOBaseView::OnPanelNotice(id, notice);
 }
 
 int CViewCutPage::OnIntervalStatistics(int command) {
@@ -286,6 +300,8 @@ int CViewCutPage::OnTabListNotice(void* record) {
     const StockUserInfo* stock = record != nullptr ? static_cast<TabListNotice*>(record)->stock : nullptr;
     if (item->id == kTabKindIndicators)
         FillKLineBottomList(bar, 1, stock);
+    else if (item->id == kTabKindTemplates)
+        FillTrendTemplateTabs(kTechTemplateSection, bar, 1, stock);
     else if (item->id == kTabKindStrategies)
         ShowStrategyTabs(bar, 1);
     return 0;
@@ -317,7 +333,8 @@ int CViewCutPage::OnViewCommand(int code, void* record) {
     case kNoticeBitmapButton:
         return OnBitmapButton(static_cast<ObjectBitButtom*>(record));
     case kBottomPanelWindowCommand:
-        return OnBottomPanelWindow(record);
+        OnBottomPanelWindow(static_cast<PanelNotice*>(record));
+        return 0;
     case static_cast<int>(kFinanceDataCommand): {
         CommandContext context;
         context.id = kFinanceDataCommand;

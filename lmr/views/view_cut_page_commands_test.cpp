@@ -2,12 +2,14 @@
 // them, with the settings they change read back from their files.
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/views/command_runners.h"
 #include "lmr/views/trading_bar_link.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/views_test_support.h"
 
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_bit_but.h"
+#include "lmr/chart/draw_bottom_panel.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -177,6 +179,45 @@ TEST_F(PageCommandsTest, TheDetailReportQuestionIsAnsweredOnlyWithARecord) {
     int record = 0;
     EXPECT_EQ(1, page->OnViewCommand(static_cast<int>(messages::OpenDetailReportMessage()), &record));
     EXPECT_EQ(0, page->OnViewCommand(static_cast<int>(messages::OpenDetailReportMessage()), nullptr));
+}
+
+// The right-hand panel's web tab: the page has the tab's small page made by its runner, answers it,
+// and shows, hides and closes the window the panel hands back.
+TEST_F(PageCommandsTest, TheRightPanelsWebTabIsMadeByItsRunnerThenShownHiddenAndClosed) {
+    PanelNotice make{};
+    make.kind = 2;
+    EXPECT_EQ(page->OnPanelNotice(40007, &make), nullptr) << "nothing makes the page";
+
+    std::unique_ptr<CWnd> made;
+    CommandRunnerHandle runner =
+        RegisterCommandRunner(CViewCutPage::kRightSmallWebPageId, [&](const CommandContext& context) {
+            made = std::make_unique<CWnd>();
+            made->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), context.page,
+                         CViewCutPage::kRightSmallWebPageId);
+            return CommandResult::Taken;
+        });
+    auto* window = static_cast<CWnd*>(page->OnPanelNotice(40007, &make));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window, made.get());
+    EXPECT_EQ(window->GetParent(), page);
+
+    const struct {
+        int kind;
+        BOOL shown;
+    } steps[] = {{4, FALSE}, {4, FALSE}, {3, TRUE}, {4, FALSE}, {0, TRUE}};
+    for (const auto& step : steps) {
+        PanelNotice notice{};
+        notice.kind = step.kind;
+        notice.window = window;
+        EXPECT_EQ(page->OnPanelNotice(40007, &notice), nullptr);
+        EXPECT_EQ(window->IsWindowVisible(), step.shown) << step.kind;
+        EXPECT_EQ(window->IsWindowEnabled(), step.shown) << step.kind;
+    }
+    PanelNotice close{};
+    close.kind = 1;
+    close.window = window;
+    page->OnViewCommand(40007, &close);
+    EXPECT_EQ(page->GetDlgItem(static_cast<int>(CViewCutPage::kRightSmallWebPageId)), nullptr);
 }
 
 TEST_F(PageCommandsTest, MinuteStampsOfBothCenturiesBecomeDates) {

@@ -17,7 +17,6 @@
 #include <utility>
 
 namespace {
-constexpr char kTechTemplateSection[] = "技术-Tab公式分组";
 constexpr char kTrendTemplateSection[] = "分时-Tab公式分组";
 constexpr int kMoreTemplatesItem = -2;
 constexpr DWORD kTemplateItemFlags = 0x200B;

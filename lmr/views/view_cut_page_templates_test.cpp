@@ -119,6 +119,24 @@ TEST_F(TemplatesTest, TheBarListsGeneralTemplatesAndThoseOfThePagesOwnInstrument
     EXPECT_EQ(bar->GetCurSel(), 2) << "the trend list selects 另存模板";
 }
 
+// A chart pane asks the page to refresh its tab list (notice -3, the instrument in its fifth field):
+// on the templates selector the list becomes the chart's templates of the instrument.
+TEST_F(TemplatesTest, APanesTabListNoticeOnTheTemplatesSelectorListsTheTemplatesOfItsInstrument) {
+    WriteIniString(kTechSection, "模板A", "MA;|1,4353,600000", store);
+    WriteIniString(kTechSection, "别家", "MA;|1,4353,600036", store);
+    CViewCutPage* page = ChartPage(105, &shanghai);
+    page->AddTabItem("模板", 0, 0x4000000, 1, 0, bar);
+    struct {
+        int fields[4];
+        const StockUserInfo* stock;
+    } notice{{}, &shanghai};
+    EXPECT_EQ(page->OnViewCommand(CUOView::kNoticeTabList, &notice), 0);
+    EXPECT_NE(bar->FindItemByText("模板A", 0), -1);
+    EXPECT_EQ(bar->FindItemByText("别家", 0), -1);
+    EXPECT_EQ(bar->FindItemByText("模板", 0), -1) << "the selector's list gave way";
+    page->DestroyWindow();
+}
+
 TEST_F(TemplatesTest, SavingStoresTheLayoutWithItsScopeAndRefusesNamesThatBreakTheFile) {
     const struct {
         const char* name;
