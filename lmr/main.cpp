@@ -10,9 +10,9 @@
 #include "lmr/account/info_service_login.h"
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/signed_in_again.h"
-#include "lmr/account/wep_promp_list.h"
 #include "lmr/account/web_login_state.h"
 #include "lmr/account/web_service_settings.h"
+#include "lmr/account/wep_promp_list.h"
 #include "lmr/account/wep_tab_manage_set.h"
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/analysis/formula_calc.h"
@@ -28,6 +28,7 @@
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/crash_report_handler.h"
+#include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/info_menu_commands.h"
@@ -432,6 +433,9 @@ void WireFolders() {
     // The information tree page holds the information browser; the prompt list opens its columns there.
     CInfoTreeDisp::InstallBrowserMaker(&MakeInfoTreeBrowseDialog);
     SetPromptColumnOpener(&OpenInfoColumnOnTreePage);
+    // Pushed information items that the left tree bar hears pop up at the main window's corner.
+    CDlgToolBarInfoTree::SetInfoPushSink(
+        [](const CommNotifyRecord* record) { ShowPushedInformation(record); });
     // After signing in again the academy and community pages load once more with the new session.
     SetSignedInAgainHandler(&ReloadOperatorPages);
     InstallChat();

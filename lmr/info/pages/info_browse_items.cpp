@@ -30,12 +30,11 @@ namespace {
 
 constexpr WORD kContentRequest = 1283;
 constexpr WORD kAttachmentRequest = 1287;
-constexpr DWORD kSendFlags = 1;
+constexpr WORD kColumnListAnswer = 0x0502;
 constexpr size_t kReferenceOffset = 75;
 constexpr size_t kReferenceWidth = 80;
 constexpr size_t kAttachmentSlotsOffset = 211;
 constexpr size_t kAttachmentBaseOffset = 247;
-constexpr size_t kColumnNumberOffset = 199;
 constexpr const char* kAttachmentLink = "UOINFOATTATCH";
 constexpr const char* kReservationLink = "UOINFORESERVATION";
 constexpr int kSavedPagesKind = 15;
@@ -90,7 +89,7 @@ void CDlgUOInfoDataBrowse::ShowEntry(const Row* row) {
         const CString title = FormatInfoListTitle(InfoItemRecord::FromHead(head));
         int found = 0;
         if (!m_readMarks.Lookup(title, found)) {
-            AppendKeyToList(title, HeadInt(head, kColumnNumberOffset), ReadMarksFolder());
+            AppendKeyToList(title, HeadInt(head, kHeadColumnNumberOffset), ReadMarksFolder());
             m_readMarks.SetAt(title, 1);
             const int32_t date = HeadInt(head, info_item::kDateOffset);
             for (int at = 0; at < m_list.GetItemCount(); ++at)
@@ -125,7 +124,7 @@ void CDlgUOInfoDataBrowse::AskContent(const InfoListEntry& entry, WORD type, con
                                                            texts[2], texts[3]));
     CPageFrameBase* frame = GetActiveChildFrame();
     if (request != nullptr && length > 0 && frame != nullptr)
-        frame->SendPacket(request.get(), length, kSendFlags, 0);
+        frame->SendPacket(request.get(), length, kBrowserSendFlags, 0);
 }
 
 void CDlgUOInfoDataBrowse::OnCommData(const CommNotifyRecord* record) {
@@ -136,6 +135,8 @@ void CDlgUOInfoDataBrowse::OnCommData(const CommNotifyRecord* record) {
         SaveAttachmentReply(answer->data, answer->length);
     else if (answer->type == kContentRequest)
         ShowContentReply(answer->data, answer->length);
+    else if (answer->type == kColumnListAnswer)
+        ShowColumnTitles(record);
 }
 
 void CDlgUOInfoDataBrowse::SaveAttachmentReply(const BYTE* data, size_t length) {

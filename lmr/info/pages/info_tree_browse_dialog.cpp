@@ -41,5 +41,6 @@ void OpenInfoColumnOnTreePage(const CString& column, const CString& section) {
         request.sourcePath = section;
         request.sourceName = column;
         shown.Dialog()->ShowInfoList(request);
+        shown.Dialog()->AskColumnTitles();
     });
 }

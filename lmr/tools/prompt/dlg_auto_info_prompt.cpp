@@ -1,5 +1,8 @@
 #include "lmr/tools/prompt/dlg_auto_info_prompt.h"
 
+#include "lmr/account/web_download.h"
+#include "lmr/account/wep_promp_list.h"
+#include "lmr/frame/page_connection.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/comm_notify_record.h"
@@ -185,14 +188,35 @@ void CDlgAutoInfoPrompt::OnTextClicked() {
         frame->SendMessage(messages::CompileDragDataMessage(), kShowPeriod, reinterpret_cast<LPARAM>(&open));
         return;
     }
-    if (m_noticeMode == 1 && frame != nullptr) {
-        PageOpenParam open;
-        open.Reset();
-        open.pageId = 0;
-        open.SetName(m_address);
-        frame->SendMessage(messages::CompileDragDataMessage(), kOpenAddress, reinterpret_cast<LPARAM>(&open));
+    if (m_noticeMode == 1) {
+        if (frame != nullptr) {
+            PageOpenParam open;
+            open.Reset();
+            open.pageId = 0;
+            open.SetName(m_address);
+            frame->SendMessage(messages::CompileDragDataMessage(), kOpenAddress,
+                               reinterpret_cast<LPARAM>(&open));
+        }
+    } else if (m_hasRecord) {
+        static_assert(sizeof(InfoPushRecord) == kPromptRecordSize);
+        // The pushed item's column opens on the information tree page, which selects the item.
+        PromptRecord kept;
+        std::memcpy(kept.bytes.data(), &m_record, kept.bytes.size());
+        OpenPromptColumn(kept);
     }
     DestroyWindow();
+}
+
+CDlgAutoInfoPrompt* ShowPushedInformation(const CommNotifyRecord* record) {
+    static AutoInfoPromptRegistry pushes;
+    CDlgAutoInfoPrompt* prompt = CDlgAutoInfoPrompt::Open(pushes);
+    if (prompt == nullptr)
+        return nullptr;
+    CString address;
+    GetChannelServerAddress(address);
+    prompt->SetPromptListFolder(GetTempSubFolder(kPromptTempFolderKind, address));
+    prompt->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(record));
+    return prompt;
 }
 
 bool CDlgAutoInfoPrompt::OnLeftButtonDown(CPoint point) {

@@ -71,3 +71,7 @@ private:
     AutoInfoPromptRegistry* m_registry = nullptr;
     CString m_listFolder;
 };
+
+// The pop-up of pushed information items: the one of its own registry, made on the first item. It
+// keeps the items in the quote server's "PrompList.dat" and shows the one of the notification.
+CDlgAutoInfoPrompt* ShowPushedInformation(const CommNotifyRecord* record);

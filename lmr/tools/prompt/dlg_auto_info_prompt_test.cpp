@@ -1,8 +1,11 @@
 #include "lmr/tools/prompt/dlg_auto_info_prompt.h"
 
+#include "lmr/account/wep_promp_list.h"
+
 #include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
+#include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/window_test_support.h"
@@ -87,6 +90,26 @@ TEST_F(AutoInfoPromptTest, TheCloseAreaClosesAndTheRegistryForgetsThePopUp) {
     prompt->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
     platform::testing::RunUntilIdle();
     EXPECT_TRUE(registry.empty());
+}
+
+TEST_F(AutoInfoPromptTest, AClickOnAPushedItemOpensItsColumnOnTheTreePageAndCloses) {
+    std::vector<std::string> opened;
+    SetPromptColumnOpener([&](const CString& column, const CString& section) {
+        opened.push_back(PromptText(section) + "/" + PromptText(column));
+    });
+    const CPoint text = prompt->TextRect().CenterPoint();
+    Push("[要闻] 市场大涨", 2);
+    SelectedPushInfoIndex = -1;
+    prompt->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(text.x, text.y));
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(opened, std::vector<std::string>{"_系统信息_/要闻"});
+    EXPECT_EQ(
+        PromptText(ReadIniText("_系统信息_", "要闻", "", GetUserPath(kUserPathSettings, 0) + "InfoTree.ini")),
+        "要闻\\要闻;要闻\\%s");
+    EXPECT_EQ(SelectedPushInfoIndex, 2) << "the column's list selects the item";
+    EXPECT_TRUE(registry.empty()) << "the pop-up closed";
+    SelectedPushInfoIndex = -1;
+    SetPromptColumnOpener(nullptr);
 }
 
 } // namespace
