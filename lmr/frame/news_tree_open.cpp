@@ -101,8 +101,17 @@ void CNewsTreeCtrl::OpenNode(HTREEITEM item) {
             frame->SendRequest(request.get(), length, kCategorySendOptions, 0);
         return;
     }
+    case kPlainText: {
+        // The item's target is a text, or a web list's address, for the information window.
+        const CString heading = node->section + " - " + GetItemText(item);
+        InfoPopupRequest request;
+        request.window = m_hWnd;
+        request.textOrWebList = node->target;
+        request.caption = heading;
+        ShowInfoPopup(request);
+        return;
+    }
     default:
-        // FIXME: plain-text items show in the information pop-up, which is not built.
         return;
     }
 }

@@ -348,6 +348,10 @@ LRESULT CDlgUOInfoDataBrowse::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
             OnLinkClicked(reinterpret_cast<LPCSTR>(lParam));
         return 0;
     }
+    if (message == kWebListArrivedMessage) {
+        TakeWebListText();
+        return 0;
+    }
     if (message == kOffsetMessage) {
         OnListMoved(static_cast<int>(lParam));
         return 0;
@@ -379,6 +383,7 @@ LRESULT CDlgUOInfoDataBrowse::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         }
         break;
     case WM_DESTROY:
+        EndWebListDownload();
         WritePlacement();
         if (m_search != nullptr)
             m_search->DestroyWindow();

@@ -6,6 +6,7 @@
 #include "lmr/info/pages/dlg_uo_info_data_browse.h"
 
 #include "lmr/account/prompt_list_file.h"
+#include "lmr/chart/info_mine_list.h"
 #include "lmr/chart/key_wizard_text.h"
 #include "lmr/info/pages/dlg_info_search.h"
 #include "lmr/info/pages/info_browser_opener.h"
@@ -26,6 +27,7 @@
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/message_box.h"
+#include "tools/peers/http_peer.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,19 @@ protected:
         browser->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
     }
     static std::vector<BYTE>& lastRequest() { return s_lastRequest; }
+    // Serves the loop until the condition holds, for at most about ten seconds.
+    template <typename Condition> static bool ServeUntil(Condition holds) {
+        for (int round = 0; round < 5000 && !holds(); ++round) {
+            RunUntilIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return holds();
+    }
+    static CString Caption(CWnd* window) {
+        CString caption;
+        window->GetWindowText(caption);
+        return caption;
+    }
     void KeepLastRequest() {
         ASSERT_FALSE(frame->requests.empty());
         s_lastRequest = frame->requests.back();
@@ -301,6 +316,52 @@ TEST_F(InfoBrowserTest, AColumnOnTheTreePageAsksForItsTitlesAndSelectsThePushedI
     EXPECT_STREQ(browser->TitleList().GetItemText(selected, 0), "甲 板块轮动") << "the pushed item's place";
     EXPECT_EQ(SelectedPushInfoIndex, -1) << "taken once";
     browser->DestroyWindow();
+}
+
+TEST_F(InfoBrowserTest, AWebListIsDownloadedOneAtATimeAndItsPageShowsInTheContentPane) {
+    peers::HttpPeer server;
+    peers::HttpReply slow = peers::HttpReply::Page("要闻一\r\n要闻二");
+    slow.delayMs = 300;
+    server.Serve("/list.txt", slow);
+    server.Serve("/other.txt", peers::HttpReply::Page("别的"));
+    server.Serve("/gone.txt", peers::HttpReply::Status(404, "Not Found", "没有"));
+    const std::string address = server.Url("/list.txt");
+    InfoPopupRequest popup;
+    popup.textOrWebList = address.c_str();
+    popup.caption = "资讯 - 要闻";
+    ASSERT_EQ(OpenInfoPopupInBrowser(popup), 1);
+    Browser* browser = FloatingInfoBrowser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_STREQ(Caption(browser), "资讯 - 要闻");
+    EXPECT_TRUE(IsWebListDownloadPending());
+    // A second list while the first is on its way is not fetched.
+    const std::string other = server.Url("/other.txt");
+    popup.textOrWebList = other.c_str();
+    OpenInfoPopupInBrowser(popup);
+    auto shown = [&] {
+        CString text;
+        browser->ContentPane()->GetDisplayedText(text, nullptr);
+        return std::string(text.GetString());
+    };
+    ASSERT_TRUE(ServeUntil([&] { return shown().find("要闻二") != std::string::npos; }));
+    EXPECT_FALSE(IsWebListDownloadPending());
+    EXPECT_EQ(browser->GetDisplayState(), Browser::kWebListDisplay);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].method, "GET");
+
+    // A page that is not there changes nothing shown.
+    const std::string gone = server.Url("/gone.txt");
+    popup.textOrWebList = gone.c_str();
+    OpenInfoPopupInBrowser(popup);
+    ASSERT_TRUE(ServeUntil([&] { return !IsWebListDownloadPending(); }));
+    RunUntilIdle();
+    EXPECT_NE(shown().find("要闻二"), std::string::npos);
+
+    // A text that is no address shows as it stands.
+    popup.textOrWebList = "今日无更新";
+    OpenInfoPopupInBrowser(popup);
+    EXPECT_EQ(shown(), "今日无更新");
+    EXPECT_FALSE(IsWebListDownloadPending());
 }
 
 TEST_F(InfoBrowserTest, SavingWritesTheShownTextAndTheEmbeddedWindowRefuses) {

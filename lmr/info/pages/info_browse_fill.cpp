@@ -11,6 +11,7 @@
 
 #include "common/config/hq_time_man.h"
 #include "common/config/user_path.h"
+#include "common/config/web_address.h"
 #include "common/stock/fixed_text.h"
 #include "common/stock/stock_lookup.h"
 #include "platform/base/file_functions.h"
@@ -151,12 +152,24 @@ bool CDlgUOInfoDataBrowse::ApplyCaption(const InfoBrowseRequest& request) {
 }
 
 void CDlgUOInfoDataBrowse::ShowInfoList(const InfoBrowseRequest& request) {
-    if (request.mode == InfoBrowseRequest::kWebList)
+    if (request.mode == InfoBrowseRequest::kWebList) {
+        if (!request.caption.IsEmpty())
+            SetWindowText(request.caption);
+        if (IsOpenableWebAddress(request.listName)) {
+            StartWebListDownload(request.listName);
+        } else if (m_content != nullptr) {
+            EmptyWindow(false);
+            m_content->ShowInfoText(request.listName, 0, nullptr);
+        }
         return;
+    }
     if (request.mode == InfoBrowseRequest::kWebListArrived) {
         m_rows.clear();
         m_list.DeleteAllItems();
         m_displayState = kWebListDisplay;
+        // The page is the server's: the content pane shows it as an untrusted page.
+        if (m_content != nullptr)
+            m_content->ShowInfoText(request.sourceName, -1, nullptr);
         return;
     }
     if (IsCurrentList(request))
