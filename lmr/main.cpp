@@ -433,6 +433,7 @@ void WireFolders() {
     // The information tree page holds the information browser; the prompt list opens its columns there.
     CInfoTreeDisp::InstallBrowserMaker(&MakeInfoTreeBrowseDialog);
     SetPromptColumnOpener(&OpenInfoColumnOnTreePage);
+    SetTitleListShower(&ShowTitleListOnTreePage);
     // Pushed information items that the left tree bar hears pop up at the main window's corner.
     CDlgToolBarInfoTree::SetInfoPushSink(
         [](const CommNotifyRecord* record) { ShowPushedInformation(record); });

@@ -67,9 +67,6 @@ public:
     ~CDlgUOInfoDataBrowse() override;
 
     void ShowInfoList(const InfoBrowseRequest& request);
-    // Asks the information server for the titles of the column on show (its section and name in
-    // its configuration file); the answer fills the list. FALSE when nothing could be asked.
-    BOOL AskColumnTitles();
 
     CZovListCtrlBase& TitleList() { return m_list; }
     CViewInfo* ContentPane() const { return m_content; }
@@ -134,7 +131,6 @@ private:
     void AskContent(const InfoListEntry& entry, WORD type, const BYTE* head);
     void OnCommData(const CommNotifyRecord* record);
     void ShowContentReply(const BYTE* data, size_t length);
-    void ShowColumnTitles(const CommNotifyRecord* record);
     void SaveAttachmentReply(const BYTE* data, size_t length);
     void OnLinkClicked(CString link);
     void DownloadAttachment(int number);

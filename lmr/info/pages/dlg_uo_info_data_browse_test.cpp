@@ -261,60 +261,39 @@ TEST_F(InfoBrowserTest, TheSelectedItemIsAskedOfTheServerAndItsAnswerShows) {
     EXPECT_EQ(browser->TitleLineText(), CString(""));
 }
 
-TEST_F(InfoBrowserTest, AColumnOnTheTreePageAsksForItsTitlesAndSelectsThePushedItemOnce) {
-    // As the prompt that was opened names its column.
-    WriteIniString("_系统信息_", "要闻", "要闻\\要闻;要闻\\%s",
-                   GetUserPath(kUserPathSettings, 0) + "InfoTree.ini");
+TEST_F(InfoBrowserTest, AColumnsTitlesOnTheTreePageSelectThePushedItemOnceByItsPlace) {
     Browser* browser = nullptr;
     new Browser(frame, &browser, nullptr, Browser::kEmbeddedTemplate, TRUE);
     ASSERT_NE(browser, nullptr);
+    InfoIndexArray titles;
+    for (const InfoIndex& item :
+         {MakeInfoRecord(20240105, 93000, "丙 成交放大"), MakeInfoRecord(20240105, 100000, "甲 板块轮动"),
+          MakeInfoRecord(20240105, 103000, "乙 资金流入")})
+        titles.Add(new InfoIndex(item));
     InfoBrowseRequest column;
-    column.listName = column.caption = column.sourceName = "要闻";
+    column.listName = "%s特色资讯路径";
+    column.caption = "_系统信息_-要闻";
     column.sourcePath = "_系统信息_";
+    column.sourceName = "要闻";
     column.configFile = "InfoTree.ini";
-    browser->ShowInfoList(column);
-    frame->requests.clear();
-    ASSERT_TRUE(browser->AskColumnTitles());
-    ASSERT_NO_FATAL_FAILURE(KeepLastRequest());
-    WORD type = 0;
-    std::memcpy(&type, lastRequest().data(), sizeof type);
-    EXPECT_EQ(type, 0x0502);
-    const std::string sent(lastRequest().begin(), lastRequest().end());
-    EXPECT_NE(sent.find("%s特色资讯路径;_系统信息_;要闻;InfoTree.ini"), std::string::npos);
-
-    // The server's list, as the frame hands it on: the request's 16-byte head comes back, then the
-    // rest of its record from its descriptor on.
-    auto answer = [&](const std::vector<InfoIndex>& items, BYTE serial) {
-        const std::string block = MakeInfoBlock(items, "uoinfo");
-        std::vector<BYTE> packet(lastRequest().begin(), lastRequest().begin() + 16);
-        packet.insert(packet.end(), lastRequest().begin() + 20, lastRequest().begin() + 420);
-        packet[2] = serial;
-        const auto length = static_cast<int32_t>(block.size());
-        packet.insert(packet.end(), reinterpret_cast<const BYTE*>(&length),
-                      reinterpret_cast<const BYTE*>(&length) + sizeof length);
-        packet.insert(packet.end(), block.begin(), block.end());
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
-        browser->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+    column.itemToSelect = titles[0];
+    column.indexList = &titles;
+    auto selectedTitle = [&] {
+        const int selected = browser->TitleList().GetNextItem(-1, LVNI_SELECTED);
+        return selected >= 0 ? std::string(browser->TitleList().GetItemText(selected, 0).GetString())
+                             : std::string();
     };
-    const std::vector<InfoIndex> items = {MakeInfoRecord(20240105, 93000, "丙 成交放大"),
-                                          MakeInfoRecord(20240105, 100000, "甲 板块轮动"),
-                                          MakeInfoRecord(20240105, 103000, "乙 资金流入")};
-    const BYTE serial = browser->AskSerial();
-    answer(items, static_cast<BYTE>(serial + 1));
-    EXPECT_EQ(browser->TitleList().GetItemCount(), 0) << "an answer to another request";
-
     SelectedPushInfoIndex = 1;
-    answer(items, serial);
+    browser->ShowInfoList(column);
     ASSERT_EQ(browser->TitleList().GetItemCount(), 3);
-    const int selected = browser->TitleList().GetNextItem(-1, LVNI_SELECTED);
-    ASSERT_GE(selected, 0);
-    EXPECT_STREQ(browser->TitleList().GetItemText(selected, 0), "甲 板块轮动") << "the pushed item's place";
+    EXPECT_EQ(selectedTitle(), "甲 板块轮动") << "the pushed item's place in the server's list";
     EXPECT_EQ(SelectedPushInfoIndex, -1) << "taken once";
+
+    // Without a pushed item waiting, another column selects its first row.
+    column.sourceName = "公告";
+    browser->ShowInfoList(column);
+    EXPECT_EQ(selectedTitle(), "丙 成交放大");
+    DeleteInfoRecords(titles);
     browser->DestroyWindow();
 }
 

@@ -30,7 +30,6 @@ namespace {
 
 constexpr WORD kContentRequest = 1283;
 constexpr WORD kAttachmentRequest = 1287;
-constexpr WORD kColumnListAnswer = 0x0502;
 constexpr size_t kReferenceOffset = 75;
 constexpr size_t kReferenceWidth = 80;
 constexpr size_t kAttachmentSlotsOffset = 211;
@@ -135,8 +134,6 @@ void CDlgUOInfoDataBrowse::OnCommData(const CommNotifyRecord* record) {
         SaveAttachmentReply(answer->data, answer->length);
     else if (answer->type == kContentRequest)
         ShowContentReply(answer->data, answer->length);
-    else if (answer->type == kColumnListAnswer)
-        ShowColumnTitles(record);
 }
 
 void CDlgUOInfoDataBrowse::SaveAttachmentReply(const BYTE* data, size_t length) {
