@@ -6,6 +6,7 @@
 // selection calculator, the tip of the day), registers the runners of the menu commands whose
 // windows live above the page frames, then runs the application object.
 #include "common/stock/market_words.h"
+#include "lmr/account/dlg_download_attach_file.h"
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/info_service_login.h"
 #include "lmr/account/property_page_login.h"
