@@ -40,6 +40,7 @@
 #include "lmr/frame/main_title_strip.h"
 #include "lmr/frame/main_tool_bars.h"
 #include "lmr/frame/marvane_app.h"
+#include "lmr/frame/news_tree_ctrl.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/page_connection.h"
 #include "lmr/frame/session_device_check.h"
@@ -61,6 +62,7 @@
 #include "lmr/info/news/flash/install_news_flash.h"
 #include "lmr/info/news/flash/view_quick_info_rt.h"
 #include "lmr/info/pages/info_browser_opener.h"
+#include "lmr/info/pages/info_file_nodes.h"
 #include "lmr/info/pages/info_tree_browse_dialog.h"
 #include "lmr/info/pages/operator_page_commands.h"
 #include "lmr/info/pages/uo_float_wnd.h"
@@ -435,6 +437,7 @@ void WireFolders() {
     CInfoTreeDisp::InstallBrowserMaker(&MakeInfoTreeBrowseDialog);
     SetPromptColumnOpener(&OpenInfoColumnOnTreePage);
     SetTitleListShower(&ShowTitleListOnTreePage);
+    CNewsTreeCtrl::SetEmptyFavouritesSink(&RemoveInfoFileNode);
     // Pushed information items that the left tree bar hears pop up at the main window's corner.
     CDlgToolBarInfoTree::SetInfoPushSink(
         [](const CommNotifyRecord* record) { ShowPushedInformation(record); });

@@ -238,12 +238,17 @@ TEST_F(NewsTreeTest, AnEmptyFavouritesItemIsReportedAndRemovedFromTheBar) {
     HTREEITEM item =
         tree->AddNode(CNewsTreeCtrl::kFavouritesGroup, "空的", CNewsTreeCtrl::kFavourites, file, TRUE);
     ASSERT_NE(item, nullptr);
+    std::vector<std::string> toldPages;
+    CNewsTreeCtrl::SetEmptyFavouritesSink(
+        [&](const CString& caption) { toldPages.push_back(caption.GetString()); });
     platform::testing::ModalAnswers answers;
     answers.Return(platform::ModalKind::MessageBox, IDOK);
     ClickLabel(tree, item);
+    CNewsTreeCtrl::SetEmptyFavouritesSink(nullptr);
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(answers.Requests()[0].text, "没有数据,名称将被自动删除!");
     EXPECT_EQ(tree->FindItemByText("空的"), nullptr);
+    EXPECT_EQ(toldPages, std::vector<std::string>{"空的"}) << "the information frame's tree pages are told";
 }
 
 TEST_F(NewsTreeTest, AConditionAnswerBecomesABlockFileThatOpens) {
