@@ -83,6 +83,17 @@ BOOL CDlgAutoInfoPrompt::OnInitDialog() {
     m_closeRect = ItemRect(this, kCloseArea);
     m_pinRect = ItemRect(this, kPinArea);
     m_textRect = ItemRect(this, kTextArea);
+    // The window takes the size of its background picture.
+    if (m_background.LoadBitmap(kBackgroundBitmap)) {
+        BITMAP picture{};
+        m_background.GetBitmap(&picture);
+        CRect window;
+        GetWindowRect(&window);
+        if (window.Width() != picture.bmWidth || window.Height() != picture.bmHeight)
+            SetWindowPos(nullptr, 0, 0, picture.bmWidth, picture.bmHeight,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    m_closeBitmap.LoadBitmap(kCloseBitmap);
     m_textFont.CreateFont(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
     return TRUE;
 }
@@ -150,14 +161,30 @@ void CDlgAutoInfoPrompt::OnPaint() {
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    dc.FillSolidRect(&client, kBackground);
-    dc.FillSolidRect(0, 0, client.Width(), kDragStrip + 8, kStrip);
-    // The close mark at the close area's corner.
     const CPoint corner = m_closeRect.TopLeft();
-    dc.MoveTo(corner.x + 3, corner.y + 3);
-    dc.LineTo(corner.x + kCloseSize - 3, corner.y + kCloseSize - 3);
-    dc.MoveTo(corner.x + kCloseSize - 3, corner.y + 3);
-    dc.LineTo(corner.x + 3, corner.y + kCloseSize - 3);
+    CDC pictures;
+    pictures.CreateCompatibleDC(&dc);
+    CBitmap* previous = nullptr;
+    if (m_background.GetSafeHandle() != nullptr) {
+        previous = pictures.SelectObject(&m_background);
+        dc.BitBlt(0, 0, client.Width(), client.Height(), &pictures, 0, 0, SRCCOPY);
+    } else {
+        dc.FillSolidRect(&client, kBackground);
+        dc.FillSolidRect(0, 0, client.Width(), kDragStrip + 8, kStrip);
+    }
+    if (m_closeBitmap.GetSafeHandle() != nullptr) {
+        CBitmap* before = pictures.SelectObject(&m_closeBitmap);
+        previous = previous != nullptr ? previous : before;
+        dc.BitBlt(corner.x, corner.y, kCloseSize, kCloseSize, &pictures, 0, 0, SRCCOPY);
+    } else {
+        // Without its picture the close mark is drawn at the close area's corner.
+        dc.MoveTo(corner.x + 3, corner.y + 3);
+        dc.LineTo(corner.x + kCloseSize - 3, corner.y + kCloseSize - 3);
+        dc.MoveTo(corner.x + kCloseSize - 3, corner.y + 3);
+        dc.LineTo(corner.x + 3, corner.y + kCloseSize - 3);
+    }
+    if (previous != nullptr)
+        pictures.SelectObject(previous);
     const PushHeading shown = CurrentHeading();
     if (!m_noticeMode)
         m_shownText = m_displayText.IsEmpty() ? m_record.Title() : m_displayText;

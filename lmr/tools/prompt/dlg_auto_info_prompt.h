@@ -20,6 +20,9 @@ class CDlgAutoInfoPrompt : public CZovBaseDialog {
 public:
     enum : UINT { kTemplateId = 139, kPinArea = 1007, kCloseArea = 1008, kTextArea = 1011, kSpare = 1017 };
     static constexpr int kDragStrip = 20;
+    // The background (304 x 114) and the close button (16 x 16) pictures.
+    static constexpr UINT kBackgroundBitmap = 154;
+    static constexpr UINT kCloseBitmap = 158;
 
     // Enters the registry, creates the window without a parent and shows it at the corner.
     CDlgAutoInfoPrompt(CWnd* parent, AutoInfoPromptRegistry* registry);
@@ -64,6 +67,8 @@ private:
     CString m_address;
     CWnd* m_anchor = nullptr;
     CFont m_textFont;
+    CBitmap m_background;
+    CBitmap m_closeBitmap;
     CString m_displayText;
     int m_alertMode = 0;
     CodeInfo m_alertCode{};

@@ -8,6 +8,10 @@
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/resting_state.h"
+#include "platform/gdi/argb_image.h"
+#include "platform/gdi/image_codecs.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +114,29 @@ TEST_F(AutoInfoPromptTest, AClickOnAPushedItemOpensItsColumnOnTheTreePageAndClos
     EXPECT_TRUE(registry.empty()) << "the pop-up closed";
     SelectedPushInfoIndex = -1;
     SetPromptColumnOpener(nullptr);
+}
+
+TEST_F(AutoInfoPromptTest, ThePopUpTakesTheSizeOfItsBackgroundPictureAndDrawsItsPictures) {
+    auto writePicture = [](const char* name, int width, int height, uint32_t rgb) {
+        platform::ArgbImage image(width, height, 0xFF000000u | rgb);
+        std::string bytes;
+        ASSERT_TRUE(platform::EncodeBmp(image, bytes));
+        platform::testing::WriteTestFile(std::string("res\\") + name, bytes);
+    };
+    writePicture("154.bmp", 304, 114, 0x00C000);
+    writePicture("158.bmp", 16, 16, 0x0000FF);
+    prompt->DestroyWindow();
+    platform::testing::RunUntilIdle();
+    prompt = CDlgAutoInfoPrompt::Open(registry);
+    ASSERT_NE(prompt, nullptr);
+    CRect window;
+    prompt->GetWindowRect(&window);
+    EXPECT_EQ(window.Size(), CSize(304, 114));
+    prompt->ShowWindow(SW_SHOWNOACTIVATE);
+    prompt->UpdateWindow();
+    const CPoint close = prompt->CloseRect().TopLeft();
+    EXPECT_EQ(platform::WindowPixel(prompt->m_hWnd, CPoint(close.x + 8, close.y + 8)), RGB(0, 0, 0xFF));
+    EXPECT_EQ(platform::WindowPixel(prompt->m_hWnd, CPoint(150, 100)), RGB(0, 0xC0, 0));
 }
 
 } // namespace
