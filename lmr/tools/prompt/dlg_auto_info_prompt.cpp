@@ -120,8 +120,13 @@ LRESULT CDlgAutoInfoPrompt::OnCommData(const CommNotifyRecord* record) {
     const BYTE* packet = WholePacketOf(record, &length);
     if (packet == nullptr || length < 2 || ReadField<WORD>(packet, 0) != InfoPushRecord::kType)
         return 0;
-    m_record = InfoPushRecord();
-    memcpy(&m_record, packet, std::min<size_t>(sizeof(m_record), static_cast<size_t>(length)));
+    InfoPushRecord received;
+    memcpy(&received, packet, std::min<size_t>(sizeof(received), static_cast<size_t>(length)));
+    // A push can reach the pop-up along more than one way (the page frame, the left tree bar): the
+    // same record again at once is the same push.
+    if (m_hasRecord && memcmp(&received, &m_record, sizeof(received)) == 0)
+        return 0;
+    m_record = received;
     m_hasRecord = 1;
     if (!m_noticeMode && m_record.Title().CompareNoCase(m_shownText) != 0)
         SavePushRecord(m_listFolder, m_record);

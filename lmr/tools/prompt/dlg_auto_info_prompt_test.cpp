@@ -44,7 +44,8 @@ protected:
         platform::testing::RunUntilIdle();
         platform::BringStatesToRest();
     }
-    void Push(const char* title, int index) {
+    // times: how often the same push arrives before the pop-up paints.
+    void Push(const char* title, int index, int times = 1) {
         InfoPushRecord record;
         strcpy(record.title, title);
         record.itemIndex = index;
@@ -53,7 +54,8 @@ protected:
         notify.dwDataKind = kCommDataWholePacket;
         notify.dwDataLength = sizeof(record);
         notify.pData = &record;
-        prompt->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&notify));
+        for (int i = 0; i < times; ++i)
+            prompt->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&notify));
         prompt->UpdateWindow();
     }
     CString Slot(const char* key) const { return ReadIniText("PROMP", key, "", folder + "\\PrompList.dat"); }
@@ -73,6 +75,8 @@ TEST_F(AutoInfoPromptTest, APushedRecordIsShownKeptOnceAndSelectsItsItem) {
     EXPECT_EQ(PromptText(Slot("LIST")), "1");
     Push("[要闻] 市场大涨", 4);
     EXPECT_EQ(PromptText(Slot("LIST")), "1") << "the title shown last is not kept again";
+    Push("[快讯] 成交放大", 5, 2);
+    EXPECT_EQ(PromptText(Slot("LIST")), "2") << "one push that came two ways is kept once";
     EXPECT_EQ(CDlgAutoInfoPrompt::Open(registry), prompt) << "one pop-up per registry";
 }
 
