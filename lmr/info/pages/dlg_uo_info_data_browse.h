@@ -128,10 +128,12 @@ private:
 
     // The item on show and the replies.
     void ShowEntry(const Row* row);
+    // The 420-byte request of an item (its content or an attachment) for the requester.
+    std::unique_ptr<BYTE[]> BuildItemRequest(const InfoListEntry& entry, WORD type, const BYTE* head,
+                                             DWORD requester, BYTE serial, WORD* length) const;
     void AskContent(const InfoListEntry& entry, WORD type, const BYTE* head);
     void OnCommData(const CommNotifyRecord* record);
     void ShowContentReply(const BYTE* data, size_t length);
-    void SaveAttachmentReply(const BYTE* data, size_t length);
     void OnLinkClicked(CString link);
     void DownloadAttachment(int number);
     void ClearContent();

@@ -5,6 +5,7 @@
 // write their result file and open it.
 #include "lmr/info/pages/dlg_uo_info_data_browse.h"
 
+#include "lmr/account/dlg_download_attach_file.h"
 #include "lmr/account/prompt_list_file.h"
 #include "lmr/chart/info_mine_list.h"
 #include "lmr/chart/key_wizard_text.h"
@@ -27,6 +28,7 @@
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/message_box.h"
+#include "platform/window/window_api.h"
 #include "tools/peers/http_peer.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -407,6 +410,49 @@ TEST_F(InfoBrowserTest, FunctionKeysAndWizardShortcutsAreTakenBeforeTheDialog) {
         EXPECT_EQ(asked, c.helpCommand) << c.typed;
         SetKeyWizardText(nullptr);
     }
+}
+
+TEST_F(InfoBrowserTest, AnAttachmentOfThePublishedItemOnShowComesThroughTheDownloadDialog) {
+    // The dialog makes a connection of its own.
+    std::filesystem::copy_file(RECV_MODULE_PATH, platform::testing::InProgramFolder("Recv.so"));
+    // A published page item with one attachment.
+    InfoIndex item = MakeInfoRecord(20240105, 93000, "年报");
+    BYTE* head = reinterpret_cast<BYTE*>(&item);
+    head[0] = published_item::kKind;
+    head[255] = published_item::kFormHtml;
+    const int32_t stamp = 5001;
+    std::memcpy(head + 211, &stamp, sizeof stamp);
+    InfoIndexArray list;
+    list.Add(new InfoIndex(item));
+    InfoBrowseRequest request;
+    request.caption = "发布";
+    request.listName = "%s特色资讯路径";
+    request.sourcePath = "上证";
+    request.sourceName = "公告";
+    request.configFile = "infopath.ini";
+    request.indexList = &list;
+    Browser* browser = ShowInfoBrowser(request);
+    DeleteInfoRecords(list);
+    ASSERT_NE(browser, nullptr);
+    frame->requests.clear();
+    browser->SendMessage(Browser::kListEvent, 21, static_cast<LPARAM>(browser->TitleList().GetItemData(0)));
+    ASSERT_NO_FATAL_FAILURE(KeepLastRequest());
+    std::string slot(82, '\0');
+    std::memcpy(slot.data(), "说明.txt", std::strlen("说明.txt"));
+    slot[80] = '\r';
+    slot[81] = '\n';
+    Answer(browser, 1283, "<p>年报正文</p>\r\n" + slot);
+    frame->requests.clear();
+    browser->SendMessage(messages::HtmlClickUrlMessage(), 0, reinterpret_cast<LPARAM>("UOINFOATTATCH&0"));
+    EXPECT_TRUE(frame->requests.empty()) << "the page frame sends nothing: the dialog asks on its own";
+    HWND shown = ::FindWindow(nullptr, "下载附件");
+    ASSERT_NE(shown, nullptr);
+    auto* dialog = dynamic_cast<CDlgDownloadAttachFile*>(CWnd::FromHandlePermanent(shown));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_mode, static_cast<int>(CDlgDownloadAttachFile::kAttachmentTemplate));
+    EXPECT_STREQ(dialog->m_itemName, "说明.txt");
+    dialog->DestroyWindow();
+    RunUntilIdle();
 }
 
 TEST_F(InfoBrowserTest, AnAttachmentLinkWithoutItsNumberAsksNothing) {
