@@ -455,6 +455,23 @@ TEST_F(InfoBrowserTest, AnAttachmentOfThePublishedItemOnShowComesThroughTheDownl
     RunUntilIdle();
 }
 
+TEST_F(InfoBrowserTest, TheToolBarsButtonsNameThemselvesInTheirTips) {
+    Browser* browser =
+        OpenFile("收藏", WriteFavourites("提示.fav", {MakeInfoRecord(20240506, 93000, "年报")}));
+    ASSERT_NE(browser, nullptr);
+    auto tipOf = [&](UINT command) {
+        NMTTDISPINFO tip{};
+        tip.hdr.hwndFrom = browser->ToolBar().m_hWnd;
+        tip.hdr.idFrom = command;
+        tip.hdr.code = TTN_NEEDTEXT;
+        browser->SendMessage(WM_NOTIFY, command, reinterpret_cast<LPARAM>(&tip));
+        return std::string(tip.lpszText != nullptr ? tip.lpszText : "(none)");
+    };
+    EXPECT_EQ(tipOf(Browser::kAddToFavourites), "加入资讯收藏夹");
+    EXPECT_EQ(tipOf(Browser::kOpenSearch), "资讯检索");
+    EXPECT_EQ(tipOf(Browser::kUnused), "(none)") << "the unused button has no text";
+}
+
 TEST_F(InfoBrowserTest, AnAttachmentLinkWithoutItsNumberAsksNothing) {
     const CString path = WriteFavourites("附件.fav", {MakeInfoRecord(20240506, 93000, "年报公告")});
     Browser* browser = OpenFile("收藏", path);
