@@ -155,7 +155,7 @@ int CDlgPrompt::SetNoticeText(const CString& text, int delayed) {
                 return 0;
             m_text = file;
         }
-        ShowWebContent(kind == NoticeKind::WebAddress, delayed);
+        ShowWebContent(kind == NoticeKind::WebAddress);
     }
     if (delayed) {
         ShowWindow(SW_HIDE);
@@ -186,7 +186,7 @@ void CDlgPrompt::ShowPlainText() {
         close->SetFocus();
 }
 
-void CDlgPrompt::ShowWebContent(bool isAddress, int delayed) {
+void CDlgPrompt::ShowWebContent(bool isAddress) {
     m_htmlMode = 1;
     NoticeAddress shown;
     if (isAddress) {
@@ -198,6 +198,9 @@ void CDlgPrompt::ShowWebContent(bool isAddress, int delayed) {
     if (m_htmlView == nullptr) {
         auto* view = new CUOHtmlManView;
         if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, kHtmlViewId)) {
+            // A view whose window was made frees itself with it.
+            if (view->m_hWnd == nullptr)
+                delete view;
             m_htmlMode = 0;
             return;
         }
@@ -222,8 +225,6 @@ void CDlgPrompt::ShowWebContent(bool isAddress, int delayed) {
             hidden->EnableWindow(FALSE);
             hidden->ShowWindow(SW_HIDE);
         }
-    if (delayed)
-        ShowWindow(SW_HIDE);
     LayoutContent();
     if (shown.width != -1 && shown.height != -1)
         SetWindowPos(nullptr, 0, 0, shown.width, shown.height, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -63,7 +63,7 @@ private:
     void Close();
     void LoadTitlePictures();
     // The web notice: an address (with its size and title) or the HTML text's file.
-    void ShowWebContent(bool isAddress, int delayed);
+    void ShowWebContent(bool isAddress);
     void ShowPlainText();
     // The client area under the title strip.
     CRect ContentRect() const;
