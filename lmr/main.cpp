@@ -6,6 +6,7 @@
 // selection calculator, the tip of the day), registers the runners of the menu commands whose
 // windows live above the page frames, then runs the application object.
 #include "common/stock/market_words.h"
+#include "lmr/account/dlg_download_attach_file.h"
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/info_service_login.h"
 #include "lmr/account/property_page_login.h"
@@ -28,6 +29,7 @@
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/crash_report_handler.h"
+#include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/info_menu_commands.h"
@@ -38,6 +40,7 @@
 #include "lmr/frame/main_title_strip.h"
 #include "lmr/frame/main_tool_bars.h"
 #include "lmr/frame/marvane_app.h"
+#include "lmr/frame/news_tree_ctrl.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/page_connection.h"
 #include "lmr/frame/session_device_check.h"
@@ -59,6 +62,7 @@
 #include "lmr/info/news/flash/install_news_flash.h"
 #include "lmr/info/news/flash/view_quick_info_rt.h"
 #include "lmr/info/pages/info_browser_opener.h"
+#include "lmr/info/pages/info_file_nodes.h"
 #include "lmr/info/pages/info_tree_browse_dialog.h"
 #include "lmr/info/pages/operator_page_commands.h"
 #include "lmr/info/pages/uo_float_wnd.h"
@@ -359,7 +363,7 @@ void WireFolders() {
     CUOChildFrame::SetInfoServiceLoginSink(
         [](const BYTE* answer, int length) { ApplyInfoServiceLogin(answer, static_cast<size_t>(length)); });
     // The server's pushed information items show in the automatic information prompt.
-    CUOChildFrame::SetInfoPushSink(&CDlgAutoInfoPrompt::ShowPushedItem);
+    CUOChildFrame::SetInfoPushSink([](const CommNotifyRecord* record) { ShowPushedInformation(record); });
     RegisterAlarmListPanels();
     // The status bar's indexes and the news bars' block stocks ride along with the page's requests.
     CUOChildFrame::SetStatusBarStockSource([](std::vector<StockUserInfo*>* stocks) {
@@ -438,6 +442,11 @@ void WireFolders() {
     // The information tree page holds the information browser; the prompt list opens its columns there.
     CInfoTreeDisp::InstallBrowserMaker(&MakeInfoTreeBrowseDialog);
     SetPromptColumnOpener(&OpenInfoColumnOnTreePage);
+    SetTitleListShower(&ShowTitleListOnTreePage);
+    CNewsTreeCtrl::SetEmptyFavouritesSink(&RemoveInfoFileNode);
+    // Pushed information items that the left tree bar hears pop up at the main window's corner.
+    CDlgToolBarInfoTree::SetInfoPushSink(
+        [](const CommNotifyRecord* record) { ShowPushedInformation(record); });
     // After signing in again the academy and community pages load once more with the new session.
     SetSignedInAgainHandler(&ReloadOperatorPages);
     InstallChat();

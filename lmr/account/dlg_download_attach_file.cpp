@@ -300,7 +300,9 @@ void CDlgDownloadAttachFile::OnCompleteReply(const BYTE* packet, int length) {
         CloseLater();
         return;
     }
-    // A column's title list ends the dialog, as every other answer in this mode does.
+    // A column's title list ends the dialog, whether it was shown or not, as every other answer does.
+    if (ReadField<WORD>(packet, 0) == kTitleListReply)
+        OnTitleListReply(packet, length);
     CloseLater();
 }
 

@@ -5,12 +5,14 @@
 // over HTTP in a worker thread. The creator keeps one pointer per use in an owner slot, which the
 // dialog clears when its window goes.
 #include "common/config/comm_data_manager.h"
+#include "common/config/info_index.h"
 #include "common/controls/label.h"
 #include "common/controls/text_progress_ctrl.h"
 #include "common/controls/zov_base_dialog.h"
 #include "platform/base/cstring.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 struct CommNotifyRecord;
@@ -26,6 +28,19 @@ struct AttachmentAddress {
 // False when the address has no marker, fewer than three "&" items from it, an empty name or a type
 // outside 0 to 4 (".TXT", ".HTM", ".PDF", ".DOC", ".XLS").
 bool ParseAttachmentAddress(const CString& address, AttachmentAddress& parsed);
+
+// A feature-information column's titles as the title-list use received them: where they belong (the
+// four fields of the answer's information path) and the entries.
+struct InfoTitleList {
+    CString keyPattern;
+    CString section;
+    CString column;
+    CString configFile;
+    const InfoIndexArray* entries = nullptr;
+};
+// The information tree page that shows the titles lives above this folder: the program installs it.
+using TitleListShower = std::function<void(const InfoTitleList& list)>;
+void SetTitleListShower(TitleListShower shower);
 
 class CDlgDownloadAttachFile : public CZovBaseDialog {
 public:
@@ -81,6 +96,8 @@ private:
     LRESULT OnDataEvent(const CommNotifyRecord* record);
     void OnCompleteReply(const BYTE* packet, int length);
     void OnAttachmentReply(const BYTE* packet, int length);
+    // The titles of the current request go to the installed shower.
+    void OnTitleListReply(const BYTE* packet, int length);
     LRESULT OnProgress(const UrlFetchProgress* progress);
     LRESULT OnClickUrl(WPARAM wParam, LPARAM lParam);
     LRESULT OnDownloadFile(WPARAM wParam, LPARAM lParam);
@@ -122,3 +139,7 @@ private:
 // The page-address use: a new dialog for the address (the previous one goes), fetching it over
 // HTTP. The program keeps the one pointer of this use.
 void OpenPageAddressDownload(const CString& address);
+// The title-list use: a new dialog (the previous one goes) that asks for the titles of the column
+// of the section in "InfoTree.ini" on its own connection. The program keeps the one pointer of this
+// use; null when the request cannot be built.
+CDlgDownloadAttachFile* OpenTitleListDownload(const CString& column, const CString& section);

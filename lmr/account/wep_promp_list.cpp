@@ -118,16 +118,21 @@ void CWepPrompList::OpenSelectedPrompt() {
         }
         return;
     }
+    if (OpenPromptColumn(*record))
+        EndWithResult(IDOK);
+}
+
+bool OpenPromptColumn(const PromptRecord& record) {
     // The column name becomes a key and a value of "InfoTree.ini": a name that could change the
     // file's sections or keys opens nothing.
-    const CString column = PromptColumnName(*record);
+    const CString column = PromptColumnName(record);
     if (column.IsEmpty() || !opener())
-        return;
+        return false;
     WriteIniString(kInfoTreeSection, column, column + "\\" + column + ";" + column + "\\%s",
                    GetUserPath(kUserPathSettings, 0) + "InfoTree.ini");
+    SelectedPushInfoIndex = record.InfoId();
     opener()(column, kInfoTreeSection);
-    SelectedPushInfoIndex = record->InfoId();
-    EndWithResult(IDOK);
+    return true;
 }
 
 void SetPromptColumnOpener(PromptColumnOpener value) {

@@ -48,3 +48,7 @@ private:
 using PromptColumnOpener = std::function<void(const CString& column, const CString& section)>;
 // The program installs it; without one a prompt that may be opened stays in the list.
 void SetPromptColumnOpener(PromptColumnOpener opener);
+// Names the prompt's column in section "_系统信息_" of "InfoTree.ini" and shows it through the
+// installed opener; the prompt's item is the one the column's list selects when it fills. FALSE
+// when the column name could not stand in that file or no opener is installed.
+bool OpenPromptColumn(const PromptRecord& record);

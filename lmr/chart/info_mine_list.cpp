@@ -42,7 +42,9 @@ void SetInfoPopupOpener(InfoPopupOpener opener) {
 }
 
 int ShowInfoPopup(const InfoPopupRequest& request) {
-    const bool hasItems = request.item != nullptr || (request.records != nullptr && request.recordCount > 0);
+    const bool hasItems = request.item != nullptr ||
+                          (request.records != nullptr && request.recordCount > 0) ||
+                          (request.textOrWebList != nullptr && *request.textOrWebList != '\0');
     return g_infoPopupOpener != nullptr && hasItems ? g_infoPopupOpener(request) : 0;
 }
 

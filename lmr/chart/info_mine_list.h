@@ -36,7 +36,7 @@ void DecodeInfoPush(const BYTE* packet, int length, InfoMineList* list);
 
 // Information items opened in their own window: the owner window, the item, the instrument, the
 // list it belongs to, and where its path is kept (file and key format); or the records of a
-// favourites file with the file's path and the window's caption.
+// favourites file with the file's path and the window's caption; or a text or a web list.
 struct InfoPopupRequest {
     HWND window = nullptr;
     const InfoIndex* item = nullptr;
@@ -48,6 +48,8 @@ struct InfoPopupRequest {
     int recordCount = 0;
     const char* sourcePath = "";
     const char* caption = "";
+    // A plain text the window shows, or the address of a web list whose page it downloads and shows.
+    const char* textOrWebList = "";
 };
 // The information window belongs to the information subsystem; until a higher level installs its
 // opener an item opens nothing (0).

@@ -3,6 +3,7 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/news_tree_fill.h"
+#include "lmr/frame/received_data.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/zov_cool_tab.h"
 
@@ -37,6 +38,11 @@ constexpr PageOption kShowFormulaItem{"是否显示公式树项", 0};
 constexpr PageOption kInfoPage{"左边资讯页签-是否显示", 1};
 constexpr PageOption kSelectionPage{"左边选股页签-是否显示", 0};
 
+CDlgToolBarInfoTree::InfoPushSink& InfoPushSinkSlot() {
+    static CDlgToolBarInfoTree::InfoPushSink sink;
+    return sink;
+}
+
 int ReadOption(const PageOption& option) {
     return ReadIniIntDefault(CDlgToolBarInfoTree::kOptionsSection, option.key, option.byDefault,
                              GetAdvanceFileCfgPath());
@@ -54,6 +60,10 @@ CDlgToolBarInfoTree::CDlgToolBarInfoTree() = default;
 
 CDlgToolBarInfoTree::~CDlgToolBarInfoTree() = default;
 
+void CDlgToolBarInfoTree::SetInfoPushSink(InfoPushSink sink) {
+    InfoPushSinkSlot() = std::move(sink);
+}
+
 CSize CDlgToolBarInfoTree::GetDefaultSize() {
     return CSize(kDefaultWidth, kDefaultHeight);
 }
@@ -61,6 +71,8 @@ CSize CDlgToolBarInfoTree::GetDefaultSize() {
 int CDlgToolBarInfoTree::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CExtControlBarZov::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // The bar hears every packet the page frames receive: tree-file announcements and pushed items.
+    RegisterDataWindow(this);
     const DWORD tabStyle = kTabStripStyle | (ReadOption(kShowFormulaItem) == 0 ? kNoFormulaItemStyle : 0);
     m_pTabs.reset(CZovCoolTab::CreateCoolTab(this, tabStyle, ""));
     if (m_pTabs)
@@ -231,6 +243,11 @@ LRESULT CDlgToolBarInfoTree::OnCommData(WPARAM wParam, LPARAM lParam) {
     const auto* packet = static_cast<const char*>(record->pData);
     WORD type = 0;
     std::memcpy(&type, packet, sizeof(type));
+    if (type == kInfoPushPacket) {
+        if (InfoPushSinkSlot())
+            InfoPushSinkSlot()(record);
+        return 0;
+    }
     if (type != kTreeFilesPacket)
         return 0;
     // The servers announce their tree files with every start; only a changed file rebuilds the tree.
@@ -248,6 +265,7 @@ LRESULT CDlgToolBarInfoTree::OnCommData(WPARAM wParam, LPARAM lParam) {
 }
 
 void CDlgToolBarInfoTree::OnDestroy() {
+    UnregisterDataWindow(this);
     // The trees free their nodes as their windows go, after keeping the selected item.
     CControlBar::OnDestroy();
 }

@@ -7,9 +7,11 @@
 #include "lmr/frame/info_tree_file.h"
 #include "lmr/frame/news_tree_ctrl.h"
 
+#include <functional>
 #include <memory>
 
 class CZovCoolTab;
+struct CommNotifyRecord;
 
 class CDlgToolBarInfoTree : public CExtControlBarZov {
     DECLARE_DYNAMIC(CDlgToolBarInfoTree)
@@ -30,6 +32,12 @@ public:
     static constexpr size_t kPacketFileNameLength = 192;
     // The group of the user's own items.
     static constexpr const char* kMyInfoGroup = "我的资讯";
+    // A pushed information item, which shows in the corner pop-up of pushed information.
+    static constexpr WORD kInfoPushPacket = 0x0906;
+
+    // The pop-up lives above the frame: the program installs where pushed items go.
+    using InfoPushSink = std::function<void(const CommNotifyRecord* record)>;
+    static void SetInfoPushSink(InfoPushSink sink);
 
     CDlgToolBarInfoTree();
     ~CDlgToolBarInfoTree() override;

@@ -1,6 +1,7 @@
 #include "lmr/frame/dlg_tool_bar_info_tree.h"
 
 #include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/received_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/zov_cool_tab.h"
 
@@ -170,3 +171,30 @@ TEST_F(InfoTreeBarTest, AnnouncedTreeFilesRebuildTheTreesTheyName) {
 }
 
 } // namespace
+
+TEST_F(InfoTreeBarTest, PushedInformationItemsThatThePageFramesHearGoToTheInstalledPopUp) {
+    std::vector<WORD> heard;
+    CDlgToolBarInfoTree::SetInfoPushSink(
+        [&](const CommNotifyRecord* record) { heard.push_back(*static_cast<const WORD*>(record->pData)); });
+    ASSERT_NE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1), nullptr);
+    auto broadcast = [](WORD type, size_t length) {
+        std::vector<char> packet(length, 0);
+        std::memcpy(packet.data(), &type, sizeof type);
+        CommNotifyRecord record{};
+        record.dwSize = sizeof(record);
+        record.dwDataKind = kCommDataWholePacket;
+        record.dwDataLength = static_cast<DWORD>(packet.size());
+        record.pData = packet.data();
+        BroadcastToDataWindows(0, &record);
+    };
+    broadcast(CDlgToolBarInfoTree::kInfoPushPacket, 340);
+    broadcast(CDlgToolBarInfoTree::kTreeFilesPacket, 416);
+    broadcast(0x0502, 420);
+    EXPECT_EQ(heard, std::vector<WORD>{CDlgToolBarInfoTree::kInfoPushPacket}) << "only the pushed item";
+
+    // A bar that went hears nothing more.
+    Bar()->DestroyWindow();
+    broadcast(CDlgToolBarInfoTree::kInfoPushPacket, 340);
+    EXPECT_EQ(heard.size(), 1u);
+    CDlgToolBarInfoTree::SetInfoPushSink(nullptr);
+}

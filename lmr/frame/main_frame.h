@@ -118,7 +118,12 @@ public:
     virtual LRESULT RelayCommData(WPARAM wParam, LPARAM lParam);
     // The main window's own handling of a "ZOV Comm Data" code; 0 leaves it to the active page.
     static constexpr WPARAM kCoinRecordCode = 1035;
+    static constexpr WPARAM kAlarmTextsCode = 1032;
     int OnCommCode(WPARAM code, LPARAM l);
+    // The pushed price alerts of a 1032 notice show in the HTML pop-up, which lives above the frame:
+    // the program installs what shows them; 1 when they were taken.
+    using AlarmTextsSink = std::function<int(const BYTE* packet)>;
+    static void SetAlarmTextsSink(AlarmTextsSink sink);
     virtual LRESULT RelayWindowDataRorovozi(WPARAM wParam, LPARAM lParam);
     virtual LRESULT ReservedHook(WPARAM, LPARAM) { return 0; }
     virtual LRESULT OnCompileData(WPARAM wParam, LPARAM lParam);

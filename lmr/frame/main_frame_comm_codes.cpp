@@ -1,6 +1,6 @@
 // The connection notices the main window answers itself before the active page frame hears them:
-// a lost or refused connection, the password request, the notices that need nothing and the coin
-// ledger.
+// a lost or refused connection, the password request, the notices that need nothing, pushed price
+// alerts and the coin ledger.
 #include "lmr/frame/account_record_windows.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -20,6 +20,11 @@ constexpr WPARAM kPasswordRequestCode = 1030;
 constexpr WPARAM kConnectionIdleCode = 1031;
 // The connection was refused because the account belongs to other editions of the program.
 constexpr LPARAM kAccountRestrictedReason = 10;
+
+CMainFrame::AlarmTextsSink& AlarmTextsSinkSlot() {
+    static CMainFrame::AlarmTextsSink sink;
+    return sink;
+}
 
 CString ConnectionLostText(LPARAM reason) {
     CString text;
@@ -53,9 +58,17 @@ int CMainFrame::OnCommCode(WPARAM code, LPARAM l) {
         return 1;
     case kCoinRecordCode:
         return ShowCoinLedgerRecord(l);
+    case kAlarmTextsCode:
+        if (l != 0 && AlarmTextsSinkSlot())
+            AlarmTextsSinkSlot()(reinterpret_cast<const BYTE*>(l));
+        return 1;
     default:
         return 0;
     }
+}
+
+void CMainFrame::SetAlarmTextsSink(AlarmTextsSink sink) {
+    AlarmTextsSinkSlot() = std::move(sink);
 }
 
 int CMainFrame::ShowCoinLedgerRecord(LPARAM l) {

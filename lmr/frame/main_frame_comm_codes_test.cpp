@@ -81,3 +81,25 @@ TEST_F(MainFrameCommCodesTest, OtherCodesAndAllCodesWithoutAPageGoOnUnchanged) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainFrameCommCodesTest, PushedPriceAlertsGoToTheInstalledPopUpAndNotToThePage) {
+    std::vector<const BYTE*> shown;
+    CMainFrame::SetAlarmTextsSink([&](const BYTE* packet) {
+        shown.push_back(packet);
+        return 1;
+    });
+    ReconnectingPageFrame* page = OpenPage<ReconnectingPageFrame>();
+    const BYTE packet[24] = {};
+    EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kAlarmTextsCode,
+                                reinterpret_cast<LPARAM>(packet)),
+              1);
+    EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kAlarmTextsCode, 0), 1)
+        << "a notice without its packet shows nothing";
+    EXPECT_EQ(shown, std::vector<const BYTE*>{packet});
+    EXPECT_TRUE(page->seen.empty()) << "the main window's own";
+    CMainFrame::SetAlarmTextsSink(nullptr);
+}
+
+} // namespace

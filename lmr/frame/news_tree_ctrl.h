@@ -11,6 +11,7 @@
 #include "platform/base/cstring.h"
 #include "platform/controls/tree_view.h"
 
+#include <functional>
 #include <memory>
 
 struct CodeInfo;
@@ -58,6 +59,10 @@ public:
     static constexpr int kNodeSelectedImage = 65;
     static constexpr SHORT kItemHeight = 20;
     static constexpr const char* kFavouritesGroup = "我的收藏";
+    // A favourites item found empty goes from the information frame's tree pages too; they live
+    // above this folder, so the program installs what tells them.
+    using EmptyFavouritesSink = std::function<void(const CString& caption)>;
+    static void SetEmptyFavouritesSink(EmptyFavouritesSink sink);
     static constexpr const char* kRecentFavourites = "最近收藏.fav";
     static constexpr const char* kProfileSection = "UserData";
 

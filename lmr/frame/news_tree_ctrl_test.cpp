@@ -16,7 +16,9 @@
 #include "common/stock/bourse_test_support.h"
 #include "common/stock/data_head.h"
 #include "lmr/chart/ask_records.h"
+#include "lmr/chart/info_mine_list.h"
 #include "platform/backend/headless_testing.h"
+
 #include "platform/base/file_functions.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
@@ -236,12 +238,17 @@ TEST_F(NewsTreeTest, AnEmptyFavouritesItemIsReportedAndRemovedFromTheBar) {
     HTREEITEM item =
         tree->AddNode(CNewsTreeCtrl::kFavouritesGroup, "空的", CNewsTreeCtrl::kFavourites, file, TRUE);
     ASSERT_NE(item, nullptr);
+    std::vector<std::string> toldPages;
+    CNewsTreeCtrl::SetEmptyFavouritesSink(
+        [&](const CString& caption) { toldPages.push_back(caption.GetString()); });
     platform::testing::ModalAnswers answers;
     answers.Return(platform::ModalKind::MessageBox, IDOK);
     ClickLabel(tree, item);
+    CNewsTreeCtrl::SetEmptyFavouritesSink(nullptr);
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(answers.Requests()[0].text, "没有数据,名称将被自动删除!");
     EXPECT_EQ(tree->FindItemByText("空的"), nullptr);
+    EXPECT_EQ(toldPages, std::vector<std::string>{"空的"}) << "the information frame's tree pages are told";
 }
 
 TEST_F(NewsTreeTest, AConditionAnswerBecomesABlockFileThatOpens) {
@@ -393,6 +400,29 @@ TEST_F(NewsTreeTest, EnterOpensALeafAndTogglesAFolder) {
     tree->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
     ASSERT_EQ(frame->opened.size(), 1u);
     EXPECT_EQ(frame->opened[0].second, "http://127.0.0.1/");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NewsTreeTest, AnItemWithoutATypeHandsItsTextToTheInformationWindow) {
+    WriteSettingFile("InfoTree.ini",
+                     "[公告]\n今日提示=http://127.0.0.1:9/list.htm;\n站点=http://127.0.0.1:9/;url\n");
+    static std::vector<std::string> shown;
+    shown.clear();
+    SetInfoPopupOpener([](const InfoPopupRequest& request) {
+        shown.push_back(std::string(request.textOrWebList) + "|" + request.caption);
+        return 1;
+    });
+    CNewsTreeCtrl* tree = BarTree(false);
+    ASSERT_NE(tree, nullptr);
+    shown.clear();
+    ClickLabel(tree, Item(tree, "站点"));
+    ClickLabel(tree, Item(tree, "今日提示"));
+    SetInfoPopupOpener(nullptr);
+    EXPECT_EQ(shown, std::vector<std::string>{"http://127.0.0.1:9/list.htm|公告 - 今日提示"});
+    EXPECT_TRUE(frame->requests.empty());
 }
 
 } // namespace

@@ -42,6 +42,11 @@ const StockUserInfo* CurrentStockOf(CUOChildFrame* frame) {
     return frame != nullptr ? frame->GetCurrentStock() : nullptr;
 }
 
+CNewsTreeCtrl::EmptyFavouritesSink& EmptyFavouritesSinkSlot() {
+    static CNewsTreeCtrl::EmptyFavouritesSink sink;
+    return sink;
+}
+
 void SendPageOpen(CWnd* frame, WPARAM kind, const CString& name) {
     PageOpenParam record;
     record.Reset();
@@ -102,8 +107,17 @@ void CNewsTreeCtrl::OpenNode(HTREEITEM item) {
             frame->SendRequest(request.get(), length, kCategorySendOptions, 0);
         return;
     }
+    case kPlainText: {
+        // The item's target is a text, or a web list's address, for the information window.
+        const CString heading = node->section + " - " + GetItemText(item);
+        InfoPopupRequest request;
+        request.window = m_hWnd;
+        request.textOrWebList = node->target;
+        request.caption = heading;
+        ShowInfoPopup(request);
+        return;
+    }
     default:
-        // FIXME: plain-text items show in the information pop-up, which is not built.
         return;
     }
 }
@@ -145,7 +159,12 @@ void CNewsTreeCtrl::OpenFavourites(HTREEITEM item, const NewsTreeNode& node) {
     if (CMainFrame* main = GetMainFrameObject())
         if (auto* bar = dynamic_cast<CDlgToolBarInfoTree*>(FindControlBar(main->GetBarMap(), kInfoTreeBarId)))
             bar->RemoveInfoItem(caption);
-    // FIXME: the information frame's tree pages that would delete the item too are not built.
+    if (EmptyFavouritesSinkSlot())
+        EmptyFavouritesSinkSlot()(caption);
+}
+
+void CNewsTreeCtrl::SetEmptyFavouritesSink(EmptyFavouritesSink sink) {
+    EmptyFavouritesSinkSlot() = std::move(sink);
 }
 
 std::unique_ptr<BYTE[]> CNewsTreeCtrl::MakeCategoryRequest(const NewsTreeNode& node, const CodeInfo* code,

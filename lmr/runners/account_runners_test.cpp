@@ -261,6 +261,34 @@ TEST_F(AccountDemoTest, TheDemoUserAppliesForAGradeByMembershipThroughTheWizard)
     EXPECT_EQ((std::vector<std::string>{"恭喜您已成功升级高级会员等级，下次登陆时自动生效。"}), boxes);
 }
 
+TEST_F(AccountDemoTest, AColumnsTitlesComeOverTheDownloadDialogsOwnConnectionToTheShower) {
+    ASSERT_TRUE(quotes.Listening());
+    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+    // As the prompt that was opened names its column.
+    WriteIniString("_系统信息_", "要闻精选", "要闻精选\\要闻精选;要闻精选\\%s",
+                   GetUserPath(kUserPathSettings, 0) + "InfoTree.ini");
+    std::vector<std::string> shown;
+    SetTitleListShower([&](const InfoTitleList& list) {
+        shown.push_back(std::string(list.keyPattern) + ";" + list.section.GetString() + ";" +
+                        list.column.GetString() + ";" + list.configFile.GetString() + " " +
+                        std::to_string(list.entries->GetSize()));
+    });
+    CDlgDownloadAttachFile* dialog = OpenTitleListDownload("要闻精选", "_系统信息_");
+    ASSERT_NE(dialog, nullptr);
+    CString caption;
+    dialog->GetWindowText(caption);
+    EXPECT_STREQ(caption, "下载资讯标题");
+    EXPECT_STREQ(dialog->m_itemName, "要闻精选");
+    EXPECT_TRUE(RunUntil([&] { return !shown.empty(); })) << "the demo's column news";
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("%s特色资讯路径;_系统信息_;要闻精选;InfoTree.ini ", 0), 0u) << shown[0];
+    EXPECT_NE(shown[0].substr(shown[0].rfind(' ') + 1), "0");
+    platform::testing::RunUntilIdle();
+    // The reply closed the dialog; a column with no entry in the tree file asks nothing.
+    EXPECT_EQ(OpenTitleListDownload("无此栏目", "_系统信息_"), nullptr);
+    SetTitleListShower(nullptr);
+}
+
 TEST_F(AccountDemoTest, AnAttachmentComesOverTheDownloadDialogsOwnConnectionAndOpens) {
     ASSERT_TRUE(quotes.Listening());
     ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));

@@ -202,6 +202,12 @@ public:
     void SetSilent(bool silent) override { silent_ = silent; }
     void SetOffline(bool offline) override { offline_ = offline; }
     bool Offline() const override { return offline_; }
+    void SetScriptsEnabled(bool enabled) override {
+        webkit_settings_set_enable_javascript(webkit_web_view_get_settings(view_), enabled ? TRUE : FALSE);
+    }
+    bool ScriptsEnabled() const override {
+        return webkit_settings_get_enable_javascript(webkit_web_view_get_settings(view_)) != FALSE;
+    }
 
     std::optional<std::string> BodyInnerHtml() const override {
         return evaluate("document.body ? document.body.innerHTML : null");

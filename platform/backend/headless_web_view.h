@@ -40,6 +40,8 @@ public:
     void DeleteCookie(const std::string& name, const std::string& domain) override;
     void SetDefaultEncoding(const std::string& charset) override;
     void SetSilent(bool silent) override;
+    void SetScriptsEnabled(bool enabled) override { scriptsEnabled_ = enabled; }
+    bool ScriptsEnabled() const override { return scriptsEnabled_; }
     void SetOffline(bool offline) override;
     bool Offline() const override { return offline_; }
 
@@ -117,6 +119,7 @@ private:
     double zoom_ = 1.0;
     bool offline_ = false;
     bool silent_ = false;
+    bool scriptsEnabled_ = true;
     bool shown_ = true;
     _xmlNode* focused_ = nullptr;
     std::vector<_xmlNode*> parked_;

@@ -125,6 +125,9 @@ public:
     virtual void SetSilent(bool silent) = 0;
     virtual void SetOffline(bool offline) = 0;
     virtual bool Offline() const = 0;
+    // Whether the pages loaded from now on run their scripts (on at creation).
+    virtual void SetScriptsEnabled(bool enabled) = 0;
+    virtual bool ScriptsEnabled() const = 0;
 
     // The loaded document; every operation answers nothing or false without one.
     virtual std::optional<std::string> BodyInnerHtml() const = 0;

@@ -500,7 +500,7 @@ TEST_F(DemoAnswersTest, TheSameSeedAndDateGiveTheSameAnswersAndAnotherSeedOthers
             due.emplace_back(notice.after, notice.packet);
         return due;
     };
-    ASSERT_EQ(notices(model).size(), 7u);
+    ASSERT_EQ(notices(model).size(), 8u);
     EXPECT_EQ(notices(model), notices(again));
     EXPECT_EQ(notices(model), notices(other));
     const auto later = notices(DemoModel(7, 20261217));

@@ -34,6 +34,9 @@ constexpr uint64_t kDemoWebNoticeAfter = 11000;
 constexpr WORD kDemoWebNoticeMarket = 0x0F01;
 constexpr DWORD kDemoWebNoticeRequester = 14;
 constexpr uint64_t kDemoCommentaryAfter = 30000;
+// A second news item comes later, for a user who opened the information bar after the first.
+constexpr uint64_t kDemoLaterNewsAfter = 45000;
+constexpr size_t kDemoNewsIndexAt = 16;
 // The real-time commentary: its kind and count, then per item the date, the time, a 64-byte title,
 // the "more" flag, the text's length with its zero and the text.
 constexpr WORD kDemoCommentaryKind = 1;
@@ -68,16 +71,18 @@ std::string DemoWebNotice() {
     return packet + text;
 }
 
-std::string DemoNewsItem(const DemoModel& model) {
+// The news item of the column "要闻精选" at its place in the column's title list.
+std::string DemoNewsItem(const DemoModel& model, LONG place, const char* title) {
     std::string packet(kDemoNewsSize, '\0');
     const WORD type = kDemoNewsPushType;
     std::memcpy(packet.data(), &type, sizeof type);
+    std::memcpy(packet.data() + kDemoNewsIndexAt, &place, sizeof place);
     PutText(packet, kDemoNewsPathAt, kDemoNewsPathWidth, "InfoData\\要闻精选.idx");
     const LONG date = model.TradeDate();
     const LONG clock = kDemoNoticeClock;
     std::memcpy(packet.data() + kDemoNewsDateAt, &date, sizeof date);
     std::memcpy(packet.data() + kDemoNewsTimeAt, &clock, sizeof clock);
-    PutText(packet, kDemoNewsTitleAt, kDemoNewsTitleWidth, "[快讯]两市成交温和放大，板块轮动加快");
+    PutText(packet, kDemoNewsTitleAt, kDemoNewsTitleWidth, title);
     return packet;
 }
 
@@ -152,9 +157,10 @@ std::string DemoStrategyNotice(const DemoModel& model) {
 std::vector<DemoNotice> DemoLoginNotices(const DemoModel& model) {
     return {{kDemoAccountAfter, DemoInfoServiceLogin()},
             {kDemoTextNoticeAfter, DemoTextNotice()},
-            {kDemoNewsAfter, DemoNewsItem(model)},
+            {kDemoNewsAfter, DemoNewsItem(model, 0, "[快讯]两市成交温和放大，板块轮动加快")},
             {kDemoStrategyAfter, DemoStrategyNotice(model)},
             {kDemoWebNoticeAfter, DemoWebNotice()},
             {kDemoAnnouncementsAfter, DemoAnnouncements(model)},
-            {kDemoCommentaryAfter, DemoCommentary(model)}};
+            {kDemoCommentaryAfter, DemoCommentary(model)},
+            {kDemoLaterNewsAfter, DemoNewsItem(model, 1, "[要闻]演示公司发布年度业绩预告")}};
 }

@@ -37,7 +37,7 @@ TEST(DemoPushesTest, TheLoginNoticesArePushedWhenTheClockBringsThemDue) {
     uint64_t elapsed = 0;
     std::map<WORD, std::string> pushed;
     for (const Due due : {Due{1000, 0x0D04}, Due{3000, 0x0104}, Due{6000, 0x0906}, Due{10000, 0x0E0D},
-                          Due{11000, 0x0104}, Due{12000, 0x0502}, Due{30000, 0x0A08}}) {
+                          Due{11000, 0x0104}, Due{12000, 0x0502}, Due{30000, 0x0A08}, Due{45000, 0x0906}}) {
         clock.Advance(due.after - 1 - elapsed);
         server.PushNotices();
         EXPECT_TRUE(client.Collect().empty()) << std::hex << due.type << " not due yet";
@@ -48,7 +48,7 @@ TEST(DemoPushesTest, TheLoginNoticesArePushedWhenTheClockBringsThemDue) {
         ASSERT_EQ(packets.size(), 1u) << std::hex << due.type;
         EXPECT_EQ(ReadField<WORD>(packets[0].data(), 0), due.type);
         if (!pushed.emplace(due.type, packets[0]).second)
-            pushed[0x0F01] = packets[0];
+            pushed[due.type == 0x0906 ? 0x0907 : 0x0F01] = packets[0];
     }
     clock.Advance(60000);
     server.PushNotices();
@@ -71,6 +71,12 @@ TEST(DemoPushesTest, TheLoginNoticesArePushedWhenTheClockBringsThemDue) {
     EXPECT_STREQ(news.data() + notice::kNewsPath, "InfoData\\要闻精选.idx");
     EXPECT_EQ(ReadField<LONG>(news.data(), notice::kNewsDate), SharedDemoModel().TradeDate());
     EXPECT_EQ(std::string(news.data() + notice::kNewsTitle).rfind("[快讯]", 0), 0u);
+    // The later news item: the next place of the same column.
+    const std::string& later = pushed[0x0907];
+    EXPECT_EQ(ReadField<LONG>(news.data(), 16), 0);
+    EXPECT_EQ(ReadField<LONG>(later.data(), 16), 1);
+    EXPECT_STREQ(later.data() + notice::kNewsPath, "InfoData\\要闻精选.idx");
+    EXPECT_NE(std::string(later.data() + notice::kNewsTitle), std::string(news.data() + notice::kNewsTitle));
     // The strategy notice: time, strategy, publisher, sender, then the guidance text.
     const std::string& strategy = pushed[0x0E0D];
     ASSERT_EQ(strategy.size(),
@@ -93,7 +99,7 @@ TEST(DemoPushesTest, AStillMarketPushesAllTheLoginNoticesAtOnceInTheirOrder) {
     std::vector<WORD> types;
     for (const std::string& packet : client.Collect())
         types.push_back(ReadField<WORD>(packet.data(), 0));
-    EXPECT_EQ(types, (std::vector<WORD>{0x0D04, 0x0104, 0x0906, 0x0E0D, 0x0104, 0x0502, 0x0A08}));
+    EXPECT_EQ(types, (std::vector<WORD>{0x0D04, 0x0104, 0x0906, 0x0E0D, 0x0104, 0x0502, 0x0A08, 0x0906}));
     server.PushNotices(true);
     EXPECT_TRUE(client.Collect().empty()) << "each notice once";
 }

@@ -244,7 +244,7 @@ TEST_F(DemoRecvSessionTest, TheLoginNoticesReachTheSessionWhenTheyComeDue) {
     clock.Advance(10000);
     server.PushNotices();
     const std::vector<DemoNotice> due = DemoLoginNotices(model);
-    ASSERT_EQ(due.size(), 7u);
+    ASSERT_EQ(due.size(), 8u);
 
     // The information service's login, as the page frame hands it on to the trading container: the
     // account data naming the demo user.

@@ -103,6 +103,22 @@ int LetterHeight(CWnd& window) {
     return std::max<int>(1, size.cy);
 }
 
+// The first line of each tool-bar button's text, shown as its tip.
+const char* ButtonTip(UINT command) {
+    switch (command) {
+    case CDlgUOInfoDataBrowse::kAddToFavourites:
+        return "加入资讯收藏夹";
+    case CDlgUOInfoDataBrowse::kSaveAs:
+        return "另存为";
+    case CDlgUOInfoDataBrowse::kDeleteMenu:
+        return "删除";
+    case CDlgUOInfoDataBrowse::kOpenSearch:
+        return "资讯检索";
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 CDlgUOInfoDataBrowse::CDlgUOInfoDataBrowse(CWnd* parent, CDlgUOInfoDataBrowse** ownerSlot, void* creator,
@@ -141,7 +157,8 @@ BOOL CDlgUOInfoDataBrowse::OnInitDialog() {
     }
     m_content->OnInitialUpdate();
     m_content->SetHeaderSource(0);
-    if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP) ||
+    if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT | TBSTYLE_TOOLTIPS,
+                            WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS) ||
         !m_toolBar.LoadToolBar(kToolBarResource))
         return TRUE;
     SetButton(kUnused, false);
@@ -348,6 +365,10 @@ LRESULT CDlgUOInfoDataBrowse::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
             OnLinkClicked(reinterpret_cast<LPCSTR>(lParam));
         return 0;
     }
+    if (message == kWebListArrivedMessage) {
+        TakeWebListText();
+        return 0;
+    }
     if (message == kOffsetMessage) {
         OnListMoved(static_cast<int>(lParam));
         return 0;
@@ -364,6 +385,13 @@ LRESULT CDlgUOInfoDataBrowse::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
             SortByColumn(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem);
             return 0;
         }
+        if (auto* tip = reinterpret_cast<NMTTDISPINFO*>(lParam);
+            tip != nullptr && tip->hdr.code == static_cast<UINT>(TTN_NEEDTEXT)) {
+            if (const char* text = ButtonTip(static_cast<UINT>(tip->hdr.idFrom))) {
+                tip->lpszText = const_cast<LPSTR>(text);
+                return 0;
+            }
+        }
         break;
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
@@ -379,6 +407,7 @@ LRESULT CDlgUOInfoDataBrowse::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         }
         break;
     case WM_DESTROY:
+        EndWebListDownload();
         WritePlacement();
         if (m_search != nullptr)
             m_search->DestroyWindow();

@@ -18,7 +18,9 @@
 #include "platform/controls/static_control.h"
 
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 class CViewInfo;
@@ -40,6 +42,8 @@ public:
         kDeleteMenu = 32884,
         kOpenSearch = 32885,
     };
+    // A web list's page has arrived (posted by its download).
+    static constexpr UINT kWebListArrivedMessage = WM_APP + 1;
     // What the title list and the owner tell the window (WM_USER + 10).
     static constexpr UINT kListEvent = WM_USER + 10;
     static constexpr WPARAM kDownloadEvent = 22;
@@ -117,12 +121,19 @@ private:
     void SortByColumn(int column);
     int PublishedImage(const Row& row) const;
 
+    // The web list: downloaded by a worker, its text taken on the window's thread.
+    void StartWebListDownload(const CString& address);
+    void TakeWebListText();
+    void EndWebListDownload();
+
     // The item on show and the replies.
     void ShowEntry(const Row* row);
+    // The 420-byte request of an item (its content or an attachment) for the requester.
+    std::unique_ptr<BYTE[]> BuildItemRequest(const InfoListEntry& entry, WORD type, const BYTE* head,
+                                             DWORD requester, BYTE serial, WORD* length) const;
     void AskContent(const InfoListEntry& entry, WORD type, const BYTE* head);
     void OnCommData(const CommNotifyRecord* record);
     void ShowContentReply(const BYTE* data, size_t length);
-    void SaveAttachmentReply(const BYTE* data, size_t length);
     void OnLinkClicked(CString link);
     void DownloadAttachment(int number);
     void ClearContent();
@@ -164,4 +175,11 @@ private:
     BYTE m_askSerial = 0;
     DWORD m_requesterKey = 0;
     CDlgInfoSearch* m_search = nullptr;
+    std::thread m_webListWorker;
+    std::mutex m_webListLock;
+    CString m_webListAddress;
+    CString m_webListText;
 };
+
+// Whether a web list is being downloaded somewhere in the program (one at a time).
+bool IsWebListDownloadPending();

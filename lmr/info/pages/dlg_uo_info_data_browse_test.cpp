@@ -5,6 +5,9 @@
 // write their result file and open it.
 #include "lmr/info/pages/dlg_uo_info_data_browse.h"
 
+#include "lmr/account/dlg_download_attach_file.h"
+#include "lmr/account/prompt_list_file.h"
+#include "lmr/chart/info_mine_list.h"
 #include "lmr/chart/key_wizard_text.h"
 #include "lmr/info/pages/dlg_info_search.h"
 #include "lmr/info/pages/info_browser_opener.h"
@@ -25,12 +28,15 @@
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/message_box.h"
+#include "platform/window/window_api.h"
+#include "tools/peers/http_peer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,6 +110,19 @@ protected:
         browser->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
     }
     static std::vector<BYTE>& lastRequest() { return s_lastRequest; }
+    // Serves the loop until the condition holds, for at most about ten seconds.
+    template <typename Condition> static bool ServeUntil(Condition holds) {
+        for (int round = 0; round < 5000 && !holds(); ++round) {
+            RunUntilIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return holds();
+    }
+    static CString Caption(CWnd* window) {
+        CString caption;
+        window->GetWindowText(caption);
+        return caption;
+    }
     void KeepLastRequest() {
         ASSERT_FALSE(frame->requests.empty());
         s_lastRequest = frame->requests.back();
@@ -245,6 +264,88 @@ TEST_F(InfoBrowserTest, TheSelectedItemIsAskedOfTheServerAndItsAnswerShows) {
     EXPECT_EQ(browser->TitleLineText(), CString(""));
 }
 
+TEST_F(InfoBrowserTest, AColumnsTitlesOnTheTreePageSelectThePushedItemOnceByItsPlace) {
+    Browser* browser = nullptr;
+    new Browser(frame, &browser, nullptr, Browser::kEmbeddedTemplate, TRUE);
+    ASSERT_NE(browser, nullptr);
+    InfoIndexArray titles;
+    for (const InfoIndex& item :
+         {MakeInfoRecord(20240105, 93000, "丙 成交放大"), MakeInfoRecord(20240105, 100000, "甲 板块轮动"),
+          MakeInfoRecord(20240105, 103000, "乙 资金流入")})
+        titles.Add(new InfoIndex(item));
+    InfoBrowseRequest column;
+    column.listName = "%s特色资讯路径";
+    column.caption = "_系统信息_-要闻";
+    column.sourcePath = "_系统信息_";
+    column.sourceName = "要闻";
+    column.configFile = "InfoTree.ini";
+    column.itemToSelect = titles[0];
+    column.indexList = &titles;
+    auto selectedTitle = [&] {
+        const int selected = browser->TitleList().GetNextItem(-1, LVNI_SELECTED);
+        return selected >= 0 ? std::string(browser->TitleList().GetItemText(selected, 0).GetString())
+                             : std::string();
+    };
+    SelectedPushInfoIndex = 1;
+    browser->ShowInfoList(column);
+    ASSERT_EQ(browser->TitleList().GetItemCount(), 3);
+    EXPECT_EQ(selectedTitle(), "甲 板块轮动") << "the pushed item's place in the server's list";
+    EXPECT_EQ(SelectedPushInfoIndex, -1) << "taken once";
+
+    // Without a pushed item waiting, another column selects its first row.
+    column.sourceName = "公告";
+    browser->ShowInfoList(column);
+    EXPECT_EQ(selectedTitle(), "丙 成交放大");
+    DeleteInfoRecords(titles);
+    browser->DestroyWindow();
+}
+
+TEST_F(InfoBrowserTest, AWebListIsDownloadedOneAtATimeAndItsPageShowsInTheContentPane) {
+    peers::HttpPeer server;
+    peers::HttpReply slow = peers::HttpReply::Page("要闻一\r\n要闻二");
+    slow.delayMs = 300;
+    server.Serve("/list.txt", slow);
+    server.Serve("/other.txt", peers::HttpReply::Page("别的"));
+    server.Serve("/gone.txt", peers::HttpReply::Status(404, "Not Found", "没有"));
+    const std::string address = server.Url("/list.txt");
+    InfoPopupRequest popup;
+    popup.textOrWebList = address.c_str();
+    popup.caption = "资讯 - 要闻";
+    ASSERT_EQ(OpenInfoPopupInBrowser(popup), 1);
+    Browser* browser = FloatingInfoBrowser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_STREQ(Caption(browser), "资讯 - 要闻");
+    EXPECT_TRUE(IsWebListDownloadPending());
+    // A second list while the first is on its way is not fetched.
+    const std::string other = server.Url("/other.txt");
+    popup.textOrWebList = other.c_str();
+    OpenInfoPopupInBrowser(popup);
+    auto shown = [&] {
+        CString text;
+        browser->ContentPane()->GetDisplayedText(text, nullptr);
+        return std::string(text.GetString());
+    };
+    ASSERT_TRUE(ServeUntil([&] { return shown().find("要闻二") != std::string::npos; }));
+    EXPECT_FALSE(IsWebListDownloadPending());
+    EXPECT_EQ(browser->GetDisplayState(), Browser::kWebListDisplay);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].method, "GET");
+
+    // A page that is not there changes nothing shown.
+    const std::string gone = server.Url("/gone.txt");
+    popup.textOrWebList = gone.c_str();
+    OpenInfoPopupInBrowser(popup);
+    ASSERT_TRUE(ServeUntil([&] { return !IsWebListDownloadPending(); }));
+    RunUntilIdle();
+    EXPECT_NE(shown().find("要闻二"), std::string::npos);
+
+    // A text that is no address shows as it stands.
+    popup.textOrWebList = "今日无更新";
+    OpenInfoPopupInBrowser(popup);
+    EXPECT_EQ(shown(), "今日无更新");
+    EXPECT_FALSE(IsWebListDownloadPending());
+}
+
 TEST_F(InfoBrowserTest, SavingWritesTheShownTextAndTheEmbeddedWindowRefuses) {
     const CString path = WriteFavourites("存.fav", {MakeInfoRecord(20240506, 93000, "年报公告")});
     Browser* browser = OpenFile("收藏", path);
@@ -309,6 +410,66 @@ TEST_F(InfoBrowserTest, FunctionKeysAndWizardShortcutsAreTakenBeforeTheDialog) {
         EXPECT_EQ(asked, c.helpCommand) << c.typed;
         SetKeyWizardText(nullptr);
     }
+}
+
+TEST_F(InfoBrowserTest, AnAttachmentOfThePublishedItemOnShowComesThroughTheDownloadDialog) {
+    // The dialog makes a connection of its own.
+    std::filesystem::copy_file(RECV_MODULE_PATH, platform::testing::InProgramFolder("Recv.so"));
+    // A published page item with one attachment.
+    InfoIndex item = MakeInfoRecord(20240105, 93000, "年报");
+    BYTE* head = reinterpret_cast<BYTE*>(&item);
+    head[0] = published_item::kKind;
+    head[255] = published_item::kFormHtml;
+    const int32_t stamp = 5001;
+    std::memcpy(head + 211, &stamp, sizeof stamp);
+    InfoIndexArray list;
+    list.Add(new InfoIndex(item));
+    InfoBrowseRequest request;
+    request.caption = "发布";
+    request.listName = "%s特色资讯路径";
+    request.sourcePath = "上证";
+    request.sourceName = "公告";
+    request.configFile = "infopath.ini";
+    request.indexList = &list;
+    Browser* browser = ShowInfoBrowser(request);
+    DeleteInfoRecords(list);
+    ASSERT_NE(browser, nullptr);
+    frame->requests.clear();
+    browser->SendMessage(Browser::kListEvent, 21, static_cast<LPARAM>(browser->TitleList().GetItemData(0)));
+    ASSERT_NO_FATAL_FAILURE(KeepLastRequest());
+    std::string slot(82, '\0');
+    std::memcpy(slot.data(), "说明.txt", std::strlen("说明.txt"));
+    slot[80] = '\r';
+    slot[81] = '\n';
+    Answer(browser, 1283, "<p>年报正文</p>\r\n" + slot);
+    frame->requests.clear();
+    browser->SendMessage(messages::HtmlClickUrlMessage(), 0, reinterpret_cast<LPARAM>("UOINFOATTATCH&0"));
+    EXPECT_TRUE(frame->requests.empty()) << "the page frame sends nothing: the dialog asks on its own";
+    HWND shown = ::FindWindow(nullptr, "下载附件");
+    ASSERT_NE(shown, nullptr);
+    auto* dialog = dynamic_cast<CDlgDownloadAttachFile*>(CWnd::FromHandlePermanent(shown));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_mode, static_cast<int>(CDlgDownloadAttachFile::kAttachmentTemplate));
+    EXPECT_STREQ(dialog->m_itemName, "说明.txt");
+    dialog->DestroyWindow();
+    RunUntilIdle();
+}
+
+TEST_F(InfoBrowserTest, TheToolBarsButtonsNameThemselvesInTheirTips) {
+    Browser* browser =
+        OpenFile("收藏", WriteFavourites("提示.fav", {MakeInfoRecord(20240506, 93000, "年报")}));
+    ASSERT_NE(browser, nullptr);
+    auto tipOf = [&](UINT command) {
+        NMTTDISPINFO tip{};
+        tip.hdr.hwndFrom = browser->ToolBar().m_hWnd;
+        tip.hdr.idFrom = command;
+        tip.hdr.code = TTN_NEEDTEXT;
+        browser->SendMessage(WM_NOTIFY, command, reinterpret_cast<LPARAM>(&tip));
+        return std::string(tip.lpszText != nullptr ? tip.lpszText : "(none)");
+    };
+    EXPECT_EQ(tipOf(Browser::kAddToFavourites), "加入资讯收藏夹");
+    EXPECT_EQ(tipOf(Browser::kOpenSearch), "资讯检索");
+    EXPECT_EQ(tipOf(Browser::kUnused), "(none)") << "the unused button has no text";
 }
 
 TEST_F(InfoBrowserTest, AnAttachmentLinkWithoutItsNumberAsksNothing) {

@@ -6,10 +6,12 @@
 #include "lmr/info/pages/view_info.h"
 #include "lmr/info/publish/info_publish_support.h"
 
+#include "lmr/account/prompt_list_file.h"
 #include "lmr/chart/login_account.h"
 
 #include "common/config/hq_time_man.h"
 #include "common/config/user_path.h"
+#include "common/config/web_address.h"
 #include "common/stock/fixed_text.h"
 #include "common/stock/stock_lookup.h"
 #include "platform/base/file_functions.h"
@@ -29,7 +31,6 @@ constexpr size_t kAuthorOffset = 163;
 constexpr size_t kAuthorWidth = 8;
 constexpr size_t kSourceOffset = 171;
 constexpr size_t kSourceWidth = 12;
-constexpr size_t kColumnNumberOffset = 199;
 constexpr size_t kColumnCodeOffset = 231;
 
 CString HeadText(const BYTE* head, size_t offset, size_t width) {
@@ -151,12 +152,24 @@ bool CDlgUOInfoDataBrowse::ApplyCaption(const InfoBrowseRequest& request) {
 }
 
 void CDlgUOInfoDataBrowse::ShowInfoList(const InfoBrowseRequest& request) {
-    if (request.mode == InfoBrowseRequest::kWebList)
+    if (request.mode == InfoBrowseRequest::kWebList) {
+        if (!request.caption.IsEmpty())
+            SetWindowText(request.caption);
+        if (IsOpenableWebAddress(request.listName)) {
+            StartWebListDownload(request.listName);
+        } else if (m_content != nullptr) {
+            EmptyWindow(false);
+            m_content->ShowInfoText(request.listName, 0, nullptr);
+        }
         return;
+    }
     if (request.mode == InfoBrowseRequest::kWebListArrived) {
         m_rows.clear();
         m_list.DeleteAllItems();
         m_displayState = kWebListDisplay;
+        // The page is the server's: the content pane shows it as an untrusted page.
+        if (m_content != nullptr)
+            m_content->ShowInfoText(request.sourceName, -1, nullptr);
         return;
     }
     if (IsCurrentList(request))
@@ -241,6 +254,12 @@ void CDlgUOInfoDataBrowse::FillIndexList(const InfoBrowseRequest& request) {
     }
     if (featured)
         m_selectTitle.Empty();
+    // The item of a pushed prompt that was opened is selected once, by its place in the list.
+    if (SelectedPushInfoIndex >= 0) {
+        if (static_cast<size_t>(SelectedPushInfoIndex) < m_rows.size())
+            m_selectTitle = HeadTitle(m_rows[static_cast<size_t>(SelectedPushInfoIndex)]->entry.head);
+        SelectedPushInfoIndex = -1;
+    }
     FillPublishedItems(0, true);
 }
 
@@ -283,7 +302,8 @@ void CDlgUOInfoDataBrowse::FillPublishedItems(int column, bool ascending) {
     m_list.DeleteAllItems();
     const bool published = !m_rows.empty() && published_item::IsPublished(m_rows.front()->entry.head);
     if (published)
-        LoadKeyList(m_readMarks, HeadInt(m_rows.front()->entry.head, kColumnNumberOffset), ReadMarksFolder());
+        LoadKeyList(m_readMarks, HeadInt(m_rows.front()->entry.head, kHeadColumnNumberOffset),
+                    ReadMarksFolder());
     const bool stars = m_starColumn && GetLoginAccount().starLevels;
     for (const auto& row : m_rows) {
         const BYTE* head = row->entry.head;

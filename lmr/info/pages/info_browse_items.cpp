@@ -1,8 +1,8 @@
 // The information browser's item on show: its content and attachment requests and replies, the
 // links of its page, and what the user does with rows: keep them as favourites, save one as a file,
 // delete some or all.
-#include "lmr/account/attachment_file.h"
 #include "lmr/account/dlg_bk_zixun_info.h"
+#include "lmr/account/dlg_download_attach_file.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/info/pages/dlg_uo_info_data_browse.h"
@@ -30,15 +30,16 @@ namespace {
 
 constexpr WORD kContentRequest = 1283;
 constexpr WORD kAttachmentRequest = 1287;
-constexpr DWORD kSendFlags = 1;
 constexpr size_t kReferenceOffset = 75;
 constexpr size_t kReferenceWidth = 80;
 constexpr size_t kAttachmentSlotsOffset = 211;
 constexpr size_t kAttachmentBaseOffset = 247;
-constexpr size_t kColumnNumberOffset = 199;
 constexpr const char* kAttachmentLink = "UOINFOATTATCH";
 constexpr const char* kReservationLink = "UOINFORESERVATION";
 constexpr int kSavedPagesKind = 15;
+
+// The browser's attachment download: one dialog at a time in the program.
+CDlgDownloadAttachFile* g_attachmentDialog = nullptr;
 
 // The saved pages of received items are numbered through the whole run.
 int NextSavedPageNumber() {
@@ -90,7 +91,7 @@ void CDlgUOInfoDataBrowse::ShowEntry(const Row* row) {
         const CString title = FormatInfoListTitle(InfoItemRecord::FromHead(head));
         int found = 0;
         if (!m_readMarks.Lookup(title, found)) {
-            AppendKeyToList(title, HeadInt(head, kColumnNumberOffset), ReadMarksFolder());
+            AppendKeyToList(title, HeadInt(head, kHeadColumnNumberOffset), ReadMarksFolder());
             m_readMarks.SetAt(title, 1);
             const int32_t date = HeadInt(head, info_item::kDateOffset);
             for (int at = 0; at < m_list.GetItemCount(); ++at)
@@ -104,7 +105,9 @@ void CDlgUOInfoDataBrowse::ShowEntry(const Row* row) {
     AskContent(row->entry, kContentRequest, head);
 }
 
-void CDlgUOInfoDataBrowse::AskContent(const InfoListEntry& entry, WORD type, const BYTE* head) {
+std::unique_ptr<BYTE[]> CDlgUOInfoDataBrowse::BuildItemRequest(const InfoListEntry& entry, WORD type,
+                                                               const BYTE* head, DWORD requester, BYTE serial,
+                                                               WORD* length) const {
     const Row* row = nullptr;
     for (const auto& kept : m_rows)
         if (&kept->entry == &entry)
@@ -116,33 +119,28 @@ void CDlgUOInfoDataBrowse::AskContent(const InfoListEntry& entry, WORD type, con
     InfoIndex item{};
     std::memcpy(&item, head, InfoListEntry::kHeadSize);
     const bool hasCode = code.market != 0;
+    return std::unique_ptr<BYTE[]>(BuildInfoRequest(hasCode ? &code : nullptr, serial, length, type, texts[0],
+                                                    requester, &item, texts[1], texts[2], texts[3]));
+}
+
+void CDlgUOInfoDataBrowse::AskContent(const InfoListEntry& entry, WORD type, const BYTE* head) {
     m_askSerial = NextAskSerial(1);
     if (m_requesterKey == 0)
         m_requesterKey = NewAskRequesterToken();
     WORD length = 0;
-    const std::unique_ptr<BYTE[]> request(BuildInfoRequest(hasCode ? &code : nullptr, m_askSerial, &length,
-                                                           type, texts[0], m_requesterKey, &item, texts[1],
-                                                           texts[2], texts[3]));
+    const std::unique_ptr<BYTE[]> request =
+        BuildItemRequest(entry, type, head, m_requesterKey, m_askSerial, &length);
     CPageFrameBase* frame = GetActiveChildFrame();
     if (request != nullptr && length > 0 && frame != nullptr)
-        frame->SendPacket(request.get(), length, kSendFlags, 0);
+        frame->SendPacket(request.get(), length, kBrowserSendFlags, 0);
 }
 
 void CDlgUOInfoDataBrowse::OnCommData(const CommNotifyRecord* record) {
     const std::optional<InfoAnswer> answer = AcceptInfoAnswer(record, m_requesterKey, m_askSerial);
     if (!answer || m_requesterKey == 0)
         return;
-    if (answer->type == kAttachmentRequest)
-        SaveAttachmentReply(answer->data, answer->length);
-    else if (answer->type == kContentRequest)
+    if (answer->type == kContentRequest)
         ShowContentReply(answer->data, answer->length);
-}
-
-void CDlgUOInfoDataBrowse::SaveAttachmentReply(const BYTE* data, size_t length) {
-    if (m_chosenAttachment < 0 || m_chosenAttachment >= static_cast<int>(m_attachments.size()))
-        return;
-    const InfoAttachment& attachment = *m_attachments[static_cast<size_t>(m_chosenAttachment)];
-    SaveAttachmentToTempFile(data, length, attachment.Extension(), m_hWnd);
 }
 
 void CDlgUOInfoDataBrowse::ShowContentReply(const BYTE* data, size_t length) {
@@ -218,7 +216,27 @@ void CDlgUOInfoDataBrowse::DownloadAttachment(int number) {
     std::memset(reference, 0, kReferenceWidth);
     std::memcpy(reference, text.GetString(), std::min<size_t>(text.GetLength(), kReferenceWidth - 1));
     m_chosenAttachment = chosen;
-    AskContent(row->entry, kAttachmentRequest, head);
+    // The attachment comes over the download dialog's own connection; an earlier one goes.
+    if (g_attachmentDialog != nullptr)
+        g_attachmentDialog->DestroyWindow();
+    auto* dialog =
+        new CDlgDownloadAttachFile(nullptr, &g_attachmentDialog, CDlgDownloadAttachFile::kAttachmentTemplate);
+    WORD length = 0;
+    const std::unique_ptr<BYTE[]> request = BuildItemRequest(
+        row->entry, kAttachmentRequest, head, dialog->RequesterId(), NextAskSerial(1), &length);
+    if (request == nullptr || length == 0) {
+        delete dialog;
+        return;
+    }
+    dialog->m_caption = "下载附件";
+    dialog->m_nameLabel = "附件名称";
+    dialog->m_itemName = m_attachments[static_cast<size_t>(chosen)]->name;
+    dialog->SetRequest(request.get(), length);
+    if (!dialog->CreateAndShow()) {
+        delete dialog;
+        return;
+    }
+    g_attachmentDialog = dialog;
 }
 
 void CDlgUOInfoDataBrowse::AddSelectedToFavourites() {

@@ -15,7 +15,8 @@ struct InfoBrowseRequest {
     static constexpr BYTE kEmptyOnly = 2;
     // The records are the user's favourites or a search's results.
     static constexpr BYTE kFavourites = 45;
-    // The list is a web page downloaded from the list name's address.
+    // The list is a web page downloaded from the list name's address; a list name that is no web
+    // address is a plain text, shown as it stands.
     static constexpr BYTE kWebList = 255;
     static constexpr BYTE kWebListArrived = 254;
 

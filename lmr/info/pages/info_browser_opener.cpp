@@ -46,6 +46,11 @@ int OpenInfoPopupInBrowser(const InfoPopupRequest& popup) {
     request.sourcePath = popup.sourcePath;
     request.itemToSelect = popup.item;
     request.instrument = popup.stock != nullptr ? &popup.stock->code : nullptr;
+    if (popup.textOrWebList != nullptr && *popup.textOrWebList != '\0') {
+        request.listName = popup.textOrWebList;
+        request.mode = InfoBrowseRequest::kWebList;
+        return ShowInfoBrowser(request) != nullptr ? 1 : 0;
+    }
     if (popup.records != nullptr) {
         request.records = reinterpret_cast<const BYTE*>(popup.records);
         request.recordCount = popup.recordCount;

@@ -62,3 +62,14 @@ void AnnounceInfoFile(const CString& group, const CString& caption, const CStrin
     node.select = flag;
     SendToTreePages(frame, info_operation::TreeNode, reinterpret_cast<LPARAM>(&node));
 }
+
+void RemoveInfoFileNode(const CString& caption) {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    if (frame == nullptr)
+        return;
+    TreeNodeOperation node;
+    node.parentCaption = CViewTrees::kMyInfoRoot;
+    node.caption = caption;
+    node.operation = TreeNodeOperation::kRemove;
+    SendToTreePages(frame, info_operation::TreeNode, reinterpret_cast<LPARAM>(&node));
+}

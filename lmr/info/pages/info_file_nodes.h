@@ -16,6 +16,8 @@ CDlgToolBarInfoTree* MainInfoTreeBar();
 
 // The operation and its record to each of the information frame's three tree pages that exists.
 void SendToTreePages(CPageFrameBase* frame, WPARAM operation, LPARAM data);
+// The item of the caption goes from the user's own folders of the tree pages.
+void RemoveInfoFileNode(const CString& caption);
 // flag: 0 for a favourites file, 1 for search results.
 void AnnounceInfoFile(const CString& group, const CString& caption, const CString& path, int flag);
 // The file's title: its name without folder and extension.

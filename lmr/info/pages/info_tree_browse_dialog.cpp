@@ -2,6 +2,8 @@
 
 #include "lmr/info/pages/dlg_uo_info_data_browse.h"
 
+#include "lmr/account/dlg_download_attach_file.h"
+
 namespace {
 
 class InfoTreeBrowseDialog : public InfoTreeBrowser {
@@ -40,6 +42,23 @@ void OpenInfoColumnOnTreePage(const CString& column, const CString& section) {
         request.configFile = "InfoTree.ini";
         request.sourcePath = section;
         request.sourceName = column;
+        shown.Dialog()->ShowInfoList(request);
+    });
+    // The titles come over the download dialog's own connection and fill the page when they arrive.
+    OpenTitleListDownload(column, section);
+}
+
+void ShowTitleListOnTreePage(const InfoTitleList& list) {
+    OpenInfoTreeBrowsePage([&](InfoTreeBrowser& browser) {
+        auto& shown = static_cast<InfoTreeBrowseDialog&>(browser);
+        InfoBrowseRequest request;
+        request.listName = list.keyPattern;
+        request.itemToSelect = list.entries->GetSize() > 0 ? list.entries->GetAt(0) : nullptr;
+        request.indexList = list.entries;
+        request.caption = list.section + "-" + list.column;
+        request.sourcePath = list.section;
+        request.sourceName = list.column;
+        request.configFile = list.configFile;
         shown.Dialog()->ShowInfoList(request);
     });
 }

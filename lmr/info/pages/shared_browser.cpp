@@ -2,7 +2,7 @@
 
 #include "platform/window/wnd.h"
 
-void SharedBrowser::Navigate(CWnd* host, const RECT& drawRect, const char* address) {
+void SharedBrowser::Navigate(CWnd* host, const RECT& drawRect, const char* address, bool scriptsEnabled) {
     if (host == nullptr || host->m_hWnd == nullptr)
         return;
     if (!m_client) {
@@ -17,8 +17,10 @@ void SharedBrowser::Navigate(CWnd* host, const RECT& drawRect, const char* addre
         if (m_encoding != nullptr)
             m_client->GetBrowser()->SetDefaultEncoding(m_encoding);
     }
-    if (platform::WebView* browser = Browser(); browser != nullptr && address != nullptr && *address != 0)
+    if (platform::WebView* browser = Browser(); browser != nullptr && address != nullptr && *address != 0) {
+        browser->SetScriptsEnabled(scriptsEnabled);
         browser->Navigate(address);
+    }
 }
 
 void SharedBrowser::Place(const RECT& rect, int extraWidth) {

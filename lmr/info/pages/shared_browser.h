@@ -15,8 +15,9 @@ class SharedBrowser {
 public:
     explicit SharedBrowser(const char* encoding) : m_encoding(encoding) {}
 
-    // Makes the browser in the host when there is none; an empty address only makes it.
-    void Navigate(CWnd* host, const RECT& drawRect, const char* address);
+    // Makes the browser in the host when there is none; an empty address only makes it. The page
+    // loaded runs its scripts only when allowed.
+    void Navigate(CWnd* host, const RECT& drawRect, const char* address, bool scriptsEnabled = true);
     // Records the placement and moves the browser to the rectangle's size.
     void Place(const RECT& rect, int extraWidth = 0);
     // The host goes: so does the browser.

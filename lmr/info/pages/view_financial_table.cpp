@@ -4,6 +4,7 @@
 #include "lmr/info/pages/info_frame_pages.h"
 #include "lmr/tables/process_texts.h"
 
+#include "common/config/block_file.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
@@ -11,6 +12,7 @@
 #include "common/stock/stock_lookup.h"
 
 #include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CViewFinancialTable, CViewCutPage)
 
@@ -63,19 +65,58 @@ int CInfoModuleBaseTable::ApplyFormula(CExpression*, const StockUserInfo*, int) 
     return 0;
 }
 
-int CTableFinanceAnalyse::ApplyFormula(CExpression* formula, const StockUserInfo* stock, int) {
-    if (stock == nullptr)
-        stock = CurrentInstrument();
-    if (stock == nullptr)
-        return 0;
+int CInfoModuleBaseTable::TakeFormula(CExpression* formula) {
     if (formula != nullptr) {
         LastFinFormula() = formula->name;
         if (m_ownerPage != nullptr)
             m_ownerPage->UpdateFrameCaption(0);
     }
-    if (SetFormula(LastFinFormula(), kFinancialFormulaKind) == 0)
+    return SetFormula(LastFinFormula(), kFinancialFormulaKind);
+}
+
+template <typename Fill> void CInfoModuleBaseTable::FillBatch(Fill fill) {
+    m_busy = kBusy;
+    fill();
+    if (m_hWnd != nullptr)
+        RedrawWindow();
+    m_busy = kIdle;
+}
+
+int CTableFinanceAnalyse::ApplyFormula(CExpression* formula, const StockUserInfo* stock, int) {
+    if (stock == nullptr)
+        stock = CurrentInstrument();
+    if (stock == nullptr || TakeFormula(formula) == 0)
         return 0;
     Evaluate(stock, nullptr, kSingleRow);
+    return 1;
+}
+
+// The comparison tables take every formula they are given; what they can fill they fill at once, on
+// the grid's own thread, since each row goes into the grid as it is computed.
+int CTableFinancialBlocks::ApplyFormula(CExpression* formula, const StockUserInfo* stock, int) {
+    if (stock == nullptr)
+        stock = CurrentInstrument();
+    // Without a list of its own the table compares the blocks that hold the current instrument.
+    if (m_blockNames.GetSize() == 0 && stock != nullptr)
+        FindBlocksContaining(stock->code, m_blockNames, nullptr);
+    if (TakeFormula(formula) != 0 && m_blockNames.GetSize() > 0)
+        FillBatch([this] { EvaluateBlocks(m_blockNames, nullptr); });
+    return 1;
+}
+
+int CTableSameVocation::ApplyFormula(CExpression* formula, const StockUserInfo* stock, int) {
+    if (stock == nullptr)
+        stock = CurrentInstrument();
+    if (stock == nullptr || TakeFormula(formula) == 0)
+        return 1;
+    // The industry list is the process's one copy: the batch works on its own.
+    const StockInfoArray* industry = GetFirstBlockStocks(kIndustryGroup, stock->code);
+    if (industry == nullptr)
+        return 1;
+    std::vector<const StockUserInfo*> stocks;
+    for (INT_PTR i = 0; i < industry->GetSize(); ++i)
+        stocks.push_back(industry->GetAt(i));
+    FillBatch([&] { EvaluateStocks(stocks, nullptr); });
     return 1;
 }
 

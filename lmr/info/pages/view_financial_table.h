@@ -28,10 +28,21 @@ public:
     virtual void SetUpColumns() {}
     void SetOwnerPage(CViewCutPage* page) { m_ownerPage = page; }
     const StockUserInfo* CurrentInstrument() const;
+    // The grid's busy word while a batch fills it.
+    static constexpr int kIdle = 3;
+    static constexpr int kBusy = 4;
+    int BusyState() const { return m_busy; }
 
 protected:
     void SetColumns(std::initializer_list<WORD> ids);
+    // A dropped formula becomes the last financial formula (the page's title names it); 1 when the
+    // last one is now the table's formula.
+    int TakeFormula(CExpression* formula);
+    // A batch of rows, the table marked busy meanwhile and repainted after.
+    template <typename Fill> void FillBatch(Fill fill);
+
     CViewCutPage* m_ownerPage = nullptr;
+    int m_busy = kIdle;
 };
 
 // "图表分析": the formula's outputs for the current instrument, one row a value.
@@ -41,16 +52,25 @@ public:
     void SetUpColumns() override { SetColumns({10047, 10073}); }
 };
 
-// "板块对比" and "同业对比" accept a formula without computing it.
+// "板块对比": a row per block of its list (by default the blocks that hold the current instrument),
+// the formula evaluated over the block.
 class CTableFinancialBlocks : public CInfoModuleBaseTable {
 public:
-    int ApplyFormula(CExpression*, const StockUserInfo*, int) override { return 1; }
+    int ApplyFormula(CExpression* formula, const StockUserInfo* stock, int flag) override;
     void SetUpColumns() override { SetColumns({11000, 10047, 10073}); }
+    CStringArray& BlockNames() { return m_blockNames; }
+
+private:
+    CStringArray m_blockNames;
 };
 
+// "同业对比": a row per instrument of the first industry block that holds the current instrument.
 class CTableSameVocation : public CInfoModuleBaseTable {
 public:
-    int ApplyFormula(CExpression*, const StockUserInfo*, int) override { return 1; }
+    // The block group whose blocks are industries.
+    static constexpr const char* kIndustryGroup = "行业";
+
+    int ApplyFormula(CExpression* formula, const StockUserInfo* stock, int flag) override;
     void SetUpColumns() override { SetColumns({11000, 10047, 10058, 10073}); }
 };
 

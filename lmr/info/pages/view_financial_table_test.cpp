@@ -9,6 +9,8 @@
 #include "lmr/info/pages/pages_test_support.h"
 #include "lmr/tables/process_texts.h"
 
+#include "common/config/block_file.h"
+#include "common/config/ini_file.h"
 #include "common/config/marvane_app.h"
 
 #include "common/formula/formula_definition.h"
@@ -19,8 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -129,6 +134,51 @@ TEST_F(FinancialTablePageTest, ADroppedFinancialFormulaBecomesColumnsAndTitlesTh
     const int column = page->GetTable()->GetColumnIndexById(CFinancialCalc::kFirstFormulaColumn);
     ASSERT_GE(column, 0);
     EXPECT_EQ(page->GetTable()->GetItemText(0, column), CString("A"));
+    page->DestroyWindow();
+}
+
+// The comparison tables as the page would hold them, keeping what their batches were given.
+template <typename Table> class BatchKeepingTable : public Table {
+public:
+    void EvaluateStocks(const std::vector<const StockUserInfo*>& stocks, const FinanceRowRecord*) override {
+        for (const StockUserInfo* stock : stocks)
+            evaluated.emplace_back(stock->name);
+        busyDuringBatch = this->BusyState();
+    }
+    void EvaluateBlocks(const CStringArray& names, const FinanceRowRecord*) override {
+        for (INT_PTR i = 0; i < names.GetSize(); ++i)
+            evaluated.emplace_back(names[i].GetString());
+        busyDuringBatch = this->BusyState();
+    }
+    std::vector<std::string> evaluated;
+    int busyDuringBatch = 0;
+};
+
+TEST_F(FinancialTablePageTest, ADroppedFormulaEvaluatesTheIndustrysInstrumentsAndTheInstrumentsBlocks) {
+    KnowStock("000001", "平安银行");
+    const CodeInfo code = GetBourseInfo(0x1100)->GetStockAt(0)->code;
+    ASSERT_TRUE(WriteBlockFile("银行业", {code}));
+    ASSERT_TRUE(WriteBlockFile("深圳本地", {code}));
+    WriteIniString(CTableSameVocation::kIndustryGroup, "银行业", "", GetBlockFolder() + "block.def");
+    CViewFinancialTable* page = MakeTablePage(CViewFinancialTable::kSameVocationPage);
+    // The tables free themselves with their windows.
+    auto check = [&](auto& table, std::vector<std::string> expected) {
+        ASSERT_TRUE(table.Create(CRect(0, 0, 300, 200), page, 0xE902, 0x50810000));
+        table.SetOwnerPage(page);
+        EXPECT_EQ(table.OnFormulaDrop(CInfoModuleBaseTable::kFirstFormulaDrop, other), 0);
+        EXPECT_TRUE(table.evaluated.empty()) << "a formula of another family is not computed";
+        EXPECT_EQ(table.OnFormulaDrop(CInfoModuleBaseTable::kFirstFormulaDrop, financial), 1);
+        std::sort(table.evaluated.begin(), table.evaluated.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(table.evaluated, expected);
+        EXPECT_EQ(table.busyDuringBatch, CInfoModuleBaseTable::kBusy);
+        EXPECT_EQ(table.BusyState(), CInfoModuleBaseTable::kIdle);
+        EXPECT_GE(table.GetColumnIndexById(CFinancialCalc::kFirstFormulaColumn), 0)
+            << "the formula's columns";
+        table.DestroyWindow();
+    };
+    check(*new BatchKeepingTable<CTableSameVocation>, {"平安银行"});
+    check(*new BatchKeepingTable<CTableFinancialBlocks>, {"深圳本地", "银行业"});
     page->DestroyWindow();
 }
 

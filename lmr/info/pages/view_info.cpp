@@ -87,10 +87,21 @@ int CViewInfo::OpenUrl(const CString& address, int headerSource) {
     return 1;
 }
 
+bool CViewInfo::IsReceivedPage(const CString& address) {
+    CString path = address;
+    if (path.Left(7).CompareNoCase("file://") == 0)
+        path = path.Mid(7);
+    const CString folder = GetAppPath() + "html\\";
+    const CString nativeFolder = platform::NativePath(static_cast<LPCSTR>(folder)).c_str();
+    return path.Left(folder.GetLength()).CompareNoCase(folder) == 0 ||
+           path.Left(nativeFolder.GetLength()).CompareNoCase(nativeFolder) == 0;
+}
+
 CWnd* CViewInfo::NavigateBrowser(const char* address) {
     CRect draw;
     GetDrawRect(&draw);
-    Shared().Navigate(this, draw, address);
+    // What the servers sent is shown from the "html" folder: such pages run no scripts.
+    Shared().Navigate(this, draw, address, address == nullptr || !IsReceivedPage(address));
     return nullptr;
 }
 

@@ -50,6 +50,8 @@ public:
     LONG GetPageId() { return GetPageRecord()->flags; }
     // The file of ShowInfoText's HTML: "%d.htm" for a positive page id, else "content.htm".
     CString HtmlFilePath();
+    // Whether the address is a page the program wrote from what a server sent (its "html" folder).
+    static bool IsReceivedPage(const CString& address);
 
     // The text view, made on first use; null when its window cannot be made.
     CInfoTextCtrl* EnsureTextCtrl();

@@ -103,6 +103,22 @@ TEST_F(InfoPageTest, HtmlAndShortAddressesGoToTheBrowserAndEverythingElseStaysTe
     }
 }
 
+TEST_F(InfoPageTest, PagesWrittenFromWhatTheServersSentRunNoScripts) {
+    CViewInfo* view = MakeInfoPage(0, 0);
+    view->ShowInfoText("<p>公司简介<script>x()</script>", 1, nullptr);
+    platform::WebView* browser = CViewInfo::SharedBrowser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(Navigations().back(), FileUrl("html\\content.htm"));
+    EXPECT_FALSE(browser->ScriptsEnabled()) << "the server's text";
+    view->OpenUrl("http://127.0.0.1:9/f10", 0);
+    EXPECT_TRUE(browser->ScriptsEnabled()) << "a site's own page";
+    view->OpenUrl(FileUrl("html\\7.htm").c_str(), 0);
+    EXPECT_FALSE(browser->ScriptsEnabled()) << "a received item's saved page";
+    EXPECT_TRUE(CViewInfo::IsReceivedPage(GetAppPath() + "HTML\\1.htm"));
+    EXPECT_FALSE(CViewInfo::IsReceivedPage(GetAppPath() + "Face\\1\\a.htm"));
+    view->DestroyWindow();
+}
+
 TEST_F(InfoPageTest, AnOpenedAddressMakesTheRecordAWebPage) {
     CViewInfo* view = MakeInfoPage(0, CViewInfo::kCompanyInfo);
     EXPECT_EQ(view->OpenUrl("http://127.0.0.1:9/a", 3), 1);

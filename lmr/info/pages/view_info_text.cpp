@@ -3,53 +3,22 @@
 #include "lmr/info/pages/view_info.h"
 
 #include "lmr/frame/control_bar_registry.h"
+#include "lmr/info/pages/web_page_fetch.h"
 #include "lmr/info/web/info_text_ctrl.h"
-#include "lmr/settings/internet_handle.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/info_index_records.h"
-#include "common/config/web_address.h"
 #include "common/messages/registered_messages.h"
-#include "platform/net/wininet.h"
 
 namespace {
-// A fetch gives up after these: a server that does not answer leaves "暂无", not a hung page.
-constexpr DWORD kConnectTimeoutMs = 10000;
-constexpr DWORD kWholeTimeoutMs = 30000;
 constexpr const char* kNothingFetched = "\n\n暂无";
-// A company text is a few pages; more than this is no text of ours.
-constexpr size_t kMostBody = 16u << 20;
 constexpr int kCompanyPageKind = 80;
 
 // The body of the address line by line, each line ended with CR; "暂无" when the fetch fails.
 CString FetchAddressText(const CString& address) {
-    if (!IsOpenableWebAddress(address))
-        return kNothingFetched;
-    InternetHandle session{InternetOpen("lmr", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0)};
-    if (session.handle == nullptr)
-        return kNothingFetched;
-    DWORD connect = kConnectTimeoutMs;
-    DWORD whole = kWholeTimeoutMs;
-    InternetSetOption(session.handle, INTERNET_OPTION_CONNECT_TIMEOUT, &connect, sizeof(connect));
-    for (DWORD option : {INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
-        InternetSetOption(session.handle, option, &whole, sizeof(whole));
-    InternetHandle request{InternetOpenUrl(
-        session.handle, address, nullptr, 0,
-        INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_TRANSFER_BINARY, 0)};
-    if (request.handle == nullptr)
-        return kNothingFetched;
-    DWORD status = 0;
-    DWORD size = sizeof(status);
-    if (!HttpQueryInfo(request.handle, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
-                       nullptr) ||
-        status != 200)
-        return kNothingFetched;
     std::string body;
-    char buffer[4096];
-    DWORD read = 0;
-    while (body.size() < kMostBody && InternetReadFile(request.handle, buffer, sizeof(buffer), &read) &&
-           read > 0)
-        body.append(buffer, read);
+    if (!FetchWebPageBody(address, &body))
+        return kNothingFetched;
     CString text;
     size_t start = 0;
     while (start < body.size()) {

@@ -176,6 +176,9 @@ void CUOIEView::OnTitleChange(LPCTSTR lpszText) {
         host->SetViewCaption(this, caption);
     }
     m_title = title;
+    // A dialog that shows the page (a notice window) may take its title as the caption.
+    if (CWnd* dialog = DialogAncestor())
+        dialog->SendMessage(messages::TitleChangeMessage(), 0, reinterpret_cast<LPARAM>(m_title.GetString()));
 }
 
 void CUOIEView::OnNavigateComplete2(LPCTSTR) {

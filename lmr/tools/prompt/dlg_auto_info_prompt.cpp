@@ -66,17 +66,6 @@ CDlgAutoInfoPrompt::~CDlgAutoInfoPrompt() {
         m_registry->erase(this);
 }
 
-void CDlgAutoInfoPrompt::ShowPushedItem(const CommNotifyRecord* record) {
-    static AutoInfoPromptRegistry pushes;
-    CDlgAutoInfoPrompt* prompt = Open(pushes);
-    if (prompt == nullptr)
-        return;
-    CString address;
-    GetChannelServerAddress(address);
-    prompt->SetPromptListFolder(GetTempSubFolder(kPromptTempFolderKind, address));
-    prompt->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(record));
-}
-
 CDlgAutoInfoPrompt* CDlgAutoInfoPrompt::Open(AutoInfoPromptRegistry& registry) {
     for (CDlgAutoInfoPrompt* live : registry)
         if (live->GetSafeHwnd() != nullptr)
@@ -93,6 +82,17 @@ BOOL CDlgAutoInfoPrompt::OnInitDialog() {
     m_closeRect = ItemRect(this, kCloseArea);
     m_pinRect = ItemRect(this, kPinArea);
     m_textRect = ItemRect(this, kTextArea);
+    // The window takes the size of its background picture.
+    if (m_background.LoadBitmap(kBackgroundBitmap)) {
+        BITMAP picture{};
+        m_background.GetBitmap(&picture);
+        CRect window;
+        GetWindowRect(&window);
+        if (window.Width() != picture.bmWidth || window.Height() != picture.bmHeight)
+            SetWindowPos(nullptr, 0, 0, picture.bmWidth, picture.bmHeight,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    m_closeBitmap.LoadBitmap(kCloseBitmap);
     m_textFont.CreateFont(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
     return TRUE;
 }
@@ -119,8 +119,13 @@ LRESULT CDlgAutoInfoPrompt::OnCommData(const CommNotifyRecord* record) {
     const BYTE* packet = WholePacketOf(record, &length);
     if (packet == nullptr || length < 2 || ReadField<WORD>(packet, 0) != InfoPushRecord::kType)
         return 0;
-    m_record = InfoPushRecord();
-    memcpy(&m_record, packet, std::min<size_t>(sizeof(m_record), static_cast<size_t>(length)));
+    InfoPushRecord received;
+    memcpy(&received, packet, std::min<size_t>(sizeof(received), static_cast<size_t>(length)));
+    // A push can reach the pop-up along more than one way (the page frame, the left tree bar): the
+    // same record again at once is the same push.
+    if (m_hasRecord && memcmp(&received, &m_record, sizeof(received)) == 0)
+        return 0;
+    m_record = received;
     m_hasRecord = 1;
     if (!m_noticeMode && m_record.Title().CompareNoCase(m_shownText) != 0)
         SavePushRecord(m_listFolder, m_record);
@@ -160,14 +165,30 @@ void CDlgAutoInfoPrompt::OnPaint() {
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    dc.FillSolidRect(&client, kBackground);
-    dc.FillSolidRect(0, 0, client.Width(), kDragStrip + 8, kStrip);
-    // The close mark at the close area's corner.
     const CPoint corner = m_closeRect.TopLeft();
-    dc.MoveTo(corner.x + 3, corner.y + 3);
-    dc.LineTo(corner.x + kCloseSize - 3, corner.y + kCloseSize - 3);
-    dc.MoveTo(corner.x + kCloseSize - 3, corner.y + 3);
-    dc.LineTo(corner.x + 3, corner.y + kCloseSize - 3);
+    CDC pictures;
+    pictures.CreateCompatibleDC(&dc);
+    CBitmap* previous = nullptr;
+    if (m_background.GetSafeHandle() != nullptr) {
+        previous = pictures.SelectObject(&m_background);
+        dc.BitBlt(0, 0, client.Width(), client.Height(), &pictures, 0, 0, SRCCOPY);
+    } else {
+        dc.FillSolidRect(&client, kBackground);
+        dc.FillSolidRect(0, 0, client.Width(), kDragStrip + 8, kStrip);
+    }
+    if (m_closeBitmap.GetSafeHandle() != nullptr) {
+        CBitmap* before = pictures.SelectObject(&m_closeBitmap);
+        previous = previous != nullptr ? previous : before;
+        dc.BitBlt(corner.x, corner.y, kCloseSize, kCloseSize, &pictures, 0, 0, SRCCOPY);
+    } else {
+        // Without its picture the close mark is drawn at the close area's corner.
+        dc.MoveTo(corner.x + 3, corner.y + 3);
+        dc.LineTo(corner.x + kCloseSize - 3, corner.y + kCloseSize - 3);
+        dc.MoveTo(corner.x + kCloseSize - 3, corner.y + 3);
+        dc.LineTo(corner.x + 3, corner.y + kCloseSize - 3);
+    }
+    if (previous != nullptr)
+        pictures.SelectObject(previous);
     const PushHeading shown = CurrentHeading();
     if (!m_noticeMode)
         m_shownText = m_displayText.IsEmpty() ? m_record.Title() : m_displayText;
@@ -198,14 +219,35 @@ void CDlgAutoInfoPrompt::OnTextClicked() {
         frame->SendMessage(messages::CompileDragDataMessage(), kShowPeriod, reinterpret_cast<LPARAM>(&open));
         return;
     }
-    if (m_noticeMode == 1 && frame != nullptr) {
-        PageOpenParam open;
-        open.Reset();
-        open.pageId = 0;
-        open.SetName(m_address);
-        frame->SendMessage(messages::CompileDragDataMessage(), kOpenAddress, reinterpret_cast<LPARAM>(&open));
+    if (m_noticeMode == 1) {
+        if (frame != nullptr) {
+            PageOpenParam open;
+            open.Reset();
+            open.pageId = 0;
+            open.SetName(m_address);
+            frame->SendMessage(messages::CompileDragDataMessage(), kOpenAddress,
+                               reinterpret_cast<LPARAM>(&open));
+        }
+    } else if (m_hasRecord) {
+        static_assert(sizeof(InfoPushRecord) == kPromptRecordSize);
+        // The pushed item's column opens on the information tree page, which selects the item.
+        PromptRecord kept;
+        std::memcpy(kept.bytes.data(), &m_record, kept.bytes.size());
+        OpenPromptColumn(kept);
     }
     DestroyWindow();
+}
+
+CDlgAutoInfoPrompt* ShowPushedInformation(const CommNotifyRecord* record) {
+    static AutoInfoPromptRegistry pushes;
+    CDlgAutoInfoPrompt* prompt = CDlgAutoInfoPrompt::Open(pushes);
+    if (prompt == nullptr)
+        return nullptr;
+    CString address;
+    GetChannelServerAddress(address);
+    prompt->SetPromptListFolder(GetTempSubFolder(kPromptTempFolderKind, address));
+    prompt->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(record));
+    return prompt;
 }
 
 bool CDlgAutoInfoPrompt::OnLeftButtonDown(CPoint point) {

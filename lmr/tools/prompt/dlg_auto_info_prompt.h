@@ -20,17 +20,15 @@ class CDlgAutoInfoPrompt : public CZovBaseDialog {
 public:
     enum : UINT { kTemplateId = 139, kPinArea = 1007, kCloseArea = 1008, kTextArea = 1011, kSpare = 1017 };
     static constexpr int kDragStrip = 20;
+    // The background (304 x 114) and the close button (16 x 16) pictures.
+    static constexpr UINT kBackgroundBitmap = 154;
+    static constexpr UINT kCloseBitmap = 158;
 
     // Enters the registry, creates the window without a parent and shows it at the corner.
     CDlgAutoInfoPrompt(CWnd* parent, AutoInfoPromptRegistry* registry);
     ~CDlgAutoInfoPrompt() override;
     // The pop-up of the registry, made when there is none.
     static CDlgAutoInfoPrompt* Open(AutoInfoPromptRegistry& registry);
-    // A pushed information item (answer 0x0906) in the program's one prompt of pushed items, made
-    // at the first and kept; the item is also kept in the server's prompt list, which the message
-    // list reads.
-    static void ShowPushedItem(const CommNotifyRecord* record);
-
     BOOL OnInitDialog() override;
     void OnOK() override {}
     void OnCancel() override {}
@@ -68,6 +66,8 @@ private:
     CString m_address;
     CWnd* m_anchor = nullptr;
     CFont m_textFont;
+    CBitmap m_background;
+    CBitmap m_closeBitmap;
     CString m_displayText;
     int m_alertMode = 0;
     CodeInfo m_alertCode{};
@@ -75,3 +75,7 @@ private:
     AutoInfoPromptRegistry* m_registry = nullptr;
     CString m_listFolder;
 };
+
+// The pop-up of pushed information items: the one of its own registry, made on the first item. It
+// keeps the items in the quote server's "PrompList.dat" and shows the one of the notification.
+CDlgAutoInfoPrompt* ShowPushedInformation(const CommNotifyRecord* record);

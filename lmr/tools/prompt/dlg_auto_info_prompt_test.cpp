@@ -1,10 +1,17 @@
 #include "lmr/tools/prompt/dlg_auto_info_prompt.h"
 
+#include "lmr/account/wep_promp_list.h"
+
 #include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
+#include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/resting_state.h"
+#include "platform/gdi/argb_image.h"
+#include "platform/gdi/image_codecs.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +46,8 @@ protected:
         platform::testing::RunUntilIdle();
         platform::BringStatesToRest();
     }
-    void Push(const char* title, int index) {
+    // times: how often the same push arrives before the pop-up paints.
+    void Push(const char* title, int index, int times = 1) {
         InfoPushRecord record;
         strcpy(record.title, title);
         record.itemIndex = index;
@@ -48,7 +56,8 @@ protected:
         notify.dwDataKind = kCommDataWholePacket;
         notify.dwDataLength = sizeof(record);
         notify.pData = &record;
-        prompt->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&notify));
+        for (int i = 0; i < times; ++i)
+            prompt->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&notify));
         prompt->UpdateWindow();
     }
     CString Slot(const char* key) const { return ReadIniText("PROMP", key, "", folder + "\\PrompList.dat"); }
@@ -68,6 +77,8 @@ TEST_F(AutoInfoPromptTest, APushedRecordIsShownKeptOnceAndSelectsItsItem) {
     EXPECT_EQ(PromptText(Slot("LIST")), "1");
     Push("[要闻] 市场大涨", 4);
     EXPECT_EQ(PromptText(Slot("LIST")), "1") << "the title shown last is not kept again";
+    Push("[快讯] 成交放大", 5, 2);
+    EXPECT_EQ(PromptText(Slot("LIST")), "2") << "one push that came two ways is kept once";
     EXPECT_EQ(CDlgAutoInfoPrompt::Open(registry), prompt) << "one pop-up per registry";
 }
 
@@ -89,6 +100,49 @@ TEST_F(AutoInfoPromptTest, TheCloseAreaClosesAndTheRegistryForgetsThePopUp) {
     prompt->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
     platform::testing::RunUntilIdle();
     EXPECT_TRUE(registry.empty());
+}
+
+TEST_F(AutoInfoPromptTest, AClickOnAPushedItemOpensItsColumnOnTheTreePageAndCloses) {
+    std::vector<std::string> opened;
+    SetPromptColumnOpener([&](const CString& column, const CString& section) {
+        opened.push_back(PromptText(section) + "/" + PromptText(column));
+    });
+    const CPoint text = prompt->TextRect().CenterPoint();
+    Push("[要闻] 市场大涨", 2);
+    SelectedPushInfoIndex = -1;
+    prompt->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(text.x, text.y));
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(opened, std::vector<std::string>{"_系统信息_/要闻"});
+    EXPECT_EQ(
+        PromptText(ReadIniText("_系统信息_", "要闻", "", GetUserPath(kUserPathSettings, 0) + "InfoTree.ini")),
+        "要闻\\要闻;要闻\\%s");
+    EXPECT_EQ(SelectedPushInfoIndex, 2) << "the column's list selects the item";
+    EXPECT_TRUE(registry.empty()) << "the pop-up closed";
+    SelectedPushInfoIndex = -1;
+    SetPromptColumnOpener(nullptr);
+}
+
+TEST_F(AutoInfoPromptTest, ThePopUpTakesTheSizeOfItsBackgroundPictureAndDrawsItsPictures) {
+    auto writePicture = [](const char* name, int width, int height, uint32_t rgb) {
+        platform::ArgbImage image(width, height, 0xFF000000u | rgb);
+        std::string bytes;
+        ASSERT_TRUE(platform::EncodeBmp(image, bytes));
+        platform::testing::WriteTestFile(std::string("res\\") + name, bytes);
+    };
+    writePicture("154.bmp", 304, 114, 0x00C000);
+    writePicture("158.bmp", 16, 16, 0x0000FF);
+    prompt->DestroyWindow();
+    platform::testing::RunUntilIdle();
+    prompt = CDlgAutoInfoPrompt::Open(registry);
+    ASSERT_NE(prompt, nullptr);
+    CRect window;
+    prompt->GetWindowRect(&window);
+    EXPECT_EQ(window.Size(), CSize(304, 114));
+    prompt->ShowWindow(SW_SHOWNOACTIVATE);
+    prompt->UpdateWindow();
+    const CPoint close = prompt->CloseRect().TopLeft();
+    EXPECT_EQ(platform::WindowPixel(prompt->m_hWnd, CPoint(close.x + 8, close.y + 8)), RGB(0, 0, 0xFF));
+    EXPECT_EQ(platform::WindowPixel(prompt->m_hWnd, CPoint(150, 100)), RGB(0, 0xC0, 0));
 }
 
 } // namespace
@@ -117,7 +171,7 @@ TEST_F(AutoInfoPromptTest, PushedItemsFromTheServerShareOnePromptThatIsMadeAtThe
         notify.dwDataKind = kCommDataWholePacket;
         notify.dwDataLength = sizeof(record);
         notify.pData = &record;
-        CDlgAutoInfoPrompt::ShowPushedItem(&notify);
+        ShowPushedInformation(&notify);
     }
     const std::vector<CDlgAutoInfoPrompt*> pushes = ShownPushPrompts(prompt);
     ASSERT_EQ(pushes.size(), 1u);

@@ -1,10 +1,15 @@
 #include "lmr/tools/prompt/dlg_prompt.h"
 #include "lmr/tools/prompt/notice_content.h"
 
-#include "common/messages/registered_messages.h"
-
+#include "lmr/info/web/uo_html_man_view.h"
+#include "lmr/info/web/uo_ie_view.h"
 #include "lmr/settings/setting_properties.h"
 
+#include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
+#include "platform/base/file_functions.h"
+#include "platform/base/native_path.h"
+#include "platform/gdi/load_image.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/input_api.h"
@@ -42,6 +47,31 @@ constexpr int kHoverReachAbove = 22;
 // Room around the measured lines.
 constexpr int kTextMargin = 40;
 constexpr int kLineSpacing = 7;
+// The web view overlaps the content area so that its own border and scroll bar edge stay hidden.
+constexpr int kViewLeftOverlap = 1;
+constexpr int kViewRightOverlap = 5;
+constexpr int kViewBottomOverlap = 24;
+constexpr int kCaptionIndent = 3;
+constexpr int kCloseIndent = 3;
+
+CString SettingsPicture(const char* name) {
+    return GetUserPath(kUserPathSettings, 0) + name;
+}
+
+bool LoadPicture(CBitmap& bitmap, const CString& path) {
+    if (::GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES)
+        return false;
+    auto* loaded =
+        static_cast<HBITMAP>(LoadImage(nullptr, platform::NativePath(static_cast<LPCSTR>(path)).c_str(),
+                                       IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    return loaded != nullptr && bitmap.Attach(loaded);
+}
+
+CSize PictureSize(CBitmap& bitmap) {
+    BITMAP info{};
+    bitmap.GetBitmap(&info);
+    return CSize(info.bmWidth, info.bmHeight);
+}
 
 CSize TextExtent(CDC& dc, const CString& text) {
     SIZE size{};
@@ -54,6 +84,9 @@ CSize TextExtent(CDC& dc, const CString& text) {
 BEGIN_MESSAGE_MAP(CDlgPrompt, CZovBaseDialog)
 ON_WM_SIZE()
 ON_WM_TIMER()
+ON_WM_PAINT()
+ON_MESSAGE(WM_ERASEBKGND, &CDlgPrompt::OnEraseBackground)
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 CDlgPrompt::CDlgPrompt(CWnd* parent, const CString& text, CDlgPrompt** ownerSlot, UINT templateId,
@@ -77,6 +110,8 @@ BOOL CDlgPrompt::OnInitDialog() {
     if (m_hoverMode) {
         ModifyStyle(GetStyle() & ~(WS_VISIBLE | WS_CHILD | WS_POPUP), 0, SWP_FRAMECHANGED);
         SetTimer(HoverTimerId(), kHoverPeriodMs, nullptr);
+    } else {
+        LoadTitlePictures();
     }
     SetNoticeText(m_text, 0);
     // No control takes the first focus: the notice must not steal typing from the main window.
@@ -109,6 +144,33 @@ int CDlgPrompt::SetNoticeText(const CString& text, int delayed) {
         return 0;
     }
     m_text = notice;
+    const NoticeKind kind = ClassifyNotice(m_text, m_hoverMode != 0);
+    if (kind == NoticeKind::PlainText) {
+        ShowPlainText();
+    } else {
+        // An HTML text that cannot be kept in its file is not shown: the previous notice stays.
+        if (kind == NoticeKind::HtmlText) {
+            const CString file = WriteNoticeFile(m_text);
+            if (file.IsEmpty())
+                return 0;
+            m_text = file;
+        }
+        ShowWebContent(kind == NoticeKind::WebAddress);
+    }
+    if (delayed) {
+        ShowWindow(SW_HIDE);
+        KillTimer(ShowTimerId());
+        SetTimer(ShowTimerId(), kShowDelayMs, nullptr);
+    }
+    return 0;
+}
+
+void CDlgPrompt::ShowPlainText() {
+    m_htmlMode = 0;
+    if (m_htmlView != nullptr) {
+        m_htmlView->EnableWindow(FALSE);
+        m_htmlView->ShowWindow(SW_HIDE);
+    }
     m_textPane.EnableWindow(TRUE);
     m_textPane.ShowWindow(SW_SHOW);
     FitToLines();
@@ -122,12 +184,65 @@ int CDlgPrompt::SetNoticeText(const CString& text, int delayed) {
     m_textPane.SetSel(0, 0);
     if (CWnd* close = GetDlgItem(IDOK))
         close->SetFocus();
-    if (delayed) {
-        ShowWindow(SW_HIDE);
-        KillTimer(ShowTimerId());
-        SetTimer(ShowTimerId(), kShowDelayMs, nullptr);
+}
+
+void CDlgPrompt::ShowWebContent(bool isAddress) {
+    m_htmlMode = 1;
+    NoticeAddress shown;
+    if (isAddress) {
+        CString address = m_text;
+        address.TrimLeft();
+        shown = ParseNoticeAddress(address);
+        m_text = shown.address;
     }
-    return 0;
+    if (m_htmlView == nullptr) {
+        auto* view = new CUOHtmlManView;
+        if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, kHtmlViewId)) {
+            // A view whose window was made frees itself with it.
+            if (view->m_hWnd == nullptr)
+                delete view;
+            m_htmlMode = 0;
+            return;
+        }
+        m_htmlView = view;
+        m_htmlView->OnInitialUpdate();
+        m_htmlView->SetHeaderSource(nullptr);
+    }
+    m_htmlView->EnableWindow(TRUE);
+    m_htmlView->ShowWindow(SW_SHOW);
+    if (isAddress)
+        m_htmlView->OpenUrlInTab(m_text);
+    else
+        // The file is rewritten for every HTML notice: its page is loaded again each time.
+        m_htmlView->NavigateInTab(CString("file://") +
+                                  platform::NativePath(static_cast<LPCSTR>(m_text)).c_str());
+    CString title = shown.title;
+    if (title.IsEmpty() && m_htmlView->GetHtmlView() != nullptr)
+        title = m_htmlView->GetHtmlView()->GetTitle();
+    SetWindowText(title.IsEmpty() ? CString("提示") : title);
+    for (CWnd* hidden : {static_cast<CWnd*>(&m_textPane), GetDlgItem(IDOK), GetDlgItem(kSaveButtonId)})
+        if (hidden != nullptr) {
+            hidden->EnableWindow(FALSE);
+            hidden->ShowWindow(SW_HIDE);
+        }
+    LayoutContent();
+    if (shown.width != -1 && shown.height != -1)
+        SetWindowPos(nullptr, 0, 0, shown.width, shown.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CDlgPrompt::LoadTitlePictures() {
+    if (LoadPicture(m_titleBitmap, SettingsPicture("prompt.bmp"))) {
+        ModifyStyle(WS_CAPTION | WS_SYSMENU, WS_THICKFRAME, SWP_FRAMECHANGED);
+        LoadPicture(m_closeBitmap, SettingsPicture("promptClose.bmp"));
+    }
+}
+
+CRect CDlgPrompt::ContentRect() const {
+    CRect content;
+    GetClientRect(&content);
+    if (HasTitleStrip())
+        content.top += kTitleStrip;
+    return content;
 }
 
 void CDlgPrompt::FitToLines() {
@@ -169,15 +284,69 @@ void CDlgPrompt::OnSize(UINT type, int cx, int cy) {
 }
 
 void CDlgPrompt::LayoutContent() {
-    if (m_textPane.m_hWnd == nullptr)
+    CRect client;
+    GetClientRect(&client);
+    m_closeRect = CRect(client.right - kCloseSize, client.top, client.right, client.top + kCloseSize);
+    const CRect content = ContentRect();
+    if (m_htmlMode && m_htmlView != nullptr && m_htmlView->m_hWnd != nullptr) {
+        m_htmlView->MoveWindow(content.left - kViewLeftOverlap, content.top,
+                               content.Width() + kViewLeftOverlap + kViewRightOverlap,
+                               content.Height() + kViewBottomOverlap, TRUE);
+    } else if (m_textPane.m_hWnd != nullptr) {
+        if (CWnd* close = GetDlgItem(IDOK)) {
+            close->SetFocus();
+            close->ShowWindow(SW_HIDE);
+        }
+        if (CWnd* save = GetDlgItem(kSaveButtonId))
+            save->ShowWindow(SW_HIDE);
+        m_textPane.MoveWindow(&content, TRUE);
+    }
+    Invalidate();
+}
+
+void CDlgPrompt::OnPaint() {
+    CPaintDC dc(this);
+    if (!HasTitleStrip())
         return;
     CRect client;
     GetClientRect(&client);
-    for (int hidden : {IDOK, kSaveButtonId})
-        if (CWnd* button = GetDlgItem(hidden))
-            button->ShowWindow(SW_HIDE);
-    m_textPane.MoveWindow(&client, TRUE);
-    Invalidate();
+    CDC pictures;
+    pictures.CreateCompatibleDC(&dc);
+    const CSize strip = PictureSize(m_titleBitmap);
+    CBitmap* previous = pictures.SelectObject(&m_titleBitmap);
+    dc.StretchBlt(0, 0, client.Width(), kTitleStrip, &pictures, 0, 0, strip.cx, strip.cy, SRCCOPY);
+    if (m_closeBitmap.GetSafeHandle() != nullptr) {
+        const CSize close = PictureSize(m_closeBitmap);
+        pictures.SelectObject(&m_closeBitmap);
+        dc.BitBlt(client.right - kCloseIndent - close.cx, (kTitleStrip - close.cy) / 2, close.cx, close.cy,
+                  &pictures, 0, 0, SRCCOPY);
+    }
+    pictures.SelectObject(previous);
+    CString caption;
+    GetWindowText(caption);
+    CFont* font = GetDefaultFont();
+    CFont* previousFont = font != nullptr ? dc.SelectObject(font) : nullptr;
+    dc.SetTextColor(RGB(0, 0, 0));
+    dc.SetBkMode(TRANSPARENT);
+    CRect line(kCaptionIndent, 0, client.right, kTitleStrip);
+    ::DrawText(dc.GetSafeHdc(), caption, caption.GetLength(), &line, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+    if (previousFont != nullptr)
+        dc.SelectObject(previousFont);
+}
+
+LRESULT CDlgPrompt::OnEraseBackground(WPARAM wParam, LPARAM lParam) {
+    // The page covers the content: erasing under it would only flicker.
+    if (m_htmlMode)
+        return TRUE;
+    return DefWindowProc(WM_ERASEBKGND, wParam, lParam);
+}
+
+void CDlgPrompt::OnLButtonDown(UINT /*flags*/, CPoint point) {
+    if (m_closeRect.PtInRect(point)) {
+        SendMessage(WM_CLOSE);
+        return;
+    }
+    SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
 }
 
 void CDlgPrompt::OnTimer(UINT_PTR id) {

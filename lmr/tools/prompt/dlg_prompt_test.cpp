@@ -5,10 +5,21 @@
 
 #include "common/messages/registered_messages.h"
 
+#include "lmr/info/web/uo_html_man_view.h"
+#include "lmr/info/web/uo_ie_view.h"
+
 #include "common/config/config_test_support.h"
+#include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/backend/headless_web_view.h"
+#include "platform/base/native_path.h"
+#include "platform/base/resting_state.h"
 #include "platform/base/threads.h"
+#include "platform/gdi/argb_image.h"
+#include "platform/gdi/image_codecs.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/input_api.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +40,9 @@ protected:
         if (notice != nullptr)
             notice->DestroyWindow();
         owner.DestroyWindow();
+        RunUntilIdle();
+        // Web notices build the browser's shared default page.
+        platform::BringStatesToRest();
         WindowTest::TearDown();
     }
     // Serves the thread's messages until the condition holds, for at most about ten seconds.
@@ -133,6 +147,102 @@ TEST_F(DlgPromptTest, APageTitleBecomesTheCaptionUnlessItIsTheNoticesOwnFile) {
     notice->SendMessage(messages::TitleChangeMessage(), 0, reinterpret_cast<LPARAM>("notice.cfg"));
     notice->GetWindowText(caption);
     EXPECT_STREQ(caption.GetString(), "公告");
+}
+
+platform::HeadlessWebView* PageOf(CDlgPrompt* notice) {
+    CUOHtmlManView* view = notice->HtmlView();
+    return view != nullptr && view->GetHtmlView() != nullptr
+               ? platform::AsHeadless(view->GetHtmlView()->GetWebView())
+               : nullptr;
+}
+
+std::string LastNavigation(platform::HeadlessWebView* page) {
+    for (auto call = page->Calls().rbegin(); call != page->Calls().rend(); ++call)
+        if (call->rfind("Navigate ", 0) == 0)
+            return *call;
+    return {};
+}
+
+bool HasVisibleStyle(CWnd& window) {
+    return (window.GetStyle() & WS_VISIBLE) != 0;
+}
+
+CString Caption(CWnd* window) {
+    CString caption;
+    window->GetWindowText(caption);
+    return caption;
+}
+
+TEST_F(DlgPromptTest, AnAddressWithSizeAndTitleOpensInItsViewAtTheScreensOriginWithThatSize) {
+    new CDlgPrompt(&owner, "http://127.0.0.1:9/n.htm;600;400;T", &notice, CDlgPrompt::kTemplateId, 0);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->ShowsWebContent());
+    platform::HeadlessWebView* page = PageOf(notice);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(LastNavigation(page), "Navigate http://127.0.0.1:9/n.htm");
+    EXPECT_STREQ(Caption(notice), "T");
+    CRect window;
+    notice->GetWindowRect(&window);
+    EXPECT_EQ(window, CRect(0, 0, 600, 400));
+    EXPECT_FALSE(HasVisibleStyle(notice->TextPane())) << "the text pane gives way to the page";
+
+    // With one field behind it the whole text is the address; the page's title names the window.
+    notice->SetNoticeText("www.example.invalid/a;b", 0);
+    EXPECT_EQ(LastNavigation(page), "Navigate www.example.invalid/a;b");
+
+    // Back to plain text: the view hides and the text pane returns.
+    notice->SetNoticeText("第一行\r\n第二行", 0);
+    EXPECT_FALSE(notice->ShowsWebContent());
+    EXPECT_FALSE(HasVisibleStyle(*notice->HtmlView()));
+    EXPECT_TRUE(HasVisibleStyle(notice->TextPane()));
+    EXPECT_STREQ(Caption(notice), "信息提示");
+}
+
+TEST_F(DlgPromptTest, AnHtmlTextIsShownFromTheNoticeFileWhosePathNeverBecomesTheCaption) {
+    const std::string html = "<html><body>系统将于今晚维护</body></html>";
+    new CDlgPrompt(&owner, html.c_str(), &notice, CDlgPrompt::kTemplateId, 0);
+    ASSERT_NE(notice, nullptr);
+    const CString file = GetUserPath(kUserPathSettings, 0) + "Notice.cfg";
+    EXPECT_EQ(platform::testing::ReadTestFile(platform::NativePath(static_cast<LPCSTR>(file))), html);
+    platform::HeadlessWebView* page = PageOf(notice);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(LastNavigation(page),
+              std::string("Navigate file://") + platform::NativePath(static_cast<LPCSTR>(file)));
+    EXPECT_STREQ(Caption(notice), "提示");
+    // The page names itself by its file: the caption stays; a title of its own replaces it.
+    notice->HtmlView()->GetHtmlView()->OnTitleChange(file);
+    EXPECT_STREQ(Caption(notice), "提示");
+    notice->HtmlView()->GetHtmlView()->OnTitleChange("维护通知");
+    EXPECT_STREQ(Caption(notice), "维护通知");
+}
+
+TEST_F(DlgPromptTest, TheSkinsPicturesGiveADrawnTitleStripWhoseCornerCloses) {
+    auto writePicture = [](const char* name, int width, int height, uint32_t rgb) {
+        platform::ArgbImage image(width, height, 0xFF000000u | rgb);
+        std::string bytes;
+        ASSERT_TRUE(platform::EncodeBmp(image, bytes));
+        platform::testing::WriteTestFile(std::string("Setting\\") + name, bytes);
+    };
+    writePicture("prompt.bmp", 8, 21, 0x00C000);
+    writePicture("promptClose.bmp", 15, 15, 0x0000FF);
+    new CDlgPrompt(&owner, "通知", &notice, CDlgPrompt::kTemplateId, 0);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->HasTitleStrip());
+    EXPECT_EQ(notice->GetStyle() & WS_CAPTION, 0u) << "the strip takes the caption's place";
+    notice->ShowPrompt(SW_SHOW);
+    CRect client;
+    notice->GetClientRect(&client);
+    EXPECT_EQ(notice->CloseRect(), CRect(client.right - 21, 0, client.right, 21));
+    CRect pane;
+    notice->TextPane().GetWindowRect(&pane);
+    notice->ScreenToClient(&pane);
+    EXPECT_EQ(pane.top, 21) << "the text lies under the strip";
+    notice->UpdateWindow();
+    EXPECT_EQ(platform::WindowPixel(notice->m_hWnd, CPoint(client.Width() / 2, 1)), RGB(0, 0xC0, 0));
+    EXPECT_EQ(platform::WindowPixel(notice->m_hWnd, CPoint(client.right - 3 - 7, 10)), RGB(0, 0, 0xFF));
+    notice->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.right - 5, 5));
+    RunUntilIdle();
+    EXPECT_EQ(notice, nullptr) << "the corner closed the window";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "lmr/tools/prompt/info_push_record.h"
 
+#include "lmr/info/web/html_info_dlg.h"
+
 #include "common/config/html_escape.h"
 #include "common/config/ini_file.h"
 #include "common/config/letter_pairs.h"
@@ -18,6 +20,8 @@ constexpr int kSlots = 20;
 constexpr size_t kAlertCheckAt = 18;
 constexpr size_t kAlertTotalAt = 20;
 constexpr size_t kAlertEntriesAt = 24;
+// The kind of page the alarm texts show in.
+constexpr int kAlarmPopupKind = 5;
 constexpr size_t kAlertEntryHead = 8;
 constexpr size_t kAlertRecordSize = 144;
 constexpr size_t kAlertConditionAt = 8;
@@ -127,4 +131,17 @@ int BuildAlertTexts(const BYTE* packet, size_t length, std::vector<std::unique_p
         at = body + entryLength;
     }
     return static_cast<int>(texts.size());
+}
+
+int ShowPushedAlertTexts(const BYTE* packet) {
+    if (packet == nullptr)
+        return 0;
+    const int32_t total = ReadField<int32_t>(packet, kAlertTotalAt);
+    if (total <= 0)
+        return 0;
+    std::vector<std::unique_ptr<AlartTextData>> texts;
+    const int count = BuildAlertTexts(packet, kAlertEntriesAt + static_cast<size_t>(total), texts);
+    if (count > 0)
+        ShowAlarmTextPopup(*texts.back(), kAlarmPopupKind);
+    return count;
 }

@@ -1,5 +1,7 @@
 #include "lmr/tools/prompt/info_push_record.h"
 
+#include "lmr/info/web/html_info_dlg.h"
+
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/config/letter_pairs.h"
@@ -137,6 +139,17 @@ TEST_F(AlertTextsTest, APacketIsReadOnlyWithinItsStatedTotalAndItsBytes) {
         std::vector<std::unique_ptr<AlartTextData>> texts;
         EXPECT_EQ(BuildAlertTexts(reinterpret_cast<const BYTE*>(c.packet.data()), c.length, texts), c.texts);
     }
+}
+
+TEST_F(AlertTextsTest, APushedAlertShowsItsLastTextInTheAlarmPopUp) {
+    const std::string entries = Entry(1, "600000", "上破") + Entry(1, "600000", "下破");
+    const std::string packet = Packet(entries, static_cast<int32_t>(entries.size()));
+    EXPECT_EQ(ShowPushedAlertTexts(reinterpret_cast<const BYTE*>(packet.data())), 2);
+    CHtmlInfoDlg* popup = GetAlarmTextPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(Text(popup->GetMessageText()).find("下破"), std::string::npos);
+    popup->DestroyWindow();
+    EXPECT_EQ(ShowPushedAlertTexts(reinterpret_cast<const BYTE*>(Packet("", 0).data())), 0);
 }
 
 } // namespace

@@ -1,0 +1,106 @@
+// The download dialog's title-list use: a feature-information column's titles, answered on the
+// dialog's own connection and handed to the information tree page, which lives above this folder.
+#include "lmr/account/dlg_download_attach_file.h"
+
+#include "lmr/chart/ask_records.h"
+
+#include "common/config/comm_notify_record.h"
+#include "common/config/info_index_records.h"
+#include "common/config/info_provider.h"
+#include "common/config/info_request.h"
+#include "common/stock/code_info.h"
+#include "platform/base/byte_fields.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr size_t kReplySerialAt = 2;
+constexpr size_t kReplyCodeAt = 8;
+// Titles of a stock's list must name the stock.
+constexpr WORD kMarketClassMask = 0xF000;
+constexpr WORD kStockClass = 0x1000;
+
+TitleListShower& Shower() {
+    static TitleListShower shower;
+    return shower;
+}
+
+// The entries of a stock's list that do not name its code go.
+void KeepEntriesNaming(const CodeInfo& code, InfoIndexArray& entries) {
+    const CString codeText = CodeInfoToText(&code);
+    for (INT_PTR i = entries.GetSize() - 1; i >= 0; --i) {
+        const InfoIndex* entry = entries[i];
+        const CString title(entry->szTitle, static_cast<int>(strnlen(entry->szTitle, sizeof entry->szTitle)));
+        if (title.Find(codeText) < 0) {
+            delete entry;
+            entries.RemoveAt(i);
+        }
+    }
+}
+
+} // namespace
+
+void SetTitleListShower(TitleListShower shower) {
+    Shower() = std::move(shower);
+}
+
+void CDlgDownloadAttachFile::OnTitleListReply(const BYTE* packet, int length) {
+    if (length < static_cast<int>(kInfoAnswerBlockOffset) || packet[kReplySerialAt] != NextAskSerial(0))
+        return;
+    CommNotifyRecord record{};
+    record.dwSize = kCommNotifyRecordSize;
+    record.dwDataKind = kCommDataWholePacket;
+    record.dwDataLength = static_cast<DWORD>(length);
+    record.pData = packet;
+    InfoIndexArray entries;
+    if (ParseInfoIndexAnswer(kInfoPageFeatured, &record, &entries, nullptr, FALSE) == 1) {
+        CodeInfo code;
+        std::memcpy(&code, packet + kReplyCodeAt, sizeof code);
+        if ((code.market & kMarketClassMask) == kStockClass)
+            KeepEntriesNaming(code, entries);
+        const char* descriptor = reinterpret_cast<const char*>(packet + kInfoAnswerDescriptorOffset);
+        InfoTitleList list;
+        ParseInfoPathEntry(
+            CString(descriptor, static_cast<int>(strnlen(descriptor, kInfoAnswerBlockLengthOffset -
+                                                                         kInfoAnswerDescriptorOffset))),
+            list.keyPattern, list.section, list.column, list.configFile);
+        list.entries = &entries;
+        if (entries.GetSize() > 0 && Shower())
+            Shower()(list);
+    }
+    DeleteInfoRecords(entries);
+}
+
+namespace {
+CDlgDownloadAttachFile* g_titleListDialog = nullptr;
+constexpr WORD kTitleListRequest = 1282;
+constexpr char kTitleListKeyPattern[] = "%s特色资讯路径";
+constexpr char kTitleListTreeFile[] = "InfoTree.ini";
+} // namespace
+
+CDlgDownloadAttachFile* OpenTitleListDownload(const CString& column, const CString& section) {
+    if (g_titleListDialog != nullptr)
+        g_titleListDialog->DestroyWindow();
+    auto* dialog =
+        new CDlgDownloadAttachFile(nullptr, &g_titleListDialog, CDlgDownloadAttachFile::kTitleListTemplate);
+    WORD length = 0;
+    const std::unique_ptr<BYTE[]> request(
+        BuildInfoRequest(nullptr, NextAskSerial(1), &length, kTitleListRequest, kTitleListKeyPattern,
+                         dialog->RequesterId(), nullptr, section, column, kTitleListTreeFile));
+    if (request == nullptr || length == 0) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->m_caption = "下载资讯标题";
+    dialog->m_nameLabel = "栏目名称";
+    dialog->m_itemName = column;
+    dialog->SetRequest(request.get(), length);
+    if (!dialog->CreateAndShow()) {
+        delete dialog;
+        return nullptr;
+    }
+    g_titleListDialog = dialog;
+    return dialog;
+}
