@@ -1,6 +1,7 @@
 #include "lmr/tools/prompt/dlg_auto_info_prompt.h"
 
 #include "lmr/account/web_download.h"
+#include "lmr/account/wep_promp_list.h"
 #include "lmr/frame/page_connection.h"
 #include "lmr/views/page_frame_base.h"
 
