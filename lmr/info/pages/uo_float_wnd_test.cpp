@@ -10,6 +10,8 @@
 #include "platform/window/win_app.h"
 #include "platform/window/window_api.h"
 
+#include "platform/testing/modal_answer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -176,7 +178,12 @@ TEST_F(CommentaryWindowTest, TheBandDragsTheWindowAndHoldsItsZones) {
     }
     CPoint view(client.right - 70, 5);
     window->ClientToScreen(&view);
-    window->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(view.x, view.y));
+    {
+        // The page frame shows the kept commentary, or tells that there is none.
+        platform::testing::ModalAnswers answers;
+        answers.Return(platform::ModalKind::MessageBox, IDOK);
+        window->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(view.x, view.y));
+    }
     EXPECT_NE(std::find(frame->commands.begin(), frame->commands.end(), CUOFloatWnd::kViewAllCommand),
               frame->commands.end());
     std::vector<std::pair<CWnd*, int>> sheets;
@@ -184,7 +191,8 @@ TEST_F(CommentaryWindowTest, TheBandDragsTheWindowAndHoldsItsZones) {
     CPoint settings(client.right - 40, 5);
     window->ClientToScreen(&settings);
     window->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(settings.x, settings.y));
-    EXPECT_EQ(sheets, (std::vector<std::pair<CWnd*, int>>{{frame, 10161}})) << "the sheet over the page frame";
+    EXPECT_EQ(sheets, (std::vector<std::pair<CWnd*, int>>{{frame, 10161}}))
+        << "the sheet over the page frame";
     CPoint close(client.right - 10, 5);
     window->ClientToScreen(&close);
     window->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(close.x, close.y));
