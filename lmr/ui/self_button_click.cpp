@@ -50,6 +50,8 @@ constexpr UINT kCloseCurrentPage = 40507;
 constexpr UINT kInfoTreeBarId = 4101;
 constexpr int kFirstMoreQuotesItem = 1;
 constexpr int kFirstMoreLinksItem = 32;
+constexpr int kFirstKLineCommand = 28518;
+constexpr int kLastKLineCommand = 28541;
 constexpr int kCaptionField = 5;
 constexpr COLORREF kDragMask = RGB(0, 128, 128);
 constexpr int kDarkMenuStyle = 1;
@@ -97,12 +99,21 @@ void ApplyMenuCaptions(std::vector<std::unique_ptr<CSelfButton>>& subs, const ch
     }
 }
 
+// A K-line period entry is checked while the user's K-line list carries it.
+UINT MoreQuotesItemState(const CSelfButton& entry) {
+    const bool kLine = entry.commandId >= kFirstKLineCommand && entry.commandId <= kLastKLineCommand;
+    return kLine && SelfButtonGroup::IsInKLineList(entry.commandId) ? MF_CHECKED : MF_UNCHECKED;
+}
+
 void FillMenu(CMenu& menu, const CSelfButton& more, int firstId) {
     menu.CreatePopupMenu();
     for (size_t j = 0; j < more.subButtons.size(); ++j)
-        if (j < more.menuItems.size() && more.menuItems[j] != nullptr)
-            menu.AppendMenu(MF_STRING, static_cast<UINT_PTR>(firstId) + j,
-                            ShortButtonCaption(more.subButtons[j]->caption));
+        if (j < more.menuItems.size() && more.menuItems[j] != nullptr) {
+            const CSelfButton& entry = *more.subButtons[j];
+            const UINT state = firstId == kFirstMoreQuotesItem ? MoreQuotesItemState(entry) : MF_UNCHECKED;
+            menu.AppendMenu(MF_STRING | state, static_cast<UINT_PTR>(firstId) + j,
+                            ShortButtonCaption(entry.caption));
+        }
 }
 
 } // namespace
