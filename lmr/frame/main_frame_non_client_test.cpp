@@ -15,8 +15,23 @@ using namespace main_frame_testing;
 
 namespace {
 
+// Notes the erases the frame asks of itself.
+class EraseCountingFrame : public CMainFrame {
+public:
+    int erases = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_ERASEBKGND && wParam != 0)
+            ++erases;
+        return CMainFrame::WindowProc(message, wParam, lParam);
+    }
+};
+
 class MainFrameNonClientTest : public MainFrameTest {
 protected:
+    CMainFrame* MakeMainFrame() override { return new EraseCountingFrame; }
+    EraseCountingFrame* Frame() { return static_cast<EraseCountingFrame*>(main); }
     // The client the frame gives for the proposed window rectangle.
     CRect ClientFor(const CRect& proposed) {
         RECT rect = proposed;
@@ -63,6 +78,22 @@ TEST_F(MainFrameNonClientTest, TheSkinnedWindowIsAllClientWhenMaximisedOrWithThe
     main->GetMenuControlBar()->ShowWindow(SW_HIDE);
     EXPECT_EQ(ClientFor(onScreen), SystemClientFor(onScreen));
     main->GetMenuControlBar()->ShowWindow(SW_SHOW);
+    main->ShowWindow(SW_RESTORE);
+}
+
+TEST_F(MainFrameNonClientTest, OnlyTheMaximisedSkinnedWindowPaintsItsOwnFrameAndErasesWithIt) {
+    Frame()->erases = 0;
+    main->SendMessage(WM_NCPAINT, 1, 0);
+    EXPECT_EQ(Frame()->erases, 0) << "restored: the system paints the frame";
+    main->ShowWindow(SW_MAXIMIZE);
+    Frame()->erases = 0;
+    main->SendMessage(WM_NCPAINT, 1, 0);
+    EXPECT_EQ(Frame()->erases, 1) << "maximised: the bands, then the erase in the window's context";
+    main->SetFrameStyle(0x2);
+    Frame()->erases = 0;
+    main->SendMessage(WM_NCPAINT, 1, 0);
+    EXPECT_EQ(Frame()->erases, 0) << "the system's caption";
+    main->SetFrameStyle(CMainFrame::kCreatedFrameStyle);
     main->ShowWindow(SW_RESTORE);
 }
 
