@@ -1,6 +1,6 @@
 // What a button does: hover and tips, and the click by the button's kind — a market menu, a layout
 // (with its close box), a message to the receiving window, a more button's menu, a notice from the
-// skin folder, a drag onto the receiving window, or a page command.
+// skin folder, a tab group of the page tabs, a drag onto the receiving window, or a page command.
 #include "lmr/ui/main_frm_top_title.h"
 #include "lmr/ui/market_tab_menu.h"
 #include "lmr/ui/self_button.h"
@@ -8,8 +8,10 @@
 
 #include "lmr/chart/bitmap_pictures.h"
 #include "lmr/frame/info_menu_commands.h"
+#include "lmr/frame/page_tab_manager.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
+#include "lmr/info/web/tab_manager_wnd.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/prompt/dlg_prompt.h"
@@ -48,6 +50,8 @@ constexpr UINT kCloseCurrentPage = 40507;
 constexpr UINT kInfoTreeBarId = 4101;
 constexpr int kFirstMoreQuotesItem = 1;
 constexpr int kFirstMoreLinksItem = 32;
+constexpr int kFirstKLineCommand = 28518;
+constexpr int kLastKLineCommand = 28541;
 constexpr int kCaptionField = 5;
 constexpr COLORREF kDragMask = RGB(0, 128, 128);
 constexpr int kDarkMenuStyle = 1;
@@ -95,12 +99,21 @@ void ApplyMenuCaptions(std::vector<std::unique_ptr<CSelfButton>>& subs, const ch
     }
 }
 
+// A K-line period entry is checked while the user's K-line list carries it.
+UINT MoreQuotesItemState(const CSelfButton& entry) {
+    const bool kLine = entry.commandId >= kFirstKLineCommand && entry.commandId <= kLastKLineCommand;
+    return kLine && SelfButtonGroup::IsInKLineList(entry.commandId) ? MF_CHECKED : MF_UNCHECKED;
+}
+
 void FillMenu(CMenu& menu, const CSelfButton& more, int firstId) {
     menu.CreatePopupMenu();
     for (size_t j = 0; j < more.subButtons.size(); ++j)
-        if (j < more.menuItems.size() && more.menuItems[j] != nullptr)
-            menu.AppendMenu(MF_STRING, static_cast<UINT_PTR>(firstId) + j,
-                            ShortButtonCaption(more.subButtons[j]->caption));
+        if (j < more.menuItems.size() && more.menuItems[j] != nullptr) {
+            const CSelfButton& entry = *more.subButtons[j];
+            const UINT state = firstId == kFirstMoreQuotesItem ? MoreQuotesItemState(entry) : MF_UNCHECKED;
+            menu.AppendMenu(MF_STRING | state, static_cast<UINT_PTR>(firstId) + j,
+                            ShortButtonCaption(entry.caption));
+        }
 }
 
 } // namespace
@@ -139,10 +152,15 @@ int CSelfButton::OnClick(CWnd* receiver, int x, int y, const POINT* point) {
     }
     if (flags & kSelfButtonLayout)
         return ClickLayout(point);
-    if (flags & kSelfButtonTabGroup)
+    if (flags & kSelfButtonTabGroup) {
+        auto* tabs = dynamic_cast<CTabManagerWnd*>(GetPageTabManager());
+        if (tabs == nullptr)
+            return 0;
+        tabs->OpenTabGroup(target, TRUE);
         return commandId == kInfoTreeCommand && (flags & kSelfButtonInfoTreeTab)
                    ? ShowInfoTreeTab(std::atoi(param))
                    : 0;
+    }
     if (flags & kSelfButtonLink)
         return 1;
     if (flags & kSelfButtonMessage)

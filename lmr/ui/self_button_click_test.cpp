@@ -212,6 +212,31 @@ TEST_F(SelfButtonClickTest, TheMoreQuotesMenuTakesItsCaptionsFromResourcesForThe
     EXPECT_EQ(0, empty.ShowMoreQuotesMenu(&receiver, 0, 0));
 }
 
+TEST_F(SelfButtonClickTest, TheMoreQuotesMenuChecksTheKLinePeriodsOfTheUsersList) {
+    WriteSettingFile("UserSeting\\UserSeting.ini", "[分类]\nMainFrmTopTitle_KLineBtn=28519;28541;30000;\n");
+    CSelfButton* more = Add(kSelfButtonMoreQuotes, 1, CRect(0, 0, 10, 10));
+    more->owner = &receiver;
+    for (int command : {28519, 28520, 28541, 30000}) {
+        more->subButtons.push_back(std::make_unique<CSelfButton>());
+        more->subButtons.back()->commandId = command;
+        more->menuItems.push_back(std::make_unique<CSelfMenuItemData>());
+    }
+    std::vector<bool> checked;
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Menu,
+        [&](HWND popup) {
+            const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+            for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
+                checked.push_back((::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) !=
+                                  0);
+        },
+        0);
+    more->ShowMoreQuotesMenu(&receiver, 0, 0);
+    // A listed id outside the K-line periods stays unchecked.
+    EXPECT_EQ(checked, (std::vector<bool>{true, false, true, false}));
+}
+
 TEST_F(SelfButtonClickTest, TheLastMoreQuotesEntryCustomisesTheMarketsAndOkReloadsTheStrip) {
     CSelfButton* more = Add(kSelfButtonMoreQuotes, 1, CRect(0, 0, 10, 10));
     more->owner = &receiver;

@@ -162,6 +162,18 @@ int SelfButtonGroup::LoadKLineButtons(const CString& section, const CString& fil
     return Count();
 }
 
+bool SelfButtonGroup::IsInKLineList(int commandId) {
+    CStringArray ids;
+    SplitButtonLine(ReadIniStringDefault(kCategorySection, kKLineKey, kKLineDefault, UserSettingPath()), ids,
+                    ';');
+    CString wanted;
+    wanted.Format("%d", commandId);
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i)
+        if (ids[i] == wanted)
+            return true;
+    return false;
+}
+
 void SelfButtonGroup::SaveKLineButtons() {
     CString list;
     for (const auto& button : buttons)

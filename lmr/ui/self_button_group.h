@@ -19,6 +19,8 @@ public:
     int LoadKLineButtons(const CString& section, const CString& fileName, const SelfDrawBarSettings* settings,
                          int loadMode);
     void SaveKLineButtons();
+    // Whether the command's id is in the user's K-line list ("UserSeting.ini" [分类]).
+    static bool IsInKLineList(int commandId);
     void AddCategoryButton(int category);
     void InsertByNumber(CSelfButton* button);
     void RemoveByCommand(int id);

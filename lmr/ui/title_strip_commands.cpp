@@ -1,6 +1,7 @@
 #include "lmr/ui/title_strip_commands.h"
 
 #include "lmr/account/web_login_state.h"
+#include "lmr/info/pages/view_info.h"
 #include "lmr/tools/trading/trading_bar_key.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
@@ -19,6 +20,8 @@
 namespace {
 
 constexpr int kOpenAddress = 100;
+constexpr int kInfoPageAddress = 101;
+constexpr int kInfoPageId = 28691;
 constexpr int kHexPageRequest = 102;
 constexpr int kInfoTreeLink = 103;
 constexpr int kNamedPage = -104;
@@ -64,6 +67,16 @@ int OpenInfoTreeLink(const CString& key) {
     return 0;
 }
 
+// The information page shows the address in its browser; like every address of the strips, only a
+// web one.
+void OpenInInfoPage(const CString& address) {
+    if (!IsOpenableWebAddress(address))
+        return;
+    CPageFrameBase* frame = OpenPageFrame(kInfoPageId, 1, nullptr, 0);
+    if (auto* page = dynamic_cast<CViewInfo*>(frame != nullptr ? frame->GetCurrentPage() : nullptr))
+        page->OpenUrl(address, 0);
+}
+
 void RunPageKey(const CString& key) {
     CPageFrameBase* frame = GetActiveChildFrame();
     CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
@@ -97,6 +110,9 @@ int RunStripCommand(const CString& number, const CString& argument, int commandI
             SendNamedPage(static_cast<LONG>(kAddressPage), address, kAddressPage);
         return 0;
     }
+    case kInfoPageAddress:
+        OpenInInfoPage(argument);
+        return 0;
     case kHexPageRequest:
         return SendHexRequest(argument);
     case kInfoTreeLink:

@@ -1,7 +1,8 @@
 #pragma once
 // The strips' own commands, which the strips' link buttons and the hypertext title page send: open
-// an address, send a page request in a hexadecimal code, open an information link, open a named
-// page, or a key of the page frame. Page requests go to the active page frame.
+// an address, show an address in the information page, send a page request in a hexadecimal code,
+// open an information link, open a named page, or a key of the page frame. Page requests go to the
+// active page frame.
 #include "platform/base/cstring.h"
 
 // number: the command text (a decimal number, or "WM_KEYDOWN"); argument: the address or value;
