@@ -99,6 +99,8 @@ public:
     int OnViewKey(UINT key, UINT repeat, UINT flags) override;
     // F3 and F4 on a period grid: the default page frame's page takes the instrument and the key.
     int PassKeyToDefaultFrame(UINT key, UINT param);
+    // Enter in a chart grid: the frame's active pane gets a double click; FALSE without one.
+    BOOL DoubleClickActivePane();
     // A key a cell passed up: 1 when the grid took it.
     int OnParentKey(CWnd* sender, const MSG* record);
     int OnEscape(int key) override;

@@ -262,6 +262,24 @@ TEST_F(MultiChartPageTest, ADoubleClickMaximisesACellAndEscRestoresEqualSizes) {
     EXPECT_NEAR(after.Height(), before.Height(), 2);
 }
 
+TEST_F(MultiChartPageTest, EnterInTheActiveCellMaximisesItAsADoubleClickDoes) {
+    SetOption(kStocksOption, "2*2");
+    LayOut(29856, 4);
+    frame->SetActiveView(Cell(0, 1), TRUE);
+    PressOnCell(0, 1, VK_RETURN);
+    EXPECT_TRUE(Splitter()->HasMaximizedPane());
+    int row = -1;
+    int column = -1;
+    ASSERT_TRUE(Splitter()->IsChildPane(Cell(0, 1), &row, &column));
+    CRect grown;
+    Cell(0, 1)->GetWindowRect(&grown);
+    CRect client;
+    Splitter()->GetClientRect(&client);
+    EXPECT_GE(grown.Width(), client.Width() - 1);
+    PressOnCell(0, 1, VK_ESCAPE);
+    EXPECT_FALSE(Splitter()->HasMaximizedPane());
+}
+
 TEST_F(MultiChartPageTest, TheGridGoesThroughThePageFile) {
     SetPageFileVersion(7);
     SetOption(kPeriodsOption, "2*2");
