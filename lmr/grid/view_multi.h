@@ -93,6 +93,9 @@ public:
     int ShowCellsTrend();
     // 前复权 (again: none), 后复权 and 不复权 for every cell; FALSE for other commands.
     BOOL ApplyExRightsMode(UINT command) override;
+    // The axis, scale, chart-kind and line commands of the chart menu go to every cell's chart;
+    // the axis flip of a period grid showing a trend only to that trend.
+    BOOL ForwardChartCommand(UINT command) override;
 
     // Keys and the mouse.
     void OnKeyInput(UINT key, UINT repeat, UINT flags) override;

@@ -342,6 +342,9 @@ public:
     // charts itself; the others leave both to the frame (0).
     virtual int SetCellsPeriod(int) { return 0; }
     virtual BOOL ApplyExRightsMode(UINT) { return FALSE; }
+    // A chart menu command a page of several charts carries out for them all; FALSE when the page
+    // leaves it to its own pane.
+    virtual BOOL ForwardChartCommand(UINT) { return FALSE; }
     // The watch-list button adds (add != 0) the page's instrument to the watch list or takes it out;
     // only the right panel page keeps a watch list.
     virtual void AddToWatchList(BOOL /*add*/) {}

@@ -228,6 +228,8 @@ int CViewCutPage::ShowTechPage(const StockUserInfo* stock, int activate) {
 }
 
 BOOL CViewCutPage::OnChartMenuCommand(UINT command) {
+    if (ForwardChartCommand(command))
+        return TRUE;
     auto* pane = dynamic_cast<CCutTechAnalysis*>(currentCut);
     if (pane == nullptr)
         return FALSE;
