@@ -5,11 +5,11 @@
 
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/code_ask.h"
+#include "lmr/chart/draw_dragon.h"
 #include "lmr/chart/draw_r_futures_value.h"
 #include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_table.h"
-#include "lmr/chart/draw_dragon.h"
 #include "lmr/chart/draw_spread.h"
 #include "lmr/chart/right_disp_base.h"
 #include "lmr/chart/uo_base_main_frame.h"
@@ -67,6 +67,10 @@ bool IsFormAskTab(int askId) {
 void CCutRBottom::SendAsks() {
     if (m_view != nullptr && m_view->IsSpecialMode())
         return;
+    // The form is the instrument's, not the layout's: a panel that asks before its first layout
+    // asks for its quote too.
+    if (currentForm == nullptr)
+        SelectForm();
     const BYTE serial = NextAskSerial(1);
     AskPacketList packets;
     std::vector<int> lengths;
@@ -190,8 +194,9 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
     case kTabAltDetail:
         return MakeDetailAsk(kNumberedTicksAsk, stockOut, serial, outLength);
     case kTabHKOrder:
-        return hkOrder != nullptr ? hkOrder->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
-                                  : nullptr;
+        return hkOrder != nullptr
+                   ? hkOrder->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
+                   : nullptr;
     case kTabHKStatic:
     case kTabHKValue:
     case kTabHKWarrantStatic:

@@ -1,15 +1,20 @@
 #pragma once
 // What the right-hand panels read of an answer: the event a pane hands them, and the lookup of an
 // instrument's item in a real-time list answer, read strictly within the packet.
+#include "common/config/comm_notify_record.h"
 #include "common/stock/code_info.h"
 #include "platform/base/win_types.h"
 
-// An answer or push as the page delivers it to a chart object.
-struct ChartAnswerEvent {
-    static constexpr int kPacket = 4;
-    int kind = 0;
-    const BYTE* packet = nullptr;
-    int length = 0;
+// An answer as the page delivers it to a chart object: the connection's notice record, whose data
+// is the whole packet.
+struct ChartAnswerEvent : CommNotifyRecord {
+    static constexpr int kPacket = static_cast<int>(kCommDataWholePacket);
+    ChartAnswerEvent(int kind, const BYTE* packet, int length) : CommNotifyRecord{} {
+        dwSize = sizeof(CommNotifyRecord);
+        dwDataKind = static_cast<DWORD>(kind);
+        dwDataLength = length > 0 ? static_cast<DWORD>(length) : 0;
+        pData = packet;
+    }
 };
 
 // The packet of a data event, or null for other events.

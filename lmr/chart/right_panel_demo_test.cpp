@@ -1,8 +1,8 @@
 // The right-hand panels beside a chart on a day of the demo market: the manager's quote panel asks
 // for its quote and ticks, the demo market answers in-process (or, without a server, the local store
 // does) and the panels show what a user reads there.
-#include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/demo_day_test_support.h"
+#include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/right_panel_manager.h"
 
 #include "common/stock/demo_init_packet.h"
@@ -124,6 +124,18 @@ TEST_F(PanelDemoTest, TheQuotePanelAsksForTheFormAndTheTicksInOneBatch) {
     EXPECT_EQ(36u, packets[1].size());
     for (const std::vector<BYTE>& packet : packets)
         EXPECT_EQ(0, std::memcmp(packet.data() + 8, &code, sizeof code)) << std::hex << PacketType(packet);
+}
+
+// A panel made beside a page asks before it is first laid out: its form is the instrument's all
+// the same, and asks for its quote.
+TEST_F(PanelDemoTest, APanelAskingBeforeItsFirstLayoutAsksForItsQuote) {
+    CCutRMainManager manager(3, stock, &view);
+    frame.sent.clear();
+    manager.GetBottomPanel()->SendAsks();
+    Pump();
+    const std::vector<std::vector<BYTE>> packets = SentPackets(frame);
+    ASSERT_FALSE(packets.empty());
+    EXPECT_EQ(0x0201, PacketType(packets[0]));
 }
 
 TEST_F(PanelDemoTest, TheDemoMarketsDayFillsTheTitleTheFormAndTheTicks) {

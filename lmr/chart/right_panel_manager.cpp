@@ -101,7 +101,7 @@ void CCutRMainManager::ShowCurrentPane(BOOL withTabBar) {
         return;
     if (withTabBar && m_view != nullptr)
         m_view->ShowRightTabBar(IsShowingBottom());
-    currentPane->AttachToView(m_view, FALSE);
+    AttachCurrentPane(m_view);
     if (!::IsRectEmpty(&m_rect))
         currentPane->SetRect(m_rect, m_view);
 }
@@ -234,9 +234,17 @@ StockUserInfo* CCutRMainManager::GetStock() {
 }
 
 BOOL CCutRMainManager::AttachToView(CUOView* view, BOOL) {
-    if (currentPane != nullptr)
-        currentPane->AttachToView(view, TRUE);
+    AttachCurrentPane(view);
     return TRUE;
+}
+
+void CCutRMainManager::AttachCurrentPane(CUOView* view) {
+    if (currentPane == nullptr || view == nullptr)
+        return;
+    currentPane->AttachToView(view, TRUE);
+    // The page hands its answers to the active objects of its list, and the manager is not in
+    // it: the shown pane takes them in the manager's stead.
+    currentPane->AddFlag(CUOView::kActiveObjectFlag);
 }
 
 BYTE* CCutRMainManager::MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int askId,

@@ -68,6 +68,8 @@ private:
     CCutBase* GetIndexPane(CCutBase** slot, RightIndexPaneKind kind);
     void AddChildPane(CCutBase* pane);
     void LeaveView();
+    // The shown pane joins the view's objects with its figures, and takes the view's answers.
+    void AttachCurrentPane(CUOView* view);
     void ShowCurrentPane(BOOL withTabBar);
 
     int mode = 0;

@@ -126,6 +126,25 @@ TEST_F(PanelManagerTest, SetModeSwitchesPanesAndShowsTheTabBarOnlyForTheQuotePan
     EXPECT_EQ(kQuotePanel, ShownKind(*manager)) << "an unknown mode keeps the old pane";
 }
 
+// The page hands its answers to the active objects of its list; the manager itself is not in it.
+TEST_F(PanelManagerTest, TheShownPaneTakesThePagesAnswersInTheManagersStead) {
+    auto takesAnswers = [&](const CUOBase* pane) {
+        UOObjectList* objects = panelView.GetObjectList();
+        for (POSITION pos = objects->GetHeadPosition(); pos != nullptr;)
+            if (objects->GetNext(pos) == pane)
+                return pane->IsActive() != FALSE;
+        return false;
+    };
+    auto manager = Manager(7, index);
+    manager->AttachToView(&panelView, TRUE);
+    EXPECT_TRUE(takesAnswers(manager->GetCurrentPane())) << "the index chart";
+    manager->SetMode(3);
+    EXPECT_TRUE(takesAnswers(manager->GetBottomPanel())) << "the quote panel, after a switch";
+    manager->SetMode(6);
+    EXPECT_TRUE(takesAnswers(manager->GetCurrentPane()));
+    EXPECT_FALSE(takesAnswers(manager->GetBottomPanel())) << "a pane no longer shown leaves the list";
+}
+
 TEST_F(PanelManagerTest, ThePaneOperationsOfThePageGoToTheShownPane) {
     auto manager = Manager(7, index);
     auto* shown = dynamic_cast<StubIndexPane*>(manager->GetCurrentPane());

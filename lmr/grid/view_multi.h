@@ -98,12 +98,17 @@ public:
     // cell not showing a trend then reads again.
     void SaveCurrentTechPane();
     static void SyncMultiChartTechPanes();
+    // The axis, scale, chart-kind and line commands of the chart menu go to every cell's chart;
+    // the axis flip of a period grid showing a trend only to that trend.
+    BOOL ForwardChartCommand(UINT command) override;
 
     // Keys and the mouse.
     void OnKeyInput(UINT key, UINT repeat, UINT flags) override;
     int OnViewKey(UINT key, UINT repeat, UINT flags) override;
     // F3 and F4 on a period grid: the default page frame's page takes the instrument and the key.
     int PassKeyToDefaultFrame(UINT key, UINT param);
+    // Enter in a chart grid: the frame's active pane gets a double click; FALSE without one.
+    BOOL DoubleClickActivePane();
     // A key a cell passed up: 1 when the grid took it.
     int OnParentKey(CWnd* sender, const MSG* record);
     int OnEscape(int key) override;

@@ -1,5 +1,6 @@
 // The commands a multi-chart page carries out for its cells at once: a chart period chosen in the
-// menu or stepped with F7 and F8, 技术分析 and 分时走势, and the price adjustment for ex-rights.
+// menu or stepped with F7 and F8, 技术分析 and 分时走势, the price adjustment for ex-rights and the
+// chart menu's axis and scale commands.
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/frame/ex_rights_install.h"
@@ -39,6 +40,28 @@ int PeriodOf(const CCutTechAnalysis* pane) {
 // The cell's record takes the period as the page's F8 with a given period does.
 void GiveCellPeriod(CViewCutPage* cell, int period) {
     cell->OnKeyNextPeriod(nullptr, messages::ParentMessage(), static_cast<UINT>(period));
+}
+
+// The chart menu commands a grid carries out for all its charts.
+bool IsGridChartCommand(UINT command) {
+    switch (command) {
+    case kRightValueAxisToggleCommand:
+    case kFlipAxisCommand:
+    case kLogScaleCommand:
+    case kIntervalLinesCommand:
+    case kGridLinesCommand:
+        return true;
+    default:
+        return command >= kCandleChartCommand && command <= kPercentScaleCommand;
+    }
+}
+
+// The cell's chart runs the menu command as its own menu would.
+void RunCellChartCommand(CViewCutPage* cell, UINT command) {
+    if (auto* kLine = dynamic_cast<CCutTechAnalysis*>(cell->GetCurrentCut()))
+        kLine->OnMenu(command, nullptr);
+    else if (auto* trend = dynamic_cast<CCutStockTrend*>(cell->GetCurrentCut()))
+        trend->OnMenu(command, 0);
 }
 
 void ChangeCellKLine(CViewCutPage* cell, CCutTechAnalysis* pane, int period) {
@@ -202,6 +225,28 @@ void CViewMulti::OnCellsTrendCommand() {
         OnTrendCommand();
     else
         ShowCellsTrend();
+}
+
+BOOL CViewMulti::ForwardChartCommand(UINT command) {
+    using namespace view_multi_commands;
+    if (!IsGridChartCommand(command))
+        return FALSE;
+    CViewCutPage* current = FindCurrentCell();
+    if (current == nullptr)
+        return FALSE;
+    if (command == kFlipAxisCommand && HasMultiStyle(kPeriodsMode)) {
+        if (!IsCellKLine(current)) {
+            RunCellChartCommand(current, command);
+            return TRUE;
+        }
+        for (CViewCutPage* cell : GetCellList())
+            if (IsCellKLine(cell))
+                RunCellChartCommand(cell, command);
+        return TRUE;
+    }
+    for (CViewCutPage* cell : GetCellList())
+        RunCellChartCommand(cell, command);
+    return TRUE;
 }
 
 BOOL CViewMulti::ApplyExRightsMode(UINT command) {

@@ -46,7 +46,20 @@ int CViewMulti::OnViewKey(UINT key, UINT repeat, UINT flags) {
                                       reinterpret_cast<LPARAM>(&record)) != 0)
                 return 0;
         }
+    if (key == VK_RETURN && param != kFrameKeyParam && !HasMultiStyle(kRankingMode) &&
+        DoubleClickActivePane())
+        return 1;
     return CViewCutPage::OnViewKey(key, repeat, flags);
+}
+
+BOOL CViewMulti::DoubleClickActivePane() {
+    CPageFrameBase* frame = GetPageChildFrame();
+    CWnd* active = frame != nullptr ? frame->GetActivePane() : nullptr;
+    if (active == nullptr || !::IsWindow(active->m_hWnd))
+        return FALSE;
+    // Enter acts as a double click on the chart that has the keyboard: a cell is maximised.
+    active->SendMessage(WM_LBUTTONDBLCLK, VK_RETURN, 0);
+    return TRUE;
 }
 
 int CViewMulti::PassKeyToDefaultFrame(UINT key, UINT param) {

@@ -5,12 +5,14 @@
 #include "lmr/grid/view_multi.h"
 
 #include "lmr/chart/ask_records.h"
+#include "lmr/chart/cut_kline.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/demo_model_markets_test_support.h"
 #include "lmr/grid/multi_ranking_answer.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/views_test_support.h"
 
@@ -262,6 +264,24 @@ TEST_F(MultiChartPageTest, ADoubleClickMaximisesACellAndEscRestoresEqualSizes) {
     EXPECT_NEAR(after.Height(), before.Height(), 2);
 }
 
+TEST_F(MultiChartPageTest, EnterInTheActiveCellMaximisesItAsADoubleClickDoes) {
+    SetOption(kStocksOption, "2*2");
+    LayOut(29856, 4);
+    frame->SetActiveView(Cell(0, 1), TRUE);
+    PressOnCell(0, 1, VK_RETURN);
+    EXPECT_TRUE(Splitter()->HasMaximizedPane());
+    int row = -1;
+    int column = -1;
+    ASSERT_TRUE(Splitter()->IsChildPane(Cell(0, 1), &row, &column));
+    CRect grown;
+    Cell(0, 1)->GetWindowRect(&grown);
+    CRect client;
+    Splitter()->GetClientRect(&client);
+    EXPECT_GE(grown.Width(), client.Width() - 1);
+    PressOnCell(0, 1, VK_ESCAPE);
+    EXPECT_FALSE(Splitter()->HasMaximizedPane());
+}
+
 TEST_F(MultiChartPageTest, TheGridGoesThroughThePageFile) {
     SetPageFileVersion(7);
     SetOption(kPeriodsOption, "2*2");
@@ -365,6 +385,27 @@ TEST_F(MultiChartPageTest, TechAnalysisAndTrendSwitchTheCellsOfTheGrid) {
     char value[16] = {};
     GetPrivateProfileString("多周期2*2", "1", "", value, sizeof value, GetUserPath(50, 0) + "MultiData.ini");
     EXPECT_STREQ(value, "-1");
+}
+
+TEST_F(MultiChartPageTest, TheValueAxisCommandOfTheChartMenuTurnsEveryCellsChart) {
+    SetOption(kStocksOption, "1*2");
+    LayOut(29856, 2);
+    // Without a store the cells' charts are opened here, as the cells' records name them.
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        cell->OpenTechAnalysis(cell->GetCurrentStock(0), 0);
+    auto rightAxes = [] {
+        std::string shown;
+        for (CViewCutPage* cell : CViewMulti::GetCellList()) {
+            auto* pane = dynamic_cast<CCutTechAnalysis*>(cell->GetCurrentCut());
+            shown += pane == nullptr ? "?" : std::to_string(pane->m_bRightAxis);
+        }
+        return shown;
+    };
+    ASSERT_EQ(rightAxes(), "11");
+    Cell(0, 1)->SendMessage(WM_COMMAND, kRightValueAxisToggleCommand, 0);
+    EXPECT_EQ(rightAxes(), "00") << "both charts, not only the one the command reached";
+    Cell(0, 0)->SendMessage(WM_COMMAND, kRightValueAxisToggleCommand, 0);
+    EXPECT_EQ(rightAxes(), "11");
 }
 
 // A page of the default frame that notes the keys it gets with the code its record holds then.

@@ -351,12 +351,21 @@ BOOL CViewRight::ShowPanelStock(StockUserInfo* stock) {
     CCutRMainManager* panel = GetPanel();
     if (stock == nullptr || panel == nullptr || IsStockIndexMarket(stock->code.market))
         return FALSE;
+    TakePanelStock(stock);
+    ChangeCode(kCodeNew, stock, 1, 0);
+    return TRUE;
+}
+
+void CViewRight::TakePanelStock(StockUserInfo* stock) {
+    CCutRMainManager* panel = GetPanel();
     panel->ChangeStock(stock);
     SetCurrentStock(stock);
     ResetTabsForMarket(stock->code.market);
-    ChangeCode(kCodeNew, stock, 1, 0);
+    // The page beside asks only for the table of the panel's tab; the quote form asks for its
+    // own quote with it, or it would stay empty until the next push.
+    if (CCutRBottom* bottom = panel->GetBottomPanel(); bottom != nullptr && panel->IsShowingBottom())
+        bottom->SendAsks();
     Invalidate(FALSE);
-    return TRUE;
 }
 
 BOOL CViewRight::OnMouseWheel(UINT flags, short delta, CPoint point) {
@@ -387,10 +396,7 @@ int CViewRight::SetCode(const StockUserInfo* stock, int, const StockLinkParam*,
     // A page made before any instrument was known gets its panel with the first one.
     if (GetPanel() == nullptr && (m_panelWanted == 0 || OpenPanel(shown, 0) == 0))
         return 0;
-    GetPanel()->ChangeStock(shown);
-    SetCurrentStock(shown);
-    ResetTabsForMarket(shown->code.market);
-    Invalidate(FALSE);
+    TakePanelStock(shown);
     return 1;
 }
 

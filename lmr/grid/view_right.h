@@ -101,6 +101,8 @@ private:
     StockUserInfo* StockOfKey(UINT key);
     // Shows the stock in the bottom panel and tells the linked windows; FALSE for none or an index.
     BOOL ShowPanelStock(StockUserInfo* stock);
+    // The bottom panel shows the stock, with the tabs of its market, and asks for its data.
+    void TakePanelStock(StockUserInfo* stock);
     // The tab bar's tabs rebuilt when the instrument's market differs from the one they were made
     // for: markets without a price table get none.
     void ResetTabsForMarket(WORD market);

@@ -4,16 +4,22 @@
 // "隐藏/显示右边信息栏" closes the bar and opens it again.
 #include "lmr/runners/level2_runners.h"
 
+#include "lmr/chart/draw_bottom_panel.h"
+#include "lmr/chart/draw_r_table.h"
+#include "lmr/chart/right_panel_manager.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_doc_manager.h"
+#include "lmr/grid/tree_quote_control.h"
 #include "lmr/grid/view_right.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/ui/dlg_tool_bar_right.h"
+#include "lmr/ui/vivid_tree.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/ini_file.h"
@@ -22,6 +28,8 @@
 #include "platform/backend/headless_testing.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -59,6 +67,17 @@ protected:
         const StockUserInfo* side = Bar()->GetView()->GetCurrentStock(0);
         return chart != nullptr && side != nullptr && IsSameCode(&chart->code, &side->code);
     }
+    // The texts of the quote form in the right-hand page that hold a figure.
+    static int FiguresOfQuoteForm(CViewRight* page) {
+        auto* manager = dynamic_cast<CCutRMainManager*>(page->GetRightPanelPane());
+        CCutRBottom* panel = manager != nullptr ? manager->GetBottomPanel() : nullptr;
+        const CDrawRTable* form = panel != nullptr ? panel->GetCurrentForm() : nullptr;
+        int figures = 0;
+        for (int i = 0; form != nullptr && i < form->GetCellCount(); ++i)
+            figures += std::string(form->GetCellTextAt(i).GetString()).find_first_of("123456789") !=
+                       std::string::npos;
+        return figures;
+    }
     static bool Shown() { return GetPublicData()->TestOptionBits(kRightInfoShownOption, 0) != 0; }
 
     CommandRunnerSet runners;
@@ -83,6 +102,39 @@ TEST_F(RightBarRoadTest, TheChartPageDocksTheBarOnItsRightOnTheChartsInstrument)
     ASSERT_TRUE(RunProgramUntil([&] { return !IsSameCode(&ChartStock()->code, &first); }))
         << "Page Down moves the chart on";
     EXPECT_TRUE(RunProgramUntil(BarFollowsChart)) << "and the bar with it";
+}
+
+TEST_F(RightBarRoadTest, TheBarsQuoteFormShowsTheDaysFiguresOfTheChartsInstrument) {
+    ASSERT_NE(nullptr, Bar());
+    ASSERT_TRUE(RunProgramUntil(BarFollowsChart));
+    EXPECT_TRUE(RunProgramUntil([] { return FiguresOfQuoteForm(Bar()->GetView()) > 10; }))
+        << "the levels, the latest price and the day's totals; " << FiguresOfQuoteForm(Bar()->GetView())
+        << " figures";
+}
+
+TEST_F(RightBarRoadTest, TheSplitDemosRightColumnShowsTheDaysFiguresOfItsChartsInstrument) {
+    // As the program installs it: the comprehensive page's watch list is a quote tree.
+    GetTreeQuoteControlFactory() = MakeVividTree;
+    auto* documents = dynamic_cast<CUODocManager*>(app->m_pDocManager);
+    ASSERT_NE(nullptr, documents);
+    CUOChildFrame* frame = nullptr;
+    ASSERT_EQ(1, documents->OpenPageByName("拆分演示", &frame));
+    ASSERT_NE(nullptr, frame);
+    CViewRight* column = nullptr;
+    ::EnumChildWindows(
+        frame->m_hWnd,
+        [](HWND window, LPARAM found) -> BOOL {
+            auto* page = dynamic_cast<CViewRight*>(CWnd::FromHandlePermanent(window));
+            if (page != nullptr)
+                *reinterpret_cast<CViewRight**>(found) = page;
+            return page == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&column));
+    ASSERT_NE(nullptr, column) << "the comprehensive page's right column";
+    EXPECT_TRUE(RunProgramUntil([&] { return FiguresOfQuoteForm(column) > 10; }))
+        << FiguresOfQuoteForm(column) << " figures";
+    Stop();
+    GetTreeQuoteControlFactory() = nullptr;
 }
 
 TEST_F(RightBarRoadTest, TheRightInformationCommandClosesTheBarAndOpensItAgain) {

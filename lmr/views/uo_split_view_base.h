@@ -64,6 +64,8 @@ public:
     void Serialize(CArchive& ar) override;
     // What the formula library drops on a unit for its content (0x1011) goes to the content shown,
     // with its answer (0 without content); the rest is the unit's own.
+    // The shown content's; -1 without one.
+    int OnAcceptData(WPARAM wParam, void* record) override;
     int OnCompileDragData(WPARAM code, LPARAM data) override;
     // A unit with content has its content split, so the content moves into the first new unit.
     int InsertUnitLeftRight(int where) override;

@@ -12,6 +12,7 @@
 #include "lmr/views/view_report.h"
 #include "lmr/views/zov_cool_tab.h"
 
+#include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -505,7 +506,12 @@ public:
         dropped.push_back(static_cast<int>(code));
         return static_cast<int>(data) + 1;
     }
+    int OnAcceptData(WPARAM, void* record) override {
+        accepted.push_back(record);
+        return 7;
+    }
     std::vector<int> dropped;
+    std::vector<void*> accepted;
 };
 IMPLEMENT_DYNCREATE(DropNotingPage, CViewCutPage)
 
@@ -519,6 +525,18 @@ TEST_F(SplitUnitTest, ADropForTheContentGoesToTheShownContentWithItsAnswer) {
     EXPECT_EQ(unit->OnCompileDragData(0x1011, 41), 42);
     unit->OnCompileDragData(0x1016, 0);
     EXPECT_EQ(content->dropped, std::vector<int>{0x1011}) << "other drops stay the unit's";
+}
+
+TEST_F(SplitUnitTest, WhatTheFrameReceivesGoesToTheUnitsShownContent) {
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 300, 200));
+    unit->OnInitialUpdate();
+    CommNotifyRecord record{};
+    EXPECT_EQ(unit->OnAcceptData(0, &record), -1) << "no content";
+    auto* content =
+        dynamic_cast<DropNotingPage*>(unit->CreateSubView(RUNTIME_CLASS(DropNotingPage), "内容", 1, -1));
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(unit->OnAcceptData(0, &record), 7);
+    EXPECT_EQ(content->accepted, std::vector<void*>{&record});
 }
 
 } // namespace uo_split_view_base_test

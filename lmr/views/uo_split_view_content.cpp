@@ -134,6 +134,14 @@ void CUOSplitViewBase::DeleteUnit() {
         CViewCutPage::DeleteUnit();
 }
 
+int CUOSplitViewBase::OnAcceptData(WPARAM wParam, void* record) {
+    // The unit has no panes of its own: what the frame receives is for its shown content.
+    CViewCutPage* shown = GetMainChartView();
+    if (shown == nullptr || shown == this || !::IsWindow(shown->m_hWnd))
+        return -1;
+    return shown->OnAcceptData(wParam, record);
+}
+
 int CUOSplitViewBase::OnCompileDragData(WPARAM code, LPARAM data) {
     if (code != kDropForContent)
         return CUOTabManagerView::OnCompileDragData(code, data);

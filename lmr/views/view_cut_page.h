@@ -347,6 +347,9 @@ public:
     // After an indicator was laid over the main chart: a page of several charts inside a floating
     // watch board gives all its charts the current chart's main indicators; other pages do nothing.
     virtual void ShareBoardMainIndicators() {}
+    // A chart menu command a page of several charts carries out for them all; FALSE when the page
+    // leaves it to its own pane.
+    virtual BOOL ForwardChartCommand(UINT) { return FALSE; }
     // The watch-list button adds (add != 0) the page's instrument to the watch list or takes it out;
     // only the right panel page keeps a watch list.
     virtual void AddToWatchList(BOOL /*add*/) {}

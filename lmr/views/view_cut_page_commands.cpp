@@ -286,7 +286,9 @@ int CViewCutPage::CountVisibleSplitPages() {
     int visible = 0;
     for (CUOBaseView* view : *active->GetViewList())
         if (auto* split = dynamic_cast<CUOSplitViewBase*>(view); split != nullptr && !split->HasSplitter())
-            if (CViewCutPage* shown = split->GetShownView(); shown != nullptr && IsSeen(shown))
+            // A unit folded away by a zoom may leave its content at its old size.
+            if (CViewCutPage* shown = split->GetShownView();
+                shown != nullptr && IsSeen(split) && IsSeen(shown))
                 ++visible;
     return visible;
 }

@@ -290,5 +290,8 @@ int CViewCutPage::LoadSplitLayout(CArchive& ar, int subType) {
     else
         m_pSplitter->SetColumnInfo(1, ideal(words[place.other]), minimum(words[place.other]));
     m_pSplitter->RecalcLayout();
+    // The frame hands its answers to the pages of its list: the units read from the file join it
+    // as the units a user splits do.
+    RebuildFrameViewList(GetFrameViewList());
     return 1;
 }

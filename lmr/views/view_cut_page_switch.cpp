@@ -233,6 +233,8 @@ void CViewCutPage::OnGannSettingsCommand() {
 }
 
 BOOL CViewCutPage::OnChartMenuCommand(UINT command) {
+    if (ForwardChartCommand(command))
+        return TRUE;
     auto* pane = dynamic_cast<CCutTechAnalysis*>(currentCut);
     if (pane == nullptr)
         return FALSE;
