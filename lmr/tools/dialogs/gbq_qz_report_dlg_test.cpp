@@ -138,6 +138,30 @@ TEST_F(GbqQZReportDlgTest, EachColumnSetNamesItsMeasuresAndWidensItsColumns) {
     }
 }
 
+TEST_F(GbqQZReportDlgTest, AStrikeWiderThanItsColumnWidensItAndThePutCaptionMovesAlong) {
+    const auto putCaptionLeft = [this] {
+        CRect rect;
+        report->GetDlgItem(Report::kPutCaption)->GetWindowRect(&rect);
+        report->ScreenToClient(&rect);
+        return rect.left;
+    };
+    report->FillOptionTable(0);
+    const int emptyPutLeft = putCaptionLeft();
+    Load({Record(2025030101, 'C', 18800, 1.5f, 2.25f), Record(2025030101, 'P', 18800, 0.5f, 0.75f)});
+    report->FillOptionTable(0);
+    ASSERT_EQ(Cell(0, Report::kStrikeColumn), "18800.00");
+    const int strikeWidth = report->Table().GetColumnWidth(Report::kStrikeColumn);
+    EXPECT_GT(strikeWidth, 50);
+    EXPECT_GE(strikeWidth,
+              report->Table().GetStringWidth("18800.00") + 2 * (report->Table().Header().Gap() + 8))
+        << "the text keeps the cell's margins";
+    EXPECT_EQ(report->Table().GetColumnWidth(3), 50) << "a column whose prices fit keeps its width";
+    EXPECT_EQ(putCaptionLeft(), emptyPutLeft + strikeWidth - 50) << "the put half starts after the strike";
+    report->FillOptionTable(0);
+    EXPECT_EQ(report->Table().GetColumnWidth(Report::kStrikeColumn), strikeWidth)
+        << "a rebuild measures alike";
+}
+
 TEST_F(GbqQZReportDlgTest, TwoTogglesRestoreTheIndexReportAndTheStockListKeepsTwenty) {
     char caption[32] = {};
     report->ToggleOptionKind();
