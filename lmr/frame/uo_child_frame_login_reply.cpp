@@ -23,6 +23,7 @@
 #include "common/config/uo_config_base.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
+#include "common/store/server_capability.h"
 #include "platform/window/message_api.h"
 #include "platform/window/win_app.h"
 
@@ -73,11 +74,17 @@ int CUOChildFrame::HandleLoginAnswer(CommNotifyRecord* record, const BYTE* extra
         EmptyNameList(settings->m_davudiRarEvir);
     if (answer.kind == kLoginAnswerKind)
         KeptLoginAnswer().serverValue = answer.serverId;
-    CCommConnection* connection = GetCommDataManager().FindConnectionByHandle(record->dwHandle);
-    if (answer.kind != kNameListAnswerKind && connection != nullptr)
-        if (CWinApp* app = AfxGetApp())
-            app->WriteProfileInt("服务器标识", ServerNameText(connection->Record().szName),
-                                 static_cast<int>(answer.serverId));
+    CommThreadData* server = nullptr;
+    CCommConnection* connection =
+        GetCommDataManager().FindConnectionByHandle(record->dwHandle, nullptr, &server);
+    if (answer.kind != kNameListAnswerKind) {
+        // The identification's low word says what the server serves itself; the store reads it.
+        ServerCapabilityWord = LOWORD(answer.serverId);
+        if (connection != nullptr)
+            if (CWinApp* app = AfxGetApp())
+                app->WriteProfileInt("服务器标识", ServerNameText(connection->Record().szName),
+                                     static_cast<int>(answer.serverId));
+    }
     if (answer.flags & kLoginStopsEarly)
         return 1;
     if (answer.kind == kLoginAnswerKind && answer.textLength >= 0 && record->dwDataLength > 0) {
@@ -86,6 +93,9 @@ int CUOChildFrame::HandleLoginAnswer(CommNotifyRecord* record, const BYTE* extra
     }
     if (answer.type == kDelayAnswerType)
         KeptLoginAnswer().delay = LoginAnswerDelay(answer);
+    // The flags' low bits name the channels this server serves as well.
+    if (answer.kind != kNameListAnswerKind && server != nullptr)
+        server->m_dwRights = answer.flags;
     StartLoginWorker(record, packet, answer, extra);
     if (answer.status < 0)
         ShowOpenPrompt(answer.text, 0);
