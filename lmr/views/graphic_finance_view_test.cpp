@@ -6,7 +6,9 @@
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/comm_notify_record.h"
+#include "common/controls/data_tip.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/window/input_api.h"
 
 #include <cstring>
 
@@ -146,6 +148,31 @@ TEST_F(GraphicFinanceViewTest, TwoWheelNotchesUpPostTwoPagesBack) {
     EXPECT_EQ(9, page->GetFirstShownItem()) << "posted, not yet handled";
     RunUntilIdle();
     EXPECT_EQ(3, page->GetFirstShownItem());
+}
+
+TEST_F(GraphicFinanceViewTest, TheMouseOverABarShowsTheItemsDateAndValueInTheTip) {
+    page->SetStock(&stock, 1);
+    ASSERT_EQ(1, Deliver(Answer(Quarterly(2021, 3), 12)));
+    page->LayoutFigures(nullptr);
+    CUOGraphicFinanceFigure* revenue = page->GetFigures()[1].get();
+    const CRect bar = revenue->GetItemRect(2);
+    ASSERT_FALSE(bar.IsRectEmpty());
+    EXPECT_EQ(page->HitTestFigure(bar.CenterPoint()), revenue);
+    EXPECT_EQ(page->HitTestFigure(CPoint(2, 2)), nullptr) << "the title band";
+    POINT before{};
+    ::GetCursorPos(&before);
+    CPoint screen = bar.CenterPoint();
+    page->ClientToScreen(&screen);
+    ::SetCursorPos(screen.x, screen.y);
+    page->OnViewMouseMove(0, bar.CenterPoint().x, bar.CenterPoint().y);
+    CUODataTip* tip = GetDataTip(page);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Title(), CString("财务图示提示"));
+    EXPECT_EQ(0, tip->Text().Find("主营收入  日期：20231230")) << tip->Text().GetString();
+    EXPECT_NE(-1, tip->Text().Find("数据：12.")) << "the year's last report";
+    tip->DestroyWindow();
+    ::SetCursorPos(before.x, before.y);
+    RunUntilIdle();
 }
 
 TEST(FinanceItemsTest, TheItemsNameTheirUnitsAndTheBarsTakeTheirColoursByPosition) {
