@@ -33,6 +33,7 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr char kTipTitle[] = "财务图示提示";
+constexpr int kPictureExport = 2;
 
 struct FinanceItem {
     const char* name;
@@ -178,6 +179,14 @@ void CUOGraphicFinanceView::BlankFigure(CUOGraphicFinanceFigure* figure, const C
     figure->SetTitle(CString());
     figure->FreeData();
     figure->Redraw(this);
+}
+
+int CUOGraphicFinanceView::ExportData() {
+    CString path;
+    int type = 0;
+    if (!ChooseExportFile(&path, &type))
+        return 0;
+    return ExportPicture(path, GetParent(), kPictureExport);
 }
 
 CUOGraphicFinanceFigure* CUOGraphicFinanceView::HitTestFigure(POINT point) const {
