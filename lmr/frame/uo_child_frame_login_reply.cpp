@@ -5,6 +5,7 @@
 // the user-interface thread.
 #include "lmr/frame/chat_program.h"
 #include "lmr/frame/control_bar_registry.h"
+#include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/login_answer_options.h"
 #include "lmr/frame/main_frame.h"
@@ -161,10 +162,22 @@ LRESULT CUOChildFrame::OnServerLoginReply(LoginDealTask* task) {
         const UINT message = messages::GetMainWindowMessage();
         PostMessage(message, message + main_offset::ConnectionChanged,
                     static_cast<LPARAM>((static_cast<DWORD>(channel) & 0xFFFF) << 16 | rights));
+        // A quote login may have brought new tree files: the information tree is built anew.
+        if (owned->stockLogin)
+            ReloadInfoTree();
     }
     if (owned->completionWindow != nullptr)
         ::PostMessage(owned->completionWindow, owned->completionMessage, kLoginReplyDone, 0);
     return 1;
+}
+
+void CUOChildFrame::ReloadInfoTree() {
+    CMainFrame* main = GetMainFrameObject();
+    if (main == nullptr || main->m_hWnd == nullptr)
+        return;
+    auto* bar = dynamic_cast<CDlgToolBarInfoTree*>(FindControlBar(main->GetBarMap(), kInfoTreeBarId));
+    if (HasLiveWindow(bar) && bar->GetInfoTree() != nullptr)
+        bar->LoadTreeFromIni(bar->GetInfoTree(), kInfoTreeFileName, nullptr);
 }
 
 void CUOChildFrame::SendAccountToTradeBar() {
