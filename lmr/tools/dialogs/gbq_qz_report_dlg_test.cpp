@@ -11,6 +11,7 @@
 #include "platform/controls/commctrl.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/message_api.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/window_api.h"
 #include "platform/window/window_test_support.h"
 
@@ -160,6 +161,37 @@ TEST_F(GbqQZReportDlgTest, AStrikeWiderThanItsColumnWidensItAndThePutCaptionMove
     report->FillOptionTable(0);
     EXPECT_EQ(report->Table().GetColumnWidth(Report::kStrikeColumn), strikeWidth)
         << "a rebuild measures alike";
+}
+
+TEST_F(GbqQZReportDlgTest, AHorizontalScrollMovesBothCaptionsWithTheTable) {
+    const auto captionLeft = [this](UINT id) {
+        CRect rect;
+        report->GetDlgItem(static_cast<int>(id))->GetWindowRect(&rect);
+        report->ScreenToClient(&rect);
+        return rect.left;
+    };
+    Load({Record(2025030101, 'C', 20, 1.5f, 2.25f)});
+    report->FillOptionTable(0);
+    const int call = captionLeft(Report::kCallCaption), put = captionLeft(Report::kPutCaption);
+    report->Table().SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), 0);
+    report->Table().SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), 0);
+    const int scrolled = report->Table().GetScrollPos(SB_HORZ);
+    ASSERT_GT(scrolled, 0) << "the fifteen columns are wider than the window";
+    EXPECT_EQ(captionLeft(Report::kCallCaption), call - scrolled);
+    EXPECT_EQ(captionLeft(Report::kPutCaption), put - scrolled);
+    // The caption is painted where it now stands: its blue text lies inside its new place.
+    report->ShowWindow(SW_SHOW);
+    platform::testing::RunUntilIdle();
+    CRect putRect;
+    report->GetDlgItem(Report::kPutCaption)->GetClientRect(&putRect);
+    bool blue = false;
+    for (int x = 0; x < putRect.right && !blue; ++x)
+        for (int y = 0; y < putRect.bottom && !blue; ++y) {
+            const COLORREF pixel =
+                platform::WindowPixel(report->GetDlgItem(Report::kPutCaption)->m_hWnd, {x, y});
+            blue = GetBValue(pixel) > 150 && GetRValue(pixel) < 100 && GetGValue(pixel) < 100;
+        }
+    EXPECT_TRUE(blue);
 }
 
 TEST_F(GbqQZReportDlgTest, TwoTogglesRestoreTheIndexReportAndTheStockListKeepsTwenty) {
