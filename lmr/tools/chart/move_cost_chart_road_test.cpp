@@ -1,5 +1,5 @@
 // The chip settings as a user meets them on a day K-line of the demo market: "平均分布" in the
-// settings dialog reaches the right panel's chip tab at once, through the page's K-line.
+// settings dialog changes the right panel's chip picture at once, through the page's K-line.
 #include "lmr/tools/chart/move_cost_dlg.h"
 
 #include "lmr/chart/draw_bottom_panel.h"
@@ -57,6 +57,16 @@ protected:
         view.costFigure = nullptr;
         KLineDemoTest::TearDown();
     }
+    // The chip tab's picture, one character a pixel, after the K-line figure drew and handed the tab
+    // its place and price scale.
+    std::string ChipPicture(CDrawTechKLine& chips) {
+        ChartCanvas chart(800, 600, kPaper);
+        pane->GetFigure(-1)->Draw(&chart.dc, &view);
+        ChartCanvas canvas(800, 600, kPaper);
+        chips.Draw(&canvas.dc, &view);
+        return canvas.Ink(CRect(0, 0, 800, 600));
+    }
+
     static constexpr int kPanelWidth = 240, kPanelHeight = 700;
     static constexpr COLORREF kPaper = RGB(1, 2, 3);
     MoveCostData saved{};
@@ -65,7 +75,7 @@ protected:
     ChipPage* page = nullptr;
 };
 
-TEST_F(MoveCostChartRoadTest, TheEvenFormChosenInTheDialogRefreshesTheRightPanelsChipTab) {
+TEST_F(MoveCostChartRoadTest, TheEvenFormChosenInTheDialogRepaintsTheRightPanelsChipTab) {
     CCutRBottom panel(RECT{0, 0, kPanelWidth, kPanelHeight}, stock, &view);
     panel.SetMode(3);
     panel.SetRect(RECT{0, 0, kPanelWidth, kPanelHeight}, &view);
@@ -77,6 +87,9 @@ TEST_F(MoveCostChartRoadTest, TheEvenFormChosenInTheDialogRefreshesTheRightPanel
     ASSERT_GT(pane->m_pMainData->GetCount(), 0);
     ShowInPageFrame();
     GetMoveCostGlobal()->mode = 1;
+    pane->RefreshCostDistribution(nullptr, -1);
+    const std::string triangle = ChipPicture(*chips);
+    chips->SetStockData(nullptr);
 
     // The dialog hands the new form to the page's K-line, which gives the chip tab its bars.
     platform::testing::ModalAnswers answers;
@@ -96,9 +109,12 @@ TEST_F(MoveCostChartRoadTest, TheEvenFormChosenInTheDialogRefreshesTheRightPanel
     EXPECT_EQ(pane->m_pMainData->GetCount() - 1, chips->cursorIndex) << "the newest day";
     // The tab belongs to no K-line pane of its own: the day chart whose bars it holds lets it draw
     // the chips rather than its note that they show on day charts only.
-    ChartCanvas canvas(kPanelWidth, kPanelHeight, kPaper);
-    chips->Draw(&canvas.dc, &view);
-    EXPECT_FALSE(canvas.InkBox().IsRectEmpty());
+    const std::string even = ChipPicture(*chips);
+    EXPECT_NE(std::string::npos, even.find('#'));
+    size_t changed = 0;
+    for (size_t i = 0; i < std::min(triangle.size(), even.size()); ++i)
+        changed += triangle[i] != even[i] ? 1 : 0;
+    EXPECT_GT(changed, 50u) << "平均分布 spreads each day's volume over its range";
     ForgetPane();
 }
 
