@@ -200,10 +200,14 @@ void CLvl2Simple::OnStockChanged(WORD marketWord) {
         ApplyClassSize(marketWord);
 }
 
+CTabRight* CLvl2Simple::ViewTabs() const {
+    return m_view != nullptr ? dynamic_cast<CTabRight*>(m_view->GetTabBar()) : nullptr;
+}
+
 int CLvl2Simple::OnCreateBar(LPCREATESTRUCT create) {
     if (CLvl2Panel::OnCreateBar(create) == -1)
         return -1;
-    auto* bar = m_view != nullptr ? dynamic_cast<CTabRight*>(m_view->GetTabBar()) : nullptr;
+    CTabRight* bar = ViewTabs();
     if (bar == nullptr)
         return 0;
     if (bar->GetOwnerView() == nullptr)
@@ -220,7 +224,7 @@ void CLvl2Simple::ShowForPage(int flag, int pageType, StockLinkParam* stock) {
     if (flag == 2) {
         // The tab bar learns whether the page's instrument has level-2 tables: the exchanges' kinds
         // 0 and 14.
-        auto* bar = m_view != nullptr ? dynamic_cast<CTabRight*>(m_view->GetTabBar()) : nullptr;
+        CTabRight* bar = ViewTabs();
         const WORD market = stock != nullptr ? stock->code.market : 0x1000;
         if (bar != nullptr)
             bar->ResetForMarket(IsStockIndexCode(market) ? 1 : 0, pageType, market);

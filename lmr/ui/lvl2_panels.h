@@ -7,6 +7,7 @@
 
 #include "lmr/frame/dlg_tool_bar_base.h"
 
+class CTabRight;
 class CViewRight;
 
 class CLvl2Panel : public CDlgToolBarBase {
@@ -88,4 +89,8 @@ public:
     // The bars' background, all over a floating panel and in the corner strip of a docked one,
     // and one line along the sizing side.
     void DrawBackground(CDC* dc, int left, int top, int right, int bottom) override;
+
+private:
+    // The hosted view's right tab bar, or null.
+    CTabRight* ViewTabs() const;
 };
