@@ -120,6 +120,7 @@ void CGfxListCtrl::DrawCategorizedItem(LPDRAWITEMSTRUCT draw) {
         GfxFill(dc, row.bounds, m_highlightColor);
     else
         GfxFill(dc, row.bounds, category >= 0 ? m_faceColor : m_textBackColor);
+    DrawRowImages(dc, row);
     if (category >= 0)
         PaintCategoryRow(dc, row.item, row.bounds, category, rowText);
     else

@@ -220,6 +220,9 @@ private:
         CRect bounds, label;
     };
     RowStart StartRow(const DRAWITEMSTRUCT& draw) const;
+    // The row's state image at its left top and its small icon, from the list view's image lists;
+    // a cut or highlighted row's icon is blended half toward the background or the highlight.
+    void DrawRowImages(HDC dc, const RowStart& row) const;
     void PaintRow(const DRAWITEMSTRUCT& draw);
     void PaintCell(HDC dc, int item, int column, const RECT& cell, bool highlighted, bool focusedRow,
                    COLORREF rowText);

@@ -402,6 +402,40 @@ TEST_F(GfxListCtrlTest, ImageCellsAndImageCaptionsShowTheirNumberedImage) {
     ImageList_Destroy(images);
 }
 
+TEST_F(GfxListCtrlTest, ARowShowsItsStateImageAtItsLeftTopAndItsSmallIconInTheIconPlace) {
+    HIMAGELIST states = SolidImages();
+    HIMAGELIST icons = SolidImages();
+    ::SendMessage(list.m_hWnd, LVM_SETIMAGELIST, LVSIL_STATE, reinterpret_cast<LPARAM>(states));
+    ::SendMessage(list.m_hWnd, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(icons));
+    Fill({{"1", "2", "a"}, {"3", "4", "b"}});
+    // The images go in the placeholder column, made wide enough for both.
+    list.SetColumnWidth(0, 40);
+    // Row 0: state value 2 shows image 1 (blue) and icon 0 (red); row 1: no state, icon 1 (blue).
+    list.SetItemState(0, INDEXTOSTATEIMAGEMASK(2), LVIS_STATEIMAGEMASK);
+    LVITEM icon{};
+    icon.mask = LVIF_IMAGE;
+    icon.iItem = 1;
+    icon.iImage = 1;
+    list.SetItem(&icon);
+    list.Invalidate();
+    RunUntilIdle();
+    CRect row0, row1, icon0, icon1;
+    list.GetItemRect(0, &row0, LVIR_BOUNDS);
+    list.GetItemRect(1, &row1, LVIR_BOUNDS);
+    list.GetItemRect(0, &icon0, LVIR_ICON);
+    list.GetItemRect(1, &icon1, LVIR_ICON);
+    ASSERT_EQ(icon0.Width(), 8) << "the icon place follows the state image";
+    ASSERT_EQ(icon0.left, row0.left + 8);
+    EXPECT_EQ(At(row0.left + 2, row0.top + 2), platform::testing::kBlue) << "state image 2 - 1";
+    EXPECT_EQ(At(icon0.left + 4, icon0.top + 4), platform::testing::kRed);
+    EXPECT_EQ(At(icon1.left + 4, icon1.top + 4), platform::testing::kBlue);
+    EXPECT_NE(At(row1.left + 2, row1.top + 2), platform::testing::kBlue) << "a row without a state image";
+    ::SendMessage(list.m_hWnd, LVM_SETIMAGELIST, LVSIL_STATE, 0);
+    ::SendMessage(list.m_hWnd, LVM_SETIMAGELIST, LVSIL_SMALL, 0);
+    ImageList_Destroy(states);
+    ImageList_Destroy(icons);
+}
+
 TEST_F(GfxListCtrlTest, ABackgroundPictureShowsBehindTheRowsAndTintsTheSelection) {
     constexpr COLORREF kGreen = RGB(0, 160, 0);
     std::string bytes;

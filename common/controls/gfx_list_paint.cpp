@@ -18,6 +18,7 @@ namespace {
 constexpr UINT kFirstCellFormat = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_VCENTER;
 constexpr UINT kCellFormat = DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 constexpr int kGfxCellInset = 6;
+constexpr int kRowIconWidth = 16;
 
 // The odd-row fill and the focus cell's text follow the scheme when the list uses its colours.
 COLORREF OddRowColor(bool scheme) {
@@ -60,6 +61,35 @@ CGfxListCtrl::RowStart CGfxListCtrl::StartRow(const DRAWITEMSTRUCT& draw) const 
     return row;
 }
 
+void CGfxListCtrl::DrawRowImages(HDC dc, const RowStart& row) const {
+    if (row.bounds.Width() <= 1)
+        return;
+    LVITEM info{};
+    info.mask = LVIF_IMAGE | LVIF_STATE;
+    info.iItem = row.item;
+    info.stateMask = 0xFFFF;
+    if (!GetItem(&info))
+        return;
+    UINT style = ILD_TRANSPARENT;
+    COLORREF mask = CLR_NONE;
+    if (info.state & LVIS_CUT) {
+        mask = m_backColor;
+        style |= ILD_BLEND50;
+    } else if (row.highlighted) {
+        mask = m_highlightColor;
+        style |= ILD_BLEND50;
+    }
+    const int stateImage = static_cast<int>((info.state & LVIS_STATEIMAGEMASK) >> 12) - 1;
+    if (CImageList* states = GetImageList(LVSIL_STATE); states != nullptr && stateImage >= 0)
+        ImageList_Draw(*states, stateImage, dc, row.bounds.left, row.bounds.top, ILD_TRANSPARENT);
+    if (CImageList* icons = GetImageList(LVSIL_SMALL); icons != nullptr && info.iImage >= 0) {
+        CRect icon;
+        GetItemRect(row.item, &icon, LVIR_ICON);
+        ImageList_DrawEx(*icons, info.iImage, dc, icon.left, icon.top, kRowIconWidth, icon.Height() - 1,
+                         m_backColor, mask, style | (info.state & LVIS_OVERLAYMASK));
+    }
+}
+
 void CGfxListCtrl::PaintRow(const DRAWITEMSTRUCT& draw) {
     HDC dc = draw.hDC;
     const RowStart row = StartRow(draw);
@@ -92,6 +122,7 @@ void CGfxListCtrl::PaintRow(const DRAWITEMSTRUCT& draw) {
     } else if (m_bkBitmap == nullptr) {
         GfxFill(dc, bounds, m_textBackColor);
     }
+    DrawRowImages(dc, row);
     const int columns = GetColumnCount();
     int left = bounds.left;
     for (int column = 0; column < columns; ++column) {

@@ -455,6 +455,8 @@ private:
     void ApplyScale(double min, double max);
     // A moving-cost figure draws only on a day chart; elsewhere it says so.
     void DrawMoveCostFigure(CDC* dc);
+    // The pane whose bars the figure shows: the pane of its data holder, else its own.
+    KLinePane* BarsPane() const;
     // On a day chart with the distribution switched on: draws it inside this figure, or hands this
     // figure's place, scale and bars to the separate moving-cost figure.
     void ShowMoveCost(CDC* dc);

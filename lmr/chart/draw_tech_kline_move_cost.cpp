@@ -59,8 +59,14 @@ BOOL CDrawTechKLine::PressMoveCostIcon(int x, int y) {
     return TRUE;
 }
 
+KLinePane* CDrawTechKLine::BarsPane() const {
+    return stockData != nullptr && stockData->GetPane() != nullptr ? stockData->GetPane() : pane;
+}
+
 void CDrawTechKLine::DrawMoveCostFigure(CDC* dc) {
-    if (pane != nullptr && pane->IsDayPeriod()) {
+    // The separate figure belongs to no pane: the pane whose bars it shows decides.
+    const KLinePane* shown = BarsPane();
+    if (shown != nullptr && shown->IsDayPeriod()) {
         graphics->BeginDraw(dc);
         DrawIcons(dc, 0);
         DrawMoveCost(dc, 0);
@@ -95,8 +101,10 @@ void CDrawTechKLine::DrawMoveCost(CDC* dc, int) {
     if (CUOBase* host = m_view != nullptr ? m_view->FindCommandObject(kCommandObjectOfPane) : nullptr)
         host->GetRect(&caption);
     ChipState& state = SharedChipState();
-    if (ComputeChipDistribution(*graphics, GetDataSource(), held, count, &state, day))
-        DrawChipDistribution(*graphics, dc, &state, &caption, GetDataSource());
+    KLinePane* barsPane = BarsPane();
+    CUODataSource* source = barsPane != nullptr ? barsPane->GetDataSource() : GetDataSource();
+    if (ComputeChipDistribution(*graphics, source, held, count, &state, day))
+        DrawChipDistribution(*graphics, dc, &state, &caption, source);
 }
 
 void CDrawTechKLine::ShowMoveCost(CDC* dc) {

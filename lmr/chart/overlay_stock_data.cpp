@@ -69,7 +69,7 @@ LONG InvertedPrice(LONG value, long long square) {
 
 } // namespace
 
-OverlayStockData::OverlayStockData(void* pane, SHORT overlayId, const CodeInfo* code)
+OverlayStockData::OverlayStockData(KLinePane* pane, SHORT overlayId, const CodeInfo* code)
     : m_overlayId(overlayId), m_pane(pane) {
     SetCode(code);
 }

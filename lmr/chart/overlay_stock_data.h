@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class KLinePane;
+
 inline constexpr DWORD kMissingBarDate = 0x7FFFFFFF;
 // The other date that no bar has: the empty range's.
 inline constexpr DWORD kEmptyBarDate = 0x80000000u;
@@ -22,8 +24,10 @@ public:
     static constexpr int kAppendGrowth = 360;
 
     // The pane's own holders have id 0, the instruments laid over it 1 and up.
-    OverlayStockData(void* pane, SHORT overlayId, const CodeInfo* code);
+    OverlayStockData(KLinePane* pane, SHORT overlayId, const CodeInfo* code);
     SHORT GetOverlayId() const { return m_overlayId; }
+    // The pane the bars are for; null for a series no pane asked for.
+    KLinePane* GetPane() const { return m_pane; }
 
     void FreeBlocks();
     void Clear();
@@ -74,7 +78,7 @@ private:
     int m_state = 0;
     SHORT m_overlayId = 0;
     CodeInfo m_code{};
-    void* m_pane = nullptr;
+    KLinePane* m_pane = nullptr;
     int m_count = 0;
     int m_rawCount = 0;
     std::vector<StockDay> m_bars;

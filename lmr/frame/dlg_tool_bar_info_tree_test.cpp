@@ -2,6 +2,8 @@
 
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/received_data.h"
+#include "lmr/settings/login_deal_task.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/zov_cool_tab.h"
 
@@ -106,6 +108,29 @@ TEST_F(InfoTreeBarTest, TheTreeFileBuildsNestedCategoriesAndItsItems) {
     WriteTreeFile("InfoTree.ini", "[公告]\n公告二=n2;资讯\n");
     bar->LoadTreeFromIni(tree, kInfoTreeFileName, nullptr);
     EXPECT_EQ(Outline(tree), "我的资讯\n公告\n  公告二 4 n2\n");
+}
+
+TEST_F(InfoTreeBarTest, AnAcceptedQuoteLoginBuildsTheInformationTreeAnew) {
+    WriteTreeFile("InfoTree.ini", "[公告]\n公告一=n1;资讯\n");
+    ASSERT_NE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1), nullptr);
+    CNewsTreeCtrl* tree = Bar()->GetInfoTree();
+    ASSERT_NE(tree, nullptr);
+    WriteTreeFile("InfoTree.ini", "[公告]\n公告二=n2;资讯\n");
+    const auto reply = [this](BOOL stockLogin, BOOL accepted) {
+        auto task = std::make_unique<LoginDealTask>();
+        task->rights = std::make_unique<UserRights>();
+        task->rights->CopyFrom(*GetPublicData()->m_userRights);
+        task->stockLogin = stockLogin;
+        task->accepted = accepted;
+        task->answerKind = stockLogin ? 0x0102 : 0x0103;
+        frame->OnServerLoginReply(task.release());
+    };
+    reply(FALSE, TRUE);
+    reply(TRUE, FALSE);
+    EXPECT_EQ(Outline(tree), "公告\n  公告一 4 n1\n") << "another login, or a refused one";
+    reply(TRUE, TRUE);
+    EXPECT_EQ(Outline(tree), "公告\n  公告二 4 n2\n");
+    RunUntilIdle();
 }
 
 TEST_F(InfoTreeBarTest, TheTreeCommandShowsAndHidesTheBarOnASingleTab) {

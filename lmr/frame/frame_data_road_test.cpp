@@ -23,6 +23,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/data_head.h"
 #include "common/store/local_answer_dispatch.h"
+#include "common/store/server_capability.h"
 #include "common/store/uo_disk.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/native_path.h"
@@ -480,8 +481,41 @@ TEST_F(FrameDataRoadTest, AnAnswerThatStopsEarlyOnlyNamesItsServer) {
     Put<DWORD>(answer, 4, 4321);
     DeliverLoginAnswer(frame, answer + "ABCDEFGHIJKLMN" + '\0', quotes->GetHandle());
     EXPECT_EQ(4321, app.GetProfileInt("服务器标识", ServerNameText(quotes->Record().szName), 0));
+    EXPECT_EQ(4321, ServerCapabilityWord.load());
+    ServerCapabilityWord = 0;
     EXPECT_EQ(0, QuoteOptionWord());
     EXPECT_EQ('\x5A', static_cast<char>(GetPublicData()->m_loginBlock[0])) << "the block stays as it was";
+    RunUntilIdle();
+}
+
+TEST_F(FrameDataRoadTest, ALoginAnswerGivesItsServerTheFlagsAsRightsAndItsLowIdentificationWord) {
+    ConnectQuotesChannel();
+    CommThreadData* channel = nullptr;
+    CCommConnection* quotes = GetCommDataManager().GetConnection(1, &channel);
+    ASSERT_NE(nullptr, quotes);
+    const struct {
+        const char* label;
+        WORD kind;
+        DWORD rights;
+        WORD capability;
+    } cases[] = {
+        {"a quote login", 0x0102, 0x0109, 0x2004},
+        {"a name list keeps both", 0x080B, 0xFFFFFFFF, 0x7777},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        channel->m_dwRights = 0xFFFFFFFF;
+        ServerCapabilityWord = 0x7777;
+        std::string answer = LoginAnswer(c.kind, 0x0109, 4);
+        Put<DWORD>(answer, 4, 0x00012004);
+        DeliverLoginAnswer(frame, answer + '\0', quotes->GetHandle());
+        EXPECT_EQ(c.rights, channel->m_dwRights);
+        EXPECT_EQ(c.capability, ServerCapabilityWord.load());
+    }
+    DeliverLoginAnswer(frame, LoginAnswer(0x0102, 0x0009, 4) + '\0', 0x4242);
+    EXPECT_EQ(0xFFFFFFFFu, channel->m_dwRights) << "another connection's answer";
+    ServerCapabilityWord = 0;
+    QuoteOptionWord() = 0;
     RunUntilIdle();
 }
 

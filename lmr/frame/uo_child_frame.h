@@ -224,6 +224,8 @@ public:
     LRESULT OnServerLoginReply(LoginDealTask* task);
     // The logged-in account goes to the trading bar, when the main window has one.
     void SendAccountToTradeBar();
+    // The main window's information-tree bar, when it has one, reads "InfoTree.ini" again.
+    void ReloadInfoTree();
     void ApplyLoginOptions(CommNotifyRecord* record);
     // The frame-wide effect of an answer before the pages see it.
     void DispatchInfoAnswer(const CommNotifyRecord* record, const BYTE* answer, int length);

@@ -5,6 +5,7 @@
 // the user-interface thread.
 #include "lmr/frame/chat_program.h"
 #include "lmr/frame/control_bar_registry.h"
+#include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/login_answer_options.h"
 #include "lmr/frame/main_frame.h"
@@ -23,6 +24,7 @@
 #include "common/config/uo_config_base.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
+#include "common/store/server_capability.h"
 #include "platform/window/message_api.h"
 #include "platform/window/win_app.h"
 
@@ -73,11 +75,17 @@ int CUOChildFrame::HandleLoginAnswer(CommNotifyRecord* record, const BYTE* extra
         EmptyNameList(settings->m_davudiRarEvir);
     if (answer.kind == kLoginAnswerKind)
         KeptLoginAnswer().serverValue = answer.serverId;
-    CCommConnection* connection = GetCommDataManager().FindConnectionByHandle(record->dwHandle);
-    if (answer.kind != kNameListAnswerKind && connection != nullptr)
-        if (CWinApp* app = AfxGetApp())
-            app->WriteProfileInt("服务器标识", ServerNameText(connection->Record().szName),
-                                 static_cast<int>(answer.serverId));
+    CommThreadData* server = nullptr;
+    CCommConnection* connection =
+        GetCommDataManager().FindConnectionByHandle(record->dwHandle, nullptr, &server);
+    if (answer.kind != kNameListAnswerKind) {
+        // The identification's low word says what the server serves itself; the store reads it.
+        ServerCapabilityWord = LOWORD(answer.serverId);
+        if (connection != nullptr)
+            if (CWinApp* app = AfxGetApp())
+                app->WriteProfileInt("服务器标识", ServerNameText(connection->Record().szName),
+                                     static_cast<int>(answer.serverId));
+    }
     if (answer.flags & kLoginStopsEarly)
         return 1;
     if (answer.kind == kLoginAnswerKind && answer.textLength >= 0 && record->dwDataLength > 0) {
@@ -86,6 +94,9 @@ int CUOChildFrame::HandleLoginAnswer(CommNotifyRecord* record, const BYTE* extra
     }
     if (answer.type == kDelayAnswerType)
         KeptLoginAnswer().delay = LoginAnswerDelay(answer);
+    // The flags' low bits name the channels this server serves as well.
+    if (answer.kind != kNameListAnswerKind && server != nullptr)
+        server->m_dwRights = answer.flags;
     StartLoginWorker(record, packet, answer, extra);
     if (answer.status < 0)
         ShowOpenPrompt(answer.text, 0);
@@ -151,10 +162,22 @@ LRESULT CUOChildFrame::OnServerLoginReply(LoginDealTask* task) {
         const UINT message = messages::GetMainWindowMessage();
         PostMessage(message, message + main_offset::ConnectionChanged,
                     static_cast<LPARAM>((static_cast<DWORD>(channel) & 0xFFFF) << 16 | rights));
+        // A quote login may have brought new tree files: the information tree is built anew.
+        if (owned->stockLogin)
+            ReloadInfoTree();
     }
     if (owned->completionWindow != nullptr)
         ::PostMessage(owned->completionWindow, owned->completionMessage, kLoginReplyDone, 0);
     return 1;
+}
+
+void CUOChildFrame::ReloadInfoTree() {
+    CMainFrame* main = GetMainFrameObject();
+    if (main == nullptr || main->m_hWnd == nullptr)
+        return;
+    auto* bar = dynamic_cast<CDlgToolBarInfoTree*>(FindControlBar(main->GetBarMap(), kInfoTreeBarId));
+    if (HasLiveWindow(bar) && bar->GetInfoTree() != nullptr)
+        bar->LoadTreeFromIni(bar->GetInfoTree(), kInfoTreeFileName, nullptr);
 }
 
 void CUOChildFrame::SendAccountToTradeBar() {

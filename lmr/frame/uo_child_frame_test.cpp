@@ -15,6 +15,7 @@
 #include "lmr/views/command_runners.h"
 #include "lmr/views/page_request_switch.h"
 #include "lmr/views/uo_split_view_base.h"
+#include "lmr/views/view_chat.h"
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/config_test_support.h"
@@ -486,6 +487,39 @@ TEST_F(FrameViewsTest, OnlyAViewInsideTheFrameBecomesItsActiveView) {
     EXPECT_EQ(frame->GetActivePane(), nullptr) << "a view that stops being active stops being the pane";
     frame->SetActiveViewRaw(own);
     EXPECT_EQ(frame->GetActiveView(), own);
+}
+
+// Counts the notices of another view's activation the chat room's window gets.
+class ChatRoomStandIn : public CWnd {
+public:
+    explicit ChatRoomStandIn(int* told) : told(told) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == CViewChat::kOtherViewActiveMessage)
+            ++*told;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    int* told;
+};
+
+TEST_F(FrameViewsTest, TheChatPageHearsWhenAnotherViewOfAFrameBecomesActive) {
+    int told = 0;
+    SetChatWindowMaker([&told](CWnd* parent, const RECT& rect) -> std::unique_ptr<CWnd> {
+        auto window = std::make_unique<ChatRoomStandIn>(&told);
+        window->Create(nullptr, "聊天", WS_CHILD, rect, parent, 1);
+        return window;
+    });
+    LoggedChildFrame* frame = Frame();
+    auto* chat = MakeView<CViewChat>(frame);
+    chat->OnInitialUpdate();
+    auto* other = MakeView<CViewCutPage>(frame);
+    frame->SetActiveViewEx(other, FALSE);
+    EXPECT_EQ(told, 1);
+    frame->SetActiveViewEx(chat, FALSE);
+    EXPECT_EQ(told, 1) << "the chat page itself";
+    frame->SetActiveViewEx(MakeView<CViewCutPage>(Frame()), FALSE);
+    EXPECT_EQ(told, 1) << "a view of another frame changes nothing";
+    chat->DestroyWindow();
+    SetChatWindowMaker(nullptr);
 }
 
 TEST_F(FrameViewsTest, ActivatingAPaneOfTheSplitPageTellsEverySplitView) {

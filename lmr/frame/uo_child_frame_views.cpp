@@ -5,6 +5,7 @@
 #include "lmr/tables/command_ids.h"
 
 #include "lmr/views/uo_split_view_base.h"
+#include "lmr/views/view_chat.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "platform/base/exception.h"
@@ -59,6 +60,8 @@ StockLinkParam* CUOChildFrame::GetCurrentPageRecord() {
 void CUOChildFrame::SetActiveViewEx(CView* view, BOOL notify) {
     if (view != nullptr && !IsChild(view))
         return;
+    if (CViewChat* chat = GetMainChatPage())
+        chat->OnOtherViewActivated(view);
     SetActiveView(view, notify);
     if (view == nullptr && dynamic_cast<CView*>(m_activePane.Live()) != nullptr)
         m_activePane = {};

@@ -4,6 +4,7 @@
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/dlg_sel_stock_type.h"
+#include "lmr/tools/chart/dlg_label_add.h"
 #include "lmr/tools/settings/dialog_custom.h"
 #include "lmr/tools/settings/dlg_right_tab_setting.h"
 #include "lmr/tools/settings/dlg_table_col_setting.h"
@@ -89,9 +90,30 @@ CommandResult EditBottomTabLabels(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+// "添加" of the bottom tab labels: the short form of the label dialog, offering only the functions the
+// list does not hold yet.
+bool AddBottomTabLabel(CWnd* labelList, RightTabLabel& label) {
+    LabelObject record;
+    CDlgLabelAdd dialog(labelList != nullptr ? labelList->GetParent() : nullptr, &record,
+                        CDlgLabelAdd::kNewTab);
+    dialog.SetExcludedList(dynamic_cast<CListCtrl*>(labelList));
+    if (dialog.DoModal() != IDOK)
+        return false;
+    label.first = record.kind;
+    label.id = record.id;
+    label.texts[0] = record.picture;
+    label.texts[1] = record.param1;
+    label.texts[2] = record.param2;
+    label.texts[3] = record.tip;
+    label.texts[4] = record.functionName;
+    return true;
+}
+
 } // namespace
 
 void RegisterTableSettingRunners(CommandRunnerSet& runners) {
+    GetRightTabSettingHooks().addLabel = &AddBottomTabLabel;
+    runners.Keep([] { GetRightTabSettingHooks().addLabel = nullptr; });
     runners.Add(kTableSettingsCommand, &EditFieldGroups);
     runners.Add(kColumnCaptionsCommand, &EditColumnFormat);
     runners.Add(kTitleMarketsSettingsCommand, &EditTitleMarkets);

@@ -5,12 +5,18 @@
 #include "lmr/grid/hx_table_colume.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/chart/dlg_label_add.h"
+#include "lmr/tools/settings/dlg_right_tab_setting.h"
 #include "lmr/tools/settings/dlg_table_col_setting.h"
 #include "lmr/tools/settings/dlg_table_setting.h"
 
+#include "common/config/config_test_support.h"
+#include "common/config/user_path.h"
 #include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/window_test_support.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,6 +112,61 @@ TEST_F(TableSettingRunnersTest, TheColumnFormatOfTheClickedColumnReachesTheRepor
     Table()->SendMessage(WM_COMMAND, kColumnCaptionsCommand, 0);
     EXPECT_EQ("现价", opened) << "the dialog opens on the clicked column";
     EXPECT_EQ(CString("最新价"), static_cast<hxTableColume*>(Table()->GetColumn(price))->text);
+}
+
+// "添加" of the bottom tab labels opens the short label dialog, which offers only the functions the
+// list does not hold; the chosen one becomes a stored label.
+class BottomTabLabelsRunnerTest : public platform::testing::WindowTest {};
+
+TEST_F(BottomTabLabelsRunnerTest, AddOpensTheLabelDialogOnTheFunctionsNotListedYet) {
+    UseTestProgramFolder();
+    CommandRunnerSet runners;
+    RegisterTableSettingRunners(runners);
+    const CString file = GetUserPath(kUserPathSettings, 0) + "RightTabFile.cfg";
+    WritePrivateProfileString("个股", "0-1000", "40001-笔;", file);
+    std::vector<std::string> offered, rows;
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND dialog) {
+            ::SendMessage(dialog, WM_COMMAND, CDlgRightTabSetting::kAddButton, 0);
+            CListCtrl* list = static_cast<CListCtrl*>(
+                CWnd::FromHandlePermanent(::GetDlgItem(dialog, CDlgRightTabSetting::kLabelList)));
+            for (int row = 0; row < list->GetItemCount(); ++row)
+                rows.emplace_back(list->GetItemText(row, 0));
+        },
+        IDCANCEL, CDlgRightTabSetting::kTemplateId);
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND label) {
+            const HWND functions = ::GetDlgItem(label, CDlgLabelAdd::kFunction);
+            const int count = static_cast<int>(::SendMessage(functions, CB_GETCOUNT, 0, 0));
+            for (int i = 0; i < count; ++i) {
+                char text[64] = {};
+                ::SendMessage(functions, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                              reinterpret_cast<LPARAM>(text));
+                offered.emplace_back(text);
+            }
+            const LRESULT chips = ::SendMessage(functions, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                reinterpret_cast<LPARAM>("成"));
+            ::SendMessage(functions, CB_SETCURSEL, static_cast<WPARAM>(chips), 0);
+            ::SendMessage(label, WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CDlgLabelAdd::kTemplateId);
+    CDlgRightTabSetting dialog;
+    dialog.SetCurrentOwner(0, 0x1000);
+    dialog.DoModal();
+    EXPECT_TRUE(answers.Unanswered().empty());
+    EXPECT_EQ(offered.end(), std::find(offered.begin(), offered.end(), "笔")) << "listed already";
+    EXPECT_NE(offered.end(), std::find(offered.begin(), offered.end(), "成"));
+    EXPECT_EQ((std::vector<std::string>{"40001-笔", "40008-成"}), rows);
+    char stored[128] = {};
+    GetPrivateProfileString("个股", "0-1000", "", stored, sizeof stored, file);
+    EXPECT_STREQ("40001-笔;40008-成;", stored);
+    runners.Clear();
+    EXPECT_FALSE(GetRightTabSettingHooks().addLabel) << "the runners take their hook back";
+    platform::testing::RunUntilIdle();
+    ResetPublicData();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/grid/view_right.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/ui/tab_right.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/stock/market_words.h"
@@ -199,9 +200,36 @@ void CLvl2Simple::OnStockChanged(WORD marketWord) {
         ApplyClassSize(marketWord);
 }
 
+CTabRight* CLvl2Simple::ViewTabs() const {
+    return m_view != nullptr ? dynamic_cast<CTabRight*>(m_view->GetTabBar()) : nullptr;
+}
+
+int CLvl2Simple::OnCreateBar(LPCREATESTRUCT create) {
+    if (CLvl2Panel::OnCreateBar(create) == -1)
+        return -1;
+    CTabRight* bar = ViewTabs();
+    if (bar == nullptr)
+        return 0;
+    if (bar->GetOwnerView() == nullptr)
+        bar->SetOwnerView(m_view, nullptr);
+    bar->AddPageTab("逐", kLevel2TickPage, 0);
+    bar->AddPageTab("龙", kDragonTigerPage, 1);
+    bar->RemovePage(CTabRight::kTickDetailPage);
+    bar->SetCurSel(0);
+    m_view->SelectSideItem(kLevel2TickPage);
+    return 0;
+}
+
 void CLvl2Simple::ShowForPage(int flag, int pageType, StockLinkParam* stock) {
-    if (flag == 2)
+    if (flag == 2) {
+        // The tab bar learns whether the page's instrument has level-2 tables: the exchanges' kinds
+        // 0 and 14.
+        CTabRight* bar = ViewTabs();
+        const WORD market = stock != nullptr ? stock->code.market : 0x1000;
+        if (bar != nullptr)
+            bar->ResetForMarket(IsStockIndexCode(market) ? 1 : 0, pageType, market);
         return;
+    }
     CLvl2Panel::ShowForPage(flag, pageType, stock);
     FollowChartPageOption(flag, pageType);
 }

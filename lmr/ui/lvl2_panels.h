@@ -7,6 +7,7 @@
 
 #include "lmr/frame/dlg_tool_bar_base.h"
 
+class CTabRight;
 class CViewRight;
 
 class CLvl2Panel : public CDlgToolBarBase {
@@ -72,7 +73,15 @@ public:
 
 class CLvl2Simple : public CLvl2Panel {
 public:
+    // The level-2 tick list and the dragon-and-tiger window lead its tab bar.
+    static constexpr int kLevel2TickPage = 40054;
+    static constexpr int kDragonTigerPage = 40035;
+
     CLvl2Simple() : CLvl2Panel(19) {}
+
+    // The view's tab bar leads with "逐" and "龙" in place of the plain tick list, and the panel
+    // starts on the level-2 ticks.
+    int OnCreateBar(LPCREATESTRUCT create) override;
 
     void ToggleBar(int mode) override;
     void ShowForPage(int flag, int pageType, StockLinkParam* stock) override;
@@ -80,4 +89,8 @@ public:
     // The bars' background, all over a floating panel and in the corner strip of a docked one,
     // and one line along the sizing side.
     void DrawBackground(CDC* dc, int left, int top, int right, int bottom) override;
+
+private:
+    // The hosted view's right tab bar, or null.
+    CTabRight* ViewTabs() const;
 };

@@ -4,6 +4,9 @@
 
 #include "lmr/chart/chart_entries.h"
 #include "lmr/grid/view_right.h"
+#include "lmr/ui/tab_right.h"
+
+#include "common/formula/stock_link_param.h"
 
 #include "platform/window/paint_api.h"
 
@@ -46,6 +49,51 @@ TEST_F(Lvl2PanelsTest, HostingPanelsFillTheirClientWithTheRightViewOfTheirKind) 
     EXPECT_EQ(nullptr, bottom->GetView());
     for (CWnd* bar : {static_cast<CWnd*>(right), static_cast<CWnd*>(simple), static_cast<CWnd*>(bottom)})
         bar->DestroyWindow();
+}
+
+std::vector<int> TabPages(CTabRight& bar) {
+    std::vector<int> pages;
+    for (int i = 0; i < bar.GetItemCount(); ++i) {
+        TabItemRecord item{};
+        item.mask = TabItemRecord::kMaskParam;
+        bar.GetItem(i, &item);
+        pages.push_back(static_cast<int>(item.param));
+    }
+    return pages;
+}
+
+TEST_F(Lvl2PanelsTest, TheSimplePanelLeadsWithTheLevel2TicksAndTheDragonTigerInPlaceOfThePlainTicks) {
+    auto* simple = Make<CLvl2Simple>();
+    auto* bar = dynamic_cast<CTabRight*>(simple->GetView()->GetTabBar());
+    ASSERT_NE(nullptr, bar);
+    EXPECT_EQ(TabPages(*bar), (std::vector<int>{40054, 40035, 40002}));
+    EXPECT_EQ(bar->GetCurSel(), 0);
+    EXPECT_EQ(simple->GetView()->GetCurrentItem(), CLvl2Simple::kLevel2TickPage);
+    EXPECT_EQ(bar->AddPageTab("逐", CLvl2Simple::kLevel2TickPage, 0), 1) << "an existing tab is left";
+
+    auto* right = Make<CLvl2Right>();
+    auto* plain = dynamic_cast<CTabRight*>(right->GetView()->GetTabBar());
+    ASSERT_NE(nullptr, plain);
+    EXPECT_EQ(plain->FindPageTab(CLvl2Simple::kLevel2TickPage), -1) << "only the simple panel";
+    right->DestroyWindow();
+    simple->DestroyWindow();
+}
+
+TEST_F(Lvl2PanelsTest, APageChangeOfFlagTwoTellsTheTabBarTheInstrumentsMarketAndChangesNoOption) {
+    auto* simple = Make<CLvl2Simple>();
+    auto* bar = dynamic_cast<CTabRight*>(simple->GetView()->GetTabBar());
+    ASSERT_NE(nullptr, bar);
+    GetPublicData()->ClearOptionBits(CLvl2Panel::kPanelShownOption, 0);
+    StockLinkParam page{};
+    page.code.market = 0x1101;
+    simple->ShowForPage(2, 4, &page);
+    EXPECT_EQ(bar->GetLastMarket(), 0x1101);
+    EXPECT_EQ(bar->GetLastValue(), 4) << "the page kind";
+    simple->ShowForPage(2, 3, nullptr);
+    EXPECT_EQ(bar->GetLastMarket(), 0x1000) << "no record";
+    EXPECT_EQ(bar->GetLastValue(), 3);
+    EXPECT_FALSE(PanelShown());
+    simple->DestroyWindow();
 }
 
 TEST_F(Lvl2PanelsTest, ChartPagesSetTheShownOptionAndOtherPagesClearItUnlessKept) {

@@ -7,6 +7,7 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/controls/customs_mem_dc.h"
+#include "common/controls/data_tip.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/byte_fields.h"
 #include "platform/gdi/cdc.h"
@@ -30,6 +31,9 @@ ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 namespace {
+
+constexpr char kTipTitle[] = "财务图示提示";
+constexpr int kPictureExport = 2;
 
 struct FinanceItem {
     const char* name;
@@ -175,6 +179,36 @@ void CUOGraphicFinanceView::BlankFigure(CUOGraphicFinanceFigure* figure, const C
     figure->SetTitle(CString());
     figure->FreeData();
     figure->Redraw(this);
+}
+
+int CUOGraphicFinanceView::ExportData() {
+    CString path;
+    int type = 0;
+    if (!ChooseExportFile(&path, &type))
+        return 0;
+    return ExportPicture(path, GetParent(), kPictureExport);
+}
+
+CUOGraphicFinanceFigure* CUOGraphicFinanceView::HitTestFigure(POINT point) const {
+    CString text;
+    for (const auto& figure : m_figures)
+        if (figure->GetTipText(text, point) != 0)
+            return figure.get();
+    return nullptr;
+}
+
+void CUOGraphicFinanceView::OnViewMouseMove(UINT flags, int x, int y) {
+    CPoint point(x, y);
+    DeviceToLogicalPoint(&point);
+    CString text;
+    CUOGraphicFinanceFigure* figure = HitTestFigure(point);
+    if (figure == nullptr || figure->GetTipText(text, point) == 0) {
+        CViewCutPage::OnViewMouseMove(flags, x, y);
+        return;
+    }
+    CPoint screen(x, y);
+    ClientToScreen(&screen);
+    ShowDialogTip(screen.x, screen.y, kTipTitle, text, 0, this, FALSE);
 }
 
 int CUOGraphicFinanceView::LayoutFigures(const RECT* given) {

@@ -56,6 +56,13 @@ public:
     CString GetTitle() override { return "财务图示"; }
     int OnAcceptData(WPARAM wParam, void* record) override;
     void OnKeyInput(UINT key, UINT repeat, UINT flags) override;
+    // Over a figure the tip "财务图示提示" names the item, and the date and value of the bar under
+    // the mouse; elsewhere the page's own mouse handling runs.
+    void OnViewMouseMove(UINT flags, int x, int y) override;
+    // The page goes out as a picture, whatever kind of file was chosen.
+    int ExportData() override;
+    // The first shown figure whose rectangle holds the point, or null.
+    CUOGraphicFinanceFigure* HitTestFigure(POINT point) const;
 
     int GetTitleHeight();
     int RequestData();

@@ -6,7 +6,13 @@
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/comm_notify_record.h"
+#include "common/config/user_path.h"
+#include "common/controls/data_tip.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/file.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/dialog_manager.h"
+#include "platform/window/input_api.h"
 
 #include <cstring>
 
@@ -146,6 +152,64 @@ TEST_F(GraphicFinanceViewTest, TwoWheelNotchesUpPostTwoPagesBack) {
     EXPECT_EQ(9, page->GetFirstShownItem()) << "posted, not yet handled";
     RunUntilIdle();
     EXPECT_EQ(3, page->GetFirstShownItem());
+}
+
+TEST_F(GraphicFinanceViewTest, TheMouseOverABarShowsTheItemsDateAndValueInTheTip) {
+    page->SetStock(&stock, 1);
+    ASSERT_EQ(1, Deliver(Answer(Quarterly(2021, 3), 12)));
+    page->LayoutFigures(nullptr);
+    CUOGraphicFinanceFigure* revenue = page->GetFigures()[1].get();
+    const CRect bar = revenue->GetItemRect(2);
+    ASSERT_FALSE(bar.IsRectEmpty());
+    EXPECT_EQ(page->HitTestFigure(bar.CenterPoint()), revenue);
+    EXPECT_EQ(page->HitTestFigure(CPoint(2, 2)), nullptr) << "the title band";
+    POINT before{};
+    ::GetCursorPos(&before);
+    CPoint screen = bar.CenterPoint();
+    page->ClientToScreen(&screen);
+    ::SetCursorPos(screen.x, screen.y);
+    page->OnViewMouseMove(0, bar.CenterPoint().x, bar.CenterPoint().y);
+    CUODataTip* tip = GetDataTip(page);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Title(), CString("财务图示提示"));
+    EXPECT_EQ(0, tip->Text().Find("主营收入  日期：20231230")) << tip->Text().GetString();
+    EXPECT_NE(-1, tip->Text().Find("数据：12.")) << "the year's last report";
+    tip->DestroyWindow();
+    ::SetCursorPos(before.x, before.y);
+    RunUntilIdle();
+}
+
+TEST_F(GraphicFinanceViewTest, ExportingWritesThePageAsAPictureOnceTheUserConfirms) {
+    page->SetStock(&stock, 1);
+    ASSERT_EQ(1, Deliver(Answer(Quarterly(2021, 3), 12)));
+    const CString folder = GetUserPath(kUserPathSettings, 0);
+    ::CreateDirectory(folder, nullptr);
+    const CString path = folder + "finance.bmp";
+    ::DeleteFile(path);
+    SetDataOutputChooser([path](CWnd*, CString* chosen, int* kind) {
+        *chosen = path;
+        *kind = 0;
+        return true;
+    });
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::MessageBox, IDNO);
+    EXPECT_EQ(0, page->ExportData());
+    EXPECT_EQ(::GetFileAttributes(path), INVALID_FILE_ATTRIBUTES);
+    answers.Return(platform::ModalKind::MessageBox, IDYES);
+    EXPECT_EQ(1, page->ExportData()) << "a text file chosen, a picture written";
+    ASSERT_EQ(answers.Requests().size(), 2u);
+    EXPECT_EQ(answers.Requests()[1].text, "确定输出文件到：" + std::string(path) + "吗？");
+    CFile written;
+    ASSERT_TRUE(written.Open(path, CFile::modeRead));
+    char magic[2] = {};
+    written.Read(magic, 2);
+    written.Close();
+    EXPECT_EQ(std::string(magic, 2), "BM");
+    answers.Return(platform::ModalKind::MessageBox, IDNO);
+    EXPECT_EQ(0, page->ExportData());
+    EXPECT_EQ(answers.Requests()[2].text, "文件：" + std::string(path) + "已存在，确定要覆盖吗？");
+    SetDataOutputChooser(nullptr);
+    ::DeleteFile(path);
 }
 
 TEST(FinanceItemsTest, TheItemsNameTheirUnitsAndTheBarsTakeTheirColoursByPosition) {

@@ -452,7 +452,10 @@ public:
     void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
     // Writes the page's data to the file and output kind the user chooses, after the user confirms
     // the path; nonzero when written.
-    int ExportData();
+    virtual int ExportData();
+    // The file and output kind the user chose and confirmed (an existing file to be overwritten);
+    // false when the user gave none or said no.
+    bool ChooseExportFile(CString* path, int* type);
     // The linked window's title in linked-window mode, else the instrument's name, else the view's.
     virtual CString GetTitle();
     // The same title from the instrument of the pane on show only (empty without one), never

@@ -46,16 +46,20 @@ void CViewCutPage::OnEndPrinting(CDC* dc, CPrintInfo* info) {
         CUOBaseView::OnEndPrinting(dc, info);
 }
 
+bool CViewCutPage::ChooseExportFile(CString* path, int* type) {
+    if (!OutputChooser() || !OutputChooser()(this, path, type) || path->IsEmpty())
+        return false;
+    CString question;
+    question.Format(::GetFileAttributes(*path) == INVALID_FILE_ATTRIBUTES ? "确定输出文件到：%s吗？"
+                                                                          : "文件：%s已存在，确定要覆盖吗？",
+                    static_cast<LPCSTR>(*path));
+    return ::MessageBox(m_hWnd, question, "确认提示", MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
 int CViewCutPage::ExportData() {
     CString path;
     int type = 0;
-    if (!OutputChooser() || !OutputChooser()(this, &path, &type) || path.IsEmpty())
-        return 0;
-    CString question;
-    question.Format(::GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES ? "确定输出文件到：%s吗？"
-                                                                         : "文件：%s已存在，确定要覆盖吗？",
-                    static_cast<LPCSTR>(path));
-    if (::MessageBox(m_hWnd, question, "确认提示", MB_YESNO | MB_ICONWARNING) != IDYES)
+    if (!ChooseExportFile(&path, &type))
         return 0;
     CWnd* parent = GetParent();
     if (IsLinkedWindowMode())

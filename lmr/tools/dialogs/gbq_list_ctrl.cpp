@@ -252,6 +252,19 @@ int CGbqListCtrl::ColumnCount() const {
     return m_header.m_hWnd != nullptr ? m_header.GetItemCount() : 0;
 }
 
+void CGbqListCtrl::WidenColumnToTexts(int column) {
+    if (column < 0 || column >= ColumnCount())
+        return;
+    int widest = 0;
+    for (int row = 0; row < GetItemCount(); ++row)
+        widest = std::max(widest, GetStringWidth(GetItemText(row, column)));
+    // The text keeps the header's gap and the right gap, as the cell painter leaves them, and as
+    // much again on its left.
+    const int wanted = widest + 2 * (m_header.Gap() + kTextRightGap);
+    if (widest > 0 && wanted > GetColumnWidth(column))
+        SetColumnWidth(column, wanted);
+}
+
 void CGbqListCtrl::DrawCell(NMLVCUSTOMDRAW& draw) {
     const int row = static_cast<int>(draw.nmcd.dwItemSpec);
     const int column = draw.iSubItem;

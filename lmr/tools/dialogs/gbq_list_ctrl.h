@@ -49,6 +49,8 @@ public:
     BOOL DeleteRow(int row);
     void DeleteAllRows();
     int ColumnCount() const;
+    // The column grows, never shrinks, until its widest text fits inside the margins a cell keeps.
+    void WidenColumnToTexts(int column);
     // The images cells show; installed as the list's small images and owned by the list.
     void SetCellImages(HIMAGELIST images);
 

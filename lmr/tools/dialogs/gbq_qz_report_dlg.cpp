@@ -132,7 +132,6 @@ void CGbqQZReportDlg::FillUnderlyingBoxes() {
     if (HIMAGELIST images = ImageList_LoadBitmap(nullptr, MAKEINTRESOURCE(102), 8, 2, RGB(255, 0, 255)))
         m_table.SetCellImages(images);
     FillOptionTable(0);
-    LayoutOptionCaptions();
 }
 
 // The option series of the local market data, when the market has left them.
@@ -186,12 +185,19 @@ void CGbqQZReportDlg::FillOptionTable(int columnSet) {
         m_table.InsertColumn(column, header, LVCFMT_RIGHT, width);
     }
     const int month = m_monthBox.GetCurSel();
-    if (month < 0 || month >= static_cast<int>(m_months.size()))
-        return;
+    if (month >= 0 && month < static_cast<int>(m_months.size()))
+        FillMonthRows(m_months[static_cast<size_t>(month)], columnSet);
+    // Prices of the strikes and measures can be wider than the columns' first widths; the
+    // captions follow the halves' new widths.
+    for (int column = 0; column < kColumns; ++column)
+        m_table.WidenColumnToTexts(column);
+    LayoutOptionCaptions();
+}
+
+void CGbqQZReportDlg::FillMonthRows(const tagUOQQsrtDateInfo& month, int columnSet) {
     int row = -1;
-    for (int i = m_months[static_cast<size_t>(month)].first; i <= m_months[static_cast<size_t>(month)].last;
-         ++i) {
-        if (i == m_months[static_cast<size_t>(month)].first ||
+    for (int i = month.first; i <= month.last; ++i) {
+        if (i == month.first ||
             m_records[static_cast<size_t>(i)].key != m_records[static_cast<size_t>(i - 1)].key) {
             ++row;
             m_table.InsertRow(row, "");
@@ -200,7 +206,6 @@ void CGbqQZReportDlg::FillOptionTable(int columnSet) {
     }
 }
 
-// A call fills the left half and the strike, a put the mirrored right half.
 void CGbqQZReportDlg::FillRecord(const UOQQStockRealTime& record, int row, int columnSet) {
     const bool put = record.type == 'P';
     const auto at = [put](int column) { return put ? kColumns - 1 - column : column; };

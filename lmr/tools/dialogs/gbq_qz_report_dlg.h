@@ -65,6 +65,8 @@ private:
     void LoadOptionFile();
     void RefillUnderlyingBox();
     int AddUnderlyingEntry(StockUserInfo* info);
+    // One row per strike of the month: a call and a put of one key share it.
+    void FillMonthRows(const tagUOQQsrtDateInfo& month, int columnSet);
     void FillRecord(const UOQQStockRealTime& record, int row, int columnSet);
     LRESULT OnCodeHandOver(LPARAM lParam);
 

@@ -11,6 +11,7 @@
 #include "platform/controls/commctrl.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/message_api.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/window_api.h"
 #include "platform/window/window_test_support.h"
 
@@ -136,6 +137,61 @@ TEST_F(GbqQZReportDlgTest, EachColumnSetNamesItsMeasuresAndWidensItsColumns) {
         }
         EXPECT_EQ(report->Table().GetItemCount(), 0) << "no records loaded";
     }
+}
+
+TEST_F(GbqQZReportDlgTest, AStrikeWiderThanItsColumnWidensItAndThePutCaptionMovesAlong) {
+    const auto putCaptionLeft = [this] {
+        CRect rect;
+        report->GetDlgItem(Report::kPutCaption)->GetWindowRect(&rect);
+        report->ScreenToClient(&rect);
+        return rect.left;
+    };
+    report->FillOptionTable(0);
+    const int emptyPutLeft = putCaptionLeft();
+    Load({Record(2025030101, 'C', 18800, 1.5f, 2.25f), Record(2025030101, 'P', 18800, 0.5f, 0.75f)});
+    report->FillOptionTable(0);
+    ASSERT_EQ(Cell(0, Report::kStrikeColumn), "18800.00");
+    const int strikeWidth = report->Table().GetColumnWidth(Report::kStrikeColumn);
+    EXPECT_GT(strikeWidth, 50);
+    EXPECT_GE(strikeWidth,
+              report->Table().GetStringWidth("18800.00") + 2 * (report->Table().Header().Gap() + 8))
+        << "the text keeps the cell's margins";
+    EXPECT_EQ(report->Table().GetColumnWidth(3), 50) << "a column whose prices fit keeps its width";
+    EXPECT_EQ(putCaptionLeft(), emptyPutLeft + strikeWidth - 50) << "the put half starts after the strike";
+    report->FillOptionTable(0);
+    EXPECT_EQ(report->Table().GetColumnWidth(Report::kStrikeColumn), strikeWidth)
+        << "a rebuild measures alike";
+}
+
+TEST_F(GbqQZReportDlgTest, AHorizontalScrollMovesBothCaptionsWithTheTable) {
+    const auto captionLeft = [this](UINT id) {
+        CRect rect;
+        report->GetDlgItem(static_cast<int>(id))->GetWindowRect(&rect);
+        report->ScreenToClient(&rect);
+        return rect.left;
+    };
+    Load({Record(2025030101, 'C', 20, 1.5f, 2.25f)});
+    report->FillOptionTable(0);
+    const int call = captionLeft(Report::kCallCaption), put = captionLeft(Report::kPutCaption);
+    report->Table().SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), 0);
+    report->Table().SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), 0);
+    const int scrolled = report->Table().GetScrollPos(SB_HORZ);
+    ASSERT_GT(scrolled, 0) << "the fifteen columns are wider than the window";
+    EXPECT_EQ(captionLeft(Report::kCallCaption), call - scrolled);
+    EXPECT_EQ(captionLeft(Report::kPutCaption), put - scrolled);
+    // The caption is painted where it now stands: its blue text lies inside its new place.
+    report->ShowWindow(SW_SHOW);
+    platform::testing::RunUntilIdle();
+    CRect putRect;
+    report->GetDlgItem(Report::kPutCaption)->GetClientRect(&putRect);
+    bool blue = false;
+    for (int x = 0; x < putRect.right && !blue; ++x)
+        for (int y = 0; y < putRect.bottom && !blue; ++y) {
+            const COLORREF pixel =
+                platform::WindowPixel(report->GetDlgItem(Report::kPutCaption)->m_hWnd, {x, y});
+            blue = GetBValue(pixel) > 150 && GetRValue(pixel) < 100 && GetGValue(pixel) < 100;
+        }
+    EXPECT_TRUE(blue);
 }
 
 TEST_F(GbqQZReportDlgTest, TwoTogglesRestoreTheIndexReportAndTheStockListKeepsTwenty) {

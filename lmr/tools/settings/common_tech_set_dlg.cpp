@@ -4,6 +4,9 @@
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/settings/tech_union_dlg.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
+#include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/named_pointer_record.h"
@@ -371,5 +374,17 @@ void CCommonTechSetDlg::OnOK() {
     ExpressRequest request;
     request.Init(common_tech_layout::kRefreshCommonIndicators);
     CallFormulaExpress(0, &request);
+    ShowListOnCurrentKLine();
     CUOPropertyPageBase::OnOK();
+}
+
+void CCommonTechSetDlg::ShowListOnCurrentKLine() {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    if (page == nullptr || !page->IsViewType(CUOView::kViewTypeKLine))
+        return;
+    page->FillKLineBottomList(nullptr, TRUE, page->GetStock());
+    page->RelayoutPanes();
+    if (CZovCoolTab* bar = page->GetAnalysisBar())
+        bar->Invalidate();
 }

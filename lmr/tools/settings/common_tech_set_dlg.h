@@ -56,6 +56,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A K-line page on show lists the new common indicators under its chart at once.
+    static void ShowListOnCurrentKLine();
     // The left list again, showing only rows whose upper-case text holds the upper-case filter.
     void FillAllList(const CStringArray& hidden, const CString& filter);
     ListData* NewRecord(CValue* entry, const CString& text);

@@ -3,6 +3,8 @@
 #include "lmr/tools/settings/common_tech_set_dlg.h"
 
 #include "lmr/tools/settings/settings_sheet_test_support.h"
+#include "lmr/views/views_test_support.h"
+#include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -131,6 +133,50 @@ TEST_F(CommonIndicatorsTest, AddingMarksTheRowOnceAndOkMakesTheRightListTheCommo
     EXPECT_EQ((Rows{"MACD", "RSI"}), CommonNames());
     EXPECT_EQ(1u, Flags("RSI") & 1);
     EXPECT_EQ(0u, Flags("VOL") & 1);
+}
+
+TEST_F(CommonIndicatorsTest, OkListsTheNewCommonIndicatorsUnderTheCurrentKLine) {
+    auto* main = new CMDIFrameWnd;
+    ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600)));
+    auto* frame = new views_testing::RecordingFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400), main));
+    auto* page = new CViewCutPage;
+    ASSERT_TRUE(
+        page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), frame, 0xE900, nullptr));
+    auto bar = std::make_unique<CZovCoolTab>();
+    ASSERT_TRUE(bar->Create(page, WS_CHILD | WS_VISIBLE, 0xE910));
+    page->SetTabBar(std::move(bar));
+    frame->currentPage = page;
+    SetLastActiveChildFrame(frame);
+    const auto tabs = [page] {
+        Rows texts;
+        CZovCoolTab* shown = page->GetAnalysisBar();
+        for (int i = 0; i < shown->GetItemCount(); ++i) {
+            char text[64] = {};
+            TabItemRecord item;
+            item.mask = TabItemRecord::kMaskText;
+            item.text = text;
+            item.textMax = sizeof text;
+            shown->GetItem(i, &item);
+            texts.emplace_back(text);
+        }
+        return texts;
+    };
+    const auto addAndOk = [this](const char* row) {
+        return Run(IndicatorPage::kTemplateId, [&](CSystemSetProSheet& sheet) {
+            Select(Page(sheet), IndicatorPage::kAllList, row);
+            Page(sheet).SendMessage(WM_COMMAND, IndicatorPage::kAddButton, 0);
+            Ok(sheet);
+        });
+    };
+    page->SetViewType(CUOView::kViewTypeTrend);
+    EXPECT_EQ(IDOK, addAndOk("RSI-相对强弱"));
+    EXPECT_TRUE(tabs().empty()) << "a trend page keeps its own list";
+    page->SetViewType(CUOView::kViewTypeKLine);
+    EXPECT_EQ(IDOK, addAndOk("KDJ"));
+    EXPECT_EQ((Rows{"MACD", "RSI", "KDJ", ">>", "设置"}), tabs());
+    SetLastActiveChildFrame(nullptr);
+    main->DestroyWindow();
 }
 
 TEST_F(CommonIndicatorsTest, RemovingSelectsTheNextRowAndUnmarksTheFormulasOwnRow) {
