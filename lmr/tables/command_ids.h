@@ -288,10 +288,11 @@
     X(kFuturesMarketsMenuCommand, 30047, "")                                                                 \
     X(kForeignMarketsMenuCommand, 30048, "无")                                                               \
     X(kHongKongRankingMenuCommand, 30049, "无")                                                              \
-    /* Placeholders of the main menu's market lists: the first ranking of Shanghai's and of Hong */          \
-    /* Kong's kind numbering, and the last futures report, which no futures kind reaches. */                 \
+    /* Placeholders of the main menu's market lists: rankings below the first kind's of Shanghai, */         \
+    /* which no kind reaches (Hong Kong's ranking page is also a Shenzhen kind's), and the last futures */   \
+    /* report, which no futures kind reaches. */                                                             \
     X(kStockRankingListPlaceholder, 27208, "无")                                                             \
-    X(kHongKongRankingListPlaceholder, 27228, "无")                                                          \
+    X(kHongKongRankingListPlaceholder, 27217, "无")                                                          \
     X(kFuturesListPlaceholder, 26736, "无")                                                                  \
     /* The formula library, alarms and analysis reports. */                                                  \
     X(kFormulaManagerCommand, 30006, "公式管理")                                                             \
