@@ -438,6 +438,12 @@
     X(kTrendIndicatorsCommand, 28775, "趋势指标")                                                            \
     X(kSwingIndicatorsCommand, 28776, "摆动指标")                                                            \
     X(kVolumeIndicatorsCommand, 28777, "量仓指标")                                                           \
+    /* The market classifications: sub-menus refilled with the markets' items when their parent */          \
+    /* opens; the placeholder shows while no market is there. 28779 lists the financial futures. */          \
+    X(kStockClassesMenuCommand, 28763, "无")                                                                 \
+    X(kHongKongClassesMenuCommand, 28764, "无")                                                              \
+    X(kForexClassesMenuCommand, 28767, "无")                                                                 \
+    X(kIndexFuturesMenuCommand, 28779, "无")                                                                 \
     X(kFirstChartStateCommand, 28782, "")                                                                    \
     X(kLastChartStateCommand, 28789, "")                                                                     \
     X(kLastMarketRangeCommand, 28792, "")                                                                    \
