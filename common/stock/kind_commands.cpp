@@ -12,6 +12,21 @@ constexpr WORD kShanghai = 0x1100;
 constexpr WORD kShenzhen = 0x1200;
 constexpr WORD kAllMarketCategories = 0x1140;
 constexpr int kFundKind = 4;
+// The all-market categories sit in Shanghai's spare slots from 30 on and keep the class's first kind
+// command plus 10 onwards as their own ids.
+constexpr int kFirstCategorySlot = 30;
+constexpr int kCategoryCount = 6;
+constexpr int kCategoryCommandOffset = 10;
+
+int FirstCategoryCommand() {
+    return GetKindBaseCommandId(kShanghai) + kCategoryCommandOffset;
+}
+
+bool IsCategorySlot(const CUOBourseInfo& bourse, int slot) {
+    return GetMarketGroup(bourse.key) == kShanghai && slot >= kFirstCategorySlot &&
+           slot < kFirstCategorySlot + kCategoryCount &&
+           GetMarketGroup(bourse.kinds[slot].market) == kAllMarketCategories;
+}
 
 // The Shanghai descriptor's command searches also cover its slots past kindCount, where the
 // all-market categories live.
@@ -67,9 +82,8 @@ BOOL AddAllMarketCategories() {
         {0x1140, "所有指数"}, {0x1141, "所有A股"},   {0x1142, "所有B股"},
         {0x1143, "所有债券"}, {0x1144, "所有基金 "}, {0x114A, "所有权证 "},
     };
-    constexpr int kFirstSlot = 30;
-    int command = GetKindBaseCommandId(kShanghai) + 10;
-    int slot = kFirstSlot;
+    int command = FirstCategoryCommand();
+    int slot = kFirstCategorySlot;
     for (const Category& category : categories) {
         shanghai->kinds[slot].market = category.market;
         SetKindName(*shanghai, slot, category.name);
@@ -80,17 +94,28 @@ BOOL AddAllMarketCategories() {
 }
 } // namespace
 
+// The all-market categories keep their own ids through a renumbering, and the kinds' numbering steps
+// over those ids: a Shenzhen kind numbered onto a category's id would open that category instead.
 BOOL AssignKindCommandIds(WORD marketClass) {
     int command = GetKindBaseCommandId(marketClass);
     if (command < 0)
         return FALSE;
+    const int firstCategory = FirstCategoryCommand();
+    const bool stepsOverCategories = IsSameClass(kShanghai, marketClass);
     for (const auto& [key, bourse] : GetBourseRegistry()) {
         if (!IsSameClass(key, marketClass))
             continue;
         std::memset(bourse->kindCommandIds, 0, sizeof(bourse->kindCommandIds));
         for (int i = 0; i < kMaxMarketKinds; ++i) {
-            if (bourse->kindNames[i][0] != '\0' || bourse->kinds[i].stockCount > 0)
-                bourse->kindCommandIds[i] = command++;
+            if (IsCategorySlot(*bourse, i)) {
+                bourse->kindCommandIds[i] = firstCategory + (i - kFirstCategorySlot);
+                continue;
+            }
+            if (bourse->kindNames[i][0] == '\0' && bourse->kinds[i].stockCount <= 0)
+                continue;
+            if (stepsOverCategories && command >= firstCategory && command < firstCategory + kCategoryCount)
+                command = firstCategory + kCategoryCount;
+            bourse->kindCommandIds[i] = command++;
         }
     }
     return TRUE;

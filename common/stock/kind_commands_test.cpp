@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 using KindCommandsTest = DemoMarketsTest;
 
@@ -119,4 +121,25 @@ TEST_F(KindCommandsTest, AllMarketCategoriesLiveInShanghaisSpareSlots) {
 
     RemoveBourseInfo(0x1100);
     EXPECT_FALSE(AddDerivedKinds(0x1140));
+}
+
+TEST_F(KindCommandsTest, TheKindsNumberingStepsOverTheCategoriesIds) {
+    CUOBourseInfo* shanghai = GetBourseInfo(0x1100);
+    CUOBourseInfo* shenzhen = GetBourseInfo(0x1200);
+    // Shanghai's kinds 0 to 6 and Shenzhen's 0 to 2 take 26747 to 26756; Shenzhen's fourth kind
+    // comes to the categories' first id.
+    for (int slot = 4; slot < 7; ++slot)
+        std::strcpy(shanghai->kindNames[slot], "K");
+    std::strcpy(shenzhen->kindNames[3], "K");
+    ASSERT_TRUE(AddDerivedKinds(0x1140));
+    ASSERT_TRUE(AssignKindCommandIds(0x1000));
+
+    EXPECT_EQ(26753, shanghai->kindCommandIds[6]);
+    for (int slot = 30; slot < 36; ++slot)
+        EXPECT_EQ(26757 + slot - 30, shanghai->kindCommandIds[slot]) << "renumbering keeps them, " << slot;
+    EXPECT_EQ(26754, shenzhen->kindCommandIds[0]);
+    EXPECT_EQ(26756, shenzhen->kindCommandIds[2]);
+    EXPECT_EQ(26763, shenzhen->kindCommandIds[3]) << "stepped over the categories";
+    EXPECT_EQ(0x1140, GetKindOfCommandId(26757));
+    EXPECT_EQ(0x1141, GetKindOfCommandId(26758));
 }

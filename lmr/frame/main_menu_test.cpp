@@ -285,6 +285,8 @@ const std::map<UINT, std::string> kOurCaptions = {
     {kStockRankingListPlaceholder, "无"},
     {kHongKongRankingListPlaceholder, "无"},
     {kFuturesListPlaceholder, "无"},
+    {kIndexFuturesMenuCommand, "无"},
+    {kForexClassesMenuCommand, "无"},
     {kAccountInfoCommand, "预约功能申请"},
     {kManualUpdateCommand, "升级详情…"},
     {kServerConditionsCommand, "系统选股"},

@@ -5,6 +5,7 @@
 // page's current pane, and the operator's addresses open in the desktop's browser. An entry shows greyed
 // while it has nothing to open: a quote entry whose market class has no bourse, a chart-state entry without a
 // K-line page showing an instrument.
+#include "lmr/frame/market_class_menus.h"
 #include "lmr/frame/operator_addresses.h"
 #include "lmr/frame/popup_menus.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -182,7 +183,9 @@ void CUOChildFrame::SendChartState(UINT id) {
 
 void CUOChildFrame::OnUpdateMarketRangeCommand(CCmdUI* pCmdUI) {
     const UINT id = pCmdUI->m_nID;
-    if (IsChartStateCommand(id))
+    if (pCmdUI->m_pSubMenu != nullptr && IsMarketClassMenuCommand(id))
+        RefillMarketClassMenu(pCmdUI);
+    else if (IsChartStateCommand(id))
         pCmdUI->Enable(KLinePageOf(this) != nullptr);
     else if (FindMarketList(id) != nullptr)
         pCmdUI->Enable(HasBourseOfClass(id));

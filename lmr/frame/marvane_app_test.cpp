@@ -8,7 +8,6 @@
 #include "lmr/frame/page_connection.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/web_popup_hooks.h"
-#include "lmr/frame/web_popup_hooks.h"
 #include "lmr/settings/quote_client_registration.h"
 #include "lmr/tables/command_ids.h"
 
@@ -23,6 +22,7 @@
 #include "common/controls/ver_info_dlg.h"
 #include "common/stock/bourse_registry.h"
 #include "common/store/bourse_trend_files.h"
+#include "common/store/finance_tables.h"
 #include "platform/base/native_path.h"
 #include "platform/base/registry.h"
 #include "platform/base/sync.h"
@@ -132,9 +132,12 @@ protected:
         main_frame_testing::CloseTestMainWindow(app != nullptr ? app->m_pMainWnd : nullptr);
         SetLoginRunner(nullptr);
         CUOControlApp::SetStartupTipRunner(nullptr);
-        // An offline start reloads the code tables, with their trend files, from disk.
+        // An offline start reloads the code tables, with their trend files, and the finance and
+        // ex-rights tables from disk.
         CloseAllBourseTrendFiles();
         FreeAllBourseInfo();
+        ReleaseFinanceData(1);
+        ReleaseExRightsData(1);
         WindowTest::TearDown();
     }
     BOOL Start(INT_PTR loginResult, const char* commandLine = "") {

@@ -80,7 +80,7 @@ TEST_F(LoginReplyDemoTest, TheDemoLoginConfiguresServersRightsAndTrees) {
     ASSERT_TRUE(RunUntil([&] { return rights.m_functionIds.GetCount() == kDemoFunctions; }));
     void* value = nullptr;
     EXPECT_TRUE(GetPublicData()->m_allowedMarkets.Lookup(0x1100, value));
-    EXPECT_EQ(7, GetPublicData()->m_allowedMarkets.GetCount());
+    EXPECT_EQ(8, GetPublicData()->m_allowedMarkets.GetCount());
     EXPECT_NE(0, rights.m_chatNumber);
     EXPECT_NE("旧资讯商", GetInfoProvider()) << "the provider is worked out anew for the new server";
     ResetInfoProvider();

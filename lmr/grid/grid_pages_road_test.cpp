@@ -5,11 +5,14 @@
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/plain_quote_tree_test_support.h"
 #include "lmr/grid/table_base_wnd_detail.h"
+#include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/view_detail.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/grid/view_right.h"
 #include "lmr/grid/view_suspension_page.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_report.h"
 
 #include "common/stock/demo_markets.h"
 #include "platform/backend/headless_testing.h"
@@ -172,6 +175,27 @@ TEST_F(GridPagesRoadTest, F1OnTheKLinePageOpensTheDetailPage) {
     auto* detail = dynamic_cast<CViewDetail*>(shown->GetCurrentPage());
     ASSERT_NE(nullptr, detail);
     EXPECT_EQ(26023, shown->GetPageId());
+}
+
+TEST_F(GridPagesRoadTest, TheLargeFontOfTheQuoteMenuSwitchesTheQuoteReportPagesFont) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    CWnd* main = app->m_pMainWnd;
+    main->SendMessage(WM_COMMAND, kStockQuotesCommand, 0);
+    RunUntilIdle();
+    CPageFrameBase* frame = GetActiveChildFrame();
+    auto* report = dynamic_cast<CViewReport*>(frame != nullptr ? frame->GetCurrentPage() : nullptr);
+    ASSERT_NE(report, nullptr) << "沪深报价 opens the quote report page";
+    auto* host = dynamic_cast<ReportTableHost*>(report->m_pTableWnd);
+    auto* grid = dynamic_cast<CUOGridCtrl*>(host != nullptr ? host->GetContentGrid() : nullptr);
+    ASSERT_NE(grid, nullptr);
+
+    const bool large = grid->IsLargeFont();
+    main->SendMessage(WM_COMMAND, kLargeFontCommand, 0);
+    RunUntilIdle();
+    EXPECT_NE(grid->IsLargeFont(), large) << "大字报价 switches the report's font";
+    main->SendMessage(WM_COMMAND, kLargeFontCommand, 0);
+    RunUntilIdle();
+    EXPECT_EQ(grid->IsLargeFont(), large);
 }
 
 } // namespace

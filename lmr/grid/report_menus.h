@@ -2,6 +2,8 @@
 // The pop-up menus of the report pages: markets and their kinds, rankings and blocks. The commands
 // they carry are the market descriptors' and the configuration's ids, which the page frames execute;
 // the builders keep no state of their own.
+#include "lmr/frame/market_menu.h"
+
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
@@ -54,10 +56,6 @@ struct ReportMenuHooks {
         buildBlockMenu;
 };
 ReportMenuHooks& GetReportMenuHooks();
-
-// Appends the items of market word market, its descriptors collected by mode (BourseCollectMode).
-// False when no descriptor matches, or an exchange item's command id is 0.
-BOOL BuildMarketMenu(CMenu* menu, WORD market, int mode);
 
 // Appends one item per kind of market, ticking the kind of market word ticked and skipping the
 // excluded ones; commandMap (when given) receives command id -> market word. True when an item was

@@ -291,10 +291,11 @@
     X(kFuturesMarketsMenuCommand, 30047, "")                                                                 \
     X(kForeignMarketsMenuCommand, 30048, "无")                                                               \
     X(kHongKongRankingMenuCommand, 30049, "无")                                                              \
-    /* Placeholders of the main menu's market lists: the first ranking of Shanghai's and of Hong */          \
-    /* Kong's kind numbering, and the last futures report, which no futures kind reaches. */                 \
+    /* Placeholders of the main menu's market lists: rankings below the first kind's of Shanghai, */         \
+    /* which no kind reaches (Hong Kong's ranking page is also a Shenzhen kind's), and the last futures */   \
+    /* report, which no futures kind reaches. */                                                             \
     X(kStockRankingListPlaceholder, 27208, "无")                                                             \
-    X(kHongKongRankingListPlaceholder, 27228, "无")                                                          \
+    X(kHongKongRankingListPlaceholder, 27217, "无")                                                          \
     X(kFuturesListPlaceholder, 26736, "无")                                                                  \
     /* The formula library, alarms and analysis reports. */                                                  \
     X(kFormulaManagerCommand, 30006, "公式管理")                                                             \
@@ -440,6 +441,12 @@
     X(kTrendIndicatorsCommand, 28775, "趋势指标")                                                            \
     X(kSwingIndicatorsCommand, 28776, "摆动指标")                                                            \
     X(kVolumeIndicatorsCommand, 28777, "量仓指标")                                                           \
+    /* The market classifications: sub-menus refilled with the markets' items when their parent */          \
+    /* opens; the placeholder shows while no market is there. 28779 lists the financial futures. */          \
+    X(kStockClassesMenuCommand, 28763, "无")                                                                 \
+    X(kHongKongClassesMenuCommand, 28764, "无")                                                              \
+    X(kForexClassesMenuCommand, 28767, "无")                                                                 \
+    X(kIndexFuturesMenuCommand, 28779, "无")                                                                 \
     X(kFirstChartStateCommand, 28782, "")                                                                    \
     X(kLastChartStateCommand, 28789, "")                                                                     \
     X(kLastMarketRangeCommand, 28792, "")                                                                    \

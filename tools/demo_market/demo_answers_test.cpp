@@ -245,9 +245,10 @@ TEST_F(DemoAnswersTest, BrokerQueuesAndTheHongKongFilesReadBack) {
         request += DemoBytes(code);
     const std::string answer = AskOne(request);
     ASSERT_GE(answer.size(), 20u);
-    ASSERT_EQ(ReadField<LONG>(answer.data(), 16), 20);
+    // Both boards' stocks: the main board's 20 and the growth board's 6.
+    ASSERT_EQ(ReadField<LONG>(answer.data(), 16), 26);
     size_t at = 20;
-    for (int record = 0; record < 20; ++record) {
+    for (int record = 0; record < 26; ++record) {
         ASSERT_LE(at + 20, answer.size());
         const int count = ReadField<LONG>(answer.data(), at + 16);
         ASSERT_TRUE(count >= 2 && count <= 80);
@@ -395,10 +396,10 @@ TEST_F(DemoAnswersTest, DownloadsListTheMarketsAndCarryTheBars) {
     const std::string list = AskOne(DemoDownloadRequest(128, 0, 0, 0, {}));
     EXPECT_EQ(ReadField<WORD>(list.data(), kKind), 128);
     const DWORD markets = ReadField<DWORD>(list.data(), kLength);
-    ASSERT_EQ(markets, 7u);
+    ASSERT_EQ(markets, 8u);
     ASSERT_EQ(list.size(), kData + kMarketSize * markets);
-    EXPECT_EQ(ReadField<WORD>(list.data(), kData + kMarketSize * 4), 0x4200);
-    EXPECT_STREQ(list.data() + kData + kMarketSize * 4 + kMarketName, "上海期货");
+    EXPECT_EQ(ReadField<WORD>(list.data(), kData + kMarketSize * 5), 0x4200);
+    EXPECT_STREQ(list.data() + kData + kMarketSize * 5 + kMarketName, "上海期货");
 
     const CodeInfo share = MakeInitCode(0x1101, "600000");
     const std::vector<StockDay>& days = model.DayBars(model.Find(0x1101, "600000"));
@@ -441,7 +442,7 @@ TEST_F(DemoAnswersTest, TheLoginCarriesTheConfigurationTextOfChannelsRightsAndIn
     GetPrivateProfileString("行情服务器地址", "期货-演示", "", value, sizeof value, path.string().c_str());
     EXPECT_STREQ(value, "127.0.0.1:40100,1");
     GetPrivateProfileString("用户权限", "限制查看", "", value, sizeof value, path.string().c_str());
-    EXPECT_EQ(std::string(value).rfind("market=1100;1200;2100;2300;4200;4500;8100|FunList=1;2;", 0), 0u)
+    EXPECT_EQ(std::string(value).rfind("market=1100;1200;2100;2200;2300;4200;4500;8100|FunList=1;2;", 0), 0u)
         << value;
     GetPrivateProfileString("资讯路径-演示资讯", "港股F10资讯路径", "", value, sizeof value,
                             path.string().c_str());

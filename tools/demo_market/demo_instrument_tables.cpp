@@ -14,6 +14,9 @@ constexpr uint64_t kDemoDrawBoardLot = 403;
 constexpr WORD kDemoBlockIndexMarket = 0x110E;
 constexpr int kDemoContractsPerCommodity = 4;
 constexpr int kDemoHongKongStocks = 20;
+// The growth board, the second Hong Kong stock market, with its 08xxx codes.
+constexpr WORD kDemoHongKongGrowthMarket = 0x2200;
+constexpr int kDemoHongKongGrowthStocks = 6;
 // Contracts list this many months before their delivery month.
 constexpr int kDemoContractLife = 12;
 
@@ -131,6 +134,24 @@ void AppendFutures(LONG tradeDate, std::vector<DemoInstrument>& instruments) {
     }
 }
 
+// A Hong Kong stock of a market, named from the name parts (a lead, the follower, the n-th trade) and
+// drawn at its position.
+DemoInstrument DemoHongKongStock(uint64_t seed, WORD market, const char* code, int n, int follows,
+                                 uint64_t key) {
+    const DemoNamePart& lead = kDemoHongKongLeads[n % 10];
+    const DemoNamePart& follower = kDemoHongKongFollowers[follows % 4];
+    const DemoNamePart& trade = kDemoHongKongTrades[n % 5];
+    DemoInstrument stock = DemoWorldInstrument(
+        market, code, std::string(lead.text) + follower.text + trade.text,
+        std::string(lead.initials) + follower.initials + trade.initials, DemoClass::HongKongStock);
+    stock.firstPrice =
+        static_cast<LONG>(DemoDrawBetween(DemoDraw({seed, kDemoDrawWorldPrice, key}), 2000, 120000));
+    stock.shares =
+        static_cast<DWORD>(DemoDrawBetween(DemoDraw({seed, kDemoDrawWorldScale, key}), 20000, 600000));
+    stock.lot = kDemoBoardLots[DemoDraw({seed, kDemoDrawBoardLot, key}) % 6];
+    return stock;
+}
+
 void AppendHongKong(uint64_t seed, std::vector<DemoInstrument>& instruments) {
     DemoInstrument index = DemoWorldInstrument(0x2300, "HKI", "香江指数", "XJZS", DemoClass::HongKongIndex);
     index.firstPrice = 18000000;
@@ -138,19 +159,19 @@ void AppendHongKong(uint64_t seed, std::vector<DemoInstrument>& instruments) {
     for (int n = 0; n < kDemoHongKongStocks; ++n) {
         char code[8];
         std::snprintf(code, sizeof code, "%05d", 1 + n * 3);
-        const DemoNamePart& lead = kDemoHongKongLeads[n % 10];
-        const DemoNamePart& follower = kDemoHongKongFollowers[n / 10 * 2 + n % 2];
-        const DemoNamePart& trade = kDemoHongKongTrades[n % 5];
-        DemoInstrument stock = DemoWorldInstrument(
-            0x2100, code, std::string(lead.text) + follower.text + trade.text,
-            std::string(lead.initials) + follower.initials + trade.initials, DemoClass::HongKongStock);
-        const uint64_t key = instruments.size();
-        stock.firstPrice =
-            static_cast<LONG>(DemoDrawBetween(DemoDraw({seed, kDemoDrawWorldPrice, key}), 2000, 120000));
-        stock.shares =
-            static_cast<DWORD>(DemoDrawBetween(DemoDraw({seed, kDemoDrawWorldScale, key}), 20000, 600000));
-        stock.lot = kDemoBoardLots[DemoDraw({seed, kDemoDrawBoardLot, key}) % 6];
-        instruments.push_back(stock);
+        instruments.push_back(
+            DemoHongKongStock(seed, 0x2100, code, n, n / 10 * 2 + n % 2, instruments.size()));
+    }
+}
+
+// Appended after the other markets, so that their draws stay as they were.
+void AppendHongKongGrowthBoard(uint64_t seed, std::vector<DemoInstrument>& instruments) {
+    for (int n = 0; n < kDemoHongKongGrowthStocks; ++n) {
+        char code[8];
+        std::snprintf(code, sizeof code, "%05d", 8001 + n * 7);
+        // Each lead takes a follower that the main board's stocks never pair with it.
+        instruments.push_back(
+            DemoHongKongStock(seed, kDemoHongKongGrowthMarket, code, n, (n + 1) % 2, instruments.size()));
     }
 }
 
@@ -169,8 +190,8 @@ void AppendForex(std::vector<DemoInstrument>& instruments) {
 
 const std::vector<DemoMarketSpec>& DemoMarketSpecs() {
     static const std::vector<DemoMarketSpec> specs = {
-        {0x1100, "上海市场"}, {0x1200, "深证市场"}, {0x2100, "香港主板"}, {0x2300, "香港指数"},
-        {0x4200, "上海期货"}, {0x4500, "股指期货"}, {0x8100, "外汇市场"},
+        {0x1100, "上海市场"}, {0x1200, "深证市场"}, {0x2100, "香港主板"}, {0x2200, "香港创业板"},
+        {0x2300, "香港指数"}, {0x4200, "上海期货"}, {0x4500, "股指期货"}, {0x8100, "外汇市场"},
     };
     return specs;
 }
@@ -183,6 +204,7 @@ const std::vector<DemoKindSpec>& DemoKindSpecs() {
         {0x1200, "深证指数", 1000, 2, DemoClass::ExchangeIndex},
         {0x1201, "深证A股", 1000, 2, DemoClass::ExchangeStock},
         {0x2100, "香港主板", 1000, 3, DemoClass::HongKongStock},
+        {0x2200, "创业板", 1000, 3, DemoClass::HongKongStock},
         {0x2300, "香港指数", 1000, 2, DemoClass::HongKongIndex},
         {0x4200, "沪铜", 1, 0, DemoClass::Future},
         {0x4201, "沪铝", 1, 0, DemoClass::Future},
@@ -213,4 +235,5 @@ void AppendDemoWorldInstruments(uint64_t seed, LONG tradeDate, std::vector<DemoI
     AppendFutures(tradeDate, instruments);
     AppendHongKong(seed, instruments);
     AppendForex(instruments);
+    AppendHongKongGrowthBoard(seed, instruments);
 }

@@ -39,7 +39,8 @@ struct DemoBlockSpec {
 const std::vector<DemoBlockSpec>& DemoBlockSpecs();
 constexpr size_t kDemoIndustryBlocks = 5;
 
-// Appends the Shanghai block indexes (one per system block), the futures, the Hong Kong market and
-// the foreign exchange and metals, in that order, for the seed and the trade date (which decides the
-// months of the futures contracts). Their draws are keyed by their positions.
+// Appends the Shanghai block indexes (one per system block), the futures, the Hong Kong main board
+// and index, the foreign exchange and metals and the Hong Kong growth board, in that order, for the
+// seed and the trade date (which decides the months of the futures contracts). Their draws are keyed
+// by their positions.
 void AppendDemoWorldInstruments(uint64_t seed, LONG tradeDate, std::vector<DemoInstrument>& instruments);

@@ -22,7 +22,7 @@ constexpr WORD kDemoFirstChannelLogin = 0x0107;
 constexpr WORD kDemoLastChannelLogin = 0x010B;
 
 // The markets the user may see, as the rights list them.
-constexpr const char* kDemoMarkets = "1100;1200;2100;2300;4200;4500;8100";
+constexpr const char* kDemoMarkets = "1100;1200;2100;2200;2300;4200;4500;8100";
 
 // The function ids granted: 1 to 64, the rights the pages and tools test.
 std::string DemoFunctionList() {

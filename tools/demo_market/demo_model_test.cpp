@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -45,7 +48,7 @@ TEST(DemoModelTest, SameSeedSameMarketsOtherSeedOtherMarketsLaterDateExtends) {
                                                  {DemoClass::Future, 10},
                                                  {DemoClass::IndexFuture, 5},
                                                  {DemoClass::HongKongIndex, 1},
-                                                 {DemoClass::HongKongStock, 20},
+                                                 {DemoClass::HongKongStock, 26},
                                                  {DemoClass::Forex, 8}}));
     bool anyDiffers = false;
     for (size_t i = 0; i < one.Instruments().size(); ++i) {
@@ -134,3 +137,28 @@ TEST(DemoModelTest, LiveWalkDependsOnTheStepNotTheTimeAndStaysWithinLimits) {
 }
 
 } // namespace
+
+TEST(DemoModelTest, HongKongHasAGrowthBoardBesideTheMainBoardWithNamesOfItsOwn) {
+    const DemoModel model(7, 20261216);
+    std::map<WORD, int> stocks;
+    std::set<std::string> names;
+    for (const DemoInstrument& instrument : model.Instruments()) {
+        if (instrument.cls != DemoClass::HongKongStock)
+            continue;
+        ++stocks[instrument.market];
+        EXPECT_TRUE(names.insert(instrument.name).second) << "a second " << instrument.code;
+        if (instrument.market == 0x2200) {
+            EXPECT_EQ(instrument.code.substr(0, 2), "08") << instrument.code;
+        }
+    }
+    EXPECT_EQ(stocks, (std::map<WORD, int>{{0x2100, 20}, {0x2200, 6}}));
+
+    const std::vector<InitPacketEntry> entries = model.InitEntries();
+    const auto growth = std::find_if(entries.begin(), entries.end(),
+                                     [](const InitPacketEntry& entry) { return entry.market == 0x2200; });
+    ASSERT_NE(growth, entries.end());
+    ASSERT_EQ(growth->kinds.size(), 1u);
+    EXPECT_STREQ(growth->kinds[0].name, "创业板");
+    EXPECT_EQ(growth->kinds[0].stockCount, 6);
+    EXPECT_EQ(growth->stocks.size(), 6u);
+}
