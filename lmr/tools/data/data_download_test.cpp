@@ -91,7 +91,7 @@ TEST_F(DataDownloadDemoTest, TheMarketListFillsTheTreeAndTheTitleNamesTheServer)
     int markets = 0;
     for (HTREEITEM item = tree.GetChildItem(window->RootItem()); item; item = tree.GetNextSiblingItem(item))
         ++markets;
-    EXPECT_EQ(7, markets);
+    EXPECT_EQ(8, markets);
     CComboBox* kinds = static_cast<CComboBox*>(window->GetDlgItem(CDataDownload::kKindList));
     ASSERT_EQ(3, kinds->GetCount());
     CString kind;
