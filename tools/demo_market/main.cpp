@@ -163,9 +163,11 @@ int main(int argc, char** argv) {
     }
     server.SetWebBase(web.Addresses().web);
     web.ServeCompanyTexts(*model);
-    web.ServeRecordingClip(DemoVideoClip());
     std::printf("port %u\n", static_cast<unsigned>(server.Port()));
     std::fflush(stdout);
+    // The clip takes a while to encode: the terminal starts meanwhile, and nobody plays a recording
+    // before it has signed in.
+    web.ServeRecordingClip(DemoVideoClip());
     // A still market looks at its connections more often, so the notices follow a login closely.
     const int pollMillis = still ? 100 : 1000;
     while (!gDemoStop) {
