@@ -218,6 +218,18 @@ TEST_F(MultiChartPageTest, APeriodGridWithNothingSavedShowsTheTrendThenPeriodsOn
     EXPECT_EQ(Shown(), "2222") << "End pages no period grid";
 }
 
+TEST_F(MultiChartPageTest, ACellWithoutAListOfItsOwnPagesThroughItsGridsList) {
+    SetOption(kPeriodsOption, "2*2");
+    LayOut(29857, 3);
+    const std::vector<StockUserInfo*> three = Stocks(3);
+    EXPECT_EQ(*Grid()->GetStockList(), three);
+    EXPECT_EQ(Cell(1, 0)->GetStockList(), Grid()->GetStockList()) << "the grid's own list, not a copy";
+    std::vector<StockUserInfo*> own = Stocks(1);
+    StockLinkParam record{};
+    Cell(1, 0)->SetStockList(&record, &own, 0);
+    EXPECT_EQ(*Cell(1, 0)->GetStockList(), own) << "a cell with a list keeps it";
+}
+
 TEST_F(MultiChartPageTest, AKLineRecordShowsItsPeriodInEveryCell) {
     SetOption(kStocksOption, "1*2");
     struct Case {

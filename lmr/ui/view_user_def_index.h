@@ -58,7 +58,7 @@ public:
     void ShowItemPopup(int index, int mode);
     void AutoPopupOnce();
     // The stocks of the items appended to the list; answers the item count.
-    int AppendStocks(std::vector<StockUserInfo*>* stocks) const;
+    int AppendStocks(std::vector<StockUserInfo*>* stocks) const override;
     // Applies a pushed price to every item of its code (a flash when the price moved).
     void ApplyPushedFigures(const CString& code, const UserItemFigures& figures);
     // Real-time records pushed in the answer layout: each item of a record's code takes its figures

@@ -7,8 +7,10 @@
 #include "lmr/ui/uo_status_wnd.h"
 
 #include "lmr/chart/chart_entries.h"
+#include "lmr/chart/uo_draw_obj.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/tools/blocks/wep_block_wiz_dlg.h"
+#include "lmr/views/uo_split_view_base.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/stock/data_head.h"
@@ -416,6 +418,62 @@ TEST_F(UserDefIndexTest, AReloadKeepsOpenPopupsWhereTheyWere) {
     after->GetWindowRect(&now);
     EXPECT_EQ(was.TopLeft(), now.TopLeft());
     EXPECT_FALSE(GetUserItems()[0].popup != nullptr && ::IsWindow(GetUserItems()[0].popup->m_hWnd));
+}
+
+// A layout of two units in the page frame: the contract window in one, a page in the other.
+class UserDefIndexLayoutTest : public UserDefIndexTest {
+protected:
+    CUOSplitViewBase* Unit(const CRect& rect) {
+        auto* unit = new CUOSplitViewBase;
+        EXPECT_TRUE(unit->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, frame, 0xE901, nullptr));
+        unit->OnInitialUpdate();
+        frame->GetViewList()->push_back(unit);
+        units.push_back(unit->m_hWnd);
+        return unit;
+    }
+    void TearDown() override {
+        for (HWND unit : units)
+            if (::IsWindow(unit))
+                ::DestroyWindow(unit);
+        platform::testing::RunUntilIdle();
+        UserDefIndexTest::TearDown();
+    }
+    std::vector<HWND> units;
+};
+
+TEST_F(UserDefIndexLayoutTest, APageOfALayoutPagesThroughTheContractsShownInAnotherUnit) {
+    PutFiveDemoStocks();
+    // The unit menu's "自定义合约" and "日线图".
+    CViewCutPage* contracts = Unit(CRect(0, 0, 200, 600))->InsertContent(40540, FALSE);
+    CViewCutPage* chart = Unit(CRect(200, 0, 600, 600))->InsertContent(40536, FALSE);
+    ASSERT_NE(nullptr, contracts);
+    ASSERT_NE(nullptr, chart);
+    platform::testing::RunUntilIdle();
+    const std::vector<StockUserInfo*> five{Stock(0x1100, "1A0001"), Stock(0x1100, "1A0002"),
+                                           Stock(0x1100, "1A0003"), Stock(0x4000, "CU2501"),
+                                           Stock(0x1101, "600000")};
+    EXPECT_EQ(CViewCutPage::GetContractWindow(), contracts);
+    EXPECT_EQ(*chart->GetStockList(), five);
+    EXPECT_EQ(*chart->GetStockList(), five) << "asked again, no contract is added twice";
+    // Page Down on the day chart shows the first contract, and the next press the second.
+    for (const char* code : {"1A0001", "1A0002"}) {
+        chart->SendMessage(WM_KEYDOWN, VK_NEXT, 0);
+        platform::testing::RunUntilIdle();
+        const StockUserInfo* shown = chart->GetCurrentCut()->GetStock();
+        ASSERT_NE(nullptr, shown);
+        EXPECT_EQ(std::string(shown->code.code, 6), code);
+    }
+    EXPECT_TRUE(contracts->GetStockList()->empty()) << "the window itself lists none of its own";
+
+    auto* lone = new CViewCutPage;
+    ASSERT_TRUE(
+        lone->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), frame, 0xE902, nullptr));
+    EXPECT_TRUE(lone->GetStockList()->empty()) << "a page outside the layout gets no contracts";
+    lone->DestroyWindow();
+
+    ::DestroyWindow(units[0]);
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(CViewCutPage::GetContractWindow(), nullptr) << "the window that went is forgotten";
 }
 
 } // namespace

@@ -105,6 +105,7 @@ BOOL CViewCutPage::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 CViewCutPage::~CViewCutPage() {
     ForgetLinksToThisPage();
+    ForgetContractWindow(this);
     LiveCutPages().erase(this);
     if (g_lastClickedPage == this)
         g_lastClickedPage = nullptr;

@@ -226,6 +226,14 @@ public:
     BOOL IsNotDisplayMode2() override { return !IsDisplayMode(2); }
     int OnLinkedNotice(int value, int* record);
     StockUserInfo* NextStock(const StockUserInfo* stock, BOOL forward) override;
+    // The list to page through: the linked report's instruments in linked-window mode; a unit's
+    // content adds those of the user-defined contract window shown in the active frame; an empty
+    // multi-chart cell answers its multi-chart page's list.
+    std::vector<StockUserInfo*>* GetStockList() override;
+    // The instruments a contract window lists, appended; the count it lists. None here.
+    virtual int AppendStocks(std::vector<StockUserInfo*>* /*stocks*/) const { return 0; }
+    // The contract window shown in a unit of the active frame, found once and kept while it lives.
+    static CViewCutPage* GetContractWindow();
     // The frame's subtitle after a code change: the page's title; on a fundamental-analysis page the
     // frame's page name, else "基本面分析".
     virtual void UpdateFrameCaption(int);
@@ -626,6 +634,7 @@ private:
     void RoutePush(void* record);
     // Clears every link of the frame's pages that still points at this page.
     void ForgetLinksToThisPage();
+    static void ForgetContractWindow(const CViewCutPage* page);
     void DestroyOwnedWindow(CWnd*& window);
     void DestroySplitter(CSplitterWnd*& splitter);
     // The split's shared steps: the top unit's layout reset, the unit found and split, and the

@@ -297,3 +297,42 @@ TEST_F(CodeChangeTest, APageAsksTheViewThatKeepsItsTabToTitleIt) {
 }
 
 } // namespace
+
+namespace {
+
+// A report window whose grid lists the two instruments it was given.
+class ListingReport : public CPageLinkedWnd {
+public:
+    int FillStockList(std::vector<StockUserInfo*>* list, int flag) override {
+        fillFlags.push_back(flag);
+        list->insert(list->end(), rows.begin(), rows.end());
+        return static_cast<int>(list->size());
+    }
+    std::vector<StockUserInfo*> rows;
+    std::vector<int> fillFlags;
+};
+
+TEST_F(CodeChangeTest, APageShowingAReportPagesThroughTheReportsRowsEachTimeAnew) {
+    CViewCutPage* page = pages[0];
+    StockUserInfo kept = Stock(0x1101, "600036");
+    std::vector<StockUserInfo*> old{&kept};
+    StockLinkParam record{};
+    page->SetStockList(&record, &old, 0);
+    StockUserInfo a = Stock(0x1101, "600000"), b = Stock(0x1201, "000001");
+    ListingReport report;
+    report.rows = {&a, &b};
+    ASSERT_TRUE(report.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), page, 1));
+    page->AttachLinkedWindow(&report);
+    page->SetCurrentCut(nullptr);
+    EXPECT_EQ(*page->GetStockList(), report.rows) << "the report's rows replace the kept list";
+    EXPECT_EQ(*page->GetStockList(), report.rows) << "asked again, the rows are not added twice";
+    EXPECT_EQ(report.fillFlags, (std::vector<int>{1, 1}));
+    EXPECT_EQ(page->NextStock(nullptr, TRUE), &b);
+
+    page->DetachLinkedWindow();
+    report.DestroyWindow();
+    page->SetCurrentCut(panes[0].get());
+    EXPECT_EQ(*page->GetStockList(), report.rows) << "without the report the list stays as it was";
+}
+
+} // namespace
