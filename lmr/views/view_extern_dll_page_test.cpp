@@ -185,3 +185,49 @@ TEST_F(ViewExternDllPageTest, ASavedPageBindsItsLibraryAgainFromThePluginFolder)
 }
 
 } // namespace
+
+namespace {
+
+// A plug-in that exports nothing but "Ravo_CreateView": the page still hosts its window and calls
+// none of the functions the library lacks.
+TEST_F(ViewExternDllPageTest, APluginThatOnlyCreatesItsWindowIsHostedAndNeverCalledForMore) {
+    const CString folder = CViewExternDllPage::PluginFolder();
+    std::filesystem::copy_file(CREATE_ONLY_PLUGIN_PATH,
+                               platform::NativePath(static_cast<LPCSTR>(folder)) + "create_only_plugin.so",
+                               std::filesystem::copy_options::overwrite_existing);
+    HMODULE createOnly = LoadLibrary(folder + "create_only_plugin.dll");
+    ASSERT_NE(nullptr, createOnly);
+    auto takeOwn = reinterpret_cast<TakePluginCalls>(GetProcAddress(createOnly, "DemoPlugin_TakeCalls"));
+    ASSERT_NE(nullptr, takeOwn);
+    const auto calls = [&] {
+        char text[512];
+        takeOwn(text, sizeof text);
+        return std::string(text);
+    };
+    EXPECT_EQ(nullptr, GetProcAddress(createOnly, "Ravo_SetStockInfo"));
+
+    CViewExternDllPage* page = PageNaming("create_only_plugin.dll");
+    ASSERT_NE(nullptr, page->GetPluginView());
+    EXPECT_EQ("create", calls());
+    CRect drawn;
+    page->GetDrawRect(&drawn);
+    CRect placed;
+    page->GetPluginView()->GetWindowRect(&placed);
+    page->ScreenToClient(&placed);
+    EXPECT_EQ(drawn, placed);
+
+    EXPECT_EQ(1, page->SetCode(&stock, 1, nullptr, nullptr)) << "the page takes the code itself";
+    EXPECT_EQ(std::string(page->GetPageRecord()->code.code, 6), "600000");
+    CString shown;
+    page->GetPluginView()->GetWindowText(shown);
+    EXPECT_EQ("演示插件", shown);
+    EXPECT_EQ(0, page->SendMessage(CViewExternDllPage::kReleasePluginMessage, 0, 0));
+    EXPECT_EQ("", calls()) << "nothing to release the window with";
+
+    page->DestroyWindow();
+    EXPECT_EQ("gone", calls()) << "the window goes with the page";
+    EXPECT_EQ("", Calls()) << "the demo plug-in heard nothing";
+    FreeLibrary(createOnly);
+}
+
+} // namespace

@@ -14,6 +14,19 @@ void Note(const std::string& call) {
     g_calls += g_calls.empty() ? call : ";" + call;
 }
 
+#ifdef DEMO_PLUGIN_CREATE_ONLY
+// Without "Ravo_Delete" the page never hands the window back: it goes with its window.
+class PluginWindow : public CStatic {
+protected:
+    void PostNcDestroy() override {
+        Note("gone");
+        delete this;
+    }
+};
+#else
+using PluginWindow = CStatic;
+#endif
+
 } // namespace
 
 extern "C" {
@@ -21,7 +34,7 @@ extern "C" {
 __attribute__((visibility("default"))) CWnd* WINAPI Ravo_CreateView(CWnd* page, CWnd* /*parent*/) {
     if (page == nullptr)
         return nullptr;
-    auto* view = new CStatic;
+    auto* view = new PluginWindow;
     CRect rect;
     page->GetClientRect(&rect);
     if (!view->Create("演示插件", WS_CHILD | WS_VISIBLE | SS_CENTER, rect, page)) {
@@ -32,6 +45,7 @@ __attribute__((visibility("default"))) CWnd* WINAPI Ravo_CreateView(CWnd* page, 
     return view;
 }
 
+#ifndef DEMO_PLUGIN_CREATE_ONLY
 __attribute__((visibility("default"))) void WINAPI Ravo_SetStockInfo(CWnd* view, StockUserInfo* stock,
                                                                      SHORT a, LONG b) {
     if (view == nullptr || stock == nullptr)
@@ -49,6 +63,7 @@ __attribute__((visibility("default"))) void WINAPI Ravo_Delete(CWnd* view) {
     delete view;
     Note("delete");
 }
+#endif
 
 // The notes since the last call, as "create;stock 600000 1 0;delete"; its length.
 __attribute__((visibility("default"))) int DemoPlugin_TakeCalls(char* out, int size) {
