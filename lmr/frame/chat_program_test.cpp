@@ -1,6 +1,8 @@
 // The outside chat program: a stand-in window of its class hears what the program is told, and a
 // small script in its folder stands in for the program itself.
 #include "lmr/frame/chat_program.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/settings/login_deal.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/user_rights.h"
 
@@ -15,6 +17,7 @@
 #include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/frame_wnd.h"
+#include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_api.h"
 
@@ -188,6 +191,33 @@ TEST_F(ChatProgramTest, ARunningChatWindowIsShownOrAskedToClose) {
     ASSERT_EQ(1u, g_heard.size());
     EXPECT_EQ(kChatCloseCode, g_heard[0].code);
     EXPECT_TRUE(IsWindow(chat)) << "a chat program another started is asked to close, not ended";
+}
+
+// The login's result taken by the page frame: a reply that brought a configuration ends the chat
+// program this process started; one without leaves it running.
+TEST_F(ChatProgramTest, ALoginReplyWithAConfigurationEndsTheChatProgramThisProcessStarted) {
+    InstallChatProgram();
+    WriteAccount("abc_123");
+    ASSERT_EQ(1, LaunchChatProgram(&Rights(), main, 2));
+    ASSERT_EQ(1, RunningChatPrograms(1));
+    auto* host = new CMDIFrameWnd;
+    ASSERT_TRUE(host->Create(nullptr, "主", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+    auto* frame = new CUOChildFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 300, 200), host));
+    const auto reply = [&](LONG textLength) {
+        auto task = std::make_unique<LoginDealTask>();
+        task->rights = std::make_unique<UserRights>();
+        task->rights->CopyFrom(Rights());
+        task->reply.assign(login_reply::kHeadAndTerminator + static_cast<size_t>(textLength), 0);
+        std::memcpy(task->reply.data() + login_reply::kTextLengthOffset, &textLength, sizeof textLength);
+        EXPECT_EQ(1, frame->OnServerLoginReply(task.release()));
+    };
+    reply(0);
+    EXPECT_EQ(1, RunningChatPrograms(1)) << "nothing configured, the chat program stays";
+    reply(3);
+    EXPECT_EQ(0, RunningChatPrograms(0));
+    host->DestroyWindow();
 }
 
 TEST_F(ChatProgramTest, AServiceRecordGoesWithItsMarkAndTheMainWindow) {

@@ -168,6 +168,11 @@ LRESULT CUOChildFrame::OnServerLoginReply(LoginDealTask* task) {
     }
     if (owned->completionWindow != nullptr)
         ::PostMessage(owned->completionWindow, owned->completionMessage, kLoginReplyDone, 0);
+    // A configuration may have rewritten the chat program's settings: the chat program is told once
+    // the frame has taken the result. This runs here rather than on the worker, on the thread that
+    // owns the windows, while the rights the result brought are the program's.
+    if (HasReplyText(owned->reply))
+        LaunchChatProgram(settings->m_userRights.get(), GetParent(), 0);
     return 1;
 }
 

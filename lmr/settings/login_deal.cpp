@@ -28,6 +28,11 @@ std::vector<BYTE> CopyReply(const BYTE* reply, size_t length) {
 
 } // namespace
 
+bool HasReplyText(const std::vector<BYTE>& reply) {
+    return reply.size() >= login_reply::kHeadAndTerminator &&
+           ReadField<LONG>(reply.data(), login_reply::kTextLengthOffset) > 0;
+}
+
 bool StartLoginDeal(LoginDealTask* task, const BYTE* reply, size_t length) {
     if (task == nullptr)
         return false;
@@ -47,8 +52,7 @@ bool StartLoginDeal(LoginDealTask* task, const BYTE* reply, size_t length) {
 DWORD WINAPI LoginDealThread(LPVOID parameter) {
     std::unique_ptr<LoginDealTask> task(static_cast<LoginDealTask*>(parameter));
     task->state = LoginDealTask::kCopied;
-    if (task->reply.size() >= login_reply::kHeadAndTerminator &&
-        ReadField<LONG>(task->reply.data(), login_reply::kTextLengthOffset) > 0)
+    if (HasReplyText(task->reply))
         ApplyLoginReply(*task);
     if (task->notifyWindow == nullptr)
         return 0;

@@ -26,6 +26,8 @@ inline constexpr WORD kInfoLoginType = 2059;
 // An accepted reply of a full-login type with a configuration text: it replaces the client's trees
 // and rights rather than adding to them.
 bool IsFullLoginWithText(const std::vector<BYTE>& reply);
+// The reply (accepted or not) carries a configuration text: the worker applies only such a reply.
+bool HasReplyText(const std::vector<BYTE>& reply);
 
 // Copies the reply (received bytes, bounded by what came) into the task, then starts the worker; it
 // returns once the worker runs, since the worker works on the copy. The task is the page frame's to
