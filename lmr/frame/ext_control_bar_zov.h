@@ -21,6 +21,9 @@ public:
     // A bar that hosts another program's window asks that program to close, as the main window
     // closes; other bars have nothing to do.
     virtual void CloseTradingProgram() {}
+    // Such a bar tells its program that it is wanted again (shown, or after a login); other bars
+    // have nothing to tell.
+    virtual void ShowTradingProgram() {}
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;

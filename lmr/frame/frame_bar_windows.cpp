@@ -1,6 +1,7 @@
 #include "lmr/frame/frame_bar_windows.h"
 
 #include "lmr/frame/control_bar_registry.h"
+#include "lmr/frame/ext_control_bar_zov.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/menu_filter.h"
 
@@ -125,4 +126,16 @@ void PrepareTradingBarAtStart() {
         return;
     if (CControlBar* bar = CreateControlBar(main->GetBarMap(), main, nullptr, id))
         main->ShowControlBar(bar, FALSE, FALSE);
+}
+
+void PrepareTradingBarAfterLogin() {
+    CMainFrame* main = GetMainFrameObject();
+    if (main == nullptr || main->m_hWnd == nullptr)
+        return;
+    auto* bar =
+        dynamic_cast<CExtControlBarZov*>(FindControlBar(main->GetBarMap(), static_cast<WORD>(kTradingBarId)));
+    if (HasLiveWindow(bar))
+        bar->ShowTradingProgram();
+    else
+        PrepareTradingBarAtStart();
 }

@@ -49,3 +49,5 @@ CommandResult ToggleTradingBar(const TradingBarMaker& maker);
 // After the login: a trading bar that was shown when the program last ended is made again, hidden,
 // so that the trading program is running by the time the user shows it.
 void PrepareTradingBarAtStart();
+// A login taken: an existing trading bar refreshes its program; without one, as at the start.
+void PrepareTradingBarAfterLogin();

@@ -125,7 +125,7 @@ void CUOChildFrame::StartLoginWorker(const CommNotifyRecord* record, const BYTE*
 void CUOChildFrame::ApplyLoginOptions(CommNotifyRecord*) {
     if (GetMainFrameObject() == nullptr)
         return;
-    PrepareTradingBarAtStart();
+    PrepareTradingBarAfterLogin();
     GetPublicData()->m_connectionCounter = 0;
 }
 

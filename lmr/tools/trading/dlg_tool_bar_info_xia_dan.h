@@ -50,8 +50,9 @@ public:
     void SendTradeCodeRequest(const char* code);
     // Asks the program to select the code (a page's code change).
     void SendSelectCodeCommand(const char* code);
-    // Tells the program its bar was shown again through the title bar's F12 entry.
-    void ShowTradingProgram();
+    // Tells the program its bar was shown again through the title bar's F12 entry, or that a login
+    // was taken.
+    void ShowTradingProgram() override;
 
     // Connected: a hello came and the window it names still exists.
     bool IsConnected() const;

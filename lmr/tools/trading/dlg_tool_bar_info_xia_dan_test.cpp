@@ -288,3 +288,23 @@ TEST_F(TradingBarTest, AtStartABarLastShownIsMadeAgainHidden) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TradingBarTest, ALoginTellsAnExistingBarsProgramOrMakesTheBarAsAtStart) {
+    WriteIniInt("选项", "是否显示交易框", 1, GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+    PrepareTradingBarAfterLogin();
+    CControlBar* made = FindControlBar(main->GetBarMap(), kTradingDockBarId);
+    ASSERT_NE(made, nullptr) << "no bar yet: made as at the start";
+    EXPECT_FALSE(made->IsWindowVisible());
+    ReleaseControlBar(main->GetBarMap(), kTradingDockBarId, TRUE);
+
+    AdoptedTradingBar* bar = MakeBar();
+    ASSERT_NE(bar, nullptr);
+    Greet(bar);
+    PrepareTradingBarAfterLogin();
+    EXPECT_EQ(trading->commands, std::vector<UINT>{kStartTradingSessionCommand});
+    EXPECT_EQ(FindControlBar(main->GetBarMap(), kTradingDockBarId), bar) << "the existing bar stays";
+}
+
+} // namespace
