@@ -162,6 +162,8 @@ public:
     ControlBarMap* GetBarMap() { return &m_controlBars; }
     // The strip of button groups along the top edge; null when the program installed none.
     CControlBar* GetTitleStrip() const { return m_titleStrip.get(); }
+    // The strip's hypertext title shows "title.htm" anew; nothing without a strip or its page.
+    void ReloadHypertextTitle();
     void SetFrameStyle(WORD style) { m_wFrameStyle = style; }
     // The process-wide always-on-top switch of the hot key.
     static BOOL IsAlwaysOnTop();

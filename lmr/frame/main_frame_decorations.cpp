@@ -34,6 +34,8 @@ namespace {
 // The program's own name, the main window's resource string.
 constexpr UINT kProgramNameString = 128;
 constexpr char kTrayTip[] = "Lumora财经";
+// The page of the hypertext title.
+constexpr char kHypertextTitlePage[] = "title.htm";
 constexpr UINT kEveryModifier = MOD_CONTROL | MOD_ALT | MOD_SHIFT;
 // The quick-hide option: the key in the low 16 bits, Shift, Ctrl and Alt in bits 16, 17 and 18.
 constexpr int kQuickHideOption = 26228;
@@ -133,6 +135,12 @@ BOOL CMainFrame::InitFrameDecorations() {
         m_titleStrip.reset(MakeMainTitleStrip(this));
     RecalcLayout();
     return TRUE;
+}
+
+void CMainFrame::ReloadHypertextTitle() {
+    if (m_titleStrip != nullptr && ::IsWindow(m_titleStrip->m_hWnd))
+        m_titleStrip->SendMessage(kNavigateTitlePanelMessage, 0,
+                                  reinterpret_cast<LPARAM>(kHypertextTitlePage));
 }
 
 void CMainFrame::RegisterHotKeys() {

@@ -123,9 +123,12 @@ void CUOChildFrame::StartLoginWorker(const CommNotifyRecord* record, const BYTE*
 }
 
 void CUOChildFrame::ApplyLoginOptions(CommNotifyRecord*) {
-    if (GetMainFrameObject() == nullptr)
+    CMainFrame* main = GetMainFrameObject();
+    if (main == nullptr)
         return;
     PrepareTradingBarAfterLogin();
+    if (main->m_hWnd != nullptr)
+        main->ReloadHypertextTitle();
     GetPublicData()->m_connectionCounter = 0;
 }
 

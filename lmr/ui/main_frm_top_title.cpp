@@ -2,6 +2,7 @@
 #include "lmr/ui/self_button.h"
 #include "lmr/ui/title_strip_commands.h"
 
+#include "lmr/frame/main_title_strip.h"
 #include "lmr/frame/menu_filter.h"
 
 #include "common/config/ini_file.h"
@@ -37,6 +38,7 @@ ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONDBLCLK()
 ON_REGISTERED_MESSAGE(messages::HtmlClickUrlMessage(), &CMainFrmTopTitle::OnClickUrl)
 ON_MESSAGE(CMainFrmTopTitle::kReloadButtonsMessage, &CMainFrmTopTitle::OnReloadButtons)
+ON_MESSAGE(kNavigateTitlePanelMessage, &CMainFrmTopTitle::OnNavigatePanel)
 END_MESSAGE_MAP()
 
 CMainFrmTopTitle::CMainFrmTopTitle(int group, int layout, const CString& source, int panelX, int panelY,
@@ -136,4 +138,10 @@ LRESULT CMainFrmTopTitle::OnReloadButtons(WPARAM, LPARAM) {
     m_strip->LayoutIn(client);
     Invalidate(FALSE);
     return 1;
+}
+
+LRESULT CMainFrmTopTitle::OnNavigatePanel(WPARAM, LPARAM lParam) {
+    if (lParam != 0)
+        NavigatePanel(reinterpret_cast<LPCSTR>(lParam));
+    return 0;
 }

@@ -36,6 +36,8 @@ public:
     CWnd* GetPanelWindow() const;
     // The page view of the strip's hypertext panel, or null.
     CMoreHtmlView* GetPanelView() const;
+    // The hypertext panel shows the page; nothing without a panel.
+    void NavigatePanel(const CString& page);
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
@@ -48,6 +50,7 @@ protected:
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
     afx_msg LRESULT OnClickUrl(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnReloadButtons(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNavigatePanel(WPARAM wParam, LPARAM lParam);
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()
 

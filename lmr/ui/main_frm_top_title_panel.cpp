@@ -41,3 +41,8 @@ CWnd* CMainFrmTopTitle::GetPanelWindow() const {
 CMoreHtmlView* CMainFrmTopTitle::GetPanelView() const {
     return m_panel != nullptr ? m_panel->GetView() : nullptr;
 }
+
+void CMainFrmTopTitle::NavigatePanel(const CString& page) {
+    if (m_panel != nullptr && m_panel->m_hWnd != nullptr)
+        m_panel->SetPage(page);
+}

@@ -10,11 +10,15 @@
 #include "lmr/frame/main_title_strip.h"
 #include "lmr/frame/menu_filter.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/info/web/more_html_view.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/backend/headless_web_view.h"
 #include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_app.h"
@@ -163,6 +167,39 @@ TEST_F(MainWindowStripTest, TheMainWindowDocksTheInstalledStripUnderItsTitleRow)
     EXPECT_EQ(CPoint(client.left, row.bottom), place.TopLeft());
     EXPECT_EQ(client.Width(), place.Width());
     EXPECT_EQ(CMainFrmTopTitle::kMainBarHeight, place.Height());
+}
+
+// A hypertext title on "title.htm" in the strip's place: the main window's reload shows the page
+// as it now stands; the button strip has no page and stays as it is.
+TEST_F(MainWindowStripTest, TheHypertextTitleShowsItsPageAnewWhenTheMainWindowReloadsIt) {
+    platform::testing::WriteTestFile("Face\\1\\1\\title.htm", "<html><body>甲</body></html>");
+    SetMainTitleStripMaker([](CFrameWnd* frame) -> CControlBar* {
+        auto bar = std::make_unique<CMainFrmTopTitle>(1, 1, "title.htm", 1, 1, 0);
+        if (!bar->Create(frame, 30884, 0x2830 | WS_VISIBLE, 30884))
+            return nullptr;
+        return bar.release();
+    });
+    OpenMainWindow("1");
+    auto* strip = dynamic_cast<CMainFrmTopTitle*>(main->GetTitleStrip());
+    ASSERT_NE(nullptr, strip);
+    platform::testing::RunUntilIdle();
+    const auto body = [&] {
+        CMoreHtmlView* view = strip->GetPanelView();
+        return view != nullptr ? platform::AsHeadless(view->GetWebView())->BodyInnerHtml().value_or("") : "";
+    };
+    ASSERT_NE(body().find("甲"), std::string::npos) << body();
+    platform::testing::WriteTestFile("Face\\1\\1\\title.htm", "<html><body>乙</body></html>");
+    main->ReloadHypertextTitle();
+    platform::testing::RunUntilIdle();
+    EXPECT_NE(body().find("乙"), std::string::npos) << body();
+}
+
+TEST_F(MainWindowStripTest, TheButtonStripHasNoPageToReload) {
+    OpenMainWindow("1");
+    auto* strip = dynamic_cast<CMainFrmTopTitle*>(main->GetTitleStrip());
+    ASSERT_NE(nullptr, strip);
+    main->ReloadHypertextTitle();
+    EXPECT_EQ(nullptr, strip->GetPanelWindow());
 }
 
 } // namespace
