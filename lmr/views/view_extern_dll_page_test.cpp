@@ -56,6 +56,15 @@ protected:
         page->GotoStock(page->GetPageRecord(), 1, 1, nullptr, 0);
         return page;
     }
+    // The plug-in's window lies exactly on the page's draw rectangle.
+    static void ExpectPluginCoversDrawRect(CViewExternDllPage* page) {
+        CRect drawn;
+        page->GetDrawRect(&drawn);
+        CRect placed;
+        page->GetPluginView()->GetWindowRect(&placed);
+        page->ScreenToClient(&placed);
+        EXPECT_EQ(drawn, placed);
+    }
     static int RedPixels(HWND hwnd, const CRect& band) {
         int red = 0;
         for (int y = band.top; y < band.bottom; ++y)
@@ -75,12 +84,7 @@ TEST_F(ViewExternDllPageTest, ThePluginsWindowCoversThePageAndFollowsItsCode) {
     ASSERT_NE(nullptr, page->GetPluginView());
     EXPECT_EQ("create", Calls());
     page->SetWindowPos(nullptr, 0, 0, 360, 240, SWP_NOZORDER);
-    CRect drawn;
-    page->GetDrawRect(&drawn);
-    CRect placed;
-    page->GetPluginView()->GetWindowRect(&placed);
-    page->ScreenToClient(&placed);
-    EXPECT_EQ(drawn, placed);
+    ExpectPluginCoversDrawRect(page);
 
     EXPECT_EQ(1, page->SetCode(&stock, 1, nullptr, nullptr));
     EXPECT_EQ("stock 600000 1 0", Calls());
@@ -209,12 +213,7 @@ TEST_F(ViewExternDllPageTest, APluginThatOnlyCreatesItsWindowIsHostedAndNeverCal
     CViewExternDllPage* page = PageNaming("create_only_plugin.dll");
     ASSERT_NE(nullptr, page->GetPluginView());
     EXPECT_EQ("create", calls());
-    CRect drawn;
-    page->GetDrawRect(&drawn);
-    CRect placed;
-    page->GetPluginView()->GetWindowRect(&placed);
-    page->ScreenToClient(&placed);
-    EXPECT_EQ(drawn, placed);
+    ExpectPluginCoversDrawRect(page);
 
     EXPECT_EQ(1, page->SetCode(&stock, 1, nullptr, nullptr)) << "the page takes the code itself";
     EXPECT_EQ(std::string(page->GetPageRecord()->code.code, 6), "600000");
