@@ -5,6 +5,7 @@
 #include "lmr/chart/trend_history_record.h"
 #include "lmr/frame/his_main_wnd.h"
 #include "lmr/frame/his_main_wnd_slot.h"
+#include "lmr/views/uo_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_quote.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -38,7 +39,10 @@ bool CHisFrameWnd::CreateDaySplitter() {
     // The right-hand panel's page sits above the frame's folder; it is made from its class name as
     // every page is.
     CRuntimeClass* rightClass = CRuntimeClass::FromName("CViewRight");
-    auto* splitter = new CSplitterWnd;
+    auto* splitter = new CUOSplitterWnd;
+    // The bar in the settings' frame colour, with white beside it.
+    splitter->SetSplitStyle(CUOSplitterWnd::kStyleHistoryFrame, nullptr,
+                            static_cast<int>(RGB(255, 255, 255)));
     CCreateContext context;
     const CSize initial(kInitialPaneSize, kInitialPaneSize);
     if (rightClass == nullptr ||

@@ -9,6 +9,7 @@
 #include "lmr/frame/his_main_wnd_slot.h"
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/grid/view_right.h"
+#include "lmr/views/uo_splitter_wnd.h"
 #include "lmr/views/view_quote.h"
 #include "lmr/views/zov_cool_tab.h"
 
@@ -77,6 +78,9 @@ TEST_F(HistoryDayRoadTest, SpaceOnADayBarOpensTheDayBesideTheRightPanel) {
     EXPECT_EQ(20240315u, frame->GetRequest()->date);
     EXPECT_EQ(&stock, frame->GetRequest()->stock);
 
+    auto* splitter = dynamic_cast<CUOSplitterWnd*>(frame->GetDaySplitter());
+    ASSERT_NE(nullptr, splitter);
+    EXPECT_EQ(CUOSplitterWnd::kStyleHistoryFrame, splitter->GetSplitStyle()) << "the bar in the frame colour";
     // The trend takes the whole width; the panel's column is closed.
     CRect client;
     frame->GetClientRect(&client);
