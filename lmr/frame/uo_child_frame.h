@@ -232,8 +232,9 @@ public:
     void DispatchInfoAnswer(const CommNotifyRecord* record, const BYTE* answer, int length);
     // A server that goes away: its notice shown, every channel dropped without reconnecting.
     void OnServerLeaves(const BYTE* answer, int length);
-    // The frame's own key in the account-service requests it sends, which their answers carry back.
-    DWORD AccountRequesterKey() const;
+    // The frame's own key in the account-service and information-index requests it sends, which
+    // their answers carry back.
+    DWORD RequesterKey() const;
     // The information service logged the user in: the user's service list is asked for on the
     // connection that brought the answer.
     void RequestInfoServiceList(const CommNotifyRecord* record);
@@ -246,7 +247,8 @@ public:
     // library with the flags and deleted, and the library's answer returned (else 0).
     INT_PTR SaveExtensionFile(const BYTE* answer, int length, int flags);
     void OnNamedFileAnswer(const CommNotifyRecord* record, const BYTE* answer, int length);
-    // An information index the frame asked for (0x0502 of the current request serial): its titles
+    // An information index the frame asked for (0x0502 of the current request serial naming the
+    // frame's key): its titles
     // shown on the information tree page, or, when it brings the report-information path's text
     // instead, that text made the report-information table and the report page's rows read again.
     void OnInfoIndexAnswer(const BYTE* answer, int length);

@@ -1,9 +1,9 @@
 // The information indexes the frame itself asks for (the featured lists of the information menus
-// and tree): an answer of the current request serial that names no requester shows its titles on
-// the information tree page; one that brings the report-information path's text instead makes it
-// the report-information table, and the report page's rows are read again. Answers that name a
-// requester belong to the page that asked, and the announcements the server pushes to the news
-// ticker carry their type as requester.
+// and the left tree's categories), which carry the frame's key as requester: an answer of the
+// current request serial shows its titles on the information tree page; one that brings the
+// report-information path's text instead makes it the report-information table, and the report
+// page's rows are read again. Answers to the pages' own requests, and the announcements the server
+// pushes to the news ticker, name other requesters.
 #include "lmr/chart/ask_records.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
@@ -45,7 +45,8 @@ void CUOChildFrame::SetInfoIndexSink(InfoIndexSink sink) {
 void CUOChildFrame::OnInfoIndexAnswer(const BYTE* answer, int length) {
     InfoIndexAnswer index;
     if (length <= kIndexRequesterOffset + static_cast<int>(sizeof(DWORD)) ||
-        answer[kIndexSerialOffset] != CurrentAskSerial() || ReadField<DWORD>(answer, kIndexRequesterOffset) != 0 ||
+        answer[kIndexSerialOffset] != CurrentAskSerial() ||
+        ReadField<DWORD>(answer, kIndexRequesterOffset) != RequesterKey() ||
         !ReadInfoIndexAnswer(answer, static_cast<size_t>(length), &index))
         return;
     if (index.count > 0) {

@@ -1,7 +1,7 @@
 // The information indexes a page frame asked for itself: a featured list's titles go to the
 // information tree page, the report-information path's text becomes the report-information table
-// and the report page's rows are read again; answers of another serial or naming a requester are
-// not the frame's.
+// and the report page's rows are read again; answers of another serial or naming another requester
+// are not the frame's.
 #include "lmr/chart/ask_records.h"
 #include "lmr/frame/marvane_doc.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -134,25 +134,27 @@ TEST_F(FrameInfoIndexTest, AFeaturedListOfTheCurrentSerialShowsItsTitlesOnTheTre
     const std::string descriptor = "%s特色资讯路径;资讯中心;要闻精选;InfoTree.ini";
     const std::string titles = RecordBlock({"今日要闻", "市场综述"});
     const BYTE serial = NextAskSerial(1);
+    const DWORD own = frame->RequesterKey();
     const struct {
         const char* label;
         std::string answer;
         std::vector<std::string> shown;
     } cases[] = {
         {"the frame's own list",
-         IndexAnswer(serial, 0, descriptor, titles),
+         IndexAnswer(serial, own, descriptor, titles),
          {"%s特色资讯路径|资讯中心|要闻精选|InfoTree.ini|今日要闻|市场综述"}},
         {"a stock's list keeps the titles naming it",
-         IndexAnswer(serial, 0, descriptor, RecordBlock({"600000公告", "其他公告"}), 0x1101, "600000"),
+         IndexAnswer(serial, own, descriptor, RecordBlock({"600000公告", "其他公告"}), 0x1101, "600000"),
          {"%s特色资讯路径|资讯中心|要闻精选|InfoTree.ini|600000公告"}},
         {"a stock's list naming it nowhere shows nothing",
-         IndexAnswer(serial, 0, descriptor, RecordBlock({"其他公告"}), 0x1101, "600000"),
+         IndexAnswer(serial, own, descriptor, RecordBlock({"其他公告"}), 0x1101, "600000"),
          {}},
         {"a future's list is kept whole",
-         IndexAnswer(serial, 0, descriptor, titles, 0x4100, "IF2403"),
+         IndexAnswer(serial, own, descriptor, titles, 0x4100, "IF2403"),
          {"%s特色资讯路径|资讯中心|要闻精选|InfoTree.ini|今日要闻|市场综述"}},
-        {"another serial", IndexAnswer(static_cast<BYTE>(serial + 1), 0, descriptor, titles), {}},
+        {"another serial", IndexAnswer(static_cast<BYTE>(serial + 1), own, descriptor, titles), {}},
         {"a page's own request", IndexAnswer(serial, 0x1234, descriptor, titles), {}},
+        {"a page's request without a key", IndexAnswer(serial, 0, descriptor, titles), {}},
         {"a pushed announcement", IndexAnswer(serial, kIndexAnswer, descriptor, titles), {}},
     };
     for (const auto& c : cases) {
@@ -161,7 +163,7 @@ TEST_F(FrameInfoIndexTest, AFeaturedListOfTheCurrentSerialShowsItsTitlesOnTheTre
                                  static_cast<int>(c.answer.size()));
         EXPECT_EQ(lists, c.shown) << c.label;
     }
-    const std::string cut = IndexAnswer(serial, 0, descriptor, titles);
+    const std::string cut = IndexAnswer(serial, own, descriptor, titles);
     frame->OnInfoIndexAnswer(reinterpret_cast<const BYTE*>(cut.data()), static_cast<int>(cut.size() - 1));
     EXPECT_TRUE(lists.empty()) << "a block that overruns the answer is not read";
     EXPECT_EQ(CountingTableHost::Refreshes(), 0);
@@ -170,19 +172,20 @@ TEST_F(FrameInfoIndexTest, AFeaturedListOfTheCurrentSerialShowsItsTitlesOnTheTre
 TEST_F(FrameInfoIndexTest, TheReportInformationTextBecomesTheTableAndTheReportPageReadsItsRowsAgain) {
     const std::string descriptor = "%s报表资讯路径; ; ;infopath.ini";
     const std::string table = "600000,公司公告\r\n000001,年报";
-    const BYTE serial = NextAskSerial(1);
-    const std::string answer = IndexAnswer(serial, 0, descriptor, table);
     CUOChildFrame* frame = OpenReportPage();
     ASSERT_NE(frame, nullptr);
+    const BYTE serial = NextAskSerial(1);
+    const std::string answer = IndexAnswer(serial, frame->RequesterKey(), descriptor, table);
     frame->OnInfoIndexAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()));
     EXPECT_EQ(GetReportInfoTable(), (std::vector<CString>{"600000,公司公告", "000001,年报"}));
     EXPECT_EQ(CountingTableHost::Refreshes(), 1);
     EXPECT_TRUE(lists.empty()) << "a text is no list of titles";
 
-    const std::string empty = IndexAnswer(serial, 0, descriptor, "");
+    const std::string empty = IndexAnswer(serial, frame->RequesterKey(), descriptor, "");
     frame->OnInfoIndexAnswer(reinterpret_cast<const BYTE*>(empty.data()), static_cast<int>(empty.size()));
     EXPECT_EQ(GetReportInfoTable().size(), 2u) << "an empty text keeps the table";
-    const std::string other = IndexAnswer(serial, 0, "%s分时资讯路径;;;", table + "\r\n600036,x");
+    const std::string other =
+        IndexAnswer(serial, frame->RequesterKey(), "%s分时资讯路径;;;", table + "\r\n600036,x");
     frame->OnInfoIndexAnswer(reinterpret_cast<const BYTE*>(other.data()), static_cast<int>(other.size()));
     EXPECT_EQ(GetReportInfoTable().size(), 2u) << "only the report-information path's text is the table";
     EXPECT_EQ(CountingTableHost::Refreshes(), 1);
@@ -192,8 +195,8 @@ TEST_F(FrameInfoIndexTest, WithoutAReportPageTheTableIsStillReplaced) {
     auto* frame = new CUOChildFrame;
     ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                               CRect(0, 0, 300, 200), main));
-    const std::string answer =
-        IndexAnswer(NextAskSerial(1), 0, "%s报表资讯路径; ; ;infopath.ini", "600000,公告");
+    const std::string answer = IndexAnswer(NextAskSerial(1), frame->RequesterKey(),
+                                           "%s报表资讯路径; ; ;infopath.ini", "600000,公告");
     frame->OnInfoIndexAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()));
     EXPECT_EQ(GetReportInfoTable(), std::vector<CString>{"600000,公告"});
     EXPECT_EQ(CountingTableHost::Refreshes(), 0);
