@@ -85,6 +85,7 @@
 #include "lmr/tools/dialogs/wnd_alarm_list.h"
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/tools/prompt/dlg_auto_info_prompt.h"
+#include "lmr/tools/prompt/info_push_record.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/tools/settings/dlg_sel_datetime.h"
 #include "lmr/tools/settings/system_set_pro_sheet.h"
@@ -443,6 +444,10 @@ void WireFolders() {
     CInfoTreeDisp::InstallBrowserMaker(&MakeInfoTreeBrowseDialog);
     SetPromptColumnOpener(&OpenInfoColumnOnTreePage);
     SetTitleListShower(&ShowTitleListOnTreePage);
+    // The featured lists the page frames ask for show on the same page.
+    CUOChildFrame::SetInfoIndexSink([](const InfoIndexAnswer& answer, const InfoIndexArray& entries) {
+        ShowTitleListOnTreePage({answer.pattern, answer.section, answer.key, answer.iniFile, &entries});
+    });
     CNewsTreeCtrl::SetEmptyFavouritesSink(&RemoveInfoFileNode);
     // Pushed information items that the left tree bar hears pop up at the main window's corner.
     CDlgToolBarInfoTree::SetInfoPushSink(
@@ -451,6 +456,8 @@ void WireFolders() {
     SetSignedInAgainHandler(&ReloadOperatorPages);
     InstallChat();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
+    // Pushed price alerts of a 1032 notice show their last text in the alarm texts' pop-up.
+    CMainFrame::SetAlarmTextsSink(&ShowPushedAlertTexts);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/info_provider.h"
+#include "common/stock/market_words.h"
 #include "platform/base/cstring.h"
 
 namespace {
@@ -13,6 +14,8 @@ constexpr size_t kRecordSize = sizeof(InfoIndex);
 constexpr size_t kBlockHeaderSize = 16;
 constexpr WORD kIndexAnswer = 0x501;
 constexpr WORD kIndexAnswer2 = 0x502;
+constexpr size_t kInfoAnswerCodeOffset = 8;
+constexpr WORD kNamedStockClass = 0x1000;
 constexpr int kGroupTitleLimit = 62;
 
 bool startsWith(const BYTE* block, size_t length, std::string_view tag) {
@@ -95,43 +98,58 @@ const InfoIndex* GetInfoRecords(const BYTE* pBlock, size_t nLength, int& nCount)
     return reinterpret_cast<const InfoIndex*>(pBlock + start);
 }
 
+bool ReadInfoIndexAnswer(const BYTE* answer, size_t length, InfoIndexAnswer* out) {
+    if (!answer || !out || length < kInfoAnswerBlockOffset)
+        return false;
+    WORD type = 0;
+    memcpy(&type, answer, sizeof(type));
+    if (type != kIndexAnswer && type != kIndexAnswer2)
+        return false;
+    uint32_t blockLength = 0;
+    memcpy(&blockLength, answer + kInfoAnswerBlockLengthOffset, sizeof(blockLength));
+    if (blockLength > length - kInfoAnswerBlockOffset)
+        return false;
+    const char* descriptorText = reinterpret_cast<const char*>(answer + kInfoAnswerDescriptorOffset);
+    const CString descriptor(descriptorText,
+                             static_cast<int>(strnlen(descriptorText, kInfoAnswerBlockLengthOffset -
+                                                                          kInfoAnswerDescriptorOffset)));
+    ParseInfoPathEntry(descriptor, out->pattern, out->section, out->key, out->iniFile);
+    memcpy(&out->code, answer + kInfoAnswerCodeOffset, sizeof(out->code));
+    out->data = answer + kInfoAnswerBlockOffset;
+    out->dataLength = blockLength;
+    out->records = GetInfoRecords(out->data, blockLength, out->count);
+    return true;
+}
+
+void KeepEntriesNamingStock(const CodeInfo& code, InfoIndexArray& entries) {
+    if (MarketClassOf(code.market) != kNamedStockClass)
+        return;
+    const CString codeText = CodeInfoToText(&code);
+    for (INT_PTR i = entries.GetSize() - 1; i >= 0; --i)
+        if (titleOf(*entries[i]).Find(codeText) < 0) {
+            delete entries[i];
+            entries.RemoveAt(i);
+        }
+}
+
 int ParseInfoIndexAnswer(int nPageKind, const CommNotifyRecord* pNotify, InfoIndexArray* pRecords,
                          InfoIndexSubArray* pGroups, BOOL bCheckOnly) {
     if ((!pRecords && !pGroups && !bCheckOnly) || !pNotify || pNotify->dwDataKind != kCommDataWholePacket ||
         !pNotify->pData)
         return 0;
-    const auto* answer = static_cast<const BYTE*>(pNotify->pData);
-    const size_t length = pNotify->dwDataLength;
-    WORD type = 0;
-    if (length < kInfoAnswerBlockOffset)
+    InfoIndexAnswer answer;
+    if (!ReadInfoIndexAnswer(static_cast<const BYTE*>(pNotify->pData), pNotify->dwDataLength, &answer))
         return 0;
-    memcpy(&type, answer, sizeof(type));
-    if (type != kIndexAnswer && type != kIndexAnswer2)
-        return 0;
-    const char* descriptorText = reinterpret_cast<const char*>(answer + kInfoAnswerDescriptorOffset);
-    const CString descriptor(descriptorText,
-                             static_cast<int>(strnlen(descriptorText, kInfoAnswerBlockLengthOffset -
-                                                                          kInfoAnswerDescriptorOffset)));
-    CString pattern, section, key, iniFile;
-    ParseInfoPathEntry(descriptor, pattern, section, key, iniFile);
     const char* wanted = patternOfPage(nPageKind);
-    if (pattern.IsEmpty() || !wanted || pattern.CompareNoCase(wanted) != 0)
-        return 0;
-    uint32_t blockLength = 0;
-    memcpy(&blockLength, answer + kInfoAnswerBlockLengthOffset, sizeof(blockLength));
-    if (blockLength > length - kInfoAnswerBlockOffset)
-        return 0;
-    int count = 0;
-    const InfoIndex* records = GetInfoRecords(answer + kInfoAnswerBlockOffset, blockLength, count);
-    if (!records)
+    if (answer.pattern.IsEmpty() || !wanted || answer.pattern.CompareNoCase(wanted) != 0 || !answer.records)
         return 0;
     if (pRecords) {
         DeleteInfoRecords(*pRecords);
-        for (int i = 0; i < count; ++i)
-            pRecords->Add(new InfoIndex(records[i]));
+        for (int i = 0; i < answer.count; ++i)
+            pRecords->Add(new InfoIndex(answer.records[i]));
     }
     if (pGroups)
-        fillGroups(records, count, *pGroups);
+        fillGroups(answer.records, answer.count, *pGroups);
     return 1;
 }
 

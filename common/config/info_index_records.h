@@ -5,7 +5,9 @@
 #include <atomic>
 
 #include "common/config/info_index.h"
+#include "common/stock/code_info.h"
 #include "platform/base/coll_types.h"
+#include "platform/base/cstring.h"
 
 struct CommNotifyRecord;
 
@@ -27,6 +29,25 @@ constexpr int kInfoSearchClosed = 4;
 // The records of a block (after its 16-byte header when it has one) and their count; null when
 // the length does not fit the layout.
 const InfoIndex* GetInfoRecords(const BYTE* pBlock, size_t nLength, int& nCount);
+// What an index answer (0x0501, 0x0502) carries: the four fields of the path entry it answers (the
+// descriptor at 32), its instrument, its data block and the records the block holds, which point
+// into the answer. A block that is not a list of records (a text) holds none.
+struct InfoIndexAnswer {
+    CString pattern;
+    CString section;
+    CString key;
+    CString iniFile;
+    CodeInfo code{};
+    const BYTE* data = nullptr;
+    size_t dataLength = 0;
+    const InfoIndex* records = nullptr;
+    int count = 0;
+};
+// False when the bytes are no index answer or its block does not lie within the length.
+bool ReadInfoIndexAnswer(const BYTE* answer, size_t length, InfoIndexAnswer* out);
+// The records of a stock's list name the stock: for an instrument of the stock class, those whose
+// title lacks its code text go; other lists are kept whole.
+void KeepEntriesNamingStock(const CodeInfo& code, InfoIndexArray& entries);
 // 1 when the answer belongs to the page kind and holds records. The record array gets a copy of
 // every record; the group array a group per run of equal non-zero group keys, titles cut to 62
 // characters.

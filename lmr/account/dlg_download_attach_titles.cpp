@@ -17,27 +17,9 @@
 namespace {
 
 constexpr size_t kReplySerialAt = 2;
-constexpr size_t kReplyCodeAt = 8;
-// Titles of a stock's list must name the stock.
-constexpr WORD kMarketClassMask = 0xF000;
-constexpr WORD kStockClass = 0x1000;
-
 TitleListShower& Shower() {
     static TitleListShower shower;
     return shower;
-}
-
-// The entries of a stock's list that do not name its code go.
-void KeepEntriesNaming(const CodeInfo& code, InfoIndexArray& entries) {
-    const CString codeText = CodeInfoToText(&code);
-    for (INT_PTR i = entries.GetSize() - 1; i >= 0; --i) {
-        const InfoIndex* entry = entries[i];
-        const CString title(entry->szTitle, static_cast<int>(strnlen(entry->szTitle, sizeof entry->szTitle)));
-        if (title.Find(codeText) < 0) {
-            delete entry;
-            entries.RemoveAt(i);
-        }
-    }
 }
 
 } // namespace
@@ -55,18 +37,11 @@ void CDlgDownloadAttachFile::OnTitleListReply(const BYTE* packet, int length) {
     record.dwDataLength = static_cast<DWORD>(length);
     record.pData = packet;
     InfoIndexArray entries;
-    if (ParseInfoIndexAnswer(kInfoPageFeatured, &record, &entries, nullptr, FALSE) == 1) {
-        CodeInfo code;
-        std::memcpy(&code, packet + kReplyCodeAt, sizeof code);
-        if ((code.market & kMarketClassMask) == kStockClass)
-            KeepEntriesNaming(code, entries);
-        const char* descriptor = reinterpret_cast<const char*>(packet + kInfoAnswerDescriptorOffset);
-        InfoTitleList list;
-        ParseInfoPathEntry(
-            CString(descriptor, static_cast<int>(strnlen(descriptor, kInfoAnswerBlockLengthOffset -
-                                                                         kInfoAnswerDescriptorOffset))),
-            list.keyPattern, list.section, list.column, list.configFile);
-        list.entries = &entries;
+    InfoIndexAnswer answer;
+    if (ParseInfoIndexAnswer(kInfoPageFeatured, &record, &entries, nullptr, FALSE) == 1 &&
+        ReadInfoIndexAnswer(packet, static_cast<size_t>(length), &answer)) {
+        KeepEntriesNamingStock(answer.code, entries);
+        InfoTitleList list{answer.pattern, answer.section, answer.key, answer.iniFile, &entries};
         if (entries.GetSize() > 0 && Shower())
             Shower()(list);
     }

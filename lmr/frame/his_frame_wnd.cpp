@@ -5,8 +5,10 @@
 #include "lmr/chart/trend_history_record.h"
 #include "lmr/frame/his_main_wnd.h"
 #include "lmr/frame/his_main_wnd_slot.h"
+#include "lmr/views/uo_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_quote.h"
+#include "lmr/views/zov_cool_tab.h"
 
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
@@ -14,6 +16,7 @@
 #include "platform/window/splitter_wnd.h"
 
 #include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CHisFrameWnd, CUOChildFrame)
 
@@ -36,7 +39,10 @@ bool CHisFrameWnd::CreateDaySplitter() {
     // The right-hand panel's page sits above the frame's folder; it is made from its class name as
     // every page is.
     CRuntimeClass* rightClass = CRuntimeClass::FromName("CViewRight");
-    auto* splitter = new CSplitterWnd;
+    auto* splitter = new CUOSplitterWnd;
+    // The bar in the settings' frame colour, with white beside it.
+    splitter->SetSplitStyle(CUOSplitterWnd::kStyleHistoryFrame, nullptr,
+                            static_cast<int>(RGB(255, 255, 255)));
     CCreateContext context;
     const CSize initial(kInitialPaneSize, kInitialPaneSize);
     if (rightClass == nullptr ||
@@ -109,7 +115,23 @@ void CHisFrameWnd::ShowDayOnRightPage(const StockLinkParam& record) {
     } else {
         m_rightPage->GotoStock(&record, 1, 0, nullptr, 0);
     }
+    KeepDayTicksTab();
     m_rightPage->AddState(kPastDayObjectStyles, FALSE);
+    // The panel shows the day's ticks as the one tab's table.
+    m_rightPage->SendMessage(WM_COMMAND, kDayTicksTable, 0);
+}
+
+void CHisFrameWnd::KeepDayTicksTab() {
+    auto* bar = dynamic_cast<CZovCoolTab*>(m_rightPage->GetTabBar());
+    if (bar == nullptr)
+        return;
+    const std::vector<int> kept{kDayTicksTable};
+    int selected = bar->GetCurSel();
+    if (selected < 0 || selected >= static_cast<int>(kept.size()))
+        selected = 0;
+    bar->DeleteAllItems();
+    bar->SetOwnerView(m_rightPage, &kept);
+    bar->SetCurSel(selected);
 }
 
 void CHisFrameWnd::RequestPageData() {

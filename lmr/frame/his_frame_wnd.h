@@ -38,6 +38,8 @@ private:
     bool CreateDaySplitter();
     void ShowDayOnLeftPage(const StockLinkParam& record);
     void ShowDayOnRightPage(const StockLinkParam& record);
+    // The right page's tab bar keeps the one tab of the day's ticks, at the place that was selected.
+    void KeepDayTicksTab();
     // The key the frame takes for itself or hands to the right page; false for the frame's own
     // key handling.
     bool HandleDayKey(WPARAM key, LPARAM flags);

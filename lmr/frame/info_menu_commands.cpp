@@ -295,9 +295,9 @@ void ShowFavourites(HWND owner, const InfoFavouriteRecord* records, int count, c
 void RequestFeaturedList(CUOChildFrame* active, const CString& section, const CString& name,
                          const char* treeFile) {
     WORD length = 0;
-    const std::unique_ptr<BYTE[]> request(BuildInfoRequest(nullptr, NextAskSerial(1), &length,
-                                                           kInfoIndexRequest2, kCategoryKeyPattern, 0,
-                                                           nullptr, section, name, treeFile));
+    const std::unique_ptr<BYTE[]> request(
+        BuildInfoRequest(nullptr, NextAskSerial(1), &length, kInfoIndexRequest2, kCategoryKeyPattern,
+                         active->RequesterKey(), nullptr, section, name, treeFile));
     if (request != nullptr && length > 0)
         active->SendRequest(request.get(), length, kInfoRequestOptions, 0);
 }

@@ -132,8 +132,10 @@ private:
     void SendCondition(NewsTreeNode& node);
     void OpenAddress(const NewsTreeNode& node);
     void OpenFavourites(HTREEITEM item, const NewsTreeNode& node);
+    // The index request of a category; the requester key names the page frame that shows the answer
+    // itself (0: a page takes it).
     std::unique_ptr<BYTE[]> MakeCategoryRequest(const NewsTreeNode& node, const CodeInfo* code, BYTE serial,
-                                                WORD* length) const;
+                                                WORD* length, DWORD requester) const;
     LRESULT TakeConditionAnswer(const BYTE* packet, int length);
     CString TreeFilePath() const;
 

@@ -161,6 +161,9 @@ TEST_F(NewsTreeTest, ACategoryItemAsksForTheCategorysIndex) {
     ASSERT_EQ(request.size(), kInfoRecordSize);
     EXPECT_EQ(TypeOf(request), kInfoIndexRequest2);
     EXPECT_EQ(request[2], static_cast<BYTE>(before + 1)) << "a fresh serial";
+    DWORD requester = 0;
+    std::memcpy(&requester, request.data() + 4, sizeof requester);
+    EXPECT_EQ(requester, frame->RequesterKey()) << "the frame shows the titles that come back";
     const char* descriptor = reinterpret_cast<const char*>(request.data() + kInfoDescriptorOffset);
     EXPECT_EQ(std::string(descriptor, strnlen(descriptor, kInfoDescriptorWidth)),
               "%s特色资讯路径;新闻-要闻;早报;InfoTree.ini")
@@ -380,6 +383,9 @@ TEST_F(NewsTreeTest, TheProtectedTreesRestoreTheValueTheyExpectBeforeAsking) {
     WORD type = 0;
     std::memcpy(&type, request.get(), sizeof(type));
     EXPECT_EQ(type, kInfoIndexRequest) << "the secret tree asks with the first index type";
+    DWORD requester = 1;
+    std::memcpy(&requester, request.get() + 4, sizeof requester);
+    EXPECT_EQ(requester, 0u) << "the page that asks shows the answer";
     EXPECT_EQ(ReadIniStringDefault("机构", "内参", "", GetUserPath(kUserPathSettings, 0) + "secrettree.ini"),
               CString("inner;资讯"));
     tree.DestroyWindow();

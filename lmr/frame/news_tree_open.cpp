@@ -95,14 +95,14 @@ void CNewsTreeCtrl::OpenNode(HTREEITEM item) {
         return;
     case kCategory:
     case kInstrumentCategory: {
-        // FIXME: the information browse page that lists the answer is not built; the request goes out.
+        // The frame that asks shows the titles on the information tree page when they come.
         const StockUserInfo* stock = CurrentStockOf(frame);
         if (node->kind == kInstrumentCategory && stock == nullptr)
             return;
         WORD length = 0;
         const std::unique_ptr<BYTE[]> request = MakeCategoryRequest(
             *node, stock != nullptr && node->kind == kInstrumentCategory ? &stock->code : nullptr,
-            NextAskSerial(1), &length);
+            NextAskSerial(1), &length, frame->RequesterKey());
         if (request != nullptr && length > 0)
             frame->SendRequest(request.get(), length, kCategorySendOptions, 0);
         return;
@@ -168,10 +168,11 @@ void CNewsTreeCtrl::SetEmptyFavouritesSink(EmptyFavouritesSink sink) {
 }
 
 std::unique_ptr<BYTE[]> CNewsTreeCtrl::MakeCategoryRequest(const NewsTreeNode& node, const CodeInfo* code,
-                                                           BYTE serial, WORD* length) const {
+                                                           BYTE serial, WORD* length, DWORD requester) const {
     const WORD type = m_treeFile.CompareNoCase(kSecretTreeFile) == 0 ? kInfoIndexRequest : kInfoIndexRequest2;
-    return std::unique_ptr<BYTE[]>(BuildInfoRequest(code, serial, length, type, kCategoryKeyPattern, 0,
-                                                    nullptr, node.section, node.caption, m_treeFile));
+    return std::unique_ptr<BYTE[]>(BuildInfoRequest(code, serial, length, type, kCategoryKeyPattern,
+                                                    requester, nullptr, node.section, node.caption,
+                                                    m_treeFile));
 }
 
 std::unique_ptr<BYTE[]> CNewsTreeCtrl::BuildCategoryRequest(CodeInfo* instrument, BYTE serial, WORD* length) {
@@ -197,8 +198,9 @@ std::unique_ptr<BYTE[]> CNewsTreeCtrl::BuildCategoryRequest(CodeInfo* instrument
         if (instrument != nullptr)
             *instrument = stock->code;
     }
+    // The page that builds this request shows its answer.
     return MakeCategoryRequest(*node, node->kind == kInstrumentCategory ? &stock->code : nullptr, serial,
-                               length);
+                               length, 0);
 }
 
 LRESULT CNewsTreeCtrl::TakeConditionAnswer(const BYTE* packet, int length) {

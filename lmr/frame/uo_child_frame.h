@@ -10,6 +10,7 @@
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/comm_data_notify.h"
+#include "common/config/info_index_records.h"
 
 #include <functional>
 #include <map>
@@ -231,8 +232,9 @@ public:
     void DispatchInfoAnswer(const CommNotifyRecord* record, const BYTE* answer, int length);
     // A server that goes away: its notice shown, every channel dropped without reconnecting.
     void OnServerLeaves(const BYTE* answer, int length);
-    // The frame's own key in the account-service requests it sends, which their answers carry back.
-    DWORD AccountRequesterKey() const;
+    // The frame's own key in the account-service and information-index requests it sends, which
+    // their answers carry back.
+    DWORD RequesterKey() const;
     // The information service logged the user in: the user's service list is asked for on the
     // connection that brought the answer.
     void RequestInfoServiceList(const CommNotifyRecord* record);
@@ -245,6 +247,11 @@ public:
     // library with the flags and deleted, and the library's answer returned (else 0).
     INT_PTR SaveExtensionFile(const BYTE* answer, int length, int flags);
     void OnNamedFileAnswer(const CommNotifyRecord* record, const BYTE* answer, int length);
+    // An information index the frame asked for (0x0502 of the current request serial naming the
+    // frame's key): its titles
+    // shown on the information tree page, or, when it brings the report-information path's text
+    // instead, that text made the report-information table and the report page's rows read again.
+    void OnInfoIndexAnswer(const BYTE* answer, int length);
     // A connection or login that failed: its text kept by the connection and, when the record says
     // so, shown, the channel's reconnecting stopped and the connect command offered.
     void OnConnectionFailed(const CommNotifyRecord* record);
@@ -276,6 +283,10 @@ public:
     // prompt, which lives above the frame.
     using InfoPushSink = std::function<void(const CommNotifyRecord* record)>;
     static void SetInfoPushSink(InfoPushSink sink);
+    // The titles of an information index the frame asked for go to the information tree page, which
+    // lives above the frame; the program installs it. The answer's path fields come along.
+    using InfoIndexSink = std::function<void(const InfoIndexAnswer& answer, const InfoIndexArray& entries)>;
+    static void SetInfoIndexSink(InfoIndexSink sink);
     // The instruments the status bar shows, appended to the list; the number in the list after it.
     // The program installs it (the bar lives above the frame); without one no bar shows any.
     using StatusBarStockSource = std::function<int(std::vector<StockUserInfo*>* stocks)>;

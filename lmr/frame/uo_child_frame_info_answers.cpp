@@ -69,6 +69,7 @@ const platform::RestingState kInfoServiceLoginSinkState(
     [] { return g_infoServiceLoginSink ? std::string("installed") : std::string(); },
     [] { g_infoServiceLoginSink = nullptr; });
 constexpr WORD kInfoPushAnswer = 0x0906;
+constexpr WORD kInfoIndexAnswer = 0x0502;
 CUOChildFrame::InfoPushSink g_infoPushSink;
 const platform::RestingState kInfoPushSinkState(
     "information push sink", [] { return g_infoPushSink ? std::string("installed") : std::string(); },
@@ -224,10 +225,12 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
     case kAccountServiceAnswer:
         OnAccountServiceAnswer(answer, length);
         return;
+    case kInfoIndexAnswer:
+        OnInfoIndexAnswer(answer, length);
+        return;
     default:
         if (IsLibraryDataAnswer(ReadField<WORD>(answer, 0)))
             HandAnswerToLibrary(this, answer, length);
-        // The information index 0x0502 has no window in the frame to go to.
         return;
     }
 }

@@ -52,7 +52,7 @@ CString SiteUserNumber() {
 
 } // namespace
 
-DWORD CUOChildFrame::AccountRequesterKey() const {
+DWORD CUOChildFrame::RequesterKey() const {
     return static_cast<DWORD>(reinterpret_cast<uintptr_t>(m_hWnd));
 }
 
@@ -70,7 +70,7 @@ void CUOChildFrame::RequestInfoServiceList(const CommNotifyRecord* record) {
     values.Add(SiteUserNumber());
     values.Add(stamp);
     PacketBuffer request;
-    const int length = BuildAccountRequest(values, kInfoServiceListTemplate, request, AccountRequesterKey(),
+    const int length = BuildAccountRequest(values, kInfoServiceListTemplate, request, RequesterKey(),
                                            kInfoServiceListFunction);
     if (length > 0)
         connection->SendData(request.data, length);
@@ -78,7 +78,7 @@ void CUOChildFrame::RequestInfoServiceList(const CommNotifyRecord* record) {
 
 void CUOChildFrame::OnAccountServiceAnswer(const BYTE* answer, int length) {
     if (length < kAccountAnswerBodyAt ||
-        ReadField<DWORD>(answer, kAccountAnswerRequesterAt) != AccountRequesterKey())
+        ReadField<DWORD>(answer, kAccountAnswerRequesterAt) != RequesterKey())
         return;
     const DWORD bodyLength = ReadField<DWORD>(answer, kAccountAnswerLengthAt);
     if (bodyLength > static_cast<DWORD>(length - kAccountAnswerBodyAt))

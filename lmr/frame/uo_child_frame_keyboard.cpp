@@ -115,11 +115,14 @@ void CUOChildFrame::OnChar(UINT character, UINT, UINT) {
 }
 
 void CUOChildFrame::OnKeyDown(UINT key, UINT, UINT) {
-    // The key goes to the active frame's current page, which takes the focus with it.
-    CPageFrameBase* active = GetActiveChildFrame();
-    if (CViewCutPage* page = active != nullptr ? active->GetCurrentPage() : nullptr) {
-        page->SetFocus();
-        page->SendMessage(WM_KEYDOWN, key, 1);
+    // The key goes to the active frame's current page, which takes the focus with it. A page that
+    // already is the active view while the frame heard the key still gets it.
+    if (FocusActiveFrameView(key, 1) == 0) {
+        CPageFrameBase* active = GetActiveChildFrame();
+        if (CViewCutPage* page = active != nullptr ? active->GetCurrentPage() : nullptr) {
+            page->SetFocus();
+            page->SendMessage(WM_KEYDOWN, key, 1);
+        }
     }
     if (key == VK_RETURN)
         GetCurrentPageParam()->Clear();

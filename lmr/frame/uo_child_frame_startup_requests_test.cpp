@@ -2,6 +2,7 @@
 // server on loopback, through the communication library itself, the news ticker's file lands in the
 // settings folder, and the files the server lacks come back empty and change nothing.
 #include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/info_menu_commands.h"
 #include "lmr/frame/info_service_page.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -105,8 +106,35 @@ TEST_F(StartupRequestsDemoTest, TheInformationServicesLoginBringsTheUsersService
     EXPECT_LT(finance, page.find("财经资讯"));
     EXPECT_LT(page.find("外汇快讯"), page.find("</html>"));
     EXPECT_GT(page.find("期货快讯"), futures);
-    EXPECT_NE(page.find("color:#FF0000\" title=\"财经资讯 - 要闻精选\""), std::string::npos) << "colour 255 is red";
+    EXPECT_NE(page.find("color:#FF0000\" title=\"财经资讯 - 要闻精选\""), std::string::npos)
+        << "colour 255 is red";
     EXPECT_STRNE(
         ReadIniStringDefault(kInfoPageStampSection, "2leftinfo.htm", "0", settings + "Quillmere.ini"), "0");
     EXPECT_EQ(InfoServiceTable().size(), 5u);
+}
+
+TEST_F(StartupRequestsDemoTest, AnInformationCategoryOfTheTreeBringsItsTitlesFromTheServer) {
+    ASSERT_TRUE(quotes.Listening());
+    std::vector<std::string> lists;
+    CUOChildFrame::SetInfoIndexSink([&](const InfoIndexAnswer& answer, const InfoIndexArray& entries) {
+        std::string shown = std::string(answer.section) + "|" + std::string(answer.key);
+        for (INT_PTR i = 0; i < entries.GetSize(); ++i)
+            shown += "|" + std::string(entries[i]->szTitle);
+        lists.push_back(shown);
+    });
+    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    const CString treeFile = GetUserPath(kUserPathSettings, 0) + "InfoTree.ini";
+    // The login reply writes the tree; its category "财经信息" is the one keyboard code 72 opens.
+    ASSERT_TRUE(
+        RunUntil([&] { return !ReadIniStringDefault("财经资讯", "财经信息", "", treeFile).IsEmpty(); }));
+    ExpandUrlTemplate(frame, ReadIniStringDefault("财经资讯", "财经信息", "", treeFile), "财经资讯",
+                      "财经信息");
+    ASSERT_TRUE(RunUntil([&] { return !lists.empty(); }));
+    CUOChildFrame::SetInfoIndexSink(nullptr);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].rfind("财经资讯|财经信息|", 0), 0u) << lists[0];
+    EXPECT_GT(lists[0].size(), std::string("财经资讯|财经信息|").size()) << "the column's news of the day";
 }

@@ -125,18 +125,29 @@ CUOChildFrame* CUODocManager::OpenPageFrame(int pageId, int create) {
         pageTemplate = m_pageTemplates.begin()->second;
     if (pageTemplate == nullptr)
         return nullptr;
-    for (POSITION pos = pageTemplate->GetFirstDocPosition(); pos != nullptr;)
-        if (CUOChildFrame* frame = FrameOfDocument(pageTemplate->GetNextDoc(pos))) {
-            if (create != 0)
-                frame->ActivateFrame(-1);
-            return frame;
-        }
+    if (CUOChildFrame* live = FindLiveFrame(pageTemplate)) {
+        if (create != 0)
+            live->ActivateFrame(-1);
+        return live;
+    }
     CUOChildFrame* frame = FrameOfDocument(pageTemplate->OpenDocumentFile(nullptr, TRUE));
     if (frame != nullptr) {
         frame->SetPageId(pageId);
         ShowDefaultQuotePage(frame);
     }
     return frame;
+}
+
+CUOChildFrame* CUODocManager::FindLiveFrame(CUOMultiDocTemplate* pageTemplate) {
+    for (POSITION pos = pageTemplate->GetFirstDocPosition(); pos != nullptr;)
+        if (CUOChildFrame* frame = FrameOfDocument(pageTemplate->GetNextDoc(pos)))
+            return frame;
+    return nullptr;
+}
+
+CUOChildFrame* CUODocManager::FindPageFrame(int pageId) {
+    CUOMultiDocTemplate* pageTemplate = FindTemplate(pageId);
+    return pageTemplate != nullptr ? FindLiveFrame(pageTemplate) : nullptr;
 }
 
 int CUODocManager::OpenPageByName(LPCSTR name, CUOChildFrame** out) {

@@ -28,6 +28,10 @@ public:
     CUOMultiDocTemplate* FindTemplate(int pageId);
     // A live frame of the id's template (to the front when create is set), else a new page of it.
     CUOChildFrame* OpenPageFrame(int pageId, int create);
+    // A live frame of the template's, or null.
+    static CUOChildFrame* FindLiveFrame(CUOMultiDocTemplate* pageTemplate);
+    // A live frame of the id's own template, or null: nothing is opened.
+    CUOChildFrame* FindPageFrame(int pageId);
     // 1 and the frame when the named page opened; 0 otherwise, the definition and its file kept.
     int OpenPageByName(LPCSTR name, CUOChildFrame** frame);
     void OpenStartPage();

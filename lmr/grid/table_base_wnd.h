@@ -114,7 +114,7 @@ public:
     virtual int LoadTabs(StockLinkParam* param, int mode, const CString& section,
                          const CStringArray* definitions, ReportTabPageRecord* pageRecord);
     virtual CString GetTitle();
-    virtual void GridNotify(int a);
+    void GridNotify(int a) override;
     virtual int OnTabHook(int, int, int, int, int) { return 0; }
     virtual void OnReportOpened(const StockLinkParam*, int) {}
     virtual void UpdateTabCaption(const StockLinkParam* param, int index);

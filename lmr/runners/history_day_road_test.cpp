@@ -8,7 +8,10 @@
 #include "lmr/frame/his_main_wnd.h"
 #include "lmr/frame/his_main_wnd_slot.h"
 #include "lmr/frame/main_menu_test_support.h"
+#include "lmr/grid/view_right.h"
+#include "lmr/views/uo_splitter_wnd.h"
 #include "lmr/views/view_quote.h"
+#include "lmr/views/zov_cool_tab.h"
 
 #include "common/stock/stock_user_info.h"
 #include "platform/testing/fake_clock.h"
@@ -75,6 +78,9 @@ TEST_F(HistoryDayRoadTest, SpaceOnADayBarOpensTheDayBesideTheRightPanel) {
     EXPECT_EQ(20240315u, frame->GetRequest()->date);
     EXPECT_EQ(&stock, frame->GetRequest()->stock);
 
+    auto* splitter = dynamic_cast<CUOSplitterWnd*>(frame->GetDaySplitter());
+    ASSERT_NE(nullptr, splitter);
+    EXPECT_EQ(CUOSplitterWnd::kStyleHistoryFrame, splitter->GetSplitStyle()) << "the bar in the frame colour";
     // The trend takes the whole width; the panel's column is closed.
     CRect client;
     frame->GetClientRect(&client);
@@ -90,6 +96,20 @@ TEST_F(HistoryDayRoadTest, SpaceOnADayBarOpensTheDayBesideTheRightPanel) {
     AskForDay(20240311, nullptr);
     EXPECT_EQ(window, GetHisMainWnd());
     EXPECT_EQ("2024/03/11 周一", Title()) << "a request without an instrument still shows its day";
+}
+
+TEST_F(HistoryDayRoadTest, TheRightPanelKeepsTheOneTabOfTheDaysTicks) {
+    for (DWORD day : {20240315u, 20240314u}) {
+        AskForDay(day, &stock);
+        auto* right = dynamic_cast<CViewRight*>(Frame()->GetRightPage());
+        ASSERT_NE(nullptr, right);
+        auto* bar = dynamic_cast<CZovCoolTab*>(right->GetTabBar());
+        ASSERT_NE(nullptr, bar);
+        ASSERT_EQ(1, bar->GetItemCount()) << day;
+        EXPECT_EQ(0, bar->FindItemByParam(CHisFrameWnd::kDayTicksTable)) << day;
+        EXPECT_EQ(0, bar->GetCurSel()) << day;
+        EXPECT_EQ(CHisFrameWnd::kDayTicksTable, right->GetCurrentItem()) << "the panel shows the day's ticks";
+    }
 }
 
 TEST_F(HistoryDayRoadTest, TheMenuAndThePageKeysStepThroughTheWeekdays) {

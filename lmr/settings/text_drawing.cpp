@@ -192,13 +192,11 @@ CString CPublicData::GetCodeText(CString& out, const CodeInfo* code) {
     return out;
 }
 
+// Asked each time: the program folder is the one of the running executable, which a test sets anew.
 CString GetModuleDir() {
-    static const CString moduleDir = [] {
-        char path[MAX_PATH] = {};
-        GetModuleFileName(nullptr, path, MAX_PATH);
-        const CString whole(path);
-        const int slash = whole.ReverseFind('\\');
-        return slash < 0 ? whole : whole.Left(slash + 1);
-    }();
-    return moduleDir;
+    char path[MAX_PATH] = {};
+    GetModuleFileName(nullptr, path, MAX_PATH);
+    const CString whole(path);
+    const int slash = whole.ReverseFind('\\');
+    return slash < 0 ? whole : whole.Left(slash + 1);
 }

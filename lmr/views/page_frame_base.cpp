@@ -107,6 +107,21 @@ CPageFrameBase* GetActiveChildFrame() {
     return g_lastActiveChildFrame;
 }
 
+int FocusActiveFrameView(UINT key, UINT flags) {
+    // The key's flags word says it comes from the frame, not from a keyboard.
+    constexpr UINT kHandedKeyFlags = 0xFFFF0000;
+    CPageFrameBase* frame = GetActiveChildFrame();
+    if (frame == nullptr || !::IsWindow(frame->m_hWnd))
+        return 0;
+    CViewCutPage* page = frame->GetCurrentPage();
+    if (page == nullptr || !::IsWindow(page->m_hWnd) || frame->GetActiveView() == page)
+        return 0;
+    frame->SetActiveViewEx(page, TRUE);
+    page->SetFocus();
+    page->OnViewKey(key, flags, kHandedKeyFlags);
+    return 1;
+}
+
 namespace {
 struct FrameSearch {
     CString name;

@@ -96,6 +96,10 @@ protected:
 
 // The active page frame, else the last active one; null when there is none.
 CPageFrameBase* GetActiveChildFrame();
+// The active page frame's current page becomes its active view, takes the focus and gets the key
+// through its own key handling: 1. 0, with nothing done, without a live frame and page, or when the
+// page already is the frame's active view.
+int FocusActiveFrameView(UINT key, UINT flags);
 // A live page frame of this thread whose definition has the name, or null.
 CPageFrameBase* FindPageFrameShowing(LPCSTR name);
 // Frames tell which of them the user worked in last; a destroyed frame forgets itself.

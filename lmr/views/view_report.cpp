@@ -71,6 +71,11 @@ BOOL CViewReport::HasTableHost() {
     return HostsTableWindow(*this);
 }
 
+void CViewReport::RefreshTableRows() {
+    if (ReportTableHost* host = Host())
+        host->GridNotify(0);
+}
+
 void CViewReport::OnSize(UINT type, int cx, int cy) {
     CUOBaseView::OnSize(type, cx, cy);
     SetPageRect(RECT{}, -1);

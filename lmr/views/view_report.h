@@ -20,6 +20,9 @@ public:
     virtual void EditReportTabs(int kind) = 0;
     // "大字报价": the report grid switches between its large and its normal font.
     virtual void ToggleLargeFont() = 0;
+    // What the rows show changed (the report-information table): the grid reads them again. A host
+    // without a grid has nothing to read.
+    virtual void GridNotify(int) {}
 
 protected:
     ~ReportTableHost() = default;
@@ -50,6 +53,8 @@ public:
     CString GetTitleText();
     // The page's table host exists as a window whose parent is this page.
     BOOL HasTableHost();
+    // The table host's rows are read again; nothing while the page hosts no table.
+    void RefreshTableRows();
     // The instrument of the table's current row: the page's commands (分时走势, 技术分析, F10 ...) act
     // on the row the user is on; the base's answer while the page hosts no table or no row.
     StockUserInfo* GetCurrentStock(int word) override;

@@ -50,11 +50,36 @@ void FailATestThatExits() {
     FailATestThatEndsItsProcess(-1);
 }
 
+// The registry folder between tests and after the last one: what the program's objects that live for
+// the whole process store as they end (the settings object at exit) must not bring a finished test's
+// folder back. It goes when the test program ends, after those objects.
+constexpr char kTestFolderPrefix[] = "/tmp/lmr-test-";
+std::string g_idleFolder;
+
+void removeIdleFolder() {
+    std::error_code ec;
+    if (getpid() == g_testProcess && !g_idleFolder.empty())
+        std::filesystem::remove_all(g_idleFolder, ec);
+}
+
+void MakeIdleFolder() {
+    std::string pattern = std::string(kTestFolderPrefix) + "XXXXXX";
+    if (const char* made = mkdtemp(pattern.data())) {
+        g_idleFolder = made;
+        std::atexit(removeIdleFolder);
+    }
+}
+
+void UseIdleRegistryFolder() {
+    if (!g_idleFolder.empty())
+        setenv("LMR_REGISTRY_DIR", (g_idleFolder + "/registry").c_str(), 1);
+}
+
 class FolderPerTest : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         g_testProcess = getpid();
-        char pattern[] = "/tmp/lmr-test-XXXXXX";
-        const char* made = mkdtemp(pattern);
+        std::string pattern = std::string(kTestFolderPrefix) + "XXXXXX";
+        const char* made = mkdtemp(pattern.data());
         g_root = made ? made : "/tmp";
         std::filesystem::create_directories(g_root + "/program");
         std::filesystem::create_directories(g_root + "/registry");
@@ -69,9 +94,10 @@ class FolderPerTest : public ::testing::EmptyTestEventListener {
         std::filesystem::current_path(g_startFolder, ec);
         if (ec)
             std::filesystem::current_path("/", ec);
-        if (g_root.rfind("/tmp/lmr-test-", 0) == 0)
+        if (g_root.rfind(kTestFolderPrefix, 0) == 0)
             std::filesystem::remove_all(g_root, ec);
         SetProgramFolderOverride("");
+        UseIdleRegistryFolder();
     }
 };
 
@@ -107,6 +133,8 @@ void InstallFolderPerTest() {
     g_startFolder = std::filesystem::current_path(ec).string();
     g_testProcess = getpid();
     UseRuntimeFolderOfTheRun();
+    MakeIdleFolder();
+    UseIdleRegistryFolder();
     ::testing::UnitTest::GetInstance()->listeners().Append(new FolderPerTest);
     SetSelfExitWatcher(FailATestThatEndsItsProcess);
     std::atexit(FailATestThatExits);

@@ -50,7 +50,7 @@ std::string DemoLoginText(uint16_t port) {
             text +=
                 std::string(market) + kind + "资讯路径=info/$jys/$code/" + kind + ".idx;info/$jys/%s;txt\r\n";
     // The information tree: folders with their columns, each a category the index request asks for.
-    text += "[财经资讯]\r\n要闻精选=news/top;资讯\r\n市场评论=news/comment;资讯\r\n"
+    text += "[财经资讯]\r\n要闻精选=news/top;资讯\r\n市场评论=news/comment;资讯\r\n财经信息=news/finance;资讯\r\n"
             "[财经资讯-公司公告]\r\n沪市公告=notice/sh;公告\r\n深市公告=notice/sz;公告\r\n"
             "[期货外汇]\r\n期货快讯=news/futures;资讯\r\n外汇快讯=news/forex;资讯\r\n"
             "[港股资讯]\r\n港股要闻=news/hk;资讯\r\n";
