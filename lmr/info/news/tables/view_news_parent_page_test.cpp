@@ -154,6 +154,7 @@ TEST_F(NewsParentPageTest, TheFuturesGroupsWithoutAListNameTakeTheFuturesMarkets
     StockLinkParam named{};
     CViewNewsParentPage::ApplyMarketGroup("QH", named);
     EXPECT_EQ(0, named.extra[0]) << "a named list keeps the record's list";
+    FreeAllBourseInfo();
 }
 
 TEST_F(NewsParentPageTest, SettingsAndNewRectanglesReachBothRowsAndACodeChangeAsksOnlyTheTop) {
