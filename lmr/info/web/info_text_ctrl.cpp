@@ -9,6 +9,9 @@
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/command_runners.h"
+#include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_titles_by_command.h"
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
@@ -69,7 +72,6 @@ constexpr UINT kReturnCommand = 30009;
 constexpr UINT kHomeCommand = 29996;
 constexpr UINT kFrameHomeCommand = 30000;
 constexpr UINT kF12FrameCommand = 28912;
-constexpr UINT kTrendPageCommand = 30013;
 
 struct CommandSpan {
     UINT first;
@@ -104,8 +106,8 @@ bool IsSelectAllOrCopyKey(WPARAM key) {
 
 constexpr UINT kTextMenuId = 7003;
 constexpr UINT kFindCommand = 57636;
-constexpr UINT kMemoCommand = 10019;
-// The text view's menu. Finding and the memo notebook have no window in this program yet.
+constexpr UINT kTextMemoCommand = 10019;
+// The text view's menu. Finding has no window in this program yet.
 const platform::MenuTableRegistrar kTextMenu(kTextMenuId,
                                              {{"__RICHEDIT__",
                                                {{kFindCommand, "查找(&F)...", MF_STRING | MF_GRAYED},
@@ -117,7 +119,7 @@ const platform::MenuTableRegistrar kTextMenu(kTextMenuId,
                                                   {CInfoTextCtrl::kScrollPageUp, "向上自动翻页"},
                                                   {CInfoTextCtrl::kScrollPageDown, "向下自动翻页"},
                                                   {CInfoTextCtrl::kScrollStop, "停止自动翻屏"}}},
-                                                {kMemoCommand, "备忘录...", MF_STRING | MF_GRAYED}}}});
+                                                {kTextMemoCommand, "备忘录..."}}}});
 } // namespace
 
 CInfoTextCtrl::CInfoTextCtrl() {
@@ -418,6 +420,9 @@ BOOL CInfoTextCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kReturnCommand:
         Return();
         return TRUE;
+    case kTextMemoCommand:
+        OpenMemo();
+        return TRUE;
     case kHomeCommand:
         if (CPageFrameBase* frame = GetActiveChildFrame())
             frame->SendMessage(WM_COMMAND, kFrameHomeCommand);
@@ -438,6 +443,21 @@ BOOL CInfoTextCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
     return CRichEditView::OnCommand(wParam, lParam);
+}
+
+void CInfoTextCtrl::OpenMemo() {
+    CViewCutPage* page = ParentPage();
+    if (page == nullptr || page->GetStock() == nullptr)
+        return;
+    // The page frame's memo command opens the notebook on the page's instrument, with the selected
+    // words as a new memo.
+    const CString selected = GetRichEditCtrl().GetSelText();
+    CommandContext context;
+    context.id = kMemoCommand;
+    context.frame = dynamic_cast<CPageFrameBase*>(page->GetParentFrame());
+    context.page = page;
+    context.text = selected.IsEmpty() ? nullptr : &selected;
+    RunCommandRunner(context);
 }
 
 bool CInfoTextCtrl::HandleKeyDown(UINT key) {

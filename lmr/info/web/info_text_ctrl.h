@@ -78,6 +78,7 @@ private:
     bool AtTop() const;
     bool AtBottom() const;
     void Return();
+    void OpenMemo();
     void ShowAnswerText(const CString& text);
     // The keys the view answers before the control sees them; false leaves the key to the control.
     bool HandleKeyMessage(UINT message, WPARAM key, LPARAM lParam);

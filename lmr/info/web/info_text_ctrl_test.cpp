@@ -5,6 +5,8 @@
 #include "lmr/info/web/web_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/command_runners.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
@@ -322,11 +324,35 @@ TEST_F(InfoTextCtrlTest, TheContextMenuOffersWhatTheTextAllowsAndCarriesItOut) {
                                                           {32799, true},
                                                           {32793, true},
                                                           {57636, false},
-                                                          {10019, false}}));
+                                                          {10019, true}}));
     CHARRANGE range{};
     ctrl->GetRichEditCtrl().GetSel(range);
     EXPECT_EQ(range.cpMin, 0);
     EXPECT_GT(range.cpMax, 0) << "the chosen select-all ran";
+}
+
+TEST_F(InfoTextCtrlTest, TheMemoOpensThroughTheFramesMemoCommandWithTheSelectedWords) {
+    std::vector<std::string> memos;
+    CommandRunnerHandle runner = RegisterCommandRunner(kMemoCommand, [&](const CommandContext& context) {
+        memos.push_back(std::to_string(context.page != nullptr) + "|" +
+                        (context.text != nullptr ? context.text->GetString() : "none"));
+        return CommandResult::Taken;
+    });
+    InfoPageStandIn* page = MakePage();
+    CInfoTextCtrl* ctrl = MakeCtrl(page);
+    ctrl->SetText("浦发银行\r\n主营业务");
+    StockUserInfo stock{};
+    stock.code.market = 0x1101;
+    std::memcpy(stock.code.code, "600000", 6);
+    page->SetCurrentStock(&stock);
+    ctrl->SendMessage(WM_COMMAND, 10019);
+    ctrl->GetRichEditCtrl().SetSel(6, 10);
+    ctrl->SendMessage(WM_COMMAND, 10019);
+    EXPECT_EQ(memos, (std::vector<std::string>{"1|none", "1|主营业务"}));
+    // A view outside a page has no instrument to keep a memo for.
+    CInfoTextCtrl* alone = MakeCtrl(frame);
+    alone->SendMessage(WM_COMMAND, 10019);
+    EXPECT_EQ(2u, memos.size());
 }
 
 class InfoTextKeysTest : public InfoTextCtrlTest {
