@@ -11,6 +11,7 @@
 #include "lmr/settings/setting_properties.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/command_runners.h"
+#include "lmr/views/layout_design_menu.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_titles_by_command.h"
 #include "lmr/views/skinned_popup_menu.h"
@@ -580,11 +581,17 @@ void CInfoTextCtrl::OnLButtonDblClk(UINT flags, CPoint point) {
 }
 
 void CInfoTextCtrl::OnContextMenu(CWnd*, CPoint point) {
+    if (point.x == -1 && point.y == -1) {
+        point = CPoint(0, 0);
+        ClientToScreen(&point);
+    }
     CMenu resource;
     CMenu* popup = resource.LoadMenu(kTextMenuId) ? resource.GetSubMenu(0) : nullptr;
     if (popup == nullptr)
         return;
     TellFrameOfFocus();
+    // While the page is being designed, the design's menu stands in the text's place.
+    BuildLayoutDesignMenu(popup, ParentPage(), 0);
     CHARRANGE selection{};
     GetRichEditCtrl().GetSel(selection);
     const UINT copy = selection.cpMax > selection.cpMin ? MF_ENABLED : MF_GRAYED;
@@ -595,10 +602,6 @@ void CInfoTextCtrl::OnContextMenu(CWnd*, CPoint point) {
     popup->EnableMenuItem(kScrollPageUp, MF_BYCOMMAND | up);
     popup->EnableMenuItem(kScrollLineDown, MF_BYCOMMAND | down);
     popup->EnableMenuItem(kScrollPageDown, MF_BYCOMMAND | down);
-    if (point.x == -1 && point.y == -1) {
-        point = CPoint(0, 0);
-        ClientToScreen(&point);
-    }
     TrackSkinnedPopupMenu(this, popup, point.x, point.y, TPM_RIGHTBUTTON, 0);
 }
 

@@ -3,16 +3,21 @@
 #include "lmr/info/web/info_text_page.h"
 #include "lmr/info/web/profile_color.h"
 #include "lmr/info/web/web_test_support.h"
+#include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/command_runners.h"
+#include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/comm_notify_record.h"
+#include "common/config/ini_file.h"
 #include "common/config/uo_tools.h"
+#include "common/config/user_path.h"
 #include "lmr/chart/ask_records.h"
+#include "platform/base/file_functions.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
@@ -22,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -353,6 +359,45 @@ TEST_F(InfoTextCtrlTest, TheMemoOpensThroughTheFramesMemoCommandWithTheSelectedW
     CInfoTextCtrl* alone = MakeCtrl(frame);
     alone->SendMessage(WM_COMMAND, 10019);
     EXPECT_EQ(2u, memos.size());
+}
+
+TEST_F(InfoTextCtrlTest, WhileItsSplitPageIsDesignedTheDesignsMenuStandsForTheTextsOwn) {
+    const CString quillmere = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    CreateDirectoriesForFile(quillmere, TRUE);
+    WriteIniInt("拆分许可", "不许可", 0, quillmere);
+    auto* unit = new CUOSplitViewBase;
+    ASSERT_TRUE(unit->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), frame, 0xE902));
+    auto* page = new InfoPageStandIn;
+    ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), unit, 0xE900));
+    page->AddState(2, FALSE);
+    CInfoTextCtrl* ctrl = MakeCtrl(page);
+    auto menuItems = [&] {
+        std::vector<UINT> ids;
+        platform::testing::ModalAnswers answers;
+        answers.Act(
+            platform::ModalKind::Menu,
+            [&](HWND popup) {
+                auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+                for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
+                    ids.push_back(::GetMenuItemID(menu, i));
+            },
+            0);
+        ctrl->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(ctrl->m_hWnd), MAKELPARAM(50, 50));
+        RunUntilIdle();
+        return ids;
+    };
+    const auto has = [](const std::vector<UINT>& ids, UINT id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    std::vector<UINT> plain = menuItems();
+    EXPECT_TRUE(has(plain, 32789)) << "design off: the text's own menu";
+    GetPublicData()->SetOptionBits(0, kLayoutDesignOption);
+    std::vector<UINT> design = menuItems();
+    GetPublicData()->ClearOptionBits(0, kLayoutDesignOption);
+    EXPECT_TRUE(has(design, kSaveLayoutCommand));
+    EXPECT_FALSE(has(design, 32789)) << "the design menu stands alone";
+    page->RemoveState(2, FALSE);
+    EXPECT_TRUE(has(menuItems(), 32789)) << "a page out of design keeps the text's menu";
 }
 
 class InfoTextKeysTest : public InfoTextCtrlTest {
