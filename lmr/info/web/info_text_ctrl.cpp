@@ -23,6 +23,7 @@
 #include "common/controls/zov_base_dialog.h"
 #include "common/messages/registered_messages.h"
 #include "platform/window/control_messages.h"
+#include "platform/window/frame_ids.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu.h"
 #include "platform/window/menu_table.h"
@@ -44,6 +45,9 @@ ON_WM_LBUTTONDBLCLK()
 ON_WM_SETCURSOR()
 ON_WM_MOUSEACTIVATE()
 ON_WM_CONTEXTMENU()
+ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
 ON_MESSAGE(CInfoTextCtrl::kOwnerMessage, &CInfoTextCtrl::OnOwnerMessage)
 ON_MESSAGE(CInfoTextCtrl::kIgnoredOwnerMessage, &CInfoTextCtrl::OnIgnoredOwnerMessage)
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CInfoTextCtrl::OnCommData)

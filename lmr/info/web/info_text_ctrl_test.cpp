@@ -24,6 +24,7 @@
 #include "platform/window/input_api.h"
 #include "platform/window/menu_api.h"
 #include "platform/window/paint_dc.h"
+#include "platform/window/print_info.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +250,53 @@ std::string Lines(int count) {
     for (int i = 0; i < count; ++i)
         text += "行" + std::to_string(i) + "\r\n";
     return text;
+}
+
+TEST_F(InfoTextCtrlTest, PrintingWrapsTheTextWithinTheMarginsPageByPageAndThePreviewMarksThem) {
+    CInfoTextCtrl* ctrl = MakeCtrl(frame);
+    ctrl->SetText((Lines(100) + std::string(200, 'x')).c_str());
+    // A page of 600 × 800 pixels at 96 dots an inch: the default margins leave 40, 96, 78 and 96.
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(600, 800, 1, 32, nullptr);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    const auto printPage = [&](CPrintInfo& info, UINT page) {
+        dc.FillSolidRect(0, 0, 600, 800, RGB(255, 255, 255));
+        info.m_nCurPage = page;
+        ctrl->PrintOnePage(&dc, &info, FALSE);
+    };
+    const auto darkIn = [&](const CRect& area) {
+        int dark = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                dark += dc.GetPixel(x, y) != RGB(255, 255, 255) ? 1 : 0;
+        return dark;
+    };
+    CPrintInfo info;
+    ctrl->OnBeginPrinting(&dc, &info);
+    const int perPage = ctrl->GetPrintLinesPerPage();
+    ASSERT_GT(perPage, 1);
+    // 100 lines and the long one wrapped within 482 pixels.
+    EXPECT_GE(info.GetMaxPage(), static_cast<UINT>((101 + perPage - 1) / perPage));
+    printPage(info, 1);
+    EXPECT_GT(darkIn(CRect(40, 96, 522, 704)), 0) << "the text within the margins";
+    EXPECT_EQ(0,
+              darkIn(CRect(0, 0, 600, 96)) + darkIn(CRect(0, 704, 600, 800)) + darkIn(CRect(0, 96, 40, 704)))
+        << "nothing outside them";
+    printPage(info, info.GetMaxPage());
+    EXPECT_GT(darkIn(CRect(40, 96, 522, 704)), 0) << "the last page holds the wrapped end";
+
+    info.m_bPreview = TRUE;
+    printPage(info, 1);
+    const int top = darkIn(CRect(0, 96, 40, 97));
+    EXPECT_GT(top, 0) << "the top margin's line across the page";
+    EXPECT_LT(top, 40) << "dotted";
+    EXPECT_GT(darkIn(CRect(522, 0, 523, 96)), 0) << "the right margin's line";
+    EXPECT_GT(darkIn(CRect(0, 704, 40, 705)), 0) << "the bottom margin's line";
+    EXPECT_GT(darkIn(CRect(40, 0, 41, 96)), 0) << "the left margin's line";
+    ctrl->OnEndPrinting(&dc, &info);
+    dc.SelectObject(old);
 }
 
 TEST_F(InfoTextCtrlTest, PageScrollingMovesALinePageATickAndStopsAtTheBottom) {
