@@ -19,8 +19,10 @@
 #include "lmr/chart/ask_records.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/resting_state.h"
+#include "platform/controls/preview_view.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/frame_ids.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu_api.h"
 #include "platform/window/paint_dc.h"
@@ -297,6 +299,25 @@ TEST_F(InfoTextCtrlTest, PrintingWrapsTheTextWithinTheMarginsPageByPageAndThePre
     EXPECT_GT(darkIn(CRect(40, 0, 41, 96)), 0) << "the left margin's line";
     ctrl->OnEndPrinting(&dc, &info);
     dc.SelectObject(old);
+}
+
+TEST_F(InfoTextCtrlTest, ThePreviewCommandShowsThePagesInTheMainWindowUntilItCloses) {
+    CInfoTextCtrl* ctrl = MakeCtrl(frame);
+    ctrl->SetText(Lines(100).c_str());
+    ctrl->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    RunUntilIdle();
+    HWND bar = ::GetDlgItem(main->m_hWnd, AFX_IDW_PREVIEW_BAR);
+    ASSERT_NE(nullptr, bar);
+    CWnd* pane = main->GetDlgItem(AFX_IDW_PANE_FIRST);
+    auto* preview =
+        dynamic_cast<CPreviewView*>(pane != nullptr ? CWnd::FromHandlePermanent(pane->m_hWnd) : nullptr);
+    ASSERT_NE(nullptr, preview);
+    preview->SetCurrentPage(2);
+    EXPECT_EQ(2u, preview->GetCurrentPage()) << "the text has a second page";
+    ::SendMessage(bar, WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+    RunUntilIdle();
+    EXPECT_EQ(nullptr, ::GetDlgItem(main->m_hWnd, AFX_IDW_PREVIEW_BAR));
+    EXPECT_TRUE(::IsWindow(ctrl->m_hWnd));
 }
 
 TEST_F(InfoTextCtrlTest, PageScrollingMovesALinePageATickAndStopsAtTheBottom) {
