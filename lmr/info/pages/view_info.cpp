@@ -247,6 +247,8 @@ LRESULT CViewInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         for (UINT ignored : kIgnoredCommands)
             if (LOWORD(wParam) == ignored)
                 return 0;
+        if (RunPrintCommand(LOWORD(wParam)))
+            return 0;
         break;
     case WM_DESTROY:
         // The shared browser may live in this window: it goes with it, and the next page makes another.

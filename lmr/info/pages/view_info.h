@@ -83,6 +83,11 @@ public:
     void SetPageRecord(const StockLinkParam* record) override;
     void SerializePageState(CArchive& ar) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Printing is the text view's: the print run's steps go to it, nothing prints without it.
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
 
     // The browser shared by the information pages, or null before the first navigation.
     static platform::WebView* SharedBrowser();
@@ -97,6 +102,8 @@ private:
     void TellTextViewTitle();
     void ClearTextView();
     void OnKeyMessage(WPARAM key, LPARAM flags);
+    // Print, print without asking and the preview: the text view's pages; false for other ids.
+    bool RunPrintCommand(UINT id);
 
     CString m_title;
     int m_webMode = 0;

@@ -12,6 +12,11 @@
 #include "platform/base/native_path.h"
 #include "tools/peers/http_peer.h"
 
+#include "common/controls/zov_news_pre_view.h"
+#include "common/controls/zov_print_wnd.h"
+#include "platform/window/frame_ids.h"
+#include "platform/window/print_info.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -101,6 +106,25 @@ TEST_F(InfoPageTest, HtmlAndShortAddressesGoToTheBrowserAndEverythingElseStaysTe
         }
         view->DestroyWindow();
     }
+}
+
+TEST_F(InfoPageTest, ThePreviewShowsTheTextViewsPagesAndNothingPrintsWithoutIt) {
+    CViewInfo* web = MakeInfoPage(0, 0);
+    CPrintInfo info;
+    EXPECT_FALSE(web->OnPreparePrinting(&info)) << "a page without its text prints nothing";
+
+    CViewInfo* view = MakeInfoPage(0, 0);
+    view->ShowInfoText("平常的文字\r\n第二行", 0, nullptr);
+    ASSERT_NE(nullptr, view->GetTextCtrl());
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    CZovPrintWnd* preview = view->GetPreviewFrame();
+    ASSERT_NE(nullptr, preview);
+    auto* pages = dynamic_cast<CZovNewsPreView*>(preview->GetActiveView());
+    ASSERT_NE(nullptr, pages);
+    EXPECT_EQ(view->GetTextCtrl(), pages->m_pPrintView) << "the pages are the text view's";
+    preview->DestroyWindow();
+    RunUntilIdle();
+    EXPECT_EQ(nullptr, view->GetPreviewFrame());
 }
 
 TEST_F(InfoPageTest, PagesWrittenFromWhatTheServersSentRunNoScripts) {
