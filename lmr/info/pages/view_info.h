@@ -83,6 +83,16 @@ public:
     void SetPageRecord(const StockLinkParam* record) override;
     void SerializePageState(CArchive& ar) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A settings change gives the text the information font and colours again.
+    void RedrawAll(UINT kind, void* extra) override;
+    // Web pages have no menu; elsewhere the text view takes the focus and shows its own.
+    void OnViewContextMenu(POINT point) override;
+    void OnViewRButtonUp(UINT flags, int x, int y) override;
+    // The page a host fills (type 80, page 104) starts empty with its own header.
+    int GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source,
+                  int asTrend) override;
+    // The export command writes the page as a picture; other kinds write nothing.
+    int ExportData() override;
     // Printing is the text view's: the print run's steps go to it, nothing prints without it.
     BOOL OnPreparePrinting(CPrintInfo* info) override;
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
@@ -94,6 +104,7 @@ public:
 
 private:
     void OnSizeMessage(int cx, int cy);
+    bool IsWebPage();
     // The text view's side: plain text shown, the text shown, the text view placed.
     void ShowPlainText(const CString& text);
     CString PlainText() const;
