@@ -28,6 +28,9 @@ public:
     // The view state of the analysis page that titles itself "基本面分析".
     static constexpr DWORD kAnalysisState = 0x20000;
     static constexpr UINT kChildId = 256;
+    // The page's tab bar and the menu its tabs come from.
+    static constexpr DWORD kPageTabStyle = 0x88000;
+    static constexpr UINT kPageTabMenu = 31910;
 
     CViewInfo();
     ~CViewInfo() override;
@@ -83,6 +86,8 @@ public:
     void SetPageRecord(const StockLinkParam* record) override;
     void SerializePageState(CArchive& ar) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The page's tabs, once shown, take their room from the text.
+    BOOL TabBarTakesSpace() override;
     // A settings change gives the text the information font and colours again.
     void RedrawAll(UINT kind, void* extra) override;
     // Web pages have no menu; elsewhere the text view takes the focus and shows its own.
@@ -105,6 +110,8 @@ public:
 private:
     void OnSizeMessage(int cx, int cy);
     bool IsWebPage();
+    // Clears the tab bar's selection, or gives an empty bar the menu's tabs and shows it with them.
+    void RefreshPageTabs();
     // The text view's side: plain text shown, the text shown, the text view placed.
     void ShowPlainText(const CString& text);
     CString PlainText() const;

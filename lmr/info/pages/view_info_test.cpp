@@ -3,6 +3,8 @@
 #include "lmr/info/pages/pages_test_support.h"
 #include "lmr/info/web/info_text_ctrl.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/views/zov_cool_tab.h"
+#include "lmr/views/zov_tc_item.h"
 
 #include "common/config/info_provider.h"
 #include "common/config/info_request.h"
@@ -175,6 +177,38 @@ TEST_F(InfoPageTest, SettingsMenusRecordsAndExportsOfTheTextPage) {
     SetDataOutputChooser(nullptr);
     ASSERT_EQ(3u, answers.Requests().size()) << "the path confirmed, then the failure";
     EXPECT_EQ("导出文件失败!", answers.Requests()[2].text);
+}
+
+TEST_F(InfoPageTest, TheRecordGivesThePageItsMenusTabsOnceBesideTheText) {
+    CViewInfo* view = MakeInfoPage(0, 0);
+    auto* bar = dynamic_cast<CZovCoolTab*>(view->GetTabBar());
+    ASSERT_NE(nullptr, bar);
+    EXPECT_FALSE(bar->IsWindowVisible()) << "hidden until a record comes";
+    StockLinkParam record = *view->GetPageRecord();
+    view->SetPageRecord(&record);
+    std::vector<std::string> tabs;
+    for (int i = 0; i < bar->GetItemCount(); ++i) {
+        char text[64] = {};
+        TabItemRecord item;
+        item.mask = TabItemRecord::kMaskText;
+        item.text = text;
+        item.textMax = sizeof text - 1;
+        bar->GetItem(i, &item);
+        tabs.push_back(text);
+    }
+    EXPECT_EQ((std::vector<std::string>{"分时图", "技术分析", "浏览器", "备忘录..."}), tabs);
+    EXPECT_TRUE(bar->IsWindowVisible());
+    bar->SetCurSel(1);
+    view->SetPageRecord(&record);
+    EXPECT_EQ(4, bar->GetItemCount()) << "the tabs are made once";
+    EXPECT_EQ(-1, bar->GetCurSel());
+
+    view->ShowInfoText("平常的文字", 0, nullptr);
+    view->MoveWindow(0, 0, 400, 300);
+    CRect text, tabRect, intersection;
+    view->GetTextCtrl()->GetWindowRect(&text);
+    bar->GetWindowRect(&tabRect);
+    EXPECT_FALSE(intersection.IntersectRect(&text, &tabRect)) << "the text leaves the tabs their room";
 }
 
 TEST_F(InfoPageTest, PagesWrittenFromWhatTheServersSentRunNoScripts) {
