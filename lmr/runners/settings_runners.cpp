@@ -42,10 +42,14 @@ void RegisterSettingsRunners(CommandRunnerSet& runners) {
     runners.Add(kInfoSettingsCommand, [](const CommandContext& context) {
         return ShowInfoSettingDialog(context.frame) ? CommandResult::Taken : CommandResult::Cancelled;
     });
-    // The notebook opens on the instrument of the page the command came from.
+    // The notebook opens on the instrument of the page the command came from; a text the command
+    // carries becomes a new memo.
     runners.Add(kMemoCommand, [](const CommandContext& context) {
         const StockUserInfo* stock = context.page != nullptr ? context.page->GetCurrentStock(0) : nullptr;
-        OpenMemoNotebook(context.frame, stock != nullptr ? &stock->code : nullptr, false);
+        CMemoInfoDataBrowseDlg* notebook =
+            OpenMemoNotebook(context.frame, stock != nullptr ? &stock->code : nullptr, false);
+        if (notebook != nullptr && context.text != nullptr && !context.text->IsEmpty())
+            notebook->AddMemoWithText("", *context.text);
         return CommandResult::Taken;
     });
     // The interval ranking from the analysis menu looks at the last 30 days; the bare command opens

@@ -8,6 +8,10 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/settings/memo_info_data_browse_dlg.h"
+#include "lmr/views/command_runners.h"
+
+#include "platform/controls/list_view.h"
 
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_wnd.h"
@@ -94,6 +98,23 @@ TEST_F(SettingsSheetTest, TheCommonIndicatorSettingsOfAKLinePageOpenTheSystemSet
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(answers.Requests()[0].kind, platform::ModalKind::PropertySheet);
     EXPECT_EQ(answers.Requests()[0].caption, "系统设置");
+}
+
+TEST_F(SettingsSheetTest, AMemoCommandWithATextAddsItAsANewMemo) {
+    const CString selected = "选中的文字";
+    CommandContext context;
+    context.id = kMemoCommand;
+    context.frame = frame;
+    context.page = page;
+    context.text = &selected;
+    EXPECT_EQ(CommandResult::Taken, RunCommandRunner(context));
+    CMemoInfoDataBrowseDlg* notebook = GetMemoNotebook();
+    ASSERT_NE(nullptr, notebook);
+    auto* list = static_cast<CListCtrl*>(notebook->GetDlgItem(CMemoInfoDataBrowseDlg::kMemoList));
+    ASSERT_NE(nullptr, list);
+    ASSERT_EQ(1, list->GetItemCount());
+    EXPECT_EQ(std::string("选中的文字"), std::string(list->GetItemText(0, 0).GetString()));
+    notebook->DestroyWindow();
 }
 
 } // namespace

@@ -36,6 +36,8 @@ struct CommandContext {
     // Where a runner that picks something (the block a dialog chose) writes it; null when the caller
     // wants nothing back.
     CString* answer = nullptr;
+    // A text the command carries to its runner (the words selected where it was given); null for none.
+    const CString* text = nullptr;
 };
 
 using CommandRunner = std::function<CommandResult(const CommandContext& context)>;

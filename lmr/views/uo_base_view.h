@@ -236,8 +236,9 @@ public:
     // The print preview command: the view's printed page in a preview frame of its own.
     void PrintPreview();
     // Shows the view's preview frame, made with a preview view of the class when there is none;
-    // the state is the preview's from then on. FALSE when no frame or view could be made.
-    BOOL OpenPreviewFrame(CPrintPreviewState* state, CRuntimeClass* previewClass);
+    // the state is the preview's from then on. The pages are those printView prints (null: this
+    // view). FALSE when no frame or view could be made.
+    BOOL OpenPreviewFrame(CPrintPreviewState* state, CRuntimeClass* previewClass, CView* printView = nullptr);
 
     int m_bActive = 0;
     CString m_strViewText;

@@ -18,14 +18,13 @@ constexpr UINT kPreviewFrameResource = 426;
 constexpr UINT kPreviewFrameCaption = 57344;
 constexpr UINT kPreviewPane = 0xE900;
 
-const platform::MenuTableRegistrar kPreviewFrameMenu(kPreviewFrameResource,
-                                                     {{"操作",
-                                                       {{58116, "打印"},
-                                                        {58114, "下一页"},
-                                                        {58115, "前一页"},
-                                                        {58117, "放大"},
-                                                        {58118, "缩小"},
-                                                        {58112, "关闭"}}}});
+const platform::MenuTableRegistrar kPreviewFrameMenu(kPreviewFrameResource, {{"操作",
+                                                                              {{58116, "打印"},
+                                                                               {58114, "下一页"},
+                                                                               {58115, "前一页"},
+                                                                               {58117, "放大"},
+                                                                               {58118, "缩小"},
+                                                                               {58112, "关闭"}}}});
 
 } // namespace
 
@@ -37,7 +36,7 @@ void CUOBaseView::PrintPreview() {
     }
 }
 
-BOOL CUOBaseView::OpenPreviewFrame(CPrintPreviewState* state, CRuntimeClass* previewClass) {
+BOOL CUOBaseView::OpenPreviewFrame(CPrintPreviewState* state, CRuntimeClass* previewClass, CView* printView) {
     if (m_pPreviewFrame != nullptr && ::IsWindow(m_pPreviewFrame->m_hWnd)) {
         m_pPreviewFrame->ShowWindow(SW_SHOWNORMAL);
         // The open preview keeps its own state.
@@ -57,7 +56,8 @@ BOOL CUOBaseView::OpenPreviewFrame(CPrintPreviewState* state, CRuntimeClass* pre
     if (caption.LoadString(kPreviewFrameCaption))
         frame->SetWindowText(caption);
 
-    auto* preview = dynamic_cast<CPreviewView*>(previewClass != nullptr ? previewClass->CreateObject() : nullptr);
+    auto* preview =
+        dynamic_cast<CPreviewView*>(previewClass != nullptr ? previewClass->CreateObject() : nullptr);
     if (auto* newsPreview = dynamic_cast<CZovNewsPreView*>(preview))
         // No information view is built yet, so every view's margins and title may be typed.
         newsPreview->SetMarginsEditable(TRUE);
@@ -65,8 +65,8 @@ BOOL CUOBaseView::OpenPreviewFrame(CPrintPreviewState* state, CRuntimeClass* pre
     context.m_pNewViewClass = previewClass;
     context.m_pCurrentFrame = frame;
     context.m_pLastView = this;
-    if (preview == nullptr ||
-        !preview->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(), frame, kPreviewPane, &context)) {
+    if (preview == nullptr || !preview->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(),
+                                               frame, kPreviewPane, &context)) {
         if (preview != nullptr && preview->m_hWnd == nullptr)
             delete preview;
         // An empty preview frame would only stand in the way.
@@ -74,7 +74,7 @@ BOOL CUOBaseView::OpenPreviewFrame(CPrintPreviewState* state, CRuntimeClass* pre
         return FALSE;
     }
     preview->m_pPreviewState = state;
-    if (!preview->SetPrintView(this)) {
+    if (!preview->SetPrintView(printView != nullptr ? printView : this)) {
         // The preview owns the state now and frees it as it closes.
         preview->OnPreviewClose();
         return TRUE;

@@ -201,6 +201,10 @@ public:
     // A code change for the page the user worked in last (the frame's latest active pane): its
     // linked units and that page itself take the code; 0 when there is nothing to do.
     virtual int ChangeCodeEx(int kind, const StockUserInfo* stock, int send);
+    // A code change whose requests only the asker builds (a page that shows another page inside
+    // it): the instrument becomes the last linked code and the batch goes out as ChangeCode's does,
+    // without visiting linked units; 0.
+    int ChangeCodeThrough(CViewCutPage* asker, const StockUserInfo* stock, int send);
     // Passes a pane command to the shown page of every linked unit; the number of linked units.
     virtual int SendPaneCommandToSplitPages(int command, int a, int b);
     // The name commands of the quote panel (Chinese, English, code) to a right panel's pane.
@@ -588,6 +592,8 @@ public:
     int m_bHostsInnerSplitter = 0;
 
 protected:
+    // The record's list of the futures markets' words.
+    static void FillFuturesMarketList(StockLinkParam* record);
     // Makes the page's title strip through the installed factory unless the page has one already;
     // it becomes the page's extra bar.
     void MakeTitleBar(UINT templateId, WORD style);
@@ -685,7 +691,6 @@ private:
     BOOL TakesLeftTabs();
     BOOL CancelDrawingTool();
     static BOOL IsOnlyPageFrame(class CMDIFrameWnd* main);
-    static void FillFuturesMarketList(StockLinkParam* record);
     // What a page-switch command does with the record it built.
     enum class SwitchStep { Nothing, Open, MultiChart };
     SwitchStep BuildSwitchRecord(UINT id, StockLinkParam* record);

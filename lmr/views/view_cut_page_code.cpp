@@ -270,6 +270,26 @@ void VisitCodeTarget(CViewCutPage* target, int kind, CodeChangeBatch* batch, boo
     if (asks)
         AppendPageAsk(target, batch->serial, &batch->packets, &batch->lengths, false);
 }
+// The gathered requests go out with the frame's standing ones and, once, the installation's.
+void SendCodeChangeBatch(CPageFrameBase* frame, CodeChangeBatch* batch) {
+    if (batch->packets.empty())
+        return;
+    std::vector<StockUserInfo*> shown;
+    frame->CollectFrameStocks(&shown, -1, nullptr);
+    if (g_installIdPending)
+        frame->BuildFloatWatchRequests(&batch->packets);
+    if (g_installIdRequested == 0 && g_installIdPending) {
+        frame->SendInstallId(batch->serial, &batch->packets);
+        frame->SendInstallIdByMarket(batch->serial, &batch->packets);
+        g_installIdRequested = 1;
+        g_installIdPending = 0;
+    }
+    if (g_installIdRequested == 1 && g_installIdPending)
+        g_installIdPending = 0;
+    if (frame->m_hWnd != nullptr)
+        frame->SendMessage(WM_FRAME_CODE_CHANGED, 0, 0);
+    SendAskBatch(batch->serial, batch->packets, shown, CViewCutPage::kCodeChangeAskFlags);
+}
 } // namespace
 
 int CViewCutPage::ChangeCode(int kind, const StockUserInfo* stock, int send, int scope) {
@@ -299,25 +319,23 @@ int CViewCutPage::ChangeCode(int kind, const StockUserInfo* stock, int send, int
         for (CViewCutPage* side : {m_pSideView, m_pMainView, m_pDrivenView})
             AppendPageAsk(side, batch.serial, &batch.packets, &batch.lengths, false);
     }
-    if (!batch.packets.empty() && send != 0) {
-        std::vector<StockUserInfo*> shown;
-        frame->CollectFrameStocks(&shown, -1, nullptr);
-        if (g_installIdPending)
-            frame->BuildFloatWatchRequests(&batch.packets);
-        if (g_installIdRequested == 0 && g_installIdPending) {
-            frame->SendInstallId(batch.serial, &batch.packets);
-            frame->SendInstallIdByMarket(batch.serial, &batch.packets);
-            g_installIdRequested = 1;
-            g_installIdPending = 0;
-        }
-        if (g_installIdRequested == 1 && g_installIdPending)
-            g_installIdPending = 0;
-        if (frame->m_hWnd != nullptr)
-            frame->SendMessage(WM_FRAME_CODE_CHANGED, 0, 0);
-        SendAskBatch(batch.serial, batch.packets, shown, kCodeChangeAskFlags);
-    }
+    if (send != 0)
+        SendCodeChangeBatch(frame, &batch);
     UpdateFrameCaption(0);
     return count;
+}
+
+int CViewCutPage::ChangeCodeThrough(CViewCutPage* asker, const StockUserInfo* stock, int send) {
+    CPageFrameBase* frame = GetPageChildFrame();
+    if (frame == nullptr)
+        return 0;
+    CodeChangeBatch batch;
+    PrepareCodeChange(this, stock, &batch);
+    AppendPageAsk(asker, batch.serial, &batch.packets, &batch.lengths, false);
+    if (send != 0)
+        SendCodeChangeBatch(frame, &batch);
+    UpdateFrameCaption(0);
+    return 0;
 }
 
 int CViewCutPage::ChangeCodeEx(int kind, const StockUserInfo* stock, int send) {

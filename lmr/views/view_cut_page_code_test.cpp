@@ -89,6 +89,22 @@ TEST_F(CodeChangeTest, AGridRowWithoutLinksVisitsEveryViewThatIsNotClosing) {
     EXPECT_EQ(RequestTags(frame->containers), (std::vector<DWORD>{30}));
 }
 
+TEST_F(CodeChangeTest, ACodeChangeThroughOnePageAsksOnlyThatPageAndVisitsNoUnit) {
+    frame->links["1"] = {"2", "3"};
+    StockUserInfo stock = Stock(0x1101, "600004");
+    EXPECT_EQ(pages[0]->ChangeCodeThrough(pages[2], &stock, 1), 0);
+    EXPECT_EQ(RequestTags(frame->containers), (std::vector<DWORD>{30}));
+    EXPECT_EQ(Shown(1), std::string(6, '\0')) << "linked units keep their code";
+    EXPECT_EQ(CodeOf(GetLastLinkedCode()), "600004");
+    EXPECT_EQ(frame->trace.back(), "batch0x1201");
+
+    // Not immediate: nothing leaves; no asker: nothing to send.
+    frame->containers.clear();
+    pages[0]->ChangeCodeThrough(pages[2], &stock, 0);
+    pages[0]->ChangeCodeThrough(nullptr, &stock, 1);
+    EXPECT_TRUE(frame->containers.empty());
+}
+
 TEST_F(CodeChangeTest, UnitNumbersFindTheirPages) {
     EXPECT_EQ(pages[2]->GetUnitNumber(), 3);
     EXPECT_EQ(pages[0]->FindLinkedUnitPage("2x"), pages[1]);

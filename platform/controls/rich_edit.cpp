@@ -754,6 +754,12 @@ LRESULT RichEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(range.cpMax);
         return MAKELONG(range.cpMin, range.cpMax);
     }
+    case EM_GETSELTEXT: {
+        const std::string selected = text_.substr(selMin_, selMax_ - selMin_);
+        if (lParam)
+            std::memcpy(reinterpret_cast<char*>(lParam), selected.c_str(), selected.size() + 1);
+        return static_cast<LRESULT>(selected.size());
+    }
     case EM_EXGETSEL:
         if (lParam)
             *reinterpret_cast<CHARRANGE*>(lParam) = RangeOf(selMin_, selMax_);
@@ -931,6 +937,12 @@ BOOL CRichEditCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
 void CRichEditCtrl::SetSel(long nStartChar, long nEndChar) {
     CHARRANGE range{static_cast<LONG>(nStartChar), static_cast<LONG>(nEndChar)};
     SetSel(range);
+}
+
+CString CRichEditCtrl::GetSelText() const {
+    std::string buffer(static_cast<size_t>(Send(WM_GETTEXTLENGTH)) + 1, '\0');
+    const LRESULT copied = Send(EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(buffer.data()));
+    return CString(buffer.c_str(), static_cast<int>(copied));
 }
 
 void CRichEditCtrl::GetSel(long& nStartChar, long& nEndChar) const {

@@ -20,6 +20,9 @@
 #define EM_EXSETSEL (WM_USER + 55)
 #define EM_GETCHARFORMAT (WM_USER + 58)
 #define EM_GETEVENTMASK (WM_USER + 59)
+// Copies the selected text, with its terminating zero, into lParam; a buffer one byte longer than
+// the whole text always holds it. Answers the bytes copied.
+#define EM_GETSELTEXT (WM_USER + 62)
 #define EM_HIDESELECTION (WM_USER + 63)
 #define EM_SETBKGNDCOLOR (WM_USER + 67)
 #define EM_SETCHARFORMAT (WM_USER + 68)
@@ -149,6 +152,7 @@ public:
     void SetSel(CHARRANGE& cr) { Send(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&cr)); }
     void GetSel(long& nStartChar, long& nEndChar) const;
     void GetSel(CHARRANGE& cr) const { Send(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&cr)); }
+    CString GetSelText() const;
     void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE) {
         Send(EM_REPLACESEL, static_cast<WPARAM>(bCanUndo), reinterpret_cast<LPARAM>(lpszNewText));
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/clipboard_text.h"
@@ -149,6 +150,15 @@ TEST_F(RichEditTest, CtrlASelectsTheWholeTextEvenWhenReadOnly) {
     EXPECT_EQ(from, 0);
     EXPECT_EQ(to, 8); // characters, the line break two
     EXPECT_EQ(Text(), "第一行\r\n第二行");
+}
+
+TEST_F(RichEditTest, TheSelectedTextIsItsBytesBetweenTheCharacterPositions) {
+    Append("第一行\r\n第二行", RGB(0, 0, 0));
+    for (const auto& [from, to, expected] :
+         {std::tuple{1L, 5L, "一行\r\n"}, std::tuple{3L, 3L, ""}, std::tuple{0L, -1L, "第一行\r\n第二行"}}) {
+        edit.SetSel(from, to);
+        EXPECT_EQ(std::string(edit.GetSelText().GetString()), expected) << from << "-" << to;
+    }
 }
 
 DWORD CALLBACK Collect(DWORD_PTR cookie, LPBYTE buffer, LONG count, LONG* written) {

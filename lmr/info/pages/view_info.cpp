@@ -1,5 +1,7 @@
 #include "lmr/info/pages/view_info.h"
 
+#include "lmr/views/zov_cool_tab.h"
+
 #include "lmr/chart/chart_entries.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/info/web/info_text_ctrl.h"
@@ -217,7 +219,28 @@ void CViewInfo::OnKeyMessage(WPARAM key, LPARAM flags) {
 
 void CViewInfo::SetPageRecord(const StockLinkParam* record) {
     CViewCutPage::SetPageRecord(record);
+    RefreshPageTabs();
     ClearTextView();
+}
+
+BOOL CViewInfo::TabBarTakesSpace() {
+    CViewTabBar* bar = GetTabBar();
+    return bar != nullptr && bar->m_hWnd != nullptr && bar->IsWindowVisible();
+}
+
+void CViewInfo::RefreshPageTabs() {
+    auto* bar = dynamic_cast<CZovCoolTab*>(GetTabBar());
+    if (bar == nullptr || bar->m_hWnd == nullptr)
+        return;
+    if (bar->GetItemCount() > 0) {
+        bar->SetCurSel(-1);
+        return;
+    }
+    // The page's tabs are those of its menu: the instrument's trend and analysis, the browser, the memo.
+    BuildTabMenuFromResource(kPageTabMenu, bar);
+    const BOOL shown = bar->GetItemCount() > 0;
+    bar->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    bar->EnableWindow(shown);
 }
 
 void CViewInfo::OnSizeMessage(int cx, int cy) {
@@ -227,6 +250,17 @@ void CViewInfo::OnSizeMessage(int cx, int cy) {
 
 LRESULT CViewInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_CREATE: {
+        if (CViewCutPage::WindowProc(message, wParam, lParam) == -1)
+            return -1;
+        // The page's tab bar waits hidden until a record gives it its tabs.
+        if (CZovCoolTab* bar = CZovCoolTab::CreateCoolTab(this, kPageTabStyle, "")) {
+            bar->ShowWindow(SW_HIDE);
+            bar->EnableWindow(FALSE);
+            SetTabBar(std::unique_ptr<CViewTabBar>(bar));
+        }
+        return 0;
+    }
     case WM_SIZE: {
         const LRESULT result = CViewCutPage::WindowProc(message, wParam, lParam);
         OnSizeMessage(LOWORD(lParam), HIWORD(lParam));
@@ -247,6 +281,8 @@ LRESULT CViewInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         for (UINT ignored : kIgnoredCommands)
             if (LOWORD(wParam) == ignored)
                 return 0;
+        if (RunPrintCommand(LOWORD(wParam)))
+            return 0;
         break;
     case WM_DESTROY:
         // The shared browser may live in this window: it goes with it, and the next page makes another.

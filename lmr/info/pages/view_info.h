@@ -28,6 +28,9 @@ public:
     // The view state of the analysis page that titles itself "基本面分析".
     static constexpr DWORD kAnalysisState = 0x20000;
     static constexpr UINT kChildId = 256;
+    // The page's tab bar and the menu its tabs come from.
+    static constexpr DWORD kPageTabStyle = 0x88000;
+    static constexpr UINT kPageTabMenu = 31910;
 
     CViewInfo();
     ~CViewInfo() override;
@@ -83,12 +86,32 @@ public:
     void SetPageRecord(const StockLinkParam* record) override;
     void SerializePageState(CArchive& ar) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The page's tabs, once shown, take their room from the text.
+    BOOL TabBarTakesSpace() override;
+    // A settings change gives the text the information font and colours again.
+    void RedrawAll(UINT kind, void* extra) override;
+    // Web pages have no menu; elsewhere the text view takes the focus and shows its own.
+    void OnViewContextMenu(POINT point) override;
+    void OnViewRButtonUp(UINT flags, int x, int y) override;
+    // The page a host fills (type 80, page 104) starts empty with its own header.
+    int GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source,
+                  int asTrend) override;
+    // The export command writes the page as a picture; other kinds write nothing.
+    int ExportData() override;
+    // Printing is the text view's: the print run's steps go to it, nothing prints without it.
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
 
     // The browser shared by the information pages, or null before the first navigation.
     static platform::WebView* SharedBrowser();
 
 private:
     void OnSizeMessage(int cx, int cy);
+    bool IsWebPage();
+    // Clears the tab bar's selection, or gives an empty bar the menu's tabs and shows it with them.
+    void RefreshPageTabs();
     // The text view's side: plain text shown, the text shown, the text view placed.
     void ShowPlainText(const CString& text);
     CString PlainText() const;
@@ -97,6 +120,8 @@ private:
     void TellTextViewTitle();
     void ClearTextView();
     void OnKeyMessage(WPARAM key, LPARAM flags);
+    // Print, print without asking and the preview: the text view's pages; false for other ids.
+    bool RunPrintCommand(UINT id);
 
     CString m_title;
     int m_webMode = 0;

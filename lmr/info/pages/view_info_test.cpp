@@ -1,6 +1,10 @@
 #include "lmr/info/pages/view_info.h"
 
 #include "lmr/info/pages/pages_test_support.h"
+#include "lmr/info/web/info_text_ctrl.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/views/zov_cool_tab.h"
+#include "lmr/views/zov_tc_item.h"
 
 #include "common/config/info_provider.h"
 #include "common/config/info_request.h"
@@ -11,6 +15,12 @@
 #include "platform/base/mem_file.h"
 #include "platform/base/native_path.h"
 #include "tools/peers/http_peer.h"
+
+#include "common/controls/zov_news_pre_view.h"
+#include "common/controls/zov_print_wnd.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/frame_ids.h"
+#include "platform/window/print_info.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +111,104 @@ TEST_F(InfoPageTest, HtmlAndShortAddressesGoToTheBrowserAndEverythingElseStaysTe
         }
         view->DestroyWindow();
     }
+}
+
+TEST_F(InfoPageTest, ThePreviewShowsTheTextViewsPagesAndNothingPrintsWithoutIt) {
+    CViewInfo* web = MakeInfoPage(0, 0);
+    CPrintInfo info;
+    EXPECT_FALSE(web->OnPreparePrinting(&info)) << "a page without its text prints nothing";
+
+    CViewInfo* view = MakeInfoPage(0, 0);
+    view->ShowInfoText("平常的文字\r\n第二行", 0, nullptr);
+    ASSERT_NE(nullptr, view->GetTextCtrl());
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    CZovPrintWnd* preview = view->GetPreviewFrame();
+    ASSERT_NE(nullptr, preview);
+    auto* pages = dynamic_cast<CZovNewsPreView*>(preview->GetActiveView());
+    ASSERT_NE(nullptr, pages);
+    EXPECT_EQ(view->GetTextCtrl(), pages->m_pPrintView) << "the pages are the text view's";
+    preview->DestroyWindow();
+    RunUntilIdle();
+    EXPECT_EQ(nullptr, view->GetPreviewFrame());
+}
+
+TEST_F(InfoPageTest, SettingsMenusRecordsAndExportsOfTheTextPage) {
+    if (GetPublicData()->GetColorProperty(84) == nullptr)
+        GetPublicData()->InitDefaults();
+    CViewInfo* view = MakeInfoPage(0, 0);
+    view->ShowInfoText("平常的文字", 0, nullptr);
+    CInfoTextCtrl* text = view->GetTextCtrl();
+    ASSERT_NE(nullptr, text);
+
+    // A settings change gives the text the settings' information colour again.
+    const COLORREF kept = GetPublicData()->GetColorProperty(84)->colour;
+    GetPublicData()->GetColorProperty(84)->colour = RGB(1, 2, 3);
+    view->RedrawAll(0, nullptr);
+    GetPublicData()->GetColorProperty(84)->colour = kept;
+    CHARFORMAT format{};
+    format.cbSize = sizeof format;
+    text->GetRichEditCtrl().GetDefaultCharFormat(format);
+    EXPECT_EQ(RGB(1, 2, 3), format.crTextColor);
+
+    // The page's menu is the text's own; a web page has none.
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::Menu, 0);
+    view->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(view->m_hWnd), MAKELPARAM(5, 5));
+    ASSERT_EQ(1u, answers.Requests().size());
+    CViewInfo* web = MakeInfoPage(0, CViewInfo::kWebPage);
+    web->ShowInfoText("平常的文字", 0, nullptr);
+    web->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(web->m_hWnd), MAKELPARAM(5, 5));
+    EXPECT_EQ(1u, answers.Requests().size());
+
+    // The page a host fills starts empty, with its own header.
+    CViewInfo* hosted = MakeInfoPage(CViewInfo::kWebTypeCode, CViewInfo::kHostFilledWebPage);
+    StockLinkParam record = *hosted->GetPageRecord();
+    hosted->GotoStock(&record, 1, 1, nullptr, 0);
+    EXPECT_EQ(0, hosted->GetHeaderSource());
+
+    // A picture that cannot be written says so.
+    SetDataOutputChooser([](CWnd*, CString* chosen, int* kind) {
+        *chosen = GetAppPath() + "missing\\folder\\page.bmp";
+        *kind = 2;
+        return true;
+    });
+    answers.Return(platform::ModalKind::MessageBox, IDYES).Return(platform::ModalKind::MessageBox, IDOK);
+    EXPECT_EQ(0, view->ExportData());
+    SetDataOutputChooser(nullptr);
+    ASSERT_EQ(3u, answers.Requests().size()) << "the path confirmed, then the failure";
+    EXPECT_EQ("导出文件失败!", answers.Requests()[2].text);
+}
+
+TEST_F(InfoPageTest, TheRecordGivesThePageItsMenusTabsOnceBesideTheText) {
+    CViewInfo* view = MakeInfoPage(0, 0);
+    auto* bar = dynamic_cast<CZovCoolTab*>(view->GetTabBar());
+    ASSERT_NE(nullptr, bar);
+    EXPECT_FALSE(bar->IsWindowVisible()) << "hidden until a record comes";
+    StockLinkParam record = *view->GetPageRecord();
+    view->SetPageRecord(&record);
+    std::vector<std::string> tabs;
+    for (int i = 0; i < bar->GetItemCount(); ++i) {
+        char text[64] = {};
+        TabItemRecord item;
+        item.mask = TabItemRecord::kMaskText;
+        item.text = text;
+        item.textMax = sizeof text - 1;
+        bar->GetItem(i, &item);
+        tabs.push_back(text);
+    }
+    EXPECT_EQ((std::vector<std::string>{"分时图", "技术分析", "浏览器", "备忘录..."}), tabs);
+    EXPECT_TRUE(bar->IsWindowVisible());
+    bar->SetCurSel(1);
+    view->SetPageRecord(&record);
+    EXPECT_EQ(4, bar->GetItemCount()) << "the tabs are made once";
+    EXPECT_EQ(-1, bar->GetCurSel());
+
+    view->ShowInfoText("平常的文字", 0, nullptr);
+    view->MoveWindow(0, 0, 400, 300);
+    CRect text, tabRect, intersection;
+    view->GetTextCtrl()->GetWindowRect(&text);
+    bar->GetWindowRect(&tabRect);
+    EXPECT_FALSE(intersection.IntersectRect(&text, &tabRect)) << "the text leaves the tabs their room";
 }
 
 TEST_F(InfoPageTest, PagesWrittenFromWhatTheServersSentRunNoScripts) {

@@ -11,6 +11,7 @@
 
 #include "common/config/html_escape.h"
 #include "common/config/ini_file.h"
+#include "common/config/program_logs.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
@@ -34,6 +35,7 @@ ON_REGISTERED_MESSAGE(messages::HtmlClickUrlMessage(), &CHtmlInfoDlg::OnClickUrl
 ON_WM_SIZE()
 ON_WM_PAINT()
 ON_MESSAGE(WM_ERASEBKGND, &CHtmlInfoDlg::OnEraseBackground)
+ON_MESSAGE(UrlDownloadTask::kDoneMessage, &CHtmlInfoDlg::OnDownloadDone)
 ON_WM_TIMER()
 ON_WM_LBUTTONDBLCLK()
 END_MESSAGE_MAP()
@@ -218,6 +220,30 @@ void CHtmlInfoDlg::RestartPlacement() {
 void CHtmlInfoDlg::HideAndClose() {
     ShowWindow(SW_HIDE);
     SetTimer(CloseTimer(), kCloseDelayMs, nullptr);
+}
+
+int CHtmlInfoDlg::TryExpressDownload(const CString& address) {
+    if (m_expressDownloads == 0)
+        return 0;
+    const CString file = GetUserPath(kUserPathSettings, 0) + "userCheckAddr.cfg";
+    CString key = ReadIniStringDefault("UrlKey", "expressDownload", "", file);
+    const CString user = ReadIniStringDefault("UrlKey", "expressUser", "", file);
+    key.MakeLower();
+    CString lower = address;
+    lower.MakeLower();
+    if (key.IsEmpty() || lower.Find(key) < 0)
+        return 0;
+    CWnd* main = AfxGetMainWnd();
+    const CString download = address + ExpandUserTemplate(user);
+    if (main == nullptr ||
+        !m_download.Start(download, kExpressDownloadId, m_hWnd, main->m_hWnd, messages::DownloadUoMessage()))
+        WriteRunLog("快速下载未能开始");
+    return 1;
+}
+
+LRESULT CHtmlInfoDlg::OnDownloadDone(WPARAM, LPARAM) {
+    m_download.Deliver();
+    return 0;
 }
 
 LRESULT CHtmlInfoDlg::OnClickUrl(WPARAM wParam, LPARAM lParam) {

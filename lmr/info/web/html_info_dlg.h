@@ -7,6 +7,8 @@
 #include "lmr/info/web/alart_text_data.h"
 #include "lmr/info/web/self_menu_manager.h"
 
+#include "lmr/frame/url_download_task.h"
+
 #include "common/controls/zov_base_dialog.h"
 
 #include <memory>
@@ -70,6 +72,11 @@ public:
     const AlartTextData* GetAlarmRecord() const { return m_alarmRecord.get(); }
     void SetExpressDownloads(int on) { m_expressDownloads = on; }
     int GetExpressDownloads() const { return m_expressDownloads; }
+    // With express downloads on, an address holding the key of "userCheckAddr.cfg" is downloaded in
+    // the background (with the key's user text appended) for the main window's page frame to
+    // install; 1 when it was taken so. An empty key marks no address.
+    int TryExpressDownload(const CString& address);
+    static constexpr UINT kExpressDownloadId = 10001;
     CSelfMenuManager& GetMenuManager() { return m_menuManager; }
     // Hides the dialog and closes it after the close delay.
     void HideAndClose();
@@ -90,6 +97,7 @@ protected:
     afx_msg LRESULT OnEraseBackground(WPARAM, LPARAM);
     afx_msg void OnTimer(UINT_PTR id);
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
+    afx_msg LRESULT OnDownloadDone(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -120,6 +128,8 @@ private:
     bool m_messageIsMarkup = false;
     std::unique_ptr<AlartTextData> m_alarmRecord;
     int m_expressDownloads = 0;
+    // Last, so that its worker is joined before anything it reports to goes.
+    UrlDownloadTask m_download;
 };
 
 // The pop-up of server messages: made once, filled with the text, shown in its corner a second later

@@ -340,6 +340,8 @@ LRESULT RunPanelCommand(CHtmlInfoDlg& dialog, LPCSTR address) {
     if (main == nullptr || AfxGetMainWnd() != main || address == nullptr)
         return 1;
     ReturnFocusToPage();
+    if (dialog.TryExpressDownload(address) != 0)
+        return 1;
     Pieces pieces = SplitCommandPieces(address);
     if (pieces.size() == 2)
         pieces = SplitCommandPieces(pieces[0] + "&" + static_cast<LPCSTR>(DecodeHexText(pieces[1].c_str())));

@@ -5,6 +5,7 @@
 #include "lmr/info/web/uo_html_view.h"
 #include "lmr/info/web/web_test_support.h"
 
+#include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_control_app.h"
@@ -17,6 +18,7 @@
 #include "platform/testing/modal_answer.h"
 
 #include "platform/window/input_injection.h"
+#include "tools/peers/http_peer.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,35 @@ TEST_F(HtmlPanelCommandsTest, AddressWordsOpenTheirKindWithThePlainArgumentAndNo
     EXPECT_EQ(frame->pageRequests[0].first, 4107u);
     EXPECT_EQ(frame->pageRequests[0].second.pageId, 1);
     EXPECT_STREQ(frame->pageRequests[0].second.name, "www.example.invalid/a?u=张三&p=/b");
+}
+
+TEST_F(HtmlPanelCommandsTest, AnExpressLinkIsDownloadedForThePageFrameToInstallWithTheUsersText) {
+    peers::HttpPeer shop;
+    shop.Serve("/shop/macd.FUN?user=zs", peers::HttpReply::Page("FORMULAS"));
+    CurrentAccountLogin().userName = "zs";
+    const CString file = GetUserPath(kUserPathSettings, 0) + "userCheckAddr.cfg";
+    CreateDirectoriesForFile(file, TRUE);
+    WriteIniString("UrlKey", "expressUser", "?user=%username%", file);
+    const std::string link = shop.Url("/shop/macd.FUN");
+    const auto downloads = [&] {
+        int count = 0;
+        for (const Relayed& seen : frame->seen)
+            count += seen.message == messages::DownloadUoMessage() && seen.wParam == 10001 ? 1 : 0;
+        return count;
+    };
+
+    panel->SetExpressDownloads(1);
+    EXPECT_EQ(0, Run(link)) << "without a key no link is an express link";
+    WriteIniString("UrlKey", "expressDownload", ".Fun", file);
+    panel->SetExpressDownloads(0);
+    EXPECT_EQ(0, Run(link)) << "express downloads off";
+    EXPECT_TRUE(shop.Requests().empty());
+
+    panel->SetExpressDownloads(1);
+    EXPECT_EQ(1, Run(link)) << "the key matches without regard to case";
+    ASSERT_TRUE(platform::testing::ServeUntil([&] { return downloads() == 1; }));
+    ASSERT_EQ(1u, shop.Requests().size());
+    EXPECT_EQ("/shop/macd.FUN?user=zs", shop.Requests()[0].target);
 }
 
 TEST_F(HtmlPanelCommandsTest, TheUrlWordInCapitalsIsAnAddressWordAndNothingGoesToTheDesktop) {

@@ -9,6 +9,10 @@
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/command_runners.h"
+#include "lmr/views/layout_design_menu.h"
+#include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_titles_by_command.h"
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
@@ -19,6 +23,7 @@
 #include "common/controls/zov_base_dialog.h"
 #include "common/messages/registered_messages.h"
 #include "platform/window/control_messages.h"
+#include "platform/window/frame_ids.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu.h"
 #include "platform/window/menu_table.h"
@@ -40,6 +45,9 @@ ON_WM_LBUTTONDBLCLK()
 ON_WM_SETCURSOR()
 ON_WM_MOUSEACTIVATE()
 ON_WM_CONTEXTMENU()
+ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
 ON_MESSAGE(CInfoTextCtrl::kOwnerMessage, &CInfoTextCtrl::OnOwnerMessage)
 ON_MESSAGE(CInfoTextCtrl::kIgnoredOwnerMessage, &CInfoTextCtrl::OnIgnoredOwnerMessage)
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CInfoTextCtrl::OnCommData)
@@ -69,7 +77,6 @@ constexpr UINT kReturnCommand = 30009;
 constexpr UINT kHomeCommand = 29996;
 constexpr UINT kFrameHomeCommand = 30000;
 constexpr UINT kF12FrameCommand = 28912;
-constexpr UINT kTrendPageCommand = 30013;
 
 struct CommandSpan {
     UINT first;
@@ -104,8 +111,8 @@ bool IsSelectAllOrCopyKey(WPARAM key) {
 
 constexpr UINT kTextMenuId = 7003;
 constexpr UINT kFindCommand = 57636;
-constexpr UINT kMemoCommand = 10019;
-// The text view's menu. Finding and the memo notebook have no window in this program yet.
+constexpr UINT kTextMemoCommand = 10019;
+// The text view's menu. Finding has no window in this program yet.
 const platform::MenuTableRegistrar kTextMenu(kTextMenuId,
                                              {{"__RICHEDIT__",
                                                {{kFindCommand, "查找(&F)...", MF_STRING | MF_GRAYED},
@@ -117,7 +124,7 @@ const platform::MenuTableRegistrar kTextMenu(kTextMenuId,
                                                   {CInfoTextCtrl::kScrollPageUp, "向上自动翻页"},
                                                   {CInfoTextCtrl::kScrollPageDown, "向下自动翻页"},
                                                   {CInfoTextCtrl::kScrollStop, "停止自动翻屏"}}},
-                                                {kMemoCommand, "备忘录...", MF_STRING | MF_GRAYED}}}});
+                                                {kTextMemoCommand, "备忘录..."}}}});
 } // namespace
 
 CInfoTextCtrl::CInfoTextCtrl() {
@@ -418,6 +425,9 @@ BOOL CInfoTextCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kReturnCommand:
         Return();
         return TRUE;
+    case kTextMemoCommand:
+        OpenMemo();
+        return TRUE;
     case kHomeCommand:
         if (CPageFrameBase* frame = GetActiveChildFrame())
             frame->SendMessage(WM_COMMAND, kFrameHomeCommand);
@@ -438,6 +448,21 @@ BOOL CInfoTextCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
     return CRichEditView::OnCommand(wParam, lParam);
+}
+
+void CInfoTextCtrl::OpenMemo() {
+    CViewCutPage* page = ParentPage();
+    if (page == nullptr || page->GetStock() == nullptr)
+        return;
+    // The page frame's memo command opens the notebook on the page's instrument, with the selected
+    // words as a new memo.
+    const CString selected = GetRichEditCtrl().GetSelText();
+    CommandContext context;
+    context.id = kMemoCommand;
+    context.frame = dynamic_cast<CPageFrameBase*>(page->GetParentFrame());
+    context.page = page;
+    context.text = selected.IsEmpty() ? nullptr : &selected;
+    RunCommandRunner(context);
 }
 
 bool CInfoTextCtrl::HandleKeyDown(UINT key) {
@@ -560,11 +585,17 @@ void CInfoTextCtrl::OnLButtonDblClk(UINT flags, CPoint point) {
 }
 
 void CInfoTextCtrl::OnContextMenu(CWnd*, CPoint point) {
+    if (point.x == -1 && point.y == -1) {
+        point = CPoint(0, 0);
+        ClientToScreen(&point);
+    }
     CMenu resource;
     CMenu* popup = resource.LoadMenu(kTextMenuId) ? resource.GetSubMenu(0) : nullptr;
     if (popup == nullptr)
         return;
     TellFrameOfFocus();
+    // While the page is being designed, the design's menu stands in the text's place.
+    BuildLayoutDesignMenu(popup, ParentPage(), 0);
     CHARRANGE selection{};
     GetRichEditCtrl().GetSel(selection);
     const UINT copy = selection.cpMax > selection.cpMin ? MF_ENABLED : MF_GRAYED;
@@ -575,10 +606,6 @@ void CInfoTextCtrl::OnContextMenu(CWnd*, CPoint point) {
     popup->EnableMenuItem(kScrollPageUp, MF_BYCOMMAND | up);
     popup->EnableMenuItem(kScrollLineDown, MF_BYCOMMAND | down);
     popup->EnableMenuItem(kScrollPageDown, MF_BYCOMMAND | down);
-    if (point.x == -1 && point.y == -1) {
-        point = CPoint(0, 0);
-        ClientToScreen(&point);
-    }
     TrackSkinnedPopupMenu(this, popup, point.x, point.y, TPM_RIGHTBUTTON, 0);
 }
 

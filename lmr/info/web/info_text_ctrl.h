@@ -6,7 +6,11 @@
 // function keys and typed characters to the page frame.
 #include "platform/controls/rich_edit_view.h"
 
+#include <vector>
+
 struct CommNotifyRecord;
+class CFont;
+class CPrintInfo;
 class CUOChildFrame;
 class CViewCutPage;
 
@@ -48,6 +52,14 @@ public:
 
     HRESULT QueryAcceptData(LPDATAOBJECT, CLIPFORMAT*, DWORD, BOOL, HGLOBAL) override;
 
+    // Printing (print, print without asking, preview): black on white, the text wrapped within the
+    // view's margins; the preview marks the margins.
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+    int GetPrintLinesPerPage() const { return m_printLinesPerPage; }
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -78,6 +90,7 @@ private:
     bool AtTop() const;
     bool AtBottom() const;
     void Return();
+    void OpenMemo();
     void ShowAnswerText(const CString& text);
     // The keys the view answers before the control sees them; false leaves the key to the control.
     bool HandleKeyMessage(UINT message, WPARAM key, LPARAM lParam);
@@ -85,6 +98,9 @@ private:
     void HandleChar(UINT character);
     void RelayPageCommand(UINT id);
     void TellFrameOfFocus();
+    // The page less the margins, on the device.
+    CRect PrintBody(CDC* dc, const CRect& page) const;
+    void SelectPrintFont(CDC* dc, CFont& font) const;
 
     CString m_title;
     int m_nScrollStep = 0;
@@ -94,4 +110,8 @@ private:
     bool m_bKeyTaken = false;
     // The text's formatting rectangle within the window.
     CRect m_formatRect;
+    // The printed lines, as the print run's device wraps them, and their pages.
+    std::vector<CString> m_printLines;
+    int m_printLineHeight = 1;
+    int m_printLinesPerPage = 1;
 };

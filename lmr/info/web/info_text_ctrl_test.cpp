@@ -3,23 +3,34 @@
 #include "lmr/info/web/info_text_page.h"
 #include "lmr/info/web/profile_color.h"
 #include "lmr/info/web/web_test_support.h"
+#include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/command_runners.h"
+#include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/comm_notify_record.h"
+#include "common/config/ini_file.h"
 #include "common/config/uo_tools.h"
+#include "common/config/user_path.h"
 #include "lmr/chart/ask_records.h"
+#include "platform/base/file_functions.h"
 #include "platform/base/resting_state.h"
+#include "platform/controls/preview_view.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/frame_ids.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu_api.h"
 #include "platform/window/paint_dc.h"
+#include "platform/window/print_info.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -243,6 +254,72 @@ std::string Lines(int count) {
     return text;
 }
 
+TEST_F(InfoTextCtrlTest, PrintingWrapsTheTextWithinTheMarginsPageByPageAndThePreviewMarksThem) {
+    CInfoTextCtrl* ctrl = MakeCtrl(frame);
+    ctrl->SetText((Lines(100) + std::string(200, 'x')).c_str());
+    // A page of 600 × 800 pixels at 96 dots an inch: the default margins leave 40, 96, 78 and 96.
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(600, 800, 1, 32, nullptr);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    const auto printPage = [&](CPrintInfo& info, UINT page) {
+        dc.FillSolidRect(0, 0, 600, 800, RGB(255, 255, 255));
+        info.m_nCurPage = page;
+        ctrl->PrintOnePage(&dc, &info, FALSE);
+    };
+    const auto darkIn = [&](const CRect& area) {
+        int dark = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                dark += dc.GetPixel(x, y) != RGB(255, 255, 255) ? 1 : 0;
+        return dark;
+    };
+    CPrintInfo info;
+    ctrl->OnBeginPrinting(&dc, &info);
+    const int perPage = ctrl->GetPrintLinesPerPage();
+    ASSERT_GT(perPage, 1);
+    // 100 lines and the long one wrapped within 482 pixels.
+    EXPECT_GE(info.GetMaxPage(), static_cast<UINT>((101 + perPage - 1) / perPage));
+    printPage(info, 1);
+    EXPECT_GT(darkIn(CRect(40, 96, 522, 704)), 0) << "the text within the margins";
+    EXPECT_EQ(0,
+              darkIn(CRect(0, 0, 600, 96)) + darkIn(CRect(0, 704, 600, 800)) + darkIn(CRect(0, 96, 40, 704)))
+        << "nothing outside them";
+    printPage(info, info.GetMaxPage());
+    EXPECT_GT(darkIn(CRect(40, 96, 522, 704)), 0) << "the last page holds the wrapped end";
+
+    info.m_bPreview = TRUE;
+    printPage(info, 1);
+    const int top = darkIn(CRect(0, 96, 40, 97));
+    EXPECT_GT(top, 0) << "the top margin's line across the page";
+    EXPECT_LT(top, 40) << "dotted";
+    EXPECT_GT(darkIn(CRect(522, 0, 523, 96)), 0) << "the right margin's line";
+    EXPECT_GT(darkIn(CRect(0, 704, 40, 705)), 0) << "the bottom margin's line";
+    EXPECT_GT(darkIn(CRect(40, 0, 41, 96)), 0) << "the left margin's line";
+    ctrl->OnEndPrinting(&dc, &info);
+    dc.SelectObject(old);
+}
+
+TEST_F(InfoTextCtrlTest, ThePreviewCommandShowsThePagesInTheMainWindowUntilItCloses) {
+    CInfoTextCtrl* ctrl = MakeCtrl(frame);
+    ctrl->SetText(Lines(100).c_str());
+    ctrl->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    RunUntilIdle();
+    HWND bar = ::GetDlgItem(main->m_hWnd, AFX_IDW_PREVIEW_BAR);
+    ASSERT_NE(nullptr, bar);
+    CWnd* pane = main->GetDlgItem(AFX_IDW_PANE_FIRST);
+    auto* preview =
+        dynamic_cast<CPreviewView*>(pane != nullptr ? CWnd::FromHandlePermanent(pane->m_hWnd) : nullptr);
+    ASSERT_NE(nullptr, preview);
+    preview->SetCurrentPage(2);
+    EXPECT_EQ(2u, preview->GetCurrentPage()) << "the text has a second page";
+    ::SendMessage(bar, WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+    RunUntilIdle();
+    EXPECT_EQ(nullptr, ::GetDlgItem(main->m_hWnd, AFX_IDW_PREVIEW_BAR));
+    EXPECT_TRUE(::IsWindow(ctrl->m_hWnd));
+}
+
 TEST_F(InfoTextCtrlTest, PageScrollingMovesALinePageATickAndStopsAtTheBottom) {
     platform::testing::FakeClock clock;
     // The information font 16 pixels high: characters of 240 twips. Border and scroll bar leave a
@@ -322,11 +399,74 @@ TEST_F(InfoTextCtrlTest, TheContextMenuOffersWhatTheTextAllowsAndCarriesItOut) {
                                                           {32799, true},
                                                           {32793, true},
                                                           {57636, false},
-                                                          {10019, false}}));
+                                                          {10019, true}}));
     CHARRANGE range{};
     ctrl->GetRichEditCtrl().GetSel(range);
     EXPECT_EQ(range.cpMin, 0);
     EXPECT_GT(range.cpMax, 0) << "the chosen select-all ran";
+}
+
+TEST_F(InfoTextCtrlTest, TheMemoOpensThroughTheFramesMemoCommandWithTheSelectedWords) {
+    std::vector<std::string> memos;
+    CommandRunnerHandle runner = RegisterCommandRunner(kMemoCommand, [&](const CommandContext& context) {
+        memos.push_back(std::to_string(context.page != nullptr) + "|" +
+                        (context.text != nullptr ? context.text->GetString() : "none"));
+        return CommandResult::Taken;
+    });
+    InfoPageStandIn* page = MakePage();
+    CInfoTextCtrl* ctrl = MakeCtrl(page);
+    ctrl->SetText("浦发银行\r\n主营业务");
+    StockUserInfo stock{};
+    stock.code.market = 0x1101;
+    std::memcpy(stock.code.code, "600000", 6);
+    page->SetCurrentStock(&stock);
+    ctrl->SendMessage(WM_COMMAND, 10019);
+    ctrl->GetRichEditCtrl().SetSel(6, 10);
+    ctrl->SendMessage(WM_COMMAND, 10019);
+    EXPECT_EQ(memos, (std::vector<std::string>{"1|none", "1|主营业务"}));
+    // A view outside a page has no instrument to keep a memo for.
+    CInfoTextCtrl* alone = MakeCtrl(frame);
+    alone->SendMessage(WM_COMMAND, 10019);
+    EXPECT_EQ(2u, memos.size());
+}
+
+TEST_F(InfoTextCtrlTest, WhileItsSplitPageIsDesignedTheDesignsMenuStandsForTheTextsOwn) {
+    const CString quillmere = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    CreateDirectoriesForFile(quillmere, TRUE);
+    WriteIniInt("拆分许可", "不许可", 0, quillmere);
+    auto* unit = new CUOSplitViewBase;
+    ASSERT_TRUE(unit->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), frame, 0xE902));
+    auto* page = new InfoPageStandIn;
+    ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), unit, 0xE900));
+    page->AddState(2, FALSE);
+    CInfoTextCtrl* ctrl = MakeCtrl(page);
+    auto menuItems = [&] {
+        std::vector<UINT> ids;
+        platform::testing::ModalAnswers answers;
+        answers.Act(
+            platform::ModalKind::Menu,
+            [&](HWND popup) {
+                auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+                for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
+                    ids.push_back(::GetMenuItemID(menu, i));
+            },
+            0);
+        ctrl->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(ctrl->m_hWnd), MAKELPARAM(50, 50));
+        RunUntilIdle();
+        return ids;
+    };
+    const auto has = [](const std::vector<UINT>& ids, UINT id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    std::vector<UINT> plain = menuItems();
+    EXPECT_TRUE(has(plain, 32789)) << "design off: the text's own menu";
+    GetPublicData()->SetOptionBits(0, kLayoutDesignOption);
+    std::vector<UINT> design = menuItems();
+    GetPublicData()->ClearOptionBits(0, kLayoutDesignOption);
+    EXPECT_TRUE(has(design, kSaveLayoutCommand));
+    EXPECT_FALSE(has(design, 32789)) << "the design menu stands alone";
+    page->RemoveState(2, FALSE);
+    EXPECT_TRUE(has(menuItems(), 32789)) << "a page out of design keeps the text's menu";
 }
 
 class InfoTextKeysTest : public InfoTextCtrlTest {

@@ -5,6 +5,7 @@
 #include "lmr/info/news/flash/quick_info_lib_app.h"
 
 #include "common/messages/registered_messages.h"
+#include "platform/base/archive.h"
 #include "platform/base/win_types.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_messages.h"
@@ -69,13 +70,19 @@ template <typename View> bool HandleNewsHostMessage(View& view, UINT message, LR
 
 // The window procedure of both host views: their own messages above, then the page container's;
 // a size change fits the hosted window to the client and its titles to the room the view's
-// TitleRoom leaves them.
-template <typename View> LRESULT NewsHostWindowProc(View& view, UINT message, WPARAM wParam, LPARAM lParam) {
+// TitleRoom leaves them. `sizing` is set while the page container handles the size: its re-layout
+// then must not lay the window out again, as folding resizes the view.
+template <typename View>
+LRESULT NewsHostWindowProc(View& view, bool& sizing, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (HandleNewsHostMessage(view, message, result))
         return result;
+    if (message != WM_SIZE)
+        return view.CViewCutPage::WindowProc(message, wParam, lParam);
+    sizing = true;
     result = view.CViewCutPage::WindowProc(message, wParam, lParam);
-    if (message != WM_SIZE || !view.HasNewsWindow())
+    sizing = false;
+    if (!view.HasNewsWindow())
         return result;
     const int cx = LOWORD(lParam);
     auto& window = view.GetNewsWindow();
@@ -83,4 +90,17 @@ template <typename View> LRESULT NewsHostWindowProc(View& view, UINT message, WP
     window.SetTitleWidth(TitleWidthForRoom(View::TitleRoom(cx), window.GetTitleWidth()));
     window.RefitTitles();
     return result;
+}
+
+// What both host views keep in a page file: their help text and word, then the page container's own
+// state.
+template <typename View> void SerializeNewsHostState(View& view, CArchive& ar, WORD& helpWord) {
+    if (ar.IsStoring()) {
+        ar << view.GetHelpText() << helpWord;
+    } else {
+        CString text;
+        ar >> text >> helpWord;
+        view.SetHelpText(text);
+    }
+    view.CViewCutPage::SerializePageState(ar);
 }

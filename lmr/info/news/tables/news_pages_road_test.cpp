@@ -2,8 +2,10 @@
 // demo market's code tables.
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_doc_manager.h"
+#include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/info/news/tables/view_news_parent_page.h"
 #include "lmr/info/news/tables/view_news_table.h"
+#include "lmr/views/view_report.h"
 
 #include "common/stock/demo_markets.h"
 #include "platform/backend/headless_testing.h"
@@ -52,6 +54,12 @@ TEST_F(NewsPagesRoadTest, TheShippedNewsPageShowsTheReportOverTheNewsTable) {
     EXPECT_EQ(130, page->GetTopView()->GetPageRecord()->type) << "the report of the page's record";
     EXPECT_EQ(10216, page->GetNewsTableView()->GetNewsWindow().GetNewsColumn())
         << "KeyCode.ini gives the page a news column";
+    auto* host = dynamic_cast<ReportTableHost*>(page->GetTopView()->GetDlgItem(CViewReport::kTableHostId));
+    ASSERT_NE(nullptr, host);
+    auto* grid = dynamic_cast<CUOGridCtrl*>(host->GetContentGrid());
+    ASSERT_NE(nullptr, grid);
+    EXPECT_EQ(grid->GetFixedRowCount(), grid->GetFocusCell().row) << "the report starts on its first row";
+    EXPECT_EQ(grid->GetFixedColumnCount(), grid->GetFocusCell().col);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "lmr/info/news/tables/view_news_parent_page.h"
 
+#include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/info/news/tables/view_news_table.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
@@ -23,11 +24,13 @@ struct MarketGroup {
     const char* titleKey;
     WORD market;
     const char* listName; // null: the record's name stays
+    bool futuresList;
 };
 constexpr MarketGroup kMarketGroups[] = {
-    {"WH", 0x8100, nullptr},        {"WP", 0x0620, "外盘主力合约"}, {"QH", 0x0410, "期货主力合约"},
-    {"HJ", 0x0640, "黄金主力合约"}, {"GZ", 0x5110, nullptr},        {"YH", 0x5601, nullptr},
-    {"YY", 0x0630, "原油主力合约"},
+    {"WH", 0x8100, nullptr, false},        {"WP", 0x0620, "外盘主力合约", false},
+    {"QH", 0x0410, "期货主力合约", false}, {"HJ", 0x0640, "黄金主力合约", false},
+    {"GZ", 0x5110, nullptr, true},         {"YH", 0x5601, nullptr, true},
+    {"YY", 0x0630, "原油主力合约", false},
 };
 
 CViewNewsParentPage* ParentPageOf(CWnd* page) {
@@ -76,12 +79,18 @@ void CViewNewsParentPage::ApplyMarketGroup(const CString& titleKey, StockLinkPar
         link.code.market = group.market;
         if (group.listName != nullptr)
             link.SetName(group.listName);
+        if (group.futuresList)
+            FillFuturesMarketList(&link);
         return;
     }
 }
 
 bool CViewNewsParentPage::HasTopView() const {
     return m_pTopView != nullptr && ::IsWindow(m_pTopView->m_hWnd);
+}
+
+bool CViewNewsParentPage::HasNewsTableView() const {
+    return m_pNewsTableView != nullptr && ::IsWindow(m_pNewsTableView->m_hWnd);
 }
 
 bool CViewNewsParentPage::BuildSplitter() {
@@ -137,9 +146,18 @@ void CViewNewsParentPage::OpenTopView() {
     }
     m_pTopView->SetPageRecord(&link);
     m_pTopView->GotoStock(&link, 1, 1, nullptr, 0);
+    FocusTopGrid();
     m_pSplitter->RecalcLayout();
     // The news list starts on the category the page shows.
     SyncNewsCategory();
+}
+
+void CViewNewsParentPage::FocusTopGrid() {
+    CWnd* hostWindow = m_pTopView->GetDlgItem(CViewReport::kTableHostId);
+    auto* host = dynamic_cast<ReportTableHost*>(hostWindow);
+    auto* grid = dynamic_cast<CUOGridCtrl*>(host != nullptr ? host->GetContentGrid() : nullptr);
+    if (grid != nullptr)
+        grid->SetFocusCell(grid->GetFixedRowCount(), grid->GetFixedColumnCount());
 }
 
 void CViewNewsParentPage::SetPageRecord(const StockLinkParam* record) {
@@ -196,6 +214,28 @@ std::vector<StockUserInfo*>* CViewNewsParentPage::GetStockList() {
 
 StockUserInfo* CViewNewsParentPage::GetCurrentStock(int word) {
     return HasTopView() ? m_pTopView->GetCurrentStock(word) : nullptr;
+}
+
+int CViewNewsParentPage::ChangeCode(int, const StockUserInfo* stock, int send, int) {
+    return ChangeCodeThrough(HasTopView() ? m_pTopView : nullptr, stock, send);
+}
+
+void CViewNewsParentPage::RedrawAll(UINT kind, void* extra) {
+    if (m_pSplitter == nullptr) {
+        CViewCutPage::RedrawAll(kind, extra);
+        return;
+    }
+    if (HasTopView())
+        m_pTopView->RedrawAll(kind, extra);
+    if (HasNewsTableView())
+        m_pNewsTableView->RedrawAll(kind, extra);
+}
+
+void CViewNewsParentPage::SetPageRect(RECT rect, int flag) {
+    if (HasTopView())
+        m_pTopView->SetPageRect(rect, flag);
+    if (HasNewsTableView())
+        m_pNewsTableView->SetPageRect(rect, flag);
 }
 
 LRESULT CViewNewsParentPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -20,7 +20,8 @@ public:
     CViewNewsTable* GetNewsTableView() const { return m_pNewsTableView; }
     void SyncNewsCategory();
     void PassCodeToChild(const CString& text);
-    // The top page's link record for a market group's title key (any other key keeps the record).
+    // The top page's link record for a market group's title key (any other key keeps the record);
+    // the futures groups without a list name get the futures markets' list.
     static void ApplyMarketGroup(const CString& titleKey, StockLinkParam& link);
 
     void OnInitialUpdate() override;
@@ -31,6 +32,11 @@ public:
     void SendRequests() override;
     int OnAcceptData(WPARAM wParam, void* record) override;
     std::vector<StockUserInfo*>* GetStockList() override;
+    // Only the top page builds the requests of a code change; linked units are not visited.
+    int ChangeCode(int kind, const StockUserInfo* stock, int send, int scope) override;
+    // Settings changes and new rectangles reach both rows.
+    void RedrawAll(UINT kind, void* extra) override;
+    void SetPageRect(RECT rect, int flag) override;
     StockUserInfo* GetCurrentStock(int word) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -39,6 +45,9 @@ private:
     // The top page shows the page's record in the market group of the frame's title key.
     void OpenTopView();
     bool HasTopView() const;
+    bool HasNewsTableView() const;
+    // The top report's grid starts on its first cell.
+    void FocusTopGrid();
 
     CViewCutPage* m_pTopView = nullptr;
     CViewNewsTable* m_pNewsTableView = nullptr;

@@ -5,6 +5,13 @@
 #include "lmr/info/news/tables/news_table_texts.h"
 #include "lmr/info/news/tables/news_tables_test_support.h"
 #include "lmr/info/news/tables/view_news_table.h"
+#include "lmr/info/news/tables/view_stock_new_table.h"
+
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "platform/base/archive.h"
+#include "platform/base/mem_file.h"
+#include "platform/window/splitter_wnd.h"
 
 #include "platform/skin/list.h"
 #include "platform/skin/list_elements.h"
@@ -12,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 
 using namespace news_tables_testing;
 
@@ -130,4 +138,90 @@ TEST_F(NewsParentPageTest, TheNewsListPagesFromTheContentServiceNewestFirst) {
     view->ShowPushedNews();
     EXPECT_EQ(12, list->GetCount()) << "a market-timer broadcast is not shown";
     pushed = kept;
+}
+
+TEST_F(NewsParentPageTest, TheFuturesGroupsWithoutAListNameTakeTheFuturesMarkets) {
+    RegisterDemoMarkets();
+    CArray<int, int> futures;
+    ASSERT_GT(CollectMarketWords(0x4000, futures), 0);
+    for (const char* key : {"GZ", "YH"}) {
+        StockLinkParam link{};
+        CViewNewsParentPage::ApplyMarketGroup(key, link);
+        for (INT_PTR i = 0; i < futures.GetSize(); ++i)
+            EXPECT_EQ(futures[i], link.extra[i]) << key << " " << i;
+        EXPECT_EQ(0, link.extra[futures.GetSize()]) << key;
+    }
+    StockLinkParam named{};
+    CViewNewsParentPage::ApplyMarketGroup("QH", named);
+    EXPECT_EQ(0, named.extra[0]) << "a named list keeps the record's list";
+    FreeAllBourseInfo();
+}
+
+TEST_F(NewsParentPageTest, SettingsAndNewRectanglesReachBothRowsAndACodeChangeAsksOnlyTheTop) {
+    CViewNewsParentPage* page = OpenNewsPage("QH");
+    CViewNewsTable* news = page->GetNewsTableView();
+    ASSERT_NE(nullptr, news);
+    ASSERT_TRUE(news->HasNewsWindow());
+    auto* splitter = dynamic_cast<CSplitterWnd*>(news->GetParent());
+    ASSERT_NE(nullptr, splitter);
+
+    // A re-layout gives the news row the height its window's folding wants again.
+    int folded = 0, minimum = 0;
+    news->GetNewsWindow().UpdateLayout();
+    splitter->GetRowInfo(1, folded, minimum);
+    splitter->SetRowInfo(0, 300, 0);
+    splitter->SetRowInfo(1, 90, 0);
+    splitter->RecalcLayout();
+    int height = 0;
+    splitter->GetRowInfo(1, height, minimum);
+    ASSERT_NE(folded, height);
+    page->SetPageRect(RECT{}, -1);
+    splitter->GetRowInfo(1, height, minimum);
+    EXPECT_EQ(folded, height);
+
+    RunUntilIdle();
+    CRect dirty;
+    ASSERT_FALSE(::GetUpdateRect(news->m_hWnd, &dirty, FALSE));
+    page->RedrawAll(1, nullptr);
+    EXPECT_TRUE(::GetUpdateRect(news->m_hWnd, &dirty, FALSE)) << "the news row repaints in the new settings";
+
+    // The code change keeps the top page's record: only its requests go.
+    const StockLinkParam top = *page->GetTopView()->GetPageRecord();
+    StockUserInfo stock{};
+    stock.code.market = 0x1101;
+    std::memcpy(stock.code.code, "600036", 6);
+    EXPECT_EQ(0, page->ChangeCode(CViewCutPage::kCodeNew, &stock, 1, 0));
+    EXPECT_EQ(0, std::memcmp(GetLastLinkedCode().code, "600036", 6));
+    EXPECT_EQ(0, std::memcmp(&top, page->GetTopView()->GetPageRecord(), sizeof top));
+}
+
+TEST_F(NewsParentPageTest, BothNewsViewsKeepTheirHelpTextAndWordInThePageFile) {
+    auto roundTrip = [](CViewCutPage* view) {
+        CMemFile memory;
+        {
+            CArchive ar(&memory, CArchive::store);
+            view->SerializePageState(ar);
+            ar << 0x5A5A5A5A;
+            ar.Close();
+        }
+        memory.SeekToBegin();
+        CArchive ar(&memory, CArchive::load);
+        CString text;
+        WORD word = 1;
+        ar >> text >> word;
+        memory.SeekToBegin();
+        CArchive again(&memory, CArchive::load);
+        view->SerializePageState(again);
+        int sentinel = 0;
+        again >> sentinel;
+        EXPECT_EQ(0x5A5A5A5A, sentinel) << text.GetString();
+        EXPECT_EQ(0, word);
+        return text;
+    };
+    frame = OpenFrame("新闻", "QH");
+    auto* news = MakePage<CViewNewsTable>(frame, CRect(0, 0, 400, 200));
+    auto* stockNews = MakePage<CViewStockNewTable>(frame, CRect(0, 200, 400, 400));
+    EXPECT_EQ(CString("新闻列表视图类"), roundTrip(news));
+    EXPECT_EQ(CString("个股新闻类"), roundTrip(stockNews));
+    EXPECT_EQ(CString("个股新闻类"), stockNews->GetHelpText()) << "the loaded text is the view's";
 }

@@ -50,6 +50,19 @@ int CViewNewsTable::TitleRoom(int cx) {
     return cx / 2 - kTimeColumnWidth;
 }
 
+void CViewNewsTable::RedrawAll(UINT, void*) {
+    Invalidate(FALSE);
+}
+
+void CViewNewsTable::SetPageRect(RECT, int) {
+    if (!m_bSizing && HasNewsWindow())
+        m_newsWnd.UpdateLayout();
+}
+
+void CViewNewsTable::SerializePageState(CArchive& ar) {
+    SerializeNewsHostState(*this, ar, m_helpWord);
+}
+
 LRESULT CViewNewsTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    return NewsHostWindowProc(*this, message, wParam, lParam);
+    return NewsHostWindowProc(*this, m_bSizing, message, wParam, lParam);
 }

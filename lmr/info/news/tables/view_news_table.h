@@ -24,6 +24,10 @@ public:
     void OnInitialUpdate() override;
     int OnLinkedCodeChanged(const CodeInfo* code, int word) override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    // A settings change repaints the window in the new scheme; a new rectangle lays it out again.
+    void RedrawAll(UINT kind, void* extra) override;
+    void SetPageRect(RECT rect, int flag) override;
+    void SerializePageState(CArchive& ar) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Pixels the titles may take of a view cx wide.
@@ -31,5 +35,6 @@ public:
 
 private:
     CNewTableWnd m_newsWnd;
-    int m_reserved[2] = {};
+    WORD m_helpWord = 0;
+    bool m_bSizing = false;
 };

@@ -72,6 +72,19 @@ int CViewStockNewTable::TitleRoom(int cx) {
     return cx - kTimeColumnWidth;
 }
 
+void CViewStockNewTable::RedrawAll(UINT, void*) {
+    Invalidate(FALSE);
+}
+
+void CViewStockNewTable::SetPageRect(RECT, int) {
+    if (!m_bSizing && HasNewsWindow())
+        m_newsWnd.UpdateLayout();
+}
+
+void CViewStockNewTable::SerializePageState(CArchive& ar) {
+    SerializeNewsHostState(*this, ar, m_helpWord);
+}
+
 LRESULT CViewStockNewTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    return NewsHostWindowProc(*this, message, wParam, lParam);
+    return NewsHostWindowProc(*this, m_bSizing, message, wParam, lParam);
 }
