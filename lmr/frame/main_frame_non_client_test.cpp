@@ -97,6 +97,24 @@ TEST_F(MainFrameNonClientTest, OnlyTheMaximisedSkinnedWindowPaintsItsOwnFrameAnd
     main->ShowWindow(SW_RESTORE);
 }
 
+TEST_F(MainFrameNonClientTest, TheMaximisedWindowsPagesTakeThePressesWhereTheSystemsCaptionWasNot) {
+    main->ShowWindow(SW_MAXIMIZE);
+    ASSERT_TRUE(main->IsZoomed());
+    CRect window;
+    main->GetWindowRect(&window);
+    CRect client;
+    main->GetClientRect(&client);
+    main->ClientToScreen(&client);
+    ASSERT_EQ(client, window) << "all client";
+    const int captionMiddle = ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2;
+    const CPoint inCaption(window.CenterPoint().x, window.top + captionMiddle);
+    const CPoint inFrame(window.left + 1, window.CenterPoint().y);
+    for (const CPoint& at : {inCaption, inFrame})
+        EXPECT_EQ(main->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)), HTCLIENT)
+            << at.x << "," << at.y;
+    main->ShowWindow(SW_RESTORE);
+}
+
 TEST_F(MainFrameNonClientTest, TheBordersRunAlongTheLeftTopAndBottomButNotTheRight) {
     ASSERT_EQ(::GetSystemMetrics(SM_CXBORDER), 1);
     ASSERT_EQ(::GetSystemMetrics(SM_CYBORDER), 1);
