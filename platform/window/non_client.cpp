@@ -489,10 +489,10 @@ void SystemCommand(HWND hwnd, UINT command, POINT screen) {
         ShowWindow(hwnd, SW_RESTORE);
         break;
     case SC_MOVE:
-        moveOrSize(hwnd, 0, screen);
-        break;
     case SC_SIZE:
-        moveOrSize(hwnd, command & 0x000F, screen);
+        // A maximised window stays where it is until it is restored.
+        if (!IsZoomed(hwnd))
+            moveOrSize(hwnd, (command & 0xFFF0) == SC_MOVE ? 0 : command & 0x000F, screen);
         break;
     case SC_KEYMENU:
         // The character rides in the low word, where a mouse command has its x.

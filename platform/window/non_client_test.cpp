@@ -253,6 +253,25 @@ TEST_F(NonClient, DraggingTheCaptionMovesAndTheFrameSizes) {
     EXPECT_EQ(sized.bottom - sized.top, 220);
 }
 
+TEST_F(NonClient, AMaximisedWindowIsNotMovedByItsCaption) {
+    HWND hwnd = Make(WS_OVERLAPPEDWINDOW, {100, 100, 400, 300});
+    ShowWindow(hwnd, SW_MAXIMIZE);
+    platform::testing::RunUntilIdle();
+    RECT before;
+    GetWindowRect(hwnd, &before);
+    MessageLog::Entries().clear();
+    const int captionY = before.top + GetSystemMetrics(SM_CXFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    platform::InjectMouse(WM_LBUTTONDOWN, POINT{before.left + 200, captionY});
+    platform::InjectMouse(WM_MOUSEMOVE, POINT{before.left + 230, captionY + 20});
+    platform::InjectMouse(WM_LBUTTONUP, POINT{before.left + 230, captionY + 20});
+    platform::testing::RunUntilIdle();
+    RECT after;
+    GetWindowRect(hwnd, &after);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    EXPECT_EQ(MessageLog::Messages(hwnd, {WM_ENTERSIZEMOVE}), std::vector<UINT>{});
+    DestroyWindow(hwnd);
+}
+
 TEST_F(NonClient, CaptionAndScrollBarArePaintedIntoTheSurface) {
     HWND hwnd = Make(WS_OVERLAPPEDWINDOW | WS_VSCROLL, {50, 50, 350, 250});
     HWND other = Make(WS_POPUP, {400, 400, 500, 500});
