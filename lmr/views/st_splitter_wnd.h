@@ -18,6 +18,10 @@ public:
     static constexpr int kStyleGrid = 8;
     static constexpr int kStyleGridAlt = 9;
 
+    // The unit flags that lock a pane's width and height.
+    static constexpr DWORD kLockWidth = 0x2000;
+    static constexpr DWORD kLockHeight = 0x4000;
+
     // sideBySide: TRUE cells side by side, FALSE above each other.
     ST_SplitterWnd(int level, BOOL sideBySide);
 
@@ -56,6 +60,21 @@ public:
     void RestoreLayout();
     int GetPaneSize(int index) const { return index == 0 || index == 1 ? m_savedSizes[index] : 0; }
 
+    // The proportional style on a size change: the two panes share the splitter in the split ratio,
+    // except that a pane whose unit locks its size keeps its minimum. Every other style, and a
+    // page that does not scale, lays out again as it is.
+    int RelayoutOnSize(int) override;
+    // The proportional style's ratio once the user let go of the bar: the first pane's share.
+    void UpdateSplitRatio(CRect rect) override;
+    // Whether the cell's unit locks its width (height).
+    BOOL IsPaneFixedWidth(int row, int col);
+    BOOL IsPaneFixedHeight(int row, int col);
+    // The pane keeps its width (columns) or height as a minimum while flags hold the lock, at its
+    // present size when size is below 1 (size then grows by the minima of the side), else at size;
+    // without the lock the minimum goes. A splitter nested in a unit passes the lock on to the
+    // splitter around that unit. FALSE when the window is no pane of this splitter.
+    BOOL LockPaneSize(CWnd* pane, int* size, DWORD flags, BOOL columns);
+
 private:
     // Whether a unit in the rows (columns) on either side of the bar holds the lock.
     BOOL IsBarLocked(int index, BOOL columns);
@@ -66,6 +85,8 @@ private:
     void HideAlong(const Axis& axis, int index);
     void ShowAlong(const Axis& axis);
     CString ProfileEntry() const;
+    // The first and second pane's sizes along the length, by the ratio and the panes' minima.
+    void SharePanes(int length, int gap, CRowColInfo* info, BOOL fixed0, BOOL fixed1);
 
     // The cell takes the whole client area; the others keep no room at all.
     void GiveCellWholeClient(int row, int col);
