@@ -2,7 +2,14 @@
 
 #include "lmr/views/uo_split_view_base.h"
 
+#include "common/messages/registered_messages.h"
+#include "platform/window/message_map.h"
+
 IMPLEMENT_DYNAMIC(ST_SplitterWnd, CUOSplitterWnd)
+
+BEGIN_MESSAGE_MAP(ST_SplitterWnd, CUOSplitterWnd)
+ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &ST_SplitterWnd::OnCommData)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -13,6 +20,17 @@ constexpr int kPageRightColumn = 255;
 } // namespace
 
 ST_SplitterWnd::ST_SplitterWnd(int level, BOOL sideBySide) : m_nLevel(level), m_bSideBySide(sideBySide) {}
+
+LRESULT ST_SplitterWnd::OnCommData(WPARAM wParam, LPARAM lParam) {
+    if (lParam == 0)
+        return 0;
+    // Every pane hears what the splitter heard; a nested splitter passes it on to its own.
+    for (int row = 0; row < m_nRows; ++row)
+        for (int col = 0; col < m_nCols; ++col)
+            if (CWnd* pane = GetPaneWnd(row, col); pane != nullptr && ::IsWindow(pane->m_hWnd))
+                pane->SendMessage(messages::CommDataMessage(), wParam, lParam);
+    return 0;
+}
 
 void ST_SplitterWnd::SetMaximizedPane(int row, int col) {
     m_nMaxRow = row;

@@ -75,6 +75,11 @@ public:
     // splitter around that unit. FALSE when the window is no pane of this splitter.
     BOOL LockPaneSize(CWnd* pane, int* size, DWORD flags, BOOL columns);
 
+protected:
+    // The connection's data message, handed to every pane.
+    afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
 private:
     // Whether a unit in the rows (columns) on either side of the bar holds the lock.
     BOOL IsBarLocked(int index, BOOL columns);

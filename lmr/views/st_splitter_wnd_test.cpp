@@ -3,6 +3,9 @@
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/views_test_support.h"
 
+#include "common/messages/registered_messages.h"
+#include "platform/window/window_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -177,6 +180,34 @@ TEST_F(SplitterStylesTest, AWidthLockHoldsThePanesWidthAndTravelsUpTheNesting) {
     EXPECT_EQ(splitter->MinColumn(0), 0);
     size = 0;
     EXPECT_FALSE(inner->LockPaneSize(splitter.get(), &size, ST_SplitterWnd::kLockWidth, TRUE)) << "no pane";
+    splitter->DestroyWindow();
+}
+
+TEST_F(SplitterStylesTest, TheConnectionsDataReachesEveryPaneOfTheNestedSplitters) {
+    platform::testing::RegisterLoggingClass("StPaneLog");
+    auto pane = [](CWnd* parent, int id) {
+        return ::CreateWindowEx(0, "StPaneLog", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent->m_hWnd,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    };
+    splitter = std::make_unique<ColumnsStSplitter>(0, TRUE);
+    ASSERT_TRUE(splitter->CreateStatic(frame, 1, 2));
+    const HWND outer = pane(splitter.get(), splitter->IdFromRowCol(0, 0));
+    ST_SplitterWnd inner(1, FALSE);
+    ASSERT_TRUE(inner.CreateStatic(splitter.get(), 2, 1, WS_CHILD | WS_VISIBLE,
+                                   static_cast<UINT>(splitter->IdFromRowCol(0, 1))));
+    const HWND upper = pane(&inner, inner.IdFromRowCol(0, 0));
+    const HWND lower = pane(&inner, inner.IdFromRowCol(1, 0));
+    platform::testing::MessageLog::Entries().clear();
+    int record = 0;
+    EXPECT_EQ(splitter->SendMessage(messages::CommDataMessage(), 7, reinterpret_cast<LPARAM>(&record)), 0);
+    for (HWND window : {outer, upper, lower}) {
+        const auto heard = platform::testing::MessageLog::Messages(window, {messages::CommDataMessage()});
+        EXPECT_EQ(heard.size(), 1u);
+    }
+    platform::testing::MessageLog::Entries().clear();
+    splitter->SendMessage(messages::CommDataMessage(), 7, 0);
+    EXPECT_TRUE(platform::testing::MessageLog::Entries().empty()) << "a message without its record stays";
+    inner.DestroyWindow();
     splitter->DestroyWindow();
 }
 
