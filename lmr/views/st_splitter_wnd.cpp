@@ -146,12 +146,38 @@ BOOL ST_SplitterWnd::IsBarLocked(int index, BOOL columns) {
     return FALSE;
 }
 
+int ST_SplitterWnd::LeadingEdge(const CRowColInfo* info, int index, int border, int gap) {
+    int edge = border;
+    for (int at = 0; at < index; ++at)
+        edge += info[at].nCurSize + gap;
+    return edge;
+}
+
+void ST_SplitterWnd::KeepMinima(CRowColInfo* info, int count, int index, int size) {
+    CRowColInfo& tracked = info[index];
+    if (size < tracked.nMinSize) {
+        tracked.nIdealSize = tracked.nMinSize;
+        return;
+    }
+    if (index + 1 >= count)
+        return;
+    const int both = tracked.nCurSize + info[index + 1].nCurSize;
+    if (both < size + info[index + 1].nMinSize)
+        tracked.nIdealSize = both - info[index + 1].nMinSize;
+}
+
 void ST_SplitterWnd::TrackRowSize(int y, int row) {
-    if (!IsBarLocked(row, FALSE))
-        CUOSplitterWnd::TrackRowSize(y, row);
+    if (IsBarLocked(row, FALSE))
+        return;
+    CUOSplitterWnd::TrackRowSize(y, row);
+    if (row >= 0 && row < m_nRows)
+        KeepMinima(m_pRowInfo, m_nRows, row, y - LeadingEdge(m_pRowInfo, row, m_cyBorder, m_cySplitterGap));
 }
 
 void ST_SplitterWnd::TrackColumnSize(int x, int col) {
-    if (!IsBarLocked(col, TRUE))
-        CUOSplitterWnd::TrackColumnSize(x, col);
+    if (IsBarLocked(col, TRUE))
+        return;
+    CUOSplitterWnd::TrackColumnSize(x, col);
+    if (col >= 0 && col < m_nCols)
+        KeepMinima(m_pColInfo, m_nCols, col, x - LeadingEdge(m_pColInfo, col, m_cxBorder, m_cxSplitterGap));
 }

@@ -38,7 +38,8 @@ public:
     int GetZoomIndex() const { return m_nZoomIndex; }
 
     void RecalcLayout() override;
-    // A bar beside a cell whose unit locks its width (a column bar) or height (a row bar) stays.
+    // A bar beside a cell whose unit locks its width (a column bar) or height (a row bar) stays;
+    // another stops where a pane on either side would go below its minimum.
     void TrackRowSize(int y, int row) override;
     void TrackColumnSize(int x, int col) override;
 
@@ -90,6 +91,10 @@ private:
     void HideAlong(const Axis& axis, int index);
     void ShowAlong(const Axis& axis);
     CString ProfileEntry() const;
+    // Where a row or column starts: past the border and the ones before it with their bars.
+    static int LeadingEdge(const CRowColInfo* info, int index, int border, int gap);
+    // A dragged bar stops where a pane on either side of it would go below its minimum.
+    static void KeepMinima(CRowColInfo* info, int count, int index, int size);
     // The first and second pane's sizes along the length, by the ratio and the panes' minima.
     void SharePanes(int length, int gap, CRowColInfo* info, BOOL fixed0, BOOL fixed1);
 

@@ -25,6 +25,7 @@ public:
     int Column(int col) const { return m_pColInfo[col].nCurSize; }
     int Row(int row) const { return m_pRowInfo[row].nCurSize; }
     int MinColumn(int col) const { return m_pColInfo[col].nMinSize; }
+    int IdealColumn(int col) const { return m_pColInfo[col].nIdealSize; }
     int MinRow(int row) const { return m_pRowInfo[row].nMinSize; }
 };
 
@@ -173,6 +174,14 @@ TEST_F(SplitterStylesTest, AWidthLockHoldsThePanesWidthAndTravelsUpTheNesting) {
     EXPECT_EQ(minimum, current) << "the pane is held at its width";
     EXPECT_EQ(size, 0 + current) << "the side's minima";
     EXPECT_EQ(splitter->MinColumn(0), size) << "the unit holds that room in the splitter around it";
+    splitter->TrackColumnSize(100, 0);
+    EXPECT_EQ(splitter->IdealColumn(0), size) << "a drag stops at the room the unit holds";
+    int first = 0, firstMinimum = 0;
+    inner->GetColumnInfo(0, first, firstMinimum);
+    inner->TrackColumnSize(first + 200, 0);
+    inner->RecalcLayout();
+    inner->GetColumnInfo(1, current, minimum);
+    EXPECT_EQ(current, minimum) << "nor does the other side go below its minimum";
 
     ASSERT_TRUE(inner->LockPaneSize(cell, &size, 0, TRUE));
     inner->GetColumnInfo(1, current, minimum);
