@@ -74,6 +74,9 @@ void ST_SplitterWnd::RecalcLayout() {
         return;
     }
     CUOSplitterWnd::RecalcLayout();
+    // The split ratio follows the sizes laid out, so that a change of size keeps what is shown.
+    if (m_rcRemembered.IsRectEmpty())
+        UpdateSplitRatio(CRect());
 }
 
 void ST_SplitterWnd::LayoutPageColumns(int style) {
@@ -119,11 +122,14 @@ void ST_SplitterWnd::ToggleZoom(CWnd* cell) {
                 m_zoomSizes[static_cast<size_t>(m_nRows + at)];
         m_nZoomIndex = -1;
         RecalcLayout();
+        // Laid out while a splitter around it may still be zoomed, it takes back the ratio it had.
+        SetSplitRatio(m_zoomRatio);
         return;
     }
     if (!IsChildPane(cell, &row, &col))
         return;
     m_zoomSizes.clear();
+    m_zoomRatio = *GetSplitRatio();
     for (int at = 0; at < m_nRows; ++at)
         m_zoomSizes.push_back(m_pRowInfo[at].nCurSize);
     for (int at = 0; at < m_nCols; ++at)

@@ -109,6 +109,7 @@ private:
     int m_nMaxCol = -1;
     int m_nZoomIndex = -1;
     std::vector<int> m_zoomSizes;
+    float m_zoomRatio = 0.5f;
     int m_nHiddenCol = -1;
     int m_nHiddenRow = -1;
     // Not empty while a pane is hidden.

@@ -64,8 +64,9 @@ int ST_SplitterWnd::RelayoutOnSize(int) {
         return 0;
     }
     const BOOL twoPanes = m_bSideBySide ? m_nCols == 2 && m_nRows == 1 : m_nRows == 2 && m_nCols == 1;
+    // A zoomed cell keeps the whole splitter until it is zoomed back.
     if (GetSplitStyle() != kStyleProportional || !twoPanes || m_pColInfo == nullptr ||
-        m_pRowInfo == nullptr || !IsProportional()) {
+        m_pRowInfo == nullptr || !IsProportional() || m_nZoomIndex != -1) {
         RecalcLayout();
         return 1;
     }

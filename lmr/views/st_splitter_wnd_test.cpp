@@ -96,6 +96,12 @@ TEST_F(SplitterStylesTest, TheProportionalStyleSharesTheSplitterInItsRatioAndTak
     two->MoveWindow(0, 0, 500, 300);
     EXPECT_EQ(two->Column(0), 200);
     EXPECT_EQ(two->Column(1), 300);
+
+    // Sizes laid out from a page's file give the ratio that a later change of size keeps.
+    two->SetColumnInfo(0, 125, 0);
+    two->RecalcLayout();
+    two->MoveWindow(0, 0, 1000, 300);
+    EXPECT_EQ(two->Column(0), 250);
     splitter->DestroyWindow();
 }
 

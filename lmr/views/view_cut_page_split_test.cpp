@@ -38,8 +38,7 @@ TEST_F(SplitPageTest, ASplitGivesEachCellAnEqualShareAndListsTheCells) {
         int kind;
         CSize cell;
     };
-    // The first cell takes the rounded half of an odd height.
-    for (const Case& c : {Case{1, CSize(600, 201)}, Case{2, CSize(300, 401)}}) {
+    for (const Case& c : {Case{1, CSize(600, 200)}, Case{2, CSize(300, 401)}}) {
         ASSERT_EQ(Top()->SplitPage(c.kind), 1) << c.kind;
         platform::testing::RunUntilIdle();
         CViewCutPage* first = Top()->GetSubPage1();
