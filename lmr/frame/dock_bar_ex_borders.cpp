@@ -1,6 +1,7 @@
 // The dock bars' flat borders: a line of the window on each side the style names, painted around
 // the client that holds the docked bars.
 #include "lmr/frame/dock_bar_ex.h"
+#include "lmr/frame/own_frame_paint.h"
 
 #include <algorithm>
 
@@ -73,18 +74,7 @@ LRESULT CDockBarEx::OnNcCalcSize(WPARAM, LPARAM lParam) {
 }
 
 void CDockBarEx::OnNcPaint() {
-    CWindowDC dc(this);
-    CRect window;
-    GetWindowRect(&window);
-    CRect client;
-    GetClientRect(&client);
-    ClientToScreen(&client);
-    client.OffsetRect(-window.left, -window.top);
-    window.OffsetRect(-window.left, -window.top);
-    dc.ExcludeClipRect(&client);
-    DrawBorders(&dc, window);
-    dc.IntersectClipRect(&window);
-    SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    PaintOwnFrame(this, [this](CDC* dc, CRect& rect) { DrawBorders(dc, rect); });
 }
 
 void CDockBarEx::OnPaint() {

@@ -3,6 +3,7 @@
 // maximised one is all client, and a maximised window that reaches above the screen is held at the
 // screen's top so that its title row shows.
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/own_frame_paint.h"
 #include "lmr/settings/public_data.h"
 
 #include "platform/gdi/sys_colors.h"
@@ -64,16 +65,5 @@ void CMainFrame::OnNcPaint() {
         DrawAccountArea(&dc, band);
         return;
     }
-    CWindowDC dc(this);
-    CRect window;
-    GetWindowRect(&window);
-    CRect client;
-    GetClientRect(&client);
-    ClientToScreen(&client);
-    client.OffsetRect(-window.left, -window.top);
-    window.OffsetRect(-window.left, -window.top);
-    dc.ExcludeClipRect(&client);
-    DrawFrameBorders(&dc, window);
-    dc.IntersectClipRect(&window);
-    SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    PaintOwnFrame(this, [](CDC* dc, CRect& rect) { DrawFrameBorders(dc, rect); });
 }
