@@ -86,6 +86,7 @@
 #include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/tools/prompt/dlg_auto_info_prompt.h"
 #include "lmr/tools/prompt/info_push_record.h"
+#include "lmr/tools/prompt/info_tree_tip_prompter.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/tools/settings/dlg_sel_datetime.h"
 #include "lmr/tools/settings/system_set_pro_sheet.h"
@@ -483,7 +484,11 @@ int main(int argc, char** argv) {
     // The live room's lists, which the main window's worker fetches each minute, and its notice.
     ProgramLiveVideoService liveVideo;
     SetLiveVideoService(&liveVideo);
+    // The information tree's rich tips over its services' items.
+    CInfoTreeTipPrompter infoTreeTips;
+    CDlgToolBarInfoTree::SetTipPrompter(&infoTreeTips);
     const int result = AfxWinMain(argc, argv);
+    CDlgToolBarInfoTree::SetTipPrompter(nullptr);
     SetLiveVideoService(nullptr);
     // Programs that pages embedded and that still run end with this one.
     EndAllExternalPrograms();

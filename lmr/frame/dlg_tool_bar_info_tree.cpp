@@ -54,6 +54,8 @@ BEGIN_MESSAGE_MAP(CDlgToolBarInfoTree, CExtControlBarZov)
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CDlgToolBarInfoTree::OnCommData)
 ON_MESSAGE(WM_ERASEBKGND, &CDlgToolBarInfoTree::OnEraseMsg)
 ON_WM_DESTROY()
+ON_NOTIFY(TVN_GETINFOTIP, CDlgToolBarInfoTree::kTreeId, &CDlgToolBarInfoTree::OnGetInfoTip)
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CDlgToolBarInfoTree::CDlgToolBarInfoTree() = default;
@@ -266,6 +268,9 @@ LRESULT CDlgToolBarInfoTree::OnCommData(WPARAM wParam, LPARAM lParam) {
 
 void CDlgToolBarInfoTree::OnDestroy() {
     UnregisterDataWindow(this);
+    ForgetHoveredItem();
+    if (TipPrompter* prompter = InstalledTipPrompter())
+        prompter->Close();
     // The trees free their nodes as their windows go, after keeping the selected item.
     CControlBar::OnDestroy();
 }

@@ -39,6 +39,23 @@ public:
     using InfoPushSink = std::function<void(const CommNotifyRecord* record)>;
     static void SetInfoPushSink(InfoPushSink sink);
 
+    // The rich tip over an information service's item waits this long under the mouse.
+    static constexpr UINT_PTR kTipTimer = 11111;
+    static constexpr UINT kTipDelayMillis = 1500;
+    // Where the rich tip shows: the program installs its prompt window. Show replaces the tip shown
+    // (the bar is its parent); Close takes it away.
+    class TipPrompter {
+    public:
+        virtual ~TipPrompter() = default;
+        virtual void Show(CWnd* bar, const CString& tip) = 0;
+        virtual void Close() = 0;
+    };
+    static void SetTipPrompter(TipPrompter* prompter);
+    // The prompt's text for an item: an empty service tip gives the item's text; "width,height,text"
+    // gives text;width;height;item (400 by 300 when the numbers are missing). The text ends at its
+    // first blank and holds at most 199 bytes, cut before a character that would not fit.
+    static CString ComposeTip(const CString& serviceTip, const CString& itemText);
+
     CDlgToolBarInfoTree();
     ~CDlgToolBarInfoTree() override;
 
@@ -68,6 +85,8 @@ protected:
     afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnEraseMsg(WPARAM wParam, LPARAM lParam);
     afx_msg void OnDestroy();
+    afx_msg void OnGetInfoTip(NMHDR* notice, LRESULT* result);
+    afx_msg void OnTimer(UINT_PTR id);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -82,8 +101,17 @@ private:
     std::unique_ptr<CNewsTreeCtrl> m_pInfoTree;
     std::unique_ptr<CNewsTreeCtrl> m_pSelectTree;
     std::unique_ptr<CZovCoolTab> m_pTabs;
+    static TipPrompter* InstalledTipPrompter();
+    // The item under the mouse while its tip waits, and what the tip will say.
+    void ForgetHoveredItem();
+    void ShowTipIfStillOver();
+
     CWnd* m_pCurrentPage = nullptr;
     std::vector<CWnd*> m_pages;
+    HTREEITEM m_hoveredItem = nullptr;
+    CString m_hoveredText;
+    CString m_tipText;
+    bool m_tipTimerSet = false;
 };
 
 // Shows (1), hides (0) or toggles (-1) the main window's information-tree bar, making it when the

@@ -1,6 +1,8 @@
 #include "lmr/frame/dlg_tool_bar_info_tree.h"
 
+#include "lmr/chart/login_account.h"
 #include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/info_service_page.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/settings/login_deal_task.h"
 #include "lmr/settings/public_data.h"
@@ -12,12 +14,15 @@
 #include "common/config/program_utilities.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/controls/commctrl.h"
 #include "platform/controls/tree_view.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -223,3 +228,125 @@ TEST_F(InfoTreeBarTest, PushedInformationItemsThatThePageFramesHearGoToTheInstal
     EXPECT_EQ(heard.size(), 1u);
     CDlgToolBarInfoTree::SetInfoPushSink(nullptr);
 }
+
+namespace {
+
+TEST(InfoTreeTipText, TheServicesTipGivesTheTextItsSizeAndTheItem) {
+    const std::string longWord(198, 'a');
+    const struct {
+        const char* name;
+        std::string serviceTip;
+        std::string tip;
+    } cases[] = {
+        {"sized", "300,200,Hello", "Hello;300;200;项目"},
+        {"no tip of its own", "", "项目"},
+        {"the text ends at a blank", "300,200,Hello World", "Hello;300;200;项目"},
+        {"no size", "Hello", ";400;300;项目"},
+        {"a width alone", "250", ";250;300;项目"},
+        {"overlong text cut before a character that does not fit", "1,2," + longWord + "中文",
+         longWord + ";1;2;项目"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(CDlgToolBarInfoTree::ComposeTip(c.serviceTip.c_str(), "项目").GetString()),
+                  c.tip)
+            << c.name;
+}
+
+// The tips the bar asks to show, as the prompt window would get them.
+class RecordingTips : public CDlgToolBarInfoTree::TipPrompter {
+public:
+    void Show(CWnd*, const CString& tip) override { shown.emplace_back(tip.GetString()); }
+    void Close() override { ++closed; }
+    std::vector<std::string> shown;
+    int closed = 0;
+};
+
+class InfoTreeTipTest : public InfoTreeBarTest {
+protected:
+    void SetUp() override {
+        InfoTreeBarTest::SetUp();
+        CDlgToolBarInfoTree::SetTipPrompter(&tips);
+        GetLoginAccount().starLevels = TRUE;
+        InfoGroupTable()["甲组"].tip = "300,200,Hello";
+        InfoServiceTable()["乙组"].tip = "";
+        WriteTreeFile("InfoTree.ini",
+                      "[甲组]\n早报=news/a;资讯\n[乙组]\n晚报=news/b;资讯\n[丙组]\n周报=news/c;资讯\n");
+        bar = ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1);
+        ASSERT_NE(bar, nullptr);
+        tree = bar->GetInfoTree();
+        ASSERT_NE(tree, nullptr);
+        tree->SelectItem(nullptr);
+    }
+    void TearDown() override {
+        InfoGroupTable().clear();
+        InfoServiceTable().clear();
+        GetLoginAccount().starLevels = FALSE;
+        CDlgToolBarInfoTree::SetTipPrompter(nullptr);
+        InfoTreeBarTest::TearDown();
+    }
+    HTREEITEM Item(const char* text) {
+        for (HTREEITEM item = tree->GetRootItem(); item != nullptr; item = tree->GetNextSiblingItem(item))
+            if (tree->GetItemText(item) == text)
+                return item;
+        ADD_FAILURE() << "no item " << text;
+        return nullptr;
+    }
+    // The tree asks for the item's tip, as it does while the mouse is on the item.
+    void AskTip(HTREEITEM item) {
+        NMTVGETINFOTIP request{};
+        request.hdr.hwndFrom = tree->m_hWnd;
+        request.hdr.idFrom = CDlgToolBarInfoTree::kTreeId;
+        request.hdr.code = TVN_GETINFOTIP;
+        request.hItem = item;
+        bar->SendMessage(WM_NOTIFY, CDlgToolBarInfoTree::kTreeId, reinterpret_cast<LPARAM>(&request));
+    }
+    void PointAt(HTREEITEM item) {
+        CRect rect;
+        ASSERT_TRUE(tree->GetItemRect(item, &rect, TRUE));
+        platform::testing::MoveMouse(tree->m_hWnd, rect.CenterPoint());
+    }
+    void TipTimeComes() { bar->SendMessage(WM_TIMER, CDlgToolBarInfoTree::kTipTimer, 0); }
+
+    RecordingTips tips;
+    CDlgToolBarInfoTree* bar = nullptr;
+    CNewsTreeCtrl* tree = nullptr;
+};
+
+TEST_F(InfoTreeTipTest, AServicesItemShowsItsTipOnceWhileTheMouseStaysOnIt) {
+    PointAt(Item("甲组"));
+    AskTip(Item("甲组"));
+    TipTimeComes();
+    EXPECT_EQ(tips.shown, std::vector<std::string>{"Hello;300;200;甲组"});
+    AskTip(Item("甲组"));
+    TipTimeComes();
+    EXPECT_EQ(tips.shown.size(), 1u) << "the same item again shows nothing more";
+
+    // The mouse moves on to another service before its time comes, and away from it.
+    AskTip(Item("乙组"));
+    PointAt(Item("丙组"));
+    TipTimeComes();
+    EXPECT_EQ(tips.shown.size(), 1u) << "the mouse left the item";
+    PointAt(Item("甲组"));
+    AskTip(Item("甲组"));
+    PointAt(Item("乙组"));
+    AskTip(Item("乙组"));
+    TipTimeComes();
+    EXPECT_EQ(tips.shown.back(), "乙组") << "the last item hovered, with no tip of its own";
+    EXPECT_EQ(tips.shown.size(), 2u);
+
+    AskTip(Item("丙组"));
+    TipTimeComes();
+    EXPECT_EQ(tips.shown.size(), 2u) << "an item of no service";
+    bar->DestroyWindow();
+    EXPECT_GE(tips.closed, 1) << "the tip goes with the bar";
+}
+
+TEST_F(InfoTreeTipTest, AnAccountWithoutTheInformationServiceGetsNoTips) {
+    GetLoginAccount().starLevels = FALSE;
+    PointAt(Item("甲组"));
+    AskTip(Item("甲组"));
+    TipTimeComes();
+    EXPECT_TRUE(tips.shown.empty());
+}
+
+} // namespace

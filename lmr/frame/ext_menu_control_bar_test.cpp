@@ -55,7 +55,10 @@ TEST_F(MenuControlBarTest, AClickOnAnItemAndTheMenuKeyRunTheFramesMenuLoop) {
     RunUntilIdle();
     const int pastItems = bar->GetItemRects().back().right + 50;
     ASSERT_LT(pastItems, bar->GetTitleRect().right);
-    bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pastItems, 10));
+    {
+        main_frame_testing::LeftButtonHeld held;
+        bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pastItems, 10));
+    }
     EXPECT_EQ(answers.Requests().size(), 1u);
     MSG posted{};
     EXPECT_TRUE(::PeekMessage(&posted, main->m_hWnd, WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, PM_REMOVE))

@@ -308,6 +308,12 @@ public:
     // The account area left of the buttons: "注册 | 登录" (the hovered word highlighted) until an
     // account with a display name is signed in, then that name.
     void DrawAccountArea(CDC* dc, const CRect& caption);
+    // The caption as the system draws it: the style word's 0x2 without its 0x8. Any other style
+    // word leaves the caption to the skinned title row.
+    BOOL HasNativeCaptionMode() const { return (m_wFrameStyle & 0x8) == 0 && (m_wFrameStyle & 0x2) != 0; }
+    // Two 4-pixel bands of the button face along the left, top and bottom edges (the bottom one a
+    // pixel short of the edge); the rectangle comes back inside them, its right edge untouched.
+    static void DrawFrameBorders(CDC* dc, CRect& rect);
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -410,6 +416,13 @@ private:
     LRESULT OnGetMinMaxInfoMessage(WPARAM wParam, LPARAM lParam);
     // The caption's activation, with the active page frame's, painted only when it changes.
     LRESULT OnNcActivateMessage(WPARAM wParam);
+    // The skinned window's client: the whole window with the option that keeps the caption, and the
+    // whole window when maximised, except that a maximised window reaching above the screen keeps
+    // its frame below the screen's top.
+    LRESULT OnNcCalcSizeMessage(WPARAM wParam, LPARAM lParam);
+    // The skinned title row stands for the caption, as the style word asks; without the row the
+    // system's caption stands in.
+    BOOL SkinsItsFrame() const { return !HasNativeCaptionMode() && HasSkinnedTitleRow(); }
     // One 100 ms tick of the countdown: the shutdown once the server took the exit report, or at the
     // 30th tick. True once it has shut down.
     bool OnShutdownTick();

@@ -261,15 +261,6 @@ CRect CMainFrame::CaptionButtonBand() const {
     return band;
 }
 
-void CMainFrame::OnNcPaint() {
-    Default();
-    const CRect band = CaptionButtonBand();
-    if (band.IsRectEmpty())
-        return;
-    CWindowDC dc(this);
-    DrawAccountArea(&dc, band);
-}
-
 void CMainFrame::OnNcLButtonDown(UINT nHitTest, CPoint point) {
     CRect window;
     GetWindowRect(&window);

@@ -10,6 +10,7 @@
 #include "common/config/config_test_support.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
@@ -25,6 +26,17 @@
 #include <vector>
 
 namespace main_frame_testing {
+
+// The user's left button held down while a test hands the title its press; pressed where no window
+// is, so no window hears of it.
+class LeftButtonHeld {
+public:
+    LeftButtonHeld() { platform::InjectMouse(WM_LBUTTONDOWN, kNowhere); }
+    ~LeftButtonHeld() { platform::InjectMouse(WM_LBUTTONUP, kNowhere); }
+
+private:
+    static constexpr POINT kNowhere{-5000, -5000};
+};
 
 using namespace platform::testing;
 

@@ -46,6 +46,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_NCACTIVATE:
         return OnNcActivateMessage(wParam);
+    case WM_NCCALCSIZE:
+        return OnNcCalcSizeMessage(wParam, lParam);
     default:
         break;
     }

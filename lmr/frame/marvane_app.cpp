@@ -288,7 +288,7 @@ BOOL CMarvaneApp::InitInstance() {
 BEGIN_MESSAGE_MAP(CMarvaneApp, CUOControlApp)
 ON_COMMAND(kAboutCommand, &CMarvaneApp::OnAppAbout)
 ON_THREAD_MESSAGE(CMarvaneApp::kSetAutoStartMessage, &CMarvaneApp::OnSetAutoStart)
-ON_THREAD_MESSAGE(kOrderReminderMessage, &CMarvaneApp::OnOrderReminder)
+ON_THREAD_MESSAGE(kOrderReminderMessage, &CMarvaneApp::OnStrategySignal)
 ON_THREAD_MESSAGE(kHelpOverlayMessage, &CMarvaneApp::OnHelpOverlay)
 ON_THREAD_MESSAGE(kLiveVideoNoticeMessage, &CMarvaneApp::OnLiveVideoNotice)
 END_MESSAGE_MAP()
@@ -304,11 +304,11 @@ void CMarvaneApp::OnSetAutoStart(WPARAM, LPARAM lParam) {
     SetAutoStart(lParam != 0);
 }
 
-void CMarvaneApp::OnOrderReminder(WPARAM, LPARAM) {
+void CMarvaneApp::OnStrategySignal(WPARAM, LPARAM) {
     const std::optional<OrderReminderTexts> texts = TakeOrderReminder();
     if (!texts)
         return;
-    ShowOrderReminder(*texts);
+    ShowStrategySignal(*texts);
     PlayStrategySound();
 }
 

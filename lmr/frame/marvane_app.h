@@ -62,7 +62,7 @@ protected:
     // The system settings' "开机自动启动": lParam non-zero starts the program at logon.
     afx_msg void OnSetAutoStart(WPARAM wParam, LPARAM lParam);
     // A strategy-trade reminder (lParam an OrderReminderTexts the application owns and frees).
-    afx_msg void OnOrderReminder(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnStrategySignal(WPARAM wParam, LPARAM lParam);
     // A page family's first-use help (wParam 1 the start page, 0 the page kind text in lParam).
     afx_msg void OnHelpOverlay(WPARAM wParam, LPARAM lParam);
     // A minute's live programmes (lParam a LiveProgrammeList the application frees).

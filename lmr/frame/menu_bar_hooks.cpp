@@ -19,6 +19,7 @@
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/text_api.h"
+#include "platform/window/input_api.h"
 #include "platform/window/win_app.h"
 
 namespace {
@@ -272,7 +273,9 @@ int MenuBarTitleMouse(CWnd* bar, UINT, int x, int y, CRect*, UINT message) {
             return ShowOrStartBrowser(main);
         if (main->OnTitleButton(x, y, TRUE))
             return 1;
-        if (main->IsZoomed())
+        // A press that has already come up starts no drag: the move would wait for a release
+        // that has passed.
+        if (main->IsZoomed() || (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0)
             return 0;
         {
             CPoint screen(x, y);

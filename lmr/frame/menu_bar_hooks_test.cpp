@@ -21,6 +21,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 using namespace main_frame_testing;
@@ -182,6 +183,10 @@ TEST_F(MenuBarHooksTest, ADoubleClickTogglesMaximisedAndAPressDragsOnlyARestored
 
     DropPosted(main->m_hWnd, WM_NCLBUTTONDOWN);
     MSG posted{};
+    EXPECT_EQ(MenuBarTitleMouse(Bar(), 0, 300, 10, &title, MAKELONG(WM_LBUTTONDOWN, 1)), 0);
+    EXPECT_FALSE(::PeekMessage(&posted, main->m_hWnd, WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, PM_REMOVE))
+        << "a press whose button has come up again drags nothing";
+    std::optional<main_frame_testing::LeftButtonHeld> held(std::in_place);
     EXPECT_EQ(MenuBarTitleMouse(Bar(), 0, 300, 10, &title, MAKELONG(WM_LBUTTONDOWN, 1)), 1);
     ASSERT_TRUE(::PeekMessage(&posted, main->m_hWnd, WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, PM_REMOVE));
     EXPECT_EQ(posted.wParam, static_cast<WPARAM>(HTCAPTION));
@@ -193,6 +198,7 @@ TEST_F(MenuBarHooksTest, ADoubleClickTogglesMaximisedAndAPressDragsOnlyARestored
     EXPECT_EQ(MenuBarTitleMouse(Bar(), 0, 300, 10, &title, MAKELONG(WM_LBUTTONDOWN, 1)), 0);
     EXPECT_FALSE(::PeekMessage(&posted, main->m_hWnd, WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, PM_REMOVE))
         << "a maximised window is not dragged";
+    held.reset();
     EXPECT_EQ(MenuBarTitleMouse(Bar(), 0, 300, 10, &title, WM_MOUSEMOVE), 0);
 }
 
@@ -216,8 +222,11 @@ TEST_F(MenuBarHooksTest, TheIconStartsTheOutsideBrowserOrAsksTheRunningOneToShow
     CRect title = Bar()->GetTitleRect();
     const UINT press = MAKELONG(WM_LBUTTONDOWN, 1);
     // x = 0 and x = the icon's width are not on the icon: the title is dragged instead.
-    EXPECT_EQ(MenuBarTitleMouse(Bar(), 0, 12, 10, &title, press), 1);
-    EXPECT_EQ(MenuBarTitleMouse(Bar(), 0, 0, 10, &title, press), 1);
+    {
+        main_frame_testing::LeftButtonHeld held;
+        EXPECT_EQ(MenuBarTitleMouse(Bar(), 0, 12, 10, &title, press), 1);
+        EXPECT_EQ(MenuBarTitleMouse(Bar(), 0, 0, 10, &title, press), 1);
+    }
     DropPosted(main->m_hWnd, WM_NCLBUTTONDOWN);
     EXPECT_FALSE(fs::exists(folder.parent_path() / "browser-ran"));
 

@@ -102,7 +102,7 @@ void SetOrderReminderShower(OrderReminderShower shower) {
     Shower() = std::move(shower);
 }
 
-void ShowOrderReminder(const OrderReminderTexts& texts) {
+void ShowStrategySignal(const OrderReminderTexts& texts) {
     if (Shower())
         Shower()(texts);
 }

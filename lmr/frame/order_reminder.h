@@ -31,7 +31,7 @@ std::optional<OrderReminderTexts> TakeOrderReminder();
 // Where the application shows a reminder; empty, reminders are dropped.
 using OrderReminderShower = std::function<void(const OrderReminderTexts& texts)>;
 void SetOrderReminderShower(OrderReminderShower shower);
-void ShowOrderReminder(const OrderReminderTexts& texts);
+void ShowStrategySignal(const OrderReminderTexts& texts);
 // The check box "声音提醒" of the group "策略": a reminder sounds while it is at least 1.
 inline constexpr int kStrategySoundOption = 26221;
 inline constexpr char kStrategySoundFile[] = "Strategy.wav";

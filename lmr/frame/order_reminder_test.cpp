@@ -74,9 +74,9 @@ TEST(OrderReminderTest, RemindersGoToTheInstalledShowerOrNowhere) {
     std::vector<std::string> shown;
     OrderReminderTexts texts;
     texts.guidance = "卖出";
-    ShowOrderReminder(texts);
+    ShowStrategySignal(texts);
     SetOrderReminderShower([&](const OrderReminderTexts& t) { shown.emplace_back(t.guidance); });
-    ShowOrderReminder(texts);
+    ShowStrategySignal(texts);
     EXPECT_EQ(std::vector<std::string>{"卖出"}, shown);
     // Without an application there is no thread to post to: nothing is kept.
     const std::vector<BYTE> answer = Notice("买入", 4, 0);

@@ -11,16 +11,20 @@
 #include "lmr/frame/dock_bar_ex.h"
 #include "lmr/frame/tool_bar_layout_copy.h"
 #include "lmr/frame/uo_cj_tool_bar.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/base/registry.h"
 #include "platform/base/resting_state.h"
 #include "platform/base/string_table.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/toolbar_customize.h"
+#include "platform/gdi/gdi_test_canvas.h"
 #include "platform/gdi/sys_colors.h"
+#include "platform/gdi/sys_metrics.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/frame_test_support.h"
 #include "platform/window/frame_wnd.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
@@ -312,6 +316,47 @@ TEST_F(ToolBarExTest, FrameDockingGivesEverySideADockBarOfItsOwn) {
         EXPECT_NE(dynamic_cast<CDockBarEx*>(frame->GetDlgItem(static_cast<int>(id))), nullptr) << id;
     EnableFrameDocking(frame, CBRS_ALIGN_ANY);
     EXPECT_EQ(frame->GetDockBarOf(&bar)->GetDlgCtrlID(), AFX_IDW_DOCKBAR_TOP);
+}
+
+TEST_F(ToolBarExTest, TheDockBarsDrawAFlatLineOnTheirInnerSideAroundTheBarsTheyHold) {
+    auto* top = dynamic_cast<CDockBarEx*>(frame->GetDlgItem(AFX_IDW_DOCKBAR_TOP));
+    ASSERT_NE(top, nullptr);
+    CRect window, client;
+    top->GetWindowRect(&window);
+    top->GetClientRect(&client);
+    ASSERT_GT(window.Height(), 1);
+    EXPECT_EQ(client.Height(), window.Height() - ::GetSystemMetrics(SM_CYBORDER))
+        << "the line below the bars";
+    EXPECT_EQ(client.Width(), window.Width());
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(platform::WindowPixel(top->m_hWnd, {window.Width() / 2, client.Height()}),
+              ::GetSysColor(COLOR_BTNSHADOW))
+        << "a horizontal dock bar's line is in the shadow";
+
+    // The side lines of a vertical dock bar, in the face colour; it has no bottom line.
+    const struct {
+        const char* name;
+        DWORD style;
+        CRect inside;
+        std::string picture;
+    } cases[] = {
+        {"left border", CBRS_ALIGN_LEFT | CBRS_BORDER_LEFT | CBRS_BORDER_BOTTOM, CRect(1, 0, 4, 4),
+         platform::testing::Rows({"#...", "#...", "#...", "#..."})},
+        {"right and top", CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT | CBRS_BORDER_TOP, CRect(0, 1, 3, 4),
+         platform::testing::Rows({"####", "...#", "...#", "...#"})},
+    };
+    for (const auto& c : cases) {
+        CDockBarEx dock;
+        dock.SetBarStyle(c.style);
+        platform::testing::Canvas canvas(4, 4);
+        CDC dc;
+        dc.Attach(canvas.dc);
+        CRect rect(0, 0, 4, 4);
+        dock.DrawBorders(&dc, rect);
+        dc.Detach();
+        EXPECT_EQ(canvas.Picture(::GetSysColor(COLOR_BTNFACE)), c.picture) << c.name;
+        EXPECT_EQ(rect, c.inside) << c.name;
+    }
 }
 
 } // namespace

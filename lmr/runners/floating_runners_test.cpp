@@ -86,7 +86,7 @@ TEST_F(FloatingRunnersTest, TheFavouritesCommandMakesTheBarThenHidesAndShowsIt) 
 TEST_F(FloatingRunnersTest, AStrategyReminderSlidesIn) {
     OrderReminderTexts texts;
     texts.guidance = "逢低买入";
-    ShowOrderReminder(texts);
+    ShowStrategySignal(texts);
     CMyOrderWnd* top = COrderReminderStack::Get().At(0);
     ASSERT_NE(nullptr, top);
     EXPECT_TRUE(top->IsShown());

@@ -2,7 +2,14 @@
 
 #include "lmr/views/uo_split_view_base.h"
 
+#include "common/messages/registered_messages.h"
+#include "platform/window/message_map.h"
+
 IMPLEMENT_DYNAMIC(ST_SplitterWnd, CUOSplitterWnd)
+
+BEGIN_MESSAGE_MAP(ST_SplitterWnd, CUOSplitterWnd)
+ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &ST_SplitterWnd::OnCommData)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -13,6 +20,17 @@ constexpr int kPageRightColumn = 255;
 } // namespace
 
 ST_SplitterWnd::ST_SplitterWnd(int level, BOOL sideBySide) : m_nLevel(level), m_bSideBySide(sideBySide) {}
+
+LRESULT ST_SplitterWnd::OnCommData(WPARAM wParam, LPARAM lParam) {
+    if (lParam == 0)
+        return 0;
+    // Every pane hears what the splitter heard; a nested splitter passes it on to its own.
+    for (int row = 0; row < m_nRows; ++row)
+        for (int col = 0; col < m_nCols; ++col)
+            if (CWnd* pane = GetPaneWnd(row, col); pane != nullptr && ::IsWindow(pane->m_hWnd))
+                pane->SendMessage(messages::CommDataMessage(), wParam, lParam);
+    return 0;
+}
 
 void ST_SplitterWnd::SetMaximizedPane(int row, int col) {
     m_nMaxRow = row;
@@ -56,6 +74,9 @@ void ST_SplitterWnd::RecalcLayout() {
         return;
     }
     CUOSplitterWnd::RecalcLayout();
+    // The split ratio follows the sizes laid out, so that a change of size keeps what is shown.
+    if (m_rcRemembered.IsRectEmpty())
+        UpdateSplitRatio(CRect());
 }
 
 void ST_SplitterWnd::LayoutPageColumns(int style) {
@@ -101,11 +122,14 @@ void ST_SplitterWnd::ToggleZoom(CWnd* cell) {
                 m_zoomSizes[static_cast<size_t>(m_nRows + at)];
         m_nZoomIndex = -1;
         RecalcLayout();
+        // Laid out while a splitter around it may still be zoomed, it takes back the ratio it had.
+        SetSplitRatio(m_zoomRatio);
         return;
     }
     if (!IsChildPane(cell, &row, &col))
         return;
     m_zoomSizes.clear();
+    m_zoomRatio = *GetSplitRatio();
     for (int at = 0; at < m_nRows; ++at)
         m_zoomSizes.push_back(m_pRowInfo[at].nCurSize);
     for (int at = 0; at < m_nCols; ++at)
@@ -128,12 +152,38 @@ BOOL ST_SplitterWnd::IsBarLocked(int index, BOOL columns) {
     return FALSE;
 }
 
+int ST_SplitterWnd::LeadingEdge(const CRowColInfo* info, int index, int border, int gap) {
+    int edge = border;
+    for (int at = 0; at < index; ++at)
+        edge += info[at].nCurSize + gap;
+    return edge;
+}
+
+void ST_SplitterWnd::KeepMinima(CRowColInfo* info, int count, int index, int size) {
+    CRowColInfo& tracked = info[index];
+    if (size < tracked.nMinSize) {
+        tracked.nIdealSize = tracked.nMinSize;
+        return;
+    }
+    if (index + 1 >= count)
+        return;
+    const int both = tracked.nCurSize + info[index + 1].nCurSize;
+    if (both < size + info[index + 1].nMinSize)
+        tracked.nIdealSize = both - info[index + 1].nMinSize;
+}
+
 void ST_SplitterWnd::TrackRowSize(int y, int row) {
-    if (!IsBarLocked(row, FALSE))
-        CUOSplitterWnd::TrackRowSize(y, row);
+    if (IsBarLocked(row, FALSE))
+        return;
+    CUOSplitterWnd::TrackRowSize(y, row);
+    if (row >= 0 && row < m_nRows)
+        KeepMinima(m_pRowInfo, m_nRows, row, y - LeadingEdge(m_pRowInfo, row, m_cyBorder, m_cySplitterGap));
 }
 
 void ST_SplitterWnd::TrackColumnSize(int x, int col) {
-    if (!IsBarLocked(col, TRUE))
-        CUOSplitterWnd::TrackColumnSize(x, col);
+    if (IsBarLocked(col, TRUE))
+        return;
+    CUOSplitterWnd::TrackColumnSize(x, col);
+    if (col >= 0 && col < m_nCols)
+        KeepMinima(m_pColInfo, m_nCols, col, x - LeadingEdge(m_pColInfo, col, m_cxBorder, m_cxSplitterGap));
 }

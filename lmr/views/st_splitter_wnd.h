@@ -18,6 +18,10 @@ public:
     static constexpr int kStyleGrid = 8;
     static constexpr int kStyleGridAlt = 9;
 
+    // The unit flags that lock a pane's width and height.
+    static constexpr DWORD kLockWidth = 0x2000;
+    static constexpr DWORD kLockHeight = 0x4000;
+
     // sideBySide: TRUE cells side by side, FALSE above each other.
     ST_SplitterWnd(int level, BOOL sideBySide);
 
@@ -34,7 +38,8 @@ public:
     int GetZoomIndex() const { return m_nZoomIndex; }
 
     void RecalcLayout() override;
-    // A bar beside a cell whose unit locks its width (a column bar) or height (a row bar) stays.
+    // A bar beside a cell whose unit locks its width (a column bar) or height (a row bar) stays;
+    // another stops where a pane on either side would go below its minimum.
     void TrackRowSize(int y, int row) override;
     void TrackColumnSize(int x, int col) override;
 
@@ -56,6 +61,26 @@ public:
     void RestoreLayout();
     int GetPaneSize(int index) const { return index == 0 || index == 1 ? m_savedSizes[index] : 0; }
 
+    // The proportional style on a size change: the two panes share the splitter in the split ratio,
+    // except that a pane whose unit locks its size keeps its minimum. Every other style, and a
+    // page that does not scale, lays out again as it is.
+    int RelayoutOnSize(int) override;
+    // The proportional style's ratio once the user let go of the bar: the first pane's share.
+    void UpdateSplitRatio(CRect rect) override;
+    // Whether the cell's unit locks its width (height).
+    BOOL IsPaneFixedWidth(int row, int col);
+    BOOL IsPaneFixedHeight(int row, int col);
+    // The pane keeps its width (columns) or height as a minimum while flags hold the lock, at its
+    // present size when size is below 1 (size then grows by the minima of the side), else at size;
+    // without the lock the minimum goes. A splitter nested in a unit passes the lock on to the
+    // splitter around that unit. FALSE when the window is no pane of this splitter.
+    BOOL LockPaneSize(CWnd* pane, int* size, DWORD flags, BOOL columns);
+
+protected:
+    // The connection's data message, handed to every pane.
+    afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
 private:
     // Whether a unit in the rows (columns) on either side of the bar holds the lock.
     BOOL IsBarLocked(int index, BOOL columns);
@@ -66,6 +91,12 @@ private:
     void HideAlong(const Axis& axis, int index);
     void ShowAlong(const Axis& axis);
     CString ProfileEntry() const;
+    // Where a row or column starts: past the border and the ones before it with their bars.
+    static int LeadingEdge(const CRowColInfo* info, int index, int border, int gap);
+    // A dragged bar stops where a pane on either side of it would go below its minimum.
+    static void KeepMinima(CRowColInfo* info, int count, int index, int size);
+    // The first and second pane's sizes along the length, by the ratio and the panes' minima.
+    void SharePanes(int length, int gap, CRowColInfo* info, BOOL fixed0, BOOL fixed1);
 
     // The cell takes the whole client area; the others keep no room at all.
     void GiveCellWholeClient(int row, int col);
@@ -78,6 +109,7 @@ private:
     int m_nMaxCol = -1;
     int m_nZoomIndex = -1;
     std::vector<int> m_zoomSizes;
+    float m_zoomRatio = 0.5f;
     int m_nHiddenCol = -1;
     int m_nHiddenRow = -1;
     // Not empty while a pane is hidden.

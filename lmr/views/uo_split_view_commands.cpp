@@ -16,6 +16,14 @@ constexpr DWORD kWidthLocked = 0x2000;
 constexpr DWORD kHeightLocked = 0x4000;
 constexpr DWORD kFollowsQuoteList = 0x8000000;
 constexpr DWORD kLastPageLink = 0x20000000;
+
+// The splitter around the cell keeps the cell's present width (height) while its unit locks it.
+void LockCellSize(CUOSplitViewBase* unit, DWORD flags, BOOL columns) {
+    if (auto* splitter = dynamic_cast<ST_SplitterWnd*>(unit->GetParent())) {
+        int size = 0;
+        splitter->LockPaneSize(unit, &size, flags, columns);
+    }
+}
 } // namespace
 
 BOOL CUOSplitViewBase::IsWidthLocked() {
@@ -51,6 +59,8 @@ BOOL CUOSplitViewBase::RunUnitCommand(UINT id) {
     switch (id) {
     case kCloseContentCommand:
         RemoveState(kWidthLocked | kHeightLocked, FALSE);
+        LockCellSize(this, 0, TRUE);
+        LockCellSize(this, 0, FALSE);
         CloseCurrentContent();
         return TRUE;
     case kLockCellCommand:
@@ -58,9 +68,11 @@ BOOL CUOSplitViewBase::RunUnitCommand(UINT id) {
         return TRUE;
     case kLockWidthCommand:
         ToggleState(kWidthLocked);
+        LockCellSize(this, TestState(kWidthLocked), TRUE);
         return TRUE;
     case kLockHeightCommand:
         ToggleState(kHeightLocked);
+        LockCellSize(this, TestState(kHeightLocked), FALSE);
         return TRUE;
     case kCodeLinkCommand:
         ToggleState(kStateCodeLinkage);

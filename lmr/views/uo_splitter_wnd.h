@@ -88,6 +88,7 @@ protected:
     afx_msg LRESULT OnParentMessage(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+protected:
     int m_nSplitStyle = kStyleDefault;
     const COLORREF* m_pColourSource = nullptr;
     CRect m_rectLastLayout;

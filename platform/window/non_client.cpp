@@ -52,6 +52,19 @@ POINT toWindow(HWND hwnd, POINT screen) {
     return POINT{screen.x - w.left, screen.y - w.top};
 }
 
+// The client the window answered to WM_NCCALCSIZE, in window coordinates. A window that draws its
+// own frame may answer more than its style's layout leaves, up to the whole window; what it keeps
+// as client is never the frame's.
+RECT clientInWindow(HWND hwnd) {
+    RECT c{};
+    GetClientRect(hwnd, &c);
+    POINT corners[2] = {{c.left, c.top}, {c.right, c.bottom}};
+    ClientToScreen(hwnd, &corners[0]);
+    ClientToScreen(hwnd, &corners[1]);
+    const POINT topLeft = toWindow(hwnd, corners[0]), bottomRight = toWindow(hwnd, corners[1]);
+    return RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
 bool active(HWND hwnd) {
     return GetProp(hwnd, kActiveProp) != nullptr;
 }
@@ -152,9 +165,11 @@ void paint(HWND hwnd, UINT pressedHit) {
     if (!IsWindowVisible(hwnd))
         return;
     const NonClientLayout nc = LayoutNonClient(hwnd);
-    if (EqualRect(&nc.window, &nc.client))
+    const RECT client = clientInWindow(hwnd);
+    if (EqualRect(&nc.window, &nc.client) || EqualRect(&nc.window, &client))
         return;
     HDC dc = GetWindowDC(hwnd);
+    ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
     const DWORD style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
     if (nc.frame > 0) {
         RECT inner = nc.window;
@@ -358,7 +373,8 @@ LRESULT NonClientHitTest(HWND hwnd, POINT screen) {
     const POINT pt = toWindow(hwnd, screen);
     if (!PtInRect(&nc.window, pt))
         return HTNOWHERE;
-    if (PtInRect(&nc.client, pt))
+    const RECT client = clientInWindow(hwnd);
+    if (PtInRect(&client, pt))
         return HTCLIENT;
     const struct {
         const RECT* rect;
@@ -473,10 +489,10 @@ void SystemCommand(HWND hwnd, UINT command, POINT screen) {
         ShowWindow(hwnd, SW_RESTORE);
         break;
     case SC_MOVE:
-        moveOrSize(hwnd, 0, screen);
-        break;
     case SC_SIZE:
-        moveOrSize(hwnd, command & 0x000F, screen);
+        // A maximised window stays where it is until it is restored.
+        if (!IsZoomed(hwnd))
+            moveOrSize(hwnd, (command & 0xFFF0) == SC_MOVE ? 0 : command & 0x000F, screen);
         break;
     case SC_KEYMENU:
         // The character rides in the low word, where a mouse command has its x.

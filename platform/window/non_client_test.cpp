@@ -180,6 +180,50 @@ TEST_F(NonClient, CaptionButtonsGiveSystemCommandsAndTheirDefaults) {
     EXPECT_FALSE(IsWindow(hwnd));
 }
 
+// A window that draws its own frame answers WM_NCCALCSIZE with the whole window as its client.
+LRESULT CALLBACK AllClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCALCSIZE) {
+        MessageLog::Entries().push_back({hwnd, message, wParam, lParam});
+        return 0;
+    }
+    return platform::testing::LoggingProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(NonClient, AWindowThatIsAllClientTakesPressesWhereItsStyleWouldHaveAFrame) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = AllClientProc;
+    wc.hbrBackground = CreateSolidBrush(RGB(0, 0, 255));
+    wc.lpszClassName = "NcAllClient";
+    platform::testing::RegisterTestClass(&wc);
+    const int w = 300, h = 200;
+    HWND hwnd = CreateWindowEx(0, "NcAllClient", "Title", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, w, h,
+                               nullptr, nullptr, nullptr, nullptr);
+    platform::testing::RunUntilIdle();
+    RECT c;
+    GetClientRect(hwnd, &c);
+    ASSERT_EQ(c.right, w);
+    ASSERT_EQ(c.bottom, h);
+    const int captionY = GetSystemMetrics(SM_CXFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    const POINT caption{w / 2, captionY}, corner{1, 1}, closeButton{w - 6, captionY};
+    for (const POINT& p : {caption, corner, closeButton})
+        EXPECT_EQ(Hit(hwnd, p), HTCLIENT) << p.x << "," << p.y;
+    EXPECT_EQ(platform::WindowPixel(hwnd, caption), RGB(0, 0, 255)) << "no caption is painted over it";
+    EXPECT_EQ(platform::WindowPixel(hwnd, corner), RGB(0, 0, 255)) << "nor a frame";
+
+    MessageLog::Entries().clear();
+    platform::testing::Click(hwnd, caption);
+    platform::testing::Click(hwnd, corner);
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(MessageLog::Messages(
+                  hwnd, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_NCLBUTTONDOWN, WM_SYSCOMMAND, WM_ENTERSIZEMOVE}),
+              (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    EXPECT_EQ(r.left, 100) << "no move loop ran";
+    EXPECT_EQ(r.top, 100);
+    DestroyWindow(hwnd);
+}
+
 TEST_F(NonClient, DraggingTheCaptionMovesAndTheFrameSizes) {
     HWND hwnd = Make(WS_OVERLAPPEDWINDOW, {100, 100, 400, 300});
     const int captionY = GetSystemMetrics(SM_CXFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
@@ -207,6 +251,25 @@ TEST_F(NonClient, DraggingTheCaptionMovesAndTheFrameSizes) {
     EXPECT_EQ(sized.left, 130);
     EXPECT_EQ(sized.right - sized.left, 340);
     EXPECT_EQ(sized.bottom - sized.top, 220);
+}
+
+TEST_F(NonClient, AMaximisedWindowIsNotMovedByItsCaption) {
+    HWND hwnd = Make(WS_OVERLAPPEDWINDOW, {100, 100, 400, 300});
+    ShowWindow(hwnd, SW_MAXIMIZE);
+    platform::testing::RunUntilIdle();
+    RECT before;
+    GetWindowRect(hwnd, &before);
+    MessageLog::Entries().clear();
+    const int captionY = before.top + GetSystemMetrics(SM_CXFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    platform::InjectMouse(WM_LBUTTONDOWN, POINT{before.left + 200, captionY});
+    platform::InjectMouse(WM_MOUSEMOVE, POINT{before.left + 230, captionY + 20});
+    platform::InjectMouse(WM_LBUTTONUP, POINT{before.left + 230, captionY + 20});
+    platform::testing::RunUntilIdle();
+    RECT after;
+    GetWindowRect(hwnd, &after);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    EXPECT_EQ(MessageLog::Messages(hwnd, {WM_ENTERSIZEMOVE}), std::vector<UINT>{});
+    DestroyWindow(hwnd);
 }
 
 TEST_F(NonClient, CaptionAndScrollBarArePaintedIntoTheSurface) {

@@ -10,6 +10,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/skinned_popup_menu.h"
+#include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/ini_file.h"
@@ -82,7 +83,13 @@ int CTabManagerWnd::OnChangeActiveTab(WPARAM wParam, const TabNotifyInfo& info) 
 }
 
 void CTabManagerWnd::OpenLayoutOfTab(int index, const CString& text, const CString& key) {
+    // The layout opens on the instrument the user was looking at.
+    CPageFrameBase* before = GetActiveChildFrame();
+    CViewCutPage* shownPage = before != nullptr ? before->GetCurrentPage() : nullptr;
+    const StockUserInfo* shown = shownPage != nullptr ? shownPage->GetCurrentStock(0) : nullptr;
     if (CUOChildFrame* opened = OpenNamedLayout(text, TRUE)) {
+        if (CViewCutPage* page = shown != nullptr ? opened->GetCurrentPage() : nullptr)
+            page->ChangeCode(CViewCutPage::kCodeGridRow, shown, 1, 0);
         ::SendMessage(m_hWnd, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(opened->m_hWnd), 0);
         SetTabFrame(index, opened->m_hWnd, nullptr);
         return;

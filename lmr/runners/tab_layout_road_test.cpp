@@ -1,0 +1,103 @@
+// A layout opened from its page tab, as a user meets it in the running program offline over the demo
+// market's store: the shipped split layout opens in a page frame of its own, on the instrument the
+// chart showed before it.
+#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/frame/demo_store_test_support.h"
+#include "lmr/frame/program_road_test_support.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/grid/tree_quote_control.h"
+#include "lmr/info/web/tab_manager_wnd.h"
+#include "lmr/ui/vivid_tree.h"
+#include "lmr/views/view_cut_page.h"
+#include "lmr/views/zov_tc_item.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/backend/headless_testing.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using frame_testing::RunProgramUntil;
+
+constexpr char kSplitLayout[] = "拆分演示";
+
+class TabLayoutRoadTest : public frame_testing::ProgramRoadTest {
+protected:
+    void SetUp() override {
+        ProgramRoadTest::SetUp();
+        frame_testing::GenerateDemoStore();
+        WriteIniString("启动首页", "定制页面", "技术分析",
+                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+        SetPageTabManager(&tabs);
+        // As the program installs it: the split layout's comprehensive page has a quote tree.
+        GetTreeQuoteControlFactory() = MakeVividTree;
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(RunProgramUntil([] { return ChartStock() != nullptr; })) << "the start page's chart";
+    }
+    void TearDown() override {
+        Stop();
+        GetTreeQuoteControlFactory() = nullptr;
+        SetPageTabManager(nullptr);
+        ProgramRoadTest::TearDown();
+    }
+    static CUOChildFrame* Frame() { return dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()); }
+    static StockUserInfo* ChartStock() {
+        CViewCutPage* page = Frame() != nullptr ? Frame()->GetCurrentPage() : nullptr;
+        CUODrawObj* pane = page != nullptr ? page->GetCurrentCut() : nullptr;
+        return pane != nullptr ? pane->GetStock() : nullptr;
+    }
+    // The pages of the frame that show the instrument.
+    static int PagesOn(CUOChildFrame* frame, const CodeInfo& code) {
+        struct Search {
+            const CodeInfo* code;
+            int found;
+        } search{&code, 0};
+        ::EnumChildWindows(
+            frame->m_hWnd,
+            [](HWND window, LPARAM context) -> BOOL {
+                auto* search = reinterpret_cast<Search*>(context);
+                auto* page = dynamic_cast<CViewCutPage*>(CWnd::FromHandlePermanent(window));
+                const StockUserInfo* stock = page != nullptr ? page->GetCurrentStock(0) : nullptr;
+                search->found += stock != nullptr && IsSameCode(&stock->code, search->code);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+    // The user picks the tab: the bar's notice of a plain activation.
+    int ChooseTab(int index) {
+        TabNotifyInfo notice{kTabNotifySelect, tabs.GetCoolTab()};
+        return tabs.OnChangeActiveTab(static_cast<WPARAM>(index), notice);
+    }
+
+    CTabManagerWnd tabs;
+};
+
+TEST_F(TabLayoutRoadTest, ALayoutOpenedFromItsTabStartsOnTheInstrumentShownBeforeIt) {
+    CUOChildFrame* chart = Frame();
+    const CodeInfo first = ChartStock()->code;
+    chart->GetCurrentPage()->SetFocus();
+    platform::testing::PressKey(VK_NEXT);
+    ASSERT_TRUE(RunProgramUntil([&] { return !IsSameCode(&ChartStock()->code, &first); }))
+        << "Page Down moves the chart on";
+    const CodeInfo shown = ChartStock()->code;
+    ASSERT_NE(tabs.GetCoolTab(), nullptr) << "the main window has its page tabs";
+    tabs.AddTab(kSplitLayout, kSplitLayout, nullptr, CTabManagerWnd::kKeepTabFlag, 0);
+    const int tab = tabs.TabCount() - 1;
+    ASSERT_GE(tab, 0);
+    EXPECT_EQ(ChooseTab(tab), 0) << "a layout without its frame yet is opened, not activated";
+    CUOChildFrame* opened = Frame();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_NE(opened, chart) << "the layout has a page frame of its own";
+    CString text, key;
+    HWND tabFrame = nullptr;
+    ASSERT_TRUE(tabs.GetTab(tab, &text, &key, &tabFrame));
+    EXPECT_EQ(tabFrame, opened->m_hWnd) << "the tab keeps the frame";
+    EXPECT_TRUE(RunProgramUntil([&] { return PagesOn(opened, shown) > 0; }))
+        << "the layout's linked pages follow the chart's instrument";
+}
+
+} // namespace
