@@ -350,6 +350,9 @@ public:
     // A chart menu command a page of several charts carries out for them all; FALSE when the page
     // leaves it to its own pane.
     virtual BOOL ForwardChartCommand(UINT) { return FALSE; }
+    // A common indicator chosen on a page of several charts: the page gives it to its current
+    // chart and shares it out itself; FALSE when the page leaves it to its own pane.
+    virtual BOOL RunCommonIndicatorCommand(UINT) { return FALSE; }
     // The watch-list button adds (add != 0) the page's instrument to the watch list or takes it out;
     // only the right panel page keeps a watch list.
     virtual void AddToWatchList(BOOL /*add*/) {}
