@@ -36,9 +36,11 @@
 #include "platform/base/processes.h"
 #include "platform/base/sync.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/input_injection.h"
+#include "platform/window/menu_api.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 
@@ -517,6 +519,66 @@ TEST_F(QuotePageRoadTest, TheAnalysisBarStaysWhenThePageOpensAgainOnAnEmptyFormu
         ASSERT_TRUE(RunUntil([&] { return bar->FindItemByText("KDJ", 0) >= 0; }));
         EXPECT_TRUE(shown(bar));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The item whose name starts with the given text, in the pop-up of the given name; the program
+// draws its menus itself, so the names are those the items had before.
+UINT FindMenuItemIn(HMENU menu, const std::string& popup, const std::string& item, std::string* listed) {
+    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+        HMENU sub = ::GetSubMenu(menu, i);
+        if (sub == nullptr || platform::MenuItemName(menu, static_cast<UINT>(i)) != popup)
+            continue;
+        for (int j = 0; j < ::GetMenuItemCount(sub); ++j) {
+            const std::string name = platform::MenuItemName(sub, static_cast<UINT>(j));
+            *listed += name + ";";
+            if (name.rfind(item, 0) == 0)
+                return ::GetMenuItemID(sub, j);
+        }
+    }
+    return 0;
+}
+
+// A right click on the chart offers the user's blocks; the one chosen takes the chart's stock.
+TEST_F(QuotePageRoadTest, TheChartsMenuAddsItsStockToTheBlockTheUserChooses) {
+    UseFakeClock();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    StockUserInfo* first = DefaultStartStock();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    CPublicData* settings = GetPublicData();
+    // A block of the user's own, as the block manager makes one.
+    ASSERT_TRUE(settings->UpdateBlock("短线关注", Recreate, nullptr, "自定义板块", FALSE));
+    ASSERT_EQ(settings->BlockHasStock("短线关注", first), 0);
+
+    CViewQuote* page = QuotePage();
+    CRect client;
+    page->GetClientRect(&client);
+    const POINT middle = client.CenterPoint();
+    const auto rightClick = [&] {
+        platform::testing::Click(page->m_hWnd, middle, WM_RBUTTONDOWN);
+        RunUntilIdle();
+    };
+    UINT chosen = 0;
+    std::string listed;
+    {
+        ModalAnswers answers;
+        answers.Act(platform::ModalKind::Menu, [&](HWND popup) {
+            const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+            chosen = FindMenuItemIn(menu, "加入到板块", "短线关注", &listed);
+        });
+        rightClick();
+    }
+    ASSERT_NE(chosen, 0u) << "the block is listed: " << listed;
+    {
+        ModalAnswers answers;
+        answers.Return(platform::ModalKind::Menu, static_cast<INT_PTR>(chosen));
+        rightClick();
+    }
+    EXPECT_NE(settings->BlockHasStock("短线关注", first), 0) << "the chosen block holds the stock";
 }
 
 } // namespace

@@ -320,6 +320,12 @@ public:
     void FillAddToBlockMenu(CMenu* menu, std::vector<std::unique_ptr<CMenu>>* subMenus);
     // The own-selection item offers the removal when the page's instrument is in the block.
     void MarkSelfSelectItem(CMenu* menu);
+    // Tracks the chart menu at the screen point. A block of its "加入到板块" list takes the page's
+    // instrument here: the frame reads those ids as its common blocks and page switches. Every
+    // other choice goes to the frame.
+    void TrackChartMenu(CMenu* popup, const CPoint& at);
+    // The user's own block at that place of the list takes the page's instrument.
+    void AddStockToListedBlock(UINT id);
 
     // The wheel: over another page (or a right panel's grid) the turn is posted on to it, marked;
     // a right panel hands it to its linked page; a chart page turns each notch into a key, a page
