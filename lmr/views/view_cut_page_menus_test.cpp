@@ -253,6 +253,28 @@ TEST_F(PageMenusTest, ARightClickOnTheChartShowsItsMenuWithTheOwnSelectionItemOf
     }
 }
 
+// A block chosen from the chart menu's "加入到板块" list takes the page's instrument; every other
+// choice goes to the frame, as the chosen commands of the page's menus do.
+TEST_F(PageMenusTest, AListedBlockChosenInTheChartMenuTakesTheStockOtherChoicesGoToTheFrame) {
+    GetPublicData()->UpdateBlock("板块2", Recreate, nullptr, CString(), FALSE);
+    const struct {
+        UINT chosen;
+        std::vector<UINT> toFrame;
+        bool inBlock;
+    } cases[] = {{30013, {30013}, false}, {26260, {}, true}};
+    for (const auto& c : cases) {
+        menuFrame->chosen.clear();
+        {
+            platform::testing::ModalAnswers answers;
+            answers.Return(platform::ModalKind::Menu, static_cast<INT_PTR>(c.chosen));
+            platform::testing::Click(page->m_hWnd, POINT{100, 100}, WM_RBUTTONDOWN);
+            platform::testing::RunUntilIdle();
+        }
+        EXPECT_EQ(menuFrame->chosen, c.toFrame) << c.chosen;
+        EXPECT_EQ(GetPublicData()->BlockHasStock("板块2", stock) != 0, c.inBlock) << c.chosen;
+    }
+}
+
 // A K-line pane whose period strip runs along its top, where a right click opens no chart menu;
 // below it the pane names its chart menu.
 class PeriodStripPane : public StubPane {
