@@ -140,6 +140,14 @@ protected:
         app = std::make_unique<CMarvaneApp>();
         ASSERT_TRUE(app->InitInstance());
     }
+    // Offline on the fake clock, until the K-line of the default instrument shows its bars.
+    void StartOnTheDefaultKLine(StockUserInfo** first) {
+        UseFakeClock();
+        ASSERT_NO_FATAL_FAILURE(Start());
+        *first = DefaultStartStock();
+        ASSERT_NE(*first, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), *first); }));
+    }
     static bool RunUntil(const std::function<bool()>& condition) {
         return frame_testing::RunProgramUntil(condition);
     }
@@ -252,11 +260,8 @@ TEST_F(QuotePageRoadTest, TheStartShowsTheDefaultInstrumentsKLineAndATypedCodeSh
 }
 
 TEST_F(QuotePageRoadTest, TheTrendKeySwitchesBetweenTheDaysTrendAndTheKLine) {
-    UseFakeClock();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    StockUserInfo* first = DefaultStartStock();
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDefaultKLine(&first));
     CViewQuote* page = QuotePage();
     page->SetFocus();
     PressKey(VK_F5);
@@ -276,11 +281,8 @@ TEST_F(QuotePageRoadTest, TheTrendKeySwitchesBetweenTheDaysTrendAndTheKLine) {
 // The day's trend gets a bar of its own: the K-line's goes out of sight with the K-line and comes
 // back with it, along the page's bottom edge.
 TEST_F(QuotePageRoadTest, TheKLinesAnalysisBarLeavesWithTheKLineAndComesBackWithIt) {
-    UseFakeClock();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    StockUserInfo* first = DefaultStartStock();
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDefaultKLine(&first));
     CZovCoolTab* bar = QuotePage()->GetAnalysisBar();
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->IsWindowVisible());
@@ -337,11 +339,8 @@ TEST_F(QuotePageRoadTest, OnlineTheNewestBarFollowsThePushedQuotes) {
 
 TEST_F(QuotePageRoadTest,
        OnTheKLinePageTheKeysMoveTheCrossHideAndRestoreTheMainIndicatorsAndStepInstruments) {
-    UseFakeClock();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    StockUserInfo* first = DefaultStartStock();
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDefaultKLine(&first));
     CViewQuote* page = QuotePage();
     CCutTechAnalysis* pane = KLinePane(page);
     CDrawTechKLine* main = pane->FindFigureByID(CCutTechAnalysis::kMainFigureId);
@@ -398,11 +397,8 @@ TEST_F(QuotePageRoadTest,
 // moves the bars before the event and keeps the newest as received, backward the other way round,
 // and 不复权 shows the received bars again.
 TEST_F(QuotePageRoadTest, TheAdjustmentCommandsChangeTheBarsTheKLineShows) {
-    UseFakeClock();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    StockUserInfo* first = DefaultStartStock();
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDefaultKLine(&first));
     // The first bar on or after an ex-rights date inside the bars, 0 when none lies there.
     const auto barOfEvent = [](CCutTechAnalysis* pane) {
         const OverlayStockData* bars = pane->m_pMainData;
@@ -457,11 +453,8 @@ TEST_F(QuotePageRoadTest, TheAdjustmentCommandsChangeTheBarsTheKLineShows) {
 }
 
 TEST_F(QuotePageRoadTest, AClickOnAnIndicatorTabOfTheAnalysisBarPutsItInTheSubChart) {
-    UseFakeClock();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    StockUserInfo* first = DefaultStartStock();
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDefaultKLine(&first));
     CViewQuote* page = QuotePage();
     CZovCoolTab* bar = page->GetAnalysisBar();
     ASSERT_NE(bar, nullptr);
@@ -483,11 +476,8 @@ TEST_F(QuotePageRoadTest, AClickOnAnIndicatorTabOfTheAnalysisBarPutsItInTheSubCh
 }
 
 TEST_F(QuotePageRoadTest, TheAnalysisBarStaysWhenThePageOpensAgainOnAnEmptyFormulaList) {
-    UseFakeClock();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    StockUserInfo* first = DefaultStartStock();
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDefaultKLine(&first));
     const auto clickSelector = [](CZovCoolTab* bar, int index) {
         const ZovTCItem* item = bar->GetLeadingItem(index);
         ASSERT_NE(item, nullptr);
@@ -544,11 +534,8 @@ UINT FindMenuItemIn(HMENU menu, const std::string& popup, const std::string& ite
 
 // A right click on the chart offers the user's blocks; the one chosen takes the chart's stock.
 TEST_F(QuotePageRoadTest, TheChartsMenuAddsItsStockToTheBlockTheUserChooses) {
-    UseFakeClock();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    StockUserInfo* first = DefaultStartStock();
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDefaultKLine(&first));
     CPublicData* settings = GetPublicData();
     // A block of the user's own, as the block manager makes one.
     ASSERT_TRUE(settings->UpdateBlock("短线关注", Recreate, nullptr, "自定义板块", FALSE));
