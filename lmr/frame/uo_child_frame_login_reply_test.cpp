@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform::testing;
@@ -132,13 +133,6 @@ TEST_F(LoginReplyDemoTest, TheInformationServiceLoginPushedAfterTheLoginReachesT
 TEST_F(LoginReplyDemoTest, ThePushedCommentaryIsKeptUnderItsCategoryAndListedByTheCommentaryCommand) {
     ASSERT_TRUE(quotes.Listening());
     ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-    static std::vector<std::string> titles;
-    titles.clear();
-    SetInfoPopupOpener([](const InfoPopupRequest& request) {
-        for (int i = 0; i < request.recordCount; ++i)
-            titles.emplace_back(request.records[i].info.szTitle);
-        return 1;
-    });
     CCommDataManager& manager = GetCommDataManager();
     manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
     manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
@@ -154,12 +148,20 @@ TEST_F(LoginReplyDemoTest, ThePushedCommentaryIsKeptUnderItsCategoryAndListedByT
         return std::filesystem::exists(kept) &&
                std::filesystem::file_size(kept) == 2 * sizeof(InfoFavouriteRecord);
     }));
+    static std::vector<std::string> shown;
+    SetInfoPopupOpener([](const InfoPopupRequest& request) {
+        for (int i = 0; i < request.recordCount; ++i)
+            shown.emplace_back(request.records[i].info.szTitle);
+        return 1;
+    });
     frame->SendMessage(WM_COMMAND, 28512, 0);
+    SetInfoPopupOpener(nullptr);
+    const std::vector<std::string> titles = std::move(shown);
+    shown.clear();
     ASSERT_EQ(titles.size(), 2u);
     EXPECT_EQ(titles[0], "早盘解盘：权重股护盘，指数窄幅震荡");
     EXPECT_EQ(titles[1], "午后两市成交温和放大，科技板块领涨，短线可关注量能变化。")
         << "an untitled item is named by its text";
-    SetInfoPopupOpener(nullptr);
 }
 
 } // namespace
