@@ -40,7 +40,6 @@
 #include "platform/testing/test_environment.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/input_injection.h"
-#include "platform/window/menu_api.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 
@@ -515,23 +514,6 @@ TEST_F(QuotePageRoadTest, TheAnalysisBarStaysWhenThePageOpensAgainOnAnEmptyFormu
 
 namespace {
 
-// The item whose name starts with the given text, in the pop-up of the given name; the program
-// draws its menus itself, so the names are those the items had before.
-UINT FindMenuItemIn(HMENU menu, const std::string& popup, const std::string& item, std::string* listed) {
-    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
-        HMENU sub = ::GetSubMenu(menu, i);
-        if (sub == nullptr || platform::MenuItemName(menu, static_cast<UINT>(i)) != popup)
-            continue;
-        for (int j = 0; j < ::GetMenuItemCount(sub); ++j) {
-            const std::string name = platform::MenuItemName(sub, static_cast<UINT>(j));
-            *listed += name + ";";
-            if (name.rfind(item, 0) == 0)
-                return ::GetMenuItemID(sub, j);
-        }
-    }
-    return 0;
-}
-
 // A right click on the chart offers the user's blocks; the one chosen takes the chart's stock.
 TEST_F(QuotePageRoadTest, TheChartsMenuAddsItsStockToTheBlockTheUserChooses) {
     StockUserInfo* first = nullptr;
@@ -555,7 +537,7 @@ TEST_F(QuotePageRoadTest, TheChartsMenuAddsItsStockToTheBlockTheUserChooses) {
         ModalAnswers answers;
         answers.Act(platform::ModalKind::Menu, [&](HWND popup) {
             const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
-            chosen = FindMenuItemIn(menu, "加入到板块", "短线关注", &listed);
+            chosen = frame_testing::FindMenuItemIn(menu, "加入到板块", "短线关注", &listed);
         });
         rightClick();
     }

@@ -88,8 +88,11 @@ std::vector<MenuTableItem> ChartMenuItems(bool kline, bool paneMenu) {
         items.push_back({kMemoCommand, "备忘录..."});
     items.push_back(MenuTableItem::Separator());
     if (kline) {
-        items.insert(items.end(), {Popup(kCommonIndicatorMenu), Popup(kMaSetMenu),
-                                   Popup(kViewCombinationMenu), MenuTableItem::Separator()});
+        // The settings of the common indicators lead the list they fill, so a user who has set
+        // none yet finds where to.
+        items.insert(items.end(),
+                     {MenuTableItem(kCommonIndicatorMenu, {{kCommonIndicatorsCommand, "设置常用指标..."}}),
+                      Popup(kMaSetMenu), Popup(kViewCombinationMenu), MenuTableItem::Separator()});
     }
     items.insert(items.end(), {{kToggleSelfSelectedCommand, kAddSelfText},
                                Popup(kAddToBlockMenu),

@@ -145,7 +145,7 @@ TEST_F(PageMenusTest, TheKLinePageMenuListsTwentyBlocksAndBreaksItsIndicatorsEve
     blocks += "]";
     EXPECT_NE(std::string::npos, text.find(blocks)) << text;
     EXPECT_EQ(std::string::npos, text.find("板块20")) << "at most twenty blocks";
-    std::string common = "[常用指标: -";
+    std::string common = "[常用指标: 28826 设置常用指标..., -";
     for (int i = 0; i < 16; ++i)
         common += std::string(", ") + (i == 15 ? "|" : "") + std::to_string(28827 + i) + " IND" +
                   std::to_string(i) + " 指标";
