@@ -142,7 +142,7 @@ void StoreCommentaryItem(const BYTE* bytes, int length, LPCSTR category, int ser
     CommentaryItem item{};
     if (!ReadCommentaryItem(bytes, length, &item))
         return;
-    const CString name = category && *category ? CString(category) : CString("none");
+    const CString name = category && *category ? CString(category) : CString(kUncategorisedCommentary);
     // The name comes from a file the server sends and names a folder and a file.
     if (!IsSafeFileName(name))
         return;

@@ -24,6 +24,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
+#include "common/store/commentary_files.h"
 #include "common/store/data_manager_base.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/info_mine_list.h"
@@ -263,6 +264,12 @@ void ShowStoredCommentary(CUOChildFrame* frame, const CString& folder, const CSt
         CStringArray categories;
         int serverKind = 0;
         CDataManagerBase::ReadServerSetting(unused, -1, &categories, &serverKind);
+        // Commentary of a kind the server settings do not name is kept too, under its own name.
+        bool listed = false;
+        for (INT_PTR i = 0; i < categories.GetSize() && !listed; ++i)
+            listed = categories[i] == kUncategorisedCommentary;
+        if (!listed)
+            categories.Add(kUncategorisedCommentary);
         const CString favourites = GetFavoritesPath(folder);
         for (INT_PTR i = 0; i < categories.GetSize(); ++i) {
             if (!IsSafeFileName(categories[i]))

@@ -506,6 +506,19 @@ TEST_F(StoredCommentaryTest, TheKeptCommentaryOfEveryCategoryShowsTogether) {
     EXPECT_TRUE(Boxes(answers).empty());
 }
 
+// Commentary of a kind the server settings do not name is kept under no category; "实时解盘"
+// lists it once, also when the settings name that category themselves.
+TEST_F(StoredCommentaryTest, CommentaryOfAKindTheSettingsDoNotNameIsListedToo) {
+    Store("", 1, "盘中快评");
+    platform::testing::ModalAnswers answers;
+    frame->SendMessage(WM_COMMAND, 28512, 0);
+    EXPECT_EQ(Shown().titles, std::vector<std::string>{"盘中快评"});
+    platform::testing::WriteTestFile("Setting\\serversetting.ini", "[实时解盘-258]\r\n5=none\r\n");
+    frame->SendMessage(WM_COMMAND, 28512, 0);
+    EXPECT_EQ(Shown().titles, std::vector<std::string>{"盘中快评"});
+    EXPECT_TRUE(Boxes(answers).empty());
+}
+
 TEST_F(StoredCommentaryTest, WithoutKeptCommentaryTheUserIsToldThereIsNone) {
     platform::testing::ModalAnswers answers;
     frame->SendMessage(WM_COMMAND, 28512, 0);

@@ -10,11 +10,13 @@
 #include "common/store/bourse_trend_files.h"
 #include "common/store/finance_tables.h"
 #include "common/store/pinyin_abbreviation.h"
+#include "platform/window/menu_api.h"
 #include "platform/window/window_test_support.h"
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace frame_testing {
@@ -34,6 +36,24 @@ inline bool RunProgramUntil(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return condition();
+}
+
+// The item whose name starts with the given text, in the pop-up of the given name; the program
+// draws its menus itself, so the names are those the items had before.
+inline UINT FindMenuItemIn(HMENU menu, const std::string& popup, const std::string& item,
+                           std::string* listed) {
+    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+        HMENU sub = ::GetSubMenu(menu, i);
+        if (sub == nullptr || platform::MenuItemName(menu, static_cast<UINT>(i)) != popup)
+            continue;
+        for (int j = 0; j < ::GetMenuItemCount(sub); ++j) {
+            const std::string name = platform::MenuItemName(sub, static_cast<UINT>(j));
+            *listed += name + ";";
+            if (name.rfind(item, 0) == 0)
+                return ::GetMenuItemID(sub, j);
+        }
+    }
+    return 0;
 }
 
 class ProgramRoadTest : public platform::testing::WindowTest {

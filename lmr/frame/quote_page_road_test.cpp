@@ -36,6 +36,7 @@
 #include "platform/base/processes.h"
 #include "platform/base/sync.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/input_injection.h"
@@ -137,6 +138,14 @@ protected:
         SetLoginRunner(nullptr);
         app = std::make_unique<CMarvaneApp>();
         ASSERT_TRUE(app->InitInstance());
+    }
+    // Offline on the fake clock, until the K-line of the default instrument shows its bars.
+    void StartOnTheDefaultKLine(StockUserInfo** first) {
+        UseFakeClock();
+        ASSERT_NO_FATAL_FAILURE(Start());
+        *first = DefaultStartStock();
+        ASSERT_NE(*first, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), *first); }));
     }
     static bool RunUntil(const std::function<bool()>& condition) {
         return frame_testing::RunProgramUntil(condition);
@@ -250,11 +259,8 @@ TEST_F(QuotePageRoadTest, TheStartShowsTheDefaultInstrumentsKLineAndATypedCodeSh
 }
 
 TEST_F(QuotePageRoadTest, TheTrendKeySwitchesBetweenTheDaysTrendAndTheKLine) {
-    UseFakeClock();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    StockUserInfo* first = DefaultStartStock();
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDefaultKLine(&first));
     CViewQuote* page = QuotePage();
     page->SetFocus();
     PressKey(VK_F5);
@@ -274,11 +280,8 @@ TEST_F(QuotePageRoadTest, TheTrendKeySwitchesBetweenTheDaysTrendAndTheKLine) {
 // The day's trend gets a bar of its own: the K-line's goes out of sight with the K-line and comes
 // back with it, along the page's bottom edge.
 TEST_F(QuotePageRoadTest, TheKLinesAnalysisBarLeavesWithTheKLineAndComesBackWithIt) {
-    UseFakeClock();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    StockUserInfo* first = DefaultStartStock();
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDefaultKLine(&first));
     CZovCoolTab* bar = QuotePage()->GetAnalysisBar();
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->IsWindowVisible());
@@ -335,11 +338,8 @@ TEST_F(QuotePageRoadTest, OnlineTheNewestBarFollowsThePushedQuotes) {
 
 TEST_F(QuotePageRoadTest,
        OnTheKLinePageTheKeysMoveTheCrossHideAndRestoreTheMainIndicatorsAndStepInstruments) {
-    UseFakeClock();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    StockUserInfo* first = DefaultStartStock();
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDefaultKLine(&first));
     CViewQuote* page = QuotePage();
     CCutTechAnalysis* pane = KLinePane(page);
     CDrawTechKLine* main = pane->FindFigureByID(CCutTechAnalysis::kMainFigureId);
@@ -396,11 +396,8 @@ TEST_F(QuotePageRoadTest,
 // moves the bars before the event and keeps the newest as received, backward the other way round,
 // and 不复权 shows the received bars again.
 TEST_F(QuotePageRoadTest, TheAdjustmentCommandsChangeTheBarsTheKLineShows) {
-    UseFakeClock();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    StockUserInfo* first = DefaultStartStock();
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDefaultKLine(&first));
     // The first bar on or after an ex-rights date inside the bars, 0 when none lies there.
     const auto barOfEvent = [](CCutTechAnalysis* pane) {
         const OverlayStockData* bars = pane->m_pMainData;
@@ -455,11 +452,8 @@ TEST_F(QuotePageRoadTest, TheAdjustmentCommandsChangeTheBarsTheKLineShows) {
 }
 
 TEST_F(QuotePageRoadTest, AClickOnAnIndicatorTabOfTheAnalysisBarPutsItInTheSubChart) {
-    UseFakeClock();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    StockUserInfo* first = DefaultStartStock();
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDefaultKLine(&first));
     CViewQuote* page = QuotePage();
     CZovCoolTab* bar = page->GetAnalysisBar();
     ASSERT_NE(bar, nullptr);
@@ -481,11 +475,8 @@ TEST_F(QuotePageRoadTest, AClickOnAnIndicatorTabOfTheAnalysisBarPutsItInTheSubCh
 }
 
 TEST_F(QuotePageRoadTest, TheAnalysisBarStaysWhenThePageOpensAgainOnAnEmptyFormulaList) {
-    UseFakeClock();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    StockUserInfo* first = DefaultStartStock();
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDefaultKLine(&first));
     const auto clickSelector = [](CZovCoolTab* bar, int index) {
         const ZovTCItem* item = bar->GetLeadingItem(index);
         ASSERT_NE(item, nullptr);
@@ -517,6 +508,46 @@ TEST_F(QuotePageRoadTest, TheAnalysisBarStaysWhenThePageOpensAgainOnAnEmptyFormu
         ASSERT_TRUE(RunUntil([&] { return bar->FindItemByText("KDJ", 0) >= 0; }));
         EXPECT_TRUE(shown(bar));
     }
+}
+
+} // namespace
+
+namespace {
+
+// A right click on the chart offers the user's blocks; the one chosen takes the chart's stock.
+TEST_F(QuotePageRoadTest, TheChartsMenuAddsItsStockToTheBlockTheUserChooses) {
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDefaultKLine(&first));
+    CPublicData* settings = GetPublicData();
+    // A block of the user's own, as the block manager makes one.
+    ASSERT_TRUE(settings->UpdateBlock("短线关注", Recreate, nullptr, "自定义板块", FALSE));
+    ASSERT_EQ(settings->BlockHasStock("短线关注", first), 0);
+
+    CViewQuote* page = QuotePage();
+    CRect client;
+    page->GetClientRect(&client);
+    const POINT middle = client.CenterPoint();
+    const auto rightClick = [&] {
+        platform::testing::Click(page->m_hWnd, middle, WM_RBUTTONDOWN);
+        RunUntilIdle();
+    };
+    UINT chosen = 0;
+    std::string listed;
+    {
+        ModalAnswers answers;
+        answers.Act(platform::ModalKind::Menu, [&](HWND popup) {
+            const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+            chosen = frame_testing::FindMenuItemIn(menu, "加入到板块", "短线关注", &listed);
+        });
+        rightClick();
+    }
+    ASSERT_NE(chosen, 0u) << "the block is listed: " << listed;
+    {
+        ModalAnswers answers;
+        answers.Return(platform::ModalKind::Menu, static_cast<INT_PTR>(chosen));
+        rightClick();
+    }
+    EXPECT_NE(settings->BlockHasStock("短线关注", first), 0) << "the chosen block holds the stock";
 }
 
 } // namespace

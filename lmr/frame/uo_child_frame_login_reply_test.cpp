@@ -1,6 +1,7 @@
 // The login answer's configuration text, end to end: the demo's quote server answers the login
 // through the communication library, the login's worker applies the text, and the page frame takes
 // the rights and the allowed markets over when the worker hands the task back.
+#include "lmr/chart/info_mine_list.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
@@ -8,6 +9,7 @@
 
 #include "common/config/channel_queries.h"
 #include "common/config/comm_data_manager.h"
+#include "common/config/info_favourites.h"
 #include "common/config/info_provider.h"
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
@@ -16,8 +18,10 @@
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
 #include "platform/base/byte_fields.h"
+#include "platform/base/native_path.h"
 #include "platform/window/win_app.h"
 #include "tools/demo_market/demo_account_service.h"
+#include "tools/demo_market/demo_notices.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_settings.h"
 #include "tools/demo_market/demo_shared_model.h"
@@ -28,6 +32,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace platform::testing;
 
@@ -120,6 +126,42 @@ TEST_F(LoginReplyDemoTest, TheInformationServiceLoginPushedAfterTheLoginReachesT
     }));
     EXPECT_EQ(seen, DemoInfoServiceLogin()) << "the answer goes on whole";
     CUOChildFrame::SetInfoServiceLoginSink(nullptr);
+}
+
+// The commentary the demo pushes after the login is kept under the category the login's server
+// settings name, so that "实时解盘" lists it later.
+TEST_F(LoginReplyDemoTest, ThePushedCommentaryIsKeptUnderItsCategoryAndListedByTheCommentaryCommand) {
+    ASSERT_TRUE(quotes.Listening());
+    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    const CString serverSettings = GetUserPath(kUserPathSettings, 0) + "serversetting.ini";
+    ASSERT_TRUE(RunUntil([&] { return ReadIniText("实时解盘-258", "1", "", serverSettings) != ""; }));
+    EXPECT_EQ(ReadIniText("实时解盘-258", "1", "", serverSettings),
+              CString(kDemoCommentaryCategory) + ";盘中");
+
+    const std::filesystem::path kept = platform::NativePath(
+        static_cast<LPCSTR>(GetFavoritesPath("实时解盘") + kDemoCommentaryCategory + ".fav"));
+    EXPECT_TRUE(RunUntil([&] {
+        quotes.PushNotices(true);
+        return std::filesystem::exists(kept) &&
+               std::filesystem::file_size(kept) == 2 * sizeof(InfoFavouriteRecord);
+    }));
+    static std::vector<std::string> shown;
+    SetInfoPopupOpener([](const InfoPopupRequest& request) {
+        for (int i = 0; i < request.recordCount; ++i)
+            shown.emplace_back(request.records[i].info.szTitle);
+        return 1;
+    });
+    frame->SendMessage(WM_COMMAND, 28512, 0);
+    SetInfoPopupOpener(nullptr);
+    const std::vector<std::string> titles = std::move(shown);
+    shown.clear();
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0], "早盘解盘：权重股护盘，指数窄幅震荡");
+    EXPECT_EQ(titles[1], "午后两市成交温和放大，科技板块领涨，短线可关注量能变化。")
+        << "an untitled item is named by its text";
 }
 
 } // namespace

@@ -101,6 +101,9 @@ public:
     // The axis, scale, chart-kind and line commands of the chart menu go to every cell's chart;
     // the axis flip of a period grid showing a trend only to that trend.
     BOOL ForwardChartCommand(UINT command) override;
+    // The current cell's K-line takes the common indicator; outside a floating watch board its
+    // indicators then become every K-line cell's, through the grids' shared settings.
+    BOOL RunCommonIndicatorCommand(UINT command) override;
 
     // Keys and the mouse.
     void OnKeyInput(UINT key, UINT repeat, UINT flags) override;

@@ -1,6 +1,6 @@
 // The commands a multi-chart page carries out for its cells at once: a chart period chosen in the
 // menu or stepped with F7 and F8, 技术分析 and 分时走势, the price adjustment for ex-rights and the
-// chart menu's axis and scale commands.
+// chart menu's axis and scale commands, and the common indicators.
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/frame/ex_rights_install.h"
@@ -246,6 +246,19 @@ BOOL CViewMulti::ForwardChartCommand(UINT command) {
     }
     for (CViewCutPage* cell : GetCellList())
         RunCellChartCommand(cell, command);
+    return TRUE;
+}
+
+BOOL CViewMulti::RunCommonIndicatorCommand(UINT command) {
+    CViewCutPage* cell = FindCurrentCell();
+    CCutTechAnalysis* pane = cell != nullptr ? view_multi_commands::KLinePaneOf(cell) : nullptr;
+    if (pane == nullptr)
+        return FALSE;
+    pane->OnMenu(command, nullptr);
+    if (IsInSuspensionPage())
+        return TRUE;
+    pane->SaveMultiData();
+    SyncMultiChartTechPanes();
     return TRUE;
 }
 

@@ -6,6 +6,7 @@
 
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/demo_model_markets_test_support.h"
 #include "lmr/grid/multi_ranking_answer.h"
@@ -18,6 +19,7 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
+#include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
 #include "common/store/market_init.h"
@@ -418,6 +420,37 @@ TEST_F(MultiChartPageTest, TheValueAxisCommandOfTheChartMenuTurnsEveryCellsChart
     EXPECT_EQ(rightAxes(), "00") << "both charts, not only the one the command reached";
     Cell(0, 0)->SendMessage(WM_COMMAND, kRightValueAxisToggleCommand, 0);
     EXPECT_EQ(rightAxes(), "11");
+}
+
+// A common indicator chosen in one chart of the grid goes to that chart, whose main indicators then
+// become every K-line chart's through the grids' shared settings.
+TEST_F(MultiChartPageTest, ACommonIndicatorOfOneChartGivesEveryChartItsMainIndicators) {
+    kline_testing::FormulaEngine engine;
+    ASSERT_NE(nullptr, engine.Register("AVG", "M:CLOSE;"));
+    SetOption(kStocksOption, "1*2");
+    LayOut(29856, 2);
+    Cell(0, 0)->SendMessage(WM_COMMAND, 30012, 0);
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        cell->OpenTechAnalysis(cell->GetCurrentStock(0), 0);
+    auto mainIndicators = [](CViewCutPage* cell) {
+        CString text;
+        if (auto* pane = dynamic_cast<CCutTechAnalysis*>(cell->GetCurrentCut()))
+            pane->GetIndicatorGroupText(&text);
+        return std::string(text);
+    };
+    const CString shared = GetUserPath(kUserPathSettings, 0) + "UserSeting\\MultiData.ini";
+    CreateDirectories(GetUserPath(kUserPathSettings, 0) + "UserSeting\\", TRUE);
+    WritePrivateProfileString("多周期", "主图指标详细", "KLINE;AVG:1;", shared);
+    dynamic_cast<CCutTechAnalysis*>(Cell(0, 1)->GetCurrentCut())->LoadMultiData();
+    WritePrivateProfileString("多周期", "主图指标详细", "", shared);
+    ASSERT_NE(mainIndicators(Cell(0, 0)), mainIndicators(Cell(0, 1)));
+
+    // The frame's current page is the chart the user chose from.
+    frame->SetActivePane(Cell(0, 1));
+    frame->currentPage = Cell(0, 1);
+    Cell(0, 1)->SendMessage(WM_COMMAND, kFirstCommonIndicatorCommand, 0);
+    EXPECT_STREQ(ReadIniText("多周期", "主图指标详细", "", shared), "KLINE;AVG:1;");
+    EXPECT_EQ(mainIndicators(Cell(0, 0)), "KLINE;AVG:1;") << "the other chart follows";
 }
 
 // A page of the default frame that notes the keys it gets with the code its record holds then.

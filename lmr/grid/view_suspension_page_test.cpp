@@ -9,6 +9,7 @@
 #include "lmr/grid/board_settings.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/config_test_support.h"
@@ -393,4 +394,10 @@ TEST_F(BoardChartsTest, TheCurrentChartsMainIndicatorsBecomeEveryKLineChartsOwn)
     charts->ShareBoardMainIndicators();
     EXPECT_STREQ("KLINE;AVG:1;", ReadIniText("多周期", "主图指标详细", "", shared))
         << "the current chart's indicators are kept for the board";
+
+    // A common indicator chosen in a board's chart is that chart's alone.
+    WritePrivateProfileString("多周期", "主图指标详细", "", shared);
+    frame->currentPage = cells[2];
+    cells[2]->SendMessage(WM_COMMAND, kFirstCommonIndicatorCommand, 0);
+    EXPECT_STREQ("", ReadIniText("多周期", "主图指标详细", "", shared));
 }

@@ -332,6 +332,12 @@ public:
     void FillAddToBlockMenu(CMenu* menu, std::vector<std::unique_ptr<CMenu>>* subMenus);
     // The own-selection item offers the removal when the page's instrument is in the block.
     void MarkSelfSelectItem(CMenu* menu);
+    // Tracks the chart menu at the screen point. A block of its "加入到板块" list takes the page's
+    // instrument here: the frame reads those ids as its common blocks and page switches. Every
+    // other choice goes to the frame.
+    void TrackChartMenu(CMenu* popup, const CPoint& at);
+    // The user's own block at that place of the list takes the page's instrument.
+    void AddStockToListedBlock(UINT id);
 
     // The wheel: over another page (or a right panel's grid) the turn is posted on to it, marked;
     // a right panel hands it to its linked page; a chart page turns each notch into a key, a page
@@ -362,6 +368,9 @@ public:
     // A chart menu command a page of several charts carries out for them all; FALSE when the page
     // leaves it to its own pane.
     virtual BOOL ForwardChartCommand(UINT) { return FALSE; }
+    // A common indicator chosen on a page of several charts: the page gives it to its current
+    // chart and shares it out itself; FALSE when the page leaves it to its own pane.
+    virtual BOOL RunCommonIndicatorCommand(UINT) { return FALSE; }
     // The watch-list button adds (add != 0) the page's instrument to the watch list or takes it out;
     // only the right panel page keeps a watch list.
     virtual void AddToWatchList(BOOL /*add*/) {}

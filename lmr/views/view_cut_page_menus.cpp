@@ -10,6 +10,7 @@
 #include "lmr/views/layout_design_menu.h"
 #include "lmr/views/menu_item_text.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/user_path.h"
@@ -23,6 +24,7 @@
 #include "platform/window/menu_table.h"
 
 #include <cstring>
+#include <set>
 #include <vector>
 
 namespace {
@@ -86,8 +88,11 @@ std::vector<MenuTableItem> ChartMenuItems(bool kline, bool paneMenu) {
         items.push_back({kMemoCommand, "备忘录..."});
     items.push_back(MenuTableItem::Separator());
     if (kline) {
-        items.insert(items.end(), {Popup(kCommonIndicatorMenu), Popup(kMaSetMenu),
-                                   Popup(kViewCombinationMenu), MenuTableItem::Separator()});
+        // The settings of the common indicators lead the list they fill, so a user who has set
+        // none yet finds where to.
+        items.insert(items.end(),
+                     {MenuTableItem(kCommonIndicatorMenu, {{kCommonIndicatorsCommand, "设置常用指标..."}}),
+                      Popup(kMaSetMenu), Popup(kViewCombinationMenu), MenuTableItem::Separator()});
     }
     items.insert(items.end(), {{kToggleSelfSelectedCommand, kAddSelfText},
                                Popup(kAddToBlockMenu),
@@ -272,6 +277,8 @@ void CViewCutPage::OnCommonIndicatorCommand(UINT id) {
             return;
         }
     }
+    if (RunCommonIndicatorCommand(id))
+        return;
     if (auto* pane = dynamic_cast<CCutTechAnalysis*>(currentCut))
         pane->OnMenu(id, nullptr);
 }
@@ -371,8 +378,32 @@ int CViewCutPage::ShowChartMenu(int x, int y, int) {
                              MF_BYCOMMAND | MF_CHECKED);
     CPoint at(x, y);
     ClientToScreen(&at);
-    ShowContextMenu(this, at.x, at.y, popup, GetPageChildFrame(), 0, 0);
+    TrackChartMenu(popup, at);
     for (std::unique_ptr<CMenu>& sub : subMenus)
         sub->Detach();
     return 1;
+}
+
+void CViewCutPage::TrackChartMenu(CMenu* popup, const CPoint& at) {
+    CWnd* frame = GetPageChildFrame();
+    std::set<UINT> listedBlocks;
+    if (const CMenu* blocks = FindSubMenuByText(popup, kAddToBlockMenu))
+        for (UINT i = 0; i < blocks->GetMenuItemCount(); ++i)
+            listedBlocks.insert(blocks->GetMenuItemID(static_cast<int>(i)));
+    const UINT chosen = TrackSkinnedPopupMenu(frame, popup, at.x, at.y, TPM_RIGHTBUTTON | TPM_RETURNCMD, 0);
+    if (chosen == 0)
+        return;
+    if (listedBlocks.count(chosen) != 0)
+        AddStockToListedBlock(chosen);
+    else
+        frame->PostMessage(WM_COMMAND, chosen, 0);
+}
+
+void CViewCutPage::AddStockToListedBlock(UINT id) {
+    StockUserInfo* stock = GetStock();
+    CStringArray names;
+    GetPublicData()->EnumBlocks(kBlockMenuUserBlocks, &names, nullptr, CString());
+    const INT_PTR index = static_cast<INT_PTR>(id) - kFirstUserBlockCommandInList;
+    if (stock != nullptr && index >= 0 && index < names.GetSize())
+        GetPublicData()->UpdateBlock(names[index], AddStock, stock, CString(), FALSE);
 }

@@ -145,7 +145,7 @@ TEST_F(PageMenusTest, TheKLinePageMenuListsTwentyBlocksAndBreaksItsIndicatorsEve
     blocks += "]";
     EXPECT_NE(std::string::npos, text.find(blocks)) << text;
     EXPECT_EQ(std::string::npos, text.find("板块20")) << "at most twenty blocks";
-    std::string common = "[常用指标: -";
+    std::string common = "[常用指标: 28826 设置常用指标..., -";
     for (int i = 0; i < 16; ++i)
         common += std::string(", ") + (i == 15 ? "|" : "") + std::to_string(28827 + i) + " IND" +
                   std::to_string(i) + " 指标";
@@ -250,6 +250,28 @@ TEST_F(PageMenusTest, ARightClickOnTheChartShowsItsMenuWithTheOwnSelectionItemOf
         EXPECT_EQ(0u, text.find("30009 返回\tEsc, -, 30013 分时走势, 30014 个股资料\tF10")) << text;
         EXPECT_NE(std::string::npos, text.find(c.item)) << text;
         EXPECT_NE(std::string::npos, text.find("[加入到板块: -, 26258 自选商品")) << text;
+    }
+}
+
+// A block chosen from the chart menu's "加入到板块" list takes the page's instrument; every other
+// choice goes to the frame, as the chosen commands of the page's menus do.
+TEST_F(PageMenusTest, AListedBlockChosenInTheChartMenuTakesTheStockOtherChoicesGoToTheFrame) {
+    GetPublicData()->UpdateBlock("板块2", Recreate, nullptr, CString(), FALSE);
+    const struct {
+        UINT chosen;
+        std::vector<UINT> toFrame;
+        bool inBlock;
+    } cases[] = {{30013, {30013}, false}, {26260, {}, true}};
+    for (const auto& c : cases) {
+        menuFrame->chosen.clear();
+        {
+            platform::testing::ModalAnswers answers;
+            answers.Return(platform::ModalKind::Menu, static_cast<INT_PTR>(c.chosen));
+            platform::testing::Click(page->m_hWnd, POINT{100, 100}, WM_RBUTTONDOWN);
+            platform::testing::RunUntilIdle();
+        }
+        EXPECT_EQ(menuFrame->chosen, c.toFrame) << c.chosen;
+        EXPECT_EQ(GetPublicData()->BlockHasStock("板块2", stock) != 0, c.inBlock) << c.chosen;
     }
 }
 

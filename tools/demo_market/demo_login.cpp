@@ -2,6 +2,7 @@
 
 #include "platform/base/byte_fields.h"
 #include "tools/demo_market/demo_account_service.h"
+#include "tools/demo_market/demo_notices.h"
 #include "tools/demo_market/demo_settings.h"
 
 #include <vector>
@@ -54,6 +55,9 @@ std::string DemoLoginText(uint16_t port) {
             "[财经资讯-公司公告]\r\n沪市公告=notice/sh;公告\r\n深市公告=notice/sz;公告\r\n"
             "[期货外汇]\r\n期货快讯=news/futures;资讯\r\n外汇快讯=news/forex;资讯\r\n"
             "[港股资讯]\r\n港股要闻=news/hk;资讯\r\n";
+    // The category of the pushed real-time commentary, which names where the terminal keeps it.
+    text +=
+        "[实时解盘]\r\n" + std::to_string(kDemoCommentaryKind) + "=" + kDemoCommentaryCategory + ";盘中\r\n";
     // The custom menu: a program of the program folder.
     text += "[添加主菜单]\r\n电子教鞭=Inkpane\\Inkpane.exe;EXE\r\n";
     return text;

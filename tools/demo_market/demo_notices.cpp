@@ -39,7 +39,6 @@ constexpr uint64_t kDemoLaterNewsAfter = 45000;
 constexpr size_t kDemoNewsIndexAt = 16;
 // The real-time commentary: its kind and count, then per item the date, the time, a 64-byte title,
 // the "more" flag, the text's length with its zero and the text.
-constexpr WORD kDemoCommentaryKind = 1;
 constexpr size_t kDemoCommentaryTitleWidth = 64;
 // The real-time announcements: an information index answer whose key word repeats its type, its
 // descriptor naming the intraday information, then the block length and a "uoinfo" block.

@@ -16,6 +16,9 @@ constexpr WORD kDemoTextNoticeType = 0x0104;
 constexpr WORD kDemoNewsPushType = 0x0906;
 constexpr WORD kDemoStrategyNoticeType = 0x0E0D;
 constexpr WORD kDemoCommentaryType = 0x0A08;
+// The commentary's kind, and the category the login's server settings give it.
+constexpr WORD kDemoCommentaryKind = 1;
+constexpr char kDemoCommentaryCategory[] = "盘中解盘";
 
 struct DemoNotice {
     // Milliseconds after the login.

@@ -1,0 +1,84 @@
+// The chart menu of the start page's K-line as a user meets it in the running program, offline over
+// the demo market's store: its common indicators lead with their settings, which bring up the
+// system settings through the program's runners.
+#include "lmr/runners/settings_runners.h"
+
+#include "lmr/chart/cut_kline.h"
+#include "lmr/frame/demo_store_test_support.h"
+#include "lmr/frame/program_road_test_support.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/command_runners.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/testing/modal_answer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::testing::ModalAnswers;
+using platform::testing::RunUntilIdle;
+
+class ChartMenuRoadTest : public frame_testing::ProgramRoadTest {
+protected:
+    void SetUp() override {
+        ProgramRoadTest::SetUp();
+        frame_testing::GenerateDemoStore();
+        WriteIniString("启动首页", "定制页面", "技术分析",
+                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+        RegisterSettingsRunners(runners);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(frame_testing::RunProgramUntil([] {
+            auto* pane = dynamic_cast<CCutTechAnalysis*>(ShownPage() != nullptr ? ShownPage()->GetCurrentCut()
+                                                                                : nullptr);
+            return pane != nullptr && pane->m_pMainData != nullptr && pane->m_pMainData->GetCount() > 0;
+        })) << "the start page's K-line has its bars";
+    }
+    void TearDown() override {
+        Stop();
+        runners.Clear();
+        ProgramRoadTest::TearDown();
+        ResetPublicData();
+    }
+    static CViewCutPage* ShownPage() {
+        CPageFrameBase* frame = GetActiveChildFrame();
+        return frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    }
+    static void RightClickTheChart() {
+        CRect client;
+        ShownPage()->GetClientRect(&client);
+        platform::testing::Click(ShownPage()->m_hWnd, client.CenterPoint(), WM_RBUTTONDOWN);
+        RunUntilIdle();
+    }
+
+    CommandRunnerSet runners;
+};
+
+TEST_F(ChartMenuRoadTest, TheCommonIndicatorsLeadWithTheirSettingsWhichOpenTheSystemSettings) {
+    UINT listed = 0;
+    std::string items;
+    ModalAnswers answers;
+    answers.Act(platform::ModalKind::Menu, [&](HWND popup) {
+        const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+        listed = frame_testing::FindMenuItemIn(menu, "常用指标", "设置常用指标", &items);
+    });
+    ASSERT_NO_FATAL_FAILURE(RightClickTheChart());
+    ASSERT_EQ(listed, static_cast<UINT>(kCommonIndicatorsCommand)) << items;
+    answers.Return(platform::ModalKind::Menu, static_cast<INT_PTR>(listed));
+    ASSERT_NO_FATAL_FAILURE(RightClickTheChart());
+    std::vector<std::string> captions;
+    for (const platform::ModalRequest& request : answers.Requests())
+        if (request.kind != platform::ModalKind::Menu)
+            captions.push_back(request.caption);
+    EXPECT_EQ(captions, std::vector<std::string>{"系统设置"});
+}
+
+} // namespace
