@@ -65,6 +65,7 @@ ON_REGISTERED_MESSAGE(messages::CompileUpdateDataMessage(), &CViewCutPage::OnCom
 ON_REGISTERED_MESSAGE(messages::ActiveTabChangedMessage(), &CViewCutPage::OnChangeActiveTabMessage)
 ON_REGISTERED_MESSAGE(messages::ActiveTabRightUpMessage(), &CViewCutPage::OnTabRButtonUpMessage)
 ON_WM_MOUSEWHEEL()
+ON_WM_MOUSEACTIVATE()
 ON_COMMAND(kTechAnalysisCommand, &CViewCutPage::OnTechAnalysisCommand)
 ON_COMMAND(kFinanceChartCommand, &CViewCutPage::OnFinanceChartCommand)
 ON_COMMAND(kTrendPageCommand, &CViewCutPage::OnTrendCommandMessage)

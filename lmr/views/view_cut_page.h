@@ -25,6 +25,10 @@ class CZovCoolTab;
 struct TabNotifyInfo;
 struct ZovWizardData;
 
+// The report of the active frame's current page shows the watch list ("自选一", "自选二" or "自选三",
+// tried in that order) that the text names; nothing when it names none or the report has no such tab.
+void SelectWatchListTab(LPCSTR text);
+
 class CViewCutPage : public CUOBaseView {
     DECLARE_DYNCREATE(CViewCutPage)
 public:
@@ -350,6 +354,11 @@ public:
     // A chart menu command a page of several charts carries out for them all; FALSE when the page
     // leaves it to its own pane.
     virtual BOOL ForwardChartCommand(UINT) { return FALSE; }
+    // A common indicator chosen on a page of several charts outside a floating watch board goes to
+    // all its K-line charts, and 删除所有指标 clears them all; FALSE when the page leaves the command
+    // to its own pane.
+    virtual BOOL RunCurrentIndicatorCommand(UINT) { return FALSE; }
+    virtual BOOL DeleteAllIndicators(UINT) { return FALSE; }
     // The watch-list button adds (add != 0) the page's instrument to the watch list or takes it out;
     // only the right panel page keeps a watch list.
     virtual void AddToWatchList(BOOL /*add*/) {}
@@ -586,6 +595,7 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    afx_msg int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message);
     afx_msg void OnDestroy();
     afx_msg void OnTimer(UINT_PTR id);
     void CloseReinitLatch(UINT millis);
