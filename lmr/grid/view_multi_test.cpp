@@ -6,6 +6,7 @@
 
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/demo_model_markets_test_support.h"
 #include "lmr/grid/multi_ranking_answer.h"
@@ -18,6 +19,7 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
+#include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
 #include "common/store/market_init.h"
@@ -406,6 +408,73 @@ TEST_F(MultiChartPageTest, TheValueAxisCommandOfTheChartMenuTurnsEveryCellsChart
     EXPECT_EQ(rightAxes(), "00") << "both charts, not only the one the command reached";
     Cell(0, 0)->SendMessage(WM_COMMAND, kRightValueAxisToggleCommand, 0);
     EXPECT_EQ(rightAxes(), "11");
+}
+
+// An entry of the common-indicator table naming a registered formula.
+class CommonIndicator : public CValue {
+public:
+    explicit CommonIndicator(CExpression* formula) : formula(formula) { name = formula->GetName(); }
+    CExpression* GetExpression() override { return formula; }
+    CExpression* formula;
+};
+
+// A common indicator chosen in one chart of a grid of instruments becomes every chart's and is kept
+// in the grids' shared settings; 删除所有指标 then takes every chart's sub-charts and keeps that too.
+TEST_F(MultiChartPageTest, ACommonIndicatorAndDeletingAllIndicatorsReachEveryChartOfTheGrid) {
+    kline_testing::FormulaEngine engine;
+    for (const char* name : {"KLINE", "VOL", "MACD"})
+        ASSERT_NE(nullptr, engine.Register(name, "X:CLOSE;"));
+    CExpression* subChart = engine.Register("SUBX", "S:CLOSE-OPEN;");
+    ASSERT_NE(nullptr, subChart);
+    CommonIndicator entry(subChart);
+    GetPublicData()->GetGlobalVariables()->SetAt("SUBX", &entry);
+    SetOption(kStocksOption, "1*2");
+    LayOut(29856, 2);
+    // The cells show K-lines, as their records say.
+    for (CViewCutPage* cell : CViewMulti::GetCellList()) {
+        StockLinkParam record = *cell->GetPageRecord();
+        record.type = 105;
+        cell->SetPageRecord(&record);
+        cell->OpenTechAnalysis(cell->GetCurrentStock(0), 0);
+    }
+    auto groups = [] {
+        std::string shown;
+        for (CViewCutPage* cell : CViewMulti::GetCellList()) {
+            CString text;
+            if (auto* pane = dynamic_cast<CCutTechAnalysis*>(cell->GetMainCut(4)))
+                pane->GetIndicatorGroupText(&text);
+            shown += std::string(text) + "|";
+        }
+        return shown;
+    };
+    CreateDirectories(GetUserPath(kUserPathSettings, 0) + "UserSeting\\", TRUE);
+    const CString shared = GetUserPath(kUserPathSettings, 0) + "UserSeting\\MultiData.ini";
+    // As a fresh install ships it: the grids' shared settings are kept only in an existing file.
+    WritePrivateProfileString("多合约", "主图指标详细", "", shared);
+    const std::string before = groups();
+    ASSERT_EQ(std::string::npos, before.find("SUBX")) << before;
+
+    // The chart the user is in is the frame's current page.
+    frame->SetActivePane(Cell(0, 1));
+    frame->currentPage = Cell(0, 1);
+    Cell(0, 1)->SendMessage(WM_COMMAND, kFirstCommonIndicatorCommand, 0);
+    const std::string added = groups();
+    const std::string one = added.substr(added.find('|') + 1, added.size() - added.find('|') - 2);
+    EXPECT_NE(std::string::npos, one.find("SUBX")) << added;
+    EXPECT_EQ(one + "|" + one + "|", added) << "both charts, not only the one the command reached";
+    auto kept = [&] { return std::string(ReadIniText("多合约", "主图指标详细", "", shared)); };
+    EXPECT_NE(std::string::npos, kept().find("SUBX")) << kept();
+
+    Cell(0, 0)->DeleteAllIndicators(kRemoveAllIndicatorsCommand);
+    const std::string cleared = groups();
+    const std::string left = cleared.substr(0, cleared.find('|'));
+    EXPECT_EQ(std::string::npos, cleared.find("SUBX")) << cleared;
+    EXPECT_EQ(std::string::npos, cleared.find("MACD")) << cleared;
+    EXPECT_EQ(left + "|" + left + "|", cleared);
+    EXPECT_NE("", kept());
+    EXPECT_EQ(std::string::npos, kept().find("SUBX")) << kept();
+    EXPECT_EQ(std::string::npos, kept().find("MACD")) << kept();
+    GetPublicData()->GetGlobalVariables()->RemoveKey("SUBX");
 }
 
 // A page of the default frame that notes the keys it gets with the code its record holds then.

@@ -272,6 +272,8 @@ void CViewCutPage::OnCommonIndicatorCommand(UINT id) {
             return;
         }
     }
+    if (RunCurrentIndicatorCommand(id))
+        return;
     if (auto* pane = dynamic_cast<CCutTechAnalysis*>(currentCut))
         pane->OnMenu(id, nullptr);
 }
