@@ -31,8 +31,10 @@ int CUOTabManagerView::OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info) {
     if (info == nullptr || bar == nullptr)
         return 0;
     switch (info->code) {
-    case kTabNotifyHover:
-        return 0;
+    case kTabNotifyHover: {
+        const ZovTCItem* item = bar->GetTCItem(static_cast<int>(wParam));
+        return item != nullptr && item->text.Find("...") >= 0 ? ShowTabTip(item) : 0;
+    }
     case kTabNotifyLeadingClick:
     case kTabNotifyLeadingRightClick: {
         const auto* item = reinterpret_cast<const ZovTCItem*>(wParam);

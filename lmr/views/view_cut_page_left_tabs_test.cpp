@@ -13,6 +13,7 @@
 #include "platform/base/file_functions.h"
 #include "platform/base/resting_state.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,8 +169,10 @@ TEST_F(LeftTabsTest, ATypedWatchListNameSelectsThatListInTheCurrentPagesReport) 
     CViewCutPage* page = PageOfType(105);
     WatchListReport report;
     ASSERT_TRUE(report.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 300, 200), page, 7));
-    report.tabs = CZovCoolTab::CreateCoolTab(&report, 0, "");
-    ASSERT_NE(report.tabs, nullptr);
+    // The bar's maker hands it over to its caller.
+    std::unique_ptr<CZovCoolTab> tabs(CZovCoolTab::CreateCoolTab(&report, 0, ""));
+    ASSERT_NE(tabs, nullptr);
+    report.tabs = tabs.get();
     for (const char* text : {"沪深A股", "自选三", "自选一", "自选二"})
         page->AddTabItem(text, 0, -2, 0, 0x200B, report.tabs);
     page->AttachLinkedWindow(&report);
@@ -198,6 +201,7 @@ TEST_F(LeftTabsTest, ATypedWatchListNameSelectsThatListInTheCurrentPagesReport) 
     page->DetachLinkedWindow();
     frame->currentPage = nullptr;
     SelectWatchListTab("自选一");
+    tabs->DestroyWindow();
     report.DestroyWindow();
 }
 
