@@ -1,5 +1,7 @@
 #include "lmr/views/page_content.h"
 
+#include "lmr/views/futures_market_list.h"
+
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/controls/zov_menu.h"
@@ -12,6 +14,9 @@
 #include <vector>
 
 namespace {
+
+constexpr int kBankQuotesId = 40598;
+constexpr int kIndexFuturesQuotesId = 40599;
 
 // The menus of the catalogue: the insert-content pop-up and the sub-menus its pop-up items open.
 enum MenuSlot {
@@ -193,6 +198,9 @@ PageContentItem MakeItem(const CatalogueRow& row) {
     item.linkParam.code.market = row.market;
     std::strncpy(item.linkParam.code.code, row.code, sizeof(item.linkParam.code.code));
     item.linkParam.SetName(row.name);
+    // The bank and index-futures reports list every market of their group.
+    if (row.id == kBankQuotesId || row.id == kIndexFuturesQuotesId)
+        InitFuturesMarketList(&item.linkParam);
     return item;
 }
 

@@ -6,6 +6,7 @@
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/controls/zov_menu.h"
+#include "common/stock/bourse_registry.h"
 #include "platform/base/resting_state.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,27 @@ TEST_F(PageContentTest, ACopyOfTheMenuHoldsTheSameItemsAndTheNextCopyReleasesIt)
     EXPECT_TRUE(::IsMenu(again->GetSafeHmenu()));
     EXPECT_EQ(DescribeMenu(original->GetSubMenu(0)) + "|" + DescribeMenu(original->GetSubMenu(18)), outline);
     FreePageContent();
+}
+
+// The bank and index-futures reports carry the markets of their group, as the registry holds them
+// when the catalogue is built; the other reports carry none.
+TEST_F(PageContentTest, TheBankAndIndexFuturesReportsListTheMarketsOfTheirGroup) {
+    for (WORD market : {0x5601, 0x5602, 0x5110, 0x4410, 0x1101})
+        ASSERT_TRUE(RegisterBourseInfo(new CUOBourseInfo(market))) << market;
+    FreePageContent();
+    auto listed = [](int id) {
+        std::vector<WORD> markets;
+        for (WORD market : FindPageContentItem(id)->linkParam.extra)
+            if (market != 0)
+                markets.push_back(market);
+        return markets;
+    };
+    EXPECT_EQ(listed(40598), (std::vector<WORD>{0x5601, 0x5602}));
+    EXPECT_EQ(listed(40599), (std::vector<WORD>{0x5110}));
+    EXPECT_EQ(listed(40591), std::vector<WORD>{});
+    EXPECT_EQ(listed(40593), std::vector<WORD>{}) << "the futures report names its contracts instead";
+    FreePageContent();
+    FreeAllBourseInfo();
 }
 
 TEST_F(PageContentTest, TheSettingsRemoveTheItemsTheyName) {

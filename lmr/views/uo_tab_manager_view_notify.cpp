@@ -7,6 +7,7 @@
 #include "lmr/views/uo_tab_manager_view.h"
 #include "lmr/views/zov_cool_tab.h"
 
+#include "common/stock/stock_user_info.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu_table.h"
 

@@ -686,7 +686,6 @@ private:
     BOOL TakesLeftTabs();
     BOOL CancelDrawingTool();
     static BOOL IsOnlyPageFrame(class CMDIFrameWnd* main);
-    static void FillFuturesMarketList(StockLinkParam* record);
     // What a page-switch command does with the record it built.
     enum class SwitchStep { Nothing, Open, MultiChart };
     SwitchStep BuildSwitchRecord(UINT id, StockLinkParam* record);
