@@ -519,8 +519,6 @@ public:
     // The frame's view list as the tree now stands: the page under the frame when it is not split,
     // else every cell of the tree.
     void RebuildFrameViewList(std::vector<CUOBaseView*>* list);
-    // On a split node: the cell takes the whole page (alone) or none of it. 0 without a splitter.
-    int ZoomCell(CWnd* cell, BOOL alone);
     // The page takes the whole frame: every split above it zooms it. 0.
     int MaximisePageInFrame(CWnd* page);
     void SetContentId(int id) { m_nContentId = id; }
@@ -613,6 +611,9 @@ protected:
     afx_msg LRESULT OnRemoveSplit(WPARAM wParam, LPARAM lParam);
     // The unit commands of the split page's menus.
     afx_msg void OnUnitCommand(UINT id);
+    // 30001: the page fills its frame in every split it sits in; 30002 and 30003: a page holding
+    // nothing splits into two columns or two rows.
+    afx_msg void OnPageSplitCommand(UINT id);
     // A K-line pane's theme button asks for the theme pop-up at the screen point (x, y).
     afx_msg LRESULT OnThemeMenuMessage(WPARAM x, LPARAM y);
     afx_msg LRESULT OnRefreshPage(WPARAM wParam, LPARAM lParam);
@@ -642,6 +643,9 @@ private:
     // splitter with both cells forgotten.
     void ResetTopUnitLayout();
     void FitSplitterToPage();
+    // The unit takes the whole space of every split it sits in (keepZoomed: a split zoomed already
+    // stays as it is), else every split's zoom is turned over.
+    void ZoomInEverySplit(CWnd* unit, BOOL keepZoomed);
     int InsertUnit(int where, int kind, BOOL tryHost);
     void ForgetSplit();
     // The frame makes this page its active one, and the page is the program's last clicked page.
