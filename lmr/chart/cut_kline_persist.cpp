@@ -344,13 +344,13 @@ void CCutTechAnalysis::SaveMultiData() {
     CString text;
     if (!GetIndicatorGroupText(&text))
         return;
-    const bool instruments = m_view != nullptr && m_view->IsMultiStockView();
+    const bool instruments = m_view != nullptr && m_view->IsSynchronised(1);
     GetPublicData()->WriteSetting(instruments ? "多合约" : "多周期", "主图指标详细", text, MultiDataFile(),
                                   CString());
 }
 
 void CCutTechAnalysis::LoadMultiData() {
-    const bool instruments = m_view != nullptr && m_view->IsMultiStockView();
+    const bool instruments = m_view != nullptr && m_view->IsSynchronised(1);
     CString text;
     GetPublicData()->ReadSetting(instruments ? "多合约" : "多周期", "主图指标详细", &text, MultiDataFile(),
                                  CString());

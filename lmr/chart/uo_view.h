@@ -165,6 +165,10 @@ public:
     virtual CUODrawObj* GetLinkedPane() { return nullptr; }
     // A view that builds its panes' requests itself, as one set for its instruments.
     virtual BOOL IsMultiStockView() { return FALSE; }
+    // Whether the charts of a page of several charts follow one another (asked with 1): a page of
+    // several instruments outside a floating board; its K-lines keep their shared indicators apart
+    // from those of other pages. FALSE for pages of one chart.
+    virtual BOOL IsSynchronised(int /*what*/) { return FALSE; }
     // Builds and sends the page's requests again.
     virtual void RefreshRequests() {}
     // An answer reports a trading day newer than its market's.

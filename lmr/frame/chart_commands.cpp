@@ -83,7 +83,8 @@ CommandResult AdjustBackward(const CommandContext& context) {
 }
 
 CommandResult RemoveAllIndicators(const CommandContext& context) {
-    if (context.page != nullptr)
+    // A page of several charts clears them all itself.
+    if (context.page != nullptr && !context.page->DeleteAllIndicators(context.id))
         context.page->SendMessage(WM_KEYDOWN, VK_DELETE, kAllIndicatorsKey);
     return CommandResult::Taken;
 }

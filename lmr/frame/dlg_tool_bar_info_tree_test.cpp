@@ -200,6 +200,22 @@ TEST_F(InfoTreeBarTest, AnnouncedTreeFilesRebuildTheTreesTheyName) {
     }
 }
 
+// A page without a left tab bar of its own has its frame show the main window's information tree,
+// and a page with one hides it; hiding makes no bar that was never made.
+TEST_F(InfoTreeBarTest, ThePagesFrameShowsTheTreeForAPageWithoutLeftTabsAndHidesItForOneWith) {
+    WriteTreeFile("InfoTree.ini", "[公告]\n公告一=n1;资讯\n");
+    frame->ShowMainLeftBar(FALSE);
+    EXPECT_EQ(Bar(), nullptr);
+    frame->ShowMainLeftBar(TRUE);
+    ASSERT_NE(Bar(), nullptr);
+    EXPECT_NE(Bar()->GetStyle() & WS_VISIBLE, 0u);
+    frame->ShowMainLeftBar(TRUE);
+    EXPECT_NE(Bar()->GetStyle() & WS_VISIBLE, 0u) << "shown stays shown";
+    frame->ShowMainLeftBar(FALSE);
+    EXPECT_EQ(Bar()->GetStyle() & WS_VISIBLE, 0u);
+    RunUntilIdle();
+}
+
 } // namespace
 
 TEST_F(InfoTreeBarTest, PushedInformationItemsThatThePageFramesHearGoToTheInstalledPopUp) {

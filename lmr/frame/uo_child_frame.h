@@ -84,6 +84,7 @@ public:
     CViewCutPage* GetRightPage() override;
     // Opens (show != 0) or closes the right-hand bar; 0 without one.
     int ShowRightInfoPanel(int show, int viewType) override;
+    void ShowMainLeftBar(BOOL show) override;
     StockLinkParam* GetCurrentPageRecord();
     // The class library's activation, only for a view inside this frame; a null view drops an
     // active pane that is a view.

@@ -198,12 +198,12 @@ int CUOChildFrame::ApplyPeriodName(LPCSTR name) {
         }
         return 0;
     case PeriodChoice::UserPeriod:
-        // The self-select lists are the own-selection report's: the active frame's page opens it.
-        // FIXME: no operation of the report is given that shows one of its lists by name; the
-        // report opens on the list it shows first.
+        // The self-select lists are the own-selection report's: the active frame's page opens it,
+        // then the report shows the list the name gives.
         if (auto* active = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()))
             if (CViewCutPage* page = active->GetCurrentPage())
                 page->OnKeyWatchList(page);
+        SelectWatchListTab(name);
         return 0;
     default:
         // Days and seconds are not periods of the frame.

@@ -1,6 +1,8 @@
 // The page frame's views: which view is active, the active pane and its history, the page at the
 // top, and the repaint of every view.
 #include "lmr/frame/dlg_tool_bar_base.h"
+#include "lmr/frame/dlg_tool_bar_info_tree.h"
+#include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 
@@ -50,6 +52,19 @@ int CUOChildFrame::ShowRightInfoPanel(int show, int) {
         return 0;
     bar->ToggleBar(show != 0 ? 5 : 0);
     return 1;
+}
+
+void CUOChildFrame::ShowMainLeftBar(BOOL show) {
+    CMainFrame* main = GetMainFrameObject();
+    if (main == nullptr || main->m_hWnd == nullptr)
+        return;
+    CControlBar* bar = FindControlBar(main->GetBarMap(), kInfoTreeBarId);
+    const bool made = HasLiveWindow(bar);
+    const bool shown = made && (bar->GetStyle() & WS_VISIBLE) != 0;
+    // A bar never made stays unmade while pages hide it.
+    if (shown == (show != FALSE) || (!show && !made))
+        return;
+    ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, show ? 1 : 0);
 }
 
 StockLinkParam* CUOChildFrame::GetCurrentPageRecord() {

@@ -170,6 +170,7 @@ public:
     const CStringArray& GetTabDefs() const { return m_tabDefs; }
     ReportTabPageRecord& GetPageTabRecord() { return m_pageTabRecord; }
     CZovCoolTab* GetMainTabBar() { return &m_tabMain; }
+    CZovCoolTab* GetFirstTab() override { return &m_tabMain; }
     CZovCoolTab* GetMyBlocksTabBar() { return m_tabMyBlocks.get(); }
     CZovCoolTab* GetCustomTabBar() { return m_tabCustom.get(); }
     CWnd* GetHtmlView() const { return m_pHtmlView; }

@@ -44,6 +44,8 @@ public:
     int HasMultiStyle(int mask) const { return m_nMultiStyle & mask; }
     void SetPageParam(int param) override { SetMultiStyle(param); }
     BOOL IsSpecialMode() override { return TRUE; }
+    // Asked with 1: FALSE in a floating board and on a period grid.
+    BOOL IsSynchronised(int what) override;
 
     // Filling the grid made by the layout builder.
     void BuildMultiChart(int command, const StockLinkParam* record, int again,
@@ -101,9 +103,12 @@ public:
     // The axis, scale, chart-kind and line commands of the chart menu go to every cell's chart;
     // the axis flip of a period grid showing a trend only to that trend.
     BOOL ForwardChartCommand(UINT command) override;
-    // The current cell's K-line takes the common indicator; outside a floating watch board its
-    // indicators then become every K-line cell's, through the grids' shared settings.
-    BOOL RunCommonIndicatorCommand(UINT command) override;
+    // Outside a floating board: the current cell's K-line runs the common indicator and keeps its
+    // indicators as the grids' shared settings, which every K-line cell then reads again.
+    BOOL RunCurrentIndicatorCommand(UINT command) override;
+    // Outside a floating board, 删除所有指标 takes every sub-chart off every K-line cell; after it and
+    // after any other command the current cell's indicators are kept as the shared settings.
+    BOOL DeleteAllIndicators(UINT command) override;
 
     // Keys and the mouse.
     void OnKeyInput(UINT key, UINT repeat, UINT flags) override;
@@ -121,6 +126,9 @@ public:
     // In a floating watch board F5 switches the one cell, whose board chart keeps what it now
     // shows in the board's settings. 0 without a cell.
     int ToggleBoardCell(CViewMulti* cell);
+    // After the keyboard wizard's F9 in a board cell: the board's chart keeps the instrument the
+    // cell's chart now shows.
+    void KeepBoardChartStock();
     // The splitter shows the cell alone; Esc gives every cell its equal share again.
     void MaximiseCell();
     void RestoreCellSizes();

@@ -1,6 +1,6 @@
 // The commands a multi-chart page carries out for its cells at once: a chart period chosen in the
 // menu or stepped with F7 and F8, 技术分析 and 分时走势, the price adjustment for ex-rights and the
-// chart menu's axis and scale commands, and the common indicators.
+// chart menu's axis and scale commands, the common indicators and 删除所有指标.
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/frame/ex_rights_install.h"
@@ -249,16 +249,34 @@ BOOL CViewMulti::ForwardChartCommand(UINT command) {
     return TRUE;
 }
 
-BOOL CViewMulti::RunCommonIndicatorCommand(UINT command) {
-    CViewCutPage* cell = FindCurrentCell();
-    CCutTechAnalysis* pane = cell != nullptr ? view_multi_commands::KLinePaneOf(cell) : nullptr;
+BOOL CViewMulti::IsSynchronised(int what) {
+    return !(what == 1 && (IsInSuspensionPage() || HasMultiStyle(kPeriodsMode)));
+}
+
+BOOL CViewMulti::RunCurrentIndicatorCommand(UINT command) {
+    if (IsInSuspensionPage())
+        return FALSE;
+    CViewCutPage* current = FindCurrentCell();
+    CCutTechAnalysis* pane = current != nullptr ? view_multi_commands::KLinePaneOf(current) : nullptr;
     if (pane == nullptr)
         return FALSE;
     pane->OnMenu(command, nullptr);
-    if (IsInSuspensionPage())
-        return TRUE;
     pane->SaveMultiData();
     SyncMultiChartTechPanes();
+    return TRUE;
+}
+
+BOOL CViewMulti::DeleteAllIndicators(UINT command) {
+    if (IsInSuspensionPage() || FindCurrentCell() == nullptr)
+        return FALSE;
+    if (command == kRemoveAllIndicatorsCommand)
+        for (CViewCutPage* cell : GetCellList())
+            if (CCutTechAnalysis* pane = view_multi_commands::KLinePaneOf(cell)) {
+                // Both words 0xFFFF: every sub-chart goes.
+                pane->OnKeyDown(VK_DELETE, 0xFFFF, 0xFFFF, cell);
+                cell->Invalidate();
+            }
+    SaveCurrentTechPane();
     return TRUE;
 }
 

@@ -2,6 +2,7 @@
 // through instruments and Esc act on the whole grid; a double click shows one cell alone.
 #include "lmr/grid/view_multi.h"
 
+#include "lmr/chart/uo_draw_obj.h"
 #include "lmr/grid/board_settings.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/st_splitter_wnd.h"
@@ -28,6 +29,17 @@ void CViewMulti::OnKeyInput(UINT key, UINT repeat, UINT flags) {
         PassKeyToDefaultFrame(key, param) != 0)
         return;
     CViewCutPage::OnKeyInput(key, repeat, flags);
+    if (key == VK_F9 && param == kFrameKeyParam && !HasMultiStyle(kPeriodsMode))
+        KeepBoardChartStock();
+}
+
+void CViewMulti::KeepBoardChartStock() {
+    CUODrawObj* pane = GetCurrentCut();
+    const StockUserInfo* stock = pane != nullptr ? pane->GetStock() : nullptr;
+    if (m_pBoardChart == nullptr || stock == nullptr)
+        return;
+    m_pBoardChart->code = stock->code;
+    WriteBoardChart(BoardSettingsFile(), *m_pBoardChart);
 }
 
 int CViewMulti::OnViewKey(UINT key, UINT repeat, UINT flags) {
@@ -49,7 +61,13 @@ int CViewMulti::OnViewKey(UINT key, UINT repeat, UINT flags) {
     if (key == VK_RETURN && param != kFrameKeyParam && !HasMultiStyle(kRankingMode) &&
         DoubleClickActivePane())
         return 1;
-    return CViewCutPage::OnViewKey(key, repeat, flags);
+    const int taken = CViewCutPage::OnViewKey(key, repeat, flags);
+    // A sub-chart deleted in one chart of a grid of instruments leaves all its charts.
+    if (key == VK_DELETE && HasMultiStyle(kStocksMode) && !IsInSuspensionPage()) {
+        SaveCurrentTechPane();
+        SyncMultiChartTechPanes();
+    }
+    return taken;
 }
 
 BOOL CViewMulti::DoubleClickActivePane() {

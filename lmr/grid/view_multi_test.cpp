@@ -422,35 +422,71 @@ TEST_F(MultiChartPageTest, TheValueAxisCommandOfTheChartMenuTurnsEveryCellsChart
     EXPECT_EQ(rightAxes(), "11");
 }
 
-// A common indicator chosen in one chart of the grid goes to that chart, whose main indicators then
-// become every K-line chart's through the grids' shared settings.
-TEST_F(MultiChartPageTest, ACommonIndicatorOfOneChartGivesEveryChartItsMainIndicators) {
+// An entry of the common-indicator table naming a registered formula.
+class CommonIndicator : public CValue {
+public:
+    explicit CommonIndicator(CExpression* formula) : formula(formula) { name = formula->GetName(); }
+    CExpression* GetExpression() override { return formula; }
+    CExpression* formula;
+};
+
+// A common indicator chosen in one chart of a grid of instruments becomes every chart's and is kept
+// in the grids' shared settings; 删除所有指标 then takes every chart's sub-charts and keeps that too.
+TEST_F(MultiChartPageTest, ACommonIndicatorAndDeletingAllIndicatorsReachEveryChartOfTheGrid) {
     kline_testing::FormulaEngine engine;
-    ASSERT_NE(nullptr, engine.Register("AVG", "M:CLOSE;"));
+    for (const char* name : {"KLINE", "VOL", "MACD"})
+        ASSERT_NE(nullptr, engine.Register(name, "X:CLOSE;"));
+    CExpression* subChart = engine.Register("SUBX", "S:CLOSE-OPEN;");
+    ASSERT_NE(nullptr, subChart);
+    CommonIndicator entry(subChart);
+    GetPublicData()->GetGlobalVariables()->SetAt("SUBX", &entry);
     SetOption(kStocksOption, "1*2");
     LayOut(29856, 2);
-    Cell(0, 0)->SendMessage(WM_COMMAND, 30012, 0);
-    for (CViewCutPage* cell : CViewMulti::GetCellList())
+    // The cells show K-lines, as their records say.
+    for (CViewCutPage* cell : CViewMulti::GetCellList()) {
+        StockLinkParam record = *cell->GetPageRecord();
+        record.type = 105;
+        cell->SetPageRecord(&record);
         cell->OpenTechAnalysis(cell->GetCurrentStock(0), 0);
-    auto mainIndicators = [](CViewCutPage* cell) {
-        CString text;
-        if (auto* pane = dynamic_cast<CCutTechAnalysis*>(cell->GetCurrentCut()))
-            pane->GetIndicatorGroupText(&text);
-        return std::string(text);
+    }
+    auto groups = [] {
+        std::string shown;
+        for (CViewCutPage* cell : CViewMulti::GetCellList()) {
+            CString text;
+            if (auto* pane = dynamic_cast<CCutTechAnalysis*>(cell->GetMainCut(4)))
+                pane->GetIndicatorGroupText(&text);
+            shown += std::string(text) + "|";
+        }
+        return shown;
     };
-    const CString shared = GetUserPath(kUserPathSettings, 0) + "UserSeting\\MultiData.ini";
     CreateDirectories(GetUserPath(kUserPathSettings, 0) + "UserSeting\\", TRUE);
-    WritePrivateProfileString("多周期", "主图指标详细", "KLINE;AVG:1;", shared);
-    dynamic_cast<CCutTechAnalysis*>(Cell(0, 1)->GetCurrentCut())->LoadMultiData();
-    WritePrivateProfileString("多周期", "主图指标详细", "", shared);
-    ASSERT_NE(mainIndicators(Cell(0, 0)), mainIndicators(Cell(0, 1)));
+    const CString shared = GetUserPath(kUserPathSettings, 0) + "UserSeting\\MultiData.ini";
+    // As a fresh install ships it: the grids' shared settings are kept only in an existing file.
+    WritePrivateProfileString("多合约", "主图指标详细", "", shared);
+    const std::string before = groups();
+    ASSERT_EQ(std::string::npos, before.find("SUBX")) << before;
 
-    // The frame's current page is the chart the user chose from.
+    // The chart the user is in is the frame's current page.
     frame->SetActivePane(Cell(0, 1));
     frame->currentPage = Cell(0, 1);
     Cell(0, 1)->SendMessage(WM_COMMAND, kFirstCommonIndicatorCommand, 0);
-    EXPECT_STREQ(ReadIniText("多周期", "主图指标详细", "", shared), "KLINE;AVG:1;");
-    EXPECT_EQ(mainIndicators(Cell(0, 0)), "KLINE;AVG:1;") << "the other chart follows";
+    const std::string added = groups();
+    const std::string one = added.substr(added.find('|') + 1, added.size() - added.find('|') - 2);
+    EXPECT_NE(std::string::npos, one.find("SUBX")) << added;
+    EXPECT_EQ(one + "|" + one + "|", added) << "both charts, not only the one the command reached";
+    auto kept = [&] { return std::string(ReadIniText("多合约", "主图指标详细", "", shared)); };
+    EXPECT_NE(std::string::npos, kept().find("SUBX")) << kept();
+
+    Cell(0, 0)->DeleteAllIndicators(kRemoveAllIndicatorsCommand);
+    const std::string cleared = groups();
+    const std::string left = cleared.substr(0, cleared.find('|'));
+    EXPECT_EQ(std::string::npos, cleared.find("SUBX")) << cleared;
+    EXPECT_EQ(std::string::npos, cleared.find("MACD")) << cleared;
+    EXPECT_EQ(left + "|" + left + "|", cleared);
+    EXPECT_NE("", kept());
+    EXPECT_EQ(std::string::npos, kept().find("SUBX")) << kept();
+    EXPECT_EQ(std::string::npos, kept().find("MACD")) << kept();
+    GetPublicData()->GetGlobalVariables()->RemoveKey("SUBX");
 }
 
 // A page of the default frame that notes the keys it gets with the code its record holds then.

@@ -335,6 +335,29 @@ TEST_F(BoardChartsTest, F5SwitchesOneCellAndKeepsItsKindUnderItsOwnKey) {
     EXPECT_STREQ("4609;000001;", ReadIniText("悬浮盘", "3", "", file));
 }
 
+// The keyboard wizard's F9, which the page frame sends a board cell, leaves the cell's chart on the
+// instrument chosen; the board keeps that instrument under the chart's own key.
+TEST_F(BoardChartsTest, TheWizardsF9InACellKeepsTheChosenInstrumentForTheBoard) {
+    WriteFiveDemoStocks();
+    grid->m_value = "2*2";
+    OpenBoard();
+    const std::vector<CViewCutPage*> cells = CViewMulti::GetCellList();
+    ASSERT_EQ(4u, cells.size());
+    CUODrawObj* pane = cells[1]->GetCurrentCut();
+    ASSERT_NE(nullptr, pane);
+    CUOBourseInfo* shenzhen = GetBourseInfo(0x1201);
+    ASSERT_NE(nullptr, shenzhen);
+    StockUserInfo* chosen = shenzhen->GetStockAt(shenzhen->FindCodePosition("000002", 0x1201, SearchByCode));
+    ASSERT_NE(nullptr, chosen);
+    pane->SetStock(chosen);
+    cells[1]->SendMessage(WM_KEYDOWN, VK_F9, 0x1000);
+    EXPECT_STREQ("4609;000002;0;", ReadIniText("悬浮盘", "2", "", BoardSettingsFile()));
+    EXPECT_STREQ("4353;600000;1;", ReadIniText("悬浮盘", "1", "", BoardSettingsFile())) << "the others stay";
+    cells[2]->SendMessage(WM_KEYDOWN, VK_F9, 0);
+    EXPECT_STREQ("4353;600036;1;", ReadIniText("悬浮盘", "4", "", BoardSettingsFile()))
+        << "a key the user pressed is no wizard choice";
+}
+
 TEST_F(BoardChartsTest, TheChartsRequestsAndTheInformationListsGoInOneBatch) {
     platform::testing::FakeClock clock;
     WriteFiveDemoStocks();

@@ -7,6 +7,8 @@
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/view_suspension_page.h"
+#include "lmr/info/pages/view_muti_info.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/block_batch.h"
@@ -19,6 +21,7 @@
 #include "lmr/tools/blocks/dlg_manager_block_set.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/tools/blocks/wep_block_wiz_dlg.h"
+#include "lmr/ui/view_user_def_index.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_report.h"
@@ -30,6 +33,9 @@ namespace {
 
 // What the page frame hears after a block was made through its command.
 constexpr UINT kBlockCreatedFeature = 134;
+
+// The block the floating watch board's contract window lists.
+constexpr char kFloatWatchBlock[] = "悬浮看盘板块";
 
 CommandResult Ran(INT_PTR result) {
     return result == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
@@ -184,7 +190,32 @@ void RegisterLibraryDialogs(CommandRunnerSet& runners) {
     runners.Keep(SetLibraryDialog(LibraryDialog::AddToChosenBlock, &AddToChosenBlock));
 }
 
+// An instrument added to the floating-watch block from a board shows in the board's contract
+// window at once.
+CommandResult AddToBlock(const CommandContext& context) {
+    CDlgAddBlock dialog(CBlockChoiceDialog::kAddCurrentMode, nullptr);
+    if (dialog.DoModal() != IDOK)
+        return CommandResult::Cancelled;
+    auto* board = dynamic_cast<CViewSuspensionPage*>(CViewCutPage::FindOwnerCutPage(context.page));
+    if (board != nullptr && dialog.GetPickedName().CompareNoCase(kFloatWatchBlock) == 0) {
+        RefreshMutiInfoUserDef(board);
+        board->Invalidate();
+    }
+    return CommandResult::Taken;
+}
+
 } // namespace
+
+void RefreshMutiInfoUserDef(CViewSuspensionPage* board) {
+    auto* info = board != nullptr ? dynamic_cast<CViewMutiInfo*>(board->m_pSubPage1) : nullptr;
+    auto* contracts = info != nullptr
+                          ? dynamic_cast<CViewUserDefIndex*>(info->PanelWindow(CViewMutiInfo::kWatchList))
+                          : nullptr;
+    if (contracts == nullptr || contracts->m_hWnd == nullptr)
+        return;
+    contracts->ReloadItems();
+    contracts->LayoutCells();
+}
 
 void RegisterBlockRunners(CommandRunnerSet& runners) {
     RegisterLibraryDialogs(runners);
@@ -199,10 +230,7 @@ void RegisterBlockRunners(CommandRunnerSet& runners) {
     runners.Add(kSortedBlockManagerCommand, [](const CommandContext& context) {
         return PickBlock(context, CDlgBlockManager::kSortedBit);
     });
-    runners.Add(kAddToBlockCommand, [](const CommandContext&) {
-        CDlgAddBlock dialog(CBlockChoiceDialog::kAddCurrentMode, nullptr);
-        return Ran(dialog.DoModal());
-    });
+    runners.Add(kAddToBlockCommand, &AddToBlock);
     runners.Add(kBatchAddToBlockCommand, [](const CommandContext& context) {
         CBlockBatch dialog(context.frame);
         return Ran(dialog.DoModal());

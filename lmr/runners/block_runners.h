@@ -4,3 +4,8 @@
 #include "lmr/views/command_runners.h"
 
 void RegisterBlockRunners(CommandRunnerSet& runners);
+
+class CViewSuspensionPage;
+
+// The board's contract window lists the floating-watch block again and lays its cells out anew.
+void RefreshMutiInfoUserDef(CViewSuspensionPage* board);

@@ -3,9 +3,13 @@
 
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/grid/view_suspension_page.h"
+#include "lmr/info/pages/view_muti_info.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tools/blocks/dlg_block_manager.h"
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
 #include "lmr/tools/blocks/pickers_test_support.h"
+#include "lmr/ui/view_user_def_index.h"
 
 #include "common/config/block_file.h"
 #include "common/messages/carrier_codes.h"
@@ -95,6 +99,44 @@ TEST_F(LibraryBlockDialogsTest, TheLibrarysInstrumentJoinsTheBlockChosenWithOk) 
     for (const BlockFileEntry& entry : LoadBlockFile("关注一").entries)
         codes.push_back(entry.code);
     EXPECT_EQ(codes, (std::vector<CodeInfo>{first, added}));
+    FreeAllBourseInfo();
+}
+
+// The floating board's contract window lists the floating-watch block as it is now after the
+// board's refresh, which "加入到板块..." runs when the user chose that block.
+TEST_F(LibraryBlockDialogsTest, TheBoardsRefreshListsTheFloatWatchBlockAsItIsNow) {
+    RegisterDemoMarkets();
+    static bool defaults = [] {
+        GetPublicData()->InitDefaults();
+        return true;
+    }();
+    (void)defaults;
+    const CodeInfo first{0x1101, {'6', '0', '0', '0', '0', '0'}};
+    const CodeInfo second{0x1201, {'0', '0', '0', '0', '0', '1'}};
+    ASSERT_TRUE(WriteBlockFile("悬浮看盘板块", {first}));
+    auto* board = AddPage<CViewSuspensionPage>();
+    board->OnInitialUpdate();
+    platform::testing::RunUntilIdle();
+    auto* info = dynamic_cast<CViewMutiInfo*>(board->m_pSubPage1);
+    ASSERT_NE(nullptr, info) << "the board's left view";
+    auto* contracts = dynamic_cast<CViewUserDefIndex*>(info->PanelWindow(CViewMutiInfo::kWatchList));
+    ASSERT_NE(nullptr, contracts);
+    auto listed = [&] {
+        std::vector<StockUserInfo*> stocks;
+        contracts->AppendStocks(&stocks);
+        std::vector<CodeInfo> codes;
+        for (const StockUserInfo* stock : stocks)
+            codes.push_back(stock->code);
+        return codes;
+    };
+    RefreshMutiInfoUserDef(board);
+    EXPECT_EQ(listed(), (std::vector<CodeInfo>{first}));
+    ASSERT_TRUE(WriteBlockFile("悬浮看盘板块", {first, second}));
+    EXPECT_EQ(listed(), (std::vector<CodeInfo>{first})) << "until the board refreshes";
+    RefreshMutiInfoUserDef(board);
+    EXPECT_EQ(listed(), (std::vector<CodeInfo>{first, second}));
+    RefreshMutiInfoUserDef(nullptr);
+    board->DestroyWindow();
     FreeAllBourseInfo();
 }
 

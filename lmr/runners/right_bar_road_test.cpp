@@ -104,6 +104,24 @@ TEST_F(RightBarRoadTest, TheChartPageDocksTheBarOnItsRightOnTheChartsInstrument)
     EXPECT_TRUE(RunProgramUntil(BarFollowsChart)) << "and the bar with it";
 }
 
+TEST_F(RightBarRoadTest, AClickOnTheBarLeavesTheChartTheViewThatKeysReach) {
+    ASSERT_NE(nullptr, Bar());
+    ASSERT_TRUE(RunProgramUntil(BarFollowsChart));
+    CViewCutPage* chart = Frame()->GetCurrentPage();
+    ASSERT_EQ(static_cast<CView*>(chart), Frame()->GetActiveView());
+    CRect side;
+    Bar()->GetView()->GetClientRect(&side);
+    platform::testing::Click(Bar()->GetView()->m_hWnd, side.CenterPoint());
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(static_cast<CView*>(chart), Frame()->GetActiveView()) << "the bar is no page of its own";
+
+    const CodeInfo first = ChartStock()->code;
+    chart->SetFocus();
+    platform::testing::PressKey(VK_NEXT);
+    EXPECT_TRUE(RunProgramUntil([&] { return !IsSameCode(&ChartStock()->code, &first); }))
+        << "Page Down still moves the chart on";
+}
+
 TEST_F(RightBarRoadTest, TheBarsQuoteFormShowsTheDaysFiguresOfTheChartsInstrument) {
     ASSERT_NE(nullptr, Bar());
     ASSERT_TRUE(RunProgramUntil(BarFollowsChart));

@@ -1,7 +1,11 @@
 #include "lmr/views/page_content.h"
 
+#include "lmr/views/futures_market_list.h"
+
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/controls/zov_menu.h"
+#include "common/controls/zov_menu_copy.h"
 #include "platform/base/resting_state.h"
 
 #include <cstring>
@@ -10,6 +14,9 @@
 #include <vector>
 
 namespace {
+
+constexpr int kBankQuotesId = 40598;
+constexpr int kIndexFuturesQuotesId = 40599;
 
 // The menus of the catalogue: the insert-content pop-up and the sub-menus its pop-up items open.
 enum MenuSlot {
@@ -131,9 +138,37 @@ constexpr CatalogueRow kCatalogue[] = {
     {40580, "外汇信息", "CViewRight", 0, 0, 0x1101, "9001", "", kTop, kForexInfo},
 };
 
+// A menu lets go of its items before it goes, so that no menu is destroyed through another.
+void ReleaseMenu(CMenu* menu) {
+    while (menu->GetMenuItemCount() > 0)
+        menu->RemoveMenu(0, MF_BYPOSITION);
+}
+
+// The copy of the insert-content menu in the program's own menus, with the sub-menus it made.
+struct ContentMenuCopy {
+    ContentMenuCopy() = default;
+    ContentMenuCopy(const ContentMenuCopy&) = delete;
+    ContentMenuCopy& operator=(const ContentMenuCopy&) = delete;
+    ~ContentMenuCopy() { Release(); }
+    void Release() {
+        for (INT_PTR i = 0; i < subMenus.GetSize(); ++i) {
+            ReleaseMenu(subMenus[i]);
+            delete subMenus[i];
+        }
+        subMenus.RemoveAll();
+        if (top) {
+            ReleaseMenu(top.get());
+            top.reset();
+        }
+    }
+    std::unique_ptr<CZovMenu> top;
+    ZovMenuStore subMenus;
+};
+
 struct Catalogue {
     std::map<int, PageContentItem> items;
     std::unique_ptr<CMenu> menus[kMenuCount];
+    ContentMenuCopy copy;
 };
 
 std::unique_ptr<Catalogue>& TheCatalogue() {
@@ -163,6 +198,9 @@ PageContentItem MakeItem(const CatalogueRow& row) {
     item.linkParam.code.market = row.market;
     std::strncpy(item.linkParam.code.code, row.code, sizeof(item.linkParam.code.code));
     item.linkParam.SetName(row.name);
+    // The bank and index-futures reports list every market of their group.
+    if (row.id == kBankQuotesId || row.id == kIndexFuturesQuotesId)
+        InitFuturesMarketList(&item.linkParam);
     return item;
 }
 
@@ -235,14 +273,24 @@ CMenu* GetPageContentMenu() {
     return TheCatalogue()->menus[kTop].get();
 }
 
+CMenu* CopyPageContentMenu() {
+    BuildPageContent();
+    ContentMenuCopy& copy = TheCatalogue()->copy;
+    copy.Release();
+    copy.top = std::make_unique<CZovMenu>();
+    copy.top->CreatePopupMenu();
+    BuildZovMenuFromMenu(&copy.subMenus, copy.top.get(), GetPageContentMenu(), -1, 1);
+    return copy.top.get();
+}
+
 void FreePageContent() {
     std::unique_ptr<Catalogue>& catalogue = TheCatalogue();
     if (!catalogue)
         return;
+    catalogue->copy.Release();
     // Each menu is destroyed once, by its own object: the pop-up items let go of their sub-menus
     // first (a pruned pop-up has already let go of its own).
     for (std::unique_ptr<CMenu>& menu : catalogue->menus)
-        while (menu->GetMenuItemCount() > 0)
-            menu->RemoveMenu(0, MF_BYPOSITION);
+        ReleaseMenu(menu.get());
     catalogue.reset();
 }

@@ -22,4 +22,7 @@ void BuildPageContent();
 const PageContentItem* FindPageContentItem(int commandId);
 // The insert-content pop-up, built when needed.
 CMenu* GetPageContentMenu();
+// A copy of the insert-content pop-up in the program's own menus, for a menu that takes it in; the
+// next copy releases this one.
+CMenu* CopyPageContentMenu();
 void FreePageContent();

@@ -5,6 +5,8 @@
 
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
+#include "common/controls/zov_menu.h"
+#include "common/stock/bourse_registry.h"
 #include "platform/base/resting_state.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +81,52 @@ TEST_F(PageContentTest, TheMenuListsTheKindsAndTheSixteenthItemStartsAColumn) {
         DescribeMenu(menu->GetSubMenu(0)).substr(0, std::string("40591 沪深报价, 40592 港股报价").size()),
         "40591 沪深报价, 40592 港股报价");
     EXPECT_EQ(DescribeMenu(menu->GetSubMenu(18)), "40579 报价, 40542 分笔明细, 40544 走势");
+}
+
+// The tab menu takes in a copy in the program's own menus, item for item; the next copy releases
+// the one before, and the catalogue's own menu stays as it was.
+TEST_F(PageContentTest, ACopyOfTheMenuHoldsTheSameItemsAndTheNextCopyReleasesIt) {
+    CMenu* original = GetPageContentMenu();
+    const std::string outline =
+        DescribeMenu(original->GetSubMenu(0)) + "|" + DescribeMenu(original->GetSubMenu(18));
+    CMenu* copy = CopyPageContentMenu();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(dynamic_cast<CZovMenu*>(copy), nullptr);
+    ASSERT_EQ(copy->GetMenuItemCount(), original->GetMenuItemCount());
+    for (UINT i = 0; i < copy->GetMenuItemCount(); ++i) {
+        CString copied, own;
+        copy->GetMenuString(i, copied, MF_BYPOSITION);
+        original->GetMenuString(i, own, MF_BYPOSITION);
+        EXPECT_EQ(copied, own) << i;
+    }
+    EXPECT_EQ(DescribeMenu(copy->GetSubMenu(0)) + "|" + DescribeMenu(copy->GetSubMenu(18)), outline);
+    const HMENU first = copy->GetSafeHmenu();
+    CMenu* again = CopyPageContentMenu();
+    EXPECT_FALSE(::IsMenu(first)) << "the first copy is released";
+    EXPECT_TRUE(::IsMenu(again->GetSafeHmenu()));
+    EXPECT_EQ(DescribeMenu(original->GetSubMenu(0)) + "|" + DescribeMenu(original->GetSubMenu(18)), outline);
+    FreePageContent();
+}
+
+// The bank and index-futures reports carry the markets of their group, as the registry holds them
+// when the catalogue is built; the other reports carry none.
+TEST_F(PageContentTest, TheBankAndIndexFuturesReportsListTheMarketsOfTheirGroup) {
+    for (WORD market : {0x5601, 0x5602, 0x5110, 0x4410, 0x1101})
+        ASSERT_TRUE(RegisterBourseInfo(new CUOBourseInfo(market))) << market;
+    FreePageContent();
+    auto listed = [](int id) {
+        std::vector<WORD> markets;
+        for (WORD market : FindPageContentItem(id)->linkParam.extra)
+            if (market != 0)
+                markets.push_back(market);
+        return markets;
+    };
+    EXPECT_EQ(listed(40598), (std::vector<WORD>{0x5601, 0x5602}));
+    EXPECT_EQ(listed(40599), (std::vector<WORD>{0x5110}));
+    EXPECT_EQ(listed(40591), std::vector<WORD>{});
+    EXPECT_EQ(listed(40593), std::vector<WORD>{}) << "the futures report names its contracts instead";
+    FreePageContent();
+    FreeAllBourseInfo();
 }
 
 TEST_F(PageContentTest, TheSettingsRemoveTheItemsTheyName) {

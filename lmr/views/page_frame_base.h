@@ -65,6 +65,9 @@ public:
     // Shows (show != 0) or hides the frame's right information panel for the view type; the frame
     // that has such a panel answers non-zero.
     virtual int ShowRightInfoPanel(int /*show*/, int /*viewType*/) { return 0; }
+    // Shows (show != 0) or hides the main window's left bar, the information tree, for a page that
+    // carries no left tab bar of its own or one that does.
+    virtual void ShowMainLeftBar(BOOL /*show*/) {}
     // The frame's block of a page file, after the pages' blocks (the page frame stores nothing).
     virtual void SerializeFrame(CArchive&) {}
     // A number typed into the keyboard wizard as a page request (type, flags and market word); 1

@@ -11,6 +11,8 @@
 class CDC;
 class CPrintInfo;
 
+class CZovCoolTab;
+
 class CPageLinkedWnd : public CWnd {
 public:
     virtual int OnAcceptData(WPARAM /*wParam*/, void* /*record*/) { return 0; }
@@ -41,4 +43,6 @@ public:
     // Writes the grid to the path as the output kind asks; nonzero when written.
     virtual int ExportGrid(const CString& /*path*/, int /*kind*/, CWnd* /*parent*/) { return 0; }
     virtual CString GetTitle() { return CString(); }
+    // The first of the report's tab bars, or null without one.
+    virtual CZovCoolTab* GetFirstTab() { return nullptr; }
 };

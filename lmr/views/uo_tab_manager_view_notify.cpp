@@ -32,8 +32,10 @@ int CUOTabManagerView::OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info) {
     if (info == nullptr || bar == nullptr)
         return 0;
     switch (info->code) {
-    case kTabNotifyHover:
-        return 0;
+    case kTabNotifyHover: {
+        const ZovTCItem* item = bar->GetTCItem(static_cast<int>(wParam));
+        return item != nullptr && item->text.Find("...") >= 0 ? ShowTabTip(item) : 0;
+    }
     case kTabNotifyLeadingClick:
     case kTabNotifyLeadingRightClick: {
         const auto* item = reinterpret_cast<const ZovTCItem*>(wParam);
@@ -102,13 +104,13 @@ int CUOTabManagerView::OnTabRButtonUp(WPARAM code, TabNotifyInfo* info) {
     if (popup == nullptr)
         return 0;
     popup->InsertMenu(kTabMenuContentPosition, MF_BYPOSITION | MF_POPUP,
-                      reinterpret_cast<UINT_PTR>(GetPageContentMenu()->GetSafeHmenu()), "插入内容");
+                      reinterpret_cast<UINT_PTR>(CopyPageContentMenu()->GetSafeHmenu()), "插入内容");
     if (TestState(kStateTabAtTop))
         popup->CheckMenuItem(kTabsAtTopCommand, MF_BYCOMMAND | MF_CHECKED);
     POINT at{};
     ::GetCursorPos(&at);
     const UINT chosen = TrackSkinnedPopupMenu(this, popup, at.x, at.y, TPM_RIGHTBUTTON | TPM_RETURNCMD, 0);
-    // The insert-content menu belongs to its catalogue.
+    // The copy of the insert-content menu belongs to the catalogue.
     popup->RemoveMenu(kTabMenuContentPosition, MF_BYPOSITION);
     if (chosen == 0)
         return 1;

@@ -231,6 +231,7 @@ TEST_F(TabManagerTest, ARightClickBesideTheTabsOffersTheTabMenuWithTheInsertCont
     frame->pageId = 26043;
     std::vector<UINT> ids;
     HMENU content = nullptr;
+    UINT contentItems = 0;
     BOOL checked = TRUE;
     platform::testing::ModalAnswers answers;
     answers.Act(
@@ -241,8 +242,10 @@ TEST_F(TabManagerTest, ARightClickBesideTheTabsOffersTheTabMenuWithTheInsertCont
                 return;
             for (UINT i = 0; i < menu->GetMenuItemCount(); ++i)
                 ids.push_back(menu->GetMenuItemID(static_cast<int>(i)));
-            if (CMenu* sub = menu->GetSubMenu(2))
+            if (CMenu* sub = menu->GetSubMenu(2)) {
                 content = sub->GetSafeHmenu();
+                contentItems = sub->GetMenuItemCount();
+            }
             checked =
                 (menu->GetMenuState(CUOTabManagerView::kTabsAtTopCommand, MF_BYCOMMAND) & MF_CHECKED) != 0;
         },
@@ -256,7 +259,9 @@ TEST_F(TabManagerTest, ARightClickBesideTheTabsOffersTheTabMenuWithTheInsertCont
     ASSERT_EQ(ids.size(), 3u);
     EXPECT_EQ(ids[0], CUOTabManagerView::kTabsAtTopCommand);
     EXPECT_EQ(ids[1], CUOTabManagerView::kCloseTabCommand);
-    EXPECT_EQ(content, GetPageContentMenu()->GetSafeHmenu()) << "the insert-content menu comes third";
+    ASSERT_NE(content, nullptr) << "the insert-content menu comes third";
+    EXPECT_NE(content, GetPageContentMenu()->GetSafeHmenu()) << "as a copy in the program's own menus";
+    EXPECT_EQ(contentItems, GetPageContentMenu()->GetMenuItemCount());
     EXPECT_FALSE(checked) << "the tabs start at the bottom";
     EXPECT_TRUE(manager->TestState(CUOBaseView::kStateTabAtTop)) << "the choice puts the tabs on top";
     EXPECT_TRUE(manager->GetCoolTab()->GetStyle() & CZovCoolTab::kStyleTop);

@@ -25,6 +25,10 @@ class CZovCoolTab;
 struct TabNotifyInfo;
 struct ZovWizardData;
 
+// The report of the active frame's current page shows the watch list ("自选一", "自选二" or "自选三",
+// tried in that order) that the text names; nothing when it names none or the report has no such tab.
+void SelectWatchListTab(LPCSTR text);
+
 class CViewCutPage : public CUOBaseView {
     DECLARE_DYNCREATE(CViewCutPage)
 public:
@@ -368,9 +372,11 @@ public:
     // A chart menu command a page of several charts carries out for them all; FALSE when the page
     // leaves it to its own pane.
     virtual BOOL ForwardChartCommand(UINT) { return FALSE; }
-    // A common indicator chosen on a page of several charts: the page gives it to its current
-    // chart and shares it out itself; FALSE when the page leaves it to its own pane.
-    virtual BOOL RunCommonIndicatorCommand(UINT) { return FALSE; }
+    // A common indicator chosen on a page of several charts outside a floating watch board goes to
+    // all its K-line charts, and 删除所有指标 clears them all; FALSE when the page leaves the command
+    // to its own pane.
+    virtual BOOL RunCurrentIndicatorCommand(UINT) { return FALSE; }
+    virtual BOOL DeleteAllIndicators(UINT) { return FALSE; }
     // The watch-list button adds (add != 0) the page's instrument to the watch list or takes it out;
     // only the right panel page keeps a watch list.
     virtual void AddToWatchList(BOOL /*add*/) {}
@@ -531,8 +537,6 @@ public:
     // The frame's view list as the tree now stands: the page under the frame when it is not split,
     // else every cell of the tree.
     void RebuildFrameViewList(std::vector<CUOBaseView*>* list);
-    // On a split node: the cell takes the whole page (alone) or none of it. 0 without a splitter.
-    int ZoomCell(CWnd* cell, BOOL alone);
     // The page takes the whole frame: every split above it zooms it. 0.
     int MaximisePageInFrame(CWnd* page);
     void SetContentId(int id) { m_nContentId = id; }
@@ -609,6 +613,7 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    afx_msg int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message);
     afx_msg void OnDestroy();
     afx_msg void OnTimer(UINT_PTR id);
     void CloseReinitLatch(UINT millis);
@@ -626,6 +631,9 @@ protected:
     afx_msg LRESULT OnRemoveSplit(WPARAM wParam, LPARAM lParam);
     // The unit commands of the split page's menus.
     afx_msg void OnUnitCommand(UINT id);
+    // 30001: the page fills its frame in every split it sits in; 30002 and 30003: a page holding
+    // nothing splits into two columns or two rows.
+    afx_msg void OnPageSplitCommand(UINT id);
     // A K-line pane's theme button asks for the theme pop-up at the screen point (x, y).
     afx_msg LRESULT OnThemeMenuMessage(WPARAM x, LPARAM y);
     afx_msg LRESULT OnRefreshPage(WPARAM wParam, LPARAM lParam);
@@ -656,6 +664,9 @@ private:
     // splitter with both cells forgotten.
     void ResetTopUnitLayout();
     void FitSplitterToPage();
+    // The unit takes the whole space of every split it sits in (keepZoomed: a split zoomed already
+    // stays as it is), else every split's zoom is turned over.
+    void ZoomInEverySplit(CWnd* unit, BOOL keepZoomed);
     int InsertUnit(int where, int kind, BOOL tryHost);
     void ForgetSplit();
     // The frame makes this page its active one, and the page is the program's last clicked page.

@@ -6,6 +6,7 @@
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/command_runners.h"
+#include "lmr/views/futures_market_list.h"
 #include "lmr/views/line_property_sheet.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/trading_bar_link.h"
@@ -16,7 +17,6 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
-#include "common/stock/bourse_registry.h"
 #include "common/stock/code_info.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
@@ -52,7 +52,6 @@ constexpr LONG kFuturesTrendType = 80;
 constexpr LONG kFuturesTrendFlags = 96;
 constexpr LONG kReportType = 130;
 constexpr LONG kMarketReportFlags = 0x8100;
-constexpr WORD kFuturesClass = 0x4000;
 constexpr int kReportListPageId = 26201;
 constexpr int kLatestPriceFolder = 50;
 
@@ -420,7 +419,7 @@ int CViewCutPage::OnEscape(int key) {
         record.flags = kMarketReportFlags;
         if (const StockUserInfo* stock = GetStock())
             record.code.market = stock->code.market;
-        FillFuturesMarketList(&record);
+        InitFuturesMarketList(&record);
         OpenRecordInPage(&record, kReportListPageId, 1);
         return 0;
     }
@@ -452,14 +451,6 @@ BOOL CViewCutPage::IsOnlyPageFrame(CMDIFrameWnd* main) {
              child = ::GetWindow(child, GW_HWNDNEXT))
             frames += dynamic_cast<CPageFrameBase*>(CWnd::FromHandle(child)) != nullptr ? 1 : 0;
     return frames <= 1;
-}
-
-void CViewCutPage::FillFuturesMarketList(StockLinkParam* record) {
-    CArray<int, int> words;
-    CollectMarketWords(kFuturesClass, words);
-    std::fill(std::begin(record->extra), std::end(record->extra), 0);
-    for (INT_PTR i = 0; i < words.GetSize() && i < StockLinkParam::kExtraWords; ++i)
-        record->extra[i] = static_cast<WORD>(words[i]);
 }
 
 BOOL CViewCutPage::PreTranslateMessage(MSG* msg) {

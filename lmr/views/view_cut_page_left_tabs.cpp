@@ -2,13 +2,16 @@
 // instrument between the trend, technical analysis, tick chart and further pages. On a split page
 // the tab chosen last is remembered there and becomes the user's custom start page.
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/page_type_maps.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 
@@ -26,6 +29,7 @@ constexpr DWORD kLeftTabMenuFlag = 0x1000;
 // The commands of the tabs by position; every further tab opens a new split page.
 constexpr UINT kLeftTabCommands[] = {30013, 30012, 30038, 30061};
 constexpr UINT kFurtherLeftTabCommand = 28762;
+constexpr const char* kWatchListTabs[] = {"自选一", "自选二", "自选三"};
 // Pages that show the main window's left bar instead of a left tab bar of their own.
 constexpr const char* kPagesWithoutLeftTabs[] = {"CViewReport", "CViewChat", "CViewHtmlMeet", "CViewHtmlEdu",
                                                  "CViewMulti"};
@@ -40,6 +44,25 @@ UINT LeftTabCommand(int position) {
                : kFurtherLeftTabCommand;
 }
 } // namespace
+
+void SelectWatchListTab(LPCSTR text) {
+    const CString named = text != nullptr ? text : "";
+    const char* const* name = std::find_if(std::begin(kWatchListTabs), std::end(kWatchListTabs),
+                                           [&](const char* tab) { return named.Find(tab) >= 0; });
+    CPageFrameBase* frame = GetActiveChildFrame();
+    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    CPageLinkedWnd* report = page != nullptr ? page->GetLinkedWindow() : nullptr;
+    CZovCoolTab* bar = report != nullptr && report->m_hWnd != nullptr ? report->GetFirstTab() : nullptr;
+    if (name == std::end(kWatchListTabs) || bar == nullptr)
+        return;
+    const int index = bar->FindItemByText(*name, 0);
+    if (index < 0)
+        return;
+    bar->SetCurSel(index, FALSE);
+    TabNotifyInfo notice{kTabNotifySelect, bar};
+    report->SendMessage(messages::ActiveTabChangedMessage(), static_cast<WPARAM>(index),
+                        reinterpret_cast<LPARAM>(&notice));
+}
 
 WORD CViewCutPage::LeftTabBarKey() const {
     return static_cast<WORD>(reinterpret_cast<UINT_PTR>(this) & 0xFFFF);
@@ -86,7 +109,14 @@ CZovCoolTab* CViewCutPage::BuildLeftTabBar() {
 }
 
 int CViewCutPage::UpdateLeftTab() {
-    if (IsDisplayMode(2) || !TakesLeftTabs())
+    if (IsDisplayMode(2))
+        return 0;
+    // A page without left tabs of its own lets the main window show its left bar instead.
+    CPageFrameBase* frame = GetPageChildFrame();
+    const BOOL takes = TakesLeftTabs();
+    if (frame != nullptr)
+        frame->ShowMainLeftBar(!takes);
+    if (!takes)
         return 0;
     CZovCoolTab* bar = BuildLeftTabBar();
     if (bar == nullptr)

@@ -1,5 +1,6 @@
 // The left tab bar: its tabs come from "LeftTab.ini", the page's view type selects one, a click
 // sends the tab's command, and on a split page the click is remembered.
+#include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_report.h"
 #include "lmr/views/views_test_support.h"
@@ -12,6 +13,7 @@
 #include "platform/base/file_functions.h"
 #include "platform/base/resting_state.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,11 +109,15 @@ TEST_F(LeftTabsTest, ThePageTypeSelectsItsTab) {
 
 TEST_F(LeftTabsTest, AReportPageAndAnEmptyFileShowNoLeftBar) {
     auto* report = MakeView<CViewReport>();
+    frame->trace.clear();
     EXPECT_EQ(report->UpdateLeftTab(), 0);
     EXPECT_EQ(report->GetSideTabBar(), nullptr);
+    EXPECT_EQ(frame->trace, Trace{"mainleftbar1"}) << "the main window's left bar stands in";
     WriteIniString("Left_View", nullptr, nullptr, leftTabs);
     CViewCutPage* page = PageOfType(105);
+    frame->trace.clear();
     EXPECT_EQ(page->UpdateLeftTab(), 0);
+    EXPECT_EQ(frame->trace, Trace{"mainleftbar0"}) << "a page with its own left bar hides it";
     ASSERT_NE(page->GetSideTabBar(), nullptr);
     EXPECT_FALSE(page->GetSideTabBar()->IsWindowVisible());
     EXPECT_FALSE(page->TestState(CUOBaseView::kStateShowSideTab));
@@ -141,6 +147,62 @@ TEST_F(LeftTabsTest, AClickOnASplitPageIsRememberedAndElsewhereWritesNoFile) {
               (std::vector<std::string>{"0=分时走势,0", "1=技术分析,0", "2=闪电图,1", "3=自选报价,0"}));
     EXPECT_STREQ(ReadIniText("启动首页", "定制页面", "", startPages), "闪电图");
     EXPECT_EQ(inside->GetLeftTabSelection(), 2);
+}
+
+// A report window with one tab bar that notes the tab changes it hears.
+class WatchListReport : public CPageLinkedWnd {
+public:
+    CZovCoolTab* GetFirstTab() override { return tabs; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::ActiveTabChangedMessage()) {
+            const auto* notice = reinterpret_cast<const TabNotifyInfo*>(lParam);
+            heard.push_back({static_cast<int>(wParam), notice != nullptr ? notice->code : 0});
+            return 0;
+        }
+        return CPageLinkedWnd::WindowProc(message, wParam, lParam);
+    }
+    CZovCoolTab* tabs = nullptr;
+    std::vector<std::pair<int, int>> heard;
+};
+
+TEST_F(LeftTabsTest, ATypedWatchListNameSelectsThatListInTheCurrentPagesReport) {
+    CViewCutPage* page = PageOfType(105);
+    WatchListReport report;
+    ASSERT_TRUE(report.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 300, 200), page, 7));
+    // The bar's maker hands it over to its caller.
+    std::unique_ptr<CZovCoolTab> tabs(CZovCoolTab::CreateCoolTab(&report, 0, ""));
+    ASSERT_NE(tabs, nullptr);
+    report.tabs = tabs.get();
+    for (const char* text : {"沪深A股", "自选三", "自选一", "自选二"})
+        page->AddTabItem(text, 0, -2, 0, 0x200B, report.tabs);
+    page->AttachLinkedWindow(&report);
+    frame->currentPage = page;
+    const struct {
+        const char* typed;
+        int selected;
+    } cases[] = {
+        {"自选二自选一", 2}, // the first of the three names that the text holds, in their order
+        {"打开自选三", 1},
+        {"自选四", -1},
+    };
+    for (const auto& c : cases) {
+        report.heard.clear();
+        report.tabs->SetCurSel(0, TRUE);
+        SelectWatchListTab(c.typed);
+        if (c.selected < 0) {
+            EXPECT_TRUE(report.heard.empty()) << c.typed;
+            EXPECT_EQ(report.tabs->GetCurSel(), 0) << c.typed;
+            continue;
+        }
+        EXPECT_EQ(report.tabs->GetCurSel(), c.selected) << c.typed;
+        EXPECT_EQ(report.heard, (std::vector<std::pair<int, int>>{{c.selected, kTabNotifySelect}}))
+            << c.typed;
+    }
+    page->DetachLinkedWindow();
+    frame->currentPage = nullptr;
+    SelectWatchListTab("自选一");
+    tabs->DestroyWindow();
+    report.DestroyWindow();
 }
 
 } // namespace view_cut_page_left_tabs_test

@@ -277,7 +277,7 @@ void CViewCutPage::OnCommonIndicatorCommand(UINT id) {
             return;
         }
     }
-    if (RunCommonIndicatorCommand(id))
+    if (RunCurrentIndicatorCommand(id))
         return;
     if (auto* pane = dynamic_cast<CCutTechAnalysis*>(currentCut))
         pane->OnMenu(id, nullptr);

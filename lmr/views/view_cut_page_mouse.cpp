@@ -33,6 +33,17 @@ void CViewCutPage::ActivateByClick() {
     SetLastClickedPage(this);
 }
 
+int CViewCutPage::OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message) {
+    // A click activates the page through its own press handling, never by the frame's default view
+    // activation: a right-hand panel beside a chart leaves the chart the view that typed codes and
+    // menu commands reach.
+    if (dynamic_cast<CView*>(topLevel) == nullptr)
+        return CWnd::OnMouseActivate(topLevel, hitTest, message);
+    if (IsDisplayMode(2))
+        m_bActive = 1;
+    return CUOBaseView::OnMouseActivate(topLevel, hitTest, message);
+}
+
 void CViewCutPage::OnViewLButtonDown(UINT flags, int x, int y) {
     if (GetPageChildFrame() == nullptr || currentCut == nullptr || InContextHelpMode())
         return;
@@ -52,6 +63,10 @@ void CViewCutPage::OnViewLButtonDown(UINT flags, int x, int y) {
     if (IsRightPanelView() || IsDisplayMode(2)) {
         if (TestState(kStateInSplitPage))
             ActivateByClick();
+        // A panel of a comprehensive page leaves its page's main chart the active one.
+        if (CViewCutPage* main = GetHostView()->m_pMainView; main != nullptr && main != this)
+            if (CPageFrameBase* frame = GetPageChildFrame())
+                frame->ActivatePage(main);
         if (currentCut->OnLButtonDown(flags, logical.x, logical.y, nullptr))
             return;
         SetFocus();

@@ -6,6 +6,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/block_menu.h"
 #include "lmr/views/command_runners.h"
+#include "lmr/views/futures_market_list.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_report.h"
@@ -131,7 +132,7 @@ CViewCutPage::SwitchStep CViewCutPage::BuildSwitchRecord(UINT id, StockLinkParam
         record->flags = kMarketReportFlags;
         record->code.market = static_cast<WORD>(GetPublicData()->GetMarketOfCommand(static_cast<int>(id)));
         if (id <= 26736)
-            FillFuturesMarketList(record);
+            InitFuturesMarketList(record);
         return SwitchStep::Open;
     }
     if (InRange(id, 27188, 27207)) {

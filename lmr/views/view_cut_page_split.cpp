@@ -111,19 +111,7 @@ int CViewCutPage::InsertUnit(int where, int kind, BOOL tryHost) {
     if (unit == nullptr)
         return 0;
     if (where == kZoomCellCommand) {
-        std::vector<CViewCutPage*> nodes;
-        for (CWnd* window = unit; window != nullptr;) {
-            auto* splitter = dynamic_cast<ST_SplitterWnd*>(window->GetParent());
-            if (splitter == nullptr)
-                break;
-            splitter->ToggleZoom(window);
-            if (auto* node = dynamic_cast<CViewCutPage*>(splitter->GetParent()))
-                nodes.push_back(node);
-            window = dynamic_cast<CUOSplitViewBase*>(splitter->GetParent());
-        }
-        // The inner splitters follow the cells the outer ones gave a new size.
-        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
-            (*node)->FitSplitterToPage();
+        ZoomInEverySplit(unit, FALSE);
         return 0;
     }
     ResetTopUnitLayout();
@@ -255,34 +243,42 @@ void CViewCutPage::RebuildFrameViewList(std::vector<CUOBaseView*>* list) {
     top->CollectSplitCells(list, TRUE, nullptr);
 }
 
-int CViewCutPage::ZoomCell(CWnd* cell, BOOL alone) {
-    if (!HasSplitter() || cell == nullptr)
-        return 0;
-    CRect rect;
-    GetDrawRect(&rect);
-    const bool first = cell == m_pSplitter->GetPane(0, 0);
-    const int whole = GetSubType() == kSplitRows ? rect.Height() : rect.Width();
-    const int firstSize = (first == (alone != FALSE)) ? whole : 0;
-    if (GetSubType() == kSplitRows) {
-        m_pSplitter->SetRowInfo(0, firstSize, 0);
-        m_pSplitter->SetRowInfo(1, whole - firstSize, 0);
-    } else {
-        m_pSplitter->SetColumnInfo(0, firstSize, 0);
-        m_pSplitter->SetColumnInfo(1, whole - firstSize, 0);
+void CViewCutPage::ZoomInEverySplit(CWnd* unit, BOOL keepZoomed) {
+    std::vector<CViewCutPage*> nodes;
+    for (CWnd* window = unit; window != nullptr;) {
+        auto* splitter = dynamic_cast<ST_SplitterWnd*>(window->GetParent());
+        if (splitter == nullptr)
+            break;
+        if (!keepZoomed || splitter->GetZoomIndex() == -1)
+            splitter->ToggleZoom(window);
+        if (auto* node = dynamic_cast<CViewCutPage*>(splitter->GetParent()))
+            nodes.push_back(node);
+        window = dynamic_cast<CUOSplitViewBase*>(splitter->GetParent());
     }
-    m_pSplitter->RecalcLayout();
-    return 1;
+    // The inner splitters follow the cells the outer ones gave a new size.
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
+        (*node)->FitSplitterToPage();
 }
 
 int CViewCutPage::MaximisePageInFrame(CWnd* page) {
-    for (CWnd* current = page; current != nullptr && current->GetParent() != nullptr;) {
-        auto* node = dynamic_cast<CViewCutPage*>(current->GetParent()->GetParent());
-        if (node == nullptr)
-            break;
-        node->ZoomCell(current, TRUE);
-        current = node;
-    }
+    ZoomInEverySplit(page, TRUE);
     return 0;
+}
+
+void CViewCutPage::OnPageSplitCommand(UINT id) {
+    switch (id) {
+    case kEnclosingPagesCommand:
+        MaximisePageInFrame(this);
+        break;
+    case kTableModeTwoCommand:
+        SplitPage(kSplitColumns);
+        break;
+    case kTableModeOneCommand:
+        SplitPage(kSplitRows);
+        break;
+    default:
+        break;
+    }
 }
 
 void CViewCutPage::OnUnitCommand(UINT id) {

@@ -95,4 +95,25 @@ TEST_F(SplitPageTest, TheZoomCommandFoldsTheOtherCellsAwayAndBack) {
     EXPECT_EQ(CellSize(inner), before);
 }
 
+// The frame's 30002 and 30003 split a page that holds nothing into two columns or two rows, and
+// 30001 lets a unit fill its frame through every split it sits in.
+TEST_F(SplitPageTest, TheFramesSplitCommandsSplitAnEmptyPageAndFillTheFrameWithAUnit) {
+    Command(Top(), kTableModeTwoCommand);
+    ASSERT_TRUE(Top()->HasSplitter());
+    CViewCutPage* right = Top()->GetSubPage2();
+    ASSERT_NE(right, nullptr);
+    EXPECT_NEAR(CellSize(right).cx, 300, 2) << "two columns";
+    EXPECT_EQ(CellSize(right).cy, 401);
+    Command(right, kTableModeOneCommand);
+    ASSERT_TRUE(right->HasSplitter());
+    CViewCutPage* lower = right->GetSubPage2();
+    ASSERT_NE(lower, nullptr);
+    EXPECT_NEAR(CellSize(lower).cy, 200, 2) << "two rows";
+    Command(lower, kEnclosingPagesCommand);
+    EXPECT_GE(CellSize(lower).cx, 598) << "the unit fills the frame, less a bar in each split";
+    EXPECT_GE(CellSize(lower).cy, 398);
+    Command(lower, kEnclosingPagesCommand);
+    EXPECT_GE(CellSize(lower).cx, 598) << "and keeps it";
+}
+
 } // namespace view_cut_page_split_test

@@ -5,6 +5,7 @@
 #include "lmr/chart/key_wizard_text.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/views/futures_market_list.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
@@ -195,7 +196,7 @@ int CViewCutPage::ApplyWizardInstrument(CViewCutPage* current, const CString& ty
     if (record.type == kReportType) {
         record.code = stock->code;
         record.flags = kMarketReportFlags;
-        FillFuturesMarketList(&record);
+        InitFuturesMarketList(&record);
         current->OpenRecordInPage(&record, kReportPageId, 1);
         return 0;
     }

@@ -131,6 +131,7 @@ public:
         return static_cast<int>(out->GetSize());
     }
     CViewCutPage* GetCurrentPage() override { return currentPage; }
+    void ShowMainLeftBar(BOOL show) override { trace.push_back(show ? "mainleftbar1" : "mainleftbar0"); }
     int GetPageId() const override { return pageId; }
     CWnd* GetRecentPane(int n) override { return n == 0 ? latestPane : nullptr; }
     // The keyboard codes the test gives a page request: type, flags and market word.

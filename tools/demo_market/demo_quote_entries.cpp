@@ -20,6 +20,25 @@ constexpr size_t kDemoHongKongLotAt = 104;
 constexpr size_t kDemoFuturesHandAt = 68;
 constexpr uint64_t kDemoDrawLevels = 311;
 
+// The walk counts an exchange instrument's volume in hands; its quote record counts shares.
+DWORD DemoShares(DWORD hands) {
+    return static_cast<DWORD>(std::min<uint64_t>(static_cast<uint64_t>(hands) * kDemoHand, 0xFFFFFFFFu));
+}
+
+// The classes whose quote record is the exchange body, in shares of hands of 100.
+bool DemoQuotesInHands(DemoClass cls) {
+    switch (cls) {
+    case DemoClass::HongKongStock:
+    case DemoClass::HongKongIndex:
+    case DemoClass::Future:
+    case DemoClass::IndexFuture:
+    case DemoClass::Forex:
+        return false;
+    default:
+        return true;
+    }
+}
+
 // The shares and exchange indexes: open, high, low, latest, volume and amount, then the index's
 // counts or the share's order book, and the hand.
 std::string DemoExchangeBody(uint64_t seed, const DemoInstrument& instrument, const DemoQuoteState& state) {
@@ -28,7 +47,7 @@ std::string DemoExchangeBody(uint64_t seed, const DemoInstrument& instrument, co
     DemoAppend<LONG>(body, state.high);
     DemoAppend<LONG>(body, state.low);
     DemoAppend<LONG>(body, state.last);
-    DemoAppend<DWORD>(body, state.volume);
+    DemoAppend<DWORD>(body, DemoShares(state.volume));
     // Hands of 100 shares at prices in thousandths: yuan for a stock, hundreds of yuan for an index.
     const float yuan = static_cast<float>(state.volume) * 100.0f * static_cast<float>(state.last) / 1000.0f;
     DemoAppend<float>(body, instrument.isIndex ? yuan / 100.0f : yuan);
@@ -45,7 +64,7 @@ std::string DemoExchangeBody(uint64_t seed, const DemoInstrument& instrument, co
         for (const bool bids : {true, false})
             for (int level = 0; level < 5; ++level) {
                 DemoAppend<LONG>(body, bids ? book.bid - level * book.step : book.ask + level * book.step);
-                DemoAppend<DWORD>(body, bids ? book.bidLots[level] : book.askLots[level]);
+                DemoAppend<DWORD>(body, DemoShares(bids ? book.bidLots[level] : book.askLots[level]));
             }
         DemoAppend<LONG>(body, kDemoHand);
     }
@@ -210,8 +229,10 @@ std::string DemoQuoteEntry(const DemoModel& model, int instrument, const DemoQuo
     DemoAppend<WORD>(entry, DemoClosingMinute(stock.cls));
     DemoAppend<WORD>(entry, 0);
     DemoAppend<DWORD>(entry, 0);
-    DemoAppend<DWORD>(entry, state.volume / 2);
-    DemoAppend<DWORD>(entry, state.volume - state.volume / 2);
+    const DWORD outer = state.volume / 2;
+    const bool hands = DemoQuotesInHands(stock.cls);
+    DemoAppend<DWORD>(entry, hands ? DemoShares(outer) : outer);
+    DemoAppend<DWORD>(entry, hands ? DemoShares(state.volume - outer) : state.volume - outer);
     DemoAppend<LONG>(entry, state.prevClose);
     DemoAppend<LONG>(entry, 0);
     return entry + DemoQuoteBody(model.Seed(), stock, state);

@@ -1,4 +1,5 @@
 #include "tools/demo_market/demo_intraday.h"
+#include "tools/demo_market/demo_quote_entries.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_wire_client.h"
 
@@ -54,6 +55,30 @@ TEST_F(DemoQuoteServerTest, LoginKeepAlivesInitialisationAndQuotesPlainAndInCont
     client.Send(DemoRequest(0x0F01, {first}));
     client.Send(DemoContainer({DemoRequest(0x0509, {}), DemoRequest(0x0F01, {})}, true));
     client.Sync();
+}
+
+// A share's quote record counts shares, as its readers divide by the hand: the day's amount over its
+// volume is a price near the latest, and the book's levels hold whole hands.
+TEST_F(DemoQuoteServerTest, AShareQuoteCountsSharesSoItsAveragePriceIsAPrice) {
+    const int share = model.Find(0x1101, "600000");
+    const DemoLiveWalk walk(model);
+    const DemoQuoteState state = DemoLiveState(model, walk, share);
+    ASSERT_GT(state.volume, 0u);
+    const std::string entry = DemoQuoteEntry(model, share, state);
+    constexpr size_t kBody = sizeof(CodeInfo) + 24;
+    ASSERT_GE(entry.size(), kBody + 112);
+    const BYTE* body = reinterpret_cast<const BYTE*>(entry.data()) + kBody;
+    const LONG hand = ReadField<LONG>(body, 104);
+    ASSERT_EQ(hand, 100);
+    const DWORD shares = ReadField<DWORD>(body, 16);
+    EXPECT_EQ(shares, state.volume * static_cast<DWORD>(hand)) << "hands of the walk as shares";
+    const double average = ReadField<float>(body, 20) / shares * 1000.0;
+    EXPECT_NEAR(average, state.last, state.last * 0.01);
+    for (int level = 0; level < 10; ++level)
+        EXPECT_EQ(ReadField<DWORD>(body, 28 + 8 * level) % static_cast<DWORD>(hand), 0u) << level;
+    const DWORD outer = ReadField<DWORD>(entry.data(), sizeof(CodeInfo) + 8);
+    const DWORD inner = ReadField<DWORD>(entry.data(), sizeof(CodeInfo) + 12);
+    EXPECT_EQ(outer + inner, shares) << "the trade tallies in the same unit";
 }
 
 TEST_F(DemoQuoteServerTest, PushesOnlySubscribedCodesPerConnectionUntilAnEmptySubscription) {

@@ -242,6 +242,14 @@ void CUOHtmlManView::OnViewLButtonUp(UINT flags, int x, int y) {
     GetPublicData()->ClearOptionBits(kContextHelpOption, 0);
 }
 
+int CUOHtmlManView::ShowTabTip(const ZovTCItem* item) {
+    auto* browser = dynamic_cast<CUOIEView*>(reinterpret_cast<CWnd*>(item->param));
+    if (browser == nullptr)
+        return 0;
+    GetPublicData()->ShowTipMessage(0, 0, "提示", browser->GetTitle(), 0, 0);
+    return 1;
+}
+
 void CUOHtmlManView::OnBrowserCommand(UINT id) {
     if (CUOIEView* browser = GetHtmlView())
         browser->SendMessage(WM_COMMAND, id, 0);

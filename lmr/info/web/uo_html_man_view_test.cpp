@@ -114,8 +114,13 @@ TEST_F(HtmlManViewTest, TheFirstAddressMakesOneWaitingTabAndTheSameAddressIsNotL
     EXPECT_EQ(Tabs(view).GetItemCount(), 1);
     view->NavigateInTab(page.c_str());
     EXPECT_EQ(Navigations(view), 2) << "navigating in the tab always loads";
+    TabNotifyInfo hover{kTabNotifyHover, &Tabs(view)};
+    auto rest = [&] { return view->OnChangeActiveTab(0, &hover); };
+    EXPECT_EQ(rest(), 0) << "a whole title needs no tip";
     view->GetHtmlView()->OnTitleChange("一个标题非常长的网页的名字超过二十个字节");
     EXPECT_EQ(TabText(view, 0), "一个标题非常长的网页...");
+    EXPECT_EQ(rest(), 1) << "a title cut short shows whole as a tip";
+    EXPECT_EQ(view->GetHtmlView()->GetTitle(), CString("一个标题非常长的网页的名字超过二十个字节"));
 }
 
 TEST_F(HtmlManViewTest, WithoutActivateTheNewestANewTabLeavesTheCurrentTabCurrent) {

@@ -1,4 +1,4 @@
-#include "lmr/ui/zov_menu_copy.h"
+#include "common/controls/zov_menu_copy.h"
 
 #include "common/controls/zov_menu.h"
 #include "platform/window/menu.h"

@@ -1,0 +1,85 @@
+// The multi-chart grid as a user meets it in the running program, offline over the demo market's
+// store: 多股票组合 opened from the start page, its charts switched to K-lines, and 删除所有指标 from
+// the frame clearing the sub-charts of every chart of the grid.
+#include "lmr/runners/multi_chart_runners.h"
+
+#include "lmr/chart/cut_kline.h"
+#include "lmr/frame/demo_store_test_support.h"
+#include "lmr/frame/program_road_test_support.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/grid/view_multi.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "platform/backend/headless_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using frame_testing::RunProgramUntil;
+
+class MultiChartRoadTest : public frame_testing::ProgramRoadTest {
+protected:
+    void SetUp() override {
+        ProgramRoadTest::SetUp();
+        frame_testing::GenerateDemoStore();
+        WriteIniString("启动首页", "定制页面", "技术分析",
+                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+        RegisterMultiChartRunners(runners);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(RunProgramUntil([] { return GetActiveChildFrame() != nullptr; }));
+    }
+    void TearDown() override {
+        Stop();
+        runners.Clear();
+        ProgramRoadTest::TearDown();
+        ResetPublicData();
+    }
+    static CUOChildFrame* Frame() { return dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()); }
+    // The sub-charts of every K-line chart of the grid, one text per chart.
+    static std::string KLineGroups() {
+        std::string shown;
+        for (CViewCutPage* cell : CViewMulti::GetCellList()) {
+            CString text;
+            if (auto* pane = dynamic_cast<CCutTechAnalysis*>(cell->GetMainCut(4)))
+                pane->GetIndicatorGroupText(&text);
+            shown += std::string(text) + "|";
+        }
+        return shown;
+    }
+    CommandRunnerSet runners;
+    static size_t Charts(const std::string& groups) {
+        return static_cast<size_t>(std::count(groups.begin(), groups.end(), '|'));
+    }
+};
+
+TEST_F(MultiChartRoadTest, RemovingAllIndicatorsFromTheFrameClearsEveryChartOfTheGrid) {
+    Frame()->SendMessage(WM_COMMAND, kMultiStockCommand, 0);
+    ASSERT_TRUE(RunProgramUntil([] { return CViewMulti::GetCellList().size() >= 4; })) << "the grid";
+    const std::vector<CViewCutPage*> cells = CViewMulti::GetCellList();
+    Frame()->SetActivePane(cells.front());
+    Frame()->SendMessage(WM_COMMAND, kTechAnalysisCommand, 0);
+    const auto everyChartHasVolume = [] {
+        const std::vector<CViewCutPage*> shown = CViewMulti::GetCellList();
+        return !shown.empty() && std::all_of(shown.begin(), shown.end(), [](CViewCutPage* cell) {
+            CString text;
+            auto* pane = dynamic_cast<CCutTechAnalysis*>(cell->GetMainCut(4));
+            return pane != nullptr && pane->GetIndicatorGroupText(&text) && text.Find("VOL") >= 0;
+        });
+    };
+    ASSERT_TRUE(RunProgramUntil(everyChartHasVolume))
+        << "every chart a K-line with its sub-charts: " << KLineGroups();
+    Frame()->SendMessage(WM_COMMAND, kRemoveAllIndicatorsCommand, 0);
+    platform::testing::RunUntilIdle();
+    const std::string after = KLineGroups();
+    EXPECT_EQ(std::string::npos, after.find("VOL")) << after;
+    EXPECT_EQ(Charts(after), cells.size()) << "every chart, not only the current one";
+}
+
+} // namespace
