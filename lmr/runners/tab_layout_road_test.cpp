@@ -9,6 +9,7 @@
 #include "lmr/info/web/tab_manager_wnd.h"
 #include "lmr/ui/vivid_tree.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/zov_cool_tab.h"
 #include "lmr/views/zov_tc_item.h"
 
 #include "common/config/ini_file.h"

@@ -605,8 +605,6 @@ public:
     int m_bHostsInnerSplitter = 0;
 
 protected:
-    // The record's list of the futures markets' words.
-    static void FillFuturesMarketList(StockLinkParam* record);
     // Makes the page's title strip through the installed factory unless the page has one already;
     // it becomes the page's extra bar.
     void MakeTitleBar(UINT templateId, WORD style);

@@ -3,6 +3,7 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/info/news/tables/view_news_table.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/views/futures_market_list.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_report.h"
@@ -80,7 +81,7 @@ void CViewNewsParentPage::ApplyMarketGroup(const CString& titleKey, StockLinkPar
         if (group.listName != nullptr)
             link.SetName(group.listName);
         if (group.futuresList)
-            FillFuturesMarketList(&link);
+            InitFuturesMarketList(&link);
         return;
     }
 }
