@@ -87,7 +87,8 @@ TEST_F(ViewCtrlTest, ItsWindowGoingLeavesTheObjectToTheDialog) {
 
 TEST_F(ViewCtrlTest, AClickOnTheViewActivatesNoPage) {
     ASSERT_TRUE(view->CreateInDialog(kPlaceId, dialog));
-    // A page over the neighbouring control, made the plain way, does take the activation.
+    // A page over the neighbouring control, made the plain way, answers the mouse activation the
+    // same way: a page becomes the active view from its own press handling, never from this message.
     auto* plain = new CViewCutPage;
     ASSERT_TRUE(
         plain->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, ItemRect(1002), dialog, 1003, nullptr));
@@ -98,7 +99,7 @@ TEST_F(ViewCtrlTest, AClickOnTheViewActivatesNoPage) {
         CView* active;
     } cases[] = {
         {"the dialog's page", view, current},
-        {"a page made the plain way", plain, plain},
+        {"a page made the plain way", plain, current},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
