@@ -5,6 +5,7 @@
 #include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tables/market_group_lists.h"
 #include "lmr/views/command_runners.h"
 #include "lmr/views/line_property_sheet.h"
 #include "lmr/views/page_frame_base.h"
@@ -16,7 +17,6 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
-#include "common/stock/bourse_registry.h"
 #include "common/stock/code_info.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
@@ -52,7 +52,6 @@ constexpr LONG kFuturesTrendType = 80;
 constexpr LONG kFuturesTrendFlags = 96;
 constexpr LONG kReportType = 130;
 constexpr LONG kMarketReportFlags = 0x8100;
-constexpr WORD kFuturesClass = 0x4000;
 constexpr int kReportListPageId = 26201;
 constexpr int kLatestPriceFolder = 50;
 
@@ -455,11 +454,9 @@ BOOL CViewCutPage::IsOnlyPageFrame(CMDIFrameWnd* main) {
 }
 
 void CViewCutPage::FillFuturesMarketList(StockLinkParam* record) {
-    CArray<int, int> words;
-    CollectMarketWords(kFuturesClass, words);
+    // Only a group market lists its members with it; any other market lists its own instruments.
     std::fill(std::begin(record->extra), std::end(record->extra), 0);
-    for (INT_PTR i = 0; i < words.GetSize() && i < StockLinkParam::kExtraWords; ++i)
-        record->extra[i] = static_cast<WORD>(words[i]);
+    FillMarketGroupList(record);
 }
 
 BOOL CViewCutPage::PreTranslateMessage(MSG* msg) {
