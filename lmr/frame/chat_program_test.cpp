@@ -5,6 +5,7 @@
 #include "lmr/settings/login_deal.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/user_rights.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/server_record.h"
@@ -217,6 +218,30 @@ TEST_F(ChatProgramTest, ALoginReplyWithAConfigurationEndsTheChatProgramThisProce
     EXPECT_EQ(1, RunningChatPrograms(1)) << "nothing configured, the chat program stays";
     reply(3);
     EXPECT_EQ(0, RunningChatPrograms(0));
+    host->DestroyWindow();
+}
+
+// "聊天" of the information menu, as a page frame receives it: a chat window that is up is shown,
+// else the program starts.
+TEST_F(ChatProgramTest, TheChatCommandShowsARunningChatProgramOrStartsOne) {
+    InstallChatProgram();
+    WriteAccount("abc_123");
+    auto* host = new CMDIFrameWnd;
+    ASSERT_TRUE(host->Create(nullptr, "主", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+    auto* frame = new CUOChildFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 300, 200), host));
+    frame->SendMessage(WM_COMMAND, kChatProgramCommand, 0);
+    EXPECT_EQ(1, RunningChatPrograms(1));
+    EXPECT_EQ(123, Rights().m_chatNumber);
+
+    LaunchChatProgram(&Rights(), main, 0);
+    ASSERT_EQ(0, RunningChatPrograms(0));
+    OpenStandInWindow();
+    frame->SendMessage(WM_COMMAND, kChatProgramCommand, 0);
+    ASSERT_EQ(1u, g_heard.size());
+    EXPECT_EQ(kChatShowCode, g_heard[0].code);
+    EXPECT_EQ(0, RunningChatPrograms(0)) << "no second copy";
     host->DestroyWindow();
 }
 

@@ -275,6 +275,7 @@ const std::map<UINT, std::string> kOurCaptions = {
     {kInfoComposeCommand, "资讯录入"},
     {kInfoMaintenanceCommand, "资讯维护"},
     {kCommentaryCommand, "实时解盘"},
+    {kChatProgramCommand, "聊天"},
     {kColourTemplatesCommand, "配色方案"},
     {kServiceMenuPlaceholder, "服务"},
     {kWindowStylePlaceholder, "无"},
@@ -379,8 +380,9 @@ TEST_F(MainMenuWalkTest, BuiltCommandsStayEnabled) {
     VisitCommands(bar, [&](CMenu* popup, int position, UINT id) {
         enabled[id] = !(popup->GetMenuState(static_cast<UINT>(position), MF_BYPOSITION) & MF_GRAYED);
     });
-    for (UINT id : {kAppExitCommand, kStatusBarCommand, kTrendPageCommand, kTechAnalysisCommand,
-                    kHelpTopicsCommand, kFullScreenCommand, kZoomInCommand, kTrendIndicatorsCommand})
+    for (UINT id :
+         {kAppExitCommand, kStatusBarCommand, kTrendPageCommand, kTechAnalysisCommand, kHelpTopicsCommand,
+          kFullScreenCommand, kZoomInCommand, kTrendIndicatorsCommand, kChatProgramCommand})
         EXPECT_TRUE(enabled[id]) << id << " " << CommandCaption(id);
 }
 

@@ -223,8 +223,9 @@ TEST_F(MarvaneAppStartTest, TheAboutBoxShowsThePictureFaceOnlyWithItsPicture) {
 TEST_F(MarvaneAppStartTest, TheFirstStartShowsThePriceTablesHelpOnceAsShipped) {
     const fs::path images = fs::path(InProgramFolder("Face")) / "3" / "images";
     fs::create_directories(images);
-    fs::copy_file(platform::NativePath(LMR_RUNTIME_DIR "/Face/3/images/报价-.bmp"),
-                  images / platform::NativePath("报价-.bmp"));
+    // The picture of the shipped colour template.
+    fs::copy_file(platform::NativePath(LMR_RUNTIME_DIR "/Face/3/images/报价-黑色经典.bmp"),
+                  images / platform::NativePath("报价-黑色经典.bmp"));
     const CString flags = GetUserPath(kUserPathSettings, 0) + "UserSeting\\HelpPriceView.ini";
     ASSERT_EQ(ReadIniText("智能提醒", "报价表", "", flags), CString("1"));
     platform::testing::ModalAnswers answers;

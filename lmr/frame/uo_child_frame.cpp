@@ -133,6 +133,7 @@ ON_COMMAND(kBrowserTabCommand, &CUOChildFrame::OnCommandWithoutEffect)
 ON_COMMAND(kOnlineF10Command, &CUOChildFrame::OnStockInfoMenu)
 ON_COMMAND(kCommentaryCommand, &CUOChildFrame::OnCommentaryCommand)
 ON_COMMAND(kInfoFavouritesCommand, &CUOChildFrame::OnInfoFavouritesCommand)
+ON_COMMAND(kChatProgramCommand, &CUOChildFrame::OnChatProgramCommand)
 ON_COMMAND_RANGE(kFirstExternalProgramCommand, kLastExternalProgramCommand,
                  &CUOChildFrame::OnExternalProgramMenu)
 ON_UPDATE_COMMAND_UI(kOnlineHelpCommand, &CUOChildFrame::OnUpdateOnlineHelp)

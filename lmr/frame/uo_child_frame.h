@@ -467,6 +467,8 @@ protected:
     afx_msg void OnCommentaryCommand();
     // "资讯收藏夹": the user's recent favourites in the information browser.
     afx_msg void OnInfoFavouritesCommand();
+    // "聊天": the outside chat program brought to the front, or started when none is up.
+    afx_msg void OnChatProgramCommand();
     // "交易" and the external-program commands: the order programs at the cursor.
     afx_msg void OnExternalProgramMenu(UINT id);
     // The items of the information and the custom menus: the entry of "InfoTree.ini" each was made

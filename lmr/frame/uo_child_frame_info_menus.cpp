@@ -1,14 +1,18 @@
 // The page frame's menus of configured entries: the items of the information, custom and service
 // menus run the entry they were made from, "网上F10" pops every entry of "InfoTree.ini" at the
 // cursor and opens the chosen one as company data, "交易" and the external-program commands pop the
-// order programs of the application profile, and the information tab "浏览器" ends here.
+// order programs of the application profile, "聊天" brings up the outside chat program, and the
+// information tab "浏览器" ends here.
+#include "lmr/frame/chat_program.h"
 #include "lmr/frame/configured_menu_entries.h"
 #include "lmr/frame/info_menu_commands.h"
 #include "lmr/frame/info_tree_file.h"
+#include "lmr/frame/main_frame.h"
 #include "lmr/frame/news_tree_ctrl.h"
 #include "lmr/frame/refilled_popup.h"
 #include "lmr/frame/settings_entries.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/external_order_menu.h"
 
@@ -100,6 +104,12 @@ void CUOChildFrame::OnInfoFavouritesCommand() {
 
 void CUOChildFrame::OnCommentaryCommand() {
     ShowStoredCommentary(this, "实时解盘", "实时解盘");
+}
+
+void CUOChildFrame::OnChatProgramCommand() {
+    // An odd mode shows a chat program that is up instead of starting a second one.
+    constexpr int kShowOrStart = 1;
+    LaunchChatProgram(GetPublicData()->m_userRights.get(), GetMainFrameObject(), kShowOrStart);
 }
 
 void CUOChildFrame::OnExternalProgramMenu(UINT) {

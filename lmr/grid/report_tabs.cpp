@@ -387,11 +387,6 @@ void CTableBaseWnd::AddSelfSelectTab(const CString& caption) {
     ::WritePrivateProfileString("自选", caption, kSelfSelectDefinition, GetReportTabIniPath());
 }
 
-void CTableBaseWnd::ClearMarketList(StockLinkParam* param) {
-    if (param != nullptr)
-        std::memset(param->extra, 0, sizeof(param->extra));
-}
-
 CString CTableBaseWnd::GetLinkTitle(const StockLinkParam* param, CWnd* frame) {
     if (param == nullptr)
         return CString();

@@ -191,7 +191,6 @@ public:
     void ForgetTabItems();
     static CString GetReportTabIniPath();
     static CString GetReportTabUsrIniPath();
-    static void ClearMarketList(StockLinkParam* param);
     static void FillMarketGroup(StockLinkParam* param);
     void RemoveSelectionFromTabBlock();
 

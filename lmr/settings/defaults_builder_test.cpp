@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -58,6 +59,29 @@ protected:
     }
     DefaultsTipStyleSeen m_tip;
 };
+
+// A fresh install starts in the scheme of its built-in dark palette, and both shipped colour
+// templates light the row under the mouse in their own scheme's colour: light text on a light row
+// cannot be read.
+TEST_F(DefaultsBuilderTest, AFreshInstallLightsTheRowUnderTheMouseInItsOwnSchemesColour) {
+    for (const char* name : {"windowstyle.ini", "ColorTempl.cfg"}) {
+        std::ifstream shipped(std::string(LMR_RUNTIME_DIR "/Setting/") + name, std::ios::binary);
+        WriteSettingsTestFile(std::string("Setting\\") + name,
+                              std::string(std::istreambuf_iterator<char>(shipped), {}));
+    }
+    ASSERT_EQ(1, data().InitDefaults());
+    EXPECT_EQ(kDarkColorScheme, g_colorScheme);
+    EXPECT_EQ(0x1E1E1Eu, data().GetColorProperty(184)->colour);
+    EXPECT_EQ(0x000000u, data().GetColorProperty(4)->colour) << "the built-in palette is the dark one";
+
+    const CString templates = SettingsTestFile("Setting\\ColorTempl.cfg");
+    const auto hover = [&](const char* scheme) {
+        const CString line = ReadIniText(scheme, "报价光标经过背景-184", "", templates);
+        return static_cast<COLORREF>(std::atol(line.Mid(line.ReverseFind(';') + 1)));
+    };
+    EXPECT_EQ(0x1E1E1Eu, hover("黑色经典"));
+    EXPECT_EQ(0xFEF2EFu, hover("白色经典"));
+}
 
 TEST_F(DefaultsBuilderTest, ColoursFontsAndOptionsAfterStartUp) {
     startUp("黑色经典");

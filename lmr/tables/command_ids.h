@@ -264,6 +264,7 @@
     X(kInfoTreeCommand, 28508, "资讯树")                                                                     \
     X(kInfoSettingsCommand, 28502, "")                                                                       \
     X(kInfoSearchCommand, 28509, "资讯检索")                                                                 \
+    X(kChatProgramCommand, 28503, "聊天")                                                                    \
     X(kInfoFavouritesCommand, 28510, "资讯收藏夹")                                                           \
     X(kCommentaryCommand, 28512, "实时解盘")                                                                 \
     X(kDialogHelpCommand, 28637, "")                                                                         \

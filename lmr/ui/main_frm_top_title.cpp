@@ -49,8 +49,8 @@ CMainFrmTopTitle::CMainFrmTopTitle(int group, int layout, const CString& source,
 CMainFrmTopTitle::~CMainFrmTopTitle() = default;
 
 CControlBar* CMainFrmTopTitle::CreateOnMainFrame(CFrameWnd* frame) {
-    auto bar = std::make_unique<CMainFrmTopTitle>(0, 1, "TopTitleButton.cfg", 1, 0, 0);
-    if (frame == nullptr || !bar->Create(frame, kTemplateId, kStripBarStyle | WS_VISIBLE, kMainBarId))
+    auto bar = std::make_unique<CMainFrmTopTitle>(kHypertextGroup, 1, kMainBarPage, 1, 1, 0);
+    if (frame == nullptr || !bar->Create(frame, kMainBarTemplateId, kStripBarStyle | WS_VISIBLE, kMainBarId))
         return nullptr;
     bar->m_sizeDefault.cy = kMainBarHeight;
     return bar.release();

@@ -14,9 +14,12 @@ class CMainFrmTopTitle : public CDialogBarBase {
     DECLARE_DYNAMIC(CMainFrmTopTitle)
 public:
     static constexpr UINT kTemplateId = 30890;
-    // The bar the main window docks along its top edge, showing the top title.
-    static constexpr UINT kMainBarId = 30890;
+    // The bar the main window docks along its top edge: the hypertext title on its page, made on the
+    // empty template the docking bars share.
+    static constexpr UINT kMainBarId = 30884;
+    static constexpr UINT kMainBarTemplateId = 30884;
     static constexpr int kMainBarHeight = 30;
+    static constexpr const char* kMainBarPage = "title.htm";
     // Posted by a button of the strip whose file the user changed: the strip reads its buttons
     // again. Posted, as the button that asks is among those that go.
     static constexpr UINT kReloadButtonsMessage = WM_USER + 0x310;
@@ -26,7 +29,7 @@ public:
     CMainFrmTopTitle(int group, int layout, const CString& source, int panelX, int panelY, int noLeftWidth);
     ~CMainFrmTopTitle() override;
 
-    // The strip of the top title docked along the frame's top edge; null when it cannot be made.
+    // The hypertext title docked along the frame's top edge; null when it cannot be made.
     static CControlBar* CreateOnMainFrame(CFrameWnd* frame);
 
     CRect GetPreferredRect() const;

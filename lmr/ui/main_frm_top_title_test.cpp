@@ -41,10 +41,16 @@ protected:
         bar.reset();
         StripTest::TearDown();
     }
+    // The top title of button groups "Left", "Middle" and "Right", docked as the main window docks
+    // its title.
     CControlBar* Dock() {
-        bar.reset(CMainFrmTopTitle::CreateOnMainFrame(main));
-        if (bar != nullptr)
-            main->RecalcLayout();
+        auto strip = std::make_unique<CMainFrmTopTitle>(0, 1, "TopTitleButton.cfg", 1, 0, 0);
+        if (!strip->Create(main, CMainFrmTopTitle::kTemplateId, 0x2830 | WS_VISIBLE,
+                           CMainFrmTopTitle::kTemplateId))
+            return nullptr;
+        strip->m_sizeDefault.cy = CMainFrmTopTitle::kMainBarHeight;
+        bar = std::move(strip);
+        main->RecalcLayout();
         platform::testing::RunUntilIdle();
         return bar.get();
     }
@@ -169,19 +175,14 @@ TEST_F(MainWindowStripTest, TheMainWindowDocksTheInstalledStripUnderItsTitleRow)
     EXPECT_EQ(CMainFrmTopTitle::kMainBarHeight, place.Height());
 }
 
-// A hypertext title on "title.htm" in the strip's place: the main window's reload shows the page
-// as it now stands; the button strip has no page and stays as it is.
+// The main window's title is the hypertext title on "title.htm": the main window's reload shows the
+// page as it now stands.
 TEST_F(MainWindowStripTest, TheHypertextTitleShowsItsPageAnewWhenTheMainWindowReloadsIt) {
     platform::testing::WriteTestFile("Face\\1\\1\\title.htm", "<html><body>甲</body></html>");
-    SetMainTitleStripMaker([](CFrameWnd* frame) -> CControlBar* {
-        auto bar = std::make_unique<CMainFrmTopTitle>(1, 1, "title.htm", 1, 1, 0);
-        if (!bar->Create(frame, 30884, 0x2830 | WS_VISIBLE, 30884))
-            return nullptr;
-        return bar.release();
-    });
     OpenMainWindow("1");
     auto* strip = dynamic_cast<CMainFrmTopTitle*>(main->GetTitleStrip());
     ASSERT_NE(nullptr, strip);
+    EXPECT_EQ(30884, strip->GetDlgCtrlID());
     platform::testing::RunUntilIdle();
     const auto body = [&] {
         CMoreHtmlView* view = strip->GetPanelView();
@@ -192,14 +193,6 @@ TEST_F(MainWindowStripTest, TheHypertextTitleShowsItsPageAnewWhenTheMainWindowRe
     main->ReloadHypertextTitle();
     platform::testing::RunUntilIdle();
     EXPECT_NE(body().find("乙"), std::string::npos) << body();
-}
-
-TEST_F(MainWindowStripTest, TheButtonStripHasNoPageToReload) {
-    OpenMainWindow("1");
-    auto* strip = dynamic_cast<CMainFrmTopTitle*>(main->GetTitleStrip());
-    ASSERT_NE(nullptr, strip);
-    main->ReloadHypertextTitle();
-    EXPECT_EQ(nullptr, strip->GetPanelWindow());
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/controls/zov_menu.h"
-#include "common/stock/bourse_registry.h"
 #include "platform/base/resting_state.h"
 
 #include <gtest/gtest.h>
@@ -108,11 +107,9 @@ TEST_F(PageContentTest, ACopyOfTheMenuHoldsTheSameItemsAndTheNextCopyReleasesIt)
     FreePageContent();
 }
 
-// The bank and index-futures reports carry the markets of their group, as the registry holds them
-// when the catalogue is built; the other reports carry none.
+// The bank and index-futures reports carry the member markets of their group; the other reports
+// carry none.
 TEST_F(PageContentTest, TheBankAndIndexFuturesReportsListTheMarketsOfTheirGroup) {
-    for (WORD market : {0x5601, 0x5602, 0x5110, 0x4410, 0x1101})
-        ASSERT_TRUE(RegisterBourseInfo(new CUOBourseInfo(market))) << market;
     FreePageContent();
     auto listed = [](int id) {
         std::vector<WORD> markets;
@@ -121,12 +118,13 @@ TEST_F(PageContentTest, TheBankAndIndexFuturesReportsListTheMarketsOfTheirGroup)
                 markets.push_back(market);
         return markets;
     };
-    EXPECT_EQ(listed(40598), (std::vector<WORD>{0x5601, 0x5602}));
-    EXPECT_EQ(listed(40599), (std::vector<WORD>{0x5110}));
+    EXPECT_EQ(listed(40598), (std::vector<WORD>{0x5601, 0x5602, 0x5603, 0x5604, 0x5605}));
+    const std::vector<WORD> indexes = listed(40599);
+    ASSERT_EQ(indexes.size(), 34u) << "the foreign index markets with their future";
+    EXPECT_EQ(indexes.front(), 0x5190);
     EXPECT_EQ(listed(40591), std::vector<WORD>{});
     EXPECT_EQ(listed(40593), std::vector<WORD>{}) << "the futures report names its contracts instead";
     FreePageContent();
-    FreeAllBourseInfo();
 }
 
 TEST_F(PageContentTest, TheSettingsRemoveTheItemsTheyName) {

@@ -326,7 +326,8 @@ TEST_F(PageCommandsTest, EscOnTheOnlyFuturesTrendFrameOpensTheFuturesList) {
     const StockLinkParam* shown = reports.page->GetPageRecord();
     EXPECT_EQ(130, shown->type);
     EXPECT_EQ(0x8100, shown->flags);
-    EXPECT_EQ(0x4000, shown->extra[0] & 0xF000) << "the futures markets are listed";
+    EXPECT_EQ(0x4000, shown->code.market) << "the instrument's market";
+    EXPECT_EQ(0, shown->extra[0]) << "a market of no group lists its own contracts alone";
     opened.clear();
     Show(80, 0x4000, "CU2501", 0);
     page->OnEscape(VK_ESCAPE);

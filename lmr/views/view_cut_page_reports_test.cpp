@@ -11,12 +11,14 @@
 
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "common/stock/kind_commands.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/dialog_manager.h"
 
 #include <cstring>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 using namespace views_testing;
@@ -95,6 +97,31 @@ TEST_F(PageReportsTest, MarketReportCommandsOpenTheirMarketsReportWithoutTheExtr
         EXPECT_EQ(c.flags, shown->flags) << c.id;
         EXPECT_EQ(c.market, shown->code.market) << c.id;
         EXPECT_EQ(0, shown->extra[0]) << c.id;
+    }
+}
+
+// A futures kind lists only its own contracts; a group market lists those of its members too.
+TEST_F(PageReportsTest, AFuturesKindsReportListsItsOwnMarketOrTheMembersOfItsGroup) {
+    for (const auto& [key, name, kind] :
+         {std::tuple<WORD, const char*, WORD>{0x4500, "股指期货", 0x4500}, {0x4100, "大连商品", 0x4110}}) {
+        CUOBourseInfo* bourse =
+            BuildDemoMarket(key, name, {{kind, name, {{"F2501", "合约2501", "HY"}}, {}, 1, 0}});
+        ASSERT_TRUE(RegisterBourseInfo(bourse));
+    }
+    ASSERT_TRUE(AssignKindCommandIds(0x4000));
+    const struct {
+        WORD market;
+        std::vector<WORD> list;
+    } cases[] = {{0x4500, {}}, {0x4110, {0x4110, 0x4180, 0x4190}}};
+    for (const auto& c : cases) {
+        const int id = GetKindCommandId(c.market & 0xFF00, c.market & 0xFF);
+        ASSERT_TRUE(id >= 26576 && id <= 26736) << std::hex << c.market;
+        const StockLinkParam* shown = Run(static_cast<UINT>(id));
+        ASSERT_NE(nullptr, shown) << id;
+        EXPECT_EQ(c.market, shown->code.market) << id;
+        std::vector<WORD> list(shown->extra, shown->extra + StockLinkParam::kExtraWords);
+        std::erase(list, WORD{0});
+        EXPECT_EQ(c.list, list) << std::hex << c.market;
     }
 }
 

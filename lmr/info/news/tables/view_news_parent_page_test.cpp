@@ -7,8 +7,6 @@
 #include "lmr/info/news/tables/view_news_table.h"
 #include "lmr/info/news/tables/view_stock_new_table.h"
 
-#include "common/stock/bourse_registry.h"
-#include "common/stock/demo_markets.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 #include "platform/window/splitter_wnd.h"
@@ -20,6 +18,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 using namespace news_tables_testing;
 
@@ -140,21 +139,21 @@ TEST_F(NewsParentPageTest, TheNewsListPagesFromTheContentServiceNewestFirst) {
     pushed = kept;
 }
 
-TEST_F(NewsParentPageTest, TheFuturesGroupsWithoutAListNameTakeTheFuturesMarkets) {
-    RegisterDemoMarkets();
-    CArray<int, int> futures;
-    ASSERT_GT(CollectMarketWords(0x4000, futures), 0);
-    for (const char* key : {"GZ", "YH"}) {
+TEST_F(NewsParentPageTest, TheFuturesGroupsWithoutAListNameTakeTheMembersOfTheirGroup) {
+    auto listed = [](const char* key) {
         StockLinkParam link{};
         CViewNewsParentPage::ApplyMarketGroup(key, link);
-        for (INT_PTR i = 0; i < futures.GetSize(); ++i)
-            EXPECT_EQ(futures[i], link.extra[i]) << key << " " << i;
-        EXPECT_EQ(0, link.extra[futures.GetSize()]) << key;
-    }
-    StockLinkParam named{};
-    CViewNewsParentPage::ApplyMarketGroup("QH", named);
-    EXPECT_EQ(0, named.extra[0]) << "a named list keeps the record's list";
-    FreeAllBourseInfo();
+        std::vector<WORD> markets;
+        for (WORD market : link.extra)
+            if (market != 0)
+                markets.push_back(market);
+        return markets;
+    };
+    const std::vector<WORD> indexes = listed("GZ");
+    ASSERT_EQ(indexes.size(), 34u) << "the foreign index markets";
+    EXPECT_EQ(indexes.front(), 0x5190);
+    EXPECT_EQ(listed("YH"), (std::vector<WORD>{0x5601, 0x5602, 0x5603, 0x5604, 0x5605}));
+    EXPECT_EQ(listed("QH"), std::vector<WORD>{}) << "a named list keeps the record's list";
 }
 
 TEST_F(NewsParentPageTest, SettingsAndNewRectanglesReachBothRowsAndACodeChangeAsksOnlyTheTop) {
