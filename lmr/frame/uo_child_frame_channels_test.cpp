@@ -66,6 +66,8 @@ protected:
         SetNoticeOpener(nullptr);
         SetTrayStateSink(nullptr);
         GetCommDataManager().RemoveAllChannels();
+        // The channels' first start is kept for the process; the next test's program starts anew.
+        CUOChildFrame::ResetOncePerProcess();
         PageFrameTest::TearDown();
     }
     // The quotes channel of the main window, on a configured server or on none.
