@@ -1,10 +1,7 @@
 // The user's information services: once the information service has logged the user in, the frame
 // asks the account service for the user's service list (with the checksum of the list it last
 // built from), and builds the left information page and the tree entries from the reply.
-#include "lmr/frame/control_bar_registry.h"
-#include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/info_service_page.h"
-#include "lmr/frame/main_frame.h"
 #include "lmr/frame/received_answer_files.h"
 #include "lmr/frame/uo_child_frame.h"
 
@@ -35,16 +32,6 @@ CString InfoProfilePath() {
     return InfoSettingsFolder() + "Quillmere.ini";
 }
 
-// The bar rebuilds its information tree when the main window has one; none is made for it.
-void ReloadInfoTreeBar() {
-    CMainFrame* main = GetMainFrameObject();
-    if (main == nullptr || main->m_hWnd == nullptr)
-        return;
-    auto* bar = dynamic_cast<CDlgToolBarInfoTree*>(FindControlBar(main->GetBarMap(), kInfoTreeBarId));
-    if (bar != nullptr && bar->m_hWnd != nullptr)
-        bar->LoadTreeFromIni(bar->GetInfoTree(), kInfoTreeFileName, nullptr);
-}
-
 CString SiteUserNumber() {
     const SiteRecord& site = GetSharedSiteRecord();
     return CString(site.szUser, static_cast<int>(strnlen(site.szUser, sizeof site.szUser)));
@@ -65,7 +52,7 @@ void CUOChildFrame::RequestInfoServiceList(const CommNotifyRecord* record) {
     const CString pagePath = InfoSettingsFolder() + pageName;
     if (!std::filesystem::exists(platform::NativePath(static_cast<LPCSTR>(pagePath))))
         WriteReceivedFile(pagePath, kInfoPagePlaceholder);
-    ReloadInfoTreeBar();
+    ReloadInfoTree();
     CStringArray values;
     values.Add(SiteUserNumber());
     values.Add(stamp);
@@ -95,5 +82,5 @@ void CUOChildFrame::OnAccountServiceAnswer(const BYTE* answer, int length) {
 void CUOChildFrame::BuildInfoPage(const AccountFieldMap& reply) {
     if (BuildInfoPageFiles(reply, InfoGradeText(), InfoSettingsFolder(), InfoProfilePath()) ==
         InfoPageOutcome::Built)
-        ReloadInfoTreeBar();
+        ReloadInfoTree();
 }

@@ -40,7 +40,7 @@ void FillMarketGroupList(StockLinkParam* record) {
     const WORD group = w & 0xFFF0;
     if ((group >= 0x5110 && group <= 0x51E0) || (group >= 0x5220 && group <= 0x52E0))
         SetWorldIndexes(record, true);
-    else if ((w & 0xFF00) == 0x5100 || group == 0x5220)
+    else if ((w & 0xFF00) == 0x5100)
         SetWorldIndexes(record, false);
     else if (w == 0x4110)
         SetGroupList(record, {0x4110, 0x4180, 0x4190});

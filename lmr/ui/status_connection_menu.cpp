@@ -5,13 +5,11 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/ini_file.h"
 #include "lmr/frame/menu_filter.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/skinned_popup_menu.h"
 
 namespace {
-constexpr UINT kCommunicationSettingsCommand = 30022;
-// The page frame's reconnection of every channel.
-constexpr UINT kReconnectCommand = 30046;
 constexpr int kAllChannels = -1;
 } // namespace
 
@@ -32,7 +30,7 @@ void CUOStatusWnd::ShowConnectionMenu(CPoint point, CWnd* owner) {
         manager.ConnectOrDisconnect(kAllChannels);
         return;
     case kConnectionMenuSettings:
-        frame->SendMessage(WM_COMMAND, kCommunicationSettingsCommand);
+        frame->SendMessage(WM_COMMAND, kCommSettingsCommand);
         return;
     case kConnectionMenuReconnectAll:
         frame->SendMessage(WM_COMMAND, kReconnectCommand);

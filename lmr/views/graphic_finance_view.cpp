@@ -191,8 +191,12 @@ int CUOGraphicFinanceView::ExportData() {
 
 CUOGraphicFinanceFigure* CUOGraphicFinanceView::HitTestFigure(POINT point) const {
     CString text;
+    return HitTestFigure(point, text);
+}
+
+CUOGraphicFinanceFigure* CUOGraphicFinanceView::HitTestFigure(POINT point, CString& tip) const {
     for (const auto& figure : m_figures)
-        if (figure->GetTipText(text, point) != 0)
+        if (figure->GetTipText(tip, point) != 0)
             return figure.get();
     return nullptr;
 }
@@ -201,8 +205,7 @@ void CUOGraphicFinanceView::OnViewMouseMove(UINT flags, int x, int y) {
     CPoint point(x, y);
     DeviceToLogicalPoint(&point);
     CString text;
-    CUOGraphicFinanceFigure* figure = HitTestFigure(point);
-    if (figure == nullptr || figure->GetTipText(text, point) == 0) {
+    if (HitTestFigure(point, text) == nullptr) {
         CViewCutPage::OnViewMouseMove(flags, x, y);
         return;
     }

@@ -63,6 +63,8 @@ public:
     int ExportData() override;
     // The first shown figure whose rectangle holds the point, or null.
     CUOGraphicFinanceFigure* HitTestFigure(POINT point) const;
+    // The same, with the figure's tip text at the point.
+    CUOGraphicFinanceFigure* HitTestFigure(POINT point, CString& tip) const;
 
     int GetTitleHeight();
     int RequestData();

@@ -158,7 +158,6 @@ private:
     CViewInfo* m_content = nullptr;
     CToolBarXP m_toolBar;
     InfoAttachmentArray m_attachments;
-    int m_chosenAttachment = -1;
     std::vector<BYTE> m_sortAscending;
     InfoKeyMap m_readMarks;
     CString m_extraCaption;

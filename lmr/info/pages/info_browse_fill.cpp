@@ -88,7 +88,6 @@ int CDlgUOInfoDataBrowse::AddRow(std::unique_ptr<Row> row, const CString& text) 
 
 void CDlgUOInfoDataBrowse::ClearContent() {
     m_attachments.clear();
-    m_chosenAttachment = -1;
     if (m_content != nullptr)
         m_content->ShowInfoText("", 0, nullptr);
     if (m_titleLine.m_hWnd != nullptr)

@@ -215,7 +215,6 @@ void CDlgUOInfoDataBrowse::DownloadAttachment(int number) {
     }
     std::memset(reference, 0, kReferenceWidth);
     std::memcpy(reference, text.GetString(), std::min<size_t>(text.GetLength(), kReferenceWidth - 1));
-    m_chosenAttachment = chosen;
     // The attachment comes over the download dialog's own connection; an earlier one goes.
     if (g_attachmentDialog != nullptr)
         g_attachmentDialog->DestroyWindow();

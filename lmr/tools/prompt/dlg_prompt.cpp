@@ -10,6 +10,7 @@
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
 #include "platform/gdi/load_image.h"
+#include "platform/gdi/sys_metrics.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/input_api.h"
@@ -226,7 +227,10 @@ void CDlgPrompt::ShowWebContent(bool isAddress) {
             hidden->ShowWindow(SW_HIDE);
         }
     LayoutContent();
-    if (shown.width != -1 && shown.height != -1)
+    // The size comes from the notice's text: one that is no size on this screen keeps the dialog's.
+    const bool fits = shown.width > 0 && shown.width <= ::GetSystemMetrics(SM_CXSCREEN) && shown.height > 0 &&
+                      shown.height <= ::GetSystemMetrics(SM_CYSCREEN);
+    if (fits)
         SetWindowPos(nullptr, 0, 0, shown.width, shown.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
