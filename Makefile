@@ -11,7 +11,7 @@ export CCACHE_NOHASHDIR := 1
 # Test programs use precompiled headers, which ccache caches only with these relaxations.
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: run test tour bench fuzz packages
+.PHONY: run test tour bench fuzz packages reach
 
 packages:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -29,8 +29,10 @@ run: packages
 	cmake --build build/release -j $(JOBS) --target lmr demo_market
 	tools/run_lmr.sh build/release/dist
 
+TEST_TREE := cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DLMR_SANITIZE=ON -DLMR_DEMO_TRUST=ON
+
 test: packages
-	cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DLMR_SANITIZE=ON -DLMR_DEMO_TRUST=ON
+	$(TEST_TREE)
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
@@ -42,6 +44,18 @@ tour: packages
 	cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DLMR_DEMO_TRUST=ON
 	cmake --build build/release -j $(JOBS) --target lmr Tour demo_market
 	tools/tour/run_tour.sh build/release/dist build/tour
+
+# The product functions that no deliverable reaches, by source file and class, read from the link
+# maps of the sanitized tree's deliverables (after make test only the check runs). Fails on one that
+# neither tools/reach/allowed.txt nor tools/reach/pending.txt names, and on an entry of either list
+# that names nothing unreached any more.
+REACH_PRODUCT := lmr common formix recv rorovozi inkpane
+reach: packages
+	$(TEST_TREE)
+	cmake --build build/test -j $(JOBS) --target lmr Formix Recv Rorovozi Inkpane reach
+	build/test/tools/reach/reach --source . --build build/test $(addprefix --product ,$(REACH_PRODUCT)) \
+	    --fixtures testdata --fixtures probe_module \
+	    --allowed tools/reach/allowed.txt --pending tools/reach/pending.txt build/test/reach/*.map
 
 bench: packages
 	cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DLMR_BENCH=ON

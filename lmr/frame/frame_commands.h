@@ -17,6 +17,8 @@ struct FrameCommand {
 
 // Keys and commands handed to the page, and the commands that end without any effect.
 std::span<const FrameCommand> ForwardingCommands();
+// What the commands that end without any visible action run.
+CommandResult WithoutEffect(const CommandContext& context);
 // The main window, its bars and the tray menu.
 std::span<const FrameCommand> WindowCommands();
 // The colour styles and the restoring of the colour and font templates.

@@ -96,9 +96,13 @@ CommandResult SendCommandKey(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+} // namespace
+
 CommandResult WithoutEffect(const CommandContext&) {
     return CommandResult::Taken;
 }
+
+namespace {
 
 CommandResult StartPanning(const CommandContext& context) {
     if (context.page != nullptr)

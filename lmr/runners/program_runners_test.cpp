@@ -5,6 +5,7 @@
 
 #include "common/store/column_dictionary_hook.h"
 #include "lmr/chart/cut_kline.h"
+#include "lmr/frame/frame_commands.h"
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/view_multi.h"
@@ -35,11 +36,16 @@
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_test_util.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/accelerators.h"
 #include "platform/window/menu.h"
+#include "tools/reach/reach_lists.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,6 +86,99 @@ TEST_F(ProgramRunnersTest, EveryEnabledCommandHasSomethingBehindIt) {
     for (const std::string& line : idle)
         std::cout << "  " << line << "\n";
     EXPECT_TRUE(frame->commands.empty()) << "updating runs no command";
+}
+
+// The ids that something of the program sends as commands: the items of the main menu as its pop-ups
+// fill in when opened, of every menu the program registers, the keys of every accelerator table, the
+// shipped chart pages' top buttons that hand their id to the page frame and the shipped buttons of the
+// title strip.
+std::set<UINT> SentCommands(CMenu* bar) {
+    std::set<UINT> sent;
+    const auto add = [&](CMenu*, int, UINT id) { sent.insert(id); };
+    main_menu_testing::VisitCommands(bar, add);
+    for (UINT id = 1; id <= 0xFFFF; ++id) {
+        CMenu menu;
+        if (menu.LoadMenu(id))
+            main_menu_testing::VisitCommands(&menu, add);
+        if (HACCEL keys = ::LoadAccelerators(nullptr, MAKEINTRESOURCE(id))) {
+            std::vector<ACCEL> entries(static_cast<size_t>(::CopyAcceleratorTable(keys, nullptr, 0)));
+            ::CopyAcceleratorTable(keys, entries.data(), static_cast<int>(entries.size()));
+            for (const ACCEL& entry : entries)
+                sent.insert(entry.cmd);
+            ::DestroyAcceleratorTable(keys);
+        }
+    }
+    // "picture or text,kind,id,...": a top button of kind 512 and a title strip button of kind 0 send
+    // their id as a command.
+    const auto addButtons = [&](const CString& file, const CStringArray& sections, unsigned commandKind) {
+        for (INT_PTR section = 0; section < sections.GetSize(); ++section) {
+            CStringArray values;
+            ReadIniKeyValues(sections[section], values, file);
+            for (INT_PTR i = 0; i < values.GetSize(); ++i) {
+                unsigned kind = 0, id = 0;
+                if (std::sscanf(values[i].GetString(), "%*[^,],%u,%u", &kind, &id) == 2 &&
+                    kind == commandKind)
+                    sent.insert(id);
+            }
+        }
+    };
+    CStringArray topButtons;
+    topButtons.Add("分时-顶部标签按钮");
+    topButtons.Add("技术-顶部标签按钮");
+    addButtons(LMR_RUNTIME_DIR "/Setting/AdvanceFile.cfg", topButtons, 512);
+    const CString titleStrip = LMR_RUNTIME_DIR "/Setting/TopTitleButton.cfg";
+    CStringArray titleSections;
+    ListIniSections(titleStrip, titleSections);
+    addButtons(titleStrip, titleSections, 0);
+    return sent;
+}
+
+// The commands that the reach check's lists name: allowed.txt with the reason each stays as it is,
+// pending.txt with the way in that it is still to get.
+std::map<UINT, std::string> NamedCommands() {
+    std::map<UINT, std::string> commands;
+    std::vector<std::string> faults;
+    std::ifstream allowed(REACH_ALLOWED_LIST);
+    for (const AllowedEntry& entry : ReadAllowedList(allowed, faults))
+        if (entry.command != 0)
+            commands[entry.command] = entry.reason;
+    std::ifstream pending(REACH_PENDING_LIST);
+    for (const PendingEntry& entry : ReadPendingList(pending, faults))
+        if (entry.command != 0)
+            commands[entry.command] = "still to be sent by " + entry.signature;
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    return commands;
+}
+
+// A command that ends without doing anything, and a command carried out that nothing sends, are
+// each named in the reach check's lists: allowed with the reason, or pending with the way in it is to
+// get; a command entry there that is neither fails.
+TEST_F(ProgramRunnersTest, EveryCommandThatDoesNothingOrThatNothingSendsIsNamedWithItsReason) {
+    std::vector<std::string> idle;
+    WalkBar(&idle);
+    const std::set<UINT> sent = SentCommands(Bar());
+    std::map<UINT, std::string> found; // id, what it is
+    for (UINT id = 1; id <= 0xFFFF; ++id) {
+        const FrameCommand* command = FindFrameCommand(id);
+        if (command != nullptr && command->run == &WithoutEffect)
+            found[id] = "does nothing";
+        else if ((command != nullptr || HasCommandRunner(id)) && sent.count(id) == 0)
+            found[id] = command != nullptr ? "sent by nothing (frame)" : "sent by nothing (runner)";
+    }
+    const std::map<UINT, std::string> named = NamedCommands();
+    std::cout << "Commands that do nothing or that nothing sends (" << found.size() << "):\n";
+    for (const auto& [id, what] : found) {
+        const auto reason = named.find(id);
+        std::cout << "  " << id << " " << CommandCaption(id) << ": " << what << "; "
+                  << (reason != named.end() ? reason->second : "NOT NAMED") << "\n";
+        EXPECT_NE(reason, named.end())
+            << id << " " << what << ": give it its way in, or name it with its reason in "
+            << REACH_ALLOWED_LIST;
+    }
+    for (const auto& [id, reason] : named)
+        EXPECT_EQ(found.count(id), 1u)
+            << "command " << id << " of the reach lists does something and is sent now: "
+            << "take its line out";
 }
 
 TEST_F(ProgramRunnersTest, TheCommandsOfTheProgramsWindowsAreEnabled) {
