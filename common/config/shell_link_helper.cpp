@@ -1,6 +1,7 @@
 #include "common/config/shell_link_helper.h"
 
 #include "common/config/process_snapshot.h"
+#include "common/messages/registered_messages.h"
 
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
@@ -122,7 +123,7 @@ int CShellLinkHelper::Launch(const CString& file, const CString& parameters, con
 }
 
 HWND CShellLinkHelper::FindProcessWindow(DWORD processId, int flags, LPCSTR className) {
-    const UINT shareMessage = ::RegisterWindowMessage("AllProgramShareMsg");
+    const UINT shareMessage = messages::AllProgramShareMessage();
     for (HWND hwnd : TopLevelWindows(processId)) {
         if (className != nullptr) {
             char name[1024] = {};

@@ -10,6 +10,7 @@
 #include "common/formula/selection_conditions.h"
 #include "common/formula/stock_area.h"
 #include "common/messages/carrier_codes.h"
+#include "common/messages/carrier_values.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/resting_state.h"
 #include "platform/base/win_time.h"
@@ -27,8 +28,6 @@ constexpr WPARAM kCompleteNotice = 1;
 constexpr WPARAM kCancelledNotice = 3;
 constexpr LONG kBlockByName = -1;
 constexpr LONG kIndicatorItem = 1;
-// Progress values from this on count the block phase.
-constexpr LPARAM kBlockPhase = 100;
 constexpr char kAllBlocks[] = "所有板块";
 
 template <class Record> void DeleteAll(CArray<Record*, Record*>& records) {
@@ -141,9 +140,8 @@ bool ShowStatisticsProgress(LPARAM value) {
         TellClient(kCancelledNotice, 0);
         return false;
     }
-    const bool blockPhase = value >= kBlockPhase;
-    StatisticsProgressSlot().Show(blockPhase ? "板块统计..." : "单股计算...",
-                                  static_cast<float>(blockPhase ? value - kBlockPhase : value) / 100.0f);
+    const BlockProgressStep step = BlockProgressOf(value);
+    StatisticsProgressSlot().Show(step.text, static_cast<float>(step.percent) / 100.0f);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/main_frame.h"
 
+#include "common/messages/carrier_values.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/window_api.h"
 
@@ -93,9 +94,9 @@ void OpenCalculationProgress(int mode) {
 void ShowCalculationProgress(int done, int total) {
     if (total == 0)
         return;
-    CString text;
-    text.Format("进行中: %i / %i", done, total);
-    CalculationProgressSlot().Show(text, static_cast<float>(static_cast<double>(done) / total));
+    CalculationProgressSlot().Show(
+        CalculationProgressText(static_cast<DWORD>(done), static_cast<DWORD>(total)).c_str(),
+        static_cast<float>(static_cast<double>(done) / total));
 }
 
 void CloseCalculationProgress() {

@@ -15,7 +15,6 @@
 #include "common/formula/stock_link_param.h"
 #include "common/formula/symbol_table.h"
 #include "common/messages/registered_messages.h"
-#include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/accelerators.h"
 #include "platform/window/hot_keys.h"
@@ -23,7 +22,6 @@
 #include "platform/window/message_map.h"
 #include "platform/window/view.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,10 +29,6 @@ namespace {
 BOOL g_alwaysOnTop = FALSE;
 HWND g_chatWindow = nullptr;
 const CMapStringToPtr* g_fieldDictionary = nullptr;
-
-// "Compile Drag Data" that opens the instrument of a record on the active page.
-constexpr WPARAM kOpenStockDrag = 0x1000;
-constexpr int kOpenStockCodeDigits = 6;
 
 bool KeyDown(int vk) {
     return (::GetKeyState(vk) & 0x8000) != 0;
@@ -258,18 +252,7 @@ LRESULT CMainFrame::OnRavoPageMsg(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CMainFrame::OnOpenStockByCode(WPARAM wParam, LPARAM) {
     CWnd* page = ActivePageWindow();
-    if (page == nullptr)
-        return 0;
-    char code[32];
-    std::snprintf(code, sizeof code, "%0*lX", kOpenStockCodeDigits, static_cast<unsigned long>(wParam));
-    PageOpenParam record;
-    record.Reset();
-    if (StockUserInfo* stock = FindStockByCode(code, 0, SearchByCode, FALSE)) {
-        record.code = stock->code;
-        page->SendMessage(messages::CompileDragDataMessage(), kOpenStockDrag,
-                          reinterpret_cast<LPARAM>(&record));
-    }
-    return 0;
+    return page != nullptr ? OpenStockByCode(page->m_hWnd, m_hWnd, wParam) : 0;
 }
 
 BOOL CMainFrame::OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct) {

@@ -23,12 +23,12 @@
 #include "common/config/web_address.h"
 #include "common/controls/gbk_text_cut.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/carrier_values.h"
 #include "common/messages/drag_request_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/native_path.h"
 #include "platform/base/processes.h"
-#include "platform/base/text_conversion.h"
 #include "platform/window/input_api.h"
 
 #include <algorithm>
@@ -149,23 +149,6 @@ void OpenInformationFile(const CString& title) {
         return;
     }
     WriteRunLog("资讯文件不在资讯目录中,不打开:" + title);
-}
-
-// A name the sender wrote in wide characters, as GBK over the name field.
-void TakeWideName(PageOpenParam* record) {
-    const auto* wide = reinterpret_cast<LPCWSTR>(record->name);
-    const int characters =
-        static_cast<int>(std::char_traits<char16_t>::length(wide) < PageOpenParam::kNameSize / 2
-                             ? std::char_traits<char16_t>::length(wide)
-                             : PageOpenParam::kNameSize / 2);
-    char text[PageOpenParam::kNameSize * 2] = {};
-    const int length =
-        WideCharToMultiByte(CP_ACP, 0, wide, characters, text, sizeof text - 1, nullptr, nullptr);
-    if (length <= 0)
-        return;
-    const std::string cut =
-        CutGbkText(std::string_view(text, static_cast<size_t>(length)), PageOpenParam::kNameSize - 1);
-    record->SetName(cut.c_str());
 }
 
 } // namespace
@@ -427,7 +410,8 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
     case kDragWidePeriodName:
         if (record == nullptr)
             return 0;
-        TakeWideName(record);
+        // The sender wrote the name in wide characters: GBK over the name field, read within it.
+        ConvertWideNameField(record->name, sizeof record->name);
         return OnCompileDragData(kDragPeriodName, item);
     case kDragMarketReport:
         if (record != nullptr)

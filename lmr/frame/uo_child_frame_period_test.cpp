@@ -22,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace platform::testing;
@@ -166,6 +169,31 @@ TEST_F(FramePeriodDragTest, APeriodNameSelectsTheFirstPeriodTextItHolds) {
     for (const auto& c : cases) {
         EXPECT_EQ(DragPeriod(c.name), 0) << c.name;
         EXPECT_EQ(PeriodOfPane(PaneOf(0)), c.period) << c.name;
+    }
+}
+
+// The same names written in 16-bit characters, as a sender that works with wide texts hands them over;
+// a name that fills the field to its end is read within it.
+TEST_F(FramePeriodDragTest, AWidePeriodNameSelectsThePeriodItsTextNames) {
+    frame->SetPageView(ChartPage<CViewCutPage>(frame, 6));
+    const auto dragWide = [&](std::u16string name) {
+        PageOpenParam item;
+        item.Reset();
+        name.resize(std::min(name.size(), sizeof item.name / sizeof(char16_t)));
+        std::memcpy(item.name, name.data(), name.size() * sizeof(char16_t));
+        return frame->SendMessage(messages::CompileDragDataMessage(), 4119, reinterpret_cast<LPARAM>(&item));
+    };
+    const struct {
+        std::u16string name;
+        int period;
+    } cases[] = {
+        {u"周周期", 7},
+        {u"3分钟K线", 15},
+        {u"年周期" + std::u16string(200, u'期'), 14},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dragWide(c.name), 0);
+        EXPECT_EQ(PeriodOfPane(PaneOf(0)), c.period);
     }
 }
 
