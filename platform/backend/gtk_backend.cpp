@@ -78,13 +78,13 @@ gboolean onButton(GtkWidget* widget, GdkEventButton* event, GtkBackend::NativeWi
     matchHeldButtons(event->state);
     if (UINT down = buttonDownMessage(event->button))
         InjectMouse(event->type == GDK_BUTTON_PRESS ? down : down + 1,
-                    screenPoint(native->hwnd, event->x, event->y));
+                    screenPoint(native->hwnd, event->x, event->y), 0, native->hwnd);
     return TRUE;
 }
 
 gboolean onMotion(GtkWidget*, GdkEventMotion* event, GtkBackend::NativeWindow* native) {
     matchHeldButtons(event->state);
-    InjectMouse(WM_MOUSEMOVE, screenPoint(native->hwnd, event->x, event->y));
+    InjectMouse(WM_MOUSEMOVE, screenPoint(native->hwnd, event->x, event->y), 0, native->hwnd);
     return TRUE;
 }
 
@@ -95,7 +95,7 @@ gboolean onScroll(GtkWidget*, GdkEventScroll* event, GtkBackend::NativeWindow* n
     else if (event->direction == GDK_SCROLL_DOWN)
         delta = -WHEEL_DELTA;
     if (delta)
-        InjectMouse(WM_MOUSEWHEEL, screenPoint(native->hwnd, event->x, event->y), delta);
+        InjectMouse(WM_MOUSEWHEEL, screenPoint(native->hwnd, event->x, event->y), delta, native->hwnd);
     return TRUE;
 }
 
