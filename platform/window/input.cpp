@@ -541,6 +541,7 @@ HWND SetActiveWindow(HWND hwnd) {
         SendMessage(lostFocus, WM_KILLFOCUS, 0, 0);
     if (hwnd) {
         BringWindowToTop(hwnd);
+        CurrentBackend().WindowActivated(hwnd);
         SendMessage(hwnd, WM_NCACTIVATE, TRUE, 0);
         SendMessage(hwnd, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, IsIconic(hwnd)), reinterpret_cast<LPARAM>(old));
         platform::FlashingWindowActivated(hwnd);

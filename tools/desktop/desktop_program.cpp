@@ -1,7 +1,10 @@
 #include "tools/desktop/desktop_program.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -69,6 +72,14 @@ DesktopProgram::DesktopProgram(DesktopSession& desktop, Options options) : deskt
 }
 
 DesktopProgram::~DesktopProgram() {
+    // A failed test leaves the screen as it was for the one who looks into it, in its working folder.
+    if (::testing::Test::HasFailure() && desktop_.Ready()) {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string picture = std::string("desktop-failure-") + test->name() + ".png";
+        desktop_.Picture().WritePng(picture);
+        std::fprintf(stderr, "the screen at the failure: %s\n%s\n", (fs::current_path() / picture).c_str(),
+                     Output().c_str());
+    }
     if (pid_ > 0 || demoPid_ > 0)
         Stop();
     if (!folder_.empty()) {
@@ -96,9 +107,13 @@ bool DesktopProgram::prepareFolder(bool quietStart) {
     for (const char* name : {"UserDefineIndex", "DemoCa", "DemoContent", "ExternExeProgram"})
         if (fs::exists(tree / name))
             fs::copy(tree / name, program / name, fs::copy_options::recursive, ec);
-    if (quietStart)
+    if (quietStart) {
         std::ofstream(program / "Setting" / "UserSeting" / "UserSeting.ini", std::ios::app | std::ios::binary)
             << "[弹窗]\r\n时间戳=4102444800\r\n";
+        // The report page's help overlay, as a user who has seen it once.
+        std::ofstream(program / "Setting" / "UserSeting" / "HelpPriceView.ini", std::ios::binary)
+            << "[智能提醒]\r\n报价表=0\r\n";
+    }
     return fs::exists(program / "lmr");
 }
 
@@ -130,6 +145,29 @@ std::optional<DesktopWindow> DesktopProgram::MainWindow(int waitMs) const {
         },
         waitMs);
     return main;
+}
+
+bool DesktopProgram::SettleStart(int waitMs) {
+    const std::optional<DesktopWindow> main = MainWindow(waitMs);
+    if (!main)
+        return false;
+    constexpr auto kQuiet = std::chrono::seconds(5);
+    auto alone = std::chrono::steady_clock::now();
+    return desktop_.WaitUntil(
+               [&] {
+                   for (const DesktopWindow& window : desktop_.Windows())
+                       if (window.managed && window.id != main->id && !window.title.empty()) {
+                           desktop_.Click(CaptionCrossOf(window.rect));
+                           alone = std::chrono::steady_clock::now();
+                           // A closed pop-up may bring the next: each gets the time to come up.
+                           desktop_.WaitUntil(
+                               [&] { return !desktop_.FindWindow(window.title) || !Running(); }, 5000);
+                           return false;
+                       }
+                   return std::chrono::steady_clock::now() - alone > kQuiet || !Running();
+               },
+               waitMs) &&
+           Running();
 }
 
 std::string DesktopProgram::Output() const {

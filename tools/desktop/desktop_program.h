@@ -22,12 +22,20 @@ using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
 using platform::testing::kDesktopWaitMs;
 
+constexpr int kStartWaitMs = 4 * kDesktopWaitMs;
+
+// The cross of a caption the program draws: at the top right corner of its window.
+inline POINT CaptionCrossOf(const RECT& window) {
+    return POINT{window.right - 14, window.top + 12};
+}
+
 class DesktopProgram {
 public:
     struct Options {
         std::vector<std::string> arguments{"/StartAutoConnect"};
         bool demoMarket = true;
-        // The start-up notice stays away, as a user's "3日内不再显示" keeps it.
+        // The start-up notice and the report's help overlay stay away, as for a user who has seen
+        // them ("3日内不再显示").
         bool quietStart = true;
     };
     explicit DesktopProgram(DesktopSession& desktop) : DesktopProgram(desktop, Options{}) {}
@@ -42,8 +50,13 @@ public:
     const std::string& Folder() const { return folder_; }
     bool Running() const { return desktop_.Running(pid_); }
 
-    // The main window once it is mapped; the start's own modal (the tip of the day) is still up.
-    std::optional<DesktopWindow> MainWindow(int waitMs = kDesktopWaitMs) const;
+    // The main window once it is mapped; the start's own modal (the tip of the day) is still up. A
+    // sanitized start on a loaded machine takes minutes.
+    std::optional<DesktopWindow> MainWindow(int waitMs = kStartWaitMs) const;
+    // Puts the start's pop-ups away as a user does, with the cross of each caption, until no titled
+    // window but the main window has shown for a few seconds; false when that never comes within
+    // the bound.
+    bool SettleStart(int waitMs = kStartWaitMs);
     // What the program wrote on its standard output and error.
     std::string Output() const;
     // Ends the program as the desktop's end of session does, then the demo market; the program's
