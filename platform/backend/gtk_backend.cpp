@@ -155,17 +155,17 @@ gboolean onMap(GtkWidget*, GdkEvent*, GtkBackend::NativeWindow* native) {
 
 // The shown, enabled window that a disabled window's modal state leaves the keyboard to: the
 // highest enabled window it owns.
+BOOL CALLBACK findEnabledPopup(HWND window, LPARAM lParam) {
+    auto& [owner, found] = *reinterpret_cast<std::pair<HWND, HWND>*>(lParam);
+    if (GetWindow(window, GW_OWNER) != owner || !IsWindowVisible(window) || !IsWindowEnabled(window))
+        return TRUE;
+    found = window;
+    return FALSE;
+}
+
 HWND enabledPopupOf(HWND owner) {
     std::pair<HWND, HWND> search{owner, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM lParam) -> BOOL {
-            auto& [wanted, found] = *reinterpret_cast<std::pair<HWND, HWND>*>(lParam);
-            if (GetWindow(window, GW_OWNER) != wanted || !IsWindowVisible(window) || !IsWindowEnabled(window))
-                return TRUE;
-            found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    EnumWindows(&findEnabledPopup, reinterpret_cast<LPARAM>(&search));
     return search.second;
 }
 

@@ -33,7 +33,8 @@ TEST_F(WindowInputOwnProcess, TheStartsMessageBoxClosesWithItsCross) {
 
 // The formula manager the menu opens over the chart takes the clicks on its tabs and Escape.
 TEST_F(WindowInputOwnProcess, ClicksAndEscapeReachTheModalDialogOverTheChart) {
-    DesktopProgram lmr(desktop);
+    // Offline, from the local store: no notice or advert of the market takes the activation meanwhile.
+    DesktopProgram lmr(desktop, {.arguments = {}, .demoMarket = false});
     ASSERT_TRUE(lmr.Started()) << lmr.Failure();
     ASSERT_TRUE(lmr.SettleStart());
     const auto main = lmr.MainWindow();
