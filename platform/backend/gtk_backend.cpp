@@ -73,9 +73,12 @@ gboolean onButton(GtkWidget* widget, GdkEventButton* event, GtkBackend::NativeWi
     // Double clicks are made by the window system from the timing of single ones.
     if (event->type != GDK_BUTTON_PRESS && event->type != GDK_BUTTON_RELEASE)
         return TRUE;
-    // A press on our own windows takes the keys back from an embedded page that had them.
-    if (event->type == GDK_BUTTON_PRESS && GTK_IS_WINDOW(widget))
+    // A press on our own windows takes the keys back from an embedded page that had them; what the
+    // user does now outdates any focus the program asked for before.
+    if (event->type == GDK_BUTTON_PRESS && GTK_IS_WINDOW(widget)) {
         gtk_window_set_focus(GTK_WINDOW(widget), nullptr);
+        native->backend->ForgetFocusAsked(nullptr);
+    }
     matchHeldButtons(event->state);
     if (UINT down = buttonDownMessage(event->button))
         InjectMouse(event->type == GDK_BUTTON_PRESS ? down : down + 1,
@@ -294,6 +297,7 @@ void GtkBackend::create(HWND hwnd, bool popup, HWND owner) {
 
 void GtkBackend::WindowDestroyed(HWND hwnd) {
     RunOnGtkThread([this, hwnd] {
+        ForgetFocusAsked(hwnd);
         auto it = windows_.find(hwnd);
         if (it == windows_.end())
             return;
@@ -323,6 +327,7 @@ void GtkBackend::WindowShown(HWND hwnd, bool shown) {
             gtk_widget_show(widget);
         } else {
             gtk_widget_hide(widget);
+            ForgetFocusAsked(hwnd); // a hidden window never gets the focus it was to get
         }
     });
 }
@@ -349,6 +354,11 @@ void GtkBackend::WindowActivated(HWND hwnd) {
         if (NativeWindow* native = find(hwnd))
             askForFocus(*native);
     });
+}
+
+void GtkBackend::ForgetFocusAsked(HWND hwnd) {
+    if (hwnd == nullptr || focusAsked_ == hwnd)
+        focusAsked_ = nullptr;
 }
 
 // A window the program activated before it was mapped gets the keyboard once it is.

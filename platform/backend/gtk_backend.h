@@ -74,6 +74,8 @@ public:
     // The window manager gave a window the keyboard (GTK thread), or mapped one.
     void FocusedByDisplay(const NativeWindow& native);
     void Mapped(const NativeWindow& native);
+    // The focus asked for the window (any window for null) is no longer waited for.
+    void ForgetFocusAsked(HWND hwnd);
 
     // What the clipboard callbacks of GTK need.
     ClipboardContents PublishedClipboard() const;
