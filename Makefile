@@ -11,7 +11,7 @@ export CCACHE_NOHASHDIR := 1
 # Test programs use precompiled headers, which ccache caches only with these relaxations.
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: run test tour bench fuzz packages reach
+.PHONY: run test tour bench fuzz packages reach desktop-test
 
 packages:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -35,6 +35,13 @@ test: packages
 	$(TEST_TREE)
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+# The desktop tests alone (make test runs them too): the sanitized tree's programs, each test on an X
+# server and window manager of its own (Xvfb, openbox), worked by X input and pictured by the X server.
+desktop-test: packages
+	$(TEST_TREE)
+	cmake --build build/test -j $(JOBS) --target desktop_test
+	cd build/test && ctest -L desktop --output-on-failure -j $(JOBS)
 
 # The picture tour of the optimised tree: the demo market standing still on a fixed seed and date,
 # lmr headless on the tour's clock, every menu command, page, key and pop-up menu walked; pictures,

@@ -9,6 +9,7 @@
 #include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"
+#include "platform/window/window_api.h"
 
 namespace platform {
 namespace {
@@ -72,19 +73,22 @@ gboolean onButton(GtkWidget* widget, GdkEventButton* event, GtkBackend::NativeWi
     // Double clicks are made by the window system from the timing of single ones.
     if (event->type != GDK_BUTTON_PRESS && event->type != GDK_BUTTON_RELEASE)
         return TRUE;
-    // A press on our own windows takes the keys back from an embedded page that had them.
-    if (event->type == GDK_BUTTON_PRESS && GTK_IS_WINDOW(widget))
+    // A press on our own windows takes the keys back from an embedded page that had them; what the
+    // user does now outdates any focus the program asked for before.
+    if (event->type == GDK_BUTTON_PRESS && GTK_IS_WINDOW(widget)) {
         gtk_window_set_focus(GTK_WINDOW(widget), nullptr);
+        native->backend->ForgetFocusAsked(nullptr);
+    }
     matchHeldButtons(event->state);
     if (UINT down = buttonDownMessage(event->button))
         InjectMouse(event->type == GDK_BUTTON_PRESS ? down : down + 1,
-                    screenPoint(native->hwnd, event->x, event->y));
+                    screenPoint(native->hwnd, event->x, event->y), 0, native->hwnd);
     return TRUE;
 }
 
 gboolean onMotion(GtkWidget*, GdkEventMotion* event, GtkBackend::NativeWindow* native) {
     matchHeldButtons(event->state);
-    InjectMouse(WM_MOUSEMOVE, screenPoint(native->hwnd, event->x, event->y));
+    InjectMouse(WM_MOUSEMOVE, screenPoint(native->hwnd, event->x, event->y), 0, native->hwnd);
     return TRUE;
 }
 
@@ -95,7 +99,7 @@ gboolean onScroll(GtkWidget*, GdkEventScroll* event, GtkBackend::NativeWindow* n
     else if (event->direction == GDK_SCROLL_DOWN)
         delta = -WHEEL_DELTA;
     if (delta)
-        InjectMouse(WM_MOUSEWHEEL, screenPoint(native->hwnd, event->x, event->y), delta);
+        InjectMouse(WM_MOUSEWHEEL, screenPoint(native->hwnd, event->x, event->y), delta, native->hwnd);
     return TRUE;
 }
 
@@ -138,11 +142,34 @@ void onCommit(GtkIMContext*, gchar* text, GtkBackend::NativeWindow* native) {
 }
 
 gboolean onFocus(GtkWidget*, GdkEventFocus* event, GtkBackend::NativeWindow* native) {
-    if (event->in)
+    if (event->in) {
         gtk_im_context_focus_in(native->im);
-    else
+        native->backend->FocusedByDisplay(*native);
+    } else {
         gtk_im_context_focus_out(native->im);
+    }
     return FALSE;
+}
+
+gboolean onMap(GtkWidget*, GdkEvent*, GtkBackend::NativeWindow* native) {
+    native->backend->Mapped(*native);
+    return FALSE;
+}
+
+// The shown, enabled window that a disabled window's modal state leaves the keyboard to: the
+// highest enabled window it owns.
+BOOL CALLBACK findEnabledPopup(HWND window, LPARAM lParam) {
+    auto& [owner, found] = *reinterpret_cast<std::pair<HWND, HWND>*>(lParam);
+    if (GetWindow(window, GW_OWNER) != owner || !IsWindowVisible(window) || !IsWindowEnabled(window))
+        return TRUE;
+    found = window;
+    return FALSE;
+}
+
+HWND enabledPopupOf(HWND owner) {
+    std::pair<HWND, HWND> search{owner, nullptr};
+    EnumWindows(&findEnabledPopup, reinterpret_cast<LPARAM>(&search));
+    return search.second;
 }
 
 gboolean onDelete(GtkWidget*, GdkEvent*, GtkBackend::NativeWindow* native) {
@@ -232,10 +259,15 @@ void GtkBackend::WindowCreated(HWND hwnd) {
 
 void GtkBackend::create(HWND hwnd, bool popup, HWND owner) {
     auto native = std::make_unique<NativeWindow>();
+    native->backend = this;
     native->hwnd = hwnd;
+    native->popup = popup;
     GtkWidget* widget = gtk_window_new(popup ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
     native->widget = widget;
     gtk_window_set_decorated(GTK_WINDOW(widget), FALSE);
+    // The program decides which window is active, as it shows or activates one; the window manager
+    // hands a window the keyboard when the program asks (or the user clicks it), not when it maps.
+    gtk_window_set_focus_on_map(GTK_WINDOW(widget), FALSE);
     gtk_widget_set_app_paintable(widget, TRUE);
     gtk_widget_add_events(widget, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
                                       GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
@@ -253,6 +285,7 @@ void GtkBackend::create(HWND hwnd, bool popup, HWND owner) {
     connect(widget, "focus-in-event", onFocus, data);
     connect(widget, "focus-out-event", onFocus, data);
     connect(widget, "delete-event", onDelete, data);
+    connect(widget, "map-event", onMap, data);
     gtk_widget_realize(widget);
     native->im = gtk_im_multicontext_new();
     gtk_im_context_set_client_window(native->im, gtk_widget_get_window(widget));
@@ -264,6 +297,7 @@ void GtkBackend::create(HWND hwnd, bool popup, HWND owner) {
 
 void GtkBackend::WindowDestroyed(HWND hwnd) {
     RunOnGtkThread([this, hwnd] {
+        ForgetFocusAsked(hwnd);
         auto it = windows_.find(hwnd);
         if (it == windows_.end())
             return;
@@ -293,6 +327,7 @@ void GtkBackend::WindowShown(HWND hwnd, bool shown) {
             gtk_widget_show(widget);
         } else {
             gtk_widget_hide(widget);
+            ForgetFocusAsked(hwnd); // a hidden window never gets the focus it was to get
         }
     });
 }
@@ -304,6 +339,49 @@ void GtkBackend::WindowKeptAbove(HWND hwnd, bool above) {
         if (GtkWidget* widget = WidgetOf(hwnd))
             gtk_window_set_keep_above(GTK_WINDOW(widget), above);
     });
+}
+
+void GtkBackend::askForFocus(const NativeWindow& native) {
+    GdkWindow* window = gtk_widget_get_window(native.widget);
+    if (native.popup || !window || !gtk_widget_get_mapped(native.widget))
+        return;
+    focusAsked_ = native.hwnd;
+    gdk_window_focus(window, GDK_CURRENT_TIME);
+}
+
+void GtkBackend::WindowActivated(HWND hwnd) {
+    RunOnGtkThread([this, hwnd] {
+        if (NativeWindow* native = find(hwnd))
+            askForFocus(*native);
+    });
+}
+
+void GtkBackend::ForgetFocusAsked(HWND hwnd) {
+    if (hwnd == nullptr || focusAsked_ == hwnd)
+        focusAsked_ = nullptr;
+}
+
+// A window the program activated before it was mapped gets the keyboard once it is.
+void GtkBackend::Mapped(const NativeWindow& native) {
+    if (GetForegroundWindow() == native.hwnd)
+        askForFocus(native);
+}
+
+// The user (or the window manager) gave a window the keyboard: the program activates it, as it
+// does a window clicked. A disabled window with a modal window of its own passes it to that one.
+void GtkBackend::FocusedByDisplay(const NativeWindow& native) {
+    if (focusAsked_ != nullptr && focusAsked_ != native.hwnd)
+        return;
+    focusAsked_ = nullptr;
+    const HWND hwnd = native.hwnd;
+    // Windows of the other user-interface threads are activated on their own threads' terms.
+    if (!IsWindow(hwnd) || !IsWindowVisible(hwnd) || GetForegroundWindow() == hwnd ||
+        GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId())
+        return;
+    if (IsWindowEnabled(hwnd))
+        SetActiveWindow(hwnd);
+    else if (HWND modal = enabledPopupOf(hwnd))
+        SetActiveWindow(modal);
 }
 
 // A window shown later covers one shown before; this puts the window back on top of its band.

@@ -21,8 +21,10 @@ class GtkBackend : public Backend {
 public:
     // One per top-level window; lives on the GTK thread.
     struct NativeWindow {
+        GtkBackend* backend = nullptr;
         HWND hwnd = nullptr;
         GtkWidget* widget = nullptr;
+        bool popup = false; // placed and stacked by us alone; the window manager never focuses it
         GtkIMContext* im = nullptr;
         // Text the input method committed while it was given a key (see the key handler).
         bool filtering = false;
@@ -43,6 +45,7 @@ public:
     void WindowKeptAbove(HWND hwnd, bool above) override;
     void WindowFullScreen(HWND hwnd, bool fullScreen) override;
     void WindowRaised(HWND hwnd) override;
+    void WindowActivated(HWND hwnd) override;
     void WindowShaped(HWND hwnd, const std::vector<RECT>& shape) override;
     void WindowAttention(HWND hwnd, bool attention) override;
     void CursorChanged(HCURSOR cursor) override;
@@ -68,6 +71,12 @@ public:
     // The status icon of a notification-area icon (GTK thread only; null when it has none).
     GtkStatusIcon* TrayIconOf(HWND window, UINT id) const;
 
+    // The window manager gave a window the keyboard (GTK thread), or mapped one.
+    void FocusedByDisplay(const NativeWindow& native);
+    void Mapped(const NativeWindow& native);
+    // The focus asked for the window (any window for null) is no longer waited for.
+    void ForgetFocusAsked(HWND hwnd);
+
     // What the clipboard callbacks of GTK need.
     ClipboardContents PublishedClipboard() const;
     void ClipboardTaken(unsigned generation);
@@ -77,7 +86,12 @@ private:
     NativeWindow* find(HWND hwnd) const;
     GdkCursor* cursorFor(HCURSOR cursor);
 
+    void askForFocus(const NativeWindow& native);
+
     SIZE screen_{};
+    // The window we last asked the window manager to focus, until it has: focus changes it reports
+    // meanwhile are older than the program's own choice (GTK thread only).
+    HWND focusAsked_ = nullptr;
     std::map<HWND, std::unique_ptr<NativeWindow>> windows_; // GTK thread only
     HCURSOR cursor_ = nullptr;
     std::map<HCURSOR, GdkCursor*> cursors_;

@@ -1,4 +1,4 @@
-// How the sanitizer's check at exit runs, and the leaks it leaves out.
+// How the sanitizers' checks run, and the leaks and reports they leave out.
 
 // The runtime of our compiler takes some dynamic thread-local blocks of glibc for blocks with an old
 // header and reads a length from before them; the leak check at exit then dies now and then with
@@ -6,6 +6,12 @@
 // thread's own control block, which the check scans.
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
+}
+
+// The undefined-behaviour checks' suppressions, a file beside this one; a report ends the program as
+// without them.
+extern "C" const char* __ubsan_default_options() {
+    return "halt_on_error=1:print_stacktrace=1:suppressions=" LMR_UBSAN_SUPPRESSIONS;
 }
 
 // Caches that the libraries we draw with keep for the life of the process. Fontconfig keeps its

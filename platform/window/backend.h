@@ -60,6 +60,8 @@ public:
     }
     // Brought above the display's other windows of its band (SetWindowPos to the top).
     virtual void WindowRaised(HWND hwnd) { (void)hwnd; }
+    // Made the active window by the program: the display gives it the keyboard too.
+    virtual void WindowActivated(HWND hwnd) { (void)hwnd; }
     // Asking for the user's attention (FlashWindowEx), or no longer.
     virtual void WindowAttention(HWND hwnd, bool attention) {
         (void)hwnd;

@@ -189,6 +189,14 @@ HWND topLevelOf(HWND hwnd) {
     return GetAncestor(hwnd, GA_ROOT);
 }
 
+// A child of a disabled window (the owner of a modal dialog, say) takes no input either.
+bool enabledWithAncestors(HWND hwnd) {
+    for (; hwnd; hwnd = (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr)
+        if (!IsWindowEnabled(hwnd))
+            return false;
+    return true;
+}
+
 } // namespace
 
 namespace platform {
@@ -281,7 +289,7 @@ bool PrepareMouseDispatch(const MSG& msg) {
     return IsWindow(msg.hwnd);
 }
 
-void InjectMouse(UINT message, POINT screenPt, int wheelDelta) {
+void InjectMouse(UINT message, POINT screenPt, int wheelDelta, HWND shownIn) {
     auto& s = state();
     HWND target, leave = nullptr;
     WPARAM keys;
@@ -308,8 +316,10 @@ void InjectMouse(UINT message, POINT screenPt, int wheelDelta) {
     }
     LRESULT hit = HTCLIENT;
     if (!target) {
-        target = WindowFromPoint(screenPt);
-        if (target && !IsWindowEnabled(target))
+        target = WindowAtPointIn(shownIn, screenPt);
+        if (!target)
+            target = WindowFromPoint(screenPt);
+        if (target && !enabledWithAncestors(target))
             return;
         // The window says which part of it is under the mouse; a transparent part hands the mouse to
         // the parent.
@@ -531,6 +541,7 @@ HWND SetActiveWindow(HWND hwnd) {
         SendMessage(lostFocus, WM_KILLFOCUS, 0, 0);
     if (hwnd) {
         BringWindowToTop(hwnd);
+        CurrentBackend().WindowActivated(hwnd);
         SendMessage(hwnd, WM_NCACTIVATE, TRUE, 0);
         SendMessage(hwnd, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, IsIconic(hwnd)), reinterpret_cast<LPARAM>(old));
         platform::FlashingWindowActivated(hwnd);

@@ -10,7 +10,10 @@ namespace platform {
 // message: WM_MOUSEMOVE, WM_[LRM]BUTTONDOWN/UP or WM_MOUSEWHEEL (wheelDelta in multiples of
 // WHEEL_DELTA). The point is in screen coordinates. Goes to the capturing window, else to the window
 // under the point (the focus window for the wheel); double clicks are made here for CS_DBLCLKS classes.
-void InjectMouse(UINT message, POINT screenPt, int wheelDelta = 0);
+// A display that stacks the windows itself names the top-level window it gave the event to
+// (shownIn): a point inside it reaches that window or one of its children, whatever our own order
+// of the top-level windows says. Nothing reaches a window that is disabled or lies in one that is.
+void InjectMouse(UINT message, POINT screenPt, int wheelDelta = 0, HWND shownIn = nullptr);
 // The display's word on which mouse buttons are held. A release that reached no window of ours (the
 // window under the mouse went away between press and release) still lets its button go, so that the
 // next move is no drag.

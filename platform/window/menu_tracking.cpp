@@ -133,6 +133,7 @@ public:
     }
 
     void Run() {
+        GetCursorPos(&lastMouse_);
         MSG msg;
         while (!ended_ && IsWindow(owner_)) {
             if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -438,6 +439,12 @@ private:
         const int bar = barWnd_ ? BarItemAt(pt) : -1;
         switch (msg.message) {
         case WM_MOUSEMOVE:
+            // The window system repeats the pointer's place when windows come and go under it (the
+            // next menu opening): only a move to a new place selects what lies there, so a pointer
+            // resting on the bar does not take the menu back from the keys.
+            if (pt.x == lastMouse_.x && pt.y == lastMouse_.y)
+                break;
+            lastMouse_ = pt;
             if (position >= 0) {
                 Select(static_cast<size_t>(l), position, true);
                 OpenSubMenu(static_cast<size_t>(l), false);
@@ -606,6 +613,7 @@ private:
     std::vector<RECT> barRects_;
     int barItem_ = -1;
     bool ended_ = false;
+    POINT lastMouse_{}; // where the last mouse message the menu heard had the pointer (screen)
     UINT chosen_ = 0;
     bool systemCommand_ = false;
     std::optional<ModalAnswer> answer_;

@@ -583,31 +583,48 @@ BOOL ScreenToClient(HWND hwnd, LPPOINT pt) {
 
 namespace {
 
+// Whether a visible window takes the mouse at a screen point.
+bool takesMouseAt(Window* w, POINT screen) {
+    // A layered window that is transparent to the mouse is not found under the cursor.
+    constexpr DWORD kMouseTransparent = WS_EX_LAYERED | WS_EX_TRANSPARENT;
+    if (!(w->style & WS_VISIBLE) || (w->exStyle & kMouseTransparent) == kMouseTransparent)
+        return false;
+    RECT r = screenRectOf(w);
+    // Outside its region a window lets the mouse through to what is behind.
+    return PtInRect(&r, screen) && (!w->shape || w->shape->Contains(screen.x - r.left, screen.y - r.top));
+}
+
+// The deepest window under a screen point inside a window that takes the mouse there.
+HWND deepestAt(HWND h, POINT screen);
+
 // The deepest visible, enabled-or-not window under a screen point, searching children in z-order.
 HWND windowAt(HWND parent, POINT screen) {
     Window* p = FindWindowData(parent);
-    for (HWND h : p->children) {
-        Window* c = FindWindowData(h);
-        // A layered window that is transparent to the mouse is not found under the cursor.
-        constexpr DWORD kMouseTransparent = WS_EX_LAYERED | WS_EX_TRANSPARENT;
-        if (!(c->style & WS_VISIBLE) || (c->exStyle & kMouseTransparent) == kMouseTransparent)
-            continue;
-        RECT r = screenRectOf(c);
-        // Outside its region a window lets the mouse through to what is behind.
-        if (PtInRect(&r, screen) && (!c->shape || c->shape->Contains(screen.x - r.left, screen.y - r.top))) {
-            RECT cr = c->client;
-            POINT o = clientOrigin(c->parent);
-            OffsetRect(&cr, o.x, o.y);
-            if (PtInRect(&cr, screen))
-                if (HWND inner = windowAt(h, screen))
-                    return inner;
-            return h;
-        }
-    }
+    for (HWND h : p->children)
+        if (takesMouseAt(FindWindowData(h), screen))
+            return deepestAt(h, screen);
     return nullptr;
 }
 
+HWND deepestAt(HWND h, POINT screen) {
+    Window* w = FindWindowData(h);
+    RECT cr = w->client;
+    POINT o = clientOrigin(w->parent);
+    OffsetRect(&cr, o.x, o.y);
+    if (PtInRect(&cr, screen))
+        if (HWND inner = windowAt(h, screen))
+            return inner;
+    return h;
+}
+
 } // namespace
+
+HWND platform::WindowAtPointIn(HWND topLevel, POINT screenPt) {
+    std::lock_guard lock(WindowLock());
+    Window* w = validWindow(topLevel);
+    return w && w->parent == DesktopHandle() && takesMouseAt(w, screenPt) ? deepestAt(topLevel, screenPt)
+                                                                          : nullptr;
+}
 
 HWND WindowFromPoint(POINT screenPt) {
     std::lock_guard lock(WindowLock());

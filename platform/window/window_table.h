@@ -74,5 +74,8 @@ void DropThreadWindows(DWORD threadId);
 UINT ClassStyleOf(HWND hwnd);
 // Top-level windows of the process in z-order.
 std::vector<HWND> TopLevelWindows();
+// The deepest visible window under a screen point inside one shown top-level window (the window
+// itself where none of its children is there); null when the point lies outside it.
+HWND WindowAtPointIn(HWND topLevel, POINT screenPt);
 
 } // namespace platform

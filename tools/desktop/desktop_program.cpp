@@ -1,0 +1,186 @@
+#include "tools/desktop/desktop_program.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+namespace desktop_testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The programs are linked, not copied, where the file system lets them be: nothing writes to them,
+// and the sanitized tree's copies are large.
+bool linkOrCopy(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_hard_link(from, to, ec);
+    if (ec)
+        fs::copy(from, to, fs::copy_options::recursive, ec);
+    return !ec;
+}
+
+} // namespace
+
+DesktopProgram::DesktopProgram(DesktopSession& desktop, Options options) : desktop_(desktop) {
+    if (!desktop_.Ready()) {
+        failure_ = "no desktop: " + desktop_.Failure();
+        return;
+    }
+    char folder[] = "/tmp/lmr-desktop-program-XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+        failure_ = "no program folder";
+        return;
+    }
+    folder_ = folder;
+    if (!prepareFolder(options.quietStart)) {
+        failure_ = "the program folder could not be made from " LMR_DIST;
+        return;
+    }
+    // Nothing of the user's own: settings, the registry and the runtime folder stay in the folder's,
+    // the demo market's and the program's alike (the saved login is protected per user).
+    const fs::path home = fs::path(folder_) / "home";
+    environment_ = {{"TZ", "Asia/Shanghai"},
+                    {"HOME", home},
+                    {"XDG_CONFIG_HOME", home / ".config"},
+                    {"XDG_RUNTIME_DIR", fs::path(folder_) / "run"},
+                    {"LMR_REGISTRY_DIR", home / "registry"},
+                    {"LMR_TRUSTED_CA_FILE", folder_ + "/program/DemoCa/demo-ca.pem"},
+                    // Addresses the program hands an outside browser open nothing.
+                    {"BROWSER", "true"},
+                    {"NO_AT_BRIDGE", "1"},
+                    {"GSETTINGS_BACKEND", "memory"}};
+    if (options.demoMarket && !startDemoMarket())
+        return;
+    pid_ = desktop_.Start({.program = "./lmr",
+                           .arguments = options.arguments,
+                           .folder = folder_ + "/program",
+                           .environment = environment_,
+                           .output = folder_ + "/lmr-output.txt"});
+    if (pid_ <= 0)
+        failure_ = "lmr did not start";
+}
+
+DesktopProgram::~DesktopProgram() {
+    // A failed test leaves the screen as it was for the one who looks into it, in its working folder.
+    if (::testing::Test::HasFailure() && desktop_.Ready()) {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string picture = std::string("desktop-failure-") + test->name() + ".png";
+        desktop_.Picture().WritePng(picture);
+        std::fprintf(stderr, "the screen at the failure: %s\n%s\n", (fs::current_path() / picture).c_str(),
+                     Output().c_str());
+    }
+    if (pid_ > 0 || demoPid_ > 0)
+        Stop();
+    if (!folder_.empty()) {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+}
+
+bool DesktopProgram::prepareFolder(bool quietStart) {
+    const fs::path tree(LMR_DIST), runtime(LMR_RUNTIME_DIR), program = fs::path(folder_) / "program";
+    std::error_code ec;
+    for (const char* name : {"home", "run", "program"})
+        fs::create_directories(fs::path(folder_) / name, ec);
+    fs::permissions(fs::path(folder_) / "run", fs::perms::owner_all, ec);
+    for (const char* name : {"lmr", "Formix.so", "Recv.so", "demo_market", "Inkpane", "Rorovozi"})
+        if (fs::exists(tree / name) && !linkOrCopy(tree / name, program / name))
+            return false;
+    for (const char* name : {"Setting", "SelfDir", "SelfMenu", "res", "ObjectButtomDir", "Face", "skin"})
+        if (fs::exists(runtime / name))
+            fs::copy(runtime / name, program / name, fs::copy_options::recursive, ec);
+    // What the build writes into the tree: the shipped formulas, the status bar's indexes, the demo's
+    // authority and its pages.
+    fs::copy(tree / "Setting" / "Indicators", program / "Setting" / "Indicators",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    for (const char* name : {"UserDefineIndex", "DemoCa", "DemoContent", "ExternExeProgram"})
+        if (fs::exists(tree / name))
+            fs::copy(tree / name, program / name, fs::copy_options::recursive, ec);
+    if (quietStart) {
+        std::ofstream(program / "Setting" / "UserSeting" / "UserSeting.ini", std::ios::app | std::ios::binary)
+            << "[弹窗]\r\n时间戳=4102444800\r\n";
+        // The report page's help overlay, as a user who has seen it once.
+        std::ofstream(program / "Setting" / "UserSeting" / "HelpPriceView.ini", std::ios::binary)
+            << "[智能提醒]\r\n报价表=0\r\n";
+    }
+    return fs::exists(program / "lmr");
+}
+
+bool DesktopProgram::startDemoMarket() {
+    const std::string output = folder_ + "/demo-output.txt";
+    demoPid_ = desktop_.Start({.program = "./demo_market",
+                               // Live, as tools/run_lmr.sh starts it: a still market's clock stands at
+                               // its trade date, and the login's time check would refuse the program.
+                               .arguments = {"--write-settings", "--live"},
+                               .folder = folder_ + "/program",
+                               .environment = environment_,
+                               .output = output});
+    if (!desktop_.WaitUntil([&] {
+            return readFile(output).find("port ") != std::string::npos || !desktop_.Running(demoPid_);
+        }) ||
+        readFile(output).find("port ") == std::string::npos) {
+        failure_ = "the demo market did not start: " + readFile(output);
+        return false;
+    }
+    return true;
+}
+
+std::optional<DesktopWindow> DesktopProgram::MainWindow(int waitMs) const {
+    std::optional<DesktopWindow> main;
+    desktop_.WaitUntil(
+        [&] {
+            main = desktop_.FindWindow("Lumora");
+            return main.has_value() || !Running();
+        },
+        waitMs);
+    return main;
+}
+
+bool DesktopProgram::SettleStart(int waitMs) {
+    const std::optional<DesktopWindow> main = MainWindow(waitMs);
+    if (!main)
+        return false;
+    constexpr auto kQuiet = std::chrono::seconds(5);
+    auto alone = std::chrono::steady_clock::now();
+    return desktop_.WaitUntil(
+               [&] {
+                   for (const DesktopWindow& window : desktop_.Windows())
+                       if (window.managed && window.id != main->id && !window.title.empty()) {
+                           desktop_.Click(CaptionCrossOf(window.rect));
+                           alone = std::chrono::steady_clock::now();
+                           // A closed pop-up may bring the next: each gets the time to come up.
+                           desktop_.WaitUntil(
+                               [&] { return !desktop_.FindWindow(window.title) || !Running(); }, 5000);
+                           return false;
+                       }
+                   return std::chrono::steady_clock::now() - alone > kQuiet || !Running();
+               },
+               waitMs) &&
+           Running();
+}
+
+std::string DesktopProgram::Output() const {
+    return readFile(folder_ + "/lmr-output.txt");
+}
+
+int DesktopProgram::Stop() {
+    int code = -1;
+    if (pid_ > 0)
+        code = desktop_.Stop(std::exchange(pid_, -1));
+    if (demoPid_ > 0)
+        desktop_.Stop(std::exchange(demoPid_, -1));
+    return code;
+}
+
+} // namespace desktop_testing

@@ -1,0 +1,78 @@
+#pragma once
+// The assembled program tree on a desktop of the test's own: a fresh program folder made from the
+// tree the build assembled, the demo market started in it as tools/run_lmr.sh starts it, and lmr
+// started against it with the GTK backend, as a user starts it. Input and pictures go through the
+// desktop (see platform/testing/desktop_session.h).
+//
+//     DesktopSession desktop;
+//     DesktopProgram lmr(desktop);
+//     auto main = lmr.MainWindow();        // the main window, once it is up and its start is over
+//     desktop.Keys("F5"); ...
+//     EXPECT_EQ(lmr.Stop(), 0);
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/testing/desktop_session.h"
+
+namespace desktop_testing {
+
+using platform::testing::DesktopSession;
+using platform::testing::DesktopWindow;
+using platform::testing::kDesktopWaitMs;
+
+constexpr int kStartWaitMs = 4 * kDesktopWaitMs;
+
+// The cross of a caption the program draws: at the top right corner of its window.
+inline POINT CaptionCrossOf(const RECT& window) {
+    return POINT{window.right - 14, window.top + 12};
+}
+
+class DesktopProgram {
+public:
+    struct Options {
+        std::vector<std::string> arguments{"/StartAutoConnect"};
+        bool demoMarket = true;
+        // The start-up notice and the report's help overlay stay away, as for a user who has seen
+        // them ("3日内不再显示").
+        bool quietStart = true;
+    };
+    explicit DesktopProgram(DesktopSession& desktop) : DesktopProgram(desktop, Options{}) {}
+    DesktopProgram(DesktopSession& desktop, Options options);
+    ~DesktopProgram();
+    DesktopProgram(const DesktopProgram&) = delete;
+    DesktopProgram& operator=(const DesktopProgram&) = delete;
+
+    bool Started() const { return pid_ > 0 && failure_.empty(); }
+    const std::string& Failure() const { return failure_; }
+    // The program folder (native path, no trailing '/').
+    const std::string& Folder() const { return folder_; }
+    bool Running() const { return desktop_.Running(pid_); }
+
+    // The main window once it is mapped; the start's own modal (the tip of the day) is still up. A
+    // sanitized start on a loaded machine takes minutes.
+    std::optional<DesktopWindow> MainWindow(int waitMs = kStartWaitMs) const;
+    // Puts the start's pop-ups away as a user does, with the cross of each caption, until no titled
+    // window but the main window has shown for a few seconds; false when that never comes within
+    // the bound.
+    bool SettleStart(int waitMs = kStartWaitMs);
+    // What the program wrote on its standard output and error.
+    std::string Output() const;
+    // Ends the program as the desktop's end of session does, then the demo market; the program's
+    // exit code.
+    int Stop();
+
+private:
+    bool prepareFolder(bool quietStart);
+    bool startDemoMarket();
+
+    DesktopSession& desktop_;
+    std::vector<std::pair<std::string, std::string>> environment_;
+    std::string failure_;
+    std::string folder_;
+    int demoPid_ = -1;
+    int pid_ = -1;
+};
+
+} // namespace desktop_testing
