@@ -68,20 +68,6 @@ public:
         fs::rename(from, NativeOf(PackageFolder()) + name, error);
         return !error;
     }
-    // Every unpacked file, each moved over the file of its place below the user settings folder.
-    void TakeAll() const {
-        std::error_code error;
-        const fs::path root = NativeOf(folder_);
-        const fs::path target = NativeOf(PackageFolder());
-        for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::end(it);
-             it.increment(error)) {
-            const fs::path to = target / fs::relative(it->path(), root, error);
-            if (it->is_directory(error))
-                fs::create_directories(to, error);
-            else if (it->is_regular_file(error))
-                fs::rename(it->path(), to, error);
-        }
-    }
 
 private:
     void Remove() const {
@@ -133,9 +119,8 @@ bool DownloadUrlConfig() {
 bool DownloadAdInfo() {
     {
         const FetchedPackage package("Adinfo.zip", DownloadServerUrls("Adinfo.zip"));
-        if (!package.Unpacked())
+        if (!package.Unpacked() || !package.Take("Adinfo.ini"))
             return false;
-        package.TakeAll();
     }
     DownloadFuturesSettings();
     return true;
@@ -145,10 +130,7 @@ bool DownloadFuturesSettings() {
     const FetchedPackage package("FuturesSeting.zip",
                                  {CompanyDataUrl(CompanyDataHost("ip"), "FuturesSeting.zip"),
                                   CompanyDataUrl(CompanyDataHost("ipex"), "FuturesSeting.zip")});
-    if (!package.Unpacked())
-        return false;
-    package.TakeAll();
-    return true;
+    return package.Unpacked() && package.Take("FuturesSeting.ini");
 }
 
 int EndBrowserHelpers() {

@@ -6,8 +6,11 @@
 //
 // A package is fetched over verified https into a temporary file and unpacked into a temporary
 // folder, at most 16 MiB either way and nothing outside that folder; only a whole package replaces
-// the files it brings, so a start without the servers keeps the settings it had. The address
-// package brings "urlconfig.ini" alone. Without the deployment's download hosts nothing is asked.
+// the file it is named for, so a start without the servers keeps the settings it had: the address
+// package brings "urlconfig.ini", the advertisement package "Adinfo.ini", the futures package
+// "FuturesSeting.ini", and whatever else a package holds stays behind (never the address settings
+// or "FileOperation.ini" from another package). Without the deployment's download hosts nothing is
+// asked.
 
 // The address settings and the connection records they name. False when nothing was replaced.
 bool DownloadUrlConfig();

@@ -125,13 +125,23 @@ TEST_F(StartDownloadsTest, TheFuturesSettingsFollowOnlyAnAdvertPackageThatUnpack
     EXPECT_FALSE(DownloadAdInfo());
     EXPECT_EQ(0u, RequestsFor(server.primary, "/FuturesSeting.zip"));
 
-    download.Serve("/Adinfo.zip", peers::HttpReply::Page(ZipBytes(
-                                      {{"Adinfo.ini", "[弹窗连接]\r\n个数=0\r\n"}, {"ad/pic.txt", "p"}})));
+    // Each package brings the file it is named for and nothing else: not the address settings, not
+    // the file that empties the drawing lines at the next start.
+    download.Serve("/Adinfo.zip",
+                   peers::HttpReply::Page(ZipBytes({{"Adinfo.ini", "[弹窗连接]\r\n个数=0\r\n"},
+                                                    {"ad/pic.txt", "p"},
+                                                    {"urlconfig.ini", "[f10]\r\nip=evil\r\n"},
+                                                    {"FileOperation.ini", "[Line]\r\ndelete=1\r\n"}})));
+    server.primary.Serve("/FuturesSeting.zip",
+                         peers::HttpReply::Page(ZipBytes({{"FuturesSeting.ini", "[期货]\r\n品种=3\r\n"},
+                                                          {"FileOperation.ini", "[Line]\r\ndelete=1\r\n"}})));
     EXPECT_TRUE(DownloadAdInfo());
     EXPECT_EQ(1u, RequestsFor(server.primary, "/FuturesSeting.zip"));
     EXPECT_GBK_EQ("0", ReadIniText("弹窗连接", "个数", "", UserSettingsFile("Adinfo.ini")));
-    EXPECT_EQ("p", platform::testing::ReadTestFile(NativeFile(UserSettingsFile("ad\\pic.txt"))));
     EXPECT_GBK_EQ("3", ReadIniText("期货", "品种", "", UserSettingsFile("FuturesSeting.ini")));
+    EXPECT_GBK_EQ("1", ReadIniText("Old", "old", "", UserSettingsFile("urlconfig.ini")));
+    for (const char* left : {"ad\\pic.txt", "FileOperation.ini"})
+        EXPECT_FALSE(fs::exists(NativeFile(UserSettingsFile(left)))) << left;
     ExpectNoLeftovers();
 }
 
