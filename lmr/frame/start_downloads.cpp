@@ -8,9 +8,6 @@
 #include "common/config/user_path.h"
 #include "common/config/zov_zip_api.h"
 #include "platform/base/native_path.h"
-#include "platform/base/processes.h"
-#include "platform/base/program_folder.h"
-#include "platform/base/threads.h"
 
 #include <filesystem>
 #include <system_error>
@@ -22,7 +19,6 @@ namespace fs = std::filesystem;
 
 constexpr size_t kMaxPackageBytes = 16u << 20;
 constexpr int kMaxRecordValue = 2499;
-constexpr char kHelperProgram[] = "lmrCefBrowser.exe";
 
 int UnpackPackage(LPCSTR archive, LPCSTR folder) {
     return ExtractZipArchiveBounded(archive, folder, kMaxPackageBytes);
@@ -131,25 +127,4 @@ bool DownloadFuturesSettings() {
                                  {CompanyDataUrl(CompanyDataHost("ip"), "FuturesSeting.zip"),
                                   CompanyDataUrl(CompanyDataHost("ipex"), "FuturesSeting.zip")});
     return package.Unpacked() && package.Take("FuturesSeting.ini");
-}
-
-int EndBrowserHelpers() {
-    const DWORD self = ::GetCurrentProcessId();
-    const std::string folder = platform::ProgramFolder();
-    int ended = 0;
-    for (const platform::ProcessInfo& process : platform::ListProcesses()) {
-        const CString name = process.name.c_str();
-        if (process.pid == self ||
-            (name.CompareNoCase(kHelperProgram) != 0 && (name + ".exe").CompareNoCase(kHelperProgram) != 0))
-            continue;
-        std::error_code error;
-        if (process.executablePath.empty() ||
-            !fs::equivalent(fs::path(process.executablePath).parent_path(), folder, error))
-            continue;
-        if (HANDLE handle = ::OpenProcess(PROCESS_TERMINATE, FALSE, process.pid)) {
-            ended += ::TerminateProcess(handle, 0) ? 1 : 0;
-            ::CloseHandle(handle);
-        }
-    }
-    return ended;
 }

@@ -1,5 +1,5 @@
 // The start's packages fetched from loopback HTTPS download and company-data servers, unpacked and
-// read back; and the helper processes a start ends.
+// read back.
 #include "lmr/frame/start_downloads.h"
 
 #include "lmr/frame/update_test_support.h"
@@ -9,10 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <spawn.h>
-#include <sys/wait.h>
 
 namespace {
 
@@ -152,35 +149,6 @@ TEST_F(StartDownloadsTest, TheFuturesSettingsTryTheSecondaryCompanyDataServer) {
     EXPECT_TRUE(DownloadFuturesSettings());
     EXPECT_EQ(1u, RequestsFor(server.primary, "/FuturesSeting.zip"));
     EXPECT_GBK_EQ("4", ReadIniText("期货", "品种", "", UserSettingsFile("FuturesSeting.ini")));
-}
-
-// A process of a copy of "sleep" at the path, or -1.
-pid_t StartSleeper(const std::string& path) {
-    fs::copy_file("/bin/sleep", path, fs::copy_options::overwrite_existing);
-    fs::permissions(path, fs::perms::owner_all);
-    char* argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>("60"), nullptr};
-    pid_t pid = -1;
-    return posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, nullptr) == 0 ? pid : -1;
-}
-
-TEST(EndBrowserHelpersTest, OnlyTheHelperOfThisProgramFolderEnds) {
-    const std::string other = platform::testing::TestRootFolder() + "/elsewhere/";
-    fs::create_directories(other);
-    const pid_t own = StartSleeper(platform::testing::InProgramFolder("lmrCefBrowser"));
-    const pid_t stranger = StartSleeper(other + "lmrCefBrowser");
-    const pid_t namedOtherwise = StartSleeper(platform::testing::InProgramFolder("lmrOther"));
-    ASSERT_GT(own, 0);
-    ASSERT_GT(stranger, 0);
-    ASSERT_GT(namedOtherwise, 0);
-    EXPECT_EQ(1, EndBrowserHelpers());
-    int status = 0;
-    EXPECT_EQ(own, waitpid(own, &status, 0));
-    EXPECT_EQ(0, waitpid(stranger, &status, WNOHANG)) << "still running";
-    EXPECT_EQ(0, waitpid(namedOtherwise, &status, WNOHANG)) << "still running";
-    for (pid_t pid : {stranger, namedOtherwise}) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/file_name_check.h"
 #include "common/config/user_path.h"
 #include "common/controls/menu_items_state.h"
 #include "common/formula/stock_link_param.h"
@@ -130,8 +131,11 @@ void PostRequest(CPageFrameBase* frame, PageOpenParam& request, int pageId, cons
 }
 
 int OpenFile(CPageFrameBase* frame, const Pieces& pieces) {
-    const std::string path = static_cast<LPCSTR>(GetAppPath()) + NormalizeCommandArgument(pieces[2], false);
-    PostRequest(frame, Requests().file, kFilePageId, path);
+    // A file of the program folder, never a way out of it.
+    const std::string relative = NormalizeCommandArgument(pieces[2], false);
+    if (!IsPathBelowFolder(relative.c_str()))
+        return 1;
+    PostRequest(frame, Requests().file, kFilePageId, static_cast<LPCSTR>(GetAppPath()) + relative);
     return 1;
 }
 

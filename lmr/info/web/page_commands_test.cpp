@@ -102,6 +102,13 @@ TEST_F(PageCommandsTest, TheFileWordOpensAPathOfTheProgramFolder) {
     ASSERT_EQ(frame->pageRequests.size(), 1u);
     EXPECT_EQ(frame->pageRequests[0].second.pageId, 1);
     EXPECT_STREQ(frame->pageRequests[0].second.name, GetAppPath() + "Face\\a?b&c.htm");
+    for (const char* outside : {"x&file&..\\..\\etc\\passwd", "x&file&/etc/passwd", "x&file&C:\\x.htm",
+                                "x&file&Face\\..\\..\\x.htm"}) {
+        frame->pageRequests.clear();
+        EXPECT_EQ(HandleAppUrl(nullptr, outside, &cancel), 1) << outside;
+        RunUntilIdle();
+        EXPECT_TRUE(frame->pageRequests.empty()) << "nothing outside the program folder opens: " << outside;
+    }
 }
 
 } // namespace
