@@ -191,9 +191,14 @@ protected:
         ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
         manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
         manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-        // The login's own requests and their answers are done before the first round ends.
         ASSERT_TRUE(RunUntil([&] { return manager.FindConnectedChannel(1, nullptr) != nullptr; }));
-        EndRound();
+        // The login files what its reply brings while its own requests are answered: the tree
+        // settles once a round of answers leaves it as it was.
+        Tree settled;
+        for (int round = 0; round < kWaitRounds && (round == 0 || settled != ProgramTree()); ++round) {
+            settled = ProgramTree();
+            EndRound();
+        }
     }
     void TearDown() override {
         GetCommDataManager().RemoveAllChannels();
