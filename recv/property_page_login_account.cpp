@@ -7,6 +7,7 @@
 #include "common/config/url_coding.h"
 #include "common/config/user_path.h"
 #include "common/config/web_address.h"
+#include "common/config/web_http_request.h"
 #include "common/config/web_text.h"
 #include "platform/base/profile.h"
 #include "platform/net/wininet.h"
@@ -32,6 +33,16 @@ CString quillmereFile() {
 void storeField(char* field, size_t width, const CString& text, int limit) {
     std::memset(field, 0, width);
     std::strncpy(field, text.Left(limit), width - 1);
+}
+
+// The account and its password go over TLS only, in a form's body, never in an address a server
+// or a proxy logs. A service that takes no form (it answers it with anything but 200) is asked once
+// more the way such services were built, the two values in the query, over TLS all the same.
+CString AskVerification(const CString& address, const CString& form) {
+    CString reply;
+    if (WebHttpRequest(address, form, &reply, TRUE, TRUE))
+        return reply;
+    return HttpGetText(address + "?" + form);
 }
 
 LPCSTR refusalReason(const CString& code) {
@@ -78,12 +89,10 @@ bool CPropertyPageLogin::TakeAccount() {
     }
     user = user.Left(kVerifiedFieldLimit);
     password = password.Left(kVerifiedFieldLimit);
-    const CString withoutPassword = address + "?m=" + UrlEncode(user) + "&p=";
-    WritePrivateProfileString("用户页面", "验证地址", withoutPassword, quillmereFile());
-    // The operator's verification service takes the account in the address, so the address goes
-    // only over TLS and is never written to a log.
-    const CString reply =
-        IsSecureWebAddress(address) ? HttpGetText(withoutPassword + UrlEncode(password)) : CString();
+    const CString form = "m=" + UrlEncode(user) + "&p=" + UrlEncode(password);
+    WritePrivateProfileString("用户页面", "验证地址",
+                              address + "?m=" + UrlEncode(user) + "&p=", quillmereFile());
+    const CString reply = IsSecureWebAddress(address) ? AskVerification(address, form) : CString();
     const int bar = reply.Find('|');
     const CString code = bar < 0 ? CString() : reply.Left(bar);
     if (code.CompareNoCase("1") != 0) {

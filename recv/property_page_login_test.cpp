@@ -307,13 +307,34 @@ TEST_F(VerifiedLoginTest, RepliesDecideTheAccountOrTheRefusal) {
         EXPECT_STREQ(c.password, site.szPassword);
         EXPECT_STREQ("13800000000", site.szConfirmedUser);
     }
-    // The values travel encoded, and the address kept in the settings leaves the password out.
+    // The values travel encoded in the form's body, never in the address, and the address kept in
+    // the settings leaves the password out.
     ASSERT_FALSE(peer->Requests().empty());
-    EXPECT_EQ("/check?m=13800000000&p=p+w%261", peer->Requests().front().target);
+    for (const peers::RecordedRequest& request : peer->Requests()) {
+        EXPECT_EQ("POST", request.method);
+        EXPECT_EQ("/check", request.target);
+        EXPECT_EQ("m=13800000000&p=p+w%261", request.body);
+    }
     char kept[256] = {};
     GetPrivateProfileString("用户页面", "验证地址", "", kept, sizeof kept,
                             GetUserPath(4, 0) + "Quillmere.ini");
     EXPECT_EQ(peer->Url("/check") + "?m=13800000000&p=", kept);
+}
+
+// A service built for the account in the address, which takes no form, is asked that way once
+// more, over TLS.
+TEST_F(VerifiedLoginTest, AServiceThatTakesNoFormIsAskedWithTheAccountInTheAddress) {
+    peer->ServeOthers([](const peers::RecordedRequest& request) {
+        return request.method == "POST" ? peers::HttpReply::Status(405, "Method Not Allowed")
+                                        : peers::HttpReply::Page("1|srv|spw");
+    });
+    EXPECT_EQ(IDOK, Run([](Page&, HWND dialog) { Click(dialog, 5, 5); }));
+    const std::vector<peers::RecordedRequest> requests = peer->Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ("POST", requests[0].method);
+    EXPECT_EQ("GET", requests[1].method);
+    EXPECT_EQ("/check?m=13800000000&p=p+w%261", requests[1].target);
+    EXPECT_STREQ("spw", StoredSite().szPassword);
 }
 
 TEST_F(VerifiedLoginTest, APlainAddressIsNeverSentTheAccount) {

@@ -1,6 +1,7 @@
 #include "common/config/file_name_check.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "platform/base/gbk.h"
@@ -34,4 +35,20 @@ BOOL IsPathBelowFolder(LPCSTR lpszRelative) {
         start = end + 1;
     }
     return TRUE;
+}
+
+BOOL IsLibraryOrPageName(LPCSTR lpszName) {
+    if (!lpszName)
+        return FALSE;
+    std::string name(lpszName);
+    name = name.substr(name.find_last_of("\\/") + 1);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    const auto endsWith = [&name](std::string_view ending) {
+        return name.size() >= ending.size() &&
+               name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
+    };
+    return endsWith(".so") || name.find(".so.") != std::string::npos || endsWith(".htm") || endsWith(".html")
+               ? TRUE
+               : FALSE;
 }

@@ -10,3 +10,8 @@ BOOL IsSafeFileName(LPCSTR lpszName);
 // FALSE for an empty path, one that starts at a root or names a drive, and one with a ".." step;
 // "\" and "/" both separate its steps.
 BOOL IsPathBelowFolder(LPCSTR lpszRelative);
+
+// TRUE for a name (or a path's last step) that this platform loads as a library or a web view shows
+// as a page: ".so" and a versioned ".so.<n>", ".htm", ".html", letter case ignored. A file a server
+// sends never takes such a name.
+BOOL IsLibraryOrPageName(LPCSTR lpszName);

@@ -61,3 +61,17 @@ TEST(FileNameCheckTest, ARelativePathPassesOnlyWhileItStaysBelowItsFolder) {
         EXPECT_EQ(IsPathBelowFolder(c.path), c.below) << c.path;
     EXPECT_FALSE(IsPathBelowFolder(nullptr));
 }
+
+TEST(FileNameCheckTest, LibrariesAndPagesAreToldByTheirLastStepsEnding) {
+    const struct {
+        const char* name;
+        BOOL loads;
+    } cases[] = {
+        {"plugin.so", TRUE},    {"PLUGIN.SO", TRUE}, {"libx.so.1", TRUE}, {"a\\b\\menu.HTM", TRUE},
+        {"page.html", TRUE},    {"x.dll", FALSE},    {"sysblock", FALSE}, {"so.txt", FALSE},
+        {"a.so\\b.txt", FALSE}, {"名单.ini", FALSE}, {"", FALSE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsLibraryOrPageName(c.name), c.loads) << c.name;
+    EXPECT_FALSE(IsLibraryOrPageName(nullptr));
+}

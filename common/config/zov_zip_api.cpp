@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/config/file_name_check.h"
 #include "common/config/user_path.h"
 #include "platform/base/cstring.h"
 #include "platform/base/file.h"
@@ -51,8 +52,9 @@ std::string windowsName(std::string name) {
     return name;
 }
 
-// The names of every entry, or false when the archive cannot be read or one name leaves the target.
-bool listEntries(void* archive, std::vector<ZipEntry>& entries) {
+// The names of every entry, or false when the archive cannot be read, one name leaves the target or,
+// for an archive a server sent, names a library or a page.
+bool listEntries(void* archive, std::vector<ZipEntry>& entries, bool received) {
     for (int status = unzGoToFirstFile(archive); status != UNZ_END_OF_LIST_OF_FILE;
          status = unzGoToNextFile(archive)) {
         if (status != UNZ_OK)
@@ -69,7 +71,7 @@ bool listEntries(void* archive, std::vector<ZipEntry>& entries) {
         const bool folder = !name.empty() && name.back() == '\\';
         if (folder)
             name.pop_back();
-        if (!isContainedName(name))
+        if (!isContainedName(name) || (received && !folder && IsLibraryOrPageName(name.c_str())))
             return false;
         entries.push_back({name, folder});
     }
@@ -106,20 +108,14 @@ bool extractCurrent(void* archive, const CString& target, unsigned long long& bu
     return unzCloseCurrentFile(archive) == UNZ_OK && ok;
 }
 
-} // namespace
-
-int ExtractZipArchive(LPCSTR lpszArchive, LPCSTR lpszTargetFolder) {
-    return ExtractZipArchiveBounded(lpszArchive, lpszTargetFolder, ~0ull);
-}
-
-int ExtractZipArchiveBounded(LPCSTR lpszArchive, LPCSTR lpszTargetFolder, unsigned long long maxBytes) {
+int extractArchive(LPCSTR lpszArchive, LPCSTR lpszTargetFolder, unsigned long long maxBytes, bool received) {
     if (!lpszArchive || !lpszTargetFolder)
         return 0;
     Archive archive(unzOpen64(platform::NativePath(lpszArchive).c_str()));
     if (!archive)
         return 0;
     std::vector<ZipEntry> entries;
-    if (!listEntries(archive.get(), entries))
+    if (!listEntries(archive.get(), entries, received))
         return 0;
     CString folder(lpszTargetFolder);
     if (folder.Right(1) != "\\" && folder.Right(1) != "/")
@@ -138,6 +134,20 @@ int ExtractZipArchiveBounded(LPCSTR lpszArchive, LPCSTR lpszTargetFolder, unsign
             return 0;
     }
     return 1;
+}
+
+} // namespace
+
+int ExtractZipArchive(LPCSTR lpszArchive, LPCSTR lpszTargetFolder) {
+    return ExtractZipArchiveBounded(lpszArchive, lpszTargetFolder, ~0ull);
+}
+
+int ExtractZipArchiveBounded(LPCSTR lpszArchive, LPCSTR lpszTargetFolder, unsigned long long maxBytes) {
+    return extractArchive(lpszArchive, lpszTargetFolder, maxBytes, false);
+}
+
+int ExtractReceivedArchive(LPCSTR lpszArchive, LPCSTR lpszTargetFolder, unsigned long long maxBytes) {
+    return extractArchive(lpszArchive, lpszTargetFolder, maxBytes, true);
 }
 
 CZovZipApi::CZovZipApi(ZipUnZipProc pfnExtraction) : m_pfnLibrary(pfnExtraction) {}

@@ -14,6 +14,9 @@ int ExtractZipArchive(LPCSTR lpszArchive, LPCSTR lpszTargetFolder);
 // The same for an archive from outside, whose entries together may unpack to at most maxBytes: the
 // extraction stops with 0 at the byte that would pass it, whatever sizes the archive claims.
 int ExtractZipArchiveBounded(LPCSTR lpszArchive, LPCSTR lpszTargetFolder, unsigned long long maxBytes);
+// The same for an archive a server sent inside an answer, which is refused whole when an entry names
+// a library this platform loads or a page (IsLibraryOrPageName).
+int ExtractReceivedArchive(LPCSTR lpszArchive, LPCSTR lpszTargetFolder, unsigned long long maxBytes);
 
 class CZovZipApi {
 public:

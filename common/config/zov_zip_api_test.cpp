@@ -116,3 +116,19 @@ TEST_F(ZovZipApiTest, ABoundedArchiveStopsAtTheByteThatWouldPassItsLimit) {
     EXPECT_EQ(1, ExtractZipArchiveBounded(app + "two.zip", app + "Out", 1200));
     EXPECT_EQ(std::string(600, 'b'), ReadTestFile(InProgramFolder("Out/b.txt")));
 }
+
+TEST_F(ZovZipApiTest, AReceivedArchiveHoldingALibraryOrAPageIsRefusedWhole) {
+    for (const char* name : {"lib/plugin.so", "Face/1/menu.htm", "x.so.2"}) {
+        SCOPED_TRACE(name);
+        writeArchive("sent.zip", {{"first.txt", "written first?"}, {name, "planted"}});
+        EXPECT_EQ(0, ExtractReceivedArchive(app + "sent.zip", app + "Out", ~0ull));
+        EXPECT_EQ(0u, filesBelow("Out"));
+        EXPECT_NE(0, ExtractZipArchiveBounded(app + "sent.zip", app + "Out", ~0ull))
+            << "the program's own may";
+        std::filesystem::remove_all(InProgramFolder("Out"));
+        std::filesystem::create_directories(InProgramFolder("Out"));
+    }
+    writeArchive("sent.zip", {{"blocks/a.blk", "600000"}, {"so/", ""}});
+    EXPECT_NE(0, ExtractReceivedArchive(app + "sent.zip", app + "Out", ~0ull));
+    EXPECT_EQ("600000", ReadTestFile(InProgramFolder("Out/blocks/a.blk")));
+}

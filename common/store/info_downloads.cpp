@@ -8,7 +8,8 @@
 #include "common/store/chart_request.h"
 #include "common/store/info_answers.h"
 #include "common/store/local_data_saving.h"
-#include "common/store/outstanding_info_requests.h"
+#include "common/store/outstanding_requests.h"
+#include "common/store/program_settings_files.h"
 #include "common/store/received_finance_file.h"
 #include "common/store/uo_disk.h"
 #include "platform/base/file.h"
@@ -80,27 +81,6 @@ struct InfoTarget {
     CString fileName;
     bool simulatedCodeList = false;
 };
-
-// The settings files that name servers, addresses, keys, programs or folders, or the names of
-// other files the program reads: whoever could replace one could point the program anywhere, so
-// no answer replaces them, asked for or not. The profile (password-check address, cipher key,
-// program buttons), the servers and trace file, where account and password go, the data roots, the
-// information addresses and trees, the menus that open addresses and pages, the F10 paths, the
-// commentary servers, the list of files the program asks the servers for, and the edition name that
-// forms the news and welcome files' names.
-constexpr const char* kProgramSettingsFiles[] = {
-    "Quillmere.ini",     "Communication.ini", "userCheckAddr.cfg", "Formix.INI",      "infopath.ini",
-    "secrettree.ini",    "baseinfotree.ini",  "InfoTree.ini",      "ServiceTree.ini", "F10.cfg",
-    "serversetting.ini", "NegativeIndex.ini", "FilterMenu.cfg",
-};
-
-bool IsProgramSettingsFile(const CString& fileName) {
-    for (const char* name : kProgramSettingsFiles) {
-        if (fileName.CompareNoCase(name) == 0)
-            return true;
-    }
-    return false;
-}
 
 CString InfoAnswerText(const ChartRequest& answer, int offset, int width) {
     return InfoRecordText(answer.bytes, answer.length, offset, width);

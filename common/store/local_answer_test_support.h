@@ -2,7 +2,7 @@
 // A store whose answers land in a window of the test, and request bytes as a requester builds them.
 #include "common/config/comm_notify_record.h"
 #include "common/messages/registered_messages.h"
-#include "common/store/outstanding_info_requests.h"
+#include "common/store/outstanding_requests.h"
 #include "common/store/store_answer.h"
 #include "common/store/uo_disk.h"
 #include "platform/window/window_test_support.h"
@@ -37,7 +37,7 @@ inline void NoteRequestAnsweredBy(const std::string& answer) {
     std::memcpy(request.data(), answer.data(), std::min<size_t>(answer.size(), 2));
     if (answer.size() > 16)
         std::memcpy(request.data() + 20, answer.data() + 16, std::min<size_t>(answer.size() - 16, 400));
-    NoteSentInfoRequests(reinterpret_cast<const BYTE*>(request.data()), static_cast<int>(request.size()));
+    NoteSentRequests(reinterpret_cast<const BYTE*>(request.data()), static_cast<int>(request.size()));
 }
 
 // Head of type, requester bytes 7 and 9, key 0x11223344 and the head code, count words of 8 bytes

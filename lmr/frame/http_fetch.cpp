@@ -4,6 +4,7 @@
 #include "lmr/frame/url_fetch.h"
 
 #include "platform/base/resting_state.h"
+#include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "lmr/frame/info_menu_commands.h"
 
+#include "lmr/frame/address_secrets.h"
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/configured_menu_entries.h"
 #include "lmr/frame/info_tree_file.h"
@@ -79,7 +80,12 @@ CString ExpandedAddress(CUOChildFrame* frame, const CString& address) {
     CCommConnection* quotes = GetCommDataManager().GetConnection(kQuotesChannel);
     const CString user = quotes != nullptr ? CString(quotes->Record().szUser) : CString();
     const CString password = quotes != nullptr ? CString(quotes->Record().szPassword) : CString();
-    return FillUrlTemplate(address, user, password, CodeOf(frame));
+    const CString code = CodeOf(frame);
+    const CString filled = FillUrlTemplate(address, user, password, code);
+    // The pages visited are recorded without the password the address carries.
+    if (filled != FillUrlTemplate(address, user, CString(), code))
+        NoteAddressSecret(password);
+    return filled;
 }
 
 void SendPageOpen(CWnd* target, WPARAM kind, int recordKind, const CString& name) {

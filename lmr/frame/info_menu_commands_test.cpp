@@ -1,12 +1,16 @@
 // The configured entries of the information menus as the page frame carries them out.
 #include "lmr/frame/info_menu_commands.h"
 
+#include "lmr/frame/address_secrets.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/marvane_doc.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/views/external_order_menu.h"
 
+#include "common/config/comm_connection.h"
+#include "common/config/comm_data_manager.h"
+#include "common/config/fake_comm_library.h"
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
@@ -122,6 +126,22 @@ TEST_F(InfoMenuCommandTest, EachKindOfEntryOpensItsPageOrAsksForItsList) {
         EXPECT_EQ(frame->opened, c.opened) << c.command;
     }
     EXPECT_TRUE(shown.empty());
+}
+
+// An address filled with the quote password takes it to the page that opens it; the pages visited
+// are recorded without it.
+TEST_F(InfoMenuCommandTest, AnAddressFilledWithTheQuotePasswordLeavesNoPasswordInTheVisitedPages) {
+    FakeCommLibrary comm;
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    CCommConnection* quotes = manager.GetConnection(1);
+    ASSERT_NE(quotes, nullptr);
+    std::strcpy(quotes->Record().szUser, "bob");
+    std::strcpy(quotes->Record().szPassword, "pw9");
+    ExpandUrlTemplate(frame, "https://127.0.0.1/a?u=%%USER&p=%%PASSWORD;url", "资讯", "条目");
+    EXPECT_EQ(frame->opened, (std::vector<std::string>{"4107 1 https://127.0.0.1/a?u=bob&p=pw9"}));
+    EXPECT_STREQ(AddressWithoutSecrets("https://127.0.0.1/a?u=bob&p=pw9"), "https://127.0.0.1/a?u=bob&p=");
+    manager.RemoveAllChannels();
 }
 
 // The items of the information and custom menus run the entry each was made from, custom sections

@@ -120,9 +120,10 @@ public:
     static constexpr WPARAM kCoinRecordCode = 1035;
     static constexpr WPARAM kAlarmTextsCode = 1032;
     int OnCommCode(WPARAM code, LPARAM l);
-    // The pushed price alerts of a 1032 notice show in the HTML pop-up, which lives above the frame:
-    // the program installs what shows them; 1 when they were taken.
-    using AlarmTextsSink = std::function<int(const BYTE* packet)>;
+    // The pushed price alerts of a 1032 notice (its lParam a whole-packet notification record, which
+    // says how long the packet is) show in the HTML pop-up, which lives above the frame: the program
+    // installs what shows them; 1 when they were taken.
+    using AlarmTextsSink = std::function<int(const BYTE* packet, size_t length)>;
     static void SetAlarmTextsSink(AlarmTextsSink sink);
     virtual LRESULT RelayWindowDataRorovozi(WPARAM wParam, LPARAM lParam);
     virtual LRESULT ReservedHook(WPARAM, LPARAM) { return 0; }

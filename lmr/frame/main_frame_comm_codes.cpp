@@ -8,6 +8,7 @@
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/comm_data_manager.h"
+#include "common/config/comm_notify_record.h"
 #include "common/messages/coin_ledger_record.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
@@ -58,10 +59,13 @@ int CMainFrame::OnCommCode(WPARAM code, LPARAM l) {
         return 1;
     case kCoinRecordCode:
         return ShowCoinLedgerRecord(l);
-    case kAlarmTextsCode:
-        if (l != 0 && AlarmTextsSinkSlot())
-            AlarmTextsSinkSlot()(reinterpret_cast<const BYTE*>(l));
+    case kAlarmTextsCode: {
+        int length = 0;
+        const BYTE* packet = WholePacketOf(reinterpret_cast<const void*>(l), &length);
+        if (packet != nullptr && length > 0 && AlarmTextsSinkSlot())
+            AlarmTextsSinkSlot()(packet, static_cast<size_t>(length));
         return 1;
+    }
     default:
         return 0;
     }

@@ -4,12 +4,14 @@
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/settings/public_data.h"
 
+#include "common/config/comm_notify_record.h"
 #include "common/messages/registered_messages.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform::testing;
@@ -85,19 +87,31 @@ TEST_F(MainFrameCommCodesTest, OtherCodesAndAllCodesWithoutAPageGoOnUnchanged) {
 namespace {
 
 TEST_F(MainFrameCommCodesTest, PushedPriceAlertsGoToTheInstalledPopUpAndNotToThePage) {
-    std::vector<const BYTE*> shown;
-    CMainFrame::SetAlarmTextsSink([&](const BYTE* packet) {
-        shown.push_back(packet);
+    std::vector<std::pair<const BYTE*, size_t>> shown;
+    CMainFrame::SetAlarmTextsSink([&](const BYTE* packet, size_t length) {
+        shown.emplace_back(packet, length);
         return 1;
     });
     ReconnectingPageFrame* page = OpenPage<ReconnectingPageFrame>();
     const BYTE packet[24] = {};
+    CommNotifyRecord record{};
+    record.dwSize = kCommNotifyRecordSize;
+    record.dwType = kCommNotifyData;
+    record.dwDataKind = kCommDataWholePacket;
+    record.dwDataLength = sizeof packet;
+    record.pData = packet;
     EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kAlarmTextsCode,
-                                reinterpret_cast<LPARAM>(packet)),
+                                reinterpret_cast<LPARAM>(&record)),
               1);
     EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kAlarmTextsCode, 0), 1)
         << "a notice without its packet shows nothing";
-    EXPECT_EQ(shown, std::vector<const BYTE*>{packet});
+    CommNotifyRecord event = record;
+    event.dwDataKind = 0;
+    EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kAlarmTextsCode,
+                                reinterpret_cast<LPARAM>(&event)),
+              1)
+        << "nor one that carries no whole packet";
+    EXPECT_EQ(shown, (std::vector<std::pair<const BYTE*, size_t>>{{packet, sizeof packet}}));
     EXPECT_TRUE(page->seen.empty()) << "the main window's own";
     CMainFrame::SetAlarmTextsSink(nullptr);
 }

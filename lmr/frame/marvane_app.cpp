@@ -226,7 +226,6 @@ BOOL CMarvaneApp::InitInstance() {
         CheckConfigUpdate(m_updateFileLists);
     DownloadUrlConfig();
     DownloadAdInfo();
-    EndBrowserHelpers();
 
     StartEmbeddedBrowser();
     ApplyDrawLineDeletion();

@@ -4,29 +4,19 @@
 // folder, and the name a file answer (0x0505) travels under. Answers are outside bytes: names are
 // cut to their field and to one plain file name, lengths checked against the bytes that came, and a
 // file is only ever written as data (never loaded or made executable).
+#include "common/store/file_answer_layouts.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
 #include <string_view>
 #include <vector>
 
-// Block answer: name, its data length and the data.
-inline constexpr WORD kBlockFileAnswer = 0x0408;
-inline constexpr int kBlockNameOffset = 16;
-inline constexpr int kBlockNameWidth = 32;
-inline constexpr int kBlockLengthOffset = 48;
-inline constexpr int kBlockDataOffset = 52;
 // Only the block requests of this requester are written.
 inline constexpr DWORD kBlockFileRequester = 27290;
 // The block that requester asks the server for: its stock pool.
 inline constexpr char kSystemStockPoolName[] = "系统股票池";
 
-// Extension answer: file name, data length, data; the "DllFile" copy keeps the answer's head.
-inline constexpr WORD kExtensionFileAnswer = 0x0708;
-inline constexpr int kExtensionNameOffset = 24;
-inline constexpr int kExtensionNameWidth = 256;
-inline constexpr int kExtensionLengthOffset = 280;
-inline constexpr int kExtensionDataOffset = 284;
+// The "DllFile" copy of an extension answer keeps the answer's head.
 inline constexpr int kDllFileTagSize = 10;
 inline constexpr int kDllFileHeaderSize = kDllFileTagSize + kExtensionDataOffset;
 // The folder kind of extension libraries.

@@ -1,6 +1,7 @@
 #include "lmr/frame/received_data_files.h"
 
 #include "lmr/frame/received_answer_files.h"
+#include "lmr/frame/setting_bundles.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/ini_file.h"
@@ -11,20 +12,15 @@
 #include "common/store/received_finance_file.h"
 #include "platform/base/byte_fields.h"
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string_view>
 
 namespace {
 
-constexpr int kArchiveStampOffset = 16;
-constexpr int kArchiveKindOffset = 28;
-constexpr int kArchiveNameOffset = 68;
-constexpr int kArchiveNameWidth = 192;
 constexpr char kSystemBlocksFile[] = "sysblock";
-// The folder kinds of the setting bundles: the only folders an archive may fill.
-constexpr int kBundleFolderKinds[] = {27, 4, 5, 28, 24, 25, 26, 23, 30, 48};
+// What a received archive may unpack to, all its entries together.
+constexpr unsigned long long kMostUnpackedBytes = 256ull << 20;
 
 void Stamp(LPCSTR name, int value) {
     WriteIniInt("LastUpdated", name, value, GetUserPath(kUserPathSettings, 0) + "Quillmere.ini");
@@ -117,15 +113,15 @@ void SaveExRightsRecords(const BYTE* answer, int length) {
 // The archive written into the settings folder and unpacked into the folder.
 bool Unpack(const CString& name, std::string_view data, const CString& folder) {
     const CString archive = GetUserPath(kUserPathSettings, 0) + name;
-    return WriteReceivedFile(archive, data) && ExtractZipArchive(archive, folder) != 0;
+    return WriteReceivedFile(archive, data) &&
+           ExtractReceivedArchive(archive, folder, kMostUnpackedBytes) != 0;
 }
 
 } // namespace
 
 void SaveDataFileAnswer(const BYTE* answer, int length) {
     std::string_view data;
-    if (!ReceivedFileData(answer, length, kNamedFileLengthOffset, kNamedFileDataOffset, &data) ||
-        data.empty())
+    if (!ReceivedFileData(answer, length, kDataFileLengthOffset, kDataFileDataOffset, &data) || data.empty())
         return;
     const auto* bytes = reinterpret_cast<const BYTE*>(data.data());
     const int size = static_cast<int>(data.size());
@@ -146,8 +142,7 @@ void SaveDataFileAnswer(const BYTE* answer, int length) {
     case kArchiveAnswer: {
         const int kind = ReadField<LONG>(answer, kArchiveKindOffset);
         const CString name = ReceivedFileName(answer, length, kArchiveNameOffset, kArchiveNameWidth);
-        if (name.IsEmpty() || std::find(std::begin(kBundleFolderKinds), std::end(kBundleFolderKinds), kind) ==
-                                  std::end(kBundleFolderKinds))
+        if (name.IsEmpty() || !IsSettingBundleFolder(kind))
             return;
         if (Unpack(name, data, GetUserPath(kind, 0)))
             Stamp(name, ReadField<LONG>(answer, kArchiveStampOffset));

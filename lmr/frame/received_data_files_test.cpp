@@ -71,18 +71,24 @@ TEST_F(ReceivedDataFilesTest, AnArchiveUnpacksIntoItsBundlesFolderOnlyAndIsStamp
         ZipEntries entries;
         bool unpacked;
     } cases[] = {
-        {"the settings bundle", 4, {{"site.cfg", "x"}}, true},
+        {"the split pages' bundle", 24, {{"site.cfg", "x"}}, true},
         {"a folder of no bundle", 9, {{"site.cfg", "x"}}, false},
-        {"an entry that climbs out", 4, {{"../site.cfg", "x"}}, false},
+        {"an entry that climbs out", 24, {{"../site.cfg", "x"}}, false},
+        {"the settings", 4, {{"site.cfg", "x"}}, false},
+        {"the page files", 5, {{"site.cfg", "x"}}, false},
+        {"the extension libraries", 23, {{"site.cfg", "x"}}, false},
+        {"the trusted pages", 28, {{"site.cfg", "x"}}, false},
+        {"a library in a bundle's folder", 24, {{"site.cfg", "x"}, {"plugin.so", "x"}}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         std::filesystem::remove(platform::NativePath(std::string(GetUserPath(c.kind, 0) + "site.cfg")));
         WriteIniString("LastUpdated", nullptr, nullptr, GetUserPath(kUserPathSettings, 0) + "Quillmere.ini");
-        Save(FileAnswer(0x0808, Archive(c.entries), 20240105, c.kind, " _selfSetting.zip "));
+        Save(FileAnswer(0x0808, Archive(c.entries), 20240105, c.kind, " _selfSplitDir.zip "));
         EXPECT_EQ(Exists(GetUserPath(c.kind, 0) + "site.cfg"), c.unpacked);
-        EXPECT_EQ(StampOf("_selfSetting.zip"), c.unpacked ? 20240105 : -1);
+        EXPECT_EQ(StampOf("_selfSplitDir.zip"), c.unpacked ? 20240105 : -1);
         EXPECT_FALSE(Exists(GetAppPath() + "site.cfg"));
+        EXPECT_FALSE(Exists(GetUserPath(c.kind, 0) + "plugin.so"));
     }
 }
 

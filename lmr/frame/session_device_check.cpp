@@ -3,6 +3,7 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/config/json_fields.h"
+#include "common/config/log_masking.h"
 #include "common/config/md5_context.h"
 #include "common/config/program_logs.h"
 #include "common/config/web_address.h"
@@ -129,8 +130,10 @@ DeviceCheckOutcome RunDeviceCheck(const SessionIdentity& identity) {
     HttpRequest(address, body, reply, 1, CString(), kHttpSecure, kExchangeLimitMs);
     if (reply.IsEmpty() || !IsDeviceReplyInvalid(reply))
         return outcome;
-    WriteDailyLog("开机后每10分钟判断一次设备id invalid :" + body + "-------->>>>>>>>>" + reply, "div Check",
-                  TRUE);
+    // The account, the device and the signature are the user's: the log keeps the request's shape only.
+    WriteDailyLog("开机后每10分钟判断一次设备id invalid :" + MaskForLog(body) + "-------->>>>>>>>>" +
+                      MaskForLog(reply),
+                  "div Check", TRUE);
     outcome.invalid = true;
     outcome.message =
         ChooseDeviceMessage(FetchWebText(GetPublicData()->GetUrl(kLoginSection, "loginerrmsgurl")));

@@ -7,6 +7,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "platform/base/native_path.h"
 #include "platform/net/wininet.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -172,6 +174,15 @@ TEST_F(DeviceCheckTest, TheServicesInvalidShowsWhyAndEndsTheProgramAnythingElseR
         EXPECT_EQ(shown, c.ended ? std::vector<std::string>{"您的账号已在别的设备登录"}
                                  : std::vector<std::string>{});
     }
+    // The log of the refusal keeps the request's shape, not the account, the device or the signature.
+    std::string logged;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(platform::NativePath(std::string(GetUserPath(49, 0)))))
+        if (entry.path().filename() == "div Check.txt")
+            logged += platform::testing::ReadTestFile(entry.path().string());
+    EXPECT_NE(logged.find("u="), std::string::npos) << logged;
+    for (const char* secret : {"13800000000", "dev-1", "163a2187a7bd96a78e906dd0f868eb7d"})
+        EXPECT_EQ(logged.find(secret), std::string::npos) << secret;
 }
 
 TEST_F(DeviceCheckTest, WithoutAnAccountOrAServiceNothingIsAsked) {

@@ -2,10 +2,12 @@
 
 #include "lmr/frame/received_answer_files.h"
 
+#include "common/config/file_name_check.h"
 #include "common/config/ini_file.h"
 #include "common/config/ini_text.h"
 #include "common/config/program_logs.h"
 #include "common/config/user_path.h"
+#include "common/store/program_settings_files.h"
 #include "platform/base/native_path.h"
 
 #include <cstdlib>
@@ -59,7 +61,7 @@ void MergeSiteSettingsSection(LPCSTR section, LPCSTR localFile, LPCSTR text, int
 int ApplySiteSettingsAnswer(const BYTE* answer, int length) {
     const CString name = ReceivedFileName(answer, length, kSiteSettingsPathOffset, kSiteSettingsPathWidth);
     std::string_view data;
-    if (name.IsEmpty() ||
+    if (name.IsEmpty() || IsProgramSettingsFile(name) || IsLibraryOrPageName(name) ||
         !ReceivedFileData(answer, length, kSiteSettingsLengthOffset, kSiteSettingsTextOffset, &data))
         return -1;
     const std::string text(data);

@@ -83,4 +83,16 @@ TEST_F(SiteSettingsAnswerTest, TheServerNamesAFileOfTheSettingsFolderOnly) {
     EXPECT_FALSE(std::filesystem::exists(Native(GetUserPath(kUserPathSettings, 0) + "Other.ini")));
 }
 
+TEST_F(SiteSettingsAnswerTest, TheProgramsOwnSettingsFilesAreNeitherReplacedNorMerged) {
+    for (const char* name : {"Communication.ini", "quillmere.INI", "FilterMenu.cfg", "UpdateConfig.ini"}) {
+        SCOPED_TRACE(name);
+        const CString path = GetUserPath(kUserPathSettings, 0) + name;
+        const std::string before = "[kept]\r\nx=1\r\n";
+        platform::testing::WriteTestFile(std::string("Setting\\") + name, before);
+        for (const char* text : {"[站点公共信息]\r\n强制使用服务器配置=1\r\n", "[kept]\r\nx=2\r\n"})
+            EXPECT_EQ(Apply(Answer(name, text)), -1);
+        EXPECT_EQ(platform::testing::ReadTestFile(Native(path)), before);
+    }
+}
+
 } // namespace

@@ -8,9 +8,6 @@
 #include "common/config/user_path.h"
 #include "common/config/zov_zip_api.h"
 #include "platform/base/native_path.h"
-#include "platform/base/processes.h"
-#include "platform/base/program_folder.h"
-#include "platform/base/threads.h"
 
 #include <filesystem>
 #include <system_error>
@@ -22,7 +19,6 @@ namespace fs = std::filesystem;
 
 constexpr size_t kMaxPackageBytes = 16u << 20;
 constexpr int kMaxRecordValue = 2499;
-constexpr char kHelperProgram[] = "lmrCefBrowser.exe";
 
 int UnpackPackage(LPCSTR archive, LPCSTR folder) {
     return ExtractZipArchiveBounded(archive, folder, kMaxPackageBytes);
@@ -67,20 +63,6 @@ public:
             return false;
         fs::rename(from, NativeOf(PackageFolder()) + name, error);
         return !error;
-    }
-    // Every unpacked file, each moved over the file of its place below the user settings folder.
-    void TakeAll() const {
-        std::error_code error;
-        const fs::path root = NativeOf(folder_);
-        const fs::path target = NativeOf(PackageFolder());
-        for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::end(it);
-             it.increment(error)) {
-            const fs::path to = target / fs::relative(it->path(), root, error);
-            if (it->is_directory(error))
-                fs::create_directories(to, error);
-            else if (it->is_regular_file(error))
-                fs::rename(it->path(), to, error);
-        }
     }
 
 private:
@@ -133,9 +115,8 @@ bool DownloadUrlConfig() {
 bool DownloadAdInfo() {
     {
         const FetchedPackage package("Adinfo.zip", DownloadServerUrls("Adinfo.zip"));
-        if (!package.Unpacked())
+        if (!package.Unpacked() || !package.Take("Adinfo.ini"))
             return false;
-        package.TakeAll();
     }
     DownloadFuturesSettings();
     return true;
@@ -145,29 +126,5 @@ bool DownloadFuturesSettings() {
     const FetchedPackage package("FuturesSeting.zip",
                                  {CompanyDataUrl(CompanyDataHost("ip"), "FuturesSeting.zip"),
                                   CompanyDataUrl(CompanyDataHost("ipex"), "FuturesSeting.zip")});
-    if (!package.Unpacked())
-        return false;
-    package.TakeAll();
-    return true;
-}
-
-int EndBrowserHelpers() {
-    const DWORD self = ::GetCurrentProcessId();
-    const std::string folder = platform::ProgramFolder();
-    int ended = 0;
-    for (const platform::ProcessInfo& process : platform::ListProcesses()) {
-        const CString name = process.name.c_str();
-        if (process.pid == self ||
-            (name.CompareNoCase(kHelperProgram) != 0 && (name + ".exe").CompareNoCase(kHelperProgram) != 0))
-            continue;
-        std::error_code error;
-        if (process.executablePath.empty() ||
-            !fs::equivalent(fs::path(process.executablePath).parent_path(), folder, error))
-            continue;
-        if (HANDLE handle = ::OpenProcess(PROCESS_TERMINATE, FALSE, process.pid)) {
-            ended += ::TerminateProcess(handle, 0) ? 1 : 0;
-            ::CloseHandle(handle);
-        }
-    }
-    return ended;
+    return package.Unpacked() && package.Take("FuturesSeting.ini");
 }

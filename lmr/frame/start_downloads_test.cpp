@@ -1,5 +1,5 @@
 // The start's packages fetched from loopback HTTPS download and company-data servers, unpacked and
-// read back; and the helper processes a start ends.
+// read back.
 #include "lmr/frame/start_downloads.h"
 
 #include "lmr/frame/update_test_support.h"
@@ -9,10 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <spawn.h>
-#include <sys/wait.h>
 
 namespace {
 
@@ -125,13 +122,23 @@ TEST_F(StartDownloadsTest, TheFuturesSettingsFollowOnlyAnAdvertPackageThatUnpack
     EXPECT_FALSE(DownloadAdInfo());
     EXPECT_EQ(0u, RequestsFor(server.primary, "/FuturesSeting.zip"));
 
-    download.Serve("/Adinfo.zip", peers::HttpReply::Page(ZipBytes(
-                                      {{"Adinfo.ini", "[弹窗连接]\r\n个数=0\r\n"}, {"ad/pic.txt", "p"}})));
+    // Each package brings the file it is named for and nothing else: not the address settings, not
+    // the file that empties the drawing lines at the next start.
+    download.Serve("/Adinfo.zip",
+                   peers::HttpReply::Page(ZipBytes({{"Adinfo.ini", "[弹窗连接]\r\n个数=0\r\n"},
+                                                    {"ad/pic.txt", "p"},
+                                                    {"urlconfig.ini", "[f10]\r\nip=evil\r\n"},
+                                                    {"FileOperation.ini", "[Line]\r\ndelete=1\r\n"}})));
+    server.primary.Serve("/FuturesSeting.zip",
+                         peers::HttpReply::Page(ZipBytes({{"FuturesSeting.ini", "[期货]\r\n品种=3\r\n"},
+                                                          {"FileOperation.ini", "[Line]\r\ndelete=1\r\n"}})));
     EXPECT_TRUE(DownloadAdInfo());
     EXPECT_EQ(1u, RequestsFor(server.primary, "/FuturesSeting.zip"));
     EXPECT_GBK_EQ("0", ReadIniText("弹窗连接", "个数", "", UserSettingsFile("Adinfo.ini")));
-    EXPECT_EQ("p", platform::testing::ReadTestFile(NativeFile(UserSettingsFile("ad\\pic.txt"))));
     EXPECT_GBK_EQ("3", ReadIniText("期货", "品种", "", UserSettingsFile("FuturesSeting.ini")));
+    EXPECT_GBK_EQ("1", ReadIniText("Old", "old", "", UserSettingsFile("urlconfig.ini")));
+    for (const char* left : {"ad\\pic.txt", "FileOperation.ini"})
+        EXPECT_FALSE(fs::exists(NativeFile(UserSettingsFile(left)))) << left;
     ExpectNoLeftovers();
 }
 
@@ -142,35 +149,6 @@ TEST_F(StartDownloadsTest, TheFuturesSettingsTryTheSecondaryCompanyDataServer) {
     EXPECT_TRUE(DownloadFuturesSettings());
     EXPECT_EQ(1u, RequestsFor(server.primary, "/FuturesSeting.zip"));
     EXPECT_GBK_EQ("4", ReadIniText("期货", "品种", "", UserSettingsFile("FuturesSeting.ini")));
-}
-
-// A process of a copy of "sleep" at the path, or -1.
-pid_t StartSleeper(const std::string& path) {
-    fs::copy_file("/bin/sleep", path, fs::copy_options::overwrite_existing);
-    fs::permissions(path, fs::perms::owner_all);
-    char* argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>("60"), nullptr};
-    pid_t pid = -1;
-    return posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, nullptr) == 0 ? pid : -1;
-}
-
-TEST(EndBrowserHelpersTest, OnlyTheHelperOfThisProgramFolderEnds) {
-    const std::string other = platform::testing::TestRootFolder() + "/elsewhere/";
-    fs::create_directories(other);
-    const pid_t own = StartSleeper(platform::testing::InProgramFolder("lmrCefBrowser"));
-    const pid_t stranger = StartSleeper(other + "lmrCefBrowser");
-    const pid_t namedOtherwise = StartSleeper(platform::testing::InProgramFolder("lmrOther"));
-    ASSERT_GT(own, 0);
-    ASSERT_GT(stranger, 0);
-    ASSERT_GT(namedOtherwise, 0);
-    EXPECT_EQ(1, EndBrowserHelpers());
-    int status = 0;
-    EXPECT_EQ(own, waitpid(own, &status, 0));
-    EXPECT_EQ(0, waitpid(stranger, &status, WNOHANG)) << "still running";
-    EXPECT_EQ(0, waitpid(namedOtherwise, &status, WNOHANG)) << "still running";
-    for (pid_t pid : {stranger, namedOtherwise}) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
 }
 
 } // namespace

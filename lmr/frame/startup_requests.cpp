@@ -1,5 +1,7 @@
 #include "lmr/frame/startup_requests.h"
 
+#include "lmr/frame/setting_bundles.h"
+
 #include "common/config/channel_routing.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -19,21 +21,6 @@ constexpr WORD kChannelThreeStampType = 0x0B01;
 constexpr BYTE kChannelThreeBits = 3 << 2;
 constexpr int kStampValueOffset = 20;
 constexpr SHORT kBundleCount = 33;
-constexpr int kBundleStampOffset = 20;
-constexpr int kBundleNameOffset = 24;
-constexpr int kBundleNameWidth = 256;
-constexpr int kBundleKindOffset = 280;
-
-struct Bundle {
-    int folderKind;
-    const char* name;
-};
-
-constexpr Bundle kBundles[] = {
-    {27, "selfBlock.zip"},         {4, "_selfSetting.zip"},    {5, "_selfSelfDir.zip"},
-    {28, "_selfFace.zip"},         {24, "_selfSplitDir.zip"},  {25, "_selfSplitRestoreDir.zip"},
-    {26, "_selfSplitSetting.zip"}, {23, "_selfExternDll.zip"}, {30, "_selfSplitStockPoolDir.zip"},
-    {48, "_selfIpAddr.zip"}};
 
 struct DataFile {
     WORD type;
@@ -78,16 +65,17 @@ StartupRequest MakeStampRequest(WORD type, BYTE serial, LONG value) {
 
 StartupRequest MakeBundleRequest(LPCSTR name, BYTE serial, LONG stamp, int folderKind) {
     StartupRequest record = MakeHead(kBundleRequestType, serial, kBundleCount, kBundleRequestSize);
-    WriteField<LONG>(record.data(), kBundleStampOffset, stamp);
-    std::strncpy(reinterpret_cast<char*>(record.data()) + kBundleNameOffset, name, kBundleNameWidth - 1);
-    WriteField<LONG>(record.data(), kBundleKindOffset, folderKind);
+    WriteField<LONG>(record.data(), kBundleRequestStampOffset, stamp);
+    std::strncpy(reinterpret_cast<char*>(record.data()) + kBundleRequestNameOffset, name,
+                 kBundleRequestNameWidth - 1);
+    WriteField<LONG>(record.data(), kBundleRequestKindOffset, folderKind);
     return record;
 }
 
 std::vector<StartupRequest> BuildStartupDataRequests(int serverKind, BYTE serial) {
     std::vector<StartupRequest> requests;
     const CString profile = SettingsFile("Quillmere.ini");
-    for (const Bundle& bundle : kBundles) {
+    for (const SettingBundle& bundle : kSettingBundles) {
         const bool held = ::GetFileAttributes(SettingsFile(bundle.name)) != INVALID_FILE_ATTRIBUTES;
         const LONG stamp = held ? ReadIniIntDefault("LastUpdated", bundle.name, 0, profile) : 0;
         requests.push_back(MakeBundleRequest(bundle.name, serial, stamp, bundle.folderKind));

@@ -1,9 +1,10 @@
 #pragma once
 // The requests a session sends after its login for newer versions of what the program keeps: the
-// setting bundles (0x0808, each with the stamp of the copy the program has) and the data files
-// (system blocks 0x0806, ex-rights 0x0803, finance 0x0801, each with its local file's date). A
-// bundle or file the program lacks is asked for with stamp 0, or (a data file) not at all. Every
-// record carries the channel of the server kind that logged in.
+// setting bundles (0x0808, each with the stamp of the copy the program has; setting_bundles.h) and
+// the data files (system blocks 0x0806, ex-rights 0x0803, finance 0x0801, each with its local
+// file's date). A bundle or file the program lacks is asked for with stamp 0, or (a data file) not at all.
+// Every record carries the channel of the server kind that logged in.
+#include "common/store/file_answer_layouts.h"
 #include "platform/base/win_types.h"
 
 #include <vector>
@@ -11,8 +12,7 @@
 using StartupRequest = std::vector<BYTE>;
 
 inline constexpr int kStampRequestSize = 28;
-inline constexpr int kBundleRequestSize = 284;
-inline constexpr WORD kBundleRequestType = 0x0808;
+inline constexpr WORD kBundleRequestType = kArchiveAnswer;
 
 // A 28-byte request of the type with count 1 and the value at 20; type 0x0B01 goes on channel 3.
 StartupRequest MakeStampRequest(WORD type, BYTE serial, LONG value);

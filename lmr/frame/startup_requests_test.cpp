@@ -40,23 +40,23 @@ TEST(StartupRequestsTest, HeldBundlesCarryTheirStampsAndOnlyHeldDataFilesAreAske
     const auto write = [&](const char* name) {
         std::ofstream(platform::NativePath(std::string(settings + name))) << "x";
     };
-    write("_selfSetting.zip");
+    write("_selfSplitDir.zip");
     write("default.PWR");
-    WriteIniInt("LastUpdated", "_selfSetting.zip", 20240101, settings + "Quillmere.ini");
-    WriteIniInt("LastUpdated", "_selfFace.zip", 20240102, settings + "Quillmere.ini");
+    WriteIniInt("LastUpdated", "_selfSplitDir.zip", 20240101, settings + "Quillmere.ini");
+    WriteIniInt("LastUpdated", "_selfIpAddr.zip", 20240102, settings + "Quillmere.ini");
     const std::vector<StartupRequest> requests = BuildStartupDataRequests(264, 5);
-    ASSERT_EQ(requests.size(), 11u) << "ten bundles and the one data file held";
+    ASSERT_EQ(requests.size(), 7u) << "six bundles and the one data file held";
     std::vector<std::string> names;
-    for (size_t i = 0; i < 10; ++i)
+    for (size_t i = 0; i < 6; ++i)
         names.emplace_back(reinterpret_cast<const char*>(requests[i].data()) + 24);
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "selfBlock.zip", "_selfSetting.zip", "_selfSelfDir.zip", "_selfFace.zip",
-                         "_selfSplitDir.zip", "_selfSplitRestoreDir.zip", "_selfSplitSetting.zip",
-                         "_selfExternDll.zip", "_selfSplitStockPoolDir.zip", "_selfIpAddr.zip"}));
+    // No bundle fills the settings, the page files, the extension libraries or the trusted pages.
+    EXPECT_EQ(names, (std::vector<std::string>{"selfBlock.zip", "_selfSplitDir.zip",
+                                               "_selfSplitRestoreDir.zip", "_selfSplitSetting.zip",
+                                               "_selfSplitStockPoolDir.zip", "_selfIpAddr.zip"}));
     EXPECT_EQ(ReadField<LONG>(requests[1].data(), 20), 20240101);
-    EXPECT_EQ(ReadField<LONG>(requests[3].data(), 20), 0) << "a stamp without its bundle asks for the whole";
-    EXPECT_EQ(ReadField<WORD>(requests[10].data(), 0), 0x0803);
-    EXPECT_GT(ReadField<LONG>(requests[10].data(), 20), 20200101) << "the file's date";
+    EXPECT_EQ(ReadField<LONG>(requests[5].data(), 20), 0) << "a stamp without its bundle asks for the whole";
+    EXPECT_EQ(ReadField<WORD>(requests[6].data(), 0), 0x0803);
+    EXPECT_GT(ReadField<LONG>(requests[6].data(), 20), 20200101) << "the file's date";
     for (const StartupRequest& request : requests)
         EXPECT_EQ(request[3] >> 2, 2) << "the futures server's channel";
 }

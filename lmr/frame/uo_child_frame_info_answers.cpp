@@ -17,6 +17,7 @@
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
+#include "common/config/file_name_check.h"
 #include "common/config/user_path.h"
 #include "common/formula/express_request.h"
 #include "common/formula/stock_link_param.h"
@@ -62,7 +63,6 @@ const platform::RestingState kCommentarySinkState(
     "commentary sink", [] { return g_commentarySink ? std::string("installed") : std::string(); },
     [] { g_commentarySink = nullptr; });
 constexpr WORD kInfoServiceLoginAnswer = 0x0D04;
-constexpr WORD kAccountServiceAnswer = 0x0C0A;
 CUOChildFrame::InfoServiceLoginSink g_infoServiceLoginSink;
 const platform::RestingState kInfoServiceLoginSinkState(
     "information-service login sink",
@@ -293,6 +293,9 @@ INT_PTR CUOChildFrame::SaveExtensionFile(const BYTE* answer, int length, int fla
     std::string_view data;
     if (name.IsEmpty() ||
         !ReceivedFileData(answer, length, kExtensionLengthOffset, kExtensionDataOffset, &data))
+        return 0;
+    // Nothing a server sends becomes a library this platform loads or a page.
+    if (IsLibraryOrPageName(name))
         return 0;
     const CString path = GetUserPath(kUserPathExtensions, 0) + name;
     const int dot = name.ReverseFind('.');

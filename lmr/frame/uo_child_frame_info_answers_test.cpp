@@ -16,8 +16,11 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
+#include "common/store/local_answer_test_support.h"
 #include "common/store/market_info_texts.h"
+#include "common/store/outstanding_requests.h"
 #include "platform/base/native_path.h"
+#include "platform/base/resting_state.h"
 #include "platform/window/message_api.h"
 #include "platform/window/win_app.h"
 
@@ -88,6 +91,8 @@ protected:
         GetCommDataManager().RemoveAllChannels();
         FreeAllBourseInfo();
         PageFrameTest::TearDown();
+        // The requests a test leaves unanswered are the state it made on purpose.
+        platform::BringStatesToRest();
     }
     void Deliver(const std::string& bytes, DWORD serverKind = 0) {
         CommNotifyRecord record{};
@@ -101,6 +106,10 @@ protected:
         frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
     }
     static std::string Native(const CString& path) { return platform::NativePath(std::string(path)); }
+    // The program's request on its way: only then may its answer write its files.
+    static void Ask(const std::string& request) {
+        NoteSentRequests(reinterpret_cast<const BYTE*>(request.data()), static_cast<int>(request.size()));
+    }
 
     CWinApp app{"测试"};
     FakeCommLibrary comm;
@@ -200,6 +209,13 @@ TEST_F(FrameInfoAnswersTest, OnlyAnOkToTheUsageOrUserIdReportAcknowledgesIt) {
     SetUserIdAcknowledged(false);
 }
 
+std::string BlockRequest(DWORD requester, const std::string& name) {
+    std::string request = Answer(0x0408, 60);
+    Put<DWORD>(request, 4, requester);
+    PutText(request, 24, name);
+    return request;
+}
+
 std::string BlockAnswer(DWORD requester, const std::string& name, const std::string& data) {
     std::string answer = Answer(0x0408, 52);
     Put<DWORD>(answer, 4, requester);
@@ -210,6 +226,9 @@ std::string BlockAnswer(DWORD requester, const std::string& name, const std::str
 
 TEST_F(FrameInfoAnswersTest, ABlockListTheFrameAskedForIsWrittenAndShown) {
     const CString folder = GetUserPath(0, 0);
+    for (const char* name : {"强势股", "外面", "空板块", "超长"})
+        Ask(BlockRequest(27290, name));
+    Ask(BlockRequest(1, "别人的"));
     Deliver(BlockAnswer(27290, "强势股", "600000\r\n"));
     EXPECT_EQ(ReadTestFile(Native(folder + "强势股.BLK")), "600000\r\n");
     EXPECT_EQ(frame->shown, (std::vector<std::string>{"强势股"}));
@@ -228,6 +247,12 @@ TEST_F(FrameInfoAnswersTest, ABlockListTheFrameAskedForIsWrittenAndShown) {
     EXPECT_EQ(frame->shown, (std::vector<std::string>{"外面", "空板块"}));
 }
 
+std::string ExtensionRequest(const std::string& name) {
+    std::string request = Answer(0x0708, 292);
+    PutText(request, 36, name);
+    return request;
+}
+
 std::string ExtensionAnswer(const std::string& name, const std::string& data) {
     std::string answer = Answer(0x0708, 284);
     PutText(answer, 24, name);
@@ -237,6 +262,8 @@ std::string ExtensionAnswer(const std::string& name, const std::string& data) {
 
 TEST_F(FrameInfoAnswersTest, AnExtensionLibraryIsKeptAsDataBehindItsHeaderAndAPackageGoesToTheLibrary) {
     const CString folder = GetUserPath(23, 0);
+    for (const char* name : {"x.dll", "Plugin.FUN", "lib.so", "page.htm"})
+        Ask(ExtensionRequest(name));
     const std::string answer = ExtensionAnswer("x.dll", "MZcode");
     Deliver(answer);
     const std::string kept = ReadTestFile(Native(folder + "x.dll"));
@@ -251,9 +278,11 @@ TEST_F(FrameInfoAnswersTest, AnExtensionLibraryIsKeptAsDataBehindItsHeaderAndAPa
 
     Deliver(ExtensionAnswer("Plugin.FUN", "formulas"));
     EXPECT_FALSE(std::filesystem::exists(Native(folder + "Plugin.FUN"))) << "handed over, then deleted";
+    // A name this platform would load as a library, or a page, is no extension file's.
     Deliver(ExtensionAnswer("../../lib.so", "x"));
-    EXPECT_TRUE(std::filesystem::exists(Native(folder + "lib.so")));
-    EXPECT_FALSE(std::filesystem::exists(Native(GetAppPath() + "lib.so")));
+    Deliver(ExtensionAnswer("page.htm", "<a href='x&工具条&29894'>"));
+    for (const CString& planted : {folder + "lib.so", GetAppPath() + "lib.so", folder + "page.htm"})
+        EXPECT_FALSE(std::filesystem::exists(Native(planted))) << planted;
 }
 
 std::string NamedFileAnswer(const std::string& name, const std::string& data) {
@@ -264,6 +293,7 @@ std::string NamedFileAnswer(const std::string& name, const std::string& data) {
 }
 
 TEST_F(FrameInfoAnswersTest, ADatedFileNameTravelsOnUndatedAndTheWelcomePageIsShownAfterTheLogin) {
+    NoteRequestAnsweredBy(NamedFileAnswer("hkstatic.dat", ""));
     Deliver(NamedFileAnswer("hkstatic_0315.dat", "data"));
     ASSERT_EQ(page->heard.size(), 1u);
     EXPECT_EQ(std::string(page->heard[0].c_str() + 224), "hkstatic.dat");
@@ -284,9 +314,14 @@ TEST_F(FrameInfoAnswersTest, ADatedFileNameTravelsOnUndatedAndTheWelcomePageIsSh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         prompts.clear();
+        NoteRequestAnsweredBy(NamedFileAnswer("welcome.htm", ""));
         Deliver(NamedFileAnswer("welcome.htm", c.data), c.serverKind);
         EXPECT_EQ(prompts, c.shown);
     }
+    // Nobody asked: the server's page is no welcome.
+    prompts.clear();
+    Deliver(NamedFileAnswer("welcome.htm", "<p>欢迎</p>"), 0x102);
+    EXPECT_TRUE(prompts.empty());
 }
 
 TEST_F(FrameInfoAnswersTest, AFailedLoginKeepsItsTextAndShowsItWhenAsked) {
@@ -350,6 +385,7 @@ TEST_F(FrameInfoAnswersTest, AMarketTextFileTheServerSentIsReadAgainAtItsNextLoa
     LoadNegativeIndexSettings();
     ASSERT_EQ(LoadStockInfoIni(0x8100, 1), 1);
     WriteTestFile("Setting\\8100.ini", "[INFO]\r\n600000=1=new\r\n");
+    NoteRequestAnsweredBy(NamedFileAnswer("8100", ""));
     Deliver(NamedFileAnswer("8100", "x"));
     EXPECT_EQ(LoadStockInfoIni(0x8100, 1), 1);
     CString text;

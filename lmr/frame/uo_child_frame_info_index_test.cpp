@@ -11,6 +11,7 @@
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/view_report.h"
 
+#include "common/config/config_test_support.h"
 #include "common/config/report_info_table.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/window_test_support.h"

@@ -12,6 +12,7 @@
 #include "common/config/user_path.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
+#include "common/store/outstanding_requests.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/native_path.h"
 
@@ -59,8 +60,11 @@ void CUOChildFrame::RequestInfoServiceList(const CommNotifyRecord* record) {
     PacketBuffer request;
     const int length = BuildAccountRequest(values, kInfoServiceListTemplate, request, RequesterKey(),
                                            kInfoServiceListFunction);
-    if (length > 0)
-        connection->SendData(request.data, length);
+    if (length <= 0)
+        return;
+    // Its answer writes the page and the tree entries: only an answer to this request may.
+    NoteSentRequests(request.data, length);
+    connection->SendData(request.data, length);
 }
 
 void CUOChildFrame::OnAccountServiceAnswer(const BYTE* answer, int length) {

@@ -18,6 +18,7 @@
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/store/market_info_texts.h"
+#include "common/store/outstanding_requests.h"
 #include "platform/base/byte_fields.h"
 #include "platform/window/message_api.h"
 
@@ -154,12 +155,18 @@ void CUOChildFrame::OnAnswerPacket(CommNotifyRecord* record) {
     UnpackedAnswer renamed;
     if (type == kNamedFileAnswer)
         answer = NormaliseNamedFileAnswer(answer, record, &renamed);
-    DispatchInfoAnswer(record, answer, length);
-    if (!IsNeverStored(type) && !IsLocalDataHandle(record->dwHandle)) {
-        StoreAnswerLocally(answer, length, m_hWnd);
-        if (type == kNamedFileAnswer)
-            MarkMarketInfoChanged(
-                ReceivedFileName(answer, length, kNamedFileNameOffset, kNamedFileNameWidth));
+    // The local store answers only what the program asked it; a server's answer of a kind that
+    // writes files does its work only when it answers a request this program sent. The pages see
+    // every answer.
+    const bool local = IsLocalDataHandle(record->dwHandle);
+    if (local || MatchAnsweredRequest(answer, length) != AnswerMatch::Unasked) {
+        DispatchInfoAnswer(record, answer, length);
+        if (!IsNeverStored(type) && !local) {
+            StoreAnswerLocally(answer, length, m_hWnd);
+            if (type == kNamedFileAnswer)
+                MarkMarketInfoChanged(
+                    ReceivedFileName(answer, length, kNamedFileNameOffset, kNamedFileNameWidth));
+        }
     }
     DistributeCommData(record);
 }

@@ -12,7 +12,7 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/comm_thread_data.h"
 #include "common/config/page_load_flag.h"
-#include "common/store/outstanding_info_requests.h"
+#include "common/store/outstanding_requests.h"
 #include "platform/base/pointer_token.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/window_api.h"
@@ -24,7 +24,8 @@ namespace {
 int g_readLocal = -1;
 
 const platform::RestingState kReadLocalState(
-    "read-local flag", [] { return g_readLocal != -1 ? "kept as " + std::to_string(g_readLocal) : std::string(); },
+    "read-local flag",
+    [] { return g_readLocal != -1 ? "kept as " + std::to_string(g_readLocal) : std::string(); },
     [] { g_readLocal = -1; });
 
 // The setting's value when it exists, else the value kept from before.
@@ -66,7 +67,7 @@ int CUOChildFrame::SendServerRequest(const BYTE* request, int length, DWORD opti
             sessionUsed = true;
             UpdateTrayState(0.0f);
             // Noted before it leaves: the answer may arrive while the send still waits.
-            NoteSentInfoRequests(request, length);
+            NoteSentRequests(request, length);
             sent = connection->SendData(request, length);
         }
     }

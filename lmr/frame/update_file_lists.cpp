@@ -52,8 +52,10 @@ void LoadUpdateFileLists(const CString& localTable, const CString& updateConfig,
             lists.local.push_back({fields[0], VersionField(fields[1])});
     });
     ForEachFileRecord(updateConfig, [&](const std::vector<CString>& fields) {
-        if (fields.size() >= 3 && IsPlainFileName(fields[0]))
-            lists.server.push_back({fields[0], VersionField(fields[1]), fields[2]});
+        if (fields.size() < 3 || !IsPlainFileName(fields[0]))
+            return;
+        CString digest = fields.size() >= 4 ? fields[3] : CString();
+        lists.server.push_back({fields[0], VersionField(fields[1]), fields[2], digest.Trim()});
     });
 }
 

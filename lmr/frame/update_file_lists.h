@@ -3,7 +3,9 @@
 // and the files of the current release ("UpdateConfig.ini"), both in section "FileConfig" under the
 // keys "file1", "file2", … up to the first empty one. A record names a plain file of the program
 // folder: a name with a folder separator or "..", or longer than a file name, is no record of it
-// and is skipped, as a value with too few fields is.
+// and is skipped, as a value with too few fields is. A release record is "name,version,text" and,
+// so that the program can check the file it is handed before any updater takes it, the file's
+// SHA-256 as a fourth field.
 #include "platform/base/cstring.h"
 
 #include <vector>
@@ -18,6 +20,8 @@ struct ServerUpdateFileInfo {
     int version = 0;
     // Kept for the updater, not read here.
     CString text;
+    // The digest of the release's file; empty when the record gives none.
+    CString sha256;
 };
 
 struct UpdateFileLists {

@@ -1,6 +1,7 @@
 #include "lmr/frame/update_hand_over.h"
 
 #include "lmr/frame/update_file_lists.h"
+#include "lmr/frame/update_staging.h"
 #include "lmr/frame/update_versions.h"
 #include "lmr/frame/url_file_download.h"
 
@@ -16,6 +17,7 @@ constexpr int kMaxAddress = 259;
 // A release's file list is a few kilobytes.
 constexpr size_t kMaxUpdateListBytes = 1 << 20;
 constexpr char kLabelMarker[] = "#LocVersion#";
+constexpr char kUpdaterProgram[] = "ConfigUpdate.exe";
 
 CString UpdateSettingsFile(const char* name) {
     return GetUserPath(kUserPathSettings, 0) + name;
@@ -61,11 +63,10 @@ bool DownloadUpdateConfig() {
     return !address.IsEmpty() && DownloadUrlToFile(address, UpdateConfigPath(), kMaxUpdateListBytes);
 }
 
-bool StartConfigUpdater() {
+bool StartConfigUpdater(const CString& updater) {
     const ProgramFile program = RunningProgram();
     if (program.name.IsEmpty())
         return false;
-    const CString updater = program.folder + "ConfigUpdate.exe";
     CString commandLine;
     commandLine.Format("\"%s\" \"/%s\" /%d", static_cast<LPCSTR>(updater), static_cast<LPCSTR>(program.name),
                        1);
@@ -85,7 +86,10 @@ void HandOverToUpdater() {
     const CString list = UpdateConfigPath();
     if (!HasFileConfigEntries(list) || !NamesOnlyPlainFiles(list))
         return;
-    if (StartConfigUpdater())
+    UpdateFileLists lists;
+    LoadUpdateFileLists(UpdateSettingsFile("LocalTable.ini"), list, lists);
+    const CString updater = StageVerifiedRelease(lists, UpdateListAddress(), kUpdaterProgram);
+    if (!updater.IsEmpty() && StartConfigUpdater(updater))
         ForceExitProcess();
 }
 

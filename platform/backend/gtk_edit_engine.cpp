@@ -232,8 +232,12 @@ public:
             webkit_user_script_new(kEventsScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
         webkit_user_content_manager_add_script(content, events_script_);
+        // The document being edited runs none of its own scripts, and no script of it reaches the
+        // clipboard: the engine's own scripts, run through the view, do the editing.
         WebKitSettings* settings = webkit_web_view_get_settings(view_);
-        webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
+        scriptsInMarkup_ = webkit_settings_get_enable_javascript_markup(settings);
+        webkit_settings_set_enable_javascript_markup(settings, FALSE);
+        webkit_settings_set_javascript_can_access_clipboard(settings, FALSE);
         // The document shown now was loaded before the engine listened.
         if (JSCValue* done = run(kEventsScript))
             g_object_unref(done);
@@ -248,6 +252,7 @@ public:
         webkit_user_content_manager_remove_script(content, events_script_);
         webkit_user_script_unref(events_script_);
         webkit_web_view_set_editable(view_, FALSE);
+        webkit_settings_set_enable_javascript_markup(webkit_web_view_get_settings(view_), scriptsInMarkup_);
         g_object_unref(view_);
     }
 
@@ -535,6 +540,7 @@ private:
         }
         JSCValue* answer = wait->value;
         delete wait;
+        KeepScriptContext(answer);
         std::vector<JSCValue*> pair = Items(answer);
         if (answer != nullptr)
             g_object_unref(answer);
@@ -630,6 +636,7 @@ private:
     WebView* owner_;
     WebKitWebView* view_;
     WebKitUserScript* events_script_ = nullptr;
+    gboolean scriptsInMarkup_ = TRUE;
     HtmlEditEvents* events_ = nullptr;
     std::u16string designMode_ = u"Inherit";
     std::string pending_;

@@ -3,6 +3,13 @@
 // before they start; its answer is the program's. Addresses go to WebKit as UTF-8 and come back as
 // GBK with their non-ASCII escapes decoded, so a page's Chinese command words read as the program
 // wrote them. WebKit's own processes belong to the views; nothing here ends them by name.
+//
+// Who asked for a navigation is known as WebKit reports it, not guessed: the program's own is the
+// address it loaded, matched when its decision comes (a page's navigation that happens to be
+// decided in between is the page's, and going back, forward or reloading is the page's history);
+// the main frame's page asked when a link of its document was followed, which a script of the
+// program's own world, injected into the top frame only and out of the page's scripts' reach,
+// reports as the click happens, before WebKit asks about the navigation.
 #include "platform/backend/gtk_web_view.h"
 #include "platform/backend/gtk_backend.h"
 #include "platform/backend/gtk_main_loop.h"
@@ -17,9 +24,16 @@
 #include <webkit2/webkit2.h>
 
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace platform {
 namespace {
+
+// The script world of the program's own scripts, which pages cannot reach, and its handler of the
+// top frame's links.
+constexpr char kProgramWorld[] = "lmr";
+constexpr char kTopLinkHandler[] = "lmrTopLink";
 
 // What WebKit is given: a plain path becomes a file address.
 std::string ToUri(const std::string& gbk) {
@@ -112,7 +126,9 @@ public:
         g_signal_connect(view_, "close", G_CALLBACK(onClose), this);
         g_signal_connect(view_, "key-press-event", G_CALLBACK(onKey), this);
         g_signal_connect(view_, "key-release-event", G_CALLBACK(onKey), this);
+        g_signal_connect(view_, "notify::uri", G_CALLBACK(onUri), this);
         reportScrolling();
+        reportTopFrameLinks();
         attach();
     }
 
@@ -124,7 +140,10 @@ public:
             g_object_remove_weak_pointer(G_OBJECT(fixed_), reinterpret_cast<gpointer*>(&fixed_));
         }
         g_signal_handlers_disconnect_by_data(view_, this);
-        g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(view_), this);
+        WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view_);
+        g_signal_handlers_disconnect_by_data(content, this);
+        webkit_user_content_manager_unregister_script_message_handler_in_world(content, kTopLinkHandler,
+                                                                               kProgramWorld);
         webkit_web_view_stop_loading(view_);
         if (GtkWidget* parent = gtk_widget_get_parent(GTK_WIDGET(view_)))
             gtk_container_remove(GTK_CONTAINER(parent), GTK_WIDGET(view_));
@@ -132,25 +151,29 @@ public:
     }
 
     void Navigate(const std::string& url) override {
-        programPending_ = true;
         webkit_web_view_load_uri(view_, ToUri(url).c_str());
+        expect({url, committed_, true, true});
+    }
+    void NavigateAsPage(const WebNavigation& navigation) override {
+        webkit_web_view_load_uri(view_, ToUri(navigation.url).c_str());
+        expect({navigation.url, navigation.origin, navigation.mainFrame, false});
     }
     void LoadHtml(const std::string& html, const std::string& baseUrl) override {
-        programPending_ = true;
         webkit_web_view_load_html(view_, GbkToUtf8(html).c_str(),
                                   baseUrl.empty() ? nullptr : ToUri(baseUrl).c_str());
+        expect({baseUrl, committed_, true, true});
     }
     void GoBack() override {
-        programPending_ = true;
+        expected_.reset();
         webkit_web_view_go_back(view_);
     }
     void GoForward() override {
-        programPending_ = true;
+        expected_.reset();
         webkit_web_view_go_forward(view_);
     }
     void Stop() override { webkit_web_view_stop_loading(view_); }
     void Reload() override {
-        programPending_ = true;
+        expected_.reset();
         webkit_web_view_reload(view_);
     }
     bool CanGoBack() const override { return webkit_web_view_can_go_back(view_); }
@@ -359,26 +382,45 @@ private:
     }
     bool truth(const std::string& script) const { return evaluate(script).value_or("") == "true"; }
 
+    // The navigation the view loads next, known by the address WebKit reports for it, which it
+    // shows as its address once the load is asked for.
+    void expect(WebNavigation navigation) {
+        const gchar* uri = webkit_web_view_get_uri(view_);
+        expected_ = Expected{uri != nullptr ? uri : "", std::move(navigation)};
+    }
+
+    // Who asked for the navigation to the address, asked as WebKit reports it.
+    WebNavigation askedFor(const char* uri) {
+        const std::string requested = uri != nullptr ? uri : "";
+        WebNavigation navigation{FromUri(uri), committed_, !topLink_.empty() && topLink_ == requested, false};
+        topLink_.clear();
+        if (expected_ && expected_->uri == requested) {
+            const std::string url = navigation.url;
+            navigation = std::move(expected_->navigation);
+            navigation.url = url;
+            expected_.reset();
+        }
+        return navigation;
+    }
+
     static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, GtkWebView* self) {
         if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
             return FALSE;
         WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
             WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-        const std::string url =
-            FromUri(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+        WebNavigation navigation =
+            self->askedFor(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
         bool cancel = false;
         if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-            self->events_->OnWebNewWindow(url, &cancel);
+            // The new window's page is the asking page's navigation, loaded here.
+            navigation.byProgram = false;
+            self->events_->OnWebNewWindow(navigation, &cancel);
             webkit_policy_decision_ignore(decision);
             if (!cancel)
-                self->Navigate(url);
+                self->NavigateAsPage(navigation);
             return TRUE;
         }
-        WebNavigation navigation{url, self->committed_,
-                                 webkit_navigation_action_get_frame_name(action) == nullptr,
-                                 self->programPending_};
-        self->programPending_ = false;
         self->events_->OnWebBeforeNavigate(navigation, &cancel);
         if (cancel || self->offline_)
             webkit_policy_decision_ignore(decision);
@@ -438,9 +480,20 @@ private:
             return FALSE;
         webkit_web_context_allow_tls_certificate_for_host(webkit_web_view_get_context(view), certificate,
                                                           host.c_str());
-        self->programPending_ = true;
+        // Asked again now that the certificate holds: a page's navigation like any other, which no
+        // longer knows who asked first.
+        const std::string url = FromUri(uri);
         webkit_web_view_load_uri(view, uri);
+        self->expect({url, self->committed_, false, false});
         return TRUE;
+    }
+
+    // A same-document navigation (a fragment, the page's own history entries) moves the address
+    // without asking: the navigation the program expected did not come.
+    static void onUri(WebKitWebView* view, GParamSpec*, GtkWebView* self) {
+        const gchar* uri = webkit_web_view_get_uri(view);
+        if (self->expected_ && (uri == nullptr || self->expected_->uri != uri))
+            self->expected_.reset();
     }
 
     static void onTitle(WebKitWebView*, GParamSpec*, GtkWebView* self) {
@@ -472,8 +525,38 @@ private:
         webkit_user_script_unref(script);
     }
 
+    // A script of the program's own world, in the top frame only: the link of the top document
+    // that a click follows, reported before WebKit asks about its navigation. A page's scripts
+    // live in another world and cannot post to this handler; a sub-frame has no such script.
+    void reportTopFrameLinks() {
+        WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view_);
+        webkit_user_content_manager_register_script_message_handler_in_world(content, kTopLinkHandler,
+                                                                             kProgramWorld);
+        g_signal_connect(content, (std::string("script-message-received::") + kTopLinkHandler).c_str(),
+                         G_CALLBACK(onTopLink), this);
+        WebKitUserScript* script = webkit_user_script_new_for_world(
+            "document.addEventListener('click',function(e){var t=e.target;"
+            "var a=t&&t.closest?t.closest('a[href],area[href]'):null;"
+            "if(a&&typeof a.href=='string')window.webkit.messageHandlers.lmrTopLink.postMessage(a.href);},"
+            "true);",
+            WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kProgramWorld,
+            nullptr, nullptr);
+        webkit_user_content_manager_add_script(content, script);
+        webkit_user_script_unref(script);
+    }
+
+    static void onTopLink(WebKitUserContentManager*, WebKitJavascriptResult* result, GtkWebView* self) {
+        JSCValue* value = webkit_javascript_result_get_js_value(result);
+        KeepScriptContext(value);
+        gchar* text = jsc_value_to_string(value);
+        self->topLink_ = text != nullptr ? text : "";
+        g_free(text);
+    }
+
     static void onScrollMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, GtkWebView* self) {
-        gchar* text = jsc_value_to_string(webkit_javascript_result_get_js_value(result));
+        JSCValue* value = webkit_javascript_result_get_js_value(result);
+        KeepScriptContext(value);
+        gchar* text = jsc_value_to_string(value);
         int top = 0, height = 0;
         if (text != nullptr && std::sscanf(text, "%d,%d", &top, &height) == 2)
             self->events_->OnWebScroll(top, height);
@@ -529,7 +612,13 @@ private:
     guint followSource_ = 0;
     std::string committed_;
     std::string charset_;
-    bool programPending_ = false;
+    struct Expected {
+        std::string uri;
+        WebNavigation navigation;
+    };
+    std::optional<Expected> expected_;
+    // The link of the top document a click followed last, as WebKit writes addresses.
+    std::string topLink_;
     bool offline_ = false;
     bool silent_ = false;
     bool back_ = false;
@@ -556,6 +645,12 @@ const bool g_gtkRegistered = RegisterWebViewFactory("gtk", MakeGtkWebView);
 WebKitWebView* WebKitViewOf(WebView* view) {
     auto* gtk = dynamic_cast<GtkWebView*>(view);
     return gtk != nullptr ? gtk->Widget() : nullptr;
+}
+
+void KeepScriptContext(JSCValue* value) {
+    static JSCContext* kept = nullptr;
+    if (kept == nullptr && value != nullptr)
+        kept = JSC_CONTEXT(g_object_ref(jsc_value_get_context(value)));
 }
 
 } // namespace platform

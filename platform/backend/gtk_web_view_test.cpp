@@ -24,13 +24,27 @@ namespace {
 class NavigationLog : public WebViewEvents {
 public:
     std::vector<WebNavigation> asked;
+    std::vector<WebNavigation> windows;
     std::vector<std::string> completed;
     void OnWebBeforeNavigate(const WebNavigation& navigation, bool* cancel) override {
         asked.push_back(navigation);
-        // The page's own navigations are commands here: they stay on the page.
-        *cancel = !navigation.byProgram;
+        // The page's own navigations are commands here, and its sub-frames' pages load: everything
+        // else stays on the page.
+        *cancel = !navigation.byProgram && !EndsWith(navigation.url, "inner.htm");
     }
+    void OnWebNewWindow(const WebNavigation& navigation, bool*) override { windows.push_back(navigation); }
     void OnWebDocumentComplete(const std::string& url) override { completed.push_back(url); }
+    // The navigation asked for an address that ends so, or null.
+    const WebNavigation* AskedFor(const std::string& ending) const {
+        for (const WebNavigation& navigation : asked)
+            if (EndsWith(navigation.url, ending))
+                return &navigation;
+        return nullptr;
+    }
+    static bool EndsWith(const std::string& text, const std::string& ending) {
+        return text.size() >= ending.size() &&
+               text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+    }
 };
 
 class GtkWebViewOwnProcess : public GtkWindowTest {};
@@ -58,6 +72,56 @@ TEST_F(GtkWebViewOwnProcess, APagesOwnNavigationIsSeenWithItsOriginAndThePageIsO
     ASSERT_FALSE(log.completed.empty());
     EXPECT_TRUE(Until([] { return ScreenPixel(200, 200) == RGB(255, 0, 0); })) << "the page is painted";
     // The engine's threads serve every web view of the process until it ends.
+    AcceptThreadsForTheProcess();
+    view.reset();
+    DestroyWindow(host);
+}
+
+// Only the program's own address and a followed link of the main frame's page count as theirs: a
+// new window's page, a sub-frame's link and what a page does after the program went back in its
+// history are the page's.
+TEST_F(GtkWebViewOwnProcess, NewWindowsSubFramesAndThePagesHistoryAreNeverTheProgramsOwn) {
+    WriteTestFile("SelfTemp\\inner.htm",
+                  "<html><body onload=\"setTimeout(function(){document.getElementById('f').click();},50)\">"
+                  "<a id='f' href='from-frame.htm'>f</a></body></html>");
+    // The reader clicks the new window's link: a page's own script may open no window.
+    const std::string page = WriteTestFile(
+        "SelfTemp\\page.htm",
+        "<html><body style='margin:0'>"
+        "<a id='w' target='_blank' href='new-window.htm' "
+        "style='position:absolute;left:0;top:0;width:100px;height:40px;display:block'>w</a>"
+        "<iframe src='inner.htm'></iframe>"
+        "<script>history.pushState({},'','#pushed');"
+        "window.onpopstate=function(){location.href='after-back.htm';};</script></body></html>");
+    HWND host = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {40, 40, 360, 280});
+    NavigationLog log;
+    std::unique_ptr<WebView> view = CreateWebView(host, &log);
+    ASSERT_NE(view, nullptr);
+    view->Place({0, 0, 320, 240});
+    view->Navigate(page);
+    ASSERT_TRUE(Until([&] { return log.AskedFor("from-frame.htm") != nullptr; }));
+    GdkWindow* top = gtk_widget_get_window(static_cast<GtkBackend&>(CurrentBackend()).WidgetOf(host));
+    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
+        gdk_test_simulate_button(top, 20, 20, 1, static_cast<GdkModifierType>(0), type);
+    ASSERT_TRUE(Until([&] { return log.AskedFor("new-window.htm") != nullptr; }))
+        << "the clicked link's new window came";
+    ASSERT_FALSE(log.asked.empty());
+    EXPECT_TRUE(log.asked[0].byProgram) << "the program's own address";
+    ASSERT_EQ(log.windows.size(), 1u);
+    EXPECT_FALSE(log.windows[0].byProgram);
+    EXPECT_TRUE(log.windows[0].mainFrame) << "a link of the main frame's page asked";
+    const WebNavigation* window = log.AskedFor("new-window.htm");
+    EXPECT_FALSE(window->byProgram) << "the new window's page is the asking page's navigation";
+    EXPECT_NE(window->origin.find("SelfTemp/page.htm"), std::string::npos) << window->origin;
+    const WebNavigation* frame = log.AskedFor("from-frame.htm");
+    EXPECT_FALSE(frame->mainFrame) << "a sub-frame's link is not the main frame's page's";
+    EXPECT_FALSE(frame->byProgram);
+    // Back over the page's own history entry stays in the document: the program asked for no
+    // address, so the page's next navigation is the page's.
+    view->GoBack();
+    ASSERT_TRUE(Until([&] { return log.AskedFor("after-back.htm") != nullptr; }));
+    EXPECT_FALSE(log.AskedFor("after-back.htm")->byProgram);
+    EXPECT_FALSE(log.AskedFor("after-back.htm")->mainFrame) << "a script's navigation";
     AcceptThreadsForTheProcess();
     view.reset();
     DestroyWindow(host);

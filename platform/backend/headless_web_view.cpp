@@ -170,7 +170,12 @@ void HeadlessWebView::Park(_xmlNode* node) {
 
 void HeadlessWebView::Navigate(const std::string& url) {
     calls_.push_back("Navigate " + url);
-    begin({url, location_, true, true}, false);
+    begin({url, location_, true, true}, false, true);
+}
+
+void HeadlessWebView::NavigateAsPage(const WebNavigation& navigation) {
+    calls_.push_back("NavigateAsPage " + navigation.url);
+    begin({navigation.url, navigation.origin, navigation.mainFrame, false}, false, true);
 }
 
 void HeadlessWebView::LoadHtml(const std::string& html, const std::string& baseUrl) {
@@ -181,16 +186,17 @@ void HeadlessWebView::LoadHtml(const std::string& html, const std::string& baseU
     install(url, html, false, CanGoBack(), CanGoForward());
 }
 
+// The history's addresses are the pages' own, whoever goes back to them.
 void HeadlessWebView::GoBack() {
     calls_.push_back("GoBack");
     if (CanGoBack())
-        begin({history_[at_ - 1], location_, true, true}, true);
+        begin({history_[at_ - 1], location_, false, false}, true, true);
 }
 
 void HeadlessWebView::GoForward() {
     calls_.push_back("GoForward");
     if (CanGoForward())
-        begin({history_[at_ + 1], location_, true, true}, true);
+        begin({history_[at_ + 1], location_, false, false}, true, true);
 }
 
 void HeadlessWebView::Stop() {
@@ -200,7 +206,7 @@ void HeadlessWebView::Stop() {
 void HeadlessWebView::Reload() {
     calls_.push_back("Reload");
     if (!location_.empty())
-        begin({location_, location_, true, true}, true);
+        begin({location_, location_, false, false}, true, true);
 }
 
 std::string HeadlessWebView::Title() const {
@@ -399,7 +405,7 @@ int HeadlessWebView::HighlightText(const std::string& text) {
 void HeadlessWebView::InjectNavigation(WebNavigation navigation) {
     if (navigation.origin.empty())
         navigation.origin = location_;
-    begin(navigation, false);
+    begin(navigation, false, navigation.mainFrame);
 }
 
 bool HeadlessWebView::ClickLink(const std::string& hrefOrText) {
@@ -410,7 +416,13 @@ bool HeadlessWebView::ClickLink(const std::string& hrefOrText) {
     for (xmlNodePtr link : links) {
         const std::string href = Attribute(link, "href");
         if (href == utf8 || NodeText(link) == utf8) {
-            begin({Resolve(Utf8ToGbk(href)), location_, true, false}, false);
+            const std::string url = Resolve(Utf8ToGbk(href));
+            if (strcasecmp(Attribute(link, "target").c_str(), "_blank") == 0) {
+                bool cancel = false;
+                OpenNewWindow(url, &cancel);
+            } else {
+                begin({url, location_, true, false}, false, true);
+            }
             return true;
         }
     }
@@ -479,9 +491,12 @@ bool HeadlessWebView::OpenContextMenu() {
     return events_ != nullptr && events_->OnWebContextMenu();
 }
 
-void HeadlessWebView::OpenNewWindow(const std::string& url, bool* cancel) {
+void HeadlessWebView::OpenNewWindow(const std::string& url, bool* cancel, bool fromMainFrame) {
+    const WebNavigation navigation{url, location_, fromMainFrame, false};
     if (events_ != nullptr)
-        events_->OnWebNewWindow(url, cancel);
+        events_->OnWebNewWindow(navigation, cancel);
+    if (!*cancel)
+        NavigateAsPage(navigation);
 }
 
 void HeadlessWebView::CloseByScript() {
@@ -498,11 +513,11 @@ std::string HeadlessWebView::Resolve(const std::string& href) const {
     return url;
 }
 
-void HeadlessWebView::begin(const WebNavigation& navigation, bool keepHistory) {
+void HeadlessWebView::begin(const WebNavigation& navigation, bool keepHistory, bool loads) {
     bool cancel = false;
     if (events_ != nullptr)
         events_->OnWebBeforeNavigate(navigation, &cancel);
-    if (cancel || offline_ || !navigation.mainFrame)
+    if (cancel || offline_ || !loads)
         return;
     if (events_ != nullptr)
         events_->OnWebLoadBegin();

@@ -19,6 +19,7 @@ public:
     ~HeadlessWebView() override;
 
     void Navigate(const std::string& url) override;
+    void NavigateAsPage(const WebNavigation& navigation) override;
     void LoadHtml(const std::string& html, const std::string& baseUrl) override;
     void GoBack() override;
     void GoForward() override;
@@ -62,7 +63,8 @@ public:
     // What a test does as the page's user. A navigation the page starts (a link, a script, a
     // sub-frame) names its origin; one that names none comes from the current page.
     void InjectNavigation(WebNavigation navigation);
-    // Follows the first link whose address or text (GBK) is the given one; false when there is none.
+    // Follows the first link whose address or text (GBK) is the given one, as the display does: a
+    // link whose target is "_blank" asks for a new window. False when there is none.
     bool ClickLink(const std::string& hrefOrText);
     // The addresses of the page's links, resolved against the page.
     std::vector<std::string> Links() const;
@@ -72,7 +74,10 @@ public:
     bool OpenContextMenu();
     // The reader scrolls the page to the position of a page that high.
     void Scroll(int top, int scrollHeight);
-    void OpenNewWindow(const std::string& url, bool* cancel);
+    // The page asks for a new window on the address, from its own document or (fromMainFrame
+    // false) from a sub-frame or a script; unless the program cancels, the view loads it as that
+    // navigation of the page.
+    void OpenNewWindow(const std::string& url, bool* cancel, bool fromMainFrame = true);
     // The page's script closes its window.
     void CloseByScript();
 
@@ -94,7 +99,9 @@ public:
     void Park(_xmlNode* node);
 
 private:
-    void begin(const WebNavigation& navigation, bool keepHistory);
+    // A navigation that loads the page unless the program cancels it; loads false keeps a
+    // sub-frame's navigation out of the one page this view keeps.
+    void begin(const WebNavigation& navigation, bool keepHistory, bool loads);
     std::optional<std::string> fetch(const std::string& url) const;
     // back and forward: the states before the page came, to report what changed.
     void install(const std::string& url, const std::string& bytes, bool keepHistory, bool back, bool forward);

@@ -65,6 +65,16 @@ void CHtmlView::Navigate2(LPCTSTR lpszURL, DWORD dwFlags, LPCTSTR lpszTargetFram
     Navigate(lpszURL, dwFlags, lpszTargetFrameName, lpszHeaders, lpvPostData, dwPostDataLen);
 }
 
+void CHtmlView::NavigateAsPage(const platform::WebNavigation& navigation) {
+    if (m_web)
+        m_web->NavigateAsPage(navigation);
+}
+
+void CHtmlView::NavigateAsPage(LPCTSTR lpszURL) {
+    if (lpszURL != nullptr)
+        NavigateAsPage(platform::WebNavigation{lpszURL, std::string(), true, false});
+}
+
 void CHtmlView::LoadFromText(LPCTSTR html, LPCTSTR baseUrl) {
     if (m_web)
         m_web->LoadHtml(html != nullptr ? html : "", baseUrl != nullptr ? baseUrl : "");
@@ -179,9 +189,11 @@ void CHtmlView::OnWebCommandState(int command, bool enabled) {
     OnCommandStateChange(command, enabled);
 }
 
-void CHtmlView::OnWebNewWindow(const std::string& url, bool* cancel) {
+void CHtmlView::OnWebNewWindow(const platform::WebNavigation& navigation, bool* cancel) {
     BOOL cancelled = FALSE;
-    OnNewWindow2(url.c_str(), &cancelled);
+    m_pNavigation = &navigation;
+    OnNewWindow2(navigation.url.c_str(), &cancelled);
+    m_pNavigation = nullptr;
     *cancel = cancelled != FALSE;
 }
 

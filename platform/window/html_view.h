@@ -2,7 +2,7 @@
 // The class library's view that shows a web page: a scrolling view whose client area a web view
 // covers. The web view's events arrive as the view's virtual handlers, with the browser's names and
 // texts in GBK; the record of the navigation being decided stays readable while OnBeforeNavigate2
-// runs, so a view can tell who asked for it.
+// (or, for a new window's page, OnNewWindow2) runs, so a view can tell who asked for it.
 #include "platform/base/coll_types.h"
 #include "platform/window/scroll_view.h"
 #include "platform/window/web_view.h"
@@ -25,6 +25,11 @@ public:
                   LPCTSTR lpszHeaders = nullptr, LPVOID lpvPostData = nullptr, DWORD dwPostDataLen = 0);
     void Navigate2(LPCTSTR lpszURL, DWORD dwFlags = 0, LPCTSTR lpszTargetFrameName = nullptr,
                    LPCTSTR lpszHeaders = nullptr, LPVOID lpvPostData = nullptr, DWORD dwPostDataLen = 0);
+    // An address the program did not choose (a server's notice, a new window a page asked for),
+    // loaded as the navigation of the page the record describes; the address alone names no page,
+    // so nothing of it is trusted as the program's.
+    void NavigateAsPage(const platform::WebNavigation& navigation);
+    void NavigateAsPage(LPCTSTR lpszURL);
     void LoadFromText(LPCTSTR html, LPCTSTR baseUrl);
     void GoBack();
     void GoForward();
@@ -39,7 +44,7 @@ public:
     BOOL PrintPage();
     // Null before the view's window exists.
     platform::WebView* GetWebView() const { return m_web.get(); }
-    // The navigation OnBeforeNavigate2 is deciding; null outside it.
+    // The navigation OnBeforeNavigate2 or OnNewWindow2 is deciding; null outside them.
     const platform::WebNavigation* GetCurrentNavigation() const { return m_pNavigation; }
 
     // The browser's events.
@@ -79,7 +84,7 @@ private:
     void OnWebNavigateError(const std::string& url, uint32_t status, bool* cancel) override;
     void OnWebStatusText(const std::string& text) override;
     void OnWebCommandState(int command, bool enabled) override;
-    void OnWebNewWindow(const std::string& url, bool* cancel) override;
+    void OnWebNewWindow(const platform::WebNavigation& navigation, bool* cancel) override;
     bool OnWebPreKey(UINT key, bool down) override;
     bool OnWebContextMenu() override;
     void OnWebScroll(int top, int scrollHeight) override;

@@ -6,10 +6,12 @@
 // the completions.
 //
 // Before-navigate is the one place where a page's wish to go somewhere is seen, whatever asked for
-// it (a link, a script, a form, the program itself), so the views decide there which navigations
-// are commands. Its record says who asked: the address of the main frame's page at that moment
-// (origin), whether the navigation loads the main frame or a sub-frame, and whether the program
-// itself asked for it.
+// it (a link, a script, a form, the history, the program itself), so the views decide there which
+// navigations are commands. Its record says who asked: the address of the main frame's page at
+// that moment (origin), whether the main frame's own page asked for it, and whether the program
+// itself did. Only an address the program itself chose counts as the program's: an address from
+// outside (a server's notice, a new window a page asked for) is loaded as a page's navigation, and
+// going back, forward or reloading is the page's history, not the program's choice.
 //
 // Two kinds exist: the one of the display (WebKitGTK on X11) and the headless one, which keeps the
 // page as a tree in memory, fetches over the program's own HTTP functions and lets tests act as the
@@ -28,6 +30,9 @@ struct WebNavigation {
     std::string url;
     // The address of the main frame's current page, empty before the first page.
     std::string origin;
+    // The main frame's own page asked for it: a link of its document that was followed, or the
+    // program. A sub-frame, a script, a form, a redirect or the history are not the page's own
+    // choice of address.
     bool mainFrame = true;
     bool byProgram = false;
 };
@@ -70,9 +75,10 @@ public:
         (void)command;
         (void)enabled;
     }
-    // The page asks for a window of its own; cancel set refuses it.
-    virtual void OnWebNewWindow(const std::string& url, bool* cancel) {
-        (void)url;
+    // The page asks for a window of its own, described as a navigation of that page; cancel set
+    // refuses it. Otherwise the view loads the address itself, as that navigation of the page.
+    virtual void OnWebNewWindow(const WebNavigation& navigation, bool* cancel) {
+        (void)navigation;
         (void)cancel;
     }
     // The page's script closed its window; the view stays until its owner lets it go.
@@ -98,6 +104,9 @@ public:
 
     // Loading; the program's own navigations pass through before-navigate with byProgram set.
     virtual void Navigate(const std::string& url) = 0;
+    // Loads the address as the navigation of a page that the record describes (its origin and
+    // whether the main frame's page asked), never as the program's own.
+    virtual void NavigateAsPage(const WebNavigation& navigation) = 0;
     virtual void LoadHtml(const std::string& html, const std::string& baseUrl) = 0;
     virtual void GoBack() = 0;
     virtual void GoForward() = 0;

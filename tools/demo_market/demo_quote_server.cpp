@@ -1,6 +1,7 @@
 #include "tools/demo_market/demo_quote_server.h"
 
 #include "common/stock/data_head.h"
+#include "common/store/file_answer_layouts.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/clock.h"
 #include "platform/base/win_time.h"
@@ -128,6 +129,19 @@ LONG DemoBarTime(DWORD stamp, WORD unit) {
                                    static_cast<int>(rest % 100), 0)
                                  .GetTime());
 }
+
+// The answer to a bundle request when the demo has nothing newer: the bundle named back with its
+// folder kind and the stamp asked with, and no data.
+std::string DemoBundleAnswer(const BYTE* request) {
+    std::string answer = DemoAnswerHead(kArchiveAnswer, request);
+    answer.resize(kDataFileDataOffset, '\0');
+    std::memcpy(answer.data() + kArchiveStampOffset, request + kBundleRequestStampOffset, sizeof(LONG));
+    std::memcpy(answer.data() + kArchiveKindOffset, request + kBundleRequestKindOffset, sizeof(LONG));
+    std::memcpy(answer.data() + kArchiveNameOffset, request + kBundleRequestNameOffset,
+                kArchiveNameWidth - 1);
+    return answer;
+}
+
 constexpr size_t kDemoLoginRecordSize = 220;
 constexpr size_t kDemoTimingWrapperSize = 16;
 constexpr size_t kDemoContainerCountAt = 16;
@@ -342,6 +356,11 @@ bool DemoQuoteServer::ReadCodes(const BYTE* request, size_t length, std::vector<
 void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t length,
                                 std::vector<std::string>& out) {
     const WORD type = ReadField<WORD>(request, 0);
+    if (const auto held = held_.find(type); held != held_.end()) {
+        out.push_back(std::move(held->second));
+        held_.erase(held);
+        return;
+    }
     switch (type) {
     case kDemoInitRequest:
         out.push_back(BuildDemoInitPacket(*model_));
@@ -411,7 +430,11 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
     }
     case kDemoNewerFinanceRecords:
     case kDemoNewerExRightsRecords:
+        return;
     case kDemoNewerSettingBundle:
+        // The demo keeps no newer bundles: each is answered as the copy held, without data.
+        if (length >= static_cast<size_t>(kBundleRequestSize))
+            out.push_back(DemoBundleAnswer(request));
         return;
     case kDemoFinanceFile: {
         CodeInfo code;
@@ -711,7 +734,7 @@ void DemoQuoteServer::SetWebBase(const std::string& webBase) {
     webBase_ = webBase;
 }
 
-void DemoQuoteServer::PushInitialisation(const std::string& packet) {
+void DemoQuoteServer::Push(const std::string& packet) {
     std::vector<std::shared_ptr<Connection>> connections;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -723,6 +746,11 @@ void DemoQuoteServer::PushInitialisation(const std::string& packet) {
         connection->Send({packet});
 }
 
+void DemoQuoteServer::AnswerNextWith(WORD requestType, std::string answer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    held_.emplace(requestType, std::move(answer));
+}
+
 void DemoQuoteServer::ChangeModel(const DemoModel& model, bool rewriteStore) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -732,5 +760,5 @@ void DemoQuoteServer::ChangeModel(const DemoModel& model, bool rewriteStore) {
         model_ = &model;
         walk_ = std::make_unique<DemoLiveWalk>(model);
     }
-    PushInitialisation(BuildDemoInitPacket(model, 1));
+    Push(BuildDemoInitPacket(model, 1));
 }

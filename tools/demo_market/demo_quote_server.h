@@ -13,6 +13,7 @@
 #include "tools/peers/loopback.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -41,8 +42,11 @@ public:
     // come due by the clock (platform::Clock's monotonic time, so tests drive it with a fake clock),
     // or, with atOnce, all of them as soon as the login is in.
     void PushNotices(bool atOnce = false);
-    // Sends a new trade date's initialisation packet (push flag 1) to every logged-in connection.
-    void PushInitialisation(const std::string& packet);
+    // Sends a packet to every logged-in connection as a server pushes one: a new trade date's
+    // initialisation packet (push flag 1), or for the tests any answer, asked for or not.
+    void Push(const std::string& packet);
+    // For the tests: the next request of the type gets this answer in place of the demo's own.
+    void AnswerNextWith(WORD requestType, std::string answer);
     // Serves another trade date's model from now on (the caller keeps it alive, as the first), its
     // store written first when asked, and pushes its initialisation packet.
     void ChangeModel(const DemoModel& model, bool rewriteStore);
@@ -100,6 +104,8 @@ private:
     // Apart from mutex_, which the answering already holds.
     std::mutex unlistedMutex_;
     std::set<WORD> unlisted_;
+    // The answers the tests hold for the next request of a type; under mutex_.
+    std::multimap<WORD, std::string> held_;
     peers::LoopbackServer server_;
     bool listening_ = false;
 };

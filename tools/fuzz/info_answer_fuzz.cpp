@@ -3,7 +3,7 @@
 // a request noted from their own fields, so the filing is reached; the other half were never asked
 // for and must write nothing.
 #include "common/store/info_answers.h"
-#include "common/store/outstanding_info_requests.h"
+#include "common/store/outstanding_requests.h"
 #include "common/store/uo_disk.h"
 #include "tools/fuzz/fuzz_program_folder.h"
 #include "tools/fuzz/fuzz_run_state.h"
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (bytes.size() > kAnswerHeadSize)
             std::memcpy(request.data() + kRequestHeadSize, bytes.data() + kAnswerHeadSize,
                         std::min<size_t>(bytes.size() - kAnswerHeadSize, 400));
-        NoteSentInfoRequests(request.data(), static_cast<int>(request.size()));
+        NoteSentRequests(request.data(), static_cast<int>(request.size()));
     }
     StoreInfoAnswer(bytes.data(), length);
     AnswerInfoTextRequest(store, bytes.data(), length);

@@ -2,7 +2,10 @@
 
 #include "lmr/info/editor/html_editor.h"
 
+#include "platform/backend/headless_web_view.h"
 #include "platform/window/wnd.h"
+
+#include <memory>
 
 using cHtmlDocument = CHtmlEditorTypes::cHtmlDocument;
 using cHtmlElement = CHtmlEditorTypes::cHtmlElement;
@@ -32,6 +35,20 @@ bool cHtmlDocument::SetDesignMode(bool flag) {
 }
 
 bool cHtmlDocument::LoadHtml(const CString& text) {
+    if (m_pEngine == nullptr)
+        return false;
+    platform::HeadlessWebView filterView(nullptr, nullptr);
+    const std::unique_ptr<platform::HtmlEditEngine> filterEngine =
+        platform::CreateHtmlEditEngine(&filterView);
+    cHtmlDocument filtered;
+    filtered.Attach(filterEngine.get(), nullptr);
+    if (!filtered.LoadUnfiltered(text))
+        return false;
+    m_removedBeforeLoad += filtered.RemoveScriptCarriers();
+    return LoadUnfiltered(filtered.GetHtml());
+}
+
+bool cHtmlDocument::LoadUnfiltered(const CString& text) {
     if (m_pEngine == nullptr)
         return false;
     // The browser reads the stream as bytes: escaped, the text is pure ASCII and loses nothing

@@ -38,6 +38,10 @@ public:
     cDocumentOwner* GetOwner() const { return m_pOwner; }
     bool IsDesignMode() const;
     bool SetDesignMode(bool flag);
+    // Loads the text as the document, its script carriers (the elements the tag filter deletes,
+    // handlers, script addresses, a refresh) taken out first in a document of its own that runs
+    // nothing: no script of the text, another publisher's article among them, reaches the view.
+    // The tags taken out are reported with the clean-up after the load.
     bool LoadHtml(const CString& text);
     CString GetHtml() const;
     int GetElementsByTagName(const CString& tag, std::vector<cHtmlElement>& collection) const;
@@ -79,6 +83,12 @@ public:
     HWND MessageOwner() const;
 
 private:
+    bool LoadUnfiltered(const CString& text);
+    // Takes out what would run script; the tags taken out.
+    CString RemoveScriptCarriers();
+
     cDocumentOwner* m_pOwner = nullptr;
+    // The tags the filter took out before the last load, not reported yet.
+    CString m_removedBeforeLoad;
     int m_nBodyFontSize = -1;
 };

@@ -2,6 +2,8 @@
 
 #include "lmr/info/editor/editor_test_support.h"
 
+#include <cctype>
+
 namespace {
 using editor_testing::EditorDocument;
 using cHtmlElement = CHtmlEditorTypes::cHtmlElement;
@@ -21,6 +23,26 @@ TEST_F(HtmlDocumentTest, ChineseTextReachesTheBrowserAsAsciiAndComesBackInGbk) {
     EXPECT_EQ(editor.owner.events, std::vector<std::string>{"cleanup"});
     EXPECT_STREQ(editor.document.GetHtml(), "<HTML><BODY><P>中文 a&amp;b</P></BODY></HTML>");
     EXPECT_STREQ(editor.document.GetBody(false).GetInnerText(), "&#x4E2D;&#x6587; a&b");
+}
+
+// What the view reads is the article after the tag filter: another publisher's scripts and
+// handlers never reach it; the removed tags are reported with the clean-up that follows the load.
+TEST_F(HtmlDocumentTest, AnArticleIsFilteredBeforeTheViewReadsItAndItsRemovalsReportedWithTheCleanUp) {
+    platform::testing::ModalAnswers answers;
+    ASSERT_TRUE(
+        editor.document.LoadHtml("<html><body><div>a<script>x()</script><b onclick=\"f()\">b</b><iframe "
+                                 "src=f.htm></iframe></div></body></html>"));
+    std::string loaded = editor.engine->Calls().back();
+    for (char& c : loaded)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* gone : {"<script", "x()", "onclick", "<iframe"})
+        EXPECT_EQ(loaded.find(gone), std::string::npos) << gone << ": " << loaded;
+    EXPECT_NE(loaded.find("<b>b</b>"), std::string::npos) << loaded;
+    EXPECT_TRUE(answers.Requests().empty()) << "the report waits for the clean-up";
+    editor.document.RemoveUnsupported();
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_NE(answers.Requests()[0].text.find("<SCRIPT>"), std::string::npos) << answers.Requests()[0].text;
+    EXPECT_NE(answers.Requests()[0].text.find("<IFRAME>"), std::string::npos);
 }
 
 TEST_F(HtmlDocumentTest, ABodyAlwaysKeepsAParagraphToTypeInto) {

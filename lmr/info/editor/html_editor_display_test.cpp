@@ -14,6 +14,7 @@
 #include "platform/base/resting_state.h"
 #include "platform/base/text_conversion.h"
 #include "platform/testing/leftover_check.h"
+#include "platform/testing/modal_answer.h"
 
 #include <algorithm>
 #include <string>
@@ -129,6 +130,7 @@ TEST_F(EditorDisplayOwnProcess, TypedSpacesStayTheBoldButtonBoldsTheSelectionAnd
                                               CHtmlEditor::kNotifyLoaded)) > loadedBefore;
     })) << "the paste is cleaned on the editor's next tick";
     EXPECT_EQ(Body().find("onerror"), std::string::npos) << Body();
+    EXPECT_NE(editor->GetWebView()->Title(), "ran") << "the pasted handler never ran";
     EXPECT_NE(Body().find("<b>a&nbsp;b</b>"), std::string::npos)
         << "the picture went behind the text: " << Body();
 
@@ -140,6 +142,28 @@ TEST_F(EditorDisplayOwnProcess, TypedSpacesStayTheBoldButtonBoldsTheSelectionAnd
     gdk_test_simulate_key(window, -1, -1, GDK_KEY_Control_L, GDK_CONTROL_MASK, GDK_KEY_RELEASE);
     EXPECT_TRUE(Until([&] { return Body().find("<table") != std::string::npos; })) << Body();
     EXPECT_TRUE(Until([&] { return editor->GetEditEngine()->ElementsByTagName(u"TD").size() == 4; }));
+}
+
+// Another publisher's article, loaded for review as the maintenance dialog loads it: its scripts,
+// handlers and script addresses are gone before the view reads it, and nothing of it runs.
+TEST_F(EditorDisplayOwnProcess, AnArticlesScriptsNeitherRunNorReachTheEditingView) {
+    platform::testing::ModalAnswers answers;
+    ASSERT_TRUE(editor->GetDocument().LoadHtml(
+        "<html><head><title>文章</title><script>document.title='script';</script></head><body>"
+        "<p onclick=\"document.title='handler'\">article</p><img src='missing.png' "
+        "onerror=\"document.title='error'\">"
+        "<a href=\"javascript:document.title='address'\">链接</a><iframe "
+        "src='about:blank'></iframe></body></html>"));
+    ASSERT_TRUE(Until([&] { return Body().find("article") != std::string::npos; })) << Body();
+    platform::PumpUntil([] { return false; }, 300);
+    const std::string body = Body();
+    for (const char* gone : {"onclick", "onerror", "javascript:", "<iframe"})
+        EXPECT_EQ(body.find(gone), std::string::npos) << gone << ": " << body;
+    EXPECT_TRUE(editor->GetEditEngine()->ElementsByTagName(u"SCRIPT").empty());
+    for (const char* ran : {"script", "handler", "error", "address"})
+        EXPECT_NE(editor->GetWebView()->Title(), ran);
+    ASSERT_TRUE(Until([&] { return !answers.Requests().empty(); })) << "the clean-up reports what went";
+    EXPECT_NE(answers.Requests()[0].text.find("<SCRIPT>"), std::string::npos) << answers.Requests()[0].text;
 }
 
 } // namespace

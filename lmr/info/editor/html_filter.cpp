@@ -77,11 +77,52 @@ void RemoveScriptAttributesBelow(cHtmlElement element) {
     for (cHtmlElement& child : children)
         RemoveScriptAttributesBelow(child);
 }
+
+void NoteRemoved(const CString& token, CString& report) {
+    if (report.Find(token) < 0)
+        report += " " + token;
+}
+
+// The part of the filter that keeps a text from running anything: the elements the filter
+// deletes, a refreshing META (unreported, as the clean-up does), every script handler and script address. The
+// rest waits for the clean-up, which the user sees.
+void RemoveScriptCarriers(cHtmlElement element, CString& report) {
+    if (!element.IsValid())
+        return;
+    const CString tag = element.GetTagName();
+    if (tag.IsEmpty())
+        return;
+    const CString token = "<" + tag + ">";
+    if (InList(kRemovalList, token)) {
+        element.RemoveNode();
+        NoteRemoved(token, report);
+        return;
+    }
+    if (token == "<META>") {
+        CString outer = element.GetOuterHtml();
+        outer.MakeUpper();
+        if (outer.Find("REFRESH") >= 0)
+            element.RemoveNode();
+        return;
+    }
+    RemoveScriptAttributes(element);
+    std::vector<cHtmlElement> children;
+    element.GetChildren(children);
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        RemoveScriptCarriers(*child, report);
+}
 } // namespace
+
+CString cHtmlDocument::RemoveScriptCarriers() {
+    CString report;
+    ::RemoveScriptCarriers(GetHtmlElement(), report);
+    return report;
+}
 
 void cHtmlDocument::RemoveUnsupported() {
     GetBody(true);
-    CString report;
+    CString report = m_removedBeforeLoad;
+    m_removedBeforeLoad.Empty();
     FilterElement(GetHtmlElement(), report);
     if (m_pOwner != nullptr)
         m_pOwner->NotifyOwner(kStylesWanted, FALSE);
@@ -145,8 +186,8 @@ void cHtmlDocument::FilterElement(cHtmlElement element, CString& report) {
             return;
         element.RemoveTag();
     }
-    if (report.Find(token) < 0 && token.GetAt(1) != '/')
-        report += " " + token;
+    if (token.GetAt(1) != '/')
+        NoteRemoved(token, report);
 }
 
 bool cHtmlDocument::ConvertHeading(const CString& token, cHtmlElement element) {

@@ -272,9 +272,10 @@ TEST_F(ComposeEndToEndTest, AnArticleIsLoadedCleanedAndReadBack) {
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(
         answers.Requests().front().text,
-        "The following tags have been removed as the Editor does not support them:\n <TH> <CENTER> <IFRAME> "
-        "<SCRIPT>")
-        << "in the order removed, from the last element to the first, each once";
+        "The following tags have been removed as the Editor does not support them:\n <IFRAME> <SCRIPT> <TH> "
+        "<CENTER>")
+        << "those taken out before the load first, then the clean-up's; each from the last element to the "
+           "first, each once";
     EXPECT_EQ(dialog.reports.back(), CHtmlEditor::kNotifyLoaded);
     const CString html = editor->GetDocument().GetHtml();
     EXPECT_NE(html.Find("<P><FONT size=5><B>Title</B></FONT></P>"), -1) << html.GetString();

@@ -41,14 +41,15 @@ bool ClientHandler::OnWebPreKey(UINT key, bool) {
     return false;
 }
 
-void ClientHandler::OnWebNewWindow(const std::string& url, bool* cancel) {
+void ClientHandler::OnWebNewWindow(const platform::WebNavigation& navigation, bool* cancel) {
     // The page that asked stays where it is; the new window is the pop-up's own.
     *cancel = true;
-    CPopupBrowserWindow* popup = CPopupBrowserWindow::Open(url, this, [this](CPopupBrowserWindow* closing) {
-        const auto found = std::find(m_popups.begin(), m_popups.end(), closing);
-        if (found != m_popups.end())
-            m_popups.erase(found);
-    });
+    CPopupBrowserWindow* popup =
+        CPopupBrowserWindow::Open(navigation, this, [this](CPopupBrowserWindow* closing) {
+            const auto found = std::find(m_popups.begin(), m_popups.end(), closing);
+            if (found != m_popups.end())
+                m_popups.erase(found);
+        });
     if (popup != nullptr)
         m_popups.push_back(popup);
 }

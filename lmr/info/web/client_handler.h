@@ -36,7 +36,7 @@ public:
     // The main page's script closed its window: the host has no browser until its next show makes
     // a new one, rather than staying blank for the rest of the run.
     void OnWebClose() override;
-    void OnWebNewWindow(const std::string& url, bool* cancel) override;
+    void OnWebNewWindow(const platform::WebNavigation& navigation, bool* cancel) override;
 
 private:
     HWND m_hostWindow = nullptr;

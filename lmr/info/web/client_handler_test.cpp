@@ -64,11 +64,12 @@ TEST(ClientHandlerTest, APagesNewWindowOpensATopLevelPopUpThatLeavesTheListAsItC
     CPopupBrowserWindow* first = handler->GetPopups()[0];
     EXPECT_EQ(::GetParent(first->m_hWnd), nullptr);
     EXPECT_TRUE(first->IsWindowVisible());
-    EXPECT_EQ(platform::AsHeadless(first->GetBrowser())->Calls().back(), "Navigate https://127.0.0.1/one");
+    EXPECT_EQ(platform::AsHeadless(first->GetBrowser())->Calls().back(),
+              "NavigateAsPage https://127.0.0.1/one");
     first->DestroyWindow();
     ASSERT_EQ(handler->GetPopups().size(), 1u);
     EXPECT_EQ(platform::AsHeadless(handler->GetPopups()[0]->GetBrowser())->Calls().back(),
-              "Navigate https://127.0.0.1/two");
+              "NavigateAsPage https://127.0.0.1/two");
     EXPECT_EQ(handler->GetBrowser(), page) << "the main browser stays";
     const HWND second = handler->GetPopups()[0]->m_hWnd;
     handler.reset();

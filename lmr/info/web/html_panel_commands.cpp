@@ -268,29 +268,6 @@ CString ExpandUserTemplate(const CString& text) {
     return ReplaceAll(expanded, "%password%", "");
 }
 
-CString DecodeHexText(const CString& text) {
-    auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return 0;
-    };
-    std::string bytes;
-    const int length = text.GetLength();
-    for (int i = 0; i < length; i += 2) {
-        const int high = digit(text[i]);
-        const int low = i + 1 < length ? digit(text[i + 1]) : 0;
-        const char byte = static_cast<char>(high << 4 | low);
-        if (byte == '\0')
-            break;
-        bytes += byte;
-    }
-    return CString(bytes.c_str());
-}
-
 int ApplyFormulaToChart(int mode, LPCSTR name) {
     auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
     if (frame == nullptr)

@@ -14,9 +14,6 @@ class CHtmlInfoDlg;
 // "%username%" becomes the signed-in user's name. "%password%" becomes nothing: a password never
 // goes into an address or a page (the first template that asks for it is noted in the run log).
 CString ExpandUserTemplate(const CString& text);
-// Two hex digits a byte, the first the high half; other characters count 0; an odd last digit is
-// a high half. The text ends at the first zero byte.
-CString DecodeHexText(const CString& text);
 // Mode 1 applies the favourite formula group of the name, mode 2 the formula of the name, to the
 // chart of the active page (or of the page that opens the frame's instrument); 1 when sent.
 int ApplyFormulaToChart(int mode, LPCSTR name);

@@ -2,6 +2,7 @@
 
 #include "lmr/account/account_login_state.h"
 #include "lmr/info/web/html_info_dlg.h"
+#include "lmr/info/web/page_command_text.h"
 #include "lmr/info/web/uo_html_view.h"
 #include "lmr/info/web/web_test_support.h"
 
@@ -12,6 +13,7 @@
 
 #include "lmr/info/web/service_centre_request.h"
 #include "platform/backend/headless_web_view.h"
+#include "platform/base/native_path.h"
 #include "platform/base/processes.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
@@ -22,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -93,6 +97,62 @@ TEST_F(HtmlPanelCommandsTest, ToolBarActionsActOnTheMainWindowAlsoInTheirHexForm
     EXPECT_EQ(Run("x&" + Hex("工具条")), 0);
     EXPECT_EQ(Run("x&" + Hex("工具条&-1")), 1);
     EXPECT_FALSE(main->IsIconic());
+}
+
+// Each form of the panels' links runs from the panel's own page, the one the program trusts, and
+// from nothing else: a page outside the program's folders, a sub-frame of the panel's page, a page
+// the panel was pointed to by a server.
+TEST_F(HtmlPanelCommandsTest, EachFormOfThePanelsLinksRunsOnlyFromThePanelsOwnPage) {
+    WriteIniString("RemoteTech", "k1", "www.example.invalid/remote",
+                   GetUserPath(kUserPathSettings, 0) + "TopTitleButton.cfg");
+    const auto asked = [this](WPARAM kind) {
+        return std::count_if(frame->pageRequests.begin(), frame->pageRequests.end(),
+                             [kind](const auto& request) { return request.first == kind; });
+    };
+    const struct {
+        const char* label;
+        std::string address;
+        std::function<bool()> done;
+    } forms[] = {
+        {"the two-piece hexadecimal form", "x&" + Hex("工具条&-102"),
+         [this] { return main->IsIconic() != FALSE; }},
+        {"an address word in the third piece", "x&y&url&www.example.invalid/a",
+         [&] { return asked(4107) == 1; }},
+        {"a remote address of the title buttons", "x&y&RemoteTech&url&z&k1",
+         [&] { return asked(4107) == 1; }},
+        {"a tool-bar word", "x&工具条&-104&日周期", [&] { return asked(4116) == 1; }},
+        {"a formula for the chart", "x&OpenTechSys&tech&MA", nullptr},
+    };
+    platform::HeadlessWebView* page = platform::AsHeadless(panel->GetView()->GetWebView());
+    const std::string own = page->Location();
+    const struct {
+        const char* label;
+        platform::WebNavigation from;
+    } strangers[] = {
+        {"a page outside the program's folders", {"", "http://127.0.0.1:9/evil.htm", true, false}},
+        {"a sub-frame of the panel's page", {"", own, false, false}},
+    };
+    const std::string log =
+        platform::NativePath(std::string(GetUserPath(kUserPathSettings, 0) + "runlog.dat"));
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.label);
+        for (const auto& stranger : strangers) {
+            SCOPED_TRACE(stranger.label);
+            platform::WebNavigation navigation = stranger.from;
+            navigation.url = form.address;
+            page->InjectNavigation(navigation);
+            RunUntilIdle();
+            if (form.done)
+                EXPECT_FALSE(form.done());
+            EXPECT_NE(ReadTestFile(log).find("页面命令已拒绝: " + form.address), std::string::npos);
+            EXPECT_EQ(page->Location(), own);
+        }
+        Follow(form.address);
+        if (form.done)
+            EXPECT_TRUE(form.done()) << "from the panel's own page";
+        main->ShowWindow(SW_RESTORE);
+        frame->pageRequests.clear();
+    }
 }
 
 TEST_F(HtmlPanelCommandsTest, WordsCompareExactlyAndNamedSetsGoToTheActivePageFrame) {

@@ -20,6 +20,9 @@ CString ExtractCommandTail(LPCSTR address, LPCSTR key, LPCSTR separator);
 CString ExtractQueryHead(LPCSTR address);
 // The token without a leading key (letter case ignored), decoded from hex letters.
 CString DecodeCommandToken(LPCSTR key, LPCSTR token);
+// Two hex digits a byte, the first the high half; other characters count 0; an odd last digit is
+// a high half. The text ends at the first zero byte.
+CString DecodeHexText(const CString& text);
 // Numbers as the C library reads them: what is not a number is 0.
 long ReadDecimal(const std::string& text);
 long ReadHexadecimal(const std::string& text);

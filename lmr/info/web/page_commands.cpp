@@ -9,6 +9,7 @@
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/file_name_check.h"
 #include "common/config/user_path.h"
 #include "common/controls/menu_items_state.h"
 #include "common/formula/stock_link_param.h"
@@ -130,8 +131,11 @@ void PostRequest(CPageFrameBase* frame, PageOpenParam& request, int pageId, cons
 }
 
 int OpenFile(CPageFrameBase* frame, const Pieces& pieces) {
-    const std::string path = static_cast<LPCSTR>(GetAppPath()) + NormalizeCommandArgument(pieces[2], false);
-    PostRequest(frame, Requests().file, kFilePageId, path);
+    // A file of the program folder, never a way out of it.
+    const std::string relative = NormalizeCommandArgument(pieces[2], false);
+    if (!IsPathBelowFolder(relative.c_str()))
+        return 1;
+    PostRequest(frame, Requests().file, kFilePageId, static_cast<LPCSTR>(GetAppPath()) + relative);
     return 1;
 }
 
@@ -224,21 +228,47 @@ int HandleAppUrl(CSelfMenuManager* menuManager, LPCSTR address, BOOL* cancel) {
     return 0;
 }
 
+namespace {
+
+// Every word by which a page commands the program, with the piece of an ampersand address it
+// stands in: the page commands' words after the first "&", the panels' after the first or the
+// second (every address word, "url" to "urlclose", stands in either place too).
+struct CommandWord {
+    const char* word;
+    size_t piece;
+};
+constexpr CommandWord kCommandWords[] = {
+    {"Fenshi", 1}, {"Tech", 1},        {"addselfStock", 1}, {"report", 1}, {"page", 1},       {"file", 1},
+    {"工具条", 1}, {"OpenTechSys", 1}, {"左边资讯树", 1},   {"page", 2},   {"RemoteTech", 2},
+};
+// The query keys of the HTML view.
+constexpr const char* kQueryKeys[] = {"ZovAddUsrCommand=", "ZovHttpConnectCommand", "ZovDownIndexCommand"};
+
+bool NamesCommandWord(const Pieces& pieces) {
+    if (pieces.size() < 3)
+        return false;
+    for (const CommandWord& command : kCommandWords)
+        if (EqualsNoCase(pieces[command.piece], command.word))
+            return true;
+    return ParseBrowserCommandUrl(pieces[1].c_str()) != 0 || ParseBrowserCommandUrl(pieces[2].c_str()) != 0;
+}
+
+} // namespace
+
 bool IsPageCommandAddress(LPCSTR address) {
     if (address == nullptr)
         return false;
     const Pieces pieces = SplitCommandPieces(address);
-    if (pieces.size() >= 3) {
-        static constexpr const char* kWords[] = {"Fenshi", "Tech", "addselfStock", "report", "page", "file"};
-        for (const char* known : kWords)
-            if (EqualsNoCase(pieces[1], known))
-                return true;
-        if (ParseBrowserCommandUrl(pieces[1].c_str()) != 0 || pieces[1] == "工具条")
-            return true;
-    }
+    // The panels' two-piece form carries the rest of its command in hexadecimal.
+    if (NamesCommandWord(pieces) ||
+        (pieces.size() == 2 && NamesCommandWord(SplitCommandPieces(
+                                   pieces[0] + "&" + static_cast<LPCSTR>(DecodeHexText(pieces[1].c_str()))))))
+        return true;
     if (!ExtractCommandTail(address, "ZovExpressCommand", "-").IsEmpty())
         return true;
     const std::string head = static_cast<LPCSTR>(ExtractQueryHead(address));
-    return EqualsNoCase(head, "ZovAddUsrCommand=") || EqualsNoCase(head, "ZovHttpConnectCommand") ||
-           EqualsNoCase(head, "ZovDownIndexCommand");
+    for (const char* key : kQueryKeys)
+        if (EqualsNoCase(head, key))
+            return true;
+    return false;
 }

@@ -15,6 +15,8 @@ inline constexpr WPARAM kApplyNamedSetRequest = 4116;
 // Carries out one ampersand command: 1 when done (or one that does nothing), 0 otherwise. The cancel
 // flag is set as soon as there is an active page frame and the address has three pieces or more.
 int HandleAppUrl(CSelfMenuManager* menuManager, LPCSTR address, BOOL* cancel);
-// Whether the address is one the page commands would act on: an ampersand command word or a query
-// key of the HTML view's check.
+// Whether the address is one by which a page commands the program, in any of the views that take
+// page commands: an ampersand command word of the page commands or of the panels' links, also in
+// the panels' two-piece hexadecimal form, an express request or a query key of the HTML view. The
+// one list of the words the trust rule of page_trust.h covers.
 bool IsPageCommandAddress(LPCSTR address);

@@ -10,7 +10,9 @@
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/view_cut_page.h"
+#include "platform/backend/gtk_backend.h"
 #include "platform/backend/gtk_test_support.h"
+#include "platform/base/native_path.h"
 #include "platform/base/profile.h"
 #include "platform/testing/leftover_check.h"
 #include "platform/testing/modal_answer.h"
@@ -20,10 +22,52 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 namespace {
 
 using namespace web_testing;
+
+// The one list of the words by which any page commands the program, in every form a view takes.
+TEST(PageCommandWordsTest, EveryFormOfACommandIsKnownAsOneAndOtherAddressesAreNot) {
+    std::string hex;
+    for (unsigned char c : std::string("工具条&29894")) {
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        hex += kDigits[c >> 4];
+        hex += kDigits[c & 15];
+    }
+    const struct {
+        const char* address;
+        bool command;
+    } cases[] = {
+        {"x&Fenshi&600000", true},
+        {"x&TECH&600000&1101", true},
+        {"x&addselfStock&600000", true},
+        {"x&report&1101", true},
+        {"x&page&日线", true},
+        {"x&file&Face\\a.htm", true},
+        {"x&工具条&29894", true},
+        {"x&urlclose&host", true},
+        {"x&y&url&host", true},
+        {"x&y&page&a.htm", true},
+        {"x&OpenTechSys&tech&MA", true},
+        {"x&y&RemoteTech&url&z&k1", true},
+        {"x&左边资讯树&1", true},
+        {"http://x/&addselfStock&600000", true},
+        {"http://127.0.0.1/p?ZovExpressCommandBG", true},
+        {"http://127.0.0.1/p?ZovAddUsrCommand=3&user=u", true},
+        {"http://127.0.0.1/p?ZovHttpConnectCommandX&y=1", true},
+        {"http://127.0.0.1/p?ZovDownIndexCommand5&x=1", true},
+        {"http://127.0.0.1/a.htm", false},
+        {"http://127.0.0.1/a?b=1&c=2&d=3", false},
+        {"x&工具条", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsPageCommandAddress(c.address), c.command) << c.address;
+    EXPECT_TRUE(IsPageCommandAddress(("x&" + hex).c_str())) << "the panels' hexadecimal form";
+    EXPECT_FALSE(IsPageCommandAddress("x&414243")) << "hexadecimal text that names no command";
+}
 
 class PageCommandsTest : public WebViewTest {};
 
@@ -102,6 +146,13 @@ TEST_F(PageCommandsTest, TheFileWordOpensAPathOfTheProgramFolder) {
     ASSERT_EQ(frame->pageRequests.size(), 1u);
     EXPECT_EQ(frame->pageRequests[0].second.pageId, 1);
     EXPECT_STREQ(frame->pageRequests[0].second.name, GetAppPath() + "Face\\a?b&c.htm");
+    for (const char* outside : {"x&file&..\\..\\etc\\passwd", "x&file&/etc/passwd", "x&file&C:\\x.htm",
+                                "x&file&Face\\..\\..\\x.htm"}) {
+        frame->pageRequests.clear();
+        EXPECT_EQ(HandleAppUrl(nullptr, outside, &cancel), 1) << outside;
+        RunUntilIdle();
+        EXPECT_TRUE(frame->pageRequests.empty()) << "nothing outside the program folder opens: " << outside;
+    }
 }
 
 } // namespace
@@ -311,6 +362,81 @@ TEST_F(MainMenuPageOwnProcess, AScriptedClickOnTheKLineLinkOpensTheChartOverAPai
     EXPECT_TRUE(Until([&] {
         return platform::testing::ScreenPixel(inside.x, inside.y) == RGB(0x10, 0x18, 0x20);
     })) << "the menu page is painted over the view";
+    view->DestroyWindow();
+}
+
+// The commands of pages under WebKitGTK: a page that is not the program's own gains no trust by
+// asking for a new window, by a link in a sub-frame of the program's own page, or by navigating
+// after the program went back in its history; the program's own page still commands it.
+TEST_F(MainMenuPageOwnProcess, NewWindowsSubFramesAndTheHistoryGiveAPageNoCommandsButTheOwnPageKeepsThem) {
+    const char* kChart = "x&amp;Tech&amp;600000&amp;1101";
+    const auto scriptedClick = [](const char* id) {
+        return std::string("<script>setTimeout(function(){document.getElementById('") + id +
+               "').click();},200)</script>";
+    };
+    // The reader clicks the new window's link: a page's own script may open no window.
+    const std::string outside =
+        WriteTestFile("SelfTemp\\window.htm", "<html><body style='margin:0'><a target='_blank' href='" +
+                                                  std::string(kChart) +
+                                                  "' "
+                                                  "style='position:absolute;left:0;top:0;width:120px;height:"
+                                                  "60px;display:block'>w</a></body></html>");
+    WriteTestFile("SelfTemp\\inner.htm", "<html><body><a id='f' href='" + std::string(kChart) + "'>f</a>" +
+                                             scriptedClick("f") + "</body></html>");
+    const std::string framed = WriteTestFile(
+        "SelfMenu\\framed.htm", "<html><body><iframe src='../SelfTemp/inner.htm'></iframe></body></html>");
+    const std::string history =
+        WriteTestFile("SelfTemp\\history.htm",
+                      "<html><body><script>history.pushState({},'','#pushed');window.onpopstate=function(){"
+                      "location.href='x&Tech&600000&1101';};</script></body></html>");
+    const std::string own =
+        WriteTestFile("SelfMenu\\own.htm", "<html><body><a id='k' href='" + std::string(kChart) + "'>k</a>" +
+                                               scriptedClick("k") + "</body></html>");
+    auto* view = new CUOHtmlView;
+    ASSERT_TRUE(
+        view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), menuFrame, 0xE900));
+    view->m_homeAddress = outside.c_str();
+    view->OnInitialUpdate();
+    const std::string log =
+        platform::NativePath(std::string(GetUserPath(kUserPathSettings, 0) + "runlog.dat"));
+    const auto refusals = [&] {
+        const std::string text = platform::testing::ReadTestFile(log);
+        size_t count = 0;
+        for (size_t at = text.find("页面命令已拒绝"); at != std::string::npos;
+             at = text.find("页面命令已拒绝", at + 1))
+            ++count;
+        return count;
+    };
+    ASSERT_TRUE(Until([&] { return view->GetLocationURL().Find("window.htm") >= 0; }));
+    platform::PumpUntil([] { return false; }, 300);
+    CPoint link(20, 20);
+    view->ClientToScreen(&link);
+    CRect top;
+    main->GetWindowRect(&top);
+    GdkWindow* window = gtk_widget_get_window(
+        static_cast<platform::GtkBackend&>(platform::CurrentBackend()).WidgetOf(main->m_hWnd));
+    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
+        gdk_test_simulate_button(window, link.x - top.left, link.y - top.top, 1,
+                                 static_cast<GdkModifierType>(0), type);
+    ASSERT_TRUE(Until([&] { return refusals() >= 1; })) << "the new window's command came and was refused";
+    view->Navigate2(framed.c_str());
+    ASSERT_TRUE(Until([&] { return refusals() >= 2; })) << "the sub-frame's command came and was refused";
+    // The page's own history entry is the only one to go back over: a view that showed the page
+    // first (back skips entries a page's script made over earlier pages).
+    auto* fresh = new CUOHtmlView;
+    ASSERT_TRUE(
+        fresh->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), menuFrame, 0xE901));
+    fresh->m_pOwner = nullptr;
+    fresh->Navigate2(history.c_str());
+    ASSERT_TRUE(Until([&] { return fresh->GetLocationURL().Find("pushed") >= 0; }));
+    fresh->GoBack();
+    ASSERT_TRUE(Until([&] { return refusals() >= 3; }))
+        << "the command after going back came and was refused";
+    fresh->DestroyWindow();
+    EXPECT_TRUE(ShownRecords().empty()) << "no page but the program's own opened a chart";
+    view->Navigate2(own.c_str());
+    ASSERT_TRUE(Until([] { return !ShownRecords().empty(); })) << "the program's own page still commands it";
+    EXPECT_EQ(ShownRecords()[0].type, 105);
     view->DestroyWindow();
 }
 

@@ -89,12 +89,14 @@ CString AddressForLog(LPCSTR address) {
     return CString(text.c_str());
 }
 
-bool RefuseUntrustedCommand(const platform::WebNavigation* navigation, LPCSTR address, BOOL* cancel) {
-    if ((navigation != nullptr && IsTrustedCommandSource(*navigation)) || !IsPageCommandAddress(address))
+bool AdmitPageCommands(const platform::WebNavigation* navigation, LPCSTR address, BOOL* cancel) {
+    if (navigation != nullptr && IsTrustedCommandSource(*navigation))
+        return true;
+    if (!IsPageCommandAddress(address))
         return false;
     if (cancel != nullptr)
         *cancel = TRUE;
     const CString origin = navigation != nullptr ? AddressForLog(navigation->origin.c_str()) : CString("?");
     WriteRunLog("页面命令已拒绝: " + AddressForLog(address) + " <- " + origin);
-    return true;
+    return false;
 }

@@ -8,7 +8,8 @@ ON_WM_SIZE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CPopupBrowserWindow* CPopupBrowserWindow::Open(const std::string& address, platform::WebViewEvents* handler,
+CPopupBrowserWindow* CPopupBrowserWindow::Open(const platform::WebNavigation& asked,
+                                               platform::WebViewEvents* handler,
                                                std::function<void(CPopupBrowserWindow*)> closing) {
     auto* window = new CPopupBrowserWindow;
     if (!window->CreateEx(0, AfxRegisterWndClass(0), "", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
@@ -27,7 +28,7 @@ CPopupBrowserWindow* CPopupBrowserWindow::Open(const std::string& address, platf
     CRect client;
     window->GetClientRect(&client);
     window->m_browser->Place(client);
-    window->m_browser->Navigate(address);
+    window->m_browser->NavigateAsPage(asked);
     return window;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A page's request for a new window opens here: a top-level window of its own holding a browser
-// on the address, whose keys and new windows go to the handler that made it. The page's script
+// that loads the address as that page's navigation, whose keys and new windows go to the handler
+// that made it. The page's script
 // closing its window closes this one. The window deletes itself as it goes and tells the handler's
 // closing call first.
 #include "platform/window/web_view.h"
@@ -14,8 +15,9 @@ public:
     static constexpr int kWidth = 800;
     static constexpr int kHeight = 600;
 
-    // The window on the address, or null when it cannot be made; closing runs as its window goes.
-    static CPopupBrowserWindow* Open(const std::string& address, platform::WebViewEvents* handler,
+    // The window on the page's address, or null when it cannot be made; closing runs as its window
+    // goes.
+    static CPopupBrowserWindow* Open(const platform::WebNavigation& asked, platform::WebViewEvents* handler,
                                      std::function<void(CPopupBrowserWindow*)> closing);
     platform::WebView* GetBrowser() const { return m_browser.get(); }
 
@@ -27,8 +29,8 @@ protected:
 
 private:
     bool OnWebPreKey(UINT key, bool down) override { return m_handler->OnWebPreKey(key, down); }
-    void OnWebNewWindow(const std::string& url, bool* cancel) override {
-        m_handler->OnWebNewWindow(url, cancel);
+    void OnWebNewWindow(const platform::WebNavigation& navigation, bool* cancel) override {
+        m_handler->OnWebNewWindow(navigation, cancel);
     }
     void OnWebClose() override;
 

@@ -1,9 +1,11 @@
 #include "lmr/info/web/uo_dialog_fav_his.h"
 
+#include "lmr/frame/address_secrets.h"
 #include "lmr/info/web/url_history.h"
 #include "lmr/info/web/web_test_support.h"
 
 #include "platform/base/native_path.h"
+#include "platform/base/resting_state.h"
 #include "platform/controls/shell_namespace.h"
 #include "platform/testing/modal_answer.h"
 
@@ -129,6 +131,17 @@ TEST_F(FavHisTest, AVisitedPageIsRecordedOnceWithItsNewestTitle) {
     EXPECT_STREQ(history[0]->address, "http://127.0.0.1/b");
     EXPECT_STREQ(history[1]->title, "一改");
     EXPECT_GT(history[1]->lastUpdated, 20000000000000.0);
+}
+
+TEST_F(FavHisTest, AVisitedPageFilledWithASecretIsRecordedWithoutIt) {
+    NoteAddressSecret("pw9");
+    RecordUrlVisit("https://127.0.0.1/a?u=bob&p=pw9", "资讯");
+    const auto history = LoadUrlHistory();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_STREQ(history[0]->address, "https://127.0.0.1/a?u=bob&p=");
+    EXPECT_EQ(platform::testing::ReadTestFile(InProgramFolder("Setting/UrlHistory.ini")).find("pw9"),
+              std::string::npos);
+    platform::BringStatesToRest();
 }
 
 TEST_F(FavHisTest, TheWindowOpensWhereItWasClosedUnlessItWasMinimised) {

@@ -1,11 +1,9 @@
 #include "lmr/info/web/uo_html_dlg.h"
 
-#include "lmr/info/web/html_dialog_answer.h"
 #include "lmr/info/web/page_requests.h"
 #include "lmr/info/web/uo_html_view.h"
 #include "lmr/tables/page_tables.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/config/letter_pairs.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
@@ -24,7 +22,6 @@ IMPLEMENT_DYNAMIC(CUOHtmlDlg, CZovBaseDialog)
 BEGIN_MESSAGE_MAP(CUOHtmlDlg, CZovBaseDialog)
 ON_WM_SIZE()
 ON_WM_DESTROY()
-ON_REGISTERED_MESSAGE(messages::DownloadDataOtherMessage(), &CUOHtmlDlg::OnDownloadAnswer)
 END_MESSAGE_MAP()
 
 namespace {
@@ -149,24 +146,6 @@ void CUOHtmlDlg::OnDestroy() {
         m_pView->DestroyWindow();
     m_pView = nullptr;
     CZovBaseDialog::OnDestroy();
-}
-
-LRESULT CUOHtmlDlg::OnDownloadAnswer(WPARAM, LPARAM lParam) {
-    const auto* record = reinterpret_cast<const CommNotifyRecord*>(lParam);
-    if (record == nullptr || record->dwType != kHtmlDialogAnswerKind || record->pData == nullptr)
-        return 0;
-    HtmlDialogAnswer answer;
-    if (!ReadHtmlDialogAnswer(static_cast<const BYTE*>(record->pData), static_cast<int>(record->dwDataLength),
-                              &answer))
-        return 0;
-    if (answer.type == kProgramFilesAnswer) {
-        WriteProgramFiles(answer);
-    } else if (answer.type == kShownFilesAnswer) {
-        const CString first = WriteShownFiles(answer);
-        if (!first.IsEmpty() && m_pView != nullptr)
-            m_pView->Navigate2(first);
-    }
-    return 0;
 }
 
 std::vector<BYTE> BuildDownloadIndexRecord(LPCSTR target) {

@@ -1,7 +1,6 @@
 #pragma once
 // The HTML dialog: program pages in a page view below a tab bar, one tab per entry of the program's
-// list (the add-account form). It also writes to disk the files the servers send back for the
-// requests its pages make. One dialog exists at a time, child of the main window.
+// list (the add-account form). One dialog exists at a time, child of the main window.
 #include "common/controls/zov_base_dialog.h"
 #include "common/controls/zov_draw_tab_ctrl.h"
 
@@ -45,7 +44,6 @@ public:
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnDestroy();
-    afx_msg LRESULT OnDownloadAnswer(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,18 +1,14 @@
 #include "lmr/info/web/uo_html_dlg.h"
 
-#include "lmr/info/web/html_dialog_answer.h"
 #include "lmr/info/web/page_requests.h"
 #include "lmr/info/web/web_test_support.h"
 #include "lmr/tables/page_tables.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/config/letter_pairs.h"
-#include "platform/base/native_path.h"
 #include "platform/controls/commctrl.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -39,35 +35,9 @@ protected:
         return dialog;
     }
     platform::HeadlessWebView* Page() { return platform::AsHeadless(dialog->GetView()->GetWebView()); }
-    // The answer as the dialog receives it from the information server.
-    void Deliver(const std::vector<BYTE>& packet, DWORD kind = kHtmlDialogAnswerKind) {
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
-        record.dwType = kind;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
-        EXPECT_EQ(
-            dialog->SendMessage(messages::DownloadDataOtherMessage(), 0, reinterpret_cast<LPARAM>(&record)),
-            0);
-        RunUntilIdle();
-    }
-
     CUOHtmlDlg* dialog = nullptr;
     HWND window = nullptr;
 };
-
-std::vector<BYTE> OneEntryAnswer(WORD type, const char* name, const std::string& data) {
-    std::vector<BYTE> packet(kAnswerEntriesOffset + kAnswerDataOffset, 0);
-    packet[0] = static_cast<BYTE>(type);
-    packet[kAnswerCountOffset] = 1;
-    std::memcpy(packet.data() + kAnswerEntriesOffset, name, std::strlen(name));
-    const int length = static_cast<int>(data.size());
-    std::memcpy(packet.data() + kAnswerEntriesOffset + kAnswerLengthOffset, &length, sizeof length);
-    packet.insert(packet.end(), data.begin(), data.end());
-    packet.push_back(0);
-    return packet;
-}
 
 TEST_F(HtmlDialogTest, TheAddAccountFormSendsTheAddUserRequestAndThePageStays) {
     ASSERT_NE(Open(), nullptr);
@@ -114,17 +84,6 @@ TEST_F(HtmlDialogTest, OneDialogIsShownAgainUntilItIsClosedThenANewOneIsMade) {
     EXPECT_FALSE(::IsWindow(window));
     ASSERT_NE(Open(), nullptr);
     EXPECT_TRUE(::IsWindow(window));
-}
-
-TEST_F(HtmlDialogTest, AnswersWriteTheirFilesAndAShownFileIsOpened) {
-    ASSERT_NE(Open(), nullptr);
-    Deliver(OneEntryAnswer(kProgramFilesAnswer, "Setting\\index.dat", "nine"));
-    EXPECT_EQ(ReadTestFile(InProgramFolder("Setting/index.dat")), "nine");
-    Deliver(OneEntryAnswer(kProgramFilesAnswer, "Setting\\other.dat", "x"), kCommNotifyData);
-    EXPECT_FALSE(std::filesystem::exists(InProgramFolder("Setting/other.dat"))) << "another kind of record";
-    Deliver(OneEntryAnswer(kShownFilesAnswer, "news.htm", "<html><body>eight</body></html>"));
-    EXPECT_EQ(ReadTestFile(InProgramFolder("SelfTemp/news.htm")), "<html><body>eight</body></html>");
-    EXPECT_NE(Page()->Location().find("SelfTemp\\news.htm"), std::string::npos) << Page()->Location();
 }
 
 TEST_F(HtmlDialogTest, ADownloadIndexEntryAsksThroughItsCommandAddressWithTheRecord) {

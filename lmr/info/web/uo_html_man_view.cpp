@@ -151,6 +151,14 @@ void CUOHtmlManView::NavigateInTab(LPCSTR url) {
         browser->Navigate2(url);
 }
 
+void CUOHtmlManView::NavigateOutsidePageInTab(LPCSTR url) {
+    CUOIEView* browser = GetHtmlView();
+    if (browser == nullptr)
+        browser = EnsureHtmlTab(TRUE);
+    if (browser != nullptr)
+        browser->NavigateAsPage(url);
+}
+
 void CUOHtmlManView::SetHeaderSource(void* source) {
     m_headerSource = source;
     if (source == nullptr && m_addressBar != nullptr) {

@@ -44,6 +44,9 @@ public:
     void OpenUrlInTab(LPCSTR url) override { OpenUrlInTab(url, 0, nullptr, nullptr, nullptr, 0); }
     // Opens the address in the browser tab, made when missing, whatever it shows now.
     void NavigateInTab(LPCSTR url);
+    // The same for an address that came from outside (a server's notice): it loads as a page's own
+    // navigation, which the program trusts with no page command.
+    void NavigateOutsidePageInTab(LPCSTR url);
     // A new browser tab "请稍候……", made current when asked or when the newest tab always comes
     // forward; otherwise the tab current before stays so. Null when it cannot be made.
     CUOIEView* EnsureHtmlTab(BOOL activate);

@@ -94,7 +94,9 @@ void CUOHtmlView::OnInitialUpdate() {
 }
 
 void CUOHtmlView::OnBeforeNavigate2(LPCTSTR lpszURL, DWORD, LPCTSTR, CByteArray&, LPCTSTR, BOOL* pbCancel) {
-    if (RefuseUntrustedCommand(GetCurrentNavigation(), lpszURL, pbCancel))
+    // A page the program does not trust navigates as any page does: neither the commands nor the
+    // owner (a panel's or pop-up's own links) hear of it.
+    if (!AdmitPageCommands(GetCurrentNavigation(), lpszURL, pbCancel))
         return;
     *pbCancel = CheckNavigation(lpszURL);
 }

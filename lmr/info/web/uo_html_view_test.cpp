@@ -69,6 +69,23 @@ TEST_F(UOHtmlViewTest, CommandsFromPagesThatAreNotTheProgramsOwnAreRefusedAndLog
     EXPECT_EQ(log.find("secret"), std::string::npos) << "the query stays out of the log";
 }
 
+// A new window's address is the asking page's navigation: the program's own page may command
+// through one, a page outside the program's folders may not.
+TEST_F(UOHtmlViewTest, ANewWindowCommandsOnlyAsThePageThatAskedForIt) {
+    const std::string link = "<a target='_blank' href='x&amp;url&amp;host|w.htm'>w</a>";
+    CUOHtmlView* view = OpenView(
+        false, WriteTestFile("SelfTemp\\outside.htm", "<html><body>" + link + "</body></html>").c_str());
+    ASSERT_TRUE(PageOf(view)->ClickLink("w"));
+    RunUntilIdle();
+    EXPECT_TRUE(frame->pageRequests.empty());
+    view->Navigate2(OwnPage(link).c_str());
+    RunUntilIdle();
+    ASSERT_TRUE(PageOf(view)->ClickLink("w"));
+    RunUntilIdle();
+    ASSERT_EQ(frame->pageRequests.size(), 1u);
+    EXPECT_STREQ(frame->pageRequests[0].second.name, "http://host/w.htm");
+}
+
 TEST_F(UOHtmlViewTest, AListedSecureHostAndTheProgramItselfMayRunCommands) {
     ::WritePrivateProfileString("pagecommands", "hosts", "127.0.0.2, 127.0.0.1:8443",
                                 GetUserPath(50, 0) + "urlconfig.ini");

@@ -102,9 +102,10 @@ void CUOIEView::OnBeforeNavigate2(LPCTSTR lpszURL, DWORD, LPCTSTR, CByteArray&, 
         *pbCancel = TRUE;
         return;
     }
-    if (RefuseUntrustedCommand(GetCurrentNavigation(), address, pbCancel))
+    const bool trusted = AdmitPageCommands(GetCurrentNavigation(), address, pbCancel);
+    if (*pbCancel)
         return;
-    if (HandleAppUrl(nullptr, address, pbCancel) != 0) {
+    if (trusted && HandleAppUrl(nullptr, address, pbCancel) != 0) {
         CWnd* grandparent = GetParent() != nullptr ? GetParent()->GetParent() : nullptr;
         if (IsWindowOfClassNamed(grandparent, "CDlgPrompt"))
             grandparent->PostMessage(WM_COMMAND, IDCANCEL, 0);
@@ -207,8 +208,11 @@ void CUOIEView::OnNewWindow2(LPCTSTR lpszURL, BOOL* pbCancel) {
         reinterpret_cast<HWND>(GetParent()->SendMessage(kNewBrowserTabMessage, 0, 0))));
     if (tab == nullptr)
         return;
-    // The new window's page opens in the new tab.
-    tab->NavigateTo(lpszURL);
+    // The new window's page opens in the new tab, as the asking page's navigation.
+    if (const platform::WebNavigation* asked = GetCurrentNavigation())
+        tab->NavigateAsPage(*asked);
+    else
+        tab->NavigateAsPage(lpszURL);
     *pbCancel = TRUE;
 }
 

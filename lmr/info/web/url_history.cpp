@@ -1,5 +1,7 @@
 #include "lmr/info/web/url_history.h"
 
+#include "lmr/frame/address_secrets.h"
+
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "platform/base/locked_rewrite.h"
@@ -84,7 +86,8 @@ std::vector<std::unique_ptr<ZovHistoryUrl>> LoadUrlHistory() {
     return ParseUrlHistory(text);
 }
 
-void RecordUrlVisit(const CString& address, const CString& title) {
+void RecordUrlVisit(const CString& visited, const CString& title) {
+    const CString address = AddressWithoutSecrets(visited);
     if (address.IsEmpty())
         return;
     platform::RewriteFileLocked(HistoryPath(), [&](std::string& content) {

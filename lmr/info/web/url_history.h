@@ -21,7 +21,8 @@ std::vector<std::unique_ptr<ZovHistoryUrl>> ParseUrlHistory(const std::string& t
 // The pages of the file; a missing file gives none.
 std::vector<std::unique_ptr<ZovHistoryUrl>> LoadUrlHistory();
 // Notes a visit: the page's entry (found by its address) gets the title and the time, or a new entry
-// is added; only the most recent pages are kept.
+// is added; only the most recent pages are kept. A secret the program filled into the address is not
+// kept with it (address_secrets.h).
 void RecordUrlVisit(const CString& address, const CString& title);
 // Newest last update first; equal times keep their order.
 void SortHistoryNewestFirst(std::vector<std::unique_ptr<ZovHistoryUrl>>* history);

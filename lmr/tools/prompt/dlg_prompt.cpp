@@ -211,12 +211,11 @@ void CDlgPrompt::ShowWebContent(bool isAddress) {
     }
     m_htmlView->EnableWindow(TRUE);
     m_htmlView->ShowWindow(SW_SHOW);
-    if (isAddress)
-        m_htmlView->OpenUrlInTab(m_text);
-    else
-        // The file is rewritten for every HTML notice: its page is loaded again each time.
-        m_htmlView->NavigateInTab(CString("file://") +
-                                  platform::NativePath(static_cast<LPCSTR>(m_text)).c_str());
+    // A notice is the server's text: its page, or the page its address names, is no page of the
+    // program's, whose links could command it. The file is rewritten for every HTML notice: its
+    // page is loaded again each time.
+    m_htmlView->NavigateOutsidePageInTab(
+        isAddress ? m_text : CString("file://") + platform::NativePath(static_cast<LPCSTR>(m_text)).c_str());
     CString title = shown.title;
     if (title.IsEmpty() && m_htmlView->GetHtmlView() != nullptr)
         title = m_htmlView->GetHtmlView()->GetTitle();

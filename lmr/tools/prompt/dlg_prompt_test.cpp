@@ -158,7 +158,7 @@ platform::HeadlessWebView* PageOf(CDlgPrompt* notice) {
 
 std::string LastNavigation(platform::HeadlessWebView* page) {
     for (auto call = page->Calls().rbegin(); call != page->Calls().rend(); ++call)
-        if (call->rfind("Navigate ", 0) == 0)
+        if (call->rfind("Navigate", 0) == 0)
             return *call;
     return {};
 }
@@ -179,7 +179,7 @@ TEST_F(DlgPromptTest, AnAddressWithSizeAndTitleOpensInItsViewAtTheScreensOriginW
     ASSERT_TRUE(notice->ShowsWebContent());
     platform::HeadlessWebView* page = PageOf(notice);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(LastNavigation(page), "Navigate http://127.0.0.1:9/n.htm");
+    EXPECT_EQ(LastNavigation(page), "NavigateAsPage http://127.0.0.1:9/n.htm");
     EXPECT_STREQ(Caption(notice), "T");
     CRect window;
     notice->GetWindowRect(&window);
@@ -188,7 +188,7 @@ TEST_F(DlgPromptTest, AnAddressWithSizeAndTitleOpensInItsViewAtTheScreensOriginW
 
     // With one field behind it the whole text is the address; the page's title names the window.
     notice->SetNoticeText("www.example.invalid/a;b", 0);
-    EXPECT_EQ(LastNavigation(page), "Navigate www.example.invalid/a;b");
+    EXPECT_EQ(LastNavigation(page), "NavigateAsPage www.example.invalid/a;b");
 
     // Back to plain text: the view hides and the text pane returns.
     notice->SetNoticeText("第一行\r\n第二行", 0);
@@ -207,13 +207,33 @@ TEST_F(DlgPromptTest, AnHtmlTextIsShownFromTheNoticeFileWhosePathNeverBecomesThe
     platform::HeadlessWebView* page = PageOf(notice);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(LastNavigation(page),
-              std::string("Navigate file://") + platform::NativePath(static_cast<LPCSTR>(file)));
+              std::string("NavigateAsPage file://") + platform::NativePath(static_cast<LPCSTR>(file)));
     EXPECT_STREQ(Caption(notice), "提示");
     // The page names itself by its file: the caption stays; a title of its own replaces it.
     notice->HtmlView()->GetHtmlView()->OnTitleChange(file);
     EXPECT_STREQ(Caption(notice), "提示");
     notice->HtmlView()->GetHtmlView()->OnTitleChange("维护通知");
     EXPECT_STREQ(Caption(notice), "维护通知");
+}
+
+// A notice is the server's text: neither its address nor the links of its page command the program.
+TEST_F(DlgPromptTest, ANoticesAddressAndItsPagesLinksRunNoPageCommand) {
+    const CString log = GetUserPath(kUserPathSettings, 0) + "runlog.dat";
+    new CDlgPrompt(&owner, "http://127.0.0.1:9/&addselfStock&600000", &notice, CDlgPrompt::kTemplateId, 0);
+    ASSERT_NE(notice, nullptr);
+    platform::HeadlessWebView* page = PageOf(notice);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Location(), "") << "the command address was refused, not loaded";
+    notice->SetNoticeText("<html><body><a href='x&amp;file&amp;SelfMenu\\webmenu.htm'>看</a></body></html>",
+                          0);
+    const std::string shown = page->Location();
+    ASSERT_TRUE(page->ClickLink("看"));
+    EXPECT_EQ(page->Location(), shown);
+    const std::string refused =
+        platform::testing::ReadTestFile(platform::NativePath(static_cast<LPCSTR>(log)));
+    EXPECT_NE(refused.find("页面命令已拒绝: http://127.0.0.1:9/&addselfStock&600000"), std::string::npos)
+        << refused;
+    EXPECT_NE(refused.find("x&file&SelfMenu"), std::string::npos) << refused;
 }
 
 TEST_F(DlgPromptTest, TheSkinsPicturesGiveADrawnTitleStripWhoseCornerCloses) {

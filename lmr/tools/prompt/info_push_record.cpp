@@ -133,14 +133,9 @@ int BuildAlertTexts(const BYTE* packet, size_t length, std::vector<std::unique_p
     return static_cast<int>(texts.size());
 }
 
-int ShowPushedAlertTexts(const BYTE* packet) {
-    if (packet == nullptr)
-        return 0;
-    const int32_t total = ReadField<int32_t>(packet, kAlertTotalAt);
-    if (total <= 0)
-        return 0;
+int ShowPushedAlertTexts(const BYTE* packet, size_t length) {
     std::vector<std::unique_ptr<AlartTextData>> texts;
-    const int count = BuildAlertTexts(packet, kAlertEntriesAt + static_cast<size_t>(total), texts);
+    const int count = BuildAlertTexts(packet, length, texts);
     if (count > 0)
         ShowAlarmTextPopup(*texts.back(), kAlarmPopupKind);
     return count;

@@ -47,6 +47,7 @@ bool SavePushRecord(const CString& folder, const InfoPushRecord& record);
 // when the packet is not an alert push. The pushed texts are escaped; only the line breaks are the
 // program's own markup.
 int BuildAlertTexts(const BYTE* packet, size_t length, std::vector<std::unique_ptr<AlartTextData>>& texts);
-// A 1032 notice's packet of pushed price alerts (bounded by the length it states): the last of its
-// texts shows in the HTML pop-up of alarm texts. The number of texts.
-int ShowPushedAlertTexts(const BYTE* packet);
+// A 1032 notice's packet of pushed price alerts, read within the bytes that came (its own total
+// bounds it no further than that): the last of its texts shows in the HTML pop-up of alarm texts.
+// The number of texts.
+int ShowPushedAlertTexts(const BYTE* packet, size_t length);

@@ -144,12 +144,18 @@ TEST_F(AlertTextsTest, APacketIsReadOnlyWithinItsStatedTotalAndItsBytes) {
 TEST_F(AlertTextsTest, APushedAlertShowsItsLastTextInTheAlarmPopUp) {
     const std::string entries = Entry(1, "600000", "上破") + Entry(1, "600000", "下破");
     const std::string packet = Packet(entries, static_cast<int32_t>(entries.size()));
-    EXPECT_EQ(ShowPushedAlertTexts(reinterpret_cast<const BYTE*>(packet.data())), 2);
+    EXPECT_EQ(ShowPushedAlertTexts(reinterpret_cast<const BYTE*>(packet.data()), packet.size()), 2);
     CHtmlInfoDlg* popup = GetAlarmTextPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_NE(Text(popup->GetMessageText()).find("下破"), std::string::npos);
     popup->DestroyWindow();
-    EXPECT_EQ(ShowPushedAlertTexts(reinterpret_cast<const BYTE*>(Packet("", 0).data())), 0);
+    const std::string empty = Packet("", 0);
+    EXPECT_EQ(ShowPushedAlertTexts(reinterpret_cast<const BYTE*>(empty.data()), empty.size()), 0);
+    // A total far beyond the bytes that came reads those bytes and no further.
+    const std::string claims = Packet(Entry(1, "600000", "上破"), 1 << 30);
+    EXPECT_EQ(ShowPushedAlertTexts(reinterpret_cast<const BYTE*>(claims.data()), claims.size()), 1);
+    GetAlarmTextPopup()->DestroyWindow();
+    EXPECT_EQ(ShowPushedAlertTexts(reinterpret_cast<const BYTE*>(claims.data()), 10), 0) << "a cut head";
 }
 
 } // namespace
