@@ -135,6 +135,9 @@ public:
     StockUserInfo* m_pTempStock = nullptr;
     CUOBase* m_pMaximized = nullptr;
     int m_nKindValue = -1;
+    // Set once a drawing tool was chosen on the pane: from then on the view hands mouse moves to the
+    // pane's handles, as on a page without a chart, so a line being placed follows the pointer.
+    int DrawLineFlag = 0;
     BYTE m_bCursorTips = 0;
     DWORD m_dwInfoBoxFlags = 0;
     BYTE m_bCursorDirty = 0;
