@@ -6,6 +6,8 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/draw_trend_price.h"
+#include "lmr/chart/draw_trend_volume.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/main_frame.h"
@@ -548,6 +550,46 @@ TEST_F(QuotePageRoadTest, TheChartsMenuAddsItsStockToTheBlockTheUserChooses) {
         rightClick();
     }
     EXPECT_NE(settings->BlockHasStock("短线关注", first), 0) << "the chosen block holds the stock";
+}
+
+} // namespace
+
+namespace {
+
+// The day's trend online: the minutes the server answers and the quotes it pushes count the volume
+// alike, so the pushes that go on after the answer add trades to the newest minute, not the day's
+// volume once more in other units: its bar stays one of the day's and the volume ratio stays put.
+TEST_F(QuotePageRoadTest, OnlineTheDaysMinutesAndThePushedQuotesCountTheVolumeAlike) {
+    fs::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
+    DemoServerProcess demo;
+    ASSERT_TRUE(demo.Start(TestProgramFolder())) << "the demo market listens";
+    CUOChildFrame::SetSharedServicesStarter(&StartConnection);
+    SetAutoConnectFlag(TRUE);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    StockUserInfo* first = DefaultStartStock();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    QuotePage()->SetFocus();
+    PressKey(VK_F5);
+    const auto trend = [] {
+        CViewQuote* page = QuotePage();
+        return page != nullptr ? dynamic_cast<CCutStockTrend*>(page->GetCurrentCut()) : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return trend() != nullptr && trend()->GetDataCount() > 2; }))
+        << "the day's minutes came";
+    CCutStockTrend* pane = trend();
+    const int newest = pane->GetDataCount() - 1;
+    const int before = pane->minuteVolume[static_cast<size_t>(newest)];
+    ASSERT_TRUE(RunUntil([&] { return pane->minuteVolume[static_cast<size_t>(newest)] != before; }))
+        << "a pushed quote traded in the newest minute";
+    int64_t day = 0;
+    for (int i = 0; i < newest; ++i)
+        day += pane->minuteVolume[static_cast<size_t>(i)];
+    const int64_t mean = day / newest;
+    EXPECT_LT(pane->minuteVolume[static_cast<size_t>(newest)], 20 * mean)
+        << "the newest minute of " << day << " shares over " << newest << " minutes";
+    const int ratioBefore = pane->minuteVolumeRatio[static_cast<size_t>(newest - 1)];
+    EXPECT_LT(pane->minuteVolumeRatio[static_cast<size_t>(newest)], 2 * ratioBefore + 1) << "量比";
 }
 
 } // namespace
