@@ -589,9 +589,10 @@ TEST_F(QuotePageRoadTest, TheChartsMenuAddsItsStockToTheBlockTheUserChooses) {
 
 namespace {
 
-// The day's trend online: the minutes the server answers and the quotes it pushes count the volume
-// alike, so the pushes that go on after the answer add trades to the newest minute, not the day's
-// volume once more in other units: its bar stays one of the day's and the volume ratio stays put.
+// The day's trend online: the minutes the server answers, the quotes it pushes and the five-day
+// volume of its code table count the volume alike, so the pushes that go on after the answer add
+// trades to the newest minute, not the day's volume once more in other units: its bar stays one of
+// the day's and the volume ratio stays put, near one.
 TEST_F(QuotePageRoadTest, OnlineTheDaysMinutesAndThePushedQuotesCountTheVolumeAlike) {
     CCutStockTrend* pane = nullptr;
     ASSERT_NO_FATAL_FAILURE(StartOnTheDaysTrendOnline(&pane));
@@ -604,6 +605,10 @@ TEST_F(QuotePageRoadTest, OnlineTheDaysMinutesAndThePushedQuotesCountTheVolumeAl
         << "the newest minute of " << day << " shares over " << newest << " minutes";
     const int ratioBefore = pane->minuteVolumeRatio[static_cast<size_t>(newest - 1)];
     EXPECT_LT(pane->minuteVolumeRatio[static_cast<size_t>(newest)], 2 * ratioBefore + 1) << "量比";
+    // The ratio (in hundredths) of a day that traded as the days before: near one, the five-day
+    // volume of the code table counted in shares like the day's.
+    EXPECT_GT(ratioBefore, 20);
+    EXPECT_LT(ratioBefore, 500);
 }
 
 // A share's pushed quote holds its order book where a futures quote holds its base prices: the day's

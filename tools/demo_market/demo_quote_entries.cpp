@@ -22,7 +22,7 @@ constexpr uint64_t kDemoDrawLevels = 311;
 
 // The walk counts an exchange instrument's volume in hands; its quote record counts shares.
 DWORD DemoShares(DWORD hands) {
-    return static_cast<DWORD>(std::min<uint64_t>(static_cast<uint64_t>(hands) * kDemoHand, 0xFFFFFFFFu));
+    return DemoRecordVolume(DemoClass::ExchangeStock, hands);
 }
 
 // The shares and exchange indexes: open, high, low, latest, volume and amount, then the index's
@@ -125,23 +125,6 @@ WORD DemoClosingMinute(DemoClass cls) {
 }
 
 } // namespace
-
-bool DemoCountsHands(DemoClass cls) {
-    switch (cls) {
-    case DemoClass::HongKongStock:
-    case DemoClass::HongKongIndex:
-    case DemoClass::Future:
-    case DemoClass::IndexFuture:
-    case DemoClass::Forex:
-        return false;
-    default:
-        return true;
-    }
-}
-
-DWORD DemoRecordVolume(DemoClass cls, DWORD volume) {
-    return DemoCountsHands(cls) ? DemoShares(volume) : volume;
-}
 
 DemoBook DemoBookOf(uint64_t seed, const DemoInstrument& instrument, const DemoQuoteState& state) {
     DemoBook book;

@@ -36,13 +36,6 @@ struct DemoQuoteState {
     LONG previousSettlement = 0;
 };
 
-// Whether the walk and the day paths count the class's volume in hands of 100 shares: the shares and
-// indexes of the exchanges; the others count their own units.
-bool DemoCountsHands(DemoClass cls);
-// A volume of the demo's count as the quote, trend and trade records of the class carry it: shares
-// for the classes counted in hands, as every reader of those records takes them.
-DWORD DemoRecordVolume(DemoClass cls, DWORD volume);
-
 // The state at the walk's current step, and that of a finished day's bar (reference price given).
 DemoQuoteState DemoLiveState(const DemoModel& model, const DemoLiveWalk& walk, int instrument);
 DemoQuoteState DemoBarState(const DemoModel& model, int instrument, size_t barIndex, LONG reference);
