@@ -135,8 +135,8 @@ public:
     StockUserInfo* m_pTempStock = nullptr;
     CUOBase* m_pMaximized = nullptr;
     int m_nKindValue = -1;
-    // Set once a drawing tool was chosen on the pane: from then on the view hands mouse moves to the
-    // pane's handles, as on a page without a chart, so a line being placed follows the pointer.
+    // Set while a drawing tool chosen on the pane places its line: the view hands the mouse moves to
+    // the pane's handles, as on a page without a chart, so the line follows the pointer.
     int DrawLineFlag = 0;
     BYTE m_bCursorTips = 0;
     DWORD m_dwInfoBoxFlags = 0;

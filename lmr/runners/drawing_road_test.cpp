@@ -206,6 +206,7 @@ TEST_F(DrawingRoadTest, ATrendLineIsKeptWithTwoPointsAndOneThatNeverLeftItsFirst
         if (c.moved) {
             EXPECT_NE(placed.first.x, placed.second.x) << "two bars apart";
             EXPECT_NE(placed.first.y, placed.second.y) << "at two prices";
+            EXPECT_EQ(ShownPane()->DrawLineFlag, 0) << "placed, the chart takes the mouse moves again";
         }
         ASSERT_NO_FATAL_FAILURE(Restart());
         ASSERT_EQ(MainLines()->lines.size(), c.afterRestart);
