@@ -135,6 +135,9 @@ public:
     StockUserInfo* m_pTempStock = nullptr;
     CUOBase* m_pMaximized = nullptr;
     int m_nKindValue = -1;
+    // Set while a drawing tool chosen on the pane places its line: the view hands the mouse moves to
+    // the pane's handles, as on a page without a chart, so the line follows the pointer.
+    int DrawLineFlag = 0;
     BYTE m_bCursorTips = 0;
     DWORD m_dwInfoBoxFlags = 0;
     BYTE m_bCursorDirty = 0;

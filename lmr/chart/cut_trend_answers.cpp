@@ -234,7 +234,8 @@ BOOL CCutStockTrend::TakeDayTrend(const BYTE* answer, int length, CUOView* view)
     const BYTE* quote = answer + kTrendAnswerDayQuoteAt;
     const LONG open = ReadField<LONG>(quote, kTrendAnswerQuoteOpenAt);
     const LONG latest = ReadField<LONG>(quote, kTrendAnswerQuoteLatestAt);
-    const LONG overrideField = ReadField<LONG>(quote, kTrendAnswerQuoteOverrideAt);
+    const LONG overrideField =
+        QuoteCarriesBasePrices(market) ? ReadField<LONG>(quote, kTrendAnswerQuoteOverrideAt) : 0;
     const bool emptyFirst =
         items.count == 0 || (ReadField<LONG>(items.first, 0) == 0 && ReadField<DWORD>(items.first, 4) == 0);
     const WORD rules = type == 0x0302 ? 0x0302 : 0x0301;

@@ -50,7 +50,8 @@ bool TrendQuoteIsFuturesClass(WORD market) {
 // Markets whose ticks carry no volume of their own.
 bool TrendQuoteHasNoTickVolume(WORD market) {
     const WORD group = static_cast<WORD>(market & 0xFF00);
-    return MarketClassOf(market) == kTrendQuoteForexClass || group == 0x5C00 || group == 0x5A00 || group == 0x5600;
+    return MarketClassOf(market) == kTrendQuoteForexClass || group == 0x5C00 || group == 0x5A00 ||
+           group == 0x5600;
 }
 
 } // namespace
@@ -73,8 +74,8 @@ void CCutStockTrend::FeedFigures(int firstChanged, int drawMode) {
     pack.reference = basePrice;
     pack.dayHigh = tick ? 0 : ReadField<LONG>(quote, kTrendQuoteQuoteHigh);
     pack.dayLow = tick ? 0 : ReadField<LONG>(quote, kTrendQuoteQuoteLow);
-    void* price[] = {minutes.data(), drawMode != kTrendQuoteDrawPlain ? minuteAvgPrice.data() : nullptr, nullptr,
-                     drawMode != kTrendQuoteDrawPlain ? minuteAvgPrice.data() : nullptr};
+    void* price[] = {minutes.data(), drawMode != kTrendQuoteDrawPlain ? minuteAvgPrice.data() : nullptr,
+                     nullptr, drawMode != kTrendQuoteDrawPlain ? minuteAvgPrice.data() : nullptr};
     pack.seriesCount = 4;
     pack.series = price;
     trendFigure->OnUpdate(&pack, &valueScale, m_view);
@@ -119,8 +120,8 @@ void CCutStockTrend::FeedBottomFigures(int firstChanged) {
 
 BOOL CCutStockTrend::TakeRealTimeQuote(const BYTE* answer, int length, CUOView* view) {
     StockUserInfo* stock = GetStock();
-    if (stock == nullptr || MarketClassOf(stock->code.market) == kTrendQuoteHongKongClass || HasStyle(TrendStyleHistory) ||
-        filledCount <= 0 || minutes.empty())
+    if (stock == nullptr || MarketClassOf(stock->code.market) == kTrendQuoteHongKongClass ||
+        HasStyle(TrendStyleHistory) || filledCount <= 0 || minutes.empty())
         return FALSE;
     const WORD market = stock->code.market;
     const bool forex = MarketClassOf(market) == kTrendQuoteForexClass;
@@ -138,20 +139,23 @@ BOOL CCutStockTrend::TakeRealTimeQuote(const BYTE* answer, int length, CUOView* 
     if (FindCodeInRecordAnswer(answer, length, &entry, stock->code) < 0 || entry == nullptr)
         return FALSE;
     const int recordSize = GetRealTimeRecordSize(&stock->code, 0);
-    if (recordSize < kTrendQuoteQuotePrevClose || entry + kTrendQuoteEntryQuoteAt + recordSize > answer + length)
+    if (recordSize < kTrendQuoteQuoteVolume + static_cast<int>(sizeof(DWORD)) ||
+        entry + kTrendQuoteEntryQuoteAt + recordSize > answer + length)
         return FALSE;
     const BYTE* quote = entry + kTrendQuoteEntryQuoteAt;
     std::memset(trendHead.head.day.rest, 0, sizeof(trendHead.head.day.rest));
     std::memcpy(trendHead.head.day.rest, quote, std::min<size_t>(static_cast<size_t>(recordSize), 112));
     std::memcpy(trendHead.head.reserved, entry + kTrendQuoteEntryBlockAt, kTrendQuoteEntryBlockSize);
 
-    const LONG overrideField = ReadField<LONG>(quote, kTrendQuoteQuoteOverride);
+    const bool basePrices = QuoteCarriesBasePrices(market) &&
+                            recordSize >= kTrendQuoteQuotePrevClose + static_cast<int>(sizeof(LONG));
+    const LONG overrideField = basePrices ? ReadField<LONG>(quote, kTrendQuoteQuoteOverride) : 0;
     if (!forex && prevCloseOverride != 0 && overrideField != 0 && overrideField != prevCloseOverride) {
         prevCloseOverride = overrideField;
         if (trendFigure != nullptr)
             trendFigure->SetReferenceOverride(&prevCloseOverride);
     }
-    const LONG quoteClose = recordSize >= kTrendQuoteQuotePrevClose + 4 ? ReadField<LONG>(quote, kTrendQuoteQuotePrevClose) : 0;
+    const LONG quoteClose = basePrices ? ReadField<LONG>(quote, kTrendQuoteQuotePrevClose) : 0;
     if (quoteClose != 0 && quoteClose != stock->prevClose) {
         stock->prevClose = quoteClose;
         if (trendFigure != nullptr)
@@ -165,7 +169,8 @@ BOOL CCutStockTrend::TakeRealTimeQuote(const BYTE* answer, int length, CUOView* 
         if (GetCurrentMainFrame(m_view) == nullptr)
             return FALSE;
         const int i = filledCount - 1;
-        const LONG time = ReadField<WORD>(entry, kTrendQuoteEntryBlockAt) * 100 + ReadField<WORD>(entry, kTrendQuoteEntryBlockAt + 2);
+        const LONG time = ReadField<WORD>(entry, kTrendQuoteEntryBlockAt) * 100 +
+                          ReadField<WORD>(entry, kTrendQuoteEntryBlockAt + 2);
         TrendMinuteRecord& last = minutes[static_cast<size_t>(i)];
         if (last.price == latest && last.volume == time)
             return FALSE;
@@ -195,8 +200,10 @@ BOOL CCutStockTrend::TakeRealTimeQuote(const BYTE* answer, int length, CUOView* 
             return FALSE;
         const LONG base = !forex && prevCloseOverride != 0 ? prevCloseOverride : stock->prevClose;
         const auto takePower = [&](size_t at) {
-            minuteBuyPower[at] = TrendQuoteIsFuturesClass(market) ? ReadField<LONG>(quote, kTrendQuoteQuoteBuy) : 0;
-            minuteSellPower[at] = TrendQuoteIsFuturesClass(market) ? ReadField<LONG>(quote, kTrendQuoteQuoteSell) : 0;
+            minuteBuyPower[at] =
+                TrendQuoteIsFuturesClass(market) ? ReadField<LONG>(quote, kTrendQuoteQuoteBuy) : 0;
+            minuteSellPower[at] =
+                TrendQuoteIsFuturesClass(market) ? ReadField<LONG>(quote, kTrendQuoteQuoteSell) : 0;
         };
         if (i < filledCount) {
             const int j = filledCount - 1;
@@ -228,7 +235,8 @@ BOOL CCutStockTrend::TakeRealTimeQuote(const BYTE* answer, int length, CUOView* 
                     const auto at = static_cast<size_t>(s);
                     if (minutes[at].price == 0) {
                         const LONG open = ReadField<LONG>(quote, kTrendQuoteQuoteOpen);
-                        minutes[at].price = s == 0 ? (open != 0 ? open : stock->prevClose) : minutes[at - 1].price;
+                        minutes[at].price =
+                            s == 0 ? (open != 0 ? open : stock->prevClose) : minutes[at - 1].price;
                     }
                     if (minuteAvgPrice[at] == 0) {
                         minuteAvgPrice[at] = minutes[at].price;
@@ -304,7 +312,8 @@ BOOL CCutStockTrend::TakeRealTimeQuote(const BYTE* answer, int length, CUOView* 
             basePrice = known->prevClose;
         }
     }
-    FeedFigures(std::max(oldFilled - 1, 0), minuteAvgPrice.empty() ? kTrendQuoteDrawPlain : kTrendQuoteDrawWithAverage);
+    FeedFigures(std::max(oldFilled - 1, 0),
+                minuteAvgPrice.empty() ? kTrendQuoteDrawPlain : kTrendQuoteDrawWithAverage);
     FeedBottomFigures(std::max(oldFilled - 1, 0));
     m_oldRect = m_rect;
     if (view != nullptr)
@@ -350,7 +359,8 @@ BOOL CCutStockTrend::TakeTickRecord(const BYTE* answer, int length, CUOView* vie
         if (totalVolume > 0)
             minuteAvgPrice[s] = static_cast<int>(totalAmount / totalVolume + 0.5);
         else
-            minuteAvgPrice[s] = fresh ? stock->prevClose : (i > 0 ? minuteAvgPrice[s - 1] : minuteAvgPrice[s]);
+            minuteAvgPrice[s] =
+                fresh ? stock->prevClose : (i > 0 ? minuteAvgPrice[s - 1] : minuteAvgPrice[s]);
     };
     if (m < filledCount) {
         if (filledCount > 0)

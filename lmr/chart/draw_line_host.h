@@ -153,6 +153,8 @@ private:
     void DropLine(CUOView* view, CDrawLine* line, BOOL redrawAll);
     void EndLineCommand(CUOView* view);
     void PostToMainFrame(UINT command) const;
+    // The line is placed: the view's pane hands the mouse moves to the chart again.
+    static void EndPaneDrawing(CUOView* view);
     void RedrawFigure(CUOView* view) const;
     int BarIndexAtX(int x) const;
     // Whether prices map through the logarithm: a K-line figure on a base-10 logarithmic scale with

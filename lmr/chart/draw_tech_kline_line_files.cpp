@@ -1,7 +1,9 @@
 // The figure's ".dawline" file in the per-user drawing folder: a head of four words (0, 1, 0, 0),
-// the count of lines, then per line its tool id and its record. Saving writes a new file beside
-// the old one and renames it over, so a crash or a failed write never empties the lines; a file
-// that cannot be read is moved aside as "<name>.bad" and the lines read before the damage stay.
+// the count of lines, then per line its tool id and its record; a line still being placed, or one
+// of two anchors on one spot, is no line the user drew and is neither written nor read. Saving
+// writes a new file beside the old one and renames it over, so a crash or a failed write never
+// empties the lines; a file that cannot be read is moved aside as "<name>.bad" and the lines read
+// before the damage stay.
 #include "lmr/chart/draw_line_factory.h"
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_tech_kline.h"
@@ -17,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -52,6 +56,17 @@ bool IsSoundTime(double t) {
 
 bool IsSoundPoint(const CDoublePoint& p) {
     return IsSoundTime(p.x) && std::isfinite(p.y);
+}
+
+// A line the user is still placing has no second anchor yet, and a line of two anchors placed on one
+// spot (a press that never became a drag) shows nothing the user drew: neither is written, and one
+// found in a file is dropped. One-press tools stand on one spot by nature.
+bool IsDrawnLine(const CDrawLine& line) {
+    if (line.drawState == CDrawLine::kPlacing)
+        return false;
+    const LineToolInfo* tool = FindLineTool(line.toolId);
+    return tool == nullptr || tool->placing == LinePlacing::OneClick ||
+           line.anchors.first.x != line.anchors.second.x || line.anchors.first.y != line.anchors.second.y;
 }
 
 // Every data position a read line holds is on the time axis with a finite price.
@@ -156,8 +171,11 @@ int DrawLineHost::SerializeDrawLineFile(const CString& path, int load) {
 
 void DrawLineHost::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        ar << static_cast<int>(lines.size());
-        for (CDrawLine* line : lines) {
+        std::vector<CDrawLine*> drawn;
+        std::copy_if(lines.begin(), lines.end(), std::back_inserter(drawn),
+                     [](const CDrawLine* line) { return IsDrawnLine(*line); });
+        ar << static_cast<int>(drawn.size());
+        for (CDrawLine* line : drawn) {
             line->anchorPeriod = loadPeriod;
             ar << line->toolId;
             line->Serialize(ar);
@@ -186,12 +204,12 @@ void DrawLineHost::Serialize(CArchive& ar) {
             delete line;
             throw;
         }
-        if (!HasSoundPoints(*line)) {
+        line->toolId = id;
+        if (!HasSoundPoints(*line) || !IsDrawnLine(*line)) {
             delete line;
             continue;
         }
         line->SetView(GetView());
-        line->toolId = id;
         line->host = this;
         line->TakeSavedCopies();
         if (line->version != 0)

@@ -2,6 +2,7 @@
 // tool makes the next press create its line, later presses and moves place it, presses on a line
 // select it and drags move it; keys and the line commands edit, copy and delete lines. A result of
 // kTaken tells the pane that the figure took the event.
+#include "lmr/chart/cut_base.h"
 #include "lmr/chart/draw_line_arrow_mark.h"
 #include "lmr/chart/draw_line_factory.h"
 #include "lmr/chart/draw_line_host.h"
@@ -127,6 +128,11 @@ void DrawLineHost::PostToMainFrame(UINT command) const {
         ::SendMessage(window, WM_COMMAND, command, 0);
 }
 
+void DrawLineHost::EndPaneDrawing(CUOView* view) {
+    if (auto* pane = view != nullptr ? dynamic_cast<CCutBase*>(view->GetCurrentCut()) : nullptr)
+        pane->DrawLineFlag = 0;
+}
+
 void DrawLineHost::RedrawFigure(CUOView* view) const {
     if (view != nullptr)
         view->RedrawObject(m_figure);
@@ -215,6 +221,7 @@ int DrawLineHost::CreateArmedTool(int tool, int x, int y, CUOView* view) {
     selLine = line;
     RedrawFigure(view);
     if (view->GetDrawState() == 0) {
+        EndPaneDrawing(view);
         if (GetDrawLineSwitches().continuous) {
             line->drawState = CDrawLine::kNormal;
             PostToMainFrame(kSaveCommand);
@@ -331,6 +338,7 @@ int DrawLineHost::FinishPlacing(CDrawLine* line, CUOView* view) {
     RedrawFigure(view);
     PostToMainFrame(kSaveCommand);
     line->clickPlacement = 0;
+    EndPaneDrawing(view);
     const BOOL dipStick = line->toolId == kDipStickTool;
     if (GetDrawLineSwitches().continuous) {
         line->drawState = CDrawLine::kNormal;

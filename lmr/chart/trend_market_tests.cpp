@@ -48,6 +48,11 @@ bool IsOverrideBaseMarket(WORD market) {
                              0x5DC0, 0x5DD0, 0x5DE0, 0x5E10, 0x5E20, 0x5900, 0x5380, 0x4400});
 }
 
+bool QuoteCarriesBasePrices(WORD market) {
+    const WORD cls = MarketClassOf(market);
+    return cls == 0x4000 || cls == 0x5000;
+}
+
 bool IsSpecialGoldMarket(WORD market) {
     return TrendMarketOneOf(market, {0x5308, 0x5362, 0x5363});
 }

@@ -15,6 +15,10 @@ bool IsNightTradeMarket(WORD market);
 bool IsNightTradeMarketB(WORD market);
 // The trend takes its base price from the quote's override for these markets, as for futures.
 bool IsOverrideBaseMarket(WORD market);
+// Whether the market's real-time quote record carries a base-price override and the previous close
+// (at 40 and 92): the futures layouts do; a share's record holds its order book there and an
+// index's ends before, so neither is read as a price for them.
+bool QuoteCarriesBasePrices(WORD market);
 bool IsSpecialGoldMarket(WORD market);
 
 // Slots of one trading day of the market: one per trading minute and the opening point, a whole

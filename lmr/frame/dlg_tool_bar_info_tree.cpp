@@ -275,7 +275,7 @@ void CDlgToolBarInfoTree::OnDestroy() {
     CControlBar::OnDestroy();
 }
 
-CDlgToolBarInfoTree* ShowInfoTreeBar(int tab, int show) {
+CDlgToolBarInfoTree* ShowInfoTreeBar(int tab, int show, InfoTreeShowing showing) {
     CMainFrame* main = GetMainFrameObject();
     if (main == nullptr || main->m_hWnd == nullptr)
         return nullptr;
@@ -293,6 +293,7 @@ CDlgToolBarInfoTree* ShowInfoTreeBar(int tab, int show) {
         return bar;
     }
     bar->SelectTabKind(tab);
-    bar->PostMessage(messages::CommDataMessage(), messages::CommDataMessage(), 0);
+    if (showing == InfoTreeShowing::OpenSelectedItem)
+        bar->PostMessage(messages::CommDataMessage(), messages::CommDataMessage(), 0);
     return bar;
 }

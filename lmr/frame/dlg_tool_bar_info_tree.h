@@ -114,6 +114,9 @@ private:
     bool m_tipTimerSet = false;
 };
 
+// What a shown bar does besides showing its tab: a user who asks for the tree gets its selected
+// item opened as well; a page that lets the main window show its left bar gets the tree only.
+enum class InfoTreeShowing { OpenSelectedItem, TreeOnly };
 // Shows (1), hides (0) or toggles (-1) the main window's information-tree bar, making it when the
 // main window has none; a shown bar opens on the tab. The bar, or null without a main window or bar.
-CDlgToolBarInfoTree* ShowInfoTreeBar(int tab, int show);
+CDlgToolBarInfoTree* ShowInfoTreeBar(int tab, int show, InfoTreeShowing showing);

@@ -92,7 +92,7 @@ TEST_F(InfoTreeBarTest, TheTreeFileBuildsNestedCategoriesAndItsItems) {
                                   "[其它]\n"
                                   "无分号=nothing\n"
                                   "空类=target;\n");
-    ASSERT_NE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1), nullptr);
+    ASSERT_NE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1, InfoTreeShowing::OpenSelectedItem), nullptr);
     CDlgToolBarInfoTree* bar = Bar();
     ASSERT_NE(bar, nullptr);
     CNewsTreeCtrl* tree = bar->GetInfoTree();
@@ -117,7 +117,7 @@ TEST_F(InfoTreeBarTest, TheTreeFileBuildsNestedCategoriesAndItsItems) {
 
 TEST_F(InfoTreeBarTest, AnAcceptedQuoteLoginBuildsTheInformationTreeAnew) {
     WriteTreeFile("InfoTree.ini", "[公告]\n公告一=n1;资讯\n");
-    ASSERT_NE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1), nullptr);
+    ASSERT_NE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1, InfoTreeShowing::OpenSelectedItem), nullptr);
     CNewsTreeCtrl* tree = Bar()->GetInfoTree();
     ASSERT_NE(tree, nullptr);
     WriteTreeFile("InfoTree.ini", "[公告]\n公告二=n2;资讯\n");
@@ -175,7 +175,7 @@ TEST_F(InfoTreeBarTest, AnnouncedTreeFilesRebuildTheTreesTheyName) {
     WriteIniInt(CDlgToolBarInfoTree::kOptionsSection, "左边选股页签-是否显示", 1, GetAdvanceFileCfgPath());
     WriteTreeFile("InfoTree.ini", "[甲]\na=1;资讯\n");
     WriteTreeFile("SelectStockTree.ini", "[乙]\nb=2;选股\n");
-    ASSERT_NE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1), nullptr);
+    ASSERT_NE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1, InfoTreeShowing::OpenSelectedItem), nullptr);
     CDlgToolBarInfoTree* bar = Bar();
     ASSERT_NE(bar->GetSelectionTree(), nullptr);
     EXPECT_EQ(Outline(bar->GetSelectionTree()), "乙\n  b 7 2\n");
@@ -222,7 +222,7 @@ TEST_F(InfoTreeBarTest, PushedInformationItemsThatThePageFramesHearGoToTheInstal
     std::vector<WORD> heard;
     CDlgToolBarInfoTree::SetInfoPushSink(
         [&](const CommNotifyRecord* record) { heard.push_back(*static_cast<const WORD*>(record->pData)); });
-    ASSERT_NE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1), nullptr);
+    ASSERT_NE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1, InfoTreeShowing::OpenSelectedItem), nullptr);
     auto broadcast = [](WORD type, size_t length) {
         std::vector<char> packet(length, 0);
         std::memcpy(packet.data(), &type, sizeof type);
@@ -287,7 +287,7 @@ protected:
         InfoServiceTable()["乙组"].tip = "";
         WriteTreeFile("InfoTree.ini",
                       "[甲组]\n早报=news/a;资讯\n[乙组]\n晚报=news/b;资讯\n[丙组]\n周报=news/c;资讯\n");
-        bar = ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1);
+        bar = ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1, InfoTreeShowing::OpenSelectedItem);
         ASSERT_NE(bar, nullptr);
         tree = bar->GetInfoTree();
         ASSERT_NE(tree, nullptr);

@@ -1,9 +1,12 @@
 #include "lmr/frame/news_tree_ctrl.h"
 
 #include "lmr/frame/condition_request.h"
+#include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/received_data.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/view_report.h"
 
 #include "common/config/block_file.h"
 #include "common/config/comm_notify_record.h"
@@ -78,7 +81,8 @@ protected:
         if (selection)
             WriteIniInt(CDlgToolBarInfoTree::kOptionsSection, "左边选股页签-是否显示", 1,
                         GetAdvanceFileCfgPath());
-        CDlgToolBarInfoTree* bar = ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1);
+        CDlgToolBarInfoTree* bar =
+            ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1, InfoTreeShowing::OpenSelectedItem);
         EXPECT_NE(bar, nullptr);
         // A shown bar opens its selected item once. Tests press different items one after the
         // other: two presses at one place make a double click.
@@ -173,6 +177,27 @@ TEST_F(NewsTreeTest, ACategoryItemAsksForTheCategorysIndex) {
     EXPECT_EQ(frame->requests.size(), 1u) << "a plain text asks nothing";
     ClickLabel(tree, Item(tree, "新闻"));
     EXPECT_EQ(frame->requests.size(), 1u) << "a folder carries no node";
+}
+
+// A report page lets the main window show its left bar beside it: the tree comes, and its selected
+// item stays closed, so no titles come back to open the information page over the report. The user
+// who asks for the tree (资讯树) gets the selected item opened.
+TEST_F(NewsTreeTest, AReportPageShowsTheTreeAndOnlyTheTreeCommandOpensItsSelectedItem) {
+    WriteSettingFile("InfoTree.ini", "[财经资讯]\n要闻精选=news/top;资讯\n");
+    AddPage<CViewReport>()->UpdateLeftTab();
+    RunUntilIdle();
+    const CWnd* bar = FindControlBar(main->GetBarMap(), kInfoTreeBarId);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsWindowVisible()) << "the tree stands beside the report";
+    EXPECT_TRUE(frame->requests.empty()) << "the report asked nothing of the tree";
+
+    for (int press = 0; press < 2; ++press) {
+        frame->SendMessage(WM_COMMAND, kInfoTreeCommand, 0);
+        RunUntilIdle();
+    }
+    EXPECT_TRUE(bar->IsWindowVisible());
+    ASSERT_EQ(frame->requests.size(), 1u) << "hidden and shown again, the tree opens its item";
+    EXPECT_EQ(TypeOf(frame->requests[0]), kInfoIndexRequest2);
 }
 
 TEST_F(NewsTreeTest, ATreeOutsideTheLeftBarOpensNothing) {

@@ -6,6 +6,8 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/draw_trend_price.h"
+#include "lmr/chart/draw_trend_volume.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/main_frame.h"
@@ -118,6 +120,8 @@ protected:
     }
     void TearDown() override {
         main_frame_testing::CloseTestMainWindow(app != nullptr ? app->m_pMainWnd : nullptr);
+        // The demo market ends once the program let go of its connection.
+        demo.reset();
         CUOChildFrame::SetSharedServicesStarter(nullptr);
         CUOChildFrame::ResetOncePerProcess();
         SetAutoConnectFlag(FALSE);
@@ -215,8 +219,39 @@ protected:
         return false;
     }
 
+    // Online on the start page's instrument, F5 to the day's trend, until a quote pushed after the
+    // day's minutes traded in the newest minute; the previous close of the code table before.
+    void StartOnTheDaysTrendOnline(CCutStockTrend** trend, LONG* previousClose = nullptr) {
+        fs::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
+        demo = std::make_unique<DemoServerProcess>();
+        ASSERT_TRUE(demo->Start(TestProgramFolder())) << "the demo market listens";
+        CUOChildFrame::SetSharedServicesStarter(&StartConnection);
+        SetAutoConnectFlag(TRUE);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        StockUserInfo* first = DefaultStartStock();
+        ASSERT_NE(first, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+        if (previousClose != nullptr)
+            *previousClose = first->prevClose;
+        QuotePage()->SetFocus();
+        PressKey(VK_F5);
+        const auto shown = [] {
+            CViewQuote* page = QuotePage();
+            return page != nullptr ? dynamic_cast<CCutStockTrend*>(page->GetCurrentCut()) : nullptr;
+        };
+        ASSERT_TRUE(RunUntil([&] { return shown() != nullptr && shown()->GetDataCount() > 2; }))
+            << "the day's minutes came";
+        CCutStockTrend* pane = shown();
+        const size_t newest = static_cast<size_t>(pane->GetDataCount() - 1);
+        const int before = pane->minuteVolume[newest];
+        ASSERT_TRUE(RunUntil([&] { return pane->minuteVolume[newest] != before; }))
+            << "a pushed quote traded in the newest minute";
+        *trend = pane;
+    }
+
     std::unique_ptr<CMarvaneApp> app;
     std::unique_ptr<FakeClock> clock;
+    std::unique_ptr<DemoServerProcess> demo;
 };
 
 TEST_F(QuotePageRoadTest, TheStartShowsTheDefaultInstrumentsKLineAndATypedCodeShowsItsOwn) {
@@ -548,6 +583,52 @@ TEST_F(QuotePageRoadTest, TheChartsMenuAddsItsStockToTheBlockTheUserChooses) {
         rightClick();
     }
     EXPECT_NE(settings->BlockHasStock("短线关注", first), 0) << "the chosen block holds the stock";
+}
+
+} // namespace
+
+namespace {
+
+// The day's trend online: the minutes the server answers, the quotes it pushes and the five-day
+// volume of its code table count the volume alike, so the pushes that go on after the answer add
+// trades to the newest minute, not the day's volume once more in other units: its bar stays one of
+// the day's and the volume ratio stays put, near one.
+TEST_F(QuotePageRoadTest, OnlineTheDaysMinutesAndThePushedQuotesCountTheVolumeAlike) {
+    CCutStockTrend* pane = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDaysTrendOnline(&pane));
+    const int newest = pane->GetDataCount() - 1;
+    int64_t day = 0;
+    for (int i = 0; i < newest; ++i)
+        day += pane->minuteVolume[static_cast<size_t>(i)];
+    const int64_t mean = day / newest;
+    EXPECT_LT(pane->minuteVolume[static_cast<size_t>(newest)], 20 * mean)
+        << "the newest minute of " << day << " shares over " << newest << " minutes";
+    const int ratioBefore = pane->minuteVolumeRatio[static_cast<size_t>(newest - 1)];
+    EXPECT_LT(pane->minuteVolumeRatio[static_cast<size_t>(newest)], 2 * ratioBefore + 1) << "量比";
+    // The ratio (in hundredths) of a day that traded as the days before: near one, the five-day
+    // volume of the code table counted in shares like the day's.
+    EXPECT_GT(ratioBefore, 20);
+    EXPECT_LT(ratioBefore, 500);
+}
+
+// A share's pushed quote holds its order book where a futures quote holds its base prices: the day's
+// trend keeps the instrument's previous close as its middle, and its scale spans the day's prices
+// within the price limits.
+TEST_F(QuotePageRoadTest, OnlineTheDaysTrendOfAShareStandsOnItsPreviousClose) {
+    LONG previousClose = 0;
+    CCutStockTrend* pane = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDaysTrendOnline(&pane, &previousClose));
+    ASSERT_GT(previousClose, 0);
+    EXPECT_EQ(pane->GetStock()->prevClose, previousClose);
+    const CDrawTStockTrend* prices = pane->trendFigure;
+    EXPECT_EQ(prices->reference, previousClose);
+    int farthest = 0;
+    for (int i = 0; i < pane->GetDataCount(); ++i) {
+        const LONG price = pane->minutes[static_cast<size_t>(i)].price;
+        farthest = std::max<int>(farthest, std::abs(price - previousClose));
+    }
+    EXPECT_GE(prices->halfRange, farthest) << "the scale holds the day";
+    EXPECT_LE(prices->halfRange, previousClose / 8) << "and no more than its limits";
 }
 
 } // namespace

@@ -61,10 +61,11 @@ void CUOChildFrame::ShowMainLeftBar(BOOL show) {
     CControlBar* bar = FindControlBar(main->GetBarMap(), kInfoTreeBarId);
     const bool made = HasLiveWindow(bar);
     const bool shown = made && (bar->GetStyle() & WS_VISIBLE) != 0;
-    // A bar never made stays unmade while pages hide it.
+    // A bar never made stays unmade while pages hide it. The page asked for the tree beside it, not
+    // for the tree's item: the page stays in front.
     if (shown == (show != FALSE) || (!show && !made))
         return;
-    ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, show ? 1 : 0);
+    ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, show ? 1 : 0, InfoTreeShowing::TreeOnly);
 }
 
 StockLinkParam* CUOChildFrame::GetCurrentPageRecord() {

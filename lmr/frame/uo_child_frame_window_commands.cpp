@@ -126,13 +126,14 @@ CommandResult ToggleRightInfo(const CommandContext& context) {
 }
 
 CommandResult ToggleInfoTree(const CommandContext&) {
-    ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, -1);
+    ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, -1, InfoTreeShowing::OpenSelectedItem);
     return CommandResult::Taken;
 }
 
 // The tab strip's tree toggle reads the tree file again as it shows or hides the bar.
 CommandResult ToggleInfoTreeRefreshed(const CommandContext&) {
-    if (CDlgToolBarInfoTree* bar = ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, -1))
+    if (CDlgToolBarInfoTree* bar =
+            ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, -1, InfoTreeShowing::OpenSelectedItem))
         bar->LoadTreeFromIni(bar->GetInfoTree(), kInfoTreeFileName, nullptr);
     return CommandResult::Taken;
 }

@@ -45,6 +45,8 @@ using platform::testing::RunUntilIdle;
 constexpr COLORREF kChosenColour = RGB(0, 128, 255);
 // The line menu's "属性".
 constexpr UINT kLinePropertiesCommand = 30219;
+// The drawing tool the palette's "Line" button sends.
+constexpr UINT kTrendLineTool = 30135;
 
 platform::ModalAnswer ChosenColour() {
     platform::ModalAnswer answer;
@@ -175,6 +177,49 @@ TEST_F(DrawingRoadTest, APaletteTrendLineTakesItsNewPenAndIsThereAfterARestart) 
     EXPECT_EQ(lines->lines[0]->pen.lopnWidth.x, 3);
     EXPECT_DOUBLE_EQ(lines->lines[0]->anchors.second.x, placed.second.x);
     EXPECT_DOUBLE_EQ(lines->lines[0]->anchors.second.y, placed.second.y);
+}
+
+// The palette's trend line pressed on the candles: moved to a second point and pressed there it is a
+// line of two points, also after a restart; one that never left the spot of its first press, whether
+// the second press has not come yet or came on the same spot, is no line, and the next run finds none.
+TEST_F(DrawingRoadTest, ATrendLineIsKeptWithTwoPointsAndOneThatNeverLeftItsFirstPointIsNot) {
+    struct Case {
+        const char* name;
+        bool moved;
+        bool secondPress;
+        size_t afterRestart;
+    };
+    for (const Case& c : {Case{"dragged out", true, true, 1}, Case{"still placing", false, false, 0},
+                          Case{"two presses on one spot", false, true, 0}}) {
+        SCOPED_TRACE(c.name);
+        const POINT from = InChart(0.5, 0.4);
+        const POINT to = c.moved ? InChart(0.8, 0.6) : from;
+        // The trend line as the palette's button chooses it.
+        Command(kTrendLineTool);
+        HWND page = ShownPage()->m_hWnd;
+        platform::testing::Click(page, from);
+        platform::testing::MoveMouse(page, to);
+        if (c.secondPress)
+            platform::testing::Click(page, to);
+        ASSERT_EQ(MainLines()->lines.size(), 1u) << "the press made the line";
+        const DrawLineAnchors placed = MainLines()->lines[0]->anchors;
+        if (c.moved) {
+            EXPECT_NE(placed.first.x, placed.second.x) << "two bars apart";
+            EXPECT_NE(placed.first.y, placed.second.y) << "at two prices";
+            EXPECT_EQ(ShownPane()->DrawLineFlag, 0) << "placed, the chart takes the mouse moves again";
+        }
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        ASSERT_EQ(MainLines()->lines.size(), c.afterRestart);
+        if (c.afterRestart == 0)
+            continue;
+        EXPECT_DOUBLE_EQ(MainLines()->lines[0]->anchors.second.x, placed.second.x);
+        EXPECT_DOUBLE_EQ(MainLines()->lines[0]->anchors.second.y, placed.second.y);
+        // The next case starts from a chart without lines.
+        MainLines()->selLine = MainLines()->lines[0];
+        ShownPage()->SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+        RunUntilIdle();
+        ASSERT_TRUE(MainLines()->lines.empty());
+    }
 }
 
 TEST_F(DrawingRoadTest, ARightPressOnTheSecondAnchorOpensItsDialogWhoseHighSnapStaysAfterARestart) {

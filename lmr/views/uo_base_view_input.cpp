@@ -269,8 +269,10 @@ void CUOBaseView::OnViewMouseMove(UINT flags, int x, int y) {
         return;
     const int kind = GetPageKind();
     const BOOL chartPage = kind == 4 || kind == 5 || GetViewType(nullptr) == 3;
+    const auto* pane = dynamic_cast<const CCutBase*>(GetCurrentCut());
+    const BOOL drawing = pane != nullptr && pane->DrawLineFlag != 0;
     const BOOL captured = ::GetCapture() == m_hWnd;
-    if (!chartPage) {
+    if (!chartPage || drawing) {
         if (SingleSelectionTakesHandle(logical))
             return;
         if (!(flags & MK_LBUTTON) && m_nCurrentTool == 0)

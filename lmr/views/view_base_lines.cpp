@@ -178,6 +178,8 @@ void CUOBaseView::ChooseLineTool(UINT id) {
     }
     if (!GetPublicData()->TestOptionBits(DrawLineHost::kDrawingActiveBit, 0))
         GetPublicData()->SetOptionBits(DrawLineHost::kDrawingActiveBit, 0);
+    if (auto* pane = dynamic_cast<CCutBase*>(cut))
+        pane->DrawLineFlag = 1;
     SetDrawState(static_cast<int>(id));
     SwallowToolChoosingInput();
 }

@@ -1,5 +1,8 @@
 #include "tools/demo_market/demo_classes.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 // Shanghai, Shenzhen and the index futures trade 9:30-11:30 and 13:00-15:00.
@@ -63,4 +66,24 @@ bool IsDemoIndexClass(DemoClass cls) {
 
 bool IsDemoFutureClass(DemoClass cls) {
     return cls == DemoClass::Future || cls == DemoClass::IndexFuture;
+}
+
+bool DemoCountsHands(DemoClass cls) {
+    switch (cls) {
+    case DemoClass::HongKongStock:
+    case DemoClass::HongKongIndex:
+    case DemoClass::Future:
+    case DemoClass::IndexFuture:
+    case DemoClass::Forex:
+        return false;
+    default:
+        return true;
+    }
+}
+
+DWORD DemoRecordVolume(DemoClass cls, DWORD volume) {
+    constexpr uint64_t kShares = 100;
+    if (!DemoCountsHands(cls))
+        return volume;
+    return static_cast<DWORD>(std::min<uint64_t>(static_cast<uint64_t>(volume) * kShares, 0xFFFFFFFFu));
 }

@@ -48,3 +48,10 @@ int DemoPointClockOf(DemoClass cls, int point);
 bool IsDemoIndexClass(DemoClass cls);
 // Whether the class trades contracts with open interest and a settlement price.
 bool IsDemoFutureClass(DemoClass cls);
+// Whether the walk, the day paths and the bars count the class's volume in hands of 100 shares: the
+// shares and indexes of the exchanges; the others count their own units.
+bool DemoCountsHands(DemoClass cls);
+// A volume of the demo's count as the quote, trend and trade records of the class carry it, and the
+// five-day volume of its code table: shares for the classes counted in hands, as every reader of
+// those takes them.
+DWORD DemoRecordVolume(DemoClass cls, DWORD volume);

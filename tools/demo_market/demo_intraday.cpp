@@ -243,7 +243,8 @@ std::string DemoPastTrendAnswer(const DemoModel& model, int instrument, size_t b
         volume += path.volumes[p];
         amount += static_cast<double>(price) * path.volumes[p];
         DemoAppend<LONG>(answer, price);
-        DemoAppend<DWORD>(answer, static_cast<DWORD>(volume));
+        DemoAppend<DWORD>(answer, DemoRecordVolume(model.Instruments()[static_cast<size_t>(instrument)].cls,
+                                                   static_cast<DWORD>(volume)));
         DemoAppend<float>(answer, volume ? static_cast<float>(amount / static_cast<double>(volume))
                                          : static_cast<float>(price));
         DemoAppend<DWORD>(answer, 0);

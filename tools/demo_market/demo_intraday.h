@@ -33,8 +33,9 @@ std::vector<StockDay> DemoMinuteBars(const DemoModel& model, int instrument, con
 std::vector<StockDay> DemoRecentMinuteBars(const DemoModel& model, int instrument, size_t days,
                                            int minutesPerBar);
 
-// The trend minutes of the trade date's bar; an index's carry its rising and falling constituents,
-// a futures contract's its open interest.
+// The trend minutes of the trade date's bar, volumes in the demo's count; an index's carry its
+// rising and falling constituents, a futures contract's its open interest. The store writer files
+// them, and the day's ticks, with the volumes the quote records count (DemoRecordVolume).
 std::vector<TrendMinute> DemoTrendMinutes(const DemoModel& model, int instrument, const StockDay& bar);
 
 #pragma pack(push, 1)
@@ -53,10 +54,11 @@ static_assert(sizeof(DemoIndexMinute) == 16);
 // The index's points of the trade date's bar.
 std::vector<DemoIndexMinute> DemoIndexMinutes(const DemoModel& model, int instrument, const StockDay& bar);
 
-// One trade at each point of the day; a futures trade counts the open interest after it.
+// One trade at each point of the day, its cumulative volume in the demo's count (hands of the
+// exchanges' shares and indexes); a futures trade counts the open interest after it.
 std::vector<StockTick> DemoDayTicks(const DemoModel& model, int instrument, const StockDay& bar);
 
 // The answer of a past-date trend request (0x0304, 0x0309) for the bar at position barIndex: date,
 // reference price, the day's quote body, the point count and 20-byte points (price, cumulative
-// volume, average price). request gives the head.
+// volume as the quote records count it, average price). request gives the head.
 std::string DemoPastTrendAnswer(const DemoModel& model, int instrument, size_t barIndex, const BYTE* request);

@@ -506,7 +506,9 @@ std::vector<InitPacketEntry> DemoModel::InitEntries() const {
             const size_t take = std::min<size_t>(5, bars.size());
             for (size_t k = bars.size() - take; k < bars.size(); ++k)
                 sum += bars[k].volume;
-            stock.avgVolume5 = take ? sum / static_cast<DWORD>(take) : 0;
+            stock.avgVolume5 = take ? DemoRecordVolume(Instruments()[static_cast<size_t>(at)].cls,
+                                                       sum / static_cast<DWORD>(take))
+                                    : 0;
         }
     }
     return entries;

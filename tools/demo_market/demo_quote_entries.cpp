@@ -22,21 +22,7 @@ constexpr uint64_t kDemoDrawLevels = 311;
 
 // The walk counts an exchange instrument's volume in hands; its quote record counts shares.
 DWORD DemoShares(DWORD hands) {
-    return static_cast<DWORD>(std::min<uint64_t>(static_cast<uint64_t>(hands) * kDemoHand, 0xFFFFFFFFu));
-}
-
-// The classes whose quote record is the exchange body, in shares of hands of 100.
-bool DemoQuotesInHands(DemoClass cls) {
-    switch (cls) {
-    case DemoClass::HongKongStock:
-    case DemoClass::HongKongIndex:
-    case DemoClass::Future:
-    case DemoClass::IndexFuture:
-    case DemoClass::Forex:
-        return false;
-    default:
-        return true;
-    }
+    return DemoRecordVolume(DemoClass::ExchangeStock, hands);
 }
 
 // The shares and exchange indexes: open, high, low, latest, volume and amount, then the index's
@@ -230,9 +216,8 @@ std::string DemoQuoteEntry(const DemoModel& model, int instrument, const DemoQuo
     DemoAppend<WORD>(entry, 0);
     DemoAppend<DWORD>(entry, 0);
     const DWORD outer = state.volume / 2;
-    const bool hands = DemoQuotesInHands(stock.cls);
-    DemoAppend<DWORD>(entry, hands ? DemoShares(outer) : outer);
-    DemoAppend<DWORD>(entry, hands ? DemoShares(state.volume - outer) : state.volume - outer);
+    DemoAppend<DWORD>(entry, DemoRecordVolume(stock.cls, outer));
+    DemoAppend<DWORD>(entry, DemoRecordVolume(stock.cls, state.volume - outer));
     DemoAppend<LONG>(entry, state.prevClose);
     DemoAppend<LONG>(entry, 0);
     return entry + DemoQuoteBody(model.Seed(), stock, state);

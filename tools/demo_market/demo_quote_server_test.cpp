@@ -229,12 +229,13 @@ TEST_F(DemoQuoteServerTest, PastDateTrendsFollowTheirDaySelector) {
         EXPECT_EQ(ReadField<WORD>(answer.data(), 0), item.type);
         EXPECT_EQ(ReadField<DWORD>(answer.data(), 16), item.date);
         EXPECT_EQ(ReadField<DWORD>(answer.data(), 136), static_cast<DWORD>(kDemoDayPoints));
-        // The last point is the day's close with its whole volume.
+        // The last point is the day's close with its whole volume, counted as the quotes count an
+        // index's (the bars count hands of 100).
         const size_t last = 140 + 20 * (kDemoDayPoints - 1);
         const auto bar =
             std::find_if(bars.begin(), bars.end(), [&](const StockDay& b) { return b.date == item.date; });
         EXPECT_EQ(ReadField<LONG>(answer.data(), last), bar->close);
-        EXPECT_EQ(ReadField<DWORD>(answer.data(), last + 4), bar->volume);
+        EXPECT_EQ(ReadField<DWORD>(answer.data(), last + 4), bar->volume * 100);
     }
     // A day the instrument did not trade, or before its history, gets nothing.
     for (LONG selector : {LONG{20261219}, LONG{-100000}}) {

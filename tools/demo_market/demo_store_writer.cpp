@@ -77,10 +77,13 @@ CString DemoStorePath(const CodeInfo& code, SHORT fileType) {
 // points of a Shanghai or Shenzhen index, and the newest trades with the trend minutes in the
 // intraday file.
 bool DemoWriteTradeDate(const DemoModel& model, int instrument, const CodeInfo& code, const StockDay& bar) {
-    const std::vector<StockTick> ticks = DemoDayTicks(model, instrument, bar);
+    const DemoClass cls = model.Instruments()[static_cast<size_t>(instrument)].cls;
+    std::vector<StockTick> ticks = DemoDayTicks(model, instrument, bar);
+    for (StockTick& tick : ticks)
+        tick.volume = DemoRecordVolume(cls, tick.volume);
     if (!DemoWriteDayBlock(model, DemoStorePath(code, kFileTick), kKeyedBlockTicks, ticks))
         return false;
-    switch (model.Instruments()[static_cast<size_t>(instrument)].cls) {
+    switch (cls) {
     case DemoClass::ExchangeIndex:
     case DemoClass::BlockIndex:
         if (!DemoWriteDayBlock(model, TickListPath(code), kKeyedBlockTickList,
@@ -96,7 +99,9 @@ bool DemoWriteTradeDate(const DemoModel& model, int instrument, const CodeInfo& 
         break;
     }
 
-    const std::vector<TrendMinute> minutes = DemoTrendMinutes(model, instrument, bar);
+    std::vector<TrendMinute> minutes = DemoTrendMinutes(model, instrument, bar);
+    for (TrendMinute& minute : minutes)
+        minute.volume = DemoRecordVolume(cls, minute.volume);
     const int capacity = TrendMinuteCapacity(code.market);
     const size_t kept = std::min<size_t>(minutes.size(), static_cast<size_t>(capacity));
     // The store takes the whole reserved block on the first write; a shorter day leaves zeros.

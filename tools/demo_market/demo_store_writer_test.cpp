@@ -19,6 +19,7 @@
 #include "common/store/pinyin_abbreviation.h"
 #include "platform/testing/test_environment.h"
 #include "tools/demo_market/demo_intraday.h"
+#include "tools/demo_market/demo_quote_entries.h"
 #include "tools/demo_market/demo_snapshots.h"
 #include "tools/demo_market/demo_store_answers.h"
 #include "tools/demo_market/demo_store_stamp.h"
@@ -174,7 +175,9 @@ TEST_F(DemoStoreWriterTest, MinuteBarsTrendMinutesAndTradesAddUpToTheirDays) {
                 EXPECT_EQ(bars[(d + 1) * perDay - 1].close, day.close);
             }
         }
-        // The trade date's minutes in the intraday file end at the day's close and volume.
+        // The trade date's minutes in the intraday file end at the day's close and volume, the volume
+        // as the quote records count it (the bars count hands of the exchanges' shares and indexes).
+        const DWORD recordVolume = DemoRecordVolume(instrument.cls, days.back().volume);
         const CodeInfo code = MakeInitCode(instrument.market, instrument.code);
         IntradayData intraday;
         ASSERT_TRUE(ReadIntradayData(code, &intraday)) << wanted;
@@ -182,7 +185,7 @@ TEST_F(DemoStoreWriterTest, MinuteBarsTrendMinutesAndTradesAddUpToTheirDays) {
         TrendMinute last;
         std::memcpy(&last, intraday.block.m_pData + 432 + 36 * (kDemoDayPoints - 1), sizeof last);
         EXPECT_EQ(last.price, days.back().close);
-        EXPECT_EQ(last.volume, days.back().volume);
+        EXPECT_EQ(last.volume, recordVolume);
         if (instrument.isIndex) {
             // The close's counts are the day's rising and falling stocks.
             EXPECT_EQ(static_cast<DWORD>(last.rising), days.back().markWord);
@@ -191,7 +194,7 @@ TEST_F(DemoStoreWriterTest, MinuteBarsTrendMinutesAndTradesAddUpToTheirDays) {
         // The newest trades lead the block; the tick file holds the day's trades.
         StockTick newest;
         std::memcpy(&newest, intraday.block.m_pData + 24 * 17, sizeof newest);
-        EXPECT_EQ(newest.volume, days.back().volume);
+        EXPECT_EQ(newest.volume, recordVolume);
         KeyedBlockFile ticks;
         ASSERT_TRUE(ticks.Open(BuildLocalPath(&code, kFileTick, kPathRead, CString(), nullptr),
                                kKeyedBlockTicks, FALSE) &&
