@@ -10,6 +10,8 @@
 #include "lmr/tables/main_window_relay.h"
 #include "lmr/tables/main_window_requests.h"
 
+#include "common/messages/main_window_text.h"
+#include "common/messages/drag_records.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/host_memory.h"
 #include "common/formula/stock_link_param.h"
@@ -159,9 +161,7 @@ LRESULT CMainFrame::OnCompileUpdateData(WPARAM wParam, LPARAM lParam) {
         if (formula != nullptr && page != nullptr) {
             CString text;
             text.Format("%s&0", static_cast<LPCSTR>(formula->GetName()));
-            const UINT message = messages::GetMainWindowMessage();
-            page->SendMessage(message, message + kFormulaUsedReport,
-                              reinterpret_cast<LPARAM>(text.GetString()));
+            messages::SendMainWindowText(page->m_hWnd, kFormulaUsedReport, text);
         }
         return 0;
     }
@@ -266,8 +266,7 @@ LRESULT CMainFrame::OnOpenStockByCode(WPARAM wParam, LPARAM) {
     record.Reset();
     if (StockUserInfo* stock = FindStockByCode(code, 0, SearchByCode, FALSE)) {
         record.code = stock->code;
-        page->SendMessage(messages::CompileDragDataMessage(), kOpenStockDrag,
-                          reinterpret_cast<LPARAM>(&record));
+        messages::SendDragRecord(page->m_hWnd, kOpenStockDrag, record);
     }
     return 0;
 }
