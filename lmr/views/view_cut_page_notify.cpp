@@ -8,8 +8,8 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "common/controls/zov_dialog_template.h"
-#include "common/messages/carrier_codes.h"
 #include "common/controls/zov_message_box.h"
+#include "common/messages/carrier_codes.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/message_box.h"
 #include "platform/window/splitter_wnd.h"
