@@ -11,7 +11,7 @@ export CCACHE_NOHASHDIR := 1
 # Test programs use precompiled headers, which ccache caches only with these relaxations.
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: run test tour bench fuzz packages reach desktop-test
+.PHONY: run test tour bench fuzz packages reach desktop-test walk
 
 packages:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -81,3 +81,16 @@ fuzz: packages
 	  $$SUDO apt-get install -y -qq clang; }
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DLMR_FUZZ=ON
 	cmake --build build/fuzz -j $(JOBS) --target fuzzers
+
+# The seeded random walk of make test's sanitized tree on the demo market, headless: SEED picks the
+# walk, MINUTES its length. It stops at the first sanitizer report, crash, hang or end of the program
+# and leaves the seed, the steps, the report and a picture in build/walk/seed-SEED; a finding's steps
+# replay with tools/walk/replay build/walk/seed-SEED (--shrink for the shortest list that fails).
+# WALK_CLOCK=running walks on the running clock with the demo market pushing quotes.
+SEED ?= 1
+MINUTES ?= 3
+walk: packages
+	$(TEST_TREE)
+	cmake --build build/test -j $(JOBS) --target lmr Walk demo_market Inkpane Rorovozi
+	tools/walk/run_walk.sh build/test/dist build/test/tools/walk/Walk.so build/walk/seed-$(SEED) $(SEED) \
+	    $$(( $(MINUTES) * 60 ))

@@ -25,6 +25,10 @@ check_linker_flag(CXX "-fuse-ld=gold;LINKER:--detect-odr-violations" LMR_HAVE_OD
 # Builds without line information give gold nothing to compare anyway.
 if(LMR_HAVE_ODR_LINK_CHECK AND NOT CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
     add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-inline>)
+    # The check reads the line tables of the shared libraries a deliverable links against too, and
+    # gold stops with an internal error on compressed ones, which ld.bfd writes for some sets of
+    # inputs (libplatform.so has come out either way from one source tree).
+    add_link_options(LINKER:--compress-debug-sections=none)
 endif()
 function(lmr_check_one_definition program)
     target_compile_options(${program} PRIVATE -Wodr)

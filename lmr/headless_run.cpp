@@ -74,15 +74,28 @@ void ScheduleHeadlessExit() {
     ::SetTimer(nullptr, 0, static_cast<UINT>(seconds * 1000), &EndHeadlessRun);
 }
 
-void StartTourWhenAsked() {
-    const char* folder = std::getenv("LMR_TOUR");
+namespace {
+
+// The library beside the program (a bare name: it is looked for in the program folder only) is
+// started with the folder the variable names.
+void StartLibraryWhenAsked(const char* variable, const char* library, const char* entry) {
+    const char* folder = std::getenv(variable);
     if (folder == nullptr || *folder == '\0')
         return;
-    // A bare name: the library is looked for in the program folder only.
-    const HMODULE tour = ::LoadLibrary("Tour.dll");
-    if (tour == nullptr)
+    const HMODULE module = ::LoadLibrary(library);
+    if (module == nullptr)
         return;
-    using TourStart = void (*)(const char* folder);
-    if (const auto start = reinterpret_cast<TourStart>(::GetProcAddress(tour, "TourStart")))
+    using Start = void (*)(const char* folder);
+    if (const auto start = reinterpret_cast<Start>(::GetProcAddress(module, entry)))
         start(folder);
+}
+
+} // namespace
+
+void StartTourWhenAsked() {
+    StartLibraryWhenAsked("LMR_TOUR", "Tour.dll", "TourStart");
+}
+
+void StartWalkWhenAsked() {
+    StartLibraryWhenAsked("LMR_WALK", "Walk.dll", "WalkStart");
 }

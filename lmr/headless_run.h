@@ -11,3 +11,8 @@ void ScheduleHeadlessExit();
 // the application runs; it drives the program and writes its pictures and report into that folder.
 // Without the variable, or without the library, nothing changes.
 void StartTourWhenAsked();
+
+// For the random walk of the program (`make walk`): with LMR_WALK naming a folder, the walk library
+// that lies beside the program ("Walk.so") is loaded and started before the application runs; it
+// drives the program with a seeded walk and writes its steps and findings into that folder.
+void StartWalkWhenAsked();

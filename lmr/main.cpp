@@ -478,6 +478,7 @@ int main(int argc, char** argv) {
     SetFormulaCalcService(&calculator);
     ScheduleHeadlessExit();
     StartTourWhenAsked();
+    StartWalkWhenAsked();
     // The page tabs over the main window's page frames, attached when the main window is made.
     CTabManagerWnd pageTabs;
     SetPageTabManager(&pageTabs);

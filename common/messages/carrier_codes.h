@@ -154,6 +154,8 @@ inline constexpr UINT FrameNotice = 202;
 inline constexpr UINT FirstPageText = 115; // 115 to 138: a page request written as text
 inline constexpr UINT LastPageText = 138;
 inline constexpr UINT InstrumentPage = 132; // from "Compile Update Data" 12345, made by "%s&0"
+inline constexpr UINT OverlayCount = 126;   // the intraday chart's overlays: "1&" and their count
+inline constexpr UINT GoldInstrument = 136; // a gold market's chart: "1&" (intraday) or "2&" and the code
 inline constexpr UINT RichTip = 500;
 inline constexpr UINT OwnRequest = 10086; // added to the main window's own address
 } // namespace main_offset

@@ -8,6 +8,7 @@
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
 
+#include "common/messages/drag_records.h"
 #include "common/formula/alarm_records.h"
 #include "common/formula/condition_texts.h"
 #include "common/formula/formula_definition.h"
@@ -387,7 +388,7 @@ void CDlgAlarmSet::OnAdd() {
 }
 
 LRESULT CDlgAlarmSet::OnPicked(WPARAM, LPARAM argument) {
-    const auto* picked = reinterpret_cast<const PageOpenParam*>(argument);
+    const auto* picked = messages::DragRecordOf(argument);
     if (!picked)
         return -1;
     CodeInfo code = picked->code;

@@ -2,6 +2,7 @@
 
 #include "formix/tree/library_host_window.h"
 
+#include "common/messages/drag_records.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
@@ -144,7 +145,7 @@ void CDlgStockList::OnAdd() {
 }
 
 LRESULT CDlgStockList::OnPicked(WPARAM, LPARAM lParam) {
-    auto* picked = reinterpret_cast<PageOpenParam*>(lParam);
+    auto* picked = messages::DragRecordOf(lParam);
     HWND host = LibraryHostWindow();
     if (!picked || !host)
         return -1;

@@ -1,5 +1,6 @@
 #include "formix/systest_ui/wiz_page_exch_model.h"
 
+#include "common/messages/drag_records.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
@@ -220,7 +221,7 @@ void CWizPageExchModel::OnAdd() {
 }
 
 LRESULT CWizPageExchModel::OnPicked(WPARAM, LPARAM lParam) {
-    const auto* picked = reinterpret_cast<const PageOpenParam*>(lParam);
+    const auto* picked = messages::DragRecordOf(lParam);
     StockUserInfo* stock = picked && Sheet() ? Sheet()->Host().FindStock(picked->code) : nullptr;
     if (!stock)
         return -1;

@@ -16,6 +16,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/messages/drag_records.h"
 #include "common/config/comm_notify_record.h"
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
@@ -391,7 +392,7 @@ LRESULT WepDlgSrvCondition::OnResultDblClk(WPARAM wParam, LPARAM /*lParam*/) {
     PageOpenParam open;
     open.Reset();
     open.SetKey(&stock->code);
-    frame->SendMessage(messages::CompileDragDataMessage(), kOpenStockDrag, reinterpret_cast<LPARAM>(&open));
+    messages::SendDragRecord(frame->m_hWnd, kOpenStockDrag, open);
     return 0;
 }
 

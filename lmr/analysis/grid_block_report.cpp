@@ -1,5 +1,6 @@
 #include "lmr/analysis/grid_block_report.h"
 
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
@@ -275,7 +276,7 @@ void CGridBlockReport::OpenFocusLeader(const char* caption) {
     PageOpenParam open;
     open.Reset();
     open.SetKey(&stock->code);
-    frame->SendMessage(messages::CompileDragDataMessage(), 0x1000, reinterpret_cast<LPARAM>(&open));
+    messages::SendDragRecord(frame->m_hWnd, 0x1000, open);
 }
 
 int CGridBlockReport::EditSettings(int command) {

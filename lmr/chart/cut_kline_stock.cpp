@@ -8,6 +8,8 @@
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 
+#include "common/messages/carrier_codes.h"
+#include "common/messages/main_window_text.h"
 #include "common/config/marvane_app.h"
 #include "common/config/user_path.h"
 #include "common/formula/formula_text.h"
@@ -115,9 +117,8 @@ BOOL CCutTechAnalysis::ChangeStock(StockUserInfo* stock) {
     CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view);
     if (IsSpecialCodeMarket(stock->code.market) && frame != nullptr && frame->GetFrameWindow() != nullptr) {
         // Exactly the code: the field holds six characters and no terminator of its own.
-        CString text = "2&" + CodeInfoToText(&stock->code);
-        const UINT message = messages::GetMainWindowMessage();
-        SendMessage(frame->GetFrameWindow(), message, message + 136, reinterpret_cast<LPARAM>(&text));
+        const CString text = "2&" + CodeInfoToText(&stock->code);
+        messages::SendMainWindowText(frame->GetFrameWindow(), main_offset::GoldInstrument, text);
     }
     StockUserInfo* current = GetStock();
     if (m_bForceReload == 0 && current != nullptr && SameInstrument(*current, *stock))

@@ -11,6 +11,7 @@
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 
+#include "common/messages/drag_records.h"
 #include "common/formula/output_line.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
@@ -293,8 +294,7 @@ BOOL CCutRMajorIndexTrend::OnLButtonDblClk(UINT flags, int x, int y, CUOView* vi
     if (found == nullptr)
         return FALSE;
     record.SetKey(&found->code);
-    ::PostMessage(main->GetSafeHwnd(), messages::CompileDragDataMessage(), kOpenPageKind,
-                  reinterpret_cast<LPARAM>(&record));
+    messages::PostDragRecord(main->GetSafeHwnd(), kOpenPageKind, record);
     return CCutBase::OnLButtonDblClk(flags, x, y, view);
 }
 

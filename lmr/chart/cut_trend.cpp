@@ -1,5 +1,7 @@
 #include "lmr/chart/cut_trend.h"
 
+#include "common/messages/carrier_codes.h"
+#include "common/messages/main_window_text.h"
 #include "common/store/indicator_bar_time.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_news_info.h"
@@ -288,13 +290,12 @@ BOOL CCutStockTrend::ChangeStock(StockUserInfo* stock) {
         return -1;
     if (IsSpecialGoldMarket(stock->code.market)) {
         // The gold window is told exactly the six code characters of the instrument.
-        const UINT message = RegisterWindowMessage("ZOV_GET_ZOVMAIN");
         CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view);
         char text[9] = "1&";
         std::memcpy(text + 2, stock->code.code, 6);
         text[8] = '\0';
         if (frame != nullptr && frame->GetFrameWindow() != nullptr)
-            SendMessage(frame->GetFrameWindow(), message, message + 136, reinterpret_cast<LPARAM>(text));
+            messages::SendMainWindowText(frame->GetFrameWindow(), main_offset::GoldInstrument, text);
     }
     if (HasStyle(TrendStyleTick))
         RemoveOverlays(nullptr, FALSE, TRUE);

@@ -10,6 +10,8 @@
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 
+#include "common/messages/carrier_codes.h"
+#include "common/messages/main_window_text.h"
 #include "common/config/comm_notify_record.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/market_kind.h"
@@ -112,10 +114,9 @@ CDrawTStockTrendAdd* CCutStockTrend::AddOverlay(StockUserInfo* stock, CUOView* v
     zoomStep = -1;
     SetZoomStep(0, view);
     if (CUOBaseMainFrame* frame = GetCurrentMainFrame(view); frame != nullptr && frame->GetFrameWindow() != nullptr) {
-        const UINT message = RegisterWindowMessage("ZOV_GET_ZOVMAIN");
         CString text;
         text.Format("1&%d", static_cast<int>(overlayMap.size()));
-        SendMessage(frame->GetFrameWindow(), message, message + 126, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));
+        messages::SendMainWindowText(frame->GetFrameWindow(), main_offset::OverlayCount, text);
     }
     return figure;
 }

@@ -5,6 +5,7 @@
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/chart/uo_view.h"
 
+#include "common/messages/drag_records.h"
 #include "common/config/hk_static_table.h"
 #include "common/formula/output_line.h"
 #include "common/formula/stock_link_param.h"
@@ -128,8 +129,7 @@ BOOL CDrawRHKTableLine::OnLButtonDown(UINT, int x, int y, CUOView* view) {
     PageOpenParam& param = HKRelatedOpenParam();
     param.Reset();
     param.code = security->code;
-    ::PostMessage(main->GetSafeHwnd(), messages::CompileDragDataMessage(), kRelatedOpenKind,
-                  reinterpret_cast<LPARAM>(&param));
+    messages::PostDragRecord(main->GetSafeHwnd(), kRelatedOpenKind, param);
     return FALSE;
 }
 

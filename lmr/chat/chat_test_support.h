@@ -37,6 +37,10 @@
 namespace chat_testing {
 
 inline constexpr char kSigningKey[] = "lmr-chat-key-016";
+// A bound for a peer or a player that never answers, not a measurement: long enough for a loaded
+// two-core machine, where TLS round trips and media pipelines under the sanitizers have taken tens of
+// seconds.
+inline constexpr int kPeerWaitMs = 120000;
 
 inline std::string Utf8(const char* gbk) {
     return platform::GbkToUtf8(gbk);
@@ -151,6 +155,50 @@ inline void InstallChatFiles() {
 
 namespace chat_testing {
 
+// Counts the times a window has handled a message with a given wParam, counted once its own handling
+// is done: a test that waits for the count knows the window acted on what a worker sent it from its
+// own thread (a login state the window arms a timer on), not only that the worker got that far.
+class HandledMessages {
+public:
+    HandledMessages(HWND window, UINT message) : window_(window), message_(message) {
+        Current() = this;
+        previous_ = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtr(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HandledMessages::Proc)));
+    }
+    ~HandledMessages() {
+        if (::IsWindow(window_))
+            ::SetWindowLongPtr(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+        Current() = nullptr;
+    }
+    HandledMessages(const HandledMessages&) = delete;
+    HandledMessages& operator=(const HandledMessages&) = delete;
+    int Count(WPARAM wParam) const {
+        return static_cast<int>(std::count(seen_.begin(), seen_.end(), wParam));
+    }
+
+private:
+    static HandledMessages*& Current() {
+        static HandledMessages* current = nullptr;
+        return current;
+    }
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        HandledMessages* self = Current();
+        const LRESULT result = ::CallWindowProc(self->previous_, hwnd, message, wParam, lParam);
+        if (message == self->message_)
+            self->seen_.push_back(wParam);
+        return result;
+    }
+
+    HWND window_;
+    UINT message_;
+    WNDPROC previous_ = nullptr;
+    std::vector<WPARAM> seen_;
+};
+
+} // namespace chat_testing
+
+namespace chat_testing {
+
 // A chat window in a page, on a room peer of its own, for a signed-in user "小明" (u-1).
 class ChatWindowTest : public ::testing::Test {
 protected:
@@ -193,9 +241,7 @@ protected:
         }
         return texts;
     }
-    // A bound for answers that never come, not a measurement: a loaded machine's TLS round trips
-    // under the sanitizers have taken longer than 10 s.
-    bool Until(const std::function<bool()>& done) { return platform::testing::ServeUntil(done, 30000); }
+    bool Until(const std::function<bool()>& done) { return platform::testing::ServeUntil(done, kPeerWaitMs); }
     POINT CentreOf(LPCSTR name) {
         dialog->GetManager().UpdateLayout();
         const RECT pos = Control(name)->GetPos();

@@ -82,11 +82,16 @@ TEST_F(ChatWindowTest, AFailedLoginRetriesEveryFiveSecondsUntilItSucceeds) {
         return std::count_if(trace.begin(), trace.end(),
                              [](const std::string& line) { return line.rfind("chat ", 0) == 0; });
     };
-    ASSERT_TRUE(Until([&] { return Control("Tip")->IsVisible(); }));
+    // The window arms its retry when it has heard of the failure, which comes from the worker's
+    // thread after the room refused: the clock moves on only once it has.
+    HandledMessages states(dialog->GetPageWindow(), chat::kLoginStateMessage);
+    ASSERT_TRUE(Until([&] { return states.Count(chat::kLoginFailed) == 1; }));
+    EXPECT_TRUE(Control("Tip")->IsVisible());
     EXPECT_EQ(CString("登录失败,正在重新登录..."), Control("Tip")->GetText());
-    for (long failures = 2; failures <= 3; ++failures) {
+    for (int failures = 2; failures <= 3; ++failures) {
         platform::testing::AdvanceClock(clock, CDuiLib_Dialog::kReloginMs);
-        ASSERT_TRUE(Until([&] { return logins() == failures; }));
+        ASSERT_TRUE(Until([&] { return states.Count(chat::kLoginFailed) == failures; }));
+        EXPECT_EQ(failures, logins());
         EXPECT_TRUE(Control("Tip")->IsVisible());
     }
     room.SetChatCode(200);

@@ -72,7 +72,7 @@ protected:
         platform::testing::RunUntilIdle();
     }
     static bool plays(CVideoPlayerHost* host, int state) {
-        return platform::testing::ServeUntil([&] { return host->Player().State() == state; }, 30000);
+        return platform::testing::ServeUntil([&] { return host->Player().State() == state; }, kPeerWaitMs);
     }
     static BOOL key(CWnd* window, WPARAM code) {
         MSG msg{window->m_hWnd, WM_KEYDOWN, code, 0, 0, {}};
@@ -122,7 +122,7 @@ TEST_F(LargeVideoWindowOwnProcess, TheFloatButtonPlaysTheRecordingLargeAndSilenc
             platform::MediaFrame frame;
             return large->GetPlayerHost()->Player().LatestFrame(frame);
         },
-        30000));
+        kPeerWaitMs));
     large->GetPlayerHost()->Invalidate();
     platform::testing::RunUntilIdle();
     const COLORREF centre = platform::WindowPixel(large->GetPlayerHost()->m_hWnd, host.CenterPoint());

@@ -19,20 +19,27 @@
 
 namespace chat_testing {
 
-// A second of red pictures, written by GStreamer's own encoder.
+// A minute of red pictures, written by GStreamer's own encoder: long enough that no test sees the
+// recording end (a player that reached its end reads as stopped, never as playing), however slowly a
+// loaded machine plays it.
 inline std::string redClip() {
     const std::string path = platform::testing::InProgramFolder("clip.ogg");
     gst_init(nullptr, nullptr);
     GstElement* pipeline =
-        gst_parse_launch(("videotestsrc num-buffers=20 pattern=red ! video/x-raw,width=64,height=36,"
+        gst_parse_launch(("videotestsrc num-buffers=600 pattern=red ! video/x-raw,width=64,height=36,"
                           "framerate=10/1 ! theoraenc ! oggmux ! filesink location=" +
                           path)
                              .c_str(),
                          nullptr);
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
     GstBus* bus = gst_element_get_bus(pipeline);
-    if (GstMessage* end = gst_bus_timed_pop_filtered(
-            bus, 10 * GST_SECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)))
+    GstMessage* end =
+        gst_bus_timed_pop_filtered(bus, static_cast<GstClockTime>(kPeerWaitMs) * GST_MSECOND,
+                                   static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    // A clip cut short by a slow machine would never play: the tests start from a whole one.
+    EXPECT_TRUE(end != nullptr && GST_MESSAGE_TYPE(end) == GST_MESSAGE_EOS)
+        << "the clip was not written whole";
+    if (end != nullptr)
         gst_message_unref(end);
     gst_object_unref(bus);
     gst_element_set_state(pipeline, GST_STATE_NULL);
@@ -97,7 +104,7 @@ protected:
     }
     static bool reaches(CVoidePlayDlg* player, int state) {
         return platform::testing::ServeUntil(
-            [&] { return player->GetPlayerHost()->Player().State() == state; }, 30000);
+            [&] { return player->GetPlayerHost()->Player().State() == state; }, kPeerWaitMs);
     }
 
     peers::HttpPeer web;

@@ -64,7 +64,7 @@ TEST_F(VideoPlayerOwnProcess, AClickPlaysTheRecordingAndAnotherPlayerPausesIt) {
             platform::MediaFrame frame;
             return one->GetPlayerHost()->Player().LatestFrame(frame);
         },
-        10000));
+        kPeerWaitMs));
     // The picture reaches the window.
     one->GetPlayerHost()->Invalidate();
     platform::testing::RunUntilIdle();

@@ -4,6 +4,7 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 
+#include "common/messages/drag_records.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_info.h"
@@ -61,5 +62,5 @@ void CUOChildFrame::OnHongKongIndexCommand(UINT id) {
     PageOpenParam record;
     record.Reset();
     record.SetKey(&listed[k]->code);
-    SendMessage(messages::CompileDragDataMessage(), kDragInstrument, reinterpret_cast<LPARAM>(&record));
+    messages::SendDragRecord(m_hWnd, kDragInstrument, record);
 }

@@ -11,6 +11,7 @@
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
+#include "common/messages/drag_records.h"
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/file_name_check.h"
@@ -93,7 +94,7 @@ void SendPageOpen(CWnd* target, WPARAM kind, int recordKind, const CString& name
     record.Reset();
     record.pageId = recordKind;
     record.SetName(name);
-    target->SendMessage(messages::CompileDragDataMessage(), kind, reinterpret_cast<LPARAM>(&record));
+    messages::SendDragRecord(target->m_hWnd, kind, record);
 }
 
 // The path's folder and file name below the program folder: a drive and leading separators dropped.

@@ -14,6 +14,7 @@
 #include "common/formula/host_memory.h"
 #include "common/formula/stock_link_param.h"
 #include "common/formula/symbol_table.h"
+#include "common/messages/main_window_text.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/accelerators.h"
@@ -153,9 +154,7 @@ LRESULT CMainFrame::OnCompileUpdateData(WPARAM wParam, LPARAM lParam) {
         if (formula != nullptr && page != nullptr) {
             CString text;
             text.Format("%s&0", static_cast<LPCSTR>(formula->GetName()));
-            const UINT message = messages::GetMainWindowMessage();
-            page->SendMessage(message, message + kFormulaUsedReport,
-                              reinterpret_cast<LPARAM>(text.GetString()));
+            messages::SendMainWindowText(page->m_hWnd, kFormulaUsedReport, text);
         }
         return 0;
     }

@@ -10,6 +10,7 @@
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/info_mine_list.h"
 
+#include "common/messages/drag_records.h"
 #include "common/config/channel_routing.h"
 #include "common/config/comm_notify_record.h"
 #include "common/config/info_favourites.h"
@@ -51,7 +52,7 @@ void SendPageOpen(CWnd* frame, WPARAM kind, const CString& name) {
     PageOpenParam record;
     record.Reset();
     record.SetName(name);
-    frame->SendMessage(messages::CompileDragDataMessage(), kind, reinterpret_cast<LPARAM>(&record));
+    messages::SendDragRecord(frame->m_hWnd, kind, record);
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
+#include "common/messages/drag_records.h"
 #include "common/config/window_style_config.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
@@ -31,8 +32,7 @@ void SendLink(CWnd* receiver, int code, const CString& target) {
     record.Reset();
     record.pageId = code;
     record.SetName(target);
-    receiver->SendMessage(messages::CompileDragDataMessage(), CUOChildFrame::kDragInfoItem,
-                          reinterpret_cast<LPARAM>(&record));
+    messages::SendDragRecord(receiver->m_hWnd, CUOChildFrame::kDragInfoItem, record);
 }
 } // namespace
 

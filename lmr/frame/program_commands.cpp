@@ -9,6 +9,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
+#include "common/messages/main_window_text.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/processes.h"
@@ -72,8 +73,7 @@ void TellFeatureUsed(CWnd* frame, WPARAM feature, int code) {
         return;
     CString text;
     text.Format("%d&0", code);
-    const UINT message = messages::GetMainWindowMessage();
-    frame->SendMessage(message, message + feature, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));
+    messages::SendMainWindowText(frame->m_hWnd, static_cast<UINT>(feature), text);
 }
 
 // The news flash's zoom ends on the news-flash tab of the multi-information views of the page it

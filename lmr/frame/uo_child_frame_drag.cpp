@@ -17,6 +17,7 @@
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/messages/drag_records.h"
 #include "common/config/marvane_app.h"
 #include "common/config/program_logs.h"
 #include "common/config/user_path.h"
@@ -112,7 +113,7 @@ int NumberOf(const char* text) {
 }
 
 PageOpenParam* ItemOf(LPARAM item) {
-    return reinterpret_cast<PageOpenParam*>(item);
+    return messages::DragRecordOf(item);
 }
 
 int ViewTypeOf(CViewCutPage* page) {

@@ -17,6 +17,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/messages/main_window_text.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/controls/zov_message_box.h"
@@ -200,6 +201,5 @@ void ReportFeatureUse(UINT subCode, const char* text) {
     CPageFrameBase* active = GetActiveChildFrame();
     if (active == nullptr || active->m_hWnd == nullptr)
         return;
-    const UINT message = messages::GetMainWindowMessage();
-    active->SendMessage(message, message + subCode, reinterpret_cast<LPARAM>(text));
+    messages::SendMainWindowText(active->m_hWnd, subCode, text);
 }

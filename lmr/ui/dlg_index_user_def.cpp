@@ -3,6 +3,7 @@
 #include "lmr/ui/status_index_table.h"
 #include "lmr/views/page_frame_base.h"
 
+#include "common/messages/drag_records.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
@@ -167,7 +168,7 @@ void CDlgIndexUserDef::AddToCurrentList(const PageOpenParam* dropped) {
 }
 
 LRESULT CDlgIndexUserDef::OnDropRecord(WPARAM, LPARAM lParam) {
-    AddToCurrentList(reinterpret_cast<const PageOpenParam*>(lParam));
+    AddToCurrentList(messages::DragRecordOf(lParam));
     return 1;
 }
 

@@ -9,6 +9,7 @@
 
 #include "common/controls/zov_dialog_template.h"
 #include "common/controls/zov_message_box.h"
+#include "common/messages/carrier_codes.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/message_box.h"
 #include "platform/window/splitter_wnd.h"
@@ -68,7 +69,9 @@ int CViewCutPage::OnCompileDragData(WPARAM wParam, LPARAM data) {
         m_pMainView->OnCompileDragData(wParam, data);
         return 0;
     }
-    if (code == kDropIgnored)
+    // An instrument the page frame offers to make current is the frame's to show: the pane's own
+    // 0x1000 takes a list of indicator groups, which the page record is not.
+    if (code == kDropIgnored || code == static_cast<int>(drag_code::MakeCurrent))
         return 0;
     if (data == 0) {
         RedrawAll(0, nullptr);

@@ -3,6 +3,9 @@
 #include "lmr/chart/pane_notify_record.h"
 #include "lmr/views/views_test_support.h"
 
+#include "common/formula/stock_link_param.h"
+#include "common/messages/carrier_codes.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_manager.h"
@@ -78,6 +81,11 @@ TEST_F(PageNotifyTest, ADropReachesNothingWhenItIsIgnoredEmptyOrForAnotherPage) 
     CommandPane* otherPane = nullptr;
     CViewCutPage* other = Page(&otherPane);
     EXPECT_EQ(other->OnCompileDragData(0x1004, 5), 0);
+    // An instrument the split page's frame offers its view (0x1000 with the page record) is no command
+    // of the pane, whose 0x1000 takes a list of indicator groups: the frame shows the instrument.
+    PageOpenParam record;
+    record.Reset();
+    EXPECT_EQ(messages::SendDragRecord(page->m_hWnd, drag_code::MakeCurrent, record), 0);
     EXPECT_TRUE(pane->commands.empty());
     EXPECT_TRUE(otherPane->commands.empty());
     // A comprehensive page passes the drop to its main view, whichever page is active.

@@ -85,6 +85,7 @@ void MediaPlayer::SetUrl(const std::string& url) {
         hasFrame_ = false;
     }
     g_object_set(playbin_, "uri", uriOf(url).c_str(), nullptr);
+    restarted_ = false;
     Play();
 }
 
@@ -116,6 +117,7 @@ void MediaPlayer::Stop() {
 
 void MediaPlayer::Poll() {
     GstBus* bus = gst_element_get_bus(playbin_);
+    bool restart = false;
     while (GstMessage* message = gst_bus_pop(bus)) {
         if (gst_is_missing_plugin_message(message)) {
             gchar* description = gst_missing_plugin_message_get_description(message);
@@ -123,7 +125,14 @@ void MediaPlayer::Poll() {
                 missing_.push_back(description);
             g_free(description);
         } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
-            failed_ = true;
+            // A stream's start sometimes fails while the playbin still links its own parts (the
+            // decoder finds its way to the picture sink refused, on a busy machine above all): a
+            // stream that showed no picture yet is started once more before it counts as failed.
+            std::lock_guard lock(frameMutex_);
+            if (!hasFrame_ && !restarted_)
+                restart = true;
+            else
+                failed_ = true;
         } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) {
             wantPlaying_ = false;
             stopped_ = true;
@@ -131,6 +140,12 @@ void MediaPlayer::Poll() {
         gst_message_unref(message);
     }
     gst_object_unref(bus);
+    if (restart) {
+        restarted_ = true;
+        gst_element_set_state(playbin_, GST_STATE_NULL);
+        if (!stopped_)
+            gst_element_set_state(playbin_, wantPlaying_ ? GST_STATE_PLAYING : GST_STATE_PAUSED);
+    }
 }
 
 MediaPlayState MediaPlayer::State() {

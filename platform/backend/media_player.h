@@ -61,6 +61,8 @@ private:
     bool wantPlaying_ = false;
     bool stopped_ = true;
     bool failed_ = false;
+    // The stream of this address was started once more after a failed start.
+    bool restarted_ = false;
     std::vector<std::string> missing_;
     std::mutex frameMutex_;
     MediaFrame frame_;

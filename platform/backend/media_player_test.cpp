@@ -3,22 +3,31 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/leftover_check.h"
 #include "platform/testing/test_environment.h"
+#include "tools/peers/http_peer.h"
 
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 namespace {
 
-// A second of red pictures, written by GStreamer's own encoder.
+// A bound for the player's own threads, not a measurement: long enough for a loaded two-core machine
+// under the sanitizers.
+constexpr auto kPlayerBound = std::chrono::seconds(120);
+
+// A minute of red pictures, written by GStreamer's own encoder: no test sees it end, however slowly a
+// loaded machine plays it (a clip at its end reads as stopped, never as playing).
 std::string makeRedClip() {
     const std::string path = platform::testing::InProgramFolder("red.ogg");
     gst_init(nullptr, nullptr);
     const std::string description =
-        "videotestsrc num-buffers=10 pattern=red ! video/x-raw,width=64,height=48,"
+        "videotestsrc num-buffers=600 pattern=red ! video/x-raw,width=64,height=48,"
         "framerate=10/1 ! theoraenc ! oggmux ! filesink location=" +
         path;
     GstElement* pipeline = gst_parse_launch(description.c_str(), nullptr);
@@ -27,7 +36,8 @@ std::string makeRedClip() {
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
     GstBus* bus = gst_element_get_bus(pipeline);
     GstMessage* end = gst_bus_timed_pop_filtered(
-        bus, 10 * GST_SECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+        bus, std::chrono::duration_cast<std::chrono::nanoseconds>(kPlayerBound).count(),
+        static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     const bool written = end != nullptr && GST_MESSAGE_TYPE(end) == GST_MESSAGE_EOS;
     if (end != nullptr)
         gst_message_unref(end);
@@ -42,9 +52,8 @@ void keepGStreamerThreads() {
     platform::testing::AcceptThreadsForTheProcess();
 }
 
-// Waits for the player's own threads, a bound rather than a measurement.
 bool reaches(platform::MediaPlayer& player, platform::MediaPlayState state) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + kPlayerBound;
     while (player.State() != state) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
@@ -69,7 +78,7 @@ TEST(MediaPlayerOwnProcess, PlaysAClipIntoItsPicturesAndFollowsPauseAndStop) {
     ASSERT_TRUE(player.LatestFrame(frame) || (player.Play(), reaches(player, platform::kMediaPlaying)));
     player.Play();
     ASSERT_TRUE(reaches(player, platform::kMediaPlaying));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + kPlayerBound;
     while (!player.LatestFrame(frame) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_EQ(64, frame.width);
@@ -95,6 +104,36 @@ TEST(MediaPlayerOwnProcess, AFileThatIsNoMediaEndsReadyWithoutPictures) {
     auto owned = std::make_unique<platform::MediaPlayer>();
     platform::MediaPlayer& player = *owned;
     player.SetUrl(path);
+    EXPECT_TRUE(reaches(player, platform::kMediaReady));
+    platform::MediaFrame frame;
+    EXPECT_FALSE(player.LatestFrame(frame));
+    owned.reset();
+    keepGStreamerThreads();
+}
+
+// A start that fails before any picture came (as the playbin's own linking sometimes does on a busy
+// machine) is tried once more: the address answers with an error first, then with the clip.
+TEST(MediaPlayerOwnProcess, AStreamWhoseStartFailsIsStartedOnceMoreBeforeItCountsAsFailed) {
+    const std::string clip = makeRedClip();
+    ASSERT_FALSE(clip.empty());
+    std::ifstream in(clip, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    peers::HttpPeer web;
+    std::atomic<int> asked{0};
+    web.ServeOthers([&](const peers::RecordedRequest&) {
+        return ++asked == 1 ? peers::HttpReply::Status(503, "Service Unavailable")
+                            : peers::HttpReply::Media(bytes.str(), "video/ogg");
+    });
+    auto owned = std::make_unique<platform::MediaPlayer>();
+    platform::MediaPlayer& player = *owned;
+    player.SetUrl(web.Url("/v/red.ogg"));
+    EXPECT_TRUE(reaches(player, platform::kMediaPlaying));
+    EXPECT_GE(asked.load(), 2);
+
+    // One that fails again is failed: the player is ready, with no picture.
+    web.ServeOthers([](const peers::RecordedRequest&) { return peers::HttpReply::Status(404, "Not Found"); });
+    player.SetUrl(web.Url("/v/gone.ogg"));
     EXPECT_TRUE(reaches(player, platform::kMediaReady));
     platform::MediaFrame frame;
     EXPECT_FALSE(player.LatestFrame(frame));

@@ -6,14 +6,46 @@
 #include "platform/base/program_folder.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <strings.h>
 #include <sys/auxv.h>
 #include <sys/stat.h>
 
 #include <map>
 #include <mutex>
+#include <unordered_map>
+#include <utility>
 
 namespace {
+
+// The library each code or table address asked about lies in. Asking the dynamic linker walks every
+// loaded library and its symbols, and the same addresses ask again and again (each caller of
+// AfxGetApp, in every idle update of every tool bar): the answers are kept while no library has come
+// or gone since, which the linker's own counts of loads and unloads tell.
+struct AddressBases {
+    std::mutex mutex;
+    std::unordered_map<const void*, const void*> bases;
+    unsigned long long loads = 0;
+    unsigned long long unloads = 0;
+};
+
+AddressBases& addressBases() {
+    static auto* known = new AddressBases;
+    return *known;
+}
+
+// The linker's counts of libraries loaded and unloaded so far, from the first library it lists.
+std::pair<unsigned long long, unsigned long long> libraryCounts() {
+    std::pair<unsigned long long, unsigned long long> counts{};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            *static_cast<std::pair<unsigned long long, unsigned long long>*>(data) = {info->dlpi_adds,
+                                                                                      info->dlpi_subs};
+            return 1;
+        },
+        &counts);
+    return counts;
+}
 
 // Fixed handles for the running program and the built-in system modules; loaded libraries count
 // up from kFirstLoaded.
@@ -132,10 +164,25 @@ const void* LibraryOfAddress(const void* address) {
         const auto* headers = reinterpret_cast<const void*>(getauxval(AT_PHDR));
         return headers && dladdr(headers, &info) ? info.dli_fbase : nullptr;
     }();
-    Dl_info info{};
-    if (!address || !dladdr(address, &info) || info.dli_fbase == programBase)
+    if (!address)
         return nullptr;
-    return info.dli_fbase;
+    AddressBases& known = addressBases();
+    const auto [loads, unloads] = libraryCounts();
+    {
+        std::lock_guard lock(known.mutex);
+        if (loads != known.loads || unloads != known.unloads) {
+            known.bases.clear();
+            known.loads = loads;
+            known.unloads = unloads;
+        } else if (auto it = known.bases.find(address); it != known.bases.end()) {
+            return it->second;
+        }
+    }
+    Dl_info info{};
+    const void* base = dladdr(address, &info) && info.dli_fbase != programBase ? info.dli_fbase : nullptr;
+    std::lock_guard lock(known.mutex);
+    known.bases[address] = base;
+    return base;
 }
 
 const void* LibraryOfObject(const void* polymorphicObject) {

@@ -92,10 +92,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
         if (d->Type() != OBJ_MEMDC)
             return nullptr;
         auto old = Exchange(s.bitmap, std::static_pointer_cast<BitmapObject>(o));
-        // The one-pixel bitmap a memory DC starts with gets a handle when first handed out, so
-        // selecting it back works as it does with GDI.
-        HGDIOBJ handle = GdiHandleOf(old.get());
-        return handle ? handle : AddGdiObject(old);
+        return GdiHandleOf(old.get());
     }
     case OBJ_REGION:
         return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(SelectClipRgn(dc, static_cast<HRGN>(object))));

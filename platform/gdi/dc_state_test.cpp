@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/gdi_test_canvas.h"
 
 using platform::testing::Canvas;
@@ -79,6 +80,31 @@ TEST(DcState, MemoryDcStartsWithAOnePixelMonochromeBitmap) {
     EXPECT_EQ(SelectObject(dc, original), colour);
     EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 1);
     DeleteDC(dc);
+    DeleteObject(colour);
+}
+
+// The one-pixel bitmap is one stock object for every memory DC: a DC painted through and deleted
+// leaves no object behind however often it is made (a window that paints through one each time,
+// the scrolling news bar say, grew the table without end).
+TEST(DcState, EveryMemoryDcStartsWithTheOneStockOnePixelBitmap) {
+    // The stock objects a DC starts with are made by the process's first DC.
+    DeleteDC(CreateCompatibleDC(nullptr));
+    const unsigned long long before = platform::GdiObjectsCreated();
+    HBITMAP colour = CreateBitmap(5, 3, 1, 32, nullptr);
+    HGDIOBJ first = nullptr;
+    for (int i = 0; i < 100; ++i) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ original = SelectObject(dc, colour);
+        if (first == nullptr)
+            first = original;
+        EXPECT_EQ(original, first) << i;
+        SelectObject(dc, original);
+        DeleteDC(dc);
+    }
+    // A DC and its pen, brush and font lookups make no objects of their own past the DC.
+    EXPECT_EQ(platform::GdiObjectsCreated() - before, 1u + 100u);
+    EXPECT_TRUE(DeleteObject(first));
+    EXPECT_EQ(GetObjectType(first), static_cast<DWORD>(OBJ_BITMAP)) << "a stock object survives DeleteObject";
     DeleteObject(colour);
 }
 

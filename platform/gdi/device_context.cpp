@@ -38,16 +38,27 @@ int Scale(int value, int to, int from) {
     return static_cast<int>((n < 0) != (from < 0) ? -q : q);
 }
 
+// A new memory DC holds a one-pixel monochrome bitmap, as GDI's do: one stock object for all of
+// them, as GDI's is, so that the handle a DC hands out when another bitmap is selected into it (and
+// takes back before it is deleted) is no new object each time, left in the table after the DC.
+std::shared_ptr<BitmapObject> DefaultMemoryBitmap() {
+    static const std::shared_ptr<BitmapObject> bitmap = [] {
+        auto stock = std::make_shared<BitmapObject>(1, 1, 1);
+        stock->stock = true;
+        AddGdiObject(stock);
+        return stock;
+    }();
+    return bitmap;
+}
+
 } // namespace
 
 DeviceContext::DeviceContext(bool memory) : memory_(memory) {
     state.pen = FindGdi<PenObject>(GetStockObject(BLACK_PEN));
     state.brush = FindGdi<BrushObject>(GetStockObject(WHITE_BRUSH));
     state.font = FindGdi<FontObject>(GetStockObject(SYSTEM_FONT));
-    if (memory) {
-        // A new memory DC holds a one-pixel monochrome bitmap, as GDI's do.
-        state.bitmap = std::make_shared<BitmapObject>(1, 1, 1);
-    }
+    if (memory)
+        state.bitmap = DefaultMemoryBitmap();
 }
 
 void DeviceContext::SetTarget(std::shared_ptr<BitmapObject> target, POINT origin,

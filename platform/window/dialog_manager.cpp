@@ -485,6 +485,12 @@ INT_PTR RunModalDialog(HWND dialog, HWND owner, const std::optional<ModalAnswer>
     return state.ended ? state.result : -1;
 }
 
+bool ModalDialogEnded(HWND dialog) {
+    bool ended = false;
+    withInfo(dialog, [&](DialogInfo& i) { ended = i.modal != nullptr && i.modal->ended; });
+    return ended;
+}
+
 HWND ModalOwnerOf(HWND parent) {
     if (!parent || !IsWindow(parent))
         return nullptr;

@@ -85,6 +85,9 @@ HWND CreateDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC pro
 // Runs a created dialog modally over owner until EndDialog; consults answer as ModalAnswer says.
 // The dialog is destroyed afterwards unless it belongs to a class-library object, which destroys it.
 INT_PTR RunModalDialog(HWND dialog, HWND owner, const std::optional<ModalAnswer>& answer);
+// True once EndDialog ended the modal run of the dialog, which goes when its loop next looks (an
+// act of the modal answers that runs on learns here that a user would no longer see the dialog).
+bool ModalDialogEnded(HWND dialog);
 // The top-level window a modal dialog of parent is owned by.
 HWND ModalOwnerOf(HWND parent);
 // The font a dialog's controls were given (null: the system font).

@@ -445,6 +445,33 @@ TEST_F(DialogManagerTest, ModalDialogAnsweredWithoutShowingOrByKeys) {
     DestroyWindow(owner);
 }
 
+// An act that goes on after its OK ended the dialog (as a walk of the program does, one step after
+// another) learns that the dialog has ended though its window is still there.
+TEST_F(DialogManagerTest, AnActThatRunsOnLearnsThatItsDialogHasEnded) {
+    g_endOnOkCancel = true;
+    HWND owner = CreateTestWindow();
+    std::vector<BYTE> bytes = BuildDialogTemplate(formTemplate());
+    ModalAnswers answers;
+    bool endedBefore = true, endedAfter = false, stillThere = false;
+    answers.Act(ModalKind::Dialog, [&](HWND dialog) {
+        endedBefore = platform::ModalDialogEnded(dialog);
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);
+        endedAfter = platform::ModalDialogEnded(dialog);
+        stillThere = IsWindow(dialog) && IsWindowVisible(dialog);
+    });
+    EXPECT_EQ(DialogBoxIndirectParam(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(bytes.data()), owner,
+                                     recordingProc, 0),
+              100);
+    EXPECT_FALSE(endedBefore);
+    EXPECT_TRUE(endedAfter);
+    EXPECT_TRUE(stillThere);
+    HWND modeless = CreateDialogIndirectParam(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(bytes.data()), owner,
+                                              recordingProc, 0);
+    EXPECT_FALSE(platform::ModalDialogEnded(modeless)) << "a dialog that runs no modal loop has none to end";
+    DestroyWindow(modeless);
+    DestroyWindow(owner);
+}
+
 TEST_F(DialogManagerTest, RegisteredTemplatesAreFoundById) {
     DialogTemplate t = formTemplate();
     t.id = 4711;

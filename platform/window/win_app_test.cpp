@@ -4,6 +4,9 @@
 #include "platform/window/message_map.h"
 #include "platform/window/window_test_support.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace platform::testing;
 
 namespace {
@@ -80,6 +83,44 @@ TEST_F(WinAppTest, RunIdlesWithItsCountAndEndsWithTheQuitCode) {
     // Each idle time runs OnIdle 0 (interface updates) then 1 (clean-up, no more work).
     EXPECT_EQ(g_idle, (std::vector<LONG>{0, 1, 0, 1}));
     EXPECT_EQ(g_events, (std::vector<std::string>{"idle update", "idle update", "finish", "exit"}));
+}
+
+// An idle update that repaints its window, as a tool bar repaints the buttons it updated: the paint
+// starts no idle work of its own, so the loop then waits for the next message instead of updating and
+// painting without end. A thread of the test gives that message, which ends the run.
+class CRepaintingApp : public CWinApp {
+public:
+    CRepaintingApp() : CWinApp("Quote") {}
+    CMainWnd wnd;
+    int updates = 0;
+    BOOL InitInstance() override {
+        if (!wnd.CreateEx(0, nullptr, "main", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr))
+            return FALSE;
+        m_pMainWnd = &wnd;
+        return TRUE;
+    }
+    BOOL OnIdle(LONG lCount) override {
+        if (lCount == 0) {
+            wnd.Invalidate();
+            // Spinning: the run ends with a code of its own.
+            if (++updates == 50)
+                wnd.PostMessage(WM_USER + 5, 1);
+        }
+        return CWinApp::OnIdle(lCount);
+    }
+};
+
+TEST_F(WinAppTest, APaintStartsNoIdleWorkSoAnUpdateThatRepaintsLetsTheLoopWait) {
+    CRepaintingApp app;
+    ASSERT_TRUE(app.InitInstance());
+    const HWND main = app.wnd.m_hWnd;
+    std::thread user([main] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ::PostMessage(main, WM_USER + 5, 0, 0);
+    });
+    EXPECT_EQ(app.Run(), 0) << "the loop spun through idle updates and paints";
+    user.join();
+    EXPECT_LE(app.updates, 2);
 }
 
 TEST_F(WinAppTest, ProfileGoesToTheNamedFile) {

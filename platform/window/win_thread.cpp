@@ -154,14 +154,17 @@ BOOL CWinThread::OnIdle(LONG lCount) {
 }
 
 BOOL CWinThread::IsIdleMessage(MSG* pMsg) {
-    // Timers, mouse moves that did not move and the loop's own wake-ups do not restart idle work.
+    // Timers, paints, mouse moves that did not move and the loop's own wake-ups do not restart idle
+    // work: an idle update that repaints what it updated (a tool bar's buttons) would otherwise
+    // update, paint and update again for as long as the program runs.
     static thread_local POINT lastMouse{-1, -1};
     if (pMsg->message == WM_MOUSEMOVE) {
         bool moved = pMsg->pt.x != lastMouse.x || pMsg->pt.y != lastMouse.y;
         lastMouse = pMsg->pt;
         return moved;
     }
-    return pMsg->message != WM_TIMER && pMsg->message != WM_NULL && pMsg->message != WM_KICKIDLE;
+    return pMsg->message != WM_TIMER && pMsg->message != WM_PAINT && pMsg->message != WM_NULL &&
+           pMsg->message != WM_KICKIDLE;
 }
 
 int CWinThread::ExitInstance() {

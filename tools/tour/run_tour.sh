@@ -11,51 +11,18 @@ if [ $# -lt 2 ]; then
     echo "usage: $0 PROGRAM_TREE OUTPUT_FOLDER [STEPS]" >&2
     exit 2
 fi
-tree=$(realpath "$1")
-mkdir -p "$2" || exit 1
-out=$(realpath "$2")
+source "$(dirname "$0")/program_copy.sh"
 steps=${3:-}
-source_root=$(realpath "$(dirname "$0")/../..")
 seed=20240105
 date=20261216
 moment=${date}143000
 
-# A fresh program folder each time: the same files give the same pictures, and what the tour's
-# commands change stays there.
-rm -rf "${out:?}"/*
-program=$out/program
-mkdir -p "$program" "$out/home" "$out/run"
-# The programs and libraries are linked, not copied, where the file system lets them be: nothing
-# writes to them, and a sanitized tree's copies would fill the disk with every tour.
-for name in lmr Formix.so Recv.so Tour.so demo_market Inkpane; do
-    if [ -f "$tree/$name" ]; then ln "$tree/$name" "$program/$name" 2>/dev/null || cp "$tree/$name" "$program/"; fi
-done
-if [ -e "$tree/Rorovozi" ]; then cp -r "$tree/Rorovozi" "$program/"; fi
-for name in Setting SelfDir SelfMenu res ObjectButtomDir Face skin; do
-    cp -r "$source_root/runtime/$name" "$program/"
-done
-# What the build writes into the tree: the shipped formulas, the status bar's indexes, the demo's
-# authority and its pages.
-cp -r "$tree/Setting/Indicators" "$program/Setting/"
-for name in UserDefineIndex DemoCa DemoContent; do
-    if [ -e "$tree/$name" ]; then cp -r "$tree/$name" "$program/"; fi
-done
+prepare_program_copy "$1" "$2" || exit 1
 # The status bar's animated picture steps on a thread of its own, which the held clock cannot keep in
 # step with the pictures: two tours would picture it at different frames.
 rm -f "$program/Setting/home.gif"
 
-export TZ=Asia/Shanghai LMR_DISPLAY=headless
-# Nothing of the user's own: settings, the registry and the runtime folder stay in the tour's.
-export HOME=$out/home XDG_CONFIG_HOME=$out/home/.config XDG_RUNTIME_DIR=$out/run LMR_REGISTRY_DIR=$out/home/registry
-export LMR_TRUSTED_CA_FILE=$program/DemoCa/demo-ca.pem
-cd "$program" || exit 1
-coproc DEMO { exec ./demo_market --seed "$seed" --date "$date" --still --write-settings; }
-demo_pid=$DEMO_PID
-port=
-while read -r line <&"${DEMO[0]}"; do
-    case $line in port\ *) port=${line#port }; break ;; esac
-done
-if [ -z "$port" ]; then
+if ! start_demo_market --seed "$seed" --date "$date" --still --write-settings; then
     echo "the demo market did not start" >&2
     exit 1
 fi
@@ -66,13 +33,9 @@ printf '[弹窗]\r\n时间戳=4102444800\r\n' | iconv -f utf-8 -t gb18030 >>"$pr
 # leaves it, so that its picture comes from the walk's own steps.
 news_line=$(printf '滚动条是否显示=0' | iconv -f utf-8 -t gb18030)
 LC_ALL=C sed -i "s/^\[system\]\r\$/&\n${news_line}\r/" "$program/Setting/Quillmere.ini"
-# The outside browser: the tour's machine may have none, so the addresses the program hands it are
-# written down instead of opened.
-export BROWSER="$source_root/tools/tour/outside_browser.sh" LMR_TOUR_BROWSER_LOG=$out/outside-browser.txt
 LMR_TOUR=$out LMR_TOUR_CLOCK=$moment LMR_TOUR_LIMIT=$steps ./lmr /StartAutoConnect
 status=$?
-kill "$demo_pid" 2>/dev/null
-wait "$demo_pid" 2>/dev/null
+stop_demo_market
 if [ $status -ne 0 ] || [ ! -f "$out/summary.txt" ]; then
     echo "the tour ended with status $status in step: $(cat "$out/progress.txt" 2>/dev/null)" >&2
     tail -n 40 "$out/lmr-stderr.txt" >&2 2>/dev/null

@@ -15,7 +15,7 @@ constexpr auto kPollPause = std::chrono::milliseconds(1);
 constexpr uint32_t kSliceMillis = 100;
 
 // Dispatches what is waiting; false when nothing was.
-bool ServeWaiting(bool& ending) {
+bool ServeWaiting(bool& ending, const MessageFilter& filter) {
     bool served = false;
     MSG msg;
     while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -24,8 +24,10 @@ bool ServeWaiting(bool& ending) {
             ending = true;
             return true;
         }
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
+        if (!filter || !filter(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
         served = true;
     }
     return served;
@@ -60,11 +62,11 @@ void TourClock::SleepMillis(uint32_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-bool ServeUntilQuiet() {
+bool ServeUntilQuiet(const MessageFilter& filter) {
     bool ending = false;
     auto lastServed = std::chrono::steady_clock::now();
     while (!ending && std::chrono::steady_clock::now() - lastServed < kQuietTime) {
-        if (ServeWaiting(ending))
+        if (ServeWaiting(ending, filter))
             lastServed = std::chrono::steady_clock::now();
         else
             std::this_thread::sleep_for(kPollPause);
@@ -72,12 +74,12 @@ bool ServeUntilQuiet() {
     return !ending;
 }
 
-bool LetTimePass(TourClock& clock, uint32_t millis) {
-    if (!ServeUntilQuiet())
+bool LetTimePass(TourClock& clock, uint32_t millis, const MessageFilter& filter) {
+    if (!ServeUntilQuiet(filter))
         return false;
     for (uint32_t passed = 0; passed < millis; passed += kSliceMillis) {
         clock.Advance(kSliceMillis);
-        if (!ServeUntilQuiet())
+        if (!ServeUntilQuiet(filter))
             return false;
     }
     return true;

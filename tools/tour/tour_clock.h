@@ -8,9 +8,12 @@
 // reaches the pictures.
 #include "platform/testing/fake_clock.h"
 
+#include "platform/window/win_messages.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 class TourClock : public platform::testing::FakeClock {
 public:
@@ -32,11 +35,16 @@ private:
     std::atomic<bool> held_{false};
 };
 
+// What a loop gives a message before it is dispatched (a modal dialog's keyboard navigation, the
+// program's PreTranslateMessage); true when it took the message. Without one every message is
+// translated and dispatched.
+using MessageFilter = std::function<bool(MSG& msg)>;
+
 // The program's messages served until nothing has come for a while of real time: a sign that what
 // the last input started (its painting, its requests to the demo market and their answers) is done.
 // False once the program is ending.
-bool ServeUntilQuiet();
+bool ServeUntilQuiet(const MessageFilter& filter = {});
 
 // Lets the program's time pass in slices, serving it until quiet after each; false once the program
 // is ending.
-bool LetTimePass(TourClock& clock, uint32_t millis);
+bool LetTimePass(TourClock& clock, uint32_t millis, const MessageFilter& filter = {});

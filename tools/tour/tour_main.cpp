@@ -82,22 +82,6 @@ void WatchForHangs(std::string progress) {
     }).detach();
 }
 
-// The shown top-level window that runs a modal loop, null when none does.
-HWND ShownModal() {
-    for (HWND window : ShownTopLevelWindows()) {
-        const CWnd* object = CWnd::FromHandlePermanent(window);
-        if (object != nullptr && (object->m_nFlags & WF_MODALLOOP) != 0)
-            return window;
-    }
-    return nullptr;
-}
-
-HWND ShownMainWindow() {
-    CWnd* main = AfxGetMainWnd();
-    return main != nullptr && main->m_hWnd != nullptr && IsWindowVisible(main->m_hWnd) ? main->m_hWnd
-                                                                                       : nullptr;
-}
-
 class Tour {
 public:
     explicit Tour(TourSettings settings)

@@ -3,6 +3,7 @@
 #include "platform/base/gbk.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/window/paint_api.h"
+#include "platform/window/win_thread.h"
 #include "platform/window/window_table.h"
 #include "platform/window/wnd.h"
 
@@ -19,6 +20,21 @@ std::vector<HWND> ShownTopLevelWindows() {
         if (IsWindowVisible(hwnd))
             shown.push_back(hwnd);
     return shown;
+}
+
+HWND ShownMainWindow() {
+    CWnd* main = AfxGetMainWnd();
+    return main != nullptr && main->m_hWnd != nullptr && IsWindowVisible(main->m_hWnd) ? main->m_hWnd
+                                                                                       : nullptr;
+}
+
+HWND ShownModal() {
+    for (HWND window : ShownTopLevelWindows()) {
+        const CWnd* object = CWnd::FromHandlePermanent(window);
+        if (object != nullptr && (object->m_nFlags & WF_MODALLOOP) != 0)
+            return window;
+    }
+    return nullptr;
 }
 
 std::vector<HWND> WindowsBesides(const std::vector<HWND>& now, const std::vector<HWND>& before) {

@@ -10,6 +10,10 @@
 
 // The process's visible top-level windows in z-order.
 std::vector<HWND> ShownTopLevelWindows();
+// The program's main window when it shows, else null.
+HWND ShownMainWindow();
+// The shown top-level window that runs a modal loop, null when none does.
+HWND ShownModal();
 // The windows of now that were not among before.
 std::vector<HWND> WindowsBesides(const std::vector<HWND>& now, const std::vector<HWND>& before);
 

@@ -11,6 +11,7 @@
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/messages/drag_records.h"
 #include "common/config/page_load_flag.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
@@ -315,7 +316,7 @@ int CInfoAdvanceFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
     // A formula chosen in the "财务" tree goes to the financial pages on show.
     if (kind == kFormulaChosen && item != 0)
         return OnCompileUpdateData(kind, item);
-    const auto* record = reinterpret_cast<const PageOpenParam*>(item);
+    const auto* record = messages::DragRecordOf(item);
     CViewCutPage* page = GetCurrentPage();
     if (kind == kDragInstrument && record != nullptr && !record->HasName() && page != nullptr)
         if (StockUserInfo* stock = GetStockUserInfo(&record->code, FALSE)) {

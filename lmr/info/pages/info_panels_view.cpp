@@ -5,6 +5,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/zov_tc_item.h"
 
+#include "common/messages/main_window_text.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/archive.h"
 
@@ -64,8 +65,7 @@ void CInfoPanelsView::TellFrameOfTab(short index) {
         return;
     CString text;
     text.Format("%d&0", index);
-    const UINT message = messages::GetMainWindowMessage();
-    frame->SendMessage(message, message + m_noticeOffset, reinterpret_cast<LPARAM>(text.GetString()));
+    messages::SendMainWindowText(frame->m_hWnd, m_noticeOffset, text);
 }
 
 void CInfoPanelsView::AskBoardRequests() {

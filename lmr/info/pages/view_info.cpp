@@ -7,6 +7,7 @@
 #include "lmr/info/web/info_text_ctrl.h"
 #include "lmr/info/web/page_command_text.h"
 
+#include "common/messages/drag_records.h"
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
 #include "platform/base/archive.h"
@@ -188,7 +189,7 @@ int CViewInfo::OnCompileDragData(WPARAM code, LPARAM data) {
     if (data == 0)
         return 0;
     if (code == CUOChildFrame::kDragInfoItem) {
-        OpenUrl(reinterpret_cast<const PageOpenParam*>(data)->name, 0);
+        OpenUrl(messages::DragRecordOf(data)->name, 0);
         return 1;
     }
     return CViewCutPage::OnCompileDragData(code, data);

@@ -314,6 +314,31 @@ TEST_F(InfoPageTest, TheProvidersCompanyEntryIsAnAddressOrARequest) {
     }
 }
 
+// A company page whose answer was plain text has its text view: each time the page asks again (the
+// frame refreshing it, another instrument) it names the view after the instrument. The view read the
+// title the page gave it the wrong way and crashed on the second ask.
+TEST_F(InfoPageTest, APlainTextCompanyPageAskedAgainNamesItsTextViewTheInstrumentsTitle) {
+    KnowStock("600000", "浦发银行");
+    SetInfoProvider("演示资讯", FALSE);
+    CString key;
+    key.Format("%sF10资讯路径", GetInfoMarketName(0x1101).GetString());
+    WriteIniString("演示资讯", key, "F10;上海;公司;infopath.ini",
+                   GetUserPath(kUserPathSettings, 0) + "infopath.ini");
+    CViewInfo* view = MakeInfoPage(0, CViewInfo::kCompanyInfo);
+    view->GetPageRecord()->code = stock.code;
+    StockLinkParam record = *view->GetPageRecord();
+    view->SetPageRecord(&record);
+    view->SendRequests();
+    view->ShowInfoText("公司概况\r\n主营业务\r\n", 0, nullptr);
+    ASSERT_NE(view->GetTextCtrl(), nullptr);
+    frame->requests.clear();
+
+    view->SendRequests();
+    ASSERT_EQ(frame->requests.size(), 1u) << "asked again";
+    EXPECT_EQ(TypeOf(frame->requests[0]), kInfoIndexRequest2);
+    EXPECT_EQ(view->GetTextCtrl()->GetTitle(), CString("浦发银行"));
+}
+
 TEST_F(InfoPageTest, UserPagesCountOnlyEntriesWithAValue) {
     KnowStock("600000", "浦发银行");
     platform::testing::WriteTestFile("Setting\\userdefinfo.ini", "[甲]\n"

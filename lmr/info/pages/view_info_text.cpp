@@ -82,14 +82,13 @@ bool CViewInfo::HasTextView() const {
 void CViewInfo::TellTextViewTitle() {
     if (!HasLiveWindow(m_textCtrl))
         return;
-    m_textCtrl->SendMessage(CInfoTextCtrl::kOwnerMessage, 0, reinterpret_cast<LPARAM>(m_title.GetString()));
-    m_textCtrl->SendMessage(CInfoTextCtrl::kOwnerMessage, CInfoTextCtrl::kSetTabCode,
-                            reinterpret_cast<LPARAM>(&GetPageRecord()->code));
+    CInfoTextCtrl::SendTitle(m_textCtrl, m_title);
+    CInfoTextCtrl::SendTabCode(m_textCtrl, GetPageRecord()->code);
 }
 
 void CViewInfo::ClearTextView() {
     if (HasLiveWindow(m_textCtrl))
-        m_textCtrl->SendMessage(CInfoTextCtrl::kOwnerMessage, CInfoTextCtrl::kClearText, 0);
+        CInfoTextCtrl::SendClearText(m_textCtrl);
 }
 
 int CViewInfo::OnAcceptData(WPARAM, void* record) {

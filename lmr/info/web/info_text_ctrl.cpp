@@ -245,6 +245,19 @@ void CInfoTextCtrl::OnSize(UINT type, int cx, int cy) {
     SendMessage(EM_SETRECT, 0, reinterpret_cast<LPARAM>(&m_formatRect));
 }
 
+void CInfoTextCtrl::SendTitle(CWnd* view, LPCSTR title) {
+    LPCSTR text = title;
+    view->SendMessage(kOwnerMessage, 0, reinterpret_cast<LPARAM>(&text));
+}
+
+void CInfoTextCtrl::SendTabCode(CWnd* view, const CodeInfo& code) {
+    view->SendMessage(kOwnerMessage, kSetTabCode, reinterpret_cast<LPARAM>(&code));
+}
+
+void CInfoTextCtrl::SendClearText(CWnd* view) {
+    view->SendMessage(kOwnerMessage, kClearText, 0);
+}
+
 LRESULT CInfoTextCtrl::OnOwnerMessage(WPARAM wParam, LPARAM lParam) {
     if (wParam == kClearText) {
         SetText("");

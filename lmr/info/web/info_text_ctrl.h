@@ -8,6 +8,7 @@
 
 #include <vector>
 
+struct CodeInfo;
 struct CommNotifyRecord;
 class CFont;
 class CPrintInfo;
@@ -17,11 +18,15 @@ class CViewCutPage;
 class CInfoTextCtrl : public CRichEditView {
     DECLARE_DYNCREATE(CInfoTextCtrl)
 public:
-    // The owner's message: wParam kClearText clears the text, kSetTabCode hands a code, any other
-    // wParam a pointer to the title text.
+    // The owner's message: wParam kClearText clears the text, kSetTabCode hands a code (lParam
+    // points to it), any other wParam the title (lParam points to the pointer to its text). Owners
+    // send it through the three calls below, which the view reads back the same way.
     static constexpr UINT kOwnerMessage = 11027;
     static constexpr WPARAM kClearText = 11027;
     static constexpr WPARAM kSetTabCode = 11028;
+    static void SendTitle(CWnd* view, LPCSTR title);
+    static void SendTabCode(CWnd* view, const CodeInfo& code);
+    static void SendClearText(CWnd* view);
     static constexpr UINT kIgnoredOwnerMessage = 11026;
     // The tab item of the owner page that shows the title.
     static constexpr int kTitleTabItem = 4096;

@@ -221,9 +221,8 @@ TEST_F(InfoTextCtrlTest, ATextCountBeyondThePacketTakesOnlyTheBytesThere) {
 TEST_F(InfoTextCtrlTest, OwnerMessagesClearTheTextAndTitleTheOwnerPagesTab) {
     InfoPageStandIn* page = MakePage();
     CInfoTextCtrl* ctrl = MakeCtrl(page);
-    const char* title = "资料";
     // Without a tab bar the title has nowhere to go.
-    ctrl->SendMessage(CInfoTextCtrl::kOwnerMessage, 1, reinterpret_cast<LPARAM>(&title));
+    CInfoTextCtrl::SendTitle(ctrl, "资料");
     EXPECT_EQ(std::string(ctrl->GetTitle()), "");
 
     CZovCoolTab* bar = CZovCoolTab::CreateCoolTab(page, 0, "");
@@ -231,7 +230,7 @@ TEST_F(InfoTextCtrlTest, OwnerMessagesClearTheTextAndTitleTheOwnerPagesTab) {
     page->SetTabBar(std::unique_ptr<CViewTabBar>(bar));
     page->AddTabItem("其他", 1, 1, 0, 0, bar);
     page->AddTabItem("F10", 4096, 4096, 0, 0, bar);
-    ctrl->SendMessage(CInfoTextCtrl::kOwnerMessage, 1, reinterpret_cast<LPARAM>(&title));
+    CInfoTextCtrl::SendTitle(ctrl, "资料");
     EXPECT_EQ(std::string(ctrl->GetTitle()), "资料");
     char text[32] = {};
     TabItemRecord record;
@@ -242,7 +241,7 @@ TEST_F(InfoTextCtrlTest, OwnerMessagesClearTheTextAndTitleTheOwnerPagesTab) {
     EXPECT_STREQ(text, "资料^");
 
     ctrl->SetText("文本");
-    ctrl->SendMessage(CInfoTextCtrl::kOwnerMessage, CInfoTextCtrl::kClearText, 0);
+    CInfoTextCtrl::SendClearText(ctrl);
     EXPECT_EQ(Text(ctrl), "");
     EXPECT_EQ(ctrl->SendMessage(CInfoTextCtrl::kIgnoredOwnerMessage, 1, 2), 0);
 }

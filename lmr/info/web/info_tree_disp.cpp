@@ -33,6 +33,12 @@ void CInfoTreeDisp::InstallBrowserMaker(InfoTreeBrowserMaker maker) {
 }
 
 InfoTreeBrowser* CInfoTreeDisp::GetBrowseDialog() {
+    // A dialog the user closed has gone with its window; the next list shows in a new one.
+    if (m_browser != nullptr) {
+        CWnd* window = m_browser->BrowserWindow();
+        if (window == nullptr || !::IsWindow(window->m_hWnd))
+            m_browser.reset();
+    }
     if (m_browser == nullptr && BrowserMaker())
         m_browser = BrowserMaker()(this);
     SetPageRect(RECT{}, -1);

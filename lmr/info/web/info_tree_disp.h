@@ -32,8 +32,8 @@ public:
 
     // The program's maker of the browse dialog; an empty one takes it away.
     static void InstallBrowserMaker(InfoTreeBrowserMaker maker);
-    // The page's browse dialog, made on first need and then kept; null while no maker is installed
-    // or the dialog cannot be made.
+    // The page's browse dialog, made on first need and kept while its window lives (the user may
+    // close it); null while no maker is installed or the dialog cannot be made.
     InfoTreeBrowser* GetBrowseDialog();
 
     void OnInitialUpdate() override;

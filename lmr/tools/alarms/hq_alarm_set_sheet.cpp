@@ -13,6 +13,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/messages/drag_records.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
@@ -126,7 +127,7 @@ BOOL CHQAlarmSetPageStock::PreTranslateMessage(MSG* message) {
 }
 
 LRESULT CHQAlarmSetPageStock::OnDragData(WPARAM, LPARAM lParam) {
-    const auto* typed = reinterpret_cast<const PageOpenParam*>(lParam);
+    const auto* typed = messages::DragRecordOf(lParam);
     if (typed == nullptr)
         return 0;
     const CodeInfo code = typed->code;

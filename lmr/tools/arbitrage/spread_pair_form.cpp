@@ -4,6 +4,7 @@
 #include "lmr/tools/blocks/dlg_sel_stock.h"
 #include "lmr/views/page_frame_base.h"
 
+#include "common/messages/drag_records.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
@@ -126,7 +127,7 @@ void CSpreadPairForm::PickContract() {
 }
 
 LRESULT CSpreadPairForm::OnPickedCode(WPARAM, LPARAM lParam) {
-    const auto* dropped = reinterpret_cast<const PageOpenParam*>(lParam);
+    const auto* dropped = messages::DragRecordOf(lParam);
     if (m_curEdit == nullptr || m_curSlot == nullptr || dropped == nullptr)
         return 0;
     if (GetActiveChildFrame() == nullptr)

@@ -9,6 +9,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 
+#include "common/messages/drag_records.h"
 #include "common/config/block_file.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
@@ -330,7 +331,7 @@ LRESULT CDlgBlockManager::OnDragData(WPARAM wParam, LPARAM lParam) {
         return DropOnCategories(reinterpret_cast<const POINT*>(lParam));
     if (lParam == 0)
         return 0;
-    return AddTypedInstrument(reinterpret_cast<const PageOpenParam*>(lParam));
+    return AddTypedInstrument(messages::DragRecordOf(lParam));
 }
 
 bool CDlgBlockManager::IsBlockOrCategoryList(HWND window) const {

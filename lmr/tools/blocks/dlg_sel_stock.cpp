@@ -9,6 +9,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/messages/drag_records.h"
 #include "common/config/pinyin_initials.h"
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
@@ -465,7 +466,7 @@ void CDlgSelStock::CloseWithOK() {
 LRESULT CDlgSelStock::OnDragData(WPARAM, LPARAM lParam) {
     if (lParam == 0 || GetActiveChildFrame() == nullptr)
         return 1;
-    const auto* dropped = reinterpret_cast<const PageOpenParam*>(lParam);
+    const auto* dropped = messages::DragRecordOf(lParam);
     StockUserInfo* stock = GetStockByCodeInfo(&dropped->code, TRUE);
     if (IsMode(SEL_MULTI) && pickedStocks != nullptr) {
         pickedStocks->RemoveAll();

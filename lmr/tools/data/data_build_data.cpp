@@ -6,6 +6,7 @@
 #include "lmr/tools/data/data_job_send.h"
 #include "lmr/views/page_frame_base.h"
 
+#include "common/messages/drag_records.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -166,7 +167,7 @@ LRESULT CDataBuildData::OnDragData(WPARAM wParam, LPARAM lParam) {
         return 0;
     if (GetActiveChildFrame() == nullptr)
         return 1;
-    const auto* record = reinterpret_cast<const PageOpenParam*>(lParam);
+    const auto* record = messages::DragRecordOf(lParam);
     if (record == nullptr)
         return 0;
     if (StockUserInfo* stock = GetStockByCodeInfo(&record->code, FALSE)) {

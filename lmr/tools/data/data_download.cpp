@@ -1,5 +1,6 @@
 #include "lmr/tools/data/data_download.h"
 
+#include "common/messages/drag_records.h"
 #include "common/config/comm_connection.h"
 #include "common/config/comm_notify_record.h"
 #include "common/config/uo_config_base.h"
@@ -462,7 +463,7 @@ LRESULT CDataDownload::OnDragData(WPARAM wParam, LPARAM lParam) {
     if (m_root == nullptr || lParam == 0 || wParam == reinterpret_cast<WPARAM>(this) ||
         wParam == kOwnDropSender)
         return 0;
-    const auto* dropped = reinterpret_cast<const PageOpenParam*>(lParam);
+    const auto* dropped = messages::DragRecordOf(lParam);
     const StockUserInfo* stock = GetStockUserInfo(&dropped->code, FALSE);
     if (stock == nullptr)
         return 0;

@@ -1,5 +1,6 @@
 #include "lmr/tools/data/dlg_finance_data.h"
 
+#include "common/messages/drag_records.h"
 #include "common/controls/zov_file_dialog_base.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
@@ -262,7 +263,7 @@ LRESULT CDlgFinanceData::OnListRecord(WPARAM wParam, LPARAM lParam) {
     if (lParam == 0)
         return 0;
     if (StockUserInfo* stock =
-            GetStockByCodeInfo(&reinterpret_cast<const PageOpenParam*>(lParam)->code, FALSE)) {
+            GetStockByCodeInfo(&messages::DragRecordOf(lParam)->code, FALSE)) {
         ShowStock(stock);
         return reinterpret_cast<LRESULT>(m_hWnd);
     }

@@ -9,6 +9,7 @@
 #include "lmr/tools/data/tax_dlg.h"
 #include "lmr/views/page_frame_base.h"
 
+#include "common/messages/drag_records.h"
 #include "common/config/comm_notify_record.h"
 #include "common/config/marvane_app.h"
 #include "common/formula/stock_link_param.h"
@@ -457,7 +458,7 @@ void CGbqYKCalcDlg::SelectTradeCode(const StockUserInfo* stock) {
 }
 
 LRESULT CGbqYKCalcDlg::OnDragData(WPARAM, LPARAM lParam) {
-    const auto* record = reinterpret_cast<const PageOpenParam*>(lParam);
+    const auto* record = messages::DragRecordOf(lParam);
     if (record == nullptr)
         return 0;
     m_currentCode = record->code;

@@ -4,6 +4,7 @@
 #include "lmr/frame/api_compile.h"
 #include "lmr/views/page_frame_base.h"
 
+#include "common/messages/drag_records.h"
 #include "common/formula/express_request.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
@@ -182,9 +183,9 @@ void CWndAlarmList::OpenMarkedRow() {
     PageOpenParam open{};
     open.Reset();
     open.SetKey(&record.stock.code);
-    frame->SendMessage(messages::CompileDragDataMessage(), kShowInstrument, reinterpret_cast<LPARAM>(&open));
+    messages::SendDragRecord(frame->m_hWnd, kShowInstrument, open);
     std::memcpy(open.name, record.extra, sizeof record.extra);
-    frame->SendMessage(messages::CompileDragDataMessage(), kSwitchPeriod, reinterpret_cast<LPARAM>(&open));
+    messages::SendDragRecord(frame->m_hWnd, kSwitchPeriod, open);
 }
 
 bool CWndAlarmList::ExportRows(const CString& path, CString* written) {

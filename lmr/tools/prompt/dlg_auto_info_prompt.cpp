@@ -5,6 +5,7 @@
 #include "lmr/frame/page_connection.h"
 #include "lmr/views/page_frame_base.h"
 
+#include "common/messages/drag_records.h"
 #include "common/config/comm_notify_record.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
@@ -214,10 +215,9 @@ void CDlgAutoInfoPrompt::OnTextClicked() {
         PageOpenParam open;
         open.Reset();
         open.SetKey(&m_alertCode);
-        frame->SendMessage(messages::CompileDragDataMessage(), kShowInstrument,
-                           reinterpret_cast<LPARAM>(&open));
+        messages::SendDragRecord(frame->m_hWnd, kShowInstrument, open);
         memcpy(open.name, &m_alertPeriod, sizeof(m_alertPeriod));
-        frame->SendMessage(messages::CompileDragDataMessage(), kShowPeriod, reinterpret_cast<LPARAM>(&open));
+        messages::SendDragRecord(frame->m_hWnd, kShowPeriod, open);
         return;
     }
     if (m_noticeMode == 1) {
@@ -226,8 +226,7 @@ void CDlgAutoInfoPrompt::OnTextClicked() {
             open.Reset();
             open.pageId = 0;
             open.SetName(m_address);
-            frame->SendMessage(messages::CompileDragDataMessage(), kOpenAddress,
-                               reinterpret_cast<LPARAM>(&open));
+            messages::SendDragRecord(frame->m_hWnd, kOpenAddress, open);
         }
     } else if (m_hasRecord) {
         static_assert(sizeof(InfoPushRecord) == kPromptRecordSize);

@@ -3,6 +3,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/messages/drag_records.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
@@ -554,7 +555,7 @@ BOOL CMemoInfoDataBrowseDlg::PreTranslateMessage(MSG* msg) {
 
 LRESULT CMemoInfoDataBrowseDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == messages::CompileDragDataMessage() && lParam != 0) {
-        ChangeInstrument(reinterpret_cast<const PageOpenParam*>(lParam)->code);
+        ChangeInstrument(messages::DragRecordOf(lParam)->code);
         m_finder.SetFocus();
         return 0;
     }

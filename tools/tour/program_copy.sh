@@ -1,0 +1,70 @@
+# A fresh copy of an assembled program tree for a run that drives the program (the tour, the walk),
+# and the demo market beside it. Sourced; defines:
+#   prepare_program_copy TREE OUT [LIBRARY...]
+#       empties OUT, copies the tree into OUT/program (the programs and libraries linked, not copied,
+#       where the file system lets them be; LIBRARY names a driver library to put beside the
+#       program), gives the run its own home, settings, registry and runtime folder under OUT, and
+#       enters OUT/program. Addresses and documents the program hands the desktop are written to
+#       OUT/outside-browser.txt instead of opened. Sets out and program.
+#   start_demo_market ARGS...
+#       starts ./demo_market with ARGS and waits for its port. Sets demo_pid and port; false when it
+#       did not start.
+#   stop_demo_market
+program_copy_root=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
+
+prepare_program_copy() {
+    local tree name
+    tree=$(realpath "$1")
+    mkdir -p "$2" || return 1
+    out=$(realpath "$2")
+    shift 2
+    # A fresh program folder each time: the same files give the same pictures, and what the run's
+    # commands change stays there.
+    rm -rf "${out:?}"/*
+    program=$out/program
+    mkdir -p "$program" "$out/home" "$out/run"
+    # Nothing writes to the programs and libraries, and a sanitized tree's copies would fill the disk
+    # with every run.
+    for name in "$tree/lmr" "$tree/Formix.so" "$tree/Recv.so" "$tree/Tour.so" "$tree/demo_market" \
+        "$tree/Inkpane" "$@"; do
+        if [ -f "$name" ]; then ln "$name" "$program/" 2>/dev/null || cp "$name" "$program/"; fi
+    done
+    if [ -e "$tree/Rorovozi" ]; then cp -r "$tree/Rorovozi" "$program/"; fi
+    for name in Setting SelfDir SelfMenu res ObjectButtomDir Face skin; do
+        cp -r "$program_copy_root/runtime/$name" "$program/"
+    done
+    # What the build writes into the tree: the shipped formulas, the status bar's indexes, the demo's
+    # authority and its pages.
+    cp -r "$tree/Setting/Indicators" "$program/Setting/"
+    for name in UserDefineIndex DemoCa DemoContent; do
+        if [ -e "$tree/$name" ]; then cp -r "$tree/$name" "$program/"; fi
+    done
+    export TZ=Asia/Shanghai LMR_DISPLAY=headless
+    # Nothing of the user's own: settings, the registry and the runtime folder stay in the run's.
+    export HOME=$out/home XDG_CONFIG_HOME=$out/home/.config XDG_RUNTIME_DIR=$out/run \
+        LMR_REGISTRY_DIR=$out/home/registry
+    export LMR_TRUSTED_CA_FILE=$program/DemoCa/demo-ca.pem
+    # The outside browser and the desktop's opener: the run's machine may have none, and what the
+    # program hands them would leave it.
+    mkdir -p "$out/bin"
+    ln -sf "$program_copy_root/tools/tour/outside_browser.sh" "$out/bin/xdg-open"
+    export PATH=$out/bin:$PATH BROWSER=$program_copy_root/tools/tour/outside_browser.sh \
+        LMR_TOUR_BROWSER_LOG=$out/outside-browser.txt
+    cd "$program" || return 1
+}
+
+start_demo_market() {
+    coproc DEMO { exec ./demo_market "$@"; }
+    demo_pid=$DEMO_PID
+    port=
+    local line
+    while read -r line <&"${DEMO[0]}"; do
+        case $line in port\ *) port=${line#port }; break ;; esac
+    done
+    [ -n "$port" ]
+}
+
+stop_demo_market() {
+    kill "$demo_pid" 2>/dev/null
+    wait "$demo_pid" 2>/dev/null
+}
