@@ -78,8 +78,11 @@ void StartTourWhenAsked() {
     const char* folder = std::getenv("LMR_TOUR");
     if (folder == nullptr || *folder == '\0')
         return;
-    // A bare name: the library is looked for in the program folder only.
-    const HMODULE tour = ::LoadLibrary("Tour.dll");
+    // The tour's library belongs to the build, not to the program tree a user runs: the tour names it.
+    const char* library = std::getenv("LMR_TOUR_LIBRARY");
+    if (library == nullptr || *library != '/')
+        return;
+    const HMODULE tour = ::LoadLibrary(platform::GbkNameFromNative(library).c_str());
     if (tour == nullptr)
         return;
     using TourStart = void (*)(const char* folder);

@@ -3,7 +3,8 @@
 # headless on the tour's clock in a fresh copy of the program tree, and lets the tour library walk
 # it. Pictures, index.html and summary.txt go into the output folder.
 #     tools/tour/run_tour.sh PROGRAM_TREE OUTPUT_FOLDER [STEPS]
-# PROGRAM_TREE is an assembled tree (build/release/dist, or build/test/dist for the sanitizers);
+# PROGRAM_TREE is an assembled tree (build/release/dist, or build/test/dist for the sanitizers); the
+# tour's library is the build's, beside the tree (tools/tour/Tour.so), unless TOUR_LIBRARY names one;
 # STEPS makes the short tour: the first page and the main menu, so many steps each. A crash or a
 # sanitizer's report ends the tour; the script then names the step it happened in.
 set -u
@@ -14,6 +15,11 @@ fi
 tree=$(realpath "$1")
 mkdir -p "$2" || exit 1
 out=$(realpath "$2")
+library=$(realpath "${TOUR_LIBRARY:-$tree/../tools/tour/Tour.so}")
+if [ ! -f "$library" ]; then
+    echo "no tour library at $library" >&2
+    exit 1
+fi
 steps=${3:-}
 source_root=$(realpath "$(dirname "$0")/../..")
 seed=20240105
@@ -21,19 +27,24 @@ date=20261216
 moment=${date}143000
 
 # A fresh program folder each time: the same files give the same pictures, and what the tour's
-# commands change stays there.
+# commands change stays there. The settings and pictures come from the source's runtime folders, as
+# a fresh installation has them (the tree's own may carry what a run of the program changed there).
 rm -rf "${out:?}"/*
 program=$out/program
 mkdir -p "$program" "$out/home" "$out/run"
-# The programs and libraries are linked, not copied, where the file system lets them be: nothing
-# writes to them, and a sanitized tree's copies would fill the disk with every tour.
-for name in lmr Formix.so Recv.so Tour.so demo_market Inkpane; do
-    if [ -f "$tree/$name" ]; then ln "$tree/$name" "$program/$name" 2>/dev/null || cp "$tree/$name" "$program/"; fi
-done
-if [ -e "$tree/Rorovozi" ]; then cp -r "$tree/Rorovozi" "$program/"; fi
-for name in Setting SelfDir SelfMenu res ObjectButtomDir Face skin; do
+for name in Setting SelfDir SelfMenu res ObjectButtomDir Face skin Rorovozi; do
     cp -r "$source_root/runtime/$name" "$program/"
 done
+mkdir -p "$program/ExternExeProgram"
+cp -r "$source_root/runtime/Inkpane" "$program/ExternExeProgram/"
+# Every program and library of the tree, in its place: linked, not copied, where the file system
+# lets them be. Nothing writes to them, and a sanitized tree's copies would fill the disk with every
+# tour.
+(cd "$tree" && find . -type f \( -perm -u+x -o -name '*.so' \) -print0) |
+    while IFS= read -r -d '' name; do
+        mkdir -p "$program/$(dirname "$name")"
+        ln -f "$tree/$name" "$program/$name" 2>/dev/null || cp "$tree/$name" "$program/$name"
+    done
 # What the build writes into the tree: the shipped formulas, the status bar's indexes, the demo's
 # authority and its pages.
 cp -r "$tree/Setting/Indicators" "$program/Setting/"
@@ -69,7 +80,7 @@ LC_ALL=C sed -i "s/^\[system\]\r\$/&\n${news_line}\r/" "$program/Setting/Quillme
 # The outside browser: the tour's machine may have none, so the addresses the program hands it are
 # written down instead of opened.
 export BROWSER="$source_root/tools/tour/outside_browser.sh" LMR_TOUR_BROWSER_LOG=$out/outside-browser.txt
-LMR_TOUR=$out LMR_TOUR_CLOCK=$moment LMR_TOUR_LIMIT=$steps ./lmr /StartAutoConnect
+LMR_TOUR=$out LMR_TOUR_LIBRARY=$library LMR_TOUR_CLOCK=$moment LMR_TOUR_LIMIT=$steps ./lmr /StartAutoConnect
 status=$?
 kill "$demo_pid" 2>/dev/null
 wait "$demo_pid" 2>/dev/null
