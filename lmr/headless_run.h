@@ -7,9 +7,10 @@
 void ScheduleHeadlessExit();
 
 // For the picture tour of the program (`make tour`): with LMR_TOUR naming a folder, the tour library
-// that lies beside the program ("Tour.so", never one from elsewhere) is loaded and started before
-// the application runs; it drives the program and writes its pictures and report into that folder.
-// Without the variable, or without the library, nothing changes.
+// that LMR_TOUR_LIBRARY names by its full path (it lies in the build folder, never in the program
+// tree) is loaded and started before the application runs; it drives the program and writes its
+// pictures and report into that folder. Without the variables, or without the library, nothing
+// changes.
 void StartTourWhenAsked();
 
 // For the random walk of the program (`make walk`): with LMR_WALK naming a folder, the walk library

@@ -206,6 +206,29 @@ const platform::RestingState kOpenerState(
     },
     [] { platform::SetShellOpener(nullptr); });
 
+platform::ProgramStartListener& installedStartListener() {
+    static auto* listener = new platform::ProgramStartListener;
+    return *listener;
+}
+
+const platform::RestingState kStartListenerState(
+    "program start listener",
+    [] {
+        std::lock_guard lock(openerMutex());
+        return installedStartListener() ? std::string("a listener to the programs started") : std::string();
+    },
+    [] { platform::SetProgramStartListener(nullptr); });
+
+void tellProgramStart(const platform::ProgramStart& start) {
+    platform::ProgramStartListener listener;
+    {
+        std::lock_guard lock(openerMutex());
+        listener = installedStartListener();
+    }
+    if (listener)
+        listener(start);
+}
+
 bool xdgOpen(const std::string& target) {
     return platform::RunDesktopTool({"xdg-open", target}) >= 0;
 }
@@ -468,6 +491,11 @@ void SetShellOpener(ShellOpener opener) {
     installedOpener() = std::move(opener);
 }
 
+void SetProgramStartListener(ProgramStartListener listener) {
+    std::lock_guard lock(openerMutex());
+    installedStartListener() = std::move(listener);
+}
+
 } // namespace platform
 
 BOOL CreateProcess(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECURITY_ATTRIBUTES,
@@ -499,6 +527,7 @@ BOOL CreateProcess(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECURITY_ATT
     }
     pid_t pid;
     int err = spawn(path, args, folder, lpEnvironment ? environment.data() : nullptr, false, pid);
+    tellProgramStart({path, args, err == 0 ? static_cast<DWORD>(pid) : 0, err == 0 ? 0 : spawnError(err)});
     if (err != 0) {
         SetLastError(spawnError(err));
         return FALSE;

@@ -166,6 +166,18 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 using ShellOpener = std::function<bool(const std::string& target)>;
 // Replaces the opener (xdg-open); an empty function restores it. Only tests call this.
 void SetShellOpener(ShellOpener opener);
+// What CreateProcess did with one program: its native path, its arguments, and the process id (0
+// when it could not start, error then saying why).
+struct ProgramStart {
+    std::string path;
+    std::vector<std::string> arguments;
+    DWORD pid = 0;
+    DWORD error = 0;
+};
+using ProgramStartListener = std::function<void(const ProgramStart& start)>;
+// Hears of every start CreateProcess (and WinExec, ShellExecute of a program) tries, on the thread
+// that tried it; an empty function stops it. Only tests and the picture tour call this.
+void SetProgramStartListener(ProgramStartListener listener);
 // Runs a desktop tool found on the search path with this argument vector (no shell) and waits for
 // it, messages served meanwhile; its exit code, or -1 when it could not start.
 int RunDesktopTool(const std::vector<std::string>& args);

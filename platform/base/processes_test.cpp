@@ -121,6 +121,31 @@ TEST(ProcessTest, ChildExitCodeIsReportedAfterTheWait) {
     closeChild(child);
 }
 
+TEST(ProcessTest, TheStartListenerHearsEachStartAndEachStartThatFailed) {
+    std::vector<platform::ProgramStart> heard;
+    platform::SetProgramStartListener(
+        [&heard](const platform::ProgramStart& start) { heard.push_back(start); });
+    PROCESS_INFORMATION child = startChild("exit 0");
+    std::string missing = "Missing.exe /5";
+    PROCESS_INFORMATION none{};
+    STARTUPINFO startup{};
+    EXPECT_FALSE(CreateProcess(nullptr, missing.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &startup, &none));
+    platform::SetProgramStartListener(nullptr);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].path, platform::ProgramPath());
+    EXPECT_EQ(heard[0].arguments,
+              (std::vector<std::string>{platform::ProgramPath(), kRoleFlag, "exit", "0"}));
+    EXPECT_EQ(heard[0].pid, child.dwProcessId);
+    EXPECT_EQ(heard[0].error, 0u);
+    EXPECT_EQ(heard[1].path, platform::testing::InProgramFolder("Missing"));
+    EXPECT_EQ(heard[1].arguments, (std::vector<std::string>{"Missing.exe", "/5"}));
+    EXPECT_EQ(heard[1].pid, 0u);
+    EXPECT_EQ(heard[1].error, static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    WaitForSingleObject(child.hProcess, 20000);
+    closeChild(child);
+}
+
 TEST(ProcessTest, ArgumentsAndWorkingFolderReachTheChildUnchanged) {
     std::string out = platform::testing::InProgramFolder("args.txt");
     std::string folder = platform::testing::InProgramFolder("work dir");

@@ -23,16 +23,24 @@ prepare_program_copy() {
     rm -rf "${out:?}"/*
     program=$out/program
     mkdir -p "$program" "$out/home" "$out/run"
-    # Nothing writes to the programs and libraries, and a sanitized tree's copies would fill the disk
-    # with every run.
-    for name in "$tree/lmr" "$tree/Formix.so" "$tree/Recv.so" "$tree/Tour.so" "$tree/demo_market" \
-        "$tree/Inkpane" "$@"; do
-        if [ -f "$name" ]; then ln "$name" "$program/" 2>/dev/null || cp "$name" "$program/"; fi
+    # Every program and library of the tree, in its place, and the driver libraries beside the
+    # program: linked, not copied, where the file system lets them be. Nothing writes to them, and a
+    # sanitized tree's copies would fill the disk with every run.
+    (cd "$tree" && find . -type f \( -perm -u+x -o -name '*.so' \) -print0) |
+        while IFS= read -r -d '' name; do
+            mkdir -p "$program/$(dirname "$name")"
+            ln -f "$tree/$name" "$program/$name" 2>/dev/null || cp "$tree/$name" "$program/$name"
+        done
+    for name in "$@"; do
+        ln -f "$name" "$program/" 2>/dev/null || cp "$name" "$program/"
     done
-    if [ -e "$tree/Rorovozi" ]; then cp -r "$tree/Rorovozi" "$program/"; fi
-    for name in Setting SelfDir SelfMenu res ObjectButtomDir Face skin; do
+    # The settings and pictures come from the source's runtime folders, as a fresh installation has
+    # them (the tree's own may carry what a run of the program changed there).
+    for name in Setting SelfDir SelfMenu res ObjectButtomDir Face skin Rorovozi; do
         cp -r "$program_copy_root/runtime/$name" "$program/"
     done
+    mkdir -p "$program/ExternExeProgram"
+    cp -r "$program_copy_root/runtime/Inkpane" "$program/ExternExeProgram/"
     # What the build writes into the tree: the shipped formulas, the status bar's indexes, the demo's
     # authority and its pages.
     cp -r "$tree/Setting/Indicators" "$program/Setting/"

@@ -3,7 +3,8 @@
 # headless on the tour's clock in a fresh copy of the program tree, and lets the tour library walk
 # it. Pictures, index.html and summary.txt go into the output folder.
 #     tools/tour/run_tour.sh PROGRAM_TREE OUTPUT_FOLDER [STEPS]
-# PROGRAM_TREE is an assembled tree (build/release/dist, or build/test/dist for the sanitizers);
+# PROGRAM_TREE is an assembled tree (build/release/dist, or build/test/dist for the sanitizers); the
+# tour's library is the build's, beside the tree (tools/tour/Tour.so), unless TOUR_LIBRARY names one;
 # STEPS makes the short tour: the first page and the main menu, so many steps each. A crash or a
 # sanitizer's report ends the tour; the script then names the step it happened in.
 set -u
@@ -12,12 +13,17 @@ if [ $# -lt 2 ]; then
     exit 2
 fi
 source "$(dirname "$0")/program_copy.sh"
+library=$(realpath "${TOUR_LIBRARY:-$1/../tools/tour/Tour.so}")
+if [ ! -f "$library" ]; then
+    echo "no tour library at $library" >&2
+    exit 1
+fi
 steps=${3:-}
 seed=20240105
 date=20261216
 moment=${date}143000
 
-prepare_program_copy "$1" "$2" || exit 1
+prepare_program_copy "$1" "$2" "$library" || exit 1
 # The status bar's animated picture steps on a thread of its own, which the held clock cannot keep in
 # step with the pictures: two tours would picture it at different frames.
 rm -f "$program/Setting/home.gif"

@@ -1,5 +1,6 @@
 // The short tour of the assembled program, as `make test` runs it: the test tree's program and demo
-// market, the first page and ten commands of the main menu, walked twice in fresh folders.
+// market, the first page and ten commands of the main menu, walked twice in fresh folders with the
+// tour's library of the build.
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,8 @@ struct ShortTour {
 
 ShortTour RunShortTour(const fs::path& folder) {
     ShortTour tour;
-    tour.output = CommandOutput(std::string(TOUR_SCRIPT) + " " + LMR_DIST + " " + folder.string() +
-                                " 10 2>&1; echo status $?");
+    tour.output = CommandOutput(std::string("TOUR_LIBRARY=") + TOUR_LIBRARY + " " + TOUR_SCRIPT + " " +
+                                LMR_DIST + " " + folder.string() + " 10 2>&1; echo status $?");
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         if (entry.path().extension() == ".png")
             tour.pictures[entry.path().filename().string()] = ReadTestFile(entry.path());
