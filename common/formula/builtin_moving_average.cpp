@@ -8,24 +8,45 @@
 #include "common/formula/formula_definition.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // The average of a window, written when any of its elements is present.
-inline void WindowAverage(const FormulaValue* x, long long from, long long to, double divisor,
-                          FormulaValue& out) {
+template <class E>
+inline void WindowAverage(const E* x, long long from, long long to, double divisor, E& out) {
     double sum;
     if (SumPresent(x, from, to, sum))
         out.value = sum / divisor;
 }
 
+// The sum and count of the present elements of one window, changed element by element in bar
+// order, an element taken off by subtracting it.
+struct WindowTotal {
+    double sum = 0;
+    long long present = 0;
+
+    void Add(double v) {
+        if (!IsMissing(v)) {
+            sum += v;
+            ++present;
+        }
+    }
+    void Remove(double v) {
+        if (!IsMissing(v)) {
+            sum -= v;
+            --present;
+        }
+    }
+};
+
 // Windows slid between two sums made afresh.
 constexpr long long kFreshSumEvery = 64;
 
 // The sum and the number of present elements of a window [from, to] that only moves forward.
-class SlidingWindowSum {
+template <class E> class SlidingWindowSum {
 public:
-    explicit SlidingWindowSum(const FormulaValue* x) : m_x(x) {}
+    explicit SlidingWindowSum(const E* x) : m_x(x) {}
 
     // Moves the window to [from, to]; every kFreshSumEvery moves the window is summed afresh.
     void MoveTo(long long from, long long to) {
@@ -34,37 +55,69 @@ public:
             return;
         }
         for (; m_to < to;)
-            Add(m_x[++m_to].value, 1);
+            m_total.Add(m_x[++m_to].value);
         for (; m_from < from; ++m_from)
-            Add(m_x[m_from].value, -1);
+            m_total.Remove(m_x[m_from].value);
     }
-    bool AnyPresent() const { return m_present > 0; }
-    double Sum() const { return m_sum; }
+    bool AnyPresent() const { return m_total.present > 0; }
+    double Sum() const { return m_total.sum; }
 
 private:
-    void Add(double v, int sign) {
-        if (IsMissing(v))
-            return;
-        m_sum += sign * v;
-        m_present += sign;
-    }
     void Refresh(long long from, long long to) {
         m_movesToFresh = kFreshSumEvery;
         m_from = from;
         m_to = to;
-        m_sum = 0;
-        m_present = 0;
+        m_total = {};
         for (long long j = from; j <= to; ++j)
-            Add(m_x[j].value, 1);
+            m_total.Add(m_x[j].value);
     }
 
-    const FormulaValue* m_x;
+    const E* m_x;
     long long m_from = 0;
     long long m_to = -1;
     long long m_movesToFresh = 0;
-    double m_sum = 0;
-    long long m_present = 0;
+    WindowTotal m_total;
 };
+
+// Stretches of windows that run side by side in IntegralPeriodAverages.
+constexpr int kStretchesSideBySide = 4;
+
+// The average of every window of w = m + 1 bars ending at a bar from start on, for a whole m of 1 or
+// more, as SlidingWindowSum gives it: a stretch of kFreshSumEvery windows starts with a sum made
+// afresh and slides it bar by bar. Stretches depend on nothing of one another, so Stretches of them
+// run side by side and the processor adds in several at once; each is summed in the same order as
+// alone, so the numbers are the same bit for bit.
+template <int Stretches, class E>
+void SlideStretches(const E* x, long long first, long long end, long long m, E* out) {
+    const double divisor = static_cast<double>(m) + 1;
+    WindowTotal totals[Stretches];
+    for (int s = 0; s < Stretches; ++s) {
+        const long long i = first + s * kFreshSumEvery;
+        for (long long j = i - m; j <= i; ++j)
+            totals[s].Add(x[j].value);
+        if (totals[s].present > 0)
+            out[i].value = totals[s].sum / divisor;
+    }
+    for (long long k = 1; k < kFreshSumEvery && first + k < end; ++k) {
+        for (int s = 0; s < Stretches; ++s) {
+            const long long i = first + s * kFreshSumEvery + k;
+            totals[s].Add(x[i].value);
+            totals[s].Remove(x[i - m - 1].value);
+            if (totals[s].present > 0)
+                out[i].value = totals[s].sum / divisor;
+        }
+    }
+}
+
+template <class E>
+void IntegralPeriodAverages(const E* x, long long start, long long count, long long m, E* out) {
+    constexpr long long kGroup = kFreshSumEvery * kStretchesSideBySide;
+    long long first = start;
+    for (; first + kGroup <= count; first += kGroup)
+        SlideStretches<kStretchesSideBySide>(x, first, first + kFreshSumEvery, m, out);
+    for (; first < count; first += kFreshSumEvery)
+        SlideStretches<1>(x, first, count, m, out);
+}
 
 enum class Smoothing { Ema, ExpMa, MeMa };
 
@@ -85,20 +138,20 @@ template <Smoothing K> inline double SmoothingStep(double r, double x, double p)
 
 // The first bar that is not skipped only seeds the running value; every later one is written. A
 // period whose divisor is 0 leaves its bars missing.
-template <Smoothing K>
-FormulaValue& ExponentialAverage(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                 CalcParam* param, int* ok) {
-    BuiltinArg a[2];
+template <Smoothing K, class P>
+FormulaValue& ExponentialAverage(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                 int* ok) {
+    BuiltinArgOf<P> a[2];
     if (!EvaluateArgs(result, expr, args, param, ok, a, 2))
         return result;
     if (IsMissing(a[0].number) || IsMissing(a[1].number) || !a[0].IsSeries())
         return result;
-    const FormulaValue* x = a[0].Series();
+    const auto* x = a[0].Series();
     const int n = a[0].Count();
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
-    const BuiltinArg& period = a[1];
+    const BuiltinArgOf<P>& period = a[1];
     const double fixed = static_cast<double>(TruncIndex(period.number));
     bool seeded = false;
     double r = 0;
@@ -126,19 +179,24 @@ FormulaValue& ExponentialAverage(FormulaValue& result, CExpression* expr, Expres
 
 } // namespace
 
-FormulaValue& BuiltinMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                         int* ok) {
     PairCall call(result, expr, args, param, ok, true);
     if (!call.ready)
         return result;
-    const DataAndPeriod& roles = call.roles;
-    FormulaValue* out = call.out;
-    const FormulaValue* x = roles.data->Series();
+    const auto& roles = call.roles;
+    auto* out = call.out;
+    const auto* x = roles.data->Series();
     const long long count = std::min(roles.data->Count(), roles.n);
-    const BuiltinArg& period = *roles.period;
+    const auto& period = *roles.period;
     if (!period.IsSeries()) {
         const double m = std::max(period.number, 1.0) - 1;
         const long long start = std::max(0LL, TruncIndex(FirstValidIndex(x, roles.data->Count()) + m));
+        if (m >= 1 && m == std::floor(m) && m < static_cast<double>(count)) {
+            IntegralPeriodAverages(x, start, count, static_cast<long long>(m), out);
+            return SeriesAnswer(result);
+        }
         SlidingWindowSum window(x);
         for (long long i = start; i < count; ++i) {
             const long long from = TruncIndex(static_cast<double>(i) - m);
@@ -160,37 +218,41 @@ FormulaValue& BuiltinMa(FormulaValue& result, CExpression* expr, ExpressionNodeL
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinEma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinEma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
-    return ExponentialAverage<Smoothing::Ema>(result, expr, args, param, ok);
+    return ExponentialAverage<Smoothing::Ema, P>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinExpMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok) {
-    return ExponentialAverage<Smoothing::ExpMa>(result, expr, args, param, ok);
+template <class P>
+FormulaValue& BuiltinExpMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok) {
+    return ExponentialAverage<Smoothing::ExpMa, P>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinMeMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinMeMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok) {
-    return ExponentialAverage<Smoothing::MeMa>(result, expr, args, param, ok);
+    return ExponentialAverage<Smoothing::MeMa, P>(result, expr, args, param, ok);
 }
 
 // The period and weight are plain numbers taken from the caller's own record.
-FormulaValue& BuiltinSma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinSma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
-    BuiltinArg a;
+    BuiltinArgOf<P> a;
     if (!EvaluateArgs(result, expr, args, param, ok, &a, 1) || SourceBars(param, expr) <= 0 || !param)
         return result;
     nodElement* periodNode = args->GetAt(1);
     nodElement* weightNode = args->GetAt(2);
     if (!periodNode || !weightNode)
         return result;
-    const double n = static_cast<double>(TruncIndex(expr->CalcNode(periodNode, param)));
-    const double m = static_cast<double>(TruncIndex(expr->CalcNode(weightNode, param)));
+    const double n = static_cast<double>(TruncIndex(EvaluateNode(expr, periodNode, param)));
+    const double m = static_cast<double>(TruncIndex(EvaluateNode(expr, weightNode, param)));
     if (n <= 0 || m <= 0 || n < m || IsMissing(a.number) || !a.IsSeries())
         return result;
-    const FormulaValue* x = a.Series();
-    FormulaValue* out = MakeResultSeries(param, a.Count());
+    const auto* x = a.Series();
+    auto* out = MakeResultSeries(param, a.Count());
     if (!out)
         return result;
     bool seeded = false;
@@ -210,15 +272,16 @@ FormulaValue& BuiltinSma(FormulaValue& result, CExpression* expr, ExpressionNode
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinDma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinDma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
     PairCall call(result, expr, args, param, ok, true);
     if (!call.ready)
         return result;
-    const DataAndPeriod& roles = call.roles;
-    FormulaValue* out = call.out;
-    const BuiltinArg& data = *roles.data;
-    const BuiltinArg& factor = *roles.period;
+    const auto& roles = call.roles;
+    auto* out = call.out;
+    const auto& data = *roles.data;
+    const auto& factor = *roles.period;
     bool seeded = false;
     double r = 0;
     for (int i = 0; i < roles.n; ++i) {
@@ -235,3 +298,10 @@ FormulaValue& BuiltinDma(FormulaValue& result, CExpression* expr, ExpressionNode
     }
     return SeriesAnswer(result);
 }
+
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMa);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinEma);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinExpMa);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMeMa);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinSma);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDma);

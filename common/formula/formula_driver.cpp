@@ -1,6 +1,7 @@
 #include "common/formula/formula_driver.h"
 
 #include "common/formula/calc_param.h"
+#include "common/formula/column_evaluator.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/output_line.h"
 #include "common/formula/symbol_table.h"
@@ -20,6 +21,7 @@ void CalcFormulaEntries(CExpression* formula, CUODataSource* source, CLineProper
     // Blocks act on the bars of the computation under way.
     entries->calcBegin = 0;
     entries->calcEnd = static_cast<DWORD>(bars);
+    FormulaColumnRun columns;
     for (int i = 0; i <= last && i < entries->GetOrderCount(); ++i) {
         CValue* entry = entries->GetOrderAt(i);
         CLineProperty* line = lines[i];
@@ -27,6 +29,10 @@ void CalcFormulaEntries(CExpression* formula, CUODataSource* source, CLineProper
             continue;
         line->name = entry->name;
         line->dataSource = source;
+        if (auto* statement = dynamic_cast<CExpValue*>(entry)) {
+            columns.ComputeLine(statement, line, bars);
+            continue;
+        }
         line->SetSeriesSize(bars, line->count);
         entry->CalcSeries(line, 0, bars, nullptr, nullptr);
     }

@@ -1,6 +1,8 @@
 #include "common/formula/operator_eval.h"
 
 #include "common/formula/calc_param.h"
+#include "common/formula/column_evaluator.h"
+#include "common/formula/column_param.h"
 #include "common/formula/expression_base.h"
 #include "common/formula/expression_node.h"
 #include "common/formula/formula_errors.h"
@@ -95,8 +97,7 @@ double ApplyBinary(BYTE op, double a, double b) {
 // out is a fresh series (every element missing): an element receives the operator's number where
 // both operands are present, and stays missing otherwise. Written without branches, as almost every
 // element is present and the loop then runs at the speed of the arithmetic.
-template <NodeOp Op>
-void SeriesWithSeries(const FormulaValue* a, const FormulaValue* b, int n, FormulaValue* out) {
+template <NodeOp Op, class E> void SeriesWithSeries(const E* a, const E* b, int n, E* out) {
     for (int i = 0; i < n; ++i) {
         const double x = a[i].value;
         const double y = b[i].value;
@@ -105,8 +106,8 @@ void SeriesWithSeries(const FormulaValue* a, const FormulaValue* b, int n, Formu
     }
 }
 
-template <NodeOp Op>
-void SeriesWithScalar(const FormulaValue* a, int n, double scalar, bool seriesOnLeft, FormulaValue* out) {
+template <NodeOp Op, class E>
+void SeriesWithScalar(const E* a, int n, double scalar, bool seriesOnLeft, E* out) {
     for (int i = 0; i < n; ++i) {
         const double x = a[i].value;
         const double r = seriesOnLeft ? ApplyOp<Op>(x, scalar) : ApplyOp<Op>(scalar, x);
@@ -114,10 +115,19 @@ void SeriesWithScalar(const FormulaValue* a, int n, double scalar, bool seriesOn
     }
 }
 
-double BinaryHandler(nodElement* node, CalcParam* result, CExpressionBase* formula, double* left,
-                     double* right, CalcParam* leftParam, CalcParam* rightParam) {
-    *left = formula->CalcNode(node->left, leftParam);
-    *right = formula->CalcNode(node->right, rightParam);
+double EvaluateOperand(CExpressionBase* formula, nodElement* node, CalcParam* param) {
+    return formula->CalcNode(node, param);
+}
+
+double EvaluateOperand(CExpressionBase* formula, nodElement* node, ColumnParam* param) {
+    return CalcColumnNode(formula, node, param);
+}
+
+template <class P>
+double BinaryHandler(nodElement* node, P* result, CExpressionBase* formula, double* left, double* right,
+                     P* leftParam, P* rightParam) {
+    *left = EvaluateOperand(formula, node->left, leftParam);
+    *right = EvaluateOperand(formula, node->right, rightParam);
     const BYTE op = node->op;
     const bool leftSeries = leftParam->series != nullptr;
     const bool rightSeries = rightParam->series != nullptr;
@@ -148,7 +158,7 @@ double BinaryHandler(nodElement* node, CalcParam* result, CExpressionBase* formu
     }
     // The operand roles follow the record that actually holds the series, not the scalars a child
     // returned: a child may leave a series and still return a number.
-    const CalcParam* seriesParam = leftSeries ? leftParam : rightParam;
+    const P* seriesParam = leftSeries ? leftParam : rightParam;
     const double scalar = leftSeries ? *right : *left;
     if (IsMissing(scalar) || scalar == Series)
         return Series;
@@ -164,10 +174,11 @@ double ApplyUnary(BYTE op, double operand) {
     return op == OpAbsolute ? std::fabs(operand) : (operand == 0 ? 1.0 : 0.0);
 }
 
-double UnaryHandler(nodElement* node, CalcParam* result, CExpressionBase* formula, double* left, double*,
-                    CalcParam* leftParam, CalcParam*) {
+template <class P>
+double UnaryHandler(nodElement* node, P* result, CExpressionBase* formula, double* left, double*,
+                    P* leftParam, P*) {
     const BYTE op = node->op;
-    *left = formula->CalcNode(op == OpAbsolute ? node->left : node->right, leftParam);
+    *left = EvaluateOperand(formula, op == OpAbsolute ? node->left : node->right, leftParam);
     if (leftParam->series) {
         if (!result)
             return Missing;
@@ -186,66 +197,47 @@ double UnaryHandler(nodElement* node, CalcParam* result, CExpressionBase* formul
     return ApplyUnary(op, *left);
 }
 
-double NumberHandler(nodElement* node, CalcParam*, CExpressionBase*, double*, double*, CalcParam*,
-                     CalcParam*) {
+template <class P> double NumberHandler(nodElement* node, P*, CExpressionBase*, double*, double*, P*, P*) {
     return node->leaf.number;
 }
 
-double SequenceHandler(nodElement*, CalcParam*, CExpressionBase*, double*, double*, CalcParam*, CalcParam*) {
+template <class P> double SequenceHandler(nodElement*, P*, CExpressionBase*, double*, double*, P*, P*) {
     return 0.0;
 }
 
-double ReservedHandler(nodElement*, CalcParam*, CExpressionBase*, double*, double*, CalcParam*, CalcParam*) {
+template <class P> double ReservedHandler(nodElement*, P*, CExpressionBase*, double*, double*, P*, P*) {
     return Missing;
 }
 
-double LoneNotHandler(nodElement*, CalcParam* result, CExpressionBase*, double*, double*, CalcParam*,
-                      CalcParam*) {
+template <class P> double LoneNotHandler(nodElement*, P* result, CExpressionBase*, double*, double*, P*, P*) {
     ReportCalcError(result, ErrLoneNot);
     return 0.0;
 }
 
-const std::array<OperatorHandler, 256>& HandlerTable() {
-    static const std::array<OperatorHandler, 256> table = [] {
-        std::array<OperatorHandler, 256> t{};
+template <class P> using HandlerOf = double (*)(nodElement*, P*, CExpressionBase*, double*, double*, P*, P*);
+
+template <class P> const std::array<HandlerOf<P>, 256>& HandlerTable() {
+    static const std::array<HandlerOf<P>, 256> table = [] {
+        std::array<HandlerOf<P>, 256> t{};
         for (BYTE op : {OpMultiply, OpAdd, OpSubtract, OpDivide, OpLess, OpEqual, OpGreater, OpPower,
                         OpGreaterEqual, OpLessEqual, OpNotEqual, OpOr, OpAnd})
-            t[op] = BinaryHandler;
-        t[OpNot] = UnaryHandler;
-        t[OpAbsolute] = UnaryHandler;
-        t[OpNumber] = NumberHandler;
-        t[OpSequence] = SequenceHandler;
-        t[OpReserved] = ReservedHandler;
-        t[OpLoneNot] = LoneNotHandler;
+            t[op] = BinaryHandler<P>;
+        t[OpNot] = UnaryHandler<P>;
+        t[OpAbsolute] = UnaryHandler<P>;
+        t[OpNumber] = NumberHandler<P>;
+        t[OpSequence] = SequenceHandler<P>;
+        t[OpReserved] = ReservedHandler<P>;
+        t[OpLoneNot] = LoneNotHandler<P>;
         return t;
     }();
     return table;
 }
 
-} // namespace
-
-OperatorHandler GetOperatorHandler(BYTE op) {
-    return HandlerTable()[op];
-}
-
-bool DispatchOperatorNode(CExpressionBase* formula, nodElement* node, CalcParam* param, double* value) {
-    if (!node || node->op == OpNone) {
-        ReportCalcError(param, ErrMissingNode);
-        *value = Missing;
-        return true;
-    }
-    OperatorHandler handler = GetOperatorHandler(node->op);
-    if (!handler)
-        return false;
-    *value = RunOperatorHandler(handler, formula, node, param);
-    return true;
-}
-
-double RunOperatorHandler(OperatorHandler handler, CExpressionBase* formula, nodElement* node,
-                          CalcParam* param) {
+template <class P, class Handler>
+double RunHandler(Handler handler, CExpressionBase* formula, nodElement* node, P* param) {
     try {
-        CalcParam leftParam;
-        CalcParam rightParam;
+        P leftParam;
+        P rightParam;
         leftParam.InitFrom(param);
         rightParam.InitFrom(param);
         double left = Missing;
@@ -256,4 +248,38 @@ double RunOperatorHandler(OperatorHandler handler, CExpressionBase* formula, nod
     } catch (...) {
     }
     return Missing;
+}
+
+template <class P>
+bool DispatchOperator(CExpressionBase* formula, nodElement* node, P* param, double* value) {
+    if (!node || node->op == OpNone) {
+        ReportCalcError(param, ErrMissingNode);
+        *value = Missing;
+        return true;
+    }
+    HandlerOf<P> handler = HandlerTable<P>()[node->op];
+    if (!handler)
+        return false;
+    *value = RunHandler(handler, formula, node, param);
+    return true;
+}
+
+} // namespace
+
+OperatorHandler GetOperatorHandler(BYTE op) {
+    return HandlerTable<CalcParam>()[op];
+}
+
+bool DispatchOperatorNode(CExpressionBase* formula, nodElement* node, CalcParam* param, double* value) {
+    return DispatchOperator(formula, node, param, value);
+}
+
+bool DispatchColumnOperatorNode(CExpressionBase* formula, nodElement* node, ColumnParam* param,
+                                double* value) {
+    return DispatchOperator(formula, node, param, value);
+}
+
+double RunOperatorHandler(OperatorHandler handler, CExpressionBase* formula, nodElement* node,
+                          CalcParam* param) {
+    return RunHandler(handler, formula, node, param);
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 IMPLEMENT_DYNCREATE(CUODataSource, CObject)
@@ -107,6 +108,7 @@ void CUODataSource::SetPeriod(const DataSourceRequest* request, int type) {
 }
 
 void CUODataSource::SizeSeries(CDataSourceUseData* entry, int n, int previous, BOOL append) {
+    ForgetColumns();
     if (n <= 0) {
         delete[] entry->series;
         entry->series = nullptr;
@@ -186,6 +188,30 @@ int CUODataSource::RequestSeries(StockDay* stockBars, int count, int volumeUnitA
     return 1;
 }
 
+void CUODataSource::ForgetColumns() {
+    for (Column& column : m_columns)
+        column.made = false;
+}
+
+const ColumnElement* CUODataSource::GetColumn(WORD id, bool& plain) {
+    plain = true;
+    const FormulaValue* series = GetSeries(id);
+    if (!series || id >= std::size(m_columns))
+        return nullptr;
+    Column& column = m_columns[id];
+    if (!column.made) {
+        column.values.resize(static_cast<size_t>(std::max(barCount, 0)));
+        column.plain = true;
+        for (size_t i = 0; i < column.values.size(); ++i) {
+            column.values[i].value = series[i].value;
+            column.plain = column.plain && series[i].flags == MissingValue && !series[i].attachment;
+        }
+        column.made = true;
+    }
+    plain = column.plain;
+    return column.values.data();
+}
+
 FormulaValue* CUODataSource::GetSeries(WORD id) const {
     CDataSourceUseData* entry = nullptr;
     if (!seriesCache.Lookup(id, entry) || !entry || !entry->series)
@@ -194,6 +220,7 @@ FormulaValue* CUODataSource::GetSeries(WORD id) const {
 }
 
 void CUODataSource::ClearSeries() {
+    ForgetColumns();
     POSITION pos = seriesCache.GetStartPosition();
     while (pos) {
         WORD id;

@@ -2,19 +2,22 @@
 // The market data a formula evaluates over: the bars of one instrument and period turned into eight
 // cached series, and everything else (units, finance figures, other instruments' bars) asked of the
 // host program's data window by synchronous requests.
+#include "common/formula/column_param.h"
 #include "common/formula/formula_value.h"
 #include "common/formula/host_records.h"
 #include "platform/base/carray.h"
 #include "platform/base/cmap.h"
 #include "platform/base/coll_types.h"
 #include "platform/base/runtime_class.h"
-#include "platform/base/win_time.h"
 #include "platform/base/win_geometry.h"
+#include "platform/base/win_time.h"
 
 #include <memory>
+#include <vector>
 
 class ProfFinanceFile;
 struct CalcParam;
+struct ColumnElement;
 struct JiaoYiKaiAndPing;
 struct MarketKindEntry;
 struct RetDiskData;
@@ -75,6 +78,10 @@ public:
                       int priceUnitArg, SHORT priceDecimalsArg, BOOL append);
     // The cached series of a data id (barCount elements), or null.
     FormulaValue* GetSeries(WORD id) const;
+    // The same series as a column of its values for the column evaluator, made on first use after
+    // each load; null without the series. plain is false when an element carries flags or an
+    // attachment, which a column cannot hold.
+    const ColumnElement* GetColumn(WORD id, bool& plain);
     virtual void ClearSeries();
 
     // Index and cross-instrument sources: one bar per bar of the host source, on its dates.
@@ -143,7 +150,15 @@ public:
 private:
     void SizeSeries(CDataSourceUseData* entry, int n, int previous, BOOL append);
     void RefreshFromHost();
+    // The series are loaded afresh: the columns made of them are stale.
+    void ForgetColumns();
     FormulaValue FinanceFigure(double (*read)(const HisFinanceData*, int), int number);
 
     DataSourceRequest m_request;
+    struct Column {
+        std::vector<ColumnElement> values;
+        bool made = false;
+        bool plain = false;
+    };
+    Column m_columns[SeriesSettlement + 1];
 };
