@@ -2,10 +2,12 @@
 // fixed period slides its window's sum and sums a window afresh at regular steps, so the rounding of
 // the sliding never builds up with the length of the series.
 // Averages write values only: the flags the data carries (its colours) stay behind, whatever the period.
+#include "common/formula/binary_ops.h"
 #include "common/formula/builtin_functions.h"
 #include "common/formula/builtin_series.h"
 #include "common/formula/expression_node.h"
 #include "common/formula/formula_definition.h"
+#include "common/formula/value_kinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,30 +84,60 @@ private:
 // Stretches of windows that run side by side in IntegralPeriodAverages.
 constexpr int kStretchesSideBySide = 4;
 
+// Two quotients in one instruction: the divider is the slowest step of a sliding average, and a
+// quotient is the same bits whichever instruction makes it.
+typedef double DividedPair __attribute__((vector_size(16)));
+
+// The averages of the windows of Stretches stretches at one step, written where a window has a
+// present element.
+template <int Stretches, class E>
+inline void WriteAverages(const WindowTotal (&totals)[Stretches], const long long (&bars)[Stretches],
+                          double divisor, E* out) {
+    double quotients[Stretches];
+    if constexpr (Stretches % 2 == 0) {
+#pragma GCC unroll 4
+        for (int s = 0; s < Stretches; s += 2) {
+            const DividedPair pair = DividedPair{totals[s].sum, totals[s + 1].sum} / divisor;
+            quotients[s] = pair[0];
+            quotients[s + 1] = pair[1];
+        }
+    } else {
+        for (int s = 0; s < Stretches; ++s)
+            quotients[s] = totals[s].sum / divisor;
+    }
+#pragma GCC unroll 4
+    for (int s = 0; s < Stretches; ++s)
+        if (totals[s].present > 0)
+            out[bars[s]].value = quotients[s];
+}
+
 // The average of every window of w = m + 1 bars ending at a bar from start on, for a whole m of 1 or
 // more, as SlidingWindowSum gives it: a stretch of kFreshSumEvery windows starts with a sum made
 // afresh and slides it bar by bar. Stretches depend on nothing of one another, so Stretches of them
-// run side by side and the processor adds in several at once; each is summed in the same order as
-// alone, so the numbers are the same bit for bit.
+// run side by side and the processor adds and divides for several at once; each is summed in the
+// same order as alone, so the numbers are the same bit for bit.
 template <int Stretches, class E>
 void SlideStretches(const E* x, long long first, long long end, long long m, E* out) {
     const double divisor = static_cast<double>(m) + 1;
     WindowTotal totals[Stretches];
-    for (int s = 0; s < Stretches; ++s) {
-        const long long i = first + s * kFreshSumEvery;
-        for (long long j = i - m; j <= i; ++j)
-            totals[s].Add(x[j].value);
-        if (totals[s].present > 0)
-            out[i].value = totals[s].sum / divisor;
+    long long bars[Stretches];
+#pragma GCC unroll 4
+    for (int s = 0; s < Stretches; ++s)
+        bars[s] = first + s * kFreshSumEvery;
+    for (long long j = -m; j <= 0; ++j) {
+#pragma GCC unroll 4
+        for (int s = 0; s < Stretches; ++s)
+            totals[s].Add(x[bars[s] + j].value);
     }
+    WriteAverages(totals, bars, divisor, out);
     for (long long k = 1; k < kFreshSumEvery && first + k < end; ++k) {
+#pragma GCC unroll 4
         for (int s = 0; s < Stretches; ++s) {
-            const long long i = first + s * kFreshSumEvery + k;
+            const long long i = ++bars[s];
             totals[s].Add(x[i].value);
             totals[s].Remove(x[i - m - 1].value);
-            if (totals[s].present > 0)
-                out[i].value = totals[s].sum / divisor;
         }
+        WriteAverages(totals, bars, divisor, out);
     }
 }
 
@@ -136,15 +168,41 @@ template <Smoothing K> inline double SmoothingStep(double r, double x, double p)
     return (r * (p - 1) + 2 * x) / SmoothingDivisor<K>(p);
 }
 
-// The first bar that is not skipped only seeds the running value; every later one is written. A
-// period whose divisor is 0 leaves its bars missing.
+// One running average: the first bar that is not skipped only seeds it, every later one is
+// written. A period whose divisor is 0 leaves its bars missing.
+template <Smoothing K> struct Smoother {
+    bool seeded = false;
+    double r = 0;
+
+    // The average after x at period p; true, with it in value, for a bar that is written. Inlined into
+    // the pair's loop, so that the two chains of divisions overlap.
+    [[gnu::always_inline]] bool Next(double x, double p, double& value) {
+        if (IsMissing(x) || SmoothingDivisor<K>(p) == 0)
+            return false;
+        if (!seeded) {
+            r = SmoothingFirst<K>(x, p);
+            seeded = true;
+            return false;
+        }
+        r = SmoothingStep<K>(r, x, p);
+        value = r;
+        return true;
+    }
+};
+
+// The arguments of a smoothing call, X and the period; false when the call answers a plain number.
+template <class P>
+bool SmoothingArguments(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param, int* ok,
+                        BuiltinArgOf<P> (&a)[2]) {
+    return EvaluateArgs(result, expr, args, param, ok, a, 2) && !IsMissing(a[0].number) &&
+           !IsMissing(a[1].number) && a[0].IsSeries();
+}
+
 template <Smoothing K, class P>
 FormulaValue& ExponentialAverage(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                                  int* ok) {
     BuiltinArgOf<P> a[2];
-    if (!EvaluateArgs(result, expr, args, param, ok, a, 2))
-        return result;
-    if (IsMissing(a[0].number) || IsMissing(a[1].number) || !a[0].IsSeries())
+    if (!SmoothingArguments(result, expr, args, param, ok, a))
         return result;
     const auto* x = a[0].Series();
     const int n = a[0].Count();
@@ -153,8 +211,7 @@ FormulaValue& ExponentialAverage(FormulaValue& result, CExpression* expr, Expres
         return result;
     const BuiltinArgOf<P>& period = a[1];
     const double fixed = static_cast<double>(TruncIndex(period.number));
-    bool seeded = false;
-    double r = 0;
+    Smoother<K> smoother;
     for (int i = 0; i < n; ++i) {
         double p = fixed;
         if (period.IsSeries()) {
@@ -163,18 +220,89 @@ FormulaValue& ExponentialAverage(FormulaValue& result, CExpression* expr, Expres
                 continue;
             p = static_cast<double>(TruncIndex(ni));
         }
-        const double xi = x[i].value;
-        if (IsMissing(xi) || SmoothingDivisor<K>(p) == 0)
-            continue;
-        if (!seeded) {
-            r = SmoothingFirst<K>(xi, p);
-            seeded = true;
-            continue;
-        }
-        r = SmoothingStep<K>(r, xi, p);
-        out[i].value = r;
+        double value;
+        if (smoother.Next(x[i].value, p, value))
+            out[i].value = value;
     }
     return SeriesAnswer(result);
+}
+
+// The smoothing a call node makes with a fixed period over a series, evaluated: its data and
+// period, and which average it is.
+struct SmoothingCall {
+    Smoothing kind = Smoothing::Ema;
+    BuiltinArgOf<ColumnParam> args[2];
+
+    // False when node is no EMA, EXPMA or MEMA call, or one that does not smooth a series by a
+    // plain period.
+    bool Evaluate(CExpression* expr, nodElement* node, ColumnParam* param) {
+        auto* call = node && node->op == OpCall ? dynamic_cast<FunctionParam*>(node->callData) : nullptr;
+        if (!call || !call->function)
+            return false;
+        switch (call->function->id) {
+        case kEmaId:
+            kind = Smoothing::Ema;
+            break;
+        case kExpMaId:
+            kind = Smoothing::ExpMa;
+            break;
+        case kMeMaId:
+            kind = Smoothing::MeMa;
+            break;
+        default:
+            return false;
+        }
+        FormulaValue result;
+        int ok = -1;
+        return SmoothingArguments(result, expr, call->arguments, param, &ok, args) && !args[1].IsSeries() &&
+               args[0].Count() > 0;
+    }
+    const ColumnElement* Data() const { return args[0].Series(); }
+    int Count() const { return args[0].Count(); }
+    double Period() const { return static_cast<double>(TruncIndex(args[1].number)); }
+
+    // The function ids of the three averages in the built-in table.
+    static constexpr WORD kEmaId = 251;
+    static constexpr WORD kExpMaId = 273;
+    static constexpr WORD kMeMaId = 274;
+};
+
+// Both averages and the operator over their common bars, one bar at a time.
+template <Smoothing A, Smoothing B, NodeOp Op>
+void SmoothPair(const SmoothingCall& left, const SmoothingCall& right, int common, ColumnElement* out) {
+    const ColumnElement* x = left.Data();
+    const ColumnElement* y = right.Data();
+    const double p = left.Period();
+    const double q = right.Period();
+    Smoother<A> first;
+    Smoother<B> second;
+    for (int i = 0; i < common; ++i) {
+        double a = MissingValue;
+        double b = MissingValue;
+        first.Next(x[i].value, p, a);
+        second.Next(y[i].value, q, b);
+        out[i].value = ApplyToPresent<Op>(a, b);
+    }
+}
+
+template <Smoothing A, Smoothing B>
+void SmoothPairWith(BYTE op, const SmoothingCall& left, const SmoothingCall& right, int common,
+                    ColumnElement* out) {
+    VisitBinaryOp(
+        op, [&](auto constant) { SmoothPair<A, B, decltype(constant)::value>(left, right, common, out); });
+}
+
+template <Smoothing A>
+void SmoothPairAfter(BYTE op, const SmoothingCall& left, const SmoothingCall& right, int common,
+                     ColumnElement* out) {
+    switch (right.kind) {
+    case Smoothing::Ema:
+        return SmoothPairWith<A, Smoothing::Ema>(op, left, right, common, out);
+    case Smoothing::ExpMa:
+        return SmoothPairWith<A, Smoothing::ExpMa>(op, left, right, common, out);
+    case Smoothing::MeMa:
+        return SmoothPairWith<A, Smoothing::MeMa>(op, left, right, common, out);
+    }
 }
 
 } // namespace
@@ -305,3 +433,38 @@ LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinExpMa);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMeMa);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinSma);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDma);
+
+bool SmoothingPairInOnePass(CExpression* expr, nodElement* node, ColumnParam* result) {
+    if (!node || !result || !IsBinaryOperator(node->op))
+        return false;
+    // The cheap test first: most operator nodes are no pair of averages.
+    for (nodElement* operand : {node->left, node->right})
+        if (!operand || operand->op != OpCall)
+            return false;
+    ColumnParam leftRecord;
+    ColumnParam rightRecord;
+    leftRecord.InitFrom(result);
+    rightRecord.InitFrom(result);
+    SmoothingCall left;
+    SmoothingCall right;
+    if (!left.Evaluate(expr, node->left, &leftRecord) || !right.Evaluate(expr, node->right, &rightRecord))
+        return false;
+    const int common = std::min(left.Count(), right.Count());
+    const int count = std::max(left.Count(), right.Count());
+    result->SizeResult(count);
+    if (!result->series)
+        return false;
+    std::fill(result->series + common, result->series + count, ColumnElement{MissingValue});
+    switch (left.kind) {
+    case Smoothing::Ema:
+        SmoothPairAfter<Smoothing::Ema>(node->op, left, right, common, result->series);
+        break;
+    case Smoothing::ExpMa:
+        SmoothPairAfter<Smoothing::ExpMa>(node->op, left, right, common, result->series);
+        break;
+    case Smoothing::MeMa:
+        SmoothPairAfter<Smoothing::MeMa>(node->op, left, right, common, result->series);
+        break;
+    }
+    return true;
+}

@@ -1,5 +1,7 @@
 #include "common/formula/column_evaluator.h"
 
+#include "common/formula/binary_ops.h"
+#include "common/formula/column_chains.h"
 #include "common/formula/column_pool.h"
 #include "common/formula/expression_node.h"
 #include "common/formula/formula_definition.h"
@@ -11,6 +13,11 @@
 #include "platform/base/exception.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -134,6 +141,48 @@ inline void WriteNumber(FormulaValue& element, double value) {
     element.flags = MissingValue;
 }
 
+// A line's elements from a column: values[0] to values[written - 1], then fill up to count.
+void WriteLine(FormulaValue* out, const ColumnElement* values, int written, double fill, int count) {
+    for (int i = 0; i < written; ++i)
+        WriteNumber(out[i], values[i].value);
+    for (int i = written; i < count; ++i)
+        WriteNumber(out[i], fill);
+}
+
+// Longer lines than this are written past the caches: they would only push out what the next
+// statement reads.
+constexpr int kStreamedLineElements = 1 << 16;
+
+// WriteLine over elements known to hold no attachment: nothing of them is read, and a long line is
+// stored without first fetching what it overwrites.
+void WritePlainLine(FormulaValue* out, const ColumnElement* values, int written, double fill, int count) {
+#if defined(__SSE2__)
+    // Three words an element: the value, the flag word (with its padding), the attachment.
+    static_assert(sizeof(FormulaValue) == 24 && offsetof(FormulaValue, flags) == 8 &&
+                  offsetof(FormulaValue, attachment) == 16);
+    if (count >= kStreamedLineElements) {
+        const auto store = [](FormulaValue& element, double value) {
+            long long bits;
+            std::memcpy(&bits, &value, sizeof bits);
+            auto* words = reinterpret_cast<long long*>(&element);
+            _mm_stream_si64(words, bits);
+            _mm_stream_si64(words + 1, static_cast<long long>(MissingValue));
+            _mm_stream_si64(words + 2, 0);
+        };
+        for (int i = 0; i < written; ++i)
+            store(out[i], values[i].value);
+        for (int i = written; i < count; ++i)
+            store(out[i], fill);
+        _mm_sfence();
+        return;
+    }
+#endif
+    for (int i = 0; i < written; ++i)
+        out[i] = FormulaValue(values[i].value);
+    for (int i = written; i < count; ++i)
+        out[i] = FormulaValue(fill);
+}
+
 } // namespace
 
 double CalcColumnNode(CExpressionBase* formula, nodElement* node, ColumnParam* param) {
@@ -163,6 +212,8 @@ double CalcColumnNode(CExpressionBase* formula, nodElement* node, ColumnParam* p
             break;
         }
     }
+    if (node && (IsBinaryOperator(node->op) || IsUnaryOperator(node->op)))
+        return CalcColumnOperators(self, node, param);
     double value = Missing;
     if (DispatchColumnOperatorNode(self, node, param, &value))
         return value;
@@ -298,11 +349,11 @@ bool FormulaColumnRun::ComputeLine(CExpValue* entry, CLineProperty* line, int ba
     const int written =
         seriesAnswer ? std::min(static_cast<int>(param.count), static_cast<int>(line->count)) : 0;
     const double fill = seriesAnswer ? Missing : value;
-    FormulaValue* out = line->series;
-    for (int i = 0; i < written; ++i)
-        WriteNumber(out[i], param.series[i].value);
-    for (int i = written; i < line->count; ++i)
-        WriteNumber(out[i], fill);
+    if (line->series && line->series == line->plainSeries)
+        WritePlainLine(line->series, param.series, written, fill, line->count);
+    else
+        WriteLine(line->series, param.series, written, fill, line->count);
+    line->plainSeries = line->series;
     if (seriesAnswer && bars == param.count && (param.index == -10000 || param.index == -10001))
         line->int1 = param.index;
     entry->lastResult.series = line->series;

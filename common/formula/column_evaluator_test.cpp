@@ -17,10 +17,12 @@ namespace {
 
 constexpr LONG kGap = MissingValue;
 
-// 48 days: three blank days before the first trade, a two-day gap after day 20, six flat days from
-// day 30 (open, high, low and close all 1000, the same volume), a random walk elsewhere.
+// 600 days, more than two strips of an operator chain: three blank days before the first trade, a
+// two-day gap after day 20 and a three-day gap across the first strip's end (days 255 to 257), six
+// flat days from day 30 (open, high, low and close all 1000, the same volume), a random walk
+// elsewhere.
 std::vector<StockDay> ComparisonDays() {
-    std::vector<StockDay> days(48);
+    std::vector<StockDay> days(600);
     uint64_t state = 0x2545F4914F6CDD1Dull;
     LONG close = 1000;
     for (size_t i = 0; i < days.size(); ++i) {
@@ -29,7 +31,7 @@ std::vector<StockDay> ComparisonDays() {
         state ^= state << 17;
         StockDay& day = days[i];
         day.date = static_cast<DWORD>(20250102 + i);
-        const bool blank = i < 3 || i == 21 || i == 22;
+        const bool blank = i < 3 || i == 21 || i == 22 || (i >= 255 && i <= 257);
         if (blank) {
             day.open = day.high = day.low = day.close = day.amount = kGap;
             day.volume = static_cast<DWORD>(kGap);
@@ -237,6 +239,10 @@ TEST_F(ColumnEvaluatorTest, StatementsRunByElementsWhereAColumnCannotHoldWhatThe
         {"S:=0;I:=0;WHILE(I<3){I:=I+1;S:=S+I;}X:C*S;", {false, false, false, false}},
         // A parameter is a plain number.
         {"X:C+N;Y:MA(X,N);", {true, true}},
+        // Two averages joined by an operator run in one pass; with a period per bar they do not.
+        {"D:EMA(C,12)-EMA(C,26);E:MEMA(V,4)/EXPMA(C>O,3)+EMA(H,5)*EMA(L,IF(C>O,3,5));", {true, true}},
+        // Chains of operators over series, plain numbers and missing ones.
+        {"A:(C-O)*2>H-L AND NOT(C<O) OR ABS(C-REF(C,1))>N;B:(1+2)*C-NULL+10/0;", {true, true}},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(Compare(c.text, c.byColumns)) << c.text;

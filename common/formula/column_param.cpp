@@ -33,6 +33,12 @@ void ColumnParam::FreeResult() {
 }
 
 void ColumnParam::SetResult(int n, const FormulaValue& fill) {
+    SizeResult(n);
+    if (series)
+        std::fill(series, series + count, ColumnElement{fill.value});
+}
+
+void ColumnParam::SizeResult(int n) {
     if (n <= 0) {
         FreeResult();
         return;
@@ -43,8 +49,6 @@ void ColumnParam::SetResult(int n, const FormulaValue& fill) {
         if (series)
             count = n;
     }
-    if (series)
-        std::fill(series, series + count, ColumnElement{fill.value});
 }
 
 void ColumnParam::BorrowSeries(ColumnElement* storage, int n) {
@@ -62,6 +66,16 @@ ColumnElement* ColumnParam::TakeSeries() {
     series = nullptr;
     count = 0;
     return taken;
+}
+
+void ColumnParam::TakeResultOf(ColumnParam& other) {
+    FreeResult();
+    series = other.series;
+    count = other.count;
+    AddFlag(other.TestFlag(CalcBorrowedSeries));
+    other.series = nullptr;
+    other.count = 0;
+    other.ClearFlag(CalcBorrowedSeries);
 }
 
 CUODataSource* ColumnParam::GetDataSource(const ColumnParam* param, CExpressionBase* expression) {

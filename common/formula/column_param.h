@@ -51,9 +51,13 @@ struct ColumnParam {
     void FreeResult();
     // As CalcParam::SetResult: n elements set to fill's value, an owned column of that size reused.
     void SetResult(int n, const FormulaValue& fill);
+    // SetResult for a caller that writes every element itself: their values are left unset.
+    void SizeResult(int n);
     void BorrowSeries(ColumnElement* storage, int n);
     // Hands the owned column to the caller, who releases it with ReleaseColumn; null when borrowed.
     ColumnElement* TakeSeries();
+    // The result of other becomes this record's, owned or borrowed as it was; other has none after.
+    void TakeResultOf(ColumnParam& other);
 
     static CUODataSource* GetDataSource(const ColumnParam* param, CExpressionBase* expression);
 };

@@ -1,7 +1,7 @@
 #include "common/formula/operator_eval.h"
 
+#include "common/formula/binary_ops.h"
 #include "common/formula/calc_param.h"
-#include "common/formula/column_evaluator.h"
 #include "common/formula/column_param.h"
 #include "common/formula/expression_base.h"
 #include "common/formula/expression_node.h"
@@ -18,128 +18,30 @@ namespace {
 const double Missing = MissingValue;
 const double Series = SeriesResult;
 
-bool IsComparisonOrLogic(BYTE op) {
-    return op != OpAdd && op != OpSubtract && op != OpMultiply && op != OpDivide && op != OpPower;
-}
-
-// One element of operator Op. Division by zero gives the missing marker; callers decide whether
-// that is also an error.
-template <NodeOp Op> inline double ApplyOp(double a, double b) {
-    if constexpr (Op == OpAdd)
-        return a + b;
-    else if constexpr (Op == OpSubtract)
-        return a - b;
-    else if constexpr (Op == OpMultiply)
-        return a * b;
-    else if constexpr (Op == OpDivide)
-        return b == 0 ? Missing : a / b;
-    else if constexpr (Op == OpPower)
-        return std::pow(a, b);
-    else if constexpr (Op == OpLess)
-        return a < b;
-    else if constexpr (Op == OpGreater)
-        return a > b;
-    else if constexpr (Op == OpEqual)
-        return a == b;
-    else if constexpr (Op == OpGreaterEqual)
-        return a >= b;
-    else if constexpr (Op == OpLessEqual)
-        return a <= b;
-    else if constexpr (Op == OpNotEqual)
-        return !(a == b);
-    else if constexpr (Op == OpOr)
-        return a != 0 || b != 0;
-    else if constexpr (Op == OpAnd)
-        return a != 0 && b != 0;
-    else
-        return Missing;
-}
-
-// Calls visit with the operator as a compile-time constant, so that a whole series is computed by
-// one loop of one operator rather than by choosing the operator again for every element.
-template <class Visit> inline double VisitBinaryOp(BYTE op, Visit visit) {
-    switch (op) {
-    case OpAdd:
-        return visit(std::integral_constant<NodeOp, OpAdd>{});
-    case OpSubtract:
-        return visit(std::integral_constant<NodeOp, OpSubtract>{});
-    case OpMultiply:
-        return visit(std::integral_constant<NodeOp, OpMultiply>{});
-    case OpDivide:
-        return visit(std::integral_constant<NodeOp, OpDivide>{});
-    case OpPower:
-        return visit(std::integral_constant<NodeOp, OpPower>{});
-    case OpLess:
-        return visit(std::integral_constant<NodeOp, OpLess>{});
-    case OpGreater:
-        return visit(std::integral_constant<NodeOp, OpGreater>{});
-    case OpEqual:
-        return visit(std::integral_constant<NodeOp, OpEqual>{});
-    case OpGreaterEqual:
-        return visit(std::integral_constant<NodeOp, OpGreaterEqual>{});
-    case OpLessEqual:
-        return visit(std::integral_constant<NodeOp, OpLessEqual>{});
-    case OpNotEqual:
-        return visit(std::integral_constant<NodeOp, OpNotEqual>{});
-    case OpOr:
-        return visit(std::integral_constant<NodeOp, OpOr>{});
-    case OpAnd:
-        return visit(std::integral_constant<NodeOp, OpAnd>{});
-    default:
-        return visit(std::integral_constant<NodeOp, OpNone>{});
-    }
-}
-
-double ApplyBinary(BYTE op, double a, double b) {
-    return VisitBinaryOp(op, [a, b](auto constant) { return ApplyOp<decltype(constant)::value>(a, b); });
-}
-
 // out is a fresh series (every element missing): an element receives the operator's number where
-// both operands are present, and stays missing otherwise. Written without branches, as almost every
-// element is present and the loop then runs at the speed of the arithmetic.
-template <NodeOp Op, class E> void SeriesWithSeries(const E* a, const E* b, int n, E* out) {
-    for (int i = 0; i < n; ++i) {
-        const double x = a[i].value;
-        const double y = b[i].value;
-        const double r = ApplyOp<Op>(x, y);
-        out[i].value = IsMissing(x) || IsMissing(y) || IsMissing(r) ? Missing : r;
-    }
+// both operands are present, and stays missing otherwise.
+template <NodeOp Op>
+void SeriesWithSeries(const FormulaValue* a, const FormulaValue* b, int n, FormulaValue* out) {
+    for (int i = 0; i < n; ++i)
+        out[i].value = ApplyToPresent<Op>(a[i].value, b[i].value);
 }
 
-template <NodeOp Op, class E>
-void SeriesWithScalar(const E* a, int n, double scalar, bool seriesOnLeft, E* out) {
-    for (int i = 0; i < n; ++i) {
-        const double x = a[i].value;
-        const double r = seriesOnLeft ? ApplyOp<Op>(x, scalar) : ApplyOp<Op>(scalar, x);
-        out[i].value = IsMissing(x) || IsMissing(r) ? Missing : r;
-    }
+template <NodeOp Op>
+void SeriesWithScalar(const FormulaValue* a, int n, double scalar, bool seriesOnLeft, FormulaValue* out) {
+    for (int i = 0; i < n; ++i)
+        out[i].value =
+            seriesOnLeft ? ApplyToPresent<Op>(a[i].value, scalar) : ApplyToPresent<Op>(scalar, a[i].value);
 }
 
-double EvaluateOperand(CExpressionBase* formula, nodElement* node, CalcParam* param) {
-    return formula->CalcNode(node, param);
-}
-
-double EvaluateOperand(CExpressionBase* formula, nodElement* node, ColumnParam* param) {
-    return CalcColumnNode(formula, node, param);
-}
-
-template <class P>
-double BinaryHandler(nodElement* node, P* result, CExpressionBase* formula, double* left, double* right,
-                     P* leftParam, P* rightParam) {
-    *left = EvaluateOperand(formula, node->left, leftParam);
-    *right = EvaluateOperand(formula, node->right, rightParam);
+double BinaryHandler(nodElement* node, CalcParam* result, CExpressionBase* formula, double* left,
+                     double* right, CalcParam* leftParam, CalcParam* rightParam) {
+    *left = formula->CalcNode(node->left, leftParam);
+    *right = formula->CalcNode(node->right, rightParam);
     const BYTE op = node->op;
     const bool leftSeries = leftParam->series != nullptr;
     const bool rightSeries = rightParam->series != nullptr;
-    if (!leftSeries && !rightSeries) {
-        if (IsMissing(*left) || IsMissing(*right))
-            return IsComparisonOrLogic(op) ? 0.0 : Missing;
-        if (op == OpDivide && *right == 0) {
-            ReportCalcError(result, ErrDivideByZero);
-            return Missing;
-        }
-        return ApplyBinary(op, *left, *right);
-    }
+    if (!leftSeries && !rightSeries)
+        return BinaryOfNumbers(op, *left, *right, result);
     // A caller that gave no record has nowhere to receive a series.
     if (!result)
         return Missing;
@@ -152,33 +54,26 @@ double BinaryHandler(nodElement* node, P* result, CExpressionBase* formula, doub
         VisitBinaryOp(op, [&](auto constant) {
             SeriesWithSeries<decltype(constant)::value>(leftParam->series, rightParam->series, common,
                                                         result->series);
-            return 0.0;
         });
         return Series;
     }
     // The operand roles follow the record that actually holds the series, not the scalars a child
     // returned: a child may leave a series and still return a number.
-    const P* seriesParam = leftSeries ? leftParam : rightParam;
+    const CalcParam* seriesParam = leftSeries ? leftParam : rightParam;
     const double scalar = leftSeries ? *right : *left;
     if (IsMissing(scalar) || scalar == Series)
         return Series;
     VisitBinaryOp(op, [&](auto constant) {
         SeriesWithScalar<decltype(constant)::value>(seriesParam->series, seriesParam->count, scalar,
                                                     leftSeries, result->series);
-        return 0.0;
     });
     return Series;
 }
 
-double ApplyUnary(BYTE op, double operand) {
-    return op == OpAbsolute ? std::fabs(operand) : (operand == 0 ? 1.0 : 0.0);
-}
-
-template <class P>
-double UnaryHandler(nodElement* node, P* result, CExpressionBase* formula, double* left, double*,
-                    P* leftParam, P*) {
+double UnaryHandler(nodElement* node, CalcParam* result, CExpressionBase* formula, double* left, double*,
+                    CalcParam* leftParam, CalcParam*) {
     const BYTE op = node->op;
-    *left = EvaluateOperand(formula, op == OpAbsolute ? node->left : node->right, leftParam);
+    *left = formula->CalcNode(UnaryOperand(node), leftParam);
     if (leftParam->series) {
         if (!result)
             return Missing;
@@ -192,9 +87,7 @@ double UnaryHandler(nodElement* node, P* result, CExpressionBase* formula, doubl
         }
         return Series;
     }
-    if (IsMissing(*left))
-        return op == OpAbsolute ? Missing : 0.0;
-    return ApplyUnary(op, *left);
+    return UnaryOfNumber(op, *left);
 }
 
 template <class P> double NumberHandler(nodElement* node, P*, CExpressionBase*, double*, double*, P*, P*) {
@@ -219,11 +112,14 @@ template <class P> using HandlerOf = double (*)(nodElement*, P*, CExpressionBase
 template <class P> const std::array<HandlerOf<P>, 256>& HandlerTable() {
     static const std::array<HandlerOf<P>, 256> table = [] {
         std::array<HandlerOf<P>, 256> t{};
-        for (BYTE op : {OpMultiply, OpAdd, OpSubtract, OpDivide, OpLess, OpEqual, OpGreater, OpPower,
-                        OpGreaterEqual, OpLessEqual, OpNotEqual, OpOr, OpAnd})
-            t[op] = BinaryHandler<P>;
-        t[OpNot] = UnaryHandler<P>;
-        t[OpAbsolute] = UnaryHandler<P>;
+        // The column evaluator computes operators in chains of its own (column_chains.h).
+        if constexpr (std::is_same_v<P, CalcParam>) {
+            for (BYTE op : {OpMultiply, OpAdd, OpSubtract, OpDivide, OpLess, OpEqual, OpGreater, OpPower,
+                            OpGreaterEqual, OpLessEqual, OpNotEqual, OpOr, OpAnd})
+                t[op] = BinaryHandler;
+            t[OpNot] = UnaryHandler;
+            t[OpAbsolute] = UnaryHandler;
+        }
         t[OpNumber] = NumberHandler<P>;
         t[OpSequence] = SequenceHandler<P>;
         t[OpReserved] = ReservedHandler<P>;
