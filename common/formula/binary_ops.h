@@ -15,7 +15,8 @@ inline bool IsComparisonOrLogic(BYTE op) {
 }
 
 // One element of operator Op. Division by zero gives the missing marker; callers decide whether
-// that is also an error.
+// that is also an error. The logic operators test both operands without a branch, so that loops of
+// them compile to vector instructions; the answer is the same.
 template <NodeOp Op> inline double ApplyOp(double a, double b) {
     constexpr double kMissing = MissingValue;
     if constexpr (Op == OpAdd)
@@ -41,9 +42,9 @@ template <NodeOp Op> inline double ApplyOp(double a, double b) {
     else if constexpr (Op == OpNotEqual)
         return !(a == b);
     else if constexpr (Op == OpOr)
-        return a != 0 || b != 0;
+        return ((a != 0) | (b != 0)) ? 1.0 : 0.0;
     else if constexpr (Op == OpAnd)
-        return a != 0 && b != 0;
+        return ((a != 0) & (b != 0)) ? 1.0 : 0.0;
     else
         return kMissing;
 }
@@ -53,7 +54,7 @@ template <NodeOp Op> inline double ApplyOp(double a, double b) {
 // present and a loop of it then runs at the speed of the arithmetic.
 template <NodeOp Op> inline double ApplyToPresent(double a, double b) {
     const double r = ApplyOp<Op>(a, b);
-    return IsMissing(a) || IsMissing(b) || IsMissing(r) ? static_cast<double>(MissingValue) : r;
+    return IsMissing(a) | IsMissing(b) | IsMissing(r) ? static_cast<double>(MissingValue) : r;
 }
 
 // Calls visit with the operator as a compile-time constant, so that a whole series is computed by

@@ -123,10 +123,10 @@ FormulaValue& BuiltinMeMa(FormulaValue& result, CExpression* expr, ExpressionNod
 template <class P>
 FormulaValue& BuiltinSma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-// Two of EMA, EXPMA and MEMA joined by an operator, each smoothing a series by a plain period, in one
-// pass over their bars (column evaluator): each running average is a chain of divisions, and two
-// chains side by side take little more time than one. True with the operator's series in result;
-// false when node is no such pair, and the caller evaluates it as usual.
+// Two averages of one kind (EMA, EXPMA, MEMA or SMA) joined by an operator, each over a series with
+// plain periods, in one pass over their bars (column evaluator): each running average is a chain of
+// divisions, and two chains side by side take little more time than one. True with the operator's
+// series in result; false when node is no such pair, and the caller evaluates it as usual.
 bool SmoothingPairInOnePass(CExpression* expr, nodElement* node, ColumnParam* result);
 template <class P>
 FormulaValue& BuiltinDma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,

@@ -227,82 +227,121 @@ FormulaValue& ExponentialAverage(FormulaValue& result, CExpression* expr, Expres
     return SeriesAnswer(result);
 }
 
-// The smoothing a call node makes with a fixed period over a series, evaluated: its data and
-// period, and which average it is.
-struct SmoothingCall {
-    Smoothing kind = Smoothing::Ema;
-    BuiltinArgOf<ColumnParam> args[2];
+// SMA's running average of weight M in N: the first bar not skipped seeds it (equal to X there)
+// and is not written.
+struct WeightedSmoother {
+    double n = 0;
+    double m = 0;
+    bool seeded = false;
+    double r = 0;
 
-    // False when node is no EMA, EXPMA or MEMA call, or one that does not smooth a series by a
-    // plain period.
+    [[gnu::always_inline]] bool Next(double x, double& value) {
+        if (IsMissing(x))
+            return false;
+        if (!seeded) {
+            r = (x * m + x * (n - m)) / n;
+            seeded = true;
+            return false;
+        }
+        r = (x * m + r * (n - m)) / n;
+        value = r;
+        return true;
+    }
+};
+
+// SMA's period and weight, truncated, from the caller's own record; false when they give no average.
+template <class P>
+bool WeightedPeriod(CExpression* expr, ExpressionNodeList* args, P* param, WeightedSmoother& smoother) {
+    nodElement* periodNode = args->GetAt(1);
+    nodElement* weightNode = args->GetAt(2);
+    if (!periodNode || !weightNode)
+        return false;
+    smoother.n = static_cast<double>(TruncIndex(EvaluateNode(expr, periodNode, param)));
+    smoother.m = static_cast<double>(TruncIndex(EvaluateNode(expr, weightNode, param)));
+    return smoother.n > 0 && smoother.m > 0 && smoother.n >= smoother.m;
+}
+
+// An exponential average of a fixed period, stepped as WeightedSmoother is.
+template <Smoothing K> struct FixedPeriodSmoother {
+    Smoother<K> smoother;
+    double p = 0;
+
+    [[gnu::always_inline]] bool Next(double x, double& value) { return smoother.Next(x, p, value); }
+};
+
+enum class PairKind { Ema, ExpMa, MeMa, Sma };
+
+// The average a call node makes over a series with fixed periods, evaluated: its data, its
+// periods, and which average it is.
+struct SmoothingCall {
+    PairKind kind = PairKind::Ema;
+    BuiltinArgOf<ColumnParam> args[2];
+    WeightedSmoother weighted;
+
+    // False when node is no EMA, EXPMA, MEMA or SMA call, or one that does not average a series
+    // with fixed periods.
     bool Evaluate(CExpression* expr, nodElement* node, ColumnParam* param) {
         auto* call = node && node->op == OpCall ? dynamic_cast<FunctionParam*>(node->callData) : nullptr;
         if (!call || !call->function)
             return false;
+        FormulaValue result;
+        int ok = -1;
         switch (call->function->id) {
         case kEmaId:
-            kind = Smoothing::Ema;
+            kind = PairKind::Ema;
             break;
         case kExpMaId:
-            kind = Smoothing::ExpMa;
+            kind = PairKind::ExpMa;
             break;
         case kMeMaId:
-            kind = Smoothing::MeMa;
+            kind = PairKind::MeMa;
             break;
+        case kSmaId:
+            kind = PairKind::Sma;
+            return EvaluateArgs(result, expr, call->arguments, param, &ok, args, 1) &&
+                   SourceBars(param, expr) > 0 && WeightedPeriod(expr, call->arguments, param, weighted) &&
+                   !IsMissing(args[0].number) && args[0].Count() > 0;
         default:
             return false;
         }
-        FormulaValue result;
-        int ok = -1;
         return SmoothingArguments(result, expr, call->arguments, param, &ok, args) && !args[1].IsSeries() &&
                args[0].Count() > 0;
     }
     const ColumnElement* Data() const { return args[0].Series(); }
     int Count() const { return args[0].Count(); }
-    double Period() const { return static_cast<double>(TruncIndex(args[1].number)); }
 
-    // The function ids of the three averages in the built-in table.
+    template <Smoothing K> FixedPeriodSmoother<K> Exponential() const {
+        FixedPeriodSmoother<K> smoother;
+        smoother.p = static_cast<double>(TruncIndex(args[1].number));
+        return smoother;
+    }
+
+    // The function ids of the averages in the built-in table.
     static constexpr WORD kEmaId = 251;
     static constexpr WORD kExpMaId = 273;
     static constexpr WORD kMeMaId = 274;
+    static constexpr WORD kSmaId = 258;
 };
 
 // Both averages and the operator over their common bars, one bar at a time.
-template <Smoothing A, Smoothing B, NodeOp Op>
-void SmoothPair(const SmoothingCall& left, const SmoothingCall& right, int common, ColumnElement* out) {
-    const ColumnElement* x = left.Data();
-    const ColumnElement* y = right.Data();
-    const double p = left.Period();
-    const double q = right.Period();
-    Smoother<A> first;
-    Smoother<B> second;
+template <NodeOp Op, class Stepper>
+void SmoothPair(Stepper first, Stepper second, const ColumnElement* x, const ColumnElement* y, int common,
+                ColumnElement* out) {
     for (int i = 0; i < common; ++i) {
         double a = MissingValue;
         double b = MissingValue;
-        first.Next(x[i].value, p, a);
-        second.Next(y[i].value, q, b);
+        first.Next(x[i].value, a);
+        second.Next(y[i].value, b);
         out[i].value = ApplyToPresent<Op>(a, b);
     }
 }
 
-template <Smoothing A, Smoothing B>
-void SmoothPairWith(BYTE op, const SmoothingCall& left, const SmoothingCall& right, int common,
-                    ColumnElement* out) {
-    VisitBinaryOp(
-        op, [&](auto constant) { SmoothPair<A, B, decltype(constant)::value>(left, right, common, out); });
-}
-
-template <Smoothing A>
-void SmoothPairAfter(BYTE op, const SmoothingCall& left, const SmoothingCall& right, int common,
-                     ColumnElement* out) {
-    switch (right.kind) {
-    case Smoothing::Ema:
-        return SmoothPairWith<A, Smoothing::Ema>(op, left, right, common, out);
-    case Smoothing::ExpMa:
-        return SmoothPairWith<A, Smoothing::ExpMa>(op, left, right, common, out);
-    case Smoothing::MeMa:
-        return SmoothPairWith<A, Smoothing::MeMa>(op, left, right, common, out);
-    }
+template <class Stepper>
+void SmoothPairWith(BYTE op, Stepper first, Stepper second, const SmoothingCall& left,
+                    const SmoothingCall& right, int common, ColumnElement* out) {
+    VisitBinaryOp(op, [&](auto constant) {
+        SmoothPair<decltype(constant)::value>(first, second, left.Data(), right.Data(), common, out);
+    });
 }
 
 } // namespace
@@ -371,31 +410,17 @@ FormulaValue& BuiltinSma(FormulaValue& result, CExpression* expr, ExpressionNode
     BuiltinArgOf<P> a;
     if (!EvaluateArgs(result, expr, args, param, ok, &a, 1) || SourceBars(param, expr) <= 0 || !param)
         return result;
-    nodElement* periodNode = args->GetAt(1);
-    nodElement* weightNode = args->GetAt(2);
-    if (!periodNode || !weightNode)
-        return result;
-    const double n = static_cast<double>(TruncIndex(EvaluateNode(expr, periodNode, param)));
-    const double m = static_cast<double>(TruncIndex(EvaluateNode(expr, weightNode, param)));
-    if (n <= 0 || m <= 0 || n < m || IsMissing(a.number) || !a.IsSeries())
+    WeightedSmoother smoother;
+    if (!WeightedPeriod(expr, args, param, smoother) || IsMissing(a.number) || !a.IsSeries())
         return result;
     const auto* x = a.Series();
     auto* out = MakeResultSeries(param, a.Count());
     if (!out)
         return result;
-    bool seeded = false;
-    double r = 0;
     for (int i = 0; i < a.Count(); ++i) {
-        const double xi = x[i].value;
-        if (IsMissing(xi))
-            continue;
-        if (!seeded) {
-            r = (xi * m + xi * (n - m)) / n;
-            seeded = true;
-            continue;
-        }
-        r = (xi * m + r * (n - m)) / n;
-        out[i].value = r;
+        double value;
+        if (smoother.Next(x[i].value, value))
+            out[i].value = value;
     }
     return SeriesAnswer(result);
 }
@@ -447,7 +472,8 @@ bool SmoothingPairInOnePass(CExpression* expr, nodElement* node, ColumnParam* re
     rightRecord.InitFrom(result);
     SmoothingCall left;
     SmoothingCall right;
-    if (!left.Evaluate(expr, node->left, &leftRecord) || !right.Evaluate(expr, node->right, &rightRecord))
+    if (!left.Evaluate(expr, node->left, &leftRecord) || !right.Evaluate(expr, node->right, &rightRecord) ||
+        left.kind != right.kind)
         return false;
     const int common = std::min(left.Count(), right.Count());
     const int count = std::max(left.Count(), right.Count());
@@ -455,15 +481,23 @@ bool SmoothingPairInOnePass(CExpression* expr, nodElement* node, ColumnParam* re
     if (!result->series)
         return false;
     std::fill(result->series + common, result->series + count, ColumnElement{MissingValue});
+    ColumnElement* out = result->series;
+    const BYTE op = node->op;
     switch (left.kind) {
-    case Smoothing::Ema:
-        SmoothPairAfter<Smoothing::Ema>(node->op, left, right, common, result->series);
+    case PairKind::Ema:
+        SmoothPairWith(op, left.Exponential<Smoothing::Ema>(), right.Exponential<Smoothing::Ema>(), left,
+                       right, common, out);
         break;
-    case Smoothing::ExpMa:
-        SmoothPairAfter<Smoothing::ExpMa>(node->op, left, right, common, result->series);
+    case PairKind::ExpMa:
+        SmoothPairWith(op, left.Exponential<Smoothing::ExpMa>(), right.Exponential<Smoothing::ExpMa>(), left,
+                       right, common, out);
         break;
-    case Smoothing::MeMa:
-        SmoothPairAfter<Smoothing::MeMa>(node->op, left, right, common, result->series);
+    case PairKind::MeMa:
+        SmoothPairWith(op, left.Exponential<Smoothing::MeMa>(), right.Exponential<Smoothing::MeMa>(), left,
+                       right, common, out);
+        break;
+    case PairKind::Sma:
+        SmoothPairWith(op, left.weighted, right.weighted, left, right, common, out);
         break;
     }
     return true;

@@ -105,7 +105,7 @@ double Name(CExpression* self, nodElement* node, ColumnParam* param) {
         return Missing;
     }
     int kind = 0;
-    CValue* value = self->Lookup(*name, kind, -1);
+    CValue* value = param ? param->run->Resolve(self, node, *name, kind) : self->Lookup(*name, kind, -1);
     if (!value) {
         ReportCalcError(param, ErrUndefinedVariable);
         return Missing;
@@ -177,10 +177,14 @@ void WritePlainLine(FormulaValue* out, const ColumnElement* values, int written,
         return;
     }
 #endif
+    const auto store = [](FormulaValue& element, double value) {
+        element.value = value;
+        element.flags = MissingValue;
+    };
     for (int i = 0; i < written; ++i)
-        out[i] = FormulaValue(values[i].value);
+        store(out[i], values[i].value);
     for (int i = written; i < count; ++i)
-        out[i] = FormulaValue(fill);
+        store(out[i], fill);
 }
 
 } // namespace
@@ -250,31 +254,56 @@ bool HasColumnForm(const nodElement* node) {
 }
 
 FormulaColumnRun::~FormulaColumnRun() {
+    Restart();
+}
+
+void FormulaColumnRun::Restart() {
     for (const EntryResult& kept : m_entries)
         if (kept.owned)
             ReleaseColumn(kept.column);
+    m_entries.clear();
 }
 
-bool FormulaColumnRun::FreeOfBlocks(CExpression* formula) {
-    CExpression* owner = formula->parent ? formula->parent : formula;
-    if (owner == m_checkedOwner)
-        return m_ownerFreeOfBlocks;
-    bool free = true;
-    for (CExpression* outer = owner; free && outer; outer = outer->parent) {
-        free = !ContainsBlock(outer->root);
-        for (INT_PTR i = 0; free && outer->varMap && i < outer->varMap->GetOrderCount(); ++i) {
+CValue* FormulaColumnRun::Resolve(CExpression* formula, const nodElement* node, const CString& name,
+                                  int& kind) {
+    if (!m_kept)
+        return formula->Lookup(name, kind, -1);
+    auto found = m_names.find(node);
+    if (found != m_names.end() && found->second.formula == formula) {
+        kind = found->second.kind;
+        return found->second.value;
+    }
+    CValue* value = formula->Lookup(name, kind, -1);
+    m_names[node] = {formula, value, kind};
+    return value;
+}
+
+namespace {
+
+bool FreeOfBlocks(CExpression* formula) {
+    for (CExpression* outer = formula->parent ? formula->parent : formula; outer; outer = outer->parent) {
+        if (ContainsBlock(outer->root))
+            return false;
+        for (INT_PTR i = 0; outer->varMap && i < outer->varMap->GetOrderCount(); ++i) {
             CValue* entry = outer->varMap->GetOrderAt(i);
             CExpression* statement = entry ? entry->GetCompiledExpression() : nullptr;
-            free = !statement || !ContainsBlock(statement->root);
+            if (statement && ContainsBlock(statement->root))
+                return false;
         }
     }
-    m_checkedOwner = owner;
-    m_ownerFreeOfBlocks = free;
-    return free;
+    return true;
+}
+
+} // namespace
+
+bool TakesColumns(CExpression* formula) {
+    if (formula->columnForm.root != formula->root)
+        formula->columnForm = {formula->root, HasColumnForm(formula->root) && FreeOfBlocks(formula)};
+    return formula->columnForm.taken;
 }
 
 bool FormulaColumnRun::EvaluateRoot(CExpression* formula, ColumnParam& param, double& value) {
-    if (!formula || !formula->root || !HasColumnForm(formula->root) || !FreeOfBlocks(formula))
+    if (!formula || !formula->root || !TakesColumns(formula))
         return false;
     m_gaveUp = false;
     param.run = this;

@@ -8,11 +8,15 @@
 // evaluator, and so does a statement that meets, while it runs, an input whose elements carry flags
 // or attachments: the column evaluator then gives up before it has written anything.
 #include "common/formula/builtin_impl.h"
+#include "common/formula/column_chains.h"
 #include "common/formula/column_param.h"
 
+#include <unordered_map>
 #include <vector>
 
 class CExpValue;
+class CString;
+class CValue;
 class CExpression;
 class CExpressionBase;
 class CLineProperty;
@@ -24,6 +28,11 @@ struct nodElement;
 class FormulaColumnRun {
 public:
     FormulaColumnRun() = default;
+    // A run kept across computations of the same formulas, as a selection keeps one over its
+    // instruments (Restart between them): it also keeps the names it resolved, which requires the
+    // formulas and their tables to stay as they are while it is kept.
+    struct Kept {};
+    explicit FormulaColumnRun(Kept) : m_kept(true) {}
     FormulaColumnRun(const FormulaColumnRun&) = delete;
     FormulaColumnRun& operator=(const FormulaColumnRun&) = delete;
     ~FormulaColumnRun();
@@ -43,6 +52,14 @@ public:
     void GiveUp() { m_gaveUp = true; }
     bool GaveUp() const { return m_gaveUp; }
 
+    // Another computation: the statements' columns of the last one go.
+    void Restart();
+    // The scratch of the operator chains evaluated in this run.
+    ChainScratch& Chains() { return m_chains; }
+    // The value name stands for at node, looked up in formula's tables, and in kind where it was
+    // found (CExpression::Lookup); a kept run looks each node up once.
+    CValue* Resolve(CExpression* formula, const nodElement* node, const CString& name, int& kind);
+
 private:
     struct EntryResult {
         CExpValue* entry;
@@ -53,15 +70,19 @@ private:
     };
     // Evaluates the formula's root into param; false when the statement gave up.
     bool EvaluateRoot(CExpression* formula, ColumnParam& param, double& value);
-    // Whether no formula the statement is part of has an IF or WHILE block, whose statements write
-    // the lines of other statements bar by bar.
-    bool FreeOfBlocks(CExpression* formula);
     void Keep(CExpValue* entry, const FormulaValue* series, ColumnElement* column, int count, bool owned);
 
+    struct ResolvedName {
+        CExpression* formula;
+        CValue* value;
+        int kind;
+    };
+
     std::vector<EntryResult> m_entries;
-    CExpression* m_checkedOwner = nullptr;
-    bool m_ownerFreeOfBlocks = false;
     bool m_gaveUp = false;
+    bool m_kept = false;
+    std::unordered_map<const nodElement*, ResolvedName> m_names;
+    ChainScratch m_chains;
 };
 
 // The node's value in the column evaluator: a series result stays in param. Only formulas of class
@@ -70,3 +91,7 @@ double CalcColumnNode(CExpressionBase* formula, nodElement* node, ColumnParam* p
 
 // Whether every node of the tree has a column form (the check before a statement runs by columns).
 bool HasColumnForm(const nodElement* tree);
+// Whether the column evaluator takes the formula: its tree has a column form, and no formula it is
+// part of has an IF or WHILE block, whose statements write the lines of others bar by bar. Found
+// once for a tree and kept with the formula.
+bool TakesColumns(CExpression* formula);

@@ -240,7 +240,9 @@ TEST_F(ColumnEvaluatorTest, StatementsRunByElementsWhereAColumnCannotHoldWhatThe
         // A parameter is a plain number.
         {"X:C+N;Y:MA(X,N);", {true, true}},
         // Two averages joined by an operator run in one pass; with a period per bar they do not.
-        {"D:EMA(C,12)-EMA(C,26);E:MEMA(V,4)/EXPMA(C>O,3)+EMA(H,5)*EMA(L,IF(C>O,3,5));", {true, true}},
+        {"D:EMA(C,12)-EMA(C,26);E:MEMA(V,4)/EXPMA(C>O,3)+EMA(H,5)*EMA(L,IF(C>O,3,5));"
+         "R:SMA(MAX(C-REF(C,1),0),6,1)/SMA(ABS(C-REF(C,1)),6,1)*100;Q:SMA(C,5,2)-SMA(O,BARPOS,1);",
+         {true, true, true, true}},
         // Chains of operators over series, plain numbers and missing ones.
         {"A:(C-O)*2>H-L AND NOT(C<O) OR ABS(C-REF(C,1))>N;B:(1+2)*C-NULL+10/0;", {true, true}},
     };

@@ -68,14 +68,10 @@ ColumnElement* ColumnParam::TakeSeries() {
     return taken;
 }
 
-void ColumnParam::TakeResultOf(ColumnParam& other) {
+void ColumnParam::AdoptSeries(ColumnElement* owned, int n) {
     FreeResult();
-    series = other.series;
-    count = other.count;
-    AddFlag(other.TestFlag(CalcBorrowedSeries));
-    other.series = nullptr;
-    other.count = 0;
-    other.ClearFlag(CalcBorrowedSeries);
+    series = owned;
+    count = owned ? n : 0;
 }
 
 CUODataSource* ColumnParam::GetDataSource(const ColumnParam* param, CExpressionBase* expression) {

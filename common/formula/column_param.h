@@ -56,8 +56,8 @@ struct ColumnParam {
     void BorrowSeries(ColumnElement* storage, int n);
     // Hands the owned column to the caller, who releases it with ReleaseColumn; null when borrowed.
     ColumnElement* TakeSeries();
-    // The result of other becomes this record's, owned or borrowed as it was; other has none after.
-    void TakeResultOf(ColumnParam& other);
+    // An owned column of n elements becomes the result.
+    void AdoptSeries(ColumnElement* owned, int n);
 
     static CUODataSource* GetDataSource(const ColumnParam* param, CExpressionBase* expression);
 };

@@ -11,7 +11,8 @@
 
 #include <memory>
 
-void CalcFormulaEntries(CExpression* formula, CUODataSource* source, CLineProperty* const* lines, int last) {
+void CalcFormulaEntries(CExpression* formula, CUODataSource* source, CLineProperty* const* lines, int last,
+                        FormulaColumnRun* keptRun) {
     CMapVariabile* entries = formula ? formula->varMap : nullptr;
     if (!entries || !lines)
         return;
@@ -21,7 +22,9 @@ void CalcFormulaEntries(CExpression* formula, CUODataSource* source, CLineProper
     // Blocks act on the bars of the computation under way.
     entries->calcBegin = 0;
     entries->calcEnd = static_cast<DWORD>(bars);
-    FormulaColumnRun columns;
+    FormulaColumnRun ownRun;
+    FormulaColumnRun& columns = keptRun ? *keptRun : ownRun;
+    columns.Restart();
     for (int i = 0; i <= last && i < entries->GetOrderCount(); ++i) {
         CValue* entry = entries->GetOrderAt(i);
         CLineProperty* line = lines[i];
@@ -38,7 +41,8 @@ void CalcFormulaEntries(CExpression* formula, CUODataSource* source, CLineProper
     }
 }
 
-int CalcFormulaLines(CExpression* formula, CUODataSource* source, CLinePropertyArray& lines) {
+int CalcFormulaLines(CExpression* formula, CUODataSource* source, CLinePropertyArray& lines,
+                     FormulaColumnRun* keptRun) {
     CMapVariabile* entries = formula ? formula->varMap : nullptr;
     const int count = entries ? static_cast<int>(entries->GetOrderCount()) : 0;
     if (count == 0)
@@ -47,7 +51,7 @@ int CalcFormulaLines(CExpression* formula, CUODataSource* source, CLinePropertyA
         lines.Add(new CLineProperty);
     CArray<CLineProperty*, CLineProperty*>* previous = formula->outputLines;
     formula->outputLines = &lines;
-    CalcFormulaEntries(formula, source, lines.GetData(), count - 1);
+    CalcFormulaEntries(formula, source, lines.GetData(), count - 1, keptRun);
     formula->outputLines = previous;
     return count;
 }

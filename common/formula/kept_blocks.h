@@ -70,14 +70,17 @@ private:
             Gone() = true;
         }
 
-        // The smallest kept block holding count elements without wasting more than half of it.
+        // The smallest kept block holding count elements without wasting more than half of it; the
+        // latest kept one of exactly that size at once, as runs ask for the same sizes again and again.
         Header* Take(std::size_t count) {
             std::size_t best = m_blocks.size();
-            for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+            for (std::size_t i = m_blocks.size(); i-- > 0;) {
                 const std::size_t capacity = m_blocks[i]->capacity;
                 if (capacity >= count && capacity / 2 <= count &&
                     (best == m_blocks.size() || capacity < m_blocks[best]->capacity))
                     best = i;
+                if (capacity == count)
+                    break;
             }
             if (best == m_blocks.size())
                 return nullptr;
