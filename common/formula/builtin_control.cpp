@@ -1,6 +1,7 @@
 // Control, output and style keywords: the loop keywords, the text and sound outputs, the
 // placeholders, and the colour and pen-style builders.
 #include "common/formula/builtin_functions.h"
+#include "common/formula/builtin_series.h"
 #include "common/formula/expression_node.h"
 #include "common/formula/formula_definition.h"
 #include "platform/base/cstring.h"
@@ -34,14 +35,14 @@ int HexPair(const char* text) {
     return value;
 }
 
-void Mark(CalcParam* param, LONG mark) {
+template <class P> void Mark(P* param, LONG mark) {
     if (param)
         param->index = mark;
 }
 
 } // namespace
 
-FormulaValue& StyleKeyword(FormulaValue& result, double value, CalcParam* param, LONG mark) {
+template <class P> FormulaValue& StyleKeyword(FormulaValue& result, double value, P* param, LONG mark) {
     if (mark)
         Mark(param, mark);
     return SetResultNumber(result, value);
@@ -49,16 +50,17 @@ FormulaValue& StyleKeyword(FormulaValue& result, double value, CalcParam* param,
 
 // The condition of a loop or of an IF block: a copy of X, whose own value says whether any bar is
 // still true (a missing bar counts as true).
-FormulaValue& BuiltinWhile(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinWhile(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok) {
     if (!args || args->GetCount() < 1)
         return EmptyCall(result, ok);
     nodElement* condition = args->GetAt(0);
     if (!condition || !expr)
         return SetResultNumber(result, MissingValue);
-    CalcParam x;
+    P x;
     x.InitFrom(param);
-    const double value = expr->CalcNode(condition, &x);
+    const double value = EvaluateNode(expr, condition, &x);
     if (!x.series)
         return SetResultNumber(result, value);
     if (!param)
@@ -66,8 +68,7 @@ FormulaValue& BuiltinWhile(FormulaValue& result, CExpression* expr, ExpressionNo
     param->SetResult(x.count, FormulaValue());
     bool anyTrue = false;
     for (int i = 0; param->series && i < x.count; ++i) {
-        param->series[i].value = x.series[i].value;
-        param->series[i].flags = x.series[i].flags;
+        CopyElement(param->series[i], x.series[i]);
         anyTrue = anyTrue || x.series[i].value != 0;
     }
     return SetResultNumber(result, anyTrue ? SeriesResult : 0);
@@ -75,7 +76,8 @@ FormulaValue& BuiltinWhile(FormulaValue& result, CExpression* expr, ExpressionNo
 
 // IF with one argument is the condition of an IF block and answers as WHILE does; with three it is
 // the choice of the logic functions.
-FormulaValue& BuiltinIf(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinIf(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                         int* ok) {
     if (args && args->GetCount() == 1)
         return BuiltinWhile(result, expr, args, param, ok);
@@ -90,12 +92,14 @@ FormulaValue& BuiltinBreak(FormulaValue& result, CExpression*, ExpressionNodeLis
     return SetResultNumber(result, BreakSignal);
 }
 
-FormulaValue& BuiltinOperator(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*, int*) {
+template <class P>
+FormulaValue& BuiltinOperator(FormulaValue& result, CExpression*, ExpressionNodeList*, P*, int*) {
     return SetResultNumber(result, 1);
 }
 
 // Answers "computed" without a series: nothing is loaded or called.
-FormulaValue& BuiltinDllInput(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*, int*) {
+template <class P>
+FormulaValue& BuiltinDllInput(FormulaValue& result, CExpression*, ExpressionNodeList*, P*, int*) {
     return SetResultNumber(result, SeriesResult);
 }
 
@@ -152,7 +156,8 @@ FormulaValue& BuiltinPlaySound(FormulaValue& result, CExpression* expr, Expressi
     return result;
 }
 
-FormulaValue& BuiltinRgb(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinRgb(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
     if (!args || args->GetCount() < 3)
         return EmptyCall(result, ok);
@@ -162,14 +167,14 @@ FormulaValue& BuiltinRgb(FormulaValue& result, CExpression* expr, ExpressionNode
     // Blue, green, red, in that order, each with the caller's own record; the low byte of each.
     int parts[3] = {};
     for (int i = 2; i >= 0; --i) {
-        const double value = args->GetAt(i) ? expr->CalcNode(args->GetAt(i), param) : 0;
+        const double value = args->GetAt(i) ? EvaluateNode(expr, args->GetAt(i), param) : 0;
         parts[i] = static_cast<int>(static_cast<long long>(value)) & 0xFF;
     }
     return SetResultNumber(result, parts[0] + 256 * parts[1] + 65536 * parts[2]);
 }
 
-FormulaValue& BuiltinColor(FormulaValue& result, CExpression*, ExpressionNodeList* args, CalcParam* param,
-                           int* ok) {
+template <class P>
+FormulaValue& BuiltinColor(FormulaValue& result, CExpression*, ExpressionNodeList* args, P* param, int* ok) {
     if (!args || args->GetCount() < 1)
         return EmptyCall(result, ok);
     const CString* text = ArgumentText(args, 0);
@@ -179,3 +184,12 @@ FormulaValue& BuiltinColor(FormulaValue& result, CExpression*, ExpressionNodeLis
     const char* digits = text->GetString();
     return SetResultNumber(result, HexPair(digits) + 256 * HexPair(digits + 2) + 65536 * HexPair(digits + 4));
 }
+
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinWhile);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinIf);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinOperator);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDllInput);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRgb);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinColor);
+template FormulaValue& StyleKeyword(FormulaValue&, double, CalcParam*, LONG);
+template FormulaValue& StyleKeyword(FormulaValue&, double, ColumnParam*, LONG);

@@ -13,21 +13,22 @@ namespace {
 
 // 1 where a rises through b at bar i, from the bar after the first valid one; plain operands take
 // their number on both bars.
-FormulaValue& Crossing(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
-                       int* ok, bool down) {
-    WindowCall<2> call(result, expr, list, param, ok, true);
+template <class P>
+FormulaValue& Crossing(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok,
+                       bool down) {
+    WindowCall<2, P> call(result, expr, list, param, ok, true);
     if (!call.ready)
         return result;
-    const BuiltinArg& a = call.args[down ? 1 : 0];
-    const BuiltinArg& b = call.args[down ? 0 : 1];
+    const BuiltinArgOf<P>& a = call.args[down ? 1 : 0];
+    const BuiltinArgOf<P>& b = call.args[down ? 0 : 1];
     if (!a.IsSeries() && !b.IsSeries())
         return result;
     const int n = std::max(a.Count(), b.Count());
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     int first = 0;
-    for (const BuiltinArg* arg : {&a, &b})
+    for (const BuiltinArgOf<P>* arg : {&a, &b})
         if (arg->IsSeries())
             first = std::max(first, FirstValidIndex(arg->Series(), arg->Count()));
     for (int i = first + 1; i < n; ++i) {
@@ -42,8 +43,8 @@ FormulaValue& Crossing(FormulaValue& result, CExpression* expr, ExpressionNodeLi
 
 // The start EVERY and EXIST share: a series X and a window N, neither missing. Gives the result
 // series over X's bars; null when the call has no answer.
-FormulaValue* WindowResultSeries(const WindowCall<2>& call, CalcParam* param) {
-    const BuiltinArg& x = call.args[0];
+template <class P> ElementOf<P>* WindowResultSeries(const WindowCall<2, P>& call, P* param) {
+    const BuiltinArgOf<P>& x = call.args[0];
     if (!call.ready || IsMissing(x.number) || IsMissing(call.args[1].number) || !x.IsSeries())
         return nullptr;
     return MakeResultSeries(param, x.Count());
@@ -58,18 +59,19 @@ inline bool AnyOneWithin(long long lastOne, long long i, long long n) {
 }
 
 // Up (UPNDAY) or down runs of a series; every element takes part as its number.
-FormulaValue& DirectionRun(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
-                           CalcParam* param, int* ok, bool up) {
-    WindowCall<2> call(result, expr, list, param, ok, false);
+template <class P>
+FormulaValue& DirectionRun(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
+                           int* ok, bool up) {
+    WindowCall<2, P> call(result, expr, list, param, ok, false);
     if (!call.ready)
         return result;
-    const BuiltinArg& x = call.args[0];
+    const BuiltinArgOf<P>& x = call.args[0];
     const double m = call.args[1].number;
     if (IsMissing(x.number) || IsMissing(m) || m <= 0)
         return result;
     if (!x.IsSeries())
         return SetResultNumber(result, 0);
-    FormulaValue* out = MakeResultSeries(param, x.Count());
+    auto* out = MakeResultSeries(param, x.Count());
     if (!out || x.Count() <= 0)
         return result;
     long long run = 0;
@@ -84,7 +86,7 @@ FormulaValue& DirectionRun(FormulaValue& result, CExpression* expr, ExpressionNo
 
 // The first bar from `from` on whose element is 0 or missing, for every bar; the end of the series
 // counts as missing.
-std::vector<int> NextBreakBars(const FormulaValue* x, int n) {
+template <class E> std::vector<int> NextBreakBars(const E* x, int n) {
     std::vector<int> next(static_cast<size_t>(n) + 1);
     next[static_cast<size_t>(n)] = n;
     for (int k = n - 1; k >= 0; --k)
@@ -101,28 +103,31 @@ inline long long WindowEndBar(double end) {
 
 } // namespace
 
-FormulaValue& BuiltinCross(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinCross(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok) {
     return Crossing(result, expr, args, param, ok, false);
 }
 
-FormulaValue& BuiltinCrossDown(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                               CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinCrossDown(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                               int* ok) {
     return Crossing(result, expr, args, param, ok, true);
 }
 
 // A bar with A or B missing starts the count below again.
-FormulaValue& BuiltinLongCross(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                               CalcParam* param, int* ok) {
-    WindowCall<3> call(result, expr, args, param, ok, false);
+template <class P>
+FormulaValue& BuiltinLongCross(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                               int* ok) {
+    WindowCall<3, P> call(result, expr, args, param, ok, false);
     if (!call.ready)
         return result;
-    const BuiltinArg& a = call.args[0];
-    const BuiltinArg& b = call.args[1];
+    const BuiltinArgOf<P>& a = call.args[0];
+    const BuiltinArgOf<P>& b = call.args[1];
     const double n = call.args[2].number;
     if (IsMissing(a.number) || IsMissing(b.number) || IsMissing(n) || !a.IsSeries())
         return result;
-    FormulaValue* out = MakeResultSeries(param, a.Count());
+    auto* out = MakeResultSeries(param, a.Count());
     if (!out)
         return result;
     long long below = 0;
@@ -144,14 +149,15 @@ FormulaValue& BuiltinLongCross(FormulaValue& result, CExpression* expr, Expressi
 }
 
 // A missing bar neither extends nor ends the run.
-FormulaValue& BuiltinEvery(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok) {
-    WindowCall<2> call(result, expr, args, param, ok, false);
-    FormulaValue* out = WindowResultSeries(call, param);
+template <class P>
+FormulaValue& BuiltinEvery(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok) {
+    WindowCall<2, P> call(result, expr, args, param, ok, false);
+    auto* out = WindowResultSeries(call, param);
     if (!out)
         return result;
-    const BuiltinArg& x = call.args[0];
-    const BuiltinArg& n = call.args[1];
+    const BuiltinArgOf<P>& x = call.args[0];
+    const BuiltinArgOf<P>& n = call.args[1];
     long long run = 0;
     for (int i = 0; i < x.Count(); ++i) {
         const double xi = x.At(i), ni = n.AtBar(i);
@@ -164,14 +170,15 @@ FormulaValue& BuiltinEvery(FormulaValue& result, CExpression* expr, ExpressionNo
 }
 
 // Any non-zero value counts at the current bar; on the earlier bars of the window only the value 1.
-FormulaValue& BuiltinExist(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok) {
-    WindowCall<2> call(result, expr, args, param, ok, false);
-    FormulaValue* out = WindowResultSeries(call, param);
+template <class P>
+FormulaValue& BuiltinExist(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok) {
+    WindowCall<2, P> call(result, expr, args, param, ok, false);
+    auto* out = WindowResultSeries(call, param);
     if (!out)
         return result;
-    const BuiltinArg& x = call.args[0];
-    const BuiltinArg& n = call.args[1];
+    const BuiltinArgOf<P>& x = call.args[0];
+    const BuiltinArgOf<P>& n = call.args[1];
     long long lastOne = -1;
     for (int i = 0; i < x.Count(); ++i) {
         const double xi = x.At(i), ni = n.AtBar(i);
@@ -185,13 +192,14 @@ FormulaValue& BuiltinExist(FormulaValue& result, CExpression* expr, ExpressionNo
 
 // With two series a missing bar is 0 and starts the count again; with one, elements are compared as
 // the numbers they are.
-FormulaValue& BuiltinNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok) {
-    WindowCall<3> call(result, expr, args, param, ok, false);
+    WindowCall<3, P> call(result, expr, args, param, ok, false);
     if (!call.ready)
         return result;
-    const BuiltinArg& x = call.args[0];
-    const BuiltinArg& y = call.args[1];
+    const BuiltinArgOf<P>& x = call.args[0];
+    const BuiltinArgOf<P>& y = call.args[1];
     const double n = call.args[2].number;
     if (IsMissing(x.number) || IsMissing(y.number) || IsMissing(n) || n <= 0)
         return result;
@@ -199,7 +207,7 @@ FormulaValue& BuiltinNDay(FormulaValue& result, CExpression* expr, ExpressionNod
         return SetResultNumber(result, x.number > y.number);
     const int count = x.IsSeries() ? x.Count() : y.Count();
     const bool both = x.IsSeries() && y.IsSeries();
-    FormulaValue* out = MakeResultSeries(param, count);
+    auto* out = MakeResultSeries(param, count);
     if (!out)
         return result;
     long long run = 0;
@@ -214,32 +222,35 @@ FormulaValue& BuiltinNDay(FormulaValue& result, CExpression* expr, ExpressionNod
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinUpNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinUpNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok) {
     return DirectionRun(result, expr, args, param, ok, true);
 }
 
-FormulaValue& BuiltinDownNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinDownNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok) {
     return DirectionRun(result, expr, args, param, ok, false);
 }
 
 // X held from A bars back up to, not including, B bars back. The scan of each window stops at its
 // first 0 or missing element, which the table of next breaks gives at once.
-FormulaValue& BuiltinLast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinLast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok) {
-    WindowCall<3> call(result, expr, args, param, ok, false);
+    WindowCall<3, P> call(result, expr, args, param, ok, false);
     if (!call.ready)
         return result;
-    const BuiltinArg& x = call.args[0];
-    const BuiltinArg& a = call.args[1];
-    const BuiltinArg& b = call.args[2];
+    const BuiltinArgOf<P>& x = call.args[0];
+    const BuiltinArgOf<P>& a = call.args[1];
+    const BuiltinArgOf<P>& b = call.args[2];
     if (IsMissing(x.number) || IsMissing(a.number) || IsMissing(b.number))
         return result;
     if (!x.IsSeries())
         return SetResultNumber(result, x.number != 0);
     const int n = x.Count();
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     if (a.IsSeries() && b.IsSeries())
@@ -269,26 +280,27 @@ FormulaValue& BuiltinLast(FormulaValue& result, CExpression* expr, ExpressionNod
 
 // X at the latest bar where C was true. A plain X with a series C (a shape with no set rule) is X
 // from the first true bar on.
-FormulaValue& BuiltinValueWhen(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                               CalcParam* param, int* ok) {
-    WindowCall<2> call(result, expr, args, param, ok, false);
+template <class P>
+FormulaValue& BuiltinValueWhen(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                               int* ok) {
+    WindowCall<2, P> call(result, expr, args, param, ok, false);
     if (!call.ready)
         return result;
-    const BuiltinArg& c = call.args[0];
-    const BuiltinArg& x = call.args[1];
+    const BuiltinArgOf<P>& c = call.args[0];
+    const BuiltinArgOf<P>& x = call.args[1];
     if (IsMissing(c.number) || IsMissing(x.number))
         return result;
     if (!c.IsSeries() && !x.IsSeries())
         return SetResultNumber(result, c.number != 0 ? x.number : MissingValue);
     if (!c.IsSeries()) {
-        FormulaValue* out = MakeResultSeries(param, x.Count());
+        auto* out = MakeResultSeries(param, x.Count());
         if (!out || c.number == 0)
             return result;
         for (int i = 0; i < x.Count(); ++i)
             CopyElement(out[i], x.Series()[i]);
         return SeriesAnswer(result);
     }
-    FormulaValue* out = MakeResultSeries(param, c.Count());
+    auto* out = MakeResultSeries(param, c.Count());
     if (!out)
         return result;
     long long hit = -1;
@@ -307,3 +319,14 @@ FormulaValue& BuiltinValueWhen(FormulaValue& result, CExpression* expr, Expressi
     }
     return SeriesAnswer(result);
 }
+
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCross);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCrossDown);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinLongCross);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinEvery);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinExist);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinNDay);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUpNDay);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDownNDay);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinLast);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinValueWhen);

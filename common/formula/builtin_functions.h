@@ -3,9 +3,19 @@
 // Every implementation follows the calling convention of BuiltinImpl.
 #include "common/formula/builtin_impl.h"
 #include "common/formula/calc_param.h"
+#include "common/formula/column_param.h"
 
 class CMapVariabile;
 class CUODataSource;
+struct nodElement;
+
+// A built-in that has a column form is one template over its evaluation record, defined once and
+// instantiated for both evaluators (column_evaluator.h) after its definition with this macro.
+#define LMR_BUILTIN_FOR_BOTH_EVALUATORS(name)                                                                \
+    template FormulaValue& name<CalcParam>(FormulaValue&, CExpression*, ExpressionNodeList*, CalcParam*,     \
+                                           int*);                                                            \
+    template FormulaValue& name<ColumnParam>(FormulaValue&, CExpression*, ExpressionNodeList*, ColumnParam*, \
+                                             int*)
 
 // Puts one entry per built-in name into *table, in table order: 272 names.
 void RegisterBuiltinFunctions(CMapVariabile** table);
@@ -15,9 +25,9 @@ FormulaValue& SetResultNumber(FormulaValue& result, double number);
 
 // Quote series (OPEN ... SETTLE): the data source's series of a data id, lent to the caller.
 FormulaValue& ReadQuoteSeries(WORD dataId, FormulaValue& result, CExpression* expr, CalcParam* param);
-template <WORD DataId>
-FormulaValue& QuoteSeries(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                          int*) {
+FormulaValue& ReadQuoteSeries(WORD dataId, FormulaValue& result, CExpression* expr, ColumnParam* param);
+template <class P, WORD DataId>
+FormulaValue& QuoteSeries(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     return ReadQuoteSeries(DataId, result, expr, param);
 }
 
@@ -25,258 +35,361 @@ FormulaValue& QuoteSeries(FormulaValue& result, CExpression* expr, ExpressionNod
 // the caller's index.
 constexpr LONG ColourMark = 1;
 constexpr LONG PenStyleMark = 2;
-FormulaValue& StyleKeyword(FormulaValue& result, double value, CalcParam* param, LONG mark);
-template <LONG Value>
-FormulaValue& StyleConstant(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam* param, int*) {
+template <class P> FormulaValue& StyleKeyword(FormulaValue& result, double value, P* param, LONG mark);
+template <class P, LONG Value>
+FormulaValue& StyleConstant(FormulaValue& result, CExpression*, ExpressionNodeList*, P* param, int*) {
     return StyleKeyword(result, Value, param, 0);
 }
-template <LONG Value>
-FormulaValue& ColourConstant(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam* param,
-                             int*) {
+template <class P, LONG Value>
+FormulaValue& ColourConstant(FormulaValue& result, CExpression*, ExpressionNodeList*, P* param, int*) {
     return StyleKeyword(result, Value, param, ColourMark);
 }
-template <LONG Value>
-FormulaValue& PenStyleConstant(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam* param,
-                               int*) {
+template <class P, LONG Value>
+FormulaValue& PenStyleConstant(FormulaValue& result, CExpression*, ExpressionNodeList*, P* param, int*) {
     return StyleKeyword(result, Value, param, PenStyleMark);
 }
 
 // Control and output keywords.
-FormulaValue& BuiltinIf(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
-                        int* ok);
-FormulaValue& BuiltinWhile(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok);
+template <class P>
+FormulaValue& BuiltinIf(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param, int* ok);
+template <class P>
+FormulaValue& BuiltinWhile(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok);
 FormulaValue& BuiltinContinue(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                               CalcParam* param, int* ok);
 FormulaValue& BuiltinBreak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                            CalcParam* param, int* ok);
-FormulaValue& BuiltinOperator(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok);
+template <class P>
+FormulaValue& BuiltinOperator(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
 FormulaValue& BuiltinStrOut(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                             CalcParam* param, int* ok);
 FormulaValue& BuiltinPlaySound(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                                CalcParam* param, int* ok);
-FormulaValue& BuiltinDllInput(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok);
-FormulaValue& BuiltinRgb(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinDllInput(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
+template <class P>
+FormulaValue& BuiltinRgb(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-FormulaValue& BuiltinColor(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok);
+template <class P>
+FormulaValue& BuiltinColor(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok);
 
 // References and bar counters.
-FormulaValue& BuiltinRef(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinRef(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-FormulaValue& BuiltinRefX(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinRefX(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-FormulaValue& BuiltinBackSet(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
-FormulaValue& BuiltinFilter(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok);
-FormulaValue& BuiltinBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                               CalcParam* param, int* ok);
-FormulaValue& BuiltinBarsLast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok);
-FormulaValue& BuiltinBarsSince(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                               CalcParam* param, int* ok);
-FormulaValue& BuiltinBarStatus(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                               CalcParam* param, int* ok);
+template <class P>
+FormulaValue& BuiltinBackSet(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok);
+template <class P>
+FormulaValue& BuiltinFilter(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok);
+template <class P>
+FormulaValue& BuiltinBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                               int* ok);
+template <class P>
+FormulaValue& BuiltinBarsLast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
+template <class P>
+FormulaValue& BuiltinBarsSince(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                               int* ok);
+template <class P>
+FormulaValue& BuiltinBarStatus(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                               int* ok);
+template <class P>
 FormulaValue& BuiltinCurrBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                   CalcParam* param, int* ok);
+                                   P* param, int* ok);
+template <class P>
 FormulaValue& BuiltinTotalBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                    CalcParam* param, int* ok);
+                                    P* param, int* ok);
 
 // Moving averages.
-FormulaValue& BuiltinMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
-                        int* ok);
-FormulaValue& BuiltinEma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param, int* ok);
+template <class P>
+FormulaValue& BuiltinEma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-FormulaValue& BuiltinExpMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok);
-FormulaValue& BuiltinMeMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinExpMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok);
+template <class P>
+FormulaValue& BuiltinMeMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-FormulaValue& BuiltinSma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinSma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-FormulaValue& BuiltinDma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+// Two averages of one kind (EMA, EXPMA, MEMA or SMA) joined by an operator, each over a series with
+// plain periods, in one pass over their bars (column evaluator): each running average is a chain of
+// divisions, and two chains side by side take little more time than one. True with the operator's
+// series in result; false when node is no such pair, and the caller evaluates it as usual.
+bool SmoothingPairInOnePass(CExpression* expr, nodElement* node, ColumnParam* result);
+template <class P>
+FormulaValue& BuiltinDma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
 
 // Window statistics.
-FormulaValue& BuiltinSum(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinSum(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-FormulaValue& BuiltinCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok);
-FormulaValue& BuiltinHhv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok);
+template <class P>
+FormulaValue& BuiltinHhv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-FormulaValue& BuiltinLlv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinLlv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-FormulaValue& BuiltinHhvBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
-FormulaValue& BuiltinLlvBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
-FormulaValue& BuiltinSumBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
-FormulaValue& BuiltinMular(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok);
-FormulaValue& BuiltinTopRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok);
-FormulaValue& BuiltinLowRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok);
-FormulaValue& BuiltinFindHigh(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok);
-FormulaValue& BuiltinFindHighBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                  CalcParam* param, int* ok);
-FormulaValue& BuiltinFindLow(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
-FormulaValue& BuiltinFindLowBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                 CalcParam* param, int* ok);
+template <class P>
+FormulaValue& BuiltinHhvBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok);
+template <class P>
+FormulaValue& BuiltinLlvBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok);
+template <class P>
+FormulaValue& BuiltinSumBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok);
+template <class P>
+FormulaValue& BuiltinMular(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok);
+template <class P>
+FormulaValue& BuiltinTopRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
+template <class P>
+FormulaValue& BuiltinLowRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
+template <class P>
+FormulaValue& BuiltinFindHigh(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
+template <class P>
+FormulaValue& BuiltinFindHighBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                  int* ok);
+template <class P>
+FormulaValue& BuiltinFindLow(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok);
+template <class P>
+FormulaValue& BuiltinFindLowBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                 int* ok);
 
 // Dates and times of the bars, the bar position and period, and the real-time quote figures.
-FormulaValue& BuiltinDate(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinDate(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-FormulaValue& BuiltinYear(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinYear(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-FormulaValue& BuiltinMonth(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok);
-FormulaValue& BuiltinDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinMonth(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok);
+template <class P>
+FormulaValue& BuiltinDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-FormulaValue& BuiltinHour(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinHour(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-FormulaValue& BuiltinMinute(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok);
-FormulaValue& BuiltinTime(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinMinute(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok);
+template <class P>
+FormulaValue& BuiltinTime(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-FormulaValue& BuiltinWeekday(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
-FormulaValue& BuiltinWeekOfYear(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                CalcParam* param, int* ok);
-FormulaValue& BuiltinBarPos(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok);
-FormulaValue& BuiltinPeriod(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok);
-FormulaValue& BuiltinCloseMinute(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                 CalcParam* param, int* ok);
-FormulaValue& BuiltinRefDate(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
+template <class P>
+FormulaValue& BuiltinWeekday(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok);
+template <class P>
+FormulaValue& BuiltinWeekOfYear(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                int* ok);
+template <class P>
+FormulaValue& BuiltinBarPos(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok);
+template <class P>
+FormulaValue& BuiltinPeriod(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok);
+template <class P>
+FormulaValue& BuiltinCloseMinute(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                 int* ok);
+template <class P>
+FormulaValue& BuiltinRefDate(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok);
 FormulaValue& BuiltinDateToStr(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                                CalcParam* param, int* ok);
-FormulaValue& BuiltinAskPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok);
-FormulaValue& BuiltinAskVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok);
-FormulaValue& BuiltinBidPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok);
-FormulaValue& BuiltinBidVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok);
-FormulaValue& BuiltinBuyVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok);
-FormulaValue& BuiltinSellVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
+template <class P>
+FormulaValue& BuiltinAskPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
+template <class P>
+FormulaValue& BuiltinAskVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok);
+template <class P>
+FormulaValue& BuiltinBidPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
+template <class P>
+FormulaValue& BuiltinBidVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok);
+template <class P>
+FormulaValue& BuiltinBuyVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok);
+template <class P>
+FormulaValue& BuiltinSellVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok);
 // ADVANCE, DECLINE, EXTDATA and ISBUYORDER: the plain 0, arguments unread.
-FormulaValue& BuiltinZero(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinZero(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-FormulaValue& BuiltinNetValue(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok);
+template <class P>
+FormulaValue& BuiltinNetValue(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
 
 // Logic: the choices, the bounds tests and the bar tests. IF with three arguments is
 // BuiltinIfChoice, reached through BuiltinIf; RANGE is BETWEEN with exclusive bounds.
-FormulaValue& BuiltinIfChoice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok);
-FormulaValue& BuiltinIfN(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinIfChoice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
+template <class P>
+FormulaValue& BuiltinIfN(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-FormulaValue& BuiltinIfElse(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok);
-FormulaValue& BuiltinBetween(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
-FormulaValue& BuiltinRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok);
-FormulaValue& BuiltinNot(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinIfElse(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok);
+template <class P>
+FormulaValue& BuiltinBetween(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok);
+template <class P>
+FormulaValue& BuiltinRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok);
+template <class P>
+FormulaValue& BuiltinNot(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-FormulaValue& BuiltinIsUp(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinIsUp(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-FormulaValue& BuiltinIsDown(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok);
-FormulaValue& BuiltinIsEqual(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
-FormulaValue& BuiltinIsLastBar(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                               CalcParam* param, int* ok);
+template <class P>
+FormulaValue& BuiltinIsDown(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok);
+template <class P>
+FormulaValue& BuiltinIsEqual(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok);
+template <class P>
+FormulaValue& BuiltinIsLastBar(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                               int* ok);
 
 // Crossings, runs and look-back windows.
-FormulaValue& BuiltinCross(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok);
-FormulaValue& BuiltinCrossDown(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                               CalcParam* param, int* ok);
-FormulaValue& BuiltinLongCross(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                               CalcParam* param, int* ok);
-FormulaValue& BuiltinEvery(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok);
-FormulaValue& BuiltinExist(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok);
-FormulaValue& BuiltinNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinCross(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok);
+template <class P>
+FormulaValue& BuiltinCrossDown(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                               int* ok);
+template <class P>
+FormulaValue& BuiltinLongCross(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                               int* ok);
+template <class P>
+FormulaValue& BuiltinEvery(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok);
+template <class P>
+FormulaValue& BuiltinExist(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok);
+template <class P>
+FormulaValue& BuiltinNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-FormulaValue& BuiltinUpNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok);
-FormulaValue& BuiltinDownNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok);
-FormulaValue& BuiltinLast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinUpNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok);
+template <class P>
+FormulaValue& BuiltinDownNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
+template <class P>
+FormulaValue& BuiltinLast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-FormulaValue& BuiltinValueWhen(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                               CalcParam* param, int* ok);
+template <class P>
+FormulaValue& BuiltinValueWhen(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                               int* ok);
 
 // Maths with their own argument rules; the one-argument functions are BuiltinUnary below.
-FormulaValue& BuiltinAbs(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinAbs(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-FormulaValue& BuiltinCeiling(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
-FormulaValue& BuiltinMax(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinCeiling(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok);
+template <class P>
+FormulaValue& BuiltinMax(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-FormulaValue& BuiltinMin(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinMin(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-FormulaValue& BuiltinMod(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinMod(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-FormulaValue& BuiltinPow(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinPow(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-FormulaValue& BuiltinRound2(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok);
-FormulaValue& BuiltinRand(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinRound2(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok);
+template <class P>
+FormulaValue& BuiltinRand(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
 
 // Dispersion over a window, the regression over bar indexes and the local extremes of the highs.
-FormulaValue& BuiltinAveDev(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok);
-FormulaValue& BuiltinDevSq(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok);
-FormulaValue& BuiltinStd(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinAveDev(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok);
+template <class P>
+FormulaValue& BuiltinDevSq(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok);
+template <class P>
+FormulaValue& BuiltinStd(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-FormulaValue& BuiltinStdP(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinStdP(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-FormulaValue& BuiltinVar(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinVar(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
-FormulaValue& BuiltinVarP(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinVarP(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-FormulaValue& BuiltinForcast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
-FormulaValue& BuiltinSlope(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok);
-FormulaValue& BuiltinWavePeak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok);
-FormulaValue& BuiltinWaveValley(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                CalcParam* param, int* ok);
+template <class P>
+FormulaValue& BuiltinForcast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok);
+template <class P>
+FormulaValue& BuiltinSlope(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok);
+template <class P>
+FormulaValue& BuiltinWavePeak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
+template <class P>
+FormulaValue& BuiltinWaveValley(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                int* ok);
 
 // Turning points.
-FormulaValue& BuiltinZigZag(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok);
-FormulaValue& BuiltinPeak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinZigZag(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok);
+template <class P>
+FormulaValue& BuiltinPeak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-FormulaValue& BuiltinPeakBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok);
-FormulaValue& BuiltinTrough(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok);
-FormulaValue& BuiltinTroughBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                CalcParam* param, int* ok);
+template <class P>
+FormulaValue& BuiltinPeakBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
+template <class P>
+FormulaValue& BuiltinTrough(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok);
+template <class P>
+FormulaValue& BuiltinTroughBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                int* ok);
 
 // Indicators. BuiltinNoFigure answers the entries that compute nothing (HLTCH, HLTHBQ, BUYSELL).
-FormulaValue& BuiltinWinner(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok);
-FormulaValue& BuiltinCost(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinWinner(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok);
+template <class P>
+FormulaValue& BuiltinCost(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
 FormulaValue& BuiltinSar(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
                          int* ok);
@@ -284,22 +397,27 @@ FormulaValue& BuiltinSarRise(FormulaValue& result, CExpression* expr, Expression
                              CalcParam* param, int* ok);
 FormulaValue& BuiltinSarFall(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                              CalcParam* param, int* ok);
-FormulaValue& BuiltinEma2(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinEma2(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-FormulaValue& BuiltinHv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
-                        int* ok);
-FormulaValue& BuiltinLv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
-                        int* ok);
-FormulaValue& BuiltinTsma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinHv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param, int* ok);
+template <class P>
+FormulaValue& BuiltinLv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param, int* ok);
+template <class P>
+FormulaValue& BuiltinTsma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-FormulaValue& BuiltinTrma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinTrma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
+template <class P>
 FormulaValue& BuiltinBarsLastCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                   CalcParam* param, int* ok);
-FormulaValue& BuiltinNoFigure(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok);
-FormulaValue& BuiltinCm(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
-                        int* ok);
+                                   P* param, int* ok);
+template <class P>
+FormulaValue& BuiltinNoFigure(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
+template <class P>
+FormulaValue& BuiltinCm(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param, int* ok);
 
 // The one-argument maths functions, by kind; each kind's domain and plain-number rule is kept with
 // its function.
@@ -323,13 +441,9 @@ enum UnaryMathsKind {
     UnarySgn,
     UnaryReverse,
 };
-FormulaValue& UnaryMaths(UnaryMathsKind kind, FormulaValue& result, CExpression* expr,
-                         ExpressionNodeList* args, CalcParam* param, int* ok);
-template <UnaryMathsKind Kind>
-FormulaValue& BuiltinUnary(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok) {
-    return UnaryMaths(Kind, result, expr, args, param, ok);
-}
+template <class P, UnaryMathsKind Kind>
+FormulaValue& BuiltinUnary(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok);
 
 // Drawing functions: a series whose attachments say what the chart draws at which bar.
 FormulaValue& BuiltinDrawIcon(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
@@ -370,8 +484,8 @@ FormulaValue& BuiltinTdDrawNumber(FormulaValue& result, CExpression* expr, Expre
 FormulaValue& BuiltinSetStyleColor(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                                    CalcParam* param, int* ok);
 constexpr LONG LineThickMark = 3;
-template <LONG Thickness>
-FormulaValue& LineThick(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam* param, int*) {
+template <class P, LONG Thickness>
+FormulaValue& LineThick(FormulaValue& result, CExpression*, ExpressionNodeList*, P* param, int*) {
     return StyleKeyword(result, Thickness, param, LineThickMark);
 }
 
@@ -405,18 +519,24 @@ FormulaValue& IndexSeries(FormulaValue& result, CExpression* expr, ExpressionNod
                           int*) {
     return ReadIndexSeries(DataId, result, expr, param);
 }
-FormulaValue& BuiltinNoValueYet(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                CalcParam* param, int* ok);
-FormulaValue& BuiltinProfFin(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
-FormulaValue& BuiltinNull(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinNoValueYet(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                int* ok);
+template <class P>
+FormulaValue& BuiltinProfFin(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok);
+template <class P>
+FormulaValue& BuiltinNull(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-FormulaValue& BuiltinCapital(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
-FormulaValue& BuiltinDynaInfo(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok);
-FormulaValue& BuiltinFinance(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
+template <class P>
+FormulaValue& BuiltinCapital(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok);
+template <class P>
+FormulaValue& BuiltinDynaInfo(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
+template <class P>
+FormulaValue& BuiltinFinance(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok);
 
 // Interval statistics over the bars of the formula's bound data source: one number each.
 FormulaValue& BuiltinBetweenOpen(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,

@@ -14,7 +14,7 @@ namespace {
 
 // 1 * x[i - n + 1] + 2 * x[i - n + 2] + ... + n * x[i], added in that order; false when an element
 // of the window is missing.
-bool WeightedSum(const FormulaValue* x, long long i, long long n, double& sum) {
+template <class E> bool WeightedSum(const E* x, long long i, long long n, double& sum) {
     sum = 0;
     for (long long w = 1; w <= n; ++w) {
         const double v = x[i - n + w].value;
@@ -32,7 +32,7 @@ inline double TriangularNumber(long long n) {
 
 // The regression line of the h bars ending at i, evaluated at bar i + 1; g is the count the sums are
 // divided by, the period as given.
-bool LineAhead(const FormulaValue* x, long long i, long long h, double g, double& value) {
+template <class E> bool LineAhead(const E* x, long long i, long long h, double g, double& value) {
     double sy = 0, sxy = 0, sx = 0, sx2 = 0;
     for (long long k = i - h + 1; k <= i; ++k) {
         const double v = x[k].value;
@@ -52,17 +52,17 @@ bool LineAhead(const FormulaValue* x, long long i, long long h, double g, double
 
 // The data series and the period argument of EMA2, TSMA and HV/LV; ready is false when result
 // already holds the answer.
-struct AverageCall {
-    WindowCall<2> call;
+template <class P> struct AverageCall {
+    WindowCall<2, P> call;
     bool ready = false;
 
-    AverageCall(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param, int* ok,
+    AverageCall(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok,
                 bool needsBars)
         : call(result, expr, list, param, ok, needsBars) {
         ready = call.ready && !IsMissing(call.args[0].number) && !IsMissing(call.args[1].number);
     }
-    const BuiltinArg& Data() const { return call.args[0]; }
-    const BuiltinArg& Period() const { return call.args[1]; }
+    const BuiltinArgOf<P>& Data() const { return call.args[0]; }
+    const BuiltinArgOf<P>& Period() const { return call.args[1]; }
 };
 
 // Candidates for the best element of the bars before the current one, best first; an equal newer
@@ -70,7 +70,7 @@ struct AverageCall {
 // current bar backwards finds it.
 template <bool High> class NearestBestQueue {
 public:
-    void Push(const FormulaValue* x, long long i) {
+    template <class E> void Push(const E* x, long long i) {
         while (!m_bars.empty() && !Beats(x[m_bars.back()].value, x[i].value))
             m_bars.pop_back();
         m_bars.push_back(i);
@@ -99,19 +99,19 @@ inline long long PriorWindow(long long n, long long i) {
 
 // HV and LV start at a value every price beats (the smallest positive double for HV), so a bar
 // with no earlier bars in its window keeps it.
-template <bool High>
-FormulaValue& PriorExtreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
-                           CalcParam* param, int* ok) {
+template <bool High, class P>
+FormulaValue& PriorExtreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
+                           int* ok) {
     AverageCall c(result, expr, list, param, ok, false);
     if (!c.ready)
         return result;
-    const BuiltinArg& data = c.Data();
-    const BuiltinArg& period = c.Period();
+    const BuiltinArgOf<P>& data = c.Data();
+    const BuiltinArgOf<P>& period = c.Period();
     if (!data.IsSeries())
         return SetResultNumber(result, data.number);
-    const FormulaValue* x = data.Series();
+    const auto* x = data.Series();
     const int n = data.Count();
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     const double start = High ? 2.2250738585072014e-308 : 1.7976931348623157e308;
@@ -151,8 +151,9 @@ FormulaValue& PriorExtreme(FormulaValue& result, CExpression* expr, ExpressionNo
 // One simple-average pass of TRMA over x into out: a period of 1 or less copies the element; a
 // longer one averages each window inside the series that holds a present element. With a period per
 // bar the pass starts at the period series' first valid bar, with one period at the data's.
-void AveragePass(const FormulaValue* x, int n, const BuiltinArg& period, long long (*half)(long long),
-                 FormulaValue* out) {
+template <class P>
+void AveragePass(const ElementOf<P>* x, int n, const BuiltinArgOf<P>& period, long long (*half)(long long),
+                 ElementOf<P>* out) {
     const int firstData = FirstValidIndex(x, n);
     const int start = period.IsSeries() ? FirstValidIndex(period.Series(), period.Count()) : firstData;
     for (long long i = start; i < n; ++i) {
@@ -180,14 +181,15 @@ long long SecondHalf(long long q) {
 
 } // namespace
 
-FormulaValue& BuiltinEma2(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinEma2(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok) {
     AverageCall c(result, expr, args, param, ok, false);
     if (!c.ready || !c.Data().IsSeries())
         return result;
-    const FormulaValue* x = c.Data().Series();
+    const auto* x = c.Data().Series();
     const int n = c.Data().Count();
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     for (long long i = 0; i < n; ++i) {
@@ -204,27 +206,30 @@ FormulaValue& BuiltinEma2(FormulaValue& result, CExpression* expr, ExpressionNod
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinHv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinHv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                         int* ok) {
     return PriorExtreme<true>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinLv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinLv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                         int* ok) {
     return PriorExtreme<false>(result, expr, args, param, ok);
 }
 
 // A regression needs two points: periods below 2 leave their bars missing.
-FormulaValue& BuiltinTsma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinTsma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok) {
     AverageCall c(result, expr, args, param, ok, true);
     if (!c.ready)
         return result;
     if (!c.Data().IsSeries())
         return SetResultNumber(result, c.Data().number);
-    const FormulaValue* x = c.Data().Series();
+    const auto* x = c.Data().Series();
     const int n = c.Data().Count();
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     for (long long i = 0; i < n; ++i) {
@@ -239,16 +244,17 @@ FormulaValue& BuiltinTsma(FormulaValue& result, CExpression* expr, ExpressionNod
 }
 
 // MA(MA(X, P1), P2) with the halves of the period; only a series X has one.
-FormulaValue& BuiltinTrma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinTrma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok) {
-    WindowCall<2> call(result, expr, args, param, ok, true);
-    const BuiltinArg& data = call.args[0];
+    WindowCall<2, P> call(result, expr, args, param, ok, true);
+    const BuiltinArgOf<P>& data = call.args[0];
     if (!call.ready || !data.IsSeries() || (!call.args[1].IsSeries() && IsMissing(call.args[1].number)))
         return result;
     const int n = data.Count();
-    std::vector<FormulaValue> first(static_cast<size_t>(n));
+    std::vector<ElementOf<P>> first(static_cast<size_t>(n), ElementOf<P>{static_cast<double>(MissingValue)});
     AveragePass(data.Series(), n, call.args[1], FirstHalf, first.data());
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     AveragePass(first.data(), n, call.args[1], SecondHalf, out);
@@ -256,14 +262,15 @@ FormulaValue& BuiltinTrma(FormulaValue& result, CExpression* expr, ExpressionNod
 }
 
 // Consecutive bars up to the current one where X holds; missing bars are passed over.
+template <class P>
 FormulaValue& BuiltinBarsLastCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                   CalcParam* param, int* ok) {
-    WindowCall<1> call(result, expr, args, param, ok, false);
-    const BuiltinArg& x = call.args[0];
+                                   P* param, int* ok) {
+    WindowCall<1, P> call(result, expr, args, param, ok, false);
+    const BuiltinArgOf<P>& x = call.args[0];
     if (!call.ready || IsMissing(x.number) || (!x.IsSeries() && x.number == 0))
         return result;
     const int n = x.IsSeries() ? x.Count() : SourceBars(param, expr);
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     long long run = 0;
@@ -278,17 +285,30 @@ FormulaValue& BuiltinBarsLastCount(FormulaValue& result, CExpression* expr, Expr
 }
 
 // Placeholder of the cost distribution: the number 0 with its display code, the argument unread.
-FormulaValue& BuiltinCost(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*, int* ok) {
+template <class P>
+FormulaValue& BuiltinCost(FormulaValue& result, CExpression*, ExpressionNodeList*, P*, int* ok) {
     if (ok)
         *ok = -1;
     return SetResultNumber(result, 0);
 }
 
-FormulaValue& BuiltinNoFigure(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*, int*) {
+template <class P>
+FormulaValue& BuiltinNoFigure(FormulaValue& result, CExpression*, ExpressionNodeList*, P*, int*) {
     return SetResultNumber(result, MissingValue);
 }
 
 // Answers "computed" and leaves no series: the call is the number 1610612735.
-FormulaValue& BuiltinCm(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*, int*) {
+template <class P>
+FormulaValue& BuiltinCm(FormulaValue& result, CExpression*, ExpressionNodeList*, P*, int*) {
     return SetResultNumber(result, SeriesResult);
 }
+
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinEma2);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinHv);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinLv);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTsma);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTrma);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBarsLastCount);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCost);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinNoFigure);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCm);

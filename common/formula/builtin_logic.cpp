@@ -30,32 +30,31 @@ template <ChoiceRule Rule> double ChooseNumber(double c, double a, double b) {
 }
 
 // Element i of a branch: a series element with its flags, or the plain number.
-inline void TakeBranch(FormulaValue& out, const BuiltinArg& branch, int i) {
+template <class P> inline void TakeBranch(ElementOf<P>& out, const BuiltinArgOf<P>& branch, int i) {
     if (!branch.IsSeries())
         out.value = branch.number;
     else if (i < branch.Count())
         CopyElement(out, branch.Series()[i]);
 }
 
-template <ChoiceRule Rule>
-FormulaValue& Choice(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
-                     int* ok) {
+template <ChoiceRule Rule, class P>
+FormulaValue& Choice(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok) {
     if (IsSingleBar(param)) {
         double v[3];
         if (EvaluateAtBar(result, expr, list, param, ok, v, 3))
             SetResultNumber(result, ChooseNumber<Rule>(v[0], v[1], v[2]));
         return result;
     }
-    WindowCall<3> call(result, expr, list, param, ok, false);
+    WindowCall<3, P> call(result, expr, list, param, ok, false);
     if (!call.ready)
         return result;
-    const BuiltinArg& c = call.args[0];
-    const BuiltinArg& a = call.args[1];
-    const BuiltinArg& b = call.args[2];
+    const BuiltinArgOf<P>& c = call.args[0];
+    const BuiltinArgOf<P>& a = call.args[1];
+    const BuiltinArgOf<P>& b = call.args[2];
     if (!c.IsSeries() && !a.IsSeries() && !b.IsSeries())
         return SetResultNumber(result, ChooseNumber<Rule>(c.number, a.number, b.number));
     const int n = std::max({c.Count(), a.Count(), b.Count()});
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     for (int i = 0; i < n; ++i) {
@@ -73,26 +72,25 @@ template <bool Inclusive> inline bool Within(double x, double low, double high) 
     return Inclusive ? low <= x && x <= high : low < x && x < high;
 }
 
-template <bool Inclusive>
-FormulaValue& Bounds(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
-                     int* ok) {
-    WindowCall<3> call(result, expr, list, param, ok, false);
+template <bool Inclusive, class P>
+FormulaValue& Bounds(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok) {
+    WindowCall<3, P> call(result, expr, list, param, ok, false);
     if (!call.ready)
         return result;
-    const BuiltinArg* first = nullptr;
-    for (const BuiltinArg& arg : call.args) {
+    const BuiltinArgOf<P>* first = nullptr;
+    for (const BuiltinArgOf<P>& arg : call.args) {
         if (!arg.IsSeries() && IsMissing(arg.number))
             return result;
         if (!first && arg.IsSeries())
             first = &arg;
     }
-    const BuiltinArg& x = call.args[0];
-    const BuiltinArg& low = call.args[1];
-    const BuiltinArg& high = call.args[2];
+    const BuiltinArgOf<P>& x = call.args[0];
+    const BuiltinArgOf<P>& low = call.args[1];
+    const BuiltinArgOf<P>& high = call.args[2];
     if (!first)
         return SetResultNumber(result, Within<Inclusive>(x.number, low.number, high.number));
     const int n = first->Count();
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     for (int i = 0; i < n; ++i) {
@@ -115,11 +113,11 @@ template <BarTest Test> inline double CompareBar(double open, double close) {
 }
 
 // Close against open, bar by bar or at the one bar asked for.
-template <BarTest Test> FormulaValue& OpenClose(FormulaValue& result, CExpression* expr, CalcParam* param) {
+template <BarTest Test, class P> FormulaValue& OpenClose(FormulaValue& result, CExpression* expr, P* param) {
     SetResultNumber(result, MissingValue);
-    CUODataSource* source = CalcParam::GetDataSource(param, expr);
-    const FormulaValue* open = source ? source->GetSeries(SeriesOpen) : nullptr;
-    const FormulaValue* close = source ? source->GetSeries(SeriesClose) : nullptr;
+    CUODataSource* source = P::GetDataSource(param, expr);
+    const auto* open = source ? source->GetSeries(SeriesOpen) : nullptr;
+    const auto* close = source ? source->GetSeries(SeriesClose) : nullptr;
     const int n = source ? source->barCount : 0;
     if (!open || !close || n <= 0)
         return result;
@@ -129,7 +127,7 @@ template <BarTest Test> FormulaValue& OpenClose(FormulaValue& result, CExpressio
             SetResultNumber(result, CompareBar<Test>(open[b].value, close[b].value));
         return result;
     }
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     for (int i = 0; i < n; ++i)
@@ -140,39 +138,45 @@ template <BarTest Test> FormulaValue& OpenClose(FormulaValue& result, CExpressio
 
 } // namespace
 
-FormulaValue& BuiltinIfChoice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinIfChoice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok) {
     return Choice<ChoiceRule::If>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinIfN(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinIfN(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
     return Choice<ChoiceRule::IfN>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinIfElse(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinIfElse(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok) {
     return Choice<ChoiceRule::IfElse>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinBetween(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinBetween(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok) {
     return Bounds<true>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok) {
     return Bounds<false>(result, expr, args, param, ok);
 }
 
 // Only a series has an answer: NOT of a plain number is missing.
-FormulaValue& BuiltinNot(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinNot(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
-    WindowCall<1> call(result, expr, args, param, ok, true);
-    const BuiltinArg& x = call.args[0];
+    WindowCall<1, P> call(result, expr, args, param, ok, true);
+    const BuiltinArgOf<P>& x = call.args[0];
     if (!call.ready || !x.IsSeries())
         return result;
-    FormulaValue* out = MakeResultSeries(param, x.Count());
+    auto* out = MakeResultSeries(param, x.Count());
     if (!out)
         return result;
     for (int i = 0; i < x.Count(); ++i)
@@ -181,28 +185,39 @@ FormulaValue& BuiltinNot(FormulaValue& result, CExpression* expr, ExpressionNode
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinIsUp(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                          int*) {
+template <class P>
+FormulaValue& BuiltinIsUp(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     return OpenClose<BarTest::Up>(result, expr, param);
 }
 
-FormulaValue& BuiltinIsDown(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                            int*) {
+template <class P>
+FormulaValue& BuiltinIsDown(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     return OpenClose<BarTest::Down>(result, expr, param);
 }
 
-FormulaValue& BuiltinIsEqual(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                             int*) {
+template <class P>
+FormulaValue& BuiltinIsEqual(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     return OpenClose<BarTest::Equal>(result, expr, param);
 }
 
-FormulaValue& BuiltinIsLastBar(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                               int*) {
+template <class P>
+FormulaValue& BuiltinIsLastBar(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     int n = 0;
-    FormulaValue* out = MakeBarSeries(param, expr, n);
+    auto* out = MakeBarSeries(param, expr, n);
     if (!out)
         return SetResultNumber(result, MissingValue);
     for (int i = 0; i < n; ++i)
         out[i].value = i == n - 1;
     return SeriesAnswer(result);
 }
+
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinIfChoice);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinIfN);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinIfElse);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBetween);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRange);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinNot);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinIsUp);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinIsDown);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinIsEqual);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinIsLastBar);

@@ -18,12 +18,12 @@ constexpr WORD kIndexRequestType = 0x0412;
 constexpr char kMarketIndexCode[] = "1A0001";
 
 // The data source of the call, or null.
-CUODataSource* CallSource(CExpression* expr, CalcParam* param) {
-    return expr ? CalcParam::GetDataSource(param, expr) : nullptr;
+template <class P> CUODataSource* CallSource(CExpression* expr, P* param) {
+    return expr ? P::GetDataSource(param, expr) : nullptr;
 }
 
 // The single number of the first argument, truncated; false when there is none.
-bool FigureNumber(CExpression* expr, ExpressionNodeList* args, CalcParam* param, int& number) {
+template <class P> bool FigureNumber(CExpression* expr, ExpressionNodeList* args, P* param, int& number) {
     nodElement* node = args ? args->GetAt(0) : nullptr;
     if (!node || !expr)
         return false;
@@ -32,8 +32,9 @@ bool FigureNumber(CExpression* expr, ExpressionNodeList* args, CalcParam* param,
 }
 
 // The figure a numbered lookup gives for the call's first argument.
-FormulaValue& FigureOf(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
-                       int* ok, FormulaValue (*lookup)(CUODataSource&, int)) {
+template <class P>
+FormulaValue& FigureOf(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param, int* ok,
+                       FormulaValue (*lookup)(CUODataSource&, int)) {
     if (!HasArgs(result, args, 1, ok))
         return result;
     CUODataSource* source = CallSource(expr, param);
@@ -57,7 +58,7 @@ FormulaValue& ReadIndexSeries(WORD dataId, FormulaValue& result, CExpression* ex
     auto index = std::make_unique<CUODataSource>(&request);
     index->SetHostSource(host);
     index->LoadAlignedToHost("");
-    const FormulaValue* series = index->GetSeries(dataId);
+    const auto* series = index->GetSeries(dataId);
     if (!series)
         return result;
     const int n = index->barCount;
@@ -68,43 +69,54 @@ FormulaValue& ReadIndexSeries(WORD dataId, FormulaValue& result, CExpression* ex
         }
         return result;
     }
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     for (int i = 0; out && i < n; ++i)
         CopyElement(out[i], series[i]);
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinNoValueYet(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*,
-                                int* ok) {
+template <class P>
+FormulaValue& BuiltinNoValueYet(FormulaValue& result, CExpression*, ExpressionNodeList*, P*, int* ok) {
     if (ok)
         *ok = -1;
     return SetResultNumber(result, 0);
 }
 
-FormulaValue& BuiltinProfFin(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*, int* ok) {
+template <class P>
+FormulaValue& BuiltinProfFin(FormulaValue& result, CExpression*, ExpressionNodeList*, P*, int* ok) {
     if (ok)
         *ok = 0;
     return SetResultNumber(result, MissingValue);
 }
 
-FormulaValue& BuiltinNull(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*, int*) {
+template <class P>
+FormulaValue& BuiltinNull(FormulaValue& result, CExpression*, ExpressionNodeList*, P*, int*) {
     return SetResultNumber(result, MissingValue);
 }
 
-FormulaValue& BuiltinCapital(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                             int*) {
+template <class P>
+FormulaValue& BuiltinCapital(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     CUODataSource* source = CallSource(expr, param);
     return SetResultNumber(result, source ? source->GetCapital().value : MissingValue);
 }
 
-FormulaValue& BuiltinDynaInfo(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinDynaInfo(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok) {
     return FigureOf(result, expr, args, param, ok,
                     [](CUODataSource& source, int number) { return source.GetFinanceValue(number, 0); });
 }
 
-FormulaValue& BuiltinFinance(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinFinance(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok) {
     return FigureOf(result, expr, args, param, ok,
                     [](CUODataSource& source, int number) { return source.GetFinanceItemByNumber(number); });
 }
+
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinNoValueYet);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinProfFin);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinNull);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCapital);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDynaInfo);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinFinance);

@@ -50,8 +50,8 @@ bool Positive(double x) {
     return x > 0;
 }
 
-const UnaryRule& RuleOf(UnaryMathsKind kind) {
-    static const UnaryRule rules[] = {
+constexpr UnaryRule RuleOf(UnaryMathsKind kind) {
+    constexpr UnaryRule rules[] = {
         {[](double x) { return std::acos(x); }, UnitRange, true, false},
         {[](double x) { return std::asin(x); }, UnitRange, true, false},
         {[](double x) { return std::atan(x); }, AnyNumber, true, true},
@@ -76,15 +76,15 @@ const UnaryRule& RuleOf(UnaryMathsKind kind) {
 }
 
 // f over every present element in the domain of a series, or over a plain number.
-template <class F>
-FormulaValue& ElementWise(FormulaValue& result, CalcParam* param, const BuiltinArg& x, F f,
+template <class P, class F>
+FormulaValue& ElementWise(FormulaValue& result, P* param, const BuiltinArgOf<P>& x, F f,
                           bool (*inDomain)(double), bool plainComputed) {
     if (!x.IsSeries()) {
         if (plainComputed && !IsMissing(x.number) && inDomain(x.number))
             SetResultNumber(result, FiniteOrMissing(f(x.number)));
         return result;
     }
-    FormulaValue* out = MakeResultSeries(param, x.Count());
+    auto* out = MakeResultSeries(param, x.Count());
     if (!out)
         return result;
     for (int i = 0; i < x.Count(); ++i) {
@@ -99,7 +99,8 @@ FormulaValue& ElementWise(FormulaValue& result, CalcParam* param, const BuiltinA
 using PairRule = double (*)(double, double);
 
 // The answer at a single bar of a function that gives one: false when the call is no such request.
-bool AnswerAtBar(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param, int* ok,
+template <class P>
+bool AnswerAtBar(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok,
                  PairRule rule) {
     if (!IsSingleBar(param))
         return false;
@@ -112,21 +113,21 @@ bool AnswerAtBar(FormulaValue& result, CExpression* expr, ExpressionNodeList* li
 // A two-argument function element by element over the longer argument, or on two plain numbers
 // (and at a single bar). writeBar fills one element from the two arguments' values at the bar; a
 // plain operand is not tested for missing in the series form.
-template <class WriteBar>
-FormulaValue& PairWise(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
-                       int* ok, PairRule rule, WriteBar writeBar) {
+template <class P, class WriteBar>
+FormulaValue& PairWise(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok,
+                       PairRule rule, WriteBar writeBar) {
     if (AnswerAtBar(result, expr, list, param, ok, rule))
         return result;
-    WindowCall<2> call(result, expr, list, param, ok, false);
+    WindowCall<2, P> call(result, expr, list, param, ok, false);
     if (!call.ready)
         return result;
-    const BuiltinArg& a = call.args[0];
-    const BuiltinArg& b = call.args[1];
+    const BuiltinArgOf<P>& a = call.args[0];
+    const BuiltinArgOf<P>& b = call.args[1];
     if (!a.IsSeries() && !b.IsSeries())
         return SetResultNumber(result, IsMissing(a.number) || IsMissing(b.number) ? MissingValue
                                                                                   : rule(a.number, b.number));
     const int n = std::max(a.Count(), b.Count());
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     for (int i = 0; i < n; ++i) {
@@ -141,15 +142,15 @@ FormulaValue& PairWise(FormulaValue& result, CExpression* expr, ExpressionNodeLi
 // MAX and MIN keep the chosen series element's flags (a series wins a tie with a plain number); a
 // plain operand is not tested for missing, so as a number it wins every MAX and loses every MIN
 // against an ordinary value.
-template <bool Larger>
-FormulaValue& LargerOrSmaller(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
-                              CalcParam* param, int* ok) {
+template <bool Larger, class P>
+FormulaValue& LargerOrSmaller(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
+                              int* ok) {
     const auto pick = [](double a, double b) { return Larger ? (a > b ? a : b) : (a < b ? a : b); };
     return PairWise(result, expr, list, param, ok, pick,
-                    [](FormulaValue& out, const BuiltinArg& a, const BuiltinArg& b, int i) {
+                    [](ElementOf<P>& out, const BuiltinArgOf<P>& a, const BuiltinArgOf<P>& b, int i) {
                         const double ai = a.AtBar(i), bi = b.AtBar(i);
                         const bool takeA = Larger ? ai > bi : ai < bi;
-                        const BuiltinArg& chosen =
+                        const BuiltinArgOf<P>& chosen =
                             takeA || (a.IsSeries() && !b.IsSeries() && ai == bi) ? a : b;
                         if (chosen.IsSeries())
                             CopyElement(out, chosen.Series()[i]);
@@ -202,17 +203,20 @@ double RandomValue(double range) {
 
 } // namespace
 
-FormulaValue& UnaryMaths(UnaryMathsKind kind, FormulaValue& result, CExpression* expr,
-                         ExpressionNodeList* args, CalcParam* param, int* ok) {
-    const UnaryRule& rule = RuleOf(kind);
-    WindowCall<1> call(result, expr, args, param, ok, rule.needsBar);
+template <class P, UnaryMathsKind Kind>
+FormulaValue& BuiltinUnary(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok) {
+    // The rule is a constant of the kind, so its function is called directly on every element.
+    constexpr UnaryRule rule = RuleOf(Kind);
+    WindowCall<1, P> call(result, expr, args, param, ok, rule.needsBar);
     if (!call.ready)
         return result;
     return ElementWise(result, param, call.args[0], rule.f, rule.inDomain, rule.plainComputed);
 }
 
 // A plain number has an absolute value only at a single bar.
-FormulaValue& BuiltinAbs(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinAbs(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
     const auto abs = [](double x) { return std::fabs(x); };
     if (IsSingleBar(param)) {
@@ -221,44 +225,48 @@ FormulaValue& BuiltinAbs(FormulaValue& result, CExpression* expr, ExpressionNode
             SetResultNumber(result, abs(x));
         return result;
     }
-    WindowCall<1> call(result, expr, args, param, ok, false);
+    WindowCall<1, P> call(result, expr, args, param, ok, false);
     if (!call.ready)
         return result;
     return ElementWise(result, param, call.args[0], abs, AnyNumber, false);
 }
 
-FormulaValue& BuiltinMax(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinMax(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
     return LargerOrSmaller<true>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinMin(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinMin(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
     return LargerOrSmaller<false>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinMod(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinMod(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
     return PairWise(result, expr, args, param, ok, Remainder,
-                    [](FormulaValue& out, const BuiltinArg& x, const BuiltinArg& y, int i) {
+                    [](ElementOf<P>& out, const BuiltinArgOf<P>& x, const BuiltinArgOf<P>& y, int i) {
                         out.value = Remainder(x.AtBar(i), y.AtBar(i));
                     });
 }
 
-FormulaValue& BuiltinCeiling(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok) {
-    WindowCall<2> call(result, expr, args, param, ok, false);
+template <class P>
+FormulaValue& BuiltinCeiling(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok) {
+    WindowCall<2, P> call(result, expr, args, param, ok, false);
     if (!call.ready)
         return result;
-    const BuiltinArg& x = call.args[0];
-    const BuiltinArg& s = call.args[1];
+    const BuiltinArgOf<P>& x = call.args[0];
+    const BuiltinArgOf<P>& s = call.args[1];
     if (!x.IsSeries() && !s.IsSeries()) {
         if (!IsMissing(x.number) && !IsMissing(s.number))
             SetResultNumber(result, CeilingOf(x.number, s.number));
         return result;
     }
     const int n = x.IsSeries() ? x.Count() : s.Count();
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     for (int i = 0; i < n; ++i) {
@@ -270,9 +278,10 @@ FormulaValue& BuiltinCeiling(FormulaValue& result, CExpression* expr, Expression
 }
 
 // The exponent is whole (truncated) and a plain number; a series exponent has no answer.
-FormulaValue& BuiltinPow(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinPow(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
-    WindowCall<2> call(result, expr, args, param, ok, true);
+    WindowCall<2, P> call(result, expr, args, param, ok, true);
     if (!call.ready || call.args[1].IsSeries())
         return result;
     const double exponent = static_cast<double>(TruncIndex(call.args[1].number));
@@ -282,13 +291,14 @@ FormulaValue& BuiltinPow(FormulaValue& result, CExpression* expr, ExpressionNode
 
 // Digit counts above 5 leave a series as it is; a negative one leaves it missing. A plain X takes
 // any count from 0 up, and a series count only goes with a series X.
-FormulaValue& BuiltinRound2(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok) {
-    WindowCall<2> call(result, expr, args, param, ok, false);
+template <class P>
+FormulaValue& BuiltinRound2(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok) {
+    WindowCall<2, P> call(result, expr, args, param, ok, false);
     if (!call.ready)
         return result;
-    const BuiltinArg& x = call.args[0];
-    const BuiltinArg& digits = call.args[1];
+    const BuiltinArgOf<P>& x = call.args[0];
+    const BuiltinArgOf<P>& digits = call.args[1];
     if (IsMissing(x.number) || IsMissing(digits.number))
         return result;
     if (!x.IsSeries()) {
@@ -296,7 +306,7 @@ FormulaValue& BuiltinRound2(FormulaValue& result, CExpression* expr, ExpressionN
             SetResultNumber(result, RoundToDecimals(x.number, TruncIndex(digits.number)));
         return result;
     }
-    FormulaValue* out = MakeResultSeries(param, x.Count());
+    auto* out = MakeResultSeries(param, x.Count());
     if (!out || (!digits.IsSeries() && digits.number < 0))
         return result;
     for (int i = 0; i < x.Count(); ++i) {
@@ -311,18 +321,19 @@ FormulaValue& BuiltinRound2(FormulaValue& result, CExpression* expr, ExpressionN
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinRand(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinRand(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok) {
-    WindowCall<1> call(result, expr, args, param, ok, false);
+    WindowCall<1, P> call(result, expr, args, param, ok, false);
     if (!call.ready)
         return result;
-    const BuiltinArg& range = call.args[0];
+    const BuiltinArgOf<P>& range = call.args[0];
     if (!range.IsSeries()) {
         if (!IsMissing(range.number))
             SetResultNumber(result, RandomValue(range.number));
         return result;
     }
-    FormulaValue* out = MakeResultSeries(param, range.Count());
+    auto* out = MakeResultSeries(param, range.Count());
     if (!out)
         return result;
     for (int i = 0; i < range.Count(); ++i)
@@ -330,3 +341,36 @@ FormulaValue& BuiltinRand(FormulaValue& result, CExpression* expr, ExpressionNod
             out[i].value = RandomValue(range.At(i));
     return SeriesAnswer(result);
 }
+
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinAbs);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMax);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMin);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMod);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCeiling);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinPow);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRound2);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRand);
+
+#define LMR_UNARY_FOR_BOTH_EVALUATORS(kind)                                                                  \
+    template FormulaValue& BuiltinUnary<CalcParam, kind>(FormulaValue&, CExpression*, ExpressionNodeList*,   \
+                                                         CalcParam*, int*);                                  \
+    template FormulaValue& BuiltinUnary<ColumnParam, kind>(FormulaValue&, CExpression*, ExpressionNodeList*, \
+                                                           ColumnParam*, int*)
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryAcos);
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryAsin);
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryAtan);
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryCos);
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnarySin);
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryTan);
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryExp);
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryLn);
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryLog);
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnarySqrt);
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnarySquare);
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryFloor);
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryIntPart);
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryFracPart);
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryRound);
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnarySign);
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnarySgn);
+LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryReverse);

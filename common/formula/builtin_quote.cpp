@@ -1,5 +1,6 @@
 // The quote series of the data source: open, high, low, close, volume, amount and settlement.
 #include "common/formula/builtin_functions.h"
+#include "common/formula/column_evaluator.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/uo_data_source.h"
 
@@ -18,5 +19,19 @@ FormulaValue& ReadQuoteSeries(WORD dataId, FormulaValue& result, CExpression* ex
     }
     // The source's own array, not a copy: the caller must not free it.
     param->BorrowSeries(series, bars);
+    return SetResultNumber(result, SeriesResult);
+}
+
+FormulaValue& ReadQuoteSeries(WORD dataId, FormulaValue& result, CExpression* expr, ColumnParam* param) {
+    CUODataSource* source = ColumnParam::GetDataSource(param, expr);
+    bool plain = true;
+    const ColumnElement* column = source ? source->GetColumn(dataId, plain) : nullptr;
+    if (!column || !param)
+        return SetResultNumber(result, MissingValue);
+    if (!plain) {
+        param->run->GiveUp();
+        return SetResultNumber(result, MissingValue);
+    }
+    param->BorrowSeries(const_cast<ColumnElement*>(column), source->barCount);
     return SetResultNumber(result, SeriesResult);
 }

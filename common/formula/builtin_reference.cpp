@@ -10,17 +10,19 @@
 namespace {
 
 // One argument that must be a series, over a data source with bars; null otherwise.
-const FormulaValue* SeriesArgument(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
-                                   CalcParam* param, int* ok, BuiltinArg& arg) {
+template <class P>
+const ElementOf<P>* SeriesArgument(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
+                                   P* param, int* ok, BuiltinArgOf<P>& arg) {
     if (!EvaluateArgs(result, expr, list, param, ok, &arg, 1) || SourceBars(param, expr) <= 0)
         return nullptr;
     return arg.Series();
 }
 
 // The bar position figures: f(i, n) for every bar with a date, or for the one bar asked for.
-FormulaValue& BarPosition(FormulaValue& result, CExpression* expr, CalcParam* param, double (*f)(int, int)) {
-    CUODataSource* source = CalcParam::GetDataSource(param, expr);
-    const FormulaValue* dates = source ? source->GetSeries(SeriesDate) : nullptr;
+template <class P>
+FormulaValue& BarPosition(FormulaValue& result, CExpression* expr, P* param, double (*f)(int, int)) {
+    CUODataSource* source = P::GetDataSource(param, expr);
+    const auto* dates = source ? source->GetSeries(SeriesDate) : nullptr;
     const int n = source ? source->barCount : 0;
     if (!dates || n <= 0 || !param)
         return SetResultNumber(result, MissingValue);
@@ -28,7 +30,7 @@ FormulaValue& BarPosition(FormulaValue& result, CExpression* expr, CalcParam* pa
         const LONG i = param->index;
         return SetResultNumber(result, i >= 0 && i < n ? f(i, n) : MissingValue);
     }
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return SetResultNumber(result, MissingValue);
     for (int i = 0; i < n; ++i)
@@ -39,14 +41,15 @@ FormulaValue& BarPosition(FormulaValue& result, CExpression* expr, CalcParam* pa
 
 } // namespace
 
-FormulaValue& BuiltinRef(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinRef(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
     PairCall call(result, expr, args, param, ok, true);
     if (!call.ready)
         return result;
-    const BuiltinArg& data = *call.roles.data;
-    const BuiltinArg& period = *call.roles.period;
-    const FormulaValue* x = data.Series();
+    const BuiltinArgOf<P>& data = *call.roles.data;
+    const BuiltinArgOf<P>& period = *call.roles.period;
+    const auto* x = data.Series();
     const long long n = call.roles.n;
     const long long count = data.Count();
     if (!period.IsSeries()) {
@@ -70,16 +73,17 @@ FormulaValue& BuiltinRef(FormulaValue& result, CExpression* expr, ExpressionNode
 }
 
 // A reference past the last bar reads the last bar; one before the first bar reads nothing.
-FormulaValue& BuiltinRefX(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinRefX(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok) {
     PairCall call(result, expr, args, param, ok, false);
     if (!call.ready)
         return result;
-    const BuiltinArg& data = call.args[0];
-    const BuiltinArg& ahead = call.args[1];
+    const BuiltinArgOf<P>& data = call.args[0];
+    const BuiltinArgOf<P>& ahead = call.args[1];
     if (!data.IsSeries())
         return SetResultNumber(result, MissingValue);
-    const FormulaValue* x = data.Series();
+    const auto* x = data.Series();
     const long long n = call.roles.n;
     for (long long i = 0; i < n; ++i) {
         const double step = ahead.IsSeries() ? ahead.At(static_cast<int>(i)) : ahead.number;
@@ -92,13 +96,14 @@ FormulaValue& BuiltinRefX(FormulaValue& result, CExpression* expr, ExpressionNod
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinBackSet(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinBackSet(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok) {
     PairCall call(result, expr, args, param, ok, true);
     if (!call.ready)
         return result;
-    const BuiltinArg& data = *call.roles.data;
-    const BuiltinArg& period = *call.roles.period;
+    const BuiltinArgOf<P>& data = *call.roles.data;
+    const BuiltinArgOf<P>& period = *call.roles.period;
     // The bars from coveredFrom to coveredTo are already marked; a later window that starts inside
     // them only marks the bars after them.
     long long coveredFrom = 0;
@@ -127,16 +132,17 @@ FormulaValue& BuiltinBackSet(FormulaValue& result, CExpression* expr, Expression
 }
 
 // A scalar period blanks N bars after a signal, a series period N - 1.
-FormulaValue& BuiltinFilter(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinFilter(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok) {
     PairCall call(result, expr, args, param, ok, true);
     if (!call.ready)
         return result;
-    const BuiltinArg& data = *call.roles.data;
-    const BuiltinArg& period = *call.roles.period;
+    const BuiltinArgOf<P>& data = *call.roles.data;
+    const BuiltinArgOf<P>& period = *call.roles.period;
     const int n = call.roles.n;
-    FormulaValue* out = call.out;
-    const FormulaValue* x = data.Series();
+    auto* out = call.out;
+    const auto* x = data.Series();
     const int count = data.Count();
     if (!period.IsSeries()) {
         const double m = std::max(period.number, 1.0) - 1;
@@ -177,11 +183,12 @@ FormulaValue& BuiltinFilter(FormulaValue& result, CExpression* expr, ExpressionN
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                               CalcParam* param, int* ok) {
-    BuiltinArg arg;
-    const FormulaValue* x = SeriesArgument(result, expr, args, param, ok, arg);
-    FormulaValue* out = x ? MakeResultSeries(param, arg.Count()) : nullptr;
+template <class P>
+FormulaValue& BuiltinBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                               int* ok) {
+    BuiltinArgOf<P> arg;
+    const auto* x = SeriesArgument(result, expr, args, param, ok, arg);
+    auto* out = x ? MakeResultSeries(param, arg.Count()) : nullptr;
     if (!out)
         return result;
     int counted = 0;
@@ -191,11 +198,12 @@ FormulaValue& BuiltinBarsCount(FormulaValue& result, CExpression* expr, Expressi
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinBarsLast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok) {
-    BuiltinArg arg;
-    const FormulaValue* x = SeriesArgument(result, expr, args, param, ok, arg);
-    FormulaValue* out = x ? MakeResultSeries(param, arg.Count()) : nullptr;
+template <class P>
+FormulaValue& BuiltinBarsLast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok) {
+    BuiltinArgOf<P> arg;
+    const auto* x = SeriesArgument(result, expr, args, param, ok, arg);
+    auto* out = x ? MakeResultSeries(param, arg.Count()) : nullptr;
     if (!out)
         return result;
     double since = 0;
@@ -215,11 +223,12 @@ FormulaValue& BuiltinBarsLast(FormulaValue& result, CExpression* expr, Expressio
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinBarsSince(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                               CalcParam* param, int* ok) {
-    BuiltinArg arg;
-    const FormulaValue* x = SeriesArgument(result, expr, args, param, ok, arg);
-    FormulaValue* out = x ? MakeResultSeries(param, arg.Count()) : nullptr;
+template <class P>
+FormulaValue& BuiltinBarsSince(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                               int* ok) {
+    BuiltinArgOf<P> arg;
+    const auto* x = SeriesArgument(result, expr, args, param, ok, arg);
+    auto* out = x ? MakeResultSeries(param, arg.Count()) : nullptr;
     if (!out)
         return result;
     double since = -1;
@@ -232,19 +241,32 @@ FormulaValue& BuiltinBarsSince(FormulaValue& result, CExpression* expr, Expressi
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinBarStatus(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                               int*) {
+template <class P>
+FormulaValue& BuiltinBarStatus(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     return BarPosition(result, expr, param, [](int i, int n) -> double {
         return i == 0 ? 1 : i == n - 1 ? 2 : 0;
     });
 }
 
-FormulaValue& BuiltinCurrBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList*,
-                                   CalcParam* param, int*) {
+template <class P>
+FormulaValue& BuiltinCurrBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param,
+                                   int*) {
     return BarPosition(result, expr, param, [](int i, int n) -> double { return n - 1 - i; });
 }
 
-FormulaValue& BuiltinTotalBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList*,
-                                    CalcParam* param, int*) {
+template <class P>
+FormulaValue& BuiltinTotalBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param,
+                                    int*) {
     return BarPosition(result, expr, param, [](int, int n) -> double { return n - 1; });
 }
+
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRef);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRefX);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBackSet);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinFilter);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBarsCount);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBarsLast);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBarsSince);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBarStatus);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCurrBarsCount);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTotalBarsCount);

@@ -3,15 +3,35 @@
 // statistics and indicators) share: evaluating an argument into its own child record, making the
 // result series, and the small numeric rules (truncation, the first present element, finite
 // results) their loops are written with.
+//
+// Each of these built-ins is one template over its evaluation record: with CalcParam it reads and
+// writes FormulaValue series (the element evaluator), with ColumnParam columns of doubles (the column
+// evaluator). Both instantiations run the same code, so they give the same numbers bit for bit.
 #include "common/formula/builtin_impl.h"
 #include "common/formula/calc_param.h"
+#include "common/formula/column_param.h"
 
+#include <algorithm>
 #include <cmath>
 
 struct nodElement;
 
+// The node's value in the evaluator of the record: a series result stays in param.
+double EvaluateNode(CExpression* expr, nodElement* node, CalcParam* param);
+double EvaluateNode(CExpression* expr, nodElement* node, ColumnParam* param);
+
+// The element type of a record's series.
+template <class P> using ElementOf = typename P::Element;
+
 // Index of the first element that is not missing; count when all are; 0 for no series.
-int FirstValidIndex(const FormulaValue* series, int count);
+template <class E> int FirstValidIndex(const E* series, int count) {
+    if (!series || count <= 0)
+        return 0;
+    for (int i = 0; i < count; ++i)
+        if (!IsMissing(series[i].value))
+            return i;
+    return count;
+}
 
 // A double truncated toward zero, held within the int range so that huge periods (the missing
 // marker among them) stay ordinary numbers.
@@ -27,46 +47,78 @@ inline long long TruncIndex(double value) {
 }
 
 // One argument of a call, evaluated into a child record of the caller's.
-struct BuiltinArg {
-    CalcParam child;
+template <class P> struct BuiltinArgOf {
+    P child;
     double number = MissingValue;
 
     bool IsSeries() const { return child.series != nullptr; }
-    const FormulaValue* Series() const { return child.series; }
+    const ElementOf<P>* Series() const { return child.series; }
     int Count() const { return child.series ? child.count : 0; }
     // Element i, or missing beyond the series.
     double At(int i) const { return i >= 0 && i < Count() ? child.series[i].value : MissingValue; }
     // Element i of a series, or the plain number on every bar.
     double AtBar(int i) const { return IsSeries() ? At(i) : number; }
 };
+using BuiltinArg = BuiltinArgOf<CalcParam>;
+
+// The checks every call with arguments makes before evaluating any of them.
+bool ArgumentsPresent(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
+                      int* ok, int count);
+bool ArgumentsPresent(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, ColumnParam* param,
+                      int* ok, int count);
 
 // The preamble of a call with arguments: too few of them makes an empty call (0 in *ok); a missing
 // subtree, formula or data source a failed one. On success the first count arguments are evaluated
 // into args[0..count-1] and true is returned; otherwise result holds the failure value.
-bool EvaluateArgs(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
-                  int* ok, BuiltinArg* args, int count);
+template <class P>
+bool EvaluateArgs(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok,
+                  BuiltinArgOf<P>* args, int count) {
+    if (!ArgumentsPresent(result, expr, list, param, ok, count))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        args[i].child.InitFrom(param);
+        args[i].number = EvaluateNode(expr, list->GetAt(i), &args[i].child);
+    }
+    return true;
+}
 
 // A request for one bar's value only.
-inline bool IsSingleBar(const CalcParam* param) {
+template <class P> inline bool IsSingleBar(const P* param) {
     return param && param->TestFlag(CalcSingleBar);
 }
 
 // The preamble of a single-bar request: the same failures as EvaluateArgs, but each argument is
 // evaluated with the caller's own record, so every one comes back as the number at the bar asked for
 // (an argument that still answers with a series gives its element at that bar).
-bool EvaluateAtBar(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
-                   int* ok, double* values, int count);
+template <class P>
+bool EvaluateAtBar(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok,
+                   double* values, int count) {
+    if (!ArgumentsPresent(result, expr, list, param, ok, count))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        values[i] = EvaluateNode(expr, list->GetAt(i), param);
+        // An argument that has no single-bar form answers with its whole series: it stands for its
+        // element at the bar asked for, and the series is not the caller's answer.
+        if (param->series) {
+            const LONG bar = param->index;
+            values[i] = bar >= 0 && bar < param->count ? param->series[bar].value : MissingValue;
+            param->FreeResult();
+        }
+    }
+    return true;
+}
 
 // The data source's bar count, 0 without one.
 int SourceBars(CalcParam* param, CExpression* expr);
+int SourceBars(ColumnParam* param, CExpression* expr);
 
 // The arguments of a call with a fixed number of them, and the data source requirements they were
 // checked against.
-template <int Count> struct WindowCall {
-    BuiltinArg args[Count];
+template <int Count, class P = CalcParam> struct WindowCall {
+    BuiltinArgOf<P> args[Count];
     bool ready = false;
 
-    WindowCall(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param, int* ok,
+    WindowCall(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok,
                bool needsBars) {
         ready = EvaluateArgs(result, expr, list, param, ok, args, Count) &&
                 (!needsBars || SourceBars(param, expr) > 0);
@@ -74,11 +126,19 @@ template <int Count> struct WindowCall {
 };
 
 // Gives param a result series of n missing elements; null when none could be made.
-FormulaValue* MakeResultSeries(CalcParam* param, int n);
+template <class P> ElementOf<P>* MakeResultSeries(P* param, int n) {
+    if (!param)
+        return nullptr;
+    param->SetResult(n, FormulaValue());
+    return param->series;
+}
 
 // Gives param a result series over every bar of the data source (bars is their count); null when
 // the source has no bars or no series could be made.
-FormulaValue* MakeBarSeries(CalcParam* param, CExpression* expr, int& bars);
+template <class P> ElementOf<P>* MakeBarSeries(P* param, CExpression* expr, int& bars) {
+    bars = SourceBars(param, expr);
+    return bars > 0 ? MakeResultSeries(param, bars) : nullptr;
+}
 
 // Value and flags; an element never shares its attachment.
 inline void CopyElement(FormulaValue& to, const FormulaValue& from) {
@@ -101,25 +161,40 @@ FormulaValue& SeriesAnswer(FormulaValue& result);
 
 // The two arguments of a data-and-period function in the roles they play: the series is the data
 // and the other the period, also when the call gives them the other way round.
-struct DataAndPeriod {
-    const BuiltinArg* data = nullptr;
-    const BuiltinArg* period = nullptr;
+template <class P> struct DataAndPeriodOf {
+    const BuiltinArgOf<P>* data = nullptr;
+    const BuiltinArgOf<P>* period = nullptr;
     // The larger of the two counts.
     int n = 0;
 };
+using DataAndPeriod = DataAndPeriodOf<CalcParam>;
 // False for two scalars. With swap false, a scalar first argument leaves data null and period the
 // series.
-bool ResolveRoles(const BuiltinArg& first, const BuiltinArg& second, bool swap, DataAndPeriod& roles);
+template <class P>
+bool ResolveRoles(const BuiltinArgOf<P>& first, const BuiltinArgOf<P>& second, bool swap,
+                  DataAndPeriodOf<P>& roles) {
+    if (!first.IsSeries() && !second.IsSeries())
+        return false;
+    roles.n = std::max(first.Count(), second.Count());
+    if (first.IsSeries() || !swap) {
+        roles.data = first.IsSeries() ? &first : nullptr;
+        roles.period = &second;
+    } else {
+        roles.data = &second;
+        roles.period = &first;
+    }
+    return true;
+}
 
 // The two evaluated arguments of a data-and-period call and its result series; ready is false when
 // the call already has its answer in result.
-struct PairCall {
-    BuiltinArg args[2];
-    DataAndPeriod roles;
-    FormulaValue* out = nullptr;
+template <class P> struct PairCall {
+    BuiltinArgOf<P> args[2];
+    DataAndPeriodOf<P> roles;
+    ElementOf<P>* out = nullptr;
     bool ready = false;
 
-    PairCall(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param, int* ok,
+    PairCall(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok,
              bool swap) {
         if (!EvaluateArgs(result, expr, list, param, ok, args, 2) || SourceBars(param, expr) <= 0)
             return;
@@ -131,7 +206,7 @@ struct PairCall {
 };
 
 // Sum of the present elements of x[from..to] in bar order; false when none is present.
-inline bool SumPresent(const FormulaValue* x, long long from, long long to, double& sum) {
+template <class E> inline bool SumPresent(const E* x, long long from, long long to, double& sum) {
     bool any = false;
     sum = 0;
     for (long long j = from; j <= to; ++j) {
@@ -145,4 +220,13 @@ inline bool SumPresent(const FormulaValue* x, long long from, long long to, doub
 }
 
 // A subtree evaluated as one plain number: a series stands for its last element.
-double PlainNumber(CExpression* expr, nodElement* node, CalcParam* param);
+template <class P> double PlainNumber(CExpression* expr, nodElement* node, P* param) {
+    if (!expr || !node)
+        return MissingValue;
+    P child;
+    child.InitFrom(param);
+    const double value = EvaluateNode(expr, node, &child);
+    if (!child.series)
+        return value;
+    return child.count > 0 ? child.series[child.count - 1].value : MissingValue;
+}

@@ -13,17 +13,16 @@ namespace {
 
 // The data series and whole period of a dispersion call; ready is false when result already holds
 // the answer (missing).
-struct DispersionCall {
-    WindowCall<2> call;
-    const FormulaValue* x = nullptr;
+template <class P> struct DispersionCall {
+    WindowCall<2, P> call;
+    const ElementOf<P>* x = nullptr;
     int n = 0;
     long long period = 0;
-    FormulaValue* out = nullptr;
+    ElementOf<P>* out = nullptr;
 
-    DispersionCall(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
-                   int* ok)
+    DispersionCall(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok)
         : call(result, expr, list, param, ok, true) {
-        const BuiltinArg& data = call.args[0];
+        const BuiltinArgOf<P>& data = call.args[0];
         const double p = call.args[1].number;
         if (!call.ready || IsMissing(p) || TruncIndex(p) <= 0 || IsMissing(data.number) || !data.IsSeries())
             return;
@@ -35,7 +34,8 @@ struct DispersionCall {
 };
 
 // Sums of the present elements of x[from..to] and of their squares.
-inline void SumAndSquares(const FormulaValue* x, long long from, long long to, double& sum, double& squares) {
+template <class E>
+inline void SumAndSquares(const E* x, long long from, long long to, double& sum, double& squares) {
     sum = 0;
     squares = 0;
     for (long long k = from; k <= to; ++k) {
@@ -49,8 +49,8 @@ inline void SumAndSquares(const FormulaValue* x, long long from, long long to, d
 
 enum class Spread { Var, VarP, Std, StdP };
 
-template <Spread Kind>
-FormulaValue& Dispersion(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
+template <Spread Kind, class P>
+FormulaValue& Dispersion(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
                          int* ok) {
     DispersionCall c(result, expr, list, param, ok);
     if (!c.out)
@@ -78,7 +78,7 @@ struct RegressionSums {
     double k = 0, kk = 0, y = 0, ky = 0;
     bool any = false;
 
-    RegressionSums(const BuiltinArg& data, long long from, long long to) {
+    template <class P> RegressionSums(const BuiltinArgOf<P>& data, long long from, long long to) {
         for (long long j = from; j <= to; ++j) {
             const double v = data.At(static_cast<int>(j));
             if (IsMissing(v))
@@ -94,8 +94,8 @@ struct RegressionSums {
 };
 
 // FORCAST writes the line's value at the window's last bar, SLOPE its slope.
-template <bool Forecast>
-inline void WriteRegression(FormulaValue& out, const RegressionSums& s, double n, long long i) {
+template <bool Forecast, class E>
+inline void WriteRegression(E& out, const RegressionSums& s, double n, long long i) {
     const double b = (n * s.ky - s.k * s.y) / (n * s.kk - s.k * s.k);
     const double a = s.y / n - b * (s.k / n);
     out.value = FiniteOrMissing(Forecast ? a + b * static_cast<double>(i) : b);
@@ -103,14 +103,14 @@ inline void WriteRegression(FormulaValue& out, const RegressionSums& s, double n
 
 // Two series: the second is a period per bar. One series: it is the data and the other argument the
 // period, in either order. A single period of 1 or less has no line to draw.
-template <bool Forecast>
-FormulaValue& Regression(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
+template <bool Forecast, class P>
+FormulaValue& Regression(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
                          int* ok) {
     PairCall call(result, expr, list, param, ok, true);
     if (!call.ready)
         return result;
-    const BuiltinArg& data = *call.roles.data;
-    const BuiltinArg& period = *call.roles.period;
+    const BuiltinArgOf<P>& data = *call.roles.data;
+    const BuiltinArgOf<P>& period = *call.roles.period;
     const int n = call.roles.n;
     if (period.IsSeries()) {
         for (int i = FirstValidIndex(period.Series(), period.Count()); i < n; ++i) {
@@ -142,17 +142,17 @@ FormulaValue& Regression(FormulaValue& result, CExpression* expr, ExpressionNode
 
 // 1 where no present high within p bars on either side is beyond this bar's high (above it for
 // WAVEPEAK, below it for WAVEVALLEY); equal highs do not count.
-template <bool Peak>
-FormulaValue& WaveExtreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
+template <bool Peak, class P>
+FormulaValue& WaveExtreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
                           int* ok) {
-    WindowCall<1> call(result, expr, list, param, ok, true);
-    CUODataSource* source = CalcParam::GetDataSource(param, expr);
-    const FormulaValue* high = source ? source->GetSeries(SeriesHigh) : nullptr;
-    const BuiltinArg& period = call.args[0];
+    WindowCall<1, P> call(result, expr, list, param, ok, true);
+    CUODataSource* source = P::GetDataSource(param, expr);
+    const auto* high = source ? source->GetSeries(SeriesHigh) : nullptr;
+    const BuiltinArgOf<P>& period = call.args[0];
     if (!call.ready || IsMissing(period.number) || !high)
         return result;
     const int n = source->barCount;
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     const auto beyond = [](double neighbour, double h) {
@@ -179,8 +179,9 @@ FormulaValue& WaveExtreme(FormulaValue& result, CExpression* expr, ExpressionNod
 } // namespace
 
 // Only from a period of 2 on; a window summing to 0, or without deviation, stays missing.
-FormulaValue& BuiltinAveDev(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinAveDev(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok) {
     DispersionCall c(result, expr, args, param, ok);
     if (!c.out || c.period < 2)
         return c.out ? SeriesAnswer(result) : result;
@@ -201,8 +202,9 @@ FormulaValue& BuiltinAveDev(FormulaValue& result, CExpression* expr, ExpressionN
 }
 
 // A window whose mean is exactly 0 stays missing; a constant one gives 0.
-FormulaValue& BuiltinDevSq(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinDevSq(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok) {
     DispersionCall c(result, expr, args, param, ok);
     if (!c.out)
         return result;
@@ -222,43 +224,62 @@ FormulaValue& BuiltinDevSq(FormulaValue& result, CExpression* expr, ExpressionNo
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinStd(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinStd(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
     return Dispersion<Spread::Std>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinStdP(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinStdP(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok) {
     return Dispersion<Spread::StdP>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinVar(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinVar(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
     return Dispersion<Spread::Var>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinVarP(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinVarP(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok) {
     return Dispersion<Spread::VarP>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinForcast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinForcast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok) {
     return Regression<true>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinSlope(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinSlope(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok) {
     return Regression<false>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinWavePeak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinWavePeak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok) {
     return WaveExtreme<true>(result, expr, args, param, ok);
 }
 
 // Reads the highs too, as the peaks do.
-FormulaValue& BuiltinWaveValley(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinWaveValley(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                int* ok) {
     return WaveExtreme<false>(result, expr, args, param, ok);
 }
+
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinAveDev);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDevSq);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinStd);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinStdP);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinVar);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinVarP);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinForcast);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinSlope);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinWavePeak);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinWaveValley);

@@ -100,9 +100,10 @@ double WeekOfYearPart(DWORD v) {
 }
 
 // part of every bar's date, or of the one bar asked for; a missing date gives a missing part.
-FormulaValue& DateSeries(FormulaValue& result, CExpression* expr, CalcParam* param, double (*part)(DWORD)) {
-    CUODataSource* source = CalcParam::GetDataSource(param, expr);
-    const FormulaValue* dates = source ? source->GetSeries(SeriesDate) : nullptr;
+template <class P>
+FormulaValue& DateSeries(FormulaValue& result, CExpression* expr, P* param, double (*part)(DWORD)) {
+    CUODataSource* source = P::GetDataSource(param, expr);
+    const auto* dates = source ? source->GetSeries(SeriesDate) : nullptr;
     const int n = source ? source->barCount : 0;
     if (!dates || n <= 0 || !param)
         return SetResultNumber(result, MissingValue);
@@ -112,7 +113,7 @@ FormulaValue& DateSeries(FormulaValue& result, CExpression* expr, CalcParam* par
             return SetResultNumber(result, MissingValue);
         return SetResultNumber(result, part(PackedDate(dates[i].value)));
     }
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return SetResultNumber(result, MissingValue);
     for (int i = 0; i < n; ++i)
@@ -133,20 +134,21 @@ int CloseMinute(const MarketKindEntry& entry) {
 }
 
 // A quote figure of the current instrument: the level N (1 to 3) picks one of three indexes.
-FormulaValue& QuoteLevel(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
-                         int* ok, int firstIndex) {
-    BuiltinArg level;
+template <class P>
+FormulaValue& QuoteLevel(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param, int* ok,
+                         int firstIndex) {
+    BuiltinArgOf<P> level;
     if (!EvaluateArgs(result, expr, args, param, ok, &level, 1))
         return result;
     const long long n = TruncIndex(level.number);
     if (IsMissing(level.number) || n < 1 || n > 3)
         return result;
-    CUODataSource* source = CalcParam::GetDataSource(param, expr);
+    CUODataSource* source = P::GetDataSource(param, expr);
     return SetResultNumber(result, source->GetFinanceValue(firstIndex + static_cast<int>(n) - 1, 0).value);
 }
 
-FormulaValue& QuoteFigure(FormulaValue& result, CExpression* expr, CalcParam* param, int index) {
-    CUODataSource* source = CalcParam::GetDataSource(param, expr);
+template <class P> FormulaValue& QuoteFigure(FormulaValue& result, CExpression* expr, P* param, int index) {
+    CUODataSource* source = P::GetDataSource(param, expr);
     return SetResultNumber(result, source ? source->GetFinanceValue(index, 0).value : MissingValue);
 }
 
@@ -167,47 +169,48 @@ int PeriodCode(const CUODataSource& source) {
     return 0;
 }
 
-FormulaValue& BuiltinDate(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                          int*) {
+template <class P>
+FormulaValue& BuiltinDate(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     return DateSeries(result, expr, param, DatePart);
 }
-FormulaValue& BuiltinYear(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                          int*) {
+template <class P>
+FormulaValue& BuiltinYear(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     return DateSeries(result, expr, param, YearPart);
 }
-FormulaValue& BuiltinMonth(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                           int*) {
+template <class P>
+FormulaValue& BuiltinMonth(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     return DateSeries(result, expr, param, MonthPart);
 }
-FormulaValue& BuiltinDay(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                         int*) {
+template <class P>
+FormulaValue& BuiltinDay(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     return DateSeries(result, expr, param, DayPart);
 }
-FormulaValue& BuiltinHour(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                          int*) {
+template <class P>
+FormulaValue& BuiltinHour(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     return DateSeries(result, expr, param, HourPart);
 }
-FormulaValue& BuiltinMinute(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                            int*) {
+template <class P>
+FormulaValue& BuiltinMinute(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     return DateSeries(result, expr, param, MinutePart);
 }
-FormulaValue& BuiltinTime(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                          int*) {
+template <class P>
+FormulaValue& BuiltinTime(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     return DateSeries(result, expr, param, TimePart);
 }
-FormulaValue& BuiltinWeekday(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                             int*) {
+template <class P>
+FormulaValue& BuiltinWeekday(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     return DateSeries(result, expr, param, WeekdayPart);
 }
-FormulaValue& BuiltinWeekOfYear(FormulaValue& result, CExpression* expr, ExpressionNodeList*,
-                                CalcParam* param, int*) {
+template <class P>
+FormulaValue& BuiltinWeekOfYear(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param,
+                                int*) {
     return DateSeries(result, expr, param, WeekOfYearPart);
 }
 
-FormulaValue& BuiltinBarPos(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                            int*) {
+template <class P>
+FormulaValue& BuiltinBarPos(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     int n = 0;
-    FormulaValue* out = MakeBarSeries(param, expr, n);
+    auto* out = MakeBarSeries(param, expr, n);
     if (!out)
         return SetResultNumber(result, MissingValue);
     for (int i = 0; i < n; ++i)
@@ -215,24 +218,25 @@ FormulaValue& BuiltinBarPos(FormulaValue& result, CExpression* expr, ExpressionN
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinPeriod(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam* param, int*) {
+template <class P>
+FormulaValue& BuiltinPeriod(FormulaValue& result, CExpression*, ExpressionNodeList*, P* param, int*) {
     const int code = param && param->dataSource ? PeriodCode(*param->dataSource) : 0;
     return SetResultNumber(result, code ? code : MissingValue);
 }
 
-FormulaValue& BuiltinCloseMinute(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam* param,
-                                 int*) {
+template <class P>
+FormulaValue& BuiltinCloseMinute(FormulaValue& result, CExpression*, ExpressionNodeList*, P* param, int*) {
     SetResultNumber(result, MissingValue);
     CUODataSource* source = param ? param->dataSource : nullptr;
     const int code = source ? PeriodCode(*source) : 0;
     if (code < 1 || code > 9)
         return result;
     const MarketKindEntry* entry = source->GetMarketInfo();
-    const FormulaValue* dates = source->GetSeries(SeriesDate);
+    const auto* dates = source->GetSeries(SeriesDate);
     const int n = source->barCount;
     if (!entry || !dates || n < 1)
         return result;
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     const int close = CloseMinute(*entry);
     for (int i = 0; out && close >= 0 && i < n; ++i) {
         const DWORD v = PackedDate(dates[i].value);
@@ -248,13 +252,14 @@ FormulaValue& BuiltinCloseMinute(FormulaValue& result, CExpression*, ExpressionN
 }
 
 // The value of X at the bar dated D, on every bar; 0 when no bar carries that date.
-FormulaValue& BuiltinRefDate(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok) {
-    BuiltinArg a[2];
+template <class P>
+FormulaValue& BuiltinRefDate(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok) {
+    BuiltinArgOf<P> a[2];
     if (!EvaluateArgs(result, expr, args, param, ok, a, 2))
         return result;
-    CUODataSource* source = CalcParam::GetDataSource(param, expr);
-    const FormulaValue* dates = source->GetSeries(SeriesDate);
+    CUODataSource* source = P::GetDataSource(param, expr);
+    const auto* dates = source->GetSeries(SeriesDate);
     const int n = source->barCount;
     if (!dates || n <= 0)
         return result;
@@ -265,7 +270,7 @@ FormulaValue& BuiltinRefDate(FormulaValue& result, CExpression* expr, Expression
     if (found == n)
         return SetResultNumber(result, 0);
     const double value = a[0].Count() > found ? a[0].Series()[found].value : a[0].number;
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     for (int i = 0; i < n; ++i)
@@ -307,35 +312,63 @@ FormulaValue& BuiltinDateToStr(FormulaValue& result, CExpression* expr, Expressi
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinAskPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinAskPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok) {
     return QuoteLevel(result, expr, args, param, ok, 34);
 }
-FormulaValue& BuiltinAskVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinAskVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok) {
     return QuoteLevel(result, expr, args, param, ok, 31);
 }
-FormulaValue& BuiltinBidPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinBidPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok) {
     return QuoteLevel(result, expr, args, param, ok, 28);
 }
-FormulaValue& BuiltinBidVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinBidVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok) {
     return QuoteLevel(result, expr, args, param, ok, 25);
 }
-FormulaValue& BuiltinBuyVol(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                            int*) {
+template <class P>
+FormulaValue& BuiltinBuyVol(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     return QuoteFigure(result, expr, param, 23);
 }
-FormulaValue& BuiltinSellVol(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
-                             int*) {
+template <class P>
+FormulaValue& BuiltinSellVol(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     return QuoteFigure(result, expr, param, 22);
 }
 
-FormulaValue& BuiltinZero(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*, int*) {
+template <class P>
+FormulaValue& BuiltinZero(FormulaValue& result, CExpression*, ExpressionNodeList*, P*, int*) {
     return SetResultNumber(result, 0);
 }
 
-FormulaValue& BuiltinNetValue(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*, int*) {
+template <class P>
+FormulaValue& BuiltinNetValue(FormulaValue& result, CExpression*, ExpressionNodeList*, P*, int*) {
     return SetResultNumber(result, MissingValue);
 }
+
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDate);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinYear);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMonth);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDay);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinHour);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMinute);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTime);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinWeekday);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinWeekOfYear);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBarPos);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinPeriod);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCloseMinute);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRefDate);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinAskPrice);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinAskVol);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBidPrice);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBidVol);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBuyVol);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinSellVol);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinZero);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinNetValue);

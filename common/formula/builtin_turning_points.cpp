@@ -39,7 +39,7 @@ struct TurnTests {
 // The turning points of x's present elements: the first present element as the start, the points
 // found on the way, the pending extreme at the last present element, and that element itself when
 // the last point lies before it.
-std::vector<ValueFoot> FindTurns(const FormulaValue* x, int n, const TurnTests& tests) {
+template <class E> std::vector<ValueFoot> FindTurns(const E* x, int n, const TurnTests& tests) {
     std::vector<ValueFoot> points;
     int first = 0;
     while (first < n && IsMissing(x[first].value))
@@ -100,14 +100,14 @@ bool TurnTestsFor(double mode, double threshold, TurnTests& tests) {
 // The start ZIGZAG and the PEAK family share: no argument missing, X (the first) a series whose
 // turning points are found with the threshold (the second) and the mode (the last). False when the
 // call has its answer already: a plain X is itself, anything else leaves result as it is.
-template <int Count>
-bool TurnsOfCall(FormulaValue& result, const WindowCall<Count>& call, std::vector<ValueFoot>& points) {
+template <int Count, class P>
+bool TurnsOfCall(FormulaValue& result, const WindowCall<Count, P>& call, std::vector<ValueFoot>& points) {
     if (!call.ready)
         return false;
-    for (const BuiltinArg& arg : call.args)
+    for (const BuiltinArgOf<P>& arg : call.args)
         if (IsMissing(arg.number))
             return false;
-    const BuiltinArg& x = call.args[0];
+    const BuiltinArgOf<P>& x = call.args[0];
     if (!x.IsSeries()) {
         SetResultNumber(result, x.number);
         return false;
@@ -124,21 +124,21 @@ enum class TurnAnswer { Value, Bars };
 // PEAK and its siblings: for every bar after the K-th most recent turning point of the kind, that
 // point's value or the distance to it. The end point of the finder counts as a point of the kind
 // before it.
-template <TurnKind Kind, TurnAnswer What>
-FormulaValue& TurnLookup(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
+template <TurnKind Kind, TurnAnswer What, class P>
+FormulaValue& TurnLookup(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
                          int* ok) {
     if (!HasArgs(result, list, 4, ok))
         return result;
-    WindowCall<4> call(result, expr, list, param, ok, false);
+    WindowCall<4, P> call(result, expr, list, param, ok, false);
     std::vector<ValueFoot> points;
     if (!TurnsOfCall(result, call, points))
         return result;
-    const BuiltinArg& x = call.args[0];
+    const BuiltinArgOf<P>& x = call.args[0];
     long long k = TruncIndex(call.args[2].number);
     if (points.empty() || static_cast<long long>(points.size()) < k)
         return result;
     const int n = x.Count();
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     k = k == 0 ? 1 : k < 0 ? -k : k;
@@ -159,18 +159,19 @@ FormulaValue& TurnLookup(FormulaValue& result, CExpression* expr, ExpressionNode
 } // namespace
 
 // Straight lines between consecutive turning points.
-FormulaValue& BuiltinZigZag(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinZigZag(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok) {
     if (!HasArgs(result, args, 3, ok))
         return result;
-    WindowCall<3> call(result, expr, args, param, ok, false);
+    WindowCall<3, P> call(result, expr, args, param, ok, false);
     std::vector<ValueFoot> points;
     if (!TurnsOfCall(result, call, points))
         return result;
-    const BuiltinArg& x = call.args[0];
+    const BuiltinArgOf<P>& x = call.args[0];
     if (points.empty())
         return result;
-    FormulaValue* out = MakeResultSeries(param, x.Count());
+    auto* out = MakeResultSeries(param, x.Count());
     if (!out)
         return result;
     for (size_t i = 1; i < points.size(); ++i) {
@@ -185,22 +186,32 @@ FormulaValue& BuiltinZigZag(FormulaValue& result, CExpression* expr, ExpressionN
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinPeak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinPeak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok) {
     return TurnLookup<TurnPeak, TurnAnswer::Value>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinPeakBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinPeakBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok) {
     return TurnLookup<TurnPeak, TurnAnswer::Bars>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinTrough(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinTrough(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok) {
     return TurnLookup<TurnTrough, TurnAnswer::Value>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinTroughBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinTroughBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                int* ok) {
     return TurnLookup<TurnTrough, TurnAnswer::Bars>(result, expr, args, param, ok);
 }
+
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinZigZag);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinPeak);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinPeakBars);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTrough);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTroughBars);

@@ -37,12 +37,12 @@ inline long long SumStart(long long i, double p) {
     return p == 0 || j < 0 ? 0 : j;
 }
 
-FormulaValue& SumOfScalar(FormulaValue& result, CalcParam* param, double x, const BuiltinArg& period,
-                          int bars) {
+template <class P>
+FormulaValue& SumOfScalar(FormulaValue& result, P* param, double x, const BuiltinArgOf<P>& period, int bars) {
     if (!period.IsSeries() && (IsMissing(x) || IsMissing(period.number)))
         return result;
     const int n = period.IsSeries() ? period.Count() : bars;
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     if (period.IsSeries() ? IsMissing(x) || x < 0 : period.number < 0)
@@ -69,7 +69,7 @@ FormulaValue& SumOfScalar(FormulaValue& result, CalcParam* param, double x, cons
 template <bool High> class BestQueue {
 public:
     explicit BestQueue(int bars) : m_index(static_cast<size_t>(std::max(bars, 1))) {}
-    void Push(const FormulaValue* x, int i) {
+    template <class E> void Push(const E* x, int i) {
         while (m_tail > m_head && Beats(x[i].value, x[m_index[m_tail - 1]].value))
             --m_tail;
         m_index[m_tail++] = i;
@@ -103,22 +103,20 @@ template <bool Bars> inline long long ExtremeStart(long long i, double p) {
     return p <= 0 || p > static_cast<double>(i) ? 0 : TruncIndex(static_cast<double>(i) - p + 1);
 }
 
-template <bool Bars>
-inline void WriteExtreme(FormulaValue& out, const FormulaValue* x, long long i, long long best) {
+template <bool Bars, class E> inline void WriteExtreme(E& out, const E* x, long long i, long long best) {
     out.value = Bars ? static_cast<double>(i - best) : x[best].value;
 }
 
-template <bool High, bool Bars>
-FormulaValue& Extreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
-                      int* ok) {
+template <bool High, bool Bars, class P>
+FormulaValue& Extreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok) {
     PairCall call(result, expr, list, param, ok, true);
     if (!call.ready)
         return result;
-    const DataAndPeriod& roles = call.roles;
-    FormulaValue* out = call.out;
-    const FormulaValue* x = roles.data->Series();
+    const auto& roles = call.roles;
+    auto* out = call.out;
+    const auto* x = roles.data->Series();
     const int count = std::min(roles.data->Count(), roles.n);
-    const BuiltinArg& period = *roles.period;
+    const BuiltinArgOf<P>& period = *roles.period;
     if (!period.IsSeries()) {
         const double p = period.number;
         const int start = FirstValidIndex(x, roles.data->Count());
@@ -157,18 +155,17 @@ inline bool Counts(double v) {
 
 // Run lengths of TOPRANGE (High) and LOWRANGE: how far back the earlier bars stay at most (more
 // than) the current one. The stack keeps the bars that can still end a run.
-template <bool High>
-FormulaValue& Range(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
-                    int* ok) {
-    WindowCall<1> call(result, expr, list, param, ok, false);
+template <bool High, class P>
+FormulaValue& Range(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok) {
+    WindowCall<1, P> call(result, expr, list, param, ok, false);
     if (!call.ready)
         return result;
-    const BuiltinArg& arg = call.args[0];
+    const BuiltinArgOf<P>& arg = call.args[0];
     if (!arg.IsSeries())
         return SetResultNumber(result, IsMissing(arg.number) ? MissingValue : 0);
-    const FormulaValue* x = arg.Series();
+    const auto* x = arg.Series();
     const int n = arg.Count();
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     std::vector<int> stack;
@@ -191,17 +188,17 @@ struct Ranked {
 };
 
 // FINDHIGH and its siblings: High ranks descending; Bars answers the distance of the ranked bar.
-template <bool High, bool Bars>
-FormulaValue& FindRanked(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
+template <bool High, bool Bars, class P>
+FormulaValue& FindRanked(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
                          int* ok) {
-    WindowCall<4> call(result, expr, list, param, ok, false);
+    WindowCall<4, P> call(result, expr, list, param, ok, false);
     if (!call.ready)
         return result;
-    const BuiltinArg& var = call.args[0];
+    const BuiltinArgOf<P>& var = call.args[0];
     const double back = call.args[1].number;
     const double span = call.args[2].number;
     const double rank = call.args[3].number;
-    for (const BuiltinArg& arg : call.args)
+    for (const BuiltinArgOf<P>& arg : call.args)
         if (IsMissing(arg.number))
             return result;
     const long long h = TruncIndex(rank) - 1;
@@ -209,9 +206,9 @@ FormulaValue& FindRanked(FormulaValue& result, CExpression* expr, ExpressionNode
         return result;
     if (!var.IsSeries())
         return SetResultNumber(result, var.number);
-    const FormulaValue* x = var.Series();
+    const auto* x = var.Series();
     const int n = var.Count();
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     std::vector<Ranked> records;
@@ -246,20 +243,21 @@ FormulaValue& FindRanked(FormulaValue& result, CExpression* expr, ExpressionNode
 
 } // namespace
 
-FormulaValue& BuiltinSum(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinSum(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
-    WindowCall<2> call(result, expr, args, param, ok, true);
+    WindowCall<2, P> call(result, expr, args, param, ok, true);
     if (!call.ready)
         return result;
-    const BuiltinArg& data = call.args[0];
-    const BuiltinArg& period = call.args[1];
+    const BuiltinArgOf<P>& data = call.args[0];
+    const BuiltinArgOf<P>& period = call.args[1];
     if (!data.IsSeries())
         return SumOfScalar(result, param, data.number, period, SourceBars(param, expr));
     const int n = std::max(data.Count(), period.Count());
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
-    const FormulaValue* x = data.Series();
+    const auto* x = data.Series();
     const int count = data.Count();
     if (!period.IsSeries()) {
         const double p = period.number;
@@ -294,16 +292,17 @@ FormulaValue& BuiltinSum(FormulaValue& result, CExpression* expr, ExpressionNode
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok) {
     PairCall call(result, expr, args, param, ok, true);
     if (!call.ready)
         return result;
-    const DataAndPeriod& roles = call.roles;
-    FormulaValue* out = call.out;
-    const FormulaValue* x = roles.data->Series();
+    const auto& roles = call.roles;
+    auto* out = call.out;
+    const auto* x = roles.data->Series();
     const int count = std::min(roles.data->Count(), roles.n);
-    const BuiltinArg& period = *roles.period;
+    const BuiltinArgOf<P>& period = *roles.period;
     if (!period.IsSeries()) {
         const double m = std::max(period.number, 1.0) - 1;
         const long long start = TruncIndex(FirstValidIndex(x, roles.data->Count()) + m);
@@ -339,36 +338,41 @@ FormulaValue& BuiltinCount(FormulaValue& result, CExpression* expr, ExpressionNo
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinHhv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinHhv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
     return Extreme<true, false>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinLlv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+template <class P>
+FormulaValue& BuiltinLlv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
     return Extreme<false, false>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinHhvBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinHhvBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok) {
     return Extreme<true, true>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinLlvBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinLlvBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok) {
     return Extreme<false, true>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinSumBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinSumBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok) {
     PairCall call(result, expr, args, param, ok, true);
     if (!call.ready)
         return result;
-    const DataAndPeriod& roles = call.roles;
-    FormulaValue* out = call.out;
-    const FormulaValue* x = roles.data->Series();
+    const auto& roles = call.roles;
+    auto* out = call.out;
+    const auto* x = roles.data->Series();
     const int count = std::min(roles.data->Count(), roles.n);
-    const BuiltinArg& target = *roles.period;
+    const BuiltinArgOf<P>& target = *roles.period;
     const int start = target.IsSeries() ? 0 : FirstValidIndex(x, roles.data->Count());
     for (int i = start; i < count; ++i) {
         const double a = target.IsSeries() ? target.At(i) : target.number;
@@ -391,15 +395,16 @@ FormulaValue& BuiltinSumBars(FormulaValue& result, CExpression* expr, Expression
 }
 
 // A period as a series has no product: the answer is the plain 0.
-FormulaValue& BuiltinMular(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                           CalcParam* param, int* ok) {
-    WindowCall<2> call(result, expr, args, param, ok, true);
+template <class P>
+FormulaValue& BuiltinMular(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                           int* ok) {
+    WindowCall<2, P> call(result, expr, args, param, ok, true);
     if (!call.ready)
         return result;
-    const BuiltinArg& data = call.args[0];
-    const BuiltinArg& period = call.args[1];
+    const BuiltinArgOf<P>& data = call.args[0];
+    const BuiltinArgOf<P>& period = call.args[1];
     const int bars = SourceBars(param, expr);
-    FormulaValue* out = MakeResultSeries(param, bars);
+    auto* out = MakeResultSeries(param, bars);
     if (!out)
         return result;
     if (period.IsSeries())
@@ -429,32 +434,53 @@ FormulaValue& BuiltinMular(FormulaValue& result, CExpression* expr, ExpressionNo
     return SeriesAnswer(result);
 }
 
-FormulaValue& BuiltinTopRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinTopRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok) {
     return Range<true>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinLowRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinLowRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok) {
     return Range<false>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinFindHigh(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinFindHigh(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok) {
     return FindRanked<true, false>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinFindHighBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                  CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinFindHighBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                  int* ok) {
     return FindRanked<true, true>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinFindLow(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinFindLow(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                             int* ok) {
     return FindRanked<false, false>(result, expr, args, param, ok);
 }
 
-FormulaValue& BuiltinFindLowBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                 CalcParam* param, int* ok) {
+template <class P>
+FormulaValue& BuiltinFindLowBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                 int* ok) {
     return FindRanked<false, true>(result, expr, args, param, ok);
 }
+
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinSum);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCount);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinHhv);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinLlv);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinHhvBars);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinLlvBars);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinSumBars);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMular);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTopRange);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinLowRange);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinFindHigh);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinFindHighBars);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinFindLow);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinFindLowBars);

@@ -91,7 +91,7 @@ private:
 };
 
 // The highest high and lowest low of all bars, held to the grid's limits.
-void ChipHighLow(const FormulaValue* high, const FormulaValue* low, int n, float& top, float& bottom) {
+template <class E> void ChipHighLow(const E* high, const E* low, int n, float& top, float& bottom) {
     double highest = 0, lowest = 90000000;
     for (int i = 0; i < n; ++i) {
         if (!IsMissing(high[i].value))
@@ -106,15 +106,16 @@ void ChipHighLow(const FormulaValue* high, const FormulaValue* low, int n, float
 } // namespace
 
 // A missing price has no share (and an index, with no capital, no distribution).
-FormulaValue& BuiltinWinner(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                            CalcParam* param, int* ok) {
-    WindowCall<1> call(result, expr, args, param, ok, false);
+template <class P>
+FormulaValue& BuiltinWinner(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok) {
+    WindowCall<1, P> call(result, expr, args, param, ok, false);
     if (!call.ready)
         return result;
-    CUODataSource* source = CalcParam::GetDataSource(param, expr);
-    const FormulaValue* high = source->GetSeries(SeriesHigh);
-    const FormulaValue* low = source->GetSeries(SeriesLow);
-    const FormulaValue* volume = source->GetSeries(SeriesVolume);
+    CUODataSource* source = P::GetDataSource(param, expr);
+    const auto* high = source->GetSeries(SeriesHigh);
+    const auto* low = source->GetSeries(SeriesLow);
+    const auto* volume = source->GetSeries(SeriesVolume);
     const int n = source->barCount;
     if (!high || !low || !volume || n <= 0)
         return result;
@@ -124,11 +125,11 @@ FormulaValue& BuiltinWinner(FormulaValue& result, CExpression* expr, ExpressionN
     ChipDistribution chips(top, bottom, capital);
     if (!chips.Usable())
         return result;
-    FormulaValue* out = MakeResultSeries(param, n);
+    auto* out = MakeResultSeries(param, n);
     if (!out)
         return result;
     chips.Allocate();
-    const BuiltinArg& price = call.args[0];
+    const BuiltinArgOf<P>& price = call.args[0];
     for (int i = 0; i < n; ++i) {
         if (!IsMissing(high[i].value) && !IsMissing(low[i].value) && !IsMissing(volume[i].value))
             chips.Update(static_cast<float>(high[i].value), static_cast<float>(low[i].value),
@@ -139,3 +140,5 @@ FormulaValue& BuiltinWinner(FormulaValue& result, CExpression* expr, ExpressionN
     }
     return SeriesAnswer(result);
 }
+
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinWinner);

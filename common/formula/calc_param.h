@@ -18,6 +18,8 @@ constexpr LONG CalcDrawResult = 0x100;
 constexpr LONG CalcBorrowedSeries = 0x10000;
 
 struct CalcParam {
+    using Element = FormulaValue;
+
     // The bar of a single-bar evaluation; afterwards possibly a style mark for the caller.
     LONG index;
     FormulaValue value;

@@ -76,6 +76,8 @@ void TakeResultSeries(CLineProperty* line, CalcParam& result) {
 int CExpressionBase::EvaluateInto(CLineProperty* line, int first, int end, CalcParam* mask, int* subResult) {
     if (!line || first < 0)
         return 0;
+    // Elements written from here on may take attachments.
+    line->plainSeries = nullptr;
     CalcParam param;
     param.Init(0);
     param.dataSource = line->dataSource;

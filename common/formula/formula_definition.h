@@ -207,6 +207,12 @@ public:
     // The condition of the most recent IF block among this formula's statements, bar by bar: the bars
     // where it is 0 are the ones a following ELSE acts on.
     std::vector<double> ifRegister;
+    // Whether the column evaluator takes this formula's tree (column_evaluator.h), as found for the
+    // root it was found for.
+    struct ColumnForm {
+        const nodElement* root = nullptr;
+        bool taken = false;
+    } columnForm;
 
 private:
     // One two-operand level: operands of next joined left to right while match finds (and consumes)

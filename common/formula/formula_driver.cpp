@@ -1,6 +1,7 @@
 #include "common/formula/formula_driver.h"
 
 #include "common/formula/calc_param.h"
+#include "common/formula/column_evaluator.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/output_line.h"
 #include "common/formula/symbol_table.h"
@@ -10,7 +11,8 @@
 
 #include <memory>
 
-void CalcFormulaEntries(CExpression* formula, CUODataSource* source, CLineProperty* const* lines, int last) {
+void CalcFormulaEntries(CExpression* formula, CUODataSource* source, CLineProperty* const* lines, int last,
+                        FormulaColumnRun* keptRun) {
     CMapVariabile* entries = formula ? formula->varMap : nullptr;
     if (!entries || !lines)
         return;
@@ -20,6 +22,9 @@ void CalcFormulaEntries(CExpression* formula, CUODataSource* source, CLineProper
     // Blocks act on the bars of the computation under way.
     entries->calcBegin = 0;
     entries->calcEnd = static_cast<DWORD>(bars);
+    FormulaColumnRun ownRun;
+    FormulaColumnRun& columns = keptRun ? *keptRun : ownRun;
+    columns.Restart();
     for (int i = 0; i <= last && i < entries->GetOrderCount(); ++i) {
         CValue* entry = entries->GetOrderAt(i);
         CLineProperty* line = lines[i];
@@ -27,12 +32,17 @@ void CalcFormulaEntries(CExpression* formula, CUODataSource* source, CLineProper
             continue;
         line->name = entry->name;
         line->dataSource = source;
+        if (auto* statement = dynamic_cast<CExpValue*>(entry)) {
+            columns.ComputeLine(statement, line, bars);
+            continue;
+        }
         line->SetSeriesSize(bars, line->count);
         entry->CalcSeries(line, 0, bars, nullptr, nullptr);
     }
 }
 
-int CalcFormulaLines(CExpression* formula, CUODataSource* source, CLinePropertyArray& lines) {
+int CalcFormulaLines(CExpression* formula, CUODataSource* source, CLinePropertyArray& lines,
+                     FormulaColumnRun* keptRun) {
     CMapVariabile* entries = formula ? formula->varMap : nullptr;
     const int count = entries ? static_cast<int>(entries->GetOrderCount()) : 0;
     if (count == 0)
@@ -41,7 +51,7 @@ int CalcFormulaLines(CExpression* formula, CUODataSource* source, CLinePropertyA
         lines.Add(new CLineProperty);
     CArray<CLineProperty*, CLineProperty*>* previous = formula->outputLines;
     formula->outputLines = &lines;
-    CalcFormulaEntries(formula, source, lines.GetData(), count - 1);
+    CalcFormulaEntries(formula, source, lines.GetData(), count - 1, keptRun);
     formula->outputLines = previous;
     return count;
 }

@@ -9,19 +9,23 @@
 class CExpression;
 class CLineProperty;
 class CUODataSource;
+class FormulaColumnRun;
 
 typedef CArray<CLineProperty*, CLineProperty*> CLinePropertyArray;
 
 // Computes every entry of formula over all bars of source (the formula's fallback source when null)
 // into lines: lines[i] receives entry i, named after it, with one element per bar. Lines the array
 // lacks are appended; the caller owns every line in it (FreeFormulaLines). Returns the number of
-// entries computed, 0 for a formula without entries (not compiled, or null).
-int CalcFormulaLines(CExpression* formula, CUODataSource* source, CLinePropertyArray& lines);
+// entries computed, 0 for a formula without entries (not compiled, or null). A caller that computes
+// the same formula over many sources may keep a column run for them (column_evaluator.h).
+int CalcFormulaLines(CExpression* formula, CUODataSource* source, CLinePropertyArray& lines,
+                     FormulaColumnRun* keptRun = nullptr);
 // Deletes the lines and empties the array.
 void FreeFormulaLines(CLinePropertyArray& lines);
 
 // Computes the entries 0 to last of formula into lines[0] to lines[last] over the bars of source.
-void CalcFormulaEntries(CExpression* formula, CUODataSource* source, CLineProperty* const* lines, int last);
+void CalcFormulaEntries(CExpression* formula, CUODataSource* source, CLineProperty* const* lines, int last,
+                        FormulaColumnRun* keptRun = nullptr);
 
 // One drawn output of a formula as the figures that list a formula's lines see it.
 struct CFormulaDrawParam {

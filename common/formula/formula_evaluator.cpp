@@ -24,7 +24,6 @@
 
 namespace {
 
-
 CExpression* AsFormula(CExpressionBase* formula) {
     return static_cast<CExpression*>(formula);
 }
@@ -81,9 +80,12 @@ CValue* CExpression::Lookup(LPCSTR lookupName, int& foundKind, int formulaKind) 
     for (CExpression* formula : {this, outer}) {
         if (!formula)
             continue;
+        // The shared tables are the same for the outer formula: a name not in them the first time
+        // is not in them the second.
+        const bool first = formula == this;
         const std::pair<CMapVariabile*, int> tables[] = {
-            {GetGlobalTable(kSecondTable), 2},
-            {GetGlobalTable(kFunctionTable), 3},
+            {first ? GetGlobalTable(kSecondTable) : nullptr, 2},
+            {first ? GetGlobalTable(kFunctionTable) : nullptr, 3},
             {formula->varMap, 4},
             {formula->paramMap, 6},
         };

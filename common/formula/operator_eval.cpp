@@ -1,6 +1,8 @@
 #include "common/formula/operator_eval.h"
 
+#include "common/formula/binary_ops.h"
 #include "common/formula/calc_param.h"
+#include "common/formula/column_param.h"
 #include "common/formula/expression_base.h"
 #include "common/formula/expression_node.h"
 #include "common/formula/formula_errors.h"
@@ -16,102 +18,19 @@ namespace {
 const double Missing = MissingValue;
 const double Series = SeriesResult;
 
-bool IsComparisonOrLogic(BYTE op) {
-    return op != OpAdd && op != OpSubtract && op != OpMultiply && op != OpDivide && op != OpPower;
-}
-
-// One element of operator Op. Division by zero gives the missing marker; callers decide whether
-// that is also an error.
-template <NodeOp Op> inline double ApplyOp(double a, double b) {
-    if constexpr (Op == OpAdd)
-        return a + b;
-    else if constexpr (Op == OpSubtract)
-        return a - b;
-    else if constexpr (Op == OpMultiply)
-        return a * b;
-    else if constexpr (Op == OpDivide)
-        return b == 0 ? Missing : a / b;
-    else if constexpr (Op == OpPower)
-        return std::pow(a, b);
-    else if constexpr (Op == OpLess)
-        return a < b;
-    else if constexpr (Op == OpGreater)
-        return a > b;
-    else if constexpr (Op == OpEqual)
-        return a == b;
-    else if constexpr (Op == OpGreaterEqual)
-        return a >= b;
-    else if constexpr (Op == OpLessEqual)
-        return a <= b;
-    else if constexpr (Op == OpNotEqual)
-        return !(a == b);
-    else if constexpr (Op == OpOr)
-        return a != 0 || b != 0;
-    else if constexpr (Op == OpAnd)
-        return a != 0 && b != 0;
-    else
-        return Missing;
-}
-
-// Calls visit with the operator as a compile-time constant, so that a whole series is computed by
-// one loop of one operator rather than by choosing the operator again for every element.
-template <class Visit> inline double VisitBinaryOp(BYTE op, Visit visit) {
-    switch (op) {
-    case OpAdd:
-        return visit(std::integral_constant<NodeOp, OpAdd>{});
-    case OpSubtract:
-        return visit(std::integral_constant<NodeOp, OpSubtract>{});
-    case OpMultiply:
-        return visit(std::integral_constant<NodeOp, OpMultiply>{});
-    case OpDivide:
-        return visit(std::integral_constant<NodeOp, OpDivide>{});
-    case OpPower:
-        return visit(std::integral_constant<NodeOp, OpPower>{});
-    case OpLess:
-        return visit(std::integral_constant<NodeOp, OpLess>{});
-    case OpGreater:
-        return visit(std::integral_constant<NodeOp, OpGreater>{});
-    case OpEqual:
-        return visit(std::integral_constant<NodeOp, OpEqual>{});
-    case OpGreaterEqual:
-        return visit(std::integral_constant<NodeOp, OpGreaterEqual>{});
-    case OpLessEqual:
-        return visit(std::integral_constant<NodeOp, OpLessEqual>{});
-    case OpNotEqual:
-        return visit(std::integral_constant<NodeOp, OpNotEqual>{});
-    case OpOr:
-        return visit(std::integral_constant<NodeOp, OpOr>{});
-    case OpAnd:
-        return visit(std::integral_constant<NodeOp, OpAnd>{});
-    default:
-        return visit(std::integral_constant<NodeOp, OpNone>{});
-    }
-}
-
-double ApplyBinary(BYTE op, double a, double b) {
-    return VisitBinaryOp(op, [a, b](auto constant) { return ApplyOp<decltype(constant)::value>(a, b); });
-}
-
 // out is a fresh series (every element missing): an element receives the operator's number where
-// both operands are present, and stays missing otherwise. Written without branches, as almost every
-// element is present and the loop then runs at the speed of the arithmetic.
+// both operands are present, and stays missing otherwise.
 template <NodeOp Op>
 void SeriesWithSeries(const FormulaValue* a, const FormulaValue* b, int n, FormulaValue* out) {
-    for (int i = 0; i < n; ++i) {
-        const double x = a[i].value;
-        const double y = b[i].value;
-        const double r = ApplyOp<Op>(x, y);
-        out[i].value = IsMissing(x) || IsMissing(y) || IsMissing(r) ? Missing : r;
-    }
+    for (int i = 0; i < n; ++i)
+        out[i].value = ApplyToPresent<Op>(a[i].value, b[i].value);
 }
 
 template <NodeOp Op>
 void SeriesWithScalar(const FormulaValue* a, int n, double scalar, bool seriesOnLeft, FormulaValue* out) {
-    for (int i = 0; i < n; ++i) {
-        const double x = a[i].value;
-        const double r = seriesOnLeft ? ApplyOp<Op>(x, scalar) : ApplyOp<Op>(scalar, x);
-        out[i].value = IsMissing(x) || IsMissing(r) ? Missing : r;
-    }
+    for (int i = 0; i < n; ++i)
+        out[i].value =
+            seriesOnLeft ? ApplyToPresent<Op>(a[i].value, scalar) : ApplyToPresent<Op>(scalar, a[i].value);
 }
 
 double BinaryHandler(nodElement* node, CalcParam* result, CExpressionBase* formula, double* left,
@@ -121,15 +40,8 @@ double BinaryHandler(nodElement* node, CalcParam* result, CExpressionBase* formu
     const BYTE op = node->op;
     const bool leftSeries = leftParam->series != nullptr;
     const bool rightSeries = rightParam->series != nullptr;
-    if (!leftSeries && !rightSeries) {
-        if (IsMissing(*left) || IsMissing(*right))
-            return IsComparisonOrLogic(op) ? 0.0 : Missing;
-        if (op == OpDivide && *right == 0) {
-            ReportCalcError(result, ErrDivideByZero);
-            return Missing;
-        }
-        return ApplyBinary(op, *left, *right);
-    }
+    if (!leftSeries && !rightSeries)
+        return BinaryOfNumbers(op, *left, *right, result);
     // A caller that gave no record has nowhere to receive a series.
     if (!result)
         return Missing;
@@ -142,7 +54,6 @@ double BinaryHandler(nodElement* node, CalcParam* result, CExpressionBase* formu
         VisitBinaryOp(op, [&](auto constant) {
             SeriesWithSeries<decltype(constant)::value>(leftParam->series, rightParam->series, common,
                                                         result->series);
-            return 0.0;
         });
         return Series;
     }
@@ -155,19 +66,14 @@ double BinaryHandler(nodElement* node, CalcParam* result, CExpressionBase* formu
     VisitBinaryOp(op, [&](auto constant) {
         SeriesWithScalar<decltype(constant)::value>(seriesParam->series, seriesParam->count, scalar,
                                                     leftSeries, result->series);
-        return 0.0;
     });
     return Series;
-}
-
-double ApplyUnary(BYTE op, double operand) {
-    return op == OpAbsolute ? std::fabs(operand) : (operand == 0 ? 1.0 : 0.0);
 }
 
 double UnaryHandler(nodElement* node, CalcParam* result, CExpressionBase* formula, double* left, double*,
                     CalcParam* leftParam, CalcParam*) {
     const BYTE op = node->op;
-    *left = formula->CalcNode(op == OpAbsolute ? node->left : node->right, leftParam);
+    *left = formula->CalcNode(UnaryOperand(node), leftParam);
     if (leftParam->series) {
         if (!result)
             return Missing;
@@ -181,71 +87,53 @@ double UnaryHandler(nodElement* node, CalcParam* result, CExpressionBase* formul
         }
         return Series;
     }
-    if (IsMissing(*left))
-        return op == OpAbsolute ? Missing : 0.0;
-    return ApplyUnary(op, *left);
+    return UnaryOfNumber(op, *left);
 }
 
-double NumberHandler(nodElement* node, CalcParam*, CExpressionBase*, double*, double*, CalcParam*,
-                     CalcParam*) {
+template <class P> double NumberHandler(nodElement* node, P*, CExpressionBase*, double*, double*, P*, P*) {
     return node->leaf.number;
 }
 
-double SequenceHandler(nodElement*, CalcParam*, CExpressionBase*, double*, double*, CalcParam*, CalcParam*) {
+template <class P> double SequenceHandler(nodElement*, P*, CExpressionBase*, double*, double*, P*, P*) {
     return 0.0;
 }
 
-double ReservedHandler(nodElement*, CalcParam*, CExpressionBase*, double*, double*, CalcParam*, CalcParam*) {
+template <class P> double ReservedHandler(nodElement*, P*, CExpressionBase*, double*, double*, P*, P*) {
     return Missing;
 }
 
-double LoneNotHandler(nodElement*, CalcParam* result, CExpressionBase*, double*, double*, CalcParam*,
-                      CalcParam*) {
+template <class P> double LoneNotHandler(nodElement*, P* result, CExpressionBase*, double*, double*, P*, P*) {
     ReportCalcError(result, ErrLoneNot);
     return 0.0;
 }
 
-const std::array<OperatorHandler, 256>& HandlerTable() {
-    static const std::array<OperatorHandler, 256> table = [] {
-        std::array<OperatorHandler, 256> t{};
-        for (BYTE op : {OpMultiply, OpAdd, OpSubtract, OpDivide, OpLess, OpEqual, OpGreater, OpPower,
-                        OpGreaterEqual, OpLessEqual, OpNotEqual, OpOr, OpAnd})
-            t[op] = BinaryHandler;
-        t[OpNot] = UnaryHandler;
-        t[OpAbsolute] = UnaryHandler;
-        t[OpNumber] = NumberHandler;
-        t[OpSequence] = SequenceHandler;
-        t[OpReserved] = ReservedHandler;
-        t[OpLoneNot] = LoneNotHandler;
+template <class P> using HandlerOf = double (*)(nodElement*, P*, CExpressionBase*, double*, double*, P*, P*);
+
+template <class P> const std::array<HandlerOf<P>, 256>& HandlerTable() {
+    static const std::array<HandlerOf<P>, 256> table = [] {
+        std::array<HandlerOf<P>, 256> t{};
+        // The column evaluator computes operators in chains of its own (column_chains.h).
+        if constexpr (std::is_same_v<P, CalcParam>) {
+            for (BYTE op : {OpMultiply, OpAdd, OpSubtract, OpDivide, OpLess, OpEqual, OpGreater, OpPower,
+                            OpGreaterEqual, OpLessEqual, OpNotEqual, OpOr, OpAnd})
+                t[op] = BinaryHandler;
+            t[OpNot] = UnaryHandler;
+            t[OpAbsolute] = UnaryHandler;
+        }
+        t[OpNumber] = NumberHandler<P>;
+        t[OpSequence] = SequenceHandler<P>;
+        t[OpReserved] = ReservedHandler<P>;
+        t[OpLoneNot] = LoneNotHandler<P>;
         return t;
     }();
     return table;
 }
 
-} // namespace
-
-OperatorHandler GetOperatorHandler(BYTE op) {
-    return HandlerTable()[op];
-}
-
-bool DispatchOperatorNode(CExpressionBase* formula, nodElement* node, CalcParam* param, double* value) {
-    if (!node || node->op == OpNone) {
-        ReportCalcError(param, ErrMissingNode);
-        *value = Missing;
-        return true;
-    }
-    OperatorHandler handler = GetOperatorHandler(node->op);
-    if (!handler)
-        return false;
-    *value = RunOperatorHandler(handler, formula, node, param);
-    return true;
-}
-
-double RunOperatorHandler(OperatorHandler handler, CExpressionBase* formula, nodElement* node,
-                          CalcParam* param) {
+template <class P, class Handler>
+double RunHandler(Handler handler, CExpressionBase* formula, nodElement* node, P* param) {
     try {
-        CalcParam leftParam;
-        CalcParam rightParam;
+        P leftParam;
+        P rightParam;
         leftParam.InitFrom(param);
         rightParam.InitFrom(param);
         double left = Missing;
@@ -256,4 +144,38 @@ double RunOperatorHandler(OperatorHandler handler, CExpressionBase* formula, nod
     } catch (...) {
     }
     return Missing;
+}
+
+template <class P>
+bool DispatchOperator(CExpressionBase* formula, nodElement* node, P* param, double* value) {
+    if (!node || node->op == OpNone) {
+        ReportCalcError(param, ErrMissingNode);
+        *value = Missing;
+        return true;
+    }
+    HandlerOf<P> handler = HandlerTable<P>()[node->op];
+    if (!handler)
+        return false;
+    *value = RunHandler(handler, formula, node, param);
+    return true;
+}
+
+} // namespace
+
+OperatorHandler GetOperatorHandler(BYTE op) {
+    return HandlerTable<CalcParam>()[op];
+}
+
+bool DispatchOperatorNode(CExpressionBase* formula, nodElement* node, CalcParam* param, double* value) {
+    return DispatchOperator(formula, node, param, value);
+}
+
+bool DispatchColumnOperatorNode(CExpressionBase* formula, nodElement* node, ColumnParam* param,
+                                double* value) {
+    return DispatchOperator(formula, node, param, value);
+}
+
+double RunOperatorHandler(OperatorHandler handler, CExpressionBase* formula, nodElement* node,
+                          CalcParam* param) {
+    return RunHandler(handler, formula, node, param);
 }

@@ -6,6 +6,7 @@
 
 class CExpressionBase;
 struct CalcParam;
+struct ColumnParam;
 struct nodElement;
 
 // Arguments: the node, the caller's record (receives a series result), the formula whose CalcNode
@@ -25,3 +26,6 @@ double RunOperatorHandler(OperatorHandler handler, CExpressionBase* formula, nod
 // node's op has no handler, so the formula evaluates it as a name; otherwise *value is the result
 // (MissingValue for a null node or op 0, which report error -1000).
 bool DispatchOperatorNode(CExpressionBase* formula, nodElement* node, CalcParam* param, double* value);
+// The same in the column evaluator.
+bool DispatchColumnOperatorNode(CExpressionBase* formula, nodElement* node, ColumnParam* param,
+                                double* value);

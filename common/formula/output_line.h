@@ -70,6 +70,9 @@ public:
     CString* formatText = nullptr;
     LONG int4 = -1;
     LONG int5 = 0;
+    // The series as the column evaluator last wrote it whole: no element of it has an attachment, so
+    // the next whole write need not look. The element evaluator forgets it when it writes the line.
+    const FormulaValue* plainSeries = nullptr;
 
     CLineProperty() = default;
     CLineProperty(const CLineProperty&) = delete;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 IMPLEMENT_DYNCREATE(CUODataSource, CObject)
@@ -46,8 +47,8 @@ int OtherPeriodType(int code) {
 
 constexpr LONG kMissingField = MissingValue;
 
-FormulaValue PriceElement(LONG field, double unit) {
-    return field == kMissingField ? FormulaValue() : FormulaValue(field / unit);
+double PriceValue(LONG field, double unit) {
+    return field == kMissingField ? static_cast<double>(MissingValue) : field / unit;
 }
 
 // The code text without the blanks that pad it.
@@ -106,22 +107,17 @@ void CUODataSource::SetPeriod(const DataSourceRequest* request, int type) {
     m_request = request ? *request : DataSourceRequest{};
 }
 
-void CUODataSource::SizeSeries(CDataSourceUseData* entry, int n, int previous, BOOL append) {
+void CUODataSource::SizeSeries(CDataSourceUseData* entry, int n) const {
     if (n <= 0) {
         delete[] entry->series;
         entry->series = nullptr;
         entry->count = 0;
         return;
     }
-    if (n == previous && entry->series) {
-        FormulaValue::FillSeries(entry->series, entry->count, FormulaValue());
+    if (n == entry->count && entry->series)
         return;
-    }
-    FormulaValue* fresh = new FormulaValue[static_cast<size_t>(n)];
-    if (append && entry->series && entry->count < n)
-        std::copy(entry->series, entry->series + entry->count, fresh);
     delete[] entry->series;
-    entry->series = fresh;
+    entry->series = new FormulaValue[static_cast<size_t>(n)];
     entry->count = n;
 }
 
@@ -150,50 +146,106 @@ int CUODataSource::RequestSeries(StockDay* stockBars, int count, int volumeUnitA
         priceDecimals = priceDecimalsArg;
 
     const int previous = barCount;
-    CDataSourceUseData* entries[SeriesSettlement + 1] = {};
+    const int first = append && previous > 0 && previous < count ? previous : 0;
     for (WORD id = SeriesOpen; id <= SeriesSettlement; ++id) {
         CDataSourceUseData*& entry = seriesCache[id];
         if (!entry)
             entry = new CDataSourceUseData;
-        SizeSeries(entry, count, previous, append);
-        entries[id] = entry;
+        Column& column = m_columns[id];
+        // Bars kept from an earlier load are what their element series say, when those were made.
+        if (first > 0 && !column.fromBars)
+            KeepElementValues(id, first);
+        column.values.resize(static_cast<size_t>(std::max(count, 0)), ColumnElement{MissingValue});
+        std::fill(column.values.begin() + first, column.values.end(), ColumnElement{MissingValue});
+        column.fromBars = true;
     }
     RefreshFromHost();
 
-    const int first = append && previous > 0 && previous < count ? previous : 0;
     barCount = count;
     bars = stockBars;
     if (!stockBars)
         return 1;
     const double price = priceUnit.value;
     const DWORD volumeDivisor = static_cast<DWORD>(static_cast<LONG>(volumeUnit.value));
+    const auto values = [this](WORD id) { return m_columns[id].values.data(); };
+    ColumnElement* open = values(SeriesOpen);
+    ColumnElement* high = values(SeriesHigh);
+    ColumnElement* low = values(SeriesLow);
+    ColumnElement* close = values(SeriesClose);
+    ColumnElement* volume = values(SeriesVolume);
+    ColumnElement* amount = values(SeriesAmount);
+    ColumnElement* date = values(SeriesDate);
+    ColumnElement* settlement = values(SeriesSettlement);
     for (int i = first; i < count; ++i) {
         const StockDay& bar = stockBars[i];
-        entries[SeriesOpen]->series[i] = PriceElement(bar.open, price);
-        entries[SeriesHigh]->series[i] = PriceElement(bar.high, price);
-        entries[SeriesLow]->series[i] = PriceElement(bar.low, price);
-        entries[SeriesClose]->series[i] = PriceElement(bar.close, price);
-        entries[SeriesVolume]->series[i] =
-            bar.volume == static_cast<DWORD>(kMissingField) || volumeDivisor == 0
-                ? FormulaValue()
-                : FormulaValue(bar.volume / volumeDivisor);
-        entries[SeriesAmount]->series[i] = PriceElement(bar.amount, amountUnit.value);
-        entries[SeriesDate]->series[i] =
-            bar.date == static_cast<DWORD>(kMissingField) ? FormulaValue() : FormulaValue(bar.date);
-        entries[SeriesSettlement]->series[i] =
-            bar.settlement > 0 ? PriceElement(bar.settlement, price) : FormulaValue();
+        open[i].value = PriceValue(bar.open, price);
+        high[i].value = PriceValue(bar.high, price);
+        low[i].value = PriceValue(bar.low, price);
+        close[i].value = PriceValue(bar.close, price);
+        if (bar.volume != static_cast<DWORD>(kMissingField) && volumeDivisor != 0)
+            volume[i].value = bar.volume / volumeDivisor;
+        amount[i].value = PriceValue(bar.amount, amountUnit.value);
+        if (bar.date != static_cast<DWORD>(kMissingField))
+            date[i].value = bar.date;
+        if (bar.settlement > 0)
+            settlement[i].value = PriceValue(bar.settlement, price);
     }
     return 1;
 }
 
+void CUODataSource::KeepElementValues(WORD id, int n) {
+    Column& column = m_columns[id];
+    const FormulaValue* series = GetSeries(id);
+    CDataSourceUseData* entry = nullptr;
+    const int made = series && seriesCache.Lookup(id, entry) && entry ? entry->count : 0;
+    column.values.resize(static_cast<size_t>(std::max(n, 0)));
+    for (int i = 0; i < n; ++i)
+        column.values[static_cast<size_t>(i)].value = i < made ? series[i].value : MissingValue;
+}
+
+const ColumnElement* CUODataSource::GetColumn(WORD id, bool& plain) {
+    plain = true;
+    if (id >= std::size(m_columns))
+        return nullptr;
+    Column& column = m_columns[id];
+    if (column.fromBars)
+        return barCount > 0 ? column.values.data() : nullptr;
+    // The element series were handed out, and what their holders did to them counts.
+    const FormulaValue* series = GetSeries(id);
+    if (!series)
+        return nullptr;
+    if (!column.current) {
+        column.values.resize(static_cast<size_t>(std::max(barCount, 0)));
+        column.plain = true;
+        for (size_t i = 0; i < column.values.size(); ++i) {
+            column.values[i].value = series[i].value;
+            column.plain = column.plain && series[i].flags == MissingValue && !series[i].attachment;
+        }
+        column.current = true;
+    }
+    plain = column.plain;
+    return column.values.data();
+}
+
 FormulaValue* CUODataSource::GetSeries(WORD id) const {
     CDataSourceUseData* entry = nullptr;
-    if (!seriesCache.Lookup(id, entry) || !entry || !entry->series)
+    if (!seriesCache.Lookup(id, entry) || !entry)
         return nullptr;
+    if (id < std::size(m_columns) && m_columns[id].fromBars) {
+        // The elements are made of the bars' values when they are first asked for after a load.
+        Column& column = m_columns[id];
+        SizeSeries(entry, barCount);
+        for (int i = 0; i < entry->count; ++i)
+            entry->series[i] = FormulaValue(column.values[static_cast<size_t>(i)].value);
+        column.fromBars = false;
+        column.current = false;
+    }
     return entry->series;
 }
 
 void CUODataSource::ClearSeries() {
+    for (Column& column : m_columns)
+        column = Column{};
     POSITION pos = seriesCache.GetStartPosition();
     while (pos) {
         WORD id;

@@ -2,19 +2,22 @@
 // The market data a formula evaluates over: the bars of one instrument and period turned into eight
 // cached series, and everything else (units, finance figures, other instruments' bars) asked of the
 // host program's data window by synchronous requests.
+#include "common/formula/column_param.h"
 #include "common/formula/formula_value.h"
 #include "common/formula/host_records.h"
 #include "platform/base/carray.h"
 #include "platform/base/cmap.h"
 #include "platform/base/coll_types.h"
 #include "platform/base/runtime_class.h"
-#include "platform/base/win_time.h"
 #include "platform/base/win_geometry.h"
+#include "platform/base/win_time.h"
 
 #include <memory>
+#include <vector>
 
 class ProfFinanceFile;
 struct CalcParam;
+struct ColumnElement;
 struct JiaoYiKaiAndPing;
 struct MarketKindEntry;
 struct RetDiskData;
@@ -71,10 +74,16 @@ public:
 
     // Converts count bars into the cached series; append keeps the bars already converted when only
     // new ones were added. Unit arguments of 0 and negative decimals keep the stored ones. Returns 1.
+    // The bars' values are kept as columns; the FormulaValue series are made of them when first
+    // asked for, so a load evaluated only by columns makes none.
     int RequestSeries(StockDay* stockBars, int count, int volumeUnitArg, int amountUnitArg, WORD reserved,
                       int priceUnitArg, SHORT priceDecimalsArg, BOOL append);
     // The cached series of a data id (barCount elements), or null.
     FormulaValue* GetSeries(WORD id) const;
+    // The same series as a column of its values for the column evaluator; null without the series.
+    // Once the element series were handed out, the column is taken from them, and plain is false when
+    // an element carries flags or an attachment, which a column cannot hold.
+    const ColumnElement* GetColumn(WORD id, bool& plain);
     virtual void ClearSeries();
 
     // Index and cross-instrument sources: one bar per bar of the host source, on its dates.
@@ -141,9 +150,22 @@ public:
     std::unique_ptr<ProfFinanceFile> blockFinance;
 
 private:
-    void SizeSeries(CDataSourceUseData* entry, int n, int previous, BOOL append);
+    // Gives the entry a series of n elements (their values unset), none for n of 0 or less.
+    void SizeSeries(CDataSourceUseData* entry, int n) const;
     void RefreshFromHost();
+    // The column of a data id takes the values of the first n elements of its element series.
+    void KeepElementValues(WORD id, int n);
     FormulaValue FinanceFigure(double (*read)(const HisFinanceData*, int), int number);
 
     DataSourceRequest m_request;
+    // The values of one data id. After a load they are the bars' own (fromBars), and the element
+    // series are made of them on demand; once those are made, the elements are what counts and
+    // values are taken from them when the column evaluator asks (current).
+    struct Column {
+        std::vector<ColumnElement> values;
+        bool fromBars = false;
+        bool current = false;
+        bool plain = true;
+    };
+    mutable Column m_columns[SeriesSettlement + 1];
 };

@@ -3,6 +3,7 @@
 #include "common/config/user_path.h"
 #include "common/formula/calc_param.h"
 #include "common/formula/category_names.h"
+#include "common/formula/column_evaluator.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"
 #include "common/formula/output_line.h"
@@ -161,7 +162,10 @@ int CExpValue::CalcSeries(CLineProperty* target, int firstBar, int endBar, CalcP
         return 0;
     lastResult.firstBar = firstBar;
     lastResult.endBar = endBar;
-    int result = formula->EvaluateInto(target, firstBar, endBar, mask, spare);
+    FormulaColumnRun columns;
+    const int result = !mask && columns.EvaluateInto(formula, target, firstBar, endBar, spare)
+                           ? 1
+                           : formula->EvaluateInto(target, firstBar, endBar, mask, spare);
     lastResult.series = target ? target->series : nullptr;
     return result;
 }

@@ -170,4 +170,6 @@ public:
     CString* helpText = nullptr;
     CString* noteText = nullptr;
     BuiltinImpl implementation;
+    // The column evaluator's form of the implementation, when it has one.
+    ColumnBuiltinImpl columnImplementation = nullptr;
 };

@@ -9,6 +9,11 @@
 
 namespace {
 
+// The deals a block of a flow holds: 64 in the first, twice as many in each next one.
+size_t DealBlockCapacity(size_t block) {
+    return size_t{64} << std::min<size_t>(block, 16);
+}
+
 // Six characters at most of a stored code text into the code record.
 void TakeCodeText(CodeInfo& code, const CString& text) {
     std::memset(code.code, 0, sizeof(code.code));
@@ -108,18 +113,25 @@ void TDealFlowStock::Reset() {
 }
 
 TDealFlowItem* TDealFlowStock::AddDeal(TDealFlowItem* item) {
-    if (!item) {
-        item = new TDealFlowItem;
-        item->Clear();
+    if (m_blocks.empty() || m_blockUsed == DealBlockCapacity(m_blocks.size() - 1)) {
+        m_blocks.push_back(std::make_unique<TDealFlowItem[]>(DealBlockCapacity(m_blocks.size())));
+        m_blockUsed = 0;
     }
-    deals.Add(item);
-    return item;
+    TDealFlowItem* stored = &m_blocks.back()[static_cast<size_t>(m_blockUsed++)];
+    if (item) {
+        *stored = *item;
+        delete item;
+    } else {
+        stored->Clear();
+    }
+    deals.Add(stored);
+    return stored;
 }
 
 void TDealFlowStock::DeleteDeals() {
-    for (INT_PTR i = 0; i < deals.GetSize(); ++i)
-        delete deals[i];
     deals.RemoveAll();
+    m_blocks.clear();
+    m_blockUsed = 0;
 }
 
 void TDealFlowStock::Assign(const TDealFlowStock& other) {
@@ -145,7 +157,7 @@ void TDealFlowStock::Assign(const TDealFlowStock& other) {
     DeleteDeals();
     for (INT_PTR i = 0; i < other.deals.GetSize(); ++i) {
         if (other.deals[i])
-            deals.Add(new TDealFlowItem(*other.deals[i]));
+            *AddDeal() = *other.deals[i];
     }
 }
 
@@ -185,7 +197,7 @@ void TDealFlowStock::Serialize(CArchive& ar) {
     for (int i = 0; i < stored; ++i) {
         TDealFlowItem item;
         item.Serialize(ar);
-        deals.Add(new TDealFlowItem(item));
+        *AddDeal() = item;
     }
 }
 

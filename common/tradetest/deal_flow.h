@@ -8,6 +8,8 @@
 #include "platform/base/win_types.h"
 
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 class CArchive;
 class CImageList;
@@ -59,7 +61,7 @@ public:
 
     // Everything zero, no deals, funds at the engine's initial capital.
     void Reset();
-    // Appends the item (owned from then on), or a new cleared one.
+    // Appends the item (owned from then on), or a new cleared one; the appended deal.
     TDealFlowItem* AddDeal(TDealFlowItem* item = nullptr);
     int DealCount() const { return static_cast<int>(deals.GetSize()); }
     // The simulation asks these on every bar: they stay inline.
@@ -103,6 +105,12 @@ public:
     int signalEvents = 0;
     double maxFloatProfit = 0;
     double maxFloatLoss = 0;
+
+private:
+    // The deals' records, kept in blocks: a run makes a deal every few bars, and one allocation for
+    // each would cost more than the bars between them.
+    std::vector<std::unique_ptr<TDealFlowItem[]>> m_blocks;
+    size_t m_blockUsed = 0;
 };
 
 class TDealFlowList {

@@ -13,22 +13,6 @@ namespace {
 
 constexpr LONG kPrintMarginTwips = 720;
 
-// The text between two character positions of the whole text.
-CString CharacterRange(const CString& whole, int start, int end) {
-    int first = 0;
-    int character = 0;
-    while (first < whole.GetLength() && character < start) {
-        first += static_cast<unsigned char>(whole[first]) >= 0x80 && first + 1 < whole.GetLength() ? 2 : 1;
-        ++character;
-    }
-    int last = first;
-    while (last < whole.GetLength() && character < end) {
-        last += static_cast<unsigned char>(whole[last]) >= 0x80 && last + 1 < whole.GetLength() ? 2 : 1;
-        ++character;
-    }
-    return whole.Mid(first, last - first);
-}
-
 } // namespace
 
 IMPLEMENT_DYNAMIC(CScriptEditViewFormula, CCompileEditView)
@@ -154,13 +138,11 @@ void CScriptEditViewFormula::OnChange() {
 
 void CScriptEditViewFormula::FormatTextLines(int start, int end) {
     CRichEditCtrl& edit = GetRichEditCtrl();
-    const int first = edit.LineIndex(static_cast<int>(edit.LineFromChar(start)));
-    const int lastLine = edit.LineIndex(static_cast<int>(edit.LineFromChar(end)));
-    FormatTextRange(first, lastLine + edit.LineLength(end), FALSE);
+    FormatLines(static_cast<int>(edit.LineFromChar(start)), static_cast<int>(edit.LineFromChar(end)), false);
 }
 
 void CScriptEditViewFormula::FormatAll() {
-    FormatTextRange(0, GetRichEditCtrl().GetTextLength(), FALSE);
+    FormatLines(0, std::max(GetRichEditCtrl().GetLineCount() - 1, 0), true);
 }
 
 void CScriptEditViewFormula::SetFormatRange(int start, int end, int bold, COLORREF colour) {
@@ -190,42 +172,81 @@ void CScriptEditViewFormula::ChangeCase(int start, int end, LPCSTR text) {
     edit.ReplaceSel(text, FALSE);
 }
 
-void CScriptEditViewFormula::FormatTextRange(int start, int end, BOOL wholePass) {
-    if (start >= end) {
+void CScriptEditViewFormula::FormatLines(int first, int last, bool whole) {
+    CRichEditCtrl& edit = GetRichEditCtrl();
+    CString text;
+    GetWindowText(text);
+    // The byte offset where every line starts, and one past the text.
+    std::vector<int> lineStarts{0};
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (text[i] == '\n')
+            lineStarts.push_back(i + 1);
+    const int lines = static_cast<int>(lineStarts.size());
+    lineStarts.push_back(text.GetLength() + 1);
+    const int kept = static_cast<int>(m_startsInComment.size());
+    // The lines after the edit are the ones the last colouring saw, moved by the lines it added.
+    const int moved = lines - kept;
+    whole = whole || kept == 0 || first >= kept || first >= lines;
+    if (whole)
+        first = 0;
+    last = std::clamp(last, first, lines - 1);
+    std::vector<char> starts(static_cast<size_t>(lines), 0);
+    std::copy(m_startsInComment.begin(), m_startsInComment.begin() + first, starts.begin());
+    const auto lineText = [&](int line) {
+        return text.Mid(lineStarts[line], lineStarts[line + 1] - lineStarts[line]);
+    };
+    // Lines first to last as one text, without the break after the last.
+    const auto linesText = [&](int from, int to) {
+        int end = lineStarts[to + 1] - 1;
+        if (end > lineStarts[to] && text[end - 1] == '\r')
+            --end;
+        return text.Mid(lineStarts[from], end - lineStarts[from]);
+    };
+    // The lines to colour: through last, then on while a line starts otherwise than it was coloured.
+    bool inComment = !whole && m_startsInComment[static_cast<size_t>(first)] != 0;
+    int end = first;
+    for (; end < lines; ++end) {
+        const int before = end - moved;
+        if (!whole && end > last && before >= 0 && before < kept &&
+            (m_startsInComment[static_cast<size_t>(before)] != 0) == inComment)
+            break;
+        starts[static_cast<size_t>(end)] = inComment;
+        inComment = ScanAndFormat(lineText(end), 0, inComment, false);
+    }
+    for (int line = end; line < lines; ++line)
+        starts[static_cast<size_t>(line)] = m_startsInComment[static_cast<size_t>(line - moved)];
+    m_startsInComment = std::move(starts);
+
+    const int start = CharacterPosition(text, lineStarts[first]);
+    const CString range = linesText(first, end - 1);
+    if (range.IsEmpty()) {
         ShowCompletionAt(0, 0, "", TRUE);
         m_completionPending = 0;
         return;
     }
-    CRichEditCtrl& edit = GetRichEditCtrl();
     m_forcedChange = 1;
-    CHARRANGE kept{};
-    edit.GetSel(kept);
+    CHARRANGE selection{};
+    edit.GetSel(selection);
     SendMessage(WM_SETREDRAW, FALSE);
     edit.HideSelection(TRUE, FALSE);
-    CString whole;
-    GetWindowText(whole);
-    const CString text = CharacterRange(whole, start, end);
-    bool restart = false;
-    if (!text.IsEmpty()) {
-        try {
-            restart = !ScanAndFormat(text, start, wholePass);
-        } catch (...) {
-            // A failed pass leaves the text as it is; the selection and drawing come back below.
-        }
+    try {
+        ScanAndFormat(range, start, m_startsInComment[static_cast<size_t>(first)] != 0, true);
+    } catch (...) {
+        // A failed pass leaves the text as it is; the selection and drawing come back below.
     }
-    edit.SetSel(kept);
+    edit.SetSel(selection);
     edit.HideSelection(FALSE, FALSE);
     SendMessage(WM_SETREDRAW, TRUE);
     Invalidate();
     m_forcedChange = 0;
-    if (restart)
-        return FormatTextRange(0, edit.GetTextLength(), TRUE);
-    if (text.IsEmpty() || !m_completionPending)
+    if (!m_completionPending)
         return;
+    // The word at the caret is sought on the lines the edit touched.
+    const CString touched = linesText(first, last);
     int wordStart = start;
-    int wordEnd = end;
-    const CPoint caret = edit.GetCharPos(kept.cpMax);
-    const CString word = GetWordAtCaret(text, wordStart, wordEnd, caret.x, caret.y);
+    int wordEnd = start + CharacterPosition(touched, touched.GetLength());
+    const CPoint caret = edit.GetCharPos(selection.cpMax);
+    const CString word = GetWordAtCaret(touched, wordStart, wordEnd, caret.x, caret.y);
     ShowCompletionAt(wordStart, wordEnd, word, TRUE);
     m_completionPending = 0;
 }

@@ -2,11 +2,15 @@
 // The formula source view with colouring: comments, numbers, strings, keywords and constants get
 // their colour and weight while the user types, keywords take the spelling of the keyword list, and
 // after each typed character the word at the caret is offered to the completion list. Only the lines
-// an edit touched are coloured again; the kind of edit is learnt from the protected-text notice
-// that every edit raises, all text being protected.
+// an edit touched are coloured again, and the lines after them as far as the edit changed whether
+// they start inside a block comment: opening a comment colours the text after it once, typing on
+// inside it only the line typed on. The kind of edit is learnt from the protected-text notice that
+// every edit raises, all text being protected.
 #include "formix/editor/compile_edit_view.h"
 
 #include "platform/controls/rich_edit.h"
+
+#include <vector>
 
 class CScriptEditViewFormula : public CCompileEditView {
     DECLARE_DYNAMIC(CScriptEditViewFormula)
@@ -37,7 +41,8 @@ public:
     CString GetTipText(CString& word, int flags, int x, int y, int& start, int& end) override;
     CString GetWordAtCaret(const CString& rangeText, int& start, int& end, int caretX, int caretY);
 
-    void FormatTextRange(int start, int end, BOOL wholePass);
+    // Colours the lines holding the characters start to end, and the lines after them whose start
+    // inside or outside a block comment the edit changed.
     void FormatTextLines(int start, int end);
     void FormatAll();
     void SetFormatRange(int start, int end, int bold, COLORREF colour);
@@ -74,11 +79,16 @@ private:
     // else the width of "A". The source's letters need not all be as wide as "A".
     int CharacterWidth(int position, const CPoint& at, int letterWidth);
     int FindIn(const WordList& list, LPCSTR word) const;
-    // Colours the tokens of the text that starts at character position start; false when a block
-    // comment asks for a whole pass.
-    bool ScanAndFormat(const CString& text, int start, BOOL wholePass);
+    // Colours lines first to last, from the line first starts inside a comment or not (whole: every
+    // line, the text being new), and goes on past last as long as a line's start changed.
+    void FormatLines(int first, int last, bool whole);
+    // The tokens of the text that starts at character position start and inside a block comment
+    // when inComment is set, coloured when format is set; whether the text ends inside one.
+    bool ScanAndFormat(const CString& text, int start, bool inComment, bool format);
 
     WordList m_keywords;
     WordList m_constants;
     int m_forcedChange = 0;
+    // For every line of the text as last coloured: whether it starts inside a block comment.
+    std::vector<char> m_startsInComment;
 };

@@ -17,6 +17,7 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kGreen = RGB(0, 128, 0);
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
 
 class ColouringTest : public SourceViewTest {
 protected:
@@ -50,12 +51,29 @@ protected:
         edit.SetSel(kept);
         return colours;
     }
-    // One letter per character: k keyword, n number, s string, c comment, . plain.
+    // One letter per character: k keyword, n number, s string, c comment, r painted by hand, . plain.
     std::string Classes() {
         std::string out;
         for (COLORREF colour : Colours())
-            out += colour == kBlue ? 'k' : colour == kMagenta ? 'n' : colour == kGreen ? 'c' : '.';
+            out += colour == kBlue      ? 'k'
+                   : colour == kMagenta ? 'n'
+                   : colour == kGreen   ? 'c'
+                   : colour == kRed     ? 'r'
+                                        : '.';
         return out;
+    }
+    // Characters start to end red, as no colouring makes them: they stay so until coloured again.
+    void PaintRed(int start, int end) {
+        CRichEditCtrl& edit = view->GetRichEditCtrl();
+        CHARRANGE kept{};
+        edit.GetSel(kept);
+        edit.SetSel(start, end);
+        CHARFORMAT format{};
+        format.cbSize = sizeof format;
+        format.dwMask = CFM_COLOR;
+        format.crTextColor = kRed;
+        edit.SetSelectionCharFormat(format);
+        edit.SetSel(kept);
     }
 };
 
@@ -112,6 +130,30 @@ TEST_F(ColouringTest, AnOpenedBlockCommentColoursTheWholeTextUpToItsEnd) {
     view->GetRichEditCtrl().SetSel(12, 12);
     Type("*/");
     EXPECT_EQ(Classes(), "..n...cccccccc....n.");
+}
+
+TEST_F(ColouringTest, AKeystrokeColoursOnlyTheLinesItCanChange) {
+    view->SetWindowText("A:1;\r\nB:2;\r\nC:3;");
+    Colouring().FormatAll();
+    // The last line is painted by hand: only colouring that line again makes it plain once more.
+    PaintRed(12, 16);
+    view->GetRichEditCtrl().SetSel(3, 3);
+    Type("+1");
+    EXPECT_EQ(Classes(), "..n.n.....n...rrrr") << "the first line only";
+    // A comment opened on the middle line colours the lines after it once...
+    view->GetRichEditCtrl().SetSel(8, 8);
+    Type("/*");
+    EXPECT_EQ(Classes(), "..n.n...cccccccccccc");
+    // ...and typing on inside it colours the line typed on only, as the line after still starts
+    // inside the comment.
+    PaintRed(16, 20);
+    view->GetRichEditCtrl().SetSel(12, 12);
+    Type("X");
+    EXPECT_EQ(Classes(), "..n.n...cccccccccrrrr");
+    // Closing it brings the line after it back.
+    view->GetRichEditCtrl().SetSel(15, 15);
+    Type("*/");
+    EXPECT_EQ(Classes(), "..n.n...ccccccccc..k.n.");
 }
 
 TEST_F(ColouringTest, ADoubleByteCharacterIsNeverReadAsALetter) {

@@ -62,7 +62,7 @@ private:
 
 } // namespace
 
-bool CScriptEditViewFormula::ScanAndFormat(const CString& text, int start, BOOL wholePass) {
+bool CScriptEditViewFormula::ScanAndFormat(const CString& text, int start, bool inComment, bool format) {
     const char* const begin = text.GetString();
     CharacterCounter position(begin, start);
     const char* run = begin;
@@ -76,19 +76,25 @@ bool CScriptEditViewFormula::ScanAndFormat(const CString& text, int start, BOOL 
         const int tokenTo = position.At(tokenEnd);
         // A word already spelt as its list has it is left alone: rewriting it would cost the
         // user the step of undo.
-        if (spelling && CString(tokenStart, static_cast<int>(tokenEnd - tokenStart)) != *spelling)
+        if (format && spelling && CString(tokenStart, static_cast<int>(tokenEnd - tokenStart)) != *spelling)
             ChangeCase(tokenFrom, tokenTo, *spelling);
-        SetFormatRange(from, tokenFrom, m_plain.bold, m_plain.colour);
-        SetFormatRange(tokenFrom, tokenTo, style.bold, style.colour);
+        if (format) {
+            SetFormatRange(from, tokenFrom, m_plain.bold, m_plain.colour);
+            SetFormatRange(tokenFrom, tokenTo, style.bold, style.colour);
+        }
         run = p = tokenEnd;
     };
+    // A block comment up to its close, or to the end of the text; the text then ends inside it.
+    const auto blockComment = [&](const char* from, const char* open) {
+        const char* close = std::strstr(open, "*/");
+        emit(from, close ? close + 2 : from + std::strlen(from), m_comment);
+        return close == nullptr;
+    };
+    bool endsInComment = inComment && blockComment(p, p);
     while (*p) {
         const auto c = static_cast<unsigned char>(*p);
         if (c == '/' && p[1] == '*') {
-            if (!wholePass)
-                return false;
-            const char* close = std::strstr(p + 2, "*/");
-            emit(p, close ? close + 2 : p + std::strlen(p), m_comment);
+            endsInComment = blockComment(p, p + 2);
         } else if (c == '/' && p[1] == '/') {
             const char* lineEnd = std::strchr(p, '\r');
             emit(p, lineEnd ? lineEnd : p + std::strlen(p), m_comment);
@@ -123,6 +129,7 @@ bool CScriptEditViewFormula::ScanAndFormat(const CString& text, int start, BOOL 
     }
     // The counter only goes forward: the run's start is counted before the end.
     const int from = position.At(run);
-    SetFormatRange(from, position.At(p), m_plain.bold, m_plain.colour);
-    return true;
+    if (format)
+        SetFormatRange(from, position.At(p), m_plain.bold, m_plain.colour);
+    return endsInComment;
 }

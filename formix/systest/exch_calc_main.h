@@ -172,6 +172,9 @@ private:
     std::vector<HANDLE> m_retired;
     int m_lastPercent = -1;
     BuyOperands m_operands;
+    // The buy signals of the instrument being walked, one a bar: a buy depends on the series alone,
+    // so they are found in one pass before the walk.
+    std::vector<char> m_buySignals;
     // A trading system sells on its own line (value 1).
     bool m_formulaSells = false;
 };

@@ -217,12 +217,11 @@ int CExchCalcMain::IsSell(const Walk& walk, int k) const {
 void CExchCalcMain::CountSignal(TDealFlowStock& flow, const StockDay* bars, int k, int barCount) const {
     flow.signalCount += 1;
     const LONG close = bars[k].close;
-    if (k + 5 < barCount && close < bars[k + 5].close)
-        flow.win5Signals += 1;
-    if (k + 10 < barCount && close < bars[k + 10].close)
-        flow.win10Signals += 1;
-    if (k + 20 < barCount && close < bars[k + 20].close)
-        flow.win20Signals += 1;
+    // Counted, not branched on: whether a later close is higher is as good as a coin toss.
+    const auto risesBy = [&](int ahead) { return k + ahead < barCount && close < bars[k + ahead].close; };
+    flow.win5Signals += risesBy(5);
+    flow.win10Signals += risesBy(10);
+    flow.win20Signals += risesBy(20);
     const int target = BoundedBars(m_sell.closeAfterPeriods, barCount);
     if (barCount > k + target && close < bars[k + target].close) {
         const LONG later = bars[k + target].close;
@@ -398,9 +397,12 @@ int CExchCalcMain::CalcEachStock(int combination, int combinations) {
         int repeat = 0;
         bool holding = false;
         int signals = 0;
+        m_buySignals.resize(static_cast<size_t>(walk.barCount));
+        for (int k = 0; k < walk.barCount; ++k)
+            m_buySignals[static_cast<size_t>(k)] = IsBuy(request, k);
         for (int k = 0; k < walk.barCount; ++k) {
             UpdateHolding(*flow, walk.bars[k], walk.unit);
-            if (IsBuy(request, k)) {
+            if (m_buySignals[static_cast<size_t>(k)]) {
                 signals += 1;
                 CountSignal(*flow, walk.bars, k, walk.barCount);
                 if (GetUsableMoney(*flow) >= Price(walk.bars[k].close, walk.unit) * kLotShares) {

@@ -142,7 +142,7 @@ bool SelectionEvaluator::Holds(Bound& bound, double& value) {
         return Compares(compare.kind, value, OperandAt(compare.operand1, bound.lines, last),
                         OperandAt(compare.operand2, bound.lines, last));
     }
-    CalcFormulaLines(bound.formula, &m_source, bound.lines);
+    CalcFormulaLines(bound.formula, &m_source, bound.lines, &bound.columns);
     const CLineProperty* line =
         FindLine(bound.lines, condition.type == kIndicator ? condition.lineName : CString());
     value = LineAt(line, last);

@@ -1,6 +1,7 @@
 #pragma once
 // A picking request's condition bound to its compiled formulas, evaluated over one instrument at a
 // time with the bars of each condition's period.
+#include "common/formula/column_evaluator.h"
 #include "common/formula/formula_driver.h"
 #include "common/formula/uo_data_source.h"
 #include "lmr/analysis/stock_selection.h"
@@ -26,6 +27,8 @@ private:
         const SingleSelCondition* condition = nullptr;
         CExpression* formula = nullptr;
         CLinePropertyArray lines;
+        // One column run for every instrument: the formula stays as it is for the whole selection.
+        FormulaColumnRun columns{FormulaColumnRun::Kept{}};
     };
     struct Group {
         bool all = true;

@@ -7,7 +7,6 @@
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/settings/public_data.h"
 
-#include "platform/gdi/argb_image.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/text_api.h"
@@ -38,30 +37,9 @@ void DrawPixelRow(CDC& dc, int x1, int y1, int x2, int y2, int step, COLORREF co
         from += (first - from + step - 1) / step * step;
     if (end <= from)
         return;
-    // The dots go on in two copies of one strip: the first clears them, the second ORs their
-    // colour in, so the pixels between them stay as they are.
-    const int length = static_cast<int>(end - from);
-    const int width = alongX ? length : 1;
-    const int height = alongX ? 1 : length;
-    platform::ArgbImage clear(width, height, 0xFFFFFFFFu);
-    platform::ArgbImage dots(width, height, 0xFF000000u);
-    const uint32_t ink = 0xFF000000u | GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
-    for (int at = 0; at < length; at += step) {
-        clear.pixels[static_cast<size_t>(at)] = 0xFF000000u;
-        dots.pixels[static_cast<size_t>(at)] = ink;
-    }
-    CDC memory;
-    if (!memory.CreateCompatibleDC(&dc))
-        return;
-    const int x = alongX ? static_cast<int>(from) : x1;
-    const int y = alongX ? y1 : static_cast<int>(from);
-    for (const auto& [strip, rop] : {std::pair{&clear, SRCAND}, std::pair{&dots, SRCPAINT}}) {
-        CBitmap bitmap;
-        bitmap.Attach(platform::CreateBitmapFromImage(*strip));
-        CBitmap* previous = memory.SelectObject(&bitmap);
-        dc.BitBlt(x, y, width, height, &memory, 0, 0, rop);
-        memory.SelectObject(previous);
-    }
+    // Only the dots are painted; the pixels between them stay as they are.
+    for (long long at = from; at < end; at += step)
+        dc.SetPixelV(alongX ? static_cast<int>(at) : x1, alongX ? y1 : static_cast<int>(at), colour);
 }
 
 void DrawMarkerOutline(CDC& dc, const POINT* points, int count) {

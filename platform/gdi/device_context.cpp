@@ -123,6 +123,59 @@ Region DeviceContext::Drawable() const {
     return area;
 }
 
+bool DeviceContext::DrawableRect(RECT& rect) const {
+    const BitmapObject* target = Target();
+    if (!target)
+        return false;
+    rect = RECT{-origin_.x, -origin_.y, target->Width() - origin_.x, target->Height() - origin_.y};
+    for (const std::optional<Region>* limit : {&visible_, &state.clip}) {
+        if (!*limit)
+            continue;
+        RECT inside{};
+        if ((*limit)->Empty()) {
+            rect = RECT{0, 0, 0, 0};
+            continue;
+        }
+        if (!(*limit)->IsRect(inside))
+            return false;
+        rect = RECT{std::max(rect.left, inside.left), std::max(rect.top, inside.top),
+                    std::min(rect.right, inside.right), std::min(rect.bottom, inside.bottom)};
+    }
+    return true;
+}
+
+bool DeviceContext::PaintPixelsSolid(const std::vector<POINT>& pixels, COLORREF color, int rop2) {
+    BitmapObject* target = Target();
+    RECT area{};
+    if (rop2 != R2_COPYPEN || !target || target->Mono() || !DrawableRect(area))
+        return false;
+    const uint32_t pixel = ColorToPixel(color);
+    target->BeginAccess();
+    for (const POINT& p : pixels)
+        if (p.x >= area.left && p.x < area.right && p.y >= area.top && p.y < area.bottom)
+            target->Row(p.y + origin_.y)[p.x + origin_.x] = pixel;
+    target->EndAccess();
+    return true;
+}
+
+bool DeviceContext::PaintRectsSolid(const std::vector<RECT>& rects, COLORREF color, int rop2) {
+    BitmapObject* target = Target();
+    RECT area{};
+    if (rop2 != R2_COPYPEN || !target || target->Mono() || !DrawableRect(area))
+        return false;
+    const uint32_t pixel = ColorToPixel(color);
+    target->BeginAccess();
+    for (const RECT& r : rects) {
+        const int left = std::max(r.left, area.left), right = std::min(r.right, area.right);
+        for (int y = std::max(r.top, area.top); y < std::min(r.bottom, area.bottom) && left < right; ++y) {
+            uint32_t* row = target->Row(y + origin_.y) + origin_.x;
+            std::fill(row + left, row + right, pixel);
+        }
+    }
+    target->EndAccess();
+    return true;
+}
+
 void DeviceContext::Paint(const Region& area, const Source& source, int rop2) {
     BitmapObject* target = Target();
     if (!target || area.Empty())
@@ -244,10 +297,15 @@ HDC CreateSurfaceDC(std::shared_ptr<BitmapObject> surface, POINT origin, std::op
 
 std::vector<POINT> LinePixels(POINT a, POINT b) {
     std::vector<POINT> out;
+    AppendLinePixels(a, b, out);
+    return out;
+}
+
+void AppendLinePixels(POINT a, POINT b, std::vector<POINT>& out) {
     const int dx = std::abs(b.x - a.x), dy = std::abs(b.y - a.y);
     const int sx = b.x >= a.x ? 1 : -1, sy = b.y >= a.y ? 1 : -1;
     const int steps = std::max(dx, dy);
-    out.reserve(static_cast<size_t>(steps));
+    out.reserve(out.size() + static_cast<size_t>(steps));
     int x = a.x, y = a.y;
     int err = (dx >= dy ? dx : dy) / 2;
     for (int i = 0; i < steps; ++i) {
@@ -268,7 +326,6 @@ std::vector<POINT> LinePixels(POINT a, POINT b) {
             }
         }
     }
-    return out;
 }
 
 } // namespace platform

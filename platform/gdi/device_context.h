@@ -58,6 +58,14 @@ public:
 
     // Device pixels that may be written: surface, visible area and clip region together.
     Region Drawable() const;
+    // The drawable area when it is one rectangle, as it is for every memory DC without a clip.
+    bool DrawableRect(RECT& rect) const;
+    // Pixels or rectangles of one colour (device coordinates, repeats allowed) copied onto the
+    // surface where drawable, without a region of their own: lines and bar outlines are most of a
+    // chart's drawing calls. False, with nothing written, where only the region way paints them (a
+    // mode other than R2_COPYPEN, a monochrome surface, a drawable area of several rectangles).
+    bool PaintPixelsSolid(const std::vector<POINT>& pixels, COLORREF color, int rop2);
+    bool PaintRectsSolid(const std::vector<RECT>& rects, COLORREF color, int rop2);
 
     // Writes every pixel of `area` (device coordinates) that is drawable: the source gives the
     // colour as a pixel, or false to leave that pixel alone; `rop2` combines it with the surface.
@@ -85,5 +93,7 @@ HDC CreateSurfaceDC(std::shared_ptr<BitmapObject> surface, POINT origin, std::op
 
 // Pixels of a one-pixel-wide line from a to b, end point left out (device coordinates).
 std::vector<POINT> LinePixels(POINT a, POINT b);
+// The same pixels appended to out.
+void AppendLinePixels(POINT a, POINT b, std::vector<POINT>& out);
 
 } // namespace platform

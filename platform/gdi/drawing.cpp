@@ -84,7 +84,7 @@ struct Stroke {
 
 // The pixels of horizontal and vertical segments, end points left out, as rectangles; false when a
 // segment is slanted.
-bool AxisAlignedPixels(const std::vector<POINT>& path, size_t segments, Region& out, int& length) {
+bool AxisAlignedCells(const std::vector<POINT>& path, size_t segments, std::vector<RECT>& out, int& length) {
     for (size_t i = 0; i < segments; ++i) {
         const POINT a = path[i];
         const POINT b = path[(i + 1) % path.size()];
@@ -102,9 +102,13 @@ bool AxisAlignedPixels(const std::vector<POINT>& path, size_t segments, Region& 
         else
             cells = a.y < b.y ? RECT{a.x, a.y, a.x + 1, b.y} : RECT{a.x, b.y + 1, a.x + 1, a.y + 1};
         length += (cells.right - cells.left) * (cells.bottom - cells.top);
-        out = Region::Combine(out, Region(cells), RGN_OR);
+        out.push_back(cells);
     }
     return true;
+}
+
+bool SolidThinPen(const DeviceContext& d) {
+    return !NullPen(d) && PenWidth(d) <= 1 && DashPattern(d.state.pen->Style()).empty();
 }
 
 Stroke StrokePath(DeviceContext& d, const std::vector<POINT>& path, bool closed) {
@@ -117,19 +121,29 @@ Stroke StrokePath(DeviceContext& d, const std::vector<POINT>& path, bool closed)
     if (width <= 1 && DashPattern(d.state.pen->Style()).empty()) {
         // Grid, axis, wick and body lines: whole rectangles rather than pixel by pixel.
         int length = 0;
-        if (AxisAlignedPixels(path, segments, out.dashes, length)) {
+        std::vector<RECT> cells;
+        if (AxisAlignedCells(path, segments, cells, length)) {
+            for (const RECT& r : cells)
+                out.dashes = Region::Combine(out.dashes, Region(r), RGN_OR);
             d.stylePosition += length;
             return out;
         }
     }
     if (width <= 1) {
         const auto& pattern = DashPattern(d.state.pen->Style());
-        for (size_t i = 0; i < segments; ++i)
-            for (const POINT& p : LinePixels(path[i], path[(i + 1) % path.size()])) {
-                const bool dash = pattern.empty() || DashOn(pattern, d.stylePosition);
-                ++d.stylePosition;
-                (dash ? on : off).push_back(p);
-            }
+        if (pattern.empty()) {
+            // A solid pen: every pixel is on.
+            for (size_t i = 0; i < segments; ++i)
+                AppendLinePixels(path[i], path[(i + 1) % path.size()], on);
+            d.stylePosition += static_cast<int>(on.size());
+        } else {
+            for (size_t i = 0; i < segments; ++i)
+                for (const POINT& p : LinePixels(path[i], path[(i + 1) % path.size()])) {
+                    const bool dash = DashOn(pattern, d.stylePosition);
+                    ++d.stylePosition;
+                    (dash ? on : off).push_back(p);
+                }
+        }
     } else {
         // A disc of the pen's width stamped on every pixel of the path, ends included.
         std::vector<POINT> disc;
@@ -139,13 +153,12 @@ Stroke StrokePath(DeviceContext& d, const std::vector<POINT>& path, bool closed)
                 if ((dx + shift) * (dx + shift) + (dy + shift) * (dy + shift) <= radius * radius + 0.25)
                     disc.push_back(POINT{dx, dy});
         std::vector<POINT> centres;
-        for (size_t i = 0; i < segments; ++i) {
-            const auto line = LinePixels(path[i], path[(i + 1) % path.size()]);
-            centres.insert(centres.end(), line.begin(), line.end());
-        }
+        for (size_t i = 0; i < segments; ++i)
+            AppendLinePixels(path[i], path[(i + 1) % path.size()], centres);
         centres.push_back(closed ? path.front() : path.back());
         // A geometric dashed pen stretches its pattern with its width (a third of it per pixel step).
-        const auto& pattern = d.state.pen->Geometric() ? DashPattern(d.state.pen->Style()) : DashPattern(PS_SOLID);
+        const auto& pattern =
+            d.state.pen->Geometric() ? DashPattern(d.state.pen->Style()) : DashPattern(PS_SOLID);
         for (const POINT& c : centres) {
             const bool dash = pattern.empty() || DashOn(pattern, d.stylePosition * 3 / width);
             ++d.stylePosition;
@@ -164,6 +177,36 @@ void PaintStroke(DeviceContext& d, const Stroke& stroke) {
     d.PaintSolid(stroke.dashes, d.state.pen->log.lopnColor, d.state.rop2);
     if (d.state.bkMode == OPAQUE)
         d.PaintSolid(stroke.gaps, d.state.bkColor, d.state.rop2);
+}
+
+// A solid one-pixel pen's path written straight to the surface, its pixels or rectangles with no
+// region made of them; false, with nothing drawn, when the path needs the region way.
+bool PaintThinPath(DeviceContext& d, const std::vector<POINT>& path, bool closed) {
+    if (!SolidThinPen(d) || path.empty())
+        return false;
+    const size_t segments = closed ? path.size() : path.size() - 1;
+    const COLORREF colour = d.state.pen->log.lopnColor;
+    int length = 0;
+    std::vector<RECT> cells;
+    if (AxisAlignedCells(path, segments, cells, length)) {
+        if (!d.PaintRectsSolid(cells, colour, d.state.rop2))
+            return false;
+        d.stylePosition += length;
+        return true;
+    }
+    std::vector<POINT> pixels;
+    for (size_t i = 0; i < segments; ++i)
+        AppendLinePixels(path[i], path[(i + 1) % path.size()], pixels);
+    if (!d.PaintPixelsSolid(pixels, colour, d.state.rop2))
+        return false;
+    d.stylePosition += static_cast<int>(pixels.size());
+    return true;
+}
+
+// A pen's path, by the quickest way that gives its pixels.
+void DrawPath(DeviceContext& d, const std::vector<POINT>& path, bool closed) {
+    if (!PaintThinPath(d, path, closed))
+        PaintStroke(d, StrokePath(d, path, closed));
 }
 
 std::vector<POINT> ToDevice(const DeviceContext& d, const POINT* points, int count) {
@@ -230,7 +273,7 @@ BOOL LineTo(HDC dc, int x, int y) {
     RecordDrawCall(dc, "LineTo", {d->state.position, POINT{x, y}});
     if (!AddPathLine(dc, d->state.position, POINT{x, y})) {
         const std::vector<POINT> path{d->ToDevice(d->state.position), d->ToDevice(POINT{x, y})};
-        PaintStroke(*d, StrokePath(*d, path, false));
+        DrawPath(*d, path, false);
     }
     d->state.position = POINT{x, y};
     return TRUE;
@@ -244,7 +287,7 @@ BOOL Polyline(HDC dc, const POINT* points, int count) {
     if (AddPathFigure(dc, std::vector<POINT>(points, points + count), false))
         return TRUE;
     d->stylePosition = 0;
-    PaintStroke(*d, StrokePath(*d, ToDevice(*d, points, count), false));
+    DrawPath(*d, ToDevice(*d, points, count), false);
     return TRUE;
 }
 

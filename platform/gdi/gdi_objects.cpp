@@ -44,11 +44,12 @@ HGDIOBJ AddGdiObject(std::shared_ptr<GdiObject> object) {
     if (!t.free.empty()) {
         index = t.free.back();
         t.free.pop_back();
-        t.slots[index] = std::move(object);
     } else {
         index = t.slots.size();
-        t.slots.push_back(std::move(object));
+        t.slots.emplace_back();
     }
+    object->handleValue = index + kFirstHandle;
+    t.slots[index] = std::move(object);
     return reinterpret_cast<HGDIOBJ>(static_cast<uintptr_t>(index + kFirstHandle));
 }
 
@@ -62,12 +63,14 @@ std::shared_ptr<GdiObject> FindGdiObject(HGDIOBJ handle) {
 }
 
 HGDIOBJ GdiHandleOf(const GdiObject* object) {
+    if (!object || object->handleValue < kFirstHandle)
+        return nullptr;
     auto& t = Table();
     std::lock_guard lock(t.mutex);
-    for (size_t i = 0; i < t.slots.size(); ++i)
-        if (t.slots[i].get() == object)
-            return reinterpret_cast<HGDIOBJ>(static_cast<uintptr_t>(i + kFirstHandle));
-    return nullptr;
+    const size_t index = object->handleValue - kFirstHandle;
+    return index < t.slots.size() && t.slots[index].get() == object
+               ? reinterpret_cast<HGDIOBJ>(static_cast<uintptr_t>(object->handleValue))
+               : nullptr;
 }
 
 void RemoveGdiObject(HGDIOBJ handle) {
@@ -78,6 +81,7 @@ void RemoveGdiObject(HGDIOBJ handle) {
     if (value < kFirstHandle || value - kFirstHandle >= t.slots.size() || !t.slots[value - kFirstHandle])
         return;
     dying = std::move(t.slots[value - kFirstHandle]);
+    dying->handleValue = 0;
     t.free.push_back(value - kFirstHandle);
 }
 

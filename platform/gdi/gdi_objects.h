@@ -17,6 +17,9 @@ public:
     virtual ~GdiObject() = default;
     virtual int Type() const = 0;
     bool stock = false;
+    // The handle value the table gave the object, 0 outside the table: selecting an object answers
+    // the handle of the one it replaces, on every drawing call.
+    uintptr_t handleValue = 0;
 };
 
 struct PenObject : GdiObject {

@@ -109,6 +109,32 @@ const Region::Row* Region::RowAt(int y) const {
     return &it->spans;
 }
 
+bool Region::IsRect(RECT& rect) const {
+    if (bands_.size() != 1 || bands_.front().spans.size() != 1)
+        return false;
+    const Band& band = bands_.front();
+    rect = RECT{band.spans.front().left, band.top, band.spans.front().right, band.bottom};
+    return true;
+}
+
+Region Region::ClippedTo(const RECT& rect) const {
+    Region out;
+    for (const Band& band : bands_) {
+        const int top = std::max<int>(band.top, rect.top);
+        const int bottom = std::min<int>(band.bottom, rect.bottom);
+        if (top >= bottom)
+            continue;
+        Row spans;
+        for (const Span& s : band.spans) {
+            const Span clipped{std::max<int>(s.left, rect.left), std::min<int>(s.right, rect.right)};
+            if (clipped.left < clipped.right)
+                spans.push_back(clipped);
+        }
+        out.Append(top, bottom, std::move(spans));
+    }
+    return out;
+}
+
 Region Region::Combine(const Region& a, const Region& b, int mode) {
     // An empty operand leaves nothing to combine.
     if (b.Empty() && (mode == RGN_OR || mode == RGN_XOR || mode == RGN_DIFF))
@@ -117,6 +143,12 @@ Region Region::Combine(const Region& a, const Region& b, int mode) {
         return b;
     if ((a.Empty() || b.Empty()) && (mode == RGN_AND || mode == RGN_DIFF))
         return Region();
+    // A region and a rectangle, as every paint clips to its surface: each band clipped in place.
+    RECT rect{};
+    if (mode == RGN_AND && b.IsRect(rect))
+        return a.ClippedTo(rect);
+    if (mode == RGN_AND && a.IsRect(rect))
+        return b.ClippedTo(rect);
     std::vector<int> ys;
     for (const auto* r : {&a, &b})
         for (const auto& band : r->bands_) {

@@ -29,6 +29,8 @@ public:
     bool Contains(int x, int y) const;
     // NULLREGION, SIMPLEREGION or COMPLEXREGION.
     int Complexity() const;
+    // The one rectangle the region is, when it is one.
+    bool IsRect(RECT& rect) const;
     void Offset(int dx, int dy);
     std::vector<RECT> Rects() const;
     bool operator==(const Region&) const = default;
@@ -42,6 +44,8 @@ private:
     };
     const Row* RowAt(int y) const;
     void Append(int top, int bottom, Row spans);
+    // The part of the region inside the rectangle: what RGN_AND with it gives, without breakpoints.
+    Region ClippedTo(const RECT& rect) const;
 
     std::vector<Band> bands_;
 };

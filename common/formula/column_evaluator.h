@@ -1,0 +1,97 @@
+#pragma once
+// The column evaluator: a statement's tree evaluated over columns of doubles (column_param.h) by the
+// same operators and built-ins as the element evaluator, instantiated for columns, with the result
+// written into the statement's output line once at the end. It takes a statement when every node of
+// its tree has a column form: numbers, parameters, earlier statements, operators and the built-ins
+// whose results are plain numbers. Anything else (drawings, texts, coloured lines, references to
+// other formulas or instruments, IF and WHILE blocks anywhere in the formula) goes to the element
+// evaluator, and so does a statement that meets, while it runs, an input whose elements carry flags
+// or attachments: the column evaluator then gives up before it has written anything.
+#include "common/formula/builtin_impl.h"
+#include "common/formula/column_chains.h"
+#include "common/formula/column_param.h"
+
+#include <unordered_map>
+#include <vector>
+
+class CExpValue;
+class CString;
+class CValue;
+class CExpression;
+class CExpressionBase;
+class CLineProperty;
+struct nodElement;
+
+// What one run of a formula's statements shares: the columns of the statements computed so far (a
+// later statement reads them instead of the output lines) and whether the statement under way gave
+// up. The columns are the run's; they go back to the pool when the run ends.
+class FormulaColumnRun {
+public:
+    FormulaColumnRun() = default;
+    // A run kept across computations of the same formulas, as a selection keeps one over its
+    // instruments (Restart between them): it also keeps the names it resolved, which requires the
+    // formulas and their tables to stay as they are while it is kept.
+    struct Kept {};
+    explicit FormulaColumnRun(Kept) : m_kept(true) {}
+    FormulaColumnRun(const FormulaColumnRun&) = delete;
+    FormulaColumnRun& operator=(const FormulaColumnRun&) = delete;
+    ~FormulaColumnRun();
+
+    // Computes the statement into line over bars 0 to bars - 1 as CExpValue::CalcSeries does after the
+    // line was sized to bars with every element missing, by columns when it can, else by elements.
+    // True when the columns computed it.
+    bool ComputeLine(CExpValue* entry, CLineProperty* line, int bars);
+    // CExpValue::CalcSeries by columns, without a mask; false when the element evaluator must run.
+    bool EvaluateInto(CExpression* formula, CLineProperty* line, int first, int end, int* subResult);
+
+    // The statement's series over its first count elements as a column: the one this run computed,
+    // else a copy of its line's elements. Null, and the statement under way gives up, when an element
+    // carries flags or an attachment that a column cannot hold.
+    const ColumnElement* EntryColumn(CExpValue* entry, const FormulaValue* series, int count);
+
+    void GiveUp() { m_gaveUp = true; }
+    bool GaveUp() const { return m_gaveUp; }
+
+    // Another computation: the statements' columns of the last one go.
+    void Restart();
+    // The scratch of the operator chains evaluated in this run.
+    ChainScratch& Chains() { return m_chains; }
+    // The value name stands for at node, looked up in formula's tables, and in kind where it was
+    // found (CExpression::Lookup); a kept run looks each node up once.
+    CValue* Resolve(CExpression* formula, const nodElement* node, const CString& name, int& kind);
+
+private:
+    struct EntryResult {
+        CExpValue* entry;
+        const FormulaValue* series;
+        ColumnElement* column;
+        int count;
+        bool owned;
+    };
+    // Evaluates the formula's root into param; false when the statement gave up.
+    bool EvaluateRoot(CExpression* formula, ColumnParam& param, double& value);
+    void Keep(CExpValue* entry, const FormulaValue* series, ColumnElement* column, int count, bool owned);
+
+    struct ResolvedName {
+        CExpression* formula;
+        CValue* value;
+        int kind;
+    };
+
+    std::vector<EntryResult> m_entries;
+    bool m_gaveUp = false;
+    bool m_kept = false;
+    std::unordered_map<const nodElement*, ResolvedName> m_names;
+    ChainScratch m_chains;
+};
+
+// The node's value in the column evaluator: a series result stays in param. Only formulas of class
+// CExpression reach it.
+double CalcColumnNode(CExpressionBase* formula, nodElement* node, ColumnParam* param);
+
+// Whether every node of the tree has a column form (the check before a statement runs by columns).
+bool HasColumnForm(const nodElement* tree);
+// Whether the column evaluator takes the formula: its tree has a column form, and no formula it is
+// part of has an IF or WHILE block, whose statements write the lines of others bar by bar. Found
+// once for a tree and kept with the formula.
+bool TakesColumns(CExpression* formula);
