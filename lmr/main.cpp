@@ -119,6 +119,7 @@
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
+#include "common/controls/data_tip.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
@@ -226,31 +227,6 @@ void InstallFrameServices() {
         return quotes != nullptr && quotes->IsConnected() != FALSE;
     };
     SetMarketMenuShower(&ShowMarketTabMenu);
-    SettingsHooks& settings = GetSettingsHooks();
-    settings.hasMainFrame = [] { return GetMainFrameObject() != nullptr; };
-    settings.getMainWindow = []() -> HWND {
-        CMainFrame* main = GetMainFrameObject();
-        return main != nullptr ? main->m_hWnd : nullptr;
-    };
-    // The active page's instrument stands for what it has selected: the pages do not hand out a
-    // report grid's selected rows.
-    settings.getSelectedStocks = [](StockInfoArray& selected) {
-        if (GetMainFrameObject() == nullptr)
-            return false;
-        CPageFrameBase* frame = GetActiveChildFrame();
-        CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
-        StockUserInfo* stock = page != nullptr ? page->GetCurrentStock(0) : nullptr;
-        if (stock == nullptr)
-            return false;
-        selected.Add(stock);
-        return true;
-    };
-    // The page frame learns that block contents change.
-    settings.notifyBlocksChanging = [] {
-        if (GetMainFrameObject() != nullptr)
-            if (CPageFrameBase* frame = GetActiveChildFrame())
-                frame->SendMessage(messages::CompileDataMessage(), kBlocksChangingNotice, 0);
-    };
     // F1 and F2 on a page open the detail tables that take the page's record.
     SetDetailTableSwitch(&SwitchDetailTableByKey);
     // The tab bars' "新建" saves a new layout as the layout menu does; page shortcuts reach the
@@ -289,7 +265,44 @@ void InstallFrameServices() {
     });
 }
 
-void WireFolders() {
+// What the settings service asks of the main window, the page frames and the data tip.
+void WireSettings(ServiceSet& services) {
+    SettingsHooks& settings = GetSettingsHooks();
+    services.Fill(settings.hasMainFrame, [] { return GetMainFrameObject() != nullptr; });
+    services.Fill(settings.getMainWindow, []() -> HWND {
+        CMainFrame* main = GetMainFrameObject();
+        return main != nullptr ? main->m_hWnd : nullptr;
+    });
+    // The active page's instrument stands for what it has selected: the pages do not hand out a
+    // report grid's selected rows.
+    services.Fill(settings.getSelectedStocks, [](StockInfoArray& selected) {
+        if (GetMainFrameObject() == nullptr)
+            return false;
+        CPageFrameBase* frame = GetActiveChildFrame();
+        CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+        StockUserInfo* stock = page != nullptr ? page->GetCurrentStock(0) : nullptr;
+        if (stock == nullptr)
+            return false;
+        selected.Add(stock);
+        return true;
+    });
+    // The page frame learns that block contents change.
+    services.Fill(settings.notifyBlocksChanging, [] {
+        if (GetMainFrameObject() != nullptr)
+            if (CPageFrameBase* frame = GetActiveChildFrame())
+                frame->SendMessage(messages::CompileDataMessage(), kBlocksChangingNotice, 0);
+    });
+    // The settings' tips are the control library's one data tip, over the main window.
+    services.Fill(settings.setDataTipStyle, &SetDataTipStyle);
+    services.Fill(settings.showDataTip,
+                  [](int x, int y, const CString& title, const CString& text, int flags) {
+                      ShowDialogTip(x, y, title, text, static_cast<DWORD>(flags), AfxGetMainWnd(), FALSE);
+                  });
+    services.Fill(settings.hideDataTip, [] { ShowDialogTip(0, 0, CString(), CString(), 0, nullptr, TRUE); });
+}
+
+void WireFolders(ServiceSet& services) {
+    WireSettings(services);
     RegisterLoginConnectionWorker();
     SetLoginRunner([] {
         CDlgLogin splash;
@@ -464,8 +477,10 @@ void WireFolders() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The services outlive the application object, which may still use them as it goes.
+    ServiceSet services;
     CMarvaneApp app;
-    WireFolders();
+    WireFolders(services);
     CommandRunnerSet runners;
     RegisterProgramRunners(runners);
     RegisterNewsFlashRunners(runners);

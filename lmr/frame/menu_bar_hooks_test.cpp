@@ -290,7 +290,8 @@ TEST_F(MenuBarHooksTest, HoverMarksTheTitleButtonUnderTheMouseAndLeaveClearsIt) 
         std::vector<MainFrameTipRecord> tips;
     } tipWindow;
     ASSERT_TRUE(tipWindow.CreateEx(0, nullptr, "tips", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
-    GetSettingsHooks().getMainWindow = [&tipWindow] { return tipWindow.m_hWnd; };
+    const ServiceHandle mainWindow =
+        GetSettingsHooks().getMainWindow.Fill([&tipWindow] { return tipWindow.m_hWnd; });
     std::vector<CMainFrame::SRightTopButtonInfo>& buttons = main->TitleButtons();
     buttons.resize(2);
     buttons[0].rect = CRect(500, 4, 520, 24);
@@ -316,7 +317,6 @@ TEST_F(MenuBarHooksTest, HoverMarksTheTitleButtonUnderTheMouseAndLeaveClearsIt) 
     EXPECT_EQ(MenuBarMouseLeave(Bar(), &band), 0);
     EXPECT_FALSE(buttons[0].hot);
     buttons.clear();
-    GetSettingsHooks().getMainWindow = nullptr;
     tipWindow.DestroyWindow();
 }
 

@@ -46,18 +46,16 @@ protected:
             WriteIniString("页面风格", "配色模板", scheme, GetWindowStyleFile());
         WriteIniString("页面风格", "当前风格", "经典", GetWindowStyleFile());
         WriteIniString("经典", "风格ID", "3", GetWindowStyleFile());
-        GetSettingsHooks().setDataTipStyle = [this](CFont* text, CFont* title, const COLORREF* a,
-                                                    const COLORREF* b, const COLORREF* c, const COLORREF* d) {
-            m_tip = DefaultsTipStyleSeen{text, title, {a, b, c, d}};
-        };
+        services.Fill(GetSettingsHooks().setDataTipStyle,
+                      [this](CFont* text, CFont* title, const COLORREF* a, const COLORREF* b,
+                             const COLORREF* c, const COLORREF* d) {
+                          m_tip = DefaultsTipStyleSeen{text, title, {a, b, c, d}};
+                      });
         ASSERT_EQ(1, data().InitDefaults());
         ASSERT_EQ(1, data().LoadWindowStyle());
     }
-    void TearDown() override {
-        GetSettingsHooks() = SettingsHooks{};
-        SettingsFolderTest::TearDown();
-    }
     DefaultsTipStyleSeen m_tip;
+    ServiceSet services;
 };
 
 // A fresh install starts in the scheme of its built-in dark palette, and both shipped colour

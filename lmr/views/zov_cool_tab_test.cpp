@@ -694,14 +694,14 @@ TEST_F(CoolTabTest, TheMouseOverAStrategyTabShowsItsCaptionAsTheMainWindowsTip) 
         std::vector<std::string> tips;
     } tipWindow;
     ASSERT_TRUE(tipWindow.CreateEx(0, nullptr, "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
-    GetSettingsHooks().getMainWindow = [&tipWindow] { return tipWindow.m_hWnd; };
+    const ServiceHandle mainWindow =
+        GetSettingsHooks().getMainWindow.Fill([&tipWindow] { return tipWindow.m_hWnd; });
     CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom);
     AddTabs(bar, {"SMA_UD", "MACD"});
     Pixel(bar, {0, 0});
     MoveMouse(bar->m_hWnd, Centre(bar->GetTCItem(1)));
     MoveMouse(bar->m_hWnd, Centre(bar->GetTCItem(0)));
     EXPECT_EQ(tipWindow.tips, std::vector<std::string>{"1000:移动平均双线交叉"});
-    GetSettingsHooks().getMainWindow = nullptr;
     tipWindow.DestroyWindow();
 }
 
