@@ -301,8 +301,18 @@ void WireSettings(ServiceSet& services) {
     services.Fill(settings.hideDataTip, [] { ShowDialogTip(0, 0, CString(), CString(), 0, nullptr, TRUE); });
 }
 
+// What the chart panes ask of the trend pane and the information browser.
+void WireChart(ServiceSet& services) {
+    // The right-hand panel's trend tabs show the instrument's and its index's small trend.
+    services.Fill(RightTrendPaneFactory, &CCutStockTrend::CreatePanelPane);
+    // Information items of the intraday panes, the news bar, the trees and the lists open in the
+    // floating information browser.
+    services.Fill(InfoPopupOpener, &OpenInfoPopupInBrowser);
+}
+
 void WireFolders(ServiceSet& services) {
     WireSettings(services);
+    WireChart(services);
     RegisterLoginConnectionWorker();
     SetLoginRunner([] {
         CDlgLogin splash;
@@ -390,8 +400,6 @@ void WireFolders(ServiceSet& services) {
         const auto* reportGrid = dynamic_cast<CUOGridCtrl*>(grid);
         return reportGrid != nullptr && reportGrid->IsLargeFont() ? TRUE : FALSE;
     });
-    // The right-hand panel's trend tabs show the instrument's and its index's small trend.
-    SetRightTrendPaneFactory(&CCutStockTrend::CreatePanelPane);
     GridFrameHooks& grids = GetGridFrameHooks();
     grids.activeChildFrame = [] { return static_cast<CWnd*>(GetActiveChildFrame()); };
     grids.childFrameOf = &PageFrameOf;
@@ -451,9 +459,6 @@ void WireFolders(ServiceSet& services) {
     // The search page shows its results in two web panes.
     SetSearchPagePaneClasses(RUNTIME_CLASS(CViewSearchIndex), RUNTIME_CLASS(CViewSearchContent));
     InstallNewsFlash();
-    // Information items of the intraday panes, the news bar, the trees and the lists open in the
-    // floating information browser.
-    SetInfoPopupOpener(&OpenInfoPopupInBrowser);
     // The information tree page holds the information browser; the prompt list opens its columns there.
     CInfoTreeDisp::InstallBrowserMaker(&MakeInfoTreeBrowseDialog);
     SetPromptColumnOpener(&OpenInfoColumnOnTreePage);

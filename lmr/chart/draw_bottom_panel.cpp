@@ -36,8 +36,6 @@
 
 namespace {
 
-RightTrendPaneFactory trendPaneFactory = nullptr;
-
 // The default record a pane starts with (the view has not chosen an instrument yet): the market
 // word of the first A-share market and no code. A real instrument of that market is kept.
 constexpr WORD kDefaultRecordMarket = 0x1101;
@@ -97,10 +95,6 @@ bool SameStockRecord(const StockUserInfo& a, const StockUserInfo& b) {
            std::memcmp(a.name, b.name, sizeof a.name) == 0 &&
            std::memcmp(a.abbreviation, b.abbreviation, sizeof a.abbreviation) == 0 &&
            a.prevClose == b.prevClose && a.avgVolume5 == b.avgVolume5;
-}
-
-void SetRightTrendPaneFactory(RightTrendPaneFactory factory) {
-    trendPaneFactory = factory;
 }
 
 CCutRBottom::CCutRBottom() {
@@ -506,8 +500,8 @@ void CCutRBottom::AdoptTrendPane(CCutBase* pane) {
 }
 
 CCutBase* CCutRBottom::GetTrendPane() {
-    if (trendPane == nullptr && trendPaneFactory != nullptr) {
-        trendPane = trendPaneFactory(RECT{}, m_view, CCutBase::GetStock(), kTrendTabStyle);
+    if (trendPane == nullptr && RightTrendPaneFactory) {
+        trendPane = RightTrendPaneFactory(RECT{}, m_view, CCutBase::GetStock(), kTrendTabStyle);
         if (trendPane != nullptr) {
             trendPane->SetHelpText("[商品-右小图势]");
             trendPane->AddStyle(kTabPaneShownStyle | kTrendTabStyle);
@@ -525,10 +519,10 @@ StockUserInfo* CCutRBottom::FindIndexInstrument() const {
 }
 
 CCutBase* CCutRBottom::GetIndexTrendPane() {
-    if (indexTrendPane == nullptr && trendPaneFactory != nullptr) {
+    if (indexTrendPane == nullptr && RightTrendPaneFactory) {
         StockUserInfo* index = FindIndexInstrument();
-        indexTrendPane = trendPaneFactory(RECT{}, m_view, index != nullptr ? index : CCutBase::GetStock(),
-                                          kIndexTrendTabStyle);
+        indexTrendPane = RightTrendPaneFactory(
+            RECT{}, m_view, index != nullptr ? index : CCutBase::GetStock(), kIndexTrendTabStyle);
         if (indexTrendPane != nullptr) {
             indexTrendPane->SetHelpText("[商品-右小图指]");
             indexTrendPane->AddStyle(kTabPaneShownStyle | kIndexTrendTabStyle);

@@ -6,6 +6,7 @@
 // of them and each decides whether an answer is its own.
 #include "lmr/chart/cut_base.h"
 #include "lmr/chart/trend_pane_link.h"
+#include "lmr/services/service_slot.h"
 
 #include <map>
 #include <vector>
@@ -54,11 +55,10 @@ struct PanelNotice {
 // The fields of an instrument record that the panels show are the same in both.
 bool SameStockRecord(const StockUserInfo& a, const StockUserInfo& b);
 
-// Builds the small trend pane of a trend tab with its figures (the trend pane's code installs it);
-// without a factory those tabs show the title and the form only.
-using RightTrendPaneFactory = CCutBase* (*)(const RECT& rect, CUOView* view, StockUserInfo* stock,
-                                            DWORD style);
-void SetRightTrendPaneFactory(RightTrendPaneFactory factory);
+// Builds the small trend pane of a trend tab with its figures (the program fills it with the trend
+// pane's own); without a factory those tabs show the title and the form only.
+inline ServiceSlot<CCutBase*(const RECT& rect, CUOView* view, StockUserInfo* stock, DWORD style)>
+    RightTrendPaneFactory{"RightTrendPaneFactory"};
 
 class CCutRBottom : public CCutBase {
 public:

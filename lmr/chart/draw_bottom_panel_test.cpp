@@ -60,10 +60,7 @@ protected:
         ASSERT_NE(nullptr, stock);
         stock->prevClose = 10000;
     }
-    void TearDown() override {
-        SetRightTrendPaneFactory(nullptr);
-        PaneTest::TearDown();
-    }
+    void TearDown() override { PaneTest::TearDown(); }
     std::unique_ptr<CCutRBottom> Panel(StockUserInfo* instrument, int mode = 3) {
         auto panel = std::make_unique<CCutRBottom>(kRect, instrument, &panelView);
         panel->SetMode(mode);
@@ -268,7 +265,7 @@ TEST_F(BottomPanelTest, TheTrendTabShowsTheFactorysPaneAsTheActivePane) {
     panel->SetTab(CCutRBottom::kTabTrend);
     EXPECT_EQ(nullptr, panel->GetActivePane()) << "no pane without the trend pane's factory";
 
-    SetRightTrendPaneFactory(MakeStubTrendPane);
+    const ServiceHandle factory = RightTrendPaneFactory.Fill(MakeStubTrendPane);
     panel->SetTab(CCutRBottom::kTabDetail);
     panel->SetTab(CCutRBottom::kTabTrend);
     auto* trend = dynamic_cast<StubTrendPane*>(panel->GetActivePane());
@@ -287,7 +284,7 @@ TEST_F(BottomPanelTest, TheTrendTabShowsTheFactorysPaneAsTheActivePane) {
 }
 
 TEST_F(BottomPanelTest, ThePaneMenuIsTheActivePanesAndSubCommandsGoOnlyToTheOutputTabs) {
-    SetRightTrendPaneFactory(MakeStubTrendPane);
+    const ServiceHandle factory = RightTrendPaneFactory.Fill(MakeStubTrendPane);
     auto panel = Panel(stock);
     EXPECT_EQ(-1, panel->TrackPaneMenu()) << "the tick tab has no active pane";
     panel->SetTab(CCutRBottom::kTabTrend);
@@ -299,7 +296,7 @@ TEST_F(BottomPanelTest, ThePaneMenuIsTheActivePanesAndSubCommandsGoOnlyToTheOutp
 }
 
 TEST_F(BottomPanelTest, TheTrendPanesOwnFactoryGivesTheTrendTabsASmallTrendThatAsksForItsDay) {
-    SetRightTrendPaneFactory(&CCutStockTrend::CreatePanelPane);
+    const ServiceHandle factory = RightTrendPaneFactory.Fill(&CCutStockTrend::CreatePanelPane);
     auto panel = Panel(stock);
     panel->SetTab(CCutRBottom::kTabTrend);
     auto* trend = dynamic_cast<CCutStockTrend*>(panel->GetActivePane());
@@ -487,7 +484,7 @@ TEST_F(BottomPanelTest, TheHelpTextIsThatOfWhatLiesUnderThePoint) {
     panel->SetTab(CCutRBottom::kTabForm);
     EXPECT_STREQ("[商品-右小图基本信息]", panel->GetHelpTextAt(5, detail.top + 5).GetString());
 
-    SetRightTrendPaneFactory(MakeStubTrendPane);
+    const ServiceHandle stub = RightTrendPaneFactory.Fill(MakeStubTrendPane);
     panel->SetTab(CCutRBottom::kTabIndexTrend);
     CUOBase* figure = panel->GetTabFigure(CCutRBottom::kTabIndexTrend);
     ASSERT_NE(nullptr, figure);

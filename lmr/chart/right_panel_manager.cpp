@@ -6,23 +6,12 @@
 
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
-#include "platform/base/resting_state.h"
 
 #include <cstring>
-#include <string>
 
 IMPLEMENT_SERIAL(CCutRMainManager, CCutBase, 0)
 
 namespace {
-
-RightIndexPaneFactory indexPaneFactory = MakeRightIndexPane;
-
-const platform::RestingState kIndexPaneFactoryState(
-    "right index pane factory",
-    [] {
-        return indexPaneFactory == MakeRightIndexPane ? std::string() : std::string("another one installed");
-    },
-    [] { indexPaneFactory = MakeRightIndexPane; });
 
 constexpr DWORD kViewSplitState = 2;
 
@@ -39,10 +28,6 @@ bool IsQuotePanelTab(int id) {
 
 } // namespace
 
-void SetRightIndexPaneFactory(RightIndexPaneFactory factory) {
-    indexPaneFactory = factory;
-}
-
 CCutRMainManager::CCutRMainManager() = default;
 
 CCutRMainManager::CCutRMainManager(int pageMode, StockUserInfo* stock, CUOView* view)
@@ -57,8 +42,9 @@ void CCutRMainManager::AddChildPane(CCutBase* pane) {
 }
 
 CCutBase* CCutRMainManager::GetIndexPane(CCutBase** slot, RightIndexPaneKind kind) {
-    if (*slot == nullptr && indexPaneFactory != nullptr) {
-        *slot = indexPaneFactory(kind, RECT{}, m_ownStock.get(), m_view);
+    if (*slot == nullptr) {
+        *slot = RightIndexPaneFactory ? RightIndexPaneFactory(kind, RECT{}, m_ownStock.get(), m_view)
+                                      : MakeRightIndexPane(kind, RECT{}, m_ownStock.get(), m_view);
         if (*slot != nullptr)
             AddChildPane(*slot);
     }

@@ -459,12 +459,8 @@ class StoredCommentaryTest : public InfoMenuCommandTest {
 protected:
     void SetUp() override {
         InfoMenuCommandTest::SetUp();
-        SetInfoPopupOpener(&RecordPopup);
+        services.Fill(InfoPopupOpener, &RecordPopup);
         Shown() = {};
-    }
-    void TearDown() override {
-        SetInfoPopupOpener(nullptr);
-        InfoMenuCommandTest::TearDown();
     }
     void Store(const char* category, LONG second, const std::string& title) {
         const std::string item = CommentaryItem(second, title);
@@ -477,6 +473,7 @@ protected:
             boxes.push_back(request.text);
         return boxes;
     }
+    ServiceSet services;
 };
 
 // The commentary the store kept for each category of the server settings shows together in the

@@ -417,7 +417,7 @@ TEST_F(NewsTreeTest, AnItemWithoutATypeHandsItsTextToTheInformationWindow) {
                      "[公告]\n今日提示=http://127.0.0.1:9/list.htm;\n站点=http://127.0.0.1:9/;url\n");
     static std::vector<std::string> shown;
     shown.clear();
-    SetInfoPopupOpener([](const InfoPopupRequest& request) {
+    ServiceHandle opener = InfoPopupOpener.Fill([](const InfoPopupRequest& request) {
         shown.push_back(std::string(request.textOrWebList) + "|" + request.caption);
         return 1;
     });
@@ -426,7 +426,7 @@ TEST_F(NewsTreeTest, AnItemWithoutATypeHandsItsTextToTheInformationWindow) {
     shown.clear();
     ClickLabel(tree, Item(tree, "站点"));
     ClickLabel(tree, Item(tree, "今日提示"));
-    SetInfoPopupOpener(nullptr);
+    opener.Reset();
     EXPECT_EQ(shown, std::vector<std::string>{"http://127.0.0.1:9/list.htm|公告 - 今日提示"});
     EXPECT_TRUE(frame->requests.empty());
 }

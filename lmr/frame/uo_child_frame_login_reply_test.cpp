@@ -149,13 +149,13 @@ TEST_F(LoginReplyDemoTest, ThePushedCommentaryIsKeptUnderItsCategoryAndListedByT
                std::filesystem::file_size(kept) == 2 * sizeof(InfoFavouriteRecord);
     }));
     static std::vector<std::string> shown;
-    SetInfoPopupOpener([](const InfoPopupRequest& request) {
+    ServiceHandle opener = InfoPopupOpener.Fill([](const InfoPopupRequest& request) {
         for (int i = 0; i < request.recordCount; ++i)
             shown.emplace_back(request.records[i].info.szTitle);
         return 1;
     });
     frame->SendMessage(WM_COMMAND, 28512, 0);
-    SetInfoPopupOpener(nullptr);
+    opener.Reset();
     const std::vector<std::string> titles = std::move(shown);
     shown.clear();
     ASSERT_EQ(titles.size(), 2u);

@@ -27,11 +27,10 @@ void RegisterChartRunners(CommandRunnerSet& runners) {
     SetLineSheetRunner(&RunLinePropertySheet);
     SetLineListDialog(&ShowLineList);
     SetGannSettingsEditor(&EditGannParameters);
-    SetAnchorPointDialog(&ShowAnchorPointDialog);
+    runners.Fill(AnchorPointDialog, &ShowAnchorPointDialog);
     GetSettingsListBoxHooks().editLineStyle = &EditLineStyle;
     runners.Keep([] {
         GetSettingsListBoxHooks().editLineStyle = nullptr;
-        SetAnchorPointDialog(nullptr);
         SetGannSettingsEditor(nullptr);
         SetLineListDialog(nullptr);
         SetDrawToolBarHighlightOff(nullptr);

@@ -47,7 +47,6 @@ void RegisterTradingRunners(CommandRunnerSet& runners) {
     };
     InstallTradingBarLink(std::move(link));
     // Order-entry lines of the charts carry the bridge's order tool window.
-    SetOrderToolFactory(&CDrawLineForXiaDanTools::Make);
-    runners.Keep([] { SetOrderToolFactory(nullptr); });
+    runners.Fill(OrderToolFactory, &CDrawLineForXiaDanTools::Make);
     runners.Keep([] { InstallTradingBarLink({}); });
 }

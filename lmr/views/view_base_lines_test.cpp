@@ -177,12 +177,12 @@ TEST_F(ViewLinesTest, AnOrderToolItemIsAnsweredByTheBridgesFactoryAndNoSheet) {
     EXPECT_EQ(tool, nullptr);
 
     static const OrderToolRequest* asked = nullptr;
-    SetOrderToolFactory([](CUOView*, const OrderToolRequest& r) -> CNotiFyBase* {
+    ServiceHandle factory = OrderToolFactory.Fill([](CUOView*, const OrderToolRequest& r) -> CNotiFyBase* {
         asked = &r;
         return new StandInOrderTool;
     });
     EXPECT_EQ(view->EditLineProperties(item), kLineSheetOk);
-    SetOrderToolFactory(nullptr);
+    factory.Reset();
     ASSERT_NE(tool, nullptr) << "stored in the line's field";
     EXPECT_EQ(asked->figure, &figure);
     tool->Close();
