@@ -226,37 +226,6 @@ void InstallFrameServices() {
         CCommConnection* quotes = GetCommDataManager().FindConnectedChannel(kQuotesChannel);
         return quotes != nullptr && quotes->IsConnected() != FALSE;
     };
-    SetMarketMenuShower(&ShowMarketTabMenu);
-    // F1 and F2 on a page open the detail tables that take the page's record.
-    SetDetailTableSwitch(&SwitchDetailTableByKey);
-    // The tab bars' "新建" saves a new layout as the layout menu does; page shortcuts reach the
-    // formula library's keyboard wizard.
-    SetLayoutSaveAs([](const CString& name) { CUOChildFrame::SaveLayoutAs(nullptr, name); });
-    SetIndicatorTemplateDialogs(
-        {[](CWnd* owner, LPCSTR section, StockUserInfo* stock, CString* name, int* scope) {
-             CDlgInputName dialog(owner);
-             dialog.m_section = section;
-             dialog.m_stock = stock;
-             if (dialog.DoModal() != IDOK)
-                 return false;
-             *name = dialog.m_name;
-             *scope = dialog.m_type;
-             return true;
-         },
-         [](CWnd* owner, LPCSTR section, StockUserInfo* stock) {
-             CDlgInputNameSet dialog(owner);
-             dialog.m_section = section;
-             dialog.m_stock = stock;
-             return dialog.DoModal() == IDOK;
-         }});
-    SetKeyboardWizardSender(
-        [](ExpressRequest* request) { return static_cast<int>(CallFormulaExpress(0, request)); });
-    SetNewsSettingsRunner([] {
-        CDlgNewsSet settings(nullptr);
-        settings.DoModal();
-        if (CViewQuickInfoRt* popups = GetQuickInfoRt())
-            popups->ApplyDisplaySettings();
-    });
     // The main window's device check asks by what the web login left; its caption shows the name.
     SetSessionIdentityReader([] {
         const WebLoginState& login = GetWebLoginState();
@@ -310,9 +279,64 @@ void WireChart(ServiceSet& services) {
     services.Fill(InfoPopupOpener, &OpenInfoPopupInBrowser);
 }
 
+// The formula template dialogs of the pages' indicator menus.
+bool SaveIndicatorTemplate(CWnd* owner, LPCSTR section, StockUserInfo* stock, CString* name, int* scope) {
+    CDlgInputName dialog(owner);
+    dialog.m_section = section;
+    dialog.m_stock = stock;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    *name = dialog.m_name;
+    *scope = dialog.m_type;
+    return true;
+}
+
+bool ManageIndicatorTemplates(CWnd* owner, LPCSTR section, StockUserInfo* stock) {
+    CDlgInputNameSet dialog(owner);
+    dialog.m_section = section;
+    dialog.m_stock = stock;
+    return dialog.DoModal() == IDOK;
+}
+
+// What the pages and their tab bars ask of the page frames, the report tables and the dialogs above
+// them.
+void WireViews(ServiceSet& services) {
+    // The pages' title strips, report hosts, chat window and linked-window block reader.
+    InstallPageTitleBars(services);
+    InstallTableHosts(services);
+    InstallChat(services);
+    services.Fill(MarketMenuShower, &ShowMarketTabMenu);
+    // F1 and F2 on a page open the detail tables that take the page's record.
+    services.Fill(DetailTableSwitch, &SwitchDetailTableByKey);
+    // The tab bars' "新建" saves a new layout as the layout menu does.
+    services.Fill(LayoutSaveAs, [](const CString& name) { CUOChildFrame::SaveLayoutAs(nullptr, name); });
+    services.Fill(GetIndicatorTemplateDialogs().save, &SaveIndicatorTemplate);
+    services.Fill(GetIndicatorTemplateDialogs().manage, &ManageIndicatorTemplates);
+    // Page shortcuts reach the formula library's keyboard wizard.
+    services.Fill(KeyboardWizardSender,
+                  [](ExpressRequest* request) { return static_cast<int>(CallFormulaExpress(0, request)); });
+    // The text main menu's entries ask for an instrument or a market family.
+    services.Fill(GetMenuActionPickers().instrument, &PickInstrumentCode);
+    services.Fill(GetMenuActionPickers().stockType, &PickStockType);
+    services.Fill(NewsSettingsRunner, [] {
+        CDlgNewsSet settings(nullptr);
+        settings.DoModal();
+        if (CViewQuickInfoRt* popups = GetQuickInfoRt())
+            popups->ApplyDisplaySettings();
+    });
+    services.Fill(DataOutputChooser, &ChooseDataOutput);
+    // The order programs of the application profile run as the information menus' entries do.
+    services.Fill(ExternalOrderOpener,
+                  [](CPageFrameBase* frame, LPCSTR command, LPCSTR section, LPCSTR name) {
+                      ExpandUrlTemplate(dynamic_cast<CUOChildFrame*>(frame), command, section, name);
+                  });
+    services.Fill(CustomMarketChooser, &CTableBaseWnd::ChooseCustomMarket);
+}
+
 void WireFolders(ServiceSet& services) {
     WireSettings(services);
     WireChart(services);
+    WireViews(services);
     RegisterLoginConnectionWorker();
     SetLoginRunner([] {
         CDlgLogin splash;
@@ -340,11 +364,6 @@ void WireFolders(ServiceSet& services) {
     SetUpdateHintsShower([] { CDlgUpdateHints::Show(); });
     SetExitReportSender(&SendExitUsageReport);
     HisBuySellDatePicker() = &PickHisBuySellDay;
-    SetDataOutputChooser(&ChooseDataOutput);
-    // The order programs of the application profile run as the information menus' entries do.
-    SetExternalOrderOpener([](CPageFrameBase* frame, LPCSTR command, LPCSTR section, LPCSTR name) {
-        ExpandUrlTemplate(dynamic_cast<CUOChildFrame*>(frame), command, section, name);
-    });
     CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });
     SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
     SetOpenPromptSink(&ShowPromptOnThread);
@@ -422,10 +441,7 @@ void WireFolders(ServiceSet& services) {
     // Every instrument and market a window asks the user for comes from the one pair of pickers; the
     // tab bars' "自定" item shows its choice in the report host the bar serves.
     SetIndexStockPicker(&PickInstrumentCode);
-    // The text main menu's entries ask for an instrument or a market family.
-    SetMenuActionPickers({&PickInstrumentCode, &PickStockType});
     GetTableHostHooks().selectStockType = &PickStockType;
-    SetCustomMarketChooser(&CTableBaseWnd::ChooseCustomMarket);
     // The analyses write their ranges and dates into the title strip of the page the user is on.
     GetAnalysisPageHooks().setTitleText = [](int item, const CString& text) {
         auto* frame = dynamic_cast<CPageFrameBase*>(GetActiveChildFrame());
@@ -449,8 +465,6 @@ void WireFolders(ServiceSet& services) {
     // "Top" row of picture buttons.
     InstallButtonXPMenus();
     InstallTopTitleRow();
-    InstallPageTitleBars();
-    InstallTableHostBlockReader();
     InstallTableOpening();
     InstallFrameServices();
     InstallReportTabDialogs();
@@ -473,7 +487,6 @@ void WireFolders(ServiceSet& services) {
         [](const CommNotifyRecord* record) { ShowPushedInformation(record); });
     // After signing in again the academy and community pages load once more with the new session.
     SetSignedInAgainHandler(&ReloadOperatorPages);
-    InstallChat();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
     // Pushed price alerts of a 1032 notice show their last text in the alarm texts' pop-up.
     CMainFrame::SetAlarmTextsSink(&ShowPushedAlertTexts);

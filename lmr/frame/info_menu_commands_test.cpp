@@ -88,7 +88,6 @@ protected:
     }
     void TearDown() override {
         platform::SetShellOpener(nullptr);
-        SetExternalOrderOpener(nullptr);
         PageFrameTest::TearDown();
     }
     // A file of the program folder that the shell can open.
@@ -350,9 +349,10 @@ TEST_F(InfoMenuCommandTest, TheTradeCommandRunsTheOnlyOrderProgram) {
     const std::string guide = PutProgramFile("Trade/trade.txt");
     platform::testing::WriteTestFile("Setting/Quillmere.ini",
                                      "[外部委托设置]\r\n券商=券商;xiadan;Trade\\trade.txt;无;无;无\r\n");
-    SetExternalOrderOpener([](CPageFrameBase* opener, LPCSTR command, LPCSTR section, LPCSTR name) {
-        ExpandUrlTemplate(dynamic_cast<CUOChildFrame*>(opener), command, section, name);
-    });
+    const ServiceHandle externalOrderOpener =
+        ExternalOrderOpener.Fill([](CPageFrameBase* opener, LPCSTR command, LPCSTR section, LPCSTR name) {
+            ExpandUrlTemplate(dynamic_cast<CUOChildFrame*>(opener), command, section, name);
+        });
     frame->SendMessage(WM_COMMAND, 28912, 0);
     EXPECT_EQ(shown, std::vector<std::string>{guide});
 }

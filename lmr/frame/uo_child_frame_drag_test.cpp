@@ -179,10 +179,11 @@ TEST_F(FrameDragTest, AFavouriteCombinationNamedByItsTextReachesThePageAfterTheS
 
 TEST_F(FrameDragTest, ALinkRecordOpensInThePageOfItsKind) {
     std::vector<int> asked;
-    SetPageFrameOpener([&](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
-        asked.push_back(pageId);
-        return nullptr;
-    });
+    const ServiceHandle pageFrameOpener =
+        PageFrameOpener.Fill([&](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
+            asked.push_back(pageId);
+            return nullptr;
+        });
     const struct {
         LONG type;
         LONG flags;
@@ -202,7 +203,6 @@ TEST_F(FrameDragTest, ALinkRecordOpensInThePageOfItsKind) {
         EXPECT_EQ(Drag(4115, &item), 0);
         EXPECT_EQ(asked, c.asked) << c.type << "/" << c.flags;
     }
-    SetPageFrameOpener(nullptr);
 }
 
 TEST_F(FrameDragTest, OnlyAPlainTypedCharacterOpensTheKeyboardWizard) {

@@ -91,7 +91,7 @@ protected:
         main = new CMDIFrameWnd;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
         app.m_pMainWnd = main;
-        SetReportTableHostFactory([](CViewCutPage* page) -> CPageLinkedWnd* {
+        services.Fill(ReportTableHostFactory, [](CViewCutPage* page) -> CPageLinkedWnd* {
             auto* host = new CountingTableHost;
             if (!host->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), page, 101)) {
                 delete host;
@@ -113,7 +113,6 @@ protected:
     }
     void TearDown() override {
         CUOChildFrame::SetInfoIndexSink(nullptr);
-        SetReportTableHostFactory(nullptr);
         ReplaceReportInfoTable(nullptr, 0);
         app.m_pMainWnd = nullptr;
         if (::IsWindow(main->m_hWnd))
@@ -126,6 +125,7 @@ protected:
     CMDIFrameWnd* main = nullptr;
     CUOMultiDocTemplate* reports = nullptr;
     std::vector<std::string> lists;
+    ServiceSet services;
 };
 
 TEST_F(FrameInfoIndexTest, AFeaturedListOfTheCurrentSerialShowsItsTitlesOnTheTreePage) {

@@ -503,11 +503,12 @@ public:
 
 TEST_F(FrameViewsTest, TheChatPageHearsWhenAnotherViewOfAFrameBecomesActive) {
     int told = 0;
-    SetChatWindowMaker([&told](CWnd* parent, const RECT& rect) -> std::unique_ptr<CWnd> {
-        auto window = std::make_unique<ChatRoomStandIn>(&told);
-        window->Create(nullptr, "聊天", WS_CHILD, rect, parent, 1);
-        return window;
-    });
+    const ServiceHandle chatWindowMaker =
+        ChatWindowMaker.Fill([&told](CWnd* parent, const RECT& rect) -> std::unique_ptr<CWnd> {
+            auto window = std::make_unique<ChatRoomStandIn>(&told);
+            window->Create(nullptr, "聊天", WS_CHILD, rect, parent, 1);
+            return window;
+        });
     LoggedChildFrame* frame = Frame();
     auto* chat = MakeView<CViewChat>(frame);
     chat->OnInitialUpdate();
@@ -519,7 +520,6 @@ TEST_F(FrameViewsTest, TheChatPageHearsWhenAnotherViewOfAFrameBecomesActive) {
     frame->SetActiveViewEx(MakeView<CViewCutPage>(Frame()), FALSE);
     EXPECT_EQ(told, 1) << "a view of another frame changes nothing";
     chat->DestroyWindow();
-    SetChatWindowMaker(nullptr);
 }
 
 TEST_F(FrameViewsTest, ActivatingAPaneOfTheSplitPageTellsEverySplitView) {

@@ -82,7 +82,7 @@ BOOL CUOControlApp::InitInstance() {
     ApplyExRightsMode(settings, static_cast<int>(GetProfileInt(kExRightsSection, kExRightsKey, 0)));
     // Every start begins with the price axis of day charts on the left.
     settings->ClearOptionBits(kRightPriceAxisOption, 0);
-    InstallPageRoutes();
+    InstallPageRoutes(m_pageRoutes);
     return TRUE;
 }
 

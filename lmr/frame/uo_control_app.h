@@ -3,6 +3,7 @@
 // "Quillmere.ini" of the settings folder the application profile and the settings' fallback file,
 // builds the built-in settings, restores the ex-rights mode, keeps the page templates in the page
 // document manager and opens the start page for the plain start.
+#include "lmr/services/service_slot.h"
 #include "platform/window/win_app.h"
 
 #include <functional>
@@ -49,6 +50,10 @@ protected:
     afx_msg void OnNewPage();
     afx_msg void OnAppExit();
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The roads from the pages to the page frames, open while the application runs.
+    ServiceSet m_pageRoutes;
 };
 
 // The live page frame of the page id (-1 the default page), brought to the front when create is

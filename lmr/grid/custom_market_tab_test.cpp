@@ -64,7 +64,7 @@ TEST_F(TableHostTest, TheCustomItemAddsTheChosenMarketToMyBlocksOrKeepsTheRowOnC
             *market = c.market;
             return c.chosen;
         };
-        SetCustomMarketChooser(&CTableBaseWnd::ChooseCustomMarket);
+        ServiceHandle customMarketChooser = CustomMarketChooser.Fill(&CTableBaseWnd::ChooseCustomMarket);
         MakeHost(&pageParam);
         CZovCoolTab* bar = host->GetMyBlocksTabBar();
         ASSERT_NE(bar, nullptr);
@@ -74,7 +74,7 @@ TEST_F(TableHostTest, TheCustomItemAddsTheChosenMarketToMyBlocksOrKeepsTheRowOnC
         bar->MoveWindow(0, 0, 400, 24, TRUE);
         bar->SetCurSel(0);
         ClickCustomItem(bar, time++);
-        SetCustomMarketChooser(nullptr);
+        customMarketChooser.Reset();
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(KeysOf("我的板块"), c.keys);
         EXPECT_EQ(TabTexts(bar), c.keys);

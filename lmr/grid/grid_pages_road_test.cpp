@@ -42,11 +42,10 @@ protected:
         ProgramRoadTest::SetUp();
         RegisterDemoMarkets();
         // As the program installs it: F1 and F2 open the detail tables.
-        SetDetailTableSwitch(&SwitchDetailTableByKey);
+        services.Fill(DetailTableSwitch, &SwitchDetailTableByKey);
         GetTreeQuoteControlFactory() = [](bool) { return std::make_unique<PlainQuoteTree>(); };
     }
     void TearDown() override {
-        SetDetailTableSwitch(nullptr);
         GetTreeQuoteControlFactory() = nullptr;
         ProgramRoadTest::TearDown();
         FreeColumnDictionary();
@@ -90,6 +89,7 @@ protected:
                 return page;
         return nullptr;
     }
+    ServiceSet services;
 };
 
 TEST_F(GridPagesRoadTest, TheShippedBoardPageShowsTheShippedDemoStocks) {

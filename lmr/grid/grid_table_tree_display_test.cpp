@@ -691,10 +691,11 @@ TEST_F(TreeDisplayExTest, TheMiniWindowShowsTheChosenInstrumentAndOpensItInAPage
     };
     auto* pageFrame = new PageRequestFrame;
     ASSERT_TRUE(pageFrame->Create(nullptr, "页", WS_CHILD, CRect(0, 0, 100, 100), main));
-    SetPageFrameOpener([&](int pageId, int, const StockUserInfo*, UINT) {
-        EXPECT_EQ(-1, pageId);
-        return static_cast<CPageFrameBase*>(pageFrame);
-    });
+    const ServiceHandle pageFrameOpener =
+        PageFrameOpener.Fill([&](int pageId, int, const StockUserInfo*, UINT) {
+            EXPECT_EQ(-1, pageId);
+            return static_cast<CPageFrameBase*>(pageFrame);
+        });
     MakeDisplayEx(CTreeQuoteControl::kMiniMode);
     const std::vector<HTREEITEM> items = Children();
     Tree()->SelectItem(items[1]);
@@ -709,7 +710,6 @@ TEST_F(TreeDisplayExTest, TheMiniWindowShowsTheChosenInstrumentAndOpensItInAPage
     // The mini window's choices are never remembered.
     CStringArray written;
     EXPECT_EQ(0, ReadIniKeyNames(nullptr, written, MultiSettingsFile()));
-    SetPageFrameOpener(nullptr);
 }
 
 TEST_F(TreeDisplayExTest, ABuiltInGroupIsNeverDeletedAndAnotherLeavesTheSelfSelectSection) {

@@ -307,6 +307,6 @@ BOOL IsReportTabType(int type);
 // The page's table host: created over the page with the page's report parameter, its first report
 // opened; null when the window cannot be made. Report pages make theirs through it.
 CTableBaseWnd* CreatePageTableHost(CViewCutPage* page);
-// Installs the window that reads a page's table-host block when the page has none; the program
-// calls it once at start.
-void InstallTableHostBlockReader();
+// Fills the report pages' table hosts and the window that reads a page's table-host block when the
+// page has none.
+void InstallTableHosts(ServiceSet& services);

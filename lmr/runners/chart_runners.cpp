@@ -20,20 +20,14 @@ void RegisterChartRunners(CommandRunnerSet& runners) {
         main->ToggleDrawToolWindow([main](CWnd*) { return CDrawLineTool::CreateOnFrame(main); });
         return CommandResult::Taken;
     });
-    SetDrawToolBarHighlightOff([] {
+    runners.Fill(DrawToolBarHighlightOff, [] {
         if (CDrawLineTool* palette = CDrawLineTool::GetPalette())
             palette->SetHotBackground(false);
     });
-    SetLineSheetRunner(&RunLinePropertySheet);
-    SetLineListDialog(&ShowLineList);
-    SetGannSettingsEditor(&EditGannParameters);
+    runners.Fill(LineSheetRunner, &RunLinePropertySheet);
+    runners.Fill(LineListDialog, &ShowLineList);
+    runners.Fill(GannSettingsEditor, &EditGannParameters);
     runners.Fill(AnchorPointDialog, &ShowAnchorPointDialog);
     GetSettingsListBoxHooks().editLineStyle = &EditLineStyle;
-    runners.Keep([] {
-        GetSettingsListBoxHooks().editLineStyle = nullptr;
-        SetGannSettingsEditor(nullptr);
-        SetLineListDialog(nullptr);
-        SetDrawToolBarHighlightOff(nullptr);
-        SetLineSheetRunner(nullptr);
-    });
+    runners.Keep([] { GetSettingsListBoxHooks().editLineStyle = nullptr; });
 }

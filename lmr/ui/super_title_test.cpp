@@ -181,7 +181,8 @@ public:
 };
 
 TEST_F(SuperTitleTest, TheAnalysisPageCarriesItsStripOnceAndHandsItsItemsToItsTable) {
-    InstallPageTitleBars();
+    ServiceSet titleBars;
+    InstallPageTitleBars(titleBars);
     auto* page = MakeView<CViewReportAnalysis>(CRect(0, 0, 600, 300));
     page->OnInitialUpdate();
     PageTitleBar* bar = page->GetTitleBar();
@@ -205,7 +206,6 @@ TEST_F(SuperTitleTest, TheAnalysisPageCarriesItsStripOnceAndHandsItsItemsToItsTa
     page->m_pTableWnd = host;
     strip->SendMessage(WM_COMMAND, MAKEWPARAM(10222, BN_CLICKED), 0);
     EXPECT_EQ((std::vector<UINT>{10222}), host->handed);
-    SetPageTitleBarFactory(nullptr);
     // The page's end takes the strip and the host with it (the sanitizers watch the deletion).
     page->DestroyWindow();
     platform::testing::RunUntilIdle();
