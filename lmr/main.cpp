@@ -226,12 +226,6 @@ void InstallFrameServices() {
         CCommConnection* quotes = GetCommDataManager().FindConnectedChannel(kQuotesChannel);
         return quotes != nullptr && quotes->IsConnected() != FALSE;
     };
-    // The main window's device check asks by what the web login left; its caption shows the name.
-    SetSessionIdentityReader([] {
-        const WebLoginState& login = GetWebLoginState();
-        return SessionIdentity{login.accountName, login.deviceSerial, AuthSigningKey(),
-                               login.useServerTime != 0, login.nickname};
-    });
 }
 
 // What the settings service asks of the main window, the page frames and the data tip.
@@ -333,12 +327,10 @@ void WireViews(ServiceSet& services) {
     services.Fill(CustomMarketChooser, &CTableBaseWnd::ChooseCustomMarket);
 }
 
-void WireFolders(ServiceSet& services) {
-    WireSettings(services);
-    WireChart(services);
-    WireViews(services);
-    RegisterLoginConnectionWorker();
-    SetLoginRunner([] {
+// What the page frames and the main window ask of the windows above them: the login and account
+// pages, the bars, the prompts and the readers of the servers' answers.
+void WireFrame(ServiceSet& services) {
+    services.Fill(LoginRunner, [] {
         CDlgLogin splash;
         const INT_PTR result = splash.DoModal();
 #if !defined(__SANITIZE_ADDRESS__)
@@ -349,41 +341,94 @@ void WireFolders(ServiceSet& services) {
 #endif
         return result;
     });
-    SetAccountPageRunner([] {
+    services.Fill(AccountPageRunner, [] {
         CPropertyPageLogin page(CPropertyPageLogin::kModeStartUp);
         return page.DoModal();
     });
     // The first page frame starts the connections and makes the news bar.
-    CUOChildFrame::SetSharedServicesStarter([](CUOChildFrame* frame) {
+    services.Fill(CUOChildFrame::SharedServicesStarter, [](CUOChildFrame* frame) {
         StartConnection(frame);
         CreateFrameNewsBar(frame);
     });
     // The advert settings come again every ten minutes, as they came at the start.
-    SetAdInfoDownloader([] { DownloadAdInfo(); });
+    services.Fill(AdInfoDownloader, [] { DownloadAdInfo(); });
     // After the updater restarted the program, the notes of the new version come once.
-    SetUpdateHintsShower([] { CDlgUpdateHints::Show(); });
-    SetExitReportSender(&SendExitUsageReport);
-    HisBuySellDatePicker() = &PickHisBuySellDay;
-    CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });
-    SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
-    SetOpenPromptSink(&ShowPromptOnThread);
-    SetOpenPromptShownQuery([](int mode) { return PromptWindowOfMode(mode) != nullptr; });
+    services.Fill(UpdateHintsShower, [] { CDlgUpdateHints::Show(); });
+    services.Fill(ExitReportSender, &SendExitUsageReport);
+    services.Fill(CUOControlApp::StartupTipRunner, [] { RunDayTip(true); });
+    services.Fill(PageTitleBarMaker, &CDialogBarTitle::CreateOnFrame);
+    services.Fill(OpenPromptSink, &ShowPromptOnThread);
+    services.Fill(OpenPromptShownQuery, [](int mode) { return PromptWindowOfMode(mode) != nullptr; });
     // The server's information prompt shows in the program's one prompt window of its own.
-    SetInfoPromptShower([](const CString& description, const CString& url) {
+    services.Fill(InfoPromptShower, [](const CString& description, const CString& url) {
         static AutoInfoPromptRegistry prompts;
         if (CDlgAutoInfoPrompt* prompt = CDlgAutoInfoPrompt::Open(prompts))
             prompt->ShowTextNotice(description, url, nullptr);
     });
-    CDlgToolBarStatus::SetContentMaker(&CreateStatusBarWindow, TitleStripKit());
-    SetMainToolBarsMaker([](CFrameWnd* main) {
+    services.Fill(MainToolBarsMaker, [](CFrameWnd* main) {
         CDlgToolBarMainEx::CreateOnMainFrame(main, TitleStripKit());
         CDlgToolBarMainLeft::CreateOnMainFrame(main, TitleStripKit());
     });
-    SetMainTitleStripMaker(&CMainFrmTopTitle::CreateOnMainFrame);
-    SetTrayStateSink([](float state) {
+    services.Fill(MainTitleStripMaker, &CMainFrmTopTitle::CreateOnMainFrame);
+    services.Fill(CDlgToolBarStatus::ContentMaker, &CreateStatusBarWindow);
+    services.Fill(CDlgToolBarStatus::StripMaker, TitleStripKit().make);
+    services.Fill(TrayStateSink, [](float state) {
         if (g_statusWnd != nullptr)
             g_statusWnd->SetActivity(state);
     });
+    // The pushed price list feeds the status bar's tickers and the user-defined contract window.
+    services.Fill(CUOChildFrame::IndexQuoteSink,
+                  [](const BYTE* answer, int length) { TakeIndexQuoteAnswer(answer, length); });
+    // The pushed real-time commentary shows in the commentary window, which lives above the frame.
+    services.Fill(CUOChildFrame::CommentarySink, [](CUOChildFrame* frame, const BYTE* answer, int length) {
+        ShowCommentary(frame, answer, static_cast<size_t>(length));
+    });
+    // The server's short-term alarm notices fill the alert lists among the right-hand panels.
+    services.Fill(CUOChildFrame::ShortAlarmSink, &AddShortAlarmAnswer);
+    // The information service's login names the user to the account services and the publishing
+    // dialogs, which live above the frame.
+    services.Fill(CUOChildFrame::InfoServiceLoginSink, [](const BYTE* answer, int length) {
+        ApplyInfoServiceLogin(answer, static_cast<size_t>(length));
+    });
+    // The server's pushed information items show in the automatic information prompt.
+    services.Fill(CUOChildFrame::InfoPushSink,
+                  [](const CommNotifyRecord* record) { ShowPushedInformation(record); });
+    // The status bar's indexes and the news bars' block stocks ride along with the page's requests.
+    services.Fill(CUOChildFrame::StatusBarStockSource, [](std::vector<StockUserInfo*>* stocks) {
+        CollectStatusBarStocks(stocks);
+        return CScollNewsCtrl::CollectBlockStocks(stocks);
+    });
+    services.Fill(CUOChildFrame::BrokerSeatOpener, &OpenBrokerSeatDialog);
+    services.Fill(CUOChildFrame::GridLargeFontTest, [](CWnd* grid) {
+        const auto* reportGrid = dynamic_cast<CUOGridCtrl*>(grid);
+        return reportGrid != nullptr && reportGrid->IsLargeFont() ? TRUE : FALSE;
+    });
+    // The featured lists the page frames ask for show on the same page.
+    services.Fill(
+        CUOChildFrame::InfoIndexSink, [](const InfoIndexAnswer& answer, const InfoIndexArray& entries) {
+            ShowTitleListOnTreePage({answer.pattern, answer.section, answer.key, answer.iniFile, &entries});
+        });
+    services.Fill(CNewsTreeCtrl::EmptyFavouritesSink, &RemoveInfoFileNode);
+    // Pushed information items that the left tree bar hears pop up at the main window's corner.
+    services.Fill(CDlgToolBarInfoTree::InfoPushSink,
+                  [](const CommNotifyRecord* record) { ShowPushedInformation(record); });
+    // Pushed price alerts of a 1032 notice show their last text in the alarm texts' pop-up.
+    services.Fill(CMainFrame::AlarmTextsSink, &ShowPushedAlertTexts);
+    // The main window's device check asks by what the web login left; its caption shows the name.
+    services.Fill(SessionIdentityReader, [] {
+        const WebLoginState& login = GetWebLoginState();
+        return SessionIdentity{login.accountName, login.deviceSerial, AuthSigningKey(),
+                               login.useServerTime != 0, login.nickname};
+    });
+}
+
+void WireFolders(ServiceSet& services) {
+    WireSettings(services);
+    WireChart(services);
+    WireViews(services);
+    WireFrame(services);
+    RegisterLoginConnectionWorker();
+    HisBuySellDatePicker() = &PickHisBuySellDay;
     SetStatusBarLinks({[] {
                            if (g_statusWnd != nullptr)
                                g_statusWnd->OpenIndexSettings();
@@ -392,33 +437,8 @@ void WireFolders(ServiceSet& services) {
                            if (g_statusWnd != nullptr)
                                CUOStatusWnd::ShowConnectionMenu(cursor, g_statusWnd);
                        }});
-    // The pushed price list feeds the status bar's tickers and the user-defined contract window.
-    CUOChildFrame::SetIndexQuoteSink(
-        [](const BYTE* answer, int length) { TakeIndexQuoteAnswer(answer, length); });
-    // The pushed real-time commentary shows in the commentary window, which lives above the frame.
-    CUOChildFrame::SetCommentarySink([](CUOChildFrame* frame, const BYTE* answer, int length) {
-        ShowCommentary(frame, answer, static_cast<size_t>(length));
-    });
     SetCommentarySettingsOpener([](CWnd* parent, int page) { ShowSystemSettings(parent, page); });
-    // The server's short-term alarm notices fill the alert lists among the right-hand panels.
-    CUOChildFrame::SetShortAlarmSink(&AddShortAlarmAnswer);
-    // The information service's login names the user to the account services and the publishing
-    // dialogs, which live above the frame.
-    CUOChildFrame::SetInfoServiceLoginSink(
-        [](const BYTE* answer, int length) { ApplyInfoServiceLogin(answer, static_cast<size_t>(length)); });
-    // The server's pushed information items show in the automatic information prompt.
-    CUOChildFrame::SetInfoPushSink([](const CommNotifyRecord* record) { ShowPushedInformation(record); });
     RegisterAlarmListPanels();
-    // The status bar's indexes and the news bars' block stocks ride along with the page's requests.
-    CUOChildFrame::SetStatusBarStockSource([](std::vector<StockUserInfo*>* stocks) {
-        CollectStatusBarStocks(stocks);
-        return CScollNewsCtrl::CollectBlockStocks(stocks);
-    });
-    CUOChildFrame::SetBrokerSeatOpener(&OpenBrokerSeatDialog);
-    CUOChildFrame::SetGridLargeFontTest([](CWnd* grid) {
-        const auto* reportGrid = dynamic_cast<CUOGridCtrl*>(grid);
-        return reportGrid != nullptr && reportGrid->IsLargeFont() ? TRUE : FALSE;
-    });
     GridFrameHooks& grids = GetGridFrameHooks();
     grids.activeChildFrame = [] { return static_cast<CWnd*>(GetActiveChildFrame()); };
     grids.childFrameOf = &PageFrameOf;
@@ -469,27 +489,17 @@ void WireFolders(ServiceSet& services) {
     InstallFrameServices();
     InstallReportTabDialogs();
     InstallColumnDictionary();
-    InstallWebViews();
+    InstallWebViews(services);
     // The search page shows its results in two web panes.
     SetSearchPagePaneClasses(RUNTIME_CLASS(CViewSearchIndex), RUNTIME_CLASS(CViewSearchContent));
-    InstallNewsFlash();
+    InstallNewsFlash(services);
     // The information tree page holds the information browser; the prompt list opens its columns there.
     CInfoTreeDisp::InstallBrowserMaker(&MakeInfoTreeBrowseDialog);
     SetPromptColumnOpener(&OpenInfoColumnOnTreePage);
     SetTitleListShower(&ShowTitleListOnTreePage);
-    // The featured lists the page frames ask for show on the same page.
-    CUOChildFrame::SetInfoIndexSink([](const InfoIndexAnswer& answer, const InfoIndexArray& entries) {
-        ShowTitleListOnTreePage({answer.pattern, answer.section, answer.key, answer.iniFile, &entries});
-    });
-    CNewsTreeCtrl::SetEmptyFavouritesSink(&RemoveInfoFileNode);
-    // Pushed information items that the left tree bar hears pop up at the main window's corner.
-    CDlgToolBarInfoTree::SetInfoPushSink(
-        [](const CommNotifyRecord* record) { ShowPushedInformation(record); });
     // After signing in again the academy and community pages load once more with the new session.
     SetSignedInAgainHandler(&ReloadOperatorPages);
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
-    // Pushed price alerts of a 1032 notice show their last text in the alarm texts' pop-up.
-    CMainFrame::SetAlarmTextsSink(&ShowPushedAlertTexts);
 }
 
 } // namespace
@@ -508,26 +518,26 @@ int main(int argc, char** argv) {
     LocalStoreBars bars;
     SharedFormulaTable formulas;
     SelectionCalculator calculator(bars, formulas, &CollectRangeStocks);
-    SetFormulaCalcService(&calculator);
+    ServiceHandle calculation = FormulaCalculator.Fill(calculator);
     ScheduleHeadlessExit();
     StartTourWhenAsked();
     // The page tabs over the main window's page frames, attached when the main window is made.
     CTabManagerWnd pageTabs;
-    SetPageTabManager(&pageTabs);
+    ServiceHandle tabs = PageTabs.Fill(pageTabs);
     // The live room's lists, which the main window's worker fetches each minute, and its notice.
     ProgramLiveVideoService liveVideo;
-    SetLiveVideoService(&liveVideo);
+    ServiceHandle live = LiveVideo.Fill(liveVideo);
     // The information tree's rich tips over its services' items.
     CInfoTreeTipPrompter infoTreeTips;
-    CDlgToolBarInfoTree::SetTipPrompter(&infoTreeTips);
+    ServiceHandle tips = CDlgToolBarInfoTree::InfoTreeTips.Fill(infoTreeTips);
     const int result = AfxWinMain(argc, argv);
-    CDlgToolBarInfoTree::SetTipPrompter(nullptr);
-    SetLiveVideoService(nullptr);
+    tips.Reset();
+    live.Reset();
     // Programs that pages embedded and that still run end with this one.
     EndAllExternalPrograms();
-    SetPageTabManager(nullptr);
+    tabs.Reset();
     EndNewsFlash();
-    SetFormulaCalcService(nullptr);
+    calculation.Reset();
     // The calculation's reader and data source go while the formula tables they use still exist.
     CFormulaCalc::FreeCalcData();
     return result;

@@ -21,11 +21,6 @@ constexpr WPARAM kConnectionIdleCode = 1031;
 // The connection was refused because the account belongs to other editions of the program.
 constexpr LPARAM kAccountRestrictedReason = 10;
 
-CMainFrame::AlarmTextsSink& AlarmTextsSinkSlot() {
-    static CMainFrame::AlarmTextsSink sink;
-    return sink;
-}
-
 CString ConnectionLostText(LPARAM reason) {
     CString text;
     if (reason == kAccountRestrictedReason)
@@ -59,21 +54,17 @@ int CMainFrame::OnCommCode(WPARAM code, LPARAM l) {
     case kCoinRecordCode:
         return ShowCoinLedgerRecord(l);
     case kAlarmTextsCode:
-        if (l != 0 && AlarmTextsSinkSlot())
-            AlarmTextsSinkSlot()(reinterpret_cast<const BYTE*>(l));
+        if (l != 0 && CMainFrame::AlarmTextsSink)
+            CMainFrame::AlarmTextsSink(reinterpret_cast<const BYTE*>(l));
         return 1;
     default:
         return 0;
     }
 }
 
-void CMainFrame::SetAlarmTextsSink(AlarmTextsSink sink) {
-    AlarmTextsSinkSlot() = std::move(sink);
-}
-
 int CMainFrame::ShowCoinLedgerRecord(LPARAM l) {
     const BYTE* record = reinterpret_cast<const BYTE*>(l);
-    AccountRecordWindows* windows = GetAccountRecordWindows();
+    AccountRecordWindows* windows = AccountWindows.Get();
     if (record == nullptr || windows == nullptr ||
         !IsCoinLedgerRecord(record, kCoinRecordKindOffset + sizeof(int32_t)))
         return 0;

@@ -86,7 +86,7 @@ namespace {
 
 TEST_F(MainFrameCommCodesTest, PushedPriceAlertsGoToTheInstalledPopUpAndNotToThePage) {
     std::vector<const BYTE*> shown;
-    CMainFrame::SetAlarmTextsSink([&](const BYTE* packet) {
+    const ServiceHandle alarmTextsSink = CMainFrame::AlarmTextsSink.Fill([&](const BYTE* packet) {
         shown.push_back(packet);
         return 1;
     });
@@ -99,7 +99,6 @@ TEST_F(MainFrameCommCodesTest, PushedPriceAlertsGoToTheInstalledPopUpAndNotToThe
         << "a notice without its packet shows nothing";
     EXPECT_EQ(shown, std::vector<const BYTE*>{packet});
     EXPECT_TRUE(page->seen.empty()) << "the main window's own";
-    CMainFrame::SetAlarmTextsSink(nullptr);
 }
 
 } // namespace

@@ -28,7 +28,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -242,12 +241,12 @@ TEST_F(NewsTreeTest, AnEmptyFavouritesItemIsReportedAndRemovedFromTheBar) {
         tree->AddNode(CNewsTreeCtrl::kFavouritesGroup, "空的", CNewsTreeCtrl::kFavourites, file, TRUE);
     ASSERT_NE(item, nullptr);
     std::vector<std::string> toldPages;
-    CNewsTreeCtrl::SetEmptyFavouritesSink(
+    ServiceHandle emptyFavouritesSink = CNewsTreeCtrl::EmptyFavouritesSink.Fill(
         [&](const CString& caption) { toldPages.push_back(caption.GetString()); });
     platform::testing::ModalAnswers answers;
     answers.Return(platform::ModalKind::MessageBox, IDOK);
     ClickLabel(tree, item);
-    CNewsTreeCtrl::SetEmptyFavouritesSink(nullptr);
+    emptyFavouritesSink.Reset();
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(answers.Requests()[0].text, "没有数据,名称将被自动删除!");
     EXPECT_EQ(tree->FindItemByText("空的"), nullptr);

@@ -118,7 +118,6 @@ protected:
     }
     void TearDown() override {
         main_frame_testing::CloseTestMainWindow(app != nullptr ? app->m_pMainWnd : nullptr);
-        CUOChildFrame::SetSharedServicesStarter(nullptr);
         CUOChildFrame::ResetOncePerProcess();
         SetAutoConnectFlag(FALSE);
         // The store's tables the offline start read.
@@ -135,7 +134,6 @@ protected:
     void UseFakeClock() { clock = std::make_unique<FakeClock>(); }
     // The offline start from the store.
     void Start() {
-        SetLoginRunner(nullptr);
         app = std::make_unique<CMarvaneApp>();
         ASSERT_TRUE(app->InitInstance());
     }
@@ -309,7 +307,7 @@ TEST_F(QuotePageRoadTest, OnlineTheNewestBarFollowsThePushedQuotes) {
     DemoServerProcess demo;
     ASSERT_TRUE(demo.Start(TestProgramFolder())) << "the demo market listens";
     // As the program starts with "/StartAutoConnect": the first page frame connects at once.
-    CUOChildFrame::SetSharedServicesStarter(&StartConnection);
+    const ServiceHandle sharedServicesStarter = CUOChildFrame::SharedServicesStarter.Fill(&StartConnection);
     SetAutoConnectFlag(TRUE);
     ASSERT_NO_FATAL_FAILURE(Start());
     StockUserInfo* first = DefaultStartStock();

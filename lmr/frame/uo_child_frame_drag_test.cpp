@@ -100,7 +100,6 @@ protected:
         GetCurrentPageParam()->Reset();
     }
     void TearDown() override {
-        CUOChildFrame::SetBrokerSeatOpener(nullptr);
         GetCurrentPageParam()->Reset();
         PageFrameTest::TearDown();
     }
@@ -138,11 +137,12 @@ TEST_F(FrameDragTest, ABrokerSeatReachesItsListWithItsFourCharactersOnly) {
     } buffer;
     EXPECT_EQ(Drag(CUOChildFrame::kDragBrokerSeat, &buffer), 0) << "no list to show it in";
     std::vector<std::string> shown;
-    CUOChildFrame::SetBrokerSeatOpener([&](CWnd* parent, LPCSTR seat) {
-        EXPECT_EQ(parent, frame);
-        shown.emplace_back(seat);
-        return shown.back() == "1234" ? 1 : -1;
-    });
+    const ServiceHandle brokerSeatOpener =
+        CUOChildFrame::BrokerSeatOpener.Fill([&](CWnd* parent, LPCSTR seat) {
+            EXPECT_EQ(parent, frame);
+            shown.emplace_back(seat);
+            return shown.back() == "1234" ? 1 : -1;
+        });
     EXPECT_EQ(Drag(CUOChildFrame::kDragBrokerSeat, &buffer), 1);
     buffer.seat[2] = '\0';
     EXPECT_EQ(Drag(CUOChildFrame::kDragBrokerSeat, &buffer), -1);

@@ -103,7 +103,8 @@ protected:
                                           RUNTIME_CLASS(CViewReport));
         app.AddDocTemplate(reports);
         app.GetUODocManager()->RegisterTemplate(CUODocManager::kDynamicBoardPageId, reports);
-        CUOChildFrame::SetInfoIndexSink([this](const InfoIndexAnswer& answer, const InfoIndexArray& entries) {
+        services.Fill(CUOChildFrame::InfoIndexSink, [this](const InfoIndexAnswer& answer,
+                                                           const InfoIndexArray& entries) {
             std::string shown = std::string(answer.pattern) + "|" + std::string(answer.section) + "|" +
                                 std::string(answer.key) + "|" + std::string(answer.iniFile);
             for (INT_PTR i = 0; i < entries.GetSize(); ++i)
@@ -112,7 +113,6 @@ protected:
         });
     }
     void TearDown() override {
-        CUOChildFrame::SetInfoIndexSink(nullptr);
         ReplaceReportInfoTable(nullptr, 0);
         app.m_pMainWnd = nullptr;
         if (::IsWindow(main->m_hWnd))

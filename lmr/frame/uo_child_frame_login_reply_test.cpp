@@ -113,9 +113,10 @@ TEST_F(LoginReplyDemoTest, TheInformationServiceLoginPushedAfterTheLoginReachesT
     ASSERT_TRUE(quotes.Listening());
     ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
     std::string seen;
-    CUOChildFrame::SetInfoServiceLoginSink([&](const BYTE* answer, int length) {
-        seen.assign(reinterpret_cast<const char*>(answer), static_cast<size_t>(length));
-    });
+    const ServiceHandle infoServiceLoginSink =
+        CUOChildFrame::InfoServiceLoginSink.Fill([&](const BYTE* answer, int length) {
+            seen.assign(reinterpret_cast<const char*>(answer), static_cast<size_t>(length));
+        });
     CCommDataManager& manager = GetCommDataManager();
     manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
     manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
@@ -125,7 +126,6 @@ TEST_F(LoginReplyDemoTest, TheInformationServiceLoginPushedAfterTheLoginReachesT
         return !seen.empty();
     }));
     EXPECT_EQ(seen, DemoInfoServiceLogin()) << "the answer goes on whole";
-    CUOChildFrame::SetInfoServiceLoginSink(nullptr);
 }
 
 // The commentary the demo pushes after the login is kept under the category the login's server

@@ -99,16 +99,11 @@ bool FillBlockPopup(CCmdUI* ui, UINT firstId, const char* listFile) {
 
 constexpr UINT kAddToBlockPlaceholder = 26263;
 
-CUOChildFrame::GridLargeFontTest& LargeFontTest() {
-    static CUOChildFrame::GridLargeFontTest test;
-    return test;
-}
-
 // The report grid of the page's table host shows its large font.
 bool PageGridHasLargeFont(CViewCutPage* page) {
     auto* host = dynamic_cast<ReportTableHost*>(page->m_pTableWnd);
     CWnd* grid = host != nullptr ? host->GetContentGrid() : nullptr;
-    const CUOChildFrame::GridLargeFontTest& test = LargeFontTest();
+    const CUOChildFrame::GridLargeFontTest& test = CUOChildFrame::GridLargeFontTest;
     return grid != nullptr && test && test(grid);
 }
 
@@ -131,10 +126,6 @@ CViewCutPage* PageOfReportFrame() {
     return frame != nullptr ? frame->GetCurrentPage() : nullptr;
 }
 } // namespace
-
-void CUOChildFrame::SetGridLargeFontTest(GridLargeFontTest test) {
-    LargeFontTest() = std::move(test);
-}
 
 void CUOChildFrame::OnPageSwitchCommand(UINT id) {
     CViewCutPage* page = GetCurrentPage();

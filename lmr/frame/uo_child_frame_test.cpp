@@ -81,12 +81,11 @@ protected:
         // A program started by an earlier test leaves its pages loaded: these frames start before
         // that, so a pane they make sends nothing to a store the test never opened.
         SetPageLoadComplete(0);
-        CUOChildFrame::SetSharedServicesStarter([this](CUOChildFrame*) { ++servicesStarted; });
+        services.Fill(CUOChildFrame::SharedServicesStarter, [this](CUOChildFrame*) { ++servicesStarted; });
         main = new CMDIFrameWnd;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
     }
     void TearDown() override {
-        CUOChildFrame::SetSharedServicesStarter(nullptr);
         if (::IsWindow(main->m_hWnd))
             main->DestroyWindow();
         WindowTest::TearDown();
@@ -114,6 +113,7 @@ protected:
     CMDIFrameWnd* main = nullptr;
     int servicesStarted = 0;
     std::vector<std::unique_ptr<StubPane>> panes;
+    ServiceSet services;
 };
 
 TEST_F(ChildFrameTest, ATakenNameKeepsItsFirstFrameAndARenameDropsTheOldName) {
@@ -631,12 +631,11 @@ class FrameCalculationTest : public ChildFrameTest {
 protected:
     void SetUp() override {
         ChildFrameTest::SetUp();
-        SetFormulaCalcService(&calculator);
+        services.Fill(FormulaCalculator, calculator);
         g_selectionWindowLog.clear();
     }
     void TearDown() override {
         CloseCalculationProgress();
-        SetFormulaCalcService(nullptr);
         StockSelectionWindowSlot() = nullptr;
         SelectionGridSlot() = nullptr;
         ChildFrameTest::TearDown();
@@ -646,6 +645,7 @@ protected:
     }
     frame_testing::RecordingCalculator calculator;
     StockPickRequest request;
+    ServiceSet services;
 };
 
 TEST_F(FrameCalculationTest, ASelectionStartsReportingToTheFrame) {
@@ -663,11 +663,10 @@ TEST_F(FrameCalculationTest, ASelectionStartsReportingToTheFrame) {
     EXPECT_EQ(Ask(frame, 29864, &request), 0) << "a calculation runs";
     EXPECT_TRUE(modals.Requests().empty());
 
-    SetFormulaCalcService(nullptr);
     EXPECT_EQ(Ask(frame, 29864, &request), 0) << "no calculator";
     Ask(frame, 9, nullptr);
     EXPECT_EQ(calculator.stops, 0);
-    SetFormulaCalcService(&calculator);
+    const ServiceHandle formulaCalculator = FormulaCalculator.Fill(calculator);
     EXPECT_EQ(Ask(frame, 9, nullptr), 0);
     EXPECT_EQ(calculator.stops, 1);
 }
@@ -873,7 +872,6 @@ TEST_F(FrameCalculationTest, TheTradingSystemTestGetsSignalsAndRangeInstrumentsF
     ASSERT_EQ(calculator.signalRequests.size(), 1u);
     EXPECT_EQ(static_cast<const void*>(calculator.signalRequests[0]), static_cast<const void*>(signals));
     EXPECT_EQ(calculator.areaRequests, (std::vector<const CArray<StockArea*, StockArea*>*>{&ranges}));
-    SetFormulaCalcService(nullptr);
     EXPECT_EQ(Ask(frame, 66, signals), 0) << "no calculator";
     EXPECT_EQ(Ask(frame, 67, &ranges), 0);
 }

@@ -6,8 +6,6 @@
 #include "lmr/services/service_slot.h"
 #include "platform/window/win_app.h"
 
-#include <functional>
-
 class CCommandLineInfo;
 class CUOChildFrame;
 class CUODocManager;
@@ -38,8 +36,7 @@ public:
     // The tip-of-the-day dialog lives above the frame. On demand it is the runner of its command; at
     // start-up the program installs what offers it, and the dialog itself decides whether the user
     // still wants it then.
-    using StartupTipRunner = std::function<void()>;
-    static void SetStartupTipRunner(StartupTipRunner runner);
+    inline static ServiceSlot<void()> StartupTipRunner{"CUOControlApp::StartupTipRunner"};
     // The tip at start-up, when the command line asks for the start-up screen; nothing without a
     // runner.
     void ShowTipAtStartup(const CCommandLineInfo& startCommand);

@@ -156,9 +156,6 @@ void RegisterDataRunners(CommandRunnerSet& runners) {
         if (CHisFrameWnd* frame = OpenHistoryWindow(1))
             frame->ShowHistoryDay(CHisFrameWnd::kHistoryDayRequest, &request);
     };
-    HistoryDayPicker() = &PickHisBuySellDay;
-    runners.Keep([] {
-        HistoryDayPicker() = nullptr;
-        HistoryDayOpenerSlot() = nullptr;
-    });
+    runners.Fill(HistoryDayPicker, &PickHisBuySellDay);
+    runners.Keep([] { HistoryDayOpenerSlot() = nullptr; });
 }

@@ -68,11 +68,10 @@ void RegisterFloatingRunners(CommandRunnerSet& runners) {
     runners.Add(kFavouritesBarCommand, [](const CommandContext&) {
         return ToggleFavouritesBar({&MakeFavouritesBar, [](int, int show, int) { ShowFavouritesBar(show); }});
     });
-    SetFavouritesBarHooks({[](CTreeCtrl* tree, int mode, HTREEITEM node) {
+    runners.Fill(FavouritesUserBlocksFiller, [](CTreeCtrl* tree, int mode, HTREEITEM node) {
         auto* bar = dynamic_cast<CDlgFavorite*>(GetFavouritesBar());
         return bar != nullptr ? bar->FillUserBlocks(tree, mode, node) : 0;
-    }});
-    runners.Keep([] { SetFavouritesBarHooks({}); });
+    });
     runners.Add(kFloatingWatchCommand, [](const CommandContext& context) {
         CViewUserDefIndex* window = PageFloatWatch(context);
         if (window == nullptr)
@@ -106,9 +105,9 @@ void RegisterFloatingRunners(CommandRunnerSet& runners) {
             mini->RefreshHostedView(1, 0);
     };
     // Strategy-trade reminders slide in at the screen's edge in the stack of three.
-    SetOrderReminderShower([](const OrderReminderTexts& texts) { COrderReminderStack::Get().Show(texts); });
+    runners.Fill(OrderReminderShower,
+                 [](const OrderReminderTexts& texts) { COrderReminderStack::Get().Show(texts); });
     runners.Keep([] {
-        SetOrderReminderShower(nullptr);
         COrderReminderStack::Get().Close();
         GetTreeDisplayHooks().showInMiniWindow = nullptr;
         GetTreeDisplayHooks().refreshMiniWindow = nullptr;

@@ -32,7 +32,7 @@ protected:
         frame_testing::GenerateDemoStore();
         WriteIniString("启动首页", "定制页面", "技术分析",
                        GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
-        SetPageTabManager(&tabs);
+        services.Fill(PageTabs, tabs);
         // As the program installs it: the split layout's comprehensive page has a quote tree.
         GetTreeQuoteControlFactory() = MakeVividTree;
         ASSERT_NO_FATAL_FAILURE(Start());
@@ -41,7 +41,6 @@ protected:
     void TearDown() override {
         Stop();
         GetTreeQuoteControlFactory() = nullptr;
-        SetPageTabManager(nullptr);
         ProgramRoadTest::TearDown();
     }
     static CUOChildFrame* Frame() { return dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()); }
@@ -75,6 +74,7 @@ protected:
     }
 
     CTabManagerWnd tabs;
+    ServiceSet services;
 };
 
 TEST_F(TabLayoutRoadTest, ALayoutOpenedFromItsTabStartsOnTheInstrumentShownBeforeIt) {

@@ -9,6 +9,7 @@
 // Every slot is listed here, so that the check of the assembled program can name each one the
 // program left empty. A slot that the program reads with a behaviour of its own when it is empty,
 // and that only tests fill, says so where it is declared (SlotUse::TestSeam).
+#include <atomic>
 #include <functional>
 #include <stdexcept>
 #include <type_traits>
@@ -73,7 +74,7 @@ private:
 };
 
 // A slot of an interface: the service is an object that the filler keeps alive while its handle
-// lives.
+// lives. Workers may read it while the user-interface thread fills or empties it.
 template <class Service> class ServiceSlot : public ServiceSlotBase {
 public:
     explicit ServiceSlot(const char* name, SlotUse use = SlotUse::Program) : ServiceSlotBase(name, use) {}
@@ -91,7 +92,7 @@ public:
 
 private:
     void Empty() override { m_service = nullptr; }
-    Service* m_service = nullptr;
+    std::atomic<Service*> m_service = nullptr;
 };
 
 // A slot of a function type.

@@ -5,7 +5,6 @@
 
 #include "common/config/info_favourites.h"
 #include "platform/backend/headless_testing.h"
-#include "platform/base/resting_state.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_api.h"
@@ -201,9 +200,10 @@ TEST_F(CommentaryWindowTest, TheBandDragsTheWindowAndHoldsItsZones) {
 }
 
 TEST_F(CommentaryWindowTest, ThePageFrameHandsItsCommentaryToTheWindow) {
-    CUOChildFrame::SetCommentarySink([](CUOChildFrame* from, const BYTE* answer, int length) {
-        ShowCommentary(from, answer, static_cast<size_t>(length));
-    });
+    const ServiceHandle commentarySink =
+        CUOChildFrame::CommentarySink.Fill([](CUOChildFrame* from, const BYTE* answer, int length) {
+            ShowCommentary(from, answer, static_cast<size_t>(length));
+        });
     const std::vector<BYTE> packet = TwoItems(18);
     CommNotifyRecord record{};
     record.dwSize = kCommNotifyRecordSize;
@@ -214,7 +214,6 @@ TEST_F(CommentaryWindowTest, ThePageFrameHandsItsCommentaryToTheWindow) {
     RunUntilIdle();
     ASSERT_NE(GetCommentaryWindow(), nullptr);
     EXPECT_EQ(GetCommentaryWindow()->GetList()->EntryCount(), 2);
-    CUOChildFrame::SetCommentarySink(nullptr);
 }
 
 } // namespace
