@@ -416,9 +416,9 @@ LRESULT CViewCutPage::OnPaneUserMessage(WPARAM wParam, LPARAM lParam) {
 }
 
 int CViewCutPage::OnPaneMessage(int type, void* record) {
-    if (type != static_cast<int>(kMinuteChartCommand) || record == nullptr || !HistoryDayOpenerSlot())
+    if (type != static_cast<int>(kMinuteChartCommand) || record == nullptr || !HistoryDayOpener)
         return 0;
-    HistoryDayOpenerSlot()(*static_cast<const MinuteChartRequest*>(record));
+    HistoryDayOpener(*static_cast<const MinuteChartRequest*>(record));
     return 1;
 }
 
