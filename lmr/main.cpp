@@ -142,29 +142,30 @@ CWnd* PageFrameOf(const CWnd* window) {
 // A report table opens its rows' instruments through the page frames: the frame's view count decides
 // whether a linked window takes the row, else the instrument opens in the frame's page, with the
 // table's instruments as the page's list.
-void InstallTableOpening() {
+CWnd* OpenInstrumentPage(CWnd* frameWindow, StockUserInfo* stock, const std::vector<StockUserInfo*>* list,
+                         bool defaultPage) {
+    auto* frame = dynamic_cast<CPageFrameBase*>(frameWindow);
+    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    if (page == nullptr || stock == nullptr)
+        return nullptr;
+    if (!(defaultPage ? page->ShowTechPage(stock, 1) : page->OpenCode(stock, kTrendPageCommand, nullptr)))
+        return nullptr;
+    auto* target = dynamic_cast<CPageFrameBase*>(GetActiveChildFrame());
+    CViewCutPage* shown = target != nullptr ? target->GetCurrentPage() : nullptr;
+    if (shown != nullptr && list != nullptr && !list->empty())
+        shown->SetStockList(shown->GetPageRecord(), list, -1);
+    return target;
+}
+
+void WireTableOpening(ServiceSet& services) {
     TableOpenHooks& hooks = GetTableOpenHooks();
-    hooks.frameViewCount = [](CWnd* page) {
+    services.Fill(hooks.frameViewCount, [](CWnd* page) {
         auto* frame = dynamic_cast<CPageFrameBase*>(PageFrameOf(page));
         return frame != nullptr ? static_cast<int>(frame->GetViewList()->size()) : 0;
-    };
-    hooks.opensChartPagesFirst = [] {
-        return (GetPublicData()->m_pageOpenFlags & CPublicData::kPageOpenChartsFirst) != 0;
-    };
-    hooks.openInstrumentPage = [](CWnd* frameWindow, StockUserInfo* stock,
-                                  const std::vector<StockUserInfo*>* list, bool defaultPage) -> CWnd* {
-        auto* frame = dynamic_cast<CPageFrameBase*>(frameWindow);
-        CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
-        if (page == nullptr || stock == nullptr)
-            return nullptr;
-        if (!(defaultPage ? page->ShowTechPage(stock, 1) : page->OpenCode(stock, kTrendPageCommand, nullptr)))
-            return nullptr;
-        auto* target = dynamic_cast<CPageFrameBase*>(GetActiveChildFrame());
-        CViewCutPage* shown = target != nullptr ? target->GetCurrentPage() : nullptr;
-        if (shown != nullptr && list != nullptr && !list->empty())
-            shown->SetStockList(shown->GetPageRecord(), list, -1);
-        return target;
-    };
+    });
+    services.Fill(hooks.opensChartPagesFirst,
+                  [] { return (GetPublicData()->m_pageOpenFlags & CPublicData::kPageOpenChartsFirst) != 0; });
+    services.Fill(hooks.openInstrumentPage, &OpenInstrumentPage);
 }
 
 // The channel of the quotes.
@@ -174,33 +175,34 @@ constexpr WPARAM kBlocksChangingNotice = 45;
 
 // The report tab bars' dialogs: the tab settings dialog on a window's tab list or on a report style
 // (whose "新建" asks the new style's name), and the block wizard whose block becomes a tab.
-void InstallReportTabDialogs() {
-    auto editList = [](CWnd* owner, CStringArray& lines) {
-        CWepTabManageSet dialog(owner);
-        dialog.m_mode = CWepTabManageSet::kListMode;
-        dialog.m_tabList.Copy(lines);
-        if (dialog.DoModal() != IDOK)
-            return false;
-        lines.Copy(dialog.m_tabList);
-        return true;
-    };
-    GetReportTabDialogs().editTabList = editList;
-    GetTableHostHooks().editMarketTabs = editList;
-    GetReportTabDialogs().editTabStyle = [](CWnd* owner, CString& style) {
+bool EditTabList(CWnd* owner, CStringArray& lines) {
+    CWepTabManageSet dialog(owner);
+    dialog.m_mode = CWepTabManageSet::kListMode;
+    dialog.m_tabList.Copy(lines);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    lines.Copy(dialog.m_tabList);
+    return true;
+}
+
+void WireReportTabDialogs(ServiceSet& services) {
+    ReportTabDialogs& dialogs = GetReportTabDialogs();
+    services.Fill(dialogs.editTabList, &EditTabList);
+    services.Fill(dialogs.editTabStyle, [](CWnd* owner, CString& style) {
         CWepTabManageSet dialog(owner);
         dialog.m_currentStyle = style;
         if (dialog.DoModal() != IDOK)
             return false;
         style = dialog.m_currentStyle;
         return true;
-    };
-    GetReportTabDialogs().runBlockWizard = [](CWnd* owner, CString& block) {
+    });
+    services.Fill(dialogs.runBlockWizard, [](CWnd* owner, CString& block) {
         WEPBlockWIZDlg wizard(owner);
         if (wizard.DoModal() != IDOK)
             return false;
         block = wizard.m_blockName;
         return true;
-    };
+    });
     SetTabStyleNameAsker([](CWnd* owner, CString& name) {
         CNewTabDlg dialog(owner);
         if (dialog.DoModal() != IDOK)
@@ -212,16 +214,6 @@ void InstallReportTabDialogs() {
 
 // What report and analysis windows ask of the page frames, the main window and the connections.
 void InstallFrameServices() {
-    GetGridFrameHooks().showOwnSelectionPage = [] {
-        if (CPageFrameBase* frame = GetActiveChildFrame())
-            frame->SendMessage(WM_COMMAND, kOwnSelectionCommand, 0);
-    };
-    // The tree quote displays draw their groups in the program's own quote trees.
-    GetTreeQuoteControlFactory() = MakeVividTree;
-    GetTreeDisplayHooks().raiseMainWindow = [] {
-        if (CWnd* main = AfxGetMainWnd())
-            main->ShowWindow(main->IsIconic() ? SW_RESTORE : SW_SHOWNA);
-    };
     GetAnalysisPageHooks().quoteConnected = [] {
         CCommConnection* quotes = GetCommDataManager().FindConnectedChannel(kQuotesChannel);
         return quotes != nullptr && quotes->IsConnected() != FALSE;
@@ -296,6 +288,7 @@ bool ManageIndicatorTemplates(CWnd* owner, LPCSTR section, StockUserInfo* stock)
 // them.
 void WireViews(ServiceSet& services) {
     // The pages' title strips, report hosts, chat window and linked-window block reader.
+    WireReportTabDialogs(services);
     InstallPageTitleBars(services);
     InstallTableHosts(services);
     InstallChat(services);
@@ -422,13 +415,52 @@ void WireFrame(ServiceSet& services) {
     });
 }
 
+// What the report tables, their hosts and the tree quote displays ask of the page frames, the main
+// window, the dialogs and the program's quote trees.
+void WireGrid(ServiceSet& services) {
+    WireTableOpening(services);
+    GridFrameHooks& grids = GetGridFrameHooks();
+    services.Fill(grids.activeChildFrame, [] { return static_cast<CWnd*>(GetActiveChildFrame()); });
+    services.Fill(grids.childFrameOf, &PageFrameOf);
+    services.Fill(grids.trackSkinnedPopupMenu,
+                  [](CWnd* frame, CMenu* menu, int x, int y, UINT flags, int style) {
+                      return static_cast<BOOL>(TrackSkinnedPopupMenu(frame, menu, x, y, flags, style));
+                  });
+    // A dragged row or column shows the grid's drag window over the pointer.
+    services.Fill(grids.createDragGhost, &CZOVDragWnd::MakeGhost);
+    services.Fill(grids.currentPageName, [] {
+        auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
+        return frame != nullptr ? frame->GetPageName() : CString();
+    });
+    services.Fill(grids.showOwnSelectionPage, [] {
+        if (CPageFrameBase* frame = GetActiveChildFrame())
+            frame->SendMessage(WM_COMMAND, kOwnSelectionCommand, 0);
+    });
+    TableHostHooks& hosts = GetTableHostHooks();
+    services.Fill(hosts.editMarketTabs, &EditTabList);
+    // Report hosts edit the tabs of the page the user is on.
+    services.Fill(hosts.activePageRecord, []() -> StockLinkParam* {
+        auto* frame = dynamic_cast<CPageFrameBase*>(GetActiveChildFrame());
+        CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+        return page != nullptr ? page->GetPageRecord() : nullptr;
+    });
+    services.Fill(hosts.selectStockType, &PickStockType);
+    // The tree quote displays draw their groups in the program's own quote trees.
+    services.Fill(TreeQuoteControlFactory, MakeVividTree);
+    services.Fill(GetTreeDisplayHooks().raiseMainWindow, [] {
+        if (CWnd* main = AfxGetMainWnd())
+            main->ShowWindow(main->IsIconic() ? SW_RESTORE : SW_SHOWNA);
+    });
+    services.Fill(HisBuySellDatePicker, &PickHisBuySellDay);
+}
+
 void WireFolders(ServiceSet& services) {
     WireSettings(services);
     WireChart(services);
     WireViews(services);
     WireFrame(services);
+    WireGrid(services);
     RegisterLoginConnectionWorker();
-    HisBuySellDatePicker() = &PickHisBuySellDay;
     SetStatusBarLinks({[] {
                            if (g_statusWnd != nullptr)
                                g_statusWnd->OpenIndexSettings();
@@ -439,29 +471,9 @@ void WireFolders(ServiceSet& services) {
                        }});
     SetCommentarySettingsOpener([](CWnd* parent, int page) { ShowSystemSettings(parent, page); });
     RegisterAlarmListPanels();
-    GridFrameHooks& grids = GetGridFrameHooks();
-    grids.activeChildFrame = [] { return static_cast<CWnd*>(GetActiveChildFrame()); };
-    grids.childFrameOf = &PageFrameOf;
-    grids.trackSkinnedPopupMenu = [](CWnd* frame, CMenu* menu, int x, int y, UINT flags, int style) {
-        return static_cast<BOOL>(TrackSkinnedPopupMenu(frame, menu, x, y, flags, style));
-    };
-    // A dragged row or column shows the grid's drag window over the pointer.
-    grids.createDragGhost = &CZOVDragWnd::MakeGhost;
-    grids.currentPageName = [] {
-        auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
-        return frame != nullptr ? frame->GetPageName() : CString();
-    };
-    // Report hosts edit the tabs of the page the user is on, and pages read from a page file get a
-    // report host for their linked-window block.
-    GetTableHostHooks().activePageRecord = []() -> StockLinkParam* {
-        auto* frame = dynamic_cast<CPageFrameBase*>(GetActiveChildFrame());
-        CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
-        return page != nullptr ? page->GetPageRecord() : nullptr;
-    };
     // Every instrument and market a window asks the user for comes from the one pair of pickers; the
     // tab bars' "自定" item shows its choice in the report host the bar serves.
     SetIndexStockPicker(&PickInstrumentCode);
-    GetTableHostHooks().selectStockType = &PickStockType;
     // The analyses write their ranges and dates into the title strip of the page the user is on.
     GetAnalysisPageHooks().setTitleText = [](int item, const CString& text) {
         auto* frame = dynamic_cast<CPageFrameBase*>(GetActiveChildFrame());
@@ -485,9 +497,7 @@ void WireFolders(ServiceSet& services) {
     // "Top" row of picture buttons.
     InstallButtonXPMenus();
     InstallTopTitleRow();
-    InstallTableOpening();
     InstallFrameServices();
-    InstallReportTabDialogs();
     InstallColumnDictionary();
     InstallWebViews(services);
     // The search page shows its results in two web panes.

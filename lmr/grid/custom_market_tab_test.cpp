@@ -57,13 +57,15 @@ TEST_F(TableHostTest, TheCustomItemAddsTheChosenMarketToMyBlocksOrKeepsTheRowOnC
         pageParam.type = kReportQuote;
         pageParam.flags = 0x8100;
         pageParam.code.market = 0x1101;
-        GetTableHostHooks().activePageRecord = [&pageParam] { return &pageParam; };
+        const ServiceHandle activePageRecord =
+            GetTableHostHooks().activePageRecord.Fill([&pageParam] { return &pageParam; });
         int asked = 0;
-        GetTableHostHooks().selectStockType = [&](CWnd*, WORD* market) {
-            ++asked;
-            *market = c.market;
-            return c.chosen;
-        };
+        const ServiceHandle selectStockType =
+            GetTableHostHooks().selectStockType.Fill([&](CWnd*, WORD* market) {
+                ++asked;
+                *market = c.market;
+                return c.chosen;
+            });
         ServiceHandle customMarketChooser = CustomMarketChooser.Fill(&CTableBaseWnd::ChooseCustomMarket);
         MakeHost(&pageParam);
         CZovCoolTab* bar = host->GetMyBlocksTabBar();

@@ -43,10 +43,9 @@ protected:
         RegisterDemoMarkets();
         // As the program installs it: F1 and F2 open the detail tables.
         services.Fill(DetailTableSwitch, &SwitchDetailTableByKey);
-        GetTreeQuoteControlFactory() = [](bool) { return std::make_unique<PlainQuoteTree>(); };
+        services.Fill(TreeQuoteControlFactory, [](bool) { return std::make_unique<PlainQuoteTree>(); });
     }
     void TearDown() override {
-        GetTreeQuoteControlFactory() = nullptr;
         ProgramRoadTest::TearDown();
         FreeColumnDictionary();
         platform::BringStatesToRest();

@@ -79,11 +79,10 @@ protected:
         GridTableTest::SetUp();
         RegisterDemoMarkets();
         SetCurrentColGroup("自选");
-        GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(&frame); };
+        services.Fill(GetGridFrameHooks().activeChildFrame, [this] { return static_cast<CWnd*>(&frame); });
         table = std::make_unique<CGridTableReport>();
     }
     void TearDown() override {
-        GetGridFrameHooks() = GridFrameHooks{};
         if (mainWindow.GetSafeHwnd() != nullptr) {
             mainWindow.DestroyWindow();
             shown = nullptr;
@@ -154,6 +153,7 @@ protected:
     CMainFrame mainWindow;
     CWnd page;
     TabReloadCatcher host;
+    ServiceSet services;
 };
 
 TEST(ReportCaptionMap, SectionsAreChosenByMarketThenByListName) {
@@ -256,7 +256,8 @@ TEST_F(ReportTest, ABlockListIsAlwaysLoadedAgain) {
 }
 
 TEST_F(ReportTest, WithoutAPageFrameTheParameterIsKeptAndNothingListed) {
-    GetGridFrameHooks().activeChildFrame = [] { return static_cast<CWnd*>(nullptr); };
+    const ServiceHandle activeChildFrame =
+        GetGridFrameHooks().activeChildFrame.Fill([] { return static_cast<CWnd*>(nullptr); });
     const StockLinkParam param = MarketParam(0x1201);
     EXPECT_EQ(1, Report()->RefreshTable(&param, 0));
     EXPECT_EQ(0x1201, Report()->GetTableParam().code.market);

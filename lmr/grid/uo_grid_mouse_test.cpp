@@ -169,16 +169,17 @@ TEST_F(GridDragTest, AHeaderDraggedOntoAnotherColumnMovesThereHoweverTheDragEnds
 
 TEST_F(GridDragTest, AGhostFollowsTheDragAndGoesWithIt) {
     std::vector<HWND> ghosts;
-    GetGridFrameHooks().createDragGhost = [&](CWnd* owner, const RECT& cell) {
+    ServiceHandle createDragGhost = GetGridFrameHooks().createDragGhost.Fill([&](CWnd* owner,
+                                                                                 const RECT& cell) {
         auto ghost = std::make_unique<CWnd>();
         EXPECT_TRUE(ghost->CreateEx(0, nullptr, "ghost", WS_POPUP, cell.left, cell.top,
                                     cell.right - cell.left, cell.bottom - cell.top, owner->m_hWnd, nullptr));
         ghosts.push_back(ghost->m_hWnd);
         return ghost;
-    };
+    });
     grid->focusStock = reinterpret_cast<StockUserInfo*>(&grid);
     DragThrough(CellPoint(2, 2), {CellPoint(3, 2), CellPoint(4, 2)});
-    GetGridFrameHooks().createDragGhost = nullptr;
+    createDragGhost.Reset();
     ASSERT_EQ(1u, ghosts.size());
     EXPECT_FALSE(::IsWindow(ghosts[0]));
     EXPECT_EQ((std::vector<std::pair<int, int>>{{2, 4}}), grid->droppedRows);

@@ -249,14 +249,13 @@ void RegisterBlockRunners(CommandRunnerSet& runners) {
     runners.Add(kToggleSelfSelectedCommand, &ToggleSelfSelected);
 
     // The tree page's new group is named in the new-block dialog.
-    GetTreeDisplayHooks().askNewBlockName = [](CWnd* parent, CString* name) {
+    runners.Fill(GetTreeDisplayHooks().askNewBlockName, [](CWnd* parent, CString* name) {
         CDlgNewBlock dialog(parent);
         if (dialog.DoModal() != IDOK)
             return false;
         *name = dialog.m_name;
         return true;
-    };
-    runners.Keep([] { GetTreeDisplayHooks().askNewBlockName = nullptr; });
+    });
     // The block report's category is chosen among the sections of the block definitions, which the
     // report's own groups were read from.
     CGridBlockReport::SetGroupChooser([](const CStringArray&, CString& chosen) {

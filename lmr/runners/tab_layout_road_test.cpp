@@ -34,13 +34,12 @@ protected:
                        GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
         services.Fill(PageTabs, tabs);
         // As the program installs it: the split layout's comprehensive page has a quote tree.
-        GetTreeQuoteControlFactory() = MakeVividTree;
+        services.Fill(TreeQuoteControlFactory, MakeVividTree);
         ASSERT_NO_FATAL_FAILURE(Start());
         ASSERT_TRUE(RunProgramUntil([] { return ChartStock() != nullptr; })) << "the start page's chart";
     }
     void TearDown() override {
         Stop();
-        GetTreeQuoteControlFactory() = nullptr;
         ProgramRoadTest::TearDown();
     }
     static CUOChildFrame* Frame() { return dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()); }

@@ -64,8 +64,9 @@ TEST_F(CustomMarketTest, TheCustomItemRecordsTheMarketChosenInTheFamilyPicker) {
     RegisterSmallReport();
     StockLinkParam pageParam{};
     pageParam.type = kReportQuote;
-    GetTableHostHooks().activePageRecord = [&pageParam] { return &pageParam; };
-    GetTableHostHooks().selectStockType = &PickStockType;
+    const ServiceHandle activePageRecord =
+        GetTableHostHooks().activePageRecord.Fill([&pageParam] { return &pageParam; });
+    const ServiceHandle selectStockType = GetTableHostHooks().selectStockType.Fill(&PickStockType);
     ServiceHandle customMarketChooser = CustomMarketChooser.Fill(&CTableBaseWnd::ChooseCustomMarket);
     MakeHost(&pageParam);
     CZovCoolTab* bar = host->GetMyBlocksTabBar();
