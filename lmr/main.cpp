@@ -496,7 +496,7 @@ void WireFolders(ServiceSet& services) {
     // The flat indicator buttons open their menus for the page frame; the skinned menu bar shows the
     // "Top" row of picture buttons.
     InstallButtonXPMenus();
-    InstallTopTitleRow();
+    InstallTopTitleRow(services);
     InstallFrameServices();
     InstallColumnDictionary();
     InstallWebViews(services);

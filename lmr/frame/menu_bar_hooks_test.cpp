@@ -339,20 +339,20 @@ TEST_F(MenuBarHooksTest, TheTopRowIsThePrograms) {
     EXPECT_EQ(DrawTopTitleButtons(nullptr, &rect), 0);
     int drawn = 0;
     UINT pressed = 0;
-    GetTopTitleButtonHooks().draw = [&](CDC*, const CRect& at) {
+    ServiceSet row;
+    row.Fill(GetTopTitleButtonHooks().draw, [&](CDC*, const CRect& at) {
         drawn = at.top == 0 ? at.left : -1;
         return 40;
-    };
-    GetTopTitleButtonHooks().mouse = [&](CWnd* owner, UINT, CPoint, UINT message) {
+    });
+    row.Fill(GetTopTitleButtonHooks().mouse, [&](CWnd* owner, UINT, CPoint, UINT message) {
         pressed = owner == main ? message : 0;
         return 1;
-    };
+    });
     CWindowDC dc(main);
     EXPECT_EQ(DrawTopTitleButtons(&dc, &rect), 40);
     EXPECT_EQ(drawn, 100);
     EXPECT_EQ(TopTitleButtonsMouse(Bar(), 0, 120, 10, &rect, WM_LBUTTONDOWN), 1);
     EXPECT_EQ(pressed, static_cast<UINT>(WM_LBUTTONDOWN));
-    platform::BringStatesToRest();
 }
 
 TEST(ZundeBrowserProgramTest, TheBrowserLiesInTheProgramFoldersParent) {

@@ -103,8 +103,7 @@ constexpr UINT kAddToBlockPlaceholder = 26263;
 bool PageGridHasLargeFont(CViewCutPage* page) {
     auto* host = dynamic_cast<ReportTableHost*>(page->m_pTableWnd);
     CWnd* grid = host != nullptr ? host->GetContentGrid() : nullptr;
-    const CUOChildFrame::GridLargeFontTest& test = CUOChildFrame::GridLargeFontTest;
-    return grid != nullptr && test && test(grid);
+    return grid != nullptr && CUOChildFrame::GridLargeFontTest && CUOChildFrame::GridLargeFontTest(grid);
 }
 
 // Fixed commands that open a window of a higher folder (the server condition list, the screen

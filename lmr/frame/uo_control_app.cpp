@@ -119,8 +119,8 @@ BOOL CUOControlApp::PreTranslateMessage(MSG* pMsg) {
 void CUOControlApp::ShowTipAtStartup(const CCommandLineInfo& startCommand) {
     if (!startCommand.m_bShowSplash)
         return;
-    if (const StartupTipRunner& runner = CUOControlApp::StartupTipRunner)
-        runner();
+    if (StartupTipRunner)
+        StartupTipRunner();
 }
 
 CUOChildFrame* OpenPageFrame(int pageId, int create) {

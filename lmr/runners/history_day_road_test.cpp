@@ -161,21 +161,22 @@ TEST_F(HistoryDayRoadTest, APickedDayIsShownAndTheSameDayChangesNothing) {
     AskForDay(20240315, &stock);
     std::vector<DWORD> presets;
     DWORD answer = 20240315;
-    HistoryDayPicker() = [&](CWnd*, DWORD* day) {
+    ServiceHandle historyDayPicker = HistoryDayPicker.Fill([&](CWnd*, DWORD* day) {
         presets.push_back(*day);
         *day = answer;
         return true;
-    };
+    });
     Command(CHisMainWnd::kPickDayCommand);
     EXPECT_EQ("2024/03/15 周五", Title());
     answer = 20240102;
     Command(CHisMainWnd::kPickDayCommand);
     EXPECT_EQ("2024/01/02 周二", Title());
     EXPECT_EQ((std::vector<DWORD>{20240315, 20240315}), presets);
-    HistoryDayPicker() = [](CWnd*, DWORD* day) {
+    historyDayPicker.Reset();
+    historyDayPicker = HistoryDayPicker.Fill([](CWnd*, DWORD* day) {
         *day = 20240104;
         return false;
-    };
+    });
     Command(CHisMainWnd::kPickDayCommand);
     EXPECT_EQ("2024/01/02 周二", Title()) << "a cancelled pick";
 }
