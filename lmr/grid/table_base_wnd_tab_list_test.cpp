@@ -109,8 +109,7 @@ TEST_F(TabSetCommandTest, AWizardsBlockBecomesTheLastAndCurrentTabUnlessTheListH
     }
     EXPECT_EQ(6u, MainTabTexts().size());
     // A cancelled wizard adds nothing.
-    runBlockWizard.Reset();
-    runBlockWizard = GetReportTabDialogs().runBlockWizard.Fill([](CWnd*, CString& block) {
+    const ServiceHandle cancelled = GetReportTabDialogs().runBlockWizard.Fill([](CWnd*, CString& block) {
         block = "煤炭";
         return false;
     });

@@ -8,6 +8,7 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/grid/ranking_page_host.h"
 #include "lmr/grid/report_menus.h"
