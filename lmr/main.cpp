@@ -212,14 +212,6 @@ void WireReportTabDialogs(ServiceSet& services) {
     });
 }
 
-// What report and analysis windows ask of the page frames, the main window and the connections.
-void InstallFrameServices() {
-    GetAnalysisPageHooks().quoteConnected = [] {
-        CCommConnection* quotes = GetCommDataManager().FindConnectedChannel(kQuotesChannel);
-        return quotes != nullptr && quotes->IsConnected() != FALSE;
-    };
-}
-
 // What the settings service asks of the main window, the page frames and the data tip.
 void WireSettings(ServiceSet& services) {
     SettingsHooks& settings = GetSettingsHooks();
@@ -454,12 +446,42 @@ void WireGrid(ServiceSet& services) {
     services.Fill(HisBuySellDatePicker, &PickHisBuySellDay);
 }
 
+// What the analysis reports ask of the page the user is on, the calculation window, the connections
+// and the dialogs above them.
+void WireAnalysis(ServiceSet& services) {
+    AnalysisPageHooks& page = GetAnalysisPageHooks();
+    // The analyses write their ranges and dates into the title strip of the page the user is on.
+    services.Fill(page.setTitleText, [](int item, const CString& text) {
+        auto* frame = dynamic_cast<CPageFrameBase*>(GetActiveChildFrame());
+        CViewCutPage* current = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+        if (PageTitleBar* bar = current != nullptr ? current->GetTitleBar() : nullptr)
+            bar->SetItemText(static_cast<UINT>(item), text);
+    });
+    services.Fill(page.editJobDates, &EditAnalysisJobDates);
+    services.Fill(page.chooseRanges, [](CWnd* grid) {
+        CDlgIncluedStock chooser(grid);
+        return chooser.DoModal() == IDOK;
+    });
+    // The analysis grids wait in the page frame's calculation window.
+    services.Fill(page.openProgress, &OpenBlockRefreshProgress);
+    services.Fill(page.showProgress, [](const CString& text, float fraction) {
+        CalculationProgressSlot().Show(text, fraction);
+    });
+    services.Fill(page.closeProgress, &CloseCalculationProgress);
+    services.Fill(page.quoteConnected, [] {
+        CCommConnection* quotes = GetCommDataManager().FindConnectedChannel(kQuotesChannel);
+        return quotes != nullptr && quotes->IsConnected() != FALSE;
+    });
+    services.Fill(CGridIntensityReport::DayCountEditor, &CTableParamSetting::Edit);
+}
+
 void WireFolders(ServiceSet& services) {
     WireSettings(services);
     WireChart(services);
     WireViews(services);
     WireFrame(services);
     WireGrid(services);
+    WireAnalysis(services);
     RegisterLoginConnectionWorker();
     SetStatusBarLinks({[] {
                            if (g_statusWnd != nullptr)
@@ -474,30 +496,10 @@ void WireFolders(ServiceSet& services) {
     // Every instrument and market a window asks the user for comes from the one pair of pickers; the
     // tab bars' "自定" item shows its choice in the report host the bar serves.
     SetIndexStockPicker(&PickInstrumentCode);
-    // The analyses write their ranges and dates into the title strip of the page the user is on.
-    GetAnalysisPageHooks().setTitleText = [](int item, const CString& text) {
-        auto* frame = dynamic_cast<CPageFrameBase*>(GetActiveChildFrame());
-        CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
-        if (PageTitleBar* bar = page != nullptr ? page->GetTitleBar() : nullptr)
-            bar->SetItemText(static_cast<UINT>(item), text);
-    };
-    CGridIntensityReport::SetDayCountEditor(&CTableParamSetting::Edit);
-    GetAnalysisPageHooks().editJobDates = &EditAnalysisJobDates;
-    GetAnalysisPageHooks().chooseRanges = [](CWnd* grid) {
-        CDlgIncluedStock chooser(grid);
-        return chooser.DoModal() == IDOK;
-    };
-    // The analysis grids wait in the page frame's calculation window.
-    GetAnalysisPageHooks().openProgress = &OpenBlockRefreshProgress;
-    GetAnalysisPageHooks().showProgress = [](const CString& text, float fraction) {
-        CalculationProgressSlot().Show(text, fraction);
-    };
-    GetAnalysisPageHooks().closeProgress = &CloseCalculationProgress;
     // The flat indicator buttons open their menus for the page frame; the skinned menu bar shows the
     // "Top" row of picture buttons.
     InstallButtonXPMenus();
     InstallTopTitleRow(services);
-    InstallFrameServices();
     InstallColumnDictionary();
     InstallWebViews(services);
     // The search page shows its results in two web panes.

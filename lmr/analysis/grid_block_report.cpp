@@ -15,11 +15,6 @@
 
 namespace {
 
-CGridBlockReport::GroupChooser& SharedGroupChooser() {
-    static CGridBlockReport::GroupChooser chooser;
-    return chooser;
-}
-
 constexpr WORD kBlockChangeColumn = 10057;
 constexpr WORD kBlockVolumeColumn = 10051;
 constexpr WORD kBlockAmountColumn = 10067;
@@ -70,10 +65,6 @@ bool IsSwallowedReportKey(WPARAM key) {
 }
 
 } // namespace
-
-void CGridBlockReport::SetGroupChooser(GroupChooser chooser) {
-    SharedGroupChooser() = std::move(chooser);
-}
 
 CGridBlockReport::CGridBlockReport() : m_currentGroup(kAllSystemBlocksGroup), m_store(this) {}
 
@@ -160,13 +151,11 @@ LlxGridBlockData* CGridBlockReport::FindCurrentGroup() {
     if (group == nullptr || group->members)
         return group;
     CStringArray names;
-    if (const SourceMaker& maker = SourceMakerSlot()) {
-        const std::shared_ptr<BlockUpdateSource> source = maker();
-        if (group->name == kAllSystemBlocksGroup)
-            source->EnumBlocks(names);
-        else
-            source->ReadGroupBlocks(group->name, names);
-    }
+    const std::shared_ptr<BlockUpdateSource> source = MakeUpdateSource();
+    if (group->name == kAllSystemBlocksGroup)
+        source->EnumBlocks(names);
+    else
+        source->ReadGroupBlocks(group->name, names);
     GetBlockReportCache().FillGroupMembers(*group, names);
     return group;
 }
@@ -291,7 +280,7 @@ int CGridBlockReport::EditSettings(int command) {
 }
 
 void CGridBlockReport::OnSelectCategory() {
-    const GroupChooser& chooser = SharedGroupChooser();
+    const GroupChooser& chooser = CGridBlockReport::GroupChooser;
     if (!chooser)
         return;
     CStringArray names;

@@ -258,12 +258,11 @@ void RegisterBlockRunners(CommandRunnerSet& runners) {
     });
     // The block report's category is chosen among the sections of the block definitions, which the
     // report's own groups were read from.
-    CGridBlockReport::SetGroupChooser([](const CStringArray&, CString& chosen) {
+    runners.Fill(CGridBlockReport::GroupChooser, [](const CStringArray&, CString& chosen) {
         CBlockSubTypeSelect dialog(GetActiveChildFrame(), nullptr);
         if (dialog.DoModal() != IDOK)
             return false;
         chosen = dialog.m_result;
         return true;
     });
-    runners.Keep([] { CGridBlockReport::SetGroupChooser(nullptr); });
 }
