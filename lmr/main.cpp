@@ -203,13 +203,6 @@ void WireReportTabDialogs(ServiceSet& services) {
         block = wizard.m_blockName;
         return true;
     });
-    SetTabStyleNameAsker([](CWnd* owner, CString& name) {
-        CNewTabDlg dialog(owner);
-        if (dialog.DoModal() != IDOK)
-            return false;
-        name = dialog.m_text;
-        return true;
-    });
 }
 
 // What the settings service asks of the main window, the page frames and the data tip.
@@ -475,6 +468,26 @@ void WireAnalysis(ServiceSet& services) {
     services.Fill(CGridIntensityReport::DayCountEditor, &CTableParamSetting::Edit);
 }
 
+// What the login, the account pages and the prompt list ask of the connection worker, the dialogs
+// and the information pages above them.
+void WireAccount(ServiceSet& services) {
+    InstallLoginConnectionWorker(services);
+    // The report styles' "新建" asks the new style's name.
+    services.Fill(TabStyleNameAsker, [](CWnd* owner, CString& name) {
+        CNewTabDlg dialog(owner);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        name = dialog.m_text;
+        return true;
+    });
+    // The prompt list opens its columns and the attachments their title lists on the information
+    // tree page.
+    services.Fill(PromptColumnOpener, &OpenInfoColumnOnTreePage);
+    services.Fill(TitleListShower, &ShowTitleListOnTreePage);
+    // After signing in again the academy and community pages load once more with the new session.
+    services.Fill(SignedInAgainHandler, &ReloadOperatorPages);
+}
+
 void WireFolders(ServiceSet& services) {
     WireSettings(services);
     WireChart(services);
@@ -482,7 +495,7 @@ void WireFolders(ServiceSet& services) {
     WireFrame(services);
     WireGrid(services);
     WireAnalysis(services);
-    RegisterLoginConnectionWorker();
+    WireAccount(services);
     SetStatusBarLinks({[] {
                            if (g_statusWnd != nullptr)
                                g_statusWnd->OpenIndexSettings();
@@ -505,12 +518,8 @@ void WireFolders(ServiceSet& services) {
     // The search page shows its results in two web panes.
     SetSearchPagePaneClasses(RUNTIME_CLASS(CViewSearchIndex), RUNTIME_CLASS(CViewSearchContent));
     InstallNewsFlash(services);
-    // The information tree page holds the information browser; the prompt list opens its columns there.
+    // The information tree page holds the information browser.
     CInfoTreeDisp::InstallBrowserMaker(&MakeInfoTreeBrowseDialog);
-    SetPromptColumnOpener(&OpenInfoColumnOnTreePage);
-    SetTitleListShower(&ShowTitleListOnTreePage);
-    // After signing in again the academy and community pages load once more with the new session.
-    SetSignedInAgainHandler(&ReloadOperatorPages);
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
 }
 

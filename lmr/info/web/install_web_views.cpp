@@ -19,7 +19,7 @@
 void InstallWebViews(ServiceSet& services) {
     // The main menu's page template finds its view class by name.
     (void)RUNTIME_CLASS(CUOHtmlView);
-    SetLoginPaneFactory(MakeLoginPane);
+    services.Fill(LoginPaneFactory, MakeLoginPane);
     services.Fill(CMainFrame::AdvertOpener, OpenWebAdvert);
     services.Fill(CMainFrame::TopBarMaker, MakeHtmlToolBar);
     CDlgNewTable::FillProgramHooks(services);
