@@ -28,6 +28,5 @@ void RegisterChartRunners(CommandRunnerSet& runners) {
     runners.Fill(LineListDialog, &ShowLineList);
     runners.Fill(GannSettingsEditor, &EditGannParameters);
     runners.Fill(AnchorPointDialog, &ShowAnchorPointDialog);
-    GetSettingsListBoxHooks().editLineStyle = &EditLineStyle;
-    runners.Keep([] { GetSettingsListBoxHooks().editLineStyle = nullptr; });
+    runners.Fill(GetSettingsListBoxHooks().editLineStyle, &EditLineStyle);
 }
