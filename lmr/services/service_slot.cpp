@@ -50,11 +50,32 @@ ServiceHandle ServiceSlotBase::Take() {
     return ServiceHandle(this, m_filler);
 }
 
+ServiceHandle ServiceSlotBase::TakeForStandIn() {
+    if (m_displacedFiller != 0)
+        throw std::logic_error(std::string("the service ") + m_name + " has a stand-in already");
+    m_displacedFiller = m_filler;
+    Displace();
+    m_filler = g_nextFiller++;
+    return ServiceHandle(this, m_filler);
+}
+
 void ServiceSlotBase::Release(unsigned long long filler) {
+    if (filler == 0)
+        return;
+    if (filler == m_displacedFiller) {
+        // The displaced filler went while the stand-in fills the slot: nothing comes back.
+        m_displacedFiller = 0;
+        DropDisplaced();
+        return;
+    }
     if (m_filler != filler)
         return;
-    m_filler = 0;
-    Empty();
+    m_filler = m_displacedFiller;
+    m_displacedFiller = 0;
+    if (m_filler != 0)
+        Restore();
+    else
+        Empty();
 }
 
 ServiceHandle::ServiceHandle(ServiceHandle&& other) noexcept
@@ -96,8 +117,9 @@ std::vector<const ServiceSlotBase*> ServiceSlots() {
 
 void EmptyAllServiceSlots() {
     for (ServiceSlotBase* slot : Slots())
-        if (slot->m_filler != 0) {
-            slot->m_filler = 0;
+        if (slot->m_filler != 0 || slot->m_displacedFiller != 0) {
+            slot->m_filler = slot->m_displacedFiller = 0;
             slot->Empty();
+            slot->DropDisplaced();
         }
 }

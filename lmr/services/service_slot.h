@@ -39,16 +39,24 @@ protected:
     // The handle of a new filler. A slot has one filler at a time: filling a full slot is a fault of
     // the program, thrown as std::logic_error in debug builds and refused (an empty handle) otherwise.
     ServiceHandle Take();
+    // The handle of a test's stand-in, which displaces whatever fills the slot until it goes; one
+    // stand-in at a time.
+    ServiceHandle TakeForStandIn();
 
 private:
     friend class ServiceHandle;
     friend void EmptyAllServiceSlots();
     virtual void Empty() = 0;
+    // Keeps the service aside while a stand-in fills the slot, brings it back or lets it go.
+    virtual void Displace() = 0;
+    virtual void Restore() = 0;
+    virtual void DropDisplaced() = 0;
     void Release(unsigned long long filler);
 
     const char* m_name;
     SlotUse m_use;
     unsigned long long m_filler = 0;
+    unsigned long long m_displacedFiller = 0;
 };
 
 // Empties its slot when it goes, unless the slot has been emptied or filled again since; moving hands
@@ -85,6 +93,13 @@ public:
             m_service = &service;
         return handle;
     }
+    // For tests: stands in for what fills the slot (null: the slot looks empty) while the handle
+    // lives.
+    [[nodiscard]] ServiceHandle StandIn(Service* service) {
+        ServiceHandle handle = TakeForStandIn();
+        m_service = service;
+        return handle;
+    }
     // Null while the slot is empty.
     Service* Get() const { return m_service; }
     Service* operator->() const { return m_service; }
@@ -92,7 +107,11 @@ public:
 
 private:
     void Empty() override { m_service = nullptr; }
+    void Displace() override { m_displaced = m_service.load(); }
+    void Restore() override { m_service = m_displaced; }
+    void DropDisplaced() override { m_displaced = nullptr; }
     std::atomic<Service*> m_service = nullptr;
+    Service* m_displaced = nullptr;
 };
 
 // A slot of a function type.
@@ -110,6 +129,13 @@ public:
             m_function = std::move(function);
         return handle;
     }
+    // For tests: stands in for what fills the slot (empty: the slot looks empty) while the handle
+    // lives.
+    [[nodiscard]] ServiceHandle StandIn(Function function) {
+        ServiceHandle handle = TakeForStandIn();
+        m_function = std::move(function);
+        return handle;
+    }
     explicit operator bool() const { return static_cast<bool>(m_function); }
     // Calls the service, which must be there. It runs from a copy: a service may empty its own slot
     // (its window went) while it runs.
@@ -120,7 +146,11 @@ public:
 
 private:
     void Empty() override { m_function = nullptr; }
+    void Displace() override { m_displaced = std::move(m_function); }
+    void Restore() override { m_function = std::move(m_displaced); }
+    void DropDisplaced() override { m_displaced = nullptr; }
     Function m_function;
+    Function m_displaced;
 };
 
 // The handles of the services that go together, as the program's start keeps them by folder;

@@ -70,6 +70,33 @@ TEST(ServiceSlots, AStaleHandleLeavesALaterFillerAlone) {
     EXPECT_EQ(g_doubler(1), 3);
 }
 
+TEST(ServiceSlots, AStandInDisplacesTheFillerUntilItGoes) {
+    const ServiceHandle program = g_doubler.Fill([](int n) { return 2 * n; });
+    {
+        const ServiceHandle standIn = g_doubler.StandIn([](int n) { return 10 * n; });
+        EXPECT_EQ(g_doubler(1), 10);
+#ifndef NDEBUG
+        EXPECT_THROW((void)g_doubler.Fill([](int n) { return n; }), std::logic_error) << "still filled";
+#endif
+        EXPECT_THROW((void)g_doubler.StandIn(nullptr), std::logic_error) << "one stand-in at a time";
+    }
+    EXPECT_EQ(g_doubler(1), 2) << "the program's filler comes back";
+    {
+        const ServiceHandle nothing = g_doubler.StandIn(nullptr);
+        EXPECT_FALSE(g_doubler) << "a stand-in of nothing empties the slot for its time";
+    }
+    EXPECT_TRUE(g_doubler);
+
+    struct Hello : Greeter {
+        std::string Greet() override { return "hello"; }
+    } hello;
+    ServiceHandle filler = g_greeter.Fill(hello);
+    ServiceHandle standIn = g_greeter.StandIn(nullptr);
+    filler.Reset();
+    standIn.Reset();
+    EXPECT_FALSE(g_greeter) << "a filler that went while displaced does not come back";
+}
+
 TEST(ServiceSlots, AServiceMayEmptyItsOwnSlotWhileItRuns) {
     ServiceHandle handle;
     handle = g_doubler.Fill([&handle, kept = std::string(64, 'x')](int n) {
