@@ -47,14 +47,15 @@ protected:
             progressOpen = true;
             captions.push_back(caption);
         });
-        services.Fill(hooks.showProgress, [this](const CString& text, float) {
+        // The block report's own progress window stands in for the analyses' one.
+        services.Keep(hooks.showProgress.StandIn([this](const CString& text, float) {
             if (progressOpen)
                 progress.push_back(text);
-        });
-        services.Fill(hooks.closeProgress, [this] {
+        }));
+        services.Keep(hooks.closeProgress.StandIn([this] {
             progressOpen = false;
             ++progressClosed;
-        });
+        }));
         services.Fill(hooks.quoteConnected, [this] { return online; });
         std::remove(static_cast<const char*>(CGridBlockReport::DefaultStorePath()));
     }

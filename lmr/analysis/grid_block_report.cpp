@@ -280,7 +280,7 @@ int CGridBlockReport::EditSettings(int command) {
 }
 
 void CGridBlockReport::OnSelectCategory() {
-    const GroupChooser& chooser = CGridBlockReport::GroupChooser;
+    const auto& chooser = CGridBlockReport::GroupChooser;
     if (!chooser)
         return;
     CStringArray names;

@@ -109,7 +109,7 @@ int CGridIntensityReport::EditSettings(int command) {
     if (CGridReportAnalysisBase::EditSettings(command) == -1)
         return -1;
     if (command == kEditDayCountsCommand) {
-        const DayCountEditor& editor = CGridIntensityReport::DayCountEditor;
+        const auto& editor = CGridIntensityReport::DayCountEditor;
         if (editor && editor(m_dayCounts)) {
             InitOtherColData();
             StartCalc();
