@@ -631,7 +631,7 @@ class FrameCalculationTest : public ChildFrameTest {
 protected:
     void SetUp() override {
         ChildFrameTest::SetUp();
-        services.Fill(FormulaCalculator, calculator);
+        calculation = FormulaCalculator.Fill(calculator);
         g_selectionWindowLog.clear();
     }
     void TearDown() override {
@@ -645,7 +645,7 @@ protected:
     }
     frame_testing::RecordingCalculator calculator;
     StockPickRequest request;
-    ServiceSet services;
+    ServiceHandle calculation;
 };
 
 TEST_F(FrameCalculationTest, ASelectionStartsReportingToTheFrame) {
@@ -663,10 +663,11 @@ TEST_F(FrameCalculationTest, ASelectionStartsReportingToTheFrame) {
     EXPECT_EQ(Ask(frame, 29864, &request), 0) << "a calculation runs";
     EXPECT_TRUE(modals.Requests().empty());
 
+    calculation.Reset();
     EXPECT_EQ(Ask(frame, 29864, &request), 0) << "no calculator";
     Ask(frame, 9, nullptr);
     EXPECT_EQ(calculator.stops, 0);
-    const ServiceHandle formulaCalculator = FormulaCalculator.Fill(calculator);
+    calculation = FormulaCalculator.Fill(calculator);
     EXPECT_EQ(Ask(frame, 9, nullptr), 0);
     EXPECT_EQ(calculator.stops, 1);
 }
@@ -872,6 +873,7 @@ TEST_F(FrameCalculationTest, TheTradingSystemTestGetsSignalsAndRangeInstrumentsF
     ASSERT_EQ(calculator.signalRequests.size(), 1u);
     EXPECT_EQ(static_cast<const void*>(calculator.signalRequests[0]), static_cast<const void*>(signals));
     EXPECT_EQ(calculator.areaRequests, (std::vector<const CArray<StockArea*, StockArea*>*>{&ranges}));
+    calculation.Reset();
     EXPECT_EQ(Ask(frame, 66, signals), 0) << "no calculator";
     EXPECT_EQ(Ask(frame, 67, &ranges), 0);
 }

@@ -161,7 +161,8 @@ TEST_F(HistoryDayRoadTest, APickedDayIsShownAndTheSameDayChangesNothing) {
     AskForDay(20240315, &stock);
     std::vector<DWORD> presets;
     DWORD answer = 20240315;
-    ServiceHandle historyDayPicker = HistoryDayPicker.Fill([&](CWnd*, DWORD* day) {
+    // The test's picker stands in for the program's date dialog.
+    ServiceHandle historyDayPicker = HistoryDayPicker.StandIn([&](CWnd*, DWORD* day) {
         presets.push_back(*day);
         *day = answer;
         return true;
@@ -173,7 +174,7 @@ TEST_F(HistoryDayRoadTest, APickedDayIsShownAndTheSameDayChangesNothing) {
     EXPECT_EQ("2024/01/02 周二", Title());
     EXPECT_EQ((std::vector<DWORD>{20240315, 20240315}), presets);
     historyDayPicker.Reset();
-    historyDayPicker = HistoryDayPicker.Fill([](CWnd*, DWORD* day) {
+    historyDayPicker = HistoryDayPicker.StandIn([](CWnd*, DWORD* day) {
         *day = 20240104;
         return false;
     });
