@@ -5,6 +5,7 @@
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/plain_quote_tree_test_support.h"
 #include "lmr/grid/table_base_wnd_detail.h"
+#include "lmr/grid/table_base_wnd.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/view_detail.h"
 #include "lmr/grid/view_multi.h"
@@ -41,9 +42,15 @@ protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
         RegisterDemoMarkets();
-        // As the program installs it: F1 and F2 open the detail tables.
+        FillServices();
+    }
+    // As the program fills them: F1 and F2 open the detail tables, report pages get their hosts. The
+    // program's end takes them away with the rest of its state.
+    void FillServices() {
+        services.Clear();
         services.Fill(DetailTableSwitch, &SwitchDetailTableByKey);
         services.Fill(TreeQuoteControlFactory, [](bool) { return std::make_unique<PlainQuoteTree>(); });
+        InstallTableHosts(services);
     }
     void TearDown() override {
         ProgramRoadTest::TearDown();
@@ -136,6 +143,7 @@ TEST_F(GridPagesRoadTest, F1AndF2OnTheStartPageOpenTheDetailPage) {
         EXPECT_NE(start, shown) << "a frame of its own";
         EXPECT_NE(nullptr, dynamic_cast<CViewDetail*>(shown->GetCurrentPage()));
         Stop();
+        FillServices();
     }
 }
 

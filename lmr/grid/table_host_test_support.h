@@ -64,6 +64,7 @@ protected:
         settings = GetUserPath(kUserPathSettings, 0);
         ::CreateDirectory(settings, nullptr);
         activeFrame = GetGridFrameHooks().activeChildFrame.Fill([this] { return static_cast<CWnd*>(frame); });
+        InstallTableHosts(hosts);
         if (const ReportGridKind* installed = FindReportGridKind(kReportQuote))
             installedQuoteKind = *installed;
     }
@@ -142,6 +143,8 @@ protected:
     ReportGridKind installedQuoteKind;
     // The frame the grid finds active; a test without one lets it go.
     ServiceHandle activeFrame;
+    // The report pages' table hosts, as the program fills them.
+    ServiceSet hosts;
 };
 
 using views_testing::ScriptedMenuFrame;
