@@ -256,8 +256,7 @@ TEST_F(ReportTest, ABlockListIsAlwaysLoadedAgain) {
 }
 
 TEST_F(ReportTest, WithoutAPageFrameTheParameterIsKeptAndNothingListed) {
-    const ServiceHandle activeChildFrame =
-        GetGridFrameHooks().activeChildFrame.Fill([] { return static_cast<CWnd*>(nullptr); });
+    const ServiceHandle noFrame = GetGridFrameHooks().activeChildFrame.StandIn(nullptr);
     const StockLinkParam param = MarketParam(0x1201);
     EXPECT_EQ(1, Report()->RefreshTable(&param, 0));
     EXPECT_EQ(0x1201, Report()->GetTableParam().code.market);
