@@ -488,6 +488,33 @@ void WireAccount(ServiceSet& services) {
     services.Fill(SignedInAgainHandler, &ReloadOperatorPages);
 }
 
+// What the information pages ask of the status bar, the settings sheet and the information browser,
+// and the web views and the news flash they give the folders below them.
+void WireInfo(ServiceSet& services) {
+    InstallWebViews(services);
+    InstallNewsFlash(services);
+    StatusBarLinks& links = GetStatusBarLinks();
+    services.Fill(links.indexSettings, [] {
+        if (g_statusWnd != nullptr)
+            g_statusWnd->OpenIndexSettings();
+    });
+    services.Fill(links.connectionMenu, [](POINT cursor) {
+        if (g_statusWnd != nullptr)
+            CUOStatusWnd::ShowConnectionMenu(cursor, g_statusWnd);
+    });
+    services.Fill(CommentarySettingsOpener, [](CWnd* parent, int page) { ShowSystemSettings(parent, page); });
+    // The information tree page holds the information browser.
+    services.Fill(CInfoTreeDisp::BrowserMaker, &MakeInfoTreeBrowseDialog);
+}
+
+// What the status bar's index list asks of the pickers, and the "Top" row of picture buttons the
+// skinned menu bar shows.
+void WireUi(ServiceSet& services) {
+    // Every instrument and market a window asks the user for comes from the one pair of pickers.
+    services.Fill(IndexStockPicker, &PickInstrumentCode);
+    InstallTopTitleRow(services);
+}
+
 void WireFolders(ServiceSet& services) {
     WireSettings(services);
     WireChart(services);
@@ -496,30 +523,14 @@ void WireFolders(ServiceSet& services) {
     WireGrid(services);
     WireAnalysis(services);
     WireAccount(services);
-    SetStatusBarLinks({[] {
-                           if (g_statusWnd != nullptr)
-                               g_statusWnd->OpenIndexSettings();
-                       },
-                       [](POINT cursor) {
-                           if (g_statusWnd != nullptr)
-                               CUOStatusWnd::ShowConnectionMenu(cursor, g_statusWnd);
-                       }});
-    SetCommentarySettingsOpener([](CWnd* parent, int page) { ShowSystemSettings(parent, page); });
+    WireInfo(services);
+    WireUi(services);
     RegisterAlarmListPanels();
-    // Every instrument and market a window asks the user for comes from the one pair of pickers; the
-    // tab bars' "自定" item shows its choice in the report host the bar serves.
-    SetIndexStockPicker(&PickInstrumentCode);
-    // The flat indicator buttons open their menus for the page frame; the skinned menu bar shows the
-    // "Top" row of picture buttons.
+    // The flat indicator buttons open their menus for the page frame.
     InstallButtonXPMenus();
-    InstallTopTitleRow(services);
     InstallColumnDictionary();
-    InstallWebViews(services);
     // The search page shows its results in two web panes.
     SetSearchPagePaneClasses(RUNTIME_CLASS(CViewSearchIndex), RUNTIME_CLASS(CViewSearchContent));
-    InstallNewsFlash(services);
-    // The information tree page holds the information browser.
-    CInfoTreeDisp::InstallBrowserMaker(&MakeInfoTreeBrowseDialog);
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
 }
 

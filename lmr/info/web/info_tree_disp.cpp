@@ -3,7 +3,6 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 
-#include "platform/base/resting_state.h"
 #include "platform/window/message_map.h"
 
 IMPLEMENT_DYNCREATE(CInfoTreeDisp, CViewCutPage)
@@ -12,29 +11,13 @@ BEGIN_MESSAGE_MAP(CInfoTreeDisp, CViewCutPage)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-namespace {
-InfoTreeBrowserMaker& BrowserMaker() {
-    static InfoTreeBrowserMaker maker;
-    return maker;
-}
-
-const platform::RestingState kBrowserMakerState(
-    "information tree browser maker",
-    [] { return BrowserMaker() ? std::string("installed") : std::string(); },
-    [] { BrowserMaker() = nullptr; });
-} // namespace
-
 CInfoTreeDisp::CInfoTreeDisp() = default;
 
 CInfoTreeDisp::~CInfoTreeDisp() = default;
 
-void CInfoTreeDisp::InstallBrowserMaker(InfoTreeBrowserMaker maker) {
-    BrowserMaker() = std::move(maker);
-}
-
 InfoTreeBrowser* CInfoTreeDisp::GetBrowseDialog() {
-    if (m_browser == nullptr && BrowserMaker())
-        m_browser = BrowserMaker()(this);
+    if (m_browser == nullptr && BrowserMaker)
+        m_browser = BrowserMaker(this);
     SetPageRect(RECT{}, -1);
     return m_browser.get();
 }
