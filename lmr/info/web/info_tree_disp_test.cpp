@@ -70,6 +70,7 @@ TEST_F(InfoTreePageTest, TwoListsShareOnePageFrameAndOneDialogThatFillsThePage) 
 }
 
 TEST_F(InfoTreePageTest, WithoutABrowseDialogThePageOpensButNothingIsShown) {
+    const ServiceHandle noMaker = CInfoTreeDisp::BrowserMaker.StandIn(nullptr);
     bool shown = false;
     EXPECT_EQ(OpenInfoTreeBrowsePage([&shown](InfoTreeBrowser&) { shown = true; }), nullptr);
     EXPECT_FALSE(shown);
