@@ -60,6 +60,8 @@ protected:
     }
     void TearDown() override {
         StatisticsProgressSlot().Close();
+        // The tests' calculators are gone by now.
+        services.Clear();
         Ask(compile_code::FreeBlockTable, 0);
         window.DestroyWindow();
         PageFrameTest::TearDown();
