@@ -179,15 +179,15 @@ CommandResult PickBlock(const CommandContext& context, DWORD mode) {
 }
 
 void RegisterLibraryDialogs(CommandRunnerSet& runners) {
-    runners.Keep(SetLibraryDialog(LibraryDialog::BlockManager, [](LPARAM parent) {
+    runners.Fill(LibraryDialogSlot(LibraryDialog::BlockManager), [](LPARAM parent) {
         CDlgBlockManager dialog(kLibraryManagerMode, ParentOf(parent));
         dialog.DoModal();
-    }));
-    runners.Keep(SetLibraryDialog(LibraryDialog::IncludeStock, [](LPARAM parent) {
+    });
+    runners.Fill(LibraryDialogSlot(LibraryDialog::IncludeStock), [](LPARAM parent) {
         CDlgIncluedStock dialog(ParentOf(parent));
         dialog.DoModal();
-    }));
-    runners.Keep(SetLibraryDialog(LibraryDialog::AddToChosenBlock, &AddToChosenBlock));
+    });
+    runners.Fill(LibraryDialogSlot(LibraryDialog::AddToChosenBlock), &AddToChosenBlock);
 }
 
 // An instrument added to the floating-watch block from a board shows in the board's contract
