@@ -470,6 +470,26 @@
 LMR_COMMANDS(LMR_DECLARE_COMMAND)
 #undef LMR_DECLARE_COMMAND
 
+// The families of commands, one for each entry of a list the program keeps (the external programs,
+// the blocks, the layouts' contents): X(name, first, last), the entries' commands running from first
+// to last in the list's order. A family may begin or end on a command named above.
+#define LMR_COMMAND_RANGES(X)                                                                                \
+    /* The external programs of the tools menu; the menu offers the first ten. */                            \
+    X(kExternalProgramCommands, kToolsMenuCommand, kTradeCommand)                                            \
+    X(kExternalProgramMenuCommands, kToolsMenuCommand, 28911)
+
+struct CommandRange {
+    UINT first;
+    UINT last;
+    constexpr bool Contains(UINT id) const { return id >= first && id <= last; }
+};
+
+#define LMR_DECLARE_COMMAND_RANGE(name, first, last)                                                         \
+    inline constexpr CommandRange name{first, last};                                                         \
+    static_assert(name.first <= name.last);
+LMR_COMMAND_RANGES(LMR_DECLARE_COMMAND_RANGE)
+#undef LMR_DECLARE_COMMAND_RANGE
+
 struct CommandEntry {
     UINT id;
     const char* name;
