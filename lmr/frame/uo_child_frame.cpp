@@ -133,7 +133,7 @@ ON_COMMAND(kOnlineF10Command, &CUOChildFrame::OnStockInfoMenu)
 ON_COMMAND(kCommentaryCommand, &CUOChildFrame::OnCommentaryCommand)
 ON_COMMAND(kInfoFavouritesCommand, &CUOChildFrame::OnInfoFavouritesCommand)
 ON_COMMAND(kChatProgramCommand, &CUOChildFrame::OnChatProgramCommand)
-ON_COMMAND_RANGE(kFirstExternalProgramCommand, kLastExternalProgramCommand,
+ON_COMMAND_RANGE(kExternalProgramCommands.first, kExternalProgramCommands.last,
                  &CUOChildFrame::OnExternalProgramMenu)
 ON_UPDATE_COMMAND_UI(kOnlineHelpCommand, &CUOChildFrame::OnUpdateOnlineHelp)
 ON_COMMAND(kHelpWithoutEffectCommand, &CUOChildFrame::OnCommandWithoutEffect)

@@ -350,7 +350,7 @@ TEST_F(ReportTest, ThreeClicksOnOneHeaderSortDownUpThenReloadTheTab) {
 }
 
 TEST_F(ReportTest, TheRowUnderTheMousePaintsInTheHotColours) {
-    for (int scheme : {kDarkColorScheme, kLightColorScheme}) {
+    for (int scheme : {kDarkStyleCommand, kLightStyleCommand}) {
         g_colorScheme = scheme;
         table = std::make_unique<CGridTableReport>();
         ShowUnderMainWindow();
@@ -358,7 +358,7 @@ TEST_F(ReportTest, TheRowUnderTheMousePaintsInTheHotColours) {
         Load(param);
         Paint();
         const COLORREF hot = SettingsColour(184);
-        const COLORREF fixedHot = scheme == kDarkColorScheme ? RGB(30, 30, 30) : RGB(239, 242, 254);
+        const COLORREF fixedHot = scheme == kDarkStyleCommand ? RGB(30, 30, 30) : RGB(239, 242, 254);
         const int dataCol = Report()->FindColumnIndex(10050);
         RECT cell;
         ASSERT_TRUE(Report()->GetCellRect(2, dataCol, &cell));
@@ -379,7 +379,7 @@ TEST_F(ReportTest, TheRowUnderTheMousePaintsInTheHotColours) {
         shown = nullptr;
         RunUntilIdle();
     }
-    g_colorScheme = kLightColorScheme;
+    g_colorScheme = kLightStyleCommand;
 }
 
 TEST_F(ReportTest, NoRowLightsUpWhileAColumnIsBeingResized) {

@@ -7,6 +7,7 @@
 #include "lmr/services/service_slot.h"
 #include "lmr/settings/allowed_markets.h"
 #include "lmr/settings/setting_properties.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_geometry.h"
@@ -72,9 +73,8 @@ constexpr UINT kProfileGridRowHeight = 30557;
 constexpr UINT kProfileGridColumnWidth = 30558;
 constexpr UINT kProfileGridHeaderHeight = 30559;
 
-// The command ids of the two colour schemes; drawing code compares g_colorScheme with the dark one.
-constexpr int kDarkColorScheme = 30075;
-constexpr int kLightColorScheme = 30076;
+// The colour scheme in use, as the command of its menu item (kDarkStyleCommand or kLightStyleCommand);
+// drawing code compares it with the dark one.
 extern int g_colorScheme;
 // The built-in option words.
 extern DWORD g_defaultOptionBits[2];
