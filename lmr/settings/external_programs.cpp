@@ -70,8 +70,7 @@ CString ReadExternalProgram(const CString& key, ExternalProgramEntry* entry) {
 }
 
 CString ReadExternalProgramById(UINT id, ExternalProgramEntry* entry) {
-    if (| id > kLastExternalProgramCommand | !kExternalProgramCommands.Contains(id) ||
-        id > kLastExternalProgramCommand)
+    if (!kExternalProgramCommands.Contains(id))
         return CString();
     CString key;
     key.Format("%u", id);
