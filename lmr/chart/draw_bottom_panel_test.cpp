@@ -262,12 +262,12 @@ TEST_F(BottomPanelTest, TheDetailTakesTheRestBelowTheFormUntilADoubleClickMakesI
 
 TEST_F(BottomPanelTest, TheTrendTabShowsTheFactorysPaneAsTheActivePane) {
     auto panel = Panel(stock);
-    panel->SetTab(CCutRBottom::kTabTrend);
+    panel->SetTab(kMinuteChartCommand);
     EXPECT_EQ(nullptr, panel->GetActivePane()) << "no pane without the trend pane's factory";
 
     const ServiceHandle factory = RightTrendPaneFactory.Fill(MakeStubTrendPane);
     panel->SetTab(CCutRBottom::kTabDetail);
-    panel->SetTab(CCutRBottom::kTabTrend);
+    panel->SetTab(kMinuteChartCommand);
     auto* trend = dynamic_cast<StubTrendPane*>(panel->GetActivePane());
     ASSERT_NE(nullptr, trend);
     EXPECT_STREQ("[商品-右小图势]", trend->GetHelpText().GetString());
@@ -287,7 +287,7 @@ TEST_F(BottomPanelTest, ThePaneMenuIsTheActivePanesAndSubCommandsGoOnlyToTheOutp
     const ServiceHandle factory = RightTrendPaneFactory.Fill(MakeStubTrendPane);
     auto panel = Panel(stock);
     EXPECT_EQ(-1, panel->TrackPaneMenu()) << "the tick tab has no active pane";
-    panel->SetTab(CCutRBottom::kTabTrend);
+    panel->SetTab(kMinuteChartCommand);
     EXPECT_EQ(29002, panel->TrackPaneMenu());
     EXPECT_EQ(0, panel->OnSubCommand(1, 2)) << "the trend tab takes no output command";
     panel->SetTab(40055);
@@ -298,7 +298,7 @@ TEST_F(BottomPanelTest, ThePaneMenuIsTheActivePanesAndSubCommandsGoOnlyToTheOutp
 TEST_F(BottomPanelTest, TheTrendPanesOwnFactoryGivesTheTrendTabsASmallTrendThatAsksForItsDay) {
     const ServiceHandle factory = RightTrendPaneFactory.Fill(&CCutStockTrend::CreatePanelPane);
     auto panel = Panel(stock);
-    panel->SetTab(CCutRBottom::kTabTrend);
+    panel->SetTab(kMinuteChartCommand);
     auto* trend = dynamic_cast<CCutStockTrend*>(panel->GetActivePane());
     ASSERT_NE(nullptr, trend);
     EXPECT_TRUE(trend->HasStyle(CCutStockTrend::TrendStyleSmall));
@@ -490,5 +490,5 @@ TEST_F(BottomPanelTest, TheHelpTextIsThatOfWhatLiesUnderThePoint) {
     ASSERT_NE(nullptr, figure);
     EXPECT_EQ(figure, panel->GetActivePane());
     EXPECT_STREQ("[商品-右小图指]", panel->GetHelpTextAt(5, RectOf(figure).top + 5).GetString());
-    EXPECT_EQ(nullptr, panel->GetTabFigure(CCutRBottom::kTabTrend));
+    EXPECT_EQ(nullptr, panel->GetTabFigure(kMinuteChartCommand));
 }

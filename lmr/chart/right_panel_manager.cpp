@@ -23,7 +23,9 @@ bool IsQuotePanelMode(int mode) {
 bool IsQuotePanelTab(int id) {
     if (id < CCutRBottom::kTabFirst || id > CCutRBottom::kTabLast)
         return false;
-    return id != 40009 && id != 40011 && !(id >= 40039 && id <= 40048) && !(id >= 40051 && id <= 40054);
+    return id != CCutRBottom::kTabPageWindow && id != CCutRBottom::kTabOtherPageWindow &&
+           !(id >= CCutRBottom::kTabFirstPageWindow && id <= CCutRBottom::kTabWindowLast) &&
+           !(id >= CCutRBottom::kTabDealer && id <= CCutRBottom::kTabAltDetail);
 }
 
 } // namespace
