@@ -1,6 +1,7 @@
 #include "lmr/headless_run.h"
 
 #include "common/config/user_path.h"
+#include "lmr/services/service_slot.h"
 #include "platform/base/modules.h"
 #include "platform/base/native_path.h"
 #include "platform/window/dialog_manager.h"
@@ -11,6 +12,7 @@
 #include "platform/window/wnd.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -40,6 +42,17 @@ void AnswerOpenQuestion() {
                   reinterpret_cast<LPARAM>(button));
 }
 
+// The services the start left empty, for the check of the assembled program.
+void WriteEmptyServices() {
+    const char* path = std::getenv("LMR_SERVICES_REPORT");
+    if (path == nullptr || *path == '\0')
+        return;
+    std::ofstream report(path, std::ios::trunc);
+    for (const ServiceSlotBase* slot : ServiceSlots())
+        if (!slot->IsFilled())
+            report << slot->Name() << (slot->Use() == SlotUse::TestSeam ? " test-seam\n" : " program\n");
+}
+
 void CALLBACK EndHeadlessRun(HWND, UINT, UINT_PTR id, DWORD) {
     ::KillTimer(nullptr, id);
     CWnd* main = AfxGetMainWnd();
@@ -57,6 +70,7 @@ void CALLBACK EndHeadlessRun(HWND, UINT, UINT_PTR id, DWORD) {
         return;
     }
     ::UpdateWindow(main->m_hWnd);
+    WriteEmptyServices();
     const std::string picture = platform::NativePath(static_cast<LPCSTR>(GetAppPath() + "lmr.png"));
     platform::WriteWindowPng(main->m_hWnd, picture.c_str());
     // The process ends by itself, as the shutdown does.

@@ -3,7 +3,10 @@
 // after its message loop starts, first writing the main window's picture to "lmr.png" in the
 // program folder. A question still open then takes its default answer, so a start held by one (a
 // quotes server that does not answer) goes on to its main window; a start that shows none within
-// as long again ends with status 1. Without the variable nothing changes.
+// as long again ends with status 1. Without the variable nothing changes. With LMR_SERVICES_REPORT
+// naming a file as well, that end first writes there every program service that is empty then, one
+// a line: its name, a space and "program" or "test-seam" (the check of the assembled program reads
+// it).
 void ScheduleHeadlessExit();
 
 // For the picture tour of the program (`make tour`): with LMR_TOUR naming a folder, the tour library

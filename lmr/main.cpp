@@ -119,6 +119,7 @@
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
+#include "common/controls/data_tip.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
@@ -141,29 +142,30 @@ CWnd* PageFrameOf(const CWnd* window) {
 // A report table opens its rows' instruments through the page frames: the frame's view count decides
 // whether a linked window takes the row, else the instrument opens in the frame's page, with the
 // table's instruments as the page's list.
-void InstallTableOpening() {
+CWnd* OpenInstrumentPage(CWnd* frameWindow, StockUserInfo* stock, const std::vector<StockUserInfo*>* list,
+                         bool defaultPage) {
+    auto* frame = dynamic_cast<CPageFrameBase*>(frameWindow);
+    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    if (page == nullptr || stock == nullptr)
+        return nullptr;
+    if (!(defaultPage ? page->ShowTechPage(stock, 1) : page->OpenCode(stock, kTrendPageCommand, nullptr)))
+        return nullptr;
+    auto* target = dynamic_cast<CPageFrameBase*>(GetActiveChildFrame());
+    CViewCutPage* shown = target != nullptr ? target->GetCurrentPage() : nullptr;
+    if (shown != nullptr && list != nullptr && !list->empty())
+        shown->SetStockList(shown->GetPageRecord(), list, -1);
+    return target;
+}
+
+void WireTableOpening(ServiceSet& services) {
     TableOpenHooks& hooks = GetTableOpenHooks();
-    hooks.frameViewCount = [](CWnd* page) {
+    services.Fill(hooks.frameViewCount, [](CWnd* page) {
         auto* frame = dynamic_cast<CPageFrameBase*>(PageFrameOf(page));
         return frame != nullptr ? static_cast<int>(frame->GetViewList()->size()) : 0;
-    };
-    hooks.opensChartPagesFirst = [] {
-        return (GetPublicData()->m_pageOpenFlags & CPublicData::kPageOpenChartsFirst) != 0;
-    };
-    hooks.openInstrumentPage = [](CWnd* frameWindow, StockUserInfo* stock,
-                                  const std::vector<StockUserInfo*>* list, bool defaultPage) -> CWnd* {
-        auto* frame = dynamic_cast<CPageFrameBase*>(frameWindow);
-        CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
-        if (page == nullptr || stock == nullptr)
-            return nullptr;
-        if (!(defaultPage ? page->ShowTechPage(stock, 1) : page->OpenCode(stock, kTrendPageCommand, nullptr)))
-            return nullptr;
-        auto* target = dynamic_cast<CPageFrameBase*>(GetActiveChildFrame());
-        CViewCutPage* shown = target != nullptr ? target->GetCurrentPage() : nullptr;
-        if (shown != nullptr && list != nullptr && !list->empty())
-            shown->SetStockList(shown->GetPageRecord(), list, -1);
-        return target;
-    };
+    });
+    services.Fill(hooks.opensChartPagesFirst,
+                  [] { return (GetPublicData()->m_pageOpenFlags & CPublicData::kPageOpenChartsFirst) != 0; });
+    services.Fill(hooks.openInstrumentPage, &OpenInstrumentPage);
 }
 
 // The channel of the quotes.
@@ -173,68 +175,47 @@ constexpr WPARAM kBlocksChangingNotice = 45;
 
 // The report tab bars' dialogs: the tab settings dialog on a window's tab list or on a report style
 // (whose "新建" asks the new style's name), and the block wizard whose block becomes a tab.
-void InstallReportTabDialogs() {
-    auto editList = [](CWnd* owner, CStringArray& lines) {
-        CWepTabManageSet dialog(owner);
-        dialog.m_mode = CWepTabManageSet::kListMode;
-        dialog.m_tabList.Copy(lines);
-        if (dialog.DoModal() != IDOK)
-            return false;
-        lines.Copy(dialog.m_tabList);
-        return true;
-    };
-    GetReportTabDialogs().editTabList = editList;
-    GetTableHostHooks().editMarketTabs = editList;
-    GetReportTabDialogs().editTabStyle = [](CWnd* owner, CString& style) {
+bool EditTabList(CWnd* owner, CStringArray& lines) {
+    CWepTabManageSet dialog(owner);
+    dialog.m_mode = CWepTabManageSet::kListMode;
+    dialog.m_tabList.Copy(lines);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    lines.Copy(dialog.m_tabList);
+    return true;
+}
+
+void WireReportTabDialogs(ServiceSet& services) {
+    ReportTabDialogs& dialogs = GetReportTabDialogs();
+    services.Fill(dialogs.editTabList, &EditTabList);
+    services.Fill(dialogs.editTabStyle, [](CWnd* owner, CString& style) {
         CWepTabManageSet dialog(owner);
         dialog.m_currentStyle = style;
         if (dialog.DoModal() != IDOK)
             return false;
         style = dialog.m_currentStyle;
         return true;
-    };
-    GetReportTabDialogs().runBlockWizard = [](CWnd* owner, CString& block) {
+    });
+    services.Fill(dialogs.runBlockWizard, [](CWnd* owner, CString& block) {
         WEPBlockWIZDlg wizard(owner);
         if (wizard.DoModal() != IDOK)
             return false;
         block = wizard.m_blockName;
         return true;
-    };
-    SetTabStyleNameAsker([](CWnd* owner, CString& name) {
-        CNewTabDlg dialog(owner);
-        if (dialog.DoModal() != IDOK)
-            return false;
-        name = dialog.m_text;
-        return true;
     });
 }
 
-// What report and analysis windows ask of the page frames, the main window and the connections.
-void InstallFrameServices() {
-    GetGridFrameHooks().showOwnSelectionPage = [] {
-        if (CPageFrameBase* frame = GetActiveChildFrame())
-            frame->SendMessage(WM_COMMAND, kOwnSelectionCommand, 0);
-    };
-    // The tree quote displays draw their groups in the program's own quote trees.
-    GetTreeQuoteControlFactory() = MakeVividTree;
-    GetTreeDisplayHooks().raiseMainWindow = [] {
-        if (CWnd* main = AfxGetMainWnd())
-            main->ShowWindow(main->IsIconic() ? SW_RESTORE : SW_SHOWNA);
-    };
-    GetAnalysisPageHooks().quoteConnected = [] {
-        CCommConnection* quotes = GetCommDataManager().FindConnectedChannel(kQuotesChannel);
-        return quotes != nullptr && quotes->IsConnected() != FALSE;
-    };
-    SetMarketMenuShower(&ShowMarketTabMenu);
+// What the settings service asks of the main window, the page frames and the data tip.
+void WireSettings(ServiceSet& services) {
     SettingsHooks& settings = GetSettingsHooks();
-    settings.hasMainFrame = [] { return GetMainFrameObject() != nullptr; };
-    settings.getMainWindow = []() -> HWND {
+    services.Fill(settings.hasMainFrame, [] { return GetMainFrameObject() != nullptr; });
+    services.Fill(settings.getMainWindow, []() -> HWND {
         CMainFrame* main = GetMainFrameObject();
         return main != nullptr ? main->m_hWnd : nullptr;
-    };
+    });
     // The active page's instrument stands for what it has selected: the pages do not hand out a
     // report grid's selected rows.
-    settings.getSelectedStocks = [](StockInfoArray& selected) {
+    services.Fill(settings.getSelectedStocks, [](StockInfoArray& selected) {
         if (GetMainFrameObject() == nullptr)
             return false;
         CPageFrameBase* frame = GetActiveChildFrame();
@@ -244,54 +225,90 @@ void InstallFrameServices() {
             return false;
         selected.Add(stock);
         return true;
-    };
+    });
     // The page frame learns that block contents change.
-    settings.notifyBlocksChanging = [] {
+    services.Fill(settings.notifyBlocksChanging, [] {
         if (GetMainFrameObject() != nullptr)
             if (CPageFrameBase* frame = GetActiveChildFrame())
                 frame->SendMessage(messages::CompileDataMessage(), kBlocksChangingNotice, 0);
-    };
+    });
+    // The settings' tips are the control library's one data tip, over the main window.
+    services.Fill(settings.setDataTipStyle, &SetDataTipStyle);
+    services.Fill(settings.showDataTip,
+                  [](int x, int y, const CString& title, const CString& text, int flags) {
+                      ShowDialogTip(x, y, title, text, static_cast<DWORD>(flags), AfxGetMainWnd(), FALSE);
+                  });
+    services.Fill(settings.hideDataTip, [] { ShowDialogTip(0, 0, CString(), CString(), 0, nullptr, TRUE); });
+}
+
+// What the chart panes ask of the trend pane and the information browser.
+void WireChart(ServiceSet& services) {
+    // The right-hand panel's trend tabs show the instrument's and its index's small trend.
+    services.Fill(RightTrendPaneFactory, &CCutStockTrend::CreatePanelPane);
+    // Information items of the intraday panes, the news bar, the trees and the lists open in the
+    // floating information browser.
+    services.Fill(InfoPopupOpener, &OpenInfoPopupInBrowser);
+}
+
+// The formula template dialogs of the pages' indicator menus.
+bool SaveIndicatorTemplate(CWnd* owner, LPCSTR section, StockUserInfo* stock, CString* name, int* scope) {
+    CDlgInputName dialog(owner);
+    dialog.m_section = section;
+    dialog.m_stock = stock;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    *name = dialog.m_name;
+    *scope = dialog.m_type;
+    return true;
+}
+
+bool ManageIndicatorTemplates(CWnd* owner, LPCSTR section, StockUserInfo* stock) {
+    CDlgInputNameSet dialog(owner);
+    dialog.m_section = section;
+    dialog.m_stock = stock;
+    return dialog.DoModal() == IDOK;
+}
+
+// What the pages and their tab bars ask of the page frames, the report tables and the dialogs above
+// them.
+void WireViews(ServiceSet& services) {
+    // The pages' title strips, report hosts, chat window and linked-window block reader.
+    WireReportTabDialogs(services);
+    InstallPageTitleBars(services);
+    InstallTableHosts(services);
+    InstallChat(services);
+    services.Fill(MarketMenuShower, &ShowMarketTabMenu);
     // F1 and F2 on a page open the detail tables that take the page's record.
-    SetDetailTableSwitch(&SwitchDetailTableByKey);
-    // The tab bars' "新建" saves a new layout as the layout menu does; page shortcuts reach the
-    // formula library's keyboard wizard.
-    SetLayoutSaveAs([](const CString& name) { CUOChildFrame::SaveLayoutAs(nullptr, name); });
-    SetIndicatorTemplateDialogs(
-        {[](CWnd* owner, LPCSTR section, StockUserInfo* stock, CString* name, int* scope) {
-             CDlgInputName dialog(owner);
-             dialog.m_section = section;
-             dialog.m_stock = stock;
-             if (dialog.DoModal() != IDOK)
-                 return false;
-             *name = dialog.m_name;
-             *scope = dialog.m_type;
-             return true;
-         },
-         [](CWnd* owner, LPCSTR section, StockUserInfo* stock) {
-             CDlgInputNameSet dialog(owner);
-             dialog.m_section = section;
-             dialog.m_stock = stock;
-             return dialog.DoModal() == IDOK;
-         }});
-    SetKeyboardWizardSender(
-        [](ExpressRequest* request) { return static_cast<int>(CallFormulaExpress(0, request)); });
-    SetNewsSettingsRunner([] {
+    services.Fill(DetailTableSwitch, &SwitchDetailTableByKey);
+    // The tab bars' "新建" saves a new layout as the layout menu does.
+    services.Fill(LayoutSaveAs, [](const CString& name) { CUOChildFrame::SaveLayoutAs(nullptr, name); });
+    services.Fill(GetIndicatorTemplateDialogs().save, &SaveIndicatorTemplate);
+    services.Fill(GetIndicatorTemplateDialogs().manage, &ManageIndicatorTemplates);
+    // Page shortcuts reach the formula library's keyboard wizard.
+    services.Fill(KeyboardWizardSender,
+                  [](ExpressRequest* request) { return static_cast<int>(CallFormulaExpress(0, request)); });
+    // The text main menu's entries ask for an instrument or a market family.
+    services.Fill(GetMenuActionPickers().instrument, &PickInstrumentCode);
+    services.Fill(GetMenuActionPickers().stockType, &PickStockType);
+    services.Fill(NewsSettingsRunner, [] {
         CDlgNewsSet settings(nullptr);
         settings.DoModal();
         if (CViewQuickInfoRt* popups = GetQuickInfoRt())
             popups->ApplyDisplaySettings();
     });
-    // The main window's device check asks by what the web login left; its caption shows the name.
-    SetSessionIdentityReader([] {
-        const WebLoginState& login = GetWebLoginState();
-        return SessionIdentity{login.accountName, login.deviceSerial, AuthSigningKey(),
-                               login.useServerTime != 0, login.nickname};
-    });
+    services.Fill(DataOutputChooser, &ChooseDataOutput);
+    // The order programs of the application profile run as the information menus' entries do.
+    services.Fill(ExternalOrderOpener,
+                  [](CPageFrameBase* frame, LPCSTR command, LPCSTR section, LPCSTR name) {
+                      ExpandUrlTemplate(dynamic_cast<CUOChildFrame*>(frame), command, section, name);
+                  });
+    services.Fill(CustomMarketChooser, &CTableBaseWnd::ChooseCustomMarket);
 }
 
-void WireFolders() {
-    RegisterLoginConnectionWorker();
-    SetLoginRunner([] {
+// What the page frames and the main window ask of the windows above them: the login and account
+// pages, the bars, the prompts and the readers of the servers' answers.
+void WireFrame(ServiceSet& services) {
+    services.Fill(LoginRunner, [] {
         CDlgLogin splash;
         const INT_PTR result = splash.DoModal();
 #if !defined(__SANITIZE_ADDRESS__)
@@ -302,170 +319,228 @@ void WireFolders() {
 #endif
         return result;
     });
-    SetAccountPageRunner([] {
+    services.Fill(AccountPageRunner, [] {
         CPropertyPageLogin page(CPropertyPageLogin::kModeStartUp);
         return page.DoModal();
     });
     // The first page frame starts the connections and makes the news bar.
-    CUOChildFrame::SetSharedServicesStarter([](CUOChildFrame* frame) {
+    services.Fill(CUOChildFrame::SharedServicesStarter, [](CUOChildFrame* frame) {
         StartConnection(frame);
         CreateFrameNewsBar(frame);
     });
     // The advert settings come again every ten minutes, as they came at the start.
-    SetAdInfoDownloader([] { DownloadAdInfo(); });
+    services.Fill(AdInfoDownloader, [] { DownloadAdInfo(); });
     // After the updater restarted the program, the notes of the new version come once.
-    SetUpdateHintsShower([] { CDlgUpdateHints::Show(); });
-    SetExitReportSender(&SendExitUsageReport);
-    HisBuySellDatePicker() = &PickHisBuySellDay;
-    SetDataOutputChooser(&ChooseDataOutput);
-    // The order programs of the application profile run as the information menus' entries do.
-    SetExternalOrderOpener([](CPageFrameBase* frame, LPCSTR command, LPCSTR section, LPCSTR name) {
-        ExpandUrlTemplate(dynamic_cast<CUOChildFrame*>(frame), command, section, name);
-    });
-    CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });
-    SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
-    SetOpenPromptSink(&ShowPromptOnThread);
-    SetOpenPromptShownQuery([](int mode) { return PromptWindowOfMode(mode) != nullptr; });
+    services.Fill(UpdateHintsShower, [] { CDlgUpdateHints::Show(); });
+    services.Fill(ExitReportSender, &SendExitUsageReport);
+    services.Fill(CUOControlApp::StartupTipRunner, [] { RunDayTip(true); });
+    services.Fill(PageTitleBarMaker, &CDialogBarTitle::CreateOnFrame);
+    services.Fill(OpenPromptSink, &ShowPromptOnThread);
+    services.Fill(OpenPromptShownQuery, [](int mode) { return PromptWindowOfMode(mode) != nullptr; });
     // The server's information prompt shows in the program's one prompt window of its own.
-    SetInfoPromptShower([](const CString& description, const CString& url) {
+    services.Fill(InfoPromptShower, [](const CString& description, const CString& url) {
         static AutoInfoPromptRegistry prompts;
         if (CDlgAutoInfoPrompt* prompt = CDlgAutoInfoPrompt::Open(prompts))
             prompt->ShowTextNotice(description, url, nullptr);
     });
-    CDlgToolBarStatus::SetContentMaker(&CreateStatusBarWindow, TitleStripKit());
-    SetMainToolBarsMaker([](CFrameWnd* main) {
+    services.Fill(MainToolBarsMaker, [](CFrameWnd* main) {
         CDlgToolBarMainEx::CreateOnMainFrame(main, TitleStripKit());
         CDlgToolBarMainLeft::CreateOnMainFrame(main, TitleStripKit());
     });
-    SetMainTitleStripMaker(&CMainFrmTopTitle::CreateOnMainFrame);
-    SetTrayStateSink([](float state) {
+    services.Fill(MainTitleStripMaker, &CMainFrmTopTitle::CreateOnMainFrame);
+    services.Fill(CDlgToolBarStatus::ContentMaker, &CreateStatusBarWindow);
+    services.Fill(CDlgToolBarStatus::StripMaker, TitleStripKit().make);
+    services.Fill(TrayStateSink, [](float state) {
         if (g_statusWnd != nullptr)
             g_statusWnd->SetActivity(state);
     });
-    SetStatusBarLinks({[] {
-                           if (g_statusWnd != nullptr)
-                               g_statusWnd->OpenIndexSettings();
-                       },
-                       [](POINT cursor) {
-                           if (g_statusWnd != nullptr)
-                               CUOStatusWnd::ShowConnectionMenu(cursor, g_statusWnd);
-                       }});
     // The pushed price list feeds the status bar's tickers and the user-defined contract window.
-    CUOChildFrame::SetIndexQuoteSink(
-        [](const BYTE* answer, int length) { TakeIndexQuoteAnswer(answer, length); });
+    services.Fill(CUOChildFrame::IndexQuoteSink,
+                  [](const BYTE* answer, int length) { TakeIndexQuoteAnswer(answer, length); });
     // The pushed real-time commentary shows in the commentary window, which lives above the frame.
-    CUOChildFrame::SetCommentarySink([](CUOChildFrame* frame, const BYTE* answer, int length) {
+    services.Fill(CUOChildFrame::CommentarySink, [](CUOChildFrame* frame, const BYTE* answer, int length) {
         ShowCommentary(frame, answer, static_cast<size_t>(length));
     });
-    SetCommentarySettingsOpener([](CWnd* parent, int page) { ShowSystemSettings(parent, page); });
     // The server's short-term alarm notices fill the alert lists among the right-hand panels.
-    CUOChildFrame::SetShortAlarmSink(&AddShortAlarmAnswer);
+    services.Fill(CUOChildFrame::ShortAlarmSink, &AddShortAlarmAnswer);
     // The information service's login names the user to the account services and the publishing
     // dialogs, which live above the frame.
-    CUOChildFrame::SetInfoServiceLoginSink(
-        [](const BYTE* answer, int length) { ApplyInfoServiceLogin(answer, static_cast<size_t>(length)); });
+    services.Fill(CUOChildFrame::InfoServiceLoginSink, [](const BYTE* answer, int length) {
+        ApplyInfoServiceLogin(answer, static_cast<size_t>(length));
+    });
     // The server's pushed information items show in the automatic information prompt.
-    CUOChildFrame::SetInfoPushSink([](const CommNotifyRecord* record) { ShowPushedInformation(record); });
-    RegisterAlarmListPanels();
+    services.Fill(CUOChildFrame::InfoPushSink,
+                  [](const CommNotifyRecord* record) { ShowPushedInformation(record); });
     // The status bar's indexes and the news bars' block stocks ride along with the page's requests.
-    CUOChildFrame::SetStatusBarStockSource([](std::vector<StockUserInfo*>* stocks) {
+    services.Fill(CUOChildFrame::StatusBarStockSource, [](std::vector<StockUserInfo*>* stocks) {
         CollectStatusBarStocks(stocks);
         return CScollNewsCtrl::CollectBlockStocks(stocks);
     });
-    CUOChildFrame::SetBrokerSeatOpener(&OpenBrokerSeatDialog);
-    CUOChildFrame::SetGridLargeFontTest([](CWnd* grid) {
+    services.Fill(CUOChildFrame::BrokerSeatOpener, &OpenBrokerSeatDialog);
+    services.Fill(CUOChildFrame::GridLargeFontTest, [](CWnd* grid) {
         const auto* reportGrid = dynamic_cast<CUOGridCtrl*>(grid);
         return reportGrid != nullptr && reportGrid->IsLargeFont() ? TRUE : FALSE;
     });
-    // The right-hand panel's trend tabs show the instrument's and its index's small trend.
-    SetRightTrendPaneFactory(&CCutStockTrend::CreatePanelPane);
+    // The featured lists the page frames ask for show on the same page.
+    services.Fill(
+        CUOChildFrame::InfoIndexSink, [](const InfoIndexAnswer& answer, const InfoIndexArray& entries) {
+            ShowTitleListOnTreePage({answer.pattern, answer.section, answer.key, answer.iniFile, &entries});
+        });
+    services.Fill(CNewsTreeCtrl::EmptyFavouritesSink, &RemoveInfoFileNode);
+    // Pushed information items that the left tree bar hears pop up at the main window's corner.
+    services.Fill(CDlgToolBarInfoTree::InfoPushSink,
+                  [](const CommNotifyRecord* record) { ShowPushedInformation(record); });
+    // Pushed price alerts of a 1032 notice show their last text in the alarm texts' pop-up.
+    services.Fill(CMainFrame::AlarmTextsSink, &ShowPushedAlertTexts);
+    // The main window's device check asks by what the web login left; its caption shows the name.
+    services.Fill(SessionIdentityReader, [] {
+        const WebLoginState& login = GetWebLoginState();
+        return SessionIdentity{login.accountName, login.deviceSerial, AuthSigningKey(),
+                               login.useServerTime != 0, login.nickname};
+    });
+}
+
+// What the report tables, their hosts and the tree quote displays ask of the page frames, the main
+// window, the dialogs and the program's quote trees.
+void WireGrid(ServiceSet& services) {
+    WireTableOpening(services);
     GridFrameHooks& grids = GetGridFrameHooks();
-    grids.activeChildFrame = [] { return static_cast<CWnd*>(GetActiveChildFrame()); };
-    grids.childFrameOf = &PageFrameOf;
-    grids.trackSkinnedPopupMenu = [](CWnd* frame, CMenu* menu, int x, int y, UINT flags, int style) {
-        return static_cast<BOOL>(TrackSkinnedPopupMenu(frame, menu, x, y, flags, style));
-    };
+    services.Fill(grids.activeChildFrame, [] { return static_cast<CWnd*>(GetActiveChildFrame()); });
+    services.Fill(grids.childFrameOf, &PageFrameOf);
+    services.Fill(grids.trackSkinnedPopupMenu,
+                  [](CWnd* frame, CMenu* menu, int x, int y, UINT flags, int style) {
+                      return static_cast<BOOL>(TrackSkinnedPopupMenu(frame, menu, x, y, flags, style));
+                  });
     // A dragged row or column shows the grid's drag window over the pointer.
-    grids.createDragGhost = &CZOVDragWnd::MakeGhost;
-    grids.currentPageName = [] {
+    services.Fill(grids.createDragGhost, &CZOVDragWnd::MakeGhost);
+    services.Fill(grids.currentPageName, [] {
         auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
         return frame != nullptr ? frame->GetPageName() : CString();
-    };
-    // Report hosts edit the tabs of the page the user is on, and pages read from a page file get a
-    // report host for their linked-window block.
-    GetTableHostHooks().activePageRecord = []() -> StockLinkParam* {
+    });
+    services.Fill(grids.showOwnSelectionPage, [] {
+        if (CPageFrameBase* frame = GetActiveChildFrame())
+            frame->SendMessage(WM_COMMAND, kOwnSelectionCommand, 0);
+    });
+    TableHostHooks& hosts = GetTableHostHooks();
+    services.Fill(hosts.editMarketTabs, &EditTabList);
+    // Report hosts edit the tabs of the page the user is on.
+    services.Fill(hosts.activePageRecord, []() -> StockLinkParam* {
         auto* frame = dynamic_cast<CPageFrameBase*>(GetActiveChildFrame());
         CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
         return page != nullptr ? page->GetPageRecord() : nullptr;
-    };
-    // Every instrument and market a window asks the user for comes from the one pair of pickers; the
-    // tab bars' "自定" item shows its choice in the report host the bar serves.
-    SetIndexStockPicker(&PickInstrumentCode);
-    // The text main menu's entries ask for an instrument or a market family.
-    SetMenuActionPickers({&PickInstrumentCode, &PickStockType});
-    GetTableHostHooks().selectStockType = &PickStockType;
-    SetCustomMarketChooser(&CTableBaseWnd::ChooseCustomMarket);
+    });
+    services.Fill(hosts.selectStockType, &PickStockType);
+    // The tree quote displays draw their groups in the program's own quote trees.
+    services.Fill(TreeQuoteControlFactory, MakeVividTree);
+    services.Fill(GetTreeDisplayHooks().raiseMainWindow, [] {
+        if (CWnd* main = AfxGetMainWnd())
+            main->ShowWindow(main->IsIconic() ? SW_RESTORE : SW_SHOWNA);
+    });
+    services.Fill(HisBuySellDatePicker, &PickHisBuySellDay);
+}
+
+// What the analysis reports ask of the page the user is on, the calculation window, the connections
+// and the dialogs above them.
+void WireAnalysis(ServiceSet& services) {
+    AnalysisPageHooks& page = GetAnalysisPageHooks();
     // The analyses write their ranges and dates into the title strip of the page the user is on.
-    GetAnalysisPageHooks().setTitleText = [](int item, const CString& text) {
+    services.Fill(page.setTitleText, [](int item, const CString& text) {
         auto* frame = dynamic_cast<CPageFrameBase*>(GetActiveChildFrame());
-        CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
-        if (PageTitleBar* bar = page != nullptr ? page->GetTitleBar() : nullptr)
+        CViewCutPage* current = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+        if (PageTitleBar* bar = current != nullptr ? current->GetTitleBar() : nullptr)
             bar->SetItemText(static_cast<UINT>(item), text);
-    };
-    CGridIntensityReport::SetDayCountEditor(&CTableParamSetting::Edit);
-    GetAnalysisPageHooks().editJobDates = &EditAnalysisJobDates;
-    GetAnalysisPageHooks().chooseRanges = [](CWnd* grid) {
+    });
+    services.Fill(page.editJobDates, &EditAnalysisJobDates);
+    services.Fill(page.chooseRanges, [](CWnd* grid) {
         CDlgIncluedStock chooser(grid);
         return chooser.DoModal() == IDOK;
-    };
+    });
     // The analysis grids wait in the page frame's calculation window.
-    GetAnalysisPageHooks().openProgress = &OpenBlockRefreshProgress;
-    GetAnalysisPageHooks().showProgress = [](const CString& text, float fraction) {
+    services.Fill(page.openProgress, &OpenBlockRefreshProgress);
+    services.Fill(page.showProgress, [](const CString& text, float fraction) {
         CalculationProgressSlot().Show(text, fraction);
-    };
-    GetAnalysisPageHooks().closeProgress = &CloseCalculationProgress;
-    // The flat indicator buttons open their menus for the page frame; the skinned menu bar shows the
-    // "Top" row of picture buttons.
+    });
+    services.Fill(page.closeProgress, &CloseCalculationProgress);
+    services.Fill(page.quoteConnected, [] {
+        CCommConnection* quotes = GetCommDataManager().FindConnectedChannel(kQuotesChannel);
+        return quotes != nullptr && quotes->IsConnected() != FALSE;
+    });
+    services.Fill(CGridIntensityReport::DayCountEditor, &CTableParamSetting::Edit);
+}
+
+// What the login, the account pages and the prompt list ask of the connection worker, the dialogs
+// and the information pages above them.
+void WireAccount(ServiceSet& services) {
+    InstallLoginConnectionWorker(services);
+    // The report styles' "新建" asks the new style's name.
+    services.Fill(TabStyleNameAsker, [](CWnd* owner, CString& name) {
+        CNewTabDlg dialog(owner);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        name = dialog.m_text;
+        return true;
+    });
+    // The prompt list opens its columns and the attachments their title lists on the information
+    // tree page.
+    services.Fill(PromptColumnOpener, &OpenInfoColumnOnTreePage);
+    services.Fill(TitleListShower, &ShowTitleListOnTreePage);
+    // After signing in again the academy and community pages load once more with the new session.
+    services.Fill(SignedInAgainHandler, &ReloadOperatorPages);
+}
+
+// What the information pages ask of the status bar, the settings sheet and the information browser,
+// and the web views and the news flash they give the folders below them.
+void WireInfo(ServiceSet& services) {
+    InstallWebViews(services);
+    InstallNewsFlash(services);
+    StatusBarLinks& links = GetStatusBarLinks();
+    services.Fill(links.indexSettings, [] {
+        if (g_statusWnd != nullptr)
+            g_statusWnd->OpenIndexSettings();
+    });
+    services.Fill(links.connectionMenu, [](POINT cursor) {
+        if (g_statusWnd != nullptr)
+            CUOStatusWnd::ShowConnectionMenu(cursor, g_statusWnd);
+    });
+    services.Fill(CommentarySettingsOpener, [](CWnd* parent, int page) { ShowSystemSettings(parent, page); });
+    // The information tree page holds the information browser.
+    services.Fill(CInfoTreeDisp::BrowserMaker, &MakeInfoTreeBrowseDialog);
+}
+
+// What the status bar's index list asks of the pickers, and the "Top" row of picture buttons the
+// skinned menu bar shows.
+void WireUi(ServiceSet& services) {
+    // Every instrument and market a window asks the user for comes from the one pair of pickers.
+    services.Fill(IndexStockPicker, &PickInstrumentCode);
+    InstallTopTitleRow(services);
+}
+
+void WireFolders(ServiceSet& services) {
+    WireSettings(services);
+    WireChart(services);
+    WireViews(services);
+    WireFrame(services);
+    WireGrid(services);
+    WireAnalysis(services);
+    WireAccount(services);
+    WireInfo(services);
+    WireUi(services);
+    RegisterAlarmListPanels();
+    // The flat indicator buttons open their menus for the page frame.
     InstallButtonXPMenus();
-    InstallTopTitleRow();
-    InstallPageTitleBars();
-    InstallTableHostBlockReader();
-    InstallTableOpening();
-    InstallFrameServices();
-    InstallReportTabDialogs();
     InstallColumnDictionary();
-    InstallWebViews();
     // The search page shows its results in two web panes.
     SetSearchPagePaneClasses(RUNTIME_CLASS(CViewSearchIndex), RUNTIME_CLASS(CViewSearchContent));
-    InstallNewsFlash();
-    // Information items of the intraday panes, the news bar, the trees and the lists open in the
-    // floating information browser.
-    SetInfoPopupOpener(&OpenInfoPopupInBrowser);
-    // The information tree page holds the information browser; the prompt list opens its columns there.
-    CInfoTreeDisp::InstallBrowserMaker(&MakeInfoTreeBrowseDialog);
-    SetPromptColumnOpener(&OpenInfoColumnOnTreePage);
-    SetTitleListShower(&ShowTitleListOnTreePage);
-    // The featured lists the page frames ask for show on the same page.
-    CUOChildFrame::SetInfoIndexSink([](const InfoIndexAnswer& answer, const InfoIndexArray& entries) {
-        ShowTitleListOnTreePage({answer.pattern, answer.section, answer.key, answer.iniFile, &entries});
-    });
-    CNewsTreeCtrl::SetEmptyFavouritesSink(&RemoveInfoFileNode);
-    // Pushed information items that the left tree bar hears pop up at the main window's corner.
-    CDlgToolBarInfoTree::SetInfoPushSink(
-        [](const CommNotifyRecord* record) { ShowPushedInformation(record); });
-    // After signing in again the academy and community pages load once more with the new session.
-    SetSignedInAgainHandler(&ReloadOperatorPages);
-    InstallChat();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
-    // Pushed price alerts of a 1032 notice show their last text in the alarm texts' pop-up.
-    CMainFrame::SetAlarmTextsSink(&ShowPushedAlertTexts);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // The services outlive the application object, which may still use them as it goes.
+    ServiceSet services;
     CMarvaneApp app;
-    WireFolders();
+    WireFolders(services);
     CommandRunnerSet runners;
     RegisterProgramRunners(runners);
     RegisterNewsFlashRunners(runners);
@@ -475,27 +550,27 @@ int main(int argc, char** argv) {
     LocalStoreBars bars;
     SharedFormulaTable formulas;
     SelectionCalculator calculator(bars, formulas, &CollectRangeStocks);
-    SetFormulaCalcService(&calculator);
+    ServiceHandle calculation = FormulaCalculator.Fill(calculator);
     ScheduleHeadlessExit();
     StartTourWhenAsked();
     StartWalkWhenAsked();
     // The page tabs over the main window's page frames, attached when the main window is made.
     CTabManagerWnd pageTabs;
-    SetPageTabManager(&pageTabs);
+    ServiceHandle tabs = PageTabs.Fill(pageTabs);
     // The live room's lists, which the main window's worker fetches each minute, and its notice.
     ProgramLiveVideoService liveVideo;
-    SetLiveVideoService(&liveVideo);
+    ServiceHandle live = LiveVideo.Fill(liveVideo);
     // The information tree's rich tips over its services' items.
     CInfoTreeTipPrompter infoTreeTips;
-    CDlgToolBarInfoTree::SetTipPrompter(&infoTreeTips);
+    ServiceHandle tips = CDlgToolBarInfoTree::InfoTreeTips.Fill(infoTreeTips);
     const int result = AfxWinMain(argc, argv);
-    CDlgToolBarInfoTree::SetTipPrompter(nullptr);
-    SetLiveVideoService(nullptr);
+    tips.Reset();
+    live.Reset();
     // Programs that pages embedded and that still run end with this one.
     EndAllExternalPrograms();
-    SetPageTabManager(nullptr);
+    tabs.Reset();
     EndNewsFlash();
-    SetFormulaCalcService(nullptr);
+    calculation.Reset();
     // The calculation's reader and data source go while the formula tables they use still exist.
     CFormulaCalc::FreeCalcData();
     return result;

@@ -26,7 +26,11 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -175,6 +179,57 @@ TEST_F(ProgramTest, AnOfflineStartShowsTheMainWindowAndKeepsTheStoredData) {
     EXPECT_GT(LightShareOfRowFromFoot(folder / "lmr.png", 10), 0.5);
     for (const char* name : {"data", "FenshiDat", "InitDat"})
         EXPECT_EQ(ReadFile(folder / name / "SH" / "kept.dat"), std::string(name) + '\x00' + '\xFF') << name;
+}
+
+// FIXME: nothing in the program fills these slots of the report tables: the page-link operations of
+// an owner page (its frame's chart views, trend page, link, linked windows and container), the page
+// tabs' height, the host's HTML view and frame notice, the panel page pop-up, the block menu of the
+// report menus and the tree display's own-selection notice.
+const std::set<std::string> kUnfilledReportServices = {
+    "GridFrameHooks.pageTabHeight",
+    "ReportMenuHooks.buildBlockMenu",
+    "TableDialogHooks.showPanelPagePopup",
+    "TableHostHooks.createHtmlView",
+    "TableHostHooks.notifyFrameOfPage",
+    "TableOpenHooks.chartShowsInstrument",
+    "TableOpenHooks.linkPage",
+    "TableOpenHooks.linkedItemCount",
+    "TableOpenHooks.notifyLinkedWindow",
+    "TableOpenHooks.openInContainer",
+    "TableOpenHooks.showInLinkedChartView",
+    "TableOpenHooks.showTrendPage",
+    "TableOpenHooks.visibleChartViews",
+    "TreeDisplayHooks.selfSelectChanged",
+};
+
+// The program's services after its start: every slot the program reads is filled, so that no lower
+// folder waits on a window or a reader that nothing gave it. Only the slots that tests stand in for
+// stay empty, the program's own behaviour standing in their place.
+TEST_F(ProgramTest, AfterTheStartNoServiceTheProgramReadsIsEmpty) {
+    setenv("LMR_SERVICES_REPORT", (folder / "services.txt").c_str(), 1);
+    const PROCESS_INFORMATION& run = Start(2);
+    const bool ended = Ended(run);
+    unsetenv("LMR_SERVICES_REPORT");
+    ASSERT_TRUE(ended);
+    ASSERT_TRUE(fs::exists(folder / "services.txt")) << "the start reached its main window";
+    std::istringstream report(ReadFile(folder / "services.txt"));
+    std::vector<std::string> seams, unfilled;
+    std::set<std::string> known;
+    for (std::string line; std::getline(report, line);) {
+        const size_t space = line.rfind(' ');
+        const std::string name = line.substr(0, space);
+        if (line.substr(space + 1) == "test-seam")
+            seams.push_back(name);
+        else if (kUnfilledReportServices.count(name) != 0)
+            known.insert(name);
+        else
+            unfilled.push_back(name);
+    }
+    std::cout << "Test seams empty after the start (" << seams.size() << "):\n";
+    for (const std::string& name : seams)
+        std::cout << "  " << name << "\n";
+    EXPECT_EQ(unfilled, std::vector<std::string>{}) << "slots the program reads and nothing fills";
+    EXPECT_EQ(known, kUnfilledReportServices) << "a slot the program fills now leaves the list";
 }
 
 // Over five seconds: the program and the demo market are processes of their own on the real clock,

@@ -75,7 +75,6 @@ protected:
             page->DestroyWindow();
         page.reset();
         platform::SetTrustedCaFile("");
-        SetLoginPaneFactory(nullptr);
     }
 
     // The services under the base address (the peer's, unless a test moves them).

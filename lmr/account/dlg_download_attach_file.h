@@ -9,10 +9,10 @@
 #include "common/controls/label.h"
 #include "common/controls/text_progress_ctrl.h"
 #include "common/controls/zov_base_dialog.h"
+#include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"
 
 #include <deque>
-#include <functional>
 #include <vector>
 
 struct CommNotifyRecord;
@@ -39,8 +39,7 @@ struct InfoTitleList {
     const InfoIndexArray* entries = nullptr;
 };
 // The information tree page that shows the titles lives above this folder: the program installs it.
-using TitleListShower = std::function<void(const InfoTitleList& list)>;
-void SetTitleListShower(TitleListShower shower);
+inline ServiceSlot<void(const InfoTitleList& list)> TitleListShower{"TitleListShower"};
 
 class CDlgDownloadAttachFile : public CZovBaseDialog {
 public:

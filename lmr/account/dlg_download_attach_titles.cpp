@@ -17,16 +17,7 @@
 namespace {
 
 constexpr size_t kReplySerialAt = 2;
-TitleListShower& Shower() {
-    static TitleListShower shower;
-    return shower;
-}
-
 } // namespace
-
-void SetTitleListShower(TitleListShower shower) {
-    Shower() = std::move(shower);
-}
 
 void CDlgDownloadAttachFile::OnTitleListReply(const BYTE* packet, int length) {
     if (length < static_cast<int>(kInfoAnswerBlockOffset) || packet[kReplySerialAt] != NextAskSerial(0))
@@ -42,8 +33,8 @@ void CDlgDownloadAttachFile::OnTitleListReply(const BYTE* packet, int length) {
         ReadInfoIndexAnswer(packet, static_cast<size_t>(length), &answer)) {
         KeepEntriesNamingStock(answer.code, entries);
         InfoTitleList list{answer.pattern, answer.section, answer.key, answer.iniFile, &entries};
-        if (entries.GetSize() > 0 && Shower())
-            Shower()(list);
+        if (entries.GetSize() > 0 && TitleListShower)
+            TitleListShower(list);
     }
     DeleteInfoRecords(entries);
 }

@@ -86,8 +86,8 @@ const CRect* CDlgLogin::CloseRegion() const {
 
 void CDlgLogin::CreateConnectionWorker() {
     m_pWorker.reset();
-    if (LoginWorkerFactory factory = GetLoginWorkerFactory())
-        m_pWorker.reset(factory(this));
+    if (LoginWorkerFactory)
+        m_pWorker.reset(LoginWorkerFactory(this));
 }
 
 void CDlgLogin::SetStatusText(LPCSTR lpszText) {

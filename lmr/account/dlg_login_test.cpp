@@ -49,11 +49,10 @@ protected:
         ResetUserPathCaches();
         g_splash = nullptr;
         g_workersMade = 0;
-        SetLoginWorkerFactory(&RecordingWorker);
+        services.Fill(LoginWorkerFactory, &RecordingWorker);
         SetPageLoadComplete(0);
     }
     void TearDown() override {
-        SetLoginWorkerFactory(nullptr);
         CloseAllBourseTrendFiles();
         FreeAllBourseInfo();
         ReleaseFinanceData(1);
@@ -79,6 +78,7 @@ protected:
     }
 
     platform::testing::ModalAnswers answers;
+    ServiceSet services;
 };
 
 TEST_F(DlgLoginTest, RegionsStatusLineAndWindowFollowThePictureAndTheFile) {

@@ -16,7 +16,6 @@ constexpr int kUserSettingsKind = 50;
 constexpr int kPaneClickCode = 5;
 constexpr int kMinPageText = 10;
 constexpr char kNoAdvertTag[] = "-1";
-LoginPaneFactory g_paneFactory = nullptr;
 
 CString advertSetting(LPCSTR lpszKey) {
     CString value;
@@ -34,14 +33,6 @@ bool looksLikeErrorPage(const CString& strText) {
 }
 
 } // namespace
-
-void SetLoginPaneFactory(LoginPaneFactory factory) {
-    g_paneFactory = factory;
-}
-
-LoginPaneFactory GetLoginPaneFactory() {
-    return g_paneFactory;
-}
 
 CString CPropertyPageLogin::GetLoginAdvertUrl(CString& strTag) {
     const int count = std::atoi(advertSetting("个数"));
@@ -62,9 +53,9 @@ CString CPropertyPageLogin::GetLoginAdvertUrl(CString& strTag) {
 
 void CPropertyPageLogin::SetUpPane(const ControlItem& place) {
     if (!m_pPane) {
-        if (!g_paneFactory)
+        if (!LoginPaneFactory)
             return;
-        m_pPane.reset(g_paneFactory(this, place.rect));
+        m_pPane.reset(LoginPaneFactory(this, place.rect));
         if (!m_pPane)
             return;
     }

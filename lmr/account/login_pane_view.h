@@ -1,6 +1,7 @@
 #pragma once
 // The page pane of the login page. The embedded browser lives above this folder, so it installs a
 // factory that makes its view in the place the page gives; with no factory the page has no pane.
+#include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"
 #include "platform/base/geometry_classes.h"
 
@@ -16,6 +17,4 @@ public:
 
 // Makes the login page's web pane; without one the page shows none. The program installs the web
 // views' own.
-using LoginPaneFactory = CLoginPaneView* (*)(CWnd* pParent, const CRect& place);
-void SetLoginPaneFactory(LoginPaneFactory factory);
-LoginPaneFactory GetLoginPaneFactory();
+inline ServiceSlot<CLoginPaneView*(CWnd* pParent, const CRect& place)> LoginPaneFactory{"LoginPaneFactory"};

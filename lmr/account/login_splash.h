@@ -2,6 +2,7 @@
 // What the quote-server connection worker sees of the splash that hosts it: the status line, the
 // end of the login, and the question when no server answers. The worker belongs to a higher folder;
 // the splash makes it through the factory that folder installs.
+#include "lmr/services/service_slot.h"
 #include "platform/base/win_types.h"
 
 class CWnd;
@@ -26,6 +27,4 @@ public:
 };
 
 // Makes the splash's connection worker: a hidden window owned by the caller, or null.
-using LoginWorkerFactory = CWnd* (*)(CLoginSplash* pSplash);
-void SetLoginWorkerFactory(LoginWorkerFactory factory);
-LoginWorkerFactory GetLoginWorkerFactory();
+inline ServiceSlot<CWnd*(CLoginSplash* pSplash)> LoginWorkerFactory{"LoginWorkerFactory"};

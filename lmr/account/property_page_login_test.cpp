@@ -239,7 +239,7 @@ CLoginPaneView* MakeRecordingPane(CWnd*, const CRect&) {
 }
 
 TEST_F(PropertyPageLoginTest, ThePaneShowsAnAdvertOrTheFallbackPage) {
-    SetLoginPaneFactory(&MakeRecordingPane);
+    const ServiceHandle loginPaneFactory = LoginPaneFactory.Fill(&MakeRecordingPane);
     const std::string picture = peer->Url("/picture");
     const std::string fallback = peer->Url("/fallback");
     const struct {

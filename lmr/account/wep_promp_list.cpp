@@ -9,7 +9,6 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
-#include "platform/base/resting_state.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
@@ -17,14 +16,6 @@
 namespace {
 
 constexpr char kInfoTreeSection[] = "_系统信息_";
-
-PromptColumnOpener& opener() {
-    static PromptColumnOpener value;
-    return value;
-}
-const platform::RestingState kOpenerState(
-    "prompt column opener", [] { return opener() ? std::string("installed") : std::string(); },
-    [] { opener() = nullptr; });
 
 const platform::DialogResource listTemplate(platform::DialogTemplate{
     CWepPrompList::kTemplateId,
@@ -126,15 +117,11 @@ bool OpenPromptColumn(const PromptRecord& record) {
     // The column name becomes a key and a value of "InfoTree.ini": a name that could change the
     // file's sections or keys opens nothing.
     const CString column = PromptColumnName(record);
-    if (column.IsEmpty() || !opener())
+    if (column.IsEmpty() || !PromptColumnOpener)
         return false;
     WriteIniString(kInfoTreeSection, column, column + "\\" + column + ";" + column + "\\%s",
                    GetUserPath(kUserPathSettings, 0) + "InfoTree.ini");
     SelectedPushInfoIndex = record.InfoId();
-    opener()(column, kInfoTreeSection);
+    PromptColumnOpener(column, kInfoTreeSection);
     return true;
-}
-
-void SetPromptColumnOpener(PromptColumnOpener value) {
-    opener() = std::move(value);
 }

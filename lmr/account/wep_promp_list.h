@@ -6,8 +6,8 @@
 
 #include "common/controls/zov_base_dialog.h"
 #include "common/controls/zov_list_ctrl_base.h"
+#include "lmr/services/service_slot.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,9 +45,9 @@ private:
 
 // Shows the information column in the information-tree browser: the column name and the section of
 // "InfoTree.ini" that now names it.
-using PromptColumnOpener = std::function<void(const CString& column, const CString& section)>;
 // The program installs it; without one a prompt that may be opened stays in the list.
-void SetPromptColumnOpener(PromptColumnOpener opener);
+inline ServiceSlot<void(const CString& column, const CString& section)> PromptColumnOpener{
+    "PromptColumnOpener"};
 // Names the prompt's column in section "_系统信息_" of "InfoTree.ini" and shows it through the
 // installed opener; the prompt's item is the one the column's list selects when it fills. FALSE
 // when the column name could not stand in that file or no opener is installed.

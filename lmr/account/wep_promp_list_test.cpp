@@ -62,7 +62,6 @@ protected:
         if (main != nullptr && ::IsWindow(main->m_hWnd))
             main->DestroyWindow();
         platform::testing::RunUntilIdle();
-        SetPromptColumnOpener(nullptr);
         SelectedPushInfoIndex = -1;
         GetPublicData()->m_userRights->ResetFunctions();
         // Asking for the quotes server's address makes the communication manager.
@@ -167,7 +166,8 @@ TEST_F(PrompListTest, APromptWithoutItsRightOffersTheGradeDialog) {
     WriteThreePrompts();
     OpenDialog();
     std::vector<CString> opened;
-    SetPromptColumnOpener([&](const CString& column, const CString&) { opened.push_back(column); });
+    const ServiceHandle promptColumnOpener =
+        PromptColumnOpener.Fill([&](const CString& column, const CString&) { opened.push_back(column); });
     for (const INT_PTR answer : {IDNO, IDYES}) {
         platform::testing::ModalAnswers answers;
         answers.Return(platform::ModalKind::MessageBox, answer);
@@ -198,9 +198,10 @@ TEST_F(PrompListTest, OpeningAPromptNamesItsColumnInTheInformationTree) {
     WriteThreePrompts();
     OpenDialog();
     std::vector<std::string> opened;
-    SetPromptColumnOpener([&](const CString& column, const CString& section) {
-        opened.push_back(std::string(column) + "|" + std::string(section));
-    });
+    const ServiceHandle promptColumnOpener =
+        PromptColumnOpener.Fill([&](const CString& column, const CString& section) {
+            opened.push_back(std::string(column) + "|" + std::string(section));
+        });
     Select(0);
     dialog.OpenSelectedPrompt();
     EXPECT_EQ((std::vector<std::string>{"要闻精选|_系统信息_"}), opened);

@@ -20,11 +20,6 @@
 
 namespace {
 
-TabStyleNameAsker& StyleNameAsker() {
-    static TabStyleNameAsker asker;
-    return asker;
-}
-
 constexpr char kNotAStyle[] = "股票风格";
 constexpr char kSelfSelect[] = "自选商品";
 constexpr char kSystemBlocks[] = "系统板块";
@@ -135,10 +130,6 @@ void AddTabTreeBlocks(CTreeCtrl& tree, HTREEITEM parent) {
 }
 
 } // namespace
-
-void SetTabStyleNameAsker(TabStyleNameAsker asker) {
-    StyleNameAsker() = std::move(asker);
-}
 
 CWepTabManageSet::CWepTabManageSet(CWnd* parent) : CZovBaseDialog(kTemplateId, parent) {}
 
@@ -344,7 +335,7 @@ bool IsUsableStyleName(const CString& strName) {
 
 void CWepTabManageSet::NewStyle() {
     CString name;
-    if (!StyleNameAsker() || !StyleNameAsker()(this, name) || !IsUsableStyleName(name))
+    if (!TabStyleNameAsker || !TabStyleNameAsker(this, name) || !IsUsableStyleName(name))
         return;
     int row = m_styles.FindStringExact(-1, name);
     if (row < 0)

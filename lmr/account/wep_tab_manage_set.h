@@ -5,19 +5,18 @@
 // are read from and written to the tab files; in list mode a report window's own tab list is edited
 // and handed back.
 #include "common/controls/zov_base_dialog.h"
+#include "lmr/services/service_slot.h"
 #include "platform/base/coll_types.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/tree_view.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 // Asks the name of a new style ("输入"); true on OK with the name. The tool dialogs install it;
 // without it "新建" does nothing.
-using TabStyleNameAsker = std::function<bool(CWnd* owner, CString& name)>;
-void SetTabStyleNameAsker(TabStyleNameAsker asker);
+inline ServiceSlot<bool(CWnd* owner, CString& name)> TabStyleNameAsker{"TabStyleNameAsker"};
 
 // One listed tab: the market word of the tree item it came from (-1 blocks and the own selection,
 // 0 a tab read from a list or file) and its tab code.

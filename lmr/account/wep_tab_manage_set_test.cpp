@@ -20,10 +20,7 @@ protected:
         WriteTabs(ReportTabIniPath(), "2000", {{"港股主板", "82;8100;2101"}});
         WriteTabs(ReportTabIniPath(), "5000", {{"道琼斯", "82;8100;5110"}});
     }
-    void TearDown() override {
-        SetTabStyleNameAsker(nullptr);
-        ReportTabDialogTest::TearDown();
-    }
+    void TearDown() override { ReportTabDialogTest::TearDown(); }
     // Selects the tree item at the path of captions, as a click on it does.
     void Select(CWepTabManageSet& dialog, std::initializer_list<const char*> path) {
         CTreeCtrl& tree = dialog.Tree();
@@ -154,7 +151,7 @@ TEST_F(TabManageTest, ListModeEditsTheCallersLinesOnly) {
 TEST_F(TabManageTest, RestoreTakesTheSystemTabsAndANewStyleStartsEmptyWithASectionOfItsOwn) {
     WriteTabs(ReportTabUsrIniPath(), "1000", {{"我的", "82;200;1101;我的"}});
     WriteTabs(ReportTabUsrIniPath(), "2000", {{"港股", "82;8100;2101"}});
-    SetTabStyleNameAsker([](CWnd*, CString& name) {
+    const ServiceHandle tabStyleNameAsker = TabStyleNameAsker.Fill([](CWnd*, CString& name) {
         name = "我的风格";
         return true;
     });
@@ -255,7 +252,7 @@ TEST_F(TabManageTest, ANewStyleNeedsANameThatCanStandAsASection) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.usable, IsUsableStyleName(c.name));
     }
-    SetTabStyleNameAsker([](CWnd*, CString& name) {
+    const ServiceHandle tabStyleNameAsker = TabStyleNameAsker.Fill([](CWnd*, CString& name) {
         name = "坏[名]";
         return true;
     });

@@ -95,13 +95,12 @@ protected:
                                   CRect(0, 0, 780, 560), main));
         SetLastActiveChildFrame(frame);
         AnalysisPageHooks& hooks = GetAnalysisPageHooks();
-        hooks.setTitleText = [this](int item, const CString& text) { titles[item] = text; };
-        hooks.showProgress = [this](const CString& text, float) { progress.push_back(text); };
-        hooks.closeProgress = [this] { ++progressClosed; };
+        services.Fill(hooks.setTitleText, [this](int item, const CString& text) { titles[item] = text; });
+        services.Fill(hooks.showProgress, [this](const CString& text, float) { progress.push_back(text); });
+        services.Fill(hooks.closeProgress, [this] { ++progressClosed; });
     }
     void TearDown() override {
         CFormulaCalc::StopAndWaitRun();
-        GetAnalysisPageHooks() = AnalysisPageHooks{};
         SetLastActiveChildFrame(nullptr);
         if (main != nullptr && ::IsWindow(main->m_hWnd))
             main->DestroyWindow();
@@ -165,6 +164,7 @@ protected:
     std::map<int, CString> titles;
     std::vector<CString> progress;
     int progressClosed = 0;
+    ServiceSet services;
 };
 
 // The band dialog, when it shows, gets the band typed in and OK pressed; a dialog left open ends at

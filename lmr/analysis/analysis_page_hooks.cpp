@@ -1,6 +1,10 @@
 #include "lmr/analysis/analysis_page_hooks.h"
 
+namespace {
+// At namespace scope, so that its slots are listed from the program's start.
+AnalysisPageHooks g_analysisPageHooks;
+} // namespace
+
 AnalysisPageHooks& GetAnalysisPageHooks() {
-    static AnalysisPageHooks hooks;
-    return hooks;
+    return g_analysisPageHooks;
 }

@@ -5,31 +5,29 @@
 // progress.
 #include "common/formula/calc_job_param.h"
 #include "common/formula/stock_link_param.h"
+#include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"
-
-#include <functional>
 
 class CWnd;
 
 struct AnalysisPageHooks {
     // Sets the text of an item of the current page's title bar.
-    std::function<void(int item, const CString& text)> setTitleText;
+    ServiceSlot<void(int item, const CString& text)> setTitleText{"AnalysisPageHooks.setTitleText"};
     // Null while the page frame shows no progress dialog.
-    std::function<void(const CString& text, float fraction)> showProgress;
+    ServiceSlot<void(const CString& text, float fraction)> showProgress{"AnalysisPageHooks.showProgress"};
     // Deletes the progress dialog.
-    std::function<void()> closeProgress;
+    ServiceSlot<void()> closeProgress{"AnalysisPageHooks.closeProgress"};
     // Makes the progress dialog (modeless, no cancel) with that caption.
-    std::function<void(const CString& caption)> openProgress;
-    // Opens a block's page in the current page's view (a link record of type 130).
-    std::function<void(const StockLinkParam& link)> openLink;
+    ServiceSlot<void(const CString& caption)> openProgress{"AnalysisPageHooks.openProgress"};
     // Whether the quote connection is up; offline while unset.
-    std::function<bool()> quoteConnected;
+    ServiceSlot<bool()> quoteConnected{"AnalysisPageHooks.quoteConnected"};
     // Runs the range chooser over the grid, which it reads and replaces through "Compile Data" 3 and
     // 1; true when the user confirmed a range.
-    std::function<bool(CWnd* grid)> chooseRanges;
+    ServiceSlot<bool(CWnd* grid)> chooseRanges{"AnalysisPageHooks.chooseRanges"};
     // Lets the user change a job's dates, exact ex-rights and ranges in place; true after a change.
     // Without it the report keeps its dates.
-    std::function<bool(CalcJobParam& job, CArray<StockArea*, StockArea*>& ranges)> editJobDates;
+    ServiceSlot<bool(CalcJobParam& job, CArray<StockArea*, StockArea*>& ranges)> editJobDates{
+        "AnalysisPageHooks.editJobDates"};
 };
 
 AnalysisPageHooks& GetAnalysisPageHooks();

@@ -43,19 +43,20 @@ protected:
         clock = std::make_unique<platform::testing::FakeClock>(2026, 3, 2, 10, 0, 0);
         ASSERT_EQ(1, BuildBlockIndexMarket(TRUE));
         AnalysisPageHooks& hooks = GetAnalysisPageHooks();
-        hooks.openProgress = [this](const CString& caption) {
+        services.Fill(hooks.openProgress, [this](const CString& caption) {
             progressOpen = true;
             captions.push_back(caption);
-        };
-        hooks.showProgress = [this](const CString& text, float) {
+        });
+        // The block report's own progress window stands in for the analyses' one.
+        services.Keep(hooks.showProgress.StandIn([this](const CString& text, float) {
             if (progressOpen)
                 progress.push_back(text);
-        };
-        hooks.closeProgress = [this] {
+        }));
+        services.Keep(hooks.closeProgress.StandIn([this] {
             progressOpen = false;
             ++progressClosed;
-        };
-        hooks.quoteConnected = [this] { return online; };
+        }));
+        services.Fill(hooks.quoteConnected, [this] { return online; });
         std::remove(static_cast<const char*>(CGridBlockReport::DefaultStorePath()));
     }
     void TearDown() override {
@@ -167,6 +168,7 @@ protected:
     bool online = true;
     size_t sentBefore = 0;
     std::string answer;
+    ServiceSet services;
 };
 
 TEST_F(BlockReportDemoTest, OpeningAsksMemberQuotesOnceAndShowsEachBlockWorkedFromThem) {
@@ -284,13 +286,14 @@ TEST_F(BlockReportDemoTest, TheChosenGroupShowsOnlyItsBlocksAndTheLeaderOpensThr
     RunFresh();
     const auto groups = DemoBlockGroups();
     CString wanted = groups[1].second.empty() ? CString() : CString(groups[1].first.c_str());
-    CGridBlockReport::SetGroupChooser([&wanted](const CStringArray& names, CString& chosen) {
-        bool offered = false;
-        for (INT_PTR i = 0; i < names.GetSize(); ++i)
-            offered = offered || names[i] == wanted;
-        chosen = wanted;
-        return offered;
-    });
+    ServiceHandle groupChooser =
+        CGridBlockReport::GroupChooser.Fill([&wanted](const CStringArray& names, CString& chosen) {
+            bool offered = false;
+            for (INT_PTR i = 0; i < names.GetSize(); ++i)
+                offered = offered || names[i] == wanted;
+            chosen = wanted;
+            return offered;
+        });
     ASSERT_EQ(1, report->EditSettings(CGridBlockReport::kChooseGroupCommand));
     platform::testing::RunUntilIdle();
     std::set<std::string> shown;
@@ -303,7 +306,7 @@ TEST_F(BlockReportDemoTest, TheChosenGroupShowsOnlyItsBlocksAndTheLeaderOpensThr
     platform::testing::RunUntilIdle();
     EXPECT_EQ(CString(kAllSystemBlocksGroup), report->CurrentGroup());
     EXPECT_GE(RowNames().size(), DemoSystemBlocks(model).size());
-    CGridBlockReport::SetGroupChooser(nullptr);
+    groupChooser.Reset();
 
     // The focus row's leader opens by its code.
     const int leaderColumn = ColumnOf("领涨股票");

@@ -76,7 +76,7 @@ protected:
                                   main));
         frame = paged;
         SetLastActiveChildFrame(frame);
-        GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(frame); };
+        services.Fill(GetGridFrameHooks().activeChildFrame, [this] { return static_cast<CWnd*>(frame); });
         paged->page = new KeyPage;
         ASSERT_TRUE(paged->page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), frame, 0xE900,
                                         nullptr));
@@ -97,7 +97,6 @@ protected:
     }
     void TearDown() override {
         panel.reset();
-        GetGridFrameHooks() = GridFrameHooks{};
         AnalysisDemoTest::TearDown();
     }
     CDefMassData* Panel() { return static_cast<CDefMassData*>(panel.get()); }
@@ -133,6 +132,7 @@ protected:
     std::unique_ptr<CDefRightBase> panel;
     CGridMassData* grid = nullptr;
     StockUserInfo* stock = nullptr;
+    ServiceSet services;
 };
 
 TEST_F(MassPanelTest, TheViewAsksThePanelForTheListsRequestWhichKeepsTheMarketItLastAskedFor) {
@@ -255,12 +255,13 @@ TEST_F(MassPanelTest, TheBandButtonTakesANewBandStoresItAndAsksAgainForced) {
 TEST_F(MassPanelTest, ARightReleaseOnTheTradesOffersTheirMenuOrThePartnersAndOnTheHeaderNone) {
     std::vector<std::vector<std::string>> tracked;
     CWnd* over = nullptr;
-    GetGridFrameHooks().trackSkinnedPopupMenu = [&](CWnd* target, CMenu* menu, int, int, UINT flags, int) {
-        tracked.push_back(MenuItems(menu));
-        over = target;
-        EXPECT_NE(0u, flags & TPM_RIGHTBUTTON);
-        return TRUE;
-    };
+    const ServiceHandle trackSkinnedPopupMenu = GetGridFrameHooks().trackSkinnedPopupMenu.Fill(
+        [&](CWnd* target, CMenu* menu, int, int, UINT flags, int) {
+            tracked.push_back(MenuItems(menu));
+            over = target;
+            EXPECT_NE(0u, flags & TPM_RIGHTBUTTON);
+            return TRUE;
+        });
     CRect header;
     ASSERT_TRUE(grid->GetCellRect(0, 0, &header));
     grid->SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(header.left + 2, header.top + 2));

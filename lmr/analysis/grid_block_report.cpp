@@ -16,11 +16,6 @@
 
 namespace {
 
-CGridBlockReport::GroupChooser& SharedGroupChooser() {
-    static CGridBlockReport::GroupChooser chooser;
-    return chooser;
-}
-
 constexpr WORD kBlockChangeColumn = 10057;
 constexpr WORD kBlockVolumeColumn = 10051;
 constexpr WORD kBlockAmountColumn = 10067;
@@ -71,10 +66,6 @@ bool IsSwallowedReportKey(WPARAM key) {
 }
 
 } // namespace
-
-void CGridBlockReport::SetGroupChooser(GroupChooser chooser) {
-    SharedGroupChooser() = std::move(chooser);
-}
 
 CGridBlockReport::CGridBlockReport() : m_currentGroup(kAllSystemBlocksGroup), m_store(this) {}
 
@@ -161,13 +152,11 @@ LlxGridBlockData* CGridBlockReport::FindCurrentGroup() {
     if (group == nullptr || group->members)
         return group;
     CStringArray names;
-    if (const SourceMaker& maker = SourceMakerSlot()) {
-        const std::shared_ptr<BlockUpdateSource> source = maker();
-        if (group->name == kAllSystemBlocksGroup)
-            source->EnumBlocks(names);
-        else
-            source->ReadGroupBlocks(group->name, names);
-    }
+    const std::shared_ptr<BlockUpdateSource> source = MakeUpdateSource();
+    if (group->name == kAllSystemBlocksGroup)
+        source->EnumBlocks(names);
+    else
+        source->ReadGroupBlocks(group->name, names);
     GetBlockReportCache().FillGroupMembers(*group, names);
     return group;
 }
@@ -292,7 +281,7 @@ int CGridBlockReport::EditSettings(int command) {
 }
 
 void CGridBlockReport::OnSelectCategory() {
-    const GroupChooser& chooser = SharedGroupChooser();
+    const auto& chooser = CGridBlockReport::GroupChooser;
     if (!chooser)
         return;
     CStringArray names;

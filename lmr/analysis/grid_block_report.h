@@ -8,8 +8,8 @@
 #include "lmr/analysis/block_update.h"
 #include "lmr/analysis/grid_report_analysis_base.h"
 #include "lmr/chart/ask_records.h"
+#include "lmr/services/service_slot.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,11 +30,11 @@ public:
 
     // The block-group chooser: the names offered, the chosen one on OK; the program installs the
     // block category dialog.
-    using GroupChooser = std::function<bool(const CStringArray& names, CString& chosen)>;
-    static void SetGroupChooser(GroupChooser chooser);
-    // Where the update reads the blocks; the settings' block services unless a test gives another.
-    using SourceMaker = std::function<std::shared_ptr<BlockUpdateSource>()>;
-    static void SetSourceMaker(SourceMaker maker);
+    inline static ServiceSlot<bool(const CStringArray& names, CString& chosen)> GroupChooser{
+        "CGridBlockReport::GroupChooser"};
+    // Where the update reads the blocks: the settings' block services, unless a test gives another.
+    inline static ServiceSlot<std::shared_ptr<BlockUpdateSource>()> SourceMaker{
+        "CGridBlockReport::SourceMaker", SlotUse::TestSeam};
     // "BlockReport.dat" in the settings folder.
     static CString DefaultStorePath();
 
@@ -87,7 +87,7 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    static SourceMaker& SourceMakerSlot();
+    static std::shared_ptr<BlockUpdateSource> MakeUpdateSource();
     void RequestBlockQuotes();
     void OnQuotesArrived(const BYTE* packet, int length);
     void OnAnswerTimeout();

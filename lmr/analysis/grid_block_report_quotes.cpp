@@ -39,14 +39,8 @@ bool IsQuoteConnectionUp() {
 
 } // namespace
 
-CGridBlockReport::SourceMaker& CGridBlockReport::SourceMakerSlot() {
-    static SourceMaker maker = [] { return std::shared_ptr<BlockUpdateSource>(MakeSettingsBlockUpdateSource()); };
-    return maker;
-}
-
-void CGridBlockReport::SetSourceMaker(SourceMaker maker) {
-    SourceMakerSlot() = maker ? std::move(maker)
-                              : [] { return std::shared_ptr<BlockUpdateSource>(MakeSettingsBlockUpdateSource()); };
+std::shared_ptr<BlockUpdateSource> CGridBlockReport::MakeUpdateSource() {
+    return SourceMaker ? SourceMaker() : std::shared_ptr<BlockUpdateSource>(MakeSettingsBlockUpdateSource());
 }
 
 CString CGridBlockReport::DefaultStorePath() {
@@ -61,7 +55,7 @@ void CGridBlockReport::StartBlockUpdate() {
         hooks.closeProgress();
     if (hooks.openProgress)
         hooks.openProgress("正在刷新板块数据...");
-    if (m_update.Start(GetSafeHwnd(), SourceMakerSlot()()))
+    if (m_update.Start(GetSafeHwnd(), MakeUpdateSource()))
         return;
     if (hooks.showProgress)
         hooks.showProgress("正在刷新板块数据...", 1.0f);

@@ -28,7 +28,6 @@ protected:
     }
     void TearDown() override {
         report.reset();
-        GetAnalysisPageHooks() = AnalysisPageHooks{};
         GridTableTest::TearDown();
     }
     std::unique_ptr<CGridBlockReport> report;
@@ -120,7 +119,7 @@ private:
 
 TEST_F(GridBlockReportTest, TheReportsGroupsStayItsOwnWhileASlowUpdateRunsAndArriveWhole) {
     auto source = std::make_shared<GatedBlockSource>();
-    CGridBlockReport::SetSourceMaker([source] { return source; });
+    const ServiceHandle sourceMaker = CGridBlockReport::SourceMaker.Fill([source] { return source; });
     ASSERT_TRUE(window.CreateEx(0, nullptr, "blocks", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
     ASSERT_NE(0, report->Create(CRect(0, 0, 400, 300), &window, 0xE901, WS_CHILD | WS_VISIBLE));
     report->SendMessage(messages::CompileDataMessage(), CGridBlockReport::kReportKind, -1);
@@ -152,7 +151,6 @@ TEST_F(GridBlockReportTest, TheReportsGroupsStayItsOwnWhileASlowUpdateRunsAndArr
     report->DestroyWindow();
     report.reset();
     GetBlockReportCache().ClearBlocks();
-    CGridBlockReport::SetSourceMaker(nullptr);
 }
 
 // Notes the keys that reach the table.

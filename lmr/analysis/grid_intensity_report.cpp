@@ -6,11 +6,6 @@
 
 namespace {
 
-CGridIntensityReport::DayCountEditor& SharedDayCountEditor() {
-    static CGridIntensityReport::DayCountEditor editor;
-    return editor;
-}
-
 constexpr WORD kChangePercentColumn = 10057;
 constexpr WORD kTurnoverRateColumn = 10122;
 constexpr DWORD kChangeDefaultBits = 0x60800;
@@ -31,10 +26,6 @@ WORD IntensityQuoteColumn(const CString& caption, DWORD* defaultBits) {
 }
 
 } // namespace
-
-void CGridIntensityReport::SetDayCountEditor(DayCountEditor editor) {
-    SharedDayCountEditor() = std::move(editor);
-}
 
 CGridIntensityReport::CGridIntensityReport() {
     for (int count : {3, 5, 10, 20, 60})
@@ -118,7 +109,7 @@ int CGridIntensityReport::EditSettings(int command) {
     if (CGridReportAnalysisBase::EditSettings(command) == -1)
         return -1;
     if (command == kEditDayCountsCommand) {
-        const DayCountEditor& editor = SharedDayCountEditor();
+        const auto& editor = CGridIntensityReport::DayCountEditor;
         if (editor && editor(m_dayCounts)) {
             InitOtherColData();
             StartCalc();

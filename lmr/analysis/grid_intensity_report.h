@@ -2,8 +2,7 @@
 // The strength report: each instrument's strength, price change and turnover over a list of day
 // counts and for the current day, all as percentages.
 #include "lmr/analysis/grid_report_analysis_base.h"
-
-#include <functional>
+#include "lmr/services/service_slot.h"
 
 class CGridIntensityReport : public CGridReportAnalysisBase {
 public:
@@ -13,8 +12,8 @@ public:
     static constexpr int kEditDateCommand = 29920;
 
     // The parameter dialog: edits the day counts, true when they changed.
-    using DayCountEditor = std::function<bool(CArray<int, int>& dayCounts)>;
-    static void SetDayCountEditor(DayCountEditor editor);
+    inline static ServiceSlot<bool(CArray<int, int>& dayCounts)> DayCountEditor{
+        "CGridIntensityReport::DayCountEditor"};
 
     CGridIntensityReport();
 

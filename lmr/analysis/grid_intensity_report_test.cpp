@@ -11,7 +11,6 @@ protected:
         report = std::make_unique<CGridIntensityReport>();
     }
     void TearDown() override {
-        CGridIntensityReport::SetDayCountEditor(nullptr);
         report.reset();
         AnalysisGridTest::TearDown();
     }
@@ -95,12 +94,13 @@ TEST_F(IntensityReportTest, TheJobIsHandedOutWithItsColumnsAndRanges) {
 TEST_F(IntensityReportTest, DayCountsChangeOnlyThroughAConfirmedDialog) {
     int asked = 0;
     bool changes = false;
-    CGridIntensityReport::SetDayCountEditor([&](CArray<int, int>& counts) {
-        ++asked;
-        if (changes)
-            counts[0] = 7;
-        return changes;
-    });
+    const ServiceHandle dayCountEditor =
+        CGridIntensityReport::DayCountEditor.Fill([&](CArray<int, int>& counts) {
+            ++asked;
+            if (changes)
+                counts[0] = 7;
+            return changes;
+        });
     report->InitOtherColData();
     EXPECT_EQ(1, report->EditSettings(CGridIntensityReport::kEditDayCountsCommand));
     EXPECT_EQ(CString("3日强度(%)"), Captions()[0]);

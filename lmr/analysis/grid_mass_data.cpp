@@ -14,6 +14,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/win_geometry.h"
 #include "platform/window/input_api.h"
@@ -323,8 +324,10 @@ int CGridMassData::OpenFocusStock(UINT /*key*/) {
         link.code = stock->code;
         link.SetName(stock->GetName());
         link.flags = GetPublicData()->BlockExists(stock->GetName()) ? 0x8300 : 0x8200;
-        if (GetAnalysisPageHooks().openLink)
-            GetAnalysisPageHooks().openLink(link);
+        // The current page's view opens the block's page.
+        CPageFrameBase* frame = GetActiveChildFrame();
+        if (CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr)
+            page->GotoStock(&link, 1, 1, nullptr, 0);
         return 1;
     }
     const TableOpenHooks& hooks = GetTableOpenHooks();

@@ -1,8 +1,9 @@
 #include "lmr/analysis/grid_report_analysis_base.h"
 
 #include "common/formula/formula_keys.h"
-#include "lmr/analysis/formula_calc.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/analysis/formula_calc.h"
+#include "lmr/analysis/program_selection_sources.h"
 #include "lmr/grid/column_dictionary.h"
 
 #include <algorithm>
@@ -10,11 +11,6 @@
 #include <cstring>
 
 namespace {
-
-CGridReportAnalysisBase::FormulaLookup& SharedFormulaLookup() {
-    static CGridReportAnalysisBase::FormulaLookup lookup;
-    return lookup;
-}
 
 // The standard quote column whose display settings an extra column of that caption borrows; 0 for
 // none. "收盘价" is the previous close, as the bars' close is yesterday's for today's quote.
@@ -62,13 +58,8 @@ void CGridReportAnalysisBase::FreeRanges() {
     m_ranges.RemoveAll();
 }
 
-void CGridReportAnalysisBase::SetFormulaLookup(FormulaLookup lookup) {
-    SharedFormulaLookup() = std::move(lookup);
-}
-
 CExpression* CGridReportAnalysisBase::FindFormulaByName(const CString& name) {
-    const FormulaLookup& lookup = SharedFormulaLookup();
-    return lookup ? lookup(name) : nullptr;
+    return FormulaLookup ? FormulaLookup(name) : SharedFormulaTable().FindFormula(name);
 }
 
 void CGridReportAnalysisBase::AddExtraColumn(const CString& caption, const CString& formulaName) {

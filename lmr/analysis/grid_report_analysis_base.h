@@ -8,7 +8,6 @@
 #include "lmr/analysis/zov_row_data.h"
 #include "lmr/grid/uo_grid_table.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,7 +24,6 @@ public:
     // A column whose dictionary record carries this bit sorts by absolute value.
     static constexpr UINT kSortByMagnitude = 0x800000;
 
-    using FormulaLookup = std::function<CExpression*(const CString& name)>;
     // The internal column ids of the extra columns: each grid kind its own block of built-in
     // columns, fixed by position.
     static constexpr int kFirstExtraColumnId = 11525;
@@ -34,9 +32,10 @@ public:
     CGridReportAnalysisBase();
     ~CGridReportAnalysisBase() override;
 
-    // How extra columns find their formula by name (the shared formula table in the program).
-    // FIXME: nothing installs the lookup yet, so extra columns find no formula.
-    static void SetFormulaLookup(FormulaLookup lookup);
+    // How extra columns find their formula by name: in the shared formula table, unless a test
+    // stands in for it.
+    inline static ServiceSlot<CExpression*(const CString& name)> FormulaLookup{
+        "CGridReportAnalysisBase::FormulaLookup", SlotUse::TestSeam};
     static CExpression* FindFormulaByName(const CString& name);
 
     // Title-bar items of the analysis page.

@@ -39,11 +39,10 @@ TEST_F(AnalysisGridTest, TableParameterNamesTheCalculationCommand) {
 
 TEST_F(AnalysisGridTest, DefaultColumnsAreTheBarFieldsWithTheirFormulas) {
     CExpression* const close = reinterpret_cast<CExpression*>(0x10);
-    CGridReportAnalysisBase::SetFormulaLookup([close](const CString& name) {
-        return name == "CLOSE" ? close : nullptr;
-    });
+    ServiceHandle formulaLookup = CGridReportAnalysisBase::FormulaLookup.Fill(
+        [close](const CString& name) { return name == "CLOSE" ? close : nullptr; });
     grid->InitOtherColData();
-    CGridReportAnalysisBase::SetFormulaLookup(nullptr);
+    formulaLookup.Reset();
     std::vector<CString> captions;
     for (const auto& column : grid->ExtraColumns()) {
         captions.push_back(column->caption);

@@ -12,16 +12,13 @@ class AnalysisRunTest : public AnalysisGridTest {
 protected:
     void SetUp() override {
         AnalysisGridTest::SetUp();
-        GetAnalysisPageHooks().setTitleText = [this](int item, const CString& text) { titles[item] = text; };
-        GetAnalysisPageHooks().showProgress = [this](const CString& text, float fraction) {
+        services.Fill(GetAnalysisPageHooks().setTitleText,
+                      [this](int item, const CString& text) { titles[item] = text; });
+        services.Fill(GetAnalysisPageHooks().showProgress, [this](const CString& text, float fraction) {
             progressText = text;
             progressFraction = fraction;
-        };
-        GetAnalysisPageHooks().closeProgress = [this] { ++progressClosed; };
-    }
-    void TearDown() override {
-        GetAnalysisPageHooks() = AnalysisPageHooks{};
-        AnalysisGridTest::TearDown();
+        });
+        services.Fill(GetAnalysisPageHooks().closeProgress, [this] { ++progressClosed; });
     }
     LRESULT Send(WPARAM code, const void* data) {
         return grid->OnCompileData(code, reinterpret_cast<LPARAM>(data));
@@ -52,6 +49,7 @@ protected:
     CString progressText;
     float progressFraction = -1;
     int progressClosed = 0;
+    ServiceSet services;
 };
 
 TEST_F(AnalysisRunTest, DefaultEndDateIsTheWeekdayBeforeTheTradingDate) {
@@ -262,14 +260,15 @@ TEST_F(AnalysisRunTest, TheMarketAndDateButtonsEditTheJobAndCalculateAgainOnlyAf
     grid->Job().beginDate = 0;
     bool change = false;
     int asked = 0;
-    GetAnalysisPageHooks().editJobDates = [&](CalcJobParam& job, CArray<StockArea*, StockArea*>& ranges) {
-        ++asked;
-        EXPECT_EQ(&grid->Job(), &job);
-        EXPECT_EQ(&grid->Ranges(), &ranges);
-        if (change)
-            job.endDate = 20240112;
-        return change;
-    };
+    const ServiceHandle editJobDates = GetAnalysisPageHooks().editJobDates.Fill(
+        [&](CalcJobParam& job, CArray<StockArea*, StockArea*>& ranges) {
+            ++asked;
+            EXPECT_EQ(&grid->Job(), &job);
+            EXPECT_EQ(&grid->Ranges(), &ranges);
+            if (change)
+                job.endDate = 20240112;
+            return change;
+        });
     const auto press = [&](WPARAM item) {
         return grid->SendMessage(CGridReportAnalysisBase::kTitleCommandMessage, item, 0);
     };
@@ -287,7 +286,7 @@ TEST_F(AnalysisRunTest, TheMarketAndDateButtonsEditTheJobAndCalculateAgainOnlyAf
 
     // "市场": the chooser replaces the ranges through the grid's own messages.
     bool chosen = false;
-    GetAnalysisPageHooks().chooseRanges = [&](CWnd* owner) {
+    const ServiceHandle chooseRanges = GetAnalysisPageHooks().chooseRanges.Fill([&](CWnd* owner) {
         EXPECT_EQ(static_cast<CWnd*>(grid.get()), owner);
         if (!chosen)
             return false;
@@ -296,7 +295,7 @@ TEST_F(AnalysisRunTest, TheMarketAndDateButtonsEditTheJobAndCalculateAgainOnlyAf
         ranges.Add(&market);
         owner->SendMessage(messages::CompileDataMessage(), 1, reinterpret_cast<LPARAM>(&ranges));
         return true;
-    };
+    });
     press(CGridReportAnalysisBase::kSelectMarketItem);
     EXPECT_TRUE(titles.empty()) << "a cancelled chooser changes nothing";
     chosen = true;

@@ -21,7 +21,8 @@ class SelStockResultTest : public AnalysisGridTest {
 protected:
     void SetUp() override {
         AnalysisGridTest::SetUp();
-        GetAnalysisPageHooks().setTitleText = [this](int item, const CString& text) { titles[item] = text; };
+        services.Fill(GetAnalysisPageHooks().setTitleText,
+                      [this](int item, const CString& text) { titles[item] = text; });
         result = std::make_unique<CountedResult>();
         result->ResetColumnIndexMap("");
         TableUpdateParam update;
@@ -29,7 +30,6 @@ protected:
     }
     void TearDown() override {
         result.reset();
-        GetAnalysisPageHooks() = AnalysisPageHooks{};
         AnalysisGridTest::TearDown();
     }
     // A selection job handed over, its picks stored and its end sent.
@@ -49,6 +49,7 @@ protected:
 
     std::unique_ptr<CountedResult> result;
     std::map<int, CString> titles;
+    ServiceSet services;
 };
 
 TEST_F(SelStockResultTest, DefaultColumnsAreTheQuoteColumns) {

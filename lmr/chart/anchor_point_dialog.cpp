@@ -4,14 +4,8 @@
 #include "lmr/chart/draw_line_host.h"
 
 #include <cstdlib>
-#include <utility>
 
 namespace {
-
-AnchorPointDialog& RegisteredAnchorDialog() {
-    static AnchorPointDialog dialog;
-    return dialog;
-}
 
 // Lines placed by one click on a bar or a text, whose anchor the dialog does not set.
 constexpr const char* kNoAnchorDialog[] = {"文本", "向上箭头", "向下箭头", "斐波拉契线", "周期线", "预警线"};
@@ -19,23 +13,14 @@ constexpr int kAnchorReach = 3;
 
 } // namespace
 
-void SetAnchorPointDialog(AnchorPointDialog dialog) {
-    RegisteredAnchorDialog() = std::move(dialog);
-}
-
-const AnchorPointDialog& GetAnchorPointDialog() {
-    return RegisteredAnchorDialog();
-}
-
 BOOL CDrawLine::EditAnchorPoint(CUOView* view, int x, int y) {
     for (const char* name : kNoAnchorDialog)
         if (IsNamed(name))
             return FALSE;
-    const AnchorPointDialog& dialog = GetAnchorPointDialog();
-    if (!dialog)
+    if (!AnchorPointDialog)
         return FALSE;
     tracking = 0;
-    dialog(view, this, POINT{x, y}, host);
+    AnchorPointDialog(view, this, POINT{x, y}, host);
     return TRUE;
 }
 

@@ -13,21 +13,19 @@ class AnchorPointDialogTest : public LevelToolTest {
 protected:
     void SetUp() override {
         LevelToolTest::SetUp();
-        SetAnchorPointDialog([this](CUOView* view, CDrawLine* line, POINT point, DrawLineHost* owner) {
-            EXPECT_EQ(view, &lineView);
-            EXPECT_EQ(owner, host);
-            opened.push_back({line, point});
-        });
-    }
-    void TearDown() override {
-        SetAnchorPointDialog(nullptr);
-        LevelToolTest::TearDown();
+        dialog =
+            AnchorPointDialog.Fill([this](CUOView* view, CDrawLine* line, POINT point, DrawLineHost* owner) {
+                EXPECT_EQ(view, &lineView);
+                EXPECT_EQ(owner, host);
+                opened.push_back({line, point});
+            });
     }
     struct Opened {
         CDrawLine* line;
         POINT point;
     };
     std::vector<Opened> opened;
+    ServiceHandle dialog;
 };
 
 TEST_F(AnchorPointDialogTest, ARightClickOnAnAnchorOpensTheDialogForTheLinesItServes) {
@@ -58,7 +56,7 @@ TEST_F(AnchorPointDialogTest, ARightClickOnAnAnchorOpensTheDialogForTheLinesItSe
     }
     // Without a registered dialog nothing opens.
     line->SetToolName("线段");
-    SetAnchorPointDialog(nullptr);
+    dialog.Reset();
     EXPECT_FALSE(host->EditAnchorAt(&lineView, a.x, a.y));
 }
 

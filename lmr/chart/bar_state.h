@@ -29,9 +29,6 @@ struct BarPens {
 };
 
 struct BarState {
-    // Bar style whose high and low leaders start with a line in the style pen.
-    static constexpr int kLeaderStyle = 28725;
-
     DWORD barFlags = 0;
     int styleId = 0;
     // Sum of the volumes of the visible bars.

@@ -22,7 +22,6 @@ IMPLEMENT_SERIAL(CCutGannAnalysis, CCutBase, 0)
 namespace {
 
 constexpr int kGannPanDelta = 2;
-constexpr int kGannTipMessage = 30010;
 constexpr int kGannPriceUnit = 1000;
 constexpr int kGannPriceDecimals = 2;
 
@@ -172,7 +171,7 @@ int CCutGannAnalysis::ShowValueTip(UINT, int x, int y, CUOView*, int) {
     PaneTipRecord record;
     record.title = tip.title;
     record.text = tip.text;
-    return m_view->OnPaneMessage(kGannTipMessage, &record);
+    return m_view->OnPaneMessage(static_cast<int>(kPaneTipCommand), &record);
 }
 
 int CCutGannAnalysis::OnKeyDown(UINT key, UINT, UINT) {

@@ -6,6 +6,7 @@
 #include "lmr/chart/cut_kline.h"
 
 #include "lmr/chart/bar_editor_slot.h"
+#include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/draw_box.h"
 #include "lmr/chart/kline_market_classes.h"
 #include "lmr/chart/move_cost_settings.h"
@@ -302,7 +303,7 @@ void CCutTechAnalysis::FillCursorBox(const CursorBarRecord& record) {
 void CCutTechAnalysis::RefreshCostDistribution(OverlayStockData* holder, int index) {
     if (m_view == nullptr)
         return;
-    auto* separate = dynamic_cast<CDrawTechKLine*>(m_view->FindCommandObject(kMoveCostFigureCommand));
+    auto* separate = dynamic_cast<CDrawTechKLine*>(m_view->FindCommandObject(CCutRBottom::kTabMoveCost));
     if (!IsDayPeriod()) {
         // Off day charts the separate figure shows no distribution of another period's bars.
         if (separate != nullptr) {

@@ -15,6 +15,7 @@
 
 #include "common/formula/formula_definition.h"
 #include "common/formula/zov_wizard_data.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/gdi/cdc.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_box.h"
@@ -46,7 +47,6 @@ constexpr DWORD kOneGroupFlag = 16;
 constexpr DWORD kPercentScaleStyle = 0x2000000;
 constexpr int kScaleTypesKept[] = {4, 5, 7, 8};
 // The page shows the news-event pop-up of this tip record.
-constexpr int kNewsTipMessage = 30010;
 // The drop frame is drawn in the colour of the figures' frames.
 const char* const kDropFrameEntry = "图形边框线";
 // A child that stands for its neighbours (a splitter bar) and one that is a figure group.
@@ -427,5 +427,5 @@ int CCutTechAnalysis::ShowValueTip(UINT, int x, int y, CUOView*, int) {
     m_tip.first = x;
     m_tip.second = y;
     m_tip.title = "新闻大事件";
-    return m_view->OnPaneMessage(kNewsTipMessage, &m_tip);
+    return m_view->OnPaneMessage(static_cast<int>(kPaneTipCommand), &m_tip);
 }

@@ -45,7 +45,6 @@ constexpr int kPanEndAction = 6;
 constexpr int kNoBar = 2;
 // Tab's answer when it brought the main chart's indicators back.
 constexpr int kIndicatorsBack = 2;
-constexpr int kMinuteChartRefused = 40003;
 constexpr BYTE kMainChartKind = 8;
 // The infomine search flags of a dragged instrument's code, then its name.
 constexpr int kFindByCode = 4;
@@ -425,7 +424,7 @@ int CCutTechAnalysis::OpenDayMinutes(int bar, int day, CUOView* view) {
     if (stock == nullptr || view == nullptr || GetBourseInfo(stock->code.market) == nullptr ||
         static_cast<int>(date) == GetMarketTradeDate(stock)) {
         m_nCursorIndex2 = -1;
-        return kMinuteChartRefused;
+        return static_cast<int>(kMinuteChartCommand);
     }
     if (HWND window = view->GetSafeHwnd())
         ::SendMessage(window, WM_COMMAND, kMinuteChartCommand, 0);
@@ -437,5 +436,5 @@ int CCutTechAnalysis::OpenDayMinutes(int bar, int day, CUOView* view) {
     request.stock = stock;
     m_nCursorIndex2 = -1;
     view->OnPaneMessage(static_cast<int>(kMinuteChartCommand), &request);
-    return kMinuteChartRefused;
+    return static_cast<int>(kMinuteChartCommand);
 }

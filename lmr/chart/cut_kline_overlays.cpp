@@ -18,6 +18,7 @@
 #include "common/formula/output_line.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/base/profile.h"
 #include "platform/window/message_box.h"
 #include "platform/window/win_thread.h"
@@ -33,7 +34,6 @@ constexpr int kMostHolders = 4;
 constexpr int kFewestOverlayBars = 30;
 constexpr WORD kOverlayAskBars = 80;
 constexpr int kMostListedOverlays = 3;
-constexpr UINT kKLineStyleCommand = 28724;
 
 CString FlipFile() {
     return GetUserPath(kUserPathSettings, 0) + "UserSeting\\KLineFlip.ini";
@@ -108,7 +108,7 @@ int CCutTechAnalysis::AddOverlay(StockUserInfo* stock, DWORD targetId, const cha
     // The first instrument beside the pane's own shows as K-lines, whatever the main chart showed.
     if (m_arData.size() == 1) {
         m_strMainChartType = "KLINE";
-        OnMenu(kKLineStyleCommand, nullptr);
+        OnMenu(kCandleChartCommand, nullptr);
     }
     m_arData.push_back(holder);
     CDrawTechKLine* figure =

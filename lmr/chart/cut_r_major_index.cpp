@@ -17,6 +17,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/input_api.h"
@@ -56,7 +57,7 @@ BOOL OpenCombinationPage(CUOView* view) {
     if (frame == nullptr)
         return FALSE;
     if (HWND window = frame->GetFrameWindow())
-        ::SendMessage(window, WM_COMMAND, CCutRMajorIndexTech::kCombinationPage, 0);
+        ::SendMessage(window, WM_COMMAND, kMultiStockCommand, 0);
     return TRUE;
 }
 

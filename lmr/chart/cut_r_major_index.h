@@ -15,9 +15,6 @@ class CDrawTitle;
 
 class CCutRMajorIndexTech : public CCutBase {
 public:
-    // The page command of the multi-instrument combination page.
-    static constexpr UINT kCombinationPage = 29856;
-
     CCutRMajorIndexTech(const RECT& rect, StockUserInfo* stock, CUOView* view);
     ~CCutRMajorIndexTech() override;
 

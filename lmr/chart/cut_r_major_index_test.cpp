@@ -11,6 +11,7 @@
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/window/message_api.h"
 #include "platform/window/win_app.h"
 #include "platform/window/win_thread.h"
@@ -132,7 +133,7 @@ TEST_F(RightIndexPaneTest, ATitleClickUpToTenPixelsLeftOfTheTitleOpensTheCombina
         ASSERT_EQ(expected, frameWindow.commands.size()) << c.x;
         EXPECT_EQ(c.linkCursor, c.pane->OnSetCursor(0, c.x, techTitle.top + 2)) << c.x;
     }
-    EXPECT_EQ(CCutRMajorIndexTech::kCombinationPage, static_cast<UINT>(frameWindow.commands.front()));
+    EXPECT_EQ(kMultiStockCommand, static_cast<UINT>(frameWindow.commands.front()));
 }
 
 TEST_F(RightIndexPaneTest, TheSameInstrumentTwiceChangesNothingOnTheTechnicalPane) {

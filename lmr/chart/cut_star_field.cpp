@@ -17,6 +17,7 @@
 #include "common/stock/quote_snapshot.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/base/file.h"
 #include "platform/base/win_time.h"
 #include "platform/window/input_api.h"
@@ -34,8 +35,6 @@ IMPLEMENT_DYNCREATE(CCutStarField, CCutBase)
 namespace {
 
 constexpr const char* kStarFieldXSection = "星空图X";
-// The view's command that shows value texts in its data window.
-constexpr int kValueTipCommand = 30010;
 constexpr const char* kStarFieldYSection = "星空图Y";
 constexpr const char* kStarFieldCurrentKey = "Current";
 constexpr WORD kStarFieldChangeColumn = 10057;
@@ -69,7 +68,6 @@ constexpr DWORD kStarFieldListKind = 0xF00;
 constexpr DWORD kStarFieldCodeList = 0x300;
 constexpr DWORD kStarFieldBlock = 0x200;
 constexpr WORD kStarFieldWholeMarket = 0x40;
-constexpr int kMenuCommand = 26039;
 constexpr int kCursorFastStep = 80;
 
 int StarFieldProfileInt(const char* section, const char* key, int fallback) {
@@ -221,9 +219,9 @@ void CCutStarField::InitStarField() {
         static_cast<WORD>(StarFieldProfileInt(kStarFieldYSection, kStarFieldCurrentKey, kDefaultYColumn));
     for (UINT i = 0; i < std::size(kStarFieldXChoices); ++i) {
         CString key;
-        key.Format("%u", kCommandFirstX + i);
+        key.Format("%u", kStarFieldXAxisCommands.first + i);
         StarFieldWriteProfileInt(kStarFieldXSection, key, kStarFieldXChoices[i]);
-        key.Format("%u", kCommandFirstY + i);
+        key.Format("%u", kStarFieldYAxisCommands.first + i);
         StarFieldWriteProfileInt(kStarFieldYSection, key, kStarFieldYChoices[i]);
     }
     SetHelpText("[星空图]");
@@ -517,7 +515,7 @@ int CCutStarField::ShowValueTip(UINT, int, int, CUOView* view, int) {
     if (valueText.title.IsEmpty())
         valueText.title = "星空图";
     CUOView* shownIn = view != nullptr ? view : m_view;
-    return shownIn != nullptr ? shownIn->OnViewCommand(kValueTipCommand, &valueText) : 0;
+    return shownIn != nullptr ? shownIn->OnViewCommand(kPaneTipCommand, &valueText) : 0;
 }
 
 void CCutStarField::OnAnswer(void* event, CUOView*) {
@@ -548,21 +546,21 @@ void CCutStarField::SaveColumns() const {
 BOOL CCutStarField::OnCommand(UINT id, int) {
     CString key;
     key.Format("%u", id);
-    if (id >= kCommandFirstX && id < kCommandFirstX + kAxisChoices) {
+    if (kStarFieldXAxisCommands.Contains(id)) {
         const int column = StarFieldProfileInt(kStarFieldXSection, key, 0);
         if (column != 0) {
             xColumn = static_cast<WORD>(column);
             StarFieldWriteProfileInt(kStarFieldXSection, kStarFieldCurrentKey, column);
         }
-    } else if (id >= kCommandFirstY && id < kCommandFirstY + kAxisChoices) {
+    } else if (kStarFieldYAxisCommands.Contains(id)) {
         const int column = StarFieldProfileInt(kStarFieldYSection, key, 0);
         if (column != 0) {
             yColumn = static_cast<WORD>(column);
             StarFieldWriteProfileInt(kStarFieldYSection, kStarFieldCurrentKey, column);
         }
-    } else if (id == kCommandPricePair || id == kCommandChangePair) {
+    } else if (id == kStarFieldPricePairCommand || id == kStarFieldChangePairCommand) {
         xColumn = kDefaultXColumn;
-        yColumn = id == kCommandPricePair ? kDefaultYColumn : kStarFieldChangeColumn;
+        yColumn = id == kStarFieldPricePairCommand ? kDefaultYColumn : kStarFieldChangeColumn;
         SaveColumns();
     } else {
         return FALSE;
@@ -581,7 +579,7 @@ BOOL CCutStarField::SetRect(const RECT& rect, CUOView* view) {
 int CCutStarField::HitTestCommand(POINT, int x, int y) {
     if (figure == nullptr || figure->GetGraphics() == nullptr)
         return -1;
-    return figure->GetGraphics()->GetChartRect().PtInRect(CPoint(x, y)) ? kMenuCommand : -1;
+    return figure->GetGraphics()->GetChartRect().PtInRect(CPoint(x, y)) ? static_cast<int>(kStarFieldMenuCommand) : -1;
 }
 
 BOOL CCutStarField::OnKeyDown(UINT key, UINT, UINT, CUOView*) {
@@ -688,24 +686,24 @@ CString* CCutStarField::GetExtraMenuText(void* menu) {
         return nullptr;
     for (UINT i = 0; i < kAxisChoices; ++i) {
         CString key;
-        key.Format("%u", kCommandFirstX + i);
+        key.Format("%u", kStarFieldXAxisCommands.first + i);
         if (StarFieldProfileInt(kStarFieldXSection, key, 0) == xColumn) {
-            shown->CheckMenuRadioItem(kCommandFirstX, kCommandFirstX + kAxisChoices, kCommandFirstX + i,
+            shown->CheckMenuRadioItem(kStarFieldXAxisCommands.first, kStarFieldXAxisCommands.first + kAxisChoices, kStarFieldXAxisCommands.first + i,
                                       MF_BYCOMMAND);
             break;
         }
     }
     for (UINT i = 0; i < kAxisChoices; ++i) {
         CString key;
-        key.Format("%u", kCommandFirstY + i);
+        key.Format("%u", kStarFieldYAxisCommands.first + i);
         if (StarFieldProfileInt(kStarFieldYSection, key, 0) == yColumn) {
-            shown->CheckMenuItem(kCommandFirstY + i, MF_BYCOMMAND | MF_CHECKED);
+            shown->CheckMenuItem(kStarFieldYAxisCommands.first + i, MF_BYCOMMAND | MF_CHECKED);
             break;
         }
     }
     if (xColumn == kDefaultXColumn && yColumn == kDefaultYColumn)
-        shown->CheckMenuItem(kCommandPricePair, MF_BYCOMMAND | MF_CHECKED);
+        shown->CheckMenuItem(kStarFieldPricePairCommand, MF_BYCOMMAND | MF_CHECKED);
     if (xColumn == kDefaultXColumn && yColumn == kStarFieldChangeColumn)
-        shown->CheckMenuItem(kCommandChangePair, MF_BYCOMMAND | MF_CHECKED);
+        shown->CheckMenuItem(kStarFieldChangePairCommand, MF_BYCOMMAND | MF_CHECKED);
     return nullptr;
 }

@@ -33,11 +33,6 @@ public:
     static constexpr WORD kDefaultXColumn = 11157;
     static constexpr WORD kDefaultYColumn = 10049;
     static constexpr WORD kAskType = 0x0202;
-    // Commands of the pane's menu: the two preset pairs and the first of each axis's choices.
-    static constexpr UINT kCommandPricePair = 29179;
-    static constexpr UINT kCommandChangePair = 29180;
-    static constexpr UINT kCommandFirstX = 29190;
-    static constexpr UINT kCommandFirstY = 29211;
     static constexpr UINT kAxisChoices = 20;
 
     CCutStarField();

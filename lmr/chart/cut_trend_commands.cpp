@@ -18,10 +18,6 @@ namespace {
 constexpr const char* kCommandIndicatorSection = "分时指标图";
 constexpr const char* kCommandShownKey = "显隐";
 constexpr const char* kCommandFormulaKey = "显示";
-constexpr UINT kCommandDelete = 28722;
-constexpr UINT kCommandHideIndicator = 28586;
-constexpr UINT kCommandScrollForward = 28705;
-constexpr UINT kCommandScrollBack = 28706;
 constexpr BYTE kCommandTenPercentMode = 2;
 
 struct TrendCommandFormula {
@@ -29,7 +25,7 @@ struct TrendCommandFormula {
     const char* name;
 };
 constexpr TrendCommandFormula kTrendCommandFormulas[] = {
-    {28588, "MACD"}, {28589, "RSI"}, {28590, "KDJ"}, {28591, "KD"}};
+    {kTrendMacdCommand, "MACD"}, {kTrendRsiCommand, "RSI"}, {kTrendKdjCommand, "KDJ"}, {kTrendKdCommand, "KD"}};
 
 // The first `keep` entries behind `skip` moved to the front of a new array of `count` entries.
 template <typename T>
@@ -45,8 +41,8 @@ void TrendCommandShiftOut(std::vector<T>* series, size_t skip, size_t keep, size
 
 int CCutStockTrend::OnMenu(UINT command, int argument) {
     const bool special = m_view != nullptr && m_view->IsSpecialMode();
-    if (command == kCommandScrollForward || command == kCommandScrollBack) {
-        ScrollFigures(command == kCommandScrollForward ? 1 : -1, 0);
+    if (command == kShiftFiguresForwardCommand || command == kShiftFiguresBackCommand) {
+        ScrollFigures(command == kShiftFiguresForwardCommand ? 1 : -1, 0);
     } else if (command == kStageStatisticsCommand) {
         if (m_view != nullptr)
             m_view->OnViewCommand(static_cast<int>(command), this);
@@ -84,12 +80,12 @@ int CCutStockTrend::OnMenu(UINT command, int argument) {
             priceSum = lastDataMinute = averageStart = 0;
             totalVolume = totalAmount = 0;
         }
-    } else if (command == kCommandDelete) {
+    } else if (command == kDeleteFigureCommand) {
         if (overlayMenuPending) {
             overlayMenuPending = 0;
             RemoveOverlays(nullptr, TRUE, TRUE);
         } else {
-            SetIndicatorVisibility(kCommandHideIndicator);
+            SetIndicatorVisibility(kHideTrendIndicatorCommand);
             ReadIndicatorVisibility();
             if (m_view != nullptr) {
                 m_view->RecalcLayout();
@@ -103,7 +99,7 @@ int CCutStockTrend::OnMenu(UINT command, int argument) {
             overlay->ToggleFlip();
         if (m_view != nullptr)
             Layout(m_rect, m_view, 0);
-    } else if (command == kCommandHideIndicator) {
+    } else if (command == kHideTrendIndicatorCommand) {
         SetIndicatorVisibility(command);
         ReadIndicatorVisibility();
     } else {
@@ -186,7 +182,7 @@ void CCutStockTrend::ReadIndicatorVisibility() {
 }
 
 void CCutStockTrend::SetIndicatorVisibility(UINT command) {
-    const char* value = command == kCommandHideIndicator && indicatorShown == 1 ? "0" : "1";
+    const char* value = command == kHideTrendIndicatorCommand && indicatorShown == 1 ? "0" : "1";
     GetPublicData()->WriteSetting(kCommandIndicatorSection, kCommandShownKey, value, TrendSettingsFile(),
                                   CString());
 }

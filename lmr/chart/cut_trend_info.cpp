@@ -7,6 +7,7 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/stock/minute_axis.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/base/byte_fields.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@ constexpr WORD kInfoPushTypeGroup = 0x100;
 // The strip along the top of the price chart where a double click opens the minute's information.
 constexpr int kInfoStripHeight = 17;
 constexpr int kInfoSearchSlots = 3;
-constexpr int kInfoTipMessage = 30010;
 
 BOOL IsInfoPushType(WORD type) {
     return (type & 0xF) == kInfoPushTypeLow && (type & 0xF00) == kInfoPushTypeGroup;
@@ -150,5 +150,5 @@ int CCutStockTrend::ShowValueTip(UINT, int x, int y, CUOView*, int) {
     }
     if (number == 0)
         return 0;
-    return m_view->OnPaneMessage(kInfoTipMessage, &tip);
+    return m_view->OnPaneMessage(static_cast<int>(kPaneTipCommand), &tip);
 }

@@ -53,9 +53,7 @@ int NoteOpenedItem(const InfoPopupRequest& request) {
 class TrendInfoTest : public TrendPaneTest {
 protected:
     void TearDown() override {
-        SetInfoPopupOpener(nullptr);
         OpenedItems().clear();
-        SetInfoPushDecoder(nullptr);
         TrendPaneTest::TearDown();
     }
     std::unique_ptr<CCutStockTrend> FilledPane(DWORD style = 0x3000) {
@@ -123,7 +121,7 @@ TEST_F(TrendInfoTest, AnAnswerForAnotherInstrumentLeavesTheListAndGoesOnToTheSer
 }
 
 TEST_F(TrendInfoTest, PushesOfTheCurrentSerialReplaceTheListOnPagePanesOnly) {
-    SetInfoPushDecoder(DecodeOneItem);
+    ServiceHandle decoder = InfoPushDecoder.Fill(DecodeOneItem);
     const BYTE serial = NextInfoAskSerial();
     const struct {
         const char* what;
@@ -158,7 +156,7 @@ TEST_F(TrendInfoTest, PushesOfTheCurrentSerialReplaceTheListOnPagePanesOnly) {
     auto pane = FilledPane();
     Push(*pane, InfoPush(0x0103, serial));
     ASSERT_EQ(1u, Marks(*pane).size());
-    SetInfoPushDecoder(nullptr);
+    decoder.Reset();
     Push(*pane, InfoPush(0x0103, serial));
     ASSERT_TRUE(pane->infoList);
     EXPECT_EQ(0, pane->infoList->GetCount());
@@ -166,7 +164,7 @@ TEST_F(TrendInfoTest, PushesOfTheCurrentSerialReplaceTheListOnPagePanesOnly) {
 }
 
 TEST_F(TrendInfoTest, ADoubleClickAtTheTopOfThePriceChartOpensTheInformationOfANearbyMinute) {
-    SetInfoPopupOpener(NoteOpenedItem);
+    const ServiceHandle opener = InfoPopupOpener.Fill(NoteOpenedItem);
     auto pane = FilledPane();
     // A mark on the thirtieth minute (10:00).
     Deliver(*pane, InfoAnswer(stock->code, {MakeInfoRecord(20240105, 100000, "ten")}));

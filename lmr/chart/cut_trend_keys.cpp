@@ -37,8 +37,6 @@ constexpr UINT kTrendKeyKeyFullStop = 190;
 constexpr UINT kTrendKeyKeySlash = 191;
 constexpr UINT kTrendKeyCommand = 18;
 constexpr int kTrendKeyLargestTickSize = 9;
-constexpr UINT kTrendKeyFirstIndicatorCommand = 28586;
-constexpr UINT kTrendKeyLastIndicatorCommand = 28591;
 constexpr UINT kTrendKeyNoDays = 29936;
 constexpr int kTrendKeyMostEarlierDays = 9;
 
@@ -179,7 +177,7 @@ int CCutStockTrend::OnKeyDown(UINT key, UINT value, UINT) {
     case kTrendKeyKeyTab:
         return 1;
     case kTrendKeyCommand:
-        if (value >= kTrendKeyFirstIndicatorCommand && value <= kTrendKeyLastIndicatorCommand) {
+        if (kTrendIndicatorCommands.Contains(value)) {
             SetIndicatorVisibility(value);
             SetIndicatorFormula(value);
             ReadIndicatorVisibility();

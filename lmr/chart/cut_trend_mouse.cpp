@@ -26,9 +26,6 @@
 namespace {
 
 constexpr UINT kTrendMouseSelectionFlags = 38;
-constexpr UINT kTrendMouseZoomIn = 28714;
-constexpr UINT kTrendMouseIntervalCopy = 28739;
-constexpr UINT kTrendMouseRemoveOverlay = 28722;
 constexpr int kTrendMouseTitleFont = 11;
 constexpr int kTrendMouseDeleteAllLines = 3;
 constexpr int kTrendMouseViewDoubleClick = 17;
@@ -98,8 +95,8 @@ BOOL CCutStockTrend::OnContextMenu(UINT flags, int x, int y, CUOView* view, int*
         CMenu* popup = menu.GetSubMenu(0);
         HMENU shown = popup != nullptr ? popup->GetSafeHmenu() : menu.GetSafeHmenu();
         // The trend has no zoomed interval and copies no interval's rows.
-        ::DeleteMenu(shown, kTrendMouseZoomIn, MF_BYCOMMAND);
-        ::DeleteMenu(shown, kTrendMouseIntervalCopy, MF_BYCOMMAND);
+        ::DeleteMenu(shown, kZoomSelectionCommand, MF_BYCOMMAND);
+        ::DeleteMenu(shown, kIntervalCopyCommand, MF_BYCOMMAND);
         TrendMouseTrackMenu(shown, x, y, m_view);
         return TRUE;
     }
@@ -107,7 +104,7 @@ BOOL CCutStockTrend::OnContextMenu(UINT flags, int x, int y, CUOView* view, int*
         return FALSE;
     CMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendMenu(MF_STRING, kTrendMouseRemoveOverlay, "删除叠加(Del键删除所有叠加)");
+    menu.AppendMenu(MF_STRING, kDeleteFigureCommand, "删除叠加(Del键删除所有叠加)");
     overlayMenuPending = 1;
     TrendMouseTrackMenu(menu.GetSafeHmenu(), x, y, m_view);
     return TRUE;
@@ -150,7 +147,7 @@ BOOL CCutStockTrend::OnFigureCommand(CUOView* view, int command, int argument) {
 int CCutStockTrend::ResetCursor() {
     if (m_view != nullptr) {
         const int drawing = m_view->GetDrawState();
-        if (drawing == 1 || drawing == 30220 || (drawing >= 30131 && drawing <= 30180)) {
+        if (drawing == 1 || drawing == kCopyLineCommand || kLineToolCommands.Contains(drawing)) {
             m_view->SetDrawState(0);
             m_view->SetLineDragMode(2);
             ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));

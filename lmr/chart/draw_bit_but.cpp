@@ -76,7 +76,7 @@ BOOL IsRightPanelShown() {
 
 // The picture a button shows now; null when it has none for its state.
 CBitmap* ChosenPicture(const ObjectBitButtom& button) {
-    const bool dark = g_colorScheme == kDarkColorScheme;
+    const bool dark = g_colorScheme == kDarkStyleCommand;
     CBitmap* normal = dark ? button.darkImage : button.image;
     CBitmap* alternate = dark ? button.darkAltImage.get() : button.altImage.get();
     bool useNormal = true;

@@ -36,8 +36,6 @@
 
 namespace {
 
-RightTrendPaneFactory trendPaneFactory = nullptr;
-
 // The default record a pane starts with (the view has not chosen an instrument yet): the market
 // word of the first A-share market and no code. A real instrument of that market is kept.
 constexpr WORD kDefaultRecordMarket = 0x1101;
@@ -71,7 +69,7 @@ constexpr CompactBit kCompactBits[] = {{40001, 0}, {40002, 1}, {40003, 2},  {400
                                        {40008, 8}, {40032, 9}, {40034, 10}, {40031, 11}};
 
 // The user-defined tabs and the kinds of their panes.
-constexpr int kUserTabs[4] = {40008, 40051, 40056, 40055};
+constexpr int kUserTabs[4] = {CCutRBottom::kTabMoveCost, CCutRBottom::kTabDealer, CCutRBottom::kTabExplanation, CCutRBottom::kTabPieChart};
 constexpr int kUserKinds[4] = {1, 2, 4, 8};
 
 int UserTabSlot(int tab) {
@@ -97,10 +95,6 @@ bool SameStockRecord(const StockUserInfo& a, const StockUserInfo& b) {
            std::memcmp(a.name, b.name, sizeof a.name) == 0 &&
            std::memcmp(a.abbreviation, b.abbreviation, sizeof a.abbreviation) == 0 &&
            a.prevClose == b.prevClose && a.avgVolume5 == b.avgVolume5;
-}
-
-void SetRightTrendPaneFactory(RightTrendPaneFactory factory) {
-    trendPaneFactory = factory;
 }
 
 CCutRBottom::CCutRBottom() {
@@ -207,7 +201,7 @@ CDrawRStockTitle* CCutRBottom::GetTitle() {
 
 CDrawRStockForm* CCutRBottom::GetStockForm() {
     const bool formTab =
-        tabId == kTabForm || tabId == 40012 || tabId == 40021 || tabId == 40026 || tabId == 40027;
+        tabId == kTabForm || tabId == kTabHKQuote || tabId == kTabHKWarrantQuote || tabId == kTabFuturesForm || tabId == kTabForeignForm;
     if (stockForm == nullptr && !(IsSplitSubView() && !formTab))
         stockForm = Adopt(new CDrawRStockForm(RECT{}, CDrawRStockForm::kStock),
                           [this](CDrawRStockForm* p) { p->BuildRows(m_view); });
@@ -273,7 +267,7 @@ CDrawRHKTableLine* CCutRBottom::GetHKRelated() {
 CDrawRHKForm* CCutRBottom::GetHKForm() {
     const bool denseStyle = GetPublicData()->TestWindowStyle(kHKDenseStyle) != 0;
     if (hkForm == nullptr &&
-        !(denseStyle && m_view != nullptr && m_view->TestState(kHKSplitViewState) && tabId != kTabTrend))
+        !(denseStyle && m_view != nullptr && m_view->TestState(kHKSplitViewState) && tabId != kMinuteChartCommand))
         hkForm = Adopt(new CDrawRHKForm(RECT{}), [this](CDrawRHKForm* p) { p->BuildRows(m_view); });
     return hkForm;
 }
@@ -478,7 +472,7 @@ CCutRUserDefine* CCutRBottom::GetUserPane(int tab) {
         pane = new CCutRUserDefine(RECT{}, CCutBase::GetStock(), m_view, kUserKinds[slot]);
         m_arFigures.push_back(pane);
         pane->SetView(m_view);
-        if (tab == 40008)
+        if (tab == kTabMoveCost)
             pane->SetHelpText("[商品-右小图成]");
         AddChild(pane);
         pane->CreateChild(tab, &m_arFigures, this);
@@ -506,8 +500,8 @@ void CCutRBottom::AdoptTrendPane(CCutBase* pane) {
 }
 
 CCutBase* CCutRBottom::GetTrendPane() {
-    if (trendPane == nullptr && trendPaneFactory != nullptr) {
-        trendPane = trendPaneFactory(RECT{}, m_view, CCutBase::GetStock(), kTrendTabStyle);
+    if (trendPane == nullptr && RightTrendPaneFactory) {
+        trendPane = RightTrendPaneFactory(RECT{}, m_view, CCutBase::GetStock(), kTrendTabStyle);
         if (trendPane != nullptr) {
             trendPane->SetHelpText("[商品-右小图势]");
             trendPane->AddStyle(kTabPaneShownStyle | kTrendTabStyle);
@@ -525,10 +519,10 @@ StockUserInfo* CCutRBottom::FindIndexInstrument() const {
 }
 
 CCutBase* CCutRBottom::GetIndexTrendPane() {
-    if (indexTrendPane == nullptr && trendPaneFactory != nullptr) {
+    if (indexTrendPane == nullptr && RightTrendPaneFactory) {
         StockUserInfo* index = FindIndexInstrument();
-        indexTrendPane = trendPaneFactory(RECT{}, m_view, index != nullptr ? index : CCutBase::GetStock(),
-                                          kIndexTrendTabStyle);
+        indexTrendPane = RightTrendPaneFactory(
+            RECT{}, m_view, index != nullptr ? index : CCutBase::GetStock(), kIndexTrendTabStyle);
         if (indexTrendPane != nullptr) {
             indexTrendPane->SetHelpText("[商品-右小图指]");
             indexTrendPane->AddStyle(kTabPaneShownStyle | kIndexTrendTabStyle);
@@ -541,13 +535,13 @@ CCutBase* CCutRBottom::GetIndexTrendPane() {
 CUOBase* CCutRBottom::GetTabFigure(int id) {
     if (tabId == kTabIndexTrend && id == kTabIndexTrend)
         return GetIndexTrendPane();
-    if ((tabId == 40008 || tabId == 40051) && GetUserPane(tabId) != nullptr)
+    if ((tabId == kTabMoveCost || tabId == kTabDealer) && GetUserPane(tabId) != nullptr)
         return GetUserPane(tabId)->AttachToFrame(id);
     return nullptr;
 }
 
 std::vector<InfoIndexSub>* CCutRBottom::GetInfoIndexList() {
-    if (tabId == kTabTrend && trendPane != nullptr)
+    if (tabId == kMinuteChartCommand && trendPane != nullptr)
         return trendPane->GetInfoIndexList();
     if (tabId == kTabIndexTrend && indexTrendPane != nullptr)
         return indexTrendPane->GetInfoIndexList();
@@ -559,7 +553,7 @@ int CCutRBottom::TrackPaneMenu() {
 }
 
 int CCutRBottom::OnSubCommand(int command, int argument) {
-    if (tabId != 40056 && tabId != 40055)
+    if (tabId != kTabExplanation && tabId != kTabPieChart)
         return 0;
     CCutRUserDefine* pane = userPanes[UserTabSlot(tabId)];
     return pane != nullptr ? pane->OnSubCommand(command, argument) : 0;
@@ -626,7 +620,7 @@ void CCutRBottom::SetMode(int newMode) {
             tabId = kTabDetail;
             break;
         case 4:
-            tabId = kTabTrend;
+            tabId = kMinuteChartCommand;
             break;
         case 18:
             tabId = kTabBook;
@@ -675,26 +669,26 @@ int CCutRBottom::SetTab(int id) {
         GetSpreadPanel();
         SendAsks();
         break;
-    case 40008:
-    case 40051:
-    case 40056:
+    case kTabMoveCost:
+    case kTabDealer:
+    case kTabExplanation:
         activePane = GetUserPane(id);
         break;
-    case 40055:
+    case kTabPieChart:
         activePane = GetUserPane(id);
         GetUserPane(id)->EnableOutput(TRUE);
         break;
-    case 40035:
+    case kTabStatistics:
         GetDragonPanel();
         SendAsks();
         break;
-    case 40036:
-    case 40037:
-    case 40038:
+    case kTabWarnings:
+    case kTabPicking:
+    case kTabAlertEvents:
         GetDisplayPanel(id);
         SendAsks();
         break;
-    case kTabTrend:
+    case kMinuteChartCommand:
         activePane = GetTrendPane();
         SendAsks();
         break;
@@ -757,9 +751,9 @@ int CCutRBottom::SetTab(int id) {
         break;
     }
     case kTabForm:
-    case 40031:
-    case 40033:
-    case 40034:
+    case kTabOrderBook:
+    case kTabMassData:
+    case kTabChartValue:
         SendAsks();
         break;
     default:

@@ -6,6 +6,7 @@
 // of them and each decides whether an answer is its own.
 #include "lmr/chart/cut_base.h"
 #include "lmr/chart/trend_pane_link.h"
+#include "lmr/services/service_slot.h"
 
 #include <map>
 #include <vector>
@@ -54,11 +55,10 @@ struct PanelNotice {
 // The fields of an instrument record that the panels show are the same in both.
 bool SameStockRecord(const StockUserInfo& a, const StockUserInfo& b);
 
-// Builds the small trend pane of a trend tab with its figures (the trend pane's code installs it);
-// without a factory those tabs show the title and the form only.
-using RightTrendPaneFactory = CCutBase* (*)(const RECT& rect, CUOView* view, StockUserInfo* stock,
-                                            DWORD style);
-void SetRightTrendPaneFactory(RightTrendPaneFactory factory);
+// Builds the small trend pane of a trend tab with its figures (the program fills it with the trend
+// pane's own); without a factory those tabs show the title and the form only.
+inline ServiceSlot<CCutBase*(const RECT& rect, CUOView* view, StockUserInfo* stock, DWORD style)>
+    RightTrendPaneFactory{"RightTrendPaneFactory"};
 
 class CCutRBottom : public CCutBase {
 public:
@@ -66,11 +66,13 @@ public:
     static constexpr int kTabForm = 40000;
     static constexpr int kTabDetail = 40001;
     static constexpr int kTabSpread = 40002;
-    static constexpr int kTabTrend = 40003;
     static constexpr int kTabIndexTrend = 40004;
     static constexpr int kTabTitleBand = 40005;
     static constexpr int kTabWeb = 40007;
+    static constexpr int kTabMoveCost = 40008;
+    static constexpr int kTabPageWindow = 40009;
     static constexpr int kTabDetailFull = 40010;
+    static constexpr int kTabOtherPageWindow = 40011;
     static constexpr int kTabHKQuote = 40012;
     static constexpr int kTabHKOrder = 40013;
     static constexpr int kTabBuyBrokers = 40014;
@@ -89,13 +91,25 @@ public:
     static constexpr int kTabForeignForm = 40027;
     static constexpr int kTabFuturesDetail = 40025;
     static constexpr int kTabWindowFirst = 40029;
+    static constexpr int kTabOrderBook = 40031;
+    static constexpr int kTabMassData = 40033;
+    static constexpr int kTabChartValue = 40034;
+    static constexpr int kTabStatistics = 40035;
+    static constexpr int kTabWarnings = 40036;
+    static constexpr int kTabPicking = 40037;
+    static constexpr int kTabAlertEvents = 40038;
+    static constexpr int kTabFirstPageWindow = 40039;
     static constexpr int kTabWindowLast = 40048;
+    static constexpr int kTabEtf = 40049;
     static constexpr int kTabTitleOnly = 40050;
+    static constexpr int kTabDealer = 40051;
     static constexpr int kTabBook = 40052;
     static constexpr int kTabExtInfo = 40053;
     static constexpr int kTabAltDetail = 40054;
+    static constexpr int kTabPieChart = 40055;
+    static constexpr int kTabExplanation = 40056;
     static constexpr int kTabFirst = 40000;
-    static constexpr int kTabLast = 40056;
+    static constexpr int kTabLast = kTabExplanation;
     // The pane shows a past day: the view's state and the panels' style share the bit.
     static constexpr DWORD kPastDayStyle = 0x800000;
     // The page kind of a page that shows a past day.

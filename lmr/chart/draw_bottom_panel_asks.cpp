@@ -49,13 +49,13 @@ bool IsGroupNine(WORD market) {
 // The tabs whose batch starts with the form's own request.
 bool IsFormAskTab(int askId) {
     switch (askId) {
-    case 40000:
-    case 40049:
-    case 40012:
-    case 40021:
-    case 40026:
-    case 40027:
-    case 40029:
+    case CCutRBottom::kTabForm:
+    case CCutRBottom::kTabEtf:
+    case CCutRBottom::kTabHKQuote:
+    case CCutRBottom::kTabHKWarrantQuote:
+    case CCutRBottom::kTabFuturesForm:
+    case CCutRBottom::kTabForeignForm:
+    case CCutRBottom::kTabWindowFirst:
         return true;
     default:
         return false;
@@ -163,14 +163,14 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
                               std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                               std::vector<int>* lengths) {
     switch (tabId) {
-    case 40000:
-    case 40012:
-    case 40021:
-    case 40026:
-    case 40027:
-    case 40028:
-    case 40029:
-    case 40049:
+    case kTabForm:
+    case kTabHKQuote:
+    case kTabHKWarrantQuote:
+    case kTabFuturesForm:
+    case kTabForeignForm:
+    case kTabFuturesTotal:
+    case kTabWindowFirst:
+    case kTabEtf:
     case kTabExtInfo:
         return MakeFormAsk(stockOut, serial, outLength, askId, stocks, packets, lengths);
     case kTabBook: {
@@ -232,18 +232,18 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
         AppendFormExtras(stockOut, serial, stocks, packets, lengths);
         return packet;
     }
-    case kTabTrend: {
+    case kMinuteChartCommand: {
         BYTE* packet = trendPane != nullptr
                            ? trendPane->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
                            : nullptr;
         AppendFormExtras(stockOut, serial, stocks, packets, lengths);
         return packet;
     }
-    case 40035:
+    case kTabStatistics:
         return GetDragonPanel()->MakeAsk(stockOut, serial, outLength, 0, stocks, packets, lengths);
-    case 40036:
-    case 40037:
-    case 40038:
+    case kTabWarnings:
+    case kTabPicking:
+    case kTabAlertEvents:
         return GetDisplayPanel(tabId)->MakeAsk(stockOut, serial, outLength, 0, stocks, packets, lengths);
     case kTabSpread:
         return spreadPanel != nullptr
@@ -253,9 +253,9 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
         return indexTrendPane != nullptr
                    ? indexTrendPane->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
                    : nullptr;
-    case 40031:
-    case 40033:
-    case 40034: {
+    case kTabOrderBook:
+    case kTabMassData:
+    case kTabChartValue: {
         if (stockOut != nullptr)
             *stockOut = CCutBase::GetStock();
         if (m_view == nullptr)

@@ -31,7 +31,7 @@ CUODrawObj* CCutRBottom::TabTarget() {
         return currentDetail;
     if (tabId == kTabSpread)
         return GetSpreadPanel();
-    if (tabId == kTabTrend)
+    if (tabId == kMinuteChartCommand)
         return GetTrendPane();
     if (tabId == kTabIndexTrend)
         return GetIndexTrendPane();
@@ -78,7 +78,7 @@ BOOL CCutRBottom::OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) {
         target = currentDetail;
     else if (tabId == kTabSpread)
         target = spreadPanel;
-    else if (tabId == kTabTrend) {
+    else if (tabId == kMinuteChartCommand) {
         if (m_view != nullptr && m_view->IsViewType(kPastDayPageKind))
             return FALSE;
         target = trendPane;
@@ -145,16 +145,16 @@ BOOL CCutRBottom::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) {
 }
 
 CString CCutRBottom::GetHelpTextAt(int x, int y) {
-    if (currentForm != nullptr && !IsCompact(tabId) && tabId != 40008 && Contains(currentForm, x, y))
+    if (currentForm != nullptr && !IsCompact(tabId) && tabId != kTabMoveCost && Contains(currentForm, x, y))
         return currentForm->GetHelpText();
     CUODrawObj* target = nullptr;
     if (IsDetailTab(tabId) && tabId != kTabDetailFull)
         target = currentDetail;
     else if (tabId == kTabSpread)
         target = spreadPanel;
-    else if (tabId == 40008 || tabId == 40051 || tabId == 40055 || tabId == 40056)
+    else if (tabId == kTabMoveCost || tabId == kTabDealer || tabId == kTabPieChart || tabId == kTabExplanation)
         target = GetUserPane(tabId);
-    else if (tabId == kTabTrend)
+    else if (tabId == kMinuteChartCommand)
         target = trendPane;
     else if (tabId == kTabIndexTrend)
         target = indexTrendPane;

@@ -123,10 +123,10 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
     const bool splitState = view != nullptr && view->TestState(kViewSplitState);
     switch (tabId) {
     case kTabForm:
-    case 40049:
-    case 40026:
-    case 40027:
-    case 40029:
+    case kTabEtf:
+    case kTabFuturesForm:
+    case kTabForeignForm:
+    case kTabWindowFirst:
         ShowPanels(currentForm, nullptr, kTabForm, formRect);
         if (view != nullptr)
             view->RedrawObject(this);
@@ -142,28 +142,28 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
     case kTabBook:
     case kTabExtInfo:
     case kTabAltDetail:
-    case 40035:
-    case 40036:
-    case 40037:
-    case 40038: {
+    case kTabStatistics:
+    case kTabWarnings:
+    case kTabPicking:
+    case kTabAlertEvents: {
         const bool hideForm = (currentDetail != nullptr && currentDetail->HasStyle(kPastDayStyle)) ||
                               IsCompact(kTabDetail) || splitState;
         // The statistics and display panels stand where the detail stands, under their own tab.
-        const bool ownTab = tabId >= 40035 && tabId <= 40038;
+        const bool ownTab = tabId >= kTabStatistics && tabId <= kTabAlertEvents;
         CUODrawObj* panel = currentDetail;
-        if (tabId == 40035)
+        if (tabId == kTabStatistics)
             panel = dragonPanel;
         else if (ownTab)
             panel = GetDisplayPanel(tabId);
         PlaceDetailTab(ownTab ? tabId : kTabDetail, upper, area, hideForm, panel);
         break;
     }
-    case 40008:
-    case 40051:
+    case kTabMoveCost:
+    case kTabDealer:
         PlaceUserPane(tabId, rect, area);
         break;
-    case 40056:
-    case 40055:
+    case kTabExplanation:
+    case kTabPieChart:
         area.bottom -= 3;
         GetUserPane(tabId)->SetRect(area, view);
         ShowPanels(currentForm, GetUserPane(tabId), tabId, area);
@@ -175,12 +175,12 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
         PlaceDetailTab(kTabSpread, upper, area, !showForm, spreadPanel);
         break;
     }
-    case kTabTrend:
+    case kMinuteChartCommand:
     case kTabIndexTrend: {
         const bool hideForm = IsCompact(tabId) || splitState;
         if (hideForm)
             area.left += 1;
-        PlaceDetailTab(tabId, upper, area, hideForm, tabId == kTabTrend ? trendPane : indexTrendPane);
+        PlaceDetailTab(tabId, upper, area, hideForm, tabId == kMinuteChartCommand ? trendPane : indexTrendPane);
         break;
     }
     case kTabTitleBand:
@@ -234,8 +234,8 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
             ShowPanels(nullptr, nullptr, kTabWeb, area);
         }
         break;
-    case 40033:
-        ShowPanels(nullptr, nullptr, 40033, rect);
+    case kTabMassData:
+        ShowPanels(nullptr, nullptr, kTabMassData, rect);
         break;
     case kTabFuturesDetail:
         if (currentDetail != nullptr) {
@@ -272,7 +272,7 @@ void CCutRBottom::PlaceUserPane(int tab, const RECT& rect, RECT area) {
     area.top = rect.top;
     area.bottom -= 3;
     if (!IsSplitSubView()) {
-        if (tab == 40051) {
+        if (tab == kTabDealer) {
             titlePanel->SetVisible(FALSE, m_view, FALSE);
             area.top = rect.top + titleHeight;
         }
@@ -281,7 +281,7 @@ void CCutRBottom::PlaceUserPane(int tab, const RECT& rect, RECT area) {
         return;
     }
     pane->SetRect(area, m_view);
-    ShowPanels(nullptr, pane, 40008, area);
+    ShowPanels(nullptr, pane, kTabMoveCost, area);
     pane->AttachToFrame(1);
     titlePanel->SetVisible(FALSE, m_view, FALSE);
     titlePanel->SetRect(RECT{rect.left, rect.top, rect.right, rect.top + titleHeight}, m_view);

@@ -60,10 +60,7 @@ protected:
         ASSERT_NE(nullptr, stock);
         stock->prevClose = 10000;
     }
-    void TearDown() override {
-        SetRightTrendPaneFactory(nullptr);
-        PaneTest::TearDown();
-    }
+    void TearDown() override { PaneTest::TearDown(); }
     std::unique_ptr<CCutRBottom> Panel(StockUserInfo* instrument, int mode = 3) {
         auto panel = std::make_unique<CCutRBottom>(kRect, instrument, &panelView);
         panel->SetMode(mode);
@@ -265,12 +262,12 @@ TEST_F(BottomPanelTest, TheDetailTakesTheRestBelowTheFormUntilADoubleClickMakesI
 
 TEST_F(BottomPanelTest, TheTrendTabShowsTheFactorysPaneAsTheActivePane) {
     auto panel = Panel(stock);
-    panel->SetTab(CCutRBottom::kTabTrend);
+    panel->SetTab(kMinuteChartCommand);
     EXPECT_EQ(nullptr, panel->GetActivePane()) << "no pane without the trend pane's factory";
 
-    SetRightTrendPaneFactory(MakeStubTrendPane);
+    const ServiceHandle factory = RightTrendPaneFactory.Fill(MakeStubTrendPane);
     panel->SetTab(CCutRBottom::kTabDetail);
-    panel->SetTab(CCutRBottom::kTabTrend);
+    panel->SetTab(kMinuteChartCommand);
     auto* trend = dynamic_cast<StubTrendPane*>(panel->GetActivePane());
     ASSERT_NE(nullptr, trend);
     EXPECT_STREQ("[商品-右小图势]", trend->GetHelpText().GetString());
@@ -287,10 +284,10 @@ TEST_F(BottomPanelTest, TheTrendTabShowsTheFactorysPaneAsTheActivePane) {
 }
 
 TEST_F(BottomPanelTest, ThePaneMenuIsTheActivePanesAndSubCommandsGoOnlyToTheOutputTabs) {
-    SetRightTrendPaneFactory(MakeStubTrendPane);
+    const ServiceHandle factory = RightTrendPaneFactory.Fill(MakeStubTrendPane);
     auto panel = Panel(stock);
     EXPECT_EQ(-1, panel->TrackPaneMenu()) << "the tick tab has no active pane";
-    panel->SetTab(CCutRBottom::kTabTrend);
+    panel->SetTab(kMinuteChartCommand);
     EXPECT_EQ(29002, panel->TrackPaneMenu());
     EXPECT_EQ(0, panel->OnSubCommand(1, 2)) << "the trend tab takes no output command";
     panel->SetTab(40055);
@@ -299,9 +296,9 @@ TEST_F(BottomPanelTest, ThePaneMenuIsTheActivePanesAndSubCommandsGoOnlyToTheOutp
 }
 
 TEST_F(BottomPanelTest, TheTrendPanesOwnFactoryGivesTheTrendTabsASmallTrendThatAsksForItsDay) {
-    SetRightTrendPaneFactory(&CCutStockTrend::CreatePanelPane);
+    const ServiceHandle factory = RightTrendPaneFactory.Fill(&CCutStockTrend::CreatePanelPane);
     auto panel = Panel(stock);
-    panel->SetTab(CCutRBottom::kTabTrend);
+    panel->SetTab(kMinuteChartCommand);
     auto* trend = dynamic_cast<CCutStockTrend*>(panel->GetActivePane());
     ASSERT_NE(nullptr, trend);
     EXPECT_TRUE(trend->HasStyle(CCutStockTrend::TrendStyleSmall));
@@ -487,11 +484,11 @@ TEST_F(BottomPanelTest, TheHelpTextIsThatOfWhatLiesUnderThePoint) {
     panel->SetTab(CCutRBottom::kTabForm);
     EXPECT_STREQ("[商品-右小图基本信息]", panel->GetHelpTextAt(5, detail.top + 5).GetString());
 
-    SetRightTrendPaneFactory(MakeStubTrendPane);
+    const ServiceHandle stub = RightTrendPaneFactory.Fill(MakeStubTrendPane);
     panel->SetTab(CCutRBottom::kTabIndexTrend);
     CUOBase* figure = panel->GetTabFigure(CCutRBottom::kTabIndexTrend);
     ASSERT_NE(nullptr, figure);
     EXPECT_EQ(figure, panel->GetActivePane());
     EXPECT_STREQ("[商品-右小图指]", panel->GetHelpTextAt(5, RectOf(figure).top + 5).GetString());
-    EXPECT_EQ(nullptr, panel->GetTabFigure(CCutRBottom::kTabTrend));
+    EXPECT_EQ(nullptr, panel->GetTabFigure(kMinuteChartCommand));
 }

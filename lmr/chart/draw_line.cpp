@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kPenBlockBytes = 16;
-constexpr UINT kSaveLinesCommand = 30222;
 
 } // namespace
 

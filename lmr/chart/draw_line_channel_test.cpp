@@ -3,6 +3,7 @@
 #include "lmr/chart/draw_line_channel.h"
 #include "lmr/chart/draw_line_level_test_support.h"
 
+#include "lmr/tables/command_ids.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/window/input_api.h"
 
@@ -117,7 +118,7 @@ TEST_F(ChannelToolTest, TheSheetOffersTheOpenEndsAndClosedEndsKeepABBetweenItsAn
     EXPECT_EQ(offeredLeft, 1);
     EXPECT_EQ(offeredRight, 1);
     EXPECT_EQ(key, "prline");
-    EXPECT_EQ(frameWindow.commands, std::vector<UINT>{DrawLineHost::kSaveCommand});
+    EXPECT_EQ(frameWindow.commands, std::vector<UINT>{kSaveLinesCommand});
     const CMathBreakLine ab = line->GetSegment(1), through = line->GetSegment(3);
     EXPECT_EQ(std::min(ab.ends.left, ab.ends.right), a.x);
     EXPECT_EQ(std::max(ab.ends.left, ab.ends.right), b.x);

@@ -36,10 +36,6 @@ public:
     static constexpr int kTrackingState = 4;
     static constexpr int kEraserState = 30180;
     static constexpr int kCopyFollowsState = 30220;
-    // Commands the figure sends to the main frame's window.
-    static constexpr UINT kSaveCommand = 30222;
-    static constexpr UINT kResetPaletteCommand = 30227;
-    static constexpr UINT kReleaseCaptureCommand = 30230;
     // The settings state bit set while a tool is armed or a line is placed.
     static constexpr DWORD kDrawingActiveBit = 512;
     // Line drag modes of the view.

@@ -56,7 +56,7 @@ protected:
     void SetUp() override {
         LevelToolTest::SetUp();
         g_toolLog = &log;
-        SetOrderToolFactory(&MakeRecordingTool);
+        services.Fill(OrderToolFactory, &MakeRecordingTool);
         ASSERT_TRUE(figure.HasKLineIndicator());
         // A band over the chart, whose height the price box takes.
         CGraphics* graphics = figure.GetGraphics();
@@ -67,7 +67,6 @@ protected:
     }
     void TearDown() override {
         host->DeleteAllLines();
-        SetOrderToolFactory(nullptr);
         g_toolLog = nullptr;
         LevelToolTest::TearDown();
     }
@@ -83,6 +82,7 @@ protected:
         return r;
     }
     ToolLog log;
+    ServiceSet services;
 };
 
 TEST_F(OrderLineTest, AClickPlacesTheLineInsideTheBarsAndClearOfTheRightEdge) {

@@ -62,7 +62,7 @@ LONGLONG CDrawLWarning::NewAlarmId() {
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     LONGLONG id = (static_cast<LONGLONG>(seconds) + local.tm_gmtoff) * 1000 + millis;
     // Two lines made within one millisecond still get alarms of their own.
-    if (PriceAlarmService* service = GetPriceAlarmService(); service != nullptr)
+    if (PriceAlarmService* service = PriceAlarms.Get(); service != nullptr)
         while (service->FindById(id) != nullptr)
             ++id;
     return id;
@@ -175,7 +175,7 @@ int CDrawLWarning::SaveLines() {
 void CDrawLWarning::UpdateAlarm() {
     const CDrawTechKLine* figure = host != nullptr ? host->GetFigure() : nullptr;
     StockUserInfo* stock = host != nullptr ? host->GetStock() : nullptr;
-    PriceAlarmService* service = GetPriceAlarmService();
+    PriceAlarmService* service = PriceAlarms.Get();
     if (figure == nullptr || figure->bars == nullptr || figure->dataCount <= 0 || stock == nullptr)
         return;
     if (service == nullptr || !service->HasAlarmWindow())
@@ -218,12 +218,12 @@ void CDrawLWarning::StoreAlarm(PriceAlarmService& service, const CodeInfo& code)
 }
 
 bool CDrawLWarning::IsAlarmGone() const {
-    PriceAlarmService* service = GetPriceAlarmService();
+    PriceAlarmService* service = PriceAlarms.Get();
     const HqAlarmStockPriData* record = service != nullptr ? service->FindById(alarmId) : nullptr;
     return record == nullptr || record->active == 0;
 }
 
 void CDrawLWarning::TakeAlarm() const {
-    if (PriceAlarmService* service = GetPriceAlarmService(); service != nullptr)
+    if (PriceAlarmService* service = PriceAlarms.Get(); service != nullptr)
         service->RemoveFirst(alarmId);
 }

@@ -55,12 +55,11 @@ class AlertLineTest : public LevelToolTest {
 protected:
     void SetUp() override {
         LevelToolTest::SetUp();
-        SetPriceAlarmService(&alarms);
+        alarmsFilled = PriceAlarms.Fill(alarms);
         lastClose = figure.bars[figure.dataCount - 1].close;
     }
     void TearDown() override {
         figure.lineHost.reset();
-        SetPriceAlarmService(nullptr);
         LevelToolTest::TearDown();
     }
     CDrawLWarning* Click(POINT p) {
@@ -80,6 +79,7 @@ protected:
 
     FakeAlarms alarms;
     double lastClose = 0;
+    ServiceHandle alarmsFilled;
 };
 
 TEST_F(AlertLineTest, AnAlertLineMakesItsAlarmOnTheSideAwayFromTheLastCloseAndSurvivesItsFile) {
@@ -282,9 +282,9 @@ TEST_F(AlertLineTest, DrawingRemovesALineWhoseAlarmIsGoneButNotOneBeingEditedOrN
 
 TEST_F(AlertLineTest, LinesMadeWithinOneMillisecondGetAlarmsOfTheirOwn) {
     // An id straight from the clock, then a list that already holds the next two seconds of ids.
-    SetPriceAlarmService(nullptr);
+    alarmsFilled.Reset();
     const LONGLONG now = CDrawLWarning(RECT{0, 0, 0, 0}, host).alarmId;
-    SetPriceAlarmService(&alarms);
+    alarmsFilled = PriceAlarms.Fill(alarms);
     for (LONGLONG id = now; id < now + 2000; ++id) {
         HqAlarmStockPriData taken{};
         taken.alarmId = id;

@@ -81,9 +81,6 @@ public:
     // The steps of the table a flag chooses: the second table's when it is set.
     static constexpr int ZoomStepCount(int flag) { return flag != 0 ? kStepsB : kStepsA; }
     static constexpr float kFitAll = 0.01f;
-    // Draw styles of the K-line indicator.
-    static constexpr int kCandles = 28724;
-    static constexpr int kCloseLine = 28725;
     // Same-length deliveries recompute the indicator at most this often.
     static constexpr DWORD kRecalcInterval = 3000;
 

@@ -15,6 +15,7 @@
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 
+#include "lmr/tables/command_ids.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 
@@ -322,7 +323,7 @@ void CDrawTechKLine::DrawBars(CDC* dc, int, int from, int count, BarState* state
     const bool forcedClose = std::find(std::begin(kCloseLineMarkets), std::end(kCloseLineMarkets),
                                        market & kMarketMask) != std::end(kCloseLineMarkets);
     if (forcedClose)
-        state->styleId = kCloseLine;
+        state->styleId = kCloseLineChartCommand;
     graphics->BeginDraw(dc);
     if (HasStyle(0x8000000))
         state->barFlags |= 0x80000000;

@@ -12,6 +12,7 @@
 #include "lmr/chart/uo_view_test_support.h"
 
 #include "common/formula/uo_data_source.h"
+#include "lmr/tables/command_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -239,7 +240,7 @@ TEST_F(KLineDrawExtrasTest, ASelectedPaneIsMarkedAboveAndBelowItsChart) {
 
 TEST_F(KLineDrawExtrasTest, TheBarSeriesDrawsTheWindowsBars) {
     BarState state;
-    state.styleId = CDrawTechKLine::kCandles;
+    state.styleId = kCandleChartCommand;
     ChartCanvas scaled(300, 200, RGB(0, 0, 0));
     figure.Draw(&scaled.dc, &styled);
     const int drawn = figure.DrawBarSeries(&canvas.dc, &state);

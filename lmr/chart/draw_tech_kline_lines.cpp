@@ -18,6 +18,7 @@
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 
+#include "lmr/tables/command_ids.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 
@@ -51,11 +52,11 @@ constexpr int kOrderGeometryAt = 16992 + 16;
 // A view of this type takes no line presses.
 constexpr int kNoPressViewType = 512;
 constexpr int kMoveCursor = 10351;
-constexpr int kObjectListCommand = 30217;
 // Lines no copy is made of: the regression tools, the trade line, the alert line and the
 // multi-point patterns.
 bool IsCopyable(int id) {
-    return !(id >= 30140 && id <= 30142) && id != 30152 && id != 30157 && !(id >= 30167 && id <= 30179);
+    return !kRegressionToolCommands.Contains(id) && id != kTradeLineToolCommand && id != kAlarmLineToolCommand &&
+           !kPatternToolCommands.Contains(id);
 }
 
 constexpr const char* kMainKLineFigure = "KLINE0";
@@ -224,12 +225,12 @@ int DrawLineHost::CreateArmedTool(int tool, int x, int y, CUOView* view) {
         EndPaneDrawing(view);
         if (GetDrawLineSwitches().continuous) {
             line->drawState = CDrawLine::kNormal;
-            PostToMainFrame(kSaveCommand);
-            PostToMainFrame(kReleaseCaptureCommand);
+            PostToMainFrame(kSaveLinesCommand);
+            PostToMainFrame(kReleaseLineCaptureCommand);
             PostToMainFrame(static_cast<UINT>(tool));
             return kTaken;
         }
-        PostToMainFrame(kResetPaletteCommand);
+        PostToMainFrame(kResetLinePaletteCommand);
     }
     line->SaveLines();
     return kTaken;
@@ -336,13 +337,13 @@ void DrawLineHost::FinishPolyline(CUOView* view) {
 int DrawLineHost::FinishPlacing(CDrawLine* line, CUOView* view) {
     line->OnPlacementDone();
     RedrawFigure(view);
-    PostToMainFrame(kSaveCommand);
+    PostToMainFrame(kSaveLinesCommand);
     line->clickPlacement = 0;
     EndPaneDrawing(view);
     const BOOL dipStick = line->toolId == kDipStickTool;
     if (GetDrawLineSwitches().continuous) {
         line->drawState = CDrawLine::kNormal;
-        PostToMainFrame(kReleaseCaptureCommand);
+        PostToMainFrame(kReleaseLineCaptureCommand);
         PostToMainFrame(static_cast<UINT>(line->toolId));
         if (dipStick)
             RemoveLine(view, line);
@@ -351,7 +352,7 @@ int DrawLineHost::FinishPlacing(CDrawLine* line, CUOView* view) {
     line->drawState = CDrawLine::kLastPlacementClick;
     view->SetDrawState(0);
     SetArrowCursor();
-    PostToMainFrame(kResetPaletteCommand);
+    PostToMainFrame(kResetLinePaletteCommand);
     if (dipStick)
         RemoveLine(view, line);
     return kTaken;
@@ -397,7 +398,7 @@ int DrawLineHost::IdleStep(BOOL down, int x, int y, CUOView* view, UINT message,
         }
     }
     if (GetDrawLineSwitches().continuous)
-        PostToMainFrame(kResetPaletteCommand);
+        PostToMainFrame(kResetLinePaletteCommand);
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
         if (const int handle = (*it)->HitTest(x, y, view, message, flags); handle != 0) {
             selHandle = handle;
@@ -581,7 +582,7 @@ int DrawLineHost::DoLineCommand(CUOView* view, int command, int argument) {
     case 4:
         if (lines.empty())
             return 0;
-        view->OnViewCommand(kObjectListCommand, nullptr);
+        view->OnViewCommand(kLineListCommand, nullptr);
         return 1;
     case 5:
         return 1;

@@ -6,6 +6,7 @@
 #include "lmr/chart/draw_line_test_support.h"
 #include "lmr/chart/draw_line_tools.h"
 
+#include "lmr/tables/command_ids.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/window/input_api.h"
 
@@ -46,7 +47,7 @@ TEST_F(DrawLineFigureTest, ASegmentIsPlacedByTwoPressesAndDrawnBetweenItsAnchors
     EXPECT_EQ(lineView.GetDrawState(), 0);
     EXPECT_EQ(frame.sent.size(), 0u);
     EXPECT_EQ(frameWindow.commands,
-              (std::vector<UINT>{DrawLineHost::kSaveCommand, DrawLineHost::kResetPaletteCommand}));
+              (std::vector<UINT>{kSaveLinesCommand, kResetLinePaletteCommand}));
     Release(b);
     EXPECT_EQ(line->drawState, CDrawLine::kNormal);
     EXPECT_EQ(line->anchors.first.x, BarTime(Bar(20)));
@@ -131,7 +132,7 @@ TEST_F(DrawLineFigureTest, ContinuousDrawingReArmsTheToolThroughTheMainFrame) {
     GetDrawLineSwitches().continuous = 1;
     Draw(CDrawLTrendLine::kToolId, At(Bar(10), PriceAt(0.4)), At(Bar(30), PriceAt(0.6)));
     EXPECT_EQ(frameWindow.commands,
-              (std::vector<UINT>{DrawLineHost::kSaveCommand, DrawLineHost::kReleaseCaptureCommand,
+              (std::vector<UINT>{kSaveLinesCommand, kReleaseLineCaptureCommand,
                                  static_cast<UINT>(CDrawLTrendLine::kToolId)}));
     EXPECT_EQ(host->lines.back()->drawState, CDrawLine::kNormal);
 }

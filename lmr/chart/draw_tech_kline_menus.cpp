@@ -29,17 +29,6 @@ constexpr UINT kMenuIntervalZoomKey = 0x401;
 constexpr UINT kMenuSelectionMarkedFlags = 38;
 // A marked interval narrower than this opens no menu.
 constexpr int kMenuLeastSelectionWidth = 3;
-constexpr UINT kMenuLinePropertiesCommand = 30219;
-constexpr UINT kMenuDeleteLineCommand = 30221;
-constexpr UINT kMenuDeleteAllLinesCommand = 30218;
-constexpr UINT kMenuCopyLineCommand = 30220;
-constexpr UINT kMenuDeletePeriodLinesCommand = 30216;
-constexpr UINT kMenuClearLineAlarmsCommand = 30215;
-constexpr UINT kMenuIntervalCopyCommand = 28739;
-constexpr UINT kMenuZoomSelectionCommand = 28714;
-// View drawing states of the drawing tools: while one is armed no menu opens.
-constexpr int kMenuFirstToolState = 30131;
-constexpr int kMenuLastToolState = 30180;
 constexpr int kMenuPlacingState = 1;
 constexpr DWORD kMenuSelectedSignStyles = 0x20000000 | 0x40000000 | 0x80000000;
 constexpr DWORD kMenuLineSelectOption = 4096;
@@ -54,9 +43,9 @@ constexpr const char* kMenuAlarmLine = "预警线";
 // The menus the figure offers; texts as the user reads them.
 const platform::MenuTableRegistrar kMenuSelectionMenuTable(CDrawTechKLine::kSelectionMenu,
                                                            {{"__GENERAL_MENU__",
-                                                             {{kMenuZoomSelectionCommand, "放大"},
+                                                             {{kZoomSelectionCommand, "放大"},
                                                               {kStageStatisticsCommand, "阶段统计"},
-                                                              {kMenuIntervalCopyCommand, "区间数据复制"}}}});
+                                                              {kIntervalCopyCommand, "区间数据复制"}}}});
 const platform::MenuTableRegistrar kMenuIndicatorMenuTable(CDrawTechKLine::kIndicatorMenu,
                                                            {{"__GENERAL_MENU__",
                                                              {{kCopyFormulaDataCommand, "复制数据"},
@@ -78,10 +67,10 @@ const platform::MenuTableRegistrar kMenuKLineMenuTable(CDrawTechKLine::kKLineMen
                                                           {kEditBarDataCommand, "修改数据"}}}});
 const platform::MenuTableRegistrar kMenuLineMenuTable(CDrawTechKLine::kLineMenu,
                                                       {{"__GENERAL_MENU__",
-                                                        {{kMenuLinePropertiesCommand, "属性"},
+                                                        {{kLinePropertiesCommand, "属性"},
                                                          platform::MenuTableItem::Separator(),
-                                                         {kMenuDeleteLineCommand, "删除"},
-                                                         {kMenuDeleteAllLinesCommand, "全部删除"}}}});
+                                                         {kDeleteLineCommand, "删除"},
+                                                         {kDeleteAllLinesCommand, "全部删除"}}}});
 const platform::MenuTableRegistrar kMenuOverlayMenuTable(CDrawTechKLine::kOverlayMenu,
                                                          {{"__GENERAL_MENU__",
                                                            {{kCopyFormulaDataCommand, "复制数据"},
@@ -135,8 +124,8 @@ const platform::MenuTableRegistrar kMenuPeriodMenuTable(CDrawTechKLine::kPeriodM
 const char* const kMenuCopyableLines[] = {"线段", "趋势线", "射线", "水平线", "向上箭头", "向下箭头"};
 
 bool MenuIsDrawingToolState(int state) {
-    return state == kMenuPlacingState || state == kMenuCopyLineCommand ||
-           (state >= kMenuFirstToolState && state <= kMenuLastToolState);
+    return state == kMenuPlacingState || state == kCopyLineCommand ||
+           kLineToolCommands.Contains(state);
 }
 
 } // namespace
@@ -285,27 +274,27 @@ BOOL CDrawTechKLine::OnLineContextMenu(int x, int y, CUOView* view) {
     if (lineHost->EditAnchorAt(view, x, y))
         return TRUE;
     return ShowFigureMenu(view, kLineMenu, x, y, [line, x, y](CMenu* menu) {
-        menu->SetDefaultItem(kMenuLinePropertiesCommand);
+        menu->SetDefaultItem(kLinePropertiesCommand);
         if (IsCopyableLine(line->GetToolName())) {
-            menu->AppendMenu(MF_STRING, kMenuCopyLineCommand, "复制画线");
+            menu->AppendMenu(MF_STRING, kCopyLineCommand, "复制画线");
             // A copy follows the pointer from where the menu opened.
             line->startPoint = POINT{x, y};
         }
         if (line->IsNamed(kMenuAlarmLine)) {
-            menu->DeleteMenu(kMenuDeleteAllLinesCommand, MF_BYCOMMAND);
-            menu->AppendMenu(MF_STRING, kMenuClearLineAlarmsCommand, "清空当前画线预警");
+            menu->DeleteMenu(kDeleteAllLinesCommand, MF_BYCOMMAND);
+            menu->AppendMenu(MF_STRING, kClearLineAlarmsCommand, "清空当前画线预警");
         } else {
-            menu->AppendMenu(MF_STRING, kMenuDeletePeriodLinesCommand, "删除当前周期所有画线");
+            menu->AppendMenu(MF_STRING, kDeletePeriodLinesCommand, "删除当前周期所有画线");
         }
     });
 }
 
 BOOL CDrawTechKLine::OnCommand(UINT id, int code) {
-    if (id == kMenuZoomSelectionCommand)
+    if (id == kZoomSelectionCommand)
         return SendZoomMessage(kMenuIntervalZoomKey) != 0;
     if (!indicator)
         return FALSE;
-    if (id == kMenuIntervalCopyCommand)
+    if (id == kIntervalCopyCommand)
         return indicator->CopyRangeToClipboard(this) != 0;
     const auto* linear = dynamic_cast<const CUOLinear*>(graphics.get());
     const bool marked = (linear != nullptr && !linear->IsSelectedId(-1)) ||

@@ -4,6 +4,7 @@
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/tech_analysis_obj.h"
 
+#include "lmr/tables/command_ids.h"
 #include "platform/base/win_time.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ void CDrawTechKLine::StepReplay(int step) {
     } else if (p - replayFirst > visibleCount) {
         replayFirst = p - visibleCount;
         MoveView(m_view, replayFirst, &hint);
-    } else if (indicator && IndicatorHasStyleCommand(kCandles)) {
+    } else if (indicator && IndicatorHasStyleCommand(kCandleChartCommand)) {
         indicator->CalcRange(this, replayFirst, p, 1);
     }
     Invalidate(m_view);

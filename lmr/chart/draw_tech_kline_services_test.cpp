@@ -10,6 +10,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_test_fixture.h"
 #include "common/stock/stock_lookup.h"
+#include "lmr/tables/command_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -282,7 +283,7 @@ TEST_F(KLineServicesTest, SmallQuestionsAnswerNothingWithoutAPane) {
     EXPECT_EQ(figure->ShowsEnd(), figure->visibleCount >= 80);
     EXPECT_FALSE(figure->IsPaneKind1());
     EXPECT_EQ(figure->GetPaneCounterSpan(), 0);
-    EXPECT_TRUE(figure->IndicatorHasStyleCommand(CDrawTechKLine::kCandles));
+    EXPECT_TRUE(figure->IndicatorHasStyleCommand(kCandleChartCommand));
     figure->SetStockData(nullptr);
     EXPECT_FALSE(figure->IsUpBar(5));
     EXPECT_FALSE(figure->ShowsEnd());

@@ -120,7 +120,7 @@ int CDrawTechKLine::GetMarkerTip(TextPair* tip, int index, int x, int y) {
     codeText.TrimRight();
     tip->title = "";
     tip->text = NewsTipText(*news, InfoMarkerCategory(), base, codeParam, codeText,
-                            g_colorScheme == kDarkColorScheme);
+                            g_colorScheme == kDarkStyleCommand);
     return 1;
 }
 

@@ -8,18 +8,13 @@
 #include "lmr/chart/tech_analysis_obj.h"
 
 #include "common/formula/output_line.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/scoped_select.h"
 
 namespace {
 
-constexpr int kStyleCandles = 28724;
-constexpr int kStyleClose = 28725;
-constexpr int kStyleOHLC = 28726;
-constexpr int kStyleTower = 28727;
-constexpr int kStyleVolumeCandle = 28728;
-constexpr int kStylePointFigure = 28731;
 constexpr DWORD kKindIndicator = 1;
 constexpr DWORD kKindColourKLine = 8;
 constexpr DWORD kNoMarkers = 0x80000000;
@@ -31,25 +26,25 @@ bool IsDrawnWithValue(const CLineProperty* line, int bar) {
 // Draws the bar in the style's shape; the tower and point-and-figure shapes need the walk state.
 void DrawShape(CGraphics& graphics, BarState& state, const BarGeometry& bar, const BarPens& pens, bool full) {
     switch (state.styleId) {
-    case kStyleCandles:
+    case kCandleChartCommand:
         graphics.DrawCandleBar(bar, pens, 0);
         break;
-    case kStyleOHLC:
+    case kBarChartCommand:
         graphics.DrawOHLCBar(bar, pens);
         break;
-    case kStyleClose:
+    case kCloseLineChartCommand:
         graphics.DrawCloseLineBar(state, bar, pens);
         break;
-    case kStyleVolumeCandle:
+    case kEquivolumeChartCommand:
         graphics.DrawVolumeCandle(state, 0, bar, pens);
         break;
-    case kStyleTower:
+    case kTowerChartCommand:
         if (full && state.inverted == 1)
             graphics.DrawTowerBarInverted(state, bar, pens);
         else
             graphics.DrawTowerBar(state, bar, pens);
         break;
-    case kStylePointFigure:
+    case kPointAndFigureChartCommand:
         if (full)
             graphics.DrawOXBar(bar, pens, bar.body);
         break;
@@ -111,7 +106,7 @@ int CGraphics::DrawKLineBar(BarState* state, const StockDay* bar, CDragObjManage
     } else if (!painted) {
         // A colouring indicator is shown but leaves this bar uncoloured: its outline falls.
         BarPens falling{pens.fallPen, pens.fallPen, pens.riseBrush, pens.fallBrush};
-        DrawShape(*this, *state, shape, state->styleId == kStylePointFigure ? pens : falling, true);
+        DrawShape(*this, *state, shape, state->styleId == kPointAndFigureChartCommand ? pens : falling, true);
     }
     if (!(state->barFlags & kNoMarkers)) {
         CRect markers(geometry.body.left, geometry.yHigh, geometry.body.right, geometry.yLow);

@@ -7,6 +7,7 @@
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/settings/public_data.h"
 
+#include "lmr/tables/command_ids.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/sys_colors.h"
@@ -245,7 +246,7 @@ void CGraphics::DrawMaxMinMark(const CDispMaxMinValue& mark, int x, int markY, B
     const BOOL pushedBack = labelX + 5 + w > m_plotRight;
     if (pushedBack)
         labelX = m_plotRight - w - 5;
-    if (state.styleId == BarState::kLeaderStyle && state.stylePen != nullptr) {
+    if (state.styleId == kCloseLineChartCommand && state.stylePen != nullptr) {
         platform::ScopedSelect selectPen(*m_dc, BarHandleOf(state.stylePen));
         m_dc->LineTo(x, markY);
     }

@@ -20,6 +20,7 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/base/byte_fields.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
@@ -40,8 +41,6 @@ constexpr int kIndexPaneItemSlotAt = 8;
 constexpr int kIndexPaneItemQuoteAt = 32;
 constexpr UINT kIndexPaneKeyEnter = 13;
 constexpr UINT kIndexPaneKeyEscape = 27;
-// The page frame's "信息地雷" command.
-constexpr UINT kIndexPaneInformationCommand = 29875;
 constexpr UINT kIndexPaneKeyLeft = 37;
 constexpr UINT kIndexPaneKeyUp = 38;
 constexpr UINT kIndexPaneKeyRight = 39;
@@ -337,7 +336,7 @@ BOOL CIndexTrendPaneBase::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* 
         // Shift+Enter is the frame's "信息地雷" button; Enter alone is taken and does nothing here.
         if (GetKeyState(VK_SHIFT) < 0)
             if (CUOBaseMainFrame* frame = GetCurrentMainFrame(view); frame != nullptr && frame->GetFrameWindow())
-                ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, kIndexPaneInformationCommand, 0);
+                ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, kInfoMinesCommand, 0);
         return TRUE;
     }
     if (key == kIndexPaneKeyEscape) {

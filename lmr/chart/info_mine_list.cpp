@@ -4,8 +4,6 @@
 
 namespace {
 
-InfoPushDecoder g_infoPushDecoder = nullptr;
-InfoPopupOpener g_infoPopupOpener = nullptr;
 BYTE g_infoAskSerial = 0;
 
 } // namespace
@@ -28,24 +26,16 @@ const InfoIndexSub* InfoMineList::GetEntry(int i) const {
     return i >= 0 && i < GetCount() ? entries[static_cast<size_t>(i)].get() : nullptr;
 }
 
-void SetInfoPushDecoder(InfoPushDecoder decoder) {
-    g_infoPushDecoder = decoder;
-}
-
 void DecodeInfoPush(const BYTE* packet, int length, InfoMineList* list) {
-    if (g_infoPushDecoder != nullptr && packet != nullptr && length > 0 && list != nullptr)
-        g_infoPushDecoder(packet, length, list);
-}
-
-void SetInfoPopupOpener(InfoPopupOpener opener) {
-    g_infoPopupOpener = opener;
+    if (InfoPushDecoder && packet != nullptr && length > 0 && list != nullptr)
+        InfoPushDecoder(packet, length, list);
 }
 
 int ShowInfoPopup(const InfoPopupRequest& request) {
     const bool hasItems = request.item != nullptr ||
                           (request.records != nullptr && request.recordCount > 0) ||
                           (request.textOrWebList != nullptr && *request.textOrWebList != '\0');
-    return g_infoPopupOpener != nullptr && hasItems ? g_infoPopupOpener(request) : 0;
+    return InfoPopupOpener && hasItems ? InfoPopupOpener(request) : 0;
 }
 
 BYTE CurrentInfoAskSerial() {

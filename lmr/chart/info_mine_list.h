@@ -4,6 +4,7 @@
 // information answer or a decoded information push hands them over. Minutes keep an entry as a
 // token (its position plus one), never as an address.
 #include "common/config/info_index.h"
+#include "lmr/services/service_slot.h"
 
 #include <memory>
 #include <vector>
@@ -29,9 +30,10 @@ private:
 };
 
 // The decoder of pushed information records. The information library that decodes them lies
-// outside this system: until a higher level installs its binding, a push decodes to no items.
-using InfoPushDecoder = void (*)(const BYTE* packet, int length, InfoMineList* list);
-void SetInfoPushDecoder(InfoPushDecoder decoder);
+// outside this system and is not bound: a push decodes to no items, unless a test stands in for the
+// library.
+inline ServiceSlot<void(const BYTE* packet, int length, InfoMineList* list)> InfoPushDecoder{
+    "InfoPushDecoder", SlotUse::TestSeam};
 void DecodeInfoPush(const BYTE* packet, int length, InfoMineList* list);
 
 // Information items opened in their own window: the owner window, the item, the instrument, the
@@ -51,10 +53,9 @@ struct InfoPopupRequest {
     // A plain text the window shows, or the address of a web list whose page it downloads and shows.
     const char* textOrWebList = "";
 };
-// The information window belongs to the information subsystem; until a higher level installs its
-// opener an item opens nothing (0).
-using InfoPopupOpener = int (*)(const InfoPopupRequest& request);
-void SetInfoPopupOpener(InfoPopupOpener opener);
+// The information window belongs to the information subsystem, which fills the slot; without it an
+// item opens nothing (0).
+inline ServiceSlot<int(const InfoPopupRequest& request)> InfoPopupOpener{"InfoPopupOpener"};
 int ShowInfoPopup(const InfoPopupRequest& request);
 
 // The module-wide serial of information requests: every request takes the next one, and pushed

@@ -40,7 +40,6 @@ constexpr int kMoveCostBands = 11;
 // figure rather than in the separate figure of the page (command object 40008).
 constexpr DWORD kMoveCostShown = 0x400000;
 constexpr DWORD kMoveCostInsideFigure = 0x200000;
-constexpr int kMoveCostFigureCommand = 40008;
 
 // Settings option bits (first option word) choosing the form of the distribution.
 constexpr DWORD kChipFlameForm = 0x1000000;

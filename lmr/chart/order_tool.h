@@ -3,6 +3,7 @@
 // chart knows it only through this interface and gets one from the factory the bridge registers.
 // Without a factory no tool is made and the line draws on its own.
 #include "lmr/chart/line_property_tags.h"
+#include "lmr/services/service_slot.h"
 
 #include "platform/base/win_types.h"
 
@@ -32,9 +33,9 @@ struct OrderToolRequest {
     CDrawTechKLine* figure = nullptr;
 };
 
-using OrderToolFactory = CNotiFyBase* (*)(CUOView* view, const OrderToolRequest& request);
-// The bridge's factory, which the program installs; null removes it.
-void SetOrderToolFactory(OrderToolFactory factory);
+// The bridge's factory, which the program fills.
+inline ServiceSlot<CNotiFyBase*(CUOView* view, const OrderToolRequest& request)> OrderToolFactory{
+    "OrderToolFactory"};
 
 // The view's answer to a sheet request that carries an order-tool item: false when there is none;
 // else the tool is made through the factory and stored in the request's slot, and *result is the

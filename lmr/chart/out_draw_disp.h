@@ -3,11 +3,10 @@
 // lines: each goes as a display record to a display object of the index panes, or, without one, to the
 // view's objects as a chart notice. The display objects live above the figures; a factory installed
 // by their level makes them.
+#include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_geometry.h"
 #include "platform/base/win_types.h"
-
-#include <functional>
 
 class CLineProperty;
 class CTechAnalysisObj;
@@ -33,6 +32,6 @@ public:
     virtual void Show(BOOL shown) = 0;
 };
 
-// Makes a display object for a request target; null until the index panes install one.
-using OutDrawDispFactory = std::function<COutDrawDisp*(void* requestTarget, int flags, int kind)>;
-OutDrawDispFactory& OutDrawDispMaker();
+// The display object of a request target is the chart's output holder, unless a test stands in for it.
+inline ServiceSlot<COutDrawDisp*(void* requestTarget, int flags, int kind)> OutDrawDispMaker{
+    "OutDrawDispMaker", SlotUse::TestSeam};

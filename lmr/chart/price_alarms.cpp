@@ -2,27 +2,13 @@
 
 #include "common/config/user_path.h"
 
-namespace {
-
-PriceAlarmService* g_alarmService = nullptr;
-
-} // namespace
-
-PriceAlarmService* GetPriceAlarmService() {
-    return g_alarmService;
-}
-
-void SetPriceAlarmService(PriceAlarmService* service) {
-    g_alarmService = service;
-}
-
 // The "Setting" folder is the program folder's own, the same file the program folder would name.
 CString PriceAlarmFilePath() {
     return GetUserPath(kUserPathSettings, 0) + "HqAlarm.Dat";
 }
 
 void SaveAlarms() {
-    PriceAlarmService* service = GetPriceAlarmService();
+    PriceAlarmService* service = PriceAlarms.Get();
     if (service == nullptr)
         return;
     const bool window = service->HasAlarmWindow();

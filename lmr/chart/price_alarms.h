@@ -4,6 +4,7 @@
 // The alarm subsystem, above the chart, owns the list, its window and its file and installs its
 // service here; until it does there is no alarm window and the alert lines make no alarms.
 #include "common/stock/code_info.h"
+#include "lmr/services/service_slot.h"
 
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
@@ -56,9 +57,8 @@ public:
     virtual bool HasAlarmForCode(const char* /*code*/) { return false; }
 };
 
-// The installed service, null until the alarm subsystem installs one.
-PriceAlarmService* GetPriceAlarmService();
-void SetPriceAlarmService(PriceAlarmService* service);
+// The alarm list of the alarm subsystem, which the program fills.
+inline ServiceSlot<PriceAlarmService> PriceAlarms{"PriceAlarms"};
 // "Setting\HqAlarm.Dat" under the program folder.
 CString PriceAlarmFilePath();
 // Tells the alarm window and the settings sheet that the list changed, and has the list saved.

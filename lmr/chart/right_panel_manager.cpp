@@ -6,23 +6,12 @@
 
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
-#include "platform/base/resting_state.h"
 
 #include <cstring>
-#include <string>
 
 IMPLEMENT_SERIAL(CCutRMainManager, CCutBase, 0)
 
 namespace {
-
-RightIndexPaneFactory indexPaneFactory = MakeRightIndexPane;
-
-const platform::RestingState kIndexPaneFactoryState(
-    "right index pane factory",
-    [] {
-        return indexPaneFactory == MakeRightIndexPane ? std::string() : std::string("another one installed");
-    },
-    [] { indexPaneFactory = MakeRightIndexPane; });
 
 constexpr DWORD kViewSplitState = 2;
 
@@ -34,14 +23,12 @@ bool IsQuotePanelMode(int mode) {
 bool IsQuotePanelTab(int id) {
     if (id < CCutRBottom::kTabFirst || id > CCutRBottom::kTabLast)
         return false;
-    return id != 40009 && id != 40011 && !(id >= 40039 && id <= 40048) && !(id >= 40051 && id <= 40054);
+    return id != CCutRBottom::kTabPageWindow && id != CCutRBottom::kTabOtherPageWindow &&
+           !(id >= CCutRBottom::kTabFirstPageWindow && id <= CCutRBottom::kTabWindowLast) &&
+           !(id >= CCutRBottom::kTabDealer && id <= CCutRBottom::kTabAltDetail);
 }
 
 } // namespace
-
-void SetRightIndexPaneFactory(RightIndexPaneFactory factory) {
-    indexPaneFactory = factory;
-}
 
 CCutRMainManager::CCutRMainManager() = default;
 
@@ -57,8 +44,9 @@ void CCutRMainManager::AddChildPane(CCutBase* pane) {
 }
 
 CCutBase* CCutRMainManager::GetIndexPane(CCutBase** slot, RightIndexPaneKind kind) {
-    if (*slot == nullptr && indexPaneFactory != nullptr) {
-        *slot = indexPaneFactory(kind, RECT{}, m_ownStock.get(), m_view);
+    if (*slot == nullptr) {
+        *slot = RightIndexPaneFactory ? RightIndexPaneFactory(kind, RECT{}, m_ownStock.get(), m_view)
+                                      : MakeRightIndexPane(kind, RECT{}, m_ownStock.get(), m_view);
         if (*slot != nullptr)
             AddChildPane(*slot);
     }

@@ -4,15 +4,14 @@
 // accompanies. Everything the view asks of the panel goes to the pane shown; the manager itself
 // draws nothing. The tab commands of the panel's tab bar reach the quote panel through it.
 #include "lmr/chart/cut_base.h"
+#include "lmr/services/service_slot.h"
 
 class CCutRBottom;
 
-// The small index charts are made through a factory, the index panes' own by default; with none
-// the index modes show no pane. Setting another is a test seam.
+// The small index charts are the index panes' own, unless a test stands in for them.
 enum class RightIndexPaneKind { Tech, Trend, Adl };
-using RightIndexPaneFactory = CCutBase* (*)(RightIndexPaneKind kind, const RECT& rect, StockUserInfo* stock,
-                                            CUOView* view);
-void SetRightIndexPaneFactory(RightIndexPaneFactory factory);
+inline ServiceSlot<CCutBase*(RightIndexPaneKind kind, const RECT& rect, StockUserInfo* stock, CUOView* view)>
+    RightIndexPaneFactory{"RightIndexPaneFactory", SlotUse::TestSeam};
 
 class CCutRMainManager : public CCutBase {
     DECLARE_SERIAL(CCutRMainManager)

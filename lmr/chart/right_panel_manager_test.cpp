@@ -64,16 +64,12 @@ protected:
         PaneTest::SetUp();
         PrepareChartSettings();
         panelView.SetMainFrame(&frame);
-        SetRightIndexPaneFactory(MakeStubIndexPane);
+        services.Fill(RightIndexPaneFactory, MakeStubIndexPane);
         stock = Stock(0x1101, "600000");
         index = Stock(0x1100, "1A0001");
         ASSERT_NE(nullptr, stock);
         ASSERT_NE(nullptr, index);
         stock->prevClose = 10000;
-    }
-    void TearDown() override {
-        SetRightIndexPaneFactory(MakeRightIndexPane);
-        PaneTest::TearDown();
     }
     std::unique_ptr<CCutRMainManager> Manager(int mode, StockUserInfo* instrument) {
         return std::make_unique<CCutRMainManager>(mode, instrument, &panelView);
@@ -82,6 +78,7 @@ protected:
     PanelView panelView;
     StockUserInfo* stock = nullptr;
     StockUserInfo* index = nullptr;
+    ServiceSet services;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "lmr/chart/tech_analysis_kline.h"
 
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/tables/command_ids.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -87,7 +88,7 @@ void CTechAnalysisKLine::DrawLines(CDC* dc, int unused, CDrawTechKLine* figure, 
     if (figure == nullptr)
         return;
     BarState state;
-    state.styleId = g_chartType != 0 ? g_chartType : CDrawTechKLine::kCandles;
+    state.styleId = g_chartType != 0 ? g_chartType : kCandleChartCommand;
     figure->DrawBars(dc, unused, first, count, &state);
 }
 

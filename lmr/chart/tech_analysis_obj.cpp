@@ -15,6 +15,7 @@
 #include "common/formula/formula_definition.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
+#include "lmr/tables/command_ids.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,8 +38,9 @@ struct ChartTypeName {
     int type;
 };
 constexpr ChartTypeName kChartTypeNames[] = {
-    {"KLINE", 28724}, {"CLOSE", 28725}, {"BAR", 28726}, {"TWR", 28727},
-    {"CNDEQV", 28728}, {"NEWPRICE", 28730}, {"XO", 28731},
+    {"KLINE", kCandleChartCommand},      {"CLOSE", kCloseLineChartCommand},       {"BAR", kBarChartCommand},
+    {"TWR", kTowerChartCommand},         {"CNDEQV", kEquivolumeChartCommand},     {"NEWPRICE", kLastPriceMarkCommand},
+    {"XO", kPointAndFigureChartCommand},
 };
 
 bool SameName(const char* a, const char* b) {

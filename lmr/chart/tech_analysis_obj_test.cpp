@@ -358,7 +358,8 @@ TEST_F(IndicatorTest, TextOutputsGoToTheViewInsteadOfBeingComputed) {
 TEST_F(IndicatorTest, AnOwnDisplayShowsTheOutputsWhileTheWindowIsValid) {
     ASSERT_NE(engine.Register("NOTES", "A:CLOSE;B:HIGH;"), nullptr) << engine.lastError;
     std::vector<std::string> log;
-    OutDrawDispMaker() = [&log](void*, int, int) { return new RecordingOutDisp(&log); };
+    const ServiceHandle displays =
+        OutDrawDispMaker.Fill([&log](void*, int, int) { return new RecordingOutDisp(&log); });
     BarSeries series(SeededBars(30));
     CTechAnalysisObj* indicator = Bind("NOTES", series);
     indicator->m_expr.SetFlag(indicator::kOwnDisplay);
@@ -374,7 +375,6 @@ TEST_F(IndicatorTest, AnOwnDisplayShowsTheOutputsWhileTheWindowIsValid) {
     EXPECT_FALSE(indicator->HasOwnOutDisp()) << "binding again lets the display go";
     const std::vector<std::string> expected = {"display 16 0", "show", "hide", "release"};
     EXPECT_EQ(log, expected);
-    OutDrawDispMaker() = nullptr;
 }
 
 } // namespace

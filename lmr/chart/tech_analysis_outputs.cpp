@@ -4,6 +4,7 @@
 
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/out_draw_disp.h"
+#include "lmr/chart/right_disp_base.h"
 #include "lmr/chart/uo_view.h"
 
 namespace {
@@ -13,11 +14,6 @@ constexpr int kOutDispFlags = 0;
 constexpr int kOutDispKind = 65544;
 
 } // namespace
-
-OutDrawDispFactory& OutDrawDispMaker() {
-    static OutDrawDispFactory maker;
-    return maker;
-}
 
 BOOL CTechAnalysisObj::HasOwnOutDisp() const {
     return m_pOutDisp != nullptr && m_expr.TestFlag(indicator::kOwnDisplay);
@@ -56,8 +52,8 @@ void CTechAnalysisObj::DisplayOutput(const StockDay* bars, CLineProperty* line, 
         view->BroadcastChartNotice(kind, &record);
         return;
     }
-    if (!m_pOutDisp && OutDrawDispMaker())
-        m_pOutDisp.reset(OutDrawDispMaker()(m_pFigure, kOutDispFlags, kOutDispKind));
-    if (m_pOutDisp)
-        m_pOutDisp->Display(record, kind);
+    if (!m_pOutDisp)
+        m_pOutDisp.reset(OutDrawDispMaker ? OutDrawDispMaker(m_pFigure, kOutDispFlags, kOutDispKind)
+                                          : new COutDrawDispHolder);
+    m_pOutDisp->Display(record, kind);
 }

@@ -3,6 +3,6 @@
 #include "lmr/chat/chat_page_window.h"
 #include "lmr/views/view_chat.h"
 
-void InstallChat() {
-    SetChatWindowMaker(&CChatPageWindow::Make);
+void InstallChat(ServiceSet& services) {
+    services.Fill(ChatWindowMaker, &CChatPageWindow::Make);
 }

@@ -1,3 +1,5 @@
 #pragma once
 // What the program hands the folders below the chat: the chat page's window.
-void InstallChat();
+class ServiceSet;
+
+void InstallChat(ServiceSet& services);

@@ -1,7 +1,7 @@
 #pragma once
 // The program's live room for the main window: the video service's question and programme lists,
 // the live notice window and the video page of the information page. The program installs one for
-// its run (SetLiveVideoService); the main window's worker and the application thread use it.
+// its run (LiveVideo); the main window's worker and the application thread use it.
 #include "lmr/chat/vedio_warn_dlg.h"
 #include "lmr/frame/live_video_notice.h"
 #include "lmr/info/web/content_lists.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The account windows that the main window fills from the records the account service sends; they
 // belong to a folder above the frames, which puts its windows in place when the program starts.
+#include "lmr/services/service_slot.h"
 #include "platform/base/win_types.h"
 
 class CWnd;
@@ -14,5 +15,4 @@ public:
 };
 
 // The program's account windows, null while none are in place.
-void SetAccountRecordWindows(AccountRecordWindows* windows);
-AccountRecordWindows* GetAccountRecordWindows();
+inline ServiceSlot<AccountRecordWindows> AccountWindows{"AccountWindows"};

@@ -43,7 +43,7 @@ protected:
         CUOChildFrame::ResetOncePerProcess();
         ShownReports().clear();
         // The pages open page frames as the program routes them.
-        InstallPageRoutes();
+        InstallPageRoutes(services);
         main = new CMDIFrameWnd;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
         app.m_pMainWnd = main;
@@ -61,7 +61,6 @@ protected:
         main->MDIActivate(caller);
     }
     void TearDown() override {
-        SetPageFrameOpener(nullptr);
         app.m_pMainWnd = nullptr;
         if (::IsWindow(main->m_hWnd))
             main->DestroyWindow();
@@ -72,6 +71,7 @@ protected:
     CUOControlApp app;
     CMDIFrameWnd* main = nullptr;
     CUOChildFrame* caller = nullptr;
+    ServiceSet services;
 };
 
 TEST_F(AnalysisReportCommandsTest, EachReportCommandShowsItsReportInTheOneReportPage) {

@@ -135,7 +135,7 @@ void FillType(LPARAM index) {
 // A closed window is the user's stop: the calculation pauses and the window is told. False then.
 bool ShowStatisticsProgress(LPARAM value) {
     if (StatisticsProgressSlot().Get() == nullptr) {
-        if (CFormulaCalcService* calculator = GetFormulaCalcService())
+        if (CFormulaCalcService* calculator = FormulaCalculator.Get())
             calculator->StopCalculation();
         TellClient(kCancelledNotice, 0);
         return false;
@@ -203,7 +203,7 @@ void StartStatistics(HWND frame, LPARAM index) {
     const CString preparing("准备...");
     OpenOrCloseStatisticsProgress(&preparing);
     BlockTypeInfo* type = TypeAt(index);
-    CFormulaCalcService* calculator = GetFormulaCalcService();
+    CFormulaCalcService* calculator = FormulaCalculator.Get();
     if (type == nullptr || calculator == nullptr)
         return;
     // A run still going reads nothing of the records it was started with: stop it before they go.
@@ -265,7 +265,7 @@ bool AnswerBlockStatistics(HWND frame, WPARAM kind, LPARAM data, LRESULT* answer
             StoreStatisticsResult(*reinterpret_cast<const BlockStatisticsResult*>(data));
         return true;
     case compile_code::FreeBlockTable:
-        if (CFormulaCalcService* calculator = GetFormulaCalcService())
+        if (CFormulaCalcService* calculator = FormulaCalculator.Get())
             calculator->StopCalculation();
         g_statistics = {};
         return true;

@@ -60,7 +60,8 @@ protected:
     }
     void TearDown() override {
         StatisticsProgressSlot().Close();
-        SetFormulaCalcService(nullptr);
+        // The tests' calculators are gone by now.
+        services.Clear();
         Ask(compile_code::FreeBlockTable, 0);
         window.DestroyWindow();
         PageFrameTest::TearDown();
@@ -77,7 +78,7 @@ protected:
     // with the first type's blocks filled.
     void PrepareRegion(frame_testing::RecordingCalculator& calculator,
                        std::initializer_list<StockUserInfo*> stocks) {
-        SetFormulaCalcService(&calculator);
+        services.Fill(FormulaCalculator, calculator);
         for (StockUserInfo* stock : stocks)
             calculator.areaList.Add(stock);
         Ask(compile_code::RegisterBlockReport, reinterpret_cast<LPARAM>(&window));
@@ -86,6 +87,7 @@ protected:
     }
 
     CWnd window;
+    ServiceSet services;
 };
 
 TEST_F(BlockStatisticsTest, TheWindowGetsEveryBlockThenTheTypesAndATypesBlocksWhenItAsks) {
@@ -114,7 +116,7 @@ TEST_F(BlockStatisticsTest, TheWindowGetsEveryBlockThenTheTypesAndATypesBlocksWh
 
 TEST_F(BlockStatisticsTest, TheStatisticsWaitInAWindowWhoseClosingCancelsThem) {
     frame_testing::RecordingCalculator calculator;
-    SetFormulaCalcService(&calculator);
+    const ServiceHandle formulaCalculator = FormulaCalculator.Fill(calculator);
     platform::testing::ModalAnswers modals;
     Ask(compile_code::RegisterBlockReport, reinterpret_cast<LPARAM>(&window));
     Ask(compile_code::ImportProgress, 50);
@@ -253,7 +255,7 @@ TEST_F(BlockStatisticsTest, AClosedWaitingWindowCancelsTheRunOnce) {
 
 TEST_F(BlockStatisticsTest, ATypeWithoutInstrumentsStopsAfterPreparing) {
     frame_testing::RecordingCalculator calculator;
-    SetFormulaCalcService(&calculator);
+    const ServiceHandle formulaCalculator = FormulaCalculator.Fill(calculator);
     Ask(compile_code::RegisterBlockReport, reinterpret_cast<LPARAM>(&window));
     Ask(compile_code::BlockTable, 0);
     Ask(compile_code::BlockBatch, 1);

@@ -12,7 +12,7 @@
 namespace {
 
 void StopCalculation() {
-    if (CFormulaCalcService* calculator = GetFormulaCalcService())
+    if (CFormulaCalcService* calculator = FormulaCalculator.Get())
         calculator->StopCalculation();
 }
 

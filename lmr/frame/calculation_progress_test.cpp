@@ -13,13 +13,14 @@ using platform::testing::RunUntilIdle;
 
 class CalculationProgressTest : public platform::testing::WindowTest {
 protected:
-    void SetUp() override { SetFormulaCalcService(&calculator); }
+    void SetUp() override { calculation = FormulaCalculator.Fill(calculator); }
     void TearDown() override {
         CloseCalculationProgress();
-        SetFormulaCalcService(nullptr);
+        calculation.Reset();
         RunUntilIdle();
     }
     frame_testing::RecordingCalculator calculator;
+    ServiceHandle calculation;
 };
 
 TEST_F(CalculationProgressTest, TheBlockRefreshCannotBeStoppedAndItsEndLeavesTheCalculationRunning) {

@@ -34,7 +34,6 @@ constexpr int kSearchPaneInitialSize = 100;
 
 CRuntimeClass* g_searchIndexPane = nullptr;
 CRuntimeClass* g_searchContentPane = nullptr;
-PageTitleBarMaker g_pageTitleBarMaker = nullptr;
 
 struct ChildFrameRow {
     const char* viewClass;
@@ -82,10 +81,6 @@ WORD MainFrameStyle() {
     return main != nullptr ? main->GetFrameStyle() : 0;
 }
 } // namespace
-
-void SetPageTitleBarMaker(PageTitleBarMaker maker) {
-    g_pageTitleBarMaker = maker;
-}
 
 void SetSearchPagePaneClasses(CRuntimeClass* indexPane, CRuntimeClass* contentPane) {
     g_searchIndexPane = indexPane;
@@ -152,8 +147,8 @@ BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
-    if ((MainFrameStyle() & kPageFramesWithOwnTitle) && g_pageTitleBarMaker != nullptr)
-        m_pTitleBar.reset(g_pageTitleBarMaker(this));
+    if ((MainFrameStyle() & kPageFramesWithOwnTitle) && PageTitleBarMaker)
+        m_pTitleBar.reset(PageTitleBarMaker(this));
     if (pContext == nullptr || pContext->m_pNewViewClass == nullptr)
         return TRUE;
     const ChildFrameDefaults* row = FindChildFrameDefaults(ClassChainOf(pContext->m_pNewViewClass));

@@ -5,6 +5,7 @@
 #include "lmr/frame/uo_child_frame.h"
 
 #include "common/controls/zov_menu.h"
+#include "lmr/services/service_slot.h"
 
 #include <memory>
 #include <vector>
@@ -33,8 +34,7 @@ void SetSearchPagePaneClasses(CRuntimeClass* indexPane, CRuntimeClass* contentPa
 
 // Makes a page frame's own title bar on its top edge, for main windows whose page frames carry one;
 // the frame owns the bar. The folder of the frame decorations installs it; null makes none.
-using PageTitleBarMaker = CControlBar* (*)(CChildFrame* frame);
-void SetPageTitleBarMaker(PageTitleBarMaker maker);
+inline ServiceSlot<CControlBar*(CChildFrame* frame)> PageTitleBarMaker{"PageTitleBarMaker"};
 
 class CChildFrame : public CUOChildFrame {
     DECLARE_DYNCREATE(CChildFrame)

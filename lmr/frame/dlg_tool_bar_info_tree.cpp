@@ -38,11 +38,6 @@ constexpr PageOption kShowFormulaItem{"是否显示公式树项", 0};
 constexpr PageOption kInfoPage{"左边资讯页签-是否显示", 1};
 constexpr PageOption kSelectionPage{"左边选股页签-是否显示", 0};
 
-CDlgToolBarInfoTree::InfoPushSink& InfoPushSinkSlot() {
-    static CDlgToolBarInfoTree::InfoPushSink sink;
-    return sink;
-}
-
 int ReadOption(const PageOption& option) {
     return ReadIniIntDefault(CDlgToolBarInfoTree::kOptionsSection, option.key, option.byDefault,
                              GetAdvanceFileCfgPath());
@@ -61,10 +56,6 @@ END_MESSAGE_MAP()
 CDlgToolBarInfoTree::CDlgToolBarInfoTree() = default;
 
 CDlgToolBarInfoTree::~CDlgToolBarInfoTree() = default;
-
-void CDlgToolBarInfoTree::SetInfoPushSink(InfoPushSink sink) {
-    InfoPushSinkSlot() = std::move(sink);
-}
 
 CSize CDlgToolBarInfoTree::GetDefaultSize() {
     return CSize(kDefaultWidth, kDefaultHeight);
@@ -246,8 +237,8 @@ LRESULT CDlgToolBarInfoTree::OnCommData(WPARAM wParam, LPARAM lParam) {
     WORD type = 0;
     std::memcpy(&type, packet, sizeof(type));
     if (type == kInfoPushPacket) {
-        if (InfoPushSinkSlot())
-            InfoPushSinkSlot()(record);
+        if (CDlgToolBarInfoTree::InfoPushSink)
+            CDlgToolBarInfoTree::InfoPushSink(record);
         return 0;
     }
     if (type != kTreeFilesPacket)
@@ -269,7 +260,7 @@ LRESULT CDlgToolBarInfoTree::OnCommData(WPARAM wParam, LPARAM lParam) {
 void CDlgToolBarInfoTree::OnDestroy() {
     UnregisterDataWindow(this);
     ForgetHoveredItem();
-    if (TipPrompter* prompter = InstalledTipPrompter())
+    if (TipPrompter* prompter = CDlgToolBarInfoTree::InfoTreeTips.Get())
         prompter->Close();
     // The trees free their nodes as their windows go, after keeping the selected item.
     CControlBar::OnDestroy();

@@ -6,8 +6,8 @@
 #include "lmr/frame/ext_control_bar_zov.h"
 #include "lmr/frame/info_tree_file.h"
 #include "lmr/frame/news_tree_ctrl.h"
+#include "lmr/services/service_slot.h"
 
-#include <functional>
 #include <memory>
 
 class CZovCoolTab;
@@ -36,8 +36,8 @@ public:
     static constexpr WORD kInfoPushPacket = 0x0906;
 
     // The pop-up lives above the frame: the program installs where pushed items go.
-    using InfoPushSink = std::function<void(const CommNotifyRecord* record)>;
-    static void SetInfoPushSink(InfoPushSink sink);
+    inline static ServiceSlot<void(const CommNotifyRecord* record)> InfoPushSink{
+        "CDlgToolBarInfoTree::InfoPushSink"};
 
     // The rich tip over an information service's item waits this long under the mouse.
     static constexpr UINT_PTR kTipTimer = 11111;
@@ -50,7 +50,7 @@ public:
         virtual void Show(CWnd* bar, const CString& tip) = 0;
         virtual void Close() = 0;
     };
-    static void SetTipPrompter(TipPrompter* prompter);
+    inline static ServiceSlot<TipPrompter> InfoTreeTips{"CDlgToolBarInfoTree::InfoTreeTips"};
     // The prompt's text for an item: an empty service tip gives the item's text; "width,height,text"
     // gives text;width;height;item (400 by 300 when the numbers are missing). The text ends at its
     // first blank and holds at most 199 bytes, cut before a character that would not fit.
@@ -101,7 +101,6 @@ private:
     std::unique_ptr<CNewsTreeCtrl> m_pInfoTree;
     std::unique_ptr<CNewsTreeCtrl> m_pSelectTree;
     std::unique_ptr<CZovCoolTab> m_pTabs;
-    static TipPrompter* InstalledTipPrompter();
     // The item under the mouse while its tip waits, and what the tip will say.
     void ForgetHoveredItem();
     void ShowTipIfStillOver();

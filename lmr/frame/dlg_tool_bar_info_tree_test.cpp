@@ -220,7 +220,7 @@ TEST_F(InfoTreeBarTest, ThePagesFrameShowsTheTreeForAPageWithoutLeftTabsAndHides
 
 TEST_F(InfoTreeBarTest, PushedInformationItemsThatThePageFramesHearGoToTheInstalledPopUp) {
     std::vector<WORD> heard;
-    CDlgToolBarInfoTree::SetInfoPushSink(
+    const ServiceHandle infoPushSink = CDlgToolBarInfoTree::InfoPushSink.Fill(
         [&](const CommNotifyRecord* record) { heard.push_back(*static_cast<const WORD*>(record->pData)); });
     ASSERT_NE(ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1, InfoTreeShowing::OpenSelectedItem), nullptr);
     auto broadcast = [](WORD type, size_t length) {
@@ -242,7 +242,6 @@ TEST_F(InfoTreeBarTest, PushedInformationItemsThatThePageFramesHearGoToTheInstal
     Bar()->DestroyWindow();
     broadcast(CDlgToolBarInfoTree::kInfoPushPacket, 340);
     EXPECT_EQ(heard.size(), 1u);
-    CDlgToolBarInfoTree::SetInfoPushSink(nullptr);
 }
 
 namespace {
@@ -281,7 +280,7 @@ class InfoTreeTipTest : public InfoTreeBarTest {
 protected:
     void SetUp() override {
         InfoTreeBarTest::SetUp();
-        CDlgToolBarInfoTree::SetTipPrompter(&tips);
+        services.Fill(CDlgToolBarInfoTree::InfoTreeTips, tips);
         GetLoginAccount().starLevels = TRUE;
         InfoGroupTable()["甲组"].tip = "300,200,Hello";
         InfoServiceTable()["乙组"].tip = "";
@@ -297,7 +296,6 @@ protected:
         InfoGroupTable().clear();
         InfoServiceTable().clear();
         GetLoginAccount().starLevels = FALSE;
-        CDlgToolBarInfoTree::SetTipPrompter(nullptr);
         InfoTreeBarTest::TearDown();
     }
     HTREEITEM Item(const char* text) {
@@ -326,6 +324,7 @@ protected:
     RecordingTips tips;
     CDlgToolBarInfoTree* bar = nullptr;
     CNewsTreeCtrl* tree = nullptr;
+    ServiceSet services;
 };
 
 TEST_F(InfoTreeTipTest, AServicesItemShowsItsTipOnceWhileTheMouseStaysOnIt) {

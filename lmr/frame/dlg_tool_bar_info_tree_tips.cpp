@@ -20,11 +20,6 @@ constexpr int kDefaultTipHeight = 300;
 // The tip's own text, as the prompt takes it: 199 bytes and the terminator.
 constexpr size_t kTipTextBytes = 199;
 
-CDlgToolBarInfoTree::TipPrompter*& TipPrompterSlot() {
-    static CDlgToolBarInfoTree::TipPrompter* prompter = nullptr;
-    return prompter;
-}
-
 bool IsLeadByte(unsigned char c) {
     return c >= 0x81 && c <= 0xFE;
 }
@@ -64,14 +59,6 @@ const InfoServiceEntry* FindServiceOfItem(const CString& text) {
 }
 
 } // namespace
-
-void CDlgToolBarInfoTree::SetTipPrompter(TipPrompter* prompter) {
-    TipPrompterSlot() = prompter;
-}
-
-CDlgToolBarInfoTree::TipPrompter* CDlgToolBarInfoTree::InstalledTipPrompter() {
-    return TipPrompterSlot();
-}
 
 CString CDlgToolBarInfoTree::ComposeTip(const CString& serviceTip, const CString& itemText) {
     if (serviceTip.IsEmpty())
@@ -127,7 +114,7 @@ void CDlgToolBarInfoTree::ShowTipIfStillOver() {
     ScreenToClient(&itemRect);
     if (::ChildWindowFromPoint(m_hWnd, cursor) != m_pInfoTree->m_hWnd || !itemRect.PtInRect(cursor))
         return;
-    if (TipPrompter* prompter = InstalledTipPrompter())
+    if (TipPrompter* prompter = CDlgToolBarInfoTree::InfoTreeTips.Get())
         prompter->Show(this, m_tipText);
 }
 

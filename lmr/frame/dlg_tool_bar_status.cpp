@@ -3,37 +3,10 @@
 #include "lmr/frame/menu_filter.h"
 
 #include "common/config/ini_file.h"
-#include "platform/base/resting_state.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/paint_dc.h"
 
 IMPLEMENT_DYNAMIC(CDlgToolBarStatus, CDlgToolBarBase)
-
-namespace {
-
-struct ContentMakers {
-    CDlgToolBarStatus::ContentMaker status;
-    ButtonStripKit strips;
-};
-
-ContentMakers& StatusContentMakers() {
-    static ContentMakers makers;
-    return makers;
-}
-
-const platform::RestingState contentMakerState(
-    "status bar content maker",
-    [] {
-        return StatusContentMakers().status || StatusContentMakers().strips.make ? std::string("installed")
-                                                                                 : std::string();
-    },
-    [] { StatusContentMakers() = {}; });
-
-} // namespace
-
-void CDlgToolBarStatus::SetContentMaker(ContentMaker maker, ButtonStripKit strips) {
-    StatusContentMakers() = {std::move(maker), std::move(strips)};
-}
 
 CDlgToolBarStatus::CDlgToolBarStatus() {
     // The bar's foot is the window's foot: it never stands at the sides.
@@ -74,11 +47,10 @@ CWnd* CDlgToolBarStatus::EnsureHtmlStrip(int kind) {
     if (HasLiveWindow(strip))
         return strip;
     const CSize heights = StripHeights();
-    const ButtonStripKit& kit = StatusContentMakers().strips;
-    if ((kind == kTopStrip ? heights.cx : heights.cy) == 0 || !kit.make || m_hWnd == nullptr)
+    if ((kind == kTopStrip ? heights.cx : heights.cy) == 0 || !StripMaker || m_hWnd == nullptr)
         return nullptr;
     const ButtonStripSpec spec{1, 1, kind == kTopStrip ? kTopStripPage : kBottomStripPage, 1, 2, 1};
-    strip = kit.make(this, spec, kStripTemplateId, kStripStyle, kStripTemplateId);
+    strip = StripMaker(this, spec, kStripTemplateId, kStripStyle, kStripTemplateId);
     RecalcContentLayout();
     return strip;
 }
@@ -86,8 +58,8 @@ CWnd* CDlgToolBarStatus::EnsureHtmlStrip(int kind) {
 CWnd* CDlgToolBarStatus::CreateStatusContent() {
     CWnd* top = EnsureHtmlStrip(kTopStrip);
     CWnd* bottom = EnsureHtmlStrip(kBottomStrip);
-    if (const ContentMaker& maker = StatusContentMakers().status)
-        m_content.reset(maker(this, top, bottom));
+    if (ContentMaker)
+        m_content.reset(ContentMaker(this, top, bottom));
     // The strips stand in the status window's place; it drives them from out of sight.
     if ((top != nullptr || bottom != nullptr) && HasLiveWindow(m_content.get()))
         m_content->ShowWindow(SW_HIDE);

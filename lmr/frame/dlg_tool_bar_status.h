@@ -6,8 +6,8 @@
 // the options ask for, else 20 pixels.
 #include "lmr/frame/button_strip_kit.h"
 #include "lmr/frame/dlg_tool_bar_base.h"
+#include "lmr/services/service_slot.h"
 
-#include <functional>
 #include <memory>
 
 class CDlgToolBarStatus : public CDlgToolBarBase {
@@ -26,8 +26,12 @@ public:
 
     // Makes the status window with the bar as its parent, handing it the strips it drives (null when
     // there are none); the bar owns what it answers.
-    using ContentMaker = std::function<CWnd*(CWnd* bar, CWnd* topStrip, CWnd* bottomStrip)>;
-    static void SetContentMaker(ContentMaker maker, ButtonStripKit strips = {});
+    inline static ServiceSlot<CWnd*(CWnd* bar, CWnd* topStrip, CWnd* bottomStrip)> ContentMaker{
+        "CDlgToolBarStatus::ContentMaker"};
+    // Makes a hypertext strip on the bar, as the title strips are made; without it the bar has none.
+    inline static ServiceSlot<CWnd*(CWnd* parent, const ButtonStripSpec& spec, UINT templateId, UINT style,
+                                    UINT id)>
+        StripMaker{"CDlgToolBarStatus::StripMaker"};
 
     // The strips' pages, and the template, bar style and control id they are made with.
     static constexpr const char* kTopStripPage = "status_top.htm";

@@ -21,31 +21,27 @@ protected:
 
 class StatusBarTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
-    void TearDown() override {
-        CDlgToolBarStatus::SetContentMaker(nullptr);
-        PageFrameTest::TearDown();
-    }
     // The main window's status bar as the main window makes it, with the options' strip heights.
     CDlgToolBarStatus* MakeStatusBar(int top, int bottom) {
         WriteIniInt(CDlgToolBarStatus::kOptionsSection, CDlgToolBarStatus::kTopStripOption, top,
                     FilterMenuPath());
         WriteIniInt(CDlgToolBarStatus::kOptionsSection, CDlgToolBarStatus::kBottomStripOption, bottom,
                     FilterMenuPath());
-        ButtonStripKit strips;
-        strips.make = [](CWnd* parent, const ButtonStripSpec& spec, UINT, UINT, UINT id) -> CWnd* {
-            auto* strip = new FakeStrip;
-            strip->page = spec.source;
-            strip->CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), parent, id);
-            return strip;
-        };
-        CDlgToolBarStatus::SetContentMaker(
-            [this](CWnd* bar, CWnd* topStrip, CWnd* bottomStrip) {
-                handed = {topStrip, bottomStrip};
-                auto* content = new CWnd;
-                content->CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 93, 17), bar, 1001);
-                return content;
-            },
-            strips);
+        makers.Clear();
+        makers.Fill(CDlgToolBarStatus::StripMaker,
+                    [](CWnd* parent, const ButtonStripSpec& spec, UINT, UINT, UINT id) -> CWnd* {
+                        auto* strip = new FakeStrip;
+                        strip->page = spec.source;
+                        strip->CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), parent,
+                                        id);
+                        return strip;
+                    });
+        makers.Fill(CDlgToolBarStatus::ContentMaker, [this](CWnd* bar, CWnd* topStrip, CWnd* bottomStrip) {
+            handed = {topStrip, bottomStrip};
+            auto* content = new CWnd;
+            content->CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 93, 17), bar, 1001);
+            return content;
+        });
         auto* bar = new CDlgToolBarStatus;
         EXPECT_TRUE(bar->Create(frame, CDlgToolBarBase::kBarTemplateId, CDlgToolBarStatus::kMainStatusStyle,
                                 CDlgToolBarBase::kBarTemplateId));
@@ -62,6 +58,7 @@ protected:
         return place;
     }
     std::pair<CWnd*, CWnd*> handed;
+    ServiceSet makers;
 };
 
 TEST_F(StatusBarTest, WithoutStripsTheStatusWindowFillsATwentyPixelBar) {

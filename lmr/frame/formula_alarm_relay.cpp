@@ -104,7 +104,7 @@ CString FormulaAlarmReport(const char* code, const CString& condition, DWORD tim
 }
 
 bool AnswerFormulaAlarm(CUOChildFrame& frame, WPARAM kind, LPARAM data, LRESULT* answer) {
-    CFormulaCalcService* calculator = GetFormulaCalcService();
+    CFormulaCalcService* calculator = FormulaCalculator.Get();
     *answer = 0;
     switch (kind) {
     case compile_code::StartAlarms:

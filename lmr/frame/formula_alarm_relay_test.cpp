@@ -42,8 +42,8 @@ protected:
     void SetUp() override {
         PageFrameTest::SetUp();
         // What reached the main window's pop-up prompt.
-        SetOpenPromptSink([this](const CString& text, int) { prompts.emplace_back(text); });
-        SetFormulaCalcService(&calculator);
+        services.Fill(OpenPromptSink, [this](const CString& text, int) { prompts.emplace_back(text); });
+        services.Fill(FormulaCalculator, calculator);
         g_judgeAnswer = 0;
         g_judgeNotices.clear();
         platform::testing::RegisterLoggingClass("AlarmJudge", 0, JudgeProc);
@@ -57,9 +57,7 @@ protected:
         hit.time = AlarmHitTime(3, 14, 15, 30);
     }
     void TearDown() override {
-        SetOpenPromptSink(nullptr);
         Ask(compile_code::StopAlarmSound, 0);
-        SetFormulaCalcService(nullptr);
         ::DestroyWindow(judge);
         PageFrameTest::TearDown();
     }
@@ -84,6 +82,7 @@ protected:
     AlarmDisplayData hit;
     std::vector<std::string> prompts;
     size_t soundsBefore = platform::testing::Headless()->Sounds().size();
+    ServiceSet services;
 };
 
 TEST(FormulaAlarmReportTest, TheReportNamesTheCodeTheAlarmItsMinuteAndItsDescription) {
@@ -142,7 +141,8 @@ TEST_F(FormulaAlarmRelayTest, AHitTheManagerKeepsSoundsOnceAndIsPromptedWhileIts
 // report starts afresh.
 TEST_F(FormulaAlarmRelayTest, ReportsGatherInTheOpenNoticeWindow) {
     bool shown = false;
-    SetOpenPromptShownQuery([&](int mode) { return mode == 0 && shown; });
+    ServiceHandle openPromptShownQuery =
+        OpenPromptShownQuery.Fill([&](int mode) { return mode == 0 && shown; });
     RegisterJudge();
     g_judgeAnswer = 4;
     const CString first = FormulaAlarmReport("600000", "放量突破", hit.time, "");
@@ -153,7 +153,7 @@ TEST_F(FormulaAlarmRelayTest, ReportsGatherInTheOpenNoticeWindow) {
     Hit();
     shown = false;
     Hit();
-    SetOpenPromptShownQuery(nullptr);
+    openPromptShownQuery.Reset();
     ASSERT_EQ(prompts.size(), 3u);
     CString gathered = first + "\r\n----------------------------\r\n\r\n" + second;
     EXPECT_EQ(prompts[1], std::string(gathered.Trim()));

@@ -1,6 +1,7 @@
 #pragma once
 // The batch calculators as the page frame reaches them: the calculations and the result report live
 // above the frame, and the program installs them when it starts.
+#include "lmr/services/service_slot.h"
 #include "platform/base/carray.h"
 #include "platform/base/win_geometry.h"
 #include "platform/base/win_types.h"
@@ -55,5 +56,4 @@ public:
 };
 
 // The installed calculator, or null.
-void SetFormulaCalcService(CFormulaCalcService* service);
-CFormulaCalcService* GetFormulaCalcService();
+inline ServiceSlot<CFormulaCalcService> FormulaCalculator{"FormulaCalculator"};

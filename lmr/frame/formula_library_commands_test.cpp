@@ -64,10 +64,9 @@ protected:
         ASSERT_EQ(GetApiCompile().Load(), 1);
         // The library talks to the window it was opened with; here the page frame itself.
         GetApiCompile().OpenCompile(frame->m_hWnd, nullptr, 2);
-        SetFormulaCalcService(&calculator);
+        services.Fill(FormulaCalculator, calculator);
     }
     void TearDown() override {
-        SetFormulaCalcService(nullptr);
         GetApiCompile().CloseCompile(0);
         RunUntilIdle();
         PageFrameTest::TearDown();
@@ -75,6 +74,7 @@ protected:
     CommandResult Run(UINT id) { return frame->RunMenuCommand(id, {CommandSource::Kind::Menu, nullptr}); }
 
     frame_testing::RecordingCalculator calculator;
+    ServiceSet services;
 };
 
 TEST_F(FormulaLibraryCommandsTest, ThePickingCommandsOpenTheLibrarysPickingWindowsNamedInTheSelectionSlot) {

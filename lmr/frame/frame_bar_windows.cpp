@@ -67,26 +67,8 @@ CWnd* GetFavouritesBar() {
     return LiveWindow(FavouritesBarSlot());
 }
 
-namespace {
-
-FavouritesBarHooks& FavouritesHooks() {
-    static FavouritesBarHooks hooks;
-    return hooks;
-}
-
-const platform::RestingState kFavouritesHooksState(
-    "favourites bar hooks",
-    [] { return FavouritesHooks().fillUserBlocks ? std::string("installed") : std::string(); },
-    [] { FavouritesHooks() = {}; });
-
-} // namespace
-
-void SetFavouritesBarHooks(FavouritesBarHooks hooks) {
-    FavouritesHooks() = std::move(hooks);
-}
-
 int FillFavouritesUserBlocks(CTreeCtrl* tree, int mode, HTREEITEM node) {
-    return FavouritesHooks().fillUserBlocks ? FavouritesHooks().fillUserBlocks(tree, mode, node) : 0;
+    return FavouritesUserBlocksFiller ? FavouritesUserBlocksFiller(tree, mode, node) : 0;
 }
 
 CommandResult ToggleFavouritesBar(const FavouritesBar& favourites) {

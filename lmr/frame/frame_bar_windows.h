@@ -3,6 +3,7 @@
 // in folders above it: the scrolling news bar, the favourites bar and the trading bar. There is one
 // of each per process. The news bar registers itself; the other two are made by what the runners of
 // their commands hand over, so their commands show greyed until a runner is registered.
+#include "lmr/services/service_slot.h"
 #include "lmr/views/command_runners.h"
 
 #include "platform/controls/tree_view.h"
@@ -31,12 +32,10 @@ CommandResult ToggleFavouritesBar(const FavouritesBar& favourites);
 // The bar made, null before and after its window went.
 CWnd* GetFavouritesBar();
 // A double click on the favourites bar's user-blocks node (item data 241, or 242 for the groups)
-// has the bar list the user's blocks under it afresh; the bar's owner installs how.
-struct FavouritesBarHooks {
-    std::function<int(CTreeCtrl* tree, int mode, HTREEITEM node)> fillUserBlocks;
-};
-void SetFavouritesBarHooks(FavouritesBarHooks hooks);
-// 0 while nothing is installed.
+// has the bar list the user's blocks under it afresh; the bar's owner fills how.
+inline ServiceSlot<int(CTreeCtrl* tree, int mode, HTREEITEM node)> FavouritesUserBlocksFiller{
+    "FavouritesUserBlocksFiller"};
+// 0 while nothing fills the slot.
 int FillFavouritesUserBlocks(CTreeCtrl* tree, int mode, HTREEITEM node);
 
 // The trading bar of the main window, bar id 4103, made around the trading container by the maker

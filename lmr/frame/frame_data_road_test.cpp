@@ -123,12 +123,11 @@ protected:
         ASSERT_NE(GetLocalDataHandle(frame->m_hWnd), 0u);
         SetLocalAnswerHandler(&local);
         SetPageLoadComplete(1);
-        SetOpenPromptSink([this](const CString& text, int) { prompts.emplace_back(text); });
+        services.Fill(OpenPromptSink, [this](const CString& text, int) { prompts.emplace_back(text); });
     }
     void TearDown() override {
         KeptLoginAnswer() = {};
         std::memset(GetPublicData()->m_loginBlock, 0, sizeof GetPublicData()->m_loginBlock);
-        SetOpenPromptSink(nullptr);
         SetLocalAnswerHandler(nullptr);
         GetCommDataManager().RemoveAllChannels();
         ResetLocalDataConnection();
@@ -165,6 +164,7 @@ protected:
     RecordingPage* page = nullptr;
     LoggingLocalAnswers local;
     std::vector<CString> prompts;
+    ServiceSet services;
 };
 
 TEST_F(FrameDataRoadTest, ARequestGoesToAConnectedChannelOrTheLocalStore) {
@@ -351,7 +351,8 @@ TEST_F(FrameDataRoadTest, ServerNoticesTakeTheirOwnRoad) {
 
 TEST_F(FrameDataRoadTest, TheWebPopupsNoticesGoToTheInstalledSinkOnly) {
     std::vector<CString> popped;
-    CUOChildFrame::SetWebNoticeSink([&](const CString& text) { popped.push_back(text); });
+    ServiceHandle webNoticeSink =
+        CUOChildFrame::WebNoticeSink.Fill([&](const CString& text) { popped.push_back(text); });
     std::string notice = Packet(0x0104, "");
     Put<DWORD>(notice, 4, 14);
     Put<WORD>(notice, 8, 0x0F01);
@@ -359,7 +360,7 @@ TEST_F(FrameDataRoadTest, TheWebPopupsNoticesGoToTheInstalledSinkOnly) {
     Deliver(notice + "开盘提示");
     EXPECT_EQ(popped, std::vector<CString>{"开盘提示"});
     EXPECT_TRUE(prompts.empty());
-    CUOChildFrame::SetWebNoticeSink(nullptr);
+    webNoticeSink.Reset();
     Deliver(notice + "开盘提示");
     EXPECT_EQ(popped.size(), 1u);
     EXPECT_TRUE(prompts.empty());
@@ -566,7 +567,7 @@ TEST_F(FrameDataRoadTest, ARefusedLoginQueuesTheServersTextAsFarAsItCame) {
 
 TEST_F(FrameDataRoadTest, IndexQuotesReachTheStatusBarAsWellAsThePage) {
     std::vector<std::pair<WORD, int>> taken;
-    CUOChildFrame::SetIndexQuoteSink([&](const BYTE* answer, int length) {
+    ServiceHandle indexQuoteSink = CUOChildFrame::IndexQuoteSink.Fill([&](const BYTE* answer, int length) {
         WORD type;
         std::memcpy(&type, answer, sizeof type);
         taken.emplace_back(type, length);
@@ -574,7 +575,7 @@ TEST_F(FrameDataRoadTest, IndexQuotesReachTheStatusBarAsWellAsThePage) {
     const std::string quotes = Packet(0x0A02, std::string(36, '\x01'));
     Deliver(quotes);
     Deliver(Packet(0x0301));
-    CUOChildFrame::SetIndexQuoteSink(nullptr);
+    indexQuoteSink.Reset();
     Deliver(quotes);
     EXPECT_EQ(taken, (std::vector<std::pair<WORD, int>>{{0x0A02, static_cast<int>(quotes.size())}}));
     EXPECT_EQ(page->heard, (std::vector<WORD>{0x0A02, 0x0301, 0x0A02}));
@@ -588,10 +589,11 @@ TEST_F(FrameDataRoadTest, TheMainPagesRequestsCarryTheStatusBarsIndexes) {
     index.code.market = 0x1100;
     std::memcpy(index.code.code, "1A0001", 6);
     std::vector<StockUserInfo*> shown = {&index, &index};
-    CUOChildFrame::SetStatusBarStockSource([&](std::vector<StockUserInfo*>* stocks) {
-        stocks->insert(stocks->end(), shown.begin(), shown.end());
-        return static_cast<int>(stocks->size());
-    });
+    const ServiceHandle statusBarStockSource =
+        CUOChildFrame::StatusBarStockSource.Fill([&](std::vector<StockUserInfo*>* stocks) {
+            stocks->insert(stocks->end(), shown.begin(), shown.end());
+            return static_cast<int>(stocks->size());
+        });
     std::vector<AskPacket> packets;
     frame->BuildFloatWatchRequests(&packets);
     ASSERT_EQ(packets.size(), 1u);
@@ -607,7 +609,6 @@ TEST_F(FrameDataRoadTest, TheMainPagesRequestsCarryTheStatusBarsIndexes) {
     packets.clear();
     frame->BuildFloatWatchRequests(&packets);
     EXPECT_TRUE(packets.empty());
-    CUOChildFrame::SetStatusBarStockSource(nullptr);
 }
 
 TEST_F(FrameDataRoadTest, TheLocalStoreKeepsAnswersByTheReadLocalSetting) {

@@ -88,12 +88,11 @@ public:
     SelectedInstrument() {
         std::memcpy(m_stock.code.code, "600000", 6);
         m_stock.code.market = 0x1101;
-        GetSettingsHooks().getSelectedStocks = [this](StockInfoArray& out) {
+        m_selection = GetSettingsHooks().getSelectedStocks.Fill([this](StockInfoArray& out) {
             out.Add(&m_stock);
             return true;
-        };
+        });
     }
-    ~SelectedInstrument() { GetSettingsHooks().getSelectedStocks = nullptr; }
     SelectedInstrument(const SelectedInstrument&) = delete;
     SelectedInstrument& operator=(const SelectedInstrument&) = delete;
 
@@ -103,6 +102,7 @@ public:
 
 private:
     StockUserInfo m_stock;
+    ServiceHandle m_selection;
 };
 
 // A page that keeps the keys it is sent.

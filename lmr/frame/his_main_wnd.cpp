@@ -75,11 +75,6 @@ void PlaceWindow(CHisMainWnd& window) {
 
 } // namespace
 
-std::function<bool(CWnd* owner, DWORD* day)>& HistoryDayPicker() {
-    static std::function<bool(CWnd * owner, DWORD * day)> picker;
-    return picker;
-}
-
 int NeighbourWeekday(int day, int direction) {
     CTime time = DayAsTime(day);
     do
@@ -146,7 +141,7 @@ void StepHistoryDay(HistoryDayStep step) {
     int day = shown;
     if (step == HistoryDayStep::Pick) {
         DWORD picked = static_cast<DWORD>(shown);
-        const bool chosen = HistoryDayPicker() && HistoryDayPicker()(window, &picked);
+        const bool chosen = HistoryDayPicker && HistoryDayPicker(window, &picked);
         window->SetFocus();
         if (!chosen || static_cast<int>(picked) == shown)
             return;

@@ -1,9 +1,8 @@
 #pragma once
 // The history-day window: one per process, a top-level window owned by the main window that hosts
 // the page frame of one past day. It hides instead of closing and keeps its place between runs.
+#include "lmr/services/service_slot.h"
 #include "platform/window/mdi_frame_wnd.h"
-
-#include <functional>
 
 class CHisFrameWnd;
 
@@ -45,6 +44,6 @@ int NeighbourWeekday(int day, int direction);
 // "YYYY/MM/DD 周N" of a YYYYMMDD day.
 CString HistoryDayTitle(int day);
 
-// The date picker of "自定义": preset to *day, true with the picked day on OK. Installed by the
+// The date picker of "自定义": preset to *day, true with the picked day on OK. Filled by the
 // program; without it the command picks nothing.
-std::function<bool(CWnd* owner, DWORD* day)>& HistoryDayPicker();
+inline ServiceSlot<bool(CWnd* owner, DWORD* day)> HistoryDayPicker{"HistoryDayPicker"};

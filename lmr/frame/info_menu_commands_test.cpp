@@ -92,7 +92,6 @@ protected:
     }
     void TearDown() override {
         platform::SetShellOpener(nullptr);
-        SetExternalOrderOpener(nullptr);
         PageFrameTest::TearDown();
     }
     // A file of the program folder that the shell can open.
@@ -370,9 +369,10 @@ TEST_F(InfoMenuCommandTest, TheTradeCommandRunsTheOnlyOrderProgram) {
     const std::string guide = PutProgramFile("Trade/trade.txt");
     platform::testing::WriteTestFile("Setting/Quillmere.ini",
                                      "[外部委托设置]\r\n券商=券商;xiadan;Trade\\trade.txt;无;无;无\r\n");
-    SetExternalOrderOpener([](CPageFrameBase* opener, LPCSTR command, LPCSTR section, LPCSTR name) {
-        ExpandUrlTemplate(dynamic_cast<CUOChildFrame*>(opener), command, section, name);
-    });
+    const ServiceHandle externalOrderOpener =
+        ExternalOrderOpener.Fill([](CPageFrameBase* opener, LPCSTR command, LPCSTR section, LPCSTR name) {
+            ExpandUrlTemplate(dynamic_cast<CUOChildFrame*>(opener), command, section, name);
+        });
     frame->SendMessage(WM_COMMAND, 28912, 0);
     EXPECT_EQ(shown, std::vector<std::string>{guide});
 }
@@ -479,12 +479,8 @@ class StoredCommentaryTest : public InfoMenuCommandTest {
 protected:
     void SetUp() override {
         InfoMenuCommandTest::SetUp();
-        SetInfoPopupOpener(&RecordPopup);
+        services.Fill(InfoPopupOpener, &RecordPopup);
         Shown() = {};
-    }
-    void TearDown() override {
-        SetInfoPopupOpener(nullptr);
-        InfoMenuCommandTest::TearDown();
     }
     void Store(const char* category, LONG second, const std::string& title) {
         const std::string item = CommentaryItem(second, title);
@@ -497,6 +493,7 @@ protected:
             boxes.push_back(request.text);
         return boxes;
     }
+    ServiceSet services;
 };
 
 // The commentary the store kept for each category of the server settings shows together in the

@@ -9,7 +9,6 @@
 #include "platform/base/resting_state.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -24,28 +23,17 @@ struct ShownPrompt {
 };
 
 ShownPrompt g_shown;
-InfoPromptShower g_shower;
 
 const platform::RestingState kInfoPromptState(
     "information prompt",
     [] {
-        std::string held;
-        if (g_shower)
-            held += "shower installed; ";
-        if (g_shown.description != kNothingShown || g_shown.url != kNothingShown)
-            held += "a prompt was shown";
-        return held;
+        return g_shown.description != kNothingShown || g_shown.url != kNothingShown
+                   ? std::string("a prompt was shown")
+                   : std::string();
     },
-    [] {
-        g_shower = nullptr;
-        g_shown = {};
-    });
+    [] { g_shown = {}; });
 
 } // namespace
-
-void SetInfoPromptShower(InfoPromptShower shower) {
-    g_shower = std::move(shower);
-}
 
 bool PollInfoPrompt() {
     const CString address = ReadIniText("选项", "弹出框请求_URL", "", FilterMenuPath());
@@ -60,7 +48,7 @@ bool PollInfoPrompt() {
     if (description.IsEmpty() || (description == g_shown.description && url == g_shown.url))
         return false;
     g_shown = {description, url};
-    if (g_shower)
-        g_shower(description, url);
+    if (InfoPromptShower)
+        InfoPromptShower(description, url);
     return true;
 }

@@ -28,7 +28,7 @@ protected:
         PageFrameTest::SetUp();
         CreateDirectoriesForFile(FilterMenuPath(), TRUE);
         WriteIniString("选项", "弹出框请求_URL", server.Url("/prompt.cfg").c_str(), FilterMenuPath());
-        SetInfoPromptShower([this](const CString& description, const CString& url) {
+        services.Fill(InfoPromptShower, [this](const CString& description, const CString& url) {
             shown.push_back(std::string(description) + "|" + std::string(url));
         });
     }
@@ -43,6 +43,7 @@ protected:
 
     peers::HttpPeer server;
     std::vector<std::string> shown;
+    ServiceSet services;
 };
 
 TEST_F(InfoPromptPollTest, EachPairIsShownOnceHoweverOftenTheServerOffersIt) {

@@ -1,39 +1,19 @@
 #include "lmr/frame/library_dialogs.h"
 
-#include "platform/base/resting_state.h"
-
-#include <array>
-
 namespace {
 
-constexpr size_t kDialogCount = 3;
-
-std::array<LibraryDialogRunner, kDialogCount>& Runners() {
-    static std::array<LibraryDialogRunner, kDialogCount> runners;
-    return runners;
-}
-
-const platform::RestingState kLibraryDialogState(
-    "formula-library dialogs",
-    [] {
-        for (const auto& runner : Runners())
-            if (runner)
-                return std::string("a library dialog is in place");
-        return std::string();
-    },
-    [] { Runners() = {}; });
+ServiceSlot<void(LPARAM)> g_runners[] = {ServiceSlot<void(LPARAM)>("LibraryDialog.blockManager"),
+                                         ServiceSlot<void(LPARAM)>("LibraryDialog.includeStock"),
+                                         ServiceSlot<void(LPARAM)>("LibraryDialog.addToChosenBlock")};
 
 } // namespace
 
-std::function<void()> SetLibraryDialog(LibraryDialog dialog, LibraryDialogRunner runner) {
-    const auto slot = static_cast<size_t>(dialog);
-    Runners()[slot] = std::move(runner);
-    return [slot] { Runners()[slot] = nullptr; };
+ServiceSlot<void(LPARAM argument)>& LibraryDialogSlot(LibraryDialog dialog) {
+    return g_runners[static_cast<size_t>(dialog)];
 }
 
 bool RunLibraryDialog(LibraryDialog dialog, LPARAM argument) {
-    // A copy: the dialog may take itself out while it runs.
-    const LibraryDialogRunner runner = Runners()[static_cast<size_t>(dialog)];
+    const ServiceSlot<void(LPARAM)>& runner = LibraryDialogSlot(dialog);
     if (!runner)
         return false;
     runner(argument);

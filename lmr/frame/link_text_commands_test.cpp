@@ -19,22 +19,19 @@ protected:
         main->MDIActivate(frame);
         page = AddPage<frame_testing::CommandLogPage>();
         // Both pickers note what they were asked for and are cancelled.
-        SetMenuActionPickers({[this](CWnd*, StockLinkParam* record) {
-                                  asked.push_back("instrument " + std::to_string(record->type) + ";" +
-                                                  std::to_string(record->flags));
-                                  return false;
-                              },
-                              [this](CWnd*, WORD*) {
-                                  asked.push_back("market family");
-                                  return false;
-                              }});
-    }
-    void TearDown() override {
-        SetMenuActionPickers({});
-        PageFrameTest::TearDown();
+        services.Fill(GetMenuActionPickers().instrument, [this](CWnd*, StockLinkParam* record) {
+            asked.push_back("instrument " + std::to_string(record->type) + ";" +
+                            std::to_string(record->flags));
+            return false;
+        });
+        services.Fill(GetMenuActionPickers().stockType, [this](CWnd*, WORD*) {
+            asked.push_back("market family");
+            return false;
+        });
     }
     frame_testing::CommandLogPage* page = nullptr;
     std::vector<std::string> asked;
+    ServiceSet services;
 };
 
 TEST_F(LinkTextCommandTest, BlocksAskForTheMarketFamilyAndTrendsForTheInstrument) {

@@ -2,21 +2,9 @@
 
 #include "lmr/chart/server_clock.h"
 
-#include "platform/base/resting_state.h"
 #include "platform/window/message_api.h"
 
-#include <atomic>
-
 namespace {
-
-std::atomic<LiveVideoService*> g_liveVideoService{nullptr};
-
-const platform::RestingState kLiveVideoServiceState(
-    "live video service",
-    [] {
-        return g_liveVideoService.load() != nullptr ? std::string("a service is installed") : std::string();
-    },
-    [] { g_liveVideoService = nullptr; });
 
 constexpr int kBroadcastHourStart = 20;
 constexpr int kBroadcastHourEnd = 21;
@@ -39,14 +27,6 @@ tm LocalTimeOf(time_t time) {
 }
 
 } // namespace
-
-void SetLiveVideoService(LiveVideoService* service) {
-    g_liveVideoService = service;
-}
-
-LiveVideoService* GetLiveVideoService() {
-    return g_liveVideoService;
-}
 
 const LiveProgramme* ChooseNoticeProgramme(const std::vector<LiveProgramme>& programmes, time_t clock) {
     for (const LiveProgramme& programme : programmes)
@@ -84,7 +64,7 @@ CString NoticeText(const LiveProgramme& programme) {
 
 void OnLiveVideoNotice(HWND mainWindow, LPARAM lParam) {
     const std::unique_ptr<LiveProgrammeList> list(reinterpret_cast<LiveProgrammeList*>(lParam));
-    LiveVideoService* service = g_liveVideoService;
+    LiveVideoService* service = LiveVideo.Get();
     if (list == nullptr || service == nullptr)
         return;
     const std::vector<LiveProgramme> programmes = list->Programmes();
@@ -101,7 +81,7 @@ void OnLiveVideoNotice(HWND mainWindow, LPARAM lParam) {
 }
 
 bool PostLiveProgrammes(DWORD applicationThread) {
-    LiveVideoService* service = g_liveVideoService;
+    LiveVideoService* service = LiveVideo.Get();
     if (service == nullptr)
         return false;
     std::unique_ptr<LiveProgrammeList> list = service->FetchProgrammes();

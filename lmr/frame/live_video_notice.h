@@ -5,6 +5,7 @@
 // programme on air, or in the evening broadcast hour the one that starts in it, and the video page
 // gets the list. The service, its lists and both windows live above the frame; the program installs
 // them as one LiveVideoService.
+#include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
@@ -47,8 +48,7 @@ public:
 };
 
 // Null uninstalls. Installed before the main window is made, taken out after it went.
-void SetLiveVideoService(LiveVideoService* service);
-LiveVideoService* GetLiveVideoService();
+inline ServiceSlot<LiveVideoService> LiveVideo{"LiveVideo"};
 
 // The programme to tell of: the first on air; else, while the clock is within 20:00:00 to 21:00:00
 // of its day, the first that starts within that hour (both ends included); null for none.

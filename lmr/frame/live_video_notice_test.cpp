@@ -81,10 +81,9 @@ class LiveVideoNoticeTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        SetLiveVideoService(&service);
+        services.Fill(LiveVideo, service);
     }
     void TearDown() override {
-        SetLiveVideoService(nullptr);
         SetServerClock(0);
         EXPECT_EQ(g_listsAlive, 0);
         WindowTest::TearDown();
@@ -94,6 +93,7 @@ protected:
     }
 
     RecordingService service;
+    ServiceSet services;
 };
 
 TEST(LiveNoticeChoice, TheProgrammeOnAirElseOneStartingInTheEveningBroadcastHour) {

@@ -111,7 +111,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     HostAlloc = &HostMemoryAlloc;
     HostFree = &HostMemoryFree;
     AddTrayIcon();
-    if (PageTabManager* tabs = GetPageTabManager())
+    if (PageTabManager* tabs = PageTabs.Get())
         tabs->AttachToMainFrame(this);
     return 0;
 }

@@ -6,6 +6,7 @@
 // program's timers and workers (main_frame_workers.h) while it lives.
 #include "lmr/chart/uo_base.h"
 #include "lmr/frame/control_bar_registry.h"
+#include "lmr/services/service_slot.h"
 #include "lmr/views/command_runners.h"
 
 #include "common/stock/code_info.h"
@@ -123,8 +124,7 @@ public:
     // The pushed price alerts of a 1032 notice (its lParam a whole-packet notification record, which
     // says how long the packet is) show in the HTML pop-up, which lives above the frame: the program
     // installs what shows them; 1 when they were taken.
-    using AlarmTextsSink = std::function<int(const BYTE* packet, size_t length)>;
-    static void SetAlarmTextsSink(AlarmTextsSink sink);
+    inline static ServiceSlot<int(const BYTE* packet, size_t length)> AlarmTextsSink{"CMainFrame::AlarmTextsSink"};
     virtual LRESULT RelayWindowDataRorovozi(WPARAM wParam, LPARAM lParam);
     virtual LRESULT ReservedHook(WPARAM, LPARAM) { return 0; }
     virtual LRESULT OnCompileData(WPARAM wParam, LPARAM lParam);
@@ -228,12 +228,12 @@ public:
     static void ResetOncePerProcess();
     // The advert pop-up window with its address and the key that named it; an empty address shows
     // the configured advert. The program installs the window that shows it.
-    using AdvertOpener = std::function<void(CWnd* owner, const CString& address, const CString& key)>;
-    static void SetAdvertOpener(AdvertOpener opener);
+    inline static ServiceSlot<void(CWnd* owner, const CString& address, const CString& key)> AdvertOpener{
+        "CMainFrame::AdvertOpener"};
     // The bar across the top that carries the menu bar inside a page of its own, made in the menu
     // bar's place when "FilterMenu.cfg" [IE菜单条] 参数 is 5; null when it cannot be made.
-    using TopBarMaker = std::function<std::unique_ptr<CControlBar>(CMainFrame* frame)>;
-    static void SetTopBarMaker(TopBarMaker maker);
+    inline static ServiceSlot<std::unique_ptr<CControlBar>(CMainFrame* frame)> TopBarMaker{
+        "CMainFrame::TopBarMaker"};
     // The menu bar made as a child of the given window (the frame's own bars when null); FALSE when
     // it cannot be made.
     BOOL CreateMenuBarIn(CWnd* parent);
@@ -473,13 +473,13 @@ CMainFrame* GetMainFrameObject();
 // as a request leaves, 1 once connected. Nothing happens before the main frame has its status bar.
 void UpdateTrayState(float state);
 // The indicator that takes the state; the program installs the status window's.
-void SetTrayStateSink(std::function<void(float state)> sink);
+inline ServiceSlot<void(float state)> TrayStateSink{"TrayStateSink"};
 // "UserSeting.ini" [最新价] 显示隐藏 as the last main frame made read it; 0 when not set.
 int GetLatestPriceDisplay();
 // The main frame's "Compile Data" answer for the page frames; 0 without a main frame.
 LRESULT CallMainFrameCompileData(int kind, int data);
 // The exit usage report the close sends through the active page frame; the program installs it.
-void SetExitReportSender(std::function<void(CWnd* pageFrame)> sender);
+inline ServiceSlot<void(CWnd* pageFrame)> ExitReportSender{"ExitReportSender"};
 // The mini window command as its runner carries it out with the maker of the window: the main frame
 // shows its mini window and the use is reported to the active page frame. NotMine without a main
 // frame or when no window can be made.

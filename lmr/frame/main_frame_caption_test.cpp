@@ -125,7 +125,9 @@ TEST_F(MainFrameCaptionTest, TheAccountAreaInvitesToRegisterUntilANamedAccountIs
         bool invites;
     } cases[] = {{"", "", true}, {"13800000000", "", true}, {"13800000000", "老张", false}};
     for (const auto& c : cases) {
-        SetSessionIdentityReader([&] { return SessionIdentity{c.account, "", "", false, c.name}; });
+        const ServiceHandle sessionIdentityReader = SessionIdentityReader.Fill([&] {
+            return SessionIdentity{c.account, "", "", false, c.name};
+        });
         CWindowDC dc(main);
         dc.FillSolidRect(0, 0, 400, 30, RGB(255, 255, 255));
         main->DrawAccountArea(&dc, CRect(0, 0, 400, 30));
@@ -143,7 +145,6 @@ TEST_F(MainFrameCaptionTest, TheAccountAreaInvitesToRegisterUntilANamedAccountIs
         // "注册 | 登录" is wider than the two-character name.
         EXPECT_EQ(left < 340, c.invites) << left;
     }
-    SetSessionIdentityReader(nullptr);
 }
 
 // The hovered word's colour in the caption band of the shown window; the columns it covers.
@@ -181,7 +182,6 @@ int FirstInkedColumn(CMainFrame* main, COLORREF ink) {
 }
 
 TEST_F(MainFrameCaptionTest, TheWordUnderTheMouseTakesTheHoverColour) {
-    SetSessionIdentityReader(nullptr);
     // The system caption carries the account area where the skinned title row does not show.
     main->GetMenuControlBar()->ShowWindow(SW_HIDE);
     main->ShowWindow(SW_MAXIMIZE);

@@ -23,13 +23,11 @@
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "common/formula/express_request.h"
-#include "platform/base/resting_state.h"
 #include "platform/window/notify_icon.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_api.h"
 
 #include <cstdlib>
-#include <utility>
 
 namespace {
 
@@ -64,15 +62,6 @@ bool OptionIsSet(int id) {
     return option != nullptr && std::atoi(option->m_value) != 0;
 }
 
-std::function<void(CWnd* pageFrame)>& ExitReportSender() {
-    static std::function<void(CWnd*)> sender;
-    return sender;
-}
-
-const platform::RestingState kExitReportSenderState(
-    "exit report sender", [] { return ExitReportSender() ? std::string("installed") : std::string(); },
-    [] { ExitReportSender() = nullptr; });
-
 void SendCopyDataCode(HWND window, ULONG_PTR code) {
     COPYDATASTRUCT data{};
     data.dwData = code;
@@ -80,10 +69,6 @@ void SendCopyDataCode(HWND window, ULONG_PTR code) {
 }
 
 } // namespace
-
-void SetExitReportSender(std::function<void(CWnd* pageFrame)> sender) {
-    ExitReportSender() = std::move(sender);
-}
 
 void CMainFrame::SaveWindowPlacement() {
     const CString file = UserSettingsPath();
@@ -136,8 +121,8 @@ void CMainFrame::OnClose() {
         return;
     }
     SaveWindowPlacement();
-    if (CPageFrameBase* pageFrame = GetActiveChildFrame(); pageFrame != nullptr && ExitReportSender())
-        ExitReportSender()(pageFrame);
+    if (CPageFrameBase* pageFrame = GetActiveChildFrame(); pageFrame != nullptr && ExitReportSender)
+        ExitReportSender(pageFrame);
     m_shutdownTicks = 0;
     SetTimer(reinterpret_cast<UINT_PTR>(this) + kShutdownTimerOffset, kShutdownTickMillis, nullptr);
 }

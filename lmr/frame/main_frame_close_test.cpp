@@ -82,7 +82,7 @@ protected:
     void Started() {
         GetPublicData()->InitDefaults();
         window = main->m_hWnd;
-        SetExitReportSender([this](CWnd* pageFrame) { reports.push_back(pageFrame); });
+        services.Fill(ExitReportSender, [this](CWnd* pageFrame) { reports.push_back(pageFrame); });
     }
     // A program that has shut down is started afresh, as the next run starts.
     void StartAgain() {
@@ -114,6 +114,7 @@ protected:
     HWND window = nullptr;
     std::vector<ProcessEnd> ends;
     std::vector<CWnd*> reports;
+    ServiceSet services;
 };
 
 enum class Outcome { Stays, Hidden, ShutsDown };

@@ -22,11 +22,6 @@ constexpr WPARAM kConnectionIdleCode = 1031;
 // The connection was refused because the account belongs to other editions of the program.
 constexpr LPARAM kAccountRestrictedReason = 10;
 
-CMainFrame::AlarmTextsSink& AlarmTextsSinkSlot() {
-    static CMainFrame::AlarmTextsSink sink;
-    return sink;
-}
-
 CString ConnectionLostText(LPARAM reason) {
     CString text;
     if (reason == kAccountRestrictedReason)
@@ -62,8 +57,8 @@ int CMainFrame::OnCommCode(WPARAM code, LPARAM l) {
     case kAlarmTextsCode: {
         int length = 0;
         const BYTE* packet = WholePacketOf(reinterpret_cast<const void*>(l), &length);
-        if (packet != nullptr && length > 0 && AlarmTextsSinkSlot())
-            AlarmTextsSinkSlot()(packet, static_cast<size_t>(length));
+        if (packet != nullptr && length > 0 && AlarmTextsSink)
+            AlarmTextsSink(packet, static_cast<size_t>(length));
         return 1;
     }
     default:
@@ -71,13 +66,9 @@ int CMainFrame::OnCommCode(WPARAM code, LPARAM l) {
     }
 }
 
-void CMainFrame::SetAlarmTextsSink(AlarmTextsSink sink) {
-    AlarmTextsSinkSlot() = std::move(sink);
-}
-
 int CMainFrame::ShowCoinLedgerRecord(LPARAM l) {
     const BYTE* record = reinterpret_cast<const BYTE*>(l);
-    AccountRecordWindows* windows = GetAccountRecordWindows();
+    AccountRecordWindows* windows = AccountWindows.Get();
     if (record == nullptr || windows == nullptr ||
         !IsCoinLedgerRecord(record, kCoinRecordKindOffset + sizeof(int32_t)))
         return 0;

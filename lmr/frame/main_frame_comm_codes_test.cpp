@@ -88,7 +88,7 @@ namespace {
 
 TEST_F(MainFrameCommCodesTest, PushedPriceAlertsGoToTheInstalledPopUpAndNotToThePage) {
     std::vector<std::pair<const BYTE*, size_t>> shown;
-    CMainFrame::SetAlarmTextsSink([&](const BYTE* packet, size_t length) {
+    const ServiceHandle alarmTextsSink = CMainFrame::AlarmTextsSink.Fill([&](const BYTE* packet, size_t length) {
         shown.emplace_back(packet, length);
         return 1;
     });
@@ -113,7 +113,6 @@ TEST_F(MainFrameCommCodesTest, PushedPriceAlertsGoToTheInstalledPopUpAndNotToThe
         << "nor one that carries no whole packet";
     EXPECT_EQ(shown, (std::vector<std::pair<const BYTE*, size_t>>{{packet, sizeof packet}}));
     EXPECT_TRUE(page->seen.empty()) << "the main window's own";
-    CMainFrame::SetAlarmTextsSink(nullptr);
 }
 
 } // namespace

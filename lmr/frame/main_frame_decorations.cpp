@@ -49,11 +49,6 @@ constexpr int kStatusMessageIntervalOption = 26176;
 // The period of automatic page turning; a turning page starts over to take a changed period.
 constexpr int kAutoPageTurnOption = 26165;
 
-std::function<void(float)>& TrayStateSink() {
-    static std::function<void(float)> sink;
-    return sink;
-}
-
 struct HotKeyChord {
     UINT modifiers;
     UINT key;
@@ -79,14 +74,10 @@ HotKeyChord QuickHideChord(const ZovSettingProperty* option) {
 
 } // namespace
 
-void SetTrayStateSink(std::function<void(float state)> sink) {
-    TrayStateSink() = std::move(sink);
-}
-
 void UpdateTrayState(float state) {
     CMainFrame* frame = GetMainFrameObject();
-    if (frame != nullptr && frame->GetStatusBar() != nullptr && TrayStateSink())
-        TrayStateSink()(state);
+    if (frame != nullptr && frame->GetStatusBar() != nullptr && TrayStateSink)
+        TrayStateSink(state);
 }
 
 CString CMainFrame::GetVersionName() {
@@ -218,7 +209,7 @@ void CMainFrame::RemoveTrayIcon() {
 void CMainFrame::OnDestroy() {
     // The workers post to this window: they end before it goes.
     m_workers.reset();
-    if (PageTabManager* tabs = GetPageTabManager())
+    if (PageTabManager* tabs = PageTabs.Get())
         tabs->DetachFromMainFrame();
     RemoveTrayIcon();
     CloseScrollNewsBar();

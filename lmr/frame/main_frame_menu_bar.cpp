@@ -10,7 +10,6 @@
 
 #include "common/config/ini_file.h"
 #include "common/stock/bourse_registry.h"
-#include "platform/base/resting_state.h"
 #include "platform/window/menu.h"
 #include "platform/window/menu_table.h"
 
@@ -49,14 +48,6 @@ bool RemoveMenuItemByCaption(CMenu* menu, const char* caption) {
 // "IE菜单条" 参数 of this value puts the menu bar into the HTML tool bar.
 constexpr int kTopBarInPage = 5;
 
-CMainFrame::TopBarMaker& TopBarMakerSlot() {
-    static CMainFrame::TopBarMaker maker;
-    return maker;
-}
-
-const platform::RestingState kTopBarMakerState(
-    "main window top bar maker", [] { return TopBarMakerSlot() ? std::string("installed") : std::string(); },
-    [] { TopBarMakerSlot() = nullptr; });
 } // namespace
 
 BOOL CMainFrame::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
@@ -95,13 +86,10 @@ BOOL CMainFrame::LoadMenuBar(UINT nIDResource) {
     return TRUE;
 }
 
-void CMainFrame::SetTopBarMaker(TopBarMaker maker) {
-    TopBarMakerSlot() = std::move(maker);
-}
-
 void CMainFrame::CreateMenuBar() {
-    if (TopBarMakerSlot() && ReadIniIntDefault("IE菜单条", "参数", 0, FilterMenuPath()) == kTopBarInPage) {
-        m_topBar = TopBarMakerSlot()(this);
+    if (CMainFrame::TopBarMaker &&
+        ReadIniIntDefault("IE菜单条", "参数", 0, FilterMenuPath()) == kTopBarInPage) {
+        m_topBar = CMainFrame::TopBarMaker(this);
         if (m_topBar != nullptr) {
             RecalcLayout();
             return;

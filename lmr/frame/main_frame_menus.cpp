@@ -62,7 +62,7 @@ void CMainFrame::OnUpdateToolsMenu(CCmdUI* pCmdUI) {
     CMenu* menu = pCmdUI->m_pMenu;
     if (menu == nullptr)
         return;
-    for (UINT id = kFirstExternalProgramCommand; id <= kLastExternalProgramMenuCommand; ++id)
+    for (UINT id = kExternalProgramMenuCommands.first; id <= kExternalProgramMenuCommands.last; ++id)
         menu->DeleteMenu(id, MF_BYCOMMAND);
     const int inserted = InsertExternalProgramMenuItems(menu);
     if (inserted > 0) {

@@ -45,7 +45,6 @@ class MainFrameMenusTest : public MainFrameTest {
 protected:
     void TearDown() override {
         platform::SetShellOpener(nullptr);
-        SetTrayStateSink(nullptr);
         MainFrameTest::TearDown();
     }
     // The popup opened over the main window, its items updated as the menu loop does.
@@ -203,7 +202,7 @@ TEST_F(MainFrameMenusTest, ABarStateFileThatCannotBeWrittenIsPassedOver) {
 
 TEST_F(MainFrameMenusTest, TheConnectionStateReachesTheStatusBarOnlyWhileThereIsOne) {
     std::vector<float> states;
-    SetTrayStateSink([&](float state) { states.push_back(state); });
+    const ServiceHandle trayStateSink = TrayStateSink.Fill([&](float state) { states.push_back(state); });
     UpdateTrayState(1.0f);
     UpdateTrayState(-1.0f);
     EXPECT_EQ(states, (std::vector<float>{1.0f, -1.0f}));

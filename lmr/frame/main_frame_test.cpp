@@ -92,7 +92,7 @@ public:
 
 TEST_F(MainFrameTest, ACoinLedgerGoesToTheLedgerWindowAndOtherCoinRecordsToThePage) {
     NotedAccountWindows windows;
-    SetAccountRecordWindows(&windows);
+    ServiceHandle accountWindows = AccountWindows.Fill(windows);
     std::vector<BYTE> ledger(kCoinLedgerRowsOffset, 0);
     WriteField<int32_t>(ledger.data(), kCoinRecordKindOffset, kCoinLedgerKind);
     std::vector<BYTE> balance = ledger;
@@ -112,7 +112,7 @@ TEST_F(MainFrameTest, ACoinLedgerGoesToTheLedgerWindowAndOtherCoinRecordsToThePa
               7);
     EXPECT_EQ(page->seen.size(), 1u);
     EXPECT_EQ(windows.ledgers.size(), 1u);
-    SetAccountRecordWindows(nullptr);
+    accountWindows.Reset();
     EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kCoinRecordCode, ledgerRecord), 7)
         << "without the windows in place the page hears it";
 }
@@ -184,7 +184,7 @@ TEST_F(MainFrameTest, TheStatusBarRunsAlongTheFootBelowThePages) {
     // A new main window, made with the status window's maker installed.
     app.m_pMainWnd = nullptr;
     main->DestroyWindow();
-    CDlgToolBarStatus::SetContentMaker([](CWnd* bar, CWnd*, CWnd*) {
+    ServiceHandle contentMaker = CDlgToolBarStatus::ContentMaker.Fill([](CWnd* bar, CWnd*, CWnd*) {
         auto* content = new PlainStatusWindow;
         content->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 93, 17), bar, 1001);
         return content;
@@ -192,7 +192,7 @@ TEST_F(MainFrameTest, TheStatusBarRunsAlongTheFootBelowThePages) {
     main = new CMainFrame;
     ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
     app.m_pMainWnd = main;
-    CDlgToolBarStatus::SetContentMaker(nullptr);
+    contentMaker.Reset();
     RunUntilIdle();
 
     CDlgToolBarStatus* bar = main->GetStatusBar();

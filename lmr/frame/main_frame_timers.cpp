@@ -13,12 +13,10 @@
 #include "common/config/user_path.h"
 #include "common/config/web_address.h"
 #include "common/formula/express_request.h"
-#include "platform/base/resting_state.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_api.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -40,24 +38,15 @@ constexpr int kTimedAlarmsRequest = 0x990;
 constexpr int kTimedSelectionRequest = 0x9B0;
 constexpr int kTimedStartMark = 3;
 
-CMainFrame::AdvertOpener& Opener() {
-    static CMainFrame::AdvertOpener opener;
-    return opener;
-}
-
-const platform::RestingState kAdvertOpenerState(
-    "advert opener", [] { return Opener() ? std::string("installed") : std::string(); },
-    [] { Opener() = nullptr; });
-
 CString AdvertFile() {
     return GetUserPath(kUserPathUserSettings, 0) + "Adinfo.ini";
 }
 
 // A downloaded address opens only as a web page: anything else could name a program or a file.
 void OpenAdvert(CWnd* owner, const CString& address, const CString& key) {
-    if (!Opener() || (!address.IsEmpty() && !IsOpenableWebAddress(address)))
+    if (!CMainFrame::AdvertOpener || (!address.IsEmpty() && !IsOpenableWebAddress(address)))
         return;
-    Opener()(owner, address, key);
+    CMainFrame::AdvertOpener(owner, address, key);
 }
 
 void SendTimedStart(CWnd* owner, const char* key, int requestType) {
@@ -71,10 +60,6 @@ void SendTimedStart(CWnd* owner, const char* key, int requestType) {
 }
 
 } // namespace
-
-void CMainFrame::SetAdvertOpener(AdvertOpener opener) {
-    Opener() = std::move(opener);
-}
 
 void CMainFrame::StartFrameTimers() {
     const UINT_PTR self = reinterpret_cast<UINT_PTR>(this);

@@ -31,10 +31,11 @@ protected:
         advertFile = GetUserPath(kUserPathUserSettings, 0) + "Adinfo.ini";
         userSettings = GetUserPath(kUserPathUserSettings, 0) + "UserSeting.ini";
         CreateDirectories(GetUserPath(kUserPathUserSettings, 0), TRUE);
-        CMainFrame::SetAdvertOpener([this](CWnd* owner, const CString& address, const CString& key) {
-            EXPECT_EQ(owner, main);
-            adverts.push_back(std::string(address) + "|" + std::string(key));
-        });
+        services.Fill(CMainFrame::AdvertOpener,
+                      [this](CWnd* owner, const CString& address, const CString& key) {
+                          EXPECT_EQ(owner, main);
+                          adverts.push_back(std::string(address) + "|" + std::string(key));
+                      });
     }
     // The frame again, as a start with the advert file written.
     void Recreate() {
@@ -59,6 +60,7 @@ protected:
     CString userSettings;
     std::vector<std::string> adverts;
     std::vector<platform::NotifyIconState> icons;
+    ServiceSet services;
 };
 
 TEST_F(MainFrameTimersTest, TheAdvertComesAfterItsDelayAndTheFixedLinksOneAMinuteLaterUpToTwo) {

@@ -22,7 +22,7 @@ constexpr UINT kDrawToolPlacedMessage = 30225;
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == messages::ActiveTabChangedMessage() || message == messages::ActiveTabRightUpMessage()) {
-        PageTabManager* tabs = GetPageTabManager();
+        PageTabManager* tabs = PageTabs.Get();
         return tabs != nullptr ? tabs->OnTabNotice(message, wParam, lParam) : 0;
     }
     switch (message) {

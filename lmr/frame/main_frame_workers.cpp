@@ -8,7 +8,6 @@
 #include "common/config/user_path.h"
 #include "platform/base/clock.h"
 #include "platform/base/kernel_objects.h"
-#include "platform/base/resting_state.h"
 #include "platform/base/sync.h"
 #include "platform/window/message_api.h"
 #include "platform/window/win_app.h"
@@ -22,20 +21,7 @@ constexpr DWORD kClockStepMillis = 1000;
 constexpr DWORD kAdvertRefreshMillis = 600000;
 constexpr DWORD kVideoListRefreshMillis = 60000;
 
-std::function<void()>& AdInfoDownloader() {
-    static std::function<void()> download;
-    return download;
-}
-
-const platform::RestingState kAdInfoDownloaderState(
-    "advert download", [] { return AdInfoDownloader() ? std::string("installed") : std::string(); },
-    [] { AdInfoDownloader() = nullptr; });
-
 } // namespace
-
-void SetAdInfoDownloader(std::function<void()> download) {
-    AdInfoDownloader() = std::move(download);
-}
 
 bool HasHotSpotAt(int64_t clock) {
     CString key;
@@ -109,8 +95,8 @@ void MainFrameWorkers::RunHotSpots(int64_t counter, uint64_t due) {
 
 void MainFrameWorkers::RunAdvertRefresh(uint64_t due) {
     while (!StopBefore(due += kAdvertRefreshMillis))
-        if (AdInfoDownloader())
-            AdInfoDownloader()();
+        if (AdInfoDownloader)
+            AdInfoDownloader();
 }
 
 // The first lists come at the start, then one set each minute.

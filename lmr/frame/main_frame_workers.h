@@ -7,11 +7,11 @@
 // reaches the window as posted messages, so it is applied on the user-interface thread in order.
 #include "lmr/frame/session_device_check.h"
 
+#include "lmr/services/service_slot.h"
 #include "platform/base/win_types.h"
 #include "platform/window/win_messages.h"
 
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -59,6 +59,6 @@ private:
 };
 
 // The advert configuration's download, run every ten minutes on its worker; the program installs it.
-void SetAdInfoDownloader(std::function<void()> download);
+inline ServiceSlot<void()> AdInfoDownloader{"AdInfoDownloader"};
 // "Adinfo.ini" [热点] names a page at this clock value.
 bool HasHotSpotAt(int64_t clock);

@@ -2,16 +2,14 @@
 // The strip of self-drawn button groups along the top of the main window belongs to a higher folder:
 // the program installs how to make it, and the main window docks what it gets along its top edge.
 // Without a maker the main window has no strip.
+#include "lmr/services/service_slot.h"
 #include "platform/window/win_messages.h"
-
-#include <functional>
 
 class CControlBar;
 class CFrameWnd;
 
 // Makes the strip as a bar of the frame; null when it cannot be made. The frame owns what it gets.
-using MainTitleStripMaker = std::function<CControlBar*(CFrameWnd* frame)>;
-void SetMainTitleStripMaker(MainTitleStripMaker maker);
+inline ServiceSlot<CControlBar*(CFrameWnd* frame)> MainTitleStripMaker{"MainTitleStripMaker"};
 // The strip made for the frame, or null without a maker.
 CControlBar* MakeMainTitleStrip(CFrameWnd* frame);
 // Sent to the strip: its hypertext panel shows the page whose name lParam points to (a text); a

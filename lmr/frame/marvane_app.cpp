@@ -39,7 +39,6 @@
 
 namespace {
 platform::StringTableRegistrar g_marvaneAppStrings{{CMarvaneApp::kMainFrameResource, "Lumora财经"}};
-std::function<INT_PTR()> g_loginRunner;
 BOOL g_autoConnect = FALSE;
 
 // Main-window placement of the user settings.
@@ -113,10 +112,6 @@ int ReadUserSettingInt(LPCSTR section, LPCSTR key) {
     return value;
 }
 } // namespace
-
-void SetLoginRunner(std::function<INT_PTR()> runner) {
-    g_loginRunner = std::move(runner);
-}
 
 void StartOfflineFromDisk() {
     ReloadMarketTables();
@@ -234,8 +229,8 @@ BOOL CMarvaneApp::InitInstance() {
     InitSkinPaths(GetProfileString("当前皮肤", "当前皮肤", kDefaultSkinName));
 
     // Login: anything but OK ends the program before any window of its own exists.
-    if (g_loginRunner) {
-        if (g_loginRunner() != IDOK)
+    if (LoginRunner) {
+        if (LoginRunner() != IDOK)
             return FALSE;
     } else {
         StartOfflineFromDisk();

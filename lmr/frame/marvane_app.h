@@ -10,10 +10,10 @@
 
 #include "common/config/marvane_app.h"
 #include "common/config/uo_config_base.h"
+#include "lmr/services/service_slot.h"
 #include "platform/base/win_geometry.h"
 #include "platform/window/command_line_info.h"
 
-#include <functional>
 #include <vector>
 
 class CUOMultiDocTemplate;
@@ -85,7 +85,7 @@ private:
 
 // The login the start runs: the splash's DoModal result (IDOK goes on). The program installs the
 // splash; without one the start goes on from the local store as the splash's offline start does.
-void SetLoginRunner(std::function<INT_PTR()> runner);
+inline ServiceSlot<INT_PTR()> LoginRunner{"LoginRunner"};
 // The offline start: the market tables reloaded from disk and the pages allowed to ask for data.
 void StartOfflineFromDisk();
 

@@ -130,8 +130,6 @@ protected:
     }
     void TearDown() override {
         main_frame_testing::CloseTestMainWindow(app != nullptr ? app->m_pMainWnd : nullptr);
-        SetLoginRunner(nullptr);
-        CUOControlApp::SetStartupTipRunner(nullptr);
         // An offline start reloads the code tables, with their trend files, and the finance and
         // ex-rights tables from disk.
         CloseAllBourseTrendFiles();
@@ -141,7 +139,8 @@ protected:
         WindowTest::TearDown();
     }
     BOOL Start(INT_PTR loginResult, const char* commandLine = "") {
-        SetLoginRunner([loginResult] { return loginResult; });
+        login.Reset();
+        login = LoginRunner.Fill([loginResult] { return loginResult; });
         app = std::make_unique<CMarvaneApp>();
         m_commandLine = commandLine;
         app->m_lpCmdLine = m_commandLine.data();
@@ -155,6 +154,7 @@ protected:
 
     std::unique_ptr<CMarvaneApp> app;
     std::string m_commandLine;
+    ServiceHandle login;
 };
 
 TEST_F(MarvaneAppStartTest, TheStartShowsTheMainWindowAndItsStartPageAndKeepsTheStoredData) {
@@ -270,7 +270,7 @@ TEST_F(MarvaneAppStartTest, TheAutoStartThreadMessageSwitchesTheRunValue) {
 TEST_F(MarvaneAppStartTest, TheStartOffersTheTipOfTheDayOverItsShownMainWindow) {
     int tips = 0;
     bool mainShown = false;
-    CUOControlApp::SetStartupTipRunner([&] {
+    const ServiceHandle startupTipRunner = CUOControlApp::StartupTipRunner.Fill([&] {
         ++tips;
         mainShown = app->m_pMainWnd != nullptr && app->m_pMainWnd->IsWindowVisible();
     });
@@ -312,16 +312,13 @@ TEST_F(MarvaneAppStartTest, ALoginThatIsNotOkEndsTheStartBeforeAnyWindow) {
 
 TEST_F(MarvaneAppStartTest, TheStartMakesTheWebPopUpOnceItsMainWindowExists) {
     std::vector<bool> mainWindowThere;
-    WebPopupHooks hooks;
-    hooks.makeHidden = [&] { mainWindowThere.push_back(GetMainFrameObject() != nullptr); };
-    SetWebPopupHooks(hooks);
+    const ServiceHandle makeHidden = GetWebPopupHooks().makeHidden.Fill(
+        [&] { mainWindowThere.push_back(GetMainFrameObject() != nullptr); });
     ASSERT_TRUE(Start(IDOK));
     EXPECT_EQ(mainWindowThere, std::vector<bool>{true});
-    SetWebPopupHooks({});
 }
 
 TEST_F(MarvaneAppStartTest, WithoutALoginTheStartGoesOnFromTheLocalStore) {
-    SetLoginRunner(nullptr);
     app = std::make_unique<CMarvaneApp>();
     ASSERT_TRUE(app->InitInstance());
     EXPECT_EQ(GetPageLoadComplete(), 1);
@@ -331,7 +328,7 @@ TEST_F(MarvaneAppStartTest, ASecondStartLeavesAShowRequestAndEnds) {
     HANDLE running = ::CreateMutex(nullptr, FALSE, CMarvaneApp::kInstanceMutexName);
     ASSERT_NE(running, nullptr);
     bool loginRan = false;
-    SetLoginRunner([&] {
+    const ServiceHandle loginRunner = LoginRunner.Fill([&] {
         loginRan = true;
         return IDOK;
     });
@@ -346,7 +343,7 @@ TEST_F(MarvaneAppStartTest, ASecondStartLeavesAShowRequestAndEnds) {
 // The update notes after a start: how often they came over two starts of the connections.
 int UpdateNotesOverTwoConnectionStarts(CMarvaneApp& app) {
     int notes = 0;
-    SetUpdateHintsShower([&] { ++notes; });
+    ServiceHandle hints = UpdateHintsShower.Fill([&] { ++notes; });
     frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
     GetCommDataManager().AddChannels(app.m_pMainWnd->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
     auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
@@ -354,7 +351,7 @@ int UpdateNotesOverTwoConnectionStarts(CMarvaneApp& app) {
         frame->StartChannels();
         frame->StartChannels();
     }
-    SetUpdateHintsShower(nullptr);
+    hints.Reset();
     GetCommDataManager().RemoveAllChannels();
     ForgetChannelsStarted();
     return notes;

@@ -15,7 +15,6 @@
 #include "common/config/user_path.h"
 
 #include "platform/base/processes.h"
-#include "platform/base/resting_state.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/text_api.h"
@@ -35,14 +34,6 @@ constexpr UINT kBrowserHideCheckMillis = 1000;
 constexpr int kCaptionFontSlot = 23;
 constexpr short kCaptionColourId = 93;
 constexpr const char* kLeftLogo = "LeftLogo.bmp";
-
-const platform::RestingState kTopRowHooksState(
-    "top title button hooks",
-    [] {
-        const TopTitleButtonHooks& hooks = GetTopTitleButtonHooks();
-        return hooks.draw || hooks.mouse ? std::string("installed") : std::string();
-    },
-    [] { GetTopTitleButtonHooks() = {}; });
 
 CString TitlePicture(const char* name, bool black) {
     return GetSkinImagePath(SkinPictureName(name, black), black ? kBlackTitleFace : kWhiteTitleFace);
@@ -112,9 +103,12 @@ int ShowOrStartBrowser(CMainFrame* main) {
 
 } // namespace
 
+namespace {
+TopTitleButtonHooks g_topTitleButtonHooks;
+} // namespace
+
 TopTitleButtonHooks& GetTopTitleButtonHooks() {
-    static TopTitleButtonHooks hooks;
-    return hooks;
+    return g_topTitleButtonHooks;
 }
 
 MenuBarHooks MakeMenuBarHooks(int menuBarMode) {

@@ -4,6 +4,7 @@
 // configured title buttons and the account area; menu row: the skin's menu background), the mouse on
 // the title (drag, maximise and restore, the title buttons, the outside browser behind the icon), the
 // "Top" row of picture buttons, the left logo, and hover and leave for the title buttons' tips.
+#include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"
 #include "platform/base/geometry_classes.h"
 
@@ -31,13 +32,13 @@ struct MenuBarHooks {
 };
 
 // The "Top" row of picture buttons lives with the button groups above this folder; the program
-// installs its painter and mouse handling here. Without them the row is empty.
+// fills its painter and mouse handling here. Without them the row is empty.
 struct TopTitleButtonHooks {
     // Lays the row out from the rectangle's left edge and draws it; answers the width it took.
-    std::function<int(CDC* dc, const CRect& rect)> draw;
+    ServiceSlot<int(CDC* dc, const CRect& rect)> draw{"TopTitleButtonHooks.draw"};
     // Hot tracking on moves (answers 0; owner is the bar to repaint), swallowing a double click and
     // running the button under a press for the main window (owner; answer 1); 0 off the buttons.
-    std::function<int(CWnd* owner, UINT flags, CPoint point, UINT message)> mouse;
+    ServiceSlot<int(CWnd* owner, UINT flags, CPoint point, UINT message)> mouse{"TopTitleButtonHooks.mouse"};
 };
 TopTitleButtonHooks& GetTopTitleButtonHooks();
 

@@ -290,7 +290,8 @@ TEST_F(MenuBarHooksTest, HoverMarksTheTitleButtonUnderTheMouseAndLeaveClearsIt) 
         std::vector<MainFrameTipRecord> tips;
     } tipWindow;
     ASSERT_TRUE(tipWindow.CreateEx(0, nullptr, "tips", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
-    GetSettingsHooks().getMainWindow = [&tipWindow] { return tipWindow.m_hWnd; };
+    const ServiceHandle mainWindow =
+        GetSettingsHooks().getMainWindow.Fill([&tipWindow] { return tipWindow.m_hWnd; });
     std::vector<CMainFrame::SRightTopButtonInfo>& buttons = main->TitleButtons();
     buttons.resize(2);
     buttons[0].rect = CRect(500, 4, 520, 24);
@@ -316,7 +317,6 @@ TEST_F(MenuBarHooksTest, HoverMarksTheTitleButtonUnderTheMouseAndLeaveClearsIt) 
     EXPECT_EQ(MenuBarMouseLeave(Bar(), &band), 0);
     EXPECT_FALSE(buttons[0].hot);
     buttons.clear();
-    GetSettingsHooks().getMainWindow = nullptr;
     tipWindow.DestroyWindow();
 }
 
@@ -339,20 +339,20 @@ TEST_F(MenuBarHooksTest, TheTopRowIsThePrograms) {
     EXPECT_EQ(DrawTopTitleButtons(nullptr, &rect), 0);
     int drawn = 0;
     UINT pressed = 0;
-    GetTopTitleButtonHooks().draw = [&](CDC*, const CRect& at) {
+    ServiceSet row;
+    row.Fill(GetTopTitleButtonHooks().draw, [&](CDC*, const CRect& at) {
         drawn = at.top == 0 ? at.left : -1;
         return 40;
-    };
-    GetTopTitleButtonHooks().mouse = [&](CWnd* owner, UINT, CPoint, UINT message) {
+    });
+    row.Fill(GetTopTitleButtonHooks().mouse, [&](CWnd* owner, UINT, CPoint, UINT message) {
         pressed = owner == main ? message : 0;
         return 1;
-    };
+    });
     CWindowDC dc(main);
     EXPECT_EQ(DrawTopTitleButtons(&dc, &rect), 40);
     EXPECT_EQ(drawn, 100);
     EXPECT_EQ(TopTitleButtonsMouse(Bar(), 0, 120, 10, &rect, WM_LBUTTONDOWN), 1);
     EXPECT_EQ(pressed, static_cast<UINT>(WM_LBUTTONDOWN));
-    platform::BringStatesToRest();
 }
 
 TEST(ZundeBrowserProgramTest, TheBrowserLiesInTheProgramFoldersParent) {

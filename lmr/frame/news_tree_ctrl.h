@@ -8,10 +8,10 @@
 // BuildCategoryRequest.
 #include "lmr/frame/info_tree_file.h"
 
+#include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"
 #include "platform/controls/tree_view.h"
 
-#include <functional>
 #include <memory>
 
 struct CodeInfo;
@@ -61,8 +61,8 @@ public:
     static constexpr const char* kFavouritesGroup = "我的收藏";
     // A favourites item found empty goes from the information frame's tree pages too; they live
     // above this folder, so the program installs what tells them.
-    using EmptyFavouritesSink = std::function<void(const CString& caption)>;
-    static void SetEmptyFavouritesSink(EmptyFavouritesSink sink);
+    inline static ServiceSlot<void(const CString& caption)> EmptyFavouritesSink{
+        "CNewsTreeCtrl::EmptyFavouritesSink"};
     static constexpr const char* kRecentFavourites = "最近收藏.fav";
     static constexpr const char* kProfileSection = "UserData";
 

@@ -31,7 +31,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -267,12 +266,12 @@ TEST_F(NewsTreeTest, AnEmptyFavouritesItemIsReportedAndRemovedFromTheBar) {
         tree->AddNode(CNewsTreeCtrl::kFavouritesGroup, "空的", CNewsTreeCtrl::kFavourites, file, TRUE);
     ASSERT_NE(item, nullptr);
     std::vector<std::string> toldPages;
-    CNewsTreeCtrl::SetEmptyFavouritesSink(
+    ServiceHandle emptyFavouritesSink = CNewsTreeCtrl::EmptyFavouritesSink.Fill(
         [&](const CString& caption) { toldPages.push_back(caption.GetString()); });
     platform::testing::ModalAnswers answers;
     answers.Return(platform::ModalKind::MessageBox, IDOK);
     ClickLabel(tree, item);
-    CNewsTreeCtrl::SetEmptyFavouritesSink(nullptr);
+    emptyFavouritesSink.Reset();
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(answers.Requests()[0].text, "没有数据,名称将被自动删除!");
     EXPECT_EQ(tree->FindItemByText("空的"), nullptr);
@@ -442,7 +441,7 @@ TEST_F(NewsTreeTest, AnItemWithoutATypeHandsItsTextToTheInformationWindow) {
                      "[公告]\n今日提示=http://127.0.0.1:9/list.htm;\n站点=http://127.0.0.1:9/;url\n");
     static std::vector<std::string> shown;
     shown.clear();
-    SetInfoPopupOpener([](const InfoPopupRequest& request) {
+    ServiceHandle opener = InfoPopupOpener.Fill([](const InfoPopupRequest& request) {
         shown.push_back(std::string(request.textOrWebList) + "|" + request.caption);
         return 1;
     });
@@ -451,7 +450,7 @@ TEST_F(NewsTreeTest, AnItemWithoutATypeHandsItsTextToTheInformationWindow) {
     shown.clear();
     ClickLabel(tree, Item(tree, "站点"));
     ClickLabel(tree, Item(tree, "今日提示"));
-    SetInfoPopupOpener(nullptr);
+    opener.Reset();
     EXPECT_EQ(shown, std::vector<std::string>{"http://127.0.0.1:9/list.htm|公告 - 今日提示"});
     EXPECT_TRUE(frame->requests.empty());
 }

@@ -43,11 +43,6 @@ const StockUserInfo* CurrentStockOf(CUOChildFrame* frame) {
     return frame != nullptr ? frame->GetCurrentStock() : nullptr;
 }
 
-CNewsTreeCtrl::EmptyFavouritesSink& EmptyFavouritesSinkSlot() {
-    static CNewsTreeCtrl::EmptyFavouritesSink sink;
-    return sink;
-}
-
 void SendPageOpen(CWnd* frame, WPARAM kind, const CString& name) {
     PageOpenParam record;
     record.Reset();
@@ -160,12 +155,8 @@ void CNewsTreeCtrl::OpenFavourites(HTREEITEM item, const NewsTreeNode& node) {
     if (CMainFrame* main = GetMainFrameObject())
         if (auto* bar = dynamic_cast<CDlgToolBarInfoTree*>(FindControlBar(main->GetBarMap(), kInfoTreeBarId)))
             bar->RemoveInfoItem(caption);
-    if (EmptyFavouritesSinkSlot())
-        EmptyFavouritesSinkSlot()(caption);
-}
-
-void CNewsTreeCtrl::SetEmptyFavouritesSink(EmptyFavouritesSink sink) {
-    EmptyFavouritesSinkSlot() = std::move(sink);
+    if (CNewsTreeCtrl::EmptyFavouritesSink)
+        CNewsTreeCtrl::EmptyFavouritesSink(caption);
 }
 
 std::unique_ptr<BYTE[]> CNewsTreeCtrl::MakeCategoryRequest(const NewsTreeNode& node, const CodeInfo* code,

@@ -2,27 +2,8 @@
 
 #include "common/config/program_logs.h"
 
-namespace {
-OpenPromptSink& PromptSink() {
-    static OpenPromptSink sink;
-    return sink;
-}
-OpenPromptShownQuery& ShownQuery() {
-    static OpenPromptShownQuery query;
-    return query;
-}
-} // namespace
-
-void SetOpenPromptShownQuery(OpenPromptShownQuery query) {
-    ShownQuery() = std::move(query);
-}
-
 bool IsOpenPromptShown(int mode) {
-    return ShownQuery() && ShownQuery()(mode);
-}
-
-void SetOpenPromptSink(OpenPromptSink sink) {
-    PromptSink() = std::move(sink);
+    return OpenPromptShownQuery && OpenPromptShownQuery(mode);
 }
 
 void ShowOpenPrompt(const CString& text, int mode) {
@@ -30,8 +11,8 @@ void ShowOpenPrompt(const CString& text, int mode) {
     shown.Trim();
     if (shown.IsEmpty())
         return;
-    if (PromptSink())
-        PromptSink()(shown, mode);
+    if (OpenPromptSink)
+        OpenPromptSink(shown, mode);
     else
         WriteRunLog(shown);
 }

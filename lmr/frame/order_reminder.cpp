@@ -26,15 +26,6 @@ constexpr int kPublisherWidth = 64;
 constexpr int kGuidanceLengthOffset = 181;
 constexpr int kGuidanceOffset = 185;
 
-OrderReminderShower& Shower() {
-    static OrderReminderShower shower;
-    return shower;
-}
-
-const platform::RestingState kShowerState(
-    "order reminder shower", [] { return Shower() ? std::string("installed") : std::string(); },
-    [] { Shower() = nullptr; });
-
 // Reminders posted and not yet taken by the application thread. They wait here rather than in the
 // message, so one whose message is never dispatched (the program ending first) is still freed.
 struct PendingReminders {
@@ -98,13 +89,9 @@ std::optional<OrderReminderTexts> TakeOrderReminder() {
     return texts;
 }
 
-void SetOrderReminderShower(OrderReminderShower shower) {
-    Shower() = std::move(shower);
-}
-
 void ShowStrategySignal(const OrderReminderTexts& texts) {
-    if (Shower())
-        Shower()(texts);
+    if (OrderReminderShower)
+        OrderReminderShower(texts);
 }
 
 void PlayStrategySound() {

@@ -2,10 +2,10 @@
 // Strategy-trade reminders: the information server's strategy notice (answer 0x0E0D) becomes the
 // four texts of one reminder, announced to the application thread by thread message 3024; the
 // application hands them to the pop-ups that the program installs.
+#include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
-#include <functional>
 #include <optional>
 
 struct OrderReminderTexts {
@@ -29,8 +29,7 @@ void PostOrderReminder(const BYTE* answer, int length);
 std::optional<OrderReminderTexts> TakeOrderReminder();
 
 // Where the application shows a reminder; empty, reminders are dropped.
-using OrderReminderShower = std::function<void(const OrderReminderTexts& texts)>;
-void SetOrderReminderShower(OrderReminderShower shower);
+inline ServiceSlot<void(const OrderReminderTexts& texts)> OrderReminderShower{"OrderReminderShower"};
 void ShowStrategySignal(const OrderReminderTexts& texts);
 // The check box "声音提醒" of the group "策略": a reminder sounds while it is at least 1.
 inline constexpr int kStrategySoundOption = 26221;

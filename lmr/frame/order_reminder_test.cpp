@@ -75,7 +75,8 @@ TEST(OrderReminderTest, RemindersGoToTheInstalledShowerOrNowhere) {
     OrderReminderTexts texts;
     texts.guidance = "卖出";
     ShowStrategySignal(texts);
-    SetOrderReminderShower([&](const OrderReminderTexts& t) { shown.emplace_back(t.guidance); });
+    const ServiceHandle orderReminderShower =
+        OrderReminderShower.Fill([&](const OrderReminderTexts& t) { shown.emplace_back(t.guidance); });
     ShowStrategySignal(texts);
     EXPECT_EQ(std::vector<std::string>{"卖出"}, shown);
     // Without an application there is no thread to post to: nothing is kept.

@@ -60,14 +60,14 @@ void ShowDefaultQuotePage(CUOChildFrame* frame) {
     frame->RequestPageData();
 }
 
-void InstallPageRoutes() {
+void InstallPageRoutes(ServiceSet& services) {
     // A switch for an instrument and a command (page id 0) shows it in the default page frame.
-    SetPageFrameOpener([](int pageId, int create, const StockUserInfo*, UINT) -> CPageFrameBase* {
+    services.Fill(PageFrameOpener, [](int pageId, int create, const StockUserInfo*, UINT) -> CPageFrameBase* {
         return OpenPageFrame(pageId == 0 ? -1 : pageId, create);
     });
     // Link items open page files and their addresses in the web page; a side button's address
     // shows in the information page.
-    SetTabLinkOpener([](int code, const CString& target) {
+    services.Fill(TabLinkOpener, [](int code, const CString& target) {
         if (code == kTabLinkPageFile && AfxGetApp() != nullptr)
             AfxGetApp()->OpenDocumentFile(target);
         else if (code >= kFirstBrowserCode && code <= kLastBrowserCode)

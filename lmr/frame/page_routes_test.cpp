@@ -61,17 +61,16 @@ protected:
     void SetUp() override {
         PageFrameTest::SetUp();
         Opened().clear();
-        InstallPageRoutes();
+        InstallPageRoutes(services);
         app.m_pMainWnd = main;
         main->MDIActivate(frame);
     }
     void TearDown() override {
-        SetTabLinkOpener(nullptr);
-        SetPageFrameOpener(nullptr);
         app.m_pMainWnd = nullptr;
         PageFrameTest::TearDown();
     }
     CUOControlApp app;
+    ServiceSet services;
 };
 
 TEST_F(PageRoutesTest, ALinkItemsAddressGoesToTheActivePageFrameByItsKind) {

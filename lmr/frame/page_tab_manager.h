@@ -3,6 +3,7 @@
 // program installs it, the main window attaches it when it is made and detaches it before it goes,
 // and opening or closing a layout holds its update lock (so the tabs refresh once, after the change)
 // and reports the layout opened.
+#include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
@@ -23,8 +24,7 @@ public:
 };
 
 // Null uninstalls.
-void SetPageTabManager(PageTabManager* manager);
-PageTabManager* GetPageTabManager();
+inline ServiceSlot<PageTabManager> PageTabs{"PageTabs"};
 // Tells the installed manager that the frame shows the layout.
 void ReportLayoutTab(const CString& layout, HWND frame);
 // The layout of the page definitions in a new page frame that asks for its data; null when there is

@@ -76,7 +76,6 @@ protected:
         WindowTest::TearDown();
     }
     void Start() {
-        SetLoginRunner(nullptr);
         app = std::make_unique<CMarvaneApp>();
         ASSERT_TRUE(app->InitInstance());
         platform::testing::RunUntilIdle();

@@ -122,7 +122,7 @@ protected:
         main_frame_testing::CloseTestMainWindow(app != nullptr ? app->m_pMainWnd : nullptr);
         // The demo market ends once the program let go of its connection.
         demo.reset();
-        CUOChildFrame::SetSharedServicesStarter(nullptr);
+        sharedServicesStarter.Reset();
         CUOChildFrame::ResetOncePerProcess();
         SetAutoConnectFlag(FALSE);
         // The store's tables the offline start read.
@@ -139,7 +139,6 @@ protected:
     void UseFakeClock() { clock = std::make_unique<FakeClock>(); }
     // The offline start from the store.
     void Start() {
-        SetLoginRunner(nullptr);
         app = std::make_unique<CMarvaneApp>();
         ASSERT_TRUE(app->InitInstance());
     }
@@ -225,7 +224,7 @@ protected:
         fs::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
         demo = std::make_unique<DemoServerProcess>();
         ASSERT_TRUE(demo->Start(TestProgramFolder())) << "the demo market listens";
-        CUOChildFrame::SetSharedServicesStarter(&StartConnection);
+        sharedServicesStarter = CUOChildFrame::SharedServicesStarter.Fill(&StartConnection);
         SetAutoConnectFlag(TRUE);
         ASSERT_NO_FATAL_FAILURE(Start());
         StockUserInfo* first = DefaultStartStock();
@@ -252,6 +251,7 @@ protected:
     std::unique_ptr<CMarvaneApp> app;
     std::unique_ptr<FakeClock> clock;
     std::unique_ptr<DemoServerProcess> demo;
+    ServiceHandle sharedServicesStarter;
 };
 
 TEST_F(QuotePageRoadTest, TheStartShowsTheDefaultInstrumentsKLineAndATypedCodeShowsItsOwn) {
@@ -344,7 +344,7 @@ TEST_F(QuotePageRoadTest, OnlineTheNewestBarFollowsThePushedQuotes) {
     DemoServerProcess demo;
     ASSERT_TRUE(demo.Start(TestProgramFolder())) << "the demo market listens";
     // As the program starts with "/StartAutoConnect": the first page frame connects at once.
-    CUOChildFrame::SetSharedServicesStarter(&StartConnection);
+    sharedServicesStarter = CUOChildFrame::SharedServicesStarter.Fill(&StartConnection);
     SetAutoConnectFlag(TRUE);
     ASSERT_NO_FATAL_FAILURE(Start());
     StockUserInfo* first = DefaultStartStock();

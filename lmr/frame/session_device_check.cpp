@@ -10,10 +10,8 @@
 #include "common/config/web_request.h"
 #include "common/config/web_text.h"
 #include "platform/base/clock.h"
-#include "platform/base/resting_state.h"
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -25,15 +23,6 @@ constexpr char kLoginSection[] = "denglu";
 constexpr char kDeviceMessage[] =
     "系统检测到当前账号在其他设备登录，为了您的账号安全，请勿泄露账号信息。\r\n\r\n"
     "请退出软件，重新验证登录。 ";
-
-std::function<SessionIdentity()>& IdentityReader() {
-    static std::function<SessionIdentity()> reader;
-    return reader;
-}
-
-const platform::RestingState kIdentityReaderState(
-    "session identity reader", [] { return IdentityReader() ? std::string("installed") : std::string(); },
-    [] { IdentityReader() = nullptr; });
 
 // The service's answer decides whether the program ends, so it is asked only over TLS.
 CString DeviceServiceAddress() {
@@ -72,12 +61,8 @@ CString TimeServerAddress() {
     return GetPublicData()->GetUrl(kLoginSection, "timestamp");
 }
 
-void SetSessionIdentityReader(std::function<SessionIdentity()> reader) {
-    IdentityReader() = std::move(reader);
-}
-
 SessionIdentity ReadSessionIdentity() {
-    return IdentityReader() ? IdentityReader()() : SessionIdentity{};
+    return SessionIdentityReader ? SessionIdentityReader() : SessionIdentity{};
 }
 
 CString DeviceCheckTimeText(int64_t millis) {

@@ -3,10 +3,10 @@
 // asked with a signed form; when it says "invalid" the program shows why and ends. Every failure on
 // the way (no account, no answer, an answer that is not understood) counts as valid: a network fault
 // never ends the program. The exchanges run off the user-interface thread, each within a time limit.
+#include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"
 
 #include <cstdint>
-#include <functional>
 
 // What the login left for the check. The signing key is the operator's setting and never logged.
 struct SessionIdentity {
@@ -20,7 +20,7 @@ struct SessionIdentity {
 
 // The login's values as the program knows them; the program installs the reader. Without one the
 // identity is empty and no request is sent.
-void SetSessionIdentityReader(std::function<SessionIdentity()> reader);
+inline ServiceSlot<SessionIdentity()> SessionIdentityReader{"SessionIdentityReader"};
 SessionIdentity ReadSessionIdentity();
 
 // Milliseconds since 1970 cut to their first ten digits, the seconds the service expects.

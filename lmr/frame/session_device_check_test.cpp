@@ -156,7 +156,7 @@ TEST_F(DeviceCheckTest, TheServicesInvalidShowsWhyAndEndsTheProgramAnythingElseR
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
         service->Serve("/interface/getOut", peers::HttpReply::Page(c.reply));
-        SetSessionIdentityReader(TestIdentity);
+        const ServiceHandle sessionIdentityReader = SessionIdentityReader.Fill(TestIdentity);
         platform::testing::ModalAnswers answers;
         answers.Return(platform::ModalKind::MessageBox, IDOK);
         ends = 0;
@@ -187,7 +187,7 @@ TEST_F(DeviceCheckTest, TheServicesInvalidShowsWhyAndEndsTheProgramAnythingElseR
 
 TEST_F(DeviceCheckTest, WithoutAnAccountOrAServiceNothingIsAsked) {
     service->Serve("/interface/getOut", peers::HttpReply::Page(R"({"content":"invalid"})"));
-    SetSessionIdentityReader([] {
+    const ServiceHandle sessionIdentityReader = SessionIdentityReader.Fill([] {
         SessionIdentity identity = TestIdentity();
         identity.account.Empty();
         return identity;

@@ -39,7 +39,6 @@ protected:
     }
     void TearDown() override {
         SetAutoConnectFlag(FALSE);
-        SetAccountPageRunner(nullptr);
         GetCommDataManager().RemoveAllChannels();
         PageFrameTest::TearDown();
     }
@@ -71,7 +70,7 @@ TEST_F(StartConnectionTest, TheChannelsReportToTheMainWindow) {
 TEST_F(StartConnectionTest, AConfiguredServerAsksForTheConnectDialog) {
     frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
     int shown = 0;
-    SetAccountPageRunner([&] {
+    const ServiceHandle accountPageRunner = AccountPageRunner.Fill([&] {
         ++shown;
         return static_cast<INT_PTR>(IDOK);
     });
@@ -98,7 +97,7 @@ TEST_F(StartConnectionTest, TheAutoConnectSwitchStartsTheChannelsAfterTheLoginPa
         GetCommDataManager().ConnectOrDisconnect(-1);
         comm.TakeCalls();
         int shown = 0;
-        SetAccountPageRunner([&] {
+        const ServiceHandle accountPageRunner = AccountPageRunner.Fill([&] {
             ++shown;
             return c.answer;
         });
@@ -113,7 +112,7 @@ TEST_F(StartConnectionTest, TheAutoConnectSwitchStartsTheChannelsAfterTheLoginPa
 
 TEST_F(StartConnectionTest, TheOfflineStartShowsNoAccountPage) {
     int shown = 0;
-    SetAccountPageRunner([&] {
+    const ServiceHandle accountPageRunner = AccountPageRunner.Fill([&] {
         ++shown;
         return static_cast<INT_PTR>(IDCANCEL);
     });

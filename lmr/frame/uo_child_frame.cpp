@@ -36,7 +36,6 @@ std::map<std::string, CUOChildFrame*>& FrameRegistry() {
 
 bool g_sharedServicesStarted = false;
 bool g_startMessageSent = false;
-std::function<void(CUOChildFrame*)> g_sharedServicesStarter;
 
 // The split page's columns: the first takes what the fixed ones leave.
 constexpr int kRowMinHeight = 100;
@@ -134,7 +133,7 @@ ON_COMMAND(kOnlineF10Command, &CUOChildFrame::OnStockInfoMenu)
 ON_COMMAND(kCommentaryCommand, &CUOChildFrame::OnCommentaryCommand)
 ON_COMMAND(kInfoFavouritesCommand, &CUOChildFrame::OnInfoFavouritesCommand)
 ON_COMMAND(kChatProgramCommand, &CUOChildFrame::OnChatProgramCommand)
-ON_COMMAND_RANGE(kFirstExternalProgramCommand, kLastExternalProgramCommand,
+ON_COMMAND_RANGE(kExternalProgramCommands.first, kExternalProgramCommands.last,
                  &CUOChildFrame::OnExternalProgramMenu)
 ON_UPDATE_COMMAND_UI(kOnlineHelpCommand, &CUOChildFrame::OnUpdateOnlineHelp)
 ON_COMMAND(kHelpWithoutEffectCommand, &CUOChildFrame::OnCommandWithoutEffect)
@@ -293,10 +292,6 @@ void CUOChildFrame::LayoutSplitter() {
 
 // Life.
 
-void CUOChildFrame::SetSharedServicesStarter(std::function<void(CUOChildFrame*)> starter) {
-    g_sharedServicesStarter = std::move(starter);
-}
-
 void CUOChildFrame::ResetOncePerProcess() {
     g_sharedServicesStarted = false;
     g_startMessageSent = false;
@@ -311,8 +306,8 @@ int CUOChildFrame::OnCreate(LPCREATESTRUCT create) {
     InitMoveCostParams();
     if (!g_sharedServicesStarted) {
         g_sharedServicesStarted = true;
-        if (g_sharedServicesStarter)
-            g_sharedServicesStarter(this);
+        if (CUOChildFrame::SharedServicesStarter)
+            CUOChildFrame::SharedServicesStarter(this);
     }
     if (!g_startMessageSent) {
         g_startMessageSent = true;

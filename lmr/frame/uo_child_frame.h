@@ -5,6 +5,7 @@
 // rules, never caching them.
 #include "lmr/chart/uo_base.h"
 #include "lmr/frame/control_bar_registry.h"
+#include "lmr/services/service_slot.h"
 #include "lmr/tables/account_service_records.h"
 #include "lmr/views/command_runners.h"
 #include "lmr/views/page_frame_base.h"
@@ -12,7 +13,6 @@
 #include "common/config/comm_data_notify.h"
 #include "common/config/info_index_records.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -140,12 +140,11 @@ public:
     HWND GetFrameWindow() override { return GetSafeHwnd(); }
     // The broker-seat list: made by a window above the frame, which the program installs; without a
     // seat opener a seat shows nothing.
-    using BrokerSeatOpener = std::function<int(CWnd* parent, LPCSTR seat)>;
-    static void SetBrokerSeatOpener(BrokerSeatOpener opener);
+    inline static ServiceSlot<int(CWnd* parent, LPCSTR seat)> BrokerSeatOpener{
+        "CUOChildFrame::BrokerSeatOpener"};
     // Whether a report grid shows its large font: the grid lives above the frame, so the program
     // installs the test; without one no grid counts as large.
-    using GridLargeFontTest = std::function<BOOL(CWnd* grid)>;
-    static void SetGridLargeFontTest(GridLargeFontTest test);
+    inline static ServiceSlot<BOOL(CWnd* grid)> GridLargeFontTest{"CUOChildFrame::GridLargeFontTest"};
 
     // Display: every split view repaints with the splitters around it; the right-hand and the
     // current page take the refresh command.
@@ -261,37 +260,36 @@ public:
     void SendStartupRequests(int serverKind);
     // The index quotes of 0x0A02 answers reach the main window's status bar through the sink the
     // program installs (the bar lives above the frame); without one they go to the pages only.
-    using IndexQuoteSink = std::function<void(const BYTE* answer, int length)>;
-    static void SetIndexQuoteSink(IndexQuoteSink sink);
+    inline static ServiceSlot<void(const BYTE* answer, int length)> IndexQuoteSink{
+        "CUOChildFrame::IndexQuoteSink"};
     // The text notices of the web pop-up (market 0x0F01, requester 14) reach the message pop-up
     // through the sink the program installs (the pop-up lives above the frame); without one they are
     // not shown.
-    using WebNoticeSink = std::function<void(const CString& text)>;
-    static void SetWebNoticeSink(WebNoticeSink sink);
+    inline static ServiceSlot<void(const CString& text)> WebNoticeSink{"CUOChildFrame::WebNoticeSink"};
     // The real-time commentary of 0x0A08 answers goes to the commentary window through the sink the
     // program installs (the window lives above the frame); without one it reaches no window.
-    using CommentarySink = std::function<void(CUOChildFrame* frame, const BYTE* answer, int length)>;
-    static void SetCommentarySink(CommentarySink sink);
+    inline static ServiceSlot<void(CUOChildFrame* frame, const BYTE* answer, int length)> CommentarySink{
+        "CUOChildFrame::CommentarySink"};
     // The server's short-term alarm notices (0x0A0C answers) go to the alert lists through the sink
     // the program installs (the lists live above the frame); without one they reach no list.
-    using ShortAlarmSink = std::function<void(const BYTE* answer, int length)>;
-    static void SetShortAlarmSink(ShortAlarmSink sink);
+    inline static ServiceSlot<void(const BYTE* answer, int length)> ShortAlarmSink{
+        "CUOChildFrame::ShortAlarmSink"};
     // The information service's login answer (0x0D04) names the user to the account services and
     // the publishing dialogs through the sink the program installs (they live above the frame).
-    using InfoServiceLoginSink = std::function<void(const BYTE* answer, int length)>;
-    static void SetInfoServiceLoginSink(InfoServiceLoginSink sink);
+    inline static ServiceSlot<void(const BYTE* answer, int length)> InfoServiceLoginSink{
+        "CUOChildFrame::InfoServiceLoginSink"};
     // The server's pushed information items (0x0906) go to the program's automatic information
     // prompt, which lives above the frame.
-    using InfoPushSink = std::function<void(const CommNotifyRecord* record)>;
-    static void SetInfoPushSink(InfoPushSink sink);
+    inline static ServiceSlot<void(const CommNotifyRecord* record)> InfoPushSink{
+        "CUOChildFrame::InfoPushSink"};
     // The titles of an information index the frame asked for go to the information tree page, which
     // lives above the frame; the program installs it. The answer's path fields come along.
-    using InfoIndexSink = std::function<void(const InfoIndexAnswer& answer, const InfoIndexArray& entries)>;
-    static void SetInfoIndexSink(InfoIndexSink sink);
+    inline static ServiceSlot<void(const InfoIndexAnswer& answer, const InfoIndexArray& entries)>
+        InfoIndexSink{"CUOChildFrame::InfoIndexSink"};
     // The instruments the status bar shows, appended to the list; the number in the list after it.
     // The program installs it (the bar lives above the frame); without one no bar shows any.
-    using StatusBarStockSource = std::function<int(std::vector<StockUserInfo*>* stocks)>;
-    static void SetStatusBarStockSource(StatusBarStockSource source);
+    inline static ServiceSlot<int(std::vector<StockUserInfo*>* stocks)> StatusBarStockSource{
+        "CUOChildFrame::StatusBarStockSource"};
     // The real-time quotes of the status bar's indexes and of the floating-watch block, one 0x0A02
     // request on the quotes channel; none when the status bar shows no index.
     void BuildFloatWatchRequests(std::vector<AskPacket>* packets) override;
@@ -433,7 +431,8 @@ public:
     CDialog* GetDataInitDialog() const { return m_pDataInitDialog.get(); }
 
     // What the first frame of the process starts: the shared services (installed by the program).
-    static void SetSharedServicesStarter(std::function<void(CUOChildFrame*)> starter);
+    inline static ServiceSlot<void(CUOChildFrame*)> SharedServicesStarter{
+        "CUOChildFrame::SharedServicesStarter"};
     // The process forgets that a frame was already made (the program's shutdown and tests).
     static void ResetOncePerProcess();
 

@@ -30,7 +30,6 @@
 #include <vector>
 
 namespace {
-CFormulaCalcService* g_formulaCalcService = nullptr;
 
 // "Compile Data" kinds of the calculations.
 constexpr WPARAM kCalcResult = 4;
@@ -64,7 +63,7 @@ void RelayToSelectionWindow(WPARAM kind, LPARAM data) {
 
 // The report goes into the library's window, as large as the picking window's client area.
 LRESULT MakeSelectionGrid(CWnd* parent) {
-    CFormulaCalcService* calculator = GetFormulaCalcService();
+    CFormulaCalcService* calculator = FormulaCalculator.Get();
     HWND picking = LiveWindowOf(StockSelectionWindowSlot());
     if (parent == nullptr || calculator == nullptr || picking == nullptr)
         return 0;
@@ -75,7 +74,7 @@ LRESULT MakeSelectionGrid(CWnd* parent) {
 }
 
 void ShowSelectionStocks(const CArray<StockUserInfo*, StockUserInfo*>* stocks) {
-    CFormulaCalcService* calculator = GetFormulaCalcService();
+    CFormulaCalcService* calculator = FormulaCalculator.Get();
     if (HWND grid = LiveWindowOf(SelectionGridSlot());
         grid != nullptr && stocks != nullptr && calculator != nullptr)
         calculator->ShowSelectionStocks(grid, *stocks);
@@ -105,7 +104,7 @@ std::vector<BYTE> RangeQuotesAsk(const CArray<StockUserInfo*, StockUserInfo*>& s
 }
 
 LRESULT StartIntelligentBatch(const StockPickRequest* request) {
-    CFormulaCalcService* calculator = GetFormulaCalcService();
+    CFormulaCalcService* calculator = FormulaCalculator.Get();
     HWND picking = LiveWindowOf(StockSelectionWindowSlot());
     if (request == nullptr || calculator == nullptr || picking == nullptr)
         return 0;
@@ -113,8 +112,8 @@ LRESULT StartIntelligentBatch(const StockPickRequest* request) {
 }
 // A calculation the library asks for on its own, reported to the frame.
 LRESULT StartCalculation(const StockPickRequest* request, HWND frame) {
-    if (request != nullptr && g_formulaCalcService != nullptr &&
-        g_formulaCalcService->StartSelection(*request, frame) == 1) {
+    if (request != nullptr && FormulaCalculator.Get() != nullptr &&
+        FormulaCalculator.Get()->StartSelection(*request, frame) == 1) {
         OpenCalculationProgress(CProgressDlg::kModeBatch);
         return 1;
     }
@@ -123,14 +122,6 @@ LRESULT StartCalculation(const StockPickRequest* request, HWND frame) {
     return 0;
 }
 } // namespace
-
-void SetFormulaCalcService(CFormulaCalcService* service) {
-    g_formulaCalcService = service;
-}
-
-CFormulaCalcService* GetFormulaCalcService() {
-    return g_formulaCalcService;
-}
 
 LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
     switch (kind) {
@@ -153,8 +144,8 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
     case kCancelCalcProgress:
         return CancelCalculationProgress() ? 1 : 0;
     case kCalcStop:
-        if (g_formulaCalcService != nullptr)
-            g_formulaCalcService->StopCalculation();
+        if (FormulaCalculator.Get() != nullptr)
+            FormulaCalculator.Get()->StopCalculation();
         return 0;
     case kRefreshReference:
         if (CCutTechAnalysis* pane = CurrentTechPane())
@@ -174,8 +165,8 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
     case kUpdateRangeQuotes:
         return UpdateRangeQuotes(reinterpret_cast<const StockPickRequest*>(data));
     case kPickerClosed:
-        if (g_formulaCalcService != nullptr)
-            g_formulaCalcService->EndIntelligentBatch();
+        if (FormulaCalculator.Get() != nullptr)
+            FormulaCalculator.Get()->EndIntelligentBatch();
         return 0;
     case kSelectSystem:
     case kSelectCustom:
@@ -221,7 +212,7 @@ CCutTechAnalysis* CUOChildFrame::CurrentTechPane() {
 }
 
 LRESULT CUOChildFrame::UpdateRangeQuotes(const StockPickRequest* request) {
-    CFormulaCalcService* calculator = g_formulaCalcService;
+    CFormulaCalcService* calculator = FormulaCalculator.Get();
     if (request == nullptr || calculator == nullptr)
         return 0;
     const CArray<StockUserInfo*, StockUserInfo*>* stocks =
@@ -237,9 +228,9 @@ LRESULT CUOChildFrame::UpdateRangeQuotes(const StockPickRequest* request) {
 }
 
 LRESULT CUOChildFrame::StartSelection(WPARAM kind, const StockPickRequest* request) {
-    if (request == nullptr || g_formulaCalcService == nullptr)
+    if (request == nullptr || FormulaCalculator.Get() == nullptr)
         return 0;
-    const int started = g_formulaCalcService->StartSelection(*request, m_hWnd);
+    const int started = FormulaCalculator.Get()->StartSelection(*request, m_hWnd);
     if (started == kRangeWithoutStocks && (request->quietWhenEmpty & kQuietWhenEmpty) == 0)
         AfxMessageBox("股票范围里没有股票列表，不能选股！", MB_OK);
     if (started != 1)

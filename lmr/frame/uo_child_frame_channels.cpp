@@ -34,18 +34,6 @@ const char* const kUpdatedWords[] = {"Update_Ok", "Update"};
 bool g_channelsStarted = false;
 WORD g_lastActiveMarket = 0;
 
-struct ConnectionStartHooks {
-    AccountPageRunner accountPage;
-    InfoServicesStarter infoServices;
-    NoticeOpener notice;
-    UpdateHintsShower updateHints;
-};
-
-ConnectionStartHooks& StartHooks() {
-    static ConnectionStartHooks hooks;
-    return hooks;
-}
-
 // The market word of the active page's current instrument; 0 without one.
 WORD ActiveCodeMarket() {
     CPageFrameBase* frame = GetActiveChildFrame();
@@ -77,21 +65,21 @@ void ShowUpdateNotesOnce() {
     if (app == nullptr || !StartedByUpdater(app->GetCommandLineText()))
         return;
     app->ClearCommandLineText();
-    if (StartHooks().updateHints)
-        StartHooks().updateHints();
+    if (UpdateHintsShower)
+        UpdateHintsShower();
 }
 
 // The steps that only the first start of the process runs; false when the user turned the login
 // page down and the program ends.
 bool RunFirstStart(CUOChildFrame* frame) {
-    if (StartHooks().infoServices)
-        StartHooks().infoServices(frame);
-    if (StartHooks().accountPage && StartHooks().accountPage() == IDCANCEL) {
+    if (InfoServicesStarter)
+        InfoServicesStarter(frame);
+    if (AccountPageRunner && AccountPageRunner() == IDCANCEL) {
         PostQuitMessage(0);
         return false;
     }
-    if (StartHooks().notice)
-        StartHooks().notice(frame);
+    if (NoticeOpener)
+        NoticeOpener(frame);
     ShowUpdateNotesOnce();
     if (CWinApp* app = AfxGetApp())
         ::PostThreadMessage(app->m_nThreadID, kHelpOverlayMessage, 1, 0);
@@ -128,22 +116,6 @@ const ServerRecord* RecordOf(CCommConnection* connection) {
 }
 
 } // namespace
-
-void SetAccountPageRunner(AccountPageRunner runner) {
-    StartHooks().accountPage = std::move(runner);
-}
-
-void SetInfoServicesStarter(InfoServicesStarter starter) {
-    StartHooks().infoServices = std::move(starter);
-}
-
-void SetNoticeOpener(NoticeOpener opener) {
-    StartHooks().notice = std::move(opener);
-}
-
-void SetUpdateHintsShower(UpdateHintsShower shower) {
-    StartHooks().updateHints = std::move(shower);
-}
 
 BOOL AreChannelsStarted() {
     return g_channelsStarted ? TRUE : FALSE;

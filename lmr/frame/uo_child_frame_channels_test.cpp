@@ -52,19 +52,15 @@ class PageChannelsTest : public frame_testing::PageFrameTest<CMainFrame, MarketW
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        SetAccountPageRunner([this] {
+        services.Fill(AccountPageRunner, [this] {
             ++loginPages;
             return loginAnswer;
         });
-        SetInfoServicesStarter([this](CUOChildFrame*) { ++infoServices; });
-        SetNoticeOpener([this](CUOChildFrame*) { ++notices; });
-        SetTrayStateSink([this](float state) { trayStates.push_back(state); });
+        services.Fill(InfoServicesStarter, [this](CUOChildFrame*) { ++infoServices; });
+        services.Fill(NoticeOpener, [this](CUOChildFrame*) { ++notices; });
+        services.Fill(TrayStateSink, [this](float state) { trayStates.push_back(state); });
     }
     void TearDown() override {
-        SetAccountPageRunner(nullptr);
-        SetInfoServicesStarter(nullptr);
-        SetNoticeOpener(nullptr);
-        SetTrayStateSink(nullptr);
         GetCommDataManager().RemoveAllChannels();
         // The channels' first start is kept for the process; the next test's program starts anew.
         CUOChildFrame::ResetOncePerProcess();
@@ -89,6 +85,7 @@ protected:
     int infoServices = 0;
     int notices = 0;
     std::vector<float> trayStates;
+    ServiceSet services;
 };
 
 TEST_F(PageChannelsTest, OnlyTheFirstStartShowsTheLoginPageAndEveryStartConnects) {

@@ -39,7 +39,6 @@
 #include <string>
 
 namespace {
-CUOChildFrame::BrokerSeatOpener g_brokerSeatOpener;
 
 constexpr WPARAM kDragWizardRecord = 4097;
 // A favourite indicator combination by name, and the list of its groups the page is given.
@@ -193,10 +192,6 @@ int CUOChildFrame::ApplyPeriodName(LPCSTR name) {
         // Days and seconds are not periods of the frame.
         return 0;
     }
-}
-
-void CUOChildFrame::SetBrokerSeatOpener(BrokerSeatOpener opener) {
-    g_brokerSeatOpener = std::move(opener);
 }
 
 void CUOChildFrame::ActivatePage(CViewCutPage* page) {
@@ -485,11 +480,11 @@ int CUOChildFrame::ApplyDragItem(WPARAM kind, LPARAM item) {
         return ApplyFavouriteGroups(currentPage, record->GetTitle());
     if (kind == kDragBrokerSeat) {
         const char* seat = reinterpret_cast<const char*>(item);
-        if (seat == nullptr || !g_brokerSeatOpener)
+        if (seat == nullptr || !CUOChildFrame::BrokerSeatOpener)
             return 0;
         // The seat buffer holds four characters and no terminator.
         const std::string text(seat, strnlen(seat, kSeatLength));
-        return g_brokerSeatOpener(this, text.c_str());
+        return CUOChildFrame::BrokerSeatOpener(this, text.c_str());
     }
     if (kind == kDragPickedCode) {
         if (record == nullptr || record->HasName() || (record->code.code[0] == 0))

@@ -100,7 +100,6 @@ protected:
         GetCurrentPageParam()->Reset();
     }
     void TearDown() override {
-        CUOChildFrame::SetBrokerSeatOpener(nullptr);
         GetCurrentPageParam()->Reset();
         PageFrameTest::TearDown();
     }
@@ -138,11 +137,12 @@ TEST_F(FrameDragTest, ABrokerSeatReachesItsListWithItsFourCharactersOnly) {
     } buffer;
     EXPECT_EQ(Drag(CUOChildFrame::kDragBrokerSeat, &buffer), 0) << "no list to show it in";
     std::vector<std::string> shown;
-    CUOChildFrame::SetBrokerSeatOpener([&](CWnd* parent, LPCSTR seat) {
-        EXPECT_EQ(parent, frame);
-        shown.emplace_back(seat);
-        return shown.back() == "1234" ? 1 : -1;
-    });
+    const ServiceHandle brokerSeatOpener =
+        CUOChildFrame::BrokerSeatOpener.Fill([&](CWnd* parent, LPCSTR seat) {
+            EXPECT_EQ(parent, frame);
+            shown.emplace_back(seat);
+            return shown.back() == "1234" ? 1 : -1;
+        });
     EXPECT_EQ(Drag(CUOChildFrame::kDragBrokerSeat, &buffer), 1);
     buffer.seat[2] = '\0';
     EXPECT_EQ(Drag(CUOChildFrame::kDragBrokerSeat, &buffer), -1);
@@ -179,10 +179,11 @@ TEST_F(FrameDragTest, AFavouriteCombinationNamedByItsTextReachesThePageAfterTheS
 
 TEST_F(FrameDragTest, ALinkRecordOpensInThePageOfItsKind) {
     std::vector<int> asked;
-    SetPageFrameOpener([&](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
-        asked.push_back(pageId);
-        return nullptr;
-    });
+    const ServiceHandle pageFrameOpener =
+        PageFrameOpener.Fill([&](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
+            asked.push_back(pageId);
+            return nullptr;
+        });
     const struct {
         LONG type;
         LONG flags;
@@ -202,7 +203,6 @@ TEST_F(FrameDragTest, ALinkRecordOpensInThePageOfItsKind) {
         EXPECT_EQ(Drag(4115, &item), 0);
         EXPECT_EQ(asked, c.asked) << c.type << "/" << c.flags;
     }
-    SetPageFrameOpener(nullptr);
 }
 
 TEST_F(FrameDragTest, OnlyAPlainTypedCharacterOpensTheKeyboardWizard) {

@@ -12,21 +12,18 @@ constexpr WORD kIndexQuoteAsk = 0x0A02;
 constexpr int kFloatWatchChannel = 1;
 constexpr char kFloatWatchBlock[] = "悬浮看盘板块";
 
-CUOChildFrame::StatusBarStockSource g_statusBarStocks;
-
 } // namespace
 
-void CUOChildFrame::SetStatusBarStockSource(StatusBarStockSource source) {
-    g_statusBarStocks = std::move(source);
-}
-
 int CUOChildFrame::CollectStatusBarInstruments(std::vector<StockUserInfo*>* stocks) {
-    return stocks != nullptr && g_statusBarStocks ? g_statusBarStocks(stocks) : 0;
+    return stocks != nullptr && CUOChildFrame::StatusBarStockSource
+               ? CUOChildFrame::StatusBarStockSource(stocks)
+               : 0;
 }
 
 void CUOChildFrame::BuildFloatWatchRequests(std::vector<AskPacket>* packets) {
     std::vector<StockUserInfo*> stocks;
-    if (packets == nullptr || !g_statusBarStocks || g_statusBarStocks(&stocks) == 0)
+    if (packets == nullptr || !CUOChildFrame::StatusBarStockSource ||
+        CUOChildFrame::StatusBarStockSource(&stocks) == 0)
         return;
     StockInfoArray floating;
     GetPublicData()->ReadBlockCodes(kFloatWatchBlock, floating);

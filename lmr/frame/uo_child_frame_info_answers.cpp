@@ -26,7 +26,6 @@
 #include "common/stock/stock_lookup.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/file_functions.h"
-#include "platform/base/resting_state.h"
 
 #include <algorithm>
 #include <iterator>
@@ -57,28 +56,9 @@ constexpr int kAnswerTextOffset = 22;
 
 constexpr WORD kIndexQuoteAnswer = 0x0A02;
 constexpr WORD kCommentaryAnswer = 0x0A08;
-CUOChildFrame::IndexQuoteSink g_indexQuoteSink;
-CUOChildFrame::CommentarySink g_commentarySink;
-const platform::RestingState kCommentarySinkState(
-    "commentary sink", [] { return g_commentarySink ? std::string("installed") : std::string(); },
-    [] { g_commentarySink = nullptr; });
 constexpr WORD kInfoServiceLoginAnswer = 0x0D04;
-CUOChildFrame::InfoServiceLoginSink g_infoServiceLoginSink;
-const platform::RestingState kInfoServiceLoginSinkState(
-    "information-service login sink",
-    [] { return g_infoServiceLoginSink ? std::string("installed") : std::string(); },
-    [] { g_infoServiceLoginSink = nullptr; });
 constexpr WORD kInfoPushAnswer = 0x0906;
 constexpr WORD kInfoIndexAnswer = 0x0502;
-CUOChildFrame::InfoPushSink g_infoPushSink;
-const platform::RestingState kInfoPushSinkState(
-    "information push sink", [] { return g_infoPushSink ? std::string("installed") : std::string(); },
-    [] { g_infoPushSink = nullptr; });
-CUOChildFrame::ShortAlarmSink g_shortAlarmSink;
-const platform::RestingState kShortAlarmSinkState(
-    "short alarm sink", [] { return g_shortAlarmSink ? std::string("installed") : std::string(); },
-    [] { g_shortAlarmSink = nullptr; });
-
 // The login server's kind: its file answers may carry the welcome page, and a failed login of a
 // kind that shares its bits offers the connect command.
 constexpr DWORD kServerKindMask = 0xF0F;
@@ -139,26 +119,6 @@ void HandAnswerToLibrary(CWnd* frame, const BYTE* answer, int length) {
 
 } // namespace
 
-void CUOChildFrame::SetIndexQuoteSink(IndexQuoteSink sink) {
-    g_indexQuoteSink = std::move(sink);
-}
-
-void CUOChildFrame::SetCommentarySink(CommentarySink sink) {
-    g_commentarySink = std::move(sink);
-}
-
-void CUOChildFrame::SetShortAlarmSink(ShortAlarmSink sink) {
-    g_shortAlarmSink = std::move(sink);
-}
-
-void CUOChildFrame::SetInfoServiceLoginSink(InfoServiceLoginSink sink) {
-    g_infoServiceLoginSink = std::move(sink);
-}
-
-void CUOChildFrame::SetInfoPushSink(InfoPushSink sink) {
-    g_infoPushSink = std::move(sink);
-}
-
 void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYTE* answer, int length) {
     switch (ReadField<WORD>(answer, 0)) {
     case kServerLeavesNotice:
@@ -202,25 +162,25 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
         PostOrderReminder(answer, length);
         return;
     case kIndexQuoteAnswer:
-        if (g_indexQuoteSink)
-            g_indexQuoteSink(answer, length);
+        if (CUOChildFrame::IndexQuoteSink)
+            CUOChildFrame::IndexQuoteSink(answer, length);
         return;
     case kCommentaryAnswer:
-        if (g_commentarySink)
-            g_commentarySink(this, answer, length);
+        if (CUOChildFrame::CommentarySink)
+            CUOChildFrame::CommentarySink(this, answer, length);
         return;
     case kShortAlarmAnswer:
-        if (g_shortAlarmSink)
-            g_shortAlarmSink(answer, length);
+        if (CUOChildFrame::ShortAlarmSink)
+            CUOChildFrame::ShortAlarmSink(answer, length);
         return;
     case kInfoServiceLoginAnswer:
-        if (g_infoServiceLoginSink)
-            g_infoServiceLoginSink(answer, length);
+        if (CUOChildFrame::InfoServiceLoginSink)
+            CUOChildFrame::InfoServiceLoginSink(answer, length);
         RequestInfoServiceList(record);
         return;
     case kInfoPushAnswer:
-        if (g_infoPushSink)
-            g_infoPushSink(record);
+        if (CUOChildFrame::InfoPushSink)
+            CUOChildFrame::InfoPushSink(record);
         return;
     case kAccountServiceAnswer:
         OnAccountServiceAnswer(answer, length);

@@ -84,10 +84,9 @@ protected:
     void SetUp() override {
         PageFrameTest::SetUp();
         page = AddPage<KeepingPage>();
-        SetOpenPromptSink([this](const CString& text, int) { prompts.emplace_back(text); });
+        services.Fill(OpenPromptSink, [this](const CString& text, int) { prompts.emplace_back(text); });
     }
     void TearDown() override {
-        SetOpenPromptSink(nullptr);
         GetCommDataManager().RemoveAllChannels();
         FreeAllBourseInfo();
         PageFrameTest::TearDown();
@@ -115,6 +114,7 @@ protected:
     FakeCommLibrary comm;
     KeepingPage* page = nullptr;
     std::vector<CString> prompts;
+    ServiceSet services;
 };
 
 TEST_F(FrameInfoAnswersTest, AServerThatGoesAwayDropsEveryChannelAndMayAskForAReconnect) {
@@ -366,14 +366,14 @@ TEST_F(FrameInfoAnswersTest, AFailedLoginKeepsItsTextAndShowsItWhenAsked) {
 
 TEST_F(FrameInfoAnswersTest, APushedInformationItemGoesToTheInformationPromptAndOnToThePages) {
     std::vector<std::string> pushed;
-    CUOChildFrame::SetInfoPushSink([&](const CommNotifyRecord* record) {
+    ServiceHandle infoPushSink = CUOChildFrame::InfoPushSink.Fill([&](const CommNotifyRecord* record) {
         pushed.emplace_back(static_cast<const char*>(record->pData), record->dwDataLength);
     });
     std::string item = Answer(0x0906, 64);
     PutText(item, 20, "演示资讯");
     Deliver(item);
     Deliver(Answer(0x0D06, 24));
-    CUOChildFrame::SetInfoPushSink(nullptr);
+    infoPushSink.Reset();
     EXPECT_EQ(pushed, std::vector<std::string>{item});
     EXPECT_EQ(std::count(page->heard.begin(), page->heard.end(), item), 1);
 }

@@ -12,7 +12,6 @@
 
 #include "common/config/report_info_table.h"
 #include "platform/base/byte_fields.h"
-#include "platform/base/resting_state.h"
 
 #include <string>
 
@@ -21,11 +20,6 @@ namespace {
 constexpr int kIndexSerialOffset = 2;
 constexpr int kIndexRequesterOffset = 4;
 constexpr char kReportInfoPattern[] = "%s报表资讯路径";
-
-CUOChildFrame::InfoIndexSink g_infoIndexSink;
-const platform::RestingState kInfoIndexSinkState(
-    "information index sink", [] { return g_infoIndexSink ? std::string("installed") : std::string(); },
-    [] { g_infoIndexSink = nullptr; });
 
 void RefreshReportPageRows() {
     auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp());
@@ -37,10 +31,6 @@ void RefreshReportPageRows() {
 }
 
 } // namespace
-
-void CUOChildFrame::SetInfoIndexSink(InfoIndexSink sink) {
-    g_infoIndexSink = std::move(sink);
-}
 
 void CUOChildFrame::OnInfoIndexAnswer(const BYTE* answer, int length) {
     InfoIndexAnswer index;
@@ -54,8 +44,8 @@ void CUOChildFrame::OnInfoIndexAnswer(const BYTE* answer, int length) {
         for (int i = 0; i < index.count; ++i)
             entries.Add(new InfoIndex(index.records[i]));
         KeepEntriesNamingStock(index.code, entries);
-        if (entries.GetSize() > 0 && g_infoIndexSink)
-            g_infoIndexSink(index, entries);
+        if (entries.GetSize() > 0 && CUOChildFrame::InfoIndexSink)
+            CUOChildFrame::InfoIndexSink(index, entries);
         DeleteInfoRecords(entries);
         return;
     }

@@ -92,7 +92,7 @@ protected:
         main = new CMDIFrameWnd;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
         app.m_pMainWnd = main;
-        SetReportTableHostFactory([](CViewCutPage* page) -> CPageLinkedWnd* {
+        services.Fill(ReportTableHostFactory, [](CViewCutPage* page) -> CPageLinkedWnd* {
             auto* host = new CountingTableHost;
             if (!host->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), page, 101)) {
                 delete host;
@@ -104,7 +104,8 @@ protected:
                                           RUNTIME_CLASS(CViewReport));
         app.AddDocTemplate(reports);
         app.GetUODocManager()->RegisterTemplate(CUODocManager::kDynamicBoardPageId, reports);
-        CUOChildFrame::SetInfoIndexSink([this](const InfoIndexAnswer& answer, const InfoIndexArray& entries) {
+        services.Fill(CUOChildFrame::InfoIndexSink, [this](const InfoIndexAnswer& answer,
+                                                           const InfoIndexArray& entries) {
             std::string shown = std::string(answer.pattern) + "|" + std::string(answer.section) + "|" +
                                 std::string(answer.key) + "|" + std::string(answer.iniFile);
             for (INT_PTR i = 0; i < entries.GetSize(); ++i)
@@ -113,8 +114,6 @@ protected:
         });
     }
     void TearDown() override {
-        CUOChildFrame::SetInfoIndexSink(nullptr);
-        SetReportTableHostFactory(nullptr);
         ReplaceReportInfoTable(nullptr, 0);
         app.m_pMainWnd = nullptr;
         if (::IsWindow(main->m_hWnd))
@@ -127,6 +126,7 @@ protected:
     CMDIFrameWnd* main = nullptr;
     CUOMultiDocTemplate* reports = nullptr;
     std::vector<std::string> lists;
+    ServiceSet services;
 };
 
 TEST_F(FrameInfoIndexTest, AFeaturedListOfTheCurrentSerialShowsItsTitlesOnTheTreePage) {

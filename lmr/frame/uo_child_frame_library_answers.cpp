@@ -90,7 +90,7 @@ LRESULT ReadWholeBlock(BlockStocksRequest* request) {
 
 // The instruments of a calculation's ranges, each once.
 LRESULT RequestCodeList(const StockPickRequest* request) {
-    CFormulaCalcService* calculator = GetFormulaCalcService();
+    CFormulaCalcService* calculator = FormulaCalculator.Get();
     if (calculator == nullptr || request->range == nullptr)
         return 0;
     return reinterpret_cast<LRESULT>(calculator->AreaCodeList(*request->range));
@@ -206,13 +206,13 @@ bool CUOChildFrame::AnswerLibraryLookup(WPARAM kind, LPARAM data, LRESULT* answe
         return true;
     }
     case compile_code::Calculate:
-        if (CFormulaCalcService* calculator = GetFormulaCalcService())
+        if (CFormulaCalcService* calculator = FormulaCalculator.Get())
             *answer = calculator->CalcTradeSignals(*reinterpret_cast<TExchCalcRequest*>(data));
         else
             *answer = 0;
         return true;
     case compile_code::AreaCodeList: {
-        CFormulaCalcService* calculator = GetFormulaCalcService();
+        CFormulaCalcService* calculator = FormulaCalculator.Get();
         *answer = calculator != nullptr ? reinterpret_cast<LRESULT>(calculator->AreaCodeList(
                                               *reinterpret_cast<const CArray<StockArea*, StockArea*>*>(data)))
                                         : 0;

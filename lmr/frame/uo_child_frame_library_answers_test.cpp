@@ -94,13 +94,12 @@ TEST_F(LibraryAnswersTest, AWholeBlockAndARequestsCodeListAreRead) {
     StockPickRequest pick;
     CArray<StockArea*, StockArea*> ranges;
     EXPECT_EQ(Ask(compile_code::AreaCodeListOf, Of(&pick)), 0) << "no calculator";
-    SetFormulaCalcService(&calculator);
+    const ServiceHandle formulaCalculator = FormulaCalculator.Fill(calculator);
     EXPECT_EQ(Ask(compile_code::AreaCodeListOf, Of(&pick)), 0) << "a request without ranges";
     pick.range = &ranges;
     EXPECT_EQ(Ask(compile_code::AreaCodeListOf, Of(&pick)), Of(&calculator.areaList));
     ASSERT_EQ(calculator.areaRequests.size(), 1u);
     EXPECT_EQ(calculator.areaRequests[0], &ranges);
-    SetFormulaCalcService(nullptr);
 }
 
 // What the library's window heard: the kind and the instruments or names of the list.

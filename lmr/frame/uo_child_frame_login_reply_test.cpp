@@ -113,9 +113,10 @@ TEST_F(LoginReplyDemoTest, TheInformationServiceLoginPushedAfterTheLoginReachesT
     ASSERT_TRUE(quotes.Listening());
     ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
     std::string seen;
-    CUOChildFrame::SetInfoServiceLoginSink([&](const BYTE* answer, int length) {
-        seen.assign(reinterpret_cast<const char*>(answer), static_cast<size_t>(length));
-    });
+    const ServiceHandle infoServiceLoginSink =
+        CUOChildFrame::InfoServiceLoginSink.Fill([&](const BYTE* answer, int length) {
+            seen.assign(reinterpret_cast<const char*>(answer), static_cast<size_t>(length));
+        });
     CCommDataManager& manager = GetCommDataManager();
     manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
     manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
@@ -125,7 +126,6 @@ TEST_F(LoginReplyDemoTest, TheInformationServiceLoginPushedAfterTheLoginReachesT
         return !seen.empty();
     }));
     EXPECT_EQ(seen, DemoInfoServiceLogin()) << "the answer goes on whole";
-    CUOChildFrame::SetInfoServiceLoginSink(nullptr);
 }
 
 // The commentary the demo pushes after the login is kept under the category the login's server
@@ -149,13 +149,13 @@ TEST_F(LoginReplyDemoTest, ThePushedCommentaryIsKeptUnderItsCategoryAndListedByT
                std::filesystem::file_size(kept) == 2 * sizeof(InfoFavouriteRecord);
     }));
     static std::vector<std::string> shown;
-    SetInfoPopupOpener([](const InfoPopupRequest& request) {
+    ServiceHandle opener = InfoPopupOpener.Fill([](const InfoPopupRequest& request) {
         for (int i = 0; i < request.recordCount; ++i)
             shown.emplace_back(request.records[i].info.szTitle);
         return 1;
     });
     frame->SendMessage(WM_COMMAND, 28512, 0);
-    SetInfoPopupOpener(nullptr);
+    opener.Reset();
     const std::vector<std::string> titles = std::move(shown);
     shown.clear();
     ASSERT_EQ(titles.size(), 2u);

@@ -84,10 +84,11 @@ public:
 TEST_F(FrameMessagesTest, ThePeriodMessageSwitchesTheDefaultFramesPageToThePeriod) {
     // The frames asked for, as (page id, create).
     std::vector<std::pair<int, int>> opened;
-    SetPageFrameOpener([&](int pageId, int create, const StockUserInfo*, UINT) -> CPageFrameBase* {
-        opened.emplace_back(pageId, create);
-        return frame;
-    });
+    const ServiceHandle pageFrameOpener =
+        PageFrameOpener.Fill([&](int pageId, int create, const StockUserInfo*, UINT) -> CPageFrameBase* {
+            opened.emplace_back(pageId, create);
+            return frame;
+        });
     EXPECT_EQ(frame->SendMessage(CUOChildFrame::kShowTechPeriodMessage, 29849, 0), 1);
     EXPECT_TRUE(opened.empty()) << "no page: nothing opens";
 
@@ -110,7 +111,6 @@ TEST_F(FrameMessagesTest, ThePeriodMessageSwitchesTheDefaultFramesPageToThePerio
         EXPECT_EQ(logged->keys[0].first, static_cast<UINT>(VK_F8));
         EXPECT_EQ(logged->keys[0].second, static_cast<LPARAM>((c.highWord << 16) | marker)) << c.command;
     }
-    SetPageFrameOpener(nullptr);
 }
 
 TEST_F(FrameMessagesTest, TheTrendMessageReachesTheCurrentPage) {

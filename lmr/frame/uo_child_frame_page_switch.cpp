@@ -99,17 +99,11 @@ bool FillBlockPopup(CCmdUI* ui, UINT firstId, const char* listFile) {
 
 constexpr UINT kAddToBlockPlaceholder = 26263;
 
-CUOChildFrame::GridLargeFontTest& LargeFontTest() {
-    static CUOChildFrame::GridLargeFontTest test;
-    return test;
-}
-
 // The report grid of the page's table host shows its large font.
 bool PageGridHasLargeFont(CViewCutPage* page) {
     auto* host = dynamic_cast<ReportTableHost*>(page->m_pTableWnd);
     CWnd* grid = host != nullptr ? host->GetContentGrid() : nullptr;
-    const CUOChildFrame::GridLargeFontTest& test = LargeFontTest();
-    return grid != nullptr && test && test(grid);
+    return grid != nullptr && CUOChildFrame::GridLargeFontTest && CUOChildFrame::GridLargeFontTest(grid);
 }
 
 // Fixed commands that open a window of a higher folder (the server condition list, the screen
@@ -131,10 +125,6 @@ CViewCutPage* PageOfReportFrame() {
     return frame != nullptr ? frame->GetCurrentPage() : nullptr;
 }
 } // namespace
-
-void CUOChildFrame::SetGridLargeFontTest(GridLargeFontTest test) {
-    LargeFontTest() = std::move(test);
-}
 
 void CUOChildFrame::OnPageSwitchCommand(UINT id) {
     CViewCutPage* page = GetCurrentPage();

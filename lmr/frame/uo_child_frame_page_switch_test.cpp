@@ -53,7 +53,6 @@ protected:
         page = AddPage<PageSwitchPage>();
     }
     void TearDown() override {
-        CUOChildFrame::SetGridLargeFontTest(nullptr);
         app.m_pMainWnd = nullptr;
         PageFrameTest::TearDown();
     }
@@ -148,7 +147,8 @@ TEST_F(PageSwitchTest, FixedCommandsOfTheRangeAndTheirItems) {
     host.grid = &grid;
     page->m_pTableWnd = &host;
     bool large = false;
-    CUOChildFrame::SetGridLargeFontTest([&](CWnd* asked) { return asked == &grid && large ? TRUE : FALSE; });
+    const ServiceHandle gridLargeFontTest = CUOChildFrame::GridLargeFontTest.Fill(
+        [&](CWnd* asked) { return asked == &grid && large ? TRUE : FALSE; });
     for (bool font : {true, false}) {
         large = font;
         struct Tick : CCmdUI {

@@ -68,11 +68,6 @@ bool IsReconnectServerKind(WORD kind) {
     return kind == 258 || (kind >= 263 && kind <= 267);
 }
 
-CUOChildFrame::WebNoticeSink& WebNoticeSinkSlot() {
-    static CUOChildFrame::WebNoticeSink sink;
-    return sink;
-}
-
 } // namespace
 
 int CUOChildFrame::OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {
@@ -197,10 +192,6 @@ void CUOChildFrame::DistributeCommData(const CommNotifyRecord* record) {
     BroadcastToDataWindows(0, record);
 }
 
-void CUOChildFrame::SetWebNoticeSink(WebNoticeSink sink) {
-    WebNoticeSinkSlot() = std::move(sink);
-}
-
 void CUOChildFrame::OnServerNotice(const BYTE* answer, const CommNotifyRecord* record) {
     const auto length = static_cast<size_t>(record->dwDataLength);
     const UINT message = messages::GetMainWindowMessage();
@@ -218,8 +209,8 @@ void CUOChildFrame::OnServerNotice(const BYTE* answer, const CommNotifyRecord* r
                          ReadField<DWORD>(answer, 4) == kWebNoticeRequester;
         if (!web)
             ShowOpenPrompt(text, 0);
-        else if (WebNoticeSinkSlot())
-            WebNoticeSinkSlot()(text);
+        else if (CUOChildFrame::WebNoticeSink)
+            CUOChildFrame::WebNoticeSink(text);
         return;
     }
     case kServerSwitchNotice: {

@@ -79,12 +79,11 @@ protected:
         PageFrameTest::SetUp();
         page = AddPage<AskingPage>();
         SetPageLoadComplete(1);
-        SetOpenPromptSink([this](const CString& text, int) { prompts.emplace_back(text); });
+        services.Fill(OpenPromptSink, [this](const CString& text, int) { prompts.emplace_back(text); });
         frame->trace.clear();
     }
     void TearDown() override {
         SetAlarmListWindow(nullptr);
-        SetOpenPromptSink(nullptr);
         GetCommDataManager().RemoveAllChannels();
         GetPublicData()->m_davudiRarEvir.m_values.RemoveAll();
         SetPageLoadComplete(0);
@@ -109,6 +108,7 @@ protected:
     AskingPage* page = nullptr;
     std::vector<std::string> prompts;
     ModalAnswers answers;
+    ServiceSet services;
 };
 
 TEST_F(FrameStartTest, ASubCodeThatNamesNothingChangesNothing) {

@@ -39,10 +39,9 @@ protected:
         std::filesystem::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
         AddPage<CViewCutPage>();
         SetPageLoadComplete(1);
-        SetOpenPromptSink([this](const CString& text, int) { prompts.emplace_back(text); });
+        services.Fill(OpenPromptSink, [this](const CString& text, int) { prompts.emplace_back(text); });
     }
     void TearDown() override {
-        SetOpenPromptSink(nullptr);
         GetCommDataManager().RemoveAllChannels();
         SetPageLoadComplete(0);
         PageFrameTest::TearDown();
@@ -59,6 +58,7 @@ protected:
     CWinApp app{"测试"};
     DemoQuoteServer quotes{SharedDemoModel()};
     std::vector<CString> prompts;
+    ServiceSet services;
 };
 
 } // namespace
@@ -116,12 +116,13 @@ TEST_F(StartupRequestsDemoTest, TheInformationServicesLoginBringsTheUsersService
 TEST_F(StartupRequestsDemoTest, AnInformationCategoryOfTheTreeBringsItsTitlesFromTheServer) {
     ASSERT_TRUE(quotes.Listening());
     std::vector<std::string> lists;
-    CUOChildFrame::SetInfoIndexSink([&](const InfoIndexAnswer& answer, const InfoIndexArray& entries) {
-        std::string shown = std::string(answer.section) + "|" + std::string(answer.key);
-        for (INT_PTR i = 0; i < entries.GetSize(); ++i)
-            shown += "|" + std::string(entries[i]->szTitle);
-        lists.push_back(shown);
-    });
+    ServiceHandle infoIndexSink =
+        CUOChildFrame::InfoIndexSink.Fill([&](const InfoIndexAnswer& answer, const InfoIndexArray& entries) {
+            std::string shown = std::string(answer.section) + "|" + std::string(answer.key);
+            for (INT_PTR i = 0; i < entries.GetSize(); ++i)
+                shown += "|" + std::string(entries[i]->szTitle);
+            lists.push_back(shown);
+        });
     ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
     CCommDataManager& manager = GetCommDataManager();
     manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
@@ -133,7 +134,7 @@ TEST_F(StartupRequestsDemoTest, AnInformationCategoryOfTheTreeBringsItsTitlesFro
     ExpandUrlTemplate(frame, ReadIniStringDefault("财经资讯", "财经信息", "", treeFile), "财经资讯",
                       "财经信息");
     ASSERT_TRUE(RunUntil([&] { return !lists.empty(); }));
-    CUOChildFrame::SetInfoIndexSink(nullptr);
+    infoIndexSink.Reset();
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].rfind("财经资讯|财经信息|", 0), 0u) << lists[0];
     EXPECT_GT(lists[0].size(), std::string("财经资讯|财经信息|").size()) << "the column's news of the day";

@@ -81,12 +81,11 @@ protected:
         // A program started by an earlier test leaves its pages loaded: these frames start before
         // that, so a pane they make sends nothing to a store the test never opened.
         SetPageLoadComplete(0);
-        CUOChildFrame::SetSharedServicesStarter([this](CUOChildFrame*) { ++servicesStarted; });
+        services.Fill(CUOChildFrame::SharedServicesStarter, [this](CUOChildFrame*) { ++servicesStarted; });
         main = new CMDIFrameWnd;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
     }
     void TearDown() override {
-        CUOChildFrame::SetSharedServicesStarter(nullptr);
         if (::IsWindow(main->m_hWnd))
             main->DestroyWindow();
         WindowTest::TearDown();
@@ -114,6 +113,7 @@ protected:
     CMDIFrameWnd* main = nullptr;
     int servicesStarted = 0;
     std::vector<std::unique_ptr<StubPane>> panes;
+    ServiceSet services;
 };
 
 TEST_F(ChildFrameTest, ATakenNameKeepsItsFirstFrameAndARenameDropsTheOldName) {
@@ -503,11 +503,12 @@ public:
 
 TEST_F(FrameViewsTest, TheChatPageHearsWhenAnotherViewOfAFrameBecomesActive) {
     int told = 0;
-    SetChatWindowMaker([&told](CWnd* parent, const RECT& rect) -> std::unique_ptr<CWnd> {
-        auto window = std::make_unique<ChatRoomStandIn>(&told);
-        window->Create(nullptr, "聊天", WS_CHILD, rect, parent, 1);
-        return window;
-    });
+    const ServiceHandle chatWindowMaker =
+        ChatWindowMaker.Fill([&told](CWnd* parent, const RECT& rect) -> std::unique_ptr<CWnd> {
+            auto window = std::make_unique<ChatRoomStandIn>(&told);
+            window->Create(nullptr, "聊天", WS_CHILD, rect, parent, 1);
+            return window;
+        });
     LoggedChildFrame* frame = Frame();
     auto* chat = MakeView<CViewChat>(frame);
     chat->OnInitialUpdate();
@@ -519,7 +520,6 @@ TEST_F(FrameViewsTest, TheChatPageHearsWhenAnotherViewOfAFrameBecomesActive) {
     frame->SetActiveViewEx(MakeView<CViewCutPage>(Frame()), FALSE);
     EXPECT_EQ(told, 1) << "a view of another frame changes nothing";
     chat->DestroyWindow();
-    SetChatWindowMaker(nullptr);
 }
 
 TEST_F(FrameViewsTest, ActivatingAPaneOfTheSplitPageTellsEverySplitView) {
@@ -631,12 +631,11 @@ class FrameCalculationTest : public ChildFrameTest {
 protected:
     void SetUp() override {
         ChildFrameTest::SetUp();
-        SetFormulaCalcService(&calculator);
+        calculation = FormulaCalculator.Fill(calculator);
         g_selectionWindowLog.clear();
     }
     void TearDown() override {
         CloseCalculationProgress();
-        SetFormulaCalcService(nullptr);
         StockSelectionWindowSlot() = nullptr;
         SelectionGridSlot() = nullptr;
         ChildFrameTest::TearDown();
@@ -646,6 +645,7 @@ protected:
     }
     frame_testing::RecordingCalculator calculator;
     StockPickRequest request;
+    ServiceHandle calculation;
 };
 
 TEST_F(FrameCalculationTest, ASelectionStartsReportingToTheFrame) {
@@ -663,11 +663,11 @@ TEST_F(FrameCalculationTest, ASelectionStartsReportingToTheFrame) {
     EXPECT_EQ(Ask(frame, 29864, &request), 0) << "a calculation runs";
     EXPECT_TRUE(modals.Requests().empty());
 
-    SetFormulaCalcService(nullptr);
+    calculation.Reset();
     EXPECT_EQ(Ask(frame, 29864, &request), 0) << "no calculator";
     Ask(frame, 9, nullptr);
     EXPECT_EQ(calculator.stops, 0);
-    SetFormulaCalcService(&calculator);
+    calculation = FormulaCalculator.Fill(calculator);
     EXPECT_EQ(Ask(frame, 9, nullptr), 0);
     EXPECT_EQ(calculator.stops, 1);
 }
@@ -873,7 +873,7 @@ TEST_F(FrameCalculationTest, TheTradingSystemTestGetsSignalsAndRangeInstrumentsF
     ASSERT_EQ(calculator.signalRequests.size(), 1u);
     EXPECT_EQ(static_cast<const void*>(calculator.signalRequests[0]), static_cast<const void*>(signals));
     EXPECT_EQ(calculator.areaRequests, (std::vector<const CArray<StockArea*, StockArea*>*>{&ranges}));
-    SetFormulaCalcService(nullptr);
+    calculation.Reset();
     EXPECT_EQ(Ask(frame, 66, signals), 0) << "no calculator";
     EXPECT_EQ(Ask(frame, 67, &ranges), 0);
 }

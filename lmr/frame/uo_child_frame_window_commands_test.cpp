@@ -102,7 +102,6 @@ protected:
     }
     void TearDown() override {
         SetScrollNewsBar(nullptr);
-        CDlgToolBarStatus::SetContentMaker(nullptr);
         app.m_pMainWnd = nullptr;
         PageFrameTest::TearDown();
     }
@@ -142,7 +141,7 @@ TEST_F(WindowCommandTest, TheMainToolBarTogglesAndItsItemTicksWithIt) {
 TEST_F(WindowCommandTest, TheNewsBarTogglesInTheStatusBarAndIsRemembered) {
     Send(29798);
     EXPECT_EQ(Update(29798).checked, -1) << "without the news bar its item is left alone";
-    CDlgToolBarStatus::SetContentMaker([](CWnd* bar, CWnd*, CWnd*) {
+    const ServiceHandle contentMaker = CDlgToolBarStatus::ContentMaker.Fill([](CWnd* bar, CWnd*, CWnd*) {
         auto* content = new CWnd;
         content->CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 20), bar, 1001);
         return content;

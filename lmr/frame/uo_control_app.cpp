@@ -11,7 +11,6 @@
 
 #include "common/config/user_path.h"
 #include "platform/base/exception.h"
-#include "platform/base/resting_state.h"
 #include "platform/window/command_line_info.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_map.h"
@@ -24,15 +23,6 @@ namespace {
 constexpr const char* kExRightsSection = "system";
 constexpr const char* kExRightsKey = "除权设置";
 constexpr WPARAM kSwallowedKeyUp = 123;
-
-CUOControlApp::StartupTipRunner& TipRunner() {
-    static CUOControlApp::StartupTipRunner runner;
-    return runner;
-}
-
-const platform::RestingState kStartupTipState(
-    "start-up tip", [] { return TipRunner() ? std::string("a runner is installed") : std::string(); },
-    [] { TipRunner() = nullptr; });
 
 void ApplyExRightsMode(CPublicData* settings, int mode) {
     settings->ClearOptionBits(kAutoExRightsOption | kBackwardExRightsOption, 0);
@@ -82,7 +72,7 @@ BOOL CUOControlApp::InitInstance() {
     ApplyExRightsMode(settings, static_cast<int>(GetProfileInt(kExRightsSection, kExRightsKey, 0)));
     // Every start begins with the price axis of day charts on the left.
     settings->ClearOptionBits(kRightPriceAxisOption, 0);
-    InstallPageRoutes();
+    InstallPageRoutes(m_pageRoutes);
     return TRUE;
 }
 
@@ -126,15 +116,11 @@ BOOL CUOControlApp::PreTranslateMessage(MSG* pMsg) {
     return CWinApp::PreTranslateMessage(pMsg);
 }
 
-void CUOControlApp::SetStartupTipRunner(StartupTipRunner runner) {
-    TipRunner() = std::move(runner);
-}
-
 void CUOControlApp::ShowTipAtStartup(const CCommandLineInfo& startCommand) {
     if (!startCommand.m_bShowSplash)
         return;
-    if (const StartupTipRunner& runner = TipRunner())
-        runner();
+    if (StartupTipRunner)
+        StartupTipRunner();
 }
 
 CUOChildFrame* OpenPageFrame(int pageId, int create) {

@@ -3,9 +3,8 @@
 // "Quillmere.ini" of the settings folder the application profile and the settings' fallback file,
 // builds the built-in settings, restores the ex-rights mode, keeps the page templates in the page
 // document manager and opens the start page for the plain start.
+#include "lmr/services/service_slot.h"
 #include "platform/window/win_app.h"
-
-#include <functional>
 
 class CCommandLineInfo;
 class CUOChildFrame;
@@ -37,8 +36,7 @@ public:
     // The tip-of-the-day dialog lives above the frame. On demand it is the runner of its command; at
     // start-up the program installs what offers it, and the dialog itself decides whether the user
     // still wants it then.
-    using StartupTipRunner = std::function<void()>;
-    static void SetStartupTipRunner(StartupTipRunner runner);
+    inline static ServiceSlot<void()> StartupTipRunner{"CUOControlApp::StartupTipRunner"};
     // The tip at start-up, when the command line asks for the start-up screen; nothing without a
     // runner.
     void ShowTipAtStartup(const CCommandLineInfo& startCommand);
@@ -49,6 +47,10 @@ protected:
     afx_msg void OnNewPage();
     afx_msg void OnAppExit();
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The roads from the pages to the page frames, open while the application runs.
+    ServiceSet m_pageRoutes;
 };
 
 // The live page frame of the page id (-1 the default page), brought to the front when create is

@@ -1,16 +1,14 @@
 #pragma once
-// The program's one web pop-up window lives above the frame: the program installs how it is made
-// (hidden, near the end of start-up) and how a page is shown in it when it exists. Without hooks
+// The program's one web pop-up window lives above the frame: the program fills how it is made
+// (hidden, near the end of start-up) and how a page is shown in it when it exists. Without them
 // neither happens.
+#include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"
 
-#include <functional>
-
 struct WebPopupHooks {
-    std::function<void()> makeHidden;
+    ServiceSlot<void()> makeHidden{"WebPopupHooks.makeHidden"};
     // Shows the address as a news page; does nothing when the pop-up was never made.
-    std::function<void(const CString& address)> showIfMade;
+    ServiceSlot<void(const CString& address)> showIfMade{"WebPopupHooks.showIfMade"};
 };
 
-void SetWebPopupHooks(WebPopupHooks hooks);
-const WebPopupHooks& GetWebPopupHooks();
+WebPopupHooks& GetWebPopupHooks();

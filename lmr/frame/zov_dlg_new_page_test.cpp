@@ -51,7 +51,6 @@ protected:
     void TearDown() override {
         answersHolder.reset();
         ClearPinyinTable();
-        SetKeyboardWizardSender(nullptr);
         WindowTest::TearDown();
     }
     // A saved split page with its page file.
@@ -165,7 +164,7 @@ TEST_F(NewPageDialogTest, TheOpenListDeletesSavedPagesButNotOneAFrameShows) {
     SavePage("版面甲", "BMJ");
     SavePage("版面乙", "BMY");
     std::vector<std::pair<int, std::string>> withdrawn;
-    SetKeyboardWizardSender([&](ExpressRequest* request) {
+    const ServiceHandle keyboardWizardSender = KeyboardWizardSender.Fill([&](ExpressRequest* request) {
         const auto* entry = static_cast<const KeyboardRequestPayload*>(request->owner);
         withdrawn.emplace_back(request->type, std::string(entry->key) + "=" + std::string(entry->name) + "/" +
                                                   std::to_string(*static_cast<const int*>(request->data)));

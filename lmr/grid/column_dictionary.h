@@ -38,6 +38,8 @@ UINT* GetColPropertyMaskRef(WORD id);
 UINT* GetColPropertyFormatRef(WORD id);
 // Without a record: the shared default holder, valid until the next such call.
 UINT* GetColDataMaskRef(WORD id);
+// The width in characters the dictionary gives a column id, 0 for an id it does not hold.
+int ColumnWidthChars(WORD id);
 UINT* GetColDataFormatRef(WORD id);
 
 DWORD GetColumnStyleBits(WORD id);

@@ -514,8 +514,9 @@ public:
 void InstallColumnDictionary() {
     static GridColumnDictionaryBuilder builder;
     SetColumnDictionaryBuilder(&builder);
-    ColumnWidthCharsLookup() = [](WORD id) {
-        const CZovTableColProperty* record = GetColProperty(id);
-        return record != nullptr ? static_cast<int>(record->width) : 0;
-    };
+}
+
+int ColumnWidthChars(WORD id) {
+    const CZovTableColProperty* record = GetColProperty(id);
+    return record != nullptr ? static_cast<int>(record->width) : 0;
 }

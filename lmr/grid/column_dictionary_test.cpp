@@ -387,8 +387,8 @@ TEST_F(ColumnDictionaryTest, SavedWidthGoesToTheGroupAtOnce) {
 TEST_F(ColumnDictionaryTest, GridAsksTheDictionaryForWidths) {
     InstallColumnDictionary();
     InitColumnDictionary();
-    EXPECT_EQ(25, ColumnWidthCharsLookup()(11068));
-    EXPECT_EQ(0, ColumnWidthCharsLookup()(10202));
+    EXPECT_EQ(25, ColumnWidthChars(11068));
+    EXPECT_EQ(0, ColumnWidthChars(10202));
 }
 
 } // namespace

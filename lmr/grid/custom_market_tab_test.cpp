@@ -57,14 +57,16 @@ TEST_F(TableHostTest, TheCustomItemAddsTheChosenMarketToMyBlocksOrKeepsTheRowOnC
         pageParam.type = kReportQuote;
         pageParam.flags = 0x8100;
         pageParam.code.market = 0x1101;
-        GetTableHostHooks().activePageRecord = [&pageParam] { return &pageParam; };
+        const ServiceHandle activePageRecord =
+            GetTableHostHooks().activePageRecord.Fill([&pageParam] { return &pageParam; });
         int asked = 0;
-        GetTableHostHooks().selectStockType = [&](CWnd*, WORD* market) {
-            ++asked;
-            *market = c.market;
-            return c.chosen;
-        };
-        SetCustomMarketChooser(&CTableBaseWnd::ChooseCustomMarket);
+        const ServiceHandle selectStockType =
+            GetTableHostHooks().selectStockType.Fill([&](CWnd*, WORD* market) {
+                ++asked;
+                *market = c.market;
+                return c.chosen;
+            });
+        ServiceHandle customMarketChooser = CustomMarketChooser.Fill(&CTableBaseWnd::ChooseCustomMarket);
         MakeHost(&pageParam);
         CZovCoolTab* bar = host->GetMyBlocksTabBar();
         ASSERT_NE(bar, nullptr);
@@ -74,7 +76,7 @@ TEST_F(TableHostTest, TheCustomItemAddsTheChosenMarketToMyBlocksOrKeepsTheRowOnC
         bar->MoveWindow(0, 0, 400, 24, TRUE);
         bar->SetCurSel(0);
         ClickCustomItem(bar, time++);
-        SetCustomMarketChooser(nullptr);
+        customMarketChooser.Reset();
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(KeysOf("我的板块"), c.keys);
         EXPECT_EQ(TabTexts(bar), c.keys);

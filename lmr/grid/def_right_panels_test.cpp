@@ -63,7 +63,7 @@ protected:
         ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 500),
                                   main));
         SetLastActiveChildFrame(frame);
-        GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(frame); };
+        services.Fill(GetGridFrameHooks().activeChildFrame, [this] { return static_cast<CWnd*>(frame); });
         page = MakeView<CViewCutPage>(CRect(0, 0, 300, 300));
         // A page that shows the instrument of its record.
         page->SetViewType(23);
@@ -73,7 +73,6 @@ protected:
     }
     void TearDown() override {
         panel.reset();
-        GetGridFrameHooks() = GridFrameHooks{};
         ReleaseFinanceData(1);
         ReleaseExRightsData(1);
         PageFrameTest::TearDown();
@@ -122,6 +121,7 @@ protected:
     CViewCutPage* page = nullptr;
     KeyRecorder area;
     std::unique_ptr<CDefRightBase> panel;
+    ServiceSet services;
 };
 
 SnapshotRecord PanelSnapshot(int minute, DWORD total, LONG price, LONG bid1) {

@@ -74,12 +74,11 @@ protected:
                                          "NC1=汇丰\r\nNE1=HSBC\r\nCS1=3001\r\nCE1=3001\r\n");
         ReleaseBrokerTable(1);
         ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
-        GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(&frame); };
+        services.Fill(GetGridFrameHooks().activeChildFrame, [this] { return static_cast<CWnd*>(&frame); });
     }
     void TearDown() override {
         if (CDlgBrokerList* dialog = CDlgBrokerList::Instance())
             dialog->DestroyWindow();
-        GetGridFrameHooks() = GridFrameHooks{};
         frame.DestroyWindow();
         ReleaseBrokerTable(1);
         platform::testing::RunUntilIdle();
@@ -108,6 +107,7 @@ protected:
     }
 
     RecordingFrame frame;
+    ServiceSet services;
 };
 
 TEST_F(BrokerListTest, ASeatFromThePanelOpensTheBrokerAndAsksForItsQueue) {

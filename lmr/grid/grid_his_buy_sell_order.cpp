@@ -49,11 +49,6 @@ CWnd* ActivePageFrame() {
 
 } // namespace
 
-std::function<bool(CWnd* owner, DWORD* day)>& HisBuySellDatePicker() {
-    static std::function<bool(CWnd * owner, DWORD * day)> picker;
-    return picker;
-}
-
 DWORD ShiftTradeDay(DWORD day, int days) {
     using namespace std::chrono;
     const year_month_day date{year(static_cast<int>(day / 10000)), month(day / 100 % 100),
@@ -194,7 +189,7 @@ bool CGridHisBuySellOrder::OnDayCommand(UINT id) {
         return true;
     if (id == kPickDayCommand) {
         DWORD picked = m_day;
-        if (HisBuySellDatePicker() && HisBuySellDatePicker()(this, &picked))
+        if (HisBuySellDatePicker && HisBuySellDatePicker(this, &picked))
             TakeDay(ShiftTradeDay(picked, 0));
     } else {
         TakeDay(ShiftTradeDay(m_day, id == kDayBeforeCommand ? -1 : 1));

@@ -4,12 +4,11 @@
 // picked with the day commands.
 #include "lmr/grid/grid_trend_detail.h"
 #include "lmr/grid/snapshot_records.h"
-
-#include <functional>
+#include "lmr/services/service_slot.h"
 
 // The date picker of the history, preset to a day; true on OK with the picked day. The program
-// installs it; left empty, the pick command does nothing.
-std::function<bool(CWnd* owner, DWORD* day)>& HisBuySellDatePicker();
+// fills it; left empty, the pick command does nothing.
+inline ServiceSlot<bool(CWnd* owner, DWORD* day)> HisBuySellDatePicker{"HisBuySellDatePicker"};
 
 // The day before or after a YYYYMMDD day; 0 when the day is no date.
 DWORD ShiftTradeDay(DWORD day, int days);

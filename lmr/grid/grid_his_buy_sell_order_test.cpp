@@ -54,7 +54,7 @@ class HisBuySellTest : public DetailGridTest {
 protected:
     void SetUp() override {
         DetailGridTest::SetUp();
-        GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(&window); };
+        services.Fill(GetGridFrameHooks().activeChildFrame, [this] { return static_cast<CWnd*>(&window); });
         for (auto [id, colour] : {std::pair<short, COLORREF>{9, kUp}, {10, kDown}, {13, kQuantity}, {11, kLevel}}) {
             saved.emplace_back(id, GetPublicData()->m_colors[id].colour);
             GetPublicData()->m_colors[id].colour = colour;
@@ -63,7 +63,6 @@ protected:
     void TearDown() override {
         for (auto [id, colour] : saved)
             GetPublicData()->m_colors[id].colour = colour;
-        GetGridFrameHooks() = GridFrameHooks{};
         DetailGridTest::TearDown();
     }
     CGridHisBuySellOrder* Show() { return ShowDetail<CGridHisBuySellOrder>(stock, kDetailSnapshots, 800, 400); }
@@ -81,6 +80,7 @@ protected:
         return day;
     }
     std::vector<std::pair<short, COLORREF>> saved;
+    ServiceSet services;
 };
 
 TEST_F(HisBuySellTest, ItAsksForTodayAndTheDayCommandsMoveBackButNeverPastToday) {
@@ -118,22 +118,23 @@ TEST_F(HisBuySellTest, ItAsksForTodayAndTheDayCommandsMoveBackButNeverPastToday)
     grid->RequestData();
     EXPECT_EQ(1u, grid->GetSnapshots().size());
     // The picker's day is taken when it lies before today.
-    HisBuySellDatePicker() = [](CWnd*, DWORD* day) {
+    ServiceHandle hisBuySellDatePicker = HisBuySellDatePicker.Fill([](CWnd*, DWORD* day) {
         *day = 20240103;
         return true;
-    };
+    });
     grid->SendMessage(WM_COMMAND, CGridHisBuySellOrder::kPickDayCommand, 0);
-    HisBuySellDatePicker() = nullptr;
+    hisBuySellDatePicker.Reset();
     EXPECT_EQ(20240103u, grid->GetDay());
     EXPECT_TRUE(grid->GetSnapshots().empty());
 }
 
 TEST_F(HisBuySellTest, ARightClickShowsTheOwnerPagesMenuAtTheCursorElseTheTables) {
     std::vector<CPoint> tablePopups;
-    GetTableDialogHooks().showPanelPagePopup = [&](CUOGridTable*, CPoint point) {
-        tablePopups.push_back(point);
-        return true;
-    };
+    const ServiceHandle showPanelPagePopup =
+        GetTableDialogHooks().showPanelPagePopup.Fill([&](CUOGridTable*, CPoint point) {
+            tablePopups.push_back(point);
+            return true;
+        });
     // Without an owner page: the table's popup at the click.
     CGridHisBuySellOrder* grid = Show();
     grid->SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(30, 60));
@@ -159,7 +160,6 @@ TEST_F(HisBuySellTest, ARightClickShowsTheOwnerPagesMenuAtTheCursorElseTheTables
     EXPECT_EQ((std::vector<int>{0, cursor.x, cursor.y}), page->shown[0]);
     EXPECT_EQ(1u, tablePopups.size());
     owned->DestroyWindow();
-    GetTableDialogHooks() = TableDialogHooks{};
 }
 
 TEST_F(HisBuySellTest, EachSnapshotIsARowOfFourLineCells) {

@@ -5,6 +5,7 @@
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/plain_quote_tree_test_support.h"
 #include "lmr/grid/table_base_wnd_detail.h"
+#include "lmr/grid/table_base_wnd.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/view_detail.h"
 #include "lmr/grid/view_multi.h"
@@ -41,13 +42,17 @@ protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
         RegisterDemoMarkets();
-        // As the program installs it: F1 and F2 open the detail tables.
-        SetDetailTableSwitch(&SwitchDetailTableByKey);
-        GetTreeQuoteControlFactory() = [](bool) { return std::make_unique<PlainQuoteTree>(); };
+        FillServices();
+    }
+    // As the program fills them: F1 and F2 open the detail tables, report pages get their hosts. The
+    // program's end takes them away with the rest of its state.
+    void FillServices() {
+        services.Clear();
+        services.Fill(DetailTableSwitch, &SwitchDetailTableByKey);
+        services.Fill(TreeQuoteControlFactory, [](bool) { return std::make_unique<PlainQuoteTree>(); });
+        InstallTableHosts(services);
     }
     void TearDown() override {
-        SetDetailTableSwitch(nullptr);
-        GetTreeQuoteControlFactory() = nullptr;
         ProgramRoadTest::TearDown();
         FreeColumnDictionary();
         platform::BringStatesToRest();
@@ -90,6 +95,7 @@ protected:
                 return page;
         return nullptr;
     }
+    ServiceSet services;
 };
 
 TEST_F(GridPagesRoadTest, TheShippedBoardPageShowsTheShippedDemoStocks) {
@@ -137,6 +143,7 @@ TEST_F(GridPagesRoadTest, F1AndF2OnTheStartPageOpenTheDetailPage) {
         EXPECT_NE(start, shown) << "a frame of its own";
         EXPECT_NE(nullptr, dynamic_cast<CViewDetail*>(shown->GetCurrentPage()));
         Stop();
+        FillServices();
     }
 }
 

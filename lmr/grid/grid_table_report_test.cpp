@@ -79,11 +79,10 @@ protected:
         GridTableTest::SetUp();
         RegisterDemoMarkets();
         SetCurrentColGroup("自选");
-        GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(&frame); };
+        services.Fill(GetGridFrameHooks().activeChildFrame, [this] { return static_cast<CWnd*>(&frame); });
         table = std::make_unique<CGridTableReport>();
     }
     void TearDown() override {
-        GetGridFrameHooks() = GridFrameHooks{};
         if (mainWindow.GetSafeHwnd() != nullptr) {
             mainWindow.DestroyWindow();
             shown = nullptr;
@@ -154,6 +153,7 @@ protected:
     CMainFrame mainWindow;
     CWnd page;
     TabReloadCatcher host;
+    ServiceSet services;
 };
 
 TEST(ReportCaptionMap, SectionsAreChosenByMarketThenByListName) {
@@ -256,7 +256,7 @@ TEST_F(ReportTest, ABlockListIsAlwaysLoadedAgain) {
 }
 
 TEST_F(ReportTest, WithoutAPageFrameTheParameterIsKeptAndNothingListed) {
-    GetGridFrameHooks().activeChildFrame = [] { return static_cast<CWnd*>(nullptr); };
+    const ServiceHandle noFrame = GetGridFrameHooks().activeChildFrame.StandIn(nullptr);
     const StockLinkParam param = MarketParam(0x1201);
     EXPECT_EQ(1, Report()->RefreshTable(&param, 0));
     EXPECT_EQ(0x1201, Report()->GetTableParam().code.market);
@@ -350,7 +350,7 @@ TEST_F(ReportTest, ThreeClicksOnOneHeaderSortDownUpThenReloadTheTab) {
 }
 
 TEST_F(ReportTest, TheRowUnderTheMousePaintsInTheHotColours) {
-    for (int scheme : {kDarkColorScheme, kLightColorScheme}) {
+    for (int scheme : {kDarkStyleCommand, kLightStyleCommand}) {
         g_colorScheme = scheme;
         table = std::make_unique<CGridTableReport>();
         ShowUnderMainWindow();
@@ -358,7 +358,7 @@ TEST_F(ReportTest, TheRowUnderTheMousePaintsInTheHotColours) {
         Load(param);
         Paint();
         const COLORREF hot = SettingsColour(184);
-        const COLORREF fixedHot = scheme == kDarkColorScheme ? RGB(30, 30, 30) : RGB(239, 242, 254);
+        const COLORREF fixedHot = scheme == kDarkStyleCommand ? RGB(30, 30, 30) : RGB(239, 242, 254);
         const int dataCol = Report()->FindColumnIndex(10050);
         RECT cell;
         ASSERT_TRUE(Report()->GetCellRect(2, dataCol, &cell));
@@ -379,7 +379,7 @@ TEST_F(ReportTest, TheRowUnderTheMousePaintsInTheHotColours) {
         shown = nullptr;
         RunUntilIdle();
     }
-    g_colorScheme = kLightColorScheme;
+    g_colorScheme = kLightStyleCommand;
 }
 
 TEST_F(ReportTest, NoRowLightsUpWhileAColumnIsBeingResized) {

@@ -58,7 +58,7 @@ protected:
         shenzhen[11].stocks = {{"160105", "南方积配", "NFJP"}, {"", "无代码", "WDM"}};
         RegisterBourseInfo(BuildDemoMarket(0x1200, "深证市场", shenzhen));
         SetCurrentColGroup("股票行情字段");
-        GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(frame); };
+        services.Fill(GetGridFrameHooks().activeChildFrame, [this] { return static_cast<CWnd*>(frame); });
         host = MakeView<CViewCutPage>(CRect(0, 0, 400, 300));
         linked = MakeView<CodeChangeRecordingPage>(CRect(0, 0, 10, 10));
         host->SetLinkedPage(linked);
@@ -66,7 +66,6 @@ protected:
         ASSERT_NE(0, report->Create(RECT{0, 0, 400, 300}, host, 100));
     }
     void TearDown() override {
-        GetGridFrameHooks() = GridFrameHooks{};
         PageFrameTest::TearDown();
         SetCurrentColGroup("");
         FreeColumnDictionary();
@@ -100,6 +99,7 @@ protected:
     CViewCutPage* host = nullptr;
     CodeChangeRecordingPage* linked = nullptr;
     CGridTableSpecialFenShiReport* report = nullptr;
+    ServiceSet services;
 };
 
 TEST_F(SpecialReportTest, ShenzhenASharesComeWithTheirOtherKindsAndNothingWithoutACode) {

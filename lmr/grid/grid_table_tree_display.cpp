@@ -47,9 +47,13 @@ LONG stTreeQuotedata::SecondReference() const {
     return ReadField<LONG>(quote, kSecondReferenceOffset);
 }
 
+namespace {
+// At namespace scope, so that its slots are listed from the program's start.
+TreeDisplayHooks g_treeDisplayHooks;
+} // namespace
+
 TreeDisplayHooks& GetTreeDisplayHooks() {
-    static TreeDisplayHooks hooks;
-    return hooks;
+    return g_treeDisplayHooks;
 }
 
 bool EnsureSelfSelectTabEntries() {
@@ -105,8 +109,7 @@ int CGridTableTreeDisplay::OnCreate(LPCREATESTRUCT create) {
 }
 
 std::unique_ptr<CTreeQuoteControl> CGridTableTreeDisplay::CreateTreeControl() {
-    const TreeQuoteControlFactory& factory = GetTreeQuoteControlFactory();
-    return factory ? factory(false) : nullptr;
+    return TreeQuoteControlFactory ? TreeQuoteControlFactory(false) : nullptr;
 }
 
 void CGridTableTreeDisplay::OnInitialUpdate() {

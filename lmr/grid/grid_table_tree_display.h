@@ -6,6 +6,7 @@
 // order is kept as prices move. The context menus manage the groups and their instruments.
 #include "common/stock/stock_user_info.h"
 #include "lmr/grid/tree_quote_control.h"
+#include "lmr/services/service_slot.h"
 #include "lmr/views/view_cut_page.h"
 
 #include <functional>
@@ -49,16 +50,16 @@ struct stTreeParentName {
 // the new-block name dialog and the mini quote window's two hand-overs.
 struct TreeDisplayHooks {
     // The new-block dialog; false when cancelled.
-    std::function<bool(CWnd* parent, CString* name)> askNewBlockName;
+    ServiceSlot<bool(CWnd* parent, CString* name)> askNewBlockName{"TreeDisplayHooks.askNewBlockName"};
     // The mini quote window's hosted-view refresh; left empty while there is no such window.
-    std::function<void(int a, int b)> refreshMiniWindow;
+    ServiceSlot<void(int a, int b)> refreshMiniWindow{"TreeDisplayHooks.refreshMiniWindow"};
     // Tells the page frame that the self-select groups changed (synchronised with the account).
-    std::function<void()> selfSelectChanged;
+    ServiceSlot<void()> selfSelectChanged{"TreeDisplayHooks.selfSelectChanged"};
     // Shows a record in the mini quote window's quote area; false while there is no such window.
-    std::function<bool(const stTreeQuotedata& record)> showInMiniWindow;
+    ServiceSlot<bool(const stTreeQuotedata& record)> showInMiniWindow{"TreeDisplayHooks.showInMiniWindow"};
     // Brings the main window up (restored when minimised, else shown without activation) before a
     // page frame opens an instrument for the mini window.
-    std::function<void()> raiseMainWindow;
+    ServiceSlot<void()> raiseMainWindow{"TreeDisplayHooks.raiseMainWindow"};
 };
 TreeDisplayHooks& GetTreeDisplayHooks();
 

@@ -28,8 +28,7 @@ bool SameCode(const StockUserInfo& a, const StockUserInfo& b) {
 } // namespace
 
 std::unique_ptr<CTreeQuoteControl> CGridTableTreeDisplayEx::CreateTreeControl() {
-    const TreeQuoteControlFactory& factory = GetTreeQuoteControlFactory();
-    return factory ? factory(true) : nullptr;
+    return TreeQuoteControlFactory ? TreeQuoteControlFactory(true) : nullptr;
 }
 
 void CGridTableTreeDisplayEx::OnDraw(CDC* /*dc*/) {

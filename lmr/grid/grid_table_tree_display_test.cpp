@@ -152,18 +152,16 @@ protected:
         }();
         (void)settings;
         RegisterDemoMarkets();
-        GetTreeQuoteControlFactory() = [this](bool) {
+        services.Fill(TreeQuoteControlFactory, [this](bool) {
             auto tree = std::make_unique<FakeQuoteTree>();
             trees.push_back(tree.get());
             return tree;
-        };
-        GetTreeDisplayHooks().selfSelectChanged = [this] { ++selfSelectChanges; };
+        });
+        services.Fill(GetTreeDisplayHooks().selfSelectChanged, [this] { ++selfSelectChanges; });
         CGridTableTreeDisplay::PriceDescending() = TRUE;
         CGridTableTreeDisplay::ChangeDescending() = TRUE;
     }
     void TearDown() override {
-        GetTreeQuoteControlFactory() = nullptr;
-        GetTreeDisplayHooks() = TreeDisplayHooks{};
         PageFrameTest::TearDown();
         FreeAllBourseInfo();
     }
@@ -243,6 +241,7 @@ protected:
     CGridTableTreeDisplay* display = nullptr;
     int selfSelectChanges = 0;
     StandInApp app;
+    ServiceSet services;
 };
 
 TEST_F(TreeDisplayTest, ConstructionAddsEveryUserBlockButTheFloatingBoardOnlyWhenOneIsMissing) {
@@ -416,14 +415,15 @@ TEST_F(TreeDisplayTest, BuiltInGroupsCannotBeDeleted) {
     FourStockGroup();
     MakeDisplay();
     const RECT label = display->GetGroupLabels()[0]->rect;
-    GetGridFrameHooks().trackSkinnedPopupMenu = [](CWnd*, CMenu* menu, int, int, UINT, int) {
-        EXPECT_EQ(static_cast<UINT>(-1),
-                  menu->GetMenuState(CGridTableTreeDisplay::kDeleteGroup, MF_BYCOMMAND));
-        EXPECT_NE(static_cast<UINT>(-1), menu->GetMenuState(CGridTableTreeDisplay::kAddGroup, MF_BYCOMMAND));
-        return FALSE;
-    };
+    const ServiceHandle trackSkinnedPopupMenu =
+        GetGridFrameHooks().trackSkinnedPopupMenu.Fill([](CWnd*, CMenu* menu, int, int, UINT, int) {
+            EXPECT_EQ(static_cast<UINT>(-1),
+                      menu->GetMenuState(CGridTableTreeDisplay::kDeleteGroup, MF_BYCOMMAND));
+            EXPECT_NE(static_cast<UINT>(-1),
+                      menu->GetMenuState(CGridTableTreeDisplay::kAddGroup, MF_BYCOMMAND));
+            return FALSE;
+        });
     display->ShowTreeMenu(0, label.left + 2, label.top + 2);
-    GetGridFrameHooks() = GridFrameHooks{};
     EXPECT_EQ(CString("自选商品"), display->GetMenuTarget());
     display->OnTreeCommand(CGridTableTreeDisplay::kDeleteGroup);
     EXPECT_FALSE(ReadIniText("自选", "自选商品", "", ReportTabFile()).IsEmpty());
@@ -685,16 +685,18 @@ TEST_F(TreeDisplayExTest, TheMiniWindowShowsTheChosenInstrumentAndOpensItInAPage
     WriteGroups("自选商品=x\r\n");
     WriteBlock("自选商品", {"600000", "600004"});
     std::vector<std::string> shown;
-    GetTreeDisplayHooks().showInMiniWindow = [&](const stTreeQuotedata& record) {
-        shown.emplace_back(record.stock.code.code, 6);
-        return true;
-    };
+    const ServiceHandle showInMiniWindow =
+        GetTreeDisplayHooks().showInMiniWindow.Fill([&](const stTreeQuotedata& record) {
+            shown.emplace_back(record.stock.code.code, 6);
+            return true;
+        });
     auto* pageFrame = new PageRequestFrame;
     ASSERT_TRUE(pageFrame->Create(nullptr, "页", WS_CHILD, CRect(0, 0, 100, 100), main));
-    SetPageFrameOpener([&](int pageId, int, const StockUserInfo*, UINT) {
-        EXPECT_EQ(-1, pageId);
-        return static_cast<CPageFrameBase*>(pageFrame);
-    });
+    const ServiceHandle pageFrameOpener =
+        PageFrameOpener.Fill([&](int pageId, int, const StockUserInfo*, UINT) {
+            EXPECT_EQ(-1, pageId);
+            return static_cast<CPageFrameBase*>(pageFrame);
+        });
     MakeDisplayEx(CTreeQuoteControl::kMiniMode);
     const std::vector<HTREEITEM> items = Children();
     Tree()->SelectItem(items[1]);
@@ -709,7 +711,6 @@ TEST_F(TreeDisplayExTest, TheMiniWindowShowsTheChosenInstrumentAndOpensItInAPage
     // The mini window's choices are never remembered.
     CStringArray written;
     EXPECT_EQ(0, ReadIniKeyNames(nullptr, written, MultiSettingsFile()));
-    SetPageFrameOpener(nullptr);
 }
 
 TEST_F(TreeDisplayExTest, ABuiltInGroupIsNeverDeletedAndAnotherLeavesTheSelfSelectSection) {

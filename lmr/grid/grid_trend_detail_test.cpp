@@ -225,7 +225,8 @@ TEST_F(TrendDetailTest, EscapeWithNothingSortedGoesToTheNextWindowAndRefreshesIt
     main->MDIActivate(details);
     RunUntilIdle();
     ASSERT_EQ(details, main->MDIGetActive());
-    GetGridFrameHooks().activeChildFrame = [main] { return static_cast<CWnd*>(main->MDIGetActive()); };
+    const ServiceHandle activeChildFrame = GetGridFrameHooks().activeChildFrame.Fill(
+        [main] { return static_cast<CWnd*>(main->MDIGetActive()); });
     CGridTrendDetail* grid = Show(stock);
     Deliver(grid, TickAnswer(grid, {DetailTick(1, 0, 10100, 100), DetailTick(2, 0, 9900, 300)}));
     grid->RunBackgroundCalc();
@@ -241,7 +242,6 @@ TEST_F(TrendDetailTest, EscapeWithNothingSortedGoesToTheNextWindowAndRefreshesIt
     // Laying a page out asks for its data again as well.
     EXPECT_EQ((std::vector<std::string>{"requests", "relayout", "requests", "left tab"}), page->steps);
 
-    GetGridFrameHooks() = GridFrameHooks{};
     main->DestroyWindow();
 }
 

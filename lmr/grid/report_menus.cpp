@@ -115,9 +115,13 @@ struct RankingFill {
 
 } // namespace
 
+namespace {
+// At namespace scope, so that its slots are listed from the program's start.
+ReportMenuHooks g_reportMenuHooks;
+} // namespace
+
 ReportMenuHooks& GetReportMenuHooks() {
-    static ReportMenuHooks hooks;
-    return hooks;
+    return g_reportMenuHooks;
 }
 
 BOOL AppendKindItems(CMenu* menu, WORD market, int ticked, const std::vector<int>& excluded,

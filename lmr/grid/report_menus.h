@@ -4,11 +4,11 @@
 // the builders keep no state of their own.
 #include "lmr/frame/market_menu.h"
 
+#include "lmr/services/service_slot.h"
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -51,9 +51,9 @@ struct MenuInsertContext {
 struct ReportMenuHooks {
     // Appends the blocks of a kind listed in a block file under the title, with consecutive command
     // ids from firstCommand, the block named tickedBlock ticked.
-    std::function<void(CMenu* menu, UINT firstCommand, int kind, const CString& tickedBlock,
-                       const CString& title, const char* file)>
-        buildBlockMenu;
+    ServiceSlot<void(CMenu* menu, UINT firstCommand, int kind, const CString& tickedBlock,
+                     const CString& title, const char* file)>
+        buildBlockMenu{"ReportMenuHooks.buildBlockMenu"};
 };
 ReportMenuHooks& GetReportMenuHooks();
 

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -195,7 +194,6 @@ protected:
         frame->currentPage = page;
     }
     void TearDown() override {
-        GetReportMenuHooks() = ReportMenuHooks{};
         if (::IsWindow(main->m_hWnd))
             main->DestroyWindow();
         WindowTest::TearDown();
@@ -340,12 +338,13 @@ TEST_F(RankMenuTest, BlockMenusShowTheKindsThenTheBlocks) {
     record->flags = 0x8300;
     record->SetName("我的股票");
     std::vector<std::string> built;
-    GetReportMenuHooks().buildBlockMenu = [&](CMenu* menu, UINT first, int kind, const CString& ticked,
-                                              const CString& title, const char* file) {
-        built.push_back(std::string(title) + "/" + std::to_string(first) + "/" + std::to_string(kind) + "/" +
-                        std::string(ticked) + "/" + file);
-        menu->AppendMenu(MF_STRING, first, "我的股票");
-    };
+    const ServiceHandle buildBlockMenu =
+        GetReportMenuHooks().buildBlockMenu.Fill([&](CMenu* menu, UINT first, int kind, const CString& ticked,
+                                                     const CString& title, const char* file) {
+            built.push_back(std::string(title) + "/" + std::to_string(first) + "/" + std::to_string(kind) +
+                            "/" + std::string(ticked) + "/" + file);
+            menu->AppendMenu(MF_STRING, first, "我的股票");
+        });
     struct Case {
         int kind;
         const char* title;

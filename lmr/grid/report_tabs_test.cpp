@@ -214,7 +214,7 @@ TEST_F(TableHostTest, FindOrAddTabReusesAScratchTabForUnlistedReports) {
 }
 
 TEST_F(TableHostTest, TheLastTabCannotBeDeleted) {
-    GetGridFrameHooks().activeChildFrame = nullptr;
+    activeFrame.Reset();
     MakeHost();
     host->ParseTabDef("一", "82;8100;1101", nullptr);
     host->ParseTabDef("二", "82;8100;1102", nullptr);
@@ -324,7 +324,8 @@ TEST_F(TableHostTest, MyBlocksMovesRewriteTheKeyOrderAndTheSystemBlockStays) {
     RegisterSmallReport();
     StockLinkParam pageParam{};
     pageParam.type = kReportQuote;
-    GetTableHostHooks().activePageRecord = [&pageParam] { return &pageParam; };
+    const ServiceHandle activePageRecord =
+        GetTableHostHooks().activePageRecord.Fill([&pageParam] { return &pageParam; });
     MakeHost(&pageParam);
     CZovCoolTab* bar = host->GetMyBlocksTabBar();
     ASSERT_NE(nullptr, bar);

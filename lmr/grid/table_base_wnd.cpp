@@ -48,9 +48,13 @@ bool IsHostedReportType(int type) {
 
 } // namespace
 
+namespace {
+// At namespace scope, so that its slots are listed from the program's start.
+TableHostHooks g_tableHostHooks;
+} // namespace
+
 TableHostHooks& GetTableHostHooks() {
-    static TableHostHooks hooks;
-    return hooks;
+    return g_tableHostHooks;
 }
 
 CTableBaseWnd::CTableBaseWnd() {

@@ -10,6 +10,7 @@
 #include "lmr/grid/report_tab_page_record.h"
 #include "lmr/grid/start_page.h"
 #include "lmr/grid/uo_grid_table.h"
+#include "lmr/services/service_slot.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/report_tab_list_host.h"
 #include "lmr/views/view_report.h"
@@ -17,7 +18,6 @@
 
 #include "platform/base/cmap.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,15 +33,16 @@ struct CommNotifyRecord;
 struct TableHostHooks {
     // The market-tab settings dialog, opened from a table window and seeded with the tab lines; true
     // on OK, with the chosen lines in place of the seed.
-    std::function<bool(CWnd* owner, CStringArray& lines)> editMarketTabs;
+    ServiceSlot<bool(CWnd* owner, CStringArray& lines)> editMarketTabs{"TableHostHooks.editMarketTabs"};
     // A child HTML view of the parent with the id, showing the page; null when none can be made.
-    std::function<CWnd*(CWnd* parent, UINT id, const CString& page)> createHtmlView;
+    ServiceSlot<CWnd*(CWnd* parent, UINT id, const CString& page)> createHtmlView{
+        "TableHostHooks.createHtmlView"};
     // The page frame's view notification for an object of its page; its result.
-    std::function<int(CWnd* frame, CWnd* object, int a)> notifyFrameOfPage;
+    ServiceSlot<int(CWnd* frame, CWnd* object, int a)> notifyFrameOfPage{"TableHostHooks.notifyFrameOfPage"};
     // The stock-type dialog: true on OK with the chosen market word.
-    std::function<bool(CWnd* owner, WORD* market)> selectStockType;
+    ServiceSlot<bool(CWnd* owner, WORD* market)> selectStockType{"TableHostHooks.selectStockType"};
     // The report parameter of the active page frame's current page; left empty, the host's own page's.
-    std::function<StockLinkParam*()> activePageRecord;
+    ServiceSlot<StockLinkParam*()> activePageRecord{"TableHostHooks.activePageRecord"};
 };
 TableHostHooks& GetTableHostHooks();
 
@@ -307,6 +308,6 @@ BOOL IsReportTabType(int type);
 // The page's table host: created over the page with the page's report parameter, its first report
 // opened; null when the window cannot be made. Report pages make theirs through it.
 CTableBaseWnd* CreatePageTableHost(CViewCutPage* page);
-// Installs the window that reads a page's table-host block when the page has none; the program
-// calls it once at start.
-void InstallTableHostBlockReader();
+// Fills the report pages' table hosts and the window that reads a page's table-host block when the
+// page has none.
+void InstallTableHosts(ServiceSet& services);

@@ -172,10 +172,11 @@ public:
 TEST_F(DetailHostTest, ThePagesTitleBarShowsTheDetailAndTheOrderHistorysDayWithTheInstrument) {
     GetBourseInfo(0x1101)->tradeDate = 20240108;
     std::vector<std::string> shown;
-    SetPageTitleBarFactory([&shown](CWnd*, UINT, WORD) { return new NotingTitleBar(&shown); });
+    ServiceHandle pageTitleBarFactory =
+        PageTitleBarFactory.Fill([&shown](CWnd*, UINT, WORD) { return new NotingTitleBar(&shown); });
     auto* page = MakeView<TitledPage>(CRect(0, 0, 500, 300));
     page->CreateTitleBar();
-    SetPageTitleBarFactory(nullptr);
+    pageTitleBarFactory.Reset();
     detail = std::make_unique<CTableBaseWndDetail>();
     ASSERT_TRUE(detail->Create(nullptr, CRect(0, 0, 500, 300), page, 102));
     platform::testing::RunUntilIdle();

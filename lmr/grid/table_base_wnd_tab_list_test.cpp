@@ -22,13 +22,11 @@ protected:
         TableHostTest::SetUp();
         StartPage("沪深");
         Tabs("2000", {{"香港主板", "1"}});
-        GetGridFrameHooks().childFrameOf = [this](const CWnd*) { return static_cast<CWnd*>(frame); };
+        services.Fill(GetGridFrameHooks().childFrameOf,
+                      [this](const CWnd*) { return static_cast<CWnd*>(frame); });
         page = MakeView<CViewCutPage>(CRect(0, 0, 500, 300));
     }
-    void TearDown() override {
-        GetReportTabDialogs() = ReportTabDialogs{};
-        TableHostTest::TearDown();
-    }
+    void TearDown() override { TableHostTest::TearDown(); }
     void WriteStartPageTabs() {
         Tabs("沪深",
              {{"上海A股", "82;8100;1101"}, {"深圳A股", "82;8100;1201"}, {"香港主板", "82;8100;2101"}});
@@ -49,6 +47,7 @@ protected:
     }
 
     CViewCutPage* page = nullptr;
+    ServiceSet services;
 };
 
 TEST_F(TabSetCommandTest, EditingTheTabsOfAReportReplacesThemWithTheDialogsListOnOkOnly) {
@@ -58,14 +57,15 @@ TEST_F(TabSetCommandTest, EditingTheTabsOfAReportReplacesThemWithTheDialogsListO
     ASSERT_TRUE(host->HasReportTabs());
     std::vector<std::vector<std::string>> seeds;
     bool ok = false;
-    GetReportTabDialogs().editTabList = [&](CWnd* owner, CStringArray& lines) {
-        EXPECT_EQ(host.get(), owner);
-        seeds.push_back(Lines(lines));
-        lines.RemoveAll();
-        lines.Add("深圳A股=82;8100;1201");
-        lines.Add("上海长表=82;8100;110f");
-        return ok;
-    };
+    const ServiceHandle editTabList =
+        GetReportTabDialogs().editTabList.Fill([&](CWnd* owner, CStringArray& lines) {
+            EXPECT_EQ(host.get(), owner);
+            seeds.push_back(Lines(lines));
+            lines.RemoveAll();
+            lines.Add("深圳A股=82;8100;1201");
+            lines.Add("上海长表=82;8100;110f");
+            return ok;
+        });
     Command(CZovCoolTab::kCommandEditTabs);
     EXPECT_EQ((std::vector<std::string>{"上海A股", "深圳A股", "香港主板"}), MainTabTexts()) << "cancelled";
     ok = true;
@@ -98,10 +98,10 @@ TEST_F(TabSetCommandTest, AWizardsBlockBecomesTheLastAndCurrentTabUnlessTheListH
         {"abc", "ABC=82;200;1101;ABC", "ABC"},
     };
     for (const Case& c : cases) {
-        GetReportTabDialogs().runBlockWizard = [&c](CWnd*, CString& block) {
+        ServiceHandle runBlockWizard = GetReportTabDialogs().runBlockWizard.Fill([&c](CWnd*, CString& block) {
             block = c.block;
             return true;
-        };
+        });
         host->GetMainTabBar()->OnTabCommand(CZovCoolTab::kCommandAddBlockTab);
         RunUntilIdle();
         EXPECT_EQ(c.lastLine, Lines(host->GetTabDefs()).back()) << c.block;
@@ -109,10 +109,10 @@ TEST_F(TabSetCommandTest, AWizardsBlockBecomesTheLastAndCurrentTabUnlessTheListH
     }
     EXPECT_EQ(6u, MainTabTexts().size());
     // A cancelled wizard adds nothing.
-    GetReportTabDialogs().runBlockWizard = [](CWnd*, CString& block) {
+    const ServiceHandle cancelled = GetReportTabDialogs().runBlockWizard.Fill([](CWnd*, CString& block) {
         block = "煤炭";
         return false;
-    };
+    });
     host->GetMainTabBar()->OnTabCommand(CZovCoolTab::kCommandAddBlockTab);
     EXPECT_EQ(6u, MainTabTexts().size());
 }
@@ -128,11 +128,12 @@ TEST_F(TabSetCommandTest, WithoutReportTabsThePagesStyleIsEditedStoredAndItsTabs
     ASSERT_FALSE(host->HasReportTabs());
     WriteStartPageTabs();
     CString shown;
-    GetReportTabDialogs().editTabStyle = [&shown](CWnd*, CString& style) {
-        shown = style;
-        style = "香港股市";
-        return true;
-    };
+    const ServiceHandle editTabStyle =
+        GetReportTabDialogs().editTabStyle.Fill([&shown](CWnd*, CString& style) {
+            shown = style;
+            style = "香港股市";
+            return true;
+        });
     Command(CZovCoolTab::kCommandEditTabs);
     EXPECT_EQ("沪深股票", std::string(shown));
     EXPECT_EQ("2000", std::string(definition.fixedCategoryTab));

@@ -81,13 +81,14 @@ TEST_F(TableHostPageTest, AnEmptyHostPromptsAndAClickChoosesItsTabs) {
     // The settings dialog (a stand-in here) is seeded with the host's lines and answers with two tabs.
     RegisterSmallReport();
     int seededWith = -1;
-    GetTableHostHooks().editMarketTabs = [&seededWith](CWnd*, CStringArray& lines) {
-        seededWith = static_cast<int>(lines.GetSize());
-        lines.RemoveAll();
-        lines.Add("上海A股=82;8100;1101");
-        lines.Add("深圳A股=82;8100;1201");
-        return true;
-    };
+    const ServiceHandle editMarketTabs =
+        GetTableHostHooks().editMarketTabs.Fill([&seededWith](CWnd*, CStringArray& lines) {
+            seededWith = static_cast<int>(lines.GetSize());
+            lines.RemoveAll();
+            lines.Add("上海A股=82;8100;1101");
+            lines.Add("深圳A股=82;8100;1201");
+            return true;
+        });
     Click(host->m_hWnd, HostClient().CenterPoint());
     EXPECT_EQ(0, seededWith);
     EXPECT_EQ((std::vector<std::string>{"上海A股", "深圳A股"}), MainTabTexts());

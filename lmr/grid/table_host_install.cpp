@@ -28,14 +28,15 @@ CTableBaseWnd* CreatePageTableHost(CViewCutPage* page) {
     return host.release();
 }
 
-void InstallTableHostBlockReader() {
-    SetLinkedWindowFactory([] { return std::make_unique<CTableBaseWnd>(); });
+void InstallTableHosts(ServiceSet& services) {
+    services.Fill(ReportTableHostFactory,
+                  [](CViewCutPage* page) -> CPageLinkedWnd* { return CreatePageTableHost(page); });
+    services.Fill(LinkedWindowFactory, [] { return std::make_unique<CTableBaseWnd>(); });
 }
 
 namespace {
 
-const bool kPageTableHostInstalled = [] {
-    SetReportTableHostFactory([](CViewCutPage* page) -> CPageLinkedWnd* { return CreatePageTableHost(page); });
+const bool kReportGridKindsRegistered = [] {
     RegisterReportGridKind(kReportSpecialIntraday, {[] { return new CGridTableSpecialFenShiReport; }, {}});
     for (int type : {kReportQuote, 132, 133, kReportRanking})
         RegisterReportGridKind(type, {[] { return new CGridTableReport; }, {}});

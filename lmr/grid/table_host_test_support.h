@@ -63,7 +63,8 @@ protected:
         EmptyBourseRegistry();
         settings = GetUserPath(kUserPathSettings, 0);
         ::CreateDirectory(settings, nullptr);
-        GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(frame); };
+        activeFrame = GetGridFrameHooks().activeChildFrame.Fill([this] { return static_cast<CWnd*>(frame); });
+        InstallTableHosts(hosts);
         if (const ReportGridKind* installed = FindReportGridKind(kReportQuote))
             installedQuoteKind = *installed;
     }
@@ -71,8 +72,6 @@ protected:
         if (host != nullptr && ::IsWindow(host->m_hWnd))
             host->DestroyWindow();
         host.reset();
-        GetGridFrameHooks() = GridFrameHooks{};
-        GetTableHostHooks() = TableHostHooks{};
         UnregisterReportGridKind(kReportQuote);
         if (installedQuoteKind.make)
             RegisterReportGridKind(kReportQuote, installedQuoteKind);
@@ -142,6 +141,10 @@ protected:
     std::unique_ptr<CTableBaseWnd> host;
     std::vector<std::string> loads;
     ReportGridKind installedQuoteKind;
+    // The frame the grid finds active; a test without one lets it go.
+    ServiceHandle activeFrame;
+    // The report pages' table hosts, as the program fills them.
+    ServiceSet hosts;
 };
 
 using views_testing::ScriptedMenuFrame;

@@ -3,9 +3,9 @@
 // draws it (two-line quote rows from the records, group glyphs, flashes) and forwards the user's
 // clicks, keys and drags to the display; the display reaches it through the tree operations and the
 // few of its own below, and gets it from the factory installed for it.
+#include "lmr/services/service_slot.h"
 #include "platform/controls/tree_view.h"
 
-#include <functional>
 #include <memory>
 
 class CTreeQuoteControl : public CTreeCtrl {
@@ -38,6 +38,6 @@ private:
 };
 
 // Makes the control of a display (extended: the one of the display of every group); without it a
-// display gets no tree and fails to create. The program installs its own quote trees.
-using TreeQuoteControlFactory = std::function<std::unique_ptr<CTreeQuoteControl>(bool extended)>;
-TreeQuoteControlFactory& GetTreeQuoteControlFactory();
+// display gets no tree and fails to create. The program fills it with its own quote trees.
+inline ServiceSlot<std::unique_ptr<CTreeQuoteControl>(bool extended)> TreeQuoteControlFactory{
+    "TreeQuoteControlFactory"};

@@ -57,7 +57,7 @@ protected:
         GridTableTest::SetUp();
         platform::testing::WriteTestFile("res/28597.bmp", SolidBmp(32, 32, kPictureColour));
         ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr));
-        GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(&frame); };
+        services.Fill(GetGridFrameHooks().activeChildFrame, [this] { return static_cast<CWnd*>(&frame); });
         MakeColumns({10047, 10058, 10076, 10049}, 3);
         ShowTable(500, 200);
         arrow = Table()->FindColumnIndex(10076);
@@ -68,7 +68,6 @@ protected:
         Paint();
     }
     void TearDown() override {
-        GetGridFrameHooks() = GridFrameHooks{};
         frame.DestroyWindow();
         GridTableTest::TearDown();
     }
@@ -80,6 +79,7 @@ protected:
 
     CommandNotingWindow frame;
     int arrow = -1;
+    ServiceSet services;
 };
 
 TEST_F(ArrowColumnTest, ThePictureSitsAtTheCellsLeftUnlessTheTextIsBlanked) {

@@ -3,7 +3,6 @@
 #include "lmr/chart/draw_bit_but.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
-#include "platform/base/resting_state.h"
 #include "platform/base/string_table.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/gdi/cdc.h"
@@ -17,7 +16,6 @@
 #include "lmr/grid/grid_shared.h"
 
 #include <string>
-#include <utility>
 
 IMPLEMENT_DYNCREATE(CUOGridCtrl, CWnd)
 
@@ -62,37 +60,14 @@ int profileSize(UINT keyId, int fallback) {
 
 } // namespace
 
-GridFrameHooks& GetGridFrameHooks() {
-    static GridFrameHooks hooks;
-    return hooks;
-}
-
 namespace {
-
-// The page frames install the hooks once for the life of the program.
-const platform::RestingState kGridFrameHooksState(
-    "grid frame hooks",
-    [] {
-        const GridFrameHooks& hooks = GetGridFrameHooks();
-        const std::pair<bool, const char*> installed[] = {
-            {bool(hooks.activeChildFrame), "activeChildFrame"},
-            {bool(hooks.childFrameOf), "childFrameOf"},
-            {bool(hooks.pageTabHeight), "pageTabHeight"},
-            {bool(hooks.currentPageName), "currentPageName"},
-            {bool(hooks.refreshMiniQuoteWindow), "refreshMiniQuoteWindow"},
-            {bool(hooks.showOwnSelectionPage), "showOwnSelectionPage"},
-            {bool(hooks.trackSkinnedPopupMenu), "trackSkinnedPopupMenu"},
-            {bool(hooks.createDragGhost), "createDragGhost"},
-        };
-        std::string names;
-        for (const auto& [set, name] : installed)
-            if (set)
-                names += names.empty() ? std::string(name) : std::string(", ") + name;
-        return names.empty() ? names : names + " installed";
-    },
-    [] { GetGridFrameHooks() = GridFrameHooks{}; });
-
+// At namespace scope, so that its slots are listed from the program's start.
+GridFrameHooks g_gridFrameHooks;
 } // namespace
+
+GridFrameHooks& GetGridFrameHooks() {
+    return g_gridFrameHooks;
+}
 
 void RefreshMiniQuoteWindow() {
     if (GetGridFrameHooks().refreshMiniQuoteWindow)

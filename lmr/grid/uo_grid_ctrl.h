@@ -9,6 +9,7 @@
 #include "lmr/grid/grid_cell.h"
 #include "lmr/grid/grid_item.h"
 #include "lmr/grid/stock_sorter.h"
+#include "lmr/services/service_slot.h"
 #include "platform/base/cmap.h"
 #include "platform/window/wnd.h"
 
@@ -93,20 +94,22 @@ constexpr DWORD kPaginateLayoutOnly = 0x1000000;
 // FIXME: nothing installs the page tabs' height, the mini quote window's refresh or the drag ghost
 // yet: page tabs have no height, no mini window is refreshed and drags show no ghost.
 struct GridFrameHooks {
-    std::function<CWnd*()> activeChildFrame;
-    std::function<CWnd*(const CWnd* window)> childFrameOf;
-    std::function<int(CWnd* frame)> pageTabHeight;
+    ServiceSlot<CWnd*()> activeChildFrame{"GridFrameHooks.activeChildFrame"};
+    ServiceSlot<CWnd*(const CWnd* window)> childFrameOf{"GridFrameHooks.childFrameOf"};
+    ServiceSlot<int(CWnd* frame)> pageTabHeight{"GridFrameHooks.pageTabHeight"};
     // The name of the active page frame's current page; empty without one.
-    std::function<CString()> currentPageName;
+    ServiceSlot<CString()> currentPageName{"GridFrameHooks.currentPageName"};
     // Reloads the mini quote window when it is open.
-    std::function<void()> refreshMiniQuoteWindow;
+    ServiceSlot<void()> refreshMiniQuoteWindow{"GridFrameHooks.refreshMiniQuoteWindow"};
     // Switches the active page frame's current page to the own-selection list.
-    std::function<void()> showOwnSelectionPage;
-    std::function<BOOL(CWnd* frame, CMenu* menu, int x, int y, UINT flags, int extra)> trackSkinnedPopupMenu;
+    ServiceSlot<void()> showOwnSelectionPage{"GridFrameHooks.showOwnSelectionPage"};
+    ServiceSlot<BOOL(CWnd* frame, CMenu* menu, int x, int y, UINT flags, int extra)> trackSkinnedPopupMenu{
+        "GridFrameHooks.trackSkinnedPopupMenu"};
     // The ghost that follows the pointer while a header or a row is dragged: a hidden window over
     // the dragged cell (screen rectangle). The grid moves and shows it, destroys its window and
     // deletes the object at the end of the drag. Left empty, drags show no ghost.
-    std::function<std::unique_ptr<CWnd>(CWnd* grid, const RECT& cell)> createDragGhost;
+    ServiceSlot<std::unique_ptr<CWnd>(CWnd* grid, const RECT& cell)> createDragGhost{
+        "GridFrameHooks.createDragGhost"};
 };
 GridFrameHooks& GetGridFrameHooks();
 // The installed refresh of the mini quote window, when there is one.
@@ -121,10 +124,6 @@ std::vector<CString> SplitGridLine(const CString& line, bool hadLineEnd);
 // the colour of its sign, without the sign, the placeholder for an empty text. 0 and nothing drawn
 // for a column id the column dictionary does not hold, else the rectangle's right edge.
 int DrawQuoteValue(CDC* dc, const CString& text, WORD columnId, const RECT& rect, UINT format);
-
-// The width in characters that the column dictionary gives a column id, 0 for an id it does not
-// hold; the report tables install it with their dictionary.
-std::function<int(WORD columnId)>& ColumnWidthCharsLookup();
 
 // A parent that shows the grid's scroll bars as controls of its own (the report host window): kind 0
 // the horizontal bar, 1 the vertical one, bound to the window whose scrolling it shows; null when the

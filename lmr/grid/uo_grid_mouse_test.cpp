@@ -169,16 +169,17 @@ TEST_F(GridDragTest, AHeaderDraggedOntoAnotherColumnMovesThereHoweverTheDragEnds
 
 TEST_F(GridDragTest, AGhostFollowsTheDragAndGoesWithIt) {
     std::vector<HWND> ghosts;
-    GetGridFrameHooks().createDragGhost = [&](CWnd* owner, const RECT& cell) {
+    ServiceHandle createDragGhost = GetGridFrameHooks().createDragGhost.Fill([&](CWnd* owner,
+                                                                                 const RECT& cell) {
         auto ghost = std::make_unique<CWnd>();
         EXPECT_TRUE(ghost->CreateEx(0, nullptr, "ghost", WS_POPUP, cell.left, cell.top,
                                     cell.right - cell.left, cell.bottom - cell.top, owner->m_hWnd, nullptr));
         ghosts.push_back(ghost->m_hWnd);
         return ghost;
-    };
+    });
     grid->focusStock = reinterpret_cast<StockUserInfo*>(&grid);
     DragThrough(CellPoint(2, 2), {CellPoint(3, 2), CellPoint(4, 2)});
-    GetGridFrameHooks().createDragGhost = nullptr;
+    createDragGhost.Reset();
     ASSERT_EQ(1u, ghosts.size());
     EXPECT_FALSE(::IsWindow(ghosts[0]));
     EXPECT_EQ((std::vector<std::pair<int, int>>{{2, 4}}), grid->droppedRows);
@@ -444,19 +445,19 @@ protected:
     void SetUp() override {
         GridMouseTest::SetUp();
         UseTestProgramFolder();
-        GetSettingsHooks().showDataTip = [this](int, int, const CString& title, const CString& text, int) {
-            tips.push_back(std::string(title) + "|" + std::string(text));
-        };
+        services.Fill(GetSettingsHooks().showDataTip,
+                      [this](int, int, const CString& title, const CString& text, int) {
+                          tips.push_back(std::string(title) + "|" + std::string(text));
+                      });
         GetPublicData()->SetOptionBits(kHelpMode, 0);
     }
     void TearDown() override {
         GetPublicData()->ClearOptionBits(kHelpMode, 0);
-        GetSettingsHooks().showDataTip = nullptr;
-        GetSettingsHooks().getMainWindow = nullptr;
         GridMouseTest::TearDown();
     }
     static bool InHelpMode() { return GetPublicData()->TestOptionBits(kHelpMode, 0); }
     std::vector<std::string> tips;
+    ServiceSet services;
 };
 
 TEST_F(GridHelpModeTest, APressIsIgnoredAndTheReleaseShowsTheGridsHelpOnce) {
@@ -477,13 +478,14 @@ TEST_F(GridHelpModeTest, APressIsIgnoredAndTheReleaseShowsTheGridsHelpOnce) {
 TEST_F(GridHelpModeTest, ARightReleaseAsksTheMainFrameForContextHelp) {
     auto* frame = new CommandRecordingFrame;
     ASSERT_TRUE(frame->Create(nullptr, "主", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
-    GetSettingsHooks().getMainWindow = [frame] { return frame->m_hWnd; };
+    ServiceHandle mainWindow = GetSettingsHooks().getMainWindow.Fill([frame] { return frame->m_hWnd; });
     ClickAt(CellPoint(2, 2), WM_RBUTTONDOWN);
     EXPECT_EQ(std::vector<WPARAM>{0xE145}, frame->commands);
     EXPECT_TRUE(InHelpMode()) << "the frame's own help loop ends help mode";
 
     // Without a frame as main window the right release only ends help mode.
-    GetSettingsHooks().getMainWindow = [this] { return top.m_hWnd; };
+    mainWindow.Reset();
+    mainWindow = GetSettingsHooks().getMainWindow.Fill([this] { return top.m_hWnd; });
     ClickAt(CellPoint(2, 2), WM_RBUTTONDOWN);
     EXPECT_FALSE(InHelpMode());
     EXPECT_EQ(1u, frame->commands.size());

@@ -424,7 +424,7 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
             else if (row != 0 && row % 2 == 0)
                 back = colourOf(kAlternateBack);
             if (!header && row == GetHotRow())
-                back = g_colorScheme == kDarkColorScheme ? kDarkHotFixedBack : kLightHotFixedBack;
+                back = g_colorScheme == kDarkStyleCommand ? kDarkHotFixedBack : kLightHotFixedBack;
         }
         fill(dc, *rect, back);
     }

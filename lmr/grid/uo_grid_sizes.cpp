@@ -1,6 +1,7 @@
 // Row heights, column widths and the grid's fonts. Widths are kept in characters in the column
 // descriptors as well, so a column keeps its width in characters when the fonts change.
 #include "common/config/marvane_app.h"
+#include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_shared.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
@@ -47,11 +48,6 @@ private:
 };
 
 } // namespace
-
-std::function<int(WORD)>& ColumnWidthCharsLookup() {
-    static std::function<int(WORD)> lookup;
-    return lookup;
-}
 
 DWORD CUOGridCtrl::LargeFontOption(DWORD value) {
     static bool read = false;
@@ -295,8 +291,7 @@ int CUOGridCtrl::ColumnWidthForId(WORD columnId) {
         return defaultColumnWidth;
     const int fixedWidth = CharWidthOfFont(measuring.Get(), kGridFixedFont);
     const int average = std::max(fixedWidth, CharWidthOfFont(measuring.Get(), kGridDynamicFont));
-    const auto& lookup = ColumnWidthCharsLookup();
-    const int chars = lookup ? lookup(columnId) : 0;
+    const int chars = ColumnWidthChars(columnId);
     return chars > 0 ? chars * average : kDefaultColumnChars * fixedWidth;
 }
 

@@ -115,14 +115,14 @@ protected:
         Table()->SetCodeList(list.data(), static_cast<int>(list.size()));
         update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
         Table()->ApplyTableUpdate(&update);
-        GetGridFrameHooks().activeChildFrame = [this] { return frameActive ? &window : nullptr; };
-        GetGridFrameHooks().childFrameOf = [this](const CWnd*) { return &window; };
+        services.Fill(GetGridFrameHooks().activeChildFrame,
+                      [this] { return frameActive ? &window : nullptr; });
+        services.Fill(GetGridFrameHooks().childFrameOf, [this](const CWnd*) { return &window; });
         store = std::make_unique<CUODisk>(Table()->m_hWnd, messages::CommDataMessage());
         frame.store = store.get();
         zero = GetZeroValueText();
     }
     void TearDown() override {
-        GetGridFrameHooks() = GridFrameHooks{};
         store.reset();
         GridTableTest::TearDown();
         CloseAllBourseTrendFiles();
@@ -201,6 +201,7 @@ protected:
     std::unique_ptr<CUODisk> store;
     StoreFrame frame;
     CString zero;
+    ServiceSet services;
 };
 
 TEST_F(TableAnswersTest, AnsweredRowsShowTheStoredQuotes) {

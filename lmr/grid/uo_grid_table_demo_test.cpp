@@ -191,8 +191,9 @@ protected:
             host.CreateEx(0, nullptr, "页", WS_CHILD | WS_VISIBLE, 0, 0, 980, 880, frame->m_hWnd, nullptr));
         ASSERT_TRUE(
             inner.CreateEx(0, nullptr, "表", WS_CHILD | WS_VISIBLE, 0, 0, 980, 880, host.m_hWnd, nullptr));
-        GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(frame); };
-        GetGridFrameHooks().childFrameOf = [this](const CWnd*) { return static_cast<CWnd*>(frame); };
+        services.Fill(GetGridFrameHooks().activeChildFrame, [this] { return static_cast<CWnd*>(frame); });
+        services.Fill(GetGridFrameHooks().childFrameOf,
+                      [this](const CWnd*) { return static_cast<CWnd*>(frame); });
 
         auto owned = std::make_unique<DemoListTable>(listColumns);
         list = owned.get();
@@ -233,7 +234,6 @@ protected:
     }
     void TearDown() override {
         GetUODiskCommunication().ReleaseConnection(frame != nullptr ? frame->connection : 0);
-        GetGridFrameHooks() = GridFrameHooks{};
         if (main != nullptr && ::IsWindow(main->m_hWnd))
             main->DestroyWindow();
         RunUntilIdle();
@@ -308,6 +308,7 @@ protected:
     CWnd inner;
     DemoListTable* list = nullptr;
     std::vector<StockUserInfo*> listed;
+    ServiceSet services;
 };
 
 TEST_F(DemoListTest, TheVisibleRowsShowTheStoredQuotesAskedEitherWay) {

@@ -72,12 +72,11 @@ protected:
     void SetUp() override {
         GridTableTest::SetUp();
         ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
-        GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(&frame); };
+        services.Fill(GetGridFrameHooks().activeChildFrame, [this] { return static_cast<CWnd*>(&frame); });
     }
     void TearDown() override {
         // Requests waiting to be batched name this test's instruments: send them while they live.
         AdvanceClock(clock, 1000);
-        GetGridFrameHooks() = GridFrameHooks{};
         frame.DestroyWindow();
         GridTableTest::TearDown();
     }
@@ -109,6 +108,7 @@ protected:
 
     platform::testing::FakeClock clock;
     NotingWindow frame;
+    ServiceSet services;
 };
 
 TEST_F(TableKeysTest, TypedCharactersAndFunctionKeysGoToTheActivePageFrame) {
@@ -214,7 +214,8 @@ TEST_F(TableKeysTest, APeriodThatIsNoNumberOfSecondsUpToAnHourTurnsEverySecond) 
 TEST_F(TableKeysTest, DeleteEditsOnlyTheOwnSelection) {
     ASSERT_TRUE(WriteBlockFile("自选商品", {stocks[0].code, stocks[1].code, stocks[2].code, stocks[3].code}));
     int miniRefreshes = 0;
-    GetGridFrameHooks().refreshMiniQuoteWindow = [&] { ++miniRefreshes; };
+    const ServiceHandle refreshMiniQuoteWindow =
+        GetGridFrameHooks().refreshMiniQuoteWindow.Fill([&] { ++miniRefreshes; });
     ShowList();
     platform::testing::PressKey(VK_DELETE);
     EXPECT_EQ(4u, Listed().size()) << "a list that is not the own selection";
@@ -228,7 +229,8 @@ TEST_F(TableKeysTest, DeleteEditsOnlyTheOwnSelection) {
 
 TEST_F(TableKeysTest, F6ShowsTheOwnSelectionUnlessTheProgramStartsThere) {
     int shown = 0;
-    GetGridFrameHooks().showOwnSelectionPage = [&] { ++shown; };
+    const ServiceHandle showOwnSelectionPage =
+        GetGridFrameHooks().showOwnSelectionPage.Fill([&] { ++shown; });
     ShowList();
     platform::testing::PressKey(VK_F6);
     EXPECT_EQ(1, shown);

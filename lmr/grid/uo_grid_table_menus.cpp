@@ -47,9 +47,13 @@ CommandResult RunTableCommand(CUOGridTable* table, UINT id) {
 
 } // namespace
 
+namespace {
+// At namespace scope, so that its slots are listed from the program's start.
+TableDialogHooks g_tableDialogHooks;
+} // namespace
+
 TableDialogHooks& GetTableDialogHooks() {
-    static TableDialogHooks hooks;
-    return hooks;
+    return g_tableDialogHooks;
 }
 
 BOOL CUOGridTable::OnRButtonUp(UINT flags, CPoint point) {

@@ -53,21 +53,21 @@ protected:
         // A frame window deletes itself when it goes.
         frame = new CFrameWnd;
         ASSERT_TRUE(frame->CreateEx(0, nullptr, "frame", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
-        GetGridFrameHooks().childFrameOf = [this](const CWnd*) { return static_cast<CWnd*>(frame); };
-        GetGridFrameHooks().trackSkinnedPopupMenu = [this](CWnd* target, CMenu* menu, int, int, UINT, int) {
-            tracked.push_back(MenuItems(menu));
-            for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i)
-                if ((menu->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0)
-                    greyed.push_back(menu->GetMenuItemID(i));
-            trackedOver = target;
-            if (choice != 0)
-                target->SendMessage(WM_COMMAND, choice, 0);
-            return TRUE;
-        };
+        services.Fill(GetGridFrameHooks().childFrameOf,
+                      [this](const CWnd*) { return static_cast<CWnd*>(frame); });
+        services.Fill(GetGridFrameHooks().trackSkinnedPopupMenu,
+                      [this](CWnd* target, CMenu* menu, int, int, UINT, int) {
+                          tracked.push_back(MenuItems(menu));
+                          for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i)
+                              if ((menu->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0)
+                                  greyed.push_back(menu->GetMenuItemID(i));
+                          trackedOver = target;
+                          if (choice != 0)
+                              target->SendMessage(WM_COMMAND, choice, 0);
+                          return TRUE;
+                      });
     }
     void TearDown() override {
-        GetGridFrameHooks() = GridFrameHooks{};
-        GetTableDialogHooks() = TableDialogHooks{};
         GridTableTest::TearDown();
         frame->DestroyWindow();
     }
@@ -113,6 +113,7 @@ protected:
     std::vector<UINT> greyed;
     CWnd* trackedOver = nullptr;
     UINT choice = 0;
+    ServiceSet services;
 };
 
 TEST_F(TableMenusTest, ARightClickInAPageShowsThePagesMenuAndMakesThePageActive) {
@@ -139,10 +140,11 @@ TEST_F(TableMenusTest, WithoutAPageOnlyARightSidePanelShowsAMenu) {
     std::vector<POINT> asked;
     RightClick(InRow(1));
     EXPECT_TRUE(tracked.empty());
-    GetTableDialogHooks().showPanelPagePopup = [&](CUOGridTable*, CPoint point) {
-        asked.push_back(point);
-        return true;
-    };
+    const ServiceHandle showPanelPagePopup =
+        GetTableDialogHooks().showPanelPagePopup.Fill([&](CUOGridTable*, CPoint point) {
+            asked.push_back(point);
+            return true;
+        });
     const POINT at = InRow(1);
     RightClick(at);
     ASSERT_EQ(1u, asked.size());

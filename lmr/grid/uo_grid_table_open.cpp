@@ -7,6 +7,7 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/view_block_page.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/uo_split_view_base.h"
@@ -65,9 +66,13 @@ bool OpensTechAnalysisFirst() {
 
 } // namespace
 
+namespace {
+// At namespace scope, so that its slots are listed from the program's start.
+TableOpenHooks g_tableOpenHooks;
+} // namespace
+
 TableOpenHooks& GetTableOpenHooks() {
-    static TableOpenHooks hooks;
-    return hooks;
+    return g_tableOpenHooks;
 }
 
 CUOView* CUOGridTable::GetOwnerPage() {
@@ -124,10 +129,14 @@ BOOL CUOGridTable::FollowFocus(BOOL compare) {
     StockUserInfo* stock = GetFocusStock();
     if (stock == nullptr)
         return FALSE;
-    const TableOpenHooks& hooks = GetTableOpenHooks();
-    CWnd* hostPage = GetHostWnd();
-    if (m_linkedTable == nullptr)
-        return hooks.followInBlockPage && hooks.followInBlockPage(hostPage, stock, 1) ? TRUE : FALSE;
+    auto* blockPage = dynamic_cast<CViewBlockPage*>(GetHostWnd());
+    if (m_linkedTable == nullptr) {
+        // A block page switches its other views to the instrument.
+        if (blockPage == nullptr)
+            return FALSE;
+        blockPage->PassStockToLinkedPages(stock, 1);
+        return TRUE;
+    }
     StockLinkParam record{};
     record.type = kFollowRecordType;
     record.flags = kFollowRecordFlags;
@@ -140,8 +149,8 @@ BOOL CUOGridTable::FollowFocus(BOOL compare) {
     }
     if (auto* host = dynamic_cast<ReportTableHost*>(m_linkedTable))
         host->ShowRecord(&record);
-    if (hooks.followInBlockPage)
-        hooks.followInBlockPage(hostPage, stock, 0);
+    if (blockPage != nullptr)
+        blockPage->PassStockToLinkedPages(stock, 0);
     return TRUE;
 }
 

@@ -82,31 +82,30 @@ protected:
         frame.trace = &trace;
         frame.name = "frame";
         ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
-        GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(&frame); };
+        services.Fill(GetGridFrameHooks().activeChildFrame, [this] { return static_cast<CWnd*>(&frame); });
         TableOpenHooks& hooks = GetTableOpenHooks();
-        hooks.frameViewCount = [this](CWnd*) { return views; };
-        hooks.visibleChartViews = [this](CWnd*) { return charts; };
-        hooks.showTrendPage = [this](CWnd*) { trace.push_back("trend page"); };
-        hooks.chartShowsInstrument = [this](CWnd*) { return chartShowsInstrument; };
-        hooks.linkPage = [this](CWnd*, int code, StockUserInfo* stock) {
+        services.Fill(hooks.frameViewCount, [this](CWnd*) { return views; });
+        services.Fill(hooks.visibleChartViews, [this](CWnd*) { return charts; });
+        services.Fill(hooks.showTrendPage, [this](CWnd*) { trace.push_back("trend page"); });
+        services.Fill(hooks.chartShowsInstrument, [this](CWnd*) { return chartShowsInstrument; });
+        services.Fill(hooks.linkPage, [this](CWnd*, int code, StockUserInfo* stock) {
             trace.push_back("link " + std::to_string(code) + " " + CodeOf(stock));
-        };
-        hooks.notifyLinkedWindow = [this](CWnd*, int code, StockUserInfo* stock) {
+        });
+        services.Fill(hooks.notifyLinkedWindow, [this](CWnd*, int code, StockUserInfo* stock) {
             trace.push_back("notify " + std::to_string(code) + " " + CodeOf(stock));
             return linkedWindowTakes;
-        };
-        hooks.opensChartPagesFirst = [this] { return chartsFirst; };
-        hooks.openInstrumentPage = [this](CWnd* where, StockUserInfo* stock,
-                                          const std::vector<StockUserInfo*>* list, bool defaultPage) {
+        });
+        services.Fill(hooks.opensChartPagesFirst, [this] { return chartsFirst; });
+        services.Fill(hooks.openInstrumentPage, [this](CWnd* where, StockUserInfo* stock,
+                                                       const std::vector<StockUserInfo*>* list,
+                                                       bool defaultPage) {
             trace.push_back(std::string(where == &frame ? "frame" : "elsewhere") + " opens " + CodeOf(stock) +
                             " with " + std::to_string(list != nullptr ? list->size() : 0) +
                             (defaultPage ? " default" : ""));
             return static_cast<CWnd*>(&frame);
-        };
+        });
     }
     void TearDown() override {
-        GetTableOpenHooks() = TableOpenHooks{};
-        GetGridFrameHooks() = GridFrameHooks{};
         frame.DestroyWindow();
         GridTableTest::TearDown();
     }
@@ -160,6 +159,7 @@ protected:
     bool chartsFirst = false;
     // State bits of a split view around the page; none without one.
     DWORD splitState = 0;
+    ServiceSet services;
 };
 
 TEST_F(TableOpenTest, EnterOpensTheInstrumentWhereThePageShapeSays) {
@@ -344,15 +344,17 @@ TEST_F(TableOpenTest, InAFrameOfSeveralViewsTheLinkedChartTheContainerOrALinkedW
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shape);
-        GetTableOpenHooks().showInLinkedChartView = [&](CWnd*, StockUserInfo* stock) {
-            if (c.hasLinkedChart)
-                trace.push_back("chart " + CodeOf(stock));
-            return c.hasLinkedChart;
-        };
-        GetTableOpenHooks().openInContainer = [&](CWnd*, int code, StockUserInfo* stock) {
-            trace.push_back("container " + std::to_string(code) + " " + CodeOf(stock));
-            return c.containerTakes;
-        };
+        const ServiceHandle showInLinkedChartView =
+            GetTableOpenHooks().showInLinkedChartView.Fill([&](CWnd*, StockUserInfo* stock) {
+                if (c.hasLinkedChart)
+                    trace.push_back("chart " + CodeOf(stock));
+                return c.hasLinkedChart;
+            });
+        const ServiceHandle openInContainer =
+            GetTableOpenHooks().openInContainer.Fill([&](CWnd*, int code, StockUserInfo* stock) {
+                trace.push_back("container " + std::to_string(code) + " " + CodeOf(stock));
+                return c.containerTakes;
+            });
         table = std::make_unique<CUOGridTable>();
         shown = nullptr;
         page = nullptr;
@@ -374,7 +376,8 @@ TEST_F(TableOpenTest, InAFrameOfSeveralViewsTheLinkedChartTheContainerOrALinkedW
 
 TEST_F(TableOpenTest, ASplitPageThatAsksForItOpensTheFocusRowWhenLinked) {
     int linkedItems = 0;
-    GetTableOpenHooks().linkedItemCount = [&](CWnd*) { return linkedItems; };
+    const ServiceHandle linkedItemCount =
+        GetTableOpenHooks().linkedItemCount.Fill([&](CWnd*) { return linkedItems; });
     const struct {
         DWORD split;
         int linked;

@@ -30,10 +30,9 @@ protected:
         std::string bytes;
         platform::EncodeBmp(picture, bytes);
         platform::testing::WriteTestFile("ObjectButtomDir\\放大.bmp", bytes);
-        GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(frame); };
+        services.Fill(GetGridFrameHooks().activeChildFrame, [this] { return static_cast<CWnd*>(frame); });
     }
     void TearDown() override {
-        GetGridFrameHooks() = GridFrameHooks{};
         frame->GetViewList()->clear();
         PageFrameTest::TearDown();
     }
@@ -73,6 +72,7 @@ protected:
     CViewCutPage* page = nullptr;
     CWnd middle, host;
     TestGrid* grid = nullptr;
+    ServiceSet services;
 };
 
 TEST_F(GridZoomButtonTest, AHostedGridOfOnePageShowsTheButtonWhileItsPageSharesTheFrame) {

@@ -49,7 +49,6 @@ protected:
         own->AddToRequestGroup(lowerLeft);
     }
     void TearDown() override {
-        SetPageFrameOpener(nullptr);
         for (CViewCutPage* page :
              {static_cast<CViewCutPage*>(own), static_cast<CViewCutPage*>(upperRight), lowerLeft})
             page->SetCurrentCut(nullptr);
@@ -105,10 +104,11 @@ TEST_F(BlockPageTest, OnlyTheWizardsHandOverReachesTheDefaultFramesCurrentView) 
     auto* view = MakeView<KeyedPage>(CRect(0, 0, 100, 100), target);
     target->currentPage = view;
     std::vector<int> asked;
-    SetPageFrameOpener([&](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
-        asked.push_back(pageId);
-        return target;
-    });
+    const ServiceHandle pageFrameOpener =
+        PageFrameOpener.Fill([&](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
+            asked.push_back(pageId);
+            return target;
+        });
     own->SendMessage(WM_KEYDOWN, VK_RETURN, 1);
     EXPECT_TRUE(view->keys.empty());
     EXPECT_TRUE(asked.empty());

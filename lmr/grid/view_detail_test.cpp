@@ -139,13 +139,14 @@ TEST_F(ViewDetailTest, ALinkedPagesCodeMovesTheTableKeepingItsKind) {
 
 TEST_F(ViewDetailTest, ThePageAsksForTheDetailTitleStrip) {
     std::vector<std::pair<UINT, WORD>> made;
-    SetPageTitleBarFactory([&made](CWnd*, UINT id, WORD style) -> PageTitleBar* {
-        made.emplace_back(id, style);
-        return nullptr;
-    });
+    ServiceHandle pageTitleBarFactory =
+        PageTitleBarFactory.Fill([&made](CWnd*, UINT id, WORD style) -> PageTitleBar* {
+            made.emplace_back(id, style);
+            return nullptr;
+        });
     auto* page = MakeView<CViewDetail>(CRect(0, 0, 100, 100));
     page->OnInitialUpdate();
-    SetPageTitleBarFactory(nullptr);
+    pageTitleBarFactory.Reset();
     EXPECT_EQ((std::vector<std::pair<UINT, WORD>>{{30844, 1}}), made);
 }
 

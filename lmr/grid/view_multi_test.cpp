@@ -504,7 +504,8 @@ TEST_F(MultiChartPageTest, F3OnAPeriodGridGoesToTheDefaultFrameWithTheInstrument
     std::vector<int> opened;
     RecordingFrame* other = nullptr;
     KeyNotingPage* page = nullptr;
-    SetPageFrameOpener([&](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
+    const ServiceHandle pageFrameOpener = PageFrameOpener.Fill([&](int pageId, int, const StockUserInfo*,
+                                                                   UINT) -> CPageFrameBase* {
         opened.push_back(pageId);
         if (other == nullptr) {
             other = new RecordingFrame;
@@ -527,7 +528,6 @@ TEST_F(MultiChartPageTest, F3OnAPeriodGridGoesToTheDefaultFrameWithTheInstrument
     EXPECT_EQ(opened, std::vector<int>{-1});
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->keys, std::vector<std::string>{"114:600000"});
-    SetPageFrameOpener(nullptr);
 }
 
 // 前复权 switches forward adjustment on, and off when chosen again; 后复权 sets both bits.

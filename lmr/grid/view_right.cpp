@@ -457,6 +457,6 @@ void CViewRight::OpenAlertSystem() {
 }
 
 BOOL CViewRight::HasPriceAlert(const char* code) {
-    PriceAlarmService* alarms = GetPriceAlarmService();
+    PriceAlarmService* alarms = PriceAlarms.Get();
     return alarms != nullptr && code != nullptr && alarms->HasAlarmForCode(code);
 }

@@ -96,7 +96,7 @@ protected:
         ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                   CRect(0, 0, 700, 600), main));
         SetLastActiveChildFrame(frame);
-        GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(frame); };
+        services.Fill(GetGridFrameHooks().activeChildFrame, [this] { return static_cast<CWnd*>(frame); });
         for (int id : {kRecordedItem, kMassDataItem})
             RegisterRightPanel(static_cast<UINT>(id), [this] {
                 auto panel = std::make_unique<RecordingPanel>();
@@ -108,7 +108,6 @@ protected:
         for (int id : {kRecordedItem, kMassDataItem})
             RegisterRightPanel(static_cast<UINT>(id), {});
         registrations.clear();
-        GetGridFrameHooks() = GridFrameHooks{};
         PageFrameTest::TearDown();
         FreeColumnDictionary();
         SetCurrentColGroup("");
@@ -160,6 +159,7 @@ protected:
     RecordingPanel* recorded = nullptr;
     std::vector<std::unique_ptr<CRuntimeClass>> classes;
     std::vector<std::unique_ptr<platform::RuntimeClassRegistration>> registrations;
+    ServiceSet services;
 };
 
 TEST_F(ViewRightTest, TheComprehensivePagesRightColumnShowsTheQuoteFormOfItsStock) {

@@ -36,15 +36,16 @@ protected:
         stock = GetStockUserInfo(&code, FALSE);
         ASSERT_NE(nullptr, stock);
         stock->prevClose = 10000;
-        GetGridFrameHooks().trackSkinnedPopupMenu = [this](CWnd*, CMenu* menu, int, int, UINT, int) -> BOOL {
-            offered.clear();
-            for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i) {
-                CString text;
-                menu->GetMenuString(i, text, MF_BYPOSITION);
-                offered.emplace_back(static_cast<LPCSTR>(text));
-            }
-            return static_cast<BOOL>(choice);
-        };
+        services.Fill(GetGridFrameHooks().trackSkinnedPopupMenu,
+                      [this](CWnd*, CMenu* menu, int, int, UINT, int) -> BOOL {
+                          offered.clear();
+                          for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i) {
+                              CString text;
+                              menu->GetMenuString(i, text, MF_BYPOSITION);
+                              offered.emplace_back(static_cast<LPCSTR>(text));
+                          }
+                          return static_cast<BOOL>(choice);
+                      });
     }
     void TearDown() override {
         TableHostTest::TearDown();
@@ -89,6 +90,7 @@ protected:
     CViewSortReport* page = nullptr;
     std::vector<std::string> offered;
     UINT choice = 0;
+    ServiceSet services;
 };
 
 TEST_F(SortReportTest, ARankingRecordMakesTheTableAndAsksForItsRanking) {

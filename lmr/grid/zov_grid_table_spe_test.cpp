@@ -215,7 +215,8 @@ TEST_F(RankingGridTest, APanelAnswerListsOnlyTheInstrumentsItFound) {
 
 TEST_F(RankingGridTest, ArrowKeysMoveTheSelectionBetweenStackedTables) {
     CWnd* frameWindow = &window;
-    GetGridFrameHooks().activeChildFrame = [frameWindow] { return frameWindow; };
+    const ServiceHandle activeChildFrame =
+        GetGridFrameHooks().activeChildFrame.Fill([frameWindow] { return frameWindow; });
     RowsOf* upper = ShowRanking(0x1, 300, 400);
     upper->MoveWindow(0, 0, 300, 200, FALSE);
     auto* lowerGrid = new RowsOf;
@@ -241,7 +242,6 @@ TEST_F(RankingGridTest, ArrowKeysMoveTheSelectionBetweenStackedTables) {
     EXPECT_EQ(CCellID(3, 1), upper->GetFocusCell());
     EXPECT_EQ(0, upper->TakeFocusFrom(upper, VK_UP)) << "never from itself";
     lower.DestroyWindow();
-    GetGridFrameHooks() = GridFrameHooks{};
 }
 
 } // namespace

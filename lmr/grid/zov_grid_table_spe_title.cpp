@@ -8,6 +8,8 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_control_app.h"
 #include "lmr/grid/ranking_page_host.h"
 #include "lmr/grid/report_menus.h"
 #include "lmr/grid/uo_grid_table_open.h"
@@ -275,7 +277,6 @@ CWnd* CZovGridTableSpe::GetChildFrame() {
     if (IsOnRankingPage() || GetOwnerPage() == nullptr)
         return CUOGridTable::GetChildFrame();
     // On a multi-chart page the commands go to the page frame of the multi-chart page.
-    const auto& open = GetTableOpenHooks().openPageFrame;
-    CWnd* frame = open ? open(kMultiChartPageId) : nullptr;
+    CWnd* frame = ::OpenPageFrame(kMultiChartPageId, 0);
     return frame != nullptr ? frame : CUOGridTable::GetChildFrame();
 }

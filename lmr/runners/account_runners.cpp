@@ -24,8 +24,7 @@ ProgramAccountWindows g_accountWindows;
 } // namespace
 
 void RegisterAccountRunners(CommandRunnerSet& runners) {
-    SetAccountRecordWindows(&g_accountWindows);
-    runners.Keep([] { SetAccountRecordWindows(nullptr); });
+    runners.Fill(AccountWindows, g_accountWindows);
     // "预约功能申请": the service reservation, modal and without a parent.
     runners.Add(kAccountInfoCommand, [](const CommandContext&) {
         CDlgBKZiXunInfo dialog(nullptr);

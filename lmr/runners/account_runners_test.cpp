@@ -268,7 +268,7 @@ TEST_F(AccountDemoTest, AColumnsTitlesComeOverTheDownloadDialogsOwnConnectionToT
     WriteIniString("_系统信息_", "要闻精选", "要闻精选\\要闻精选;要闻精选\\%s",
                    GetUserPath(kUserPathSettings, 0) + "InfoTree.ini");
     std::vector<std::string> shown;
-    SetTitleListShower([&](const InfoTitleList& list) {
+    const ServiceHandle titleListShower = TitleListShower.Fill([&](const InfoTitleList& list) {
         shown.push_back(std::string(list.keyPattern) + ";" + list.section.GetString() + ";" +
                         list.column.GetString() + ";" + list.configFile.GetString() + " " +
                         std::to_string(list.entries->GetSize()));
@@ -286,7 +286,6 @@ TEST_F(AccountDemoTest, AColumnsTitlesComeOverTheDownloadDialogsOwnConnectionToT
     platform::testing::RunUntilIdle();
     // The reply closed the dialog; a column with no entry in the tree file asks nothing.
     EXPECT_EQ(OpenTitleListDownload("无此栏目", "_系统信息_"), nullptr);
-    SetTitleListShower(nullptr);
 }
 
 TEST_F(AccountDemoTest, AnAttachmentComesOverTheDownloadDialogsOwnConnectionAndOpens) {

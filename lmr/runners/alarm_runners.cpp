@@ -106,8 +106,7 @@ CommandResult AlarmForInstrument(const CommandContext& context) {
 } // namespace
 
 void RegisterAlarmRunners(CommandRunnerSet& runners) {
-    SetPriceAlarmService(&g_alarmService);
-    runners.Keep([] { SetPriceAlarmService(nullptr); });
+    runners.Fill(PriceAlarms, g_alarmService);
     runners.Add(kAlarmListCommand, OpenAlarmList);
     runners.Add(kAlarmSwitchCommand, SwitchAlarms);
     runners.Add(kAlarmSettingsCommand, OpenAlarmSettings);

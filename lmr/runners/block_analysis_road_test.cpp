@@ -45,11 +45,10 @@ protected:
             << "[五日均价]\n;MA\n0-0\n";
         // The program's calculator, as the program's main puts it in place around the application.
         calculator.emplace(bars, formulas, &CollectRangeStocks);
-        SetFormulaCalcService(&*calculator);
+        services.Fill(FormulaCalculator, *calculator);
         ASSERT_NO_FATAL_FAILURE(Start());
     }
     void TearDown() override {
-        SetFormulaCalcService(nullptr);
         calculator.reset();
         ProgramRoadTest::TearDown();
         // The settings the program's start read stay the process's.
@@ -69,6 +68,7 @@ protected:
     LocalStoreBars bars;
     SharedFormulaTable formulas;
     std::optional<SelectionCalculator> calculator;
+    ServiceSet services;
 };
 
 TEST_F(BlockAnalysisRoadTest, StartingTheAnalysisFillsEveryBlocksMeanOnceTheStatisticsEnd) {

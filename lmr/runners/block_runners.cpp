@@ -179,15 +179,15 @@ CommandResult PickBlock(const CommandContext& context, DWORD mode) {
 }
 
 void RegisterLibraryDialogs(CommandRunnerSet& runners) {
-    runners.Keep(SetLibraryDialog(LibraryDialog::BlockManager, [](LPARAM parent) {
+    runners.Fill(LibraryDialogSlot(LibraryDialog::BlockManager), [](LPARAM parent) {
         CDlgBlockManager dialog(kLibraryManagerMode, ParentOf(parent));
         dialog.DoModal();
-    }));
-    runners.Keep(SetLibraryDialog(LibraryDialog::IncludeStock, [](LPARAM parent) {
+    });
+    runners.Fill(LibraryDialogSlot(LibraryDialog::IncludeStock), [](LPARAM parent) {
         CDlgIncluedStock dialog(ParentOf(parent));
         dialog.DoModal();
-    }));
-    runners.Keep(SetLibraryDialog(LibraryDialog::AddToChosenBlock, &AddToChosenBlock));
+    });
+    runners.Fill(LibraryDialogSlot(LibraryDialog::AddToChosenBlock), &AddToChosenBlock);
 }
 
 // An instrument added to the floating-watch block from a board shows in the board's contract
@@ -249,22 +249,20 @@ void RegisterBlockRunners(CommandRunnerSet& runners) {
     runners.Add(kToggleSelfSelectedCommand, &ToggleSelfSelected);
 
     // The tree page's new group is named in the new-block dialog.
-    GetTreeDisplayHooks().askNewBlockName = [](CWnd* parent, CString* name) {
+    runners.Fill(GetTreeDisplayHooks().askNewBlockName, [](CWnd* parent, CString* name) {
         CDlgNewBlock dialog(parent);
         if (dialog.DoModal() != IDOK)
             return false;
         *name = dialog.m_name;
         return true;
-    };
-    runners.Keep([] { GetTreeDisplayHooks().askNewBlockName = nullptr; });
+    });
     // The block report's category is chosen among the sections of the block definitions, which the
     // report's own groups were read from.
-    CGridBlockReport::SetGroupChooser([](const CStringArray&, CString& chosen) {
+    runners.Fill(CGridBlockReport::GroupChooser, [](const CStringArray&, CString& chosen) {
         CBlockSubTypeSelect dialog(GetActiveChildFrame(), nullptr);
         if (dialog.DoModal() != IDOK)
             return false;
         chosen = dialog.m_result;
         return true;
     });
-    runners.Keep([] { CGridBlockReport::SetGroupChooser(nullptr); });
 }

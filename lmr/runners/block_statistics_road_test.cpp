@@ -58,12 +58,11 @@ protected:
         platform::testing::RegisterLoggingClass("BlockAnalysisRoad", 0, AnalysisWindowProc);
         ASSERT_TRUE(window.CreateEx(0, "BlockAnalysisRoad", "", 0, CRect(0, 0, 10, 10), nullptr, 0));
         calculator.emplace(bars, formulas, &CollectRangeStocks);
-        SetFormulaCalcService(&*calculator);
+        services.Fill(FormulaCalculator, *calculator);
     }
     void TearDown() override {
         Ask(compile_code::FreeBlockTable, 0);
         calculator.reset();
-        SetFormulaCalcService(nullptr);
         StatisticsProgressSlot().Close();
         window.DestroyWindow();
         PageFrameTest::TearDown();
@@ -77,6 +76,7 @@ protected:
     analysis_testing::MemoryFormulas formulas;
     std::optional<SelectionCalculator> calculator;
     CWnd window;
+    ServiceSet services;
 };
 
 TEST_F(BlockStatisticsRoadTest, EveryInstrumentOfTheTypeIsCalculatedOnceUntilTheWindowIsToldItIsComplete) {

@@ -20,21 +20,13 @@ void RegisterChartRunners(CommandRunnerSet& runners) {
         main->ToggleDrawToolWindow([main](CWnd*) { return CDrawLineTool::CreateOnFrame(main); });
         return CommandResult::Taken;
     });
-    SetDrawToolBarHighlightOff([] {
+    runners.Fill(DrawToolBarHighlightOff, [] {
         if (CDrawLineTool* palette = CDrawLineTool::GetPalette())
             palette->SetHotBackground(false);
     });
-    SetLineSheetRunner(&RunLinePropertySheet);
-    SetLineListDialog(&ShowLineList);
-    SetGannSettingsEditor(&EditGannParameters);
-    SetAnchorPointDialog(&ShowAnchorPointDialog);
-    GetSettingsListBoxHooks().editLineStyle = &EditLineStyle;
-    runners.Keep([] {
-        GetSettingsListBoxHooks().editLineStyle = nullptr;
-        SetAnchorPointDialog(nullptr);
-        SetGannSettingsEditor(nullptr);
-        SetLineListDialog(nullptr);
-        SetDrawToolBarHighlightOff(nullptr);
-        SetLineSheetRunner(nullptr);
-    });
+    runners.Fill(LineSheetRunner, &RunLinePropertySheet);
+    runners.Fill(LineListDialog, &ShowLineList);
+    runners.Fill(GannSettingsEditor, &EditGannParameters);
+    runners.Fill(AnchorPointDialog, &ShowAnchorPointDialog);
+    runners.Fill(GetSettingsListBoxHooks().editLineStyle, &EditLineStyle);
 }

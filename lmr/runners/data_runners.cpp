@@ -152,13 +152,9 @@ void RegisterDataRunners(CommandRunnerSet& runners) {
         return CommandResult::Taken;
     });
     // Space on a day bar opens that day in the history-day window.
-    HistoryDayOpenerSlot() = [](const MinuteChartRequest& request) {
+    runners.Fill(HistoryDayOpener, [](const MinuteChartRequest& request) {
         if (CHisFrameWnd* frame = OpenHistoryWindow(1))
             frame->ShowHistoryDay(CHisFrameWnd::kHistoryDayRequest, &request);
-    };
-    HistoryDayPicker() = &PickHisBuySellDay;
-    runners.Keep([] {
-        HistoryDayPicker() = nullptr;
-        HistoryDayOpenerSlot() = nullptr;
     });
+    runners.Fill(HistoryDayPicker, &PickHisBuySellDay);
 }

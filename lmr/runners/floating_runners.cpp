@@ -68,11 +68,10 @@ void RegisterFloatingRunners(CommandRunnerSet& runners) {
     runners.Add(kFavouritesBarCommand, [](const CommandContext&) {
         return ToggleFavouritesBar({&MakeFavouritesBar, [](int, int show, int) { ShowFavouritesBar(show); }});
     });
-    SetFavouritesBarHooks({[](CTreeCtrl* tree, int mode, HTREEITEM node) {
+    runners.Fill(FavouritesUserBlocksFiller, [](CTreeCtrl* tree, int mode, HTREEITEM node) {
         auto* bar = dynamic_cast<CDlgFavorite*>(GetFavouritesBar());
         return bar != nullptr ? bar->FillUserBlocks(tree, mode, node) : 0;
-    }});
-    runners.Keep([] { SetFavouritesBarHooks({}); });
+    });
     runners.Add(kFloatingWatchCommand, [](const CommandContext& context) {
         CViewUserDefIndex* window = PageFloatWatch(context);
         if (window == nullptr)
@@ -90,28 +89,23 @@ void RegisterFloatingRunners(CommandRunnerSet& runners) {
     runners.Add(kMiniWindowCommand,
                 [](const CommandContext&) { return ShowMiniWindowForCommand(&MakeMiniWindow); });
     TreeDisplayHooks& tree = GetTreeDisplayHooks();
-    tree.showInMiniWindow = [](const stTreeQuotedata& row) {
+    runners.Fill(tree.showInMiniWindow, [](const stTreeQuotedata& row) {
         CDlgMini* mini = LiveMiniWindow();
         if (mini == nullptr)
             return false;
         mini->SetStockData(row);
         return true;
-    };
-    tree.refreshMiniWindow = [](int kind, int extra) {
+    });
+    runners.Fill(tree.refreshMiniWindow, [](int kind, int extra) {
         if (CDlgMini* mini = LiveMiniWindow())
             mini->RefreshHostedView(kind, extra);
-    };
-    GetGridFrameHooks().refreshMiniQuoteWindow = [] {
+    });
+    runners.Fill(GetGridFrameHooks().refreshMiniQuoteWindow, [] {
         if (CDlgMini* mini = LiveMiniWindow())
             mini->RefreshHostedView(1, 0);
-    };
-    // Strategy-trade reminders slide in at the screen's edge in the stack of three.
-    SetOrderReminderShower([](const OrderReminderTexts& texts) { COrderReminderStack::Get().Show(texts); });
-    runners.Keep([] {
-        SetOrderReminderShower(nullptr);
-        COrderReminderStack::Get().Close();
-        GetTreeDisplayHooks().showInMiniWindow = nullptr;
-        GetTreeDisplayHooks().refreshMiniWindow = nullptr;
-        GetGridFrameHooks().refreshMiniQuoteWindow = nullptr;
     });
+    // Strategy-trade reminders slide in at the screen's edge in the stack of three.
+    runners.Fill(OrderReminderShower,
+                 [](const OrderReminderTexts& texts) { COrderReminderStack::Get().Show(texts); });
+    runners.Keep([] { COrderReminderStack::Get().Close(); });
 }

@@ -161,21 +161,23 @@ TEST_F(HistoryDayRoadTest, APickedDayIsShownAndTheSameDayChangesNothing) {
     AskForDay(20240315, &stock);
     std::vector<DWORD> presets;
     DWORD answer = 20240315;
-    HistoryDayPicker() = [&](CWnd*, DWORD* day) {
+    // The test's picker stands in for the program's date dialog.
+    ServiceHandle historyDayPicker = HistoryDayPicker.StandIn([&](CWnd*, DWORD* day) {
         presets.push_back(*day);
         *day = answer;
         return true;
-    };
+    });
     Command(CHisMainWnd::kPickDayCommand);
     EXPECT_EQ("2024/03/15 周五", Title());
     answer = 20240102;
     Command(CHisMainWnd::kPickDayCommand);
     EXPECT_EQ("2024/01/02 周二", Title());
     EXPECT_EQ((std::vector<DWORD>{20240315, 20240315}), presets);
-    HistoryDayPicker() = [](CWnd*, DWORD* day) {
+    historyDayPicker.Reset();
+    historyDayPicker = HistoryDayPicker.StandIn([](CWnd*, DWORD* day) {
         *day = 20240104;
         return false;
-    };
+    });
     Command(CHisMainWnd::kPickDayCommand);
     EXPECT_EQ("2024/01/02 周二", Title()) << "a cancelled pick";
 }

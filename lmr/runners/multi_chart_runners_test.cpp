@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         PageFrameTest::SetUp();
         Layouts().clear();
-        InstallPageRoutes();
+        InstallPageRoutes(runners);
         app.m_pMainWnd = main;
         frame_testing::AddPageTemplate(app, 29856, RUNTIME_CLASS(CUOChildFrame), RUNTIME_CLASS(LayoutPage));
         RegisterMultiChartRunners(runners);
@@ -48,8 +48,6 @@ protected:
     }
     void TearDown() override {
         runners.Clear();
-        SetTabLinkOpener(nullptr);
-        SetPageFrameOpener(nullptr);
         app.m_pMainWnd = nullptr;
         PageFrameTest::TearDown();
     }

@@ -416,12 +416,13 @@ TEST_F(ProgramRunnersTest, TheMultiChartCommandsLayTheMultiChartPageOutForThePag
     RegisterDemoMarkets();
     AddPage<ShownInstrumentPage>();
     CViewMulti* multi = nullptr;
-    SetPageFrameOpener([&](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
-        EXPECT_EQ(pageId, 29856);
-        if (multi == nullptr)
-            multi = AddPage<CViewMulti>();
-        return frame;
-    });
+    ServiceHandle pageFrameOpener =
+        PageFrameOpener.Fill([&](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
+            EXPECT_EQ(pageId, 29856);
+            if (multi == nullptr)
+                multi = AddPage<CViewMulti>();
+            return frame;
+        });
     struct Case {
         UINT id;
         int rows;
@@ -456,7 +457,7 @@ TEST_F(ProgramRunnersTest, TheMultiChartCommandsLayTheMultiChartPageOutForThePag
     }
     for (const auto& [option, value] : kept)
         option->m_value = value;
-    SetPageFrameOpener(nullptr);
+    pageFrameOpener.Reset();
     FreeAllBourseInfo();
 }
 
@@ -479,15 +480,15 @@ TEST_F(ProgramRunnersTest, TheToolsAndHelpMenusKeepTheirSettingsAndTheHotKeyHelp
 // "新建拆分页面" opens a split page of its own.
 TEST_F(ProgramRunnersTest, NewSplitPageOpensASplitPage) {
     std::vector<int> opened;
-    SetPageFrameOpener([&](int pageId, int create, const StockUserInfo*, UINT) -> CPageFrameBase* {
-        EXPECT_EQ(create, 1);
-        opened.push_back(pageId);
-        return nullptr;
-    });
+    ServiceHandle pageFrameOpener =
+        PageFrameOpener.Fill([&](int pageId, int create, const StockUserInfo*, UINT) -> CPageFrameBase* {
+            EXPECT_EQ(create, 1);
+            opened.push_back(pageId);
+            return nullptr;
+        });
     EXPECT_EQ(frame->RunMenuCommand(kNewSplitPageCommand, {CommandSource::Kind::Menu, nullptr}),
               CommandResult::Taken);
     EXPECT_EQ(opened, std::vector<int>{26043});
-    SetPageFrameOpener(nullptr);
 }
 
 } // namespace

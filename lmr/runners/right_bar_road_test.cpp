@@ -132,7 +132,7 @@ TEST_F(RightBarRoadTest, TheBarsQuoteFormShowsTheDaysFiguresOfTheChartsInstrumen
 
 TEST_F(RightBarRoadTest, TheSplitDemosRightColumnShowsTheDaysFiguresOfItsChartsInstrument) {
     // As the program installs it: the comprehensive page's watch list is a quote tree.
-    GetTreeQuoteControlFactory() = MakeVividTree;
+    const ServiceHandle treeQuoteControlFactory = TreeQuoteControlFactory.Fill(MakeVividTree);
     auto* documents = dynamic_cast<CUODocManager*>(app->m_pDocManager);
     ASSERT_NE(nullptr, documents);
     CUOChildFrame* frame = nullptr;
@@ -152,7 +152,6 @@ TEST_F(RightBarRoadTest, TheSplitDemosRightColumnShowsTheDaysFiguresOfItsChartsI
     EXPECT_TRUE(RunProgramUntil([&] { return FiguresOfQuoteForm(column) > 10; }))
         << FiguresOfQuoteForm(column) << " figures";
     Stop();
-    GetTreeQuoteControlFactory() = nullptr;
 }
 
 TEST_F(RightBarRoadTest, TheRightInformationCommandClosesTheBarAndOpensItAgain) {

@@ -32,16 +32,14 @@ protected:
         frame_testing::GenerateDemoStore();
         WriteIniString("启动首页", "定制页面", "技术分析",
                        GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
-        SetPageTabManager(&tabs);
+        services.Fill(PageTabs, tabs);
         // As the program installs it: the split layout's comprehensive page has a quote tree.
-        GetTreeQuoteControlFactory() = MakeVividTree;
+        services.Fill(TreeQuoteControlFactory, MakeVividTree);
         ASSERT_NO_FATAL_FAILURE(Start());
         ASSERT_TRUE(RunProgramUntil([] { return ChartStock() != nullptr; })) << "the start page's chart";
     }
     void TearDown() override {
         Stop();
-        GetTreeQuoteControlFactory() = nullptr;
-        SetPageTabManager(nullptr);
         ProgramRoadTest::TearDown();
     }
     static CUOChildFrame* Frame() { return dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()); }
@@ -75,6 +73,7 @@ protected:
     }
 
     CTabManagerWnd tabs;
+    ServiceSet services;
 };
 
 TEST_F(TabLayoutRoadTest, ALayoutOpenedFromItsTabStartsOnTheInstrumentShownBeforeIt) {

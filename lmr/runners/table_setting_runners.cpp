@@ -112,8 +112,7 @@ bool AddBottomTabLabel(CWnd* labelList, RightTabLabel& label) {
 } // namespace
 
 void RegisterTableSettingRunners(CommandRunnerSet& runners) {
-    GetRightTabSettingHooks().addLabel = &AddBottomTabLabel;
-    runners.Keep([] { GetRightTabSettingHooks().addLabel = nullptr; });
+    runners.Fill(GetRightTabSettingHooks().addLabel, &AddBottomTabLabel);
     runners.Add(kTableSettingsCommand, &EditFieldGroups);
     runners.Add(kColumnCaptionsCommand, &EditColumnFormat);
     runners.Add(kTitleMarketsSettingsCommand, &EditTitleMarkets);

@@ -36,18 +36,15 @@ void RegisterTradingRunners(CommandRunnerSet& runners) {
         forecast.DoModal();
         return CommandResult::Taken;
     });
-    TradingBarLink link;
-    link.sendTradeCode = [](const char* code) {
+    TradingBarLink& link = GetTradingBarLink();
+    runners.Fill(link.sendTradeCode, [](const char* code) {
         if (CDlgToolBarInfoXiaDan* bar = FindTradingBar())
             bar->SendTradeCodeRequest(code);
-    };
-    link.selectCode = [](const char* code) {
+    });
+    runners.Fill(link.selectCode, [](const char* code) {
         if (CDlgToolBarInfoXiaDan* bar = FindTradingBar())
             bar->SendSelectCodeCommand(code);
-    };
-    InstallTradingBarLink(std::move(link));
+    });
     // Order-entry lines of the charts carry the bridge's order tool window.
-    SetOrderToolFactory(&CDrawLineForXiaDanTools::Make);
-    runners.Keep([] { SetOrderToolFactory(nullptr); });
-    runners.Keep([] { InstallTradingBarLink({}); });
+    runners.Fill(OrderToolFactory, &CDrawLineForXiaDanTools::Make);
 }

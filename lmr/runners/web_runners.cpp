@@ -59,7 +59,7 @@ void RegisterWebRunners(CommandRunnerSet& runners) {
     });
     // "版面设置...": the properties of the frame's layout, which the page tabs rename with it.
     runners.Add(kLayoutSettingsCommand, [](const CommandContext& context) {
-        auto* tabs = dynamic_cast<CTabManagerWnd*>(GetPageTabManager());
+        auto* tabs = dynamic_cast<CTabManagerWnd*>(PageTabs.Get());
         if (tabs == nullptr || context.frame == nullptr)
             return CommandResult::NotMine;
         return tabs->EditLayoutProperties(context.frame) != 0 ? CommandResult::Taken

@@ -56,9 +56,9 @@ TEST_F(WebRunnersTest, TheLayoutSettingsCommandShowsTheLayoutsPropertiesWithTheP
     frame->SendMessage(WM_COMMAND, kLayoutSettingsCommand, 0);
     EXPECT_TRUE(answers.Requests().empty()) << "no page tabs, no properties";
     CTabManagerWnd tabs;
-    SetPageTabManager(&tabs);
+    ServiceHandle pageTabs = PageTabs.Fill(tabs);
     frame->SendMessage(WM_COMMAND, kLayoutSettingsCommand, 0);
-    SetPageTabManager(nullptr);
+    pageTabs.Reset();
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(answers.Requests()[0].templateId, CZovDlgNewPage::kTemplateId);
 }

@@ -36,11 +36,9 @@ protected:
     void SetUp() override {
         SettingsFolderTest::SetUp();
         RegisterDemoMarkets();
-        GetSettingsHooks() = SettingsHooks{};
         BlocksModified = FALSE;
     }
     void TearDown() override {
-        GetSettingsHooks() = SettingsHooks{};
         FreeAllBourseInfo();
         SettingsFolderTest::TearDown();
     }
@@ -143,7 +141,7 @@ TEST_F(BlockServiceTest, AppendingAndRemoving) {
     // Instruments of a market not loaded now stay in the block when another is taken out.
     putBlock("自选商品.blk", serviceBlockBytes(888, {m_zhaoshang, m_elsewhere, m_pufa, m_wanke}));
     int notices = 0;
-    GetSettingsHooks().notifyBlocksChanging = [&] { ++notices; };
+    const ServiceHandle changing = GetSettingsHooks().notifyBlocksChanging.Fill([&] { ++notices; });
     data().ToggleSelfStock(pufa);
     EXPECT_EQ(serviceBlockBytes(888, {m_zhaoshang, m_elsewhere, m_wanke}), blockFile("自选商品"));
     data().ToggleSelfStock(pufa);
@@ -161,10 +159,10 @@ TEST_F(BlockServiceTest, AppendingAndRemoving) {
 TEST_F(BlockServiceTest, SelectedStocksComeFromTheActiveView) {
     putBlock("板块.blk", "");
     EXPECT_EQ(0, data().UpdateBlock("板块", AddStock, nullptr, "", FALSE));
-    GetSettingsHooks().getSelectedStocks = [&](StockInfoArray& selected) {
+    const ServiceHandle selection = GetSettingsHooks().getSelectedStocks.Fill([&](StockInfoArray& selected) {
         selected.Add(stock(0x1201, "000002"));
         return true;
-    };
+    });
     EXPECT_EQ(1, data().UpdateBlock("板块", AddStock, nullptr, "", FALSE));
     EXPECT_EQ(serviceBlockBytes(888, {m_wanke}), blockFile("板块"));
     EXPECT_FALSE(BlocksModified);

@@ -209,12 +209,12 @@ constexpr COLORREF kLightQuoteHoverBackground = 0xFEF2EF;
 
 } // namespace
 
-int g_colorScheme = kLightColorScheme;
+int g_colorScheme = kLightStyleCommand;
 
 void CPublicData::BuildBuiltInColours() {
     for (const BuiltInColour& entry : kBuiltInColours) {
         COLORREF colour = entry.systemColour >= 0 ? GetSysColor(entry.systemColour) : entry.colour;
-        if (entry.id == kQuoteHoverBackground && g_colorScheme != kDarkColorScheme)
+        if (entry.id == kQuoteHoverBackground && g_colorScheme != kDarkStyleCommand)
             colour = kLightQuoteHoverBackground;
         ColorProperty* target = &m_colors[entry.id];
         if (entry.id >= kFirstIndicatorLine && entry.id <= kLastIndicatorLine) {

@@ -72,7 +72,7 @@ int CPublicData::InitDefaults() {
     GetGlobalVariables();
     RefreshBlockDefinitions();
     const CString scheme = ReadIniText("页面风格", "配色模板", "", GetWindowStyleFile());
-    g_colorScheme = scheme == "黑色经典" ? kDarkColorScheme : kLightColorScheme;
+    g_colorScheme = scheme == "黑色经典" ? kDarkStyleCommand : kLightStyleCommand;
     BuildBuiltInColours();
     BuildBuiltInFonts();
     BuildBuiltInOptions();

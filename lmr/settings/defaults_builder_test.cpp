@@ -46,18 +46,16 @@ protected:
             WriteIniString("页面风格", "配色模板", scheme, GetWindowStyleFile());
         WriteIniString("页面风格", "当前风格", "经典", GetWindowStyleFile());
         WriteIniString("经典", "风格ID", "3", GetWindowStyleFile());
-        GetSettingsHooks().setDataTipStyle = [this](CFont* text, CFont* title, const COLORREF* a,
-                                                    const COLORREF* b, const COLORREF* c, const COLORREF* d) {
-            m_tip = DefaultsTipStyleSeen{text, title, {a, b, c, d}};
-        };
+        services.Fill(GetSettingsHooks().setDataTipStyle,
+                      [this](CFont* text, CFont* title, const COLORREF* a, const COLORREF* b,
+                             const COLORREF* c, const COLORREF* d) {
+                          m_tip = DefaultsTipStyleSeen{text, title, {a, b, c, d}};
+                      });
         ASSERT_EQ(1, data().InitDefaults());
         ASSERT_EQ(1, data().LoadWindowStyle());
     }
-    void TearDown() override {
-        GetSettingsHooks() = SettingsHooks{};
-        SettingsFolderTest::TearDown();
-    }
     DefaultsTipStyleSeen m_tip;
+    ServiceSet services;
 };
 
 // A fresh install starts in the scheme of its built-in dark palette, and both shipped colour
@@ -70,7 +68,7 @@ TEST_F(DefaultsBuilderTest, AFreshInstallLightsTheRowUnderTheMouseInItsOwnScheme
                               std::string(std::istreambuf_iterator<char>(shipped), {}));
     }
     ASSERT_EQ(1, data().InitDefaults());
-    EXPECT_EQ(kDarkColorScheme, g_colorScheme);
+    EXPECT_EQ(kDarkStyleCommand, g_colorScheme);
     EXPECT_EQ(0x1E1E1Eu, data().GetColorProperty(184)->colour);
     EXPECT_EQ(0x000000u, data().GetColorProperty(4)->colour) << "the built-in palette is the dark one";
 
@@ -85,7 +83,7 @@ TEST_F(DefaultsBuilderTest, AFreshInstallLightsTheRowUnderTheMouseInItsOwnScheme
 
 TEST_F(DefaultsBuilderTest, ColoursFontsAndOptionsAfterStartUp) {
     startUp("黑色经典");
-    EXPECT_EQ(kDarkColorScheme, g_colorScheme);
+    EXPECT_EQ(kDarkStyleCommand, g_colorScheme);
     EXPECT_EQ(CString("经典"), data().GetWindowStyleName());
 
     EXPECT_EQ(107, data().m_colorList.GetSize());
@@ -140,7 +138,7 @@ TEST_F(DefaultsBuilderTest, ColoursFontsAndOptionsAfterStartUp) {
 
 TEST_F(DefaultsBuilderTest, TheLightSchemeForEveryOtherText) {
     startUp("黑色经典版");
-    EXPECT_EQ(kLightColorScheme, g_colorScheme);
+    EXPECT_EQ(kLightStyleCommand, g_colorScheme);
     EXPECT_EQ(0xFEF2EFu, data().GetColorProperty(184)->colour);
 }
 
@@ -161,7 +159,7 @@ TEST_F(DefaultsBuilderTest, FaceImagesAndIconFlashing) {
     EXPECT_EQ(2, faces["abc"]->kind);
     EXPECT_EQ(1u, faces.count(""));
     EXPECT_EQ(1, data().m_iconFlashingOff);
-    EXPECT_EQ(kLightColorScheme, g_colorScheme);
+    EXPECT_EQ(kLightStyleCommand, g_colorScheme);
 }
 
 TEST_F(DefaultsBuilderTest, CursorsAreTheObjectsOwn) {

@@ -70,7 +70,7 @@ CString ReadExternalProgram(const CString& key, ExternalProgramEntry* entry) {
 }
 
 CString ReadExternalProgramById(UINT id, ExternalProgramEntry* entry) {
-    if (id < kFirstExternalProgramCommand || id > kLastExternalProgramCommand)
+    if (!kExternalProgramCommands.Contains(id))
         return CString();
     CString key;
     key.Format("%u", id);
@@ -82,7 +82,7 @@ int InsertExternalProgramMenuItems(CMenu* menu) {
         return 0;
     UINT position = menu->GetMenuItemCount();
     int inserted = 0;
-    for (UINT id = kFirstExternalProgramCommand; id <= kLastExternalProgramMenuCommand; ++id) {
+    for (UINT id = kExternalProgramMenuCommands.first; id <= kExternalProgramMenuCommands.last; ++id) {
         ExternalProgramEntry entry;
         const CString title = ReadExternalProgramById(id, &entry);
         if (entry.HasType(ExternalProgramEntry::kHiddenFromMenu) || title.IsEmpty())

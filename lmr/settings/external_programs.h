@@ -3,6 +3,7 @@
 // per menu command (28902 to 28912, the key being the command in decimal), six fields joined by
 // ";": title, command, parameters, identifier, start folder, type. The program only reads them; up
 // to ten appear as menu commands, and pages start programs described the same way.
+#include "lmr/tables/command_ids.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
@@ -28,11 +29,6 @@ struct ExternalProgramEntry {
     CString identifier;
     CString startFolder;
 };
-
-inline constexpr UINT kFirstExternalProgramCommand = 28902;
-inline constexpr UINT kLastExternalProgramCommand = 28912;
-// The commands the menu offers: ten of the eleven keys.
-inline constexpr UINT kLastExternalProgramMenuCommand = 28911;
 
 // The title of the profile value under the key ("" for an empty value or one of fewer than two
 // fields); with an entry, fills its fields as far as the value has them.

@@ -95,7 +95,7 @@ int CPublicData::WriteProfileStringById(UINT sectionId, LPCSTR key, LPCSTR value
 void CPublicData::ApplyLookColours() {
     int login = 0;
     ReadIniInt("登录设置", "Login", login, GetUserPath(kUserPathSettings, 0) + "Quillmere.ini");
-    const COLORREF hover = g_colorScheme == kDarkColorScheme ? 0x1E1E1E : 0xFEF2EF;
+    const COLORREF hover = g_colorScheme == kDarkStyleCommand ? 0x1E1E1E : 0xFEF2EF;
     for (const auto& [id, colour] : {std::pair<WORD, COLORREF>{kQuoteHoverBackground, hover},
                                      std::pair<WORD, COLORREF>{kTickTimeColour, 0x58C6FE}}) {
         ColorProperty& entry = m_colors[id];

@@ -30,7 +30,7 @@ TEST_F(ProfileValuesTest, LookColoursAreSetInPlaceAndListedOnce) {
     const INT_PTR listed = data().m_colorList.GetSize();
     const INT_PTR editable = data().m_editableColorList.GetSize();
     const INT_PTR defaults = data().m_defaultColors.GetSize();
-    g_colorScheme = kLightColorScheme;
+    g_colorScheme = kLightStyleCommand;
     data().m_colors[185].colour = 0;
     data().ApplyLookColours();
     data().ApplyLookColours();
@@ -39,7 +39,7 @@ TEST_F(ProfileValuesTest, LookColoursAreSetInPlaceAndListedOnce) {
     EXPECT_EQ(listed, data().m_colorList.GetSize());
     EXPECT_EQ(editable, data().m_editableColorList.GetSize());
     EXPECT_EQ(defaults, data().m_defaultColors.GetSize());
-    g_colorScheme = kDarkColorScheme;
+    g_colorScheme = kDarkStyleCommand;
     data().ApplyLookColours();
     EXPECT_EQ(0x1E1E1Eu, data().GetColorProperty(184)->colour);
 }

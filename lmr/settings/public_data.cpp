@@ -46,9 +46,13 @@ CFont* GetDefaultFont() {
     return g_defaultFont;
 }
 
+namespace {
+// At namespace scope, so that its slots are listed from the program's start.
+SettingsHooks g_settingsHooks;
+} // namespace
+
 SettingsHooks& GetSettingsHooks() {
-    static SettingsHooks hooks;
-    return hooks;
+    return g_settingsHooks;
 }
 
 namespace {

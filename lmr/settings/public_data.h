@@ -4,8 +4,10 @@
 // service with its two-file rule and the block files. Everything runs on the user-interface thread.
 #include "common/config/block_file.h"
 #include "common/config/davudi_rar_evir.h"
+#include "lmr/services/service_slot.h"
 #include "lmr/settings/allowed_markets.h"
 #include "lmr/settings/setting_properties.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_geometry.h"
@@ -71,9 +73,8 @@ constexpr UINT kProfileGridRowHeight = 30557;
 constexpr UINT kProfileGridColumnWidth = 30558;
 constexpr UINT kProfileGridHeaderHeight = 30559;
 
-// The command ids of the two colour schemes; drawing code compares g_colorScheme with the dark one.
-constexpr int kDarkColorScheme = 30075;
-constexpr int kLightColorScheme = 30076;
+// The colour scheme in use, as the command of its menu item (kDarkStyleCommand or kLightStyleCommand);
+// drawing code compares it with the dark one.
 extern int g_colorScheme;
 // The built-in option words.
 extern DWORD g_defaultOptionBits[2];
@@ -114,25 +115,26 @@ struct ReportTipStyle {
 // Set when instruments were appended to a block as a list; the main window reads it when closing.
 extern BOOL BlocksModified;
 
-// What the settings service needs of the windows above it, filled in by the main program.
+// What the settings service needs of the windows above it, filled by the program.
 struct SettingsHooks {
     // Tells the page frame of the current main frame that block contents change ("Compile Data" 45);
     // does nothing without a main frame.
-    std::function<void()> notifyBlocksChanging;
+    ServiceSlot<void()> notifyBlocksChanging{"SettingsHooks.notifyBlocksChanging"};
     // Hands the data tip its text and title fonts and the addresses of its four colours (text
     // background and foreground, title background and foreground).
-    std::function<void(CFont* text, CFont* title, const COLORREF* textBack, const COLORREF* textFore,
-                       const COLORREF* titleBack, const COLORREF* titleFore)>
-        setDataTipStyle;
+    ServiceSlot<void(CFont* text, CFont* title, const COLORREF* textBack, const COLORREF* textFore,
+                     const COLORREF* titleBack, const COLORREF* titleFore)>
+        setDataTipStyle{"SettingsHooks.setDataTipStyle"};
     // True while a main frame exists (market names come from the descriptors only then).
-    std::function<bool()> hasMainFrame;
+    ServiceSlot<bool()> hasMainFrame{"SettingsHooks.hasMainFrame"};
     // The program's main window, which answers the tool-tip request; null without one.
-    std::function<HWND()> getMainWindow;
+    ServiceSlot<HWND()> getMainWindow{"SettingsHooks.getMainWindow"};
     // Shows the data tip at a point with a title and a text, or hides it.
-    std::function<void(int x, int y, const CString& title, const CString& text, int flags)> showDataTip;
-    std::function<void()> hideDataTip;
+    ServiceSlot<void(int x, int y, const CString& title, const CString& text, int flags)> showDataTip{
+        "SettingsHooks.showDataTip"};
+    ServiceSlot<void()> hideDataTip{"SettingsHooks.hideDataTip"};
     // The instruments selected in the active view of the current main frame; false without one.
-    std::function<bool(StockInfoArray& selected)> getSelectedStocks;
+    ServiceSlot<bool(StockInfoArray& selected)> getSelectedStocks{"SettingsHooks.getSelectedStocks"};
 };
 SettingsHooks& GetSettingsHooks();
 

@@ -41,7 +41,6 @@ protected:
         g_tipRequest = {};
     }
     void TearDown() override {
-        GetSettingsHooks() = SettingsHooks{};
         FreeAllBourseInfo();
         SettingsFolderTest::TearDown();
     }
@@ -52,7 +51,7 @@ TEST_F(MarketTitlesTest, NamesOfMarketsAndGroups) {
     EXPECT_EQ(CString("全球指数"), data().GetMarketName(0x5110));
     EXPECT_EQ(CString(), data().GetMarketName(0x5210));
     EXPECT_EQ(CString(), data().GetMarketName(0x4001));
-    GetSettingsHooks().hasMainFrame = [] { return true; };
+    const ServiceHandle mainFrame = GetSettingsHooks().hasMainFrame.Fill([] { return true; });
     EXPECT_EQ(CString("上海期货"), data().GetMarketName(0x4000));
     // A kind the descriptor lacks takes the exchange of its group; this group names none.
     EXPECT_EQ(CString(), data().GetMarketName(0x4003));
@@ -92,7 +91,7 @@ TEST_F(MarketTitlesTest, AddressesHelpTextsAndTips) {
     ASSERT_NE(nullptr, mainWindow);
     EXPECT_EQ(0, data().SendToMainFrame(nullptr, 1000, "", "自选", 1, 2, 3, 4));
     EXPECT_EQ(0u, g_tipRequest.message);
-    GetSettingsHooks().getMainWindow = [&] { return mainWindow; };
+    const ServiceHandle mainWindowFilled = GetSettingsHooks().getMainWindow.Fill([&] { return mainWindow; });
     EXPECT_EQ(0, data().SendToMainFrame(nullptr, 1000, "", "自选", 1, 2, 3, 4));
     EXPECT_EQ(g_tipRequest.message + 500, g_tipRequest.wParam);
     EXPECT_EQ(1000, g_tipRequest.record.toolId);
@@ -101,9 +100,8 @@ TEST_F(MarketTitlesTest, AddressesHelpTextsAndTips) {
     DestroyWindow(mainWindow);
 
     CString shown;
-    GetSettingsHooks().showDataTip = [&](int, int, const CString& title, const CString& text, int) {
-        shown = title + ":" + text;
-    };
+    const ServiceHandle tipShown = GetSettingsHooks().showDataTip.Fill(
+        [&](int, int, const CString& title, const CString& text, int) { shown = title + ":" + text; });
     data().ShowTipMessage(1, 2, "标题", "内容", 0, 0);
     EXPECT_EQ(CString("标题:内容"), shown);
     platform::RegisterStringTable({{61001, "提示"}, {61002, "正文"}});
@@ -112,7 +110,7 @@ TEST_F(MarketTitlesTest, AddressesHelpTextsAndTips) {
     data().ShowTipMessageById(1, 2, 61001, 61002, 0);
     EXPECT_EQ(CString("提示:正文"), shown);
     bool hidden = false;
-    GetSettingsHooks().hideDataTip = [&] { hidden = true; };
+    const ServiceHandle tipHidden = GetSettingsHooks().hideDataTip.Fill([&] { hidden = true; });
     data().HideTip();
     EXPECT_TRUE(hidden);
 }

@@ -458,6 +458,38 @@
     X(kZoomInDisplayCommand, 28774, "放大显示")                                                              \
     /* The chip distribution's settings dialog, which its figure's first icon opens. */                      \
     X(kMoveCostSettingsCommand, 425, "")                                                                     \
+    /* The trend chart's indicator choices and the charts' selection menus. */ \
+    X(kHideTrendIndicatorCommand, 28586, "") \
+    X(kTrendMacdCommand, 28588, "") \
+    X(kTrendRsiCommand, 28589, "") \
+    X(kTrendKdjCommand, 28590, "") \
+    X(kTrendKdCommand, 28591, "") \
+    X(kZoomSelectionCommand, 28714, "放大") \
+    X(kIntervalCopyCommand, 28739, "区间数据复制") \
+    /* What a pane hands its page: a tip to show (with its record). */ \
+    X(kPaneTipCommand, 30010, "") \
+    /* The star field's menu: the two preset pairs of axes; the axes' choices are families. */ \
+    X(kStarFieldMenuCommand, 26039, "") \
+    X(kStarFieldPricePairCommand, 29179, "") \
+    X(kStarFieldChangePairCommand, 29180, "") \
+    /* The drawn lines' management commands. */ \
+    X(kClearLineAlarmsCommand, 30215, "清空当前画线预警") \
+    X(kDeletePeriodLinesCommand, 30216, "删除当前周期所有画线") \
+    X(kLineListCommand, 30217, "") \
+    X(kDeleteAllLinesCommand, 30218, "全部删除") \
+    X(kLinePropertiesCommand, 30219, "属性") \
+    X(kCopyLineCommand, 30220, "复制画线") \
+    X(kDeleteLineCommand, 30221, "删除") \
+    X(kSaveLinesCommand, 30222, "") \
+    X(kReloadStockLinesCommand, 30223, "") \
+    X(kLineSettingsCommand, 30224, "画线设置") \
+    X(kSnapToPriceCommand, 30226, "磁吸") \
+    X(kResetLinePaletteCommand, 30227, "") \
+    X(kContinuousLinesCommand, 30228, "连续画线") \
+    X(kReleaseLineCaptureCommand, 30230, "") \
+    X(kShowLinesCommand, 30231, "画线显隐") \
+    /* The line tool that draws a trade line. */ \
+    X(kTradeLineToolCommand, 30152, "") \
     /* Help. */                                                                                              \
     X(kHelpTopicsCommand, 30448, "帮助主题(&H)")                                                             \
     X(kOnlineHelpCommand, 30449, "")                                                                         \
@@ -469,6 +501,37 @@
 #define LMR_DECLARE_COMMAND(name, id, caption) inline constexpr UINT name = id;
 LMR_COMMANDS(LMR_DECLARE_COMMAND)
 #undef LMR_DECLARE_COMMAND
+
+// The families of commands, one for each entry of a list the program keeps (the external programs,
+// the blocks, the layouts' contents): X(name, first, last), the entries' commands running from first
+// to last in the list's order. A family may begin or end on a command named above.
+#define LMR_COMMAND_RANGES(X)                                                                                \
+    /* The external programs of the tools menu; the menu offers the first ten. */                            \
+    X(kExternalProgramCommands, kToolsMenuCommand, kTradeCommand)                                            \
+    /* The trend chart's indicator choices, hiding first. */ \
+    X(kTrendIndicatorCommands, kHideTrendIndicatorCommand, kTrendKdCommand) \
+    /* The star field's choices of the value each axis shows. */ \
+    X(kStarFieldXAxisCommands, 29190, 29209) \
+    X(kStarFieldYAxisCommands, 29211, 29230) \
+    /* The line drawing tools, and those of them no copy is made of: the regression tools and the */ \
+    /* multi-point patterns; the drawn lines' management commands follow them. */ \
+    X(kLineToolCommands, 30131, 30180) \
+    X(kRegressionToolCommands, 30140, 30142) \
+    X(kPatternToolCommands, 30167, 30179) \
+    X(kLineCommands, 30131, kShowLinesCommand) \
+    X(kExternalProgramMenuCommands, kToolsMenuCommand, 28911)
+
+struct CommandRange {
+    UINT first;
+    UINT last;
+    constexpr bool Contains(UINT id) const { return id >= first && id <= last; }
+};
+
+#define LMR_DECLARE_COMMAND_RANGE(name, from, to)                                                            \
+    inline constexpr CommandRange name{from, to};                                                            \
+    static_assert(name.first <= name.last);
+LMR_COMMAND_RANGES(LMR_DECLARE_COMMAND_RANGE)
+#undef LMR_DECLARE_COMMAND_RANGE
 
 struct CommandEntry {
     UINT id;

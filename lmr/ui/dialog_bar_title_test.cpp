@@ -26,13 +26,12 @@ protected:
         UseTestProgramFolder();
         main_frame_testing::PutFormulaLibraryInProgramFolder();
         CUOChildFrame::ResetOncePerProcess();
-        SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
+        services.Fill(PageTitleBarMaker, &CDialogBarTitle::CreateOnFrame);
         main = new CMainFrame;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
         app.m_pMainWnd = main;
     }
     void TearDown() override {
-        SetPageTitleBarMaker(nullptr);
         app.m_pMainWnd = nullptr;
         main_frame_testing::CloseTestMainWindow(main);
         WindowTest::TearDown();
@@ -56,6 +55,7 @@ protected:
 
     CWinApp app{"测试"};
     CMainFrame* main = nullptr;
+    ServiceSet services;
 };
 
 TEST_F(PageTitleBarTest, OnlyPagesOfAMainWindowThatAsksForItCarryTheirOwnTitle) {

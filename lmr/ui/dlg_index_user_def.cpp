@@ -18,11 +18,6 @@
 
 namespace {
 
-IndexStockPicker& StockPicker() {
-    static IndexStockPicker picker;
-    return picker;
-}
-
 constexpr UINT kListIds[CDlgIndexUserDef::kLists] = {
     CDlgIndexUserDef::kFirstList, CDlgIndexUserDef::kSecondList, CDlgIndexUserDef::kThirdList,
     CDlgIndexUserDef::kFourthList};
@@ -172,17 +167,13 @@ LRESULT CDlgIndexUserDef::OnDropRecord(WPARAM, LPARAM lParam) {
     return 1;
 }
 
-void SetIndexStockPicker(IndexStockPicker picker) {
-    StockPicker() = std::move(picker);
-}
-
 void CDlgIndexUserDef::OnAdd() {
     if (m_current >= 0 && m_lists[m_current].GetCount() >= kMostPerList) {
         ShowNotice(this, "每栏目最多添加6个商品！");
         return;
     }
     StockLinkParam picked{};
-    if (!StockPicker() || !StockPicker()(this, &picked))
+    if (!IndexStockPicker || !IndexStockPicker(this, &picked))
         return;
     // The picked instrument is added as if it had been dropped.
     PageOpenParam dropped;

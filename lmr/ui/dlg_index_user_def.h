@@ -4,9 +4,8 @@
 // table in place when the user confirms. An instrument is added to the chosen list by dropping it
 // on the dialog or by picking it after "添加"; "删除" takes the selected one out.
 #include "common/controls/zov_base_dialog.h"
+#include "lmr/services/service_slot.h"
 #include "platform/controls/list_box.h"
-
-#include <functional>
 
 struct PageOpenParam;
 struct StockLinkParam;
@@ -14,8 +13,7 @@ struct StockUserInfo;
 
 // The stock picker, returning the picked instrument's code in the record; true on OK. The picker
 // lives above the status bar and installs it; without it "添加" picks nothing.
-using IndexStockPicker = std::function<bool(CWnd* owner, StockLinkParam* picked)>;
-void SetIndexStockPicker(IndexStockPicker picker);
+inline ServiceSlot<bool(CWnd* owner, StockLinkParam* picked)> IndexStockPicker{"IndexStockPicker"};
 
 class CDlgIndexUserDef : public CZovBaseDialog {
 public:

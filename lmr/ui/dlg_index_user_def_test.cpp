@@ -156,7 +156,7 @@ TEST_F(IndexSettingsTest, AddPicksAnInstrumentForTheChosenListUnlessItIsFull) {
     for (int column = 0; column < 5; ++column)
         Configure(1, column, 0x1101, codes[column]);
     int picks = 0;
-    SetIndexStockPicker([&picks](CWnd*, StockLinkParam* picked) {
+    ServiceHandle indexStockPicker = IndexStockPicker.Fill([&picks](CWnd*, StockLinkParam* picked) {
         ++picks;
         picked->code = Code(0x1101, "600036");
         return true;
@@ -176,7 +176,7 @@ TEST_F(IndexSettingsTest, AddPicksAnInstrumentForTheChosenListUnlessItIsFull) {
         },
         IDCANCEL, CDlgIndexUserDef::kTemplateId);
     dialog.DoModal();
-    SetIndexStockPicker(nullptr);
+    indexStockPicker.Reset();
     const std::vector<std::string> six = {"白云机场", "基金金泰", "基金泰和",
                                           "基金安信", "基金汉盛", "招商银行"};
     EXPECT_EQ(steps, (std::vector<std::vector<std::string>>{six, six}));

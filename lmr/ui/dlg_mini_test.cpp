@@ -109,11 +109,12 @@ void WriteOwnBlock(const std::vector<const char*>& codes) {
 }
 
 TEST_F(DlgMiniTest, ItsListOfTheOwnBlockFillsTheBandAndReloadsOnRefresh) {
-    GetTreeQuoteControlFactory() = MakeVividTree;
-    GetTreeDisplayHooks().showInMiniWindow = [this](const stTreeQuotedata& row) {
-        mini->SetStockData(row);
-        return true;
-    };
+    const ServiceHandle treeQuoteControlFactory = TreeQuoteControlFactory.Fill(MakeVividTree);
+    const ServiceHandle showInMiniWindow =
+        GetTreeDisplayHooks().showInMiniWindow.Fill([this](const stTreeQuotedata& row) {
+            mini->SetStockData(row);
+            return true;
+        });
     auto* page = new floating_testing::OpeningFrame;
     ASSERT_TRUE(page->Create(nullptr, "页", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                              CRect(0, 0, 400, 300), main));
@@ -143,8 +144,6 @@ TEST_F(DlgMiniTest, ItsListOfTheOwnBlockFillsTheBandAndReloadsOnRefresh) {
     mini->DestroyWindow();
     mini = nullptr;
     page->DestroyWindow();
-    GetTreeDisplayHooks() = TreeDisplayHooks{};
-    GetTreeQuoteControlFactory() = nullptr;
 }
 
 TEST_F(DlgMiniTest, TheTipOfTheMainWindowShowsOverItsButtonOnly) {

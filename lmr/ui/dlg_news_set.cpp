@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-int NewsFlashType = 0;
-
 namespace {
 
 constexpr const char* kNewsSection = "快讯设置";

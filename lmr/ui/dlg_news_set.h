@@ -4,10 +4,7 @@
 // themselves and whether one close hides them all. The news settings live in the program folder's
 // "Setting\Quillmere.ini" [快讯设置], the two floating-window options in the application profile.
 #include "common/controls/zov_base_dialog.h"
-
-// The news kind the news flashes show (1 all, 2 important, 3 none; 0 before anything set it),
-// shared with the news-flash view.
-extern int NewsFlashType;
+#include "lmr/info/news/flash/news_flash_type.h"
 
 class CDlgNewsSet : public CZovBaseDialog {
 public:

@@ -35,7 +35,7 @@ protected:
         UseTestProgramFolder();
         main_frame_testing::PutFormulaLibraryInProgramFolder();
         CUOChildFrame::ResetOncePerProcess();
-        SetMainToolBarsMaker([this](CFrameWnd* frame) {
+        services.Fill(MainToolBarsMaker, [this](CFrameWnd* frame) {
             top = CDlgToolBarMainEx::CreateOnMainFrame(frame, Kit());
             left = CDlgToolBarMainLeft::CreateOnMainFrame(frame, Kit());
         });
@@ -45,7 +45,6 @@ protected:
         GiveMainClientWidth(800);
     }
     void TearDown() override {
-        SetMainToolBarsMaker(nullptr);
         app.m_pMainWnd = nullptr;
         main_frame_testing::CloseTestMainWindow(main);
         WindowTest::TearDown();
@@ -94,6 +93,7 @@ protected:
     std::map<int, int> heights{{100, 120}, {101, 300}};
     std::vector<std::tuple<int, UINT, UINT, UINT>> made;
     std::vector<std::tuple<int, int, UINT, CWnd*>> linked;
+    ServiceSet services;
 };
 
 TEST_F(MainToolBarStripsTest, TheTopRowPlacesTheGroupsInTheirOrderAndTheLastTakesTheRest) {

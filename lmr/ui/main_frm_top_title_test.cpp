@@ -133,7 +133,7 @@ protected:
         UseTestProgramFolder();
         main_frame_testing::PutFormulaLibraryInProgramFolder();
         CUOChildFrame::ResetOncePerProcess();
-        SetMainTitleStripMaker(&CMainFrmTopTitle::CreateOnMainFrame);
+        services.Fill(MainTitleStripMaker, &CMainFrmTopTitle::CreateOnMainFrame);
     }
     void OpenMainWindow(const char* hypertextTitle) {
         ::WritePrivateProfileString("选项", "是否使用超文本标题条", hypertextTitle, FilterMenuPath());
@@ -142,13 +142,13 @@ protected:
         app.m_pMainWnd = main;
     }
     void TearDown() override {
-        SetMainTitleStripMaker(nullptr);
         app.m_pMainWnd = nullptr;
         main_frame_testing::CloseTestMainWindow(main);
         WindowTest::TearDown();
     }
     CWinApp app{"测试"};
     CMainFrame* main = nullptr;
+    ServiceSet services;
 };
 
 // Only an installation that asks for the hypertext title bar gets it.

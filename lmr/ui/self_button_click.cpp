@@ -153,7 +153,7 @@ int CSelfButton::OnClick(CWnd* receiver, int x, int y, const POINT* point) {
     if (flags & kSelfButtonLayout)
         return ClickLayout(point);
     if (flags & kSelfButtonTabGroup) {
-        auto* tabs = dynamic_cast<CTabManagerWnd*>(GetPageTabManager());
+        auto* tabs = dynamic_cast<CTabManagerWnd*>(PageTabs.Get());
         if (tabs == nullptr)
             return 0;
         tabs->OpenTabGroup(target, TRUE);

@@ -27,14 +27,13 @@ TEST_F(SelfButtonTabGroupTest, TheButtonOpensItsGroupAsTheTabsAndRemembersIt) {
     DefineLayout("乙");
     WriteTestFile("Setting\\WindowTab.ini", "[Alpha]\r\n甲=甲\r\n[Beta]\r\n乙=乙\r\n甲=甲\r\n");
     ASSERT_TRUE(manager.Attach(main, nullptr, TRUE));
-    SetPageTabManager(&manager);
+    const ServiceHandle pageTabs = PageTabs.Fill(manager);
 
     CSelfButton button;
     MakeGroupButton(button, "Beta");
     EXPECT_EQ(0, button.OnClick(main, 0, 0, nullptr));
     EXPECT_EQ(CTabManagerWnd::CurrentGroup(), CString("Beta"));
     EXPECT_EQ(Tabs(), (std::vector<std::string>{"乙:乙", "甲:甲"}));
-    SetPageTabManager(nullptr);
 }
 
 TEST_F(SelfButtonTabGroupTest, WithoutPageTabsTheButtonDoesNothing) {

@@ -222,8 +222,8 @@ void CSuperTitle::ShowControlTip(CPoint point) {
     }
 }
 
-void InstallPageTitleBars() {
-    SetPageTitleBarFactory([](CWnd* page, UINT templateId, WORD style) -> PageTitleBar* {
+void InstallPageTitleBars(ServiceSet& services) {
+    services.Fill(PageTitleBarFactory, [](CWnd* page, UINT templateId, WORD style) -> PageTitleBar* {
         auto bar = std::make_unique<CPageSuperTitle>(page, templateId, style);
         return bar->GetSafeHwnd() != nullptr ? bar.release() : nullptr;
     });

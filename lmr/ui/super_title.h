@@ -71,4 +71,4 @@ public:
 
 // Pages that carry a title strip make it as a CPageSuperTitle from now on. The program installs it
 // at start.
-void InstallPageTitleBars();
+void InstallPageTitleBars(ServiceSet& services);

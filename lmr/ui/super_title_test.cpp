@@ -181,7 +181,8 @@ public:
 };
 
 TEST_F(SuperTitleTest, TheAnalysisPageCarriesItsStripOnceAndHandsItsItemsToItsTable) {
-    InstallPageTitleBars();
+    ServiceSet titleBars;
+    InstallPageTitleBars(titleBars);
     auto* page = MakeView<CViewReportAnalysis>(CRect(0, 0, 600, 300));
     page->OnInitialUpdate();
     PageTitleBar* bar = page->GetTitleBar();
@@ -205,7 +206,6 @@ TEST_F(SuperTitleTest, TheAnalysisPageCarriesItsStripOnceAndHandsItsItemsToItsTa
     page->m_pTableWnd = host;
     strip->SendMessage(WM_COMMAND, MAKEWPARAM(10222, BN_CLICKED), 0);
     EXPECT_EQ((std::vector<UINT>{10222}), host->handed);
-    SetPageTitleBarFactory(nullptr);
     // The page's end takes the strip and the host with it (the sanitizers watch the deletion).
     page->DestroyWindow();
     platform::testing::RunUntilIdle();
@@ -217,9 +217,8 @@ namespace {
 
 TEST_F(SuperTitleTest, TheFieldUnderTheMouseShowsItsTextAsATip) {
     std::vector<std::string> tips;
-    GetSettingsHooks().showDataTip = [&](int, int, const CString&, const CString& text, int) {
-        tips.emplace_back(text);
-    };
+    const ServiceHandle tipShown = GetSettingsHooks().showDataTip.Fill(
+        [&](int, int, const CString&, const CString& text, int) { tips.emplace_back(text); });
     CSuperTitle* analysis = MakeStrip(CSuperTitle::kAnalysisTemplate);
     analysis->SetItemText(10223, "区间:20240101-20240105");
     CRect field;
@@ -236,7 +235,6 @@ TEST_F(SuperTitleTest, TheFieldUnderTheMouseShowsItsTextAsATip) {
     for (int x = 2; x < client.right; x += 40)
         platform::testing::MoveMouse(plain->m_hWnd, CPoint(x, client.Height() / 2));
     EXPECT_EQ(1u, tips.size()) << "the plain strip has no tip fields";
-    GetSettingsHooks().showDataTip = nullptr;
 }
 
 } // namespace

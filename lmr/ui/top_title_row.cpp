@@ -29,12 +29,12 @@ struct TopRow {
 
 } // namespace
 
-void InstallTopTitleRow() {
+void InstallTopTitleRow(ServiceSet& services) {
     auto row = std::make_shared<TopRow>();
     TopTitleButtonHooks& hooks = GetTopTitleButtonHooks();
     // The row stands against the caption, painted from its right end; where the menu leaves no room
     // for one button it stays off the menu items.
-    hooks.draw = [row](CDC* dc, const CRect& rect) {
+    services.Fill(hooks.draw, [row](CDC* dc, const CRect& rect) {
         row->EnsureLoaded();
         const CSelfButton* nearest = row->group.Last();
         if (nearest == nullptr ||
@@ -44,8 +44,8 @@ void InstallTopTitleRow() {
         row->group.PaintRightToLeft(dc, rect.left, rect.top, rect.right, rect.bottom,
                                     GetSelfDrawBarSettings());
         return row->group.GetExtent().Width();
-    };
-    hooks.mouse = [row](CWnd* owner, UINT, CPoint point, UINT message) {
+    });
+    services.Fill(hooks.mouse, [row](CWnd* owner, UINT, CPoint point, UINT message) {
         if (!row->loaded)
             return 0;
         CSelfButton* button = row->group.HitTest(point.x, point.y);
@@ -67,5 +67,5 @@ void InstallTopTitleRow() {
         default:
             return 0;
         }
-    };
+    });
 }

@@ -11,13 +11,16 @@ namespace {
 
 using namespace self_button_testing;
 
-class TopTitleRowTest : public SelfButtonTest {};
+class TopTitleRowTest : public SelfButtonTest {
+protected:
+    ServiceSet services;
+};
 
 TEST_F(TopTitleRowTest, TheTopSectionIsDrawnFromTheRowsRightEdgeAndItsButtonsTakeDoubleClicks) {
     WritePicture(3, "q.bmp", 30, 10, 0x0000FF);
     WritePicture(5, "q.bmp", 30, 10, 0);
     WriteSettingFile("TopTitleButton.cfg", "[Top]\n1=q.bmp,0,1\n");
-    InstallTopTitleRow();
+    InstallTopTitleRow(services);
     TopTitleButtonHooks& hooks = GetTopTitleButtonHooks();
     EXPECT_EQ(hooks.mouse(nullptr, 0, CPoint(105, 5), WM_LBUTTONDBLCLK), 0)
         << "nothing loaded before the paint";
@@ -33,7 +36,7 @@ TEST_F(TopTitleRowTest, WithoutRoomForOneButtonTheRowDrawsNothing) {
     WritePicture(3, "q.bmp", 30, 10, 0x0000FF);
     WritePicture(5, "q.bmp", 30, 10, 0);
     WriteSettingFile("TopTitleButton.cfg", "[Top]\n1=q.bmp,0,1\n");
-    InstallTopTitleRow();
+    InstallTopTitleRow(services);
     Canvas canvas(300, 30);
     canvas.dc.FillSolidRect(0, 0, 300, 30, RGB(1, 2, 3));
     EXPECT_EQ(GetTopTitleButtonHooks().draw(&canvas.dc, CRect(100, 0, 105, 20)), 0);

@@ -271,11 +271,10 @@ protected:
     void SetUp() override {
         UserDefIndexTest::SetUp();
         // As the program installs it: the price list goes on to the status bar and the contract window.
-        CUOChildFrame::SetIndexQuoteSink(
-            [](const BYTE* answer, int length) { TakeIndexQuoteAnswer(answer, length); });
+        services.Fill(CUOChildFrame::IndexQuoteSink,
+                      [](const BYTE* answer, int length) { TakeIndexQuoteAnswer(answer, length); });
     }
     void TearDown() override {
-        CUOChildFrame::SetIndexQuoteSink(nullptr);
         statusBar.reset();
         delete g_statusIndexTable;
         g_statusIndexTable = nullptr;
@@ -294,6 +293,7 @@ protected:
         platform::testing::RunUntilIdle();
     }
     std::unique_ptr<CUOStatusWnd> statusBar;
+    ServiceSet services;
 };
 
 TEST_F(UserDefIndexPushTest, AFramesPushedPriceListFlashesTheItemsOfItsCodes) {

@@ -39,11 +39,10 @@ protected:
         }();
         (void)settings;
         RegisterDemoMarkets();
-        GetTreeQuoteControlFactory() = MakeVividTree;
+        services.Fill(TreeQuoteControlFactory, MakeVividTree);
         answers.Return(platform::ModalKind::MessageBox, IDOK).Return(platform::ModalKind::MessageBox, IDOK);
     }
     void TearDown() override {
-        GetTreeQuoteControlFactory() = nullptr;
         PageFrameTest::TearDown();
         FreeAllBourseInfo();
     }
@@ -140,6 +139,7 @@ protected:
 
     platform::testing::ModalAnswers answers;
     CGridTableTreeDisplay* display = nullptr;
+    ServiceSet services;
 };
 
 TEST_F(VividTreeTest, TheFactoryPairsTheTreeWithItsDisplay) {

@@ -138,4 +138,5 @@ void CommandRunnerSet::Clear() {
     for (auto undo = m_undos.rbegin(); undo != m_undos.rend(); ++undo)
         (*undo)();
     m_undos.clear();
+    ServiceSet::Clear();
 }

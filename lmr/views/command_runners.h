@@ -4,6 +4,7 @@
 // that the owner of that window registered; the program registers them at start. Registering answers
 // a handle whose destruction takes the runner out again, so a runner lives exactly as long as what it
 // opens. The menus' update pass asks the same lookup: a command that nothing runs shows greyed.
+#include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
@@ -69,8 +70,9 @@ bool HasCommandRunner(UINT id);
 // Runs the id's runner; NotMine when none is registered.
 CommandResult RunCommandRunner(const CommandContext& context);
 
-// A group of registrations that goes together, as the program's start keeps them by topic.
-class CommandRunnerSet {
+// A group of registrations that goes together, as the program's start keeps them by topic, with the
+// services that its windows provide to lower folders.
+class CommandRunnerSet : public ServiceSet {
 public:
     CommandRunnerSet() = default;
     CommandRunnerSet(const CommandRunnerSet&) = delete;
@@ -79,8 +81,9 @@ public:
 
     void Add(UINT id, CommandRunner runner);
     void Add(UINT first, UINT last, CommandRunner runner);
-    // Something else the set puts in place with its runners (a window's answer that a lower folder
-    // waits for): undo takes it out again when the set is cleared or goes.
+    // Something else the set puts in place with its runners (a kind of window a lower folder makes
+    // by name): undo takes it out again when the set is cleared or goes.
+    using ServiceSet::Keep;
     void Keep(std::function<void()> undo);
     void Clear();
 

@@ -8,16 +8,11 @@
 #include "platform/window/menu_api.h"
 
 namespace {
-ExternalOrderOpener g_externalOrderOpener;
 
 CString ApplicationProfile() {
     return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
 }
 } // namespace
-
-void SetExternalOrderOpener(ExternalOrderOpener opener) {
-    g_externalOrderOpener = std::move(opener);
-}
 
 void ShowExternalOrderMenu(CWnd* window, int x, int y) {
     CPageFrameBase* frame = GetActiveChildFrame();
@@ -47,6 +42,6 @@ void ShowExternalOrderMenu(CWnd* window, int x, int y) {
                  1;
         menu.DestroyMenu();
     }
-    if (chosen >= 0 && chosen < names.GetSize() && g_externalOrderOpener)
-        g_externalOrderOpener(frame, commands[chosen], kExternalOrderSection, "");
+    if (chosen >= 0 && chosen < names.GetSize() && ExternalOrderOpener)
+        ExternalOrderOpener(frame, commands[chosen], kExternalOrderSection, "");
 }

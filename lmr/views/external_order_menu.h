@@ -1,6 +1,7 @@
 #pragma once
 // The menu of the external order programs the user configured: one entry opens at once, more are
 // offered as a pop-up menu. The page frame opens an entry (its address and program opener).
+#include "lmr/services/service_slot.h"
 #include "platform/base/win_types.h"
 
 #include <functional>
@@ -16,5 +17,4 @@ inline constexpr const char* kExternalOrderSection = "外部委托设置";
 void ShowExternalOrderMenu(CWnd* window, int x, int y);
 
 // The page frame's opener of an entry: (frame, command, section, name); the program installs it.
-using ExternalOrderOpener = std::function<void(CPageFrameBase*, LPCSTR, LPCSTR, LPCSTR)>;
-void SetExternalOrderOpener(ExternalOrderOpener opener);
+inline ServiceSlot<void(CPageFrameBase*, LPCSTR, LPCSTR, LPCSTR)> ExternalOrderOpener{"ExternalOrderOpener"};

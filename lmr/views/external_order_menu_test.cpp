@@ -15,19 +15,17 @@ protected:
     void SetUp() override {
         PageFrameTest::SetUp();
         UseTestProgramFolder();
-        SetExternalOrderOpener([this](CPageFrameBase* at, LPCSTR command, LPCSTR section, LPCSTR) {
-            opened.push_back(std::string(command) + "@" + section);
-            EXPECT_EQ(at, frame);
-        });
-    }
-    void TearDown() override {
-        SetExternalOrderOpener(nullptr);
-        PageFrameTest::TearDown();
+        services.Fill(ExternalOrderOpener,
+                      [this](CPageFrameBase* at, LPCSTR command, LPCSTR section, LPCSTR) {
+                          opened.push_back(std::string(command) + "@" + section);
+                          EXPECT_EQ(at, frame);
+                      });
     }
     void Entry(const char* key, const char* command) {
         WriteIniString(kExternalOrderSection, key, command, GetUserPath(kUserPathSettings, 0) + "Quillmere.ini");
     }
     std::vector<std::string> opened;
+    ServiceSet services;
 };
 
 TEST_F(ExternalOrderMenuTest, ASingleConfiguredProgramOpensAtOnce) {

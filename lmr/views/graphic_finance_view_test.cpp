@@ -186,7 +186,7 @@ TEST_F(GraphicFinanceViewTest, ExportingWritesThePageAsAPictureOnceTheUserConfir
     ::CreateDirectory(folder, nullptr);
     const CString path = folder + "finance.bmp";
     ::DeleteFile(path);
-    SetDataOutputChooser([path](CWnd*, CString* chosen, int* kind) {
+    ServiceHandle dataOutputChooser = DataOutputChooser.Fill([path](CWnd*, CString* chosen, int* kind) {
         *chosen = path;
         *kind = 0;
         return true;
@@ -208,7 +208,7 @@ TEST_F(GraphicFinanceViewTest, ExportingWritesThePageAsAPictureOnceTheUserConfir
     answers.Return(platform::ModalKind::MessageBox, IDNO);
     EXPECT_EQ(0, page->ExportData());
     EXPECT_EQ(answers.Requests()[2].text, "文件：" + std::string(path) + "已存在，确定要覆盖吗？");
-    SetDataOutputChooser(nullptr);
+    dataOutputChooser.Reset();
     ::DeleteFile(path);
 }
 

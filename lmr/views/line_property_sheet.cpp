@@ -2,60 +2,20 @@
 
 #include "platform/window/dialog_manager.h"
 
-namespace {
-
-LineSheetRunner& Runner() {
-    static LineSheetRunner runner;
-    return runner;
-}
-
-std::function<void()>& HighlightOff() {
-    static std::function<void()> off;
-    return off;
-}
-
-LineListDialog& ListDialog() {
-    static LineListDialog dialog;
-    return dialog;
-}
-
-GannSettingsEditor& GannEditor() {
-    static GannSettingsEditor editor;
-    return editor;
-}
-
-} // namespace
-
-void SetLineSheetRunner(LineSheetRunner runner) {
-    Runner() = std::move(runner);
-}
-
 int RunLineSheet(LineSheetRequest& request) {
-    return Runner() ? Runner()(request) : IDCANCEL;
-}
-
-void SetDrawToolBarHighlightOff(std::function<void()> off) {
-    HighlightOff() = std::move(off);
+    return LineSheetRunner ? LineSheetRunner(request) : IDCANCEL;
 }
 
 void SwitchOffDrawToolBarHighlight() {
-    if (HighlightOff())
-        HighlightOff()();
-}
-
-void SetLineListDialog(LineListDialog dialog) {
-    ListDialog() = std::move(dialog);
+    if (DrawToolBarHighlightOff)
+        DrawToolBarHighlightOff();
 }
 
 void RunLineListDialog(CUOBaseView* view, CDrawTechKLine* figure) {
-    if (ListDialog() && figure != nullptr)
-        ListDialog()(view, figure);
-}
-
-void SetGannSettingsEditor(GannSettingsEditor editor) {
-    GannEditor() = std::move(editor);
+    if (LineListDialog && figure != nullptr)
+        LineListDialog(view, figure);
 }
 
 int RunGannSettingsEditor(CWnd* parent, int kind, void* record) {
-    return GannEditor() && record != nullptr ? GannEditor()(parent, kind, record) : 0;
+    return GannSettingsEditor && record != nullptr ? GannSettingsEditor(parent, kind, record) : 0;
 }

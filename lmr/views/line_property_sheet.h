@@ -5,6 +5,7 @@
 // them back only when the answer is IDOK.
 #include "lmr/chart/line_property_tags.h"
 
+#include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"
 #include "platform/gdi/gdi_defs.h"
 
@@ -56,25 +57,22 @@ struct LineSheetRequest {
     CWnd* parent = nullptr;
 };
 
-using LineSheetRunner = std::function<int(LineSheetRequest& request)>;
-void SetLineSheetRunner(LineSheetRunner runner);
+inline ServiceSlot<int(LineSheetRequest& request)> LineSheetRunner{"LineSheetRunner"};
 int RunLineSheet(LineSheetRequest& request);
 
 // The list of a figure's drawing lines ("画线列表"), opened modally over the view by the page's
-// command; the tool dialogs register it, and until then the command does nothing.
+// command; the tool dialogs fill it, and without them the command does nothing.
 class CDrawTechKLine;
 class CUOBaseView;
-using LineListDialog = std::function<void(CUOBaseView* view, CDrawTechKLine* figure)>;
-void SetLineListDialog(LineListDialog dialog);
+inline ServiceSlot<void(CUOBaseView* view, CDrawTechKLine* figure)> LineListDialog{"LineListDialog"};
 void RunLineListDialog(CUOBaseView* view, CDrawTechKLine* figure);
 
 // The Gann objects' parameter dialogs (kind 112 the square's, 113 the hexagon's) over their record,
-// modal over the parent; 1 when the user confirms. Until the tool dialogs register them, none opens.
-using GannSettingsEditor = std::function<int(CWnd* parent, int kind, void* record)>;
-void SetGannSettingsEditor(GannSettingsEditor editor);
+// modal over the parent; 1 when the user confirms. Without the tool dialogs none opens.
+inline ServiceSlot<int(CWnd* parent, int kind, void* record)> GannSettingsEditor{"GannSettingsEditor"};
 int RunGannSettingsEditor(CWnd* parent, int kind, void* record);
 
 // The drawing-tool bar's highlight, switched off by the line commands; the frame that builds the
 // bar registers it.
-void SetDrawToolBarHighlightOff(std::function<void()> off);
+inline ServiceSlot<void()> DrawToolBarHighlightOff{"DrawToolBarHighlightOff"};
 void SwitchOffDrawToolBarHighlight();

@@ -16,13 +16,6 @@ namespace {
 
 MenuActionPickers g_pickers;
 
-const platform::RestingState kPickersState(
-    "main menu's pickers",
-    [] {
-        return g_pickers.instrument || g_pickers.stockType ? std::string("pickers installed") : std::string();
-    },
-    [] { g_pickers = {}; });
-
 // Link types of the actions.
 constexpr LONG kKLineType = 36;
 constexpr LONG kTrendType = 96;
@@ -56,8 +49,8 @@ CViewCutPage* OpenFramePage(int pageId) {
 
 } // namespace
 
-void SetMenuActionPickers(MenuActionPickers pickers) {
-    g_pickers = std::move(pickers);
+MenuActionPickers& GetMenuActionPickers() {
+    return g_pickers;
 }
 
 CString SplitMenuItem(CString& text) {

@@ -1,22 +1,21 @@
 #pragma once
 // The actions of the text main menu's entries: "type;parameter" texts that open a page of a kind
 // for an instrument the user picks (K-lines, trends, several instruments, rankings, announcements,
-// index pages). The pickers live above the pages; the program installs them.
+// index pages). The pickers live above the pages; the program fills them.
+#include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
-
-#include <functional>
 
 class CWnd;
 struct StockLinkParam;
 
 struct MenuActionPickers {
     // The instrument picker: true on OK with the picked code in the record.
-    std::function<bool(CWnd* owner, StockLinkParam* picked)> instrument;
+    ServiceSlot<bool(CWnd* owner, StockLinkParam* picked)> instrument{"MenuActionPickers.instrument"};
     // The market-family picker: true on OK with the chosen market word.
-    std::function<bool(CWnd* owner, WORD* market)> stockType;
+    ServiceSlot<bool(CWnd* owner, WORD* market)> stockType{"MenuActionPickers.stockType"};
 };
-void SetMenuActionPickers(MenuActionPickers pickers);
+MenuActionPickers& GetMenuActionPickers();
 
 // Splits an entry text at its "?": the shown text is returned, the action is left in text (empty
 // without "?").

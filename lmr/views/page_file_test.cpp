@@ -226,13 +226,13 @@ TEST_F(PageFileTest, ALinkedWindowBlockIsReadIntoAThrowAwayWindow) {
 
     CViewCutPage* plain = Document(MakeView<CViewCutPage>());
     FourByteWindow* scratch = nullptr;
-    SetLinkedWindowFactory([&scratch] {
+    ServiceHandle linkedWindowFactory = LinkedWindowFactory.Fill([&scratch] {
         auto made = std::make_unique<FourByteWindow>();
         scratch = made.get();
         return made;
     });
     EXPECT_TRUE(document->OnOpenDocument(Path("联动.qte")));
-    SetLinkedWindowFactory(nullptr);
+    linkedWindowFactory.Reset();
     EXPECT_TRUE(answers.Requests().empty());
     EXPECT_NE(scratch, nullptr);
     EXPECT_EQ(plain->m_nContentId, 40555);

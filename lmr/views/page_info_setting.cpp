@@ -27,8 +27,6 @@ constexpr char kFallbackStartPage[] = "报价";
 constexpr int kFirstFixedGroup = 1;
 constexpr int kLastFixedGroup = 20;
 
-std::function<int(ExpressRequest*)> g_keyboardWizardSender;
-
 bool FileExists(const CString& path) {
     return !path.IsEmpty() && ::GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES;
 }
@@ -240,14 +238,14 @@ constexpr int kAddShortcut = 0;
 constexpr int kRemoveShortcut = 1;
 
 void SendPageShortcut(const PageDefineItem& page, int operation) {
-    if (!g_keyboardWizardSender || page.shortcut.IsEmpty())
+    if (!KeyboardWizardSender || page.shortcut.IsEmpty())
         return;
     KeyboardRequestPayload entry{page.shortcut, page.name, nullptr};
     ExpressRequest request{};
     request.Init(kPageShortcutRequest);
     request.owner = &entry;
     request.data = &operation;
-    g_keyboardWizardSender(&request);
+    KeyboardWizardSender(&request);
 }
 } // namespace
 
@@ -272,10 +270,6 @@ void CUOPageInfoSetting::WithdrawPageShortcut(const PageDefineItem& item) {
 CUOPageInfoSetting& GetPageInfoSetting() {
     static CUOPageInfoSetting setting;
     return setting;
-}
-
-void SetKeyboardWizardSender(std::function<int(ExpressRequest*)> sender) {
-    g_keyboardWizardSender = std::move(sender);
 }
 
 CString GetDefaultPageName() {

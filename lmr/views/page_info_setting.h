@@ -2,6 +2,7 @@
 // The page definitions file "页面设置.cfg" of the "SelfDir\" folder: one section per page. This
 // object alone reads and writes it. A definition that names no page type, or a split page whose
 // page file is gone, is invalid: reading it drops its section, never a page file.
+#include "lmr/services/service_slot.h"
 #include "lmr/views/page_define_item.h"
 
 #include "common/config/uo_config_base.h"
@@ -51,7 +52,7 @@ CUOPageInfoSetting& GetPageInfoSetting();
 // The keyboard wizard lives in the formula library, whose binding the program installs here: a
 // request of type 0x500 carries one page's shortcut entry, added or (operation 1 at the request's
 // data) withdrawn. Without a sender the wizard learns no page shortcuts.
-void SetKeyboardWizardSender(std::function<int(ExpressRequest*)> sender);
+inline ServiceSlot<int(ExpressRequest*)> KeyboardWizardSender{"KeyboardWizardSender"};
 inline constexpr int kPageShortcutRequest = 0x500;
 
 // The start page kept in the application profile.

@@ -180,7 +180,7 @@ TEST_F(PageStoreTest, ShortcutsGoToTheKeyboardWizardOnlyWhileTheLibraryIsBound) 
     PageFile("无快键");
     EXPECT_EQ(store.RegisterPageShortcuts(nullptr), 1);
     std::vector<std::pair<int, std::string>> sent;
-    SetKeyboardWizardSender([&](ExpressRequest* request) {
+    ServiceHandle keyboardWizardSender = KeyboardWizardSender.Fill([&](ExpressRequest* request) {
         const auto* entry = static_cast<const KeyboardRequestPayload*>(request->owner);
         sent.emplace_back(request->type, std::string(entry->key) + "=" + entry->name + " " +
                                              std::to_string(*static_cast<const int*>(request->data)));
@@ -190,7 +190,7 @@ TEST_F(PageStoreTest, ShortcutsGoToTheKeyboardWizardOnlyWhileTheLibraryIsBound) 
     PageDefineItem page;
     ASSERT_EQ(store.GetPageInfo("自选版面", &page), 1);
     store.WithdrawPageShortcut(page);
-    SetKeyboardWizardSender(nullptr);
+    keyboardWizardSender.Reset();
     EXPECT_EQ(sent,
               (std::vector<std::pair<int, std::string>>{{0x500, "ZX=自选版面 0"}, {0x500, "ZX=自选版面 1"}}));
 }

@@ -2,6 +2,7 @@
 // The title strip a page carries along its top or bottom edge (the page's extra bar). The strip
 // itself lives in a folder above the pages: the program installs the factory that makes it, and the
 // page, which owns it, meets it through this interface.
+#include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
@@ -24,5 +25,5 @@ protected:
 };
 
 // Makes a page's strip from a dialog template as a child of the page; null when none can be made.
-using PageTitleBarFactory = std::function<PageTitleBar*(CWnd* page, UINT templateId, WORD style)>;
-void SetPageTitleBarFactory(PageTitleBarFactory factory);
+inline ServiceSlot<PageTitleBar*(CWnd* page, UINT templateId, WORD style)> PageTitleBarFactory{
+    "PageTitleBarFactory"};

@@ -25,10 +25,7 @@ protected:
         CreateDirectories(GetAppPath() + "SelfDir\\", TRUE);
         before = GetPublicData()->m_windowStyle.m_id;
     }
-    void TearDown() override {
-        GetPublicData()->m_windowStyle.m_id = before;
-        SetLayoutSaveAs(nullptr);
-    }
+    void TearDown() override { GetPublicData()->m_windowStyle.m_id = before; }
     static CodeInfo Code(WORD market) {
         CodeInfo code{};
         code.market = market;
@@ -92,7 +89,8 @@ TEST_F(PageTitlesTest, EachStyleNamesTheCommandsPageForTheInstrumentsMarket) {
 TEST_F(PageTitlesTest, ACaptionWithoutAPageOffersToSaveTheLayoutUnderIt) {
     GetPublicData()->m_windowStyle.m_id = 0;
     std::vector<CString> offered;
-    SetLayoutSaveAs([&](const CString& name) { offered.push_back(name); });
+    const ServiceHandle layoutSaveAs =
+        LayoutSaveAs.Fill([&](const CString& name) { offered.push_back(name); });
     const CodeInfo stock = Code(0x1101);
     CString caption;
     EXPECT_EQ(HasPageForCommand(&stock, 30013, &caption), 1);

@@ -1,10 +1,9 @@
 #pragma once
 // What the tab bar's tab-set commands (27970 to 27982) ask of the report window that owns the bar,
 // and the dialogs they run, which live in folders above and are installed by the program.
+#include "lmr/services/service_slot.h"
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
-
-#include <functional>
 
 class CWnd;
 struct PageDefineItem;
@@ -30,10 +29,10 @@ protected:
 // Left empty, the commands that need a dialog do nothing.
 struct ReportTabDialogs {
     // The tab settings dialog on a copy of a report window's tab list; true on OK with the new list.
-    std::function<bool(CWnd* owner, CStringArray& lines)> editTabList;
+    ServiceSlot<bool(CWnd* owner, CStringArray& lines)> editTabList{"ReportTabDialogs.editTabList"};
     // The tab settings dialog on a report style (shown by its name); true on OK with the chosen one.
-    std::function<bool(CWnd* owner, CString& style)> editTabStyle;
+    ServiceSlot<bool(CWnd* owner, CString& style)> editTabStyle{"ReportTabDialogs.editTabStyle"};
     // The block wizard with no block chosen; true on OK with the name of the block it maintained.
-    std::function<bool(CWnd* owner, CString& block)> runBlockWizard;
+    ServiceSlot<bool(CWnd* owner, CString& block)> runBlockWizard{"ReportTabDialogs.runBlockWizard"};
 };
 ReportTabDialogs& GetReportTabDialogs();

@@ -1,14 +1,13 @@
 #pragma once
 // How a page reaches the main window's trading bar, which lives in a folder above the pages: its
 // trade button hands the instrument's code over as a trade request, and a code change of its
-// charts asks the trading program to select the code. The program installs the link while the bar
+// charts asks the trading program to select the code. The program fills the link while the bar
 // can be made; without it both do nothing.
-#include <functional>
+#include "lmr/services/service_slot.h"
 
 struct TradingBarLink {
-    std::function<void(const char* code)> sendTradeCode;
-    std::function<void(const char* code)> selectCode;
+    ServiceSlot<void(const char* code)> sendTradeCode{"TradingBarLink.sendTradeCode"};
+    ServiceSlot<void(const char* code)> selectCode{"TradingBarLink.selectCode"};
 };
 
-void InstallTradingBarLink(TradingBarLink link);
-const TradingBarLink& GetTradingBarLink();
+TradingBarLink& GetTradingBarLink();

@@ -69,7 +69,7 @@ TEST_F(ViewLinesTest, PanStateAndIntradayChartsRefuseSomeToolsWithAMessage) {
 TEST_F(ViewLinesTest, DeletingAllLinesAsksFirstAndAlwaysResetsThePalette) {
     ASSERT_NE(PlaceSegment(), nullptr);
     int highlightOffs = 0;
-    SetDrawToolBarHighlightOff([&] { ++highlightOffs; });
+    const ServiceHandle drawToolBarHighlightOff = DrawToolBarHighlightOff.Fill([&] { ++highlightOffs; });
     answers.Answer(platform::ModalKind::MessageBox, platform::ModalAnswer{IDNO, {}, {}, 0, {}, 0});
     Command(30218);
     EXPECT_EQ(lines->lines.size(), 1u) << "No keeps the lines";
@@ -130,7 +130,7 @@ TEST_F(ViewLinesTest, TheSheetTakesItsPagesFromTheRegisteredRunner) {
     lines->selLine = line;
     Command(30219);
     EXPECT_EQ(line->pen.lopnColor, kSegmentColour) << "no pages registered: cancelled";
-    SetLineSheetRunner([](LineSheetRequest& request) {
+    ServiceHandle lineSheetRunner = LineSheetRunner.Fill([](LineSheetRequest& request) {
         request.pen.lopnColor = RGB(0, 0, 255);
         request.periodFlags[0] = 1;
         return static_cast<int>(IDOK);
@@ -139,7 +139,8 @@ TEST_F(ViewLinesTest, TheSheetTakesItsPagesFromTheRegisteredRunner) {
     EXPECT_EQ(line->pen.lopnColor, RGB(0, 0, 255));
     EXPECT_EQ(line->shownInPeriod[0], 1);
 
-    SetLineSheetRunner([](LineSheetRequest& request) {
+    lineSheetRunner.Reset();
+    lineSheetRunner = LineSheetRunner.Fill([](LineSheetRequest& request) {
         const double entered[3] = {0.382, 0, 0.618};
         std::copy(entered, entered + 3, request.levels);
         request.openLeft = 1;
@@ -164,7 +165,7 @@ public:
 
 TEST_F(ViewLinesTest, AnOrderToolItemIsAnsweredByTheBridgesFactoryAndNoSheet) {
     bool sheetShown = false;
-    SetLineSheetRunner([&sheetShown](LineSheetRequest&) {
+    ServiceHandle lineSheetRunner = LineSheetRunner.Fill([&sheetShown](LineSheetRequest&) {
         sheetShown = true;
         return static_cast<int>(IDOK);
     });
@@ -177,12 +178,12 @@ TEST_F(ViewLinesTest, AnOrderToolItemIsAnsweredByTheBridgesFactoryAndNoSheet) {
     EXPECT_EQ(tool, nullptr);
 
     static const OrderToolRequest* asked = nullptr;
-    SetOrderToolFactory([](CUOView*, const OrderToolRequest& r) -> CNotiFyBase* {
+    ServiceHandle factory = OrderToolFactory.Fill([](CUOView*, const OrderToolRequest& r) -> CNotiFyBase* {
         asked = &r;
         return new StandInOrderTool;
     });
     EXPECT_EQ(view->EditLineProperties(item), kLineSheetOk);
-    SetOrderToolFactory(nullptr);
+    factory.Reset();
     ASSERT_NE(tool, nullptr) << "stored in the line's field";
     EXPECT_EQ(asked->figure, &figure);
     tool->Close();

@@ -23,16 +23,11 @@ namespace {
 
 constexpr UINT kImeChar = 0x0286;
 
-ChatWindowMaker g_chatWindowMaker;
 CViewChat* g_mainChatPage = nullptr;
 
 const platform::RestingState kChatPageState(
-    "chat page",
-    [] { return g_chatWindowMaker || g_mainChatPage != nullptr ? std::string("set") : std::string(); },
-    [] {
-        g_chatWindowMaker = nullptr;
-        g_mainChatPage = nullptr;
-    });
+    "chat page", [] { return g_mainChatPage != nullptr ? std::string("set") : std::string(); },
+    [] { g_mainChatPage = nullptr; });
 
 // The frame's accelerators on these keys with Ctrl stay out of the chat's edit fields.
 bool IsChatGuardedKey(WPARAM key) {
@@ -53,10 +48,6 @@ bool IsChatGuardedKey(WPARAM key) {
 }
 
 } // namespace
-
-void SetChatWindowMaker(ChatWindowMaker maker) {
-    g_chatWindowMaker = std::move(maker);
-}
 
 CViewChat* GetMainChatPage() {
     return g_mainChatPage;
@@ -82,11 +73,11 @@ int CViewChat::OnCreate(LPCREATESTRUCT create) {
 
 void CViewChat::OnInitialUpdate() {
     CScrollView::SetScrollSizes(MM_TEXT, CSize(0, 0));
-    if (m_chatWindow != nullptr || !g_chatWindowMaker)
+    if (m_chatWindow != nullptr || !ChatWindowMaker)
         return;
     CRect rect;
     GetDrawRect(&rect);
-    m_chatWindow = g_chatWindowMaker(this, rect);
+    m_chatWindow = ChatWindowMaker(this, rect);
     if (m_chatWindow != nullptr && m_chatWindow->m_hWnd != nullptr) {
         m_chatWindow->ShowWindow(SW_SHOW);
         m_chatWindow->SetFocus();

@@ -3,6 +3,7 @@
 // maker as the page's child and kept to the page's size. The page draws nothing; it keeps the
 // frame's accelerators away from the chat's edit fields and tells the chat window when another view
 // becomes active.
+#include "lmr/services/service_slot.h"
 #include "lmr/views/view_cut_page.h"
 
 #include <functional>
@@ -10,8 +11,7 @@
 
 // The chat room's window over the rectangle of the page; the chat installs it. Without one the page
 // stays empty.
-using ChatWindowMaker = std::function<std::unique_ptr<CWnd>(CWnd* page, const RECT& rect)>;
-void SetChatWindowMaker(ChatWindowMaker maker);
+inline ServiceSlot<std::unique_ptr<CWnd>(CWnd* page, const RECT& rect)> ChatWindowMaker{"ChatWindowMaker"};
 
 class CViewChat : public CViewCutPage {
     DECLARE_DYNCREATE(CViewChat)

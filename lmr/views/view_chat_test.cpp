@@ -33,7 +33,7 @@ class ViewChatTest : public PageFrameTest {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        SetChatWindowMaker([this](CWnd* parent, const RECT& rect) -> std::unique_ptr<CWnd> {
+        services.Fill(ChatWindowMaker, [this](CWnd* parent, const RECT& rect) -> std::unique_ptr<CWnd> {
             ++made;
             auto window = std::make_unique<StandInChatWindow>(&heard);
             window->Create(nullptr, "聊天", WS_CHILD, rect, parent, 1);
@@ -42,10 +42,6 @@ protected:
         page = MakeView<CViewChat>(CRect(0, 0, 400, 300));
         page->OnInitialUpdate();
         RunUntilIdle();
-    }
-    void TearDown() override {
-        PageFrameTest::TearDown();
-        SetChatWindowMaker(nullptr);
     }
     BOOL Translate(UINT message, WPARAM key) {
         MSG msg{};
@@ -58,6 +54,7 @@ protected:
     CViewChat* page = nullptr;
     Trace heard;
     int made = 0;
+    ServiceSet services;
 };
 
 TEST_F(ViewChatTest, TheChatWindowFillsThePageOnceAndFollowsItsSize) {

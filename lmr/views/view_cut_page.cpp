@@ -35,16 +35,7 @@ std::set<CViewCutPage*>& LiveCutPages() {
     return pages;
 }
 
-// Held in a function, so a factory installed while the program's statics are made stays.
-PageTitleBarFactory& TitleBarFactory() {
-    static PageTitleBarFactory factory;
-    return factory;
-}
 } // namespace
-
-void SetPageTitleBarFactory(PageTitleBarFactory factory) {
-    TitleBarFactory() = std::move(factory);
-}
 
 BEGIN_MESSAGE_MAP(CViewCutPage, CUOBaseView)
 ON_WM_CREATE()
@@ -138,9 +129,9 @@ void CViewCutPage::ResetPage() {
 }
 
 void CViewCutPage::MakeTitleBar(UINT templateId, WORD style) {
-    if (m_pTitleBar != nullptr || m_pExtraBar != nullptr || !TitleBarFactory() || GetSafeHwnd() == nullptr)
+    if (m_pTitleBar != nullptr || m_pExtraBar != nullptr || !PageTitleBarFactory || GetSafeHwnd() == nullptr)
         return;
-    PageTitleBar* bar = TitleBarFactory()(this, templateId, style);
+    PageTitleBar* bar = PageTitleBarFactory(this, templateId, style);
     if (bar == nullptr)
         return;
     m_pTitleBar = bar;
@@ -425,9 +416,9 @@ LRESULT CViewCutPage::OnPaneUserMessage(WPARAM wParam, LPARAM lParam) {
 }
 
 int CViewCutPage::OnPaneMessage(int type, void* record) {
-    if (type != static_cast<int>(kMinuteChartCommand) || record == nullptr || !HistoryDayOpenerSlot())
+    if (type != static_cast<int>(kMinuteChartCommand) || record == nullptr || !HistoryDayOpener)
         return 0;
-    HistoryDayOpenerSlot()(*static_cast<const MinuteChartRequest*>(record));
+    HistoryDayOpener(*static_cast<const MinuteChartRequest*>(record));
     return 1;
 }
 

@@ -3,6 +3,7 @@
 // optionally a splitter of sub-views, the partner pages that follow its code and the side views of
 // the comprehensive page; it routes the data its frame hands it to them, builds their requests,
 // follows code changes and runs the page's timers and private messages.
+#include "lmr/services/service_slot.h"
 #include "lmr/views/page_title_bar.h"
 #include "lmr/views/uo_base_view.h"
 
@@ -746,28 +747,27 @@ private:
 
 // Whether the detail tables take a record for F1 or F2 (and fit it to the table they show). The
 // detail tables live above the pages and install it; without it the keys open nothing.
-using DetailTableSwitch = std::function<bool(StockLinkParam* record, UINT key)>;
-void SetDetailTableSwitch(DetailTableSwitch detailSwitch);
+inline ServiceSlot<bool(StockLinkParam* record, UINT key)> DetailTableSwitch{"DetailTableSwitch"};
 // The data output dialog: true on OK with the chosen path and output kind (2: a picture); without it
 // nothing is exported. The main program installs the export file dialog.
-using DataOutputChooser = std::function<bool(CWnd* owner, CString* path, int* type)>;
-void SetDataOutputChooser(DataOutputChooser chooser);
+inline ServiceSlot<bool(CWnd* owner, CString* path, int* type)> DataOutputChooser{"DataOutputChooser"};
 
 // The dialogs of the formula templates, which live above the pages: saving names a template and
 // chooses its scope (0 general, 1 the instrument's own), managing renames and deletes them. Each
 // answers whether it ended with OK. Without them templates are only listed, applied and deleted.
 struct IndicatorTemplateDialogs {
-    std::function<bool(CWnd* owner, LPCSTR section, StockUserInfo* stock, CString* name, int* scope)> save;
-    std::function<bool(CWnd* owner, LPCSTR section, StockUserInfo* stock)> manage;
+    ServiceSlot<bool(CWnd* owner, LPCSTR section, StockUserInfo* stock, CString* name, int* scope)> save{
+        "IndicatorTemplateDialogs.save"};
+    ServiceSlot<bool(CWnd* owner, LPCSTR section, StockUserInfo* stock)> manage{
+        "IndicatorTemplateDialogs.manage"};
 };
-void SetIndicatorTemplateDialogs(IndicatorTemplateDialogs dialogs);
+IndicatorTemplateDialogs& GetIndicatorTemplateDialogs();
 
 // Finds or opens a page frame: (page id, create, instrument, command); page id -1 is the default
 // page frame, page id 0 with an instrument and a command the frame of that command for it. The
 // application installs it; without one a switch stays in the page.
-using PageFrameOpener =
-    std::function<CPageFrameBase*(int pageId, int create, const StockUserInfo* stock, UINT command)>;
-void SetPageFrameOpener(PageFrameOpener opener);
+inline ServiceSlot<CPageFrameBase*(int pageId, int create, const StockUserInfo* stock, UINT command)>
+    PageFrameOpener{"PageFrameOpener"};
 // The installed opener's frame; null without an opener.
 CPageFrameBase* OpenPageFrame(int pageId, int create, const StockUserInfo* stock, UINT command);
 // The default page frame, found, else made; null without an opener.
@@ -777,7 +777,7 @@ LONG DefaultPageTypeForCode(const CodeInfo* code);
 BOOL IsPlaceholderStock(const StockUserInfo* stock);
 
 // The report host window that reads a linked-window block for a page without one.
-void SetLinkedWindowFactory(std::function<std::unique_ptr<CPageLinkedWnd>()> factory);
+inline ServiceSlot<std::unique_ptr<CPageLinkedWnd>()> LinkedWindowFactory{"LinkedWindowFactory"};
 
 // The view made in the splitter's cell by its class name, as a page; null when its class is not in
 // the program.

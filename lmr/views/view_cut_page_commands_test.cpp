@@ -49,7 +49,6 @@ protected:
         platform::testing::RunUntilIdle();
     }
     void TearDown() override {
-        SetPageFrameOpener(nullptr);
         FreeAllBourseInfo();
         PageFrameTest::TearDown();
     }
@@ -163,15 +162,16 @@ TEST_F(PageCommandsTest, TheTradeButtonAndACodeChangeReachTheTradingBarThroughIt
     EXPECT_EQ(Press(24), 0) << "without a link nothing happens";
     EXPECT_EQ(page->OnViewCommand(30346, const_cast<char*>("600001")), 0);
     std::vector<std::string> sent;
-    TradingBarLink link;
-    link.sendTradeCode = [&](const char* code) { sent.push_back(std::string("trade ") + code); };
-    link.selectCode = [&](const char* code) { sent.push_back(std::string("select ") + (code ? code : "-")); };
-    InstallTradingBarLink(std::move(link));
+    ServiceSet link;
+    link.Fill(GetTradingBarLink().sendTradeCode,
+              [&](const char* code) { sent.push_back(std::string("trade ") + code); });
+    link.Fill(GetTradingBarLink().selectCode,
+              [&](const char* code) { sent.push_back(std::string("select ") + (code ? code : "-")); });
     Press(24);
     pane->SetStock(FindStockByCode("600000", 0, SearchByCode, FALSE));
     Press(24);
     page->OnViewCommand(30346, const_cast<char*>("600001"));
-    InstallTradingBarLink({});
+    link.Clear();
     EXPECT_EQ(sent, (std::vector<std::string>{"trade 600000", "select 600001"}));
 }
 

@@ -28,15 +28,7 @@ constexpr LONG kIndexPageCommandOffset = 28449;
 // Views of these types show no instrument of their own to detail.
 constexpr int kNoDetailViewTypes[] = {24, 25, 26};
 
-DetailTableSwitch& DetailSwitch() {
-    static DetailTableSwitch detailSwitch;
-    return detailSwitch;
-}
 } // namespace
-
-void SetDetailTableSwitch(DetailTableSwitch detailSwitch) {
-    DetailSwitch() = std::move(detailSwitch);
-}
 
 BOOL CViewCutPage::IsEmbedded() {
     if (IsSpecialMode())
@@ -93,7 +85,7 @@ int CViewCutPage::OpenDetailByKey(CUOView* page, UINT key) {
         sourcePage != nullptr && sourcePage->m_pWatchView != nullptr &&
         sourcePage->m_pWatchView->m_pMainView != nullptr)
         record = *sourcePage->m_pWatchView->m_pMainView->GetPageRecord();
-    if (!DetailSwitch() || !DetailSwitch()(&record, key))
+    if (!DetailTableSwitch || !DetailTableSwitch(&record, key))
         return kDetailKeyUsedUp;
     std::vector<StockUserInfo*> list;
     if (std::vector<StockUserInfo*>* own = source->GetStockList())

@@ -64,22 +64,18 @@ protected:
         ShowStock(page, stock, 105);
         active->currentPage = page;
         SetLastActiveChildFrame(active);
-        SetPageFrameOpener([this](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
-            opened.push_back(pageId);
-            if (pageId == 28691)
-                return infoFrame;
-            if (pageId == 26023)
-                return detailFrame;
-            return pageId == -1 ? defaultFrame : nullptr;
-        });
+        services.Fill(PageFrameOpener,
+                      [this](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
+                          opened.push_back(pageId);
+                          if (pageId == 28691)
+                              return infoFrame;
+                          if (pageId == 26023)
+                              return detailFrame;
+                          return pageId == -1 ? defaultFrame : nullptr;
+                      });
         ::CreateDirectory(GetUserPath(kUserPathSettings, 0), nullptr);
         page->SetFocus();
         RunUntilIdle();
-    }
-    void TearDown() override {
-        SetPageFrameOpener(nullptr);
-        SetDetailTableSwitch(nullptr);
-        PageFrameTest::TearDown();
     }
     template <typename Frame> Frame* MakeFrame(const char* title) {
         auto* made = new Frame;
@@ -111,6 +107,7 @@ protected:
     KeyLoggingPage* page = nullptr;
     std::vector<std::unique_ptr<StubPane>> panes;
     std::vector<int> opened;
+    ServiceSet services;
 };
 
 TEST_F(PageInfoKeysTest, TheInformationPathFollowsTheMarketWordTheCodeAndTheSettingsFile) {
@@ -245,7 +242,7 @@ TEST_F(PageInfoKeysTest, F10WithoutAnInformationPageStillTellsTheFrame) {
 TEST_F(PageInfoKeysTest, F1AndF2OpenTheDetailPageForWhatTheTablesTake) {
     std::vector<UINT> asked;
     bool accept = true;
-    SetDetailTableSwitch([&](StockLinkParam* record, UINT key) {
+    const ServiceHandle detailTableSwitch = DetailTableSwitch.Fill([&](StockLinkParam* record, UINT key) {
         asked.push_back(key);
         record->type = key == VK_F1 ? 104 : 107;
         return accept;

@@ -137,7 +137,7 @@ TEST_F(PageKeysTest, F9WithATypedNumberRunsItsKeyBlockOrPageRequest) {
     frame->wizardCodes[62] = overview;
     // F1 and F2 ask the detail tables first.
     std::vector<UINT> detailKeys;
-    SetDetailTableSwitch([&](StockLinkParam*, UINT key) {
+    const ServiceHandle detailTableSwitch = DetailTableSwitch.Fill([&](StockLinkParam*, UINT key) {
         detailKeys.push_back(key);
         return false;
     });
@@ -169,7 +169,6 @@ TEST_F(PageKeysTest, F9WithATypedNumberRunsItsKeyBlockOrPageRequest) {
     ASSERT_NE(nullptr, reports.page);
     EXPECT_EQ(reports.page->GetPageRecord()->type, 272) << "62 opened the overview of its market";
     EXPECT_EQ(reports.page->GetPageRecord()->code.market, 0x1102);
-    SetDetailTableSwitch(nullptr);
 }
 
 TEST_F(PageKeysTest, InALayoutOfSeveralPagesF5AndEnterActivateTheOtherChart) {
@@ -211,7 +210,7 @@ TEST_F(PageKeysTest, InALayoutOfSeveralPagesF5AndEnterActivateTheOtherChart) {
 TEST_F(PageKeysTest, TheWizardsChoiceRecordNamesTheTypedCodeF9Applies) {
     // The wizard's choice reaches the page as the program's wizard record, its name the typed code.
     std::vector<UINT> detailKeys;
-    SetDetailTableSwitch([&](StockLinkParam*, UINT key) {
+    const ServiceHandle detailTableSwitch = DetailTableSwitch.Fill([&](StockLinkParam*, UINT key) {
         detailKeys.push_back(key);
         return false;
     });
@@ -224,7 +223,6 @@ TEST_F(PageKeysTest, TheWizardsChoiceRecordNamesTheTypedCodeF9Applies) {
     EXPECT_EQ(page->GetPageRecord()->type, 130);
     EXPECT_EQ(page->GetPageRecord()->GetName(), CString("自选商品"));
     SetCurrentPageName("");
-    SetDetailTableSwitch(nullptr);
 }
 
 TEST_F(PageKeysTest, F9OnAnInformationPageHandsTheInstrumentToTheInformationPageAndTheLinks) {
@@ -249,7 +247,7 @@ TEST_F(PageKeysTest, F5InAUsersLayoutOpensTheLayoutOfTheOtherChart) {
     const int style = GetPublicData()->m_windowStyle.m_id;
     GetPublicData()->m_windowStyle.m_id = 0;
     std::vector<CString> offered;
-    SetLayoutSaveAs([&](const CString& name) { offered.push_back(name); });
+    ServiceHandle layoutSaveAs = LayoutSaveAs.Fill([&](const CString& name) { offered.push_back(name); });
     // The frame that shows the other layout is not the active one: its page takes the record.
     auto* other = new RecordingFrame;
     ASSERT_TRUE(
@@ -289,7 +287,7 @@ TEST_F(PageKeysTest, F5InAUsersLayoutOpensTheLayoutOfTheOtherChart) {
     frame->layoutFrame = nullptr;
     frame->GetPageDefinition().name.Empty();
     GetPageInfoSetting().DeletePageByName("我的版面");
-    SetLayoutSaveAs(nullptr);
+    layoutSaveAs.Reset();
     GetPublicData()->m_windowStyle.m_id = style;
 }
 

@@ -21,15 +21,7 @@ namespace {
 constexpr int kPictureOutput = 2;
 constexpr DWORD kFundamentalPageState = 0x20000;
 
-DataOutputChooser& OutputChooser() {
-    static DataOutputChooser chooser;
-    return chooser;
-}
 } // namespace
-
-void SetDataOutputChooser(DataOutputChooser chooser) {
-    OutputChooser() = std::move(chooser);
-}
 
 void CViewCutPage::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
     if (!IsLinkedWindowMode() || m_pLinkedWnd->OnBeginPrinting(dc, info) == 0)
@@ -47,7 +39,7 @@ void CViewCutPage::OnEndPrinting(CDC* dc, CPrintInfo* info) {
 }
 
 bool CViewCutPage::ChooseExportFile(CString* path, int* type) {
-    if (!OutputChooser() || !OutputChooser()(this, path, type) || path->IsEmpty())
+    if (!DataOutputChooser || !DataOutputChooser(this, path, type) || path->IsEmpty())
         return false;
     CString question;
     question.Format(::GetFileAttributes(*path) == INVALID_FILE_ATTRIBUTES ? "确定输出文件到：%s吗？"

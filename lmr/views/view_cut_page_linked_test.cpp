@@ -89,13 +89,13 @@ protected:
         RunUntilIdle();
     }
     void TearDown() override {
-        SetDataOutputChooser(nullptr);
         page->DetachLinkedWindow();
         report.DestroyWindow();
         PageFrameTest::TearDown();
     }
     void ChooseOutput(const CString& path, int type) {
-        SetDataOutputChooser([path, type](CWnd*, CString* chosen, int* kind) {
+        output.Reset();
+        output = DataOutputChooser.Fill([path, type](CWnd*, CString* chosen, int* kind) {
             *chosen = path;
             *kind = type;
             return true;
@@ -106,6 +106,7 @@ protected:
     Trace trace;
     ExportingPane pane{CRect(0, 0, 400, 300), "pane", &trace};
     LinkedReport report;
+    ServiceHandle output;
 };
 
 TEST_F(LinkedPageTest, AClickOnALinkedPageGoesToTheReportsGridNotThePane) {

@@ -18,7 +18,6 @@
 #include <cstring>
 
 namespace {
-std::function<std::unique_ptr<CPageLinkedWnd>()> g_linkedWindowFactory;
 
 // Page-file versions from which a field exists.
 constexpr SHORT kExtraMarkerVersion = 6;
@@ -45,10 +44,6 @@ DWORD SizeWord(int current, int minimum) {
     return (static_cast<DWORD>(minimum) << 16) | (static_cast<DWORD>(current) & 0xFFFF);
 }
 } // namespace
-
-void SetLinkedWindowFactory(std::function<std::unique_ptr<CPageLinkedWnd>()> factory) {
-    g_linkedWindowFactory = std::move(factory);
-}
 
 int CViewCutPage::GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source,
                             int asTrend) {
@@ -200,7 +195,7 @@ void CViewCutPage::SerializePageState(CArchive& ar) {
     }
     // The block belongs to a window this page does not have: read it into one and drop it, so
     // what follows stays in step.
-    std::unique_ptr<CPageLinkedWnd> scratch = g_linkedWindowFactory ? g_linkedWindowFactory() : nullptr;
+    std::unique_ptr<CPageLinkedWnd> scratch = LinkedWindowFactory ? LinkedWindowFactory() : nullptr;
     if (scratch == nullptr)
         AfxThrowArchiveException(CArchiveException::badClass);
     scratch->Serialize(ar);

@@ -43,11 +43,6 @@ constexpr UINT kViewHelpMessage = 3022;
 const char kTrendViewName[] = "分时图";
 constexpr int kDefaultPageFrame = -1;
 
-PageFrameOpener& FrameOpener() {
-    static PageFrameOpener opener;
-    return opener;
-}
-
 } // namespace
 
 void CViewCutPage::PostViewHelp(const char* viewName) {
@@ -127,18 +122,14 @@ const StockUserInfo* StarFieldStock(const StockUserInfo* stock) {
 } // namespace
 
 CPageFrameBase* OpenDefaultPageFrame() {
-    if (!FrameOpener())
+    if (!PageFrameOpener)
         return nullptr;
-    CPageFrameBase* frame = FrameOpener()(kDefaultPageFrame, 0, nullptr, 0);
-    return frame != nullptr ? frame : FrameOpener()(kDefaultPageFrame, 1, nullptr, 0);
-}
-
-void SetPageFrameOpener(PageFrameOpener opener) {
-    FrameOpener() = std::move(opener);
+    CPageFrameBase* frame = PageFrameOpener(kDefaultPageFrame, 0, nullptr, 0);
+    return frame != nullptr ? frame : PageFrameOpener(kDefaultPageFrame, 1, nullptr, 0);
 }
 
 CPageFrameBase* OpenPageFrame(int pageId, int create, const StockUserInfo* stock, UINT command) {
-    return FrameOpener() ? FrameOpener()(pageId, create, stock, command) : nullptr;
+    return PageFrameOpener ? PageFrameOpener(pageId, create, stock, command) : nullptr;
 }
 
 LONG DefaultPageTypeForCode(const CodeInfo* code) {
@@ -262,7 +253,7 @@ int CViewCutPage::OnTrendCommand() {
     const StockUserInfo* stock = GetCurrentStock(0);
     if (stock == nullptr || IsPlaceholderStock(stock))
         return 0;
-    CPageFrameBase* frame = FrameOpener() ? FrameOpener()(0, 1, stock, kTrendPageCommand) : nullptr;
+    CPageFrameBase* frame = PageFrameOpener ? PageFrameOpener(0, 1, stock, kTrendPageCommand) : nullptr;
     int result = OpenCommandPage(kTrendPageCommand, frame);
     PostViewHelp(kTrendViewName);
     return result;

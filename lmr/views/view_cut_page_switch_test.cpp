@@ -24,7 +24,6 @@ class PageSwitchTest : public PageFrameTest {
 protected:
     // The application hears of every switch; a test that does not read what it heard drops it.
     void TearDown() override {
-        SetPageFrameOpener(nullptr);
         ViewHelp();
         PageFrameTest::TearDown();
     }
@@ -103,7 +102,9 @@ TEST_F(PageSwitchTest, ASwitchGoesToTheDefaultPageFrameWhenThatIsAnotherFrame) {
     CViewCutPage* target = Page(96, 0x00FF00FF, Stock(0x1101, "600000", "浦发银行"), other);
     other->currentPage = target;
     std::vector<std::string> asked;
-    SetPageFrameOpener([&](int pageId, int create, const StockUserInfo*, UINT command) -> CPageFrameBase* {
+    const ServiceHandle pageFrameOpener = PageFrameOpener.Fill([&](int pageId, int create,
+                                                                   const StockUserInfo*,
+                                                                   UINT command) -> CPageFrameBase* {
         asked.push_back(std::to_string(pageId) + "/" + std::to_string(create) + "/" +
                         std::to_string(command));
         return other;

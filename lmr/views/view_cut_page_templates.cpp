@@ -28,22 +28,12 @@ constexpr WPARAM kDragAskLayoutCode = 0x1016;
 constexpr UINT kDeleteTemplateCommand = 1;
 constexpr int kTemplateScopeStock = 1;
 
-IndicatorTemplateDialogs& TemplateDialogs() {
-    static IndicatorTemplateDialogs dialogs;
-    return dialogs;
-}
+IndicatorTemplateDialogs g_templateDialogs;
 
-const platform::RestingState kTemplateDialogsState(
-    "indicator template dialogs",
-    [] {
-        const IndicatorTemplateDialogs& dialogs = TemplateDialogs();
-        return dialogs.save || dialogs.manage ? std::string("installed") : std::string();
-    },
-    [] { TemplateDialogs() = {}; });
 } // namespace
 
-void SetIndicatorTemplateDialogs(IndicatorTemplateDialogs dialogs) {
-    TemplateDialogs() = std::move(dialogs);
+IndicatorTemplateDialogs& GetIndicatorTemplateDialogs() {
+    return g_templateDialogs;
 }
 
 LPCSTR CViewCutPage::GetTemplateSection() {
@@ -142,7 +132,7 @@ CString CViewCutPage::AskCurrentLayout() {
 
 void CViewCutPage::SaveTemplate() {
     LPCSTR section = GetTemplateSection();
-    const IndicatorTemplateDialogs& dialogs = TemplateDialogs();
+    const IndicatorTemplateDialogs& dialogs = g_templateDialogs;
     if (section == nullptr || !dialogs.save)
         return;
     StockUserInfo* stock = GetCurrentStock(0);
@@ -168,7 +158,7 @@ void CViewCutPage::SaveTemplate() {
 
 void CViewCutPage::ManageTemplates() {
     LPCSTR section = GetTemplateSection();
-    const IndicatorTemplateDialogs& dialogs = TemplateDialogs();
+    const IndicatorTemplateDialogs& dialogs = g_templateDialogs;
     if (section == nullptr || !dialogs.manage)
         return;
     dialogs.manage(this, section, GetCurrentStock(0));

@@ -156,15 +156,14 @@ TEST_F(TemplatesTest, SavingStoresTheLayoutWithItsScopeAndRefusesNamesThatBreakT
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CViewCutPage* page = ChartPage(105, c.stock);
-        SetIndicatorTemplateDialogs(
-            {[&c](CWnd*, LPCSTR section, StockUserInfo* stock, CString* name, int* scope) {
-                 EXPECT_STREQ(section, kTechSection);
-                 EXPECT_TRUE(stock != nullptr && stock->code == c.stock->code);
-                 *name = c.name;
-                 *scope = c.scope;
-                 return true;
-             },
-             nullptr});
+        const ServiceHandle save = GetIndicatorTemplateDialogs().save.Fill(
+            [&c](CWnd*, LPCSTR section, StockUserInfo* stock, CString* name, int* scope) {
+                EXPECT_STREQ(section, kTechSection);
+                EXPECT_TRUE(stock != nullptr && stock->code == c.stock->code);
+                *name = c.name;
+                *scope = c.scope;
+                return true;
+            });
         page->SaveTemplate();
         EXPECT_STREQ(ReadIniText(kTechSection, c.name, "", store), c.stored);
         if (*c.stored != 0) {
@@ -175,12 +174,12 @@ TEST_F(TemplatesTest, SavingStoresTheLayoutWithItsScopeAndRefusesNamesThatBreakT
     EXPECT_EQ(answers.Requests().size(), 4u) << "each refused name is told";
     layout.Empty();
     CViewCutPage* trend = ChartPage(96, &shanghai);
-    SetIndicatorTemplateDialogs({[](CWnd*, LPCSTR, StockUserInfo*, CString* name, int* scope) {
-                                     *name = "模板A";
-                                     *scope = 0;
-                                     return true;
-                                 },
-                                 nullptr});
+    const ServiceHandle save =
+        GetIndicatorTemplateDialogs().save.Fill([](CWnd*, LPCSTR, StockUserInfo*, CString* name, int* scope) {
+            *name = "模板A";
+            *scope = 0;
+            return true;
+        });
     trend->SaveTemplate();
     EXPECT_STREQ(ReadIniText("分时-Tab公式分组", "模板A", "", store), "")
         << "a pane without a layout saves nothing";

@@ -103,8 +103,6 @@ protected:
         lines = figure.GetLineHost();
     }
     void TearDown() override {
-        SetLineSheetRunner(nullptr);
-        SetDrawToolBarHighlightOff(nullptr);
         view->RemoveAllObjects();
         figure.lineHost.reset();
         PageFrameTest::TearDown();

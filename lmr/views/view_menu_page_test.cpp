@@ -36,17 +36,17 @@ protected:
         GetPublicData()->InitDefaults();
         target = MakeView<OpenedPage>(CRect(0, 0, 10, 10));
         frame->currentPage = target;
-        SetPageFrameOpener([this](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
-            openedFrames.push_back(pageId);
-            return frame;
+        services.Fill(PageFrameOpener,
+                      [this](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
+                          openedFrames.push_back(pageId);
+                          return frame;
+                      });
+        services.Fill(GetMenuActionPickers().instrument, [this](CWnd*, StockLinkParam* picked) {
+            ++pickerRuns;
+            std::memcpy(picked->code.code, "600000", 6);
+            picked->code.market = 0x1101;
+            return pickerAnswers;
         });
-        SetMenuActionPickers({[this](CWnd*, StockLinkParam* picked) {
-                                  ++pickerRuns;
-                                  std::memcpy(picked->code.code, "600000", 6);
-                                  picked->code.market = 0x1101;
-                                  return pickerAnswers;
-                              },
-                              nullptr});
         page = MakeView<CViewMenuPage>(CRect(0, 0, 600, 400));
         page->OnInitialUpdate();
         page->SetFocus();
@@ -54,8 +54,6 @@ protected:
     }
     void TearDown() override {
         SetKeyWizardText(nullptr);
-        SetMenuActionPickers({});
-        SetPageFrameOpener(nullptr);
         PageFrameTest::TearDown();
         ResetPublicData();
     }
@@ -75,6 +73,7 @@ protected:
     std::vector<int> openedFrames;
     int pickerRuns = 0;
     bool pickerAnswers = true;
+    ServiceSet services;
 };
 
 TEST(MenuHeaderTest, TheHeaderGivesTheListsLayoutStylesAndTitle) {

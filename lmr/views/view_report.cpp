@@ -13,13 +13,6 @@ IMPLEMENT_DYNCREATE(CViewReportAnalysis, CViewCutPage)
 
 namespace {
 
-// Held in functions, so a factory installed while the program's statics are made is never undone by
-// the construction of its holder.
-ReportTableHostFactory& HostFactory() {
-    static ReportTableHostFactory factory;
-    return factory;
-}
-
 // The page's table host exists as a window whose parent is the page.
 bool HostsTableWindow(const CViewCutPage& page) {
     return page.m_pTableWnd != nullptr && ::IsWindow(page.m_pTableWnd->m_hWnd) &&
@@ -33,10 +26,6 @@ constexpr int kLastShortcut = 8;
 
 } // namespace
 
-void SetReportTableHostFactory(ReportTableHostFactory factory) {
-    HostFactory() = std::move(factory);
-}
-
 BEGIN_MESSAGE_MAP(CViewReport, CViewCutPage)
 ON_WM_SIZE()
 END_MESSAGE_MAP()
@@ -48,9 +37,9 @@ void CViewReport::OnInitialUpdate() {
 }
 
 void CViewReport::CreateTableHost() {
-    if (m_pTableWnd != nullptr || !HostFactory())
+    if (m_pTableWnd != nullptr || !ReportTableHostFactory)
         return;
-    CPageLinkedWnd* host = HostFactory()(this);
+    CPageLinkedWnd* host = ReportTableHostFactory(this);
     if (host == nullptr)
         return;
     m_pTableWnd = host;

@@ -3,6 +3,7 @@
 // one report grid with its tab rows), and the analysis-report page, a bare page whose table the page
 // container sets up. The table host lives in a folder above the pages: the program installs the
 // factory that makes it, and the page meets it through ReportTableHost.
+#include "lmr/services/service_slot.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -29,8 +30,7 @@ protected:
 };
 
 // Makes the page's table host as a child of the page; null when none can be made.
-using ReportTableHostFactory = std::function<CPageLinkedWnd*(CViewCutPage* page)>;
-void SetReportTableHostFactory(ReportTableHostFactory factory);
+inline ServiceSlot<CPageLinkedWnd*(CViewCutPage* page)> ReportTableHostFactory{"ReportTableHostFactory"};
 
 class CViewReport : public CViewCutPage {
     DECLARE_DYNCREATE(CViewReport)

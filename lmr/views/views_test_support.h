@@ -300,7 +300,8 @@ protected:
 class ReportFrameOpener {
 public:
     explicit ReportFrameOpener(CMDIFrameWnd* main) {
-        SetPageFrameOpener([this, main](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
+        m_opener = PageFrameOpener.Fill([this, main](int pageId, int, const StockUserInfo*,
+                                                     UINT) -> CPageFrameBase* {
             opened.push_back(pageId);
             if (frame == nullptr) {
                 frame = new RecordingFrame;
@@ -314,13 +315,15 @@ public:
             return frame;
         });
     }
-    ~ReportFrameOpener() { SetPageFrameOpener(nullptr); }
     ReportFrameOpener(const ReportFrameOpener&) = delete;
     ReportFrameOpener& operator=(const ReportFrameOpener&) = delete;
 
     RecordingFrame* frame = nullptr;
     RecordShowingPage* page = nullptr;
     std::vector<int> opened;
+
+private:
+    ServiceHandle m_opener;
 };
 
 } // namespace views_testing

@@ -4,6 +4,7 @@
 // edge, with the main tabs that do not fit folded into a menu. The owner (the parent window) hears
 // of selections, clicks and close requests through "BCGM_ONCHANGE_ACTIVE_TAB" and
 // "BCGM_ONRBUP_ACTIVE_TAB" with a TabNotifyInfo.
+#include "lmr/services/service_slot.h"
 #include "lmr/views/cool_tab_skin.h"
 #include "lmr/views/uo_base_view.h"
 #include "lmr/views/uo_list_box_index.h"
@@ -47,28 +48,25 @@ public:
 // Opens what a link item names: a browser command code (1 "url", 2 "urlie", 3 "txt", 4 "xiadan",
 // 5 "urlnotBar", 6 "urlclose") with its target, or code 0 with the full path of a page of the
 // per-user page folder. The page frame installs it; without one, links do nothing.
-using TabLinkOpener = std::function<void(int code, const CString& target)>;
 // The browser command code of a kind word of those (letter case ignored); 0 for any other word.
 int BrowserCommandCode(const CString& word);
-void SetTabLinkOpener(TabLinkOpener opener);
+inline ServiceSlot<void(int code, const CString& target)> TabLinkOpener{"TabLinkOpener"};
 // The opener's code for an address shown in the information page.
 constexpr int kTabLinkInfoPage = -1;
 // Pops the drop-down of a leading market tab of that kind (its id: 1 沪深, 2 港股, 4, 8 期货,
 // 16 外汇, 32 板块, 64 自定, 128 排名) at a screen point for the page frame, which carries the chosen
 // command out; flags are the item's, name its text. 1 when the kind has a drop-down. The report
 // tables' menus serve it, which the program installs; without them the tabs only notify their owner.
-using MarketMenuShower =
-    std::function<int(CWnd* frame, POINT at, int kind, DWORD flags, const CString& name)>;
-void SetMarketMenuShower(MarketMenuShower shower);
+inline ServiceSlot<int(CWnd* frame, POINT at, int kind, DWORD flags, const CString& name)> MarketMenuShower{
+    "MarketMenuShower"};
 // Saves the current layout as a new page under a name the user gives (the name offered first); the
 // program installs the page frames' layout save-as. Without it the tab bar's "新建" does nothing.
-using LayoutSaveAs = std::function<void(const CString& name)>;
-void SetLayoutSaveAs(LayoutSaveAs saver);
+inline ServiceSlot<void(const CString& name)> LayoutSaveAs{"LayoutSaveAs"};
 // Runs the installed save-as with the name offered first; nothing without one.
 void SaveLayoutAsNamed(const CString& name);
 // Runs the news settings dialog of the news flashes; the news folder installs it. Without it the
 // settings button does nothing.
-void SetNewsSettingsRunner(std::function<void()> runner);
+inline ServiceSlot<void()> NewsSettingsRunner{"NewsSettingsRunner"};
 // A command line from the settings may start only a program of the program folder: its first
 // argument is a bare file name, with no folder, drive or "..".
 BOOL IsProgramFolderCommand(const CString& commandLine);
@@ -77,8 +75,7 @@ class CZovCoolTab;
 // The "自定" item: the report host the bar serves lets the user choose a market and shows it;
 // remembered is the bar's current tab before the click, which comes back when the user cancels.
 // The report tables install it; without it the bar only keeps its current tab.
-using CustomMarketChooser = std::function<void(CZovCoolTab* bar, int remembered)>;
-void SetCustomMarketChooser(CustomMarketChooser chooser);
+inline ServiceSlot<void(CZovCoolTab* bar, int remembered)> CustomMarketChooser{"CustomMarketChooser"};
 
 class CZovCoolTab : public CViewTabBar {
     DECLARE_DYNCREATE(CZovCoolTab)

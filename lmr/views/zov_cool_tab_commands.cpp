@@ -7,9 +7,13 @@
 
 #include "lmr/tables/report_tab_styles.h"
 
+namespace {
+// At namespace scope, so that its slots are listed from the program's start.
+ReportTabDialogs g_reportTabDialogs;
+} // namespace
+
 ReportTabDialogs& GetReportTabDialogs() {
-    static ReportTabDialogs dialogs;
-    return dialogs;
+    return g_reportTabDialogs;
 }
 
 namespace {

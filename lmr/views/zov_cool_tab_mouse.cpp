@@ -68,53 +68,9 @@ constexpr TabMenuEntry kMoreMenu[] = {{kDeleteReportTabCommand, "     删除"},
                                       {kReportTabRightCommand, "     右移"}};
 } // namespace
 
-namespace {
-MarketMenuShower& MarketMenus() {
-    static MarketMenuShower shower;
-    return shower;
-}
-} // namespace
-
-void SetMarketMenuShower(MarketMenuShower shower) {
-    MarketMenus() = std::move(shower);
-}
-
-namespace {
-LayoutSaveAs& LayoutSaver() {
-    static LayoutSaveAs saver;
-    return saver;
-}
-} // namespace
-
-void SetLayoutSaveAs(LayoutSaveAs saver) {
-    LayoutSaver() = std::move(saver);
-}
-
 void SaveLayoutAsNamed(const CString& name) {
-    if (LayoutSaver())
-        LayoutSaver()(name);
-}
-
-namespace {
-CustomMarketChooser& CustomChooser() {
-    static CustomMarketChooser chooser;
-    return chooser;
-}
-} // namespace
-
-void SetCustomMarketChooser(CustomMarketChooser chooser) {
-    CustomChooser() = std::move(chooser);
-}
-
-namespace {
-std::function<void()>& NewsSettings() {
-    static std::function<void()> runner;
-    return runner;
-}
-} // namespace
-
-void SetNewsSettingsRunner(std::function<void()> runner) {
-    NewsSettings() = std::move(runner);
+    if (LayoutSaveAs)
+        LayoutSaveAs(name);
 }
 
 int CZovCoolTab::HitLeading(CPoint point) const {
@@ -246,10 +202,10 @@ int CZovCoolTab::RunItemAction(ZovTCItem* item, int code) {
         break;
     default:
         // The market tabs drop their market's menu down at the cursor.
-        if (MarketMenus()) {
+        if (MarketMenuShower) {
             POINT at{};
             ::GetCursorPos(&at);
-            result = MarketMenus()(GetActiveChildFrame(), at, item->id, item->flags, item->text);
+            result = MarketMenuShower(GetActiveChildFrame(), at, item->id, item->flags, item->text);
         }
         break;
     }
@@ -332,8 +288,8 @@ int CZovCoolTab::PopupTabLayoutMenu(int x, int y, int index) {
 }
 
 void CZovCoolTab::ChooseCustomMarket(int remembered) {
-    if (CustomChooser())
-        CustomChooser()(this, remembered);
+    if (CustomMarketChooser)
+        CustomMarketChooser(this, remembered);
     else
         SetCurSel(remembered, TRUE);
 }
@@ -541,8 +497,8 @@ void CZovCoolTab::OnButtonCommand(UINT id) {
             button->RunAction();
         break;
     case kButtonSettings:
-        if (NewsSettings())
-            NewsSettings()();
+        if (NewsSettingsRunner)
+            NewsSettingsRunner();
         break;
     case kButtonLayout2:
         if (CExtButtonTab* button = GetSideButton(id)) {

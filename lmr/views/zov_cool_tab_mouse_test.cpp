@@ -75,11 +75,11 @@ TEST_F(CoolTabChoicesTest, TheCustomMarketItemHandsTheChoiceOnWithTheTabThatWasC
     EXPECT_EQ(bar->GetCurSel(), 2);
 
     std::vector<std::string> asked;
-    SetCustomMarketChooser([&asked](CZovCoolTab* from, int remembered) {
+    ServiceHandle customMarketChooser = CustomMarketChooser.Fill([&asked](CZovCoolTab* from, int remembered) {
         asked.push_back(std::to_string(remembered) + " now " + std::to_string(from->GetCurSel()));
     });
     ClickLeading(ZovTCItem::kIdCustomMarket);
-    SetCustomMarketChooser(nullptr);
+    customMarketChooser.Reset();
     // While the user chooses, no tab is current.
     EXPECT_EQ(asked, std::vector<std::string>{"2 now -1"});
 }

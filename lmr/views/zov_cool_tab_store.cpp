@@ -14,11 +14,6 @@
 #include <utility>
 
 namespace {
-TabLinkOpener& LinkOpener() {
-    static TabLinkOpener opener;
-    return opener;
-}
-
 struct IndicatorCaption {
     const char* name;
     const char* caption;
@@ -73,10 +68,6 @@ int BrowserCommandCode(const CString& word) {
     return 0;
 }
 
-void SetTabLinkOpener(TabLinkOpener opener) {
-    LinkOpener() = std::move(opener);
-}
-
 BOOL IsProgramFolderCommand(const CString& commandLine) {
     CString line = commandLine;
     line.TrimLeft();
@@ -105,8 +96,8 @@ void CExtButtonTab::RunAction() {
     switch (m_nAction) {
     case 0:
     case 1:
-        if (LinkOpener() && IsOpenableWebAddress(m_target))
-            LinkOpener()(m_nAction == 0 ? kTabLinkInfoPage : 1, m_target);
+        if (TabLinkOpener && IsOpenableWebAddress(m_target))
+            TabLinkOpener(m_nAction == 0 ? kTabLinkInfoPage : 1, m_target);
         return;
     case 2:
         if (CWnd* main = AfxGetMainWnd())
@@ -134,18 +125,18 @@ int CZovCoolTab::OpenTabLink(const CString& linkText) {
     CStringArray parts = SplitLink(linkText, ';');
     if (parts.GetSize() < 2)
         parts = SplitLink(linkText, ',');
-    if (parts.GetSize() < 2 || !LinkOpener())
+    if (parts.GetSize() < 2 || !TabLinkOpener)
         return 1;
     const CString& kind = parts[0];
     const CString& target = parts[1];
     if (kind.CompareNoCase("page") == 0) {
         if (IsPathBelowFolder(target))
-            LinkOpener()(0, GetUserPath(kUserPageFolderKind, 0) + target);
+            TabLinkOpener(0, GetUserPath(kUserPageFolderKind, 0) + target);
         return 1;
     }
     for (const BrowserCode& entry : kBrowserCodes)
         if (kind.CompareNoCase(entry.name) == 0 && (!entry.address || IsOpenableWebAddress(target)))
-            LinkOpener()(entry.code, target);
+            TabLinkOpener(entry.code, target);
     return 1;
 }
 

@@ -278,10 +278,11 @@ TEST_F(CoolTabTest, EverySelectorCaptionStandsOutFromTheBarBehindIt) {
 
 TEST_F(CoolTabTest, AMarketTabDropsItsMenuDownAndOnlyAPlainItemBecomesHot) {
     std::vector<std::string> dropped;
-    SetMarketMenuShower([&](CWnd*, POINT, int kind, DWORD flags, const CString& name) {
-        dropped.push_back(std::to_string(kind) + "/" + std::to_string(flags) + "/" + name.GetString());
-        return kind == 2 ? 1 : 0;
-    });
+    const ServiceHandle marketMenuShower =
+        MarketMenuShower.Fill([&](CWnd*, POINT, int kind, DWORD flags, const CString& name) {
+            dropped.push_back(std::to_string(kind) + "/" + std::to_string(flags) + "/" + name.GetString());
+            return kind == 2 ? 1 : 0;
+        });
     CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom);
     bar->AddMarketTabs(0x2 | 0x10 | 0x2000000, nullptr);
     AddTabs(bar, {"MACD"});
@@ -307,7 +308,6 @@ TEST_F(CoolTabTest, AMarketTabDropsItsMenuDownAndOnlyAPlainItemBecomesHot) {
         EXPECT_EQ(owner.notices, std::vector<std::string>{c.notice});
         EXPECT_EQ(bar->GetHotLeading(), c.hot);
     }
-    SetMarketMenuShower(nullptr);
 }
 
 TEST_F(CoolTabTest, TheAddButtonShowsWithoutTabsAndRunsItsCommand) {
@@ -453,7 +453,8 @@ TEST_F(CoolTabTest, IndicatorCaptionsAreFoundWhateverTheCase) {
 
 TEST_F(CoolTabTest, LinkItemsOpenOnlyWebAddressesAndPagesInsideTheirFolder) {
     std::vector<std::pair<int, std::string>> opened;
-    SetTabLinkOpener([&](int code, const CString& target) { opened.emplace_back(code, target.GetString()); });
+    const ServiceHandle tabLinkOpener = TabLinkOpener.Fill(
+        [&](int code, const CString& target) { opened.emplace_back(code, target.GetString()); });
     CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom, 790);
     struct Case {
         const char* link;
@@ -480,7 +481,6 @@ TEST_F(CoolTabTest, LinkItemsOpenOnlyWebAddressesAndPagesInsideTheirFolder) {
         EXPECT_EQ(opened, cases[i].opened) << cases[i].link;
         EXPECT_TRUE(owner.notices.empty()) << "links tell the owner nothing";
     }
-    SetTabLinkOpener(nullptr);
 }
 
 } // namespace
@@ -509,7 +509,8 @@ TEST(TabButtonCommandTest, OnlyABareProgramOfTheProgramFolderMayStart) {
 TEST_F(CoolTabTest, AProfileButtonOpensOnlyWebAddresses) {
     CWinApp app{"测试"};
     std::vector<std::pair<int, std::string>> opened;
-    SetTabLinkOpener([&](int code, const CString& target) { opened.emplace_back(code, target.GetString()); });
+    const ServiceHandle tabLinkOpener = TabLinkOpener.Fill(
+        [&](int code, const CString& target) { opened.emplace_back(code, target.GetString()); });
     struct Case {
         const char* entry;
         const char* caption;
@@ -533,12 +534,11 @@ TEST_F(CoolTabTest, AProfileButtonOpensOnlyWebAddresses) {
         bar->SendMessage(WM_COMMAND, CZovCoolTab::kButtonPhone, 0);
         EXPECT_EQ(opened, c.opened);
     }
-    SetTabLinkOpener(nullptr);
 }
 
 TEST_F(CoolTabTest, TheSettingsButtonRunsTheNewsSettings) {
     int runs = 0;
-    SetNewsSettingsRunner([&runs] { ++runs; });
+    ServiceHandle newsSettingsRunner = NewsSettingsRunner.Fill([&runs] { ++runs; });
     CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom | CZovCoolTab::kStyleSettingsButton);
     CExtButtonTab* button = bar->GetSideButton(CZovCoolTab::kButtonSettings);
     ASSERT_NE(button, nullptr);
@@ -547,7 +547,7 @@ TEST_F(CoolTabTest, TheSettingsButtonRunsTheNewsSettings) {
     button->GetClientRect(&rect);
     Click(button->m_hWnd, rect.CenterPoint());
     EXPECT_EQ(runs, 1);
-    SetNewsSettingsRunner(nullptr);
+    newsSettingsRunner.Reset();
     Click(button->m_hWnd, rect.CenterPoint());
     EXPECT_EQ(runs, 1);
 }
@@ -625,7 +625,7 @@ TEST_F(CoolTabTest, TheLayoutButtonsOfferTheFramesLayoutCommands) {
     ASSERT_TRUE(mainWindow.CreateEx(0, nullptr, "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
     app.m_pMainWnd = &mainWindow;
     std::vector<std::string> saved;
-    SetLayoutSaveAs(
+    ServiceHandle layoutSaveAs = LayoutSaveAs.Fill(
         [&saved](const CString& name) { saved.push_back("save as \"" + std::string(name) + "\""); });
     struct FramelessCase {
         UINT button;
@@ -647,7 +647,7 @@ TEST_F(CoolTabTest, TheLayoutButtonsOfferTheFramesLayoutCommands) {
         EXPECT_EQ(saved, c.saved) << c.button;
         EXPECT_EQ(mainWindow.notices, c.mainCommands) << c.button;
     }
-    SetLayoutSaveAs(nullptr);
+    layoutSaveAs.Reset();
     app.m_pMainWnd = nullptr;
 
     auto* main = new CMDIFrameWnd;
@@ -694,14 +694,14 @@ TEST_F(CoolTabTest, TheMouseOverAStrategyTabShowsItsCaptionAsTheMainWindowsTip) 
         std::vector<std::string> tips;
     } tipWindow;
     ASSERT_TRUE(tipWindow.CreateEx(0, nullptr, "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
-    GetSettingsHooks().getMainWindow = [&tipWindow] { return tipWindow.m_hWnd; };
+    const ServiceHandle mainWindow =
+        GetSettingsHooks().getMainWindow.Fill([&tipWindow] { return tipWindow.m_hWnd; });
     CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom);
     AddTabs(bar, {"SMA_UD", "MACD"});
     Pixel(bar, {0, 0});
     MoveMouse(bar->m_hWnd, Centre(bar->GetTCItem(1)));
     MoveMouse(bar->m_hWnd, Centre(bar->GetTCItem(0)));
     EXPECT_EQ(tipWindow.tips, std::vector<std::string>{"1000:移动平均双线交叉"});
-    GetSettingsHooks().getMainWindow = nullptr;
     tipWindow.DestroyWindow();
 }
 

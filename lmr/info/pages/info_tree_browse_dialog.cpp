@@ -62,3 +62,21 @@ void ShowTitleListOnTreePage(const InfoTitleList& list) {
         shown.Dialog()->ShowInfoList(request);
     });
 }
+
+void ShowFavouritesOnTreePage(const CString& name, const std::vector<InfoFavouriteRecord>& records,
+                              int selected) {
+    OpenInfoTreeBrowsePage([&](InfoTreeBrowser& browser) {
+        auto& shown = static_cast<InfoTreeBrowseDialog&>(browser);
+        InfoBrowseRequest request;
+        request.listName = name;
+        request.caption = name;
+        request.records = reinterpret_cast<const BYTE*>(records.data());
+        request.recordCount = static_cast<int>(records.size());
+        request.recordSize = static_cast<int>(sizeof(InfoFavouriteRecord));
+        request.itemToSelect = selected >= 0 && selected < request.recordCount
+                                   ? &records[static_cast<size_t>(selected)].info
+                                   : nullptr;
+        request.mode = InfoBrowseRequest::kFavourites;
+        shown.Dialog()->ShowInfoList(request);
+    });
+}

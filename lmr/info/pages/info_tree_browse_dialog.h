@@ -7,8 +7,10 @@
 #include "platform/base/cstring.h"
 
 #include <memory>
+#include <vector>
 
 std::unique_ptr<InfoTreeBrowser> MakeInfoTreeBrowseDialog(CInfoTreeDisp* page);
+struct InfoFavouriteRecord;
 struct InfoTitleList;
 
 // The column of "InfoTree.ini"'s section shown on the information tree page; its titles are asked
@@ -16,3 +18,7 @@ struct InfoTitleList;
 void OpenInfoColumnOnTreePage(const CString& column, const CString& section);
 // The titles listed on the information tree page, the first one selected.
 void ShowTitleListOnTreePage(const InfoTitleList& list);
+// The records of a favourites file listed on the information tree page under the list's name, the
+// selected one (-1 for none) marked.
+void ShowFavouritesOnTreePage(const CString& name, const std::vector<InfoFavouriteRecord>& records,
+                              int selected);

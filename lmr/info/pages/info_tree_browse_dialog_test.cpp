@@ -18,7 +18,7 @@ class InfoTreeBrowseDialogTest : public web_testing::PageTemplateTest {
 protected:
     void SetUp() override {
         OpenTemplate(CInfoTreeDisp::kPageId, "CInfoTreeDisp");
-        CInfoTreeDisp::InstallBrowserMaker(&MakeInfoTreeBrowseDialog);
+        browserMaker = CInfoTreeDisp::BrowserMaker.Fill(&MakeInfoTreeBrowseDialog);
         for (const char* title : {"美元走强", "欧元回落"}) {
             auto* entry = new InfoIndex{};
             std::strncpy(entry->szTitle, title, sizeof entry->szTitle - 1);
@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override {
         DeleteInfoRecords(entries);
-        CInfoTreeDisp::InstallBrowserMaker(nullptr);
+        browserMaker.Reset();
         PageTemplateTest::TearDown();
     }
     // The dialog of the information tree page, null when it shows none.
@@ -42,6 +42,7 @@ protected:
         platform::testing::RunUntilIdle();
     }
 
+    ServiceHandle browserMaker;
     InfoIndexArray entries;
 };
 

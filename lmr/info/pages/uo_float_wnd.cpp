@@ -1,4 +1,5 @@
 #include "lmr/info/pages/uo_float_wnd.h"
+#include "lmr/info/pages/info_tree_browse_dialog.h"
 
 #include "lmr/views/page_frame_base.h"
 
@@ -38,24 +39,15 @@ constexpr int kViewFrom = 90;
 constexpr int kViewTo = 64;
 
 CZovBaseDialog* g_window = nullptr;
-InfoTreePageOpener g_treePageOpener;
-SettingsSheetOpener g_settingsOpener;
 // The sheet page the settings zone asks for; the sheet holds no such page and shows its first one.
 constexpr int kCommentarySettingsPage = 10161;
 
 const platform::RestingState kCommentaryState(
-    "commentary window",
-    [] {
-        return g_window != nullptr || g_treePageOpener || g_settingsOpener
-                   ? std::string("window or an opener kept")
-                   : std::string();
-    },
+    "commentary window", [] { return g_window != nullptr ? std::string("window kept") : std::string(); },
     [] {
         if (g_window != nullptr && ::IsWindow(g_window->m_hWnd))
             g_window->DestroyWindow();
         g_window = nullptr;
-        g_treePageOpener = nullptr;
-        g_settingsOpener = nullptr;
     });
 
 CString BoundedName(const CString& title) {
@@ -63,14 +55,6 @@ CString BoundedName(const CString& title) {
 }
 
 } // namespace
-
-void SetInfoTreePageOpener(InfoTreePageOpener opener) {
-    g_treePageOpener = std::move(opener);
-}
-
-void SetCommentarySettingsOpener(SettingsSheetOpener opener) {
-    g_settingsOpener = std::move(opener);
-}
 
 CUOFloatWnd::CUOFloatWnd(CWnd* parent) : CZovBaseDialog(kTemplateId, parent) {}
 
@@ -131,7 +115,7 @@ void CUOFloatWnd::AddItem(const CommentaryPacketItem& item) {
 void CUOFloatWnd::OpenCommentaryItem(const CommentaryEntry& entry) {
     // The kind's name comes from the servers and names a file: it must stay one name.
     const CString name = BoundedName(m_title);
-    if (!IsSafeFileName(name) || !g_treePageOpener)
+    if (!IsSafeFileName(name))
         return;
     const CString file = GetFavoritesPath(kFavouritesFolder) + "\\" + name + ".fav";
     int count = 0;
@@ -143,7 +127,10 @@ void CUOFloatWnd::OpenCommentaryItem(const CommentaryEntry& entry) {
     for (int i = 0; i < count && selected < 0; ++i)
         if (records[i].info.lGroupKey == entry.date && records[i].info.lSecondKey == entry.time)
             selected = i;
-    g_treePageOpener(name, records, selected);
+    if (InfoTreePageOpener)
+        InfoTreePageOpener(name, records, selected);
+    else
+        ShowFavouritesOnTreePage(name, records, selected);
 }
 
 int CUOFloatWnd::HitTestCaptionZone(CPoint screen) {
@@ -216,8 +203,8 @@ void CUOFloatWnd::PressZone(int zone) {
             frame->SendMessage(WM_COMMAND, kViewAllCommand, 0);
         return;
     case kSettingsZone:
-        if (CPageFrameBase* frame = GetActiveChildFrame(); frame != nullptr && g_settingsOpener)
-            g_settingsOpener(frame, kCommentarySettingsPage);
+        if (CPageFrameBase* frame = GetActiveChildFrame(); frame != nullptr && CommentarySettingsOpener)
+            CommentarySettingsOpener(frame, kCommentarySettingsPage);
         return;
     default:
         return;

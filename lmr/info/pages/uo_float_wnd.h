@@ -8,8 +8,8 @@
 
 #include "common/config/info_favourites.h"
 #include "common/controls/zov_base_dialog.h"
+#include "lmr/services/service_slot.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,15 +58,13 @@ private:
 };
 
 // Where an excerpt's full item opens: the information tree page with the list's name, every record
-// of the favourites file and the selected one (-1 for none). The page lives above the commentary;
-// without an opener an excerpt opens nothing.
-using InfoTreePageOpener =
-    std::function<void(const CString& name, const std::vector<InfoFavouriteRecord>& records, int selected)>;
-void SetInfoTreePageOpener(InfoTreePageOpener opener);
+// of the favourites file and the selected one (-1 for none); a test may stand in for the page.
+inline ServiceSlot<void(const CString& name, const std::vector<InfoFavouriteRecord>& records, int selected)>
+    InfoTreePageOpener{"InfoTreePageOpener", SlotUse::TestSeam};
 // Where the band's settings zone goes: the system settings sheet on a page, over the parent. The
-// sheet lives above the commentary; without an opener the zone opens nothing.
-using SettingsSheetOpener = std::function<void(CWnd* parent, int page)>;
-void SetCommentarySettingsOpener(SettingsSheetOpener opener);
+// sheet lives above the commentary, and the program fills the slot; without it the zone opens
+// nothing.
+inline ServiceSlot<void(CWnd* parent, int page)> CommentarySettingsOpener{"CommentarySettingsOpener"};
 
 // The page frame's handling of a commentary packet: the process's one window takes it, made first
 // when there is none; a new window that refuses the packet closes again. The window, or null.

@@ -5,7 +5,6 @@
 
 #include "common/config/info_favourites.h"
 #include "platform/backend/headless_testing.h"
-#include "platform/base/resting_state.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_api.h"
@@ -27,8 +26,6 @@ protected:
     void TearDown() override {
         if (CUOFloatWnd* window = GetCommentaryWindow())
             window->DestroyWindow();
-        SetInfoTreePageOpener(nullptr);
-        SetCommentarySettingsOpener(nullptr);
         PageTest::TearDown();
     }
     CUOFloatWnd* Push(const std::vector<BYTE>& packet) {
@@ -120,7 +117,7 @@ TEST_F(CommentaryWindowTest, AnExcerptOpensItsKindsFavouritesInTheTreePage) {
     platform::testing::WriteTestFile("Setting\\serversetting.ini", "[实时解盘-263]\n17=盘中解盘;x\n");
     KeepFavourites("盘中解盘", {{20261217, 150000}, {20261218, 93000}});
     std::vector<std::tuple<std::string, size_t, int>> opened;
-    SetInfoTreePageOpener(
+    const ServiceHandle infoTreePageOpener = InfoTreePageOpener.Fill(
         [&](const CString& name, const std::vector<InfoFavouriteRecord>& records, int selected) {
             opened.emplace_back(name.GetString(), records.size(), selected);
         });
@@ -145,7 +142,8 @@ TEST_F(CommentaryWindowTest, AnExcerptOpensItsKindsFavouritesInTheTreePage) {
 TEST_F(CommentaryWindowTest, AKindNameThatWouldLeaveTheFavouritesFolderOpensNothing) {
     platform::testing::WriteTestFile("Setting\\serversetting.ini", "[实时解盘-263]\n17=..\\..\\别处;x\n");
     int opened = 0;
-    SetInfoTreePageOpener([&](const CString&, const std::vector<InfoFavouriteRecord>&, int) { ++opened; });
+    const ServiceHandle infoTreePageOpener = InfoTreePageOpener.Fill(
+        [&](const CString&, const std::vector<InfoFavouriteRecord>&, int) { ++opened; });
     CUOFloatWnd* window = Push(TwoItems(17));
     ASSERT_NE(window, nullptr);
     window->OpenCommentaryItem(CommentaryEntry{20261218, 93000, "", 1, ""});
@@ -187,7 +185,8 @@ TEST_F(CommentaryWindowTest, TheBandDragsTheWindowAndHoldsItsZones) {
     EXPECT_NE(std::find(frame->commands.begin(), frame->commands.end(), CUOFloatWnd::kViewAllCommand),
               frame->commands.end());
     std::vector<std::pair<CWnd*, int>> sheets;
-    SetCommentarySettingsOpener([&](CWnd* parent, int page) { sheets.emplace_back(parent, page); });
+    const ServiceHandle commentarySettingsOpener =
+        CommentarySettingsOpener.Fill([&](CWnd* parent, int page) { sheets.emplace_back(parent, page); });
     CPoint settings(client.right - 40, 5);
     window->ClientToScreen(&settings);
     window->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(settings.x, settings.y));
@@ -201,9 +200,10 @@ TEST_F(CommentaryWindowTest, TheBandDragsTheWindowAndHoldsItsZones) {
 }
 
 TEST_F(CommentaryWindowTest, ThePageFrameHandsItsCommentaryToTheWindow) {
-    CUOChildFrame::SetCommentarySink([](CUOChildFrame* from, const BYTE* answer, int length) {
-        ShowCommentary(from, answer, static_cast<size_t>(length));
-    });
+    const ServiceHandle commentarySink =
+        CUOChildFrame::CommentarySink.Fill([](CUOChildFrame* from, const BYTE* answer, int length) {
+            ShowCommentary(from, answer, static_cast<size_t>(length));
+        });
     const std::vector<BYTE> packet = TwoItems(18);
     CommNotifyRecord record{};
     record.dwSize = kCommNotifyRecordSize;
@@ -214,7 +214,6 @@ TEST_F(CommentaryWindowTest, ThePageFrameHandsItsCommentaryToTheWindow) {
     RunUntilIdle();
     ASSERT_NE(GetCommentaryWindow(), nullptr);
     EXPECT_EQ(GetCommentaryWindow()->GetList()->EntryCount(), 2);
-    CUOChildFrame::SetCommentarySink(nullptr);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ class ViewCtrlTest : public PageTest {
 protected:
     void SetUp() override {
         PageTest::SetUp();
-        GetTreeQuoteControlFactory() = [](bool) { return std::make_unique<PlainQuoteTree>(); };
+        services.Fill(TreeQuoteControlFactory, [](bool) { return std::make_unique<PlainQuoteTree>(); });
         dialog = new CDialog;
         ASSERT_TRUE(dialog->Create(kDialogId, frame));
     }
@@ -42,7 +42,6 @@ protected:
         dialog->DestroyWindow();
         delete dialog;
         delete view;
-        GetTreeQuoteControlFactory() = nullptr;
         PageTest::TearDown();
     }
     CRect ItemRect(UINT id) {
@@ -53,6 +52,7 @@ protected:
     }
     CDialog* dialog = nullptr;
     CViewCtrl* view = new CViewCtrl;
+    ServiceSet services;
 };
 
 TEST_F(ViewCtrlTest, TheViewTakesTheControlsPlaceAndId) {

@@ -167,14 +167,14 @@ TEST_F(InfoPageTest, SettingsMenusRecordsAndExportsOfTheTextPage) {
     EXPECT_EQ(0, hosted->GetHeaderSource());
 
     // A picture that cannot be written says so.
-    SetDataOutputChooser([](CWnd*, CString* chosen, int* kind) {
+    ServiceHandle dataOutputChooser = DataOutputChooser.Fill([](CWnd*, CString* chosen, int* kind) {
         *chosen = GetAppPath() + "missing\\folder\\page.bmp";
         *kind = 2;
         return true;
     });
     answers.Return(platform::ModalKind::MessageBox, IDYES).Return(platform::ModalKind::MessageBox, IDOK);
     EXPECT_EQ(0, view->ExportData());
-    SetDataOutputChooser(nullptr);
+    dataOutputChooser.Reset();
     ASSERT_EQ(3u, answers.Requests().size()) << "the path confirmed, then the failure";
     EXPECT_EQ("导出文件失败!", answers.Requests()[2].text);
 }

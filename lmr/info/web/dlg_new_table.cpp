@@ -63,14 +63,13 @@ CDlgNewTable* CDlgNewTable::FindWebPopup() {
     return g_webPopup;
 }
 
-WebPopupHooks CDlgNewTable::ProgramHooks() {
-    WebPopupHooks hooks;
-    hooks.makeHidden = [] { GetWebPopup(); };
-    hooks.showIfMade = [](const CString& address) {
+void CDlgNewTable::FillProgramHooks(ServiceSet& services) {
+    WebPopupHooks& hooks = GetWebPopupHooks();
+    services.Fill(hooks.makeHidden, [] { GetWebPopup(); });
+    services.Fill(hooks.showIfMade, [](const CString& address) {
         if (CDlgNewTable* popup = FindWebPopup())
             popup->ShowPage(address, 0);
-    };
-    return hooks;
+    });
 }
 
 void CDlgNewTable::PostNcDestroy() {

@@ -25,7 +25,7 @@ public:
     // The one pop-up when it was made, else null.
     static CDlgNewTable* FindWebPopup();
     // How the program makes the pop-up at start-up and shows the main window's news pages in it.
-    static WebPopupHooks ProgramHooks();
+    static void FillProgramHooks(ServiceSet& services);
     void ShowPage(LPCSTR address, int kind);
     int GetPageKind() const { return m_pageKind; }
     BOOL GetVideoFlag() const { return m_videoFlag; }

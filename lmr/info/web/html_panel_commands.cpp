@@ -29,7 +29,6 @@
 
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -64,17 +63,7 @@ enum ToolBarAction : long {
     kNothing = -1,
 };
 
-StatusBarLinks& InstalledStatusBarLinks() {
-    static StatusBarLinks links;
-    return links;
-}
-const platform::RestingState kStatusBarLinksState(
-    "status bar links",
-    [] {
-        const StatusBarLinks& links = InstalledStatusBarLinks();
-        return links.indexSettings || links.connectionMenu ? std::string("installed") : std::string();
-    },
-    [] { InstalledStatusBarLinks() = {}; });
+StatusBarLinks g_statusBarLinks;
 
 bool g_passwordNoted = false;
 const platform::RestingState kPasswordNoteState(
@@ -216,15 +205,15 @@ void RunToolBarAction(CHtmlInfoDlg& dialog, CMainFrame* main, const Pieces& piec
         dialog.HideAndClose();
         return;
     case kConnectionMenu:
-        if (InstalledStatusBarLinks().connectionMenu) {
+        if (g_statusBarLinks.connectionMenu) {
             POINT cursor{};
             ::GetCursorPos(&cursor);
-            InstalledStatusBarLinks().connectionMenu(cursor);
+            g_statusBarLinks.connectionMenu(cursor);
         }
         return;
     case kIndexSettings:
-        if (InstalledStatusBarLinks().indexSettings)
-            InstalledStatusBarLinks().indexSettings();
+        if (g_statusBarLinks.indexSettings)
+            g_statusBarLinks.indexSettings();
         return;
     case kRefreshPage:
         if (auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()))
@@ -255,8 +244,8 @@ void RunToolBarAction(CHtmlInfoDlg& dialog, CMainFrame* main, const Pieces& piec
 }
 } // namespace
 
-void SetStatusBarLinks(StatusBarLinks links) {
-    InstalledStatusBarLinks() = std::move(links);
+StatusBarLinks& GetStatusBarLinks() {
+    return g_statusBarLinks;
 }
 
 CString ExpandUserTemplate(const CString& text) {

@@ -2,11 +2,11 @@
 // The links of the HTML panels and pop-ups: "x&word&argument..." addresses that open pages and
 // addresses, apply formulas to the chart, show the menus of "FilterMenu.cfg", act on the main
 // window or on the alarm pop-up's instrument. Words compare exactly, letter case included.
+#include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_geometry.h"
 #include "platform/base/win_types.h"
 
-#include <functional>
 #include <string>
 
 class CHtmlInfoDlg;
@@ -22,11 +22,11 @@ int ApplyFormulaToChart(int mode, LPCSTR name);
 void OpenAddressInPageFrame(int kind, const std::string& address);
 // The command of a link of the dialog's page; non-zero cancels the navigation.
 LRESULT RunPanelCommand(CHtmlInfoDlg& dialog, LPCSTR address);
-// The status bar lives above the pages: the program installs how a status page's links open the
-// bar's ticker settings (-107) and its connection menu at the cursor (-108); a link without its
-// opener does nothing.
+// The status bar lives above the pages: the program fills how a status page's links open the bar's
+// ticker settings (-107) and its connection menu at the cursor (-108); a link without its opener
+// does nothing.
 struct StatusBarLinks {
-    std::function<void()> indexSettings;
-    std::function<void(POINT screenPoint)> connectionMenu;
+    ServiceSlot<void()> indexSettings{"StatusBarLinks.indexSettings"};
+    ServiceSlot<void(POINT screenPoint)> connectionMenu{"StatusBarLinks.connectionMenu"};
 };
-void SetStatusBarLinks(StatusBarLinks links);
+StatusBarLinks& GetStatusBarLinks();

@@ -285,7 +285,9 @@ TEST_F(HtmlPanelCommandsTest, AStatusPagesSettingsAndConnectionLinksOpenThemOnly
     EXPECT_EQ(Run("x&工具条&-108"), 1);
     int settings = 0;
     std::vector<POINT> menus;
-    SetStatusBarLinks({[&settings] { ++settings; }, [&menus](POINT at) { menus.push_back(at); }});
+    ServiceSet links;
+    links.Fill(GetStatusBarLinks().indexSettings, [&settings] { ++settings; });
+    links.Fill(GetStatusBarLinks().connectionMenu, [&menus](POINT at) { menus.push_back(at); });
     Follow("x&工具条&-107");
     EXPECT_EQ(settings, 1);
     EXPECT_TRUE(menus.empty());

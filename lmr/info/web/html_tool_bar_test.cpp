@@ -47,9 +47,10 @@ protected:
         WriteIniInt("IE菜单条", "Left", 6, options);
         WriteTestFile("Face\\1\\10\\htmlToolbar.htm",
                       "<html><head><title>工具条</title></head><body>工具条</body></html>");
-        CMainFrame::SetTopBarMaker(MakeHtmlToolBar);
+        services.Fill(CMainFrame::TopBarMaker, MakeHtmlToolBar);
         return new CMainFrame;
     }
+    ServiceSet services;
 };
 
 TEST_F(HtmlToolBarTest, TheMainWindowCarriesItsMenuBarInsideThePageWithAHoleOverIt) {

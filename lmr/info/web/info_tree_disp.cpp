@@ -3,7 +3,6 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 
-#include "platform/base/resting_state.h"
 #include "platform/window/message_map.h"
 
 IMPLEMENT_DYNCREATE(CInfoTreeDisp, CViewCutPage)
@@ -12,25 +11,9 @@ BEGIN_MESSAGE_MAP(CInfoTreeDisp, CViewCutPage)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-namespace {
-InfoTreeBrowserMaker& BrowserMaker() {
-    static InfoTreeBrowserMaker maker;
-    return maker;
-}
-
-const platform::RestingState kBrowserMakerState(
-    "information tree browser maker",
-    [] { return BrowserMaker() ? std::string("installed") : std::string(); },
-    [] { BrowserMaker() = nullptr; });
-} // namespace
-
 CInfoTreeDisp::CInfoTreeDisp() = default;
 
 CInfoTreeDisp::~CInfoTreeDisp() = default;
-
-void CInfoTreeDisp::InstallBrowserMaker(InfoTreeBrowserMaker maker) {
-    BrowserMaker() = std::move(maker);
-}
 
 InfoTreeBrowser* CInfoTreeDisp::GetBrowseDialog() {
     // A dialog the user closed has gone with its window; the next list shows in a new one.
@@ -39,8 +22,8 @@ InfoTreeBrowser* CInfoTreeDisp::GetBrowseDialog() {
         if (window == nullptr || !::IsWindow(window->m_hWnd))
             m_browser.reset();
     }
-    if (m_browser == nullptr && BrowserMaker())
-        m_browser = BrowserMaker()(this);
+    if (m_browser == nullptr && BrowserMaker)
+        m_browser = BrowserMaker(this);
     SetPageRect(RECT{}, -1);
     return m_browser.get();
 }

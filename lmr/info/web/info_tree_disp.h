@@ -3,6 +3,7 @@
 // lists information titles by category. The dialog lives with the information pages above this
 // folder, so the page makes it through the maker the program installs and sees it only as an
 // InfoTreeBrowser. OpenInfoTreeBrowsePage is how the program shows a list of titles on this page.
+#include "lmr/services/service_slot.h"
 #include "lmr/views/view_cut_page.h"
 
 #include <functional>
@@ -18,10 +19,6 @@ public:
     virtual CWnd* BrowserWindow() = 0;
 };
 
-// Makes the browse dialog of a page (from its embedded template, as the page's child); null when it
-// cannot be made.
-using InfoTreeBrowserMaker = std::function<std::unique_ptr<InfoTreeBrowser>(CInfoTreeDisp* page)>;
-
 class CInfoTreeDisp : public CViewCutPage {
     DECLARE_DYNCREATE(CInfoTreeDisp)
 public:
@@ -30,8 +27,10 @@ public:
     CInfoTreeDisp();
     ~CInfoTreeDisp() override;
 
-    // The program's maker of the browse dialog; an empty one takes it away.
-    static void InstallBrowserMaker(InfoTreeBrowserMaker maker);
+    // Makes the browse dialog of a page (from its embedded template, as the page's child); null when
+    // it cannot be made. The program fills it.
+    inline static ServiceSlot<std::unique_ptr<InfoTreeBrowser>(CInfoTreeDisp* page)> BrowserMaker{
+        "CInfoTreeDisp::BrowserMaker"};
     // The page's browse dialog, made on first need and kept while its window lives (the user may
     // close it); null while no maker is installed or the dialog cannot be made.
     InfoTreeBrowser* GetBrowseDialog();

@@ -30,14 +30,10 @@ class InfoTreePageTest : public web_testing::PageTemplateTest {
 protected:
     void SetUp() override {
         OpenTemplate(CInfoTreeDisp::kPageId, "CInfoTreeDisp");
-        CInfoTreeDisp::InstallBrowserMaker([this](CInfoTreeDisp* page) {
+        services.Fill(CInfoTreeDisp::BrowserMaker, [this](CInfoTreeDisp* page) {
             ++made;
             return std::make_unique<ListKeepingBrowser>(page);
         });
-    }
-    void TearDown() override {
-        CInfoTreeDisp::InstallBrowserMaker(nullptr);
-        PageTemplateTest::TearDown();
     }
     static InfoTreeBrowser* Show(const std::string& list) {
         return OpenInfoTreeBrowsePage([&list](InfoTreeBrowser& browser) {
@@ -45,6 +41,7 @@ protected:
         });
     }
     int made = 0;
+    ServiceSet services;
 };
 
 TEST_F(InfoTreePageTest, TwoListsShareOnePageFrameAndOneDialogThatFillsThePage) {
@@ -73,7 +70,7 @@ TEST_F(InfoTreePageTest, TwoListsShareOnePageFrameAndOneDialogThatFillsThePage) 
 }
 
 TEST_F(InfoTreePageTest, WithoutABrowseDialogThePageOpensButNothingIsShown) {
-    CInfoTreeDisp::InstallBrowserMaker(nullptr);
+    const ServiceHandle noMaker = CInfoTreeDisp::BrowserMaker.StandIn(nullptr);
     bool shown = false;
     EXPECT_EQ(OpenInfoTreeBrowsePage([&shown](InfoTreeBrowser&) { shown = true; }), nullptr);
     EXPECT_FALSE(shown);

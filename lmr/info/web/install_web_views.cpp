@@ -16,16 +16,16 @@
 #include "lmr/frame/page_connection.h"
 #include "lmr/frame/uo_child_frame.h"
 
-void InstallWebViews() {
+void InstallWebViews(ServiceSet& services) {
     // The main menu's page template finds its view class by name.
     (void)RUNTIME_CLASS(CUOHtmlView);
-    SetLoginPaneFactory(MakeLoginPane);
-    CMainFrame::SetAdvertOpener(OpenWebAdvert);
-    CMainFrame::SetTopBarMaker(MakeHtmlToolBar);
-    SetWebPopupHooks(CDlgNewTable::ProgramHooks());
-    SetNoticeOpener([](CUOChildFrame* frame) { OpenWebNotice(frame); });
+    services.Fill(LoginPaneFactory, MakeLoginPane);
+    services.Fill(CMainFrame::AdvertOpener, OpenWebAdvert);
+    services.Fill(CMainFrame::TopBarMaker, MakeHtmlToolBar);
+    CDlgNewTable::FillProgramHooks(services);
+    services.Fill(NoticeOpener, [](CUOChildFrame* frame) { OpenWebNotice(frame); });
     // The web pop-up's notices from the server show in the message pop-up.
-    CUOChildFrame::SetWebNoticeSink(&ShowMessagePopup);
+    services.Fill(CUOChildFrame::WebNoticeSink, &ShowMessagePopup);
     // The information pages make their text view by its class.
     (void)RUNTIME_CLASS(CInfoTextCtrl);
     // The information tree page's template and the pages and pop-ups that embed the tabbed web

@@ -56,11 +56,7 @@ class TabNoticesTest : public tab_manager_testing::TabManagerTestBase {
 protected:
     void SetUp() override {
         TabManagerTestBase::SetUp();
-        SetPageTabManager(&manager);
-    }
-    void TearDown() override {
-        SetPageTabManager(nullptr);
-        TabManagerTestBase::TearDown();
+        services.Fill(PageTabs, manager);
     }
     // A layout's frame opened and made the active one.
     LoggingPageFrame* OpenActiveFrame(const char* layout) {
@@ -74,6 +70,7 @@ protected:
         manager.GetCoolTab()->NotifyOwner(code, wParam);
         RunUntilIdle();
     }
+    ServiceSet services;
 };
 
 TEST_F(TabNoticesTest, TheGroupMenuListsTheGroupsMarksTheCurrentOneAndOpensTheChosenOne) {

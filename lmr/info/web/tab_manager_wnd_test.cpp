@@ -158,10 +158,10 @@ TEST_F(TabManagerTest, TheRefreshSelectsTheActiveFramesTabButNotWhileAFrameOpens
     manager.Refresh();
     EXPECT_EQ(manager.GetSelectedTab(), 1);
     // Choosing a tab brings its frame to the front; the main window hands the bar's notice on.
-    SetPageTabManager(&manager);
+    ServiceHandle pageTabs = PageTabs.Fill(manager);
     TabNotifyInfo info{kTabNotifySelect, manager.GetCoolTab()};
     EXPECT_EQ(main->SendMessage(messages::ActiveTabChangedMessage(), 0, reinterpret_cast<LPARAM>(&info)), 1);
-    SetPageTabManager(nullptr);
+    pageTabs.Reset();
     EXPECT_EQ(main->MDIGetActive(), first);
 }
 

@@ -19,7 +19,7 @@ protected:
         platform::RegisterWebPageFetcher([](const std::string&, const std::string&) {
             return std::optional<std::string>("<html><body>新闻</body></html>");
         });
-        SetWebPopupHooks(CDlgNewTable::ProgramHooks());
+        CDlgNewTable::FillProgramHooks(services);
     }
     void TearDown() override {
         platform::RegisterWebPageFetcher(savedFetcher);
@@ -30,6 +30,7 @@ protected:
     }
 
     platform::WebPageFetcher savedFetcher = platform::GetWebPageFetcher();
+    ServiceSet services;
 };
 
 TEST_F(WebPopupMessageTest, APageOpensInThePopUpMadeHiddenAtStartAndNoneIsMadeBefore) {

@@ -260,12 +260,9 @@ class WorkManMenuTest : public WorkManTest {
 protected:
     void SetUp() override {
         WorkManTest::SetUp();
-        SetPageTabManager(&manager);
+        services.Fill(PageTabs, manager);
     }
-    void TearDown() override {
-        SetPageTabManager(nullptr);
-        WorkManTest::TearDown();
-    }
+    ServiceSet services;
 };
 
 TEST_F(WorkManMenuTest, TheTabBarsGroupMenuOpensTheManager) {

@@ -105,16 +105,15 @@ protected:
         frame->currentPage = page;
         SetLastActiveChildFrame(frame);
         // The active page's instrument stands for the selection, as in the program.
-        GetSettingsHooks().getSelectedStocks = [this](StockInfoArray& selected) {
+        services.Fill(GetSettingsHooks().getSelectedStocks, [this](StockInfoArray& selected) {
             if (page->stock == nullptr)
                 return false;
             selected.Add(page->stock);
             return true;
-        };
+        });
         notify.CreateEx(0, "Static", "通知", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
     }
     void TearDown() override {
-        GetSettingsHooks() = SettingsHooks{};
         notify.DestroyWindow();
         SetLastActiveChildFrame(nullptr);
         if (::IsWindow(main->m_hWnd))
@@ -201,6 +200,7 @@ protected:
     BlockFrame* frame = nullptr;
     StockPage* page = nullptr;
     NotifyWindow notify;
+    ServiceSet services;
 };
 
 } // namespace blocks_testing

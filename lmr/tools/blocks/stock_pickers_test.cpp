@@ -64,9 +64,10 @@ TEST_F(CustomMarketTest, TheCustomItemRecordsTheMarketChosenInTheFamilyPicker) {
     RegisterSmallReport();
     StockLinkParam pageParam{};
     pageParam.type = kReportQuote;
-    GetTableHostHooks().activePageRecord = [&pageParam] { return &pageParam; };
-    GetTableHostHooks().selectStockType = &PickStockType;
-    SetCustomMarketChooser(&CTableBaseWnd::ChooseCustomMarket);
+    const ServiceHandle activePageRecord =
+        GetTableHostHooks().activePageRecord.Fill([&pageParam] { return &pageParam; });
+    const ServiceHandle selectStockType = GetTableHostHooks().selectStockType.Fill(&PickStockType);
+    ServiceHandle customMarketChooser = CustomMarketChooser.Fill(&CTableBaseWnd::ChooseCustomMarket);
     MakeHost(&pageParam);
     CZovCoolTab* bar = host->GetMyBlocksTabBar();
     ASSERT_NE(bar, nullptr);
@@ -88,7 +89,7 @@ TEST_F(CustomMarketTest, TheCustomItemRecordsTheMarketChosenInTheFamilyPicker) {
     ZovTCItem* custom = bar->GetLeadingItem(0);
     ASSERT_NE(custom, nullptr);
     platform::testing::Click(bar->m_hWnd, custom->rect.CenterPoint());
-    SetCustomMarketChooser(nullptr);
+    customMarketChooser.Reset();
     EXPECT_EQ(answers.Pending(), 0u);
     EXPECT_EQ(pageParam.code.market, 0x4510);
     EXPECT_EQ(KeysOf("我的板块"), (std::vector<std::string>{"我的板块", "上海A股", "中金所"}));

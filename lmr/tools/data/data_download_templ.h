@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+class ServiceSet;
+
 class CCommConnection;
 class CHqDataBuffer;
 struct ServerRecord;
@@ -157,5 +159,5 @@ private:
 // target; the target is left as it was when the server cannot be read.
 BOOL ReadChannelConnectTarget(LoginServerEntry& target, int nChannel);
 
-// Installs the login splash's worker factory: a quotes-channel worker for every splash.
-void RegisterLoginConnectionWorker();
+// Fills the login splash's worker factory: a quotes-channel worker for every splash.
+void InstallLoginConnectionWorker(ServiceSet& services);

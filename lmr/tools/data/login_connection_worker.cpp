@@ -16,6 +16,6 @@ CWnd* NewLoginConnectionWorker(CLoginSplash* pSplash) {
 
 } // namespace
 
-void RegisterLoginConnectionWorker() {
-    SetLoginWorkerFactory(&NewLoginConnectionWorker);
+void InstallLoginConnectionWorker(ServiceSet& services) {
+    services.Fill(LoginWorkerFactory, &NewLoginConnectionWorker);
 }

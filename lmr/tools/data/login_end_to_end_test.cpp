@@ -66,11 +66,10 @@ protected:
         ResetDataFolders();
         WriteSplashPictures(400, 250, RGB(0, 0, 255), RGB(255, 0, 0));
         WriteLoginPos("Pos_HTML=20,20,360,180\r\nCLOSE=372,6,20,20\r\n");
-        RegisterLoginConnectionWorker();
+        InstallLoginConnectionWorker(services);
         SetPageLoadComplete(0);
     }
     void TearDown() override {
-        SetLoginWorkerFactory(nullptr);
         CloseAllBourseTrendFiles();
         FreeAllBourseInfo();
         ReleaseFinanceData(1);
@@ -81,6 +80,7 @@ protected:
     // No route anywhere: a loopback server needs none.
     peers::FakeNetwork network;
     platform::testing::ModalAnswers answers;
+    ServiceSet services;
 };
 
 TEST_F(LoginEndToEndTest, TheSplashLogsInAndInitialisesTheMarkets) {

@@ -45,12 +45,11 @@ protected:
         CommLibraryTest::SetUp();
         ResetDataFolders();
         WriteSplashPictures(400, 250, RGB(0, 0, 255), RGB(255, 0, 0));
-        RegisterLoginConnectionWorker();
+        InstallLoginConnectionWorker(services);
         SetPageLoadComplete(0);
         network.SetRoutes({kEverywhere});
     }
     void TearDown() override {
-        SetLoginWorkerFactory(nullptr);
         CloseAllBourseTrendFiles();
         FreeAllBourseInfo();
         ReleaseFinanceData(1);
@@ -66,6 +65,7 @@ protected:
 
     peers::FakeNetwork network;
     platform::testing::ModalAnswers answers;
+    ServiceSet services;
 };
 
 TEST_F(LoginOfflineTest, WithoutAConfiguredServerTheStartGoesOnUnasked) {

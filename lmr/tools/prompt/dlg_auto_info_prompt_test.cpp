@@ -104,9 +104,10 @@ TEST_F(AutoInfoPromptTest, TheCloseAreaClosesAndTheRegistryForgetsThePopUp) {
 
 TEST_F(AutoInfoPromptTest, AClickOnAPushedItemOpensItsColumnOnTheTreePageAndCloses) {
     std::vector<std::string> opened;
-    SetPromptColumnOpener([&](const CString& column, const CString& section) {
-        opened.push_back(PromptText(section) + "/" + PromptText(column));
-    });
+    const ServiceHandle promptColumnOpener =
+        PromptColumnOpener.Fill([&](const CString& column, const CString& section) {
+            opened.push_back(PromptText(section) + "/" + PromptText(column));
+        });
     const CPoint text = prompt->TextRect().CenterPoint();
     Push("[要闻] 市场大涨", 2);
     SelectedPushInfoIndex = -1;
@@ -119,7 +120,6 @@ TEST_F(AutoInfoPromptTest, AClickOnAPushedItemOpensItsColumnOnTheTreePageAndClos
     EXPECT_EQ(SelectedPushInfoIndex, 2) << "the column's list selects the item";
     EXPECT_TRUE(registry.empty()) << "the pop-up closed";
     SelectedPushInfoIndex = -1;
-    SetPromptColumnOpener(nullptr);
 }
 
 TEST_F(AutoInfoPromptTest, ThePopUpTakesTheSizeOfItsBackgroundPictureAndDrawsItsPictures) {

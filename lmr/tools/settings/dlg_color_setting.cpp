@@ -247,8 +247,8 @@ void CDlgColorSetting::OnSchemeChange() {
         // The skin's tone follows the colours; a font scheme's name says nothing about it.
         if (m_kind & kConfigColours)
             g_colorScheme = chosen.CompareNoCase(color_setting_layout::kDarkSchemeName) == 0
-                                ? kDarkColorScheme
-                                : kLightColorScheme;
+                                ? kDarkStyleCommand
+                                : kLightStyleCommand;
         RecordCurrentScheme(chosen, true);
     }
     FillList("", 1);

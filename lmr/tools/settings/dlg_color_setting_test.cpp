@@ -124,8 +124,8 @@ TEST_F(StyleFontPagesTest, SwitchingSchemesSavesTheEditIntoTheSchemeLeftAndTheDa
     EXPECT_EQ(ColourLine(entry, RGB(200, 100, 50)),
               Stored("暗夜", ConfigEntryKey(entry.name, entry.id), kConfigColours));
     EXPECT_EQ(RGB(4, 5, 6), afterSwitch);
-    EXPECT_EQ(kLightColorScheme, toneAfterStars);
-    EXPECT_EQ(kDarkColorScheme, g_colorScheme);
+    EXPECT_EQ(kLightStyleCommand, toneAfterStars);
+    EXPECT_EQ(kDarkStyleCommand, g_colorScheme);
 }
 
 TEST_F(StyleFontPagesTest, CancelOnTheFontPageAppliesTheSavedFontSchemeAgain) {

@@ -6,7 +6,6 @@
 
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
-#include "platform/base/resting_state.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_template.h"
@@ -22,13 +21,6 @@ constexpr int kRowImage = 7;
 CString LabelFile() {
     return GetUserPath(kUserPathSettings, 0) + "RightTabFile.cfg";
 }
-
-const platform::RestingState kTabHooksState(
-    "bottom tab label dialog",
-    [] {
-        return GetRightTabSettingHooks().addLabel ? std::string("label-add dialog installed") : std::string();
-    },
-    [] { GetRightTabSettingHooks() = RightTabSettingHooks{}; });
 
 constexpr DWORD kTabButton = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 
@@ -60,9 +52,13 @@ const platform::DialogResource kTabTemplate(platform::DialogTemplate{
 
 } // namespace
 
+namespace {
+// At namespace scope, so that its slots are listed from the program's start.
+RightTabSettingHooks g_rightTabSettingHooks;
+} // namespace
+
 RightTabSettingHooks& GetRightTabSettingHooks() {
-    static RightTabSettingHooks hooks;
-    return hooks;
+    return g_rightTabSettingHooks;
 }
 
 BEGIN_MESSAGE_MAP(CDlgRightTabSetting, CZovBaseDialog)

@@ -2,10 +2,10 @@
 // "底部指标列表设置...": the labels of a chart page's bottom tab panel, per tab owner (a kind of page
 // and a market class), each owner's list one line of "RightTabFile.cfg".
 #include "common/controls/zov_base_dialog.h"
+#include "lmr/services/service_slot.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_view.h"
 
-#include <functional>
 #include <vector>
 
 // What the label-add dialog fills: the second number is the label id, the fifth text its name.
@@ -18,7 +18,7 @@ struct RightTabLabel {
 // The label-add dialog lives with the chart option dialogs, above this folder: the program installs
 // it. Without it "添加" is greyed. It runs modally over the label list and answers true on OK.
 struct RightTabSettingHooks {
-    std::function<bool(CWnd* labelList, RightTabLabel& label)> addLabel;
+    ServiceSlot<bool(CWnd* labelList, RightTabLabel& label)> addLabel{"RightTabSettingHooks.addLabel"};
 };
 RightTabSettingHooks& GetRightTabSettingHooks();
 

@@ -72,11 +72,11 @@ TEST_F(RightTabSettingTest, TheOwnerOfThePageIsChosenAndItsLabelsAreStoredUnderI
     WritePrivateProfileString("个股", "1-2000", "3-成交量;;7-MACD;", File());
     std::string owner;
     std::vector<std::string> shown, afterUp, afterTopUp, afterDown;
-    GetRightTabSettingHooks().addLabel = [](CWnd*, RightTabLabel& label) {
+    ServiceHandle addLabel = GetRightTabSettingHooks().addLabel.Fill([](CWnd*, RightTabLabel& label) {
         label.id = 12;
         label.texts[4] = "KDJ";
         return true;
-    };
+    });
     Run(1, 0x2000, [&](HWND dialog) {
         char text[64] = {};
         ::GetDlgItemText(dialog, TabDlg::kOwnerCombo, text, sizeof text);

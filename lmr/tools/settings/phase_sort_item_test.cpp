@@ -60,7 +60,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         UseTestProgramFolder();
-        GetSettingsHooks().hasMainFrame = [] { return true; };
+        services.Fill(GetSettingsHooks().hasMainFrame, [] { return true; });
         CUOBourseInfo* futures = BuildDemoMarket(0x4000, "期货市场", DemoFuturesKinds());
         if (!RegisterBourseInfo(futures))
             delete futures;
@@ -83,7 +83,6 @@ protected:
         main->DestroyWindow();
         RunUntilIdle();
         FreeAllBourseInfo();
-        GetSettingsHooks() = {};
         platform::BringStatesToRest();
         ResetPublicData();
         WindowTest::TearDown();
@@ -114,6 +113,7 @@ protected:
     InstrumentPage* page = nullptr;
     CExpression formula;
     std::vector<std::string> messages;
+    ServiceSet services;
 };
 
 TEST_F(IntervalRankingTest, ThePagesMarketIsTheRangeAndOkOnOneDayHandsTheRequestOn) {

@@ -7,7 +7,6 @@
 #include "lmr/tools/settings/sys_param_setting.h"
 #include "lmr/views/page_frame_base.h"
 
-#include "platform/base/resting_state.h"
 #include "platform/controls/color_dialog.h"
 #include "platform/controls/font_dialog.h"
 #include "platform/gdi/cdc.h"
@@ -29,14 +28,6 @@ constexpr int kCheckCellWidth = 18;
 constexpr int kButtonCellLetters = 10;
 constexpr DWORD kPaletteStyle = 0x90000001;
 
-const platform::RestingState kListBoxHooksState(
-    "settings list box hooks",
-    [] {
-        const SettingsListBoxHooks& hooks = GetSettingsListBoxHooks();
-        return hooks.editLineStyle ? std::string("installed") : std::string();
-    },
-    [] { GetSettingsListBoxHooks() = SettingsListBoxHooks{}; });
-
 int LetterWidth(HDC dc) {
     SIZE size{};
     ::GetTextExtentPoint32(dc, "A", 1, &size);
@@ -53,9 +44,13 @@ short EntryId(const CUOListBox::ListData& record) {
 
 } // namespace
 
+namespace {
+// At namespace scope, so that its slots are listed from the program's start.
+SettingsListBoxHooks g_settingsListBoxHooks;
+} // namespace
+
 SettingsListBoxHooks& GetSettingsListBoxHooks() {
-    static SettingsListBoxHooks hooks;
-    return hooks;
+    return g_settingsListBoxHooks;
 }
 
 void RefreshActivePages() {

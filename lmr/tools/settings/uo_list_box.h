@@ -6,12 +6,12 @@
 // open pages then show the new settings. The parent hears of every new selection through message 2025, before
 // any editing, instead of the list's own notifications.
 #include "common/controls/fo_popup_color_palette_wnd.h"
+#include "lmr/services/service_slot.h"
 #include "platform/base/carray.h"
 #include "platform/base/cstring.h"
 #include "platform/controls/list_box.h"
 #include "platform/gdi/image_list.h"
 
-#include <functional>
 #include <memory>
 
 struct ColorProperty;
@@ -21,7 +21,7 @@ struct ZovSettingProperty;
 // then the list does without.
 struct SettingsListBoxHooks {
     // The line style dialog of the colour entry, modal; 1 when the entry changed.
-    std::function<int(CWnd* owner, ColorProperty* entry)> editLineStyle;
+    ServiceSlot<int(CWnd* owner, ColorProperty* entry)> editLineStyle{"SettingsListBoxHooks.editLineStyle"};
 };
 SettingsListBoxHooks& GetSettingsListBoxHooks();
 

@@ -233,10 +233,11 @@ TEST_F(SettingsListBoxTest, ThePaletteOffersLineStylesOnlyForAnEntryThatDrawsLin
     EXPECT_EQ(CRect(row.left, row.bottom, row.left + 300, row.bottom + 200), placed);
     // The line-style half asks for the entry's line style dialog.
     int asked = 0;
-    GetSettingsListBoxHooks().editLineStyle = [&](CWnd*, ColorProperty* edited) {
-        asked += edited == entry;
-        return 0;
-    };
+    ServiceHandle editLineStyle =
+        GetSettingsListBoxHooks().editLineStyle.Fill([&](CWnd*, ColorProperty* edited) {
+            asked += edited == entry;
+            return 0;
+        });
     platform::testing::Click(list.GetPalette()->GetSafeHwnd(), POINT{20, 189});
     EXPECT_EQ(1, asked);
     // A colour clicked in the palette becomes the row's and the entry's.

@@ -7,8 +7,8 @@
 #include "lmr/info/news/flash/flash_html.h"
 #include "lmr/info/web/dlg_new_table.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/ui/dlg_news_set.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/zov_cool_tab.h"
 #include "platform/base/native_path.h"
 #include "platform/gdi/load_image.h"
 #include "platform/gdi/sys_metrics.h"
@@ -291,12 +291,10 @@ void CDlgRt::OnLButtonDown(UINT, CPoint point) {
 }
 
 void CDlgRt::OpenSettings() {
-    CDlgNewsSet settings(nullptr);
-    settings.DoModal();
-    // The settings are read again however the dialog ended: a cancelled dialog may still have
-    // written some of them.
-    if (m_owner != nullptr)
-        m_owner->ApplyDisplaySettings();
+    // The news settings dialog lives above the news flashes, with the tab bars' settings button; its
+    // runner has the pop-ups read the settings again however the dialog ended.
+    if (NewsSettingsRunner)
+        NewsSettingsRunner();
 }
 
 void CDlgRt::OnCancel() {

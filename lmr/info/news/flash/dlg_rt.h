@@ -13,7 +13,6 @@ class FlashPopupOwner {
 public:
     virtual ~FlashPopupOwner() = default;
     virtual void ClosePopup(CDlgRt* popup) = 0;
-    virtual void ApplyDisplaySettings() = 0;
 };
 
 // The pop-up's copy of a flash, with the manager's display timer for it (-1 for none).

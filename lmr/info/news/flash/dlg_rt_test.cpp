@@ -17,9 +17,7 @@ namespace {
 class RecordingOwner : public FlashPopupOwner {
 public:
     void ClosePopup(CDlgRt* popup) override { closed.push_back(popup); }
-    void ApplyDisplaySettings() override { ++applied; }
     std::vector<CDlgRt*> closed;
-    int applied = 0;
 };
 
 class FlashPopupTest : public QuickInfoTest {

@@ -6,8 +6,8 @@
 #include "lmr/info/news/flash/view_quick_info_rt.h"
 #include "lmr/tables/command_ids.h"
 
-void InstallNewsFlash() {
-    SetInfoServicesStarter([](CUOChildFrame* frame) {
+void InstallNewsFlash(ServiceSet& services) {
+    services.Fill(InfoServicesStarter, [](CUOChildFrame* frame) {
         StartQuickInfoService();
         StartQuickInfoRt(frame);
     });

@@ -3,7 +3,7 @@
 // and dispatch worker, and the hidden pop-up manager under that frame.
 #include "lmr/views/command_runners.h"
 
-void InstallNewsFlash();
+void InstallNewsFlash(ServiceSet& services);
 // The news flash's part of a colour-scheme switch: the pop-ups that show take the new scheme.
 void RegisterNewsFlashRunners(CommandRunnerSet& runners);
 // Ends the service and its threads; the program calls it after its message loop has ended.

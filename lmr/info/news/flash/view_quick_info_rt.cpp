@@ -1,13 +1,15 @@
 #include "lmr/info/news/flash/view_quick_info_rt.h"
 
 #include "common/config/user_path.h"
+#include "lmr/info/news/flash/news_flash_type.h"
 #include "lmr/info/news/flash/quick_info_lib_app.h"
-#include "lmr/ui/dlg_news_set.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/base/profile.h"
 #include "platform/base/resting_state.h"
 
 #include <vector>
+
+int NewsFlashType = 0;
 
 namespace {
 

@@ -21,7 +21,7 @@ public:
     bool CreateManager(CWnd* parent);
 
     void ClosePopup(CDlgRt* popup) override;
-    void ApplyDisplaySettings() override;
+    void ApplyDisplaySettings();
     void RestylePopups();
     void LoadPopupSettings();
 

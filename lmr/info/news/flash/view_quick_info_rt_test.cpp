@@ -1,8 +1,8 @@
 #include "lmr/info/news/flash/view_quick_info_rt.h"
 
 #include "lmr/info/news/flash/install_news_flash.h"
+#include "lmr/info/news/flash/news_flash_type.h"
 #include "lmr/info/news/flash/quick_info_test_support.h"
-#include "lmr/ui/dlg_news_set.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/native_path.h"
 #include "platform/gdi/sys_metrics.h"

@@ -2,6 +2,7 @@
 // demo market's code tables.
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_doc_manager.h"
+#include "lmr/grid/table_base_wnd.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/info/news/tables/view_news_parent_page.h"
 #include "lmr/info/news/tables/view_news_table.h"
@@ -26,6 +27,7 @@ protected:
                               platform::testing::InProgramFolder("skin"),
                               std::filesystem::copy_options::recursive);
         RegisterDemoMarkets();
+        InstallTableHosts(services);
     }
     static CViewNewsParentPage* FindNewsPage(CWnd* at) {
         if (at == nullptr)
@@ -37,6 +39,7 @@ protected:
                 return page;
         return nullptr;
     }
+    ServiceSet services;
 };
 
 TEST_F(NewsPagesRoadTest, TheShippedNewsPageShowsTheReportOverTheNewsTable) {

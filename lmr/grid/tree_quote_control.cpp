@@ -1,6 +1,0 @@
-#include "lmr/grid/tree_quote_control.h"
-
-TreeQuoteControlFactory& GetTreeQuoteControlFactory() {
-    static TreeQuoteControlFactory factory;
-    return factory;
-}
