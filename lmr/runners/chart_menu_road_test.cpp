@@ -66,10 +66,15 @@ TEST_F(ChartMenuRoadTest, TheCommonIndicatorsLeadWithTheirSettingsWhichOpenTheSy
     UINT listed = 0;
     std::string items;
     ModalAnswers answers;
-    answers.Act(platform::ModalKind::Menu, [&](HWND popup) {
-        const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
-        listed = frame_testing::FindMenuItemIn(menu, "常用指标", "设置常用指标", &items);
-    });
+    // The first menu is only read and left as a user leaving it does (0: no command), so nothing it
+    // starts can take the answer meant for the second.
+    answers.Act(
+        platform::ModalKind::Menu,
+        [&](HWND popup) {
+            const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+            listed = frame_testing::FindMenuItemIn(menu, "常用指标", "设置常用指标", &items);
+        },
+        0);
     ASSERT_NO_FATAL_FAILURE(RightClickTheChart());
     ASSERT_EQ(listed, static_cast<UINT>(kCommonIndicatorsCommand)) << items;
     answers.Return(platform::ModalKind::Menu, static_cast<INT_PTR>(listed));

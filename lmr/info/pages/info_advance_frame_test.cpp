@@ -11,6 +11,7 @@
 #include "lmr/info/pages/view_graph_analyse.h"
 #include "lmr/info/pages/view_trees.h"
 #include "lmr/tables/process_texts.h"
+#include "lmr/ui/view_user_def_index.h"
 
 #include <optional>
 
@@ -307,7 +308,9 @@ TEST_F(InfoFrameTest, AnOperationGoesToThePageOfItsPaneOrOfTheIdsRange) {
         EXPECT_EQ(answer, c.answersPage ? reinterpret_cast<LRESULT>(browser) : 0)
             << c.pane << " " << c.pageId;
     }
-    // The contract window answers for its id from any pane.
+    // The contract window answers for its id from any pane. Its page class lies in a folder above
+    // this one, which the program links whole; the test program links it through this reference.
+    ASSERT_NE(RUNTIME_CLASS(CViewUserDefIndex), nullptr);
     InfoModuleOperateRecord contract;
     contract.paneKey = 0;
     contract.pageId = 30780;
