@@ -293,6 +293,12 @@ TEST_F(FileAnswersDemoTest, AnAnswerNobodyAskedForChangesNothingAndAnAskedOneFil
     std::string records = Record(kFinanceRecordsAnswer, 20 + 168);
     Put<WORD>(records, 16, 1);
     ExpectUnaskedChangesNothing(records, "finance records (0x0801)");
+    ExpectUnaskedChangesNothing(Record(kExRightsRecordsAnswer, 24), "ex-rights records (0x0803)");
+    std::string file = Record(kNamedFileAnswer, kNamedFileDataOffset);
+    PutText(file, kNamedFileNameOffset, "Quillmere.ini");
+    ExpectUnaskedChangesNothing(
+        WithData(file, kNamedFileLengthOffset, "[用户页面]\r\n验证接口=http://x/\r\n"),
+        "a settings file (0x0505)");
     std::string account = Record(kAccountServiceAnswer, 40);
     Put<DWORD>(account, kAnswerRequesterOffset, frame->RequesterKey());
     ExpectUnaskedChangesNothing(account, "the frame's account records (0x0C0A)");
