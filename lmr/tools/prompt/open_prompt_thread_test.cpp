@@ -30,6 +30,16 @@ using namespace platform::testing;
 
 namespace {
 
+// The notice threads run on their own: this thread serves its messages until the condition holds,
+// for at most about ten seconds.
+template <typename Condition> bool ServeUntil(Condition holds) {
+    for (int round = 0; round < 1000 && !holds(); ++round) {
+        RunUntilIdle();
+        Sleep(10);
+    }
+    return holds();
+}
+
 class OpenPromptThreadTest : public WindowTest {
 protected:
     void SetUp() override {
@@ -42,13 +52,6 @@ protected:
                 ::PostMessage(window, WM_CLOSE, 0, 0);
         ServeUntil([] { return PromptWindowOfMode(0) == nullptr && PromptWindowOfMode(1) == nullptr; });
         WindowTest::TearDown();
-    }
-    template <typename Condition> static bool ServeUntil(Condition holds) {
-        for (int round = 0; round < 1000 && !holds(); ++round) {
-            RunUntilIdle();
-            Sleep(10);
-        }
-        return holds();
     }
     // The text the notice window shows; asked across threads.
     static CString ShownText(HWND window) {
@@ -103,13 +106,6 @@ protected:
         ServeUntil([] { return PromptWindowOfMode(0) == nullptr; });
         services.Clear();
         PageFrameTest::TearDown();
-    }
-    template <typename Condition> static bool ServeUntil(Condition holds) {
-        for (int round = 0; round < 1000 && !holds(); ++round) {
-            RunUntilIdle();
-            Sleep(10);
-        }
-        return holds();
     }
     void DeliverNotice(const std::string& text) {
         std::string packet(20, '\0');
