@@ -20,7 +20,8 @@ namespace {
 
 using T = CDrawLineForXiaDanTools;
 
-// The line-delete command of a figure's line host.
+// The line command of a figure's line host that deletes the line (a command of the host, no menu
+// command).
 constexpr int kDeleteLineAction = 2;
 
 const platform::DialogResource toolTemplate(platform::DialogTemplate{
