@@ -713,7 +713,7 @@ TEST_F(FrameDataRoadTest, NameTableAndAnswerFilesReadOnlyWhatCame) {
     const auto* data = reinterpret_cast<const BYTE*>(text.data());
     EXPECT_EQ(WriteAnswerToFile(data, 3, "公告.txt"), GetAppPath() + "Setting\\公告.txt");
     EXPECT_EQ(WriteAnswerToFile(data, 3, nullptr), GetAppPath() + "Setting\\temp.txt");
-    for (const char* outside : {"..\\lmr", "../x.txt", "C:\\x.txt", "..", "sub/x.txt"})
+    for (const char* outside : {"..\\lmr", "../x.txt", "C:\\x.txt", "..", "sub/x.txt", "Quillmere.ini"})
         EXPECT_TRUE(WriteAnswerToFile(data, 3, outside).IsEmpty()) << outside;
     EXPECT_TRUE(WriteAnswerToFile(data, 0, "x.txt").IsEmpty());
 }

@@ -8,6 +8,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
+#include "common/store/program_settings_files.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/native_path.h"
 #include "platform/window/message_api.h"
@@ -203,8 +204,9 @@ CString WriteAnswerToFile(const BYTE* bytes, int length, LPCSTR wantedName) {
     if (bytes == nullptr || length <= 0)
         return CString();
     CString name = wantedName != nullptr && *wantedName != '\0' ? CString(wantedName) : CString("temp.txt");
-    // The name comes from a peer: one plain file name, never a way out of the settings folder.
-    if (name.FindOneOf("\\/:") >= 0 || name == "." || name == "..")
+    // The name comes from a peer: one plain file name, never a way out of the settings folder nor
+    // one of the program's own settings files.
+    if (name.FindOneOf("\\/:") >= 0 || name == "." || name == ".." || IsProgramSettingsFile(name))
         return CString();
     const CString path = GetUserPath(kUserPathSettings, 0) + name;
     std::ofstream file(platform::NativePath(static_cast<LPCSTR>(path)), std::ios::binary | std::ios::trunc);

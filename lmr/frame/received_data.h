@@ -71,6 +71,6 @@ struct NameTableIndex {
 BOOL FindCodeInNameTable(LPCSTR code, NameTableIndex* out, const BYTE* answer, int length);
 
 // Writes the bytes to the file of the wanted name in the settings folder ("temp.txt" without one)
-// and answers its path; empty when there is nothing to write, the name is not one plain file name,
-// or the file cannot be written.
+// and answers its path; empty when there is nothing to write, the name is not one plain file name
+// or names one of the program's own settings files, or the file cannot be written.
 CString WriteAnswerToFile(const BYTE* bytes, int length, LPCSTR wantedName);

@@ -74,6 +74,12 @@ std::string SiteSettingsAnswer(const std::string& name, const std::string& text)
     return WithData(answer, kSiteSettingsLengthOffset, text);
 }
 
+std::string NamedFileAnswer(const std::string& name, const std::string& data) {
+    std::string answer = Record(kNamedFileAnswer, kNamedFileDataOffset);
+    PutText(answer, kNamedFileNameOffset, name);
+    return WithData(answer, kNamedFileLengthOffset, data);
+}
+
 std::string BlockAnswer(const std::string& name, const std::string& data) {
     std::string answer = Record(kBlockFileAnswer, kBlockDataOffset);
     Put<DWORD>(answer, kAnswerRequesterOffset, 27290);
@@ -293,6 +299,9 @@ TEST_F(FileAnswersDemoTest, AnAnswerNobodyAskedForChangesNothingAndAnAskedOneFil
     std::string records = Record(kFinanceRecordsAnswer, 20 + 168);
     Put<WORD>(records, 16, 1);
     ExpectUnaskedChangesNothing(records, "finance records (0x0801)");
+    ExpectUnaskedChangesNothing(Record(kExRightsRecordsAnswer, 24), "ex-rights records (0x0803)");
+    ExpectUnaskedChangesNothing(NamedFileAnswer("Quillmere.ini", "[用户页面]\r\n验证接口=http://x/\r\n"),
+                                "a settings file (0x0505)");
     std::string account = Record(kAccountServiceAnswer, 40);
     Put<DWORD>(account, kAnswerRequesterOffset, frame->RequesterKey());
     ExpectUnaskedChangesNothing(account, "the frame's account records (0x0C0A)");
@@ -337,6 +346,15 @@ TEST_F(FileAnswersDemoTest, NoAnswerPlantsALibraryOrATrustedPageAskedForOrNot) {
          AsString(MakeStampRequest(kSystemBlocksAnswer, 1, 20240101)),
          DataFileAnswer(kSystemBlocksAnswer, plant),
          {InKind(4, "sysblock")}},
+        {"a block naming a library of the extension folder",
+         BlockRequest("..\\ExternDll\\plugin.so"),
+         BlockAnswer("..\\ExternDll\\plugin.so", "\x7f"
+                                                 "ELF"),
+         {InKind(0, "plugin.so.BLK")}},
+        {"a file answer naming a trusted page",
+         FileRequest("..\\Face\\1\\menu.htm"),
+         NamedFileAnswer("..\\Face\\1\\menu.htm", "<a href='x&工具条&29894'>x</a>"),
+         {InKind(4, "menu.htm"), InKind(4, "DownLoadCfg.cfg")}},
         {"a bundle for the extension folder",
          AsString(MakeBundleRequest("_selfExternDll.zip", 1, 0, 23)),
          DataFileAnswer(kArchiveAnswer, plant, 23, "_selfExternDll.zip"),

@@ -353,6 +353,7 @@ int CViewCutPage::OnViewCommand(int code, void* record) {
     case kTradeWindowCommand:
         return 1;
     case kLineListCommand:
+        // The figure's drawing-line command 4 asks the page for the list of its lines.
         RunLineListDialog(this, GetLineFigure());
         return 1;
     case kSelectTradeCodeCommand:

@@ -8,6 +8,7 @@
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/received_answer_files.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/services/service_slot.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/info_request.h"
@@ -104,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         UseFuzzProgramFolder("answer_dispatch_fuzz");
         UseDemoMarketsForTheRun();
         // Prompts and notices a server's answer asks for are not shown here.
-        SetOpenPromptSink([](const CString&, int) {});
+        static ServiceSet services;
+        services.Fill(OpenPromptSink, [](const CString&, int) {});
         return new CUOChildFrame;
     }();
     if (size < 3 || size > 0x10000)

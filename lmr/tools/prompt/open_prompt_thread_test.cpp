@@ -1,19 +1,44 @@
 // The notices' own thread: notices of one kind share a window that takes each new text; a replacing
-// notice closes the previous window and shows itself in a new one; blank texts show nothing.
+// notice closes the previous window and shows itself in a new one; blank texts show nothing. A
+// server's text notice reaches it from the page frame's dispatch and commands nothing.
 #include "lmr/tools/prompt/open_prompt_thread.h"
 
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/open_prompt.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/services/service_slot.h"
+
+#include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
+#include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/native_path.h"
 #include "platform/base/threads.h"
+#include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/message_api.h"
+#include "platform/window/win_app.h"
 #include "platform/window/window_api.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 using namespace platform::testing;
 
 namespace {
+
+// The notice threads run on their own: this thread serves its messages until the condition holds,
+// for at most about ten seconds.
+template <typename Condition> bool ServeUntil(Condition holds) {
+    for (int round = 0; round < 1000 && !holds(); ++round) {
+        RunUntilIdle();
+        Sleep(10);
+    }
+    return holds();
+}
 
 class OpenPromptThreadTest : public WindowTest {
 protected:
@@ -27,13 +52,6 @@ protected:
                 ::PostMessage(window, WM_CLOSE, 0, 0);
         ServeUntil([] { return PromptWindowOfMode(0) == nullptr && PromptWindowOfMode(1) == nullptr; });
         WindowTest::TearDown();
-    }
-    template <typename Condition> static bool ServeUntil(Condition holds) {
-        for (int round = 0; round < 1000 && !holds(); ++round) {
-            RunUntilIdle();
-            Sleep(10);
-        }
-        return holds();
     }
     // The text the notice window shows; asked across threads.
     static CString ShownText(HWND window) {
@@ -73,6 +91,55 @@ TEST_F(OpenPromptThreadTest, BlankTextsShowNothing) {
     EXPECT_EQ(PromptWindowOfMode(0), nullptr);
     ShowPromptOnThread("通知", 0);
     EXPECT_TRUE(ServeUntil([] { return PromptWindowOfMode(0) != nullptr; })) << "the first real text does";
+}
+
+// The page frame with the program's notice sink: a text notice (0x0104) as a session hands it on.
+class ServerNoticeTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        services.Fill(OpenPromptSink, &ShowPromptOnThread);
+    }
+    void TearDown() override {
+        if (HWND window = PromptWindowOfMode(0))
+            ::PostMessage(window, WM_CLOSE, 0, 0);
+        ServeUntil([] { return PromptWindowOfMode(0) == nullptr; });
+        services.Clear();
+        PageFrameTest::TearDown();
+    }
+    void DeliverNotice(const std::string& text) {
+        std::string packet(20, '\0');
+        const WORD type = 0x0104;
+        const auto length = static_cast<DWORD>(text.size());
+        std::memcpy(packet.data(), &type, sizeof type);
+        std::memcpy(packet.data() + 16, &length, sizeof length);
+        packet += text;
+        CommNotifyRecord record{};
+        record.dwSize = kCommNotifyRecordSize;
+        record.dwHandle = 0x7777;
+        record.dwType = kCommNotifyData;
+        record.dwDataKind = kCommDataWholePacket;
+        record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(packet.size());
+        record.pData = packet.data();
+        frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+    }
+    static std::string RunLog() {
+        return ReadTestFile(
+            platform::NativePath(std::string(GetUserPath(kUserPathSettings, 0) + "runlog.dat")));
+    }
+
+    CWinApp app{"测试"};
+    ServiceSet services;
+};
+
+// Nobody asked for the notice and anyone on the quote connection's path can send one: the address
+// it carries opens as the server's page, so its command words are refused, not run.
+TEST_F(ServerNoticeTest, ANoticesCommandAddressOpensNoCommand) {
+    const std::string address = "http://127.0.0.1:9/&addselfStock&600000";
+    DeliverNotice(address);
+    ASSERT_TRUE(ServeUntil([] { return PromptWindowOfMode(0) != nullptr; }));
+    EXPECT_TRUE(ServeUntil([&] { return RunLog().find("页面命令已拒绝: " + address) != std::string::npos; }))
+        << RunLog();
 }
 
 } // namespace

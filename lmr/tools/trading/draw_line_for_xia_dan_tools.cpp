@@ -20,8 +20,9 @@ namespace {
 
 using T = CDrawLineForXiaDanTools;
 
-// The line-delete command of a figure's line host.
-constexpr int kLineHostDeleteCommand = 2;
+// The line command of a figure's line host that deletes the line (a command of the host, no menu
+// command).
+constexpr int kDeleteLineAction = 2;
 
 const platform::DialogResource toolTemplate(platform::DialogTemplate{
     T::kTemplateId,
@@ -204,6 +205,6 @@ void CDrawLineForXiaDanTools::Exit() {
         *m_ownerCell = nullptr;
     if (m_figure != nullptr && m_line != nullptr)
         if (DrawLineHost* host = m_figure->GetLineHost())
-            host->SelectLine(m_line, nullptr, kLineHostDeleteCommand, 0);
+            host->SelectLine(m_line, nullptr, kDeleteLineAction, 0);
     DestroyWindow();
 }
