@@ -29,6 +29,9 @@ class SortReportTest : public TableHostTest {
 protected:
     void SetUp() override {
         TableHostTest::SetUp();
+        // As a fresh start has it: no report has chosen the column group in force yet (a program
+        // started by an earlier test of this process leaves its report's group behind).
+        SetCurrentColGroup(CString());
         RegisterDemoMarkets();
         CodeInfo code{};
         code.market = 0x1101;
