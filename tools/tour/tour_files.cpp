@@ -1,5 +1,6 @@
 #include "tools/tour/tour_files.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -17,6 +18,12 @@ FolderWatch::Snapshot FolderWatch::Take() const {
              !error && at != end; at.increment(error)) {
             std::error_code statError;
             const fs::file_status status = at->symlink_status(statError);
+            if (fs::is_directory(status) && at.depth() == 0 &&
+                std::find(folder.caches.begin(), folder.caches.end(), at->path().filename().string()) !=
+                    folder.caches.end()) {
+                at.disable_recursion_pending();
+                continue;
+            }
             if (statError || !fs::is_regular_file(status))
                 continue;
             const uintmax_t size = at->file_size(statError);
@@ -62,4 +69,12 @@ std::vector<std::string> FolderWatch::Changes(const Snapshot& before, const Snap
 void FolderWatch::LearnOwnChanges(const Snapshot& before, const Snapshot& after) {
     for (const auto& [mark, name] : Differences(before, after))
         own_.insert(name);
+}
+
+std::vector<std::string> FolderWatch::CachesLeftOut() const {
+    std::vector<std::string> caches;
+    for (const WatchedFolder& folder : folders_)
+        for (const std::string& cache : folder.caches)
+            caches.push_back(folder.name + "/" + cache);
+    return caches;
 }

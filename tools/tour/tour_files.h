@@ -2,7 +2,9 @@
 // What a step left in the stored state: the files under the watched folders (the program tree, the
 // user's settings and registry folders), each by its size and time of change, looked at before and
 // after the step. Files that change while nothing is asked of the program (a log, a cache written on
-// a timer) are learnt as changing on their own and left out of every step's changes.
+// a timer) are learnt as changing on their own and left out of every step's changes; the folders
+// where the program keeps the market's data as its answers arrive are caches, not stored state, and
+// are not looked at.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -13,6 +15,8 @@
 struct WatchedFolder {
     std::string name; // how the report names the folder ("program", "registry")
     std::string path; // native
+    // The cache folders below it, relative ("data", "FenshiDat").
+    std::vector<std::string> caches = {};
 };
 
 class FolderWatch {
@@ -29,6 +33,8 @@ public:
     // The files that changed between the two snapshots are noted as changing on their own.
     void LearnOwnChanges(const Snapshot& before, const Snapshot& after);
     const std::set<std::string>& ChangingOnTheirOwn() const { return own_; }
+    // "name/cache" for each cache folder left out.
+    std::vector<std::string> CachesLeftOut() const;
 
 private:
     std::vector<WatchedFolder> folders_;

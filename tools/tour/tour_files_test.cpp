@@ -18,7 +18,7 @@ void Write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-TEST(FolderWatchTest, ChangesAreNamedByFolderWithTheirKindAndThoseThatChangeOnTheirOwnAreLeftOut) {
+TEST(FolderWatchTest, ChangesAreNamedByFolderWithTheirKindAndCachesAndThoseThatChangeOnTheirOwnAreLeftOut) {
     const fs::path root = platform::testing::TestRootFolder();
     const fs::path program = root / "watched-program";
     const fs::path registry = root / "watched-registry";
@@ -26,7 +26,9 @@ TEST(FolderWatchTest, ChangesAreNamedByFolderWithTheirKindAndThoseThatChangeOnTh
     Write(program / "Block/自选商品.blk", "600000");
     Write(program / "HqLog/today.log", "a");
     Write(registry / "HKEY_CURRENT_USER.reg", "x");
-    FolderWatch watch({{"program", program.string()}, {"registry", registry.string()}});
+    Write(program / "data/day/600000.day", "1");
+    FolderWatch watch({{"program", program.string(), {"data"}}, {"registry", registry.string()}});
+    EXPECT_EQ(watch.CachesLeftOut(), std::vector<std::string>{"program/data"});
 
     // The log grows while nothing is asked of the program.
     FolderWatch::Snapshot quiet = watch.Take();
@@ -40,6 +42,9 @@ TEST(FolderWatchTest, ChangesAreNamedByFolderWithTheirKindAndThoseThatChangeOnTh
     fs::remove(program / "Block/自选商品.blk");
     Write(registry / "HKEY_CURRENT_USER.reg", "xy");
     Write(program / "HqLog/today.log", "abc");
+    // The market's data the program caches is no stored state.
+    Write(program / "data/day/600000.day", "12");
+    Write(program / "data/day/600001.day", "1");
     EXPECT_EQ(watch.Changes(before, watch.Take()),
               (std::vector<std::string>{"program/Setting/Quillmere.ini",
                                         "+program/Setting/UserSeting/UserSeting.ini",

@@ -65,10 +65,12 @@ TourSettings ReadSettings(const char* folder) {
     return settings;
 }
 
-// The folders whose files the tour watches for a step's changes: the program tree first, then the
-// user's registry and settings folders as the environment names them.
+// The folders whose files the tour watches for a step's changes: the program tree first (without
+// the folders where it keeps the market's bars, minutes, financial data and news as they arrive),
+// then the user's registry and settings folders as the environment names them.
 std::vector<WatchedFolder> WatchedFolders() {
-    std::vector<WatchedFolder> folders{{"program", platform::ProgramFolder()}};
+    std::vector<WatchedFolder> folders{
+        {"program", platform::ProgramFolder(), {"data", "FenshiDat", "FinancialData", "InfoData"}}};
     for (const auto& [name, variable] :
          {std::pair{"registry", "LMR_REGISTRY_DIR"}, {"settings", "XDG_CONFIG_HOME"}})
         if (const char* path = std::getenv(variable); path != nullptr && *path != '\0')

@@ -136,11 +136,20 @@ private:
         std::vector<ChartPlace> places = ChartPlaces(view);
         if (!whole)
             places.resize(1);
-        for (const ChartPlace& place : places) {
-            const POINT at = place.at;
-            if (!Step("double click", prefix + place.name, [at] { DoubleClickAt(at); }) ||
-                !Step("right click", prefix + place.name, [at] { RightClickAt(at); }))
+        for (size_t p = 0; p < places.size(); ++p) {
+            const POINT at = places[p].at;
+            const size_t doubleClick = recorder_.Steps().size();
+            if (!Step("double click", prefix + places[p].name, [at] { DoubleClickAt(at); }))
                 return false;
+            const size_t rightClick = recorder_.Steps().size();
+            if (!Step("right click", prefix + places[p].name, [at] { RightClickAt(at); }))
+                return false;
+            // A view that takes neither click in its middle (a panel of figures) has no axes to point at.
+            if (p == 0 && places.size() > 1 && DidNothing(doubleClick) && DidNothing(rightClick)) {
+                recorder_.NoteLastStep(
+                    "the view took neither click in its middle: its other places are left out");
+                break;
+            }
         }
         for (HWND strip : whole ? StripsOf(view) : std::vector<HWND>())
             if (!WalkStrip(strip, prefix + "strip", "tab"))
@@ -176,6 +185,11 @@ private:
             return;
         ClickAt(first);
         recorder_.Wait(kTabMillis);
+    }
+
+    // The step of that number was taken and did nothing.
+    bool DidNothing(size_t index) const {
+        return index < recorder_.Steps().size() && recorder_.Steps()[index].DidNothing();
     }
 
     static bool SameCentres(const std::vector<POINT>& a, const std::vector<POINT>& b) {

@@ -300,6 +300,12 @@ std::vector<std::string> TourRecorder::Remarks() const {
         remarks.push_back("Left out of the " + part +
                           "'s pictures as moving on their own (client x,y+wxh):" + areas);
     }
+    if (const std::vector<std::string> caches = files_.CachesLeftOut(); !caches.empty()) {
+        std::string folders;
+        for (const std::string& cache : caches)
+            folders += " " + cache;
+        remarks.push_back("Folders left out as the program's caches of market data:" + folders);
+    }
     if (!files_.ChangingOnTheirOwn().empty()) {
         std::string files;
         for (const std::string& file : files_.ChangingOnTheirOwn())
