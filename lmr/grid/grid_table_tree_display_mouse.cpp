@@ -109,8 +109,10 @@ void CGridTableTreeDisplay::OnTreeKey(UINT key, UINT repeat, UINT flags) {
         OnTreeClick(kNextInstrument, 0, 0);
         return;
     default:
+        // The view's own handling of the key (its objects, then the page's current page); the key
+        // handler would hand the key back here without end.
         if (m_pDrivenView != nullptr)
-            CUOBaseView::OnKeyInput(key, repeat, flags);
+            CUOBaseView::OnViewKey(key, repeat, flags);
     }
 }
 

@@ -411,6 +411,20 @@ TEST_F(TreeDisplayTest, UpAndDownWalkTheInstrumentsAndStopAtTheEnds) {
     EXPECT_EQ(items[3], Tree()->GetSelectedItem());
 }
 
+TEST_F(TreeDisplayTest, AKeyTheTreeDoesNotTakeGoesOnOnceWhileItDrivesAPage) {
+    FourStockGroup();
+    auto* main = MakeView<CViewCutPage>(CRect(0, 0, 10, 10));
+    MakeDisplay();
+    display->m_pDrivenView = main;
+    Tree()->SelectItem(Children()[1]);
+    for (UINT key : {VK_ESCAPE, VK_RETURN, VK_F5}) {
+        SCOPED_TRACE(key);
+        display->SendMessage(WM_KEYDOWN, key, 0);
+        EXPECT_EQ(Children()[1], Tree()->GetSelectedItem());
+    }
+    display->m_pDrivenView = nullptr;
+}
+
 TEST_F(TreeDisplayTest, BuiltInGroupsCannotBeDeleted) {
     FourStockGroup();
     MakeDisplay();

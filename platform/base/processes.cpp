@@ -527,8 +527,8 @@ BOOL CreateProcess(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECURITY_ATT
     }
     pid_t pid;
     int err = spawn(path, args, folder, lpEnvironment ? environment.data() : nullptr, false, pid);
-    tellProgramStart({path, args, err == 0 ? static_cast<DWORD>(pid) : 0, err == 0 ? 0 : spawnError(err)});
     if (err != 0) {
+        tellProgramStart({path, args, 0, spawnError(err)});
         SetLastError(spawnError(err));
         return FALSE;
     }
@@ -538,6 +538,9 @@ BOOL CreateProcess(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECURITY_ATT
         std::erase_if(children(), [](auto& entry) { return entry.second.expired(); });
         children()[pid] = process;
     }
+    // Told once the child is ours: a listener's OpenProcess shares the object that reaps it and keeps
+    // its exit code.
+    tellProgramStart({path, args, static_cast<DWORD>(pid), 0});
     lpProcessInformation->hProcess = platform::AddHandle(process, PROCESS_ALL_ACCESS);
     lpProcessInformation->hThread = platform::AddHandle(process, PROCESS_ALL_ACCESS);
     lpProcessInformation->dwProcessId = static_cast<DWORD>(pid);

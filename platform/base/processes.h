@@ -176,7 +176,9 @@ struct ProgramStart {
 };
 using ProgramStartListener = std::function<void(const ProgramStart& start)>;
 // Hears of every start CreateProcess (and WinExec, ShellExecute of a program) tries, on the thread
-// that tried it; an empty function stops it. Only tests and the picture tour call this.
+// that tried it, before the starter has the handles: OpenProcess of the id then shares the child's
+// object, which keeps its exit code. An empty function stops it. Only tests and the picture tour
+// call this.
 void SetProgramStartListener(ProgramStartListener listener);
 // Runs a desktop tool found on the search path with this argument vector (no shell) and waits for
 // it, messages served meanwhile; its exit code, or -1 when it could not start.

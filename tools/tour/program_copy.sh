@@ -5,7 +5,8 @@
 #       where the file system lets them be; LIBRARY names a driver library to put beside the
 #       program), gives the run its own home, settings, registry and runtime folder under OUT, and
 #       enters OUT/program. Addresses and documents the program hands the desktop are written to
-#       OUT/outside-browser.txt instead of opened. Sets out and program.
+#       OUT/outside-browser.txt instead of opened, and the desktop's calculators are stand-ins that
+#       run and end. Sets out and program.
 #   start_demo_market ARGS...
 #       starts ./demo_market with ARGS and waits for its port. Sets demo_pid and port; false when it
 #       did not start.
@@ -56,6 +57,11 @@ prepare_program_copy() {
     # program hands them would leave it.
     mkdir -p "$out/bin"
     ln -sf "$program_copy_root/tools/tour/outside_browser.sh" "$out/bin/xdg-open"
+    # The desktop's programs the terminal starts (the calculator) need a display a headless run has
+    # none of: stand-ins of their names run and end.
+    for name in gnome-calculator kcalc xcalc; do
+        ln -sf "$program_copy_root/tools/tour/desktop_stand_in.sh" "$out/bin/$name"
+    done
     export PATH=$out/bin:$PATH BROWSER=$program_copy_root/tools/tour/outside_browser.sh \
         LMR_TOUR_BROWSER_LOG=$out/outside-browser.txt
     cd "$program" || return 1

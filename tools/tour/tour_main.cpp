@@ -2,17 +2,19 @@
 // the tour's folder. The tour puts the program on its own clock at the moment LMR_TOUR_CLOCK names
 // (YYYYMMDDhhmmss, Shanghai time), lets it start (it drives the clock from the program's loop until
 // the main window is up and the first page settled), then walks it: the first page, the trend,
-// report and ranking pages, the page tab bars, the main menu. LMR_TOUR_LIMIT, when set, makes the
-// short tour: the first page and the main menu, each that many steps. The report goes into the
+// report, block, ranking and hot-block pages, the main window's bars, the main menu. LMR_TOUR_LIMIT, when
+// set, makes the short tour: the first page and the main menu, each that many steps. The report goes into the
 // folder and the process ends; a crash leaves progress.txt naming the step it happened in.
 #include "tools/tour/tour_clock.h"
 #include "tools/tour/tour_input.h"
 #include "tools/tour/tour_log.h"
+#include "tools/tour/tour_page_parts.h"
 #include "tools/tour/tour_recorder.h"
 #include "tools/tour/tour_report.h"
 #include "tools/tour/tour_walk.h"
 #include "tools/tour/tour_windows.h"
 
+#include "platform/base/program_folder.h"
 #include "platform/window/message_api.h"
 #include "platform/window/win_thread.h"
 #include "platform/window/wnd.h"
@@ -23,9 +25,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -58,6 +63,19 @@ TourSettings ReadSettings(const char* folder) {
     if (const char* limit = std::getenv("LMR_TOUR_LIMIT"))
         settings.limit = std::max(0, std::atoi(limit));
     return settings;
+}
+
+// The folders whose files the tour watches for a step's changes: the program tree first (without
+// the folders where it keeps the market's bars, minutes, financial data and news as they arrive),
+// then the user's registry and settings folders as the environment names them.
+std::vector<WatchedFolder> WatchedFolders() {
+    std::vector<WatchedFolder> folders{
+        {"program", platform::ProgramFolder(), {"data", "FenshiDat", "FinancialData", "InfoData"}}};
+    for (const auto& [name, variable] :
+         {std::pair{"registry", "LMR_REGISTRY_DIR"}, {"settings", "XDG_CONFIG_HOME"}})
+        if (const char* path = std::getenv(variable); path != nullptr && *path != '\0')
+            folders.push_back({name, path});
+    return folders;
 }
 
 // Ends the process when the progress file has not changed for the hang time: a tour that hangs
@@ -123,29 +141,43 @@ private:
     }
 
     void Walk(HWND main) {
-        TourRecorder recorder(clock_, log_, settings_.folder, main);
+        TourRecorder recorder(clock_, log_, settings_.folder, main, WatchedFolders());
         const bool full = settings_.limit == 0;
         const StepBudget budget{full ? INT_MAX : settings_.limit, !full};
-        // A page the main menu opens: the command under the caption, or the first inside its pop-up.
-        const auto menuPage = [main](const char* name, const char* caption, bool within, bool upAlready) {
-            const UINT id = FindMenuCommand(main, caption, within);
-            return TourPage{name, [main, id] { PostMessage(main, WM_COMMAND, id, 0); }, upAlready, id != 0};
+        // A page the main menu opens: the command under the caption, or the first inside its pop-up. It is
+        // opened from the page frame the program started with, as a user who clicks that frame's tab
+        // first: page frames stay once opened, and a command given in some of them (an information
+        // page's) opens nothing.
+        const HWND firstFrame = ActivePageFrame(main);
+        const auto fromFirstFrame = [firstFrame](std::function<void()> open) {
+            return [firstFrame, open = std::move(open)] {
+                ActivatePageFrame(firstFrame);
+                open();
+            };
         };
-        bool going = recorder.RunStart(startModals_) &&
-                     WalkPage(recorder, menuPage("K-line page", "技术分析", false, true), budget);
+        const auto menuPage = [&](const char* name, const char* caption, bool within, bool upAlready) {
+            const UINT id = FindMenuCommand(main, caption, within);
+            return TourPage{name, fromFirstFrame([main, id] { PostMessage(main, WM_COMMAND, id, 0); }),
+                            upAlready, id != 0};
+        };
+        const TourPage firstPage = menuPage("K-line page", "技术分析", false, true);
+        bool going = recorder.RunStart(startModals_) && WalkPage(recorder, firstPage, budget);
         if (full) {
             const TourPage others[] = {
                 menuPage("trend page", "分时走势", false, false),
-                // The self-selected stocks' report comes with F6, as the tip of the day tells.
-                {"report page", [main] { PressOnPage(main, VK_F6); }},
+                menuPage("report page", "上证A股", false, false),
+                // The self-selected stocks' block comes with F6, as the tip of the day tells; the
+                // walk of the first page has added stocks to it.
+                {"block page", fromFirstFrame([main] { PressOnPage(main, VK_F6); })},
                 menuPage("ranking page", "沪深排名", true, false),
+                menuPage("hot blocks page", "热门板块分析(R)", false, false),
             };
             for (const TourPage& page : others)
                 going = going && WalkPage(recorder, page, budget);
-            going = going && WalkPageTabBars(recorder, budget);
+            going = going && WalkMainWindowBars(recorder, firstPage, budget);
         }
-        going = going && recorder.Wait(kPageSettleMillis) && WalkMainMenu(recorder, budget);
-        WriteTourReport(settings_.folder, recorder.Steps());
+        going = going && recorder.Wait(kPageSettleMillis) && WalkMainMenu(recorder, firstPage, budget);
+        WriteTourReport(settings_.folder, recorder.Steps(), recorder.Remarks());
         End(going ? "done" : "the program ended during the tour", going ? 0 : 1);
     }
 

@@ -1,18 +1,27 @@
 // The main menu's walk: the bar's pop-ups in order, each opened by a click on its bar item (the
 // step's picture shows it open), then each command it holds, its pop-ups' included, chosen with the
-// keys from the pop-up the same click opens.
+// keys from the pop-up the same click opens. Each command is given on the program's first page, as
+// a user who starts it would meet the command: a command that changed the page is followed by the
+// first page brought back.
 #include "tools/tour/tour_input.h"
+#include "tools/tour/tour_page_keeper.h"
 #include "tools/tour/tour_walk.h"
 
 #include "platform/base/gbk.h"
 #include "platform/window/menu_api.h"
 
-bool WalkMainMenu(TourRecorder& recorder, StepBudget budget) {
+bool WalkMainMenu(TourRecorder& recorder, const TourPage& firstPage, StepBudget budget) {
+    PageKeeper keeper(recorder, firstPage);
+    if (!keeper.BringUp())
+        return false;
+    const auto ready = [&keeper] { return keeper.Ready(); };
     const HWND main = recorder.MainWindow();
     const int items = GetMenuItemCount(GetMenu(main));
     for (int position = 0; position < items; ++position) {
         RECT item{};
         // The menu is read afresh for each pop-up: a command may have loaded another.
+        if (!ready())
+            return false;
         if (!GetMenuItemRect(main, GetMenu(main), static_cast<UINT>(position), &item))
             continue;
         const POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
@@ -21,7 +30,7 @@ bool WalkMainMenu(TourRecorder& recorder, StepBudget budget) {
         input.id = "menu bar";
         input.caption = MenuCaption(GetMenu(main), position);
         input.act = [centre] { ClickAt(centre); };
-        if (!RunWithMenuItems(recorder, input, nullptr, budget))
+        if (!RunWithMenuItems(recorder, input, ready, budget))
             return false;
     }
     return true;

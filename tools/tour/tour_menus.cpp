@@ -1,6 +1,7 @@
 #include "tools/tour/tour_menus.h"
 
 #include "platform/base/gbk.h"
+#include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 
 namespace {

@@ -1,92 +1,35 @@
-// The pages' walk. The tour finds a page's parts from its windows: its views are the large windows
-// of the active page frame that hold no large window themselves, its strips of tabs the thin wide
-// windows in them. It points where a user points: the middle of a chart, its price axes at the left
-// and the right, its time axis along the foot, and each label of a strip.
+// The pages' walk. It points where a user points: the middle of a chart, its price axes at the left
+// and the right, its time axis along the foot, each label of a strip; it clicks the page's own tool
+// bars' buttons, presses the function and movement keys and types a code and an abbreviation. A
+// view of a class the page showed before (the ranking page's lists) is only pointed at in its
+// middle.
 #include "tools/tour/tour_input.h"
 #include "tools/tour/tour_labels.h"
+#include "tools/tour/tour_page_keeper.h"
+#include "tools/tour/tour_page_parts.h"
 #include "tools/tour/tour_walk.h"
 #include "tools/tour/tour_windows.h"
 
-#include "platform/window/frame_wnd.h"
-#include "platform/window/mdi_client.h"
-#include "platform/window/message_api.h"
-#include "platform/window/view.h"
+#include "platform/window/input_api.h"
 
 #include <algorithm>
-#include <cstring>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
 
-constexpr int kLargeSide = 100;
-constexpr int kStripLowest = 12;
-constexpr int kStripHighest = 40;
-constexpr int kStripShortest = 150;
 // How far in from a chart's edge its axes are pointed at.
 constexpr int kAxisInset = 20;
 // The rows at a chart's top that hold its title texts, and the channel value that counts as drawn.
 constexpr int kTitleRows = 24;
 constexpr int kBrightChannel = 200;
-constexpr uint32_t kPageMillis = 1000;
+constexpr uint32_t kTabMillis = 1000;
 constexpr uint32_t kSpriteMillis = 500;
 // Instruments of the demo market: a Shanghai code, and the pinyin initials that several names share.
 constexpr char kTypedCode[] = "600003";
 constexpr char kTypedAbbreviation[] = "HCKJ";
-
-int WidthOf(const RECT& r) {
-    return r.right - r.left;
-}
-int HeightOf(const RECT& r) {
-    return r.bottom - r.top;
-}
-
-bool IsLarge(HWND window) {
-    const RECT r = ScreenRectOf(window);
-    return WidthOf(r) >= kLargeSide && HeightOf(r) >= kLargeSide;
-}
-
-bool IsStrip(HWND window) {
-    const RECT r = ScreenRectOf(window);
-    return HeightOf(r) >= kStripLowest && HeightOf(r) <= kStripHighest && WidthOf(r) >= kStripShortest;
-}
-
-HWND ActivePageFrame(HWND main) {
-    for (HWND child : ShownDescendants(main)) {
-        char name[32] = "";
-        GetClassName(child, name, sizeof name);
-        if (std::strcmp(name, "MDICLIENT") == 0)
-            return reinterpret_cast<HWND>(SendMessage(child, WM_MDIGETACTIVE, 0, 0));
-    }
-    return nullptr;
-}
-
-std::vector<HWND> ViewsOf(HWND frame) {
-    std::vector<HWND> views;
-    if (frame == nullptr)
-        return views;
-    for (HWND window : ShownDescendants(frame)) {
-        if (!IsLarge(window))
-            continue;
-        const std::vector<HWND> inside = ShownDescendants(window);
-        if (std::none_of(inside.begin(), inside.end(), IsLarge))
-            views.push_back(window);
-    }
-    return views;
-}
-
-std::vector<HWND> StripsOf(HWND window) {
-    std::vector<HWND> strips;
-    for (HWND child : ShownDescendants(window))
-        if (IsStrip(child))
-            strips.push_back(child);
-    return strips;
-}
-
-POINT ToScreen(HWND window, POINT client) {
-    ClientToScreen(window, &client);
-    return client;
-}
 
 // The first point below top, down the view's column x, that shows a bright colour: a bar, a line or
 // a label rather than the dark background and its dotted grid.
@@ -127,100 +70,109 @@ std::vector<ChartPlace> ChartPlaces(HWND view) {
     return places;
 }
 
-// The page's view becomes its frame's active view and takes the keyboard, as a click on it gives
-// both, without the click's own effect: the walk's clicks on the page's other views (the right-hand
-// bar's) would otherwise leave the keys and the menus' commands to the last of them.
-void TakeKeyboard(HWND view) {
-    if (!IsWindow(view))
-        return;
-    if (auto* object = dynamic_cast<CView*>(CWnd::FromHandlePermanent(view)))
-        if (CFrameWnd* frame = object->GetParentFrame())
-            frame->SetActiveView(object);
-    SetFocus(view);
+// The strips below the window that hold no strip themselves: a dock bar's tool bar, not the dock bar.
+std::vector<HWND> InnermostStrips(HWND window) {
+    std::vector<HWND> strips;
+    for (HWND strip : StripsOf(window))
+        if (StripsOf(strip).empty())
+            strips.push_back(strip);
+    return strips;
+}
+
+bool InsideAny(HWND window, const std::vector<HWND>& parents) {
+    return std::any_of(parents.begin(), parents.end(),
+                       [window](HWND parent) { return IsChild(parent, window); });
 }
 
 class PageWalk {
 public:
     PageWalk(TourRecorder& recorder, const TourPage& page, StepBudget budget)
-        : recorder_(recorder), page_(page), budget_(budget) {}
+        : recorder_(recorder), keeper_(recorder, page), budget_(budget) {}
 
     bool Walk() {
-        if (!page_.upAlready) {
+        const TourPage& page = keeper_.Page();
+        if (!page.upAlready) {
             StepInput opening{
-                page_.name,
-                "open",
-                page_.name,
-                page_.open,
-                nullptr,
-                page_.reachable ? "" : "no way to the page: the main menu holds no command for it"};
-            if (!budget_.Take() || !recorder_.Run(opening) || !page_.reachable)
+                page.name, "open",
+                page.name, page.open,
+                nullptr,   page.reachable ? "" : "no way to the page: the main menu holds no command for it"};
+            if (!budget_.Take() || !recorder_.Run(opening) || !page.reachable)
                 return !recorder_.Ending();
             // The page that was up before is still the one shown: walking it again tells nothing.
-            if (recorder_.Steps().back().OpenedNothing()) {
+            if (const TourStep& opened = recorder_.Steps().back();
+                !opened.mainChanged && opened.shown.empty()) {
                 recorder_.NoteLastStep("the page did not come up: its walk is left out");
                 return true;
             }
         }
-        frame_ = ActivePageFrame(recorder_.MainWindow());
-        const std::vector<HWND> views = ViewsOf(frame_);
-        for (size_t v = 0; v < views.size(); ++v)
-            if (!WalkView(views[v], views.size() > 1 ? "view " + std::to_string(v + 1) + " " : ""))
+        keeper_.Capture();
+        std::ofstream(recorder_.Folder() + "/windows.txt", std::ios::app)
+            << "== " << page.name << "\n"
+            << DescribeShownTree(recorder_.MainWindow());
+        const std::vector<HWND> views = ViewsOf(keeper_.Frame());
+        std::set<std::string> classesWalked;
+        for (size_t v = 0; v < views.size(); ++v) {
+            const bool whole = classesWalked.insert(WindowClassOf(views[v])).second;
+            if (!WalkView(views[v], views.size() > 1 ? "view " + std::to_string(v + 1) + " " : "", whole))
                 return false;
-        return views.empty() || WalkKeys(views.front());
+        }
+        // The page frame's own bars, outside its views: its tool bar's buttons.
+        for (HWND strip : InnermostStrips(keeper_.Frame()))
+            if (!InsideAny(strip, views) && !WalkStrip(strip, WindowClassOf(strip), "button"))
+                return false;
+        return views.empty() || WalkKeys();
     }
 
 private:
-    // Before a step, the page as the walk found it: brought up again when the last step changed it.
-    bool Ready() {
-        if (!recorder_.LastStepChangedMain() || !page_.reachable)
-            return true;
-        // A step that opened another page frame over the walked one (F10's information page) is
-        // left as a user leaves it, with Esc, before the page is asked for again.
-        const HWND active = ActivePageFrame(recorder_.MainWindow());
-        if (active != nullptr && active != frame_ && IsWindow(frame_)) {
-            PressOnPage(recorder_.MainWindow(), VK_ESCAPE);
-            if (!recorder_.Wait(kPageMillis))
-                return false;
-        }
-        page_.open();
-        return recorder_.Wait(kPageMillis);
-    }
-
     bool Step(const std::string& id, const std::string& caption, std::function<void()> act) {
-        if (!Ready())
+        if (!keeper_.Ready())
             return false;
-        StepInput input{page_.name, id, caption, std::move(act), nullptr};
+        StepInput input{keeper_.Page().name, id, caption, std::move(act), nullptr};
         return RunWithMenuItems(
-            recorder_, input, [this] { return Ready(); }, budget_);
+            recorder_, input, [this] { return keeper_.Ready(); }, budget_);
     }
 
-    bool WalkView(HWND view, const std::string& prefix) {
-        for (const ChartPlace& place : ChartPlaces(view)) {
-            const POINT at = place.at;
-            if (!Step("double click", prefix + place.name, [at] { DoubleClickAt(at); }) ||
-                !Step("right click", prefix + place.name, [at] { RightClickAt(at); }))
+    bool WalkView(HWND view, const std::string& prefix, bool whole) {
+        std::vector<ChartPlace> places = ChartPlaces(view);
+        if (!whole)
+            places.resize(1);
+        for (size_t p = 0; p < places.size(); ++p) {
+            const POINT at = places[p].at;
+            const size_t doubleClick = recorder_.Steps().size();
+            if (!Step("double click", prefix + places[p].name, [at] { DoubleClickAt(at); }))
                 return false;
+            const size_t rightClick = recorder_.Steps().size();
+            if (!Step("right click", prefix + places[p].name, [at] { RightClickAt(at); }))
+                return false;
+            // A view that takes neither click in its middle (a panel of figures) has no axes to point at.
+            if (p == 0 && places.size() > 1 && DidNothing(doubleClick) && DidNothing(rightClick)) {
+                recorder_.NoteLastStep(
+                    "the view took neither click in its middle: its other places are left out");
+                break;
+            }
         }
-        for (HWND strip : StripsOf(view))
-            if (!WalkStrip(strip, prefix + "strip"))
+        for (HWND strip : whole ? StripsOf(view) : std::vector<HWND>())
+            if (!WalkStrip(strip, prefix + "strip", "tab"))
                 return false;
         return true;
     }
 
-    bool WalkStrip(HWND strip, const std::string& name) {
+    // A double and a right click on the strip's first label, then a click on each label (its tabs,
+    // or a tool bar's buttons).
+    bool WalkStrip(HWND strip, const std::string& name, const char* label) {
         const std::vector<POINT> labels = LabelCentres(strip);
-        const RECT client{0, 0, WidthOf(ScreenRectOf(strip)), HeightOf(ScreenRectOf(strip))};
-        const POINT first =
-            ToScreen(strip, labels.empty() ? POINT{client.right / 2, client.bottom / 2} : labels[0]);
+        const RECT area = ScreenRectOf(strip);
+        const POINT first = labels.empty() ? POINT{(area.left + area.right) / 2, (area.top + area.bottom) / 2}
+                                           : ToScreen(strip, labels[0]);
         if (!Step("double click", name, [first] { DoubleClickAt(first); }) ||
             !Step("right click", name, [first] { RightClickAt(first); }))
             return false;
         for (size_t i = 0; i < labels.size(); ++i) {
             RestoreTabs(strip, labels, first);
             const POINT at = ToScreen(strip, labels[i]);
-            const std::string tab =
-                name + " tab " + std::to_string(i + 1) + " of " + std::to_string(labels.size());
-            if (!Step("click", tab, [at] { ClickAt(at); }))
+            const std::string caption =
+                name + " " + label + " " + std::to_string(i + 1) + " of " + std::to_string(labels.size());
+            if (!Step("click", caption, [at] { ClickAt(at); }))
                 return false;
         }
         return true;
@@ -232,7 +184,12 @@ private:
         if (!IsWindow(strip) || SameCentres(LabelCentres(strip), walked))
             return;
         ClickAt(first);
-        recorder_.Wait(kPageMillis);
+        recorder_.Wait(kTabMillis);
+    }
+
+    // The step of that number was taken and did nothing.
+    bool DidNothing(size_t index) const {
+        return index < recorder_.Steps().size() && recorder_.Steps()[index].DidNothing();
     }
 
     static bool SameCentres(const std::vector<POINT>& a, const std::vector<POINT>& b) {
@@ -240,30 +197,27 @@ private:
                           [](POINT p, POINT q) { return p.x == q.x && p.y == q.y; });
     }
 
-    bool WalkKeys(HWND view) {
+    bool WalkKeys() {
+        const HWND main = recorder_.MainWindow();
         std::vector<UINT> keys;
         for (UINT vk = VK_F1; vk <= VK_F12; ++vk)
             keys.push_back(vk);
         keys.insert(keys.end(), {VK_RETURN, VK_ESCAPE, VK_PRIOR, VK_NEXT, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT});
         for (UINT vk : keys)
-            if (!Step(KeyName(vk), "", [view, vk] { FocusAndPress(view, vk); }))
+            if (!Step(KeyName(vk), "", [main, vk] { PressOnPage(main, vk); }))
                 return false;
         for (const char* typed : {kTypedCode, kTypedAbbreviation})
-            if (!Step("type", std::string(typed) + " Enter",
-                      [this, view, typed] { TypeAndTake(view, typed); }))
+            if (!Step("type", std::string(typed) + " Enter", [this, typed] { TypeAndTake(typed); }))
                 return false;
         return true;
     }
 
-    static void FocusAndPress(HWND view, UINT vk) {
-        TakeKeyboard(view);
-        PressKey(vk);
-    }
-
     // Typing on the page brings up the keyboard sprite; its list is pictured before Enter takes
     // what it offers.
-    void TypeAndTake(HWND view, const char* typed) {
-        TakeKeyboard(view);
+    void TypeAndTake(const char* typed) {
+        const std::vector<HWND> views = ViewsOf(ActivePageFrame(recorder_.MainWindow()));
+        if (!views.empty())
+            TakeKeyboard(views.front());
         TypeText(typed);
         if (!recorder_.Wait(kSpriteMillis))
             return;
@@ -272,9 +226,7 @@ private:
     }
 
     TourRecorder& recorder_;
-    const TourPage& page_;
-    // The page frame the walk found the page in.
-    HWND frame_ = nullptr;
+    PageKeeper keeper_;
     StepBudget budget_;
 };
 
@@ -282,38 +234,4 @@ private:
 
 bool WalkPage(TourRecorder& recorder, const TourPage& page, StepBudget budget) {
     return PageWalk(recorder, page, budget).Walk();
-}
-
-bool WalkPageTabBars(TourRecorder& recorder, StepBudget budget) {
-    const HWND main = recorder.MainWindow();
-    const HWND frame = ActivePageFrame(main);
-    bool shown = false;
-    for (HWND strip : StripsOf(main)) {
-        // Bars of the main window that name pages: tab bars outside the page frames.
-        if (frame != nullptr && IsChild(frame, strip))
-            continue;
-        if (WindowClassOf(strip).find("Tab") == std::string::npos)
-            continue;
-        shown = true;
-        const std::vector<POINT> labels = LabelCentres(strip);
-        for (size_t i = 0; i < labels.size(); ++i) {
-            const POINT at = ToScreen(strip, labels[i]);
-            StepInput input{"page tab bar", "click", WindowClassOf(strip) + " tab " + std::to_string(i + 1),
-                            [at] { ClickAt(at); }, nullptr};
-            if (!RunWithMenuItems(recorder, input, nullptr, budget))
-                return false;
-        }
-    }
-    // Without a bar its pages have no way in, which the report says as it says it of a page.
-    if (!shown && budget.Take())
-        return recorder.Run({"page tab bar", "look", "the page tab bar", [] {}, nullptr,
-                             "the main window shows no page tab bar"});
-    return true;
-}
-
-void PressOnPage(HWND mainWindow, UINT vk) {
-    const std::vector<HWND> views = ViewsOf(ActivePageFrame(mainWindow));
-    if (!views.empty())
-        TakeKeyboard(views.front());
-    PressKey(vk);
 }

@@ -1,6 +1,7 @@
 #include "tools/tour/tour_recorder.h"
 
 #include "lmr/tables/command_ids.h"
+#include "tools/tour/tour_greyed.h"
 #include "tools/tour/tour_report.h"
 #include "tools/tour/tour_windows.h"
 
@@ -24,6 +25,12 @@ namespace {
 
 // The program's time a step lets pass after its input, and a modal before its picture.
 constexpr uint32_t kStepMillis = 1000;
+// A page that changed is looked at again after this much more of the program's time: what changed
+// meanwhile moves on its own.
+constexpr uint32_t kLookAgainMillis = 500;
+// Cells that change on their own are left out only while they are this share of the main window at
+// most: a page that keeps changing all over (a report paging on its own) is changing, not moving.
+constexpr size_t kMostMovingShare = 20;
 constexpr uint32_t kModalMillis = 500;
 // The time a window is given to close.
 constexpr uint32_t kCloseMillis = 300;
@@ -87,22 +94,25 @@ bool HoldsFocus(HWND window) {
 
 } // namespace
 
-TourRecorder::TourRecorder(TourClock& clock, ErrorLog& log, std::string folder, HWND mainWindow)
-    : clock_(clock), log_(log), folder_(std::move(folder)), main_(mainWindow) {}
+TourRecorder::TourRecorder(TourClock& clock, ErrorLog& log, std::string folder, HWND mainWindow,
+                           std::vector<WatchedFolder> watched)
+    : clock_(clock), log_(log), folder_(std::move(folder)), main_(mainWindow), files_(watched),
+      programs_(watched.empty() ? std::string() : watched.front().path) {}
 
-std::string TourRecorder::PictureName(int index) const {
+std::string TourRecorder::PictureName(const std::string& suffix) const {
     const TourStep& step = steps_.back();
     char number[16];
     std::snprintf(number, sizeof number, "%03d", step.number);
     std::string name = std::string(number) + "-" + FileNamePiece(step.id);
     if (const std::string caption = FileNamePiece(step.caption); !caption.empty())
         name += "-" + caption;
-    if (index > 1)
-        name += "-" + std::to_string(index);
+    if (!suffix.empty())
+        name += "-" + suffix;
     return name + ".png";
 }
 
 bool TourRecorder::Wait(uint32_t millis) {
+    platform::testing::ModalAnswers answers;
     ending_ = ending_ || !LetTimePass(clock_, millis);
     return !ending_;
 }
@@ -117,18 +127,28 @@ void TourRecorder::NoteLastStep(const std::string& note) {
 bool TourRecorder::Run(const StepInput& input) {
     if (ending_ || !IsWindow(main_))
         return false;
+    if (!startStep_ && input.part != part_) {
+        part_ = input.part;
+        if (!LearnWhatMovesOnItsOwn())
+            return false;
+    }
     TourStep& step = steps_.emplace_back();
     step.number = static_cast<int>(steps_.size());
     step.part = input.part;
     step.id = input.id;
     step.caption = input.caption;
     step.note = input.note;
+    if (!nextNote_.empty())
+        step.note += (step.note.empty() ? "" : "; ") + std::exchange(nextNote_, {});
     WriteProgressLine(folder_ + "/progress.txt",
                       std::to_string(step.number) + " " + step.part + ": " + step.id + " " + step.caption);
     before_ = startStep_ ? std::vector<HWND>{main_} : ShownTopLevelWindows();
     pictured_.clear();
     menuSeen_.clear();
-    const uint64_t mainBefore = PictureDigest(main_);
+    menuOwner_ = nullptr;
+    menuUp_ = {};
+    const WindowPicture mainBefore = WindowPicture::Of(main_);
+    const FolderWatch::Snapshot filesBefore = files_.Take();
     const long logMark = log_.Mark();
     {
         platform::testing::ModalAnswers answers;
@@ -148,17 +168,151 @@ bool TourRecorder::Run(const StepInput& input) {
         pendingChoice_ = nullptr;
     }
     if (!ending_ && IsWindow(main_)) {
-        steps_.back().mainPicture = PictureName(1);
-        WritePicture(main_, folder_ + "/" + steps_.back().mainPicture);
-        steps_.back().mainChanged = PictureDigest(main_) != mainBefore;
+        steps_.back().mainChanged = MainChangedSince(mainBefore);
         PictureNewWindows();
+        NoteStartsAndOpenings();
         CloseOpened();
+        steps_.back().filesChanged = files_.Changes(filesBefore, files_.Take());
     }
+    lastRunChangedMain_ = steps_.back().mainChanged;
     const bool going = !ending_ && IsWindow(main_);
-    steps_.back().log = log_.Since(logMark) + (going ? "" : "(the program ended during this step)\n");
+    steps_.back().log += log_.Since(logMark) + (going ? "" : "(the program ended during this step)\n");
     if (!going || steps_.size() % kStepsPerReport == 0)
-        WriteTourReport(folder_, steps_);
+        WriteTourReport(folder_, steps_, Remarks());
     return going;
+}
+
+void TourRecorder::RecordUnchosen(const StepInput& input, StepOutcome outcome, const std::string& why) {
+    TourStep& step = steps_.emplace_back();
+    step.number = static_cast<int>(steps_.size());
+    step.part = input.part;
+    step.id = input.id;
+    step.caption = input.caption;
+    step.greyed = outcome == StepOutcome::Greyed;
+    step.leftOut = outcome == StepOutcome::LeftOut;
+    step.note = why;
+    if (steps_.size() % kStepsPerReport == 0)
+        WriteTourReport(folder_, steps_, Remarks());
+}
+
+bool TourRecorder::LearnWhatMovesOnItsOwn() {
+    const WindowPicture before = WindowPicture::Of(main_);
+    const FolderWatch::Snapshot filesBefore = files_.Take();
+    if (!Wait(kStepMillis))
+        return false;
+    files_.LearnOwnChanges(filesBefore, files_.Take());
+    moving_.clear();
+    LearnMoving(DifferingCells(before, WindowPicture::Of(main_)), before.CellCount());
+    return true;
+}
+
+bool TourRecorder::LearnMoving(const PictureCells& moved, size_t cellCount) {
+    if (moved.empty())
+        return true;
+    // What moves is a window of its own as a rule (a ticker, a clock): the whole of a small one is
+    // left out, so that it is left out wherever it has moved to.
+    const std::vector<HWND> windows = ShownDescendants(main_);
+    PictureCells moving = moving_;
+    for (const PictureCell& cell : moved) {
+        POINT at = CellMiddle(cell);
+        ClientToScreen(main_, &at);
+        HWND smallest = nullptr;
+        long smallestArea = 0;
+        for (HWND window : windows) {
+            const RECT r = ScreenRectOf(window);
+            const long area = static_cast<long>(r.right - r.left) * (r.bottom - r.top);
+            if (PtInRect(&r, at) && (smallest == nullptr || area < smallestArea)) {
+                smallest = window;
+                smallestArea = area;
+            }
+        }
+        RECT area = smallest != nullptr ? ScreenRectOf(smallest) : RECT{};
+        MapWindowPoints(nullptr, main_, reinterpret_cast<POINT*>(&area), 2);
+        const PictureCells covering = CellsCovering(area);
+        if (smallest != nullptr && covering.size() * kMostMovingShare <= cellCount)
+            moving.insert(covering.begin(), covering.end());
+        else
+            moving.insert(cell);
+    }
+    if (moving.size() * kMostMovingShare > cellCount)
+        return false;
+    moving_ = std::move(moving);
+    if (movingByPart_.empty() || movingByPart_.back().first != part_)
+        movingByPart_.push_back({part_, {}});
+    movingByPart_.back().second = moving_;
+    return true;
+}
+
+bool TourRecorder::MainChangedSince(const WindowPicture& before) {
+    TourStep& step = steps_.back();
+    const WindowPicture after = WindowPicture::Of(main_);
+    step.mainPicture = PictureName("");
+    after.Write(folder_ + "/" + step.mainPicture);
+    // The cells that changed against the picture before the step, and against the one while the
+    // menu was up; none when either shows no change.
+    const auto changedCells = [&] {
+        PictureCells cells = CellsBesides(DifferingCells(before, after), moving_);
+        if (!menuUp_.Empty() && CellsBesides(DifferingCells(menuUp_, after), moving_).empty())
+            cells.clear();
+        return cells;
+    };
+    const PictureCells changed = changedCells();
+    if (changed.empty())
+        return false;
+    // A change as small as what may move on its own is looked at again: what changes while nobody
+    // asks is moving on its own. A larger change is the step's.
+    if (changed.size() * kMostMovingShare > after.CellCount() || !Wait(kLookAgainMillis))
+        return WriteBefore(before);
+    if (!LearnMoving(CellsBesides(DifferingCells(after, WindowPicture::Of(main_)), moving_),
+                     after.CellCount()))
+        NoteLastStep("the page goes on changing after the step");
+    return !changedCells().empty() && WriteBefore(before);
+}
+
+bool TourRecorder::WriteBefore(const WindowPicture& before) {
+    TourStep& step = steps_.back();
+    step.beforePicture = PictureName("before");
+    // The picture nearest before the change: the one while the menu was up, when a menu's item made it.
+    (menuUp_.Empty() ? before : menuUp_).Write(folder_ + "/" + step.beforePicture);
+    return true;
+}
+
+void TourRecorder::NoteStartsAndOpenings() {
+    TourStep& step = steps_.back();
+    for (const ProgramRun& run : programs_.TakeRuns()) {
+        step.shown.push_back({kStartedProgram, DescribeRun(run), ""});
+        if (run.failed)
+            step.log += DescribeRun(run) + "\n";
+    }
+    for (const std::string& target : programs_.TakeOpened())
+        step.shown.push_back({kDesktopOpener, target, ""});
+}
+
+std::vector<std::string> TourRecorder::Remarks() const {
+    std::vector<std::string> remarks;
+    for (const auto& [part, cells] : movingByPart_) {
+        if (cells.empty())
+            continue;
+        std::string areas;
+        for (const RECT& run : CellRuns(cells))
+            areas += " " + std::to_string(run.left) + "," + std::to_string(run.top) + "+" +
+                     std::to_string(run.right - run.left) + "x" + std::to_string(run.bottom - run.top);
+        remarks.push_back("Left out of the " + part +
+                          "'s pictures as moving on their own (client x,y+wxh):" + areas);
+    }
+    if (const std::vector<std::string> caches = files_.CachesLeftOut(); !caches.empty()) {
+        std::string folders;
+        for (const std::string& cache : caches)
+            folders += " " + cache;
+        remarks.push_back("Folders left out as the program's caches of market data:" + folders);
+    }
+    if (!files_.ChangingOnTheirOwn().empty()) {
+        std::string files;
+        for (const std::string& file : files_.ChangingOnTheirOwn())
+            files += " " + file;
+        remarks.push_back("Files left out as changing on their own:" + files);
+    }
+    return remarks;
 }
 
 bool TourRecorder::RunStart(const std::vector<ShownWindow>& startModals) {
@@ -177,13 +331,16 @@ void TourRecorder::OnModal(const platform::ModalRequest& request, HWND modal) {
     if (request.kind == platform::ModalKind::Menu) {
         if (pendingChoice_ != nullptr) {
             const MenuEntry wanted = *std::exchange(pendingChoice_, nullptr);
+            menuUp_ = WindowPicture::Of(main_);
             ChooseInMenu(wanted, request, modal);
             return;
         }
         // The first menu of a step is the one whose items the walk goes on to choose.
-        if (menuSeen_.empty() && modal != nullptr)
+        if (menuSeen_.empty() && modal != nullptr) {
             menuSeen_ = ReadMenuEntries(reinterpret_cast<HMENU>(SendMessage(modal, MN_GETHMENU, 0, 0)),
                                         request.owner);
+            menuOwner_ = request.owner;
+        }
         PictureNewWindows();
         return;
     }
@@ -191,24 +348,20 @@ void TourRecorder::OnModal(const platform::ModalRequest& request, HWND modal) {
     PictureNewWindows();
 }
 
-namespace {
-
-// Commands whose effect runs on the real clock, which the tour's own clock does not hold, so two
-// tours would picture different moments of it.
-const char* WhyNotChosen(UINT id) {
+const char* WhyLeftOut(UINT id) {
     switch (id) {
+    case ID_APP_EXIT:
+        return "left out: it ends the program";
     case kDataDownloadCommand:
-        return "not chosen: its window lives on a thread of its own and names the demo market's port";
+        return "left out: its window lives on a thread of its own and names the demo market's port";
     case kConnectCommand:
     case kDisconnectCommand:
     case kRefreshDataCommand:
-        return "not chosen: it connects again, and the demo market answers on the real clock";
+        return "left out: it connects again, and the demo market answers on the real clock";
     default:
         return nullptr;
     }
 }
-
-} // namespace
 
 void TourRecorder::ChooseInMenu(const MenuEntry& wanted, const platform::ModalRequest& request, HWND popup) {
     const HMENU menu =
@@ -219,10 +372,10 @@ void TourRecorder::ChooseInMenu(const MenuEntry& wanted, const platform::ModalRe
     if (entry == nullptr) {
         step.note = "the menu no longer holds the item";
     } else if (entry->greyed) {
-        step.note = "greyed";
-    } else if (entry->id == ID_APP_EXIT) {
-        step.note = "not chosen: it ends the program";
-    } else if (const char* why = WhyNotChosen(entry->id)) {
+        step.greyed = true;
+        step.note = GreyedReason(request.owner, entry->id);
+    } else if (const char* why = WhyLeftOut(entry->id)) {
+        step.leftOut = true;
         step.note = why;
     } else {
         for (UINT vk : KeysChoosing(menu, entry->path))
@@ -254,7 +407,7 @@ void TourRecorder::PictureNewWindows() {
     });
     for (NewWindow& window : windows) {
         TourStep& step = steps_.back();
-        const std::string picture = PictureName(static_cast<int>(step.shown.size()) + 2);
+        const std::string picture = PictureName(std::to_string(step.shown.size() + 2));
         std::filesystem::rename(window.shown.picture, folder_ + "/" + picture);
         window.shown.picture = picture;
         step.shown.push_back(std::move(window.shown));

@@ -1,6 +1,7 @@
 // The short tour of the assembled program, as `make test` runs it: the test tree's program and demo
 // market, the first page and ten commands of the main menu, walked twice in fresh folders with the
 // tour's library of the build.
+#include "platform/base/gbk.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ using platform::testing::CommandOutput;
 using platform::testing::ReadTestFile;
 
 struct TourRow {
-    std::string part, id, windows, main, nothing, note, stayed, logged;
+    std::string part, id, caption, windows, main, outcome, note, stayed, logged, files, before;
 };
 
 struct ShortTour {
@@ -41,8 +42,9 @@ ShortTour RunShortTour(const fs::path& folder) {
         std::istringstream fields(line);
         for (std::string cell; std::getline(fields, cell, '\t');)
             cells.push_back(cell);
-        cells.resize(10);
-        tour.rows.push_back({cells[1], cells[2], cells[4], cells[5], cells[6], cells[7], cells[8], cells[9]});
+        cells.resize(12);
+        tour.rows.push_back({cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7], cells[8],
+                             cells[9], cells[10], cells[11]});
     }
     tour.summary = ReadTestFile(folder / "summary.txt");
     return tour;
@@ -64,21 +66,36 @@ TEST(TourRunTest, TheShortTourPicturesTheProgramItsDialogsAndMenusTheSameWayTwic
     bool dialog = false;
     bool menu = false;
     for (const TourRow& row : first.rows) {
-        dialog = dialog || (row.part == "main menu" && row.id != "menu bar" && !row.windows.empty() &&
+        dialog = dialog || (row.part == "main menu" && row.id != "menu bar" && row.outcome == "window" &&
                             row.windows.find("#32768") == std::string::npos && row.stayed.empty());
         menu = menu || row.windows.find("#32768") != std::string::npos;
-        // What opened nothing is reported as such, not as an error of the tour.
-        if (row.nothing == "nothing") {
+        // What did nothing is reported as such, not as an error of the tour.
+        if (row.outcome == "nothing") {
             EXPECT_TRUE(row.logged.empty()) << row.id;
             EXPECT_TRUE(row.stayed.empty()) << row.id;
         }
     }
     EXPECT_TRUE(dialog) << first.summary;
     EXPECT_TRUE(menu) << first.summary;
+    // Known commands of the chart's menu, measured by what they did: the memo opens its window, the
+    // trend redraws the page (its picture before kept), the self-selected block's file is written.
+    // The report is UTF-8, the captions here are the program's own.
+    const auto row = [&first](const char* caption) {
+        for (const TourRow& r : first.rows)
+            if (r.caption == platform::GbkToUtf8(caption))
+                return r;
+        return TourRow{};
+    };
+    EXPECT_EQ(row("view 1 chart > 备忘录...").outcome, "window") << first.summary;
+    EXPECT_EQ(row("view 1 chart > 分时走势").outcome, "page") << first.summary;
+    EXPECT_EQ(first.pictures.count(row("view 1 chart > 分时走势").before), 1u);
+    EXPECT_EQ(row("view 1 chart > 加入到自选板块").outcome, "state") << first.summary;
+    EXPECT_EQ(row("view 1 chart > 加入到自选板块").files, platform::GbkToUtf8("program/Block/自选商品.blk"));
     const std::string last = first.summary.substr(first.summary.rfind('\n', first.summary.size() - 2) + 1);
-    EXPECT_EQ(last.rfind("steps " + std::to_string(first.rows.size()) + ", windows shown ", 0), 0u) << last;
-    EXPECT_NE(last.find(", steps that opened nothing "), std::string::npos) << last;
-    EXPECT_NE(last.find(", errors "), std::string::npos) << last;
+    EXPECT_EQ(last.rfind("steps " + std::to_string(first.rows.size()) + ", windows ", 0), 0u) << last;
+    for (const char* count :
+         {", page changed ", ", state changed ", ", did nothing ", ", greyed ", ", errors "})
+        EXPECT_NE(last.find(count), std::string::npos) << last;
 
     // The same seed, date and clock give the same pictures.
     const ShortTour second = RunShortTour(root / "second");

@@ -21,9 +21,6 @@ struct StepBudget {
 bool RunWithMenuItems(TourRecorder& recorder, const StepInput& input, const std::function<bool()>& ready,
                       StepBudget& budget);
 
-// Each pop-up of the main window's menu bar, opened as a user clicks it, then each of its commands.
-bool WalkMainMenu(TourRecorder& recorder, StepBudget budget);
-
 // A page as the tour walks it: its name and how a user brings it up.
 struct TourPage {
     std::string name; // UTF-8
@@ -34,16 +31,19 @@ struct TourPage {
     bool reachable = true;
 };
 // Brings the page up as a step (unless it is up already), then walks it: double and right clicks on
-// its charts, their axes and strips, a click on each tab of its strips, the function and movement
-// keys, a code and a pinyin abbreviation typed. A step that changed the main window is followed by
-// the page brought up again.
+// its charts, their axes and strips, a click on each tab of its strips and each button of its tool
+// bar, the function and movement keys, a code and a pinyin abbreviation typed. A step that changed
+// the main window is followed by the page brought up again.
 bool WalkPage(TourRecorder& recorder, const TourPage& page, StepBudget budget);
 
-// The key pressed on the active page, its view having the keyboard.
-void PressOnPage(HWND mainWindow, UINT vk);
+// The main window's bars outside the page area (menu bar and title, tool bars, page tab strips,
+// status bar, side bars): a right click on each label, and a click on each but the menu bar's, on
+// the first page.
+bool WalkMainWindowBars(TourRecorder& recorder, const TourPage& firstPage, StepBudget budget);
 
-// A click on each tab of the main window's page tab bars, when it has any.
-bool WalkPageTabBars(TourRecorder& recorder, StepBudget budget);
+// Each pop-up of the main window's menu bar, opened as a user clicks it, then each of its commands,
+// on the first page.
+bool WalkMainMenu(TourRecorder& recorder, const TourPage& firstPage, StepBudget budget);
 
 // The command the main menu holds under the caption (GBK, the last part of its path), 0 when none;
 // with within, the first command inside the pop-up of that caption.

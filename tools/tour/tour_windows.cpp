@@ -45,18 +45,21 @@ std::vector<HWND> WindowsBesides(const std::vector<HWND>& now, const std::vector
     return besides;
 }
 
+std::string ClassNameOf(const CCmdTarget& object) {
+    const char* mangled = typeid(object).name();
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     &std::free);
+    std::string_view text = name != nullptr ? name.get() : mangled;
+    // A class kept inside its file reads as its bare name.
+    if (const size_t scope = text.rfind("::"); scope != std::string_view::npos)
+        text.remove_prefix(scope + 2);
+    return std::string(text);
+}
+
 std::string WindowClassOf(HWND hwnd) {
-    if (CWnd* object = CWnd::FromHandlePermanent(hwnd)) {
-        const char* mangled = typeid(*object).name();
-        int status = 0;
-        std::unique_ptr<char, decltype(&std::free)> name(
-            abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-        std::string_view text = name != nullptr ? name.get() : mangled;
-        // A class kept inside its file reads as its bare name.
-        if (const size_t scope = text.rfind("::"); scope != std::string_view::npos)
-            text.remove_prefix(scope + 2);
-        return std::string(text);
-    }
+    if (CWnd* object = CWnd::FromHandlePermanent(hwnd))
+        return ClassNameOf(*object);
     char name[256] = "";
     GetClassName(hwnd, name, sizeof name);
     return name;
@@ -66,30 +69,6 @@ std::string WindowCaptionOf(HWND hwnd) {
     char text[512] = "";
     GetWindowText(hwnd, text, sizeof text);
     return platform::GbkToUtf8(text);
-}
-
-uint64_t PictureDigest(HWND topLevel) {
-    RECT client{};
-    GetClientRect(topLevel, &client);
-    POINT origin{0, 0};
-    ClientToScreen(topLevel, &origin);
-    const RECT window = ScreenRectOf(topLevel);
-    const std::shared_ptr<platform::BitmapObject> surface = platform::WindowSurface(topLevel);
-    surface->BeginAccess();
-    cairo_surface_t* image = surface->Surface();
-    const unsigned char* data = cairo_image_surface_get_data(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    const int left = std::max<int>(0, origin.x - window.left);
-    const int top = std::max<int>(0, origin.y - window.top);
-    const int right = std::min(cairo_image_surface_get_width(image), left + static_cast<int>(client.right));
-    const int bottom = std::min(cairo_image_surface_get_height(image), top + static_cast<int>(client.bottom));
-    // FNV-1a over the pixels, four bytes each.
-    uint64_t digest = 1469598103934665603ull;
-    for (int y = top; data != nullptr && y < bottom; ++y)
-        for (int x = left * 4; x < right * 4; ++x)
-            digest = (digest ^ data[static_cast<size_t>(y) * stride + x]) * 1099511628211ull;
-    surface->EndAccess();
-    return digest;
 }
 
 COLORREF ShownColourAt(HWND topLevel, POINT screen) {
@@ -132,7 +111,30 @@ void CollectShown(HWND parent, std::vector<HWND>& shown) {
     }
 }
 
+void DescribeShown(HWND parent, int depth, std::string& text) {
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child))
+            continue;
+        const RECT r = ScreenRectOf(child);
+        text.append(static_cast<size_t>(depth) * 2, ' ')
+            .append(WindowClassOf(child))
+            .append(" ")
+            .append(std::to_string(r.left) + "," + std::to_string(r.top) + "+" +
+                    std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top));
+        if (const std::string caption = WindowCaptionOf(child); !caption.empty())
+            text.append(" \"").append(caption).append("\"");
+        text.append("\n");
+        DescribeShown(child, depth + 1, text);
+    }
+}
+
 } // namespace
+
+std::string DescribeShownTree(HWND root) {
+    std::string text = WindowClassOf(root) + "\n";
+    DescribeShown(root, 1, text);
+    return text;
+}
 
 std::vector<HWND> ShownDescendants(HWND root) {
     std::vector<HWND> shown;

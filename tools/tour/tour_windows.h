@@ -2,6 +2,7 @@
 // What the tour sees of the program's windows: which top-level windows show, what they are (the
 // class of the program's object behind a window, else the window class), their pictures and the
 // parts of the main window a user points at.
+#include "platform/window/cmd_target.h"
 #include "platform/window/window_api.h"
 
 #include <cstdint>
@@ -19,12 +20,11 @@ std::vector<HWND> WindowsBesides(const std::vector<HWND>& now, const std::vector
 
 // "CDlgFormulaMan" for a window with an object of the program behind it, "#32768" for a bare one.
 std::string WindowClassOf(HWND hwnd);
+// The class of the program's object, without the namespaces.
+std::string ClassNameOf(const CCmdTarget& object);
 // The window's text in UTF-8.
 std::string WindowCaptionOf(HWND hwnd);
 
-// A digest of what the window's client area shows: its frame, which shows whether the window is
-// active, is left out.
-uint64_t PictureDigest(HWND topLevel);
 bool WritePicture(HWND topLevel, const std::string& path);
 // The colour the top-level window shows at a point of the screen, painted whole first; black outside it.
 COLORREF ShownColourAt(HWND topLevel, POINT screen);
@@ -33,3 +33,7 @@ COLORREF ShownColourAt(HWND topLevel, POINT screen);
 std::vector<HWND> ShownDescendants(HWND root);
 // The window's rectangle in the coordinates of the screen.
 RECT ScreenRectOf(HWND hwnd);
+// The shown windows below root, a line each, indented by depth: the class, the screen rectangle
+// (left,top+width x height) and the caption in UTF-8; what the walk finds its way by, written down
+// for the one who reads the report.
+std::string DescribeShownTree(HWND root);

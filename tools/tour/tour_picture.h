@@ -1,0 +1,54 @@
+#pragma once
+// A top-level window's picture kept in memory, so that the tour can compare what the main window
+// showed before a step with what it shows after it, and write the earlier one only when the two
+// differ. The picture is taken whole (its frame too, as the files show it); comparisons look at the
+// client area only, in square cells, so that the parts of the window that move on their own can be
+// left out cell by cell.
+#include "platform/window/window_api.h"
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A cell of the client area: its column and row on a grid of kPictureCell pixels.
+using PictureCell = std::pair<int, int>;
+using PictureCells = std::set<PictureCell>;
+inline constexpr int kPictureCell = 16;
+
+class WindowPicture {
+public:
+    WindowPicture() = default;
+    // The window painted whole, then copied.
+    static WindowPicture Of(HWND topLevel);
+
+    bool Empty() const { return pixels_.empty(); }
+    // How many cells the client area holds.
+    size_t CellCount() const;
+    // Writes the picture as a PNG file (the path in UTF-8); false when it cannot.
+    bool Write(const std::string& path) const;
+
+    // The cells of the client area where the two pictures differ; every cell of the larger when the
+    // windows' sizes or client areas differ.
+    friend PictureCells DifferingCells(const WindowPicture& a, const WindowPicture& b);
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    // The surface's cairo format, which the file keeps (a window's surface carries no alpha).
+    int format_ = 0;
+    // The client area's place in the picture.
+    RECT client_{};
+    // Four bytes a pixel, rows one after the other.
+    std::vector<unsigned char> pixels_;
+};
+
+// The cells that cover a rectangle of the client area (client coordinates).
+PictureCells CellsCovering(const RECT& client);
+// The middle of a cell, in client coordinates.
+POINT CellMiddle(const PictureCell& cell);
+// The cells of a that are not in b.
+PictureCells CellsBesides(const PictureCells& a, const PictureCells& b);
+// The smallest rectangles that cover the cells row by row (runs of neighbouring cells in a row), in
+// client coordinates: how the report names the parts it left out.
+std::vector<RECT> CellRuns(const PictureCells& cells);

@@ -1,0 +1,186 @@
+// The tour's measure of what a step did, over a small program of its own: a frame whose commands
+// open a message box, paint the page anew, write a settings file, start a program, or are handled
+// by nobody, while a ticker at its top moves on every tick of the clock.
+#include "tools/tour/tour_greyed.h"
+#include "tools/tour/tour_recorder.h"
+
+#include "platform/base/processes.h"
+#include "platform/base/profile.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/cmd_ui.h"
+#include "platform/window/frame_wnd.h"
+#include "platform/window/message_api.h"
+#include "platform/window/message_box.h"
+#include "platform/window/message_map.h"
+#include "platform/window/paint_dc.h"
+#include "platform/window/window_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr UINT kOpensBox = 40001;
+constexpr UINT kRepaints = 40002;
+constexpr UINT kWritesSettings = 40003;
+constexpr UINT kStartsProgram = 40004;
+constexpr UINT kHandledByNobody = 40005;
+constexpr UINT kGreyedByItsUpdate = 40006;
+constexpr UINT_PTR kTickTimer = 1;
+constexpr UINT kTickMillis = 100;
+
+// A ticker as the status bar's: a child window whose text runs along it with every tick.
+class Ticker : public CWnd {
+public:
+    int offset = 0;
+
+protected:
+    void OnPaint() {
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        dc.FillSolidRect(&client, RGB(0, 0, 0));
+        dc.FillSolidRect(CRect(offset % client.Width(), 2, offset % client.Width() + 12, 10),
+                         RGB(255, 255, 0));
+    }
+    void OnTimer(UINT_PTR) {
+        offset += 7;
+        Invalidate();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(Ticker, CWnd)
+ON_WM_PAINT()
+ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+class FixtureFrame : public CFrameWnd {
+public:
+    COLORREF page = RGB(0, 0, 64);
+    Ticker ticker;
+
+protected:
+    void OnPaint() {
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        dc.FillSolidRect(&client, page);
+    }
+    void OnOpensBox() { ::MessageBox(m_hWnd, "已保存", "提示", MB_OK); }
+    void OnRepaints() {
+        page = RGB(64, 0, 0);
+        Invalidate();
+    }
+    void OnWritesSettings() {
+        const std::string file = platform::testing::InProgramFolder("Setting/Fixture.ini");
+        WritePrivateProfileString("界面", "风格", "1", file.c_str());
+    }
+    void OnStartsProgram() {
+        std::string commandLine = "/bin/true --quiet";
+        STARTUPINFO startup{};
+        PROCESS_INFORMATION process{};
+        if (::CreateProcess("/bin/true", commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                            &startup, &process)) {
+            ::CloseHandle(process.hProcess);
+            ::CloseHandle(process.hThread);
+        }
+    }
+    void OnGreyedByItsUpdate() {}
+    void OnUpdateGreyed(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(FixtureFrame, CFrameWnd)
+ON_WM_PAINT()
+ON_COMMAND(kOpensBox, &FixtureFrame::OnOpensBox)
+ON_COMMAND(kRepaints, &FixtureFrame::OnRepaints)
+ON_COMMAND(kWritesSettings, &FixtureFrame::OnWritesSettings)
+ON_COMMAND(kStartsProgram, &FixtureFrame::OnStartsProgram)
+ON_COMMAND(kGreyedByItsUpdate, &FixtureFrame::OnGreyedByItsUpdate)
+ON_UPDATE_COMMAND_UI(kGreyedByItsUpdate, &FixtureFrame::OnUpdateGreyed)
+END_MESSAGE_MAP()
+
+class TourRecorderTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        clock.Hold();
+        fs::create_directories(folder);
+        fs::create_directories(platform::testing::InProgramFolder("Setting"));
+        frame = new FixtureFrame;
+        ASSERT_TRUE(frame->Create(nullptr, "Fixture", WS_POPUP | WS_VISIBLE, CRect(0, 0, 480, 320)));
+        ASSERT_TRUE(frame->ticker.Create(AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE,
+                                         CRect(8, 8, 168, 20), frame, 1));
+        frame->ticker.SetTimer(kTickTimer, kTickMillis, nullptr);
+    }
+    void TearDown() override {
+        frame->ticker.KillTimer(kTickTimer);
+        frame->DestroyWindow();
+    }
+
+    // The command as the frame's menu sends it.
+    StepInput Command(UINT id, const char* caption) {
+        const HWND hwnd = frame->m_hWnd;
+        return {"fixture", std::to_string(id), caption, [hwnd, id] { PostMessage(hwnd, WM_COMMAND, id, 0); }};
+    }
+
+    TourClock clock{2026, 3, 2, 10, 0, 0};
+    ErrorLog log;
+    const std::string folder = platform::testing::TestRootFolder() + "/tour";
+    FixtureFrame* frame = nullptr;
+};
+
+TEST_F(TourRecorderTest, EachStepIsMeasuredByWhatItDidWhileTheTickerMovesOnItsOwn) {
+    TourRecorder recorder(clock, log, folder, frame->m_hWnd,
+                          {{"program", platform::testing::TestProgramFolder()},
+                           {"registry", platform::testing::TestRegistryFolder()}});
+    struct Case {
+        UINT id;
+        const char* caption;
+        StepOutcome outcome;
+    } cases[] = {
+        {kHandledByNobody, "nobody's", StepOutcome::DidNothing},
+        {kOpensBox, "box", StepOutcome::OpenedWindow},
+        {kWritesSettings, "settings", StepOutcome::ChangedState},
+        {kRepaints, "repaint", StepOutcome::ChangedPage},
+        {kStartsProgram, "program", StepOutcome::OpenedWindow},
+        {kHandledByNobody, "nobody's again", StepOutcome::DidNothing},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(recorder.Run(Command(c.id, c.caption))) << c.caption;
+        EXPECT_EQ(recorder.Steps().back().Outcome(), c.outcome) << c.caption;
+    }
+    const std::vector<TourStep>& steps = recorder.Steps();
+    ASSERT_EQ(steps.size(), std::size(cases));
+    // The box is pictured and closed; the settings file is named; the page's picture before the
+    // step is kept beside the one after it; the program is reported as it ran.
+    ASSERT_EQ(steps[1].shown.size(), 1u);
+    EXPECT_NE(steps[1].shown[0].picture, "");
+    EXPECT_TRUE(steps[1].leftOpen.empty());
+    EXPECT_EQ(steps[2].filesChanged, std::vector<std::string>{"+program/Setting/Fixture.ini"});
+    EXPECT_FALSE(steps[3].beforePicture.empty());
+    EXPECT_TRUE(fs::exists(folder + "/" + steps[3].beforePicture));
+    EXPECT_TRUE(steps[2].beforePicture.empty());
+    ASSERT_EQ(steps[4].shown.size(), 1u);
+    EXPECT_EQ(steps[4].shown[0].windowClass, kStartedProgram);
+    EXPECT_EQ(steps[4].shown[0].caption,
+              "started program /bin/true with arguments --quiet, it ran and ended by itself (status 0)");
+    // The ticker moved in every step and is named as left out.
+    const std::vector<std::string> remarks = recorder.Remarks();
+    ASSERT_FALSE(remarks.empty());
+    EXPECT_NE(remarks[0].find("fixture"), std::string::npos) << remarks[0];
+}
+
+TEST_F(TourRecorderTest, AGreyedItemIsToldByTheHandlerThatGreysItOrTheHandlerItLacks) {
+    EXPECT_EQ(GreyedReason(frame->m_hWnd, kGreyedByItsUpdate),
+              "greyed by the update handler of FixtureFrame; FixtureFrame takes the command");
+    EXPECT_EQ(GreyedReason(frame->m_hWnd, kHandledByNobody),
+              "greyed by the update pass: no handler takes the command");
+    EXPECT_EQ(GreyedReason(frame->ticker.m_hWnd, kHandledByNobody),
+              "greyed when the menu was built; no handler takes the command");
+}
+
+} // namespace
