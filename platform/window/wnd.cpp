@@ -8,12 +8,12 @@
 
 #include "platform/base/last_error.h"
 #include "platform/base/threads.h"
-#include "platform/window/message_box.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/menu.h"
+#include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
 #include "platform/window/thread_queue.h"
 #include "platform/window/win_app.h"
@@ -394,6 +394,10 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     // The control's own handler (reflection) goes first.
     if (reflectToControl(m_hWnd, control, WM_COMMAND, wParam, lParam, nullptr))
         return TRUE;
+    // Without a control the message is a command, whether a menu item (code 0) or an accelerator
+    // key (code 1) gave it.
+    if (control == nullptr)
+        nCode = CN_COMMAND;
     return OnCmdMsg(nID, nCode, nullptr, nullptr);
 }
 
