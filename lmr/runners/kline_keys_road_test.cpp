@@ -1,56 +1,36 @@
 // The keys and the wheel on the K-line page as a user works them in the running program, offline
 // over the demo market's store: each key comes through the program's own message loop and the page
 // frame's routing to the chart.
-#include "lmr/runners/program_runners.h"
+#include "lmr/runners/demo_program_road_test_support.h"
 
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_tech_kline.h"
-#include "lmr/frame/demo_store_test_support.h"
-#include "lmr/frame/program_road_test_support.h"
-#include "lmr/settings/public_data.h"
-#include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
 
-#include "common/config/ini_file.h"
-#include "common/config/user_path.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/window/input_injection.h"
-#include "platform/window/program_loop_test_support.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
 using frame_testing::RunProgramUntil;
 using platform::testing::PumpAsTheProgram;
+using runners_testing::ShownPage;
 
-class KLineKeysRoadTest : public frame_testing::ProgramRoadTest {
+class KLineKeysRoadTest : public runners_testing::DemoProgramRoadTest {
 protected:
     void SetUp() override {
-        ProgramRoadTest::SetUp();
-        frame_testing::GenerateDemoStore();
-        WriteIniString("启动首页", "定制页面", "技术分析",
-                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
-        RegisterProgramRunners(runners);
-        ASSERT_NO_FATAL_FAILURE(Start());
+        DemoProgramRoadTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(RunProgramUntil([] { return Chart() != nullptr && Shown() > 10; }))
-            << "the start page's K-line";
-        Page()->SetFocus();
+            << "the K-line's bars";
+        ShownPage()->SetFocus();
         PumpAsTheProgram();
     }
-    void TearDown() override {
-        Stop();
-        runners.Clear();
-        ProgramRoadTest::TearDown();
-        ResetPublicData();
-    }
-    static CViewCutPage* Page() {
-        return GetActiveChildFrame() != nullptr ? GetActiveChildFrame()->GetCurrentPage() : nullptr;
-    }
     static CCutTechAnalysis* Chart() {
-        return Page() != nullptr ? dynamic_cast<CCutTechAnalysis*>(Page()->GetCurrentCut()) : nullptr;
+        return ShownPage() != nullptr ? dynamic_cast<CCutTechAnalysis*>(ShownPage()->GetCurrentCut())
+                                      : nullptr;
     }
     static int Shown() {
         return Chart()->m_pMainFigure != nullptr ? Chart()->m_pMainFigure->GetVisibleCount() : 0;
@@ -59,13 +39,6 @@ protected:
         const StockUserInfo* stock = Chart() != nullptr ? Chart()->GetStock() : nullptr;
         return stock != nullptr ? std::string(stock->code.code, sizeof stock->code.code).c_str() : "";
     }
-    static void Tap(UINT key) {
-        platform::InjectKey(key, true);
-        platform::InjectKey(key, false);
-        PumpAsTheProgram();
-    }
-
-    CommandRunnerSet runners;
 };
 
 TEST_F(KLineKeysRoadTest, UpZoomsInToAFloorAndDownZoomsOutAgain) {
@@ -94,7 +67,7 @@ TEST_F(KLineKeysRoadTest, PageKeysAndTheWheelSwitchTheInstrument) {
     Tap(VK_PRIOR);
     EXPECT_TRUE(RunProgramUntil([&] { return Code() == first; })) << "PageUp the previous one";
     CRect rect;
-    Page()->GetWindowRect(&rect);
+    ShownPage()->GetWindowRect(&rect);
     platform::InjectMouse(WM_MOUSEMOVE, rect.CenterPoint());
     platform::InjectMouse(WM_MOUSEWHEEL, rect.CenterPoint(), -WHEEL_DELTA);
     PumpAsTheProgram();
