@@ -10,6 +10,7 @@
 #include "platform/testing/modal_answer.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -97,6 +98,32 @@ TEST_F(ReportKeysRoadTest, TheMenusKeysOnTheQuoteReportOpenTheirWindows) {
         ASSERT_EQ(answers.Requests().size(), 1u);
         EXPECT_EQ(answers.Requests()[0].kind, ModalKind::Dialog);
         EXPECT_EQ(answers.Requests()[0].caption.rfind(c.caption, 0), 0u) << answers.Requests()[0].caption;
+    }
+}
+
+} // namespace
+
+namespace {
+
+class ReportCaptionRoadTest : public runners_testing::DemoProgramRoadTest {};
+
+// The report's caption names its own market, whichever report the user came from.
+TEST_F(ReportCaptionRoadTest, EachMarketsReportIsCaptionedWithItsMarket) {
+    struct Case {
+        const char* menu;
+        UINT command;
+        const char* caption;
+    };
+    for (const Case& c : {Case{"报价 > 深证A股", kShenzhenAReportCommand, "深圳Ａ股报价表"},
+                          Case{"报价 > 上证A股", kShanghaiAReportCommand, "上海Ａ股报价表"},
+                          Case{"报价 > 深证A股", kShenzhenAReportCommand, "深圳Ａ股报价表"}}) {
+        SCOPED_TRACE(c.menu);
+        Command(c.command);
+        auto* report = dynamic_cast<CViewReport*>(runners_testing::ShownPage());
+        ASSERT_NE(report, nullptr);
+        EXPECT_EQ(std::string(report->GetTitleText()), c.caption);
+        EXPECT_NE(std::string(GetActiveChildFrame()->GetSubTitle()).find(c.caption), std::string::npos)
+            << GetActiveChildFrame()->GetSubTitle();
     }
 }
 
