@@ -105,10 +105,14 @@ TEST_F(ReportKeysRoadTest, TheMenusKeysOnTheQuoteReportOpenTheirWindows) {
 
 namespace {
 
-class ReportCaptionRoadTest : public runners_testing::DemoProgramRoadTest {};
+class ReportCaptionRoadTest : public runners_testing::DemoProgramRoadTest {
+protected:
+    static constexpr WORD kInverseRateColumn = 10077;
+};
 
-// The report's caption names its own market, whichever report the user came from.
-TEST_F(ReportCaptionRoadTest, EachMarketsReportIsCaptionedWithItsMarket) {
+// The report's caption names its own market, whichever report the user came from, and a stock
+// report shows no exchange-rate column.
+TEST_F(ReportCaptionRoadTest, EachMarketsReportIsCaptionedWithItsMarketAndShowsStockColumns) {
     struct Case {
         const char* menu;
         UINT command;
@@ -124,6 +128,11 @@ TEST_F(ReportCaptionRoadTest, EachMarketsReportIsCaptionedWithItsMarket) {
         EXPECT_EQ(std::string(report->GetTitleText()), c.caption);
         EXPECT_NE(std::string(GetActiveChildFrame()->GetSubTitle()).find(c.caption), std::string::npos)
             << GetActiveChildFrame()->GetSubTitle();
+        auto* grid = dynamic_cast<CUOGridCtrl*>(report->GetLinkedTableWnd());
+        ASSERT_NE(grid, nullptr);
+        for (int col = 0; col < grid->GetColumnCount(); ++col)
+            if (const GridColumnDescriptor* column = grid->GetColumnDescriptor(col))
+                EXPECT_NE(column->GetColumnId(), kInverseRateColumn) << "反汇率";
     }
 }
 
