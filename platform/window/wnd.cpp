@@ -8,12 +8,12 @@
 
 #include "platform/base/last_error.h"
 #include "platform/base/threads.h"
+#include "platform/window/message_box.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/menu.h"
-#include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
 #include "platform/window/thread_queue.h"
 #include "platform/window/win_app.h"
