@@ -12,6 +12,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/command_runners.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/input_api.h"
@@ -87,10 +88,17 @@ void CUOGridTable::ShowContextMenu(CPoint point) {
         return;
     }
     const CPoint cursor = CursorPosition();
-    // A table with rows leaves the menu to its page; an empty one can only go back.
+    // A table with rows leaves the menu to its page, which shows its own at the cursor; an empty one
+    // can only go back.
     if (GetRowCount() > GetFixedRowCount()) {
-        owner->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(owner->GetSafeHwnd()),
-                           MAKELPARAM(cursor.x, cursor.y));
+        if (auto* page = dynamic_cast<CViewCutPage*>(owner)) {
+            CPoint at = cursor;
+            page->ScreenToClient(&at);
+            page->ShowChartMenu(at.x, at.y, 0);
+        } else {
+            owner->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(owner->GetSafeHwnd()),
+                               MAKELPARAM(cursor.x, cursor.y));
+        }
         return;
     }
     CZovMenu menu;

@@ -16,16 +16,16 @@ namespace {
 
 using platform::testing::RunUntilIdle;
 
-// The page the table lies in; notes the context menus it is asked for.
+// The page the table lies in; notes the menus it is asked to show, and where.
 class MenuNotingPage : public CViewCutPage {
 public:
     int contextMenus = 0;
+    POINT shownAt{};
 
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_CONTEXTMENU)
-            ++contextMenus;
-        return CViewCutPage::WindowProc(message, wParam, lParam);
+    int ShowChartMenu(int x, int y, int) override {
+        ++contextMenus;
+        shownAt = {x, y};
+        return 1;
     }
 };
 
@@ -118,8 +118,11 @@ protected:
 
 TEST_F(TableMenusTest, ARightClickInAPageShowsThePagesMenuAndMakesThePageActive) {
     ShowList(true, 4);
-    RightClick(InRow(2));
+    const POINT row = InRow(2);
+    RightClick(row);
     EXPECT_EQ(1, page->contextMenus);
+    EXPECT_EQ(row.x, page->shownAt.x) << "at the pointer, in the page's own coordinates";
+    EXPECT_EQ(row.y, page->shownAt.y);
     EXPECT_EQ(static_cast<CView*>(page), frame->GetActiveView());
     EXPECT_TRUE(tracked.empty());
     // The keyboard's menu key reaches the same menu.

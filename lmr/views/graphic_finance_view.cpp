@@ -263,6 +263,11 @@ int CUOGraphicFinanceView::LayoutFigures(const RECT* given) {
     return 0;
 }
 
+StockUserInfo* CUOGraphicFinanceView::GetCurrentStock(int word) {
+    StockUserInfo* shown = m_stock != nullptr ? GetStockByCodeInfo(&m_stock->code, FALSE) : nullptr;
+    return shown != nullptr ? shown : CViewCutPage::GetCurrentStock(word);
+}
+
 void CUOGraphicFinanceView::SetStock(const StockUserInfo* stock, int) {
     if (stock == nullptr)
         return;

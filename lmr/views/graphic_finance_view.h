@@ -54,6 +54,9 @@ public:
                   std::vector<int>* lengths) override;
     void SendRequests() override { RequestData(); }
     CString GetTitle() override { return "财务图示"; }
+    // The instrument the page shows: the commands that leave it for another page (技术分析, 日线 ...)
+    // take it along.
+    StockUserInfo* GetCurrentStock(int word) override;
     int OnAcceptData(WPARAM wParam, void* record) override;
     void OnKeyInput(UINT key, UINT repeat, UINT flags) override;
     // Over a figure the tip "财务图示提示" names the item, and the date and value of the bar under

@@ -394,6 +394,10 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     // The control's own handler (reflection) goes first.
     if (reflectToControl(m_hWnd, control, WM_COMMAND, wParam, lParam, nullptr))
         return TRUE;
+    // Without a control the message is a command, whether a menu item (code 0) or an accelerator
+    // key (code 1) gave it.
+    if (control == nullptr)
+        nCode = CN_COMMAND;
     return OnCmdMsg(nID, nCode, nullptr, nullptr);
 }
 

@@ -120,9 +120,10 @@ TEST_F(WndTest, MessageMapsDispatchThroughTheClassChain) {
     view.SendMessage(WM_COMMAND, 204);
     view.SendMessage(WM_COMMAND, 205); // the derived class's own entry wins over the base range
     view.SendMessage(WM_COMMAND, 211); // outside every range: nobody
+    view.SendMessage(WM_COMMAND, MAKEWPARAM(206, 1)); // an accelerator key's command
     EXPECT_EQ(g_calls,
               (std::vector<std::string>{"user 3 4", "registered 8", "derived timer 12", "lbutton 1 -3,7",
-                                        "key 116 1 63", "save", "page 204", "page five"}));
+                                        "key 116 1 63", "save", "page 204", "page five", "page 206"}));
 }
 
 TEST_F(WndTest, FailedRegistrationNeverMatchesTheNullMessage) {

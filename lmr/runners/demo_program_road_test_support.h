@@ -1,0 +1,100 @@
+#pragma once
+// Test support of the roads a user takes from the start page: the program as it ships, offline over
+// the demo market's store, started on the K-line with its commands' runners and the services its
+// start gives the report pages, and worked through its own message loop.
+#include "lmr/runners/program_runners.h"
+
+#include "lmr/frame/demo_store_test_support.h"
+#include "lmr/frame/program_road_test_support.h"
+#include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/table_base_wnd.h"
+#include "lmr/grid/table_base_wnd_detail.h"
+#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/skinned_popup_menu.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "platform/base/resting_state.h"
+#include "platform/window/input_injection.h"
+#include "platform/window/program_loop_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace runners_testing {
+
+// The current page of the page frame the user is in.
+inline CViewCutPage* ShownPage() {
+    return GetActiveChildFrame() != nullptr ? GetActiveChildFrame()->GetCurrentPage() : nullptr;
+}
+
+class DemoProgramRoadTest : public frame_testing::ProgramRoadTest {
+protected:
+    void SetUp() override {
+        ProgramRoadTest::SetUp();
+        frame_testing::GenerateDemoStore();
+        WriteIniString("启动首页", "定制页面", "技术分析",
+                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+        RegisterProgramRunners(runners);
+        FillStartServices();
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(frame_testing::RunProgramUntil([] {
+            return ShownPage() != nullptr && ShownPage()->GetCurrentStock(0) != nullptr;
+        })) << "the start page's K-line";
+    }
+    void TearDown() override {
+        Stop();
+        runners.Clear();
+        services.Clear();
+        ProgramRoadTest::TearDown();
+        FreeColumnDictionary();
+        ResetPublicData();
+        platform::BringStatesToRest();
+    }
+    // A key pressed and let go where the focus is.
+    static void Tap(UINT key) {
+        platform::InjectKey(key, true);
+        platform::InjectKey(key, false);
+        platform::testing::PumpAsTheProgram();
+    }
+    // A chord as a hand plays it: the modifier held while the key goes down and up.
+    static void Chord(UINT modifier, UINT key) {
+        for (const auto& [vk, down] : {std::pair{modifier, true}, std::pair{key, true}, std::pair{key, false},
+                                       std::pair{modifier, false}}) {
+            platform::InjectKey(vk, down);
+            platform::testing::PumpAsTheProgram();
+        }
+    }
+    // A command of the main menu.
+    void Command(UINT id) {
+        app->m_pMainWnd->SendMessage(WM_COMMAND, id, 0);
+        platform::testing::PumpAsTheProgram();
+    }
+
+    CommandRunnerSet runners;
+    ServiceSet services;
+
+private:
+    // What the program's start gives the pages: F1 and F2 open the detail tables, report pages get
+    // their table hosts, and the tables their page frames and menus.
+    void FillStartServices() {
+        services.Fill(DetailTableSwitch, &SwitchDetailTableByKey);
+        InstallTableHosts(services);
+        GridFrameHooks& grids = GetGridFrameHooks();
+        services.Fill(grids.activeChildFrame, [] { return static_cast<CWnd*>(GetActiveChildFrame()); });
+        services.Fill(grids.childFrameOf, [](const CWnd* window) -> CWnd* {
+            for (HWND at = window != nullptr ? window->m_hWnd : nullptr; at != nullptr; at = ::GetParent(at))
+                if (auto* frame = dynamic_cast<CPageFrameBase*>(CWnd::FromHandlePermanent(at)))
+                    return frame;
+            return nullptr;
+        });
+        services.Fill(grids.trackSkinnedPopupMenu,
+                      [](CWnd* frame, CMenu* menu, int x, int y, UINT flags, int style) {
+                          return static_cast<BOOL>(TrackSkinnedPopupMenu(frame, menu, x, y, flags, style));
+                      });
+    }
+};
+
+} // namespace runners_testing

@@ -1,0 +1,96 @@
+// The keys and the wheel on the K-line page as a user works them in the running program, offline
+// over the demo market's store: each key comes through the program's own message loop and the page
+// frame's routing to the chart.
+#include "lmr/runners/demo_program_road_test_support.h"
+
+#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/draw_tech_kline.h"
+
+#include "common/stock/stock_user_info.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using frame_testing::RunProgramUntil;
+using platform::testing::PumpAsTheProgram;
+using runners_testing::ShownPage;
+
+class KLineKeysRoadTest : public runners_testing::DemoProgramRoadTest {
+protected:
+    void SetUp() override {
+        DemoProgramRoadTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(RunProgramUntil([] { return Chart() != nullptr && Shown() > 10; }))
+            << "the K-line's bars";
+        ShownPage()->SetFocus();
+        PumpAsTheProgram();
+    }
+    static CCutTechAnalysis* Chart() {
+        return ShownPage() != nullptr ? dynamic_cast<CCutTechAnalysis*>(ShownPage()->GetCurrentCut())
+                                      : nullptr;
+    }
+    static int Shown() {
+        return Chart()->m_pMainFigure != nullptr ? Chart()->m_pMainFigure->GetVisibleCount() : 0;
+    }
+    static std::string Code() {
+        const StockUserInfo* stock = Chart() != nullptr ? Chart()->GetStock() : nullptr;
+        return stock != nullptr ? std::string(stock->code.code, sizeof stock->code.code).c_str() : "";
+    }
+};
+
+TEST_F(KLineKeysRoadTest, UpZoomsInToAFloorAndDownZoomsOutAgain) {
+    const int start = Shown();
+    std::vector<int> counts;
+    for (int i = 0; i < 8; ++i) {
+        Tap(VK_UP);
+        counts.push_back(Shown());
+    }
+    EXPECT_LT(counts.front(), start) << "Up shows fewer, wider bars";
+    for (size_t i = 1; i < counts.size(); ++i)
+        EXPECT_LE(counts[i], counts[i - 1]);
+    EXPECT_GT(counts.back(), 10) << "zooming in stops at a floor, far from a single candle";
+    Tap(VK_DOWN);
+    EXPECT_GT(Shown(), counts.back()) << "Down shows more bars";
+    for (int i = 0; i < 10; ++i)
+        Tap(VK_DOWN);
+    EXPECT_GE(Shown(), start);
+}
+
+TEST_F(KLineKeysRoadTest, PageKeysAndTheWheelSwitchTheInstrument) {
+    const std::string first = Code();
+    Tap(VK_NEXT);
+    ASSERT_TRUE(RunProgramUntil([&] { return Code() != first; })) << "PageDown shows the next instrument";
+    const std::string second = Code();
+    Tap(VK_PRIOR);
+    EXPECT_TRUE(RunProgramUntil([&] { return Code() == first; })) << "PageUp the previous one";
+    CRect rect;
+    ShownPage()->GetWindowRect(&rect);
+    platform::InjectMouse(WM_MOUSEMOVE, rect.CenterPoint());
+    platform::InjectMouse(WM_MOUSEWHEEL, rect.CenterPoint(), -WHEEL_DELTA);
+    PumpAsTheProgram();
+    EXPECT_TRUE(RunProgramUntil([&] { return Code() == second; }))
+        << "the wheel turns to the next instrument";
+}
+
+TEST_F(KLineKeysRoadTest, TheCursorKeysShowAndMoveTheCursor) {
+    Tap(VK_LEFT);
+    EXPECT_NE(Chart()->GetCursorMode(), 0) << "Left shows the cursor";
+    const int bar = Chart()->GetCursorIndex();
+    EXPECT_GE(bar, 1);
+    Tap(VK_LEFT);
+    EXPECT_EQ(Chart()->GetCursorIndex(), bar - 1) << "and moves it a bar to the left";
+    Tap(VK_RIGHT);
+    EXPECT_EQ(Chart()->GetCursorIndex(), bar);
+    CDrawTechKLine* figure = Chart()->m_pMainFigure;
+    Tap(VK_HOME);
+    EXPECT_EQ(Chart()->GetCursorIndex(), figure->GetFirstVisible()) << "Home: the first bar shown";
+    Tap(VK_END);
+    EXPECT_EQ(Chart()->GetCursorIndex(), figure->GetVisibleEnd() - 1) << "End: the last bar shown";
+    Tap(VK_ESCAPE);
+    EXPECT_EQ(Chart()->GetCursorMode(), 0) << "Esc hides it";
+}
+
+} // namespace
