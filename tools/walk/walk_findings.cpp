@@ -1,5 +1,7 @@
 #include "tools/walk/walk_findings.h"
 
+#include "tools/walk/walk_main_thread.h"
+
 #include "platform/base/self_exit.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
@@ -9,11 +11,9 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fstream>
-#include <iterator>
 #include <link.h>
 #include <pthread.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -52,10 +52,8 @@ WalkFindings* g_findings = nullptr;
 
 // The main thread (the process's first) sleeps in the kernel for the disk.
 bool MainThreadWaitsForTheDisk() {
-    std::ifstream stat("/proc/self/task/" + std::to_string(getpid()) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const size_t end = text.rfind(')');
-    return end != std::string::npos && end + 2 < text.size() && text[end + 2] == 'D';
+    const std::vector<std::string> fields = MainThreadStatFields();
+    return !fields.empty() && fields[0] == "D";
 }
 
 int64_t NowMillis() {

@@ -1,6 +1,7 @@
 #include "tools/walk/walk_soak.h"
 
 #include "tools/walk/walk_avoid.h"
+#include "tools/walk/walk_main_thread.h"
 #include "tools/walk/walk_serve.h"
 
 #include "tools/tour/tour_menus.h"
@@ -20,7 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <unistd.h>
 #include <vector>
 
@@ -75,16 +75,9 @@ long long HeapBytes() {
 
 // The processor time the main thread (the process's first) has had, in clock ticks.
 long long MainThreadTicks() {
-    std::ifstream stat("/proc/self/task/" + std::to_string(getpid()) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // The fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    long long ticks = 0;
-    for (int i = 1; i <= 13 && fields >> field; ++i)
-        if (i >= 12)
-            ticks += std::atoll(field.c_str());
-    return ticks;
+    const std::vector<std::string> fields = MainThreadStatFields();
+    // The user and system times, the 12th and 13th fields.
+    return fields.size() < 13 ? 0 : std::atoll(fields[11].c_str()) + std::atoll(fields[12].c_str());
 }
 
 struct Sample {
