@@ -4,6 +4,7 @@
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/settings/favorite_groups.h"
+#include "lmr/views/views_test_support.h"
 
 #include "common/config/config_test_support.h"
 #include "common/formula/stock_link_param.h"
@@ -175,6 +176,43 @@ TEST_F(FrameDragTest, AFavouriteCombinationNamedByItsTextReachesThePageAfterTheS
     EXPECT_EQ(Drag(4104, "没有的组合"), 1);
     EXPECT_EQ(groupPage->groups, (std::vector<std::string>{"KLINE,BOLL"})) << "only the starting layout";
     EXPECT_EQ(Drag(4104, nullptr), 0);
+}
+
+// A pane that notes the groups its page hands it and every other command by its code.
+class GroupNotingPane : public views_testing::StubPane {
+public:
+    using StubPane::StubPane;
+    int OnPaneCommand(int command, LPARAM data) override {
+        if (command != 0x1000 || data == 0) {
+            commands.push_back(std::to_string(command));
+            return 0;
+        }
+        for (const ZovWizardData* group : *reinterpret_cast<std::vector<ZovWizardData*>*>(data))
+            commands.push_back(FavoriteGroupsText({const_cast<ZovWizardData*>(group)}).GetString());
+        return 0;
+    }
+    std::vector<std::string> commands;
+};
+
+// The 视图组合 menu of a split page's K-line: the frame offers the combination to the page by its
+// name first, and the page leaves it to the frame, which hands the K-line the combination's groups.
+TEST_F(FrameDragTest, AViewCombinationChosenOnASplitPageReachesItsKLineAsGroups) {
+    StandInApp profile;
+    frame->SetPageId(CUOChildFrame::kSplitPageId);
+    auto* kline = AddPage<CViewCutPage>();
+    GroupNotingPane pane(CRect(0, 0, 10, 10), "K-line");
+    kline->AddObject(&pane);
+    kline->SetCurrentCut(&pane);
+    frame->SetActiveView(kline);
+    frame->SetActivePage(kline);
+    SetLastActiveChildFrame(frame);
+    SaveFavoriteEntry("我的组合", "KLINE,MA;MACD");
+    GetMarvaneApp()->WriteProfileString("日线初始指标组合", "日线初始指标组合", "KLINE,BOLL");
+    kline->SendMessage(WM_COMMAND, 28858, 0);
+    EXPECT_EQ(pane.commands, (std::vector<std::string>{"KLINE,BOLL", "KLINE,MA", "MACD"}));
+    SetLastActiveChildFrame(nullptr);
+    kline->SetCurrentCut(nullptr);
+    kline->RemoveObject(&pane);
 }
 
 TEST_F(FrameDragTest, ALinkRecordOpensInThePageOfItsKind) {
