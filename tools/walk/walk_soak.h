@@ -5,9 +5,10 @@
 // resting on a page after each round. At each rest it notes the process's memory (resident, and the
 // heap the sanitizer counts) and the main thread's share of a core. After the warm-up the resident
 // memory on each page must stay within a tenth of what it was at the page's first rest after the
-// warm-up, and the resting main thread under a tenth of a core. Between the end of the warm-up and the end it has the sanitizer write the
-// heap's allocation sites twice, and the leaks at the end, into the error stream, so a growth names
-// where it comes from. soak.csv holds the samples, soak-summary.txt the verdict.
+// warm-up, and the resting main thread under a tenth of a core. At the end of the warm-up and at the
+// end it has the sanitizer write the heap's allocation sites, and the leaks at the end, into the
+// error stream, so a growth names where it comes from. soak.csv holds the samples, soak-summary.txt
+// the verdict.
 #include "platform/window/window_api.h"
 
 #include <string>
