@@ -150,13 +150,18 @@ TEST_F(FrameDragTest, ABrokerSeatReachesItsListWithItsFourCharactersOnly) {
     EXPECT_EQ(shown, (std::vector<std::string>{"1234", "12"}));
 }
 
+// The texts of a list of indicator groups, one a group, appended to the notes.
+void NoteGroups(LPARAM list, std::vector<std::string>* notes) {
+    for (const ZovWizardData* group : *reinterpret_cast<std::vector<ZovWizardData*>*>(list))
+        notes->push_back(FavoriteGroupsText({const_cast<ZovWizardData*>(group)}).GetString());
+}
+
 // A page that notes the indicator groups it is given.
 class GroupRecordingPage : public CViewCutPage {
 public:
     int OnCompileDragData(WPARAM code, LPARAM data) override {
         if (code == 0x1009 && data != 0)
-            for (const ZovWizardData* group : *reinterpret_cast<std::vector<ZovWizardData*>*>(data))
-                groups.push_back(FavoriteGroupsText({const_cast<ZovWizardData*>(group)}).GetString());
+            NoteGroups(data, &groups);
         return 0;
     }
     std::vector<std::string> groups;
@@ -183,12 +188,10 @@ class GroupNotingPane : public views_testing::StubPane {
 public:
     using StubPane::StubPane;
     int OnPaneCommand(int command, LPARAM data) override {
-        if (command != 0x1000 || data == 0) {
+        if (command == 0x1000 && data != 0)
+            NoteGroups(data, &commands);
+        else
             commands.push_back(std::to_string(command));
-            return 0;
-        }
-        for (const ZovWizardData* group : *reinterpret_cast<std::vector<ZovWizardData*>*>(data))
-            commands.push_back(FavoriteGroupsText({const_cast<ZovWizardData*>(group)}).GetString());
         return 0;
     }
     std::vector<std::string> commands;
