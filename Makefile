@@ -11,7 +11,7 @@ export CCACHE_NOHASHDIR := 1
 # Test programs use precompiled headers, which ccache caches only with these relaxations.
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: run test tour bench fuzz packages reach desktop-test walk
+.PHONY: run test tour bench fuzz packages reach desktop-test walk test-stress soak
 
 packages:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -94,3 +94,27 @@ walk: packages
 	cmake --build build/test -j $(JOBS) --target lmr Walk demo_market Inkpane Rorovozi
 	tools/walk/run_walk.sh build/test/dist build/test/tools/walk/Walk.so build/walk/seed-$(SEED) $(SEED) \
 	    $$(( $(MINUTES) * 60 ))
+
+# The whole suite of make test's tree three times, ctest at twice JOBS tests at once, while JOBS busy
+# processes (one per core by default) run beside it; the target starts and ends them. Tests that
+# lean on wall-clock time or on another process keeping up fail here, as on a loaded CI machine.
+# STRESS_TESTS=REGEX narrows it to the tests ctest -R matches.
+test-stress: packages
+	$(TEST_TREE)
+	cmake --build build/test -j $(JOBS)
+	tools/stress/run_stress.sh build/test $(JOBS) 3
+
+# The soak of make test's tree on the demo market with quotes pushing: a report, a K-line and an
+# intraday page, each of twenty windows opened and closed ROUNDS times; after WARM seconds the
+# resident memory stays within 10% and the resting main thread under 10% of a core. The short one
+# (CI): make soak SOAK_MINUTES=4 WARM=120 ROUNDS=3 CPU_PERCENT=0, the processor measured but not
+# bounded on a machine of unknown speed. Samples, verdict, heap profiles and leaks in build/soak.
+SOAK_MINUTES ?= 60
+WARM ?= 300
+ROUNDS ?= 50
+CPU_PERCENT ?= 10
+soak: packages
+	$(TEST_TREE)
+	cmake --build build/test -j $(JOBS) --target lmr Walk demo_market Inkpane Rorovozi
+	SOAK_CPU_PERCENT=$(CPU_PERCENT) tools/walk/run_soak.sh build/test/dist build/test/tools/walk/Walk.so build/soak \
+	    $$(( $(SOAK_MINUTES) * 60 )) $(WARM) $(ROUNDS)

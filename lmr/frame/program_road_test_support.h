@@ -21,8 +21,9 @@
 
 namespace frame_testing {
 
-// A bound for conditions that never come, not a measurement.
-inline constexpr int kProgramWaitRounds = 3000;
+// A bound for conditions that never come, not a measurement: some thirty seconds and more of real
+// time, enough for the program's own threads on a loaded two-core machine.
+inline constexpr int kProgramWaitRounds = 15000;
 
 // Runs the loop, letting time pass for the program's timers, until the condition holds. On a fake
 // clock Sleep takes no real time, while the keyboard wizard and the store answer on threads of their

@@ -4,6 +4,7 @@
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/settings/favorite_groups.h"
+#include "lmr/views/views_test_support.h"
 
 #include "common/config/config_test_support.h"
 #include "common/formula/stock_link_param.h"
@@ -149,13 +150,18 @@ TEST_F(FrameDragTest, ABrokerSeatReachesItsListWithItsFourCharactersOnly) {
     EXPECT_EQ(shown, (std::vector<std::string>{"1234", "12"}));
 }
 
+// The texts of a list of indicator groups, one a group, appended to the notes.
+void NoteGroups(LPARAM list, std::vector<std::string>* notes) {
+    for (const ZovWizardData* group : *reinterpret_cast<std::vector<ZovWizardData*>*>(list))
+        notes->push_back(FavoriteGroupsText({const_cast<ZovWizardData*>(group)}).GetString());
+}
+
 // A page that notes the indicator groups it is given.
 class GroupRecordingPage : public CViewCutPage {
 public:
     int OnCompileDragData(WPARAM code, LPARAM data) override {
         if (code == 0x1009 && data != 0)
-            for (const ZovWizardData* group : *reinterpret_cast<std::vector<ZovWizardData*>*>(data))
-                groups.push_back(FavoriteGroupsText({const_cast<ZovWizardData*>(group)}).GetString());
+            NoteGroups(data, &groups);
         return 0;
     }
     std::vector<std::string> groups;
@@ -175,6 +181,41 @@ TEST_F(FrameDragTest, AFavouriteCombinationNamedByItsTextReachesThePageAfterTheS
     EXPECT_EQ(Drag(4104, "没有的组合"), 1);
     EXPECT_EQ(groupPage->groups, (std::vector<std::string>{"KLINE,BOLL"})) << "only the starting layout";
     EXPECT_EQ(Drag(4104, nullptr), 0);
+}
+
+// A pane that notes the groups its page hands it and every other command by its code.
+class GroupNotingPane : public views_testing::StubPane {
+public:
+    using StubPane::StubPane;
+    int OnPaneCommand(int command, LPARAM data) override {
+        if (command == 0x1000 && data != 0)
+            NoteGroups(data, &commands);
+        else
+            commands.push_back(std::to_string(command));
+        return 0;
+    }
+    std::vector<std::string> commands;
+};
+
+// The 视图组合 menu of a split page's K-line: the frame offers the combination to the page by its
+// name first, and the page leaves it to the frame, which hands the K-line the combination's groups.
+TEST_F(FrameDragTest, AViewCombinationChosenOnASplitPageReachesItsKLineAsGroups) {
+    StandInApp profile;
+    frame->SetPageId(CUOChildFrame::kSplitPageId);
+    auto* kline = AddPage<CViewCutPage>();
+    GroupNotingPane pane(CRect(0, 0, 10, 10), "K-line");
+    kline->AddObject(&pane);
+    kline->SetCurrentCut(&pane);
+    frame->SetActiveView(kline);
+    frame->SetActivePage(kline);
+    SetLastActiveChildFrame(frame);
+    SaveFavoriteEntry("我的组合", "KLINE,MA;MACD");
+    GetMarvaneApp()->WriteProfileString("日线初始指标组合", "日线初始指标组合", "KLINE,BOLL");
+    kline->SendMessage(WM_COMMAND, 28858, 0);
+    EXPECT_EQ(pane.commands, (std::vector<std::string>{"KLINE,BOLL", "KLINE,MA", "MACD"}));
+    SetLastActiveChildFrame(nullptr);
+    kline->SetCurrentCut(nullptr);
+    kline->RemoveObject(&pane);
 }
 
 TEST_F(FrameDragTest, ALinkRecordOpensInThePageOfItsKind) {

@@ -70,8 +70,11 @@ int CViewCutPage::OnCompileDragData(WPARAM wParam, LPARAM data) {
         return 0;
     }
     // An instrument the page frame offers to make current is the frame's to show: the pane's own
-    // 0x1000 takes a list of indicator groups, which the page record is not.
-    if (code == kDropIgnored || code == static_cast<int>(drag_code::MakeCurrent))
+    // 0x1000 takes a list of indicator groups, which the page record is not. A favourite combination
+    // the split page's frame offers by its name is the frame's to apply: it hands the page the
+    // combination's groups, while the pane would read the named record as a formula.
+    if (code == kDropIgnored || code == static_cast<int>(drag_code::MakeCurrent) ||
+        code == static_cast<int>(drag_code::ApplyIndicatorSet))
         return 0;
     if (data == 0) {
         RedrawAll(0, nullptr);

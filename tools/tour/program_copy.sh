@@ -11,6 +11,9 @@
 #       starts ./demo_market with ARGS and waits for its port. Sets demo_pid and port; false when it
 #       did not start.
 #   stop_demo_market
+#   end_programs_of_copy
+#       ends the programs still running from the copy (those the driven program started: the
+#       simulated trading, the pen), which outlive the program's own end.
 program_copy_root=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
 
 prepare_program_copy() {
@@ -81,4 +84,14 @@ start_demo_market() {
 stop_demo_market() {
     kill "$demo_pid" 2>/dev/null
     wait "$demo_pid" 2>/dev/null
+}
+
+end_programs_of_copy() {
+    local entry folder
+    for entry in /proc/[0-9]*; do
+        folder=$(readlink "$entry/cwd" 2>/dev/null) || continue
+        # The script itself works in the copy too.
+        [ "${entry#/proc/}" = $$ ] && continue
+        case $folder in "$out"/*) kill "${entry#/proc/}" 2>/dev/null ;; esac
+    done
 }

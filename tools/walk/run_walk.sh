@@ -47,11 +47,14 @@ limit=$((seconds + 600))
 if [ -n "$steps" ]; then limit=$(($(grep -c -v '^#' "$steps") * 30 + 600)); fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-handle_abort=1:handle_sigill=1:handle_sigfpe=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+started=$(date +%s)
 LMR_WALK=$out LMR_WALK_SEED=$seed LMR_WALK_SECONDS=$seconds LMR_WALK_STEPS=$steps LMR_WALK_CLOCK=$clock \
     LMR_WALK_MOMENT=$moment LMR_WALK_PLANT=${WALK_PLANT:-0} \
     timeout --kill-after=30 "$limit" ./lmr /StartAutoConnect
 status=$?
+walked=$(($(date +%s) - started))
 stop_demo_market
+end_programs_of_copy
 
 cd "$out" || exit 2
 # What the walk leaves is its own files; the copy of the program tree (its data files fill a disk
@@ -59,7 +62,7 @@ cd "$out" || exit 2
 if [ "${WALK_KEEP:-0}" != 1 ]; then rm -rf program home run bin; fi
 taken=$(grep -c -v '^#' steps.txt 2>/dev/null)
 if [ ! -f finding.txt ] && [ "$(cat progress.txt 2>/dev/null)" = done ] && [ $status -eq 0 ]; then
-    echo "seed $seed: ${taken:-0} steps, nothing found"
+    echo "seed $seed: ${taken:-0} steps in $walked s, nothing found"
     exit 0
 fi
 if [ ! -s steps.txt ]; then
@@ -91,6 +94,7 @@ fi
     echo "seed: $seed"
     echo "clock: $clock"
     echo "steps: $taken"
+    echo "seconds: $walked"
     echo "kind: $kind"
     echo "step: $step"
     echo "signature: $kind: $(printf '%s' "$summary" | sed 's/0x[0-9a-f]*//g; s/==[0-9]*==//g')"
@@ -100,5 +104,5 @@ fi
     echo
     printf '%s\n' "$excerpt"
 } >report.txt
-echo "seed $seed: $kind in step $step: $summary"
+echo "seed $seed: $kind in step $step after $walked s: $summary"
 exit 1

@@ -1,5 +1,7 @@
 #include "tools/walk/walk_findings.h"
 
+#include "tools/walk/walk_main_thread.h"
+
 #include "platform/base/self_exit.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
@@ -39,6 +41,7 @@ void OnEverySanitizersDeath(void (*callback)()) {
 constexpr UINT kBeatMessage = WM_APP + 0x57;
 constexpr auto kWatchPause = std::chrono::milliseconds(200);
 constexpr int64_t kBeatEveryMillis = 1000;
+constexpr int64_t kStallMillis = 1000;
 // The slice of the program's time the watch lets pass in a long step, each pause.
 constexpr uint32_t kLongStepSliceMillis = 200;
 // After its SIGABRT, the hanging program is given this long to print its stack and end.
@@ -46,6 +49,12 @@ constexpr auto kHangReportTime = std::chrono::seconds(60);
 constexpr int kHangStatus = 4;
 
 WalkFindings* g_findings = nullptr;
+
+// The main thread (the process's first) sleeps in the kernel for the disk.
+bool MainThreadWaitsForTheDisk() {
+    const std::vector<std::string> fields = MainThreadStatFields();
+    return !fields.empty() && fields[0] == "D";
+}
 
 int64_t NowMillis() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -123,11 +132,19 @@ void WalkFindings::WriteFinding(const std::string& kind, const std::string& what
 
 void WalkFindings::WatchLoop(int hangSeconds) {
     int64_t lastPost = 0;
+    int64_t lastLook = NowMillis();
     for (;;) {
         std::this_thread::sleep_for(kWatchPause);
         const int64_t now = NowMillis();
         if (ending_)
             return;
+        // A watch that wakes late was held up with the rest of a loaded machine, and so was the main
+        // thread; a main thread that waits for the disk waits for the machine too. That time does
+        // not count against the program.
+        const int64_t late = now - lastLook - kWatchPause.count();
+        lastLook = now;
+        if (late > kStallMillis || MainThreadWaitsForTheDisk())
+            lastBeat_ += late > kStallMillis ? late : kWatchPause.count();
         if (now - lastPost >= kBeatEveryMillis) {
             PostMessage(beat_, kBeatMessage, 0, 0);
             lastPost = now;

@@ -4,7 +4,8 @@
 // shows as a user would, then holds the clock (unless LMR_WALK_CLOCK=running) and walks: the seed's
 // steps (LMR_WALK_SEED) for LMR_WALK_SECONDS, or the saved list LMR_WALK_STEPS. What it did goes into
 // steps.txt in the folder, what it found into finding.txt (see walk_findings.h); the process then ends,
-// with status 0 when the walk found nothing.
+// with status 0 when the walk found nothing. With LMR_WALK_MODE=soak it runs the soak instead (see
+// walk_soak.h) on the running clock, with status 0 when the program's memory and processor held.
 #include "tools/tour/tour_clock.h"
 #include "tools/tour/tour_input.h"
 #include "tools/tour/tour_log.h"
@@ -15,6 +16,7 @@
 #include "tools/walk/walk_findings.h"
 #include "tools/walk/walk_plant.h"
 #include "tools/walk/walk_replay.h"
+#include "tools/walk/walk_soak.h"
 #include "tools/walk/walk_walker.h"
 
 #include "platform/window/input_api.h"
@@ -50,6 +52,7 @@ struct WalkSettings {
     std::string steps;
     bool runningClock = false;
     bool plant = false;
+    bool soak = false;
     int hangSeconds = 10;
     uint32_t stepMillis = 500;
     int moment[6] = {2026, 12, 16, 14, 30, 0};
@@ -72,6 +75,10 @@ WalkSettings ReadSettings(const char* folder) {
         settings.steps = steps;
     if (const char* clock = std::getenv("LMR_WALK_CLOCK"))
         settings.runningClock = std::strcmp(clock, "running") == 0;
+    if (const char* mode = std::getenv("LMR_WALK_MODE"))
+        settings.soak = std::strcmp(mode, "soak") == 0;
+    // The soak measures the program over real time, with the quotes pushing.
+    settings.runningClock = settings.runningClock || settings.soak;
     if (const char* moment = std::getenv("LMR_WALK_MOMENT"); moment != nullptr && std::strlen(moment) == 14) {
         int parts[6];
         if (std::sscanf(moment, "%4d%2d%2d%2d%2d%2d", &parts[0], &parts[1], &parts[2], &parts[3], &parts[4],
@@ -145,6 +152,10 @@ private:
     }
 
     void Run(HWND main) {
+        if (settings_.soak) {
+            const bool held = RunSoak(ReadSoakPlan(), main, settings_.folder);
+            End(held ? "done" : "the soak's memory or processor did not hold", held ? 0 : 1);
+        }
         if (settings_.plant)
             ShowPlantedWindow();
         std::unique_ptr<StepSource> source;

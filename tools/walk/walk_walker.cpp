@@ -2,6 +2,7 @@
 
 #include "tools/walk/walk_keys.h"
 #include "tools/walk/walk_scene.h"
+#include "tools/walk/walk_serve.h"
 
 #include "tools/tour/tour_windows.h"
 
@@ -15,21 +16,11 @@
 #include "platform/window/wnd.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace {
 
 // The keyboard sprite's list comes up this long after the typing, before Enter takes what it offers.
 constexpr uint32_t kSpriteMillis = 500;
-// On the running clock the loop is served in turns of this long.
-constexpr auto kRunningPause = std::chrono::milliseconds(5);
-
-// The main window's messages go through the program's own PreTranslateMessage (its keys and
-// accelerators), as its loop gives them.
-bool ThroughTheProgram(MSG& msg) {
-    CWinThread* thread = AfxGetThread();
-    return msg.message != WM_KICKIDLE && thread != nullptr && thread->PreTranslateMessage(&msg);
-}
 
 // A modal dialog's loop gives its messages to the dialog's keyboard navigation first, the class
 // library's dialogs through their windows' PreTranslateMessage.
@@ -163,15 +154,9 @@ void Walker::AfterStep(long logMark) {
 }
 
 void Walker::Pass(uint32_t millis, const MessageFilter& filter) {
-    if (!pace_.runningClock) {
-        ending_ = ending_ || !LetTimePass(clock_, millis, filter);
-    } else {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(millis);
-        while (!ending_ && std::chrono::steady_clock::now() < until) {
-            ending_ = !ServeUntilQuiet(filter);
-            std::this_thread::sleep_for(kRunningPause);
-        }
-    }
+    const bool going =
+        pace_.runningClock ? ServeForRealTime(millis, filter) : LetTimePass(clock_, millis, filter);
+    ending_ = ending_ || !going;
     // The loop's idle turn: the tool bars and menus learn which commands are open now.
     if (CWinApp* app = AfxGetApp(); app != nullptr && !ending_)
         for (LONG count = 0; app->OnIdle(count); ++count) {

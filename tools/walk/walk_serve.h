@@ -1,0 +1,12 @@
+#pragma once
+// Serving the program's loop from the walk's side: messages pass the program's own filter (its
+// PreTranslateMessage, keys and accelerators) as its loop gives them, and time passes on the real
+// clock when the walk does not hold it.
+#include "tools/tour/tour_clock.h"
+
+#include <cstdint>
+
+// The filter of the program's own loop.
+bool ThroughTheProgram(MSG& msg);
+// Serves the loop for so many milliseconds of real time; false once the program is ending.
+bool ServeForRealTime(uint32_t millis, const MessageFilter& filter);
