@@ -5,6 +5,7 @@
 #include "tools/walk/walk_serve.h"
 
 #include "tools/tour/tour_menus.h"
+#include "tools/tour/tour_page_parts.h"
 #include "tools/tour/tour_walk.h"
 #include "tools/tour/tour_windows.h"
 
