@@ -3,6 +3,7 @@
 #include "lmr/chart/supper_kline_dc.h"
 #include "lmr/chart/uo_base_dc.h"
 #include "lmr/chart/uo_draw_obj.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/dialog_split.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_split_view_base.h"
@@ -67,7 +68,7 @@ ON_MESSAGE(WM_ERASEBKGND, &CUOBaseView::OnEraseBackground)
 ON_WM_SIZE()
 ON_WM_NCPAINT()
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CUOBaseView::OnCommData)
-ON_COMMAND_RANGE(30131, 30231, &CUOBaseView::OnDrawLineCommand)
+ON_COMMAND_RANGE(kLineCommands.first, kLineCommands.last, &CUOBaseView::OnDrawLineCommand)
 ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CUOBaseView::PrintPreview)
 END_MESSAGE_MAP()
 

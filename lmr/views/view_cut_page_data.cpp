@@ -1,5 +1,6 @@
 // The page container's routing of answers and pushes, its requests and its timers.
 #include "lmr/chart/uo_draw_obj.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/view_cut_page.h"
@@ -179,7 +180,7 @@ void CViewCutPage::CloseReinitLatch(UINT millis) {
     g_reinitLatchOpen = FALSE;
     SetTimer(kTimerReinitLatch, millis, nullptr);
     if (CPageFrameBase* frame = GetActiveChildFrame(); frame != nullptr && frame->m_hWnd != nullptr)
-        frame->SendMessage(WM_COMMAND, ID_FRAME_REINIT, 0);
+        frame->SendMessage(WM_COMMAND, kReinitDataCommand, 0);
 }
 
 void CViewCutPage::OnNewTradingDay() {
