@@ -1,5 +1,6 @@
 #include "lmr/views/uo_base_view.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/supper_kline_dc.h"
 #include "lmr/chart/uo_base_dc.h"
 #include "lmr/chart/uo_draw_obj.h"
@@ -438,10 +439,13 @@ LRESULT CUOBaseView::OnCommData(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CUOBaseView::OnCommDataMessage(WPARAM, LPARAM lParam) {
+    const std::optional<AnswerView> answer = AnswerView::OfRecord(reinterpret_cast<const void*>(lParam));
+    if (!answer)
+        return 0;
     for (POSITION pos = objectList.GetHeadPosition(); pos != nullptr;) {
         CUOBase* object = objectList.GetNext(pos);
         if (object != nullptr)
-            object->OnAskAnswer(0, reinterpret_cast<void*>(lParam), this, 0);
+            object->OnAnswer(*answer, this);
     }
     return 0;
 }

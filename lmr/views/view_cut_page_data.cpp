@@ -1,4 +1,5 @@
 // The page container's routing of answers and pushes, its requests and its timers.
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
@@ -65,11 +66,14 @@ int CViewCutPage::RouteAnswer(void* record) {
         return m_pLinkedWnd->OnAcceptData(0, record);
     if (currentCut == nullptr)
         return -2;
+    const std::optional<AnswerView> answer = AnswerView::OfRecord(record);
+    if (!answer)
+        return -2;
     for (POSITION pos = objectList.GetHeadPosition(); pos != nullptr;) {
         CUOBase* object = objectList.GetNext(pos);
         // Each object at most once: active ones, and inactive ones that still want data.
         if (object != nullptr && (object->IsActive() || object->ReceivesWhileInactive()))
-            object->OnAnswer(record, this);
+            object->OnAnswer(*answer, this);
     }
     return -2;
 }
