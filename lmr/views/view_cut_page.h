@@ -436,7 +436,8 @@ public:
     static CString GetF10Category(const CodeInfo* code);
     static CString GetF10Market(const CodeInfo* code, const CString& category);
     static CString GetF10File(const CodeInfo* code, const CString& category, const CString& market);
-    // The index pages' commands (page types 16 to 34).
+    // The page type the first index-page command shows; each further command shows the next (to 34).
+    static constexpr LONG kFirstIndexPageType = 16;
     afx_msg void OnIndexPageCommand(UINT id);
     // "财务图示": the financial chart page of the page's current stock.
     afx_msg void OnFinanceChartCommand();

@@ -18,8 +18,6 @@ constexpr int kDetailKeyUsedUp = 1024;
 constexpr LONG kKeylessRecordType = 1;
 // The page frame's request sub-code that hears which detail the user asked for.
 constexpr UINT kDetailFrameNotice = 125;
-// The page type of the first index page; the others follow it.
-constexpr LONG kFirstIndexPageType = 16;
 // Views of these types show no instrument of their own to detail.
 constexpr int kNoDetailViewTypes[] = {24, 25, 26};
 

@@ -36,8 +36,6 @@ constexpr UINT kReportPageMenu = 26073;
 constexpr UINT kTrendChartMenu = 24305;
 constexpr UINT kKLineChartMenu = 24405;
 constexpr UINT kIndexPageMenu = 26036;
-// The page type of the first index page; the others follow it.
-constexpr UINT kFirstIndexPageType = 16;
 // The pane's period strip asks for no menu of the page.
 constexpr int kPeriodStripMenu = 26033;
 constexpr int kNoPaneMenu = -1;
@@ -384,7 +382,7 @@ int CViewCutPage::ShowChartMenu(int x, int y, int) {
     MarkSelfSelectItem(popup);
     FillAddToBlockMenu(popup, &subMenus);
     if (id == kIndexPageMenu)
-        popup->CheckMenuItem(kIndexPageCommands.first - kFirstIndexPageType +
+        popup->CheckMenuItem(kIndexPageCommands.first - static_cast<UINT>(kFirstIndexPageType) +
                                  static_cast<UINT>(GetPageRecord()->type),
                              MF_BYCOMMAND | MF_CHECKED);
     CPoint at(x, y);
