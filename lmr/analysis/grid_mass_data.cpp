@@ -13,6 +13,7 @@
 #include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/base/byte_fields.h"
@@ -38,10 +39,12 @@ constexpr WORD kUnitVolumeGroup = 0x4000;
 constexpr int kMostSingleTrades = 999998;
 constexpr UINT kMassEmptyTableMenuId = 31906;
 
-const platform::MenuTableRegistrar kMassRowMenu(CGridMassData::kRowMenuId, {{"", {{40001, "明细"},
-                                                                                  {40002, "分价图"},
-                                                                                  {40003, "走势图"},
-                                                                                  {40004, "大盘指数"}}}});
+const platform::MenuTableRegistrar kMassRowMenu(CGridMassData::kRowMenuId,
+                                                {{"",
+                                                  {{kBottomTicksCommand, "明细"},
+                                                   {kBottomPriceTableCommand, "分价图"},
+                                                   {kMinuteChartCommand, "走势图"},
+                                                   {kBottomIndexCommand, "大盘指数"}}}});
 
 #pragma pack(push, 1)
 struct MassAnswerEntry {
@@ -210,8 +213,8 @@ ZovOneRowData* CGridMassData::AddTrade(const StockUserInfo& stock, int minute, L
         row->SetItem(kMassTimeColumn, FormatTradeMinute(minute, firstPeriod, second, open), "",
                      ZovDataItem::kNumericText);
     char text[kFormattedValueSize];
-    FormatLongValue(price, copy->prevClose, GetCodePriceUnit(&copy->code), static_cast<short>(GetCodeDecimals(&copy->code)),
-                    text, 0);
+    FormatLongValue(price, copy->prevClose, GetCodePriceUnit(&copy->code),
+                    static_cast<short>(GetCodeDecimals(&copy->code)), text, 0);
     row->SetItem(kMassPriceColumn, text, "", ZovDataItem::kNumericText);
     return row;
 }
@@ -238,7 +241,8 @@ void CGridMassData::OnQuoteAnswer(const BYTE* packet, int length, int count) {
     int listed = 0;
     for (int i = 0; i < count; ++i) {
         MassAnswerEntry entry;
-        std::memcpy(&entry, packet + kAnswerEntriesAt + static_cast<size_t>(i) * kAnswerEntrySize, sizeof entry);
+        std::memcpy(&entry, packet + kAnswerEntriesAt + static_cast<size_t>(i) * kAnswerEntrySize,
+                    sizeof entry);
         if (entry.volume < m_settings.lowerBound * 100 || entry.volume >= m_settings.upperBound * 100)
             continue;
         const StockUserInfo* stock = GetStockByCodeInfo(&entry.code, FALSE);
@@ -248,8 +252,9 @@ void CGridMassData::OnQuoteAnswer(const BYTE* packet, int length, int count) {
         ZovOneRowData* row = AddTrade(*stock, entry.minute, entry.price);
         row->SetItem(kMassVolumeColumn, MassNumberText(entry.volume, '+'), "", ZovDataItem::kNumericText);
         row->SetItem(kMassTradesColumn,
-                     entry.trades >= 1 && entry.trades <= kMostSingleTrades ? MassNumberText(entry.trades, '+')
-                                                                             : CString(),
+                     entry.trades >= 1 && entry.trades <= kMostSingleTrades
+                         ? MassNumberText(entry.trades, '+')
+                         : CString(),
                      "", ZovDataItem::kNumericText);
     }
     ShowTrades(listed);
@@ -266,7 +271,8 @@ void CGridMassData::OnPushUpdate(const BYTE* packet, int length, int count) {
         MassPushEntry entry;
         std::memcpy(&entry, packet + kPushEntriesAt + static_cast<size_t>(i) * kPushEntrySize, sizeof entry);
         const DWORD lots = entry.volume / 100;
-        if (lots < static_cast<DWORD>(m_settings.lowerBound) * 100 || lots >= static_cast<DWORD>(m_settings.upperBound) * 100)
+        if (lots < static_cast<DWORD>(m_settings.lowerBound) * 100 ||
+            lots >= static_cast<DWORD>(m_settings.upperBound) * 100)
             continue;
         hit = true;
         const StockUserInfo* stock = GetStockByCodeInfo(&entry.code, FALSE);
@@ -331,7 +337,8 @@ int CGridMassData::OpenFocusStock(UINT /*key*/) {
         return 1;
     }
     const TableOpenHooks& hooks = GetTableOpenHooks();
-    return hooks.openInstrumentPage && hooks.openInstrumentPage(GetActiveChildFrame(), stock, nullptr, false) != nullptr;
+    return hooks.openInstrumentPage &&
+           hooks.openInstrumentPage(GetActiveChildFrame(), stock, nullptr, false) != nullptr;
 }
 
 CFont* CGridMassData::GetCustomFont() {

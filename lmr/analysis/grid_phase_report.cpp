@@ -6,6 +6,7 @@
 #include "lmr/analysis/analysis_run.h"
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
 #include <algorithm>
@@ -23,12 +24,14 @@ constexpr WORD kPhaseAmountColumn = 10067;
 // Thirty calendar days before a yyyymmdd date.
 LONG ThirtyDaysBefore(LONG date) {
     using namespace std::chrono;
-    const year_month_day given{std::chrono::year{date / 10000}, std::chrono::month{static_cast<unsigned>(date / 100 % 100)},
+    const year_month_day given{std::chrono::year{date / 10000},
+                               std::chrono::month{static_cast<unsigned>(date / 100 % 100)},
                                std::chrono::day{static_cast<unsigned>(date % 100)}};
     if (!given.ok())
         return 0;
     const year_month_day before{sys_days{given} - days{30}};
-    return static_cast<LONG>(static_cast<int>(before.year()) * 10000 + static_cast<unsigned>(before.month()) * 100 +
+    return static_cast<LONG>(static_cast<int>(before.year()) * 10000 +
+                             static_cast<unsigned>(before.month()) * 100 +
                              static_cast<unsigned>(before.day()));
 }
 
@@ -39,9 +42,12 @@ struct PhaseMaskRule {
     DWORD defaultBits;
 };
 constexpr PhaseMaskRule kPhaseMaskRules[] = {
-    {"涨跌(%)", kPhaseChangeColumn, 0x60800},      {"换手(%)", kPhaseTurnoverColumn, 0x10100},
-    {"市场比例(%)", 0, 0x60100},                    {"相对强度(%)", 0, 0x60100},
-    {"量比幅度", kPhaseVolumeRatioColumn, 0x60100}, {"开始日期", 0, 0x10100},
+    {"涨跌(%)", kPhaseChangeColumn, 0x60800},
+    {"换手(%)", kPhaseTurnoverColumn, 0x10100},
+    {"市场比例(%)", 0, 0x60100},
+    {"相对强度(%)", 0, 0x60100},
+    {"量比幅度", kPhaseVolumeRatioColumn, 0x60100},
+    {"开始日期", 0, 0x10100},
     {"结束日期", 0, 0x10100},
 };
 
@@ -67,20 +73,13 @@ void CGridPhaseReport::InitOtherColData() {
     static const struct {
         const char* caption;
         const char* formula;
-    } columns[] = {{"开盘价", "BetweenOpen"},
-                   {"收盘价", "BetweenClose"},
-                   {"最低价", "BetweenLow"},
-                   {"最高价", "BetweenHigh"},
-                   {"成交量", "BetweenVol"},
-                   {"成交额", "BetweenAmount"},
-                   {"涨跌(%)", "ZHANGDIEFUDU"},
-                   {"换手(%)", "HUANSHOULV"},
-                   {"震荡幅度(%)", "ZHENGDANGFUDU"},
-                   {"市场比例(%)", "BetweenShiChangBiLi"},
-                   {"相对强度(%)", "QIANGDU"},
-                   {"量比幅度", "LIANGBIFUDU"},
-                   {"开始日期", "BETWEENBEGINDATE"},
-                   {"结束日期", "BETWEENENDDATE"}};
+    } columns[] = {{"开盘价", "BetweenOpen"},        {"收盘价", "BetweenClose"},
+                   {"最低价", "BetweenLow"},         {"最高价", "BetweenHigh"},
+                   {"成交量", "BetweenVol"},         {"成交额", "BetweenAmount"},
+                   {"涨跌(%)", "ZHANGDIEFUDU"},      {"换手(%)", "HUANSHOULV"},
+                   {"震荡幅度(%)", "ZHENGDANGFUDU"}, {"市场比例(%)", "BetweenShiChangBiLi"},
+                   {"相对强度(%)", "QIANGDU"},       {"量比幅度", "LIANGBIFUDU"},
+                   {"开始日期", "BETWEENBEGINDATE"}, {"结束日期", "BETWEENENDDATE"}};
     for (const auto& column : columns) {
         AddExtraColumn(column.caption, column.formula);
         if (std::strcmp(column.caption, "收盘价") != 0)
@@ -95,7 +94,8 @@ void CGridPhaseReport::InitPriceColumns() {
         if (id >= 0)
             m_valueKinds[static_cast<WORD>(id)] = kPrice;
     }
-    for (const char* caption : {"涨跌(%)", "换手(%)", "震荡幅度(%)", "相对强度(%)", "量比幅度", "开始日期", "结束日期"}) {
+    for (const char* caption :
+         {"涨跌(%)", "换手(%)", "震荡幅度(%)", "相对强度(%)", "量比幅度", "开始日期", "结束日期"}) {
         const int id = FindColumnIdByCaption(caption);
         if (id >= 0)
             m_valueKinds[static_cast<WORD>(id)] = kPercentage;
@@ -135,8 +135,9 @@ LRESULT CGridPhaseReport::OnCompileData(WPARAM code, LPARAM data) {
         for (const auto& condition : m_conditions)
             m_handedConditions.Add(condition.get());
         m_columnLists[1] = &m_handedConditions;
-        m_job.flags = (m_job.flags & kCalcJobExactExRights) ? (kCalcJobWithProgress | kCalcJobInterval | kCalcJobExactExRights)
-                                                             : (kCalcJobWithProgress | kCalcJobInterval);
+        m_job.flags = (m_job.flags & kCalcJobExactExRights)
+                          ? (kCalcJobWithProgress | kCalcJobInterval | kCalcJobExactExRights)
+                          : (kCalcJobWithProgress | kCalcJobInterval);
         m_job.columnLists = m_columnLists;
         m_job.ranges = &m_ranges;
         return reinterpret_cast<LRESULT>(&m_job);
@@ -209,19 +210,20 @@ int CGridPhaseReport::EditSettings(int command) {
 
 int CGridPhaseReport::GetKindColumnId() {
     switch (m_calcCommand) {
-    case 29913:
+    case kIntervalRiseCommand:
         return FindColumnIdByCaption("涨跌(%)");
-    case 29914:
+    case kIntervalTurnoverCommand:
         return FindColumnIdByCaption("换手(%)");
-    case 29915:
+    case kIntervalVolumeRatioCommand:
         return FindColumnIdByCaption("量比幅度");
-    case 29916:
+    case kIntervalSwingCommand:
         return FindColumnIdByCaption("震荡幅度(%)");
     case kByCondition: {
         // The first output line of the first condition; a formula without one orders by the last column.
         if (m_conditions.empty())
             return -1;
-        CExpression* formula = CFormulaCalc::FindTableFormula(m_conditions.front()->formulaName, m_conditions.front()->type);
+        CExpression* formula =
+            CFormulaCalc::FindTableFormula(m_conditions.front()->formulaName, m_conditions.front()->type);
         const std::vector<int> lines = OutputStatements(formula);
         return lines.empty() ? -1 : FindColumnIdByCaption(OutputLineCaption(formula, lines.front()));
     }
@@ -285,7 +287,8 @@ void CGridPhaseReport::SortDefault(int hint) {
             targetLaid = true;
         }
     }
-    const int conditionColumns = GetColumnCount() - fixedColumnCount - static_cast<int>(m_extraColumns.size());
+    const int conditionColumns =
+        GetColumnCount() - fixedColumnCount - static_cast<int>(m_extraColumns.size());
     if (byCondition)
         col = fixedColumnCount + (conditionColumns < 0 ? 1 : conditionColumns);
     for (const auto& column : m_extraColumns) {
@@ -296,7 +299,8 @@ void CGridPhaseReport::SortDefault(int hint) {
     }
     if (byCondition && !targetLaid && conditionColumns > 0) {
         col = fixedColumnCount;
-        for (size_t i = shown.size() - static_cast<size_t>(std::min<int>(conditionColumns, static_cast<int>(shown.size())));
+        for (size_t i = shown.size() -
+                        static_cast<size_t>(std::min<int>(conditionColumns, static_cast<int>(shown.size())));
              i < shown.size(); ++i)
             LayColumn(col++, shown[i], true);
     }
@@ -337,16 +341,19 @@ void CGridPhaseReport::SortByColumnId(WORD id) {
             if (id == kNameColumn)
                 text = stock->name;
             else if (id == kCodeColumn)
-                text = CString(stock->code.code, static_cast<int>(strnlen(stock->code.code, sizeof(stock->code.code))));
+                text = CString(stock->code.code,
+                               static_cast<int>(strnlen(stock->code.code, sizeof(stock->code.code))));
             else
                 GetItemText(text, m_rowData[stock].get(), id);
-            std::memcpy(record.text, static_cast<const char*>(text), std::min<size_t>(sizeof(record.text), text.GetLength()));
+            std::memcpy(record.text, static_cast<const char*>(text),
+                        std::min<size_t>(sizeof(record.text), text.GetLength()));
             records.push_back(record);
         }
-        std::stable_sort(records.begin(), records.end(), [ascending](const TextRecord& a, const TextRecord& b) {
-            const int order = std::memcmp(a.text, b.text, sizeof(a.text));
-            return ascending ? order < 0 : order > 0;
-        });
+        std::stable_sort(records.begin(), records.end(),
+                         [ascending](const TextRecord& a, const TextRecord& b) {
+                             const int order = std::memcmp(a.text, b.text, sizeof(a.text));
+                             return ascending ? order < 0 : order > 0;
+                         });
         for (size_t i = 0; i < records.size(); ++i)
             stocks[i] = records[i].stock;
     } else {

@@ -1,5 +1,6 @@
 #include "lmr/chart/cut_base.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/bar_information.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_box.h"
@@ -102,9 +103,9 @@ void CCutBase::Serialize(CArchive& ar) {
     SetStock(known != nullptr ? known : &loaded);
 }
 
-void CCutBase::OnAnswer(void* event, CUOView* view) {
+void CCutBase::OnAnswer(const AnswerView& received, CUOView* view) {
     for (CUODrawObj* figure : m_arFigures)
-        figure->OnAnswer(event, view);
+        figure->OnAnswer(received, view);
 }
 
 void CCutBase::OnPush(void* event, CUOView* view) {

@@ -38,7 +38,7 @@ public:
     void InitSettings(int value) override;
     // The update notice: every figure gets it, then the pane is drawn again where it now stands.
     void Layout(CUOView* view, UINT message, void* param) override;
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
     void OnPush(void* event, CUOView* view) override;
     BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
     BOOL OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) override;

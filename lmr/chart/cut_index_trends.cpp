@@ -1,5 +1,6 @@
 #include "lmr/chart/cut_index_trends.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/code_lookups.h"
@@ -54,7 +55,8 @@ void CCutIndexTrends::AddFigures(const RECT& priceMargins, DWORD priceStyle, DWO
                                  int bottomRowFrom) {
     const int count = static_cast<int>(series.size());
     for (int i = 0; i < count; ++i) {
-        auto* price = new CDrawTMajorIndexTrend(CRect(), priceMargins, i >= bottomRowFrom ? bottomRowStyle : priceStyle);
+        auto* price = new CDrawTMajorIndexTrend(CRect(), priceMargins,
+                                                i >= bottomRowFrom ? bottomRowStyle : priceStyle);
         price->SetParent(this);
         price->SetView(m_view);
         price->GetGraphics()->AddStyle(CGraphics::kTopArea);
@@ -89,7 +91,8 @@ void CCutIndexTrends::PlaceSplitter(CDrawYSplitter* bar, const RECT& rect) {
     bar->AdjustNeighbours();
 }
 
-int CCutIndexTrends::ProportionalLength(BOOL proportional, int current, int unionLength, int whole, int fixed) {
+int CCutIndexTrends::ProportionalLength(BOOL proportional, int current, int unionLength, int whole,
+                                        int fixed) {
     if (!proportional || current <= 0 || unionLength <= 0)
         return fixed;
     return static_cast<int>(static_cast<double>(whole) * current / unionLength);
@@ -173,8 +176,9 @@ void CCutIndexTrends::FeedFigures(int i, int firstChanged) {
     }
 }
 
-BYTE* CCutIndexTrends::MakeAsk(StockUserInfo**, BYTE serial, int* outLength, int, std::vector<StockUserInfo*>* stocks,
-                               AskPacketList* packets, std::vector<int>* lengths) {
+BYTE* CCutIndexTrends::MakeAsk(StockUserInfo**, BYTE serial, int* outLength, int,
+                               std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                               std::vector<int>* lengths) {
     if (outLength != nullptr)
         *outLength = 0;
     if (!recordsValid || packets == nullptr)
@@ -241,8 +245,9 @@ void CCutIndexTrends::TakeQuotes(const BYTE* answer, int length) {
         const StockUserInfo* record = IndexRecord(i);
         IndexDaySeries& s = series[static_cast<size_t>(i)];
         const BYTE* entry = nullptr;
-        if (record == nullptr || s.records.empty() || FindCodeInRecordAnswer(answer, length, &entry, record->code) < 0 ||
-            entry == nullptr || entry + kQuoteVolumeOffset + 4 > answer + length)
+        if (record == nullptr || s.records.empty() ||
+            FindCodeInRecordAnswer(answer, length, &entry, record->code) < 0 || entry == nullptr ||
+            entry + kQuoteVolumeOffset + 4 > answer + length)
             continue;
         const int m = ReadField<WORD>(entry, kQuoteMinuteOffset);
         const LONG latest = ReadField<LONG>(entry, kQuotePriceOffset);
@@ -301,11 +306,9 @@ BOOL CCutIndexTrends::TakeMinuteTrend(const BYTE* answer, int length) {
     return TRUE;
 }
 
-void CCutIndexTrends::OnAnswer(void* event, CUOView* view) {
-    int length = 0;
-    const BYTE* answer = WholePacketOf(event, &length);
-    if (answer == nullptr)
-        return;
+void CCutIndexTrends::OnAnswer(const AnswerView& received, CUOView* view) {
+    const BYTE* answer = received.Data();
+    const int length = received.Length();
     if (!IsCurrentAskSerial(answer, length))
         return;
     if (IsAnswerType(answer, length, 0))

@@ -46,9 +46,10 @@ public:
     void Draw(CDC* dc, CUOView* view) override;
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
     int OnKeyDown(UINT key, UINT repeat, UINT flags) override;
-    void OnAnswer(void* event, CUOView* view) override;
-    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int unused, std::vector<StockUserInfo*>* stocks,
-                  AskPacketList* packets, std::vector<int>* lengths) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
+    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int unused,
+                  std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                  std::vector<int>* lengths) override;
     void SendAsk();
     void RequestData() override { SendAsk(); }
     void MoveCursor(int index, CUOView* view);
@@ -61,7 +62,9 @@ public:
 
     int IndexCount() const { return static_cast<int>(priceFigures.size()); }
     CDrawTMajorIndexTrend* PriceFigure(int i) const { return priceFigures[static_cast<size_t>(i)]; }
-    CDrawTVolume* VolumeFigure(int i) const { return withVolumes ? volumeFigures[static_cast<size_t>(i)] : nullptr; }
+    CDrawTVolume* VolumeFigure(int i) const {
+        return withVolumes ? volumeFigures[static_cast<size_t>(i)] : nullptr;
+    }
     const IndexDaySeries& Series(int i) const { return series[static_cast<size_t>(i)]; }
     const StockUserInfo* IndexRecord(int i) const;
     BOOL RecordsValid() const { return recordsValid; }

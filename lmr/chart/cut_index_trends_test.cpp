@@ -1,5 +1,6 @@
 // The multi-index panes against the demo markets: the requests they send, the answers and quotes
 // they take into their series, their titles, layout, cursor keys and zoom.
+#include "lmr/chart/answer_test_support.h"
 #include "lmr/chart/cut_mul_index.h"
 #include "lmr/chart/cut_pane_test_support.h"
 #include "lmr/chart/cut_shsz_index.h"
@@ -88,7 +89,7 @@ protected:
         event.dwDataKind = kCommDataWholePacket;
         event.dwDataLength = static_cast<DWORD>(packet.size());
         event.pData = packet.data();
-        pane.OnAnswer(&event, &view);
+        DeliverAnswer(pane, &event, &view);
     }
     static std::vector<LONG> Prices(const IndexDaySeries& s) {
         std::vector<LONG> prices;

@@ -108,7 +108,7 @@ public:
     int GetDataCount() override;
     int GetCursorIndex() override { return m_nCursorIndex; }
     int HasOverlays() override { return m_arData.size() > 1 ? 1 : 0; }
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
     BOOL SetRect(const RECT& rect, CUOView* view) override;
     int ArrangeFigures(const RECT& rect, CUOView* view, int keepProportions) override;
     // Moves the figure of id into the group of the target's figure, laid over that group's first

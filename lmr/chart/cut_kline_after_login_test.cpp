@@ -2,6 +2,7 @@
 // logs in, and is then asked again by its page once the session is up: the demo market's server
 // answers the ask with the page before the held bars, and the pane must keep its newest bars, put
 // the older page in front and follow pushed quotes on a newest bar that stands beside them.
+#include "lmr/chart/answer_test_support.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/cut_pane_test_support.h"
@@ -96,7 +97,7 @@ protected:
         record.dwDataKind = kCommDataWholePacket;
         record.pData = bytes.data();
         record.dwDataLength = static_cast<DWORD>(bytes.size());
-        pane.OnAnswer(&record, &view);
+        DeliverAnswer(pane, &record, &view);
     }
     void Push(CCutTechAnalysis& pane, LONG latest, DWORD volume) {
         kline_answers::QuoteFields quote;

@@ -1,6 +1,7 @@
 // The K-line pane's answers: K-line bars from servers and the local store, quote lists that move the
 // newest bar, and the history-position notices. Answers of other requesters and codes the pane does
 // not hold change nothing; a malformed answer is dropped whole.
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/busy_count.h"
 #include "lmr/chart/chart_data_source.h"
@@ -67,18 +68,14 @@ BOOL CCutTechAnalysis::AnswerIsForStock(const CodeInfo& code) const {
     return FALSE;
 }
 
-void CCutTechAnalysis::OnAnswer(void* event, CUOView* view) {
-    const auto* record = static_cast<const CommNotifyRecord*>(event);
-    if (m_nPaneMode == 1 || record == nullptr || record->dwDataKind != kCommDataWholePacket)
+void CCutTechAnalysis::OnAnswer(const AnswerView& received, CUOView* view) {
+    if (m_nPaneMode == 1)
         return;
-    const auto* packet = static_cast<const BYTE*>(record->pData);
-    const int length = static_cast<int>(record->dwDataLength);
-    AnswerHead head;
-    if (!ReadAnswerHead(packet, length, &head))
-        return;
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
     if (view == nullptr)
         view = m_view;
-    switch (head.type) {
+    switch (received.Type()) {
     case kSecondRecordAnswerType:
         ApplySecondRecords(packet, length, view);
         return;
@@ -89,8 +86,8 @@ void CCutTechAnalysis::OnAnswer(void* event, CUOView* view) {
         ApplyStaticList(packet, length);
         return;
     case kHistoryStartNotice:
-        if (length >= 20)
-            std::memcpy(&m_askBody.startOffset, packet + 16, sizeof(m_askBody.startOffset));
+        if (const auto start = received.Read<decltype(m_askBody.startOffset)>(AnswerView::kHeadSize))
+            m_askBody.startOffset = *start;
         return;
     case kHistoryEndNotice:
         m_askBody.startOffset = -1;
@@ -106,31 +103,32 @@ void CCutTechAnalysis::OnAnswer(void* event, CUOView* view) {
         break;
     }
     KLineAnswer answer;
-    if (!IsKLineAnswerType(head.type) || !ReadKLineAnswer(packet, length, &answer))
+    if (!IsKLineAnswerType(received.Type()) || !ReadKLineAnswer(packet, length, &answer))
         return;
-    const bool mine = head.key == AskRequesterId(this) && AnswerIsForStock(head.code);
+    const bool mine = received.Requester() == AskRequesterId(this) && AnswerIsForStock(received.Code());
     if (!mine && ReferenceSourceOf(m_dataSource.get()) != nullptr) {
         // The reference period's bars go to the formulas; other answers for the instrument are not ours.
-        if (m_dwReferenceToken != 0 && head.key == m_dwReferenceToken &&
-            SameCode(head.code, ReferenceCode(ReferenceSourceOf(m_dataSource.get())))) {
+        if (m_dwReferenceToken != 0 && received.Requester() == m_dwReferenceToken &&
+            SameCode(received.Code(), ReferenceCode(ReferenceSourceOf(m_dataSource.get())))) {
             std::vector<StockDay> bars = WidenSentBars(answer.bars, answer.count, 0);
             SetReferenceBars(bars.data(), answer.count);
             return;
         }
-        if (const StockUserInfo* stock = GetStock(); stock != nullptr && SameCode(head.code, stock->code))
+        if (const StockUserInfo* stock = GetStock();
+            stock != nullptr && SameCode(received.Code(), stock->code))
             return;
     }
     if (!mine) {
         // In a split page or a linked state only the pane's own answers count.
         if (view != nullptr && (view->TestState(2) != 0 || view->HasSplitParent()))
             return;
-        if (!AnswerIsForStock(head.code))
+        if (!AnswerIsForStock(received.Code()))
             return;
     }
     CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view);
     if (frame == nullptr)
         return;
-    UseKLineAnswer(answer, frame->IsLocalAnswer(event), view);
+    UseKLineAnswer(answer, frame->IsLocalAnswer(received.Record()), view);
 }
 
 void CCutTechAnalysis::UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUOView* view) {

@@ -2,6 +2,7 @@
 // Test support of the chart panes: each test's own program folder with an application profile, the
 // demo markets, a page frame that records what the request dispatcher sends, a view, picture files
 // for the button folder, and the K-line requests found in the sent containers.
+#include "lmr/chart/answer_test_support.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/cut_base.h"
 #include "lmr/chart/kline_ask.h"
@@ -83,7 +84,7 @@ inline void DeliverAnswer(CUOBase& pane, const std::string& bytes, CUOView* view
     record.dwDataKind = kCommDataWholePacket;
     record.pData = bytes.data();
     record.dwDataLength = static_cast<DWORD>(bytes.size());
-    pane.OnAnswer(&record, view);
+    DeliverAnswer(pane, &record, view);
 }
 
 // A ".bmp" file of the size in the button folder (or a sub-folder of it).

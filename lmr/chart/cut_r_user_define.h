@@ -36,7 +36,7 @@ public:
     BOOL OnKeyDown(UINT, UINT, UINT, CUOView*) override { return FALSE; }
     using CCutBase::OnKeyDown;
     BOOL ChangeStock(StockUserInfo*) override { return FALSE; }
-    void OnAnswer(void*, CUOView*) override {}
+    void OnAnswer(const AnswerView&, CUOView*) override {}
     void Draw(CDC* dc, CUOView* view) override;
 
     // Makes the figure of the tab, adds it to the list and registers it with the pane when given.

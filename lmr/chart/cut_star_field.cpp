@@ -1,5 +1,6 @@
 #include "lmr/chart/cut_star_field.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/code_lookups.h"
@@ -518,11 +519,9 @@ int CCutStarField::ShowValueTip(UINT, int, int, CUOView* view, int) {
     return shownIn != nullptr ? shownIn->OnViewCommand(kPaneTipCommand, &valueText) : 0;
 }
 
-void CCutStarField::OnAnswer(void* event, CUOView*) {
-    int length = 0;
-    const BYTE* packet = AnswerPacketOf(event, &length);
-    if (packet == nullptr)
-        return;
+void CCutStarField::OnAnswer(const AnswerView& received, CUOView*) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
     if (IsAnswerType(packet, length, 0)) {
         if (stars && RefillFromQuotes(packet, length))
             Invalidate(nullptr);
@@ -579,7 +578,9 @@ BOOL CCutStarField::SetRect(const RECT& rect, CUOView* view) {
 int CCutStarField::HitTestCommand(POINT, int x, int y) {
     if (figure == nullptr || figure->GetGraphics() == nullptr)
         return -1;
-    return figure->GetGraphics()->GetChartRect().PtInRect(CPoint(x, y)) ? static_cast<int>(kStarFieldMenuCommand) : -1;
+    return figure->GetGraphics()->GetChartRect().PtInRect(CPoint(x, y))
+               ? static_cast<int>(kStarFieldMenuCommand)
+               : -1;
 }
 
 BOOL CCutStarField::OnKeyDown(UINT key, UINT, UINT, CUOView*) {
@@ -688,8 +689,9 @@ CString* CCutStarField::GetExtraMenuText(void* menu) {
         CString key;
         key.Format("%u", kStarFieldXAxisCommands.first + i);
         if (StarFieldProfileInt(kStarFieldXSection, key, 0) == xColumn) {
-            shown->CheckMenuRadioItem(kStarFieldXAxisCommands.first, kStarFieldXAxisCommands.first + kAxisChoices, kStarFieldXAxisCommands.first + i,
-                                      MF_BYCOMMAND);
+            shown->CheckMenuRadioItem(kStarFieldXAxisCommands.first,
+                                      kStarFieldXAxisCommands.first + kAxisChoices,
+                                      kStarFieldXAxisCommands.first + i, MF_BYCOMMAND);
             break;
         }
     }

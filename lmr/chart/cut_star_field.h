@@ -52,7 +52,7 @@ public:
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int unused,
                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                   std::vector<int>* lengths) override;
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
     // Hands the view the value texts of the star under the mouse (command 30010) for its data
     // window, titled "星空图" when they carry no title of their own; the view's answer.
     int ShowValueTip(UINT flags, int x, int y, CUOView* view, int kind) override;

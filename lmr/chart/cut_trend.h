@@ -101,14 +101,14 @@ public:
     void SetView(CUOView* view) override;
 
     // Answers and real-time updates.
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
     void OnPush(void* event, CUOView* view) override;
     // Detail answers (0x0509, 0x0B0A): extra data of kinds 103 to 105 offered to the data source;
     // when the source takes it every figure computes its indicator again. 1 when taken.
-    int OnDetailAnswer(void* event, CUOView* view);
+    int OnDetailAnswer(const AnswerView& received, CUOView* view);
     // The instrument's information list, by answer (taken first of every answer; TRUE when it was
     // one) or by push (a pushed record of the current information serial).
-    BOOL TakeInfoAnswer(void* event);
+    BOOL TakeInfoAnswer(const AnswerView& received);
     // Marks every slot that an information item's time falls on (flag bit 0, the entry's token as
     // its link) after clearing them all; nothing without a list, and nothing in the tick chart.
     void PlaceInfoMarks(std::vector<TrendMinuteRecord>* slots, int count);
@@ -119,7 +119,7 @@ public:
     // pointer (within three) go to the page as a tip; the page's answer, 0 without a tip.
     int ShowValueTip(UINT flags, int x, int y, CUOView* view, int kind) override;
     // Answers of the overlaid instruments; non-zero when the answer was theirs.
-    virtual int OnOverlayAnswer(void* event, CUOView* view);
+    virtual int OnOverlayAnswer(const AnswerView& received, CUOView* view);
 
     // Requests.
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int type,

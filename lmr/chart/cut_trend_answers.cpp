@@ -1,6 +1,7 @@
 // The trend pane's answers: which answers are its own, the day's minute trend that fills the slots
 // by the common rules, the bottom-chart series and the minute details. A malformed answer is dropped
 // whole before any slot changes.
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_line_host.h"
@@ -65,18 +66,16 @@ BOOL CCutStockTrend::IsOwnSeriesAnswer(const BYTE* answer, int length, BOOL test
     return linked != nullptr && head->key == AskRequesterId(linked);
 }
 
-void CCutStockTrend::OnAnswer(void* event, CUOView* view) {
-    int length = 0;
-    const BYTE* answer = WholePacketOf(event, &length);
-    if (answer == nullptr)
-        return;
-    if (AskHeadOf(answer, length) == nullptr || !IsCurrentAskSerial(answer, length))
+void CCutStockTrend::OnAnswer(const AnswerView& received, CUOView* view) {
+    const BYTE* answer = received.Data();
+    const int length = received.Length();
+    if (!IsCurrentAskSerial(answer, length))
         return;
     if (view == nullptr)
         view = m_view;
-    if (TakeInfoAnswer(event))
+    if (TakeInfoAnswer(received))
         return;
-    if (OnOverlayAnswer(event, view) != 0)
+    if (OnOverlayAnswer(received, view) != 0)
         return;
     if (IsAnswerType0A06or0B09(answer, length)) {
         TakeTickRecord(answer, length, view);
@@ -86,7 +85,7 @@ void CCutStockTrend::OnAnswer(void* event, CUOView* view) {
         TakeRealTimeQuote(answer, length, view);
         return;
     }
-    switch (ReadField<WORD>(answer, 0)) {
+    switch (received.Type()) {
     case 0x0301:
     case 0x0E06:
     case 0x0302:
@@ -119,19 +118,19 @@ void CCutStockTrend::OnAnswer(void* event, CUOView* view) {
             TakeIndexTrend(answer, length);
         break;
     case 0x0B0A:
-        OnDetailAnswer(event, view);
+        OnDetailAnswer(received, view);
         break;
     default:
         break;
     }
 }
 
-int CCutStockTrend::OnDetailAnswer(void* event, CUOView*) {
-    int length = 0;
-    const BYTE* answer = WholePacketOf(event, &length);
-    if (answer == nullptr || length < kTrendAnswerExtraDataAt)
+int CCutStockTrend::OnDetailAnswer(const AnswerView& received, CUOView*) {
+    const BYTE* answer = received.Data();
+    const int length = received.Length();
+    if (length < kTrendAnswerExtraDataAt)
         return 0;
-    const auto type = ReadField<WORD>(answer, 0);
+    const WORD type = received.Type();
     if (type != 0x0509 && type != 0x0B0A)
         return 0;
     const auto kind = ReadField<WORD>(answer, kTrendAnswerExtraKindAt);

@@ -1,5 +1,6 @@
 // The trend pane takes its answers: the day's minutes by the common rules, the bottom-chart series,
 // answers that are not its own, and answers whose counts do not fit their length.
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/trend_answer_reader.h"
 #include "lmr/chart/trend_pane_test_support.h"
 
@@ -244,13 +245,12 @@ TEST_F(TrendPaneTest, DetailAnswersOfferOnlyExtraDataThatLiesInsideThePacket) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CommNotifyRecord record{};
-        record.dwDataKind = kCommDataWholePacket;
-        record.pData = c.packet.data();
-        record.dwDataLength = static_cast<DWORD>(c.packet.size());
+        const auto answer =
+            AnswerView::OfBytes(reinterpret_cast<const BYTE*>(c.packet.data()), c.packet.size());
+        ASSERT_TRUE(answer.has_value());
         // The formula source keeps no extra data, so nothing is taken; what lies outside the packet
         // is never read.
-        EXPECT_EQ(0, pane->OnDetailAnswer(&record, &view));
+        EXPECT_EQ(0, pane->OnDetailAnswer(*answer, &view));
         Deliver(*pane, c.packet);
         EXPECT_EQ(0, pane->filledCount);
     }

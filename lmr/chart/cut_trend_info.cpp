@@ -1,5 +1,6 @@
 // The trend pane's information items: the instrument's list arrives by answer or by push, and each
 // item marks the minute of its time, so the price chart can show that news came out then.
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/info_mine_list.h"
@@ -28,13 +29,11 @@ BOOL IsInfoPushType(WORD type) {
 
 } // namespace
 
-BOOL CCutStockTrend::TakeInfoAnswer(void* event) {
-    int length = 0;
-    const BYTE* answer = WholePacketOf(event, &length);
-    if (answer == nullptr || !IsAnswerForStock(answer, length, nullptr))
+BOOL CCutStockTrend::TakeInfoAnswer(const AnswerView& received) {
+    if (!IsAnswerForStock(received.Data(), received.Length(), nullptr))
         return FALSE;
     auto list = std::make_unique<InfoMineList>();
-    if (!list->TakeIndexAnswer(static_cast<const CommNotifyRecord*>(event)))
+    if (!list->TakeIndexAnswer(received.Record()))
         return FALSE;
     infoLoaded = infoShown = 1;
     infoList = std::move(list);
@@ -45,7 +44,8 @@ BOOL CCutStockTrend::TakeInfoAnswer(void* event) {
 void CCutStockTrend::OnPush(void* event, CUOView*) {
     int length = 0;
     const BYTE* packet = WholePacketOf(event, &length);
-    if (packet == nullptr || length <= kInfoPushSerialAt || packet[kInfoPushSerialAt] != CurrentInfoAskSerial())
+    if (packet == nullptr || length <= kInfoPushSerialAt ||
+        packet[kInfoPushSerialAt] != CurrentInfoAskSerial())
         return;
     if (m_view == nullptr || m_view->IsSpecialMode() || HasStyle(kNoPushStyles))
         return;
@@ -125,7 +125,8 @@ int CCutStockTrend::ShowValueTip(UINT, int x, int y, CUOView*, int) {
     const int filled = std::min(filledCount, static_cast<int>(minutes.size()));
     const int under = trendFigure->IndexAtPoint(POINT{x, y}, FALSE);
     int slot = -1;
-    for (int s = std::max(under - kInfoSearchSlots, 0); s <= under + kInfoSearchSlots && s < filled && slot < 0; ++s) {
+    for (int s = std::max(under - kInfoSearchSlots, 0);
+         s <= under + kInfoSearchSlots && s < filled && slot < 0; ++s) {
         if (SlotLink(minutes[static_cast<size_t>(s)]) != 0)
             slot = s;
     }
@@ -143,7 +144,9 @@ int CCutStockTrend::ShowValueTip(UINT, int x, int y, CUOView*, int) {
         if (ClockTimeToMinuteIndex(Market(), item->lSecondKey / 100) != minute)
             continue;
         CString line;
-        line.Format("%i、%s", ++number, CString(item->szTitle, static_cast<int>(strnlen(item->szTitle, sizeof(item->szTitle)))).GetString());
+        line.Format("%i、%s", ++number,
+                    CString(item->szTitle, static_cast<int>(strnlen(item->szTitle, sizeof(item->szTitle))))
+                        .GetString());
         if (number > 1)
             tip.text += "\r\n";
         tip.text += line;

@@ -1,5 +1,6 @@
 // Further instruments drawn over the trend pane's price line: at most three, each a figure of its own
 // with its colour and number, its requests, and its answers placed on the pane's slots by clock time.
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/code_lookups.h"
@@ -10,9 +11,9 @@
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 
+#include "common/config/comm_notify_record.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/main_window_text.h"
-#include "common/config/comm_notify_record.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/market_kind.h"
 #include "common/stock/minute_axis.h"
@@ -52,7 +53,8 @@ int TrendOverlayClockMinuteOf(WORD market, int index) {
 }
 
 const ColorProperty* TrendOverlayOverlayColour(int number) {
-    const ColorProperty* entry = GetPublicData()->GetColorPropertyAt(static_cast<short>(number + kTrendOverlayFirstOverlayColour));
+    const ColorProperty* entry =
+        GetPublicData()->GetColorPropertyAt(static_cast<short>(number + kTrendOverlayFirstOverlayColour));
     return entry != nullptr ? entry : FindChartColor("买卖力道之卖量");
 }
 
@@ -84,8 +86,8 @@ CDrawTStockTrendAdd* CCutStockTrend::AddOverlay(StockUserInfo* stock, CUOView* v
     }
     if (static_cast<int>(overlayMap.size()) >= kTrendOverlayMostOverlays) {
         CUOBaseMainFrame* frame = GetCurrentMainFrame(view);
-        MessageBox(frame != nullptr ? frame->GetFrameWindow() : nullptr, "超出最大叠加支数，不能再叠加！", "叠加提示",
-                   MB_ICONWARNING);
+        MessageBox(frame != nullptr ? frame->GetFrameWindow() : nullptr, "超出最大叠加支数，不能再叠加！",
+                   "叠加提示", MB_ICONWARNING);
         return nullptr;
     }
     CDrawTStockTrend::SwitchScaleMode(&valueScale, &scaleMode, 1);
@@ -113,7 +115,8 @@ CDrawTStockTrendAdd* CCutStockTrend::AddOverlay(StockUserInfo* stock, CUOView* v
     }
     zoomStep = -1;
     SetZoomStep(0, view);
-    if (CUOBaseMainFrame* frame = GetCurrentMainFrame(view); frame != nullptr && frame->GetFrameWindow() != nullptr) {
+    if (CUOBaseMainFrame* frame = GetCurrentMainFrame(view);
+        frame != nullptr && frame->GetFrameWindow() != nullptr) {
         CString text;
         text.Format("1&%d", static_cast<int>(overlayMap.size()));
         messages::SendMainWindowText(frame->GetFrameWindow(), main_offset::OverlayCount, text);
@@ -197,16 +200,13 @@ void CCutStockTrend::FeedOverlay(CDrawTStockTrendAdd* figure, int filled, int fi
     overlayFilled[figure] = pack.count;
 }
 
-int CCutStockTrend::OnOverlayAnswer(void* event, CUOView* view) {
-    int length = 0;
-    const BYTE* answer = overlayMap.empty() ? nullptr : WholePacketOf(event, &length);
-    if (answer == nullptr)
+int CCutStockTrend::OnOverlayAnswer(const AnswerView& received, CUOView* view) {
+    if (overlayMap.empty())
         return 0;
-    const AskDataHead* head = AskHeadOf(answer, length);
-    if (head == nullptr)
-        return 0;
+    const BYTE* answer = received.Data();
+    const int length = received.Length();
     const WORD paneMarket = GetStock() != nullptr ? GetStock()->code.market : 0;
-    if (head->type == 0x0A01) {
+    if (received.Type() == 0x0A01) {
         if (GetBourseInfo(paneMarket) == nullptr)
             return 0;
         // Pushes carry the instruments that moved: each overlay takes its own item or waits.
@@ -216,16 +216,18 @@ int CCutStockTrend::OnOverlayAnswer(void* event, CUOView* view) {
     }
     CDrawTStockTrendAdd* figure = nullptr;
     for (auto& entry : overlayMap) {
-        if (AskRequesterId(entry.second) == head->key && entry.second->GetOverlayStock() != nullptr &&
-            entry.second->GetOverlayStock()->code == head->code)
+        if (AskRequesterId(entry.second) == received.Requester() &&
+            entry.second->GetOverlayStock() != nullptr &&
+            entry.second->GetOverlayStock()->code == received.Code())
             figure = entry.second;
     }
     if (figure == nullptr)
         return 0;
-    if (head->type == 0x0302)
+    if (received.Type() == 0x0302)
         return TakeOverlayDay(figure, answer, length, view);
-    if ((head->type == 0x0304 || head->type == 0x0309) && HasStyle(TrendStyleSmall | TrendStyleMultiDay | TrendStyleHistory))
-        return figure->OnOverlayAnswer(static_cast<const CommNotifyRecord*>(event), view, multiDays);
+    if ((received.Type() == 0x0304 || received.Type() == 0x0309) &&
+        HasStyle(TrendStyleSmall | TrendStyleMultiDay | TrendStyleHistory))
+        return figure->OnOverlayAnswer(received.Record(), view, multiDays);
     return 0;
 }
 
@@ -239,14 +241,17 @@ int CCutStockTrend::FindSlotOfClock(int clock, int start, int end) const {
     return -1;
 }
 
-void CCutStockTrend::TakeOverlayQuote(CDrawTStockTrendAdd* figure, const BYTE* answer, int length, CUOView* view) {
+void CCutStockTrend::TakeOverlayQuote(CDrawTStockTrendAdd* figure, const BYTE* answer, int length,
+                                      CUOView* view) {
     const StockUserInfo* stock = figure->GetOverlayStock();
     std::vector<TrendMinuteRecord>& records = overlaySlots[figure];
     const BYTE* entry = nullptr;
-    if (stock == nullptr || records.empty() || FindCodeInRecordAnswer(answer, length, &entry, stock->code) < 0 ||
-        entry == nullptr || entry + kTrendOverlayQuoteLatestAt + 4 > answer + length)
+    if (stock == nullptr || records.empty() ||
+        FindCodeInRecordAnswer(answer, length, &entry, stock->code) < 0 || entry == nullptr ||
+        entry + kTrendOverlayQuoteLatestAt + 4 > answer + length)
         return;
-    const int clock = TrendOverlayClockMinuteOf(stock->code.market, ReadField<WORD>(entry, kTrendOverlayQuoteMinuteAt));
+    const int clock =
+        TrendOverlayClockMinuteOf(stock->code.market, ReadField<WORD>(entry, kTrendOverlayQuoteMinuteAt));
     const int match = clock < 0 ? -1 : FindSlotOfClock(clock, 0, std::min(pointsPerDay, pointCount));
     if (match < 0)
         return;
@@ -267,7 +272,8 @@ void CCutStockTrend::TakeOverlayQuote(CDrawTStockTrendAdd* figure, const BYTE* a
     FeedOverlay(figure, std::max(filled, target + 1), filled - 1, view);
 }
 
-int CCutStockTrend::TakeOverlayDay(CDrawTStockTrendAdd* figure, const BYTE* answer, int length, CUOView* view) {
+int CCutStockTrend::TakeOverlayDay(CDrawTStockTrendAdd* figure, const BYTE* answer, int length,
+                                   CUOView* view) {
     TrendAnswerItems items;
     const StockUserInfo* stock = figure->GetOverlayStock();
     if (stock == nullptr || GetCurrentMainFrame(m_view) == nullptr ||
@@ -293,7 +299,8 @@ int CCutStockTrend::TakeOverlayDay(CDrawTStockTrendAdd* figure, const BYTE* answ
         const int slot = clock < 0 ? -1 : FindSlotOfClock(clock, search, end);
         if (slot < 0)
             continue;
-        records[static_cast<size_t>(slot)].price = ReadField<LONG>(items.first, static_cast<size_t>(p) * items.itemSize);
+        records[static_cast<size_t>(slot)].price =
+            ReadField<LONG>(items.first, static_cast<size_t>(p) * items.itemSize);
         search = slot;
         filled = slot + 1;
     }

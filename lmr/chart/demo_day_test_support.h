@@ -2,6 +2,7 @@
 // A day of the demo market behind a chart view, for tests that drive panes and panels as a user meets
 // them: the store written, the market answering in process, the clock at 10:30 of the day and the
 // demo's first stock looked up.
+#include "lmr/chart/answer_test_support.h"
 #include "lmr/chart/cut_pane_test_support.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/right_panel_test_support.h"

@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_bottom_panel.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/cut_r_user_define.h"
 #include "lmr/chart/draw_dragon.h"
 #include "lmr/chart/draw_quote_form.h"
@@ -69,7 +70,8 @@ constexpr CompactBit kCompactBits[] = {{40001, 0}, {40002, 1}, {40003, 2},  {400
                                        {40008, 8}, {40032, 9}, {40034, 10}, {40031, 11}};
 
 // The user-defined tabs and the kinds of their panes.
-constexpr int kUserTabs[4] = {CCutRBottom::kTabMoveCost, CCutRBottom::kTabDealer, CCutRBottom::kTabExplanation, CCutRBottom::kTabPieChart};
+constexpr int kUserTabs[4] = {CCutRBottom::kTabMoveCost, CCutRBottom::kTabDealer,
+                              CCutRBottom::kTabExplanation, CCutRBottom::kTabPieChart};
 constexpr int kUserKinds[4] = {1, 2, 4, 8};
 
 int UserTabSlot(int tab) {
@@ -200,8 +202,8 @@ CDrawRStockTitle* CCutRBottom::GetTitle() {
 }
 
 CDrawRStockForm* CCutRBottom::GetStockForm() {
-    const bool formTab =
-        tabId == kTabForm || tabId == kTabHKQuote || tabId == kTabHKWarrantQuote || tabId == kTabFuturesForm || tabId == kTabForeignForm;
+    const bool formTab = tabId == kTabForm || tabId == kTabHKQuote || tabId == kTabHKWarrantQuote ||
+                         tabId == kTabFuturesForm || tabId == kTabForeignForm;
     if (stockForm == nullptr && !(IsSplitSubView() && !formTab))
         stockForm = Adopt(new CDrawRStockForm(RECT{}, CDrawRStockForm::kStock),
                           [this](CDrawRStockForm* p) { p->BuildRows(m_view); });
@@ -266,8 +268,8 @@ CDrawRHKTableLine* CCutRBottom::GetHKRelated() {
 
 CDrawRHKForm* CCutRBottom::GetHKForm() {
     const bool denseStyle = GetPublicData()->TestWindowStyle(kHKDenseStyle) != 0;
-    if (hkForm == nullptr &&
-        !(denseStyle && m_view != nullptr && m_view->TestState(kHKSplitViewState) && tabId != kMinuteChartCommand))
+    if (hkForm == nullptr && !(denseStyle && m_view != nullptr && m_view->TestState(kHKSplitViewState) &&
+                               tabId != kMinuteChartCommand))
         hkForm = Adopt(new CDrawRHKForm(RECT{}), [this](CDrawRHKForm* p) { p->BuildRows(m_view); });
     return hkForm;
 }
@@ -829,7 +831,7 @@ BOOL CCutRBottom::RefreshStock(const StockUserInfo* stock) {
     return TRUE;
 }
 
-void CCutRBottom::OnAnswer(void* event, CUOView* view) {
+void CCutRBottom::OnAnswer(const AnswerView& received, CUOView* view) {
     for (auto it = ownPanels.rbegin(); it != ownPanels.rend(); ++it)
-        (*it)->OnAnswer(event, view);
+        (*it)->OnAnswer(received, view);
 }

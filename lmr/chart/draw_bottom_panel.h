@@ -126,7 +126,7 @@ public:
     StockUserInfo* GetStock() override;
     BOOL ChangeStock(StockUserInfo* stock) override;
     BOOL RefreshStock(const StockUserInfo* stock) override;
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int askId,
                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                   std::vector<int>* lengths) override;

@@ -1,5 +1,6 @@
 // The bottom panel with Hong Kong and foreign-exchange instruments: the tables their tabs create,
 // where they go and the answers that reach them through the panel.
+#include "lmr/chart/answer_test_support.h"
 #include "lmr/chart/draw_bottom_panel.h"
 
 #include "lmr/chart/draw_r_foreign_form.h"
@@ -68,10 +69,10 @@ TEST_F(HKBottomPanelTest, AHongKongStockShowsItsFormAndTheOrderBookTabBelowIt) {
     EXPECT_GE(RectOf(book).top, RectOf(form).bottom);
 
     // One quote through the panel fills both.
-    panel->OnAnswer(nullptr, &panelView);
+    DeliverAnswer(*panel, nullptr, &panelView);
     const std::vector<BYTE> quote = HKQuoteAnswer(stock->code, HKDay());
     ChartAnswerEvent event{ChartAnswerEvent::kPacket, quote.data(), static_cast<int>(quote.size())};
-    panel->OnAnswer(&event, &panelView);
+    DeliverAnswer(*panel, &event, &panelView);
     EXPECT_EQ("+10.200", std::string(form->GetCellText(0, 5).GetString())) << "卖①";
     EXPECT_EQ(100, book->GetRecord().bidVolumes[0]);
 }
@@ -83,7 +84,7 @@ TEST_F(HKBottomPanelTest, AnotherHongKongStockEmptiesTheOrderBook) {
     ASSERT_NE(nullptr, book);
     const std::vector<BYTE> quote = HKQuoteAnswer(stock->code, HKDay());
     ChartAnswerEvent event{ChartAnswerEvent::kPacket, quote.data(), static_cast<int>(quote.size())};
-    panel->OnAnswer(&event, &panelView);
+    DeliverAnswer(*panel, &event, &panelView);
     ASSERT_EQ(100, book->GetRecord().bidVolumes[0]);
     StockUserInfo* warrant = Stock(kHKWarrantMarket, "123456");
     ASSERT_NE(nullptr, warrant);
@@ -132,14 +133,15 @@ TEST_F(ExtendedPanelTest, TheExtendedTabAsksForItsQuoteAndFillsFromTheBookAnswer
     ASSERT_NE(nullptr, table);
     bool asked = false;
     for (const std::vector<BYTE>& packet : SentPackets(frame)) {
-        if (PacketType(packet) == 0x0201 && packet.size() == 28 && std::memcmp(packet.data() + 20, &share->code, 8) == 0)
+        if (PacketType(packet) == 0x0201 && packet.size() == 28 &&
+            std::memcmp(packet.data() + 20, &share->code, 8) == 0)
             asked = true;
     }
     EXPECT_TRUE(asked) << "the extended table's quote request";
 
     const auto deliver = [&](const std::vector<BYTE>& packet) {
         ChartAnswerEvent event{ChartAnswerEvent::kPacket, packet.data(), static_cast<int>(packet.size())};
-        panel->OnAnswer(&event, &panelView);
+        DeliverAnswer(*panel, &event, &panelView);
     };
     deliver(Answer(0x0201, share->code, 1, Item(share->code, QuoteSupplement{}, DayQuote())));
     deliver(LevelExtension(share->code));
@@ -163,7 +165,7 @@ TEST_F(ExtendedPanelTest, EveryHongKongAndFuturesTabFillsFromItsAnswers) {
     auto panel = Panel(stock);
     const auto deliver = [&](const std::vector<BYTE>& packet) {
         ChartAnswerEvent event{ChartAnswerEvent::kPacket, packet.data(), static_cast<int>(packet.size())};
-        panel->OnAnswer(&event, &panelView);
+        DeliverAnswer(*panel, &event, &panelView);
     };
     for (int tab : {CCutRBottom::kTabHKOrder, CCutRBottom::kTabBuyBrokers, CCutRBottom::kTabSellBrokers,
                     CCutRBottom::kTabHKStatic, CCutRBottom::kTabHKValue, CCutRBottom::kTabHKWarrantStatic,
@@ -171,7 +173,8 @@ TEST_F(ExtendedPanelTest, EveryHongKongAndFuturesTabFillsFromItsAnswers) {
         panel->SetTab(tab);
         deliver(HKQuoteAnswer(stock->code, HKDay()));
     }
-    EXPECT_EQ("-9.900", std::string(panel->GetCurrentForm()->GetCellText(0, 31).GetString())) << "the form's 最低";
+    EXPECT_EQ("-9.900", std::string(panel->GetCurrentForm()->GetCellText(0, 31).GetString()))
+        << "the form's 最低";
     // The last tab's table is shown below the form; each table took the quote.
     auto* warrantValues = FindPanel<CDrawRHKValue>(*panel);
     ASSERT_NE(nullptr, warrantValues);

@@ -10,6 +10,7 @@
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/title_reach.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/tables/command_ids.h"
 
 namespace {
 
@@ -152,7 +153,8 @@ CString CCutRBottom::GetHelpTextAt(int x, int y) {
         target = currentDetail;
     else if (tabId == kTabSpread)
         target = spreadPanel;
-    else if (tabId == kTabMoveCost || tabId == kTabDealer || tabId == kTabPieChart || tabId == kTabExplanation)
+    else if (tabId == kTabMoveCost || tabId == kTabDealer || tabId == kTabPieChart ||
+             tabId == kTabExplanation)
         target = GetUserPane(tabId);
     else if (tabId == kMinuteChartCommand)
         target = trendPane;

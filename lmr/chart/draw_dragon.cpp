@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_dragon.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/code_ask.h"
 #include "lmr/chart/draw_r_answers.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -82,25 +84,20 @@ BOOL CDrawDragon::ChangeStock(StockUserInfo* stock) {
     return FALSE;
 }
 
-void CDrawDragon::OnAnswer(void* event, CUOView*) {
-    int length = 0;
-    const BYTE* packet = AnswerPacketOf(event, &length);
-    const AskDataHead* head = packet != nullptr ? AskHeadOf(packet, length) : nullptr;
-    if (head == nullptr)
-        return;
+void CDrawDragon::OnAnswer(const AnswerView& received, CUOView*) {
+    const BYTE* packet = received.Data();
     const BYTE* block = nullptr;
-    if (head->type == kSingleAnswer) {
-        if (length < kDragonSingleBlock + kDragonBlockSize ||
-            !IsSameCode(reinterpret_cast<const CodeInfo*>(packet + 20), &instrument.code))
+    if (received.Type() == kSingleAnswer) {
+        const std::optional<CodeInfo> code = received.Read<CodeInfo>(20);
+        if (!received.Holds(kDragonSingleBlock, 1, kDragonBlockSize) || !code ||
+            !IsSameCode(&*code, &instrument.code))
             return;
         block = packet + kDragonSingleBlock;
-    } else if (head->type == kListAnswer) {
-        if (length < kDragonListEntries)
+    } else if (received.Type() == kListAnswer) {
+        const std::optional<LONG> count = received.Read<LONG>(kDragonListCount);
+        if (!count || !received.Holds(kDragonListEntries, *count, kDragonEntrySize))
             return;
-        const LONG count = ReadField<LONG>(packet, kDragonListCount);
-        if (count < 0 || kDragonListEntries + static_cast<long long>(kDragonEntrySize) * count > length)
-            return;
-        for (LONG i = 0; i < count && block == nullptr; ++i) {
+        for (LONG i = 0; i < *count && block == nullptr; ++i) {
             const BYTE* entry = packet + kDragonListEntries + static_cast<size_t>(kDragonEntrySize) * i;
             if (IsSameCode(reinterpret_cast<const CodeInfo*>(entry), &instrument.code))
                 block = entry + sizeof(CodeInfo);
@@ -109,7 +106,7 @@ void CDrawDragon::OnAnswer(void* event, CUOView*) {
     if (block == nullptr)
         return;
     TakeBlock(block);
-    HandOver(head->type);
+    HandOver(received.Type());
 }
 
 // The block lists small to special; the window takes special to small.

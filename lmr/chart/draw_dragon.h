@@ -39,7 +39,7 @@ public:
     void Draw(CDC* dc, CUOView* view) override;
     // A new instrument empties the window's values until the next answer.
     BOOL ChangeStock(StockUserInfo* stock) override;
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
 
     const float* GetBuyValues() const { return buyValues; }
     const float* GetSellValues() const { return sellValues; }

@@ -42,7 +42,7 @@ public:
     virtual void FillEtfValues(const BYTE* record, CDC* dc, int reference);
     // The 112-byte quote and its supplement; a reference below 1 takes the previous close.
     virtual void FillValues(const BYTE* quote, const QuoteSupplement* supplement, CDC* dc, int reference);
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
 
 protected:
     int kind;

@@ -1,13 +1,14 @@
 // The answers the quote form takes: real-time lists and items, the ETF record, the day's trend and
 // tick answers and a past day's trend, each read only within the packet received.
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/uo_view.h"
 
 #include "common/config/answer_extras.h"
-#include "common/stock/bourse_registry.h"
 #include "common/stock/bourse_info.h"
+#include "common/stock/bourse_registry.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
 
@@ -131,10 +132,10 @@ BOOL CDrawRStockForm::TakeAnswer(const BYTE* packet, int length, CDC* dc, CUOVie
     }
 }
 
-void CDrawRStockForm::OnAnswer(void* event, CUOView* view) {
-    int length = 0;
-    const BYTE* packet = AnswerPacketOf(event, &length);
-    if (packet == nullptr || GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
+void CDrawRStockForm::OnAnswer(const AnswerView& received, CUOView* view) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
         return;
     BOOL redrawAlways = TRUE;
     if (!TakeAnswer(packet, length, nullptr, view, &redrawAlways))

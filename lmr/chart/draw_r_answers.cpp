@@ -2,7 +2,6 @@
 
 #include "common/stock/real_time_record.h"
 
-#include <climits>
 #include <cstring>
 
 namespace {
@@ -11,15 +10,6 @@ constexpr int kQuoteListHeadSize = 20;
 constexpr int kQuoteListCountOffset = 16;
 
 } // namespace
-
-const BYTE* AnswerPacketOf(const void* event, int* length) {
-    const auto* answer = static_cast<const CommNotifyRecord*>(event);
-    if (answer == nullptr || answer->dwDataKind != kCommDataWholePacket || answer->pData == nullptr ||
-        answer->dwDataLength == 0 || answer->dwDataLength > static_cast<DWORD>(INT_MAX))
-        return nullptr;
-    *length = static_cast<int>(answer->dwDataLength);
-    return static_cast<const BYTE*>(answer->pData);
-}
 
 int FindQuoteItem(const BYTE* packet, int length, const CodeInfo& code, const BYTE** item) {
     if (packet == nullptr || length < kQuoteListHeadSize)

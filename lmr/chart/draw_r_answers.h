@@ -17,9 +17,6 @@ struct ChartAnswerEvent : CommNotifyRecord {
     }
 };
 
-// The packet of a data event, or null for other events.
-const BYTE* AnswerPacketOf(const void* event, int* length);
-
 // The index of the code's item in a 0x0A01 list (32-bit count at 16, items from 20: a 32-byte
 // prefix holding the code, then the quote of its market class), with the item's address; -1 when
 // absent. An item whose quote would reach past the packet ends the walk.

@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_r_futures_form.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/cut_trend.h"
@@ -422,11 +423,11 @@ void CDrawRFuturesForm::FillOrderLevels(const BYTE* levels) {
     }
 }
 
-void CDrawRFuturesForm::OnAnswer(void* event, CUOView* view) {
-    int length = 0;
-    const BYTE* packet = AnswerPacketOf(event, &length);
+void CDrawRFuturesForm::OnAnswer(const AnswerView& received, CUOView* view) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
     const StockUserInfo* stock = GetStock();
-    if (packet == nullptr || stock == nullptr || !IsCurrentAskSerial(packet, length))
+    if (stock == nullptr || !IsCurrentAskSerial(packet, length))
         return;
     const bool pastDay = HasStyle(kPastDay) != 0;
     if (IsAnswerType(packet, length, kFuturesLevelPush)) {

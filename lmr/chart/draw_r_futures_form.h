@@ -19,10 +19,34 @@ public:
 
     // What a row's value cell shows.
     enum class Value {
-        kAsk1, kBid1, kHigh, kLow, kAverage, kAmplitude, kCurrentVolume, kOpenInterest, kRatio, kOuter,
-        kOuterShare, kLimitUp, kAskLevel, kBidLevel, kAskVolume1, kBidVolume1, kOpen, kReference,
-        kPreviousClose, kBlank, kTotalVolume, kInterestChange, kDifference, kInner, kInnerShare, kLimitDown,
-        kAskLevelVolume, kBidLevelVolume,
+        kAsk1,
+        kBid1,
+        kHigh,
+        kLow,
+        kAverage,
+        kAmplitude,
+        kCurrentVolume,
+        kOpenInterest,
+        kRatio,
+        kOuter,
+        kOuterShare,
+        kLimitUp,
+        kAskLevel,
+        kBidLevel,
+        kAskVolume1,
+        kBidVolume1,
+        kOpen,
+        kReference,
+        kPreviousClose,
+        kBlank,
+        kTotalVolume,
+        kInterestChange,
+        kDifference,
+        kInner,
+        kInnerShare,
+        kLimitDown,
+        kAskLevelVolume,
+        kBidLevelVolume,
     };
     struct Row {
         Value value;
@@ -38,7 +62,7 @@ public:
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int askId,
                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                   std::vector<int>* lengths) override;
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
     // The 96-byte quote and its 24-byte trade record.
     void FillQuote(const BYTE* quote, const BYTE* trade);
     // Levels 2-5 of the 80-byte order-level record.

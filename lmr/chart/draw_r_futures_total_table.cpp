@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_r_futures_total_table.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_r_answers.h"
@@ -24,10 +25,9 @@ struct TotalRow {
 
 // The left block, then the right block.
 const TotalRow kTotalRows[CDrawRFuturesTotalTable::kItems] = {
-    {"总量", 0xA00},      {"持仓", 0xA00},      {"现结", 0x8A00},    {"今开仓", 0xA00},
-    {"多头开仓", 0xA00},  {"空头开仓", 0xA00},  {"外盘", 0xA00},     {" 现手", 0xA00},
-    {" 增仓", 0xA00},     {" 持仓差", 0xA00},   {" 今平仓", 0xA00},  {" 多头平仓", 0xA00},
-    {" 空头平仓", 0xA00}, {" 内盘", 0xA00},
+    {"总量", 0xA00},     {"持仓", 0xA00},      {"现结", 0x8A00},     {"今开仓", 0xA00}, {"多头开仓", 0xA00},
+    {"空头开仓", 0xA00}, {"外盘", 0xA00},      {" 现手", 0xA00},     {" 增仓", 0xA00},  {" 持仓差", 0xA00},
+    {" 今平仓", 0xA00},  {" 多头平仓", 0xA00}, {" 空头平仓", 0xA00}, {" 内盘", 0xA00},
 };
 
 } // namespace
@@ -57,10 +57,10 @@ void CDrawRFuturesTotalTable::SetStocks(const StockUserInfo* records, int count,
     CDrawRTable::SetStocks(records, count, view);
 }
 
-void CDrawRFuturesTotalTable::OnAnswer(void* event, CUOView* view) {
-    int length = 0;
-    const BYTE* packet = AnswerPacketOf(event, &length);
-    if (packet == nullptr || GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
+void CDrawRFuturesTotalTable::OnAnswer(const AnswerView& received, CUOView* view) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
         return;
     const auto fill = [this](const BYTE* quote, const BYTE* trade) { FillValues(quote, trade); };
     if (DispatchFuturesQuote(*this, packet, length, view, fill) != FuturesAnswer::kTaken)
@@ -96,7 +96,8 @@ void CDrawRFuturesTotalTable::FillValues(const BYTE* q, const BYTE* t) {
     };
     volume(0, ReadField<DWORD>(q, 16));
     count(1, interest, unit);
-    FormatLong(settlement, settlement, GetCodePriceUnit(&stock->code), GetCodeDecimals(&stock->code), text, 0);
+    FormatLong(settlement, settlement, GetCodePriceUnit(&stock->code), GetCodeDecimals(&stock->code), text,
+               0);
     SetCellText(0, 2, text);
     // The quote carries no openings of the day: the row stays empty.
     SetCellText(0, 3, CString());

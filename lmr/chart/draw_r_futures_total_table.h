@@ -12,7 +12,7 @@ public:
 
     int BuildCells(CUOView* view);
     void SetStocks(const StockUserInfo* records, int count, CUOView* view) override;
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
     // The 96-byte quote and its trade record.
     void FillValues(const BYTE* quote, const BYTE* trade);
 

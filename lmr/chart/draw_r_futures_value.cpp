@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_r_futures_value.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_r_answers.h"
@@ -18,8 +19,8 @@ namespace {
 
 constexpr WORD kFuturesStatisticsAnswer = 0x060A;
 constexpr int kFuturesValuePageStyle = 0x10;
-const char* const kFuturesValueLabels[CDrawRFuturesValue::kItems] = {"10天均价", "20天均价", "50天均价", "月最高",
-                                                                   "月最低",   "52周最高", "52周最低"};
+const char* const kFuturesValueLabels[CDrawRFuturesValue::kItems] = {
+    "10天均价", "20天均价", "50天均价", "月最高", "月最低", "52周最高", "52周最低"};
 
 } // namespace
 
@@ -34,8 +35,8 @@ int CDrawRFuturesValue::BuildCells(CUOView* view) {
     const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
     std::vector<TableLine> labels;
     for (const char* label : kFuturesValueLabels)
-        labels.emplace_back(0, (twoBlocks ? CString("  ") + label : CString(label)).GetString(), 0xA00, 2, fixed,
-                            nullptr, 0);
+        labels.emplace_back(0, (twoBlocks ? CString("  ") + label : CString(label)).GetString(), 0xA00, 2,
+                            fixed, nullptr, 0);
     const TableLine value(0, "", 0x0300, 2, nullptr, nullptr, 0);
     const int blocks = twoBlocks ? 2 : 1;
     itemCount = kItems;
@@ -54,14 +55,13 @@ BYTE* CDrawRFuturesValue::MakeAsk(StockUserInfo** stockOut, BYTE serial, int* ou
     return ask;
 }
 
-void CDrawRFuturesValue::OnAnswer(void* event, CUOView* view) {
-    int length = 0;
-    const BYTE* packet = AnswerPacketOf(event, &length);
-    if (packet == nullptr || GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
+void CDrawRFuturesValue::OnAnswer(const AnswerView& received, CUOView* view) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
         return;
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head != nullptr && head->type == kFuturesStatisticsAnswer) {
-        if (HasStyle(kPastDay) || !IsSameCode(&head->code, &GetStock()->code))
+    if (received.Type() == kFuturesStatisticsAnswer) {
+        if (HasStyle(kPastDay) || !IsSameCode(&received.Code(), &GetStock()->code))
             return;
         if (length >= kAnswerSize)
             FillValues(packet);
@@ -76,7 +76,7 @@ void CDrawRFuturesValue::OnAnswer(void* event, CUOView* view) {
 
 void CDrawRFuturesValue::FillValues(const BYTE* packet) {
     const StockUserInfo* stock = GetStock();
-    if (packet == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+    if (stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
         return;
     const LONG reference = ReadField<LONG>(packet, 28);
     const int unit = GetCodePriceUnit(&stock->code);

@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_r_hk_table_borker.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/draw_r_answers.h"
@@ -43,7 +44,8 @@ char BrokerLevelMarker(int level) {
 }
 
 bool IsLevelHeader(const CString& text) {
-    return !text.IsEmpty() && text[text.GetLength() - 1] == 's' && (text.Find('+') >= 0 || text.Find('-') >= 0);
+    return !text.IsEmpty() && text[text.GetLength() - 1] == 's' &&
+           (text.Find('+') >= 0 || text.Find('-') >= 0);
 }
 
 } // namespace
@@ -62,7 +64,8 @@ int CDrawRHKTableBorker::BuildCells(CUOView* view, int showMode) {
     const int columns = showMode == kNumbers ? 4 : 2;
     const int rows = hkBrokerRowsPerPage;
     const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
-    std::vector<TableLine> columnFormats(static_cast<size_t>(columns), TableLine(0, "123456", 0x0A00, 0, nullptr, nullptr, 0));
+    std::vector<TableLine> columnFormats(static_cast<size_t>(columns),
+                                         TableLine(0, "123456", 0x0A00, 0, nullptr, nullptr, 0));
     const TableLine row(0, "", 0, 2, nullptr, nullptr, 0);
     itemCount = rows + 1;
     cellsPerPage = columns * rows;
@@ -84,21 +87,20 @@ BYTE* CDrawRHKTableBorker::MakeAsk(StockUserInfo** stockOut, BYTE serial, int* o
     return ask;
 }
 
-void CDrawRHKTableBorker::OnAnswer(void* event, CUOView*) {
-    int length = 0;
-    const BYTE* packet = AnswerPacketOf(event, &length);
+void CDrawRHKTableBorker::OnAnswer(const AnswerView& received, CUOView*) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
     const StockUserInfo* stock = GetStock();
-    if (packet == nullptr || stock == nullptr || !IsCurrentAskSerial(packet, length))
+    if (stock == nullptr || !IsCurrentAskSerial(packet, length))
         return;
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || !IsSameCode(&head->code, &stock->code) || head->type != kBrokerAnswer)
+    if (!IsSameCode(&received.Code(), &stock->code) || received.Type() != kBrokerAnswer)
         return;
     StoreBrokerAnswer(packet, length);
 }
 
 void CDrawRHKTableBorker::StoreBrokerAnswer(const BYTE* packet, int length) {
     const StockUserInfo* stock = GetStock();
-    if (packet == nullptr || stock == nullptr || length < kRecordHead || ReadField<LONG>(packet, 16) <= 0)
+    if (stock == nullptr || length < kRecordHead || ReadField<LONG>(packet, 16) <= 0)
         return;
     const LONG count = ReadField<LONG>(packet, 16);
     long at = kRecordHead;
@@ -130,7 +132,8 @@ void CDrawRHKTableBorker::ShowBrokers() {
     const int entries = std::min<int>(ReadField<LONG>(record.data(), 16), kMostEntries);
     const auto entryAt = [&](int i) { return record.data() + kRecordHead + kEntrySize * i; };
     std::vector<int> ours;
-    for (int i = 0; i < entries && kRecordHead + kEntrySize * (i + 1) <= static_cast<int>(record.size()); ++i) {
+    for (int i = 0; i < entries && kRecordHead + kEntrySize * (i + 1) <= static_cast<int>(record.size());
+         ++i) {
         if (ReadField<SHORT>(entryAt(i), 4) == side)
             ours.push_back(i);
     }
@@ -208,7 +211,8 @@ CString CDrawRHKTableBorker::BrokerOfText(const CString& text, int shortest) {
 CString CDrawRHKTableBorker::BrokerTipText(const CString& number) {
     const UOHKBroker* broker = FindBroker(number);
     CString text;
-    text.Format("经纪名：%s\r\nName:%s\r\n代码：", broker != nullptr ? GbkFieldText(broker->chineseName, kBrokerNameChars).GetString() : "无",
+    text.Format("经纪名：%s\r\nName:%s\r\n代码：",
+                broker != nullptr ? GbkFieldText(broker->chineseName, kBrokerNameChars).GetString() : "无",
                 broker != nullptr ? GbkFieldText(broker->englishName, kBrokerNameChars).GetString() : "无");
     if (broker != nullptr) {
         for (int i = 0; i < broker->seatCount; ++i)
@@ -249,10 +253,12 @@ BOOL CDrawRHKTableBorker::OnLButtonDblClk(UINT, int x, int y, CUOView* view) {
         return TRUE;
     const CString broker = BrokerOfText(text, 2);
     CWnd* main = AfxGetMainWnd();
-    if (broker.IsEmpty() || FindBroker(broker) == nullptr || main == nullptr || main->GetSafeHwnd() == nullptr)
+    if (broker.IsEmpty() || FindBroker(broker) == nullptr || main == nullptr ||
+        main->GetSafeHwnd() == nullptr)
         return FALSE;
     std::memset(hkDraggedBroker, 0, sizeof hkDraggedBroker);
-    std::memcpy(hkDraggedBroker, broker.GetString(), std::min<size_t>(4, static_cast<size_t>(broker.GetLength())));
+    std::memcpy(hkDraggedBroker, broker.GetString(),
+                std::min<size_t>(4, static_cast<size_t>(broker.GetLength())));
     return ::PostMessage(main->GetSafeHwnd(), messages::CompileDragDataMessage(), kBrokerDragKind,
                          reinterpret_cast<LPARAM>(hkDraggedBroker));
 }

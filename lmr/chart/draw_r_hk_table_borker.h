@@ -26,7 +26,7 @@ public:
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int askId,
                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                   std::vector<int>* lengths) override;
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
     void StoreBrokerAnswer(const BYTE* packet, int length);
     void ShowBrokers();
     // Takes over the record the other table of the same side received.

@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_r_hk_table_order.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/scoped_drawing.h"
@@ -108,11 +109,11 @@ BOOL CDrawRHKTableOrder::OnLButtonDown(UINT, int, int, CUOView*) {
     return FALSE;
 }
 
-void CDrawRHKTableOrder::OnAnswer(void* event, CUOView* view) {
+void CDrawRHKTableOrder::OnAnswer(const AnswerView& received, CUOView* view) {
     const auto fill = [this](const HKQuoteRecord& quote, const HKTradeValues&, int reference) {
         FillOrderBook(quote, reference);
     };
-    if (!DispatchHKAnswer(*this, event, fill))
+    if (!DispatchHKAnswer(*this, received, fill))
         return;
     m_redrawRect = m_rect;
     if (view != nullptr)
@@ -223,7 +224,8 @@ void CDrawRHKTableOrder::DrawTitle(CDC* dc, const RECT& item2) {
     HKDrawText(dc, stock->GetName(), RECT{codeBox.right, title.top, title.right, title.bottom}, DT_CENTER);
 }
 
-void CDrawRHKTableOrder::DrawBand(CDC* dc, const RECT& clip, const RECT& item2, const RECT& item3, int divider) {
+void CDrawRHKTableOrder::DrawBand(CDC* dc, const RECT& clip, const RECT& item2, const RECT& item3,
+                                  int divider) {
     const RECT band{m_rect.left + 2, item2.top + 1, item2.right, item3.bottom - 7};
     RECT meet{};
     if (!::IntersectRect(&meet, &band, &clip) || clip.bottom < band.bottom)

@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_r_hk_table_quote.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
@@ -25,15 +26,15 @@ struct HKQuoteRow {
 };
 
 const HKQuoteRow kHKQuoteRows[CDrawRHKTableQuote::kRows] = {
-    {"开盘价", nullptr, 0x4A00, nullptr}, {"最高价", nullptr, 0x4A00, nullptr},
-    {"最低价", nullptr, 0x4A00, nullptr}, {"昨收价", nullptr, 0x4A00, nullptr},
-    {"按盘价", nullptr, 0x4A00, nullptr}, {"涨跌", nullptr, 0x6A00, nullptr},
-    {"幅度", nullptr, 0x8A00, nullptr},   {"成交股数", nullptr, 0x8A00, nullptr},
+    {"开盘价", nullptr, 0x4A00, nullptr},    {"最高价", nullptr, 0x4A00, nullptr},
+    {"最低价", nullptr, 0x4A00, nullptr},    {"昨收价", nullptr, 0x4A00, nullptr},
+    {"按盘价", nullptr, 0x4A00, nullptr},    {"涨跌", nullptr, 0x6A00, nullptr},
+    {"幅度", nullptr, 0x8A00, nullptr},      {"成交股数", nullptr, 0x8A00, nullptr},
     {"成交金额", nullptr, 0x8A00, "成交额"}, {"交易宗数", nullptr, 0x8A00, nullptr},
-    {"交易单位", nullptr, 0x8A00, nullptr}, {"平衡价格", nullptr, 0x4A00, nullptr},
-    {"平衡成交", nullptr, 0x0A00, nullptr}, {"市盈率", " 溢价 %", 0x8A00, nullptr},
-    {"周息率%", "认股价", 0x8A00, nullptr}, {"加权均价", nullptr, 0x8A00, nullptr},
-    {"买价差", nullptr, 0x8A00, nullptr},   {"卖价差", nullptr, 0x8A00, nullptr},
+    {"交易单位", nullptr, 0x8A00, nullptr},  {"平衡价格", nullptr, 0x4A00, nullptr},
+    {"平衡成交", nullptr, 0x0A00, nullptr},  {"市盈率", " 溢价 %", 0x8A00, nullptr},
+    {"周息率%", "认股价", 0x8A00, nullptr},  {"加权均价", nullptr, 0x8A00, nullptr},
+    {"买价差", nullptr, 0x8A00, nullptr},    {"卖价差", nullptr, 0x8A00, nullptr},
 };
 
 CString HKTurnoverText(float turnover) {
@@ -61,7 +62,8 @@ float HKExercisePrice(const CodeInfo& code) {
 
 } // namespace
 
-CDrawRHKTableQuote::CDrawRHKTableQuote(const RECT& rect, int stockRows) : CDrawRTable(rect), stockRows(stockRows) {
+CDrawRHKTableQuote::CDrawRHKTableQuote(const RECT& rect, int stockRows)
+    : CDrawRTable(rect), stockRows(stockRows) {
     RemoveStyle(0xFFFFFFFF);
     AddStyle(0x10009000);
     if (!GetPublicData()->TestWindowStyle(kHKPageStyleDense))
@@ -76,8 +78,8 @@ int CDrawRHKTableQuote::BuildCells(CUOView* view) {
     std::vector<TableLine> labels;
     for (const HKQuoteRow& row : kHKQuoteRows) {
         const char* label = !stockRows && row.warrantLabel != nullptr ? row.warrantLabel : row.stockLabel;
-        labels.emplace_back(0, label, row.style, 2, fixed, row.colour != nullptr ? TableColour(row.colour) : nullptr,
-                            0);
+        labels.emplace_back(0, label, row.style, 2, fixed,
+                            row.colour != nullptr ? TableColour(row.colour) : nullptr, 0);
     }
     itemCount = kRows;
     return Setup(0, 1, kRows, 1, "固定文本", grid, {value}, labels, view);
@@ -99,11 +101,11 @@ BOOL CDrawRHKTableQuote::OnLButtonDown(UINT, int, int, CUOView*) {
     return FALSE;
 }
 
-void CDrawRHKTableQuote::OnAnswer(void* event, CUOView* view) {
+void CDrawRHKTableQuote::OnAnswer(const AnswerView& received, CUOView* view) {
     const auto fill = [this](const HKQuoteRecord& record, const HKTradeValues& trade, int reference) {
         FillQuote(record, trade, reference);
     };
-    if (!DispatchHKAnswer(*this, event, fill))
+    if (!DispatchHKAnswer(*this, received, fill))
         return;
     m_redrawRect = m_rect;
     if (view != nullptr)

@@ -14,7 +14,7 @@ public:
 
     int BuildCells(CUOView* view);
     void SetStocks(const StockUserInfo* records, int count, CUOView* view) override;
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
     BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
     // A reference of 0 or less takes the previous close of the stock.
     void FillQuote(const HKQuoteRecord& record, const HKTradeValues& trade, int reference);

@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_r_hk_table_static.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_r_answers.h"
@@ -21,9 +22,9 @@ struct HKStaticRow {
 };
 
 const HKStaticRow kHKStaticRows[CDrawRHKTableStatic::kItems] = {
-    {"振幅（%）", 0x8A00},   {"历史波幅（%）", 0x8A00}, {"一个月最高", 0x4A00}, {"一个月最低", 0x4A00},
-    {"股数/宗数", 0x4A00},   {"  20天均值", 0x4A00},     {"  50天均值", 0x4A00}, {"  52周最高", 0x4A00},
-    {"  52周最低", 0x4A00},  {"  金额/宗数", 0x4A00},
+    {"振幅（%）", 0x8A00},  {"历史波幅（%）", 0x8A00}, {"一个月最高", 0x4A00}, {"一个月最低", 0x4A00},
+    {"股数/宗数", 0x4A00},  {"  20天均值", 0x4A00},    {"  50天均值", 0x4A00}, {"  52周最高", 0x4A00},
+    {"  52周最低", 0x4A00}, {"  金额/宗数", 0x4A00},
 };
 
 } // namespace
@@ -39,17 +40,16 @@ BYTE* MakeHKStatisticsAsk(CDrawRTable& table, StockUserInfo** stockOut, BYTE ser
     return ask;
 }
 
-BOOL DispatchHKStatistics(CDrawRTable& table, void* event, const HKFill& quote,
+BOOL DispatchHKStatistics(CDrawRTable& table, const AnswerView& received, const HKFill& quote,
                           const std::function<void(const BYTE* answer)>& statistics) {
-    int length = 0;
-    const BYTE* packet = AnswerPacketOf(event, &length);
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
     const StockUserInfo* stock = table.GetStock();
-    if (packet == nullptr || stock == nullptr)
+    if (stock == nullptr)
         return FALSE;
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || head->type != kHKStatisticsAnswer)
-        return DispatchHKAnswer(table, event, quote);
-    if (!IsCurrentAskSerial(packet, length) || !IsSameCode(&head->code, &stock->code) ||
+    if (received.Type() != kHKStatisticsAnswer)
+        return DispatchHKAnswer(table, received, quote);
+    if (!IsCurrentAskSerial(packet, length) || !IsSameCode(&received.Code(), &stock->code) ||
         table.HasStyle(CDrawRTable::kPastDay))
         return FALSE;
     if (length >= CDrawRHKTableStatic::kStatisticsSize)
@@ -57,7 +57,8 @@ BOOL DispatchHKStatistics(CDrawRTable& table, void* event, const HKFill& quote,
     return TRUE;
 }
 
-CDrawRHKTableStatic::CDrawRHKTableStatic(const RECT& rect, int givenValue) : CDrawRTable(rect), value(givenValue) {
+CDrawRHKTableStatic::CDrawRHKTableStatic(const RECT& rect, int givenValue)
+    : CDrawRTable(rect), value(givenValue) {
     AddStyle(0x10009000);
     SetHelpText("[港股-静态数据页]");
 }
@@ -82,10 +83,10 @@ BOOL CDrawRHKTableStatic::OnLButtonDown(UINT, int, int, CUOView*) {
     return FALSE;
 }
 
-void CDrawRHKTableStatic::OnAnswer(void* event, CUOView* view) {
+void CDrawRHKTableStatic::OnAnswer(const AnswerView& received, CUOView* view) {
     const auto quote = [this](const HKQuoteRecord& record, const HKTradeValues&, int) { FillQuote(record); };
     const auto statistics = [this](const BYTE* answer) { FillStatistics(answer); };
-    if (!DispatchHKStatistics(*this, event, quote, statistics))
+    if (!DispatchHKStatistics(*this, received, quote, statistics))
         return;
     m_redrawRect = m_rect;
     if (view != nullptr)

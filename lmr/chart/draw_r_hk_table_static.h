@@ -11,7 +11,7 @@ BYTE* MakeHKStatisticsAsk(CDrawRTable& table, StockUserInfo** stock, BYTE serial
 
 // Hands an answer to a Hong Kong statistics table: the whole 0x0609 answer of its stock to
 // statistics, the quote records to quote. TRUE when the table is to be redrawn.
-BOOL DispatchHKStatistics(CDrawRTable& table, void* event, const HKFill& quote,
+BOOL DispatchHKStatistics(CDrawRTable& table, const AnswerView& received, const HKFill& quote,
                           const std::function<void(const BYTE* answer)>& statistics);
 
 class CDrawRHKTableStatic : public CDrawRTable {
@@ -25,7 +25,7 @@ public:
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int askId,
                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                   std::vector<int>* lengths) override;
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
     BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
     void FillQuote(const HKQuoteRecord& record);
     void FillStatistics(const BYTE* answer);

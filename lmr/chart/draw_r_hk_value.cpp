@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_r_hk_value.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_r_hk_table_static.h"
 #include "lmr/chart/table_scroll_keys.h"
@@ -27,16 +28,16 @@ struct HKValueRow {
 };
 
 const HKValueRow kHKValueRows[CDrawRHKValue::kItems] = {
-    {"交易单位", nullptr, 0x4A00, 0x4A00},   {"交易币种", nullptr, 0x8A00, 0x8A00},
-    {"买卖差价", nullptr, 0x4A00, 0x4A00},   {"振幅(%)", nullptr, 0x8A00, 0x8A00},
-    {"历史波幅(%)", nullptr, 0x8A00, 0x8A00}, {"预期市盈率", "引申波幅(%)", 0x4A00, 0x8A00},
+    {"交易单位", nullptr, 0x4A00, 0x4A00},      {"交易币种", nullptr, 0x8A00, 0x8A00},
+    {"买卖差价", nullptr, 0x4A00, 0x4A00},      {"振幅(%)", nullptr, 0x8A00, 0x8A00},
+    {"历史波幅(%)", nullptr, 0x8A00, 0x8A00},   {"预期市盈率", "引申波幅(%)", 0x4A00, 0x8A00},
     {"预期周息率", "控股比率", 0x4A00, 0x4A00}, {"股价拆让率", "有效控股比率", 0x4A00, 0x4A00},
-    {"成交金额", nullptr, 0x0A00, 0x0A00},   {"交易宗数", nullptr, 0x0A00, 0x0A00},
-    {"分钟均量", nullptr, 0x0A00, 0x0A00},   {"分钟均额", nullptr, 0x4A00, 0x4A00},
-    {"股数/宗数", nullptr, 0x4A00, 0x4A00},  {"金额/宗数", nullptr, 0x4A00, 0x4A00},
-    {"10天均价", nullptr, 0x4A00, 0x4A00},   {"20天均价", nullptr, 0x4A00, 0x4A00},
-    {"50天均价", nullptr, 0x4A00, 0x4A00},   {"月最高", nullptr, 0x4A00, 0x4A00},
-    {"月最低", nullptr, 0x4A00, 0x4A00},     {"52周最高", nullptr, 0x4A00, 0x4A00},
+    {"成交金额", nullptr, 0x0A00, 0x0A00},      {"交易宗数", nullptr, 0x0A00, 0x0A00},
+    {"分钟均量", nullptr, 0x0A00, 0x0A00},      {"分钟均额", nullptr, 0x4A00, 0x4A00},
+    {"股数/宗数", nullptr, 0x4A00, 0x4A00},     {"金额/宗数", nullptr, 0x4A00, 0x4A00},
+    {"10天均价", nullptr, 0x4A00, 0x4A00},      {"20天均价", nullptr, 0x4A00, 0x4A00},
+    {"50天均价", nullptr, 0x4A00, 0x4A00},      {"月最高", nullptr, 0x4A00, 0x4A00},
+    {"月最低", nullptr, 0x4A00, 0x4A00},        {"52周最高", nullptr, 0x4A00, 0x4A00},
     {"52周最低", nullptr, 0x4A00, 0x4A00},
 };
 
@@ -59,8 +60,8 @@ int CDrawRHKValue::BuildCells(CUOView* view, int rows) {
     std::vector<TableLine> labels;
     for (const HKValueRow& row : kHKValueRows) {
         const bool warrant = !stockRows && row.warrantLabel != nullptr;
-        labels.emplace_back(0, warrant ? row.warrantLabel : row.stockLabel, stockRows ? row.stockFormat : row.warrantFormat,
-                            2, fixed, nullptr, 0);
+        labels.emplace_back(0, warrant ? row.warrantLabel : row.stockLabel,
+                            stockRows ? row.stockFormat : row.warrantFormat, 2, fixed, nullptr, 0);
     }
     labels[8].valueColour = TableColour("成交额");
     const TableLine column(0, "", 0x0300, 2, nullptr, nullptr, 0);
@@ -79,12 +80,12 @@ BOOL CDrawRHKValue::OnLButtonDown(UINT, int, int, CUOView*) {
     return FALSE;
 }
 
-void CDrawRHKValue::OnAnswer(void* event, CUOView* view) {
+void CDrawRHKValue::OnAnswer(const AnswerView& received, CUOView* view) {
     const auto quote = [this](const HKQuoteRecord& record, const HKTradeValues& trade, int) {
         FillQuote(record, trade);
     };
     const auto statistics = [this](const BYTE* answer) { FillStatistics(answer); };
-    if (!DispatchHKStatistics(*this, event, quote, statistics))
+    if (!DispatchHKStatistics(*this, received, quote, statistics))
         return;
     m_redrawRect = m_rect;
     if (view != nullptr)
@@ -104,8 +105,9 @@ void CDrawRHKValue::FillQuote(const HKQuoteRecord& r, const HKTradeValues& t) {
     CString text;
     text.Format(" %d", static_cast<int>(r.boardLot));
     SetCellText(0, 0, text);
-    SetCellText(0, 2, HKStepsText(GetPriceStep(static_cast<float>(r.bestBid) / unit, market),
-                                  GetPriceStep(static_cast<float>(r.bestAsk) / unit, market)));
+    SetCellText(0, 2,
+                HKStepsText(GetPriceStep(static_cast<float>(r.bestBid) / unit, market),
+                            GetPriceStep(static_cast<float>(r.bestAsk) / unit, market)));
     FormatDoubleEx((static_cast<double>(r.high) - r.low) * 100, 0, r.low, 2, text, 0);
     SetCellText(0, 3, text);
     FormatDoubleEx(r.turnover, 0, unit, decimals, text, 0);

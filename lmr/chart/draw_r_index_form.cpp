@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_r_index_form.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_r_answers.h"
@@ -181,11 +182,11 @@ void CDrawRIndexForm::TakeAnswer(const BYTE* packet, int length) {
     }
 }
 
-void CDrawRIndexForm::OnAnswer(void* event, CUOView* view) {
-    int length = 0;
-    const BYTE* packet = AnswerPacketOf(event, &length);
+void CDrawRIndexForm::OnAnswer(const AnswerView& received, CUOView* view) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
     StockUserInfo* stock = GetStock();
-    if (packet == nullptr || stock == nullptr || !IsCurrentAskSerial(packet, length))
+    if (stock == nullptr || !IsCurrentAskSerial(packet, length))
         return;
     if (IsAnswerType(packet, length, 0)) {
         const BYTE* item = nullptr;
@@ -197,8 +198,7 @@ void CDrawRIndexForm::OnAnswer(void* event, CUOView* view) {
         if (!IsActive())
             return;
     } else {
-        const AskDataHead* head = AskHeadOf(packet, length);
-        if (head == nullptr || !IsSameCode(&head->code, &stock->code))
+        if (!IsSameCode(&received.Code(), &stock->code))
             return;
         TakeAnswer(packet, length);
     }

@@ -14,7 +14,7 @@ public:
     int Build(CUOView* view);
     // The 80-byte index quote; a previous close of 0 or less takes the instrument's.
     void FillValues(const BYTE* record, CDC* dc, int previousClose);
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
 
 private:
     // An answer of the index other than the real-time list; every one of them repaints the form.

@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_r_stock_bs_ten.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_bottom_panel.h"
@@ -120,7 +121,7 @@ void CDrawRStockBSTen::HandleMainStock(const BYTE* quote, const BYTE*, CDC*, int
 
 void CDrawRStockBSTen::HandleTenLevels(const BYTE* packet, int length, CDC*) {
     const StockUserInfo* stock = GetStock();
-    if (packet == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+    if (stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
         return;
     const int count = TenListCount(packet, length);
     for (int i = 0; i < count; ++i) {
@@ -143,10 +144,10 @@ void CDrawRStockBSTen::HandleTenLevels(const BYTE* packet, int length, CDC*) {
     }
 }
 
-void CDrawRStockBSTen::OnAnswer(void* event, CUOView* view) {
-    int length = 0;
-    const BYTE* packet = AnswerPacketOf(event, &length);
-    if (packet == nullptr || GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
+void CDrawRStockBSTen::OnAnswer(const AnswerView& received, CUOView* view) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
         return;
     if (IsAnswerType(packet, length, kTenLevelsAnswer) || IsAnswerType(packet, length, kTenLevelsPush)) {
         HandleTenLevels(packet, length, nullptr);

@@ -19,7 +19,7 @@ public:
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int askId,
                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                   std::vector<int>* lengths) override;
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
     // Levels 1-5 of a 112-byte stock quote; a reference of 0 or less takes the previous close.
     void HandleMainStock(const BYTE* quote, const BYTE* trade, CDC* dc, int reference);
     // Levels 6-10 from the entries of a 0x020A or 0x0A0B answer that fit inside the packet.

@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_r_stock_ext_info.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_quote_form.h"
@@ -30,12 +31,26 @@ constexpr int kExtPageStyleFill = 0x10;
 constexpr int kExtListHead = 20;
 
 const char* const kExtLabels[2][CDrawRStockExtInfo::kRows] = {
-    {"最新", "涨跌", "涨幅", "总手", "现手", "总额", "涨停", "总笔", "内盘", "总卖均价", "总买均价", "总卖", "总买"},
+    {"最新", "涨跌", "涨幅", "总手", "现手", "总额", "涨停", "总笔", "内盘", "总卖均价", "总买均价", "总卖",
+     "总买"},
     {"均价", "换手", "今开", "最高", "最低", "量比", "跌停", "每笔", "外盘", " ", " ", " ", " "},
 };
 
-enum ExtRow { kLast, kChange, kPercent, kTotal, kCurrent, kAmount, kLimit, kTrades, kInnerOuter, kAskAverage,
-              kBidAverage, kAskTotal, kBidTotal };
+enum ExtRow {
+    kLast,
+    kChange,
+    kPercent,
+    kTotal,
+    kCurrent,
+    kAmount,
+    kLimit,
+    kTrades,
+    kInnerOuter,
+    kAskAverage,
+    kBidAverage,
+    kAskTotal,
+    kBidTotal
+};
 enum ExtRightRow { kAverage, kTurnover, kOpen, kHigh, kLow, kVolumeRatio, kLimitDown, kPerTrade };
 
 // An amount in 亿 above a hundred million, in 万 above ten thousand, else whole.
@@ -70,7 +85,8 @@ CString ExtVolumeText(LONG volume) {
 
 } // namespace
 
-CDrawRStockExtInfo::CDrawRStockExtInfo(const RECT& rect, int givenValue) : CDrawRTable(rect), value(givenValue) {
+CDrawRStockExtInfo::CDrawRStockExtInfo(const RECT& rect, int givenValue)
+    : CDrawRTable(rect), value(givenValue) {
     AddStyle(0x9F00);
     RemoveStyle(kFrameLeft | kFrameRight);
     if (!GetPublicData()->TestWindowStyle(kExtPageStyleFrame))
@@ -157,13 +173,15 @@ void CDrawRStockExtInfo::FillQuote(const BYTE* q, const BYTE* t, int reference) 
         FormatLong(0, 0, 1, 0, text, 0);
     }
     put(1, kVolumeRatio);
-    SetCellText(0, Item(0, kInnerOuter), ExtVolumeText(static_cast<LONG>(ReadField<DWORD>(t, 12) / static_cast<DWORD>(lot))));
-    SetCellText(0, Item(1, kInnerOuter), ExtVolumeText(static_cast<LONG>(ReadField<DWORD>(t, 8) / static_cast<DWORD>(lot))));
+    SetCellText(0, Item(0, kInnerOuter),
+                ExtVolumeText(static_cast<LONG>(ReadField<DWORD>(t, 12) / static_cast<DWORD>(lot))));
+    SetCellText(0, Item(1, kInnerOuter),
+                ExtVolumeText(static_cast<LONG>(ReadField<DWORD>(t, 8) / static_cast<DWORD>(lot))));
 }
 
 void CDrawRStockExtInfo::HandleExtension(const BYTE* packet, int length) {
     const StockUserInfo* stock = GetStock();
-    if (packet == nullptr || stock == nullptr || length < kExtListHead || GetCurrentMainFrame(m_view) == nullptr)
+    if (stock == nullptr || length < kExtListHead || GetCurrentMainFrame(m_view) == nullptr)
         return;
     const int unit = GetCodePriceUnit(&stock->code);
     const int decimals = GetCodeDecimals(&stock->code);
@@ -196,10 +214,10 @@ void CDrawRStockExtInfo::HandleExtension(const BYTE* packet, int length) {
     }
 }
 
-void CDrawRStockExtInfo::OnAnswer(void* event, CUOView* view) {
-    int length = 0;
-    const BYTE* packet = AnswerPacketOf(event, &length);
-    if (packet == nullptr || GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
+void CDrawRStockExtInfo::OnAnswer(const AnswerView& received, CUOView* view) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
         return;
     if (IsAnswerType(packet, length, kExtLevelsAnswer) || IsAnswerType(packet, length, kExtLevelsPush)) {
         HandleExtension(packet, length);
@@ -216,15 +234,20 @@ void CDrawRStockExtInfo::OnAnswer(void* event, CUOView* view) {
         view->RedrawObject(this);
 }
 
-void CDrawRStockExtInfo::DrawBar(CDC* dc, int row, int top, int bottom, int percent, COLORREF dark, COLORREF light) {
+void CDrawRStockExtInfo::DrawBar(CDC* dc, int row, int top, int bottom, int percent, COLORREF dark,
+                                 COLORREF light) {
     RECT cell{};
     GetCellRectAt(Item(0, row), &cell);
     const int width = 2 * (cell.right - cell.left) * percent / 100;
     const RECT bar{cell.left, cell.top + top, cell.left + width, cell.bottom - bottom};
     const int middle = (bar.top + bar.bottom) / 2;
     const auto vertex = [](LONG x, LONG y, COLORREF c) {
-        return TRIVERTEX{x, y, static_cast<COLOR16>(GetRValue(c) << 8), static_cast<COLOR16>(GetGValue(c) << 8),
-                         static_cast<COLOR16>(GetBValue(c) << 8), 0};
+        return TRIVERTEX{x,
+                         y,
+                         static_cast<COLOR16>(GetRValue(c) << 8),
+                         static_cast<COLOR16>(GetGValue(c) << 8),
+                         static_cast<COLOR16>(GetBValue(c) << 8),
+                         0};
     };
     const TRIVERTEX vertices[4] = {vertex(bar.left, bar.top, dark), vertex(bar.right, middle, light),
                                    vertex(bar.left, middle, light), vertex(bar.right, bar.bottom, dark)};

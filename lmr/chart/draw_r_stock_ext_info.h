@@ -17,7 +17,7 @@ public:
     CDrawRStockExtInfo(const RECT& rect, int value);
 
     int BuildCells(CUOView* view);
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
     void Draw(CDC* dc, CUOView* view) override;
     // The 112-byte quote and its trade record; a reference below 1 takes the previous close.
     void FillQuote(const BYTE* quote, const BYTE* trade, int reference);

@@ -2,6 +2,7 @@
 // ticks become buy and sell volume at each price; selection by keys, wheel and click.
 #include "lmr/chart/draw_spread.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/code_ask.h"
 #include "lmr/chart/code_lookups.h"
@@ -131,8 +132,8 @@ BOOL CDrawSpread::OnMouseWheel(UINT, short delta, int x, int y) {
     return TRUE;
 }
 
-BYTE* CDrawSpread::MakeAsk(StockUserInfo** stockOut, BYTE serial, int* outLength, int, std::vector<StockUserInfo*>*,
-                           AskPacketList*, std::vector<int>*) {
+BYTE* CDrawSpread::MakeAsk(StockUserInfo** stockOut, BYTE serial, int* outLength, int,
+                           std::vector<StockUserInfo*>*, AskPacketList*, std::vector<int>*) {
     const StockUserInfo* stock = stockOut != nullptr && *stockOut != nullptr ? *stockOut : &m_stock;
     if (!HasStyle(kHistoryStyle)) {
         if (outLength != nullptr)
@@ -151,13 +152,10 @@ BYTE* CDrawSpread::MakeAsk(StockUserInfo** stockOut, BYTE serial, int* outLength
     return ask;
 }
 
-void CDrawSpread::OnAnswer(void* event, CUOView*) {
-    int length = 0;
-    const BYTE* packet = AnswerPacketOf(event, &length);
-    if (packet == nullptr || !IsCurrentAskSerial(packet, length))
-        return;
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr)
+void CDrawSpread::OnAnswer(const AnswerView& received, CUOView*) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    if (!IsCurrentAskSerial(packet, length))
         return;
     const bool history = HasStyle(kHistoryStyle) != 0;
     if (IsAnswerType(packet, length, 0)) {
@@ -167,10 +165,10 @@ void CDrawSpread::OnAnswer(void* event, CUOView*) {
     }
     if (!IsAnswerForStock(packet, length, &m_stock))
         return;
-    switch (head->type) {
+    switch (received.Type()) {
     case kSpreadDayTicks:
     case kSpreadPastTicks:
-        if (history && head->type != kSpreadPastTicks)
+        if (history && received.Type() != kSpreadPastTicks)
             return;
         TakeTickList(packet, length);
         break;
@@ -209,7 +207,8 @@ void CDrawSpread::TakePushedTicks(const BYTE* packet, int length) {
         if (IsSameCode(&code, &m_stock.code)) {
             std::vector<TickRecord> ticks(static_cast<size_t>(count));
             if (count > 0)
-                std::memcpy(ticks.data(), packet + offset + kSpreadBlockHead, ticks.size() * sizeof(TickRecord));
+                std::memcpy(ticks.data(), packet + offset + kSpreadBlockHead,
+                            ticks.size() * sizeof(TickRecord));
             Accumulate(ticks.data(), count, FALSE, 0);
             return;
         }
@@ -296,7 +295,8 @@ void CDrawSpread::Accumulate(const TickRecord* ticks, int count, BOOL fresh, LON
 // The largest volume and the largest distance from the reference, which never falls below half the
 // rows' worth of price ticks, so a quiet day still spans a readable scale.
 void CDrawSpread::Rescale() {
-    const double floorTop = std::floor(m_referencePrice + (m_rowCount / 2) * static_cast<double>(PriceTick()) + 0.5);
+    const double floorTop =
+        std::floor(m_referencePrice + (m_rowCount / 2) * static_cast<double>(PriceTick()) + 0.5);
     const auto floor = static_cast<LONG>(static_cast<long long>(floorTop) - m_referencePrice);
     m_maxVolume = 0;
     long long range = 0;
@@ -325,7 +325,8 @@ int CDrawSpread::HitTestHandles(int x, int y, CUOView* view, int message, int) {
         if (x >= square.left && x < square.right && y >= square.top && y < square.bottom)
             return handle;
     }
-    if (message == WM_LBUTTONDOWN && x >= m_rect.left && x < m_rect.right && y >= m_rect.top && y < m_rect.bottom)
+    if (message == WM_LBUTTONDOWN && x >= m_rect.left && x < m_rect.right && y >= m_rect.top &&
+        y < m_rect.bottom)
         SelectAtY(y);
     return 0;
 }

@@ -55,7 +55,7 @@ public:
     void EditProperties(int, int) override {}
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
     using CUODrawObj::OnKeyDown;
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
     // The square 6 device pixels around the handle's point, in logical coordinates.
     virtual RECT GetHandleRect(int handle, CUOView* view);
     using CUODrawObj::GetHandleRect;

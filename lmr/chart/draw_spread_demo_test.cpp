@@ -2,6 +2,7 @@
 // tab's request goes to the demo market, its tick list comes back through the panel, the picture is
 // painted and read back, pushes add to the levels, a past day is asked for and the user selects
 // levels by keys and click. The clock stands at 10:30.
+#include "lmr/chart/answer_test_support.h"
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/demo_day_test_support.h"
 #include "lmr/chart/draw_spread.h"
@@ -100,7 +101,7 @@ protected:
     void Hand(CCutRBottom& panel, const std::string& bytes) {
         ChartAnswerEvent event{ChartAnswerEvent::kPacket, reinterpret_cast<const BYTE*>(bytes.data()),
                                static_cast<int>(bytes.size())};
-        panel.OnAnswer(&event, &view);
+        DeliverAnswer(panel, &event, &view);
     }
     CDrawSpread* SpreadOf(const CCutRBottom& panel) {
         for (CUODrawObj* own : panel.GetOwnPanels())

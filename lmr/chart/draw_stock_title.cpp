@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_stock_title.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/draw_r_answers.h"
@@ -82,7 +83,8 @@ void CDrawRStockTitle::Draw(CDC* dc, CUOView*) {
     const TableLine& row = *rows.front();
     ScopedFont codeFont(dc->m_hDC, FindChartFont("标题代码字体"));
     const int oldMode = dc->SetBkMode(TRANSPARENT);
-    ScopedTextColor colour(dc->m_hDC, row.valueColour != nullptr ? row.valueColour->colour : dc->GetTextColor());
+    ScopedTextColor colour(dc->m_hDC,
+                           row.valueColour != nullptr ? row.valueColour->colour : dc->GetTextColor());
     RECT clip{};
     dc->GetClipBox(&clip);
     RECT area{clip.left + 2, m_rect.top, clip.right - 2, m_rect.bottom};
@@ -144,10 +146,10 @@ BOOL CDrawRStockTitle::AnswerRepaints(const BYTE* packet, int length) const {
     }
 }
 
-void CDrawRStockTitle::OnAnswer(void* event, CUOView* view) {
-    int length = 0;
-    const BYTE* packet = AnswerPacketOf(event, &length);
-    if (packet == nullptr || GetStock() == nullptr || length < 2 || !IsCurrentAskSerial(packet, length))
+void CDrawRStockTitle::OnAnswer(const AnswerView& received, CUOView* view) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
         return;
     if (!AnswerRepaints(packet, length))
         return;

@@ -15,7 +15,7 @@ public:
     BOOL OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) override;
     BOOL OnMouseMove(UINT, int, int, CUOView*) override { return FALSE; }
     void Draw(CDC* dc, CUOView* view) override;
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
 
 private:
     BOOL AnswerRepaints(const BYTE* packet, int length) const;

@@ -41,7 +41,7 @@ public:
                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                   std::vector<int>* lengths) override;
     void EditProperties(int, int) override {}
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
 
     // Writes one row; row -1 appends; reference 0 takes the default; packet the answer it came in.
     void AddTickRow(const TickRecord& tick, int row, int reference, const BYTE* packet);

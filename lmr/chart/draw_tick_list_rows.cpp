@@ -1,5 +1,6 @@
 // The rows of the tick list: the answers that carry trades, and each trade turned into a row
 // against the last one, buffered while a settlement reference is missing.
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_answers.h"
@@ -455,10 +456,10 @@ BOOL CDrawRStockTick::TakeIndexAnswer(const BYTE* packet, int length, BOOL list)
     return TRUE;
 }
 
-void CDrawRStockTick::OnAnswer(void* event, CUOView* view) {
-    int length = 0;
-    const BYTE* packet = AnswerPacketOf(event, &length);
-    if (packet == nullptr || GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
+void CDrawRStockTick::OnAnswer(const AnswerView& received, CUOView* view) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
         return;
     const WORD market = Market();
     const bool pastDay = HasStyle(kPastDay) != 0;
@@ -485,10 +486,9 @@ void CDrawRStockTick::OnAnswer(void* event, CUOView* view) {
             view->RedrawObject(this);
         return;
     }
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || head->key != AskRequesterId(this) || !IsSameCode(&head->code, &stocks[0].code))
+    if (received.Requester() != AskRequesterId(this) || !IsSameCode(&received.Code(), &stocks[0].code))
         return;
-    switch (head->type) {
+    switch (received.Type()) {
     case 0x0201:
         if (pastDay || !IsIndexMarket(market))
             return;
@@ -499,7 +499,7 @@ void CDrawRStockTick::OnAnswer(void* event, CUOView* view) {
     case 0x0B08:
     case 0x0305:
     case 0x0604:
-        if (!TakeTickList(packet, length, head->type))
+        if (!TakeTickList(packet, length, received.Type()))
             return;
         break;
     default:

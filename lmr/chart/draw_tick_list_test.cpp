@@ -1,3 +1,4 @@
+#include "lmr/chart/answer_test_support.h"
 #include "lmr/chart/draw_tick_list.h"
 
 #include "lmr/chart/ask_records.h"
@@ -63,7 +64,7 @@ protected:
     }
     void Deliver(CDrawRStockTick& list, const std::vector<BYTE>& packet) {
         ChartAnswerEvent event{ChartAnswerEvent::kPacket, packet.data(), static_cast<int>(packet.size())};
-        list.OnAnswer(&event, &view);
+        DeliverAnswer(list, &event, &view);
     }
     std::string Text(const CDrawRStockTick& list, int column, int row) {
         return list.GetCellText(column, row).GetString();

@@ -1,5 +1,6 @@
 #include "lmr/chart/hk_quote_record.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/draw_r_table.h"
@@ -45,11 +46,11 @@ HKTradeValues ReadHKTrade(const BYTE* trade) {
     return values;
 }
 
-BOOL DispatchHKAnswer(CDrawRTable& table, void* event, const HKFill& fill) {
-    int length = 0;
-    const BYTE* packet = AnswerPacketOf(event, &length);
+BOOL DispatchHKAnswer(CDrawRTable& table, const AnswerView& received, const HKFill& fill) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
     const StockUserInfo* stock = table.GetStock();
-    if (packet == nullptr || stock == nullptr || !IsCurrentAskSerial(packet, length))
+    if (stock == nullptr || !IsCurrentAskSerial(packet, length))
         return FALSE;
     const bool pastDay = table.HasStyle(CDrawRTable::kPastDay) != 0;
     HKQuoteRecord record{};
@@ -63,15 +64,14 @@ BOOL DispatchHKAnswer(CDrawRTable& table, void* event, const HKFill& fill) {
             fill(record, trade, 0);
         return TRUE;
     }
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || !IsSameCode(&head->code, &stock->code))
+    if (!IsSameCode(&received.Code(), &stock->code))
         return FALSE;
-    WORD type = head->type;
+    WORD type = received.Type();
     if (type == GetAskTypeE06())
         type = kHKTrendAnswer;
     switch (type) {
     case kHKQuoteAnswer: {
-        if (pastDay || length < kHKListHead || ReadField<LONG>(packet, 16) < 1)
+        if (pastDay || received.Read<LONG>(16).value_or(0) < 1)
             return FALSE;
         // Only a Hong Kong record of this table's stock fills: a list answered to another table of
         // the page may name another instrument first.
@@ -79,8 +79,8 @@ BOOL DispatchHKAnswer(CDrawRTable& table, void* event, const HKFill& fill) {
             return TRUE;
         CodeInfo first{};
         std::memcpy(&first, packet + kHKListHead, sizeof(first));
-        if (GetRealTimeRecordSize(&first, 0) == static_cast<int>(sizeof(HKQuoteRecord)) && first == stock->code &&
-            HKPairAt(packet, length, kHKListHead + 8, &record, &trade))
+        if (GetRealTimeRecordSize(&first, 0) == static_cast<int>(sizeof(HKQuoteRecord)) &&
+            first == stock->code && HKPairAt(packet, length, kHKListHead + 8, &record, &trade))
             fill(record, trade, 0);
         return TRUE;
     }

@@ -51,7 +51,7 @@ using HKFill = std::function<void(const HKQuoteRecord& record, const HKTradeValu
 // Hands an answer event to a Hong Kong table: the record pair of its stock goes to fill. TRUE when
 // the table is to be redrawn: after a list holding its stock and after any answer of its stock,
 // even one that filled nothing. Past-day tables take none of these answers.
-BOOL DispatchHKAnswer(CDrawRTable& table, void* event, const HKFill& fill);
+BOOL DispatchHKAnswer(CDrawRTable& table, const AnswerView& received, const HKFill& fill);
 
 // Shares in K above a thousand and in M from a million and one, each after its marker.
 CString HKShareText(DWORD shares);

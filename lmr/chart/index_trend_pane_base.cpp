@@ -1,10 +1,11 @@
 #include "lmr/chart/index_trend_pane_base.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
+#include "lmr/chart/chart_entries.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_box.h"
-#include "lmr/chart/chart_entries.h"
 #include "lmr/chart/draw_trend_index.h"
 #include "lmr/chart/draw_trend_volume.h"
 #include "lmr/chart/draw_y_splitter.h"
@@ -78,7 +79,8 @@ void CIndexTrendPaneBase::AttachFigures(std::initializer_list<CIntradayFigure*> 
     }
 }
 
-void CIndexTrendPaneBase::AddSplitter(CIntradayFigure* upper, CIntradayFigure* lower, DWORD id, CUOView* view) {
+void CIndexTrendPaneBase::AddSplitter(CIntradayFigure* upper, CIntradayFigure* lower, DWORD id,
+                                      CUOView* view) {
     auto* bar = new CDrawYSplitter(RECT{}, view, this);
     bar->sizeHint[0] = 2;
     bar->sizeHint[1] = 2;
@@ -127,7 +129,6 @@ TrendDataPack CIndexTrendPaneBase::DayPack(int firstChanged, const BYTE* quote) 
     return pack;
 }
 
-
 BOOL CIndexTrendPaneBase::GetMinuteTime(int index, long* time) const {
     const StockUserInfo* stock = const_cast<CIndexTrendPaneBase*>(this)->GetStock();
     return filledCount > 0 && stock != nullptr && TodaySlotMinuteStamp(stock->code.market, index, time);
@@ -154,23 +155,20 @@ int CIndexTrendPaneBase::DayReference(WORD) const {
     return index != nullptr ? index->prevClose : basePrice;
 }
 
-void CIndexTrendPaneBase::OnAnswer(void* event, CUOView*) {
-    int length = 0;
-    const BYTE* answer = WholePacketOf(event, &length);
-    if (answer == nullptr)
-        return;
-    const AskDataHead* head = AskHeadOf(answer, length);
+void CIndexTrendPaneBase::OnAnswer(const AnswerView& received, CUOView*) {
+    const BYTE* answer = received.Data();
+    const int length = received.Length();
     const StockUserInfo* index = GetStock();
-    if (head == nullptr || index == nullptr || minutes.empty() || !IsCurrentAskSerial(answer, length))
+    if (index == nullptr || minutes.empty() || !IsCurrentAskSerial(answer, length))
         return;
     if (IsAnswerType(answer, length, 0)) {
         TakeQuote(answer, length);
         return;
     }
-    if (head->key != AskRequesterId(this) || !(head->code == index->code))
+    if (received.Requester() != AskRequesterId(this) || !(received.Code() == index->code))
         return;
-    if (IsDayAnswer(head->type))
-        TakeDayAnswer(answer, length, head->type);
+    if (IsDayAnswer(received.Type()))
+        TakeDayAnswer(answer, length, received.Type());
 }
 
 int CIndexTrendPaneBase::VolumeGrowth(double cumulative) {
@@ -217,8 +215,8 @@ BOOL CIndexTrendPaneBase::TakeDayAnswer(const BYTE* answer, int length, WORD typ
 BOOL CIndexTrendPaneBase::TakeQuote(const BYTE* answer, int length) {
     const StockUserInfo* index = GetStock();
     const BYTE* entry = nullptr;
-    if (filledCount <= 0 || FindCodeInRecordAnswer(answer, length, &entry, index->code) < 0 || entry == nullptr ||
-        entry + kIndexPaneItemQuoteAt + kIndexPaneQuoteSize > answer + length)
+    if (filledCount <= 0 || FindCodeInRecordAnswer(answer, length, &entry, index->code) < 0 ||
+        entry == nullptr || entry + kIndexPaneItemQuoteAt + kIndexPaneQuoteSize > answer + length)
         return FALSE;
     const int slot = ReadField<WORD>(entry, kIndexPaneItemSlotAt);
     if (slot >= pointCount)
@@ -297,7 +295,8 @@ CStringArray* CIndexTrendPaneBase::CursorValueTexts(CStringArray* out) {
     else
         FormatLongValue(0, 0, 0, 0, text, 0, sizeof(text));
     out->Add(text);
-    FormatUnsignedValue(static_cast<unsigned>(minuteVolume[static_cast<size_t>(slot)]), 0, 1, 0, text, 0, sizeof(text));
+    FormatUnsignedValue(static_cast<unsigned>(minuteVolume[static_cast<size_t>(slot)]), 0, 1, 0, text, 0,
+                        sizeof(text));
     out->Add(text);
     return out;
 }
@@ -335,7 +334,8 @@ BOOL CIndexTrendPaneBase::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* 
     if (key == kIndexPaneKeyEnter) {
         // Shift+Enter is the frame's "信息地雷" button; Enter alone is taken and does nothing here.
         if (GetKeyState(VK_SHIFT) < 0)
-            if (CUOBaseMainFrame* frame = GetCurrentMainFrame(view); frame != nullptr && frame->GetFrameWindow())
+            if (CUOBaseMainFrame* frame = GetCurrentMainFrame(view);
+                frame != nullptr && frame->GetFrameWindow())
                 ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, kInfoMinesCommand, 0);
         return TRUE;
     }
@@ -347,7 +347,8 @@ BOOL CIndexTrendPaneBase::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* 
         return TRUE;
     }
     const TrendCursorSpan span{n, first, trendFigure->GetVisibleCount(), trendFigure->GetVisibleEnd()};
-    const TrendCursorStep step = StepTrendCursor(key, span, m_nCursorIndex, shown, GetKeyState(VK_CONTROL) < 0);
+    const TrendCursorStep step =
+        StepTrendCursor(key, span, m_nCursorIndex, shown, GetKeyState(VK_CONTROL) < 0);
     if (!step.taken)
         return FALSE;
     // Left and Right bring a hidden cursor up.
@@ -358,7 +359,8 @@ BOOL CIndexTrendPaneBase::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* 
         const int price = minutes[static_cast<size_t>(c)].price;
         long time = 0;
         GetMinuteTime(c, &time);
-        const int y = trendFigure->DataToPoint(CDoublePoint{static_cast<double>(time), static_cast<double>(price)}).y;
+        const int y =
+            trendFigure->DataToPoint(CDoublePoint{static_cast<double>(time), static_cast<double>(price)}).y;
         MoveCursor(c, y, view);
     }
     if (trendFigure->GetFirstVisible() != first)
@@ -368,7 +370,8 @@ BOOL CIndexTrendPaneBase::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* 
 
 int CIndexTrendPaneBase::HitTestHandles(int x, int y, CUOView* view, int message, int flags) {
     CCutBase::HitTestHandles(x, y, view, message, flags);
-    return HitTestTrendSlot(m_pActiveFigure, POINT{x, y}, filledCount, [&](int slot) { MoveCursor(slot, y, view); });
+    return HitTestTrendSlot(m_pActiveFigure, POINT{x, y}, filledCount,
+                            [&](int slot) { MoveCursor(slot, y, view); });
 }
 
 BOOL CIndexTrendPaneBase::MoveHandle(int handle, int x, int y, CUOView* view, int flags) {

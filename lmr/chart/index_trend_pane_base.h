@@ -20,7 +20,7 @@ public:
     CIndexTrendPaneBase(const RECT& rect, CUOView* view);
     ~CIndexTrendPaneBase() override;
 
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
     // The pane's own request (the kind's MakeAsk) sent for its index; the page's data request too.
     void SendAsk();
     void RequestData() override { SendAsk(); }

@@ -2,6 +2,7 @@
 // Test support of the K-line pane's answers: answer and quote-list bytes as a server or the local
 // store sends them, the notification that carries them to the pane, and a pane fixture whose page
 // frame tells local answers from server ones.
+#include "lmr/chart/answer_test_support.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/cut_pane_test_support.h"
 #include "lmr/chart/draw_tech_kline.h"
@@ -165,7 +166,7 @@ protected:
                                 static_cast<DWORD>(bytes.size()),
                                 static_cast<DWORD>(bytes.size()),
                                 bytes.data()};
-        pane.OnAnswer(&record, &view);
+        DeliverAnswer(pane, &record, &view);
     }
     // An answer of the pane's own request for the stock.
     void Answer(CCutTechAnalysis& pane, const StockUserInfo* stock, const std::vector<StockDay>& bars,

@@ -2,6 +2,7 @@
 // instrument's real-time record) it keeps; answers are read only within the packet received.
 #include "lmr/chart/ravo_draw_r_table.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_r_answers.h"
@@ -199,11 +200,11 @@ void CRavoDrawRTable::TakeQuote(const BYTE* record, int bodySize, CUOView* view)
         view->RedrawObject(this);
 }
 
-void CRavoDrawRTable::OnAnswer(void* event, CUOView* view) {
-    int length = 0;
-    const BYTE* packet = AnswerPacketOf(event, &length);
+void CRavoDrawRTable::OnAnswer(const AnswerView& received, CUOView* view) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
     const StockUserInfo* stock = GetStock();
-    if (packet == nullptr || stock == nullptr || !IsCurrentAskSerial(packet, length))
+    if (stock == nullptr || !IsCurrentAskSerial(packet, length))
         return;
     if (IsAnswerType(packet, length, 0)) {
         const BYTE* entry = nullptr;
@@ -214,8 +215,7 @@ void CRavoDrawRTable::OnAnswer(void* event, CUOView* view) {
             TakeQuote(entry, body, view);
         return;
     }
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || head->type != kRealTimeAnswer || !IsAnswerForStock(packet, length, stock))
+    if (received.Type() != kRealTimeAnswer || !IsAnswerForStock(packet, length, stock))
         return;
     SHORT count = 0;
     std::memcpy(&count, packet + kAnswerCountOffset, sizeof count);

@@ -22,7 +22,7 @@ public:
     BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
     void Draw(CDC* dc, CUOView* view) override;
     void SetStocks(const StockUserInfo* records, int count, CUOView* view) override;
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
 
     // Slot i of the quote record kept (0 open, 1 high, 2 low, 3 latest, 4 and 5 the price pair).
     LONG QuoteSlot(int slot) const;

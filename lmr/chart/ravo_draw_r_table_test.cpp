@@ -1,3 +1,4 @@
+#include "lmr/chart/answer_test_support.h"
 #include "lmr/chart/ravo_draw_r_table.h"
 
 #include "lmr/chart/ask_dispatch.h"
@@ -64,7 +65,7 @@ protected:
     }
     void Deliver(const std::vector<BYTE>& packet) {
         ChartAnswerEvent event{ChartAnswerEvent::kPacket, packet.data(), static_cast<int>(packet.size())};
-        table.OnAnswer(&event, &view);
+        DeliverAnswer(table, &event, &view);
     }
     void Deliver(const std::string& bytes) { Deliver(std::vector<BYTE>(bytes.begin(), bytes.end())); }
 
@@ -185,7 +186,7 @@ TEST_F(RavoTableDemoTest, TheDemoMarketsAnswerFillsTheQuoteAndOtherPushesChangeN
     const auto hand = [&](const std::string& bytes) {
         ChartAnswerEvent event{ChartAnswerEvent::kPacket, reinterpret_cast<const BYTE*>(bytes.data()),
                                static_cast<int>(bytes.size())};
-        table.OnAnswer(&event, &view);
+        DeliverAnswer(table, &event, &view);
     };
     for (const std::string& answer : answers)
         hand(answer);

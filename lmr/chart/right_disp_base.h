@@ -30,7 +30,7 @@ public:
                   std::vector<int>* lengths) override;
     void Draw(CDC* dc, CUOView* view) override;
     BOOL ChangeStock(StockUserInfo* stock) override;
-    void OnAnswer(void*, CUOView*) override {}
+    void OnAnswer(const AnswerView&, CUOView*) override {}
     // The alert-list window's new event mask: the request is sent again at once through the page frame.
     void SetParameter(int value);
 
@@ -48,7 +48,6 @@ class COutDrawDispHolder : public COutDrawDisp {
 public:
     static constexpr int kTextOutput = 8;
     static constexpr int kPictureOutput = 16;
-
 
     void ReleaseDisplays() override { ClearOutput(); }
     void Display(const OutputDisplayRecord& record, int kind) override { ReceiveOutput(kind, &record); }

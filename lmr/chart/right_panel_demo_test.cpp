@@ -1,6 +1,7 @@
 // The right-hand panels beside a chart on a day of the demo market: the manager's quote panel asks
 // for its quote and ticks, the demo market answers in-process (or, without a server, the local store
 // does) and the panels show what a user reads there.
+#include "lmr/chart/answer_test_support.h"
 #include "lmr/chart/demo_day_test_support.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/right_panel_manager.h"
@@ -77,7 +78,7 @@ protected:
     void Hand(CCutRMainManager& manager, const std::string& bytes) {
         ChartAnswerEvent event{ChartAnswerEvent::kPacket, reinterpret_cast<const BYTE*>(bytes.data()),
                                static_cast<int>(bytes.size())};
-        manager.OnAnswer(&event, &view);
+        DeliverAnswer(manager, &event, &view);
     }
     std::unique_ptr<CCutRMainManager> OpenPanel() {
         auto manager = std::make_unique<CCutRMainManager>(3, stock, &view);

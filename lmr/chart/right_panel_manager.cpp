@@ -1,5 +1,6 @@
 #include "lmr/chart/right_panel_manager.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/cut_r_major_index.h"
 #include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/uo_view.h"
@@ -163,9 +164,9 @@ void CCutRMainManager::Serialize(CArchive& ar) {
     CreateChildren(m_ownStock.get());
 }
 
-void CCutRMainManager::OnAnswer(void* event, CUOView* view) {
+void CCutRMainManager::OnAnswer(const AnswerView& received, CUOView* view) {
     if (currentPane != nullptr)
-        currentPane->OnAnswer(event, view);
+        currentPane->OnAnswer(received, view);
 }
 
 BOOL CCutRMainManager::SetRect(const RECT& rect, CUOView* view) {

@@ -21,7 +21,7 @@ public:
     CCutRMainManager(int mode, StockUserInfo* stock, CUOView* view);
 
     void Serialize(CArchive& ar) override;
-    void OnAnswer(void* event, CUOView* view) override;
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
     BOOL SetRect(const RECT& rect, CUOView* view) override;
     BOOL OnMouseWheel(UINT flags, short delta, int x, int y) override;
     BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;

@@ -2,6 +2,7 @@
 // Test support of the right-hand panels: a day's quote with the previous close at 10.00, answers as
 // the servers send them, the request packets found in the sent containers, and a view that records
 // the panels' notices.
+#include "lmr/chart/answer_test_support.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_pane_test_support.h"
 #include "lmr/chart/draw_bottom_panel.h"
@@ -64,7 +65,7 @@ inline std::vector<BYTE> Item(const CodeInfo& code, const QuoteSupplement& suppl
 
 inline void Deliver(CUOBase& object, const std::vector<BYTE>& packet, CUOView* view) {
     ChartAnswerEvent event{ChartAnswerEvent::kPacket, packet.data(), static_cast<int>(packet.size())};
-    object.OnAnswer(&event, view);
+    DeliverAnswer(object, &event, view);
 }
 
 // Every request packet of the sent containers, in sending order.

@@ -2,6 +2,7 @@
 // Test support of the intraday trend pane: a pane on a demo stock in a view whose page frame records
 // the sent containers, the trend answers as a server sends them, and the records found in the sent
 // containers.
+#include "lmr/chart/answer_test_support.h"
 #include "lmr/chart/cut_pane_test_support.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/kline_answer_test_support.h"

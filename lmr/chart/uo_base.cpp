@@ -64,16 +64,6 @@ DWORD NewAskRequesterToken() {
 
 IMPLEMENT_SERIAL(CUOBase, CObject, 0)
 
-int CUOSuperAsk::OnAskAnswer(int, void* event, CUOView* view, int) {
-    OnAnswer(event, view);
-    return -1;
-}
-
-int CUOSuperAsk::OnAskPush(int, void* event, CUOView* view, int) {
-    OnAnswer(event, view);
-    return -1;
-}
-
 const char* CUOHelpID::SetHelpText(const char* text) {
     if (text == nullptr)
         return nullptr;

@@ -12,6 +12,7 @@ using AskPacketList = std::vector<std::vector<BYTE>>;
 
 class CArchive;
 class CDC;
+class AnswerView;
 class CUOView;
 struct CodeInfo;
 struct CToptextType;
@@ -27,10 +28,8 @@ class CUOSuperAsk {
 public:
     virtual ~CUOSuperAsk() = default;
     virtual CUOView* GetAskView() { return nullptr; }
-    // Both hand the event to OnAnswer and answer -1.
-    virtual int OnAskAnswer(int unused, void* event, CUOView* view, int unused2);
-    virtual int OnAskPush(int unused, void* event, CUOView* view, int unused2);
-    virtual void OnAnswer(void* /*event*/, CUOView* /*view*/) {}
+    // An answer that came for the object's view: its head read once where it arrived.
+    virtual void OnAnswer(const AnswerView& /*received*/, CUOView* /*view*/) {}
     virtual void OnPush(void* /*event*/, CUOView* /*view*/) {}
 };
 

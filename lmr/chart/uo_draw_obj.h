@@ -58,7 +58,7 @@ public:
     int SetVisible(BOOL visible, CUOView* view, BOOL withChildren) override;
     StockUserInfo* GetStock() override { return m_ownStock.get(); }
     BOOL RefreshStock(const StockUserInfo* stock) override;
-    void OnAnswer(void* /*event*/, CUOView* /*view*/) override {}
+    void OnAnswer(const AnswerView&, CUOView*) override {}
     void OnPush(void* /*event*/, CUOView* /*view*/) override {}
 
     virtual int GetHandleCount() { return 8; }

@@ -1,6 +1,7 @@
 #include "lmr/frame/page_tool_bar.h"
 
 #include "lmr/frame/dock_bar_ex.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/base/string_table.h"
 #include "platform/window/frame_wnd.h"
 
@@ -14,11 +15,16 @@ const platform::ToolBarResource kChartPageButtons(kChartPageToolBar, {23, 22}, {
                                                    29874, 29869, 30006});
 
 // The texts of the buttons: what the tool tip and the customise dialog show after the line feed.
-const platform::StringTableRegistrar kChartPageButtonTexts{
-    {29878, "选择股票\n选择股票"}, {30013, "分时走势\n分时"}, {29849, "日线图\n日线"},
-    {29862, "选择指标\n指标"},     {29981, "平移画面\n平移"}, {29974, "右边信息栏\n信息栏"},
-    {29864, "选股系统\n选股"},     {29874, "系统指示\n指示"}, {29869, "预警系统\n预警"},
-    {30006, "公式管理\n公式"}};
+const platform::StringTableRegistrar kChartPageButtonTexts{{kChooseInstrumentCommand, "选择股票\n选择股票"},
+                                                           {kTrendPageCommand, "分时走势\n分时"},
+                                                           {kDailyCommand, "日线图\n日线"},
+                                                           {kChooseIndicatorCommand, "选择指标\n指标"},
+                                                           {kPanCommand, "平移画面\n平移"},
+                                                           {kRightInfoCommand, "右边信息栏\n信息栏"},
+                                                           {kStockPickingCommand, "选股系统\n选股"},
+                                                           {kSystemSignsCommand, "系统指示\n指示"},
+                                                           {kAlarmSystemCommand, "预警系统\n预警"},
+                                                           {kFormulaManagerCommand, "公式管理\n公式"}};
 
 } // namespace
 

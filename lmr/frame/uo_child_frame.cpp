@@ -49,8 +49,8 @@ ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_TIMER()
 ON_WM_CLOSE()
-ON_COMMAND(57607, &CUOChildFrame::OnPrintCommand)
-ON_COMMAND(57609, &CUOChildFrame::OnPrintPreviewCommand)
+ON_COMMAND(ID_FILE_PRINT, &CUOChildFrame::OnPrintCommand)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CUOChildFrame::OnPrintPreviewCommand)
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CUOChildFrame::OnCommData)
 ON_REGISTERED_MESSAGE(messages::InitDataMessage(), &CUOChildFrame::OnInitDataMessage)
 ON_REGISTERED_MESSAGE(messages::CompileDataMessage(), &CUOChildFrame::OnCompileDataMessage)
@@ -87,14 +87,16 @@ ON_COMMAND_RANGE(kInfoTreeBarCommand, kInfoTreeBarCommand, &CUOChildFrame::OnMen
 ON_COMMAND_RANGE(kInfoSearchCommand, kInfoSearchCommand, &CUOChildFrame::OnMenuCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kInfoSearchCommand, kInfoSearchCommand, &CUOChildFrame::OnUpdateMenuCommand)
 // The star map's "参数设置..." opens the dialog of its axis columns.
-ON_COMMAND_RANGE(29232, 29232, &CUOChildFrame::OnMenuCommand)
+ON_COMMAND_RANGE(kStarFieldSettingsCommand, kStarFieldSettingsCommand, &CUOChildFrame::OnMenuCommand)
 ON_COMMAND_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame::kLastPageSwitchCommand,
                  &CUOChildFrame::OnPageSwitchCommand)
 ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame::kLastPageSwitchCommand,
                            &CUOChildFrame::OnUpdatePageSwitchCommand)
-ON_COMMAND_RANGE(28464, 28489, &CUOChildFrame::OnIndexPageCommand)
-ON_COMMAND_RANGE(30648, 30654, &CUOChildFrame::OnFinanceChartCommand)
-ON_UPDATE_COMMAND_UI_RANGE(30648, 30654, &CUOChildFrame::OnUpdateFinanceChartCommand)
+ON_COMMAND_RANGE(kIndexMenuCommands.first, kIndexMenuCommands.last, &CUOChildFrame::OnIndexPageCommand)
+ON_COMMAND_RANGE(kFinanceChartCommands.first, kFinanceChartCommands.last,
+                 &CUOChildFrame::OnFinanceChartCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kFinanceChartCommands.first, kFinanceChartCommands.last,
+                           &CUOChildFrame::OnUpdateFinanceChartCommand)
 ON_COMMAND_RANGE(CUOChildFrame::kFirstBlockFileCommand, CUOChildFrame::kLastBlockFileCommand,
                  &CUOChildFrame::OnBlockFileCommand)
 ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstBlockFileCommand, CUOChildFrame::kLastBlockFileCommand,
@@ -358,10 +360,10 @@ LRESULT CUOChildFrame::OnCommDataMessage(WPARAM wParam, LPARAM lParam) {
 
 void CUOChildFrame::OnFilePrintPreview() {
     if (CView* view = GetActiveView())
-        view->SendMessage(WM_COMMAND, 57609, 0);
+        view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
 }
 
 void CUOChildFrame::OnFilePrint() {
     if (CView* view = GetActiveView())
-        view->SendMessage(WM_COMMAND, 57607, 0);
+        view->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
 }

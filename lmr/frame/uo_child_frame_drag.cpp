@@ -17,7 +17,6 @@
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 
-#include "common/messages/drag_records.h"
 #include "common/config/marvane_app.h"
 #include "common/config/program_logs.h"
 #include "common/config/user_path.h"
@@ -25,6 +24,7 @@
 #include "common/controls/gbk_text_cut.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_values.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/drag_request_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
@@ -70,7 +70,6 @@ constexpr int kListNameLength = 32;
 constexpr LONG kSpecialReportLinkType = 272;
 constexpr BYTE kComprehensiveRankingKind = 'J';
 constexpr int kArbitragePageId = 30058;
-constexpr int kDetailPageId = 26023;
 constexpr int kInfoPageId = 28491;
 constexpr int kBlockPageId = 26236;
 constexpr int kQuoteReportPageId = 26201;

@@ -43,7 +43,6 @@ constexpr struct {
 // links, and the contents it can show.
 constexpr UINT kFirstUnitContentCommand = 40531;
 constexpr UINT kLastUnitContentCommand = 40611;
-constexpr UINT kCloseUnitContentCommand = 40508;
 
 bool IsUnitCommand(UINT id) {
     return id == kCloseUnitContentCommand || (id >= kLockCellCommand && id <= kFollowQuoteListCommand) ||

@@ -35,13 +35,11 @@
 #include <vector>
 
 namespace {
-constexpr int kReportPageId = 26201;
 constexpr DWORD kCommSettingsOption = 256;
 constexpr UINT kFirstReportPageCommand = 27321;
 constexpr UINT kLastReportPageCommand = 27370;
 constexpr int kReportListKind = 15;
 constexpr LONG kContractListLink = 272;
-constexpr UINT kBrokerDetailCommand = 26233;
 
 // The common blocks of the add-to-block menu: entry id - 26258 of the section "常用板块".
 constexpr UINT kFirstCommonBlockCommand = 26257;
@@ -117,7 +115,7 @@ bool IsFixedWindowCommand(UINT id) {
 
 // Fixed commands that do nothing.
 bool IsFixedCommandWithoutEffect(UINT id) {
-    return id == 26227 || id == 27298 || id == 27300;
+    return id == kRankingPageCommand || id == kProgramTradingCommand || id == kIdleToolCommand;
 }
 
 CViewCutPage* PageOfReportFrame() {
@@ -207,9 +205,9 @@ void CUOChildFrame::OnUpdatePageSwitchCommand(CCmdUI* pCmdUI) {
             pCmdUI->m_pMenu->DeleteMenu(id, MF_BYCOMMAND);
     } else if (id == kLargeFontCommand) {
         pCmdUI->SetCheck(PageGridHasLargeFont(page) ? 1 : 0);
-    } else if (page->GetPageKind() == kReportListKind && id >= 27918 && id <= 27968)
+    } else if (page->GetPageKind() == kReportListKind && kReportListCommands.Contains(id))
         pCmdUI->SetCheck(static_cast<int>(id) == m_nLastPageCommand ? 1 : 0);
-    else if (id >= 27421 && id <= 27431 && linkType == kContractListLink)
+    else if (kContractListCommands.Contains(id) && linkType == kContractListLink)
         pCmdUI->SetRadio(static_cast<LONG>(id) == link->flags);
     else if (id == kBrokerDetailCommand && linkType == kHotBlockReportLink)
         pCmdUI->Enable(FALSE);

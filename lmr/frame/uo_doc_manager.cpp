@@ -1,4 +1,5 @@
 #include "lmr/frame/uo_doc_manager.h"
+#include "lmr/tables/command_ids.h"
 
 #include "lmr/frame/menu_filter.h"
 #include "lmr/frame/page_routes.h"
@@ -32,7 +33,6 @@ constexpr LONG kQuoteCategoryFlags = 0x8100;
 constexpr int kStartPageMessageOffset = 122;
 constexpr int kDynamicBoardCommand = 26203;
 // Pages never kept as the start page.
-constexpr int kInfoTreePageId = 28496;
 constexpr int kInfoBrowserPageId = 28491;
 
 CString StartPageSetting(LPCSTR key) {

@@ -18,17 +18,19 @@ struct MenuEntry {
     UINT command;
     const char* text;
 };
-const MenuEntry kInstrumentMenuItems[] = {{27376, "移到最前"},
+const MenuEntry kInstrumentMenuItems[] = {{kTreeMoveToFrontCommand, "移到最前"},
                                           {kPriceAlarmCommand, "价格预警"},
                                           {kBlockWizardCommand, "合约管理"},
-                                          {27372, "删除合约"},
+                                          {kTreeDeleteContractCommand, "删除合约"},
                                           {kAddToBlockCommand, "加入到自选"}};
-const MenuEntry kSortMenuItems[] = {
-    {27377, "默认排序"}, {27378, "代码排序"}, {27379, "价格排序"}, {27380, "涨跌幅排序"}};
+const MenuEntry kSortMenuItems[] = {{kTreeDefaultSortCommand, "默认排序"},
+                                    {kTreeCodeSortCommand, "代码排序"},
+                                    {kTreePriceSortCommand, "价格排序"},
+                                    {kTreeChangeSortCommand, "涨跌幅排序"}};
 const MenuEntry kInstrumentMenuTail[] = {{kBatchAddToBlockCommand, "批量加入到自选"},
                                          {kCompanyInfoCommand, "合约资料\tF10"}};
-const MenuEntry kGroupMenuItems[] = {{27373, "添加板块"},
-                                     {27374, "删除板块"},
+const MenuEntry kGroupMenuItems[] = {{kTreeAddBlockCommand, "添加板块"},
+                                     {kTreeDeleteBlockCommand, "删除板块"},
                                      {kBlockWizardCommand, "合约管理"},
                                      {kManageBlocksCommand, "管理板块"}};
 

@@ -3,9 +3,8 @@
 // distribution, bars, index minutes, order-book history), chosen by the detail kind in the table
 // parameter's type code; F1 and F2 switch between the two kinds an instrument offers.
 #include "lmr/grid/table_base_wnd.h"
+#include "lmr/tables/command_ids.h"
 
-// The detail page's page id.
-constexpr int kDetailPageId = 26023;
 // The hot-block analysis, which no key switches.
 constexpr int kDetailNeverSwitched = 144;
 
@@ -26,12 +25,14 @@ public:
 
     int OnCreate(LPCREATESTRUCT create) override;
     int OnActiveTabRButtonUp(int index, TabNotifyInfo* notify) override;
-    CUOGridTable* CreateReportGrid(const CString& name, StockLinkParam* param, TabItemData* item, UINT id) override;
+    CUOGridTable* CreateReportGrid(const CString& name, StockLinkParam* param, TabItemData* item,
+                                   UINT id) override;
     void GetReportTitle(CString& title, const StockLinkParam* param, CString& marketName) override;
     // Opens the table for the parameter when asked to; 1 when a grid exists.
     int PositionGrid(StockLinkParam* param, BOOL reopen);
     // Removes every report tab, keeping the grid, then finds or adds the tab of the table.
-    TabItemData* ShowSingleTab(const CString& name, const StockLinkParam* param, int* index, TabItemData* key);
+    TabItemData* ShowSingleTab(const CString& name, const StockLinkParam* param, int* index,
+                               TabItemData* key);
 
     BYTE GetShowTabs() const { return m_bShowTabs; }
     int GetMarketTabMask() const { return m_marketTabMask; }

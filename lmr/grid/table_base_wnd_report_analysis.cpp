@@ -3,6 +3,7 @@
 #include "common/controls/zov_dialog_template.h"
 #include "common/controls/zov_message_box.h"
 #include "lmr/grid/report_grid_types.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/frame_sub_title.h"
 #include "lmr/views/page_title_bar.h"
 #include "lmr/views/view_cut_page.h"
@@ -28,10 +29,10 @@ struct IntervalTitle {
     const char* title;
 };
 const IntervalTitle kIntervalTitles[] = {
-    {29913, "区间分析-涨跌幅度"},
-    {29914, "区间分析-换手率排名"},
-    {29915, "区间分析-量比幅度"},
-    {29916, "区间分析-震荡幅度"},
+    {kIntervalRiseCommand, "区间分析-涨跌幅度"},
+    {kIntervalTurnoverCommand, "区间分析-换手率排名"},
+    {kIntervalVolumeRatioCommand, "区间分析-量比幅度"},
+    {kIntervalSwingCommand, "区间分析-震荡幅度"},
 };
 
 bool IsAnalysisType(int type) {

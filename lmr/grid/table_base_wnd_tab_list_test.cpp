@@ -1,5 +1,6 @@
 #include "lmr/grid/table_host_test_support.h"
 
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/report_tab_list_host.h"
 
@@ -66,11 +67,11 @@ TEST_F(TabSetCommandTest, EditingTheTabsOfAReportReplacesThemWithTheDialogsListO
             lines.Add("上海长表=82;8100;110f");
             return ok;
         });
-    Command(CZovCoolTab::kCommandEditTabs);
+    Command(kEditTabsCommand);
     EXPECT_EQ((std::vector<std::string>{"上海A股", "深圳A股", "香港主板"}), MainTabTexts()) << "cancelled";
     ok = true;
     loads.clear();
-    Command(CZovCoolTab::kCommandEditTabs);
+    Command(kEditTabsCommand);
     const std::vector<std::string> seed = {"上海A股=82;8100;1101", "深圳A股=82;8100;1201",
                                            "香港主板=82;8100;2101"};
     EXPECT_EQ((std::vector<std::vector<std::string>>{seed, seed}), seeds);
@@ -102,7 +103,7 @@ TEST_F(TabSetCommandTest, AWizardsBlockBecomesTheLastAndCurrentTabUnlessTheListH
             block = c.block;
             return true;
         });
-        host->GetMainTabBar()->OnTabCommand(CZovCoolTab::kCommandAddBlockTab);
+        host->GetMainTabBar()->OnTabCommand(kAddBlockTabCommand);
         RunUntilIdle();
         EXPECT_EQ(c.lastLine, Lines(host->GetTabDefs()).back()) << c.block;
         EXPECT_EQ(c.current, CurrentTab()) << c.block;
@@ -113,7 +114,7 @@ TEST_F(TabSetCommandTest, AWizardsBlockBecomesTheLastAndCurrentTabUnlessTheListH
         block = "煤炭";
         return false;
     });
-    host->GetMainTabBar()->OnTabCommand(CZovCoolTab::kCommandAddBlockTab);
+    host->GetMainTabBar()->OnTabCommand(kAddBlockTabCommand);
     EXPECT_EQ(6u, MainTabTexts().size());
 }
 
@@ -134,7 +135,7 @@ TEST_F(TabSetCommandTest, WithoutReportTabsThePagesStyleIsEditedStoredAndItsTabs
             style = "香港股市";
             return true;
         });
-    Command(CZovCoolTab::kCommandEditTabs);
+    Command(kEditTabsCommand);
     EXPECT_EQ("沪深股票", std::string(shown));
     EXPECT_EQ("2000", std::string(definition.fixedCategoryTab));
     EXPECT_EQ("2000", std::string(ReadIniText("我的报价", "固定分类页签名称", "",

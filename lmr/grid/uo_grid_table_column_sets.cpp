@@ -196,15 +196,15 @@ void CUOGridTable::SerializeLayout(CArchive& archive) {
 void CUOGridTable::OnReportCommand(UINT id) {
     auto* clicked = static_cast<hxTableColume*>(GetColumn(m_lastHeaderColumn));
     switch (id) {
-    case 27533:
-    case 27534:
+    case kSortColumnDownCommand:
+    case kSortColumnUpCommand:
         displayParam.sortColumn = static_cast<short>(m_lastHeaderColumn);
-        OnFixedRowClick(CCellID(0, m_lastHeaderColumn), id == 27533 ? 1 : 0);
+        OnFixedRowClick(CCellID(0, m_lastHeaderColumn), id == kSortColumnDownCommand ? 1 : 0);
         break;
-    case 27535:
-    case 27536:
-    case 27537:
-    case 27538: {
+    case kHorizontalGridLinesCommand:
+    case kVerticalGridLinesCommand:
+    case kBothGridLinesCommand:
+    case kNoGridLinesCommand: {
         static const struct {
             DWORD style;
             const char* setting;
@@ -212,7 +212,7 @@ void CUOGridTable::OnReportCommand(UINT id) {
                      {kGridVertLines, "2,纵向表格线"},
                      {kGridBothLines, "3,纵横表格线"},
                      {kGridNoLines | 0x4000, "4,无表格线"}};
-        const auto& chosen = lines[id - 27535];
+        const auto& chosen = lines[id - kHorizontalGridLinesCommand];
         ClearStyleFlags(kGridLineStyleMask);
         ModifyStyleFlags(chosen.style, TRUE);
         SaveGridLineStyle(chosen.setting);

@@ -3,10 +3,6 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
-namespace {
-constexpr int kSplitPageId = 26043;
-} // namespace
-
 void RegisterSplitPageRunners(CommandRunnerSet& runners) {
     runners.Add(kNewSplitPageCommand, [](const CommandContext&) {
         OpenPageFrame(kSplitPageId, 1, nullptr, kNewSplitPageCommand);

@@ -442,7 +442,7 @@
     X(kTrendIndicatorsCommand, 28775, "趋势指标")                                                            \
     X(kSwingIndicatorsCommand, 28776, "摆动指标")                                                            \
     X(kVolumeIndicatorsCommand, 28777, "量仓指标")                                                           \
-    /* The market classifications: sub-menus refilled with the markets' items when their parent */          \
+    /* The market classifications: sub-menus refilled with the markets' items when their parent */           \
     /* opens; the placeholder shows while no market is there. 28779 lists the financial futures. */          \
     X(kStockClassesMenuCommand, 28763, "无")                                                                 \
     X(kHongKongClassesMenuCommand, 28764, "无")                                                              \
@@ -458,38 +458,147 @@
     X(kZoomInDisplayCommand, 28774, "放大显示")                                                              \
     /* The chip distribution's settings dialog, which its figure's first icon opens. */                      \
     X(kMoveCostSettingsCommand, 425, "")                                                                     \
-    /* The trend chart's indicator choices and the charts' selection menus. */ \
-    X(kHideTrendIndicatorCommand, 28586, "") \
-    X(kTrendMacdCommand, 28588, "") \
-    X(kTrendRsiCommand, 28589, "") \
-    X(kTrendKdjCommand, 28590, "") \
-    X(kTrendKdCommand, 28591, "") \
-    X(kZoomSelectionCommand, 28714, "放大") \
-    X(kIntervalCopyCommand, 28739, "区间数据复制") \
-    /* What a pane hands its page: a tip to show (with its record). */ \
-    X(kPaneTipCommand, 30010, "") \
-    /* The star field's menu: the two preset pairs of axes; the axes' choices are families. */ \
-    X(kStarFieldMenuCommand, 26039, "") \
-    X(kStarFieldPricePairCommand, 29179, "") \
-    X(kStarFieldChangePairCommand, 29180, "") \
-    /* The drawn lines' management commands. */ \
-    X(kClearLineAlarmsCommand, 30215, "清空当前画线预警") \
-    X(kDeletePeriodLinesCommand, 30216, "删除当前周期所有画线") \
-    X(kLineListCommand, 30217, "") \
-    X(kDeleteAllLinesCommand, 30218, "全部删除") \
-    X(kLinePropertiesCommand, 30219, "属性") \
-    X(kCopyLineCommand, 30220, "复制画线") \
-    X(kDeleteLineCommand, 30221, "删除") \
-    X(kSaveLinesCommand, 30222, "") \
-    X(kReloadStockLinesCommand, 30223, "") \
-    X(kLineSettingsCommand, 30224, "画线设置") \
-    X(kSnapToPriceCommand, 30226, "磁吸") \
-    X(kResetLinePaletteCommand, 30227, "") \
-    X(kContinuousLinesCommand, 30228, "连续画线") \
-    X(kReleaseLineCaptureCommand, 30230, "") \
-    X(kShowLinesCommand, 30231, "画线显隐") \
-    /* The line tool that draws a trade line. */ \
-    X(kTradeLineToolCommand, 30152, "") \
+    /* The trend chart's indicator choices and the charts' selection menus. */                               \
+    X(kHideTrendIndicatorCommand, 28586, "")                                                                 \
+    X(kTrendMacdCommand, 28588, "")                                                                          \
+    X(kTrendRsiCommand, 28589, "")                                                                           \
+    X(kTrendKdjCommand, 28590, "")                                                                           \
+    X(kTrendKdCommand, 28591, "")                                                                            \
+    X(kZoomSelectionCommand, 28714, "放大")                                                                  \
+    X(kIntervalCopyCommand, 28739, "区间数据复制")                                                           \
+    /* What a pane hands its page: a tip to show (with its record). */                                       \
+    X(kPaneTipCommand, 30010, "")                                                                            \
+    /* The star field's menu: the two preset pairs of axes; the axes' choices are families. */               \
+    X(kStarFieldMenuCommand, 26039, "")                                                                      \
+    X(kStarFieldPricePairCommand, 29179, "")                                                                 \
+    X(kStarFieldChangePairCommand, 29180, "")                                                                \
+    /* The drawn lines' management commands. */                                                              \
+    X(kClearLineAlarmsCommand, 30215, "清空当前画线预警")                                                    \
+    X(kDeletePeriodLinesCommand, 30216, "删除当前周期所有画线")                                              \
+    X(kLineListCommand, 30217, "")                                                                           \
+    X(kDeleteAllLinesCommand, 30218, "全部删除")                                                             \
+    X(kLinePropertiesCommand, 30219, "属性")                                                                 \
+    X(kCopyLineCommand, 30220, "复制画线")                                                                   \
+    X(kDeleteLineCommand, 30221, "删除")                                                                     \
+    X(kSaveLinesCommand, 30222, "")                                                                          \
+    X(kReloadStockLinesCommand, 30223, "")                                                                   \
+    X(kLineSettingsCommand, 30224, "画线设置")                                                               \
+    X(kSnapToPriceCommand, 30226, "磁吸")                                                                    \
+    X(kResetLinePaletteCommand, 30227, "")                                                                   \
+    X(kContinuousLinesCommand, 30228, "连续画线")                                                            \
+    X(kReleaseLineCaptureCommand, 30230, "")                                                                 \
+    X(kShowLinesCommand, 30231, "画线显隐")                                                                  \
+    /* The line tool that draws a trade line. */                                                             \
+    X(kTradeLineToolCommand, 30152, "")                                                                      \
+    /* The pages, by the ids page files and page frames know them by; a page's id is also the command */     \
+    /* that opens it. */                                                                                     \
+    X(kDetailPageId, 26023, "")                                                                              \
+    X(kReportAnalysisPageId, 26024, "")                                                                      \
+    X(kFinanceAnalysisPageId, 26025, "")                                                                     \
+    X(kSpecialInfoPageId, 26040, "")                                                                         \
+    X(kDataSearchPageId, 26041, "")                                                                          \
+    X(kSplitPageId, 26043, "")                                                                               \
+    X(kInfoAdvancePageId, 26045, "")                                                                         \
+    X(kReportPageId, 26201, "")                                                                              \
+    X(kInformationPageId, 28491, "")                                                                         \
+    X(kStockPoolPageId, 28495, "")                                                                           \
+    X(kInfoTreePageId, 28496, "")                                                                            \
+    X(kNewSplitFramePageId, 28497, "")                                                                       \
+    X(kChatPageId, 28515, "")                                                                                \
+    X(kMeetingPageId, 28516, "")                                                                             \
+    X(kEducationPageId, 28517, "")                                                                           \
+    X(kBrowserPageId, 28691, "")                                                                             \
+    X(kBlockHotspotPageId, 28791, "")                                                                        \
+    X(kLevel2TrendPageId, 29902, "")                                                                         \
+    X(kFinanceChartPageId, 30649, "")                                                                        \
+    /* The first commands of the block menus: the user's blocks (and their alternate numbering), the */      \
+    /* groups' blocks (and theirs), the second system-block list, and the block files "block.1" to */        \
+    /* "block.3" (all three numbered alike in the alternate form). */                                        \
+    X(kFirstUserBlockCommand, 26237, "")                                                                     \
+    X(kFirstUserBlockCommandInList, 26258, "")                                                               \
+    X(kFirstUserBlockCommandAlternate, 27576, "")                                                            \
+    X(kFirstGroupBlockCommand, 26265, "")                                                                    \
+    X(kFirstGroupBlockCommandAlternate, 27597, "")                                                           \
+    X(kFirstSystemBlockListCommand, 26566, "")                                                               \
+    X(kFirstBlockFileCommand, 41223, "")                                                                     \
+    X(kLastBlockFileCommand, 41225, "")                                                                      \
+    X(kFirstBlockFileCommandAlternate, 41237, "")                                                            \
+    /* The pages' own commands. */                                                                           \
+    X(kRankingPageCommand, 26227, "")                                                                        \
+    X(kBrokerDetailCommand, 26233, "")                                                                       \
+    X(kCloseUnitContentCommand, 40508, "关闭当前页面")                                                       \
+    X(kTabsAtTopCommand, 40520, "标签顶部显示")                                                              \
+    X(kBottomPanelWindowCommand, 40007, "")                                                                  \
+    X(kTradeWindowCommand, 30018, "")                                                                        \
+    X(kSelectTradeCodeCommand, 30346, "")                                                                    \
+    X(kResetRightMarginCommand, 29951, "")                                                                   \
+    X(kFifthBottomChartCommand, 28409, "")                                                                   \
+    X(kEditTabsCommand, 27981, "")                                                                           \
+    X(kAddBlockTabCommand, 27982, "")                                                                        \
+    X(kFirstThemeCommand, 41440, "")                                                                         \
+    X(kNoMaSetCommand, 29244, "")                                                                            \
+    X(kOpenReportStepCommand, 27396, "")                                                                     \
+    X(kOpenReportStepOtherCommand, 27397, "")                                                                \
+    X(kRankingPageOtherCommand, 26228, "")                                                                   \
+    /* The index pages, page types 16 to 34. */                                                              \
+    X(kShanghai180IndexCommand, 28465, "")                                                                   \
+    X(kShanghaiTrendCommand, 28466, "")                                                                      \
+    X(kShanghaiLeadingCommand, 28467, "")                                                                    \
+    X(kShanghaiATrendCommand, 28468, "")                                                                     \
+    X(kShanghaiBTrendCommand, 28469, "")                                                                     \
+    X(kShanghaiAdlCommand, 28470, "")                                                                        \
+    X(kShanghaiBullBearCommand, 28471, "")                                                                   \
+    X(kShanghaiBuySellForceCommand, 28472, "")                                                               \
+    X(kShanghaiClassIndexCommand, 28473, "")                                                                 \
+    X(kShenzhenCompositeCommand, 28474, "")                                                                  \
+    X(kShenzhenComponentCommand, 28475, "")                                                                  \
+    X(kShenzhenLeadingCommand, 28476, "")                                                                    \
+    X(kShenzhenATrendCommand, 28477, "")                                                                     \
+    X(kShenzhenBTrendCommand, 28478, "")                                                                     \
+    X(kShenzhenAdlCommand, 28479, "")                                                                        \
+    X(kShenzhenBullBearCommand, 28480, "")                                                                   \
+    X(kShenzhenBuySellForceCommand, 28481, "")                                                               \
+    X(kShenzhenClassIndexCommand, 28482, "")                                                                 \
+    X(kShanghaiShenzhenTrendCommand, 28483, "")                                                              \
+    /* The tables of the right-side panel, chosen from its tabs and the pages' menus. */                     \
+    X(kBottomTicksCommand, 40001, "")                                                                        \
+    X(kBottomPriceTableCommand, 40002, "")                                                                   \
+    X(kBottomIndexCommand, 40004, "")                                                                        \
+    X(kBottomFinanceCommand, 40030, "")                                                                      \
+    X(kBottomOrderBookCommand, 40031, "")                                                                    \
+    X(kBottomRightsIssueCommand, 40032, "")                                                                  \
+    X(kBottomLargeOrdersCommand, 40033, "")                                                                  \
+    X(kBottomValueCommand, 40034, "")                                                                        \
+    X(kBottomForecastCommand, 40036, "")                                                                     \
+    X(kBottomStockPickCommand, 40037, "")                                                                    \
+    X(kBottomMovesCommand, 40038, "")                                                                        \
+    /* The program-trading dialog, which the program leaves out, and a tool command that does */             \
+    /* nothing. */                                                                                           \
+    X(kProgramTradingCommand, 27298, "")                                                                     \
+    X(kIdleToolCommand, 27300, "")                                                                           \
+    /* The star field's own settings: the dialog of its axis columns. */                                     \
+    X(kStarFieldSettingsCommand, 29232, "参数设置...")                                                       \
+    /* The report grid's header menu: the column last clicked sorted down or up, and the grid lines. */      \
+    X(kSortColumnDownCommand, 27533, "")                                                                     \
+    X(kSortColumnUpCommand, 27534, "")                                                                       \
+    X(kHorizontalGridLinesCommand, 27535, "横向表格线")                                                      \
+    X(kVerticalGridLinesCommand, 27536, "纵向表格线")                                                        \
+    X(kBothGridLinesCommand, 27537, "纵横表格线")                                                            \
+    X(kNoGridLinesCommand, 27538, "无表格线")                                                                \
+    /* The interval analysis reports by what they rank. */                                                   \
+    X(kIntervalRiseCommand, 29913, "")                                                                       \
+    X(kIntervalTurnoverCommand, 29914, "")                                                                   \
+    X(kIntervalVolumeRatioCommand, 29915, "")                                                                \
+    X(kIntervalSwingCommand, 29916, "")                                                                      \
+    /* The instrument tree's menus. */                                                                       \
+    X(kTreeDeleteContractCommand, 27372, "删除合约")                                                         \
+    X(kTreeAddBlockCommand, 27373, "添加板块")                                                               \
+    X(kTreeDeleteBlockCommand, 27374, "删除板块")                                                            \
+    X(kTreeMoveToFrontCommand, 27376, "移到最前")                                                            \
+    X(kTreeDefaultSortCommand, 27377, "默认排序")                                                            \
+    X(kTreeCodeSortCommand, 27378, "代码排序")                                                               \
+    X(kTreePriceSortCommand, 27379, "价格排序")                                                              \
+    X(kTreeChangeSortCommand, 27380, "涨跌幅排序")                                                           \
     /* Help. */                                                                                              \
     X(kHelpTopicsCommand, 30448, "帮助主题(&H)")                                                             \
     X(kOnlineHelpCommand, 30449, "")                                                                         \
@@ -508,17 +617,36 @@ LMR_COMMANDS(LMR_DECLARE_COMMAND)
 #define LMR_COMMAND_RANGES(X)                                                                                \
     /* The external programs of the tools menu; the menu offers the first ten. */                            \
     X(kExternalProgramCommands, kToolsMenuCommand, kTradeCommand)                                            \
-    /* The trend chart's indicator choices, hiding first. */ \
-    X(kTrendIndicatorCommands, kHideTrendIndicatorCommand, kTrendKdCommand) \
-    /* The star field's choices of the value each axis shows. */ \
-    X(kStarFieldXAxisCommands, 29190, 29209) \
-    X(kStarFieldYAxisCommands, 29211, 29230) \
-    /* The line drawing tools, and those of them no copy is made of: the regression tools and the */ \
-    /* multi-point patterns; the drawn lines' management commands follow them. */ \
-    X(kLineToolCommands, 30131, 30180) \
-    X(kRegressionToolCommands, 30140, 30142) \
-    X(kPatternToolCommands, 30167, 30179) \
-    X(kLineCommands, 30131, kShowLinesCommand) \
+    /* The trend chart's indicator choices, hiding first. */                                                 \
+    X(kTrendIndicatorCommands, kHideTrendIndicatorCommand, kTrendKdCommand)                                  \
+    /* The star field's choices of the value each axis shows. */                                             \
+    X(kStarFieldXAxisCommands, 29190, 29209)                                                                 \
+    X(kStarFieldYAxisCommands, 29211, 29230)                                                                 \
+    /* The line drawing tools, and those of them no copy is made of: the regression tools and the */         \
+    /* multi-point patterns; the drawn lines' management commands follow them. */                            \
+    X(kLineToolCommands, 30131, 30180)                                                                       \
+    X(kRegressionToolCommands, 30140, 30142)                                                                 \
+    X(kPatternToolCommands, 30167, 30179)                                                                    \
+    X(kLineCommands, 30131, kShowLinesCommand)                                                               \
+    /* The index pages: 28465 shows page type 16 ("上证１８０指数") and so on to 34; the text menu */ \
+    /* lists them from 28464. */                                                                             \
+    X(kIndexPageCommands, kShanghai180IndexCommand, kShanghaiShenzhenTrendCommand)                           \
+    X(kIndexMenuCommands, 28464, 28489)                                                                      \
+    /* The page's view combinations, moving-average sets and trend sub-charts. */                            \
+    X(kViewCombinationCommands, 28858, 28877)                                                                \
+    X(kMaSetCommands, 29233, 29242)                                                                          \
+    X(kTrendSubChartCommands, kTickDetailCommand, 28412)                                                     \
+    X(kTabSetCommands, 27970, kEditTabsCommand)                                                              \
+    /* The Gann tools of a chart page. */                                                                    \
+    X(kGannToolCommands, kGannSquareCommand, 30129)                                                          \
+    /* The financial chart's views. */                                                                       \
+    X(kFinanceChartCommands, kFinanceChartCommand, 30654)                                                    \
+    /* The lists of a report list page and of a contract list. */                                            \
+    X(kReportListCommands, 27918, 27968)                                                                     \
+    /* The market reports, the futures markets' first. */                                                    \
+    X(kFuturesMarketReportCommands, 26576, 26736)                                                            \
+    X(kMarketReportCommands, 26737, 27187)                                                                   \
+    X(kContractListCommands, 27421, kContractSelectionCommand)                                               \
     X(kExternalProgramMenuCommands, kToolsMenuCommand, 28911)
 
 struct CommandRange {

@@ -2,6 +2,7 @@
 
 #include "lmr/grid/def_right_base.h"
 #include "lmr/grid/right_page_host.h"
+#include "lmr/tables/command_ids.h"
 
 #include "platform/base/runtime_class.h"
 
@@ -17,8 +18,11 @@ struct PageTitle {
     const char* caption;
 };
 constexpr PageTitle kPageTitles[] = {
-    {40001, "分笔明细"}, {40002, "分价表"}, {40030, "财务指标"}, {40031, "买卖盘"}, {40032, "配股"},
-    {40033, "大单"},     {40034, "值"},     {40036, "预"},       {40037, "选股"},   {40038, "异动"},
+    {kBottomTicksCommand, "分笔明细"},   {kBottomPriceTableCommand, "分价表"},
+    {kBottomFinanceCommand, "财务指标"}, {kBottomOrderBookCommand, "买卖盘"},
+    {kBottomRightsIssueCommand, "配股"}, {kBottomLargeOrdersCommand, "大单"},
+    {kBottomValueCommand, "值"},         {kBottomForecastCommand, "预"},
+    {kBottomStockPickCommand, "选股"},   {kBottomMovesCommand, "异动"},
 };
 
 // The ids whose page is a small window of its own; 40035 has a tab only.

@@ -16,18 +16,6 @@ inline constexpr int kBlockMenuUserBlocks = 241;
 inline constexpr int kBlockMenuGroupBlocks = 242;
 // The mode callers pass when they build a menu.
 inline constexpr int kBlockMenuBuild = 243;
-// The first ids the menus hand out: the user's blocks (and their alternate numbering), the groups'
-// blocks (and theirs), the second system-block list, and the block files "block.1" to "block.3"
-// (all three numbered alike in the alternate form).
-inline constexpr UINT kFirstUserBlockCommand = 26237;
-inline constexpr UINT kFirstUserBlockCommandInList = 26258;
-inline constexpr UINT kFirstUserBlockCommandAlternate = 27576;
-inline constexpr UINT kFirstGroupBlockCommand = 26265;
-inline constexpr UINT kFirstGroupBlockCommandAlternate = 27597;
-inline constexpr UINT kFirstSystemBlockListCommand = 26566;
-inline constexpr UINT kFirstBlockFileCommand = 41223;
-inline constexpr UINT kLastBlockFileCommand = 41225;
-inline constexpr UINT kFirstBlockFileCommandAlternate = 41237;
 // The group of the user's own blocks, never listed among the groups.
 inline constexpr char kUserBlockGroup[] = "自定义板块";
 

@@ -1,5 +1,6 @@
 #include "lmr/views/menu_action.h"
 
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -29,7 +30,6 @@ constexpr LONG kFirstIndexType = 16;
 constexpr LONG kLastIndexType = 34;
 constexpr WORD kShanghaiAShares = 0x1101;
 constexpr LONG kCategoryKind = 0x8100;
-constexpr int kMultiChartPage = 29856;
 constexpr int kReportPage = 26201;
 constexpr int kInfoPage = 28491;
 constexpr LONG kGridRanking = 74;
@@ -103,7 +103,7 @@ int RunMenuAction(const CString& action) {
     case kMultiChartType:
         record.flags = hasParameter ? (parameter | 0x100) : 0x84;
         record.code.market = kShanghaiAShares;
-        if ((page = OpenFramePage(kMultiChartPage)) == nullptr)
+        if ((page = OpenFramePage(kMultiStockCommand)) == nullptr)
             return 0;
         break;
     case kSeveralType:
@@ -112,7 +112,7 @@ int RunMenuAction(const CString& action) {
         if (!PickInstrument(&record))
             return 0;
         std::memset(record.code.code, 0, sizeof record.code.code);
-        if ((page = OpenFramePage(kMultiChartPage)) == nullptr)
+        if ((page = OpenFramePage(kMultiStockCommand)) == nullptr)
             return 0;
         break;
     case kRankingType:
@@ -120,8 +120,8 @@ int RunMenuAction(const CString& action) {
         record.code.market = kShanghaiAShares;
         if (!PickInstrument(&record))
             return 0;
-        if ((page = OpenFramePage((record.flags & 0xFF) == kGridRanking ? kMultiChartPage : kReportPage)) ==
-            nullptr)
+        if ((page = OpenFramePage((record.flags & 0xFF) == kGridRanking ? kMultiStockCommand
+                                                                        : kReportPage)) == nullptr)
             return 0;
         break;
     case kAnnouncementType:

@@ -2,15 +2,12 @@
 
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
+#include "lmr/tables/command_ids.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-constexpr int kRankingCommand = 27431;
-constexpr int kRankingInternalCommand = 26227;
-constexpr int kStocksCommand = 29856;
-constexpr int kPeriodsCommand = 29857;
 constexpr int kStocksGridOption = 26187;
 constexpr int kPeriodsGridOption = 26196;
 constexpr char kEmptyOptionGrid[] = "2*2";
@@ -22,12 +19,12 @@ int WithinGrid(int count) {
 
 int MultiChartKindOf(int command) {
     switch (command) {
-    case kRankingCommand:
-    case kRankingInternalCommand:
+    case static_cast<int>(kContractSelectionCommand):
+    case static_cast<int>(kRankingPageCommand):
         return kMultiChartRankingKind;
-    case kStocksCommand:
+    case static_cast<int>(kMultiStockCommand):
         return kMultiChartStocksKind;
-    case kPeriodsCommand:
+    case static_cast<int>(kMultiPeriodCommand):
         return kMultiChartPeriodsKind;
     default:
         return 0;

@@ -4,6 +4,7 @@
 // and request hooks without knowing the frame.
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_define_item.h"
 
 #include "platform/base/coll_types.h"
@@ -46,7 +47,9 @@ public:
     // The id of the page the frame shows (the split page is 26043); -1 when it keeps none.
     virtual int GetPageId() const { return -1; }
     // The tabs of a fixed page stay: the multi-chart page and a frame without a page id.
-    BOOL IsFixedPage() const { return GetPageId() == 29856 || GetPageId() == -1; }
+    BOOL IsFixedPage() const {
+        return GetPageId() == static_cast<int>(kMultiStockCommand) || GetPageId() == -1;
+    }
     // The class library's activation; frames that keep an active pane follow it.
     virtual void SetActiveViewEx(CView* view, BOOL notify) { SetActiveView(view, notify); }
     // A frame of a split page whose units are page windows of their own answers 1.
@@ -109,5 +112,3 @@ CPageFrameBase* FindPageFrameShowing(LPCSTR name);
 void SetLastActiveChildFrame(CPageFrameBase* frame);
 // The frame message after a code change, handled by the frame.
 inline constexpr UINT WM_FRAME_CODE_CHANGED = 41438;
-// The frame's re-initialisation command.
-inline constexpr UINT ID_FRAME_REINIT = 29894;

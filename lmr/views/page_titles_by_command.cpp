@@ -1,6 +1,7 @@
 #include "lmr/views/page_titles_by_command.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_define_item.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -17,13 +18,6 @@ constexpr int kPictureForm = 4;
 constexpr int kPageForm = 2;
 constexpr int kNoCaptions = 1;
 
-constexpr int kQuoteCaptionCommand = 26201;
-constexpr int kTickDetailCaptionCommand = 28402;
-constexpr int kPriceTableCaptionCommand = 28407;
-constexpr int kTechCaptionCommand = 30012;
-constexpr int kTrendCaptionCommand = 30013;
-constexpr int kCompanyInfoCaptionCommand = 30014;
-
 enum class Form { Picture, Page, Short };
 
 struct FixedCaptions {
@@ -34,10 +28,10 @@ struct FixedCaptions {
 };
 
 constexpr FixedCaptions kFixedCaptions[] = {
-    {kQuoteCaptionCommand, "报价图", "报价页", "报价"},
-    {kTickDetailCaptionCommand, "成交明细图", "成交明细页", "成交明细"},
-    {kPriceTableCaptionCommand, "分价图", "分价页", "分价"},
-    {kCompanyInfoCaptionCommand, "个股资料图", "个股资料页", "资料"},
+    {static_cast<int>(kReportPageId), "报价图", "报价页", "报价"},
+    {static_cast<int>(kTickDetailCommand), "成交明细图", "成交明细页", "成交明细"},
+    {static_cast<int>(kPriceTableCommand), "分价图", "分价页", "分价"},
+    {static_cast<int>(kCompanyInfoCommand), "个股资料图", "个股资料页", "资料"},
 };
 
 // Hong Kong captions: warrants of kind 3, the index bourse, and the rest of the market.
@@ -130,11 +124,11 @@ const char* CaptionOf(const CodeInfo* code, int command, Form form) {
     for (const FixedCaptions& fixed : kFixedCaptions)
         if (fixed.command == command)
             return form == Form::Picture ? fixed.picture : form == Form::Page ? fixed.page : fixed.shortForm;
-    if (command == kTechCaptionCommand)
+    if (command == static_cast<int>(kTechAnalysisCommand))
         return form == Form::Picture ? "技术分析图"
                : form == Form::Page  ? PageFormCaption(code, FALSE)
                                      : ShortTechCaption(code);
-    if (command == kTrendCaptionCommand)
+    if (command == static_cast<int>(kTrendPageCommand))
         return form == Form::Picture ? PictureTrendCaption(code)
                : form == Form::Page  ? PageFormCaption(code, TRUE)
                                      : ShortTrendCaption(code);

@@ -1,5 +1,7 @@
 #include "lmr/views/page_type_maps.h"
 
+#include "lmr/tables/command_ids.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -20,12 +22,29 @@ constexpr const char* kPageViewClassNames[] = {
 };
 
 constexpr std::pair<int, const char*> kPageTypes[] = {
-    {-1, "技术分析"},    {26201, "动态显示牌"},   {29856, "多图组合"},      {30241, "主菜单"},
-    {28491, "资讯浏览"}, {28515, "聊天室"},       {28516, "Dovrel"},        {28517, "Quilla学院"},
-    {28691, "浏览器"},   {26040, "特色资料浏览"}, {26023, "明细表"},        {26024, "报表分析"},
-    {26025, "财务分析"}, {26041, "数据搜索页面"}, {26043, "拆分页面"},      {30649, "财务图示"},
-    {29899, "两股对比"}, {28496, "信息树浏览"},   {28497, "新拆分框架"},    {28791, "板块热点追踪"},
-    {30058, "套利分析"}, {29902, "LEVEL2走势"},   {28495, "Selvano股票池"},
+    {-1, "技术分析"},
+    {kReportPageId, "动态显示牌"},
+    {kMultiStockCommand, "多图组合"},
+    {kMenuPageCommand, "主菜单"},
+    {kInformationPageId, "资讯浏览"},
+    {kChatPageId, "聊天室"},
+    {kMeetingPageId, "Dovrel"},
+    {kEducationPageId, "Quilla学院"},
+    {kBrowserPageId, "浏览器"},
+    {kSpecialInfoPageId, "特色资料浏览"},
+    {kDetailPageId, "明细表"},
+    {kReportAnalysisPageId, "报表分析"},
+    {kFinanceAnalysisPageId, "财务分析"},
+    {kDataSearchPageId, "数据搜索页面"},
+    {kSplitPageId, "拆分页面"},
+    {kFinanceChartPageId, "财务图示"},
+    {kTwoChartsCommand, "两股对比"},
+    {kInfoTreePageId, "信息树浏览"},
+    {kNewSplitFramePageId, "新拆分框架"},
+    {kBlockHotspotPageId, "板块热点追踪"},
+    {kArbitrageCommand, "套利分析"},
+    {kLevel2TrendPageId, "LEVEL2走势"},
+    {kStockPoolPageId, "Selvano股票池"},
 };
 
 std::vector<std::pair<int, CString>>& PageTypeMap() {

@@ -1,8 +1,10 @@
 #include "lmr/views/uo_base_view.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/supper_kline_dc.h"
 #include "lmr/chart/uo_base_dc.h"
 #include "lmr/chart/uo_draw_obj.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/dialog_split.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_split_view_base.h"
@@ -67,7 +69,7 @@ ON_MESSAGE(WM_ERASEBKGND, &CUOBaseView::OnEraseBackground)
 ON_WM_SIZE()
 ON_WM_NCPAINT()
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CUOBaseView::OnCommData)
-ON_COMMAND_RANGE(30131, 30231, &CUOBaseView::OnDrawLineCommand)
+ON_COMMAND_RANGE(kLineCommands.first, kLineCommands.last, &CUOBaseView::OnDrawLineCommand)
 ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CUOBaseView::PrintPreview)
 END_MESSAGE_MAP()
 
@@ -437,10 +439,13 @@ LRESULT CUOBaseView::OnCommData(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CUOBaseView::OnCommDataMessage(WPARAM, LPARAM lParam) {
+    const std::optional<AnswerView> answer = AnswerView::OfRecord(reinterpret_cast<const void*>(lParam));
+    if (!answer)
+        return 0;
     for (POSITION pos = objectList.GetHeadPosition(); pos != nullptr;) {
         CUOBase* object = objectList.GetNext(pos);
         if (object != nullptr)
-            object->OnAskAnswer(0, reinterpret_cast<void*>(lParam), this, 0);
+            object->OnAnswer(*answer, this);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "lmr/views/uo_split_view_base.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "platform/gdi/cdc.h"
@@ -16,9 +17,9 @@ BEGIN_MESSAGE_MAP(CUOSplitViewBase, CUOTabManagerView)
 ON_WM_CREATE()
 ON_WM_NCPAINT()
 // 40509 and 40515 (the link and layout settings) stay the frame's.
-ON_COMMAND_RANGE(40508, 40508, &CUOSplitViewBase::OnUnitCommandRange)
-ON_COMMAND_RANGE(40510, 40514, &CUOSplitViewBase::OnUnitCommandRange)
-ON_COMMAND_RANGE(40516, 40516, &CUOSplitViewBase::OnUnitCommandRange)
+ON_COMMAND_RANGE(kCloseUnitContentCommand, kCloseUnitContentCommand, &CUOSplitViewBase::OnUnitCommandRange)
+ON_COMMAND_RANGE(kLockCellCommand, kFollowQuoteListCommand, &CUOSplitViewBase::OnUnitCommandRange)
+ON_COMMAND_RANGE(kLastPageLinkCommand, kLastPageLinkCommand, &CUOSplitViewBase::OnUnitCommandRange)
 END_MESSAGE_MAP()
 
 namespace {

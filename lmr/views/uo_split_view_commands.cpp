@@ -10,7 +10,6 @@
 #include "platform/window/input_api.h"
 
 namespace {
-constexpr UINT kCloseContentCommand = 40508;
 constexpr DWORD kUnitLocked = 0x800;
 constexpr DWORD kWidthLocked = 0x2000;
 constexpr DWORD kHeightLocked = 0x4000;
@@ -57,7 +56,7 @@ BOOL CUOSplitViewBase::RunUnitCommand(UINT id) {
     if (HasSplitter() || !HasNoPane())
         return FALSE;
     switch (id) {
-    case kCloseContentCommand:
+    case kCloseUnitContentCommand:
         RemoveState(kWidthLocked | kHeightLocked, FALSE);
         LockCellSize(this, 0, TRUE);
         LockCellSize(this, 0, FALSE);

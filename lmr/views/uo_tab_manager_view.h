@@ -15,10 +15,8 @@ class CUOTabManagerView : public CViewCutPage {
 public:
     // View state bit: the shown view takes the partner code of the code-to-code table.
     static constexpr DWORD kStateCodeLinkage = 0x8000;
-    // The tab manager's own commands of its tab menu.
+    // The tab manager's tab menu.
     static constexpr UINT kTabMenuId = 10114;
-    static constexpr UINT kTabsAtTopCommand = 40520;
-    static constexpr UINT kCloseTabCommand = 40508;
     // Makes menu kTabMenuId loadable.
     static void RegisterTabMenu();
     // Sent to itself when its last tab closed; derived views react.

@@ -1,6 +1,7 @@
 // The tab manager's answers to its tab bar: a chosen tab shows its view, a double click closes it,
 // the leading items close the tab or list the tabs, and a right click beside the tabs offers the
 // tab menu with the insert-content menu.
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_content.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/skinned_popup_menu.h"
@@ -18,10 +19,10 @@ constexpr char kTabMenuName[] = "__tabpage__";
 
 void CUOTabManagerView::RegisterTabMenu() {
     static const bool registered = [] {
-        platform::RegisterMenuTable(CUOTabManagerView::kTabMenuId,
-                                    {{kTabMenuName,
-                                      {{CUOTabManagerView::kTabsAtTopCommand, "标签顶部显示"},
-                                       {CUOTabManagerView::kCloseTabCommand, "关闭当前页面"}}}});
+        platform::RegisterMenuTable(
+            CUOTabManagerView::kTabMenuId,
+            {{kTabMenuName,
+              {{kTabsAtTopCommand, "标签顶部显示"}, {kCloseUnitContentCommand, "关闭当前页面"}}}});
         return true;
     }();
     (void)registered;

@@ -1,6 +1,7 @@
 // The tab manager: one child page per tab, one shown at a time, the tab bar following the count,
 // numbered captions, the keys that move the selection, closing tabs, code linkage and the tab
 // menu.
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/uo_tab_manager_view.h"
 
 #include "lmr/views/page_content.h"
@@ -246,10 +247,9 @@ TEST_F(TabManagerTest, ARightClickBesideTheTabsOffersTheTabMenuWithTheInsertCont
                 content = sub->GetSafeHmenu();
                 contentItems = sub->GetMenuItemCount();
             }
-            checked =
-                (menu->GetMenuState(CUOTabManagerView::kTabsAtTopCommand, MF_BYCOMMAND) & MF_CHECKED) != 0;
+            checked = (menu->GetMenuState(kTabsAtTopCommand, MF_BYCOMMAND) & MF_CHECKED) != 0;
         },
-        CUOTabManagerView::kTabsAtTopCommand);
+        kTabsAtTopCommand);
     TabNotifyInfo info{kTabNotifyRightClickOutside, manager->GetCoolTab()};
     EXPECT_EQ(manager->SendMessage(messages::ActiveTabRightUpMessage(),
                                    static_cast<WPARAM>(kTabNotifyRightClickOutside),
@@ -257,8 +257,8 @@ TEST_F(TabManagerTest, ARightClickBesideTheTabsOffersTheTabMenuWithTheInsertCont
               1);
     platform::testing::RunUntilIdle();
     ASSERT_EQ(ids.size(), 3u);
-    EXPECT_EQ(ids[0], CUOTabManagerView::kTabsAtTopCommand);
-    EXPECT_EQ(ids[1], CUOTabManagerView::kCloseTabCommand);
+    EXPECT_EQ(ids[0], kTabsAtTopCommand);
+    EXPECT_EQ(ids[1], kCloseUnitContentCommand);
     ASSERT_NE(content, nullptr) << "the insert-content menu comes third";
     EXPECT_NE(content, GetPageContentMenu()->GetSafeHmenu()) << "as a copy in the program's own menus";
     EXPECT_EQ(contentItems, GetPageContentMenu()->GetMenuItemCount());

@@ -194,20 +194,20 @@ void CUOBaseView::OnDrawLineCommand(UINT id) {
         return;
     DrawLineHost* lines = figure->GetLineHost();
     switch (id) {
-    case 30215:
+    case kClearLineAlarmsCommand:
         lines->DoLineCommand(this, 7, 1);
         SaveLineFile();
         break;
-    case 30216:
+    case kDeletePeriodLinesCommand:
         if (!ConfirmLineCommand("是否删除该合约当前周期的所有画线?"))
             return;
         lines->DoLineCommand(this, 8, -1);
         SaveLineFile();
         break;
-    case 30217:
+    case kLineListCommand:
         lines->DoLineCommand(this, 4, 1);
         break;
-    case 30218: {
+    case kDeleteAllLinesCommand: {
         const BOOL yes = ConfirmLineCommand("是否删除该合约所有画线?");
         SwitchOffDrawToolBarHighlight();
         if (!yes)
@@ -216,47 +216,47 @@ void CUOBaseView::OnDrawLineCommand(UINT id) {
         SaveLineFile();
         break;
     }
-    case 30219:
+    case kLinePropertiesCommand:
         lines->DoLineCommand(this, 0, 0);
         break;
-    case 30220:
+    case kCopyLineCommand:
         lines->DoLineCommand(this, 1, 0);
         SetDrawState(DrawLineHost::kCopyFollowsState);
         SetLineDragMode(DrawLineHost::kDragNormal);
         break;
-    case 30221:
+    case kDeleteLineCommand:
         lines->DoLineCommand(this, 2, 0);
         SaveLineFile();
         break;
-    case 30222:
+    case kSaveLinesCommand:
         SaveLineFile();
         break;
-    case 30223:
+    case kReloadStockLinesCommand:
         if (StockUserInfo* stock = GetCurrentStock(0)) {
             lines->DoLineCommand(this, 3, 1);
             lines->GetDrawLineFileName(stock, 0);
         }
         break;
-    case 30224:
+    case kLineSettingsCommand:
         lines->OpenLineAttributes(this);
         SwitchOffDrawToolBarHighlight();
         break;
-    case 30226:
+    case kSnapToPriceCommand:
         lines->ToggleSnapToPrice();
         break;
-    case 30227:
+    case kResetLinePaletteCommand:
         SwitchOffDrawToolBarHighlight();
         break;
-    case 30228:
+    case kContinuousLinesCommand:
         GetDrawLineSwitches().continuous = !GetDrawLineSwitches().continuous;
         break;
     case kEraserToolCommand:
         lines->RemoveNewestLine(this);
         break;
-    case 30230:
+    case kReleaseLineCaptureCommand:
         ::ReleaseCapture();
         break;
-    case 30231: {
+    case kShowLinesCommand: {
         DrawLineSwitches& switches = GetDrawLineSwitches();
         switches.hidden = !switches.hidden;
         CString value;

@@ -63,17 +63,20 @@ ON_COMMAND(kFinanceChartCommand, &CViewCutPage::OnFinanceChartCommand)
 ON_COMMAND(kTrendPageCommand, &CViewCutPage::OnTrendCommandMessage)
 ON_COMMAND_RANGE(kStarFieldCommand, kStarFieldCommand, &CViewCutPage::OnCommandPageMessage)
 ON_COMMAND_RANGE(kTicksCommand, kTicksCommand, &CViewCutPage::OnCommandPageMessage)
-ON_COMMAND_RANGE(kGannSquareCommand, 30129, &CViewCutPage::OnCommandPageMessage)
+ON_COMMAND_RANGE(kGannToolCommands.first, kGannToolCommands.last, &CViewCutPage::OnCommandPageMessage)
 ON_COMMAND(kGannSettingsCommand, &CViewCutPage::OnGannSettingsCommand)
 ON_COMMAND_EX_RANGE(kShiftFiguresForwardCommand, kGridLinesCommand, &CViewCutPage::OnChartMenuCommand)
 ON_COMMAND_RANGE(kCommonIndicatorsCommand, kLastCommonIndicatorCommand,
                  &CViewCutPage::OnCommonIndicatorCommand)
 ON_COMMAND_EX_RANGE(kChartZoomInCommand, kChartZoomOutCommand, &CViewCutPage::OnChartMenuCommand)
-ON_COMMAND_RANGE(28464, 28489, &CViewCutPage::OnIndexPageCommand)
-ON_COMMAND_RANGE(28857, 28877, &CViewCutPage::OnViewCombinationCommand)
-ON_COMMAND_RANGE(29233, 29243, &CViewCutPage::OnMaGroupCommand)
-ON_COMMAND_RANGE(28402, 28412, &CViewCutPage::OnTrendSubChartCommand)
-ON_UPDATE_COMMAND_UI_RANGE(28402, 28412, &CViewCutPage::OnUpdateTrendSubChartCommand)
+ON_COMMAND_RANGE(kIndexMenuCommands.first, kIndexMenuCommands.last, &CViewCutPage::OnIndexPageCommand)
+ON_COMMAND_RANGE(kViewCombinationCommands.first, kViewCombinationCommands.last,
+                 &CViewCutPage::OnViewCombinationCommand)
+ON_COMMAND_RANGE(kMaSetCommands.first, kMaSetCommands.last, &CViewCutPage::OnMaGroupCommand)
+ON_COMMAND_RANGE(kTrendSubChartCommands.first, kTrendSubChartCommands.last,
+                 &CViewCutPage::OnTrendSubChartCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kTrendSubChartCommands.first, kTrendSubChartCommands.last,
+                           &CViewCutPage::OnUpdateTrendSubChartCommand)
 ON_COMMAND_RANGE(CViewCutPage::kFirstBottomTableId, CViewCutPage::kLastBottomTableId,
                  &CViewCutPage::OnBottomTableCommand)
 ON_UPDATE_COMMAND_UI_RANGE(CViewCutPage::kFirstBottomTableId, CViewCutPage::kLastBottomTableId,

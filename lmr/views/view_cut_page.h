@@ -225,7 +225,6 @@ public:
     // The figure of a quote panel that a command names; 40003 the K-line pane of the quote view.
     CUOBase* FindFigureByCommand(int command);
     CUOBase* FindCommandObject(int command) override { return FindFigureByCommand(command); }
-    static constexpr int kTrendChartCommand = 40003;
     // The view type of the record; a right panel answers with that of the frame's current page.
     int GetViewTypeEx(const StockLinkParam* record);
     int IsStockLink(const StockLinkParam*) { return 1; }
@@ -437,7 +436,8 @@ public:
     static CString GetF10Category(const CodeInfo* code);
     static CString GetF10Market(const CodeInfo* code, const CString& category);
     static CString GetF10File(const CodeInfo* code, const CString& category, const CString& market);
-    // The index-page commands 28465 to 28483 (page types 16 to 34).
+    // The page type the first index-page command shows; each further command shows the next (to 34).
+    static constexpr LONG kFirstIndexPageType = 16;
     afx_msg void OnIndexPageCommand(UINT id);
     // "财务图示": the financial chart page of the page's current stock.
     afx_msg void OnFinanceChartCommand();

@@ -1,6 +1,7 @@
 // The page container's requests, code changes, unit numbers of linked pages and stock stepping.
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/uo_draw_obj.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/ask_collection.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
@@ -423,7 +424,7 @@ CUOBase* CViewCutPage::FindFigureByCommand(int command) {
             return panel->FindFigureByCommand(command);
     if (!IsRightPanelView())
         return nullptr;
-    if (command != kTrendChartCommand) {
+    if (command != static_cast<int>(kMinuteChartCommand)) {
         CUODrawObj* panel = GetRightPanelPane();
         return panel != nullptr ? panel->FindFigureByCommand(command) : nullptr;
     }

@@ -1,3 +1,4 @@
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "lmr/views/page_linked_wnd.h"
@@ -229,9 +230,9 @@ TEST_F(CodeChangeTest, AFigureIsFoundInTheQuotePanelOfThePage) {
     panelPage->SetLinkedPage(page);
     StubPane kline(CRect(0, 0, 10, 10), "kline");
     page->SetCut(CUOView::kCutKLine, &kline);
-    EXPECT_EQ(panelPage->FindFigureByCommand(CViewCutPage::kTrendChartCommand), nullptr);
+    EXPECT_EQ(panelPage->FindFigureByCommand(static_cast<int>(kMinuteChartCommand)), nullptr);
     page->SetCurrentCut(&kline);
-    EXPECT_EQ(panelPage->FindFigureByCommand(CViewCutPage::kTrendChartCommand), &kline);
+    EXPECT_EQ(panelPage->FindFigureByCommand(static_cast<int>(kMinuteChartCommand)), &kline);
     page->SetCut(CUOView::kCutKLine, nullptr);
     page->SetCurrentCut(panes[0].get());
     panelPage->SetCut(CUOView::kCutRightPanel, nullptr);

@@ -32,19 +32,11 @@
 
 namespace {
 
-constexpr int kBottomPanelWindowCommand = 40007;
-constexpr int kTradeWindowCommand = 30018;
-// A pane's code change, with the code's text, for the trading program.
-constexpr int kSelectTradeCodeCommand = 30346;
-constexpr int kResetRightMarginCommand = 29951;
 constexpr int kRightMarginOption = 26179;
 constexpr int kNarrowRightMargin = 24;
 constexpr int kWideRightMargin = 240;
 constexpr DWORD kMultiDayTrendStyle = 0x200000;
-constexpr UINT kFirstDrawingTool = 30131;
-constexpr UINT kLastDrawingTool = 30180;
 constexpr int kPolylineTool = 1;
-constexpr int kSelectionTool = 30220;
 constexpr int kHoverNone = 2;
 constexpr LONG kFuturesTrendType = 80;
 constexpr LONG kFuturesTrendFlags = 96;
@@ -75,8 +67,9 @@ const char* ToggledRightMargin(const CString& value) {
 }
 
 BOOL IsDrawingTool(int tool) {
-    return (tool >= static_cast<int>(kFirstDrawingTool) && tool <= static_cast<int>(kLastDrawingTool)) ||
-           tool == kPolylineTool || tool == kSelectionTool;
+    return (tool >= static_cast<int>(kLineToolCommands.first) &&
+            tool <= static_cast<int>(kLineToolCommands.last)) ||
+           tool == kPolylineTool || tool == static_cast<int>(kCopyLineCommand);
 }
 
 } // namespace

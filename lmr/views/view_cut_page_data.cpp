@@ -1,5 +1,7 @@
 // The page container's routing of answers and pushes, its requests and its timers.
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/uo_draw_obj.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/view_cut_page.h"
@@ -64,11 +66,14 @@ int CViewCutPage::RouteAnswer(void* record) {
         return m_pLinkedWnd->OnAcceptData(0, record);
     if (currentCut == nullptr)
         return -2;
+    const std::optional<AnswerView> answer = AnswerView::OfRecord(record);
+    if (!answer)
+        return -2;
     for (POSITION pos = objectList.GetHeadPosition(); pos != nullptr;) {
         CUOBase* object = objectList.GetNext(pos);
         // Each object at most once: active ones, and inactive ones that still want data.
         if (object != nullptr && (object->IsActive() || object->ReceivesWhileInactive()))
-            object->OnAnswer(record, this);
+            object->OnAnswer(*answer, this);
     }
     return -2;
 }
@@ -179,7 +184,7 @@ void CViewCutPage::CloseReinitLatch(UINT millis) {
     g_reinitLatchOpen = FALSE;
     SetTimer(kTimerReinitLatch, millis, nullptr);
     if (CPageFrameBase* frame = GetActiveChildFrame(); frame != nullptr && frame->m_hWnd != nullptr)
-        frame->SendMessage(WM_COMMAND, ID_FRAME_REINIT, 0);
+        frame->SendMessage(WM_COMMAND, kReinitDataCommand, 0);
 }
 
 void CViewCutPage::OnNewTradingDay() {

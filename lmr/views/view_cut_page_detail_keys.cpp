@@ -1,6 +1,7 @@
 // The keys that open another page for the page's instrument: F1 the tick details and F2 the price
 // table in the detail page, the leading-index keys the Shanghai and Shenzhen leading-indicator pages,
 // and the index-page commands that show an index page in this page or in the default page frame.
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
@@ -14,17 +15,9 @@
 
 namespace {
 constexpr int kDetailKeyUsedUp = 1024;
-constexpr int kDetailPageId = 26023;
-constexpr int kReportPageId = 26201;
 constexpr LONG kKeylessRecordType = 1;
 // The page frame's request sub-code that hears which detail the user asked for.
 constexpr UINT kDetailFrameNotice = 125;
-constexpr UINT kShanghaiLeadingCommand = 28467;
-constexpr UINT kShenzhenLeadingCommand = 28476;
-// The index-page commands: 28465 is page type 16 ("上证１８０指数") and so on to 34.
-constexpr UINT kFirstIndexPageCommand = 28465;
-constexpr UINT kLastIndexPageCommand = 28483;
-constexpr LONG kIndexPageCommandOffset = 28449;
 // Views of these types show no instrument of their own to detail.
 constexpr int kNoDetailViewTypes[] = {24, 25, 26};
 
@@ -122,7 +115,7 @@ int CViewCutPage::OnKeyShenzhenLead(CUOView*) {
 }
 
 void CViewCutPage::OnIndexPageCommand(UINT id) {
-    if (id < kFirstIndexPageCommand || id > kLastIndexPageCommand)
+    if (!kIndexPageCommands.Contains(id))
         return;
     // A page of its own frame leaves the index page to the default page frame when that is
     // another frame than the one the user works in.
@@ -134,7 +127,7 @@ void CViewCutPage::OnIndexPageCommand(UINT id) {
         }
     }
     StockLinkParam record = *GetPageRecord();
-    record.type = static_cast<LONG>(id) - kIndexPageCommandOffset;
+    record.type = static_cast<LONG>(id - kIndexPageCommands.first) + kFirstIndexPageType;
     if (const StockUserInfo* index = FindStockByNumber(record.type))
         record.code = index->code;
     GotoStock(&record, 1, 1, nullptr, 0);

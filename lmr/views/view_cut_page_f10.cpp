@@ -4,6 +4,7 @@
 // category, the market and the code. An address the main server does not answer with 200 is built
 // again for the fallback server, which is not probed.
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/info_address_view.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
@@ -21,7 +22,6 @@
 
 namespace {
 constexpr int kF10UsedUp = 1024;
-constexpr int kInformationPageId = 28691;
 // The page frame's request sub-code that hears of the instrument whose information was opened.
 constexpr UINT kF10FrameNotice = 125;
 constexpr const char* kServerSection = "IP";
@@ -300,7 +300,7 @@ int CViewCutPage::OpenF10Information(CUOView*) {
         return kF10UsedUp;
     if (!GetPublicData()->IsUrlReachable(address))
         address = BuildF10Address(&stock->code, "ipex");
-    CPageFrameBase* infoFrame = OpenPageFrame(kInformationPageId, 1, nullptr, 0);
+    CPageFrameBase* infoFrame = OpenPageFrame(kBrowserPageId, 1, nullptr, 0);
     CViewCutPage* infoPage = infoFrame != nullptr ? infoFrame->GetCurrentPage() : nullptr;
     if (auto* info = dynamic_cast<InformationAddressView*>(infoPage)) {
         if (std::vector<StockUserInfo*>* list = current->GetStockList(); list != nullptr && !list->empty())

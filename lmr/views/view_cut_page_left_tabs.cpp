@@ -1,6 +1,7 @@
 // The vertical tab bar at a chart page's left edge: its tabs, read from "LeftTab.ini", switch the
 // instrument between the trend, technical analysis, tick chart and further pages. On a split page
 // the tab chosen last is remembered there and becomes the user's custom start page.
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/page_type_maps.h"
@@ -27,8 +28,7 @@ constexpr int kLeftTabItemId = -2;
 constexpr DWORD kLeftTabItemFlags = 0x200B;
 constexpr DWORD kLeftTabMenuFlag = 0x1000;
 // The commands of the tabs by position; every further tab opens a new split page.
-constexpr UINT kLeftTabCommands[] = {30013, 30012, 30038, 30061};
-constexpr UINT kFurtherLeftTabCommand = 28762;
+constexpr UINT kLeftTabCommands[] = {kTrendPageCommand, kTechAnalysisCommand, kTicksCommand, kF10InfoCommand};
 constexpr const char* kWatchListTabs[] = {"自选一", "自选二", "自选三"};
 // Pages that show the main window's left bar instead of a left tab bar of their own.
 constexpr const char* kPagesWithoutLeftTabs[] = {"CViewReport", "CViewChat", "CViewHtmlMeet", "CViewHtmlEdu",
@@ -41,7 +41,7 @@ CString LeftTabFile() {
 UINT LeftTabCommand(int position) {
     return position >= 0 && position < static_cast<int>(std::size(kLeftTabCommands))
                ? kLeftTabCommands[position]
-               : kFurtherLeftTabCommand;
+               : kNewSplitPageCommand;
 }
 } // namespace
 

@@ -36,17 +36,10 @@ constexpr UINT kReportPageMenu = 26073;
 constexpr UINT kTrendChartMenu = 24305;
 constexpr UINT kKLineChartMenu = 24405;
 constexpr UINT kIndexPageMenu = 26036;
-// The index pages' commands: 28465 shows page type 16 and so on.
-constexpr UINT kIndexPageCommandBase = 28449;
 // The pane's period strip asks for no menu of the page.
 constexpr int kPeriodStripMenu = 26033;
 constexpr int kNoPaneMenu = -1;
 
-constexpr UINT kFirstCommonIndicatorCommand = 28827;
-constexpr UINT kFirstViewCombinationCommand = 28858;
-constexpr UINT kFirstMaSetCommand = 29233;
-constexpr UINT kLastMaSetCommand = 29242;
-constexpr UINT kNoMaSetCommand = 29244;
 constexpr int kIndicatorColumnItems = 15;
 constexpr BYTE kIndicatorFormulaKind = 1;
 // The formula library's kinds of "Compile Drag Data": a formula, a combination of formulas.
@@ -131,13 +124,28 @@ const platform::MenuTableRegistrar kGeneralMenuTables[] = {
         MenuTableItem::Separator(),
         {kFullScreenCommand, "全屏显示\tALT+ENTER"}}}}},
     {kIndexPageMenu,
-     {{"大盘", {{kEscapeCommand, "返回\tEsc"}, MenuTableItem::Separator(),  {28465, "上证１８０指数"},
-                {28466, "上证走势"},           {28467, "上证领先指标"},     {28468, "上证A股走势"},
-                {28469, "上证B股走势"},        {28470, "上证ADL指标"},      {28471, "上证多空指标"},
-                {28472, "上证买卖力道"},       {28473, "上证分类指数走势"}, {28474, "深证综指走势"},
-                {28475, "深证成指走势"},       {28476, "深证领先指标"},     {28477, "深证A股走势"},
-                {28478, "深证B股走势"},        {28479, "深证ADL指标"},      {28480, "深证多空指标"},
-                {28481, "深证买卖力道"},       {28482, "深证分类指数走势"}, {28483, "上证深证走势"}}}}},
+     {{"大盘",
+       {{kEscapeCommand, "返回\tEsc"},
+        MenuTableItem::Separator(),
+        {kShanghai180IndexCommand, "上证１８０指数"},
+        {kShanghaiTrendCommand, "上证走势"},
+        {kShanghaiLeadingCommand, "上证领先指标"},
+        {kShanghaiATrendCommand, "上证A股走势"},
+        {kShanghaiBTrendCommand, "上证B股走势"},
+        {kShanghaiAdlCommand, "上证ADL指标"},
+        {kShanghaiBullBearCommand, "上证多空指标"},
+        {kShanghaiBuySellForceCommand, "上证买卖力道"},
+        {kShanghaiClassIndexCommand, "上证分类指数走势"},
+        {kShenzhenCompositeCommand, "深证综指走势"},
+        {kShenzhenComponentCommand, "深证成指走势"},
+        {kShenzhenLeadingCommand, "深证领先指标"},
+        {kShenzhenATrendCommand, "深证A股走势"},
+        {kShenzhenBTrendCommand, "深证B股走势"},
+        {kShenzhenAdlCommand, "深证ADL指标"},
+        {kShenzhenBullBearCommand, "深证多空指标"},
+        {kShenzhenBuySellForceCommand, "深证买卖力道"},
+        {kShenzhenClassIndexCommand, "深证分类指数走势"},
+        {kShanghaiShenzhenTrendCommand, "上证深证走势"}}}}},
     {kReportPageMenu,
      {{"报价",
        {{kEscapeCommand, "返回\tEsc"},
@@ -209,7 +217,7 @@ void FillCommonIndicators(CMenu* menu) {
 
 // The formula of a moving-average set command: "MA", then "MA1" to "MA9".
 CString MaSetName(UINT id) {
-    const int n = static_cast<int>(id - kFirstMaSetCommand);
+    const int n = static_cast<int>(id - kMaSetCommands.first);
     CString name = "MA";
     if (n > 0)
         name.Format("MA%d", n);
@@ -219,8 +227,8 @@ CString MaSetName(UINT id) {
 void FillMaSets(CMenu* menu) {
     if (menu == nullptr)
         return;
-    for (UINT id = kFirstMaSetCommand; id <= kLastMaSetCommand; ++id) {
-        const int n = static_cast<int>(id - kFirstMaSetCommand);
+    for (UINT id = kMaSetCommands.first; id <= kMaSetCommands.last; ++id) {
+        const int n = static_cast<int>(id - kMaSetCommands.first);
         CString text = "均线组";
         if (n > 0)
             text.Format("均线组%d", n);
@@ -244,7 +252,7 @@ void FillViewCombinations(CMenu* menu) {
         entries = LoadFavoriteEntries();
     }
     for (size_t i = 0; i < entries.size(); ++i)
-        AppendListItem(menu, static_cast<int>(i), kFirstViewCombinationCommand + static_cast<UINT>(i),
+        AppendListItem(menu, static_cast<int>(i), kViewCombinationCommands.first + static_cast<UINT>(i),
                        entries[i]);
 }
 
@@ -252,9 +260,9 @@ void FillViewCombinations(CMenu* menu) {
 
 void CViewCutPage::OnViewCombinationCommand(UINT id) {
     const std::vector<CString> entries = LoadFavoriteEntries();
-    const size_t index = id - kFirstViewCombinationCommand;
+    const size_t index = id - kViewCombinationCommands.first;
     CPageFrameBase* active = GetActiveChildFrame();
-    if (id < kFirstViewCombinationCommand || index >= entries.size() || active == nullptr)
+    if (id < kViewCombinationCommands.first || index >= entries.size() || active == nullptr)
         return;
     active->SendMessage(messages::CompileDragDataMessage(), kDragViewCombination,
                         reinterpret_cast<LPARAM>(static_cast<LPCSTR>(entries[index])));
@@ -293,7 +301,7 @@ CViewCutPage* CViewCutPage::OpenKLineOfInstrument(CViewCutPage* page) {
 
 void CViewCutPage::OnMaGroupCommand(UINT id) {
     CPageFrameBase* active = GetActiveChildFrame();
-    if (id < kFirstMaSetCommand || id > kLastMaSetCommand || active == nullptr)
+    if (id < kMaSetCommands.first || id > kMaSetCommands.last || active == nullptr)
         return;
     if (CExpression* formula = GetPublicData()->FindFormula(MaSetName(id), kIndicatorFormulaKind))
         active->SendMessage(messages::CompileDragDataMessage(), kDragFormula,
@@ -374,7 +382,8 @@ int CViewCutPage::ShowChartMenu(int x, int y, int) {
     MarkSelfSelectItem(popup);
     FillAddToBlockMenu(popup, &subMenus);
     if (id == kIndexPageMenu)
-        popup->CheckMenuItem(kIndexPageCommandBase + static_cast<UINT>(GetPageRecord()->type),
+        popup->CheckMenuItem(kIndexPageCommands.first - static_cast<UINT>(kFirstIndexPageType) +
+                                 static_cast<UINT>(GetPageRecord()->type),
                              MF_BYCOMMAND | MF_CHECKED);
     CPoint at(x, y);
     ClientToScreen(&at);

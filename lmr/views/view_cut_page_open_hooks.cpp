@@ -1,21 +1,16 @@
 // The page-kind hooks that open a record in the multi-chart page and in the information page, the
 // two pages the keyboard wizard's codes and the page-switch commands send records to.
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
-namespace {
-constexpr int kMultiChartPageId = 29856;
-constexpr int kInformationPageId = 28491;
-constexpr int kMultiChartOpenCommand = 27431;
-} // namespace
-
 int CViewCutPage::OpenRecordInMultiChart(const StockLinkParam* record) {
-    CPageFrameBase* frame = OpenPageFrame(kMultiChartPageId, 1, nullptr, 0);
+    CPageFrameBase* frame = OpenPageFrame(kMultiStockCommand, 1, nullptr, 0);
     CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
     if (page == nullptr)
         return 0;
     return page->GetHostView()->BuildMultiChartLayout(CRuntimeClass::FromName("CZovGridTableSpe"),
-                                                      kMultiChartOpenCommand, record);
+                                                      static_cast<int>(kContractSelectionCommand), record);
 }
 
 CViewCutPage* CViewCutPage::OpenInInfoPage(const StockLinkParam* record) {

@@ -31,14 +31,8 @@ constexpr LONG kMissingBlockFlags = 0x8200;
 constexpr LONG kOverviewFlags = 320;
 constexpr LONG kMarketOverviewChartFlags = 0x804A;
 constexpr WORD kAllMarkets = 0xFFFF;
-constexpr int kReportPageId = 26201;
-constexpr int kDetailPageId = 26023;
-constexpr UINT kInformationRefreshCommand = 30024;
-constexpr UINT kBrokerDetailCommand = 26233;
 constexpr UINT kRankingOptionsFirst = 27371;
 constexpr UINT kRankingOptionsLast = 27391;
-constexpr UINT kContractListFirst = 27421;
-constexpr UINT kContractListLast = 27431;
 constexpr LONG kContractListFlags = 0x40;
 constexpr LONG kContractListMark = 0x100;
 constexpr UINT kReportTableFirst = 27321;
@@ -116,10 +110,10 @@ CViewCutPage::SwitchStep CViewCutPage::BuildSwitchRecord(UINT id, StockLinkParam
         record->flags = 0x8A00 + static_cast<LONG>(id - 26229) * 0x100;
         return SwitchStep::Open;
     }
-    if (id == 27396 || id == 27397)
+    if (id == kOpenReportStepCommand || id == kOpenReportStepOtherCommand)
         return SwitchStep::Open;
-    if (InRange(id, 26208, 26210) || InRange(id, 26217, 26220) || id == 26227 || id == 26228 ||
-        InRange(id, 27398, 27401))
+    if (InRange(id, 26208, 26210) || InRange(id, 26217, 26220) || id == kRankingPageCommand ||
+        id == kRankingPageOtherCommand || InRange(id, 27398, 27401))
         return SwitchStep::Nothing;
     if (InRange(id, kFirstUserBlockCommand, 26256)) {
         BuildBlockMenu(record, nullptr, id, nullptr, kBlockMenuUserBlocks, "", 1, "", "");
@@ -127,11 +121,11 @@ CViewCutPage::SwitchStep CViewCutPage::BuildSwitchRecord(UINT id, StockLinkParam
         SetReportType(record);
         return SwitchStep::Open;
     }
-    if (InRange(id, 26737, 27187) || InRange(id, 26576, 26736)) {
+    if (kMarketReportCommands.Contains(id) || kFuturesMarketReportCommands.Contains(id)) {
         SetReportType(record);
         record->flags = kMarketReportFlags;
         record->code.market = static_cast<WORD>(GetPublicData()->GetMarketOfCommand(static_cast<int>(id)));
-        if (id <= 26736)
+        if (kFuturesMarketReportCommands.Contains(id))
             InitFuturesMarketList(record);
         return SwitchStep::Open;
     }
@@ -192,7 +186,8 @@ void CViewCutPage::OpenContractList(UINT id) {
         return;
     StockLinkParam record = *shown;
     record.type = kOverviewType;
-    record.flags = (kContractListFlags + static_cast<LONG>(id - kContractListFirst)) | kContractListMark;
+    record.flags =
+        (kContractListFlags + static_cast<LONG>(id - kContractListCommands.first)) | kContractListMark;
     SetPageRecord(&record);
     GotoStock(&record, 1, 1, nullptr, 0);
     RelayoutPanes();
@@ -208,7 +203,7 @@ void CViewCutPage::OnPageSwitchCommand(UINT id) {
             m_pWatchView->RunListCommand(id);
         return;
     }
-    if (InRange(id, kContractListFirst, kContractListLast)) {
+    if (kContractListCommands.Contains(id)) {
         OpenContractList(id);
         return;
     }
@@ -239,13 +234,13 @@ void CViewCutPage::OnPageSwitchCommand(UINT id) {
     }
     if (GetPageRecord()->type == kInformationType) {
         // An information page keeps its kind and takes only a market report's market.
-        if (InRange(id, 26737, 27187)) {
+        if (kMarketReportCommands.Contains(id)) {
             const WORD market = record.code.market;
             record = *GetPageRecord();
             record.code.market = market;
         }
         SetPageRecord(&record);
-        SendMessage(WM_COMMAND, kInformationRefreshCommand, 0);
+        SendMessage(WM_COMMAND, kStarFieldCommand, 0);
         return;
     }
     CViewCutPage* opener = m_pWatchView != nullptr ? m_pWatchView : this;

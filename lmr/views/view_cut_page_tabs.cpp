@@ -33,8 +33,6 @@ constexpr DWORD kListStyles = 0x100 | 0x200 | 0x400;
 constexpr int kSelectorIndicators = 0x2000000;
 constexpr int kSelectorTemplates = 0x4000000;
 constexpr int kSelectorVip = 0x8000000;
-// Commands of fixed items.
-constexpr UINT kCommandCommonIndicators = 28826;
 // Formula-library codes of "Compile Drag Data".
 constexpr WPARAM kDragApplyFormula = 0x1002;
 constexpr WPARAM kDragApplyGroup = 0x1009;
@@ -179,7 +177,7 @@ int CViewCutPage::FillTabFromFormulaNames(const CString& list, CZovCoolTab* tab)
                             kItemFlags, tab);
     }
     AddTabItem(">>", -1, kItemCommand, 0, kOverflowItemFlags, tab);
-    AddTabItem("设置", kCommandCommonIndicators, kItemCommand, 0, kItemFlags, tab);
+    AddTabItem("设置", kCommonIndicatorsCommand, kItemCommand, 0, kItemFlags, tab);
     return added;
 }
 

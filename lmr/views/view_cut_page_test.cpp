@@ -1,5 +1,6 @@
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/views/views_test_support.h"
 
 #include "lmr/chart/graphics_test_support.h"
@@ -29,7 +30,7 @@ constexpr DWORD kInfoHandle = 77;
 class ThrowingPane : public StubPane {
 public:
     using StubPane::StubPane;
-    void OnAnswer(void*, CUOView*) override { throw std::runtime_error("broken answer"); }
+    void OnAnswer(const AnswerView&, CUOView*) override { throw std::runtime_error("broken answer"); }
 };
 
 class PageTest : public PageFrameTest {
@@ -57,11 +58,23 @@ protected:
         page->AddObject(panes.back().get());
         return panes.back().get();
     }
-    CommNotifyRecord Answer() { return CommNotifyRecord{kCommNotifyRecordSize, 5, kCommNotifyData, 0, kCommDataWholePacket, 0, 0, 0, nullptr}; }
-    CommNotifyRecord Push(DWORD kind) { return CommNotifyRecord{kCommNotifyRecordSize, kInfoHandle, kCommNotifyData, 0, kind, 0, 0, 0, nullptr}; }
+    // A whole answer: a head naming requester 0x2A and a body of eight bytes.
+    CommNotifyRecord Answer(DWORD kind = kCommDataWholePacket, size_t length = 24) {
+        answerBytes.assign(24, 0);
+        answerBytes[0] = 0x01;
+        answerBytes[1] = 0x0A;
+        answerBytes[4] = 0x2A;
+        return CommNotifyRecord{kCommNotifyRecordSize,      5, kCommNotifyData,   0, kind, 0,
+                                static_cast<DWORD>(length), 0, answerBytes.data()};
+    }
+    CommNotifyRecord Push(DWORD kind) {
+        return CommNotifyRecord{
+            kCommNotifyRecordSize, kInfoHandle, kCommNotifyData, 0, kind, 0, 0, 0, nullptr};
+    }
 
     // Adding channels binds the communication library; without one the program ends itself.
     FakeCommLibrary comm;
+    std::vector<BYTE> answerBytes;
     Trace trace;
     std::vector<std::unique_ptr<StubPane>> panes;
 };
@@ -99,6 +112,26 @@ TEST_F(PageTest, AnswersReachEachActiveOrStillListeningObjectOnce) {
     page->SetCurrentCut(nullptr);
     EXPECT_EQ(page->OnAcceptData(0, &record), -2);
     EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(PageTest, OnlyAWholeAnswerWithItsHeadReachesTheObjects) {
+    CViewCutPage* page = Page("page");
+    struct Case {
+        DWORD kind;
+        size_t length;
+        bool reaches;
+    } cases[] = {
+        {kCommDataWholePacket, 24, true}, {kCommDataWholePacket, 16, true}, {kCommDataWholePacket, 15, false},
+        {kCommDataPartial, 24, false},    {kCommDataStarted, 24, false},
+    };
+    for (const Case& c : cases) {
+        trace.clear();
+        panes[0]->answerRequester = 0;
+        CommNotifyRecord record = Answer(c.kind, c.length);
+        EXPECT_EQ(page->OnAcceptData(0, &record), -2);
+        EXPECT_EQ(c.reaches, trace == Trace{"page:answer"}) << c.length << " bytes of kind " << c.kind;
+        EXPECT_EQ(c.reaches ? 0x2Au : 0u, panes[0]->answerRequester) << "the head as it came";
+    }
 }
 
 TEST_F(PageTest, InformationRecordsArePushesOnlyWhenWhole) {
@@ -265,8 +298,8 @@ TEST_F(PageTest, ThePrintedTitleNamesTheInstrumentAndWhatThePageShowsOfIt) {
         LONG period;
         const char* title;
     } cases[] = {
-        {5, 6, " 浦发银行-600000 大盘日线 "}, {5, 7, " 浦发银行-600000 大盘周线 "},
-        {6, 0, " 浦发银行-600000 大盘分时走势 "}, {9, 0, " 浦发银行-600000 大盘分时走势 "},
+        {5, 6, " 浦发银行-600000 大盘日线 "},        {5, 7, " 浦发银行-600000 大盘周线 "},
+        {6, 0, " 浦发银行-600000 大盘分时走势 "},    {9, 0, " 浦发银行-600000 大盘分时走势 "},
         {7, 0, " 浦发银行-600000 大盘ADM分时走势 "}, {15, 0, " 浦发银行-600000 星空图 "},
     };
     for (const Case& c : cases) {

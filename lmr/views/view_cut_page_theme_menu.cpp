@@ -2,6 +2,7 @@
 // the ten event themes, and the page draws again with the chosen one.
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/event_theme.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
@@ -9,7 +10,6 @@
 #include "common/messages/registered_messages.h"
 
 namespace {
-constexpr UINT kFirstThemeCommand = 41440;
 // Sub-code of the page frames' request message: the theme pop-up opens.
 constexpr UINT kThemeMenuNotice = 137;
 } // namespace

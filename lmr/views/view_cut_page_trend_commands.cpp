@@ -10,7 +10,6 @@
 #include "platform/window/message_box.h"
 
 namespace {
-constexpr UINT kFifthBottomChartCommand = 28409;
 constexpr LONG kNoDetailPageType = 144;
 
 // The bottom chart each command shows; 0 for the commands that show none.

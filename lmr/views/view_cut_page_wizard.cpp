@@ -5,6 +5,7 @@
 #include "lmr/chart/key_wizard_text.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/futures_market_list.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_splitter_wnd.h"
@@ -22,8 +23,6 @@
 #include <iterator>
 
 namespace {
-constexpr int kMainMenuPageId = 30241;
-constexpr int kMainMenuResult = 30241;
 constexpr int kMappedResult = 6;
 constexpr int kReportResult = 66;
 constexpr int kInformationResult = 76;
@@ -31,7 +30,6 @@ constexpr int kLinkedInformationResult = 71;
 constexpr int kMultiChartResult = 86;
 constexpr int kSplitterResult = 240;
 constexpr int kKeyUsedUp = 1024;
-constexpr int kReportPageId = 26201;
 constexpr LONG kReportType = 130;
 constexpr LONG kInfoType = 80;
 constexpr LONG kInfoListFlags = 28490;
@@ -116,13 +114,13 @@ int CViewCutPage::OpenMappedCode(CPageFrameBase* frame, CViewCutPage* current, i
 int CViewCutPage::ApplyWizardDigit(CPageFrameBase* frame, CViewCutPage* current, int digit) {
     if (digit != 0)
         return OpenMappedCode(frame, current, digit, kMappedResult);
-    CPageFrameBase* menuFrame = OpenPageFrame(kMainMenuPageId, 1, nullptr, 0);
+    CPageFrameBase* menuFrame = OpenPageFrame(kMenuPageCommand, 1, nullptr, 0);
     CUOBaseView* view = menuFrame != nullptr ? menuFrame->GetCurrentView() : nullptr;
     if (view == nullptr)
         return 1;
     view->SetWindowText("主菜单");
     view->SetFocus();
-    return kMainMenuResult;
+    return kMenuPageCommand;
 }
 
 int CViewCutPage::ApplyWizardNumber(CPageFrameBase* frame, CViewCutPage* current, int code) {
@@ -241,7 +239,7 @@ int CViewCutPage::ApplyWizardInstrument(CViewCutPage* current, const CString& ty
 int CViewCutPage::FinishWizardChoice(int result, CViewCutPage* current, BOOL* done) {
     // The codes of F1 and F2 run those keys; the codes that opened a page of their own are done.
     static constexpr int kDoneResults[] = {
-        kKeyUsedUp,    kSplitterResult, kInfoListFlags,     kMainMenuResult,          -1,
+        kKeyUsedUp,    kSplitterResult, kInfoListFlags,     kMenuPageCommand,         -1,
         kMappedResult, kReportResult,   kInformationResult, kLinkedInformationResult, kMultiChartResult};
     if (result == 241 || result == 242) {
         result == 241 ? OnKeyTradeDetail(current, 0) : OnKeyPriceTable(current, 0);

@@ -6,7 +6,5 @@
 class CViewLevel2Quote : public CViewQuote {
     DECLARE_DYNCREATE(CViewLevel2Quote)
 public:
-    static constexpr UINT kTechAnalysisCommand = 30012;
-
     int OnViewKey(UINT key, UINT repeat, UINT flags) override;
 };

@@ -1,5 +1,6 @@
 // The level-2 quote page: F5 goes to the technical-analysis page through the page's command, the
 // other keys keep the quote page's functions.
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_level2_quote.h"
 
 #include "lmr/views/views_test_support.h"
@@ -49,7 +50,7 @@ TEST_F(ViewLevel2QuoteTest, F5PostsTheTechnicalAnalysisCommandAndAnswersNothing)
     EXPECT_TRUE(page->commands.empty()) << "posted, not sent";
     RunUntilIdle();
     ASSERT_EQ(1u, page->commands.size());
-    EXPECT_EQ(CViewLevel2Quote::kTechAnalysisCommand, page->commands[0].first);
+    EXPECT_EQ(kTechAnalysisCommand, page->commands[0].first);
     EXPECT_EQ(0, page->commands[0].second);
     EXPECT_EQ(96, page->GetPageRecord()->type) << "the page never toggles in place";
 }

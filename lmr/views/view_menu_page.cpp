@@ -4,6 +4,7 @@
 #include "lmr/chart/key_wizard_text.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_action.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
@@ -21,8 +22,7 @@
 IMPLEMENT_DYNCREATE(CViewMenuPage, CUOBaseView)
 
 BEGIN_MESSAGE_MAP(CViewMenuPage, CUOBaseView)
-ON_COMMAND_RANGE(CViewMenuPage::kFirstIndexCommand, CViewMenuPage::kLastIndexCommand,
-                 &CViewMenuPage::OnIndexCommand)
+ON_COMMAND_RANGE(kIndexMenuCommands.first, kIndexMenuCommands.last, &CViewMenuPage::OnIndexCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -40,25 +40,25 @@ const platform::MenuTableRegistrar kMainMenu(
     CViewMenuPage::kMenuId,
     {MenuTableItem(0, "1;-1;curcenvcerhf;证券分析系统"),
      MenuTableItem("１．大盘分析", {MenuTableItem(0, "2;10;curcenvcecolrhf;大盘分析"),
-                                    MenuTableItem(28465, "１．上证180指数"),
-                                    MenuTableItem(28466, "２．上证走势"),
-                                    MenuTableItem(28467, "３．深证走势"),
-                                    MenuTableItem(28468, "４．上证领先指标"),
-                                    MenuTableItem(28469, "５．深证领先指标"),
-                                    MenuTableItem(28470, "６．上证Ａ股走势"),
-                                    MenuTableItem(28471, "７．上证Ｂ股走势"),
-                                    MenuTableItem(28472, "８．深证Ａ股走势"),
-                                    MenuTableItem(28473, "９．深证Ｂ股走势"),
-                                    MenuTableItem(28474, "10．上证ADL"),
-                                    MenuTableItem(28475, "11．深证ADL"),
-                                    MenuTableItem(28476, "12．上证多空指标"),
-                                    MenuTableItem(28477, "13．深证多空指标"),
-                                    MenuTableItem(28478, "14．上证买卖力道"),
-                                    MenuTableItem(28479, "15．深证买卖力道"),
-                                    MenuTableItem(28480, "16．上证分类指数"),
-                                    MenuTableItem(28481, "17．深证分类指数"),
-                                    MenuTableItem(28482, "18．分类指数走势"),
-                                    MenuTableItem(28483, "19．上证深证走势")}),
+                                    MenuTableItem(kShanghai180IndexCommand, "１．上证180指数"),
+                                    MenuTableItem(kShanghaiTrendCommand, "２．上证走势"),
+                                    MenuTableItem(kShanghaiLeadingCommand, "３．深证走势"),
+                                    MenuTableItem(kShanghaiATrendCommand, "４．上证领先指标"),
+                                    MenuTableItem(kShanghaiBTrendCommand, "５．深证领先指标"),
+                                    MenuTableItem(kShanghaiAdlCommand, "６．上证Ａ股走势"),
+                                    MenuTableItem(kShanghaiBullBearCommand, "７．上证Ｂ股走势"),
+                                    MenuTableItem(kShanghaiBuySellForceCommand, "８．深证Ａ股走势"),
+                                    MenuTableItem(kShanghaiClassIndexCommand, "９．深证Ｂ股走势"),
+                                    MenuTableItem(kShenzhenCompositeCommand, "10．上证ADL"),
+                                    MenuTableItem(kShenzhenComponentCommand, "11．深证ADL"),
+                                    MenuTableItem(kShenzhenLeadingCommand, "12．上证多空指标"),
+                                    MenuTableItem(kShenzhenATrendCommand, "13．深证多空指标"),
+                                    MenuTableItem(kShenzhenBTrendCommand, "14．上证买卖力道"),
+                                    MenuTableItem(kShenzhenAdlCommand, "15．深证买卖力道"),
+                                    MenuTableItem(kShenzhenBullBearCommand, "16．上证分类指数"),
+                                    MenuTableItem(kShenzhenBuySellForceCommand, "17．深证分类指数"),
+                                    MenuTableItem(kShenzhenClassIndexCommand, "18．分类指数走势"),
+                                    MenuTableItem(kShanghaiShenzhenTrendCommand, "19．上证深证走势")}),
      MenuTableItem("２．报价分析", {MenuTableItem(0, "1;-1;curcenvcerhf;报价分析"),
                                     MenuTableItem(kActionEntry, "１．自选股?114;768"),
                                     MenuTableItem(kActionEntry, "２．分类股?114;256"),
@@ -92,7 +92,7 @@ const platform::MenuTableRegistrar kMainMenu(
                                     MenuTableItem(kActionEntry, "４．行业新闻?80;100"),
                                     MenuTableItem(kActionEntry, "５．券商观点?80;101"),
                                     MenuTableItem(kActionEntry, "６．系统公告?80;102")}),
-     MenuTableItem(CViewMenuPage::kExitCommand, "８．退出系统")});
+     MenuTableItem(kAppExitCommand, "８．退出系统")});
 
 struct StyleWord {
     const char* word;
@@ -289,12 +289,12 @@ int CViewMenuPage::ActivateSelected() {
     CString action = ItemText(m_currentMenu, position);
     SplitMenuItem(action);
     CPageFrameBase* active = GetActiveChildFrame();
-    if (id >= kFirstFrameCommand && id <= kLastFrameCommand) {
+    if (id >= kFirstAddressCommand && id <= kLastAddressCommand) {
         if (active != nullptr)
             active->SendMessage(WM_COMMAND, id, 0);
     } else if (!action.IsEmpty()) {
         RunMenuAction(action);
-    } else if (id == kExitCommand) {
+    } else if (id == kAppExitCommand) {
         if (active != nullptr)
             active->SendMessage(WM_COMMAND, id, 0);
     } else {

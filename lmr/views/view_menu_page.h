@@ -15,12 +15,6 @@ class CViewMenuPage : public CUOBaseView {
     DECLARE_DYNCREATE(CViewMenuPage)
 public:
     static constexpr UINT kMenuId = 26027;
-    static constexpr UINT kExitCommand = 57665;
-    static constexpr UINT kTradeCommand = 28912;
-    static constexpr UINT kFirstIndexCommand = 28464;
-    static constexpr UINT kLastIndexCommand = 28489;
-    static constexpr UINT kFirstFrameCommand = 28795;
-    static constexpr UINT kLastFrameCommand = 28825;
 
     // A level's header as the list takes it.
     struct LevelHeader {

@@ -1,5 +1,6 @@
 #include "lmr/views/view_ravo_small.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ravo_draw_r_table.h"
 #include "lmr/chart/uo_base_main_frame.h"
 
@@ -42,8 +43,8 @@ void CViewRavoSmall::EnsureTable() {
 }
 
 int CViewRavoSmall::OnAcceptData(WPARAM, void* record) {
-    if (m_table != nullptr && record != nullptr)
-        m_table->OnAnswer(record, this);
+    if (const std::optional<AnswerView> answer = AnswerView::OfRecord(record); m_table != nullptr && answer)
+        m_table->OnAnswer(*answer, this);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 // trace the objects and the frame write into in order.
 #include <gtest/gtest.h>
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/views/ask_collection.h"
@@ -34,7 +35,10 @@ class StubPane : public CUODrawObj {
 public:
     StubPane(RECT rect, std::string name, Trace* trace = nullptr)
         : CUODrawObj(rect), name(std::move(name)), trace(trace) {}
-    void OnAnswer(void*, CUOView*) override { log("answer"); }
+    void OnAnswer(const AnswerView& received, CUOView*) override {
+        answerRequester = received.Requester();
+        log("answer");
+    }
     void OnPush(void*, CUOView*) override { log("push"); }
     BOOL ReceivesWhileInactive() const override { return wantsHidden; }
     int HitTestHandles(int x, int y, CUOView*, int, int) override {
@@ -89,6 +93,8 @@ public:
     Trace* trace;
     int handleAnswer = 0;
     BOOL wantsHidden = FALSE;
+    // The requester of the last answer that reached it.
+    DWORD answerRequester = 0;
     BOOL consumeKeys = FALSE;
     COLORREF colour = CLR_INVALID;
     DWORD askTag = 0;
@@ -300,20 +306,20 @@ protected:
 class ReportFrameOpener {
 public:
     explicit ReportFrameOpener(CMDIFrameWnd* main) {
-        m_opener = PageFrameOpener.Fill([this, main](int pageId, int, const StockUserInfo*,
-                                                     UINT) -> CPageFrameBase* {
-            opened.push_back(pageId);
-            if (frame == nullptr) {
-                frame = new RecordingFrame;
-                frame->Create(nullptr, "报价", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                              CRect(0, 0, 600, 400), main);
-                page = new RecordShowingPage;
-                page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), frame, 0xE900,
-                             nullptr);
-                frame->currentPage = page;
-            }
-            return frame;
-        });
+        m_opener = PageFrameOpener.Fill(
+            [this, main](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
+                opened.push_back(pageId);
+                if (frame == nullptr) {
+                    frame = new RecordingFrame;
+                    frame->Create(nullptr, "报价", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                  CRect(0, 0, 600, 400), main);
+                    page = new RecordShowingPage;
+                    page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), frame,
+                                 0xE900, nullptr);
+                    frame->currentPage = page;
+                }
+                return frame;
+            });
     }
     ReportFrameOpener(const ReportFrameOpener&) = delete;
     ReportFrameOpener& operator=(const ReportFrameOpener&) = delete;

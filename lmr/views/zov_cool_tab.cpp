@@ -2,6 +2,7 @@
 #include "lmr/views/zov_cool_tab.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/info_index.h"
@@ -31,7 +32,7 @@ ON_MESSAGE(WM_MOUSELEAVE, &CZovCoolTab::OnMouseLeave)
 ON_MESSAGE(WM_ERASEBKGND, &CZovCoolTab::OnEraseBackground)
 ON_WM_TIMER()
 ON_COMMAND_RANGE(1200, 1211, &CZovCoolTab::OnButtonCommand)
-ON_COMMAND_RANGE(27970, 27981, &CZovCoolTab::OnTabCommandRange)
+ON_COMMAND_RANGE(kTabSetCommands.first, kTabSetCommands.last, &CZovCoolTab::OnTabCommandRange)
 END_MESSAGE_MAP()
 
 namespace {

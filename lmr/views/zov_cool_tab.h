@@ -219,8 +219,6 @@ public:
     // ReportTabListHost): 27981 edits the report's tabs or the page's report style, 27982 (called
     // directly) adds the tab of a block the block wizard maintained, the others load the tab set
     // their command text names.
-    static constexpr UINT kCommandEditTabs = 27981;
-    static constexpr UINT kCommandAddBlockTab = 27982;
     virtual void OnTabCommand(UINT id);
     // The text a tab-set command loads: a report style's name or a tab-set section.
     void SetCommandText(UINT id, const CString& text) { m_commandTexts[static_cast<short>(id)] = text; }

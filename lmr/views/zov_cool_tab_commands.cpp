@@ -1,6 +1,7 @@
 // The tab-set commands of a report window's tab bar. The report window keeps its own tab list
 // (caption=code lines); the commands edit a copy of it, or the report style of the page, and have the
 // window load its tabs again.
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/report_tab_list_host.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -40,13 +41,13 @@ void CZovCoolTab::OnTabCommand(UINT id) {
     auto* host = dynamic_cast<ReportTabListHost*>(GetParent());
     if (host == nullptr)
         return;
-    if (id == kCommandEditTabs) {
+    if (id == kEditTabsCommand) {
         // The dialog's own reload stands: loading the command's text as well would drop what the
         // user has just chosen.
         EditReportTabs(host);
         return;
     }
-    if (id == kCommandAddBlockTab) {
+    if (id == kAddBlockTabCommand) {
         AddBlockTab(host);
         return;
     }

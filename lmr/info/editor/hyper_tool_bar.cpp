@@ -23,23 +23,75 @@ struct ItemSpec {
 };
 
 constexpr ItemSpec kItemSpecs[] = {
-    {33372, kSeparator, 150}, {33373, kSeparator, 45}, {0, kSeparator, 5},  {33374, kPush, 2},
-    {0, kSeparator, 5},       {33375, kCheck, 3},      {33376, kCheck, 4},  {33377, kCheck, 5},
-    {33378, kCheck, 6},       {33379, kPush, 7},       {33380, kPush, 8},   {33381, kPush, 9},
-    {33382, kPush, 10},       {0, kSeparator, 5},      {33383, kPush, 11},  {33385, kPush, 12},
-    {33384, kPush, 13},       {33386, kPush, 14},      {0, kSeparator, 5},  {33389, kCheck, 15},
-    {33388, kCheck, 16},      {33387, kCheck, 17},     {33390, kCheck, 18}, {33391, kCheck, 19},
-    {33392, kPush, 20},       {0, kSeparator, 5},      {33393, kCheck, 21}, {33394, kCheck, 22},
-    {33395, kPush, 23},       {0, kSeparator, 5},      {33396, kPush, 24},  {33397, kPush, 25},
-    {33398, kPush, 26},       {33399, kPush, 27},      {33400, kPush, 28},  {33401, kPush, 29},
-    {33402, kPush, 30},
+    {CHyperToolBar::kFontNameBox, kSeparator, 150},
+    {CHyperToolBar::kFontSizeBox, kSeparator, 45},
+    {0, kSeparator, 5},
+    {CHyperToolBar::kParagraphButton, kPush, 2},
+    {0, kSeparator, 5},
+    {CHyperToolBar::kBoldButton, kCheck, 3},
+    {CHyperToolBar::kItalicButton, kCheck, 4},
+    {CHyperToolBar::kUnderlineButton, kCheck, 5},
+    {CHyperToolBar::kStrikeButton, kCheck, 6},
+    {CHyperToolBar::kTextColourButton, kPush, 7},
+    {CHyperToolBar::kHighlightColourButton, kPush, 8},
+    {CHyperToolBar::kPageColourButton, kPush, 9},
+    {CHyperToolBar::kPlainTextButton, kPush, 10},
+    {0, kSeparator, 5},
+    {CHyperToolBar::kLinkButton, kPush, 11},
+    {CHyperToolBar::kImageButton, kPush, 12},
+    {CHyperToolBar::kTableButton, kPush, 13},
+    {CHyperToolBar::kIdleButton, kPush, 14},
+    {0, kSeparator, 5},
+    {CHyperToolBar::kAlignLeftButton, kCheck, 15},
+    {CHyperToolBar::kCentreButton, kCheck, 16},
+    {CHyperToolBar::kAlignRightButton, kCheck, 17},
+    {CHyperToolBar::kNumberedListButton, kCheck, 18},
+    {CHyperToolBar::kBulletedListButton, kCheck, 19},
+    {CHyperToolBar::kRuleButton, kPush, 20},
+    {0, kSeparator, 5},
+    {CHyperToolBar::kDesignButton, kCheck, 21},
+    {CHyperToolBar::kSourceButton, kCheck, 22},
+    {CHyperToolBar::kFunctionsButton, kPush, 23},
+    {0, kSeparator, 5},
+    {CHyperToolBar::kUndoButton, kPush, 24},
+    {CHyperToolBar::kRedoButton, kPush, 25},
+    {CHyperToolBar::kOpenButton, kPush, 26},
+    {CHyperToolBar::kSaveButton, kPush, 27},
+    {CHyperToolBar::kCutButton, kPush, 28},
+    {CHyperToolBar::kCopyButton, kPush, 29},
+    {CHyperToolBar::kPasteButton, kPush, 30},
 };
 
 const platform::ToolBarResource kButtons(CHyperToolBar::kButtonResource, {23, 22}, {16, 15},
-                                         {33374, 33375, 33376, 33377, 33378, 33379, 33380, 33381,
-                                          33382, 33383, 33385, 33384, 33386, 33389, 33388, 33387,
-                                          33390, 33391, 33392, 33393, 33394, 33395, 33396, 33397,
-                                          33398, 33399, 33400, 33401, 33402});
+                                         {CHyperToolBar::kParagraphButton,
+                                          CHyperToolBar::kBoldButton,
+                                          CHyperToolBar::kItalicButton,
+                                          CHyperToolBar::kUnderlineButton,
+                                          CHyperToolBar::kStrikeButton,
+                                          CHyperToolBar::kTextColourButton,
+                                          CHyperToolBar::kHighlightColourButton,
+                                          CHyperToolBar::kPageColourButton,
+                                          CHyperToolBar::kPlainTextButton,
+                                          CHyperToolBar::kLinkButton,
+                                          CHyperToolBar::kImageButton,
+                                          CHyperToolBar::kTableButton,
+                                          CHyperToolBar::kIdleButton,
+                                          CHyperToolBar::kAlignLeftButton,
+                                          CHyperToolBar::kCentreButton,
+                                          CHyperToolBar::kAlignRightButton,
+                                          CHyperToolBar::kNumberedListButton,
+                                          CHyperToolBar::kBulletedListButton,
+                                          CHyperToolBar::kRuleButton,
+                                          CHyperToolBar::kDesignButton,
+                                          CHyperToolBar::kSourceButton,
+                                          CHyperToolBar::kFunctionsButton,
+                                          CHyperToolBar::kUndoButton,
+                                          CHyperToolBar::kRedoButton,
+                                          CHyperToolBar::kOpenButton,
+                                          CHyperToolBar::kSaveButton,
+                                          CHyperToolBar::kCutButton,
+                                          CHyperToolBar::kCopyButton,
+                                          CHyperToolBar::kPasteButton});
 
 const char* const kFaces[] = {
     "Arial", "MS Sans Serif", "Times New Roman", "仿宋_GB2312", "黑体", "楷体_GB2312", "隶书", "宋体"};
@@ -51,13 +103,40 @@ struct CheckSpec {
     UINT command;
     UINT button;
 };
-constexpr CheckSpec kChecks[10] = {{2139, 33394}, {2127, 33393}, {52, 33375}, {56, 33376}, {63, 33377},
-                                   {91, 33378},   {59, 33389},   {57, 33388}, {60, 33387}, {2184, 33390}};
+constexpr CheckSpec kChecks[10] = {
+    {2139, CHyperToolBar::kSourceButton},   {2127, CHyperToolBar::kDesignButton},
+    {52, CHyperToolBar::kBoldButton},       {56, CHyperToolBar::kItalicButton},
+    {63, CHyperToolBar::kUnderlineButton},  {91, CHyperToolBar::kStrikeButton},
+    {59, CHyperToolBar::kAlignLeftButton},  {57, CHyperToolBar::kCentreButton},
+    {60, CHyperToolBar::kAlignRightButton}, {2184, CHyperToolBar::kNumberedListButton}};
 
 // The buttons that work only in design mode.
-constexpr UINT kDesignOnly[] = {33374, 33375, 33376, 33377, 33378, 33379, 33380, 33381, 33382,
-                                33383, 33385, 33384, 33386, 33389, 33388, 33387, 33390, 33391,
-                                33392, 33396, 33397, 33398, 33399, 33400, 33401, 33402};
+constexpr UINT kDesignOnly[] = {CHyperToolBar::kParagraphButton,
+                                CHyperToolBar::kBoldButton,
+                                CHyperToolBar::kItalicButton,
+                                CHyperToolBar::kUnderlineButton,
+                                CHyperToolBar::kStrikeButton,
+                                CHyperToolBar::kTextColourButton,
+                                CHyperToolBar::kHighlightColourButton,
+                                CHyperToolBar::kPageColourButton,
+                                CHyperToolBar::kPlainTextButton,
+                                CHyperToolBar::kLinkButton,
+                                CHyperToolBar::kImageButton,
+                                CHyperToolBar::kTableButton,
+                                CHyperToolBar::kIdleButton,
+                                CHyperToolBar::kAlignLeftButton,
+                                CHyperToolBar::kCentreButton,
+                                CHyperToolBar::kAlignRightButton,
+                                CHyperToolBar::kNumberedListButton,
+                                CHyperToolBar::kBulletedListButton,
+                                CHyperToolBar::kRuleButton,
+                                CHyperToolBar::kUndoButton,
+                                CHyperToolBar::kRedoButton,
+                                CHyperToolBar::kOpenButton,
+                                CHyperToolBar::kSaveButton,
+                                CHyperToolBar::kCutButton,
+                                CHyperToolBar::kCopyButton,
+                                CHyperToolBar::kPasteButton};
 
 enum { kTextColor, kHighlightColor, kPageColor, kCellColor };
 constexpr UINT kFontNameCommand = 18;
@@ -103,7 +182,7 @@ BOOL CHyperToolBar::AttachEditor(int resource, CHtmlEditor* editor, CWnd* addres
     for (const tagHYPERTOOL_BUTTONINFO& item : m_items)
         if (item.nID != 0)
             m_allowed[item.nID] = 1;
-    for (UINT never : {33374u, 33386u, 33394u, 33395u})
+    for (UINT never : {kParagraphButton, kIdleButton, kSourceButton, kFunctionsButton})
         m_allowed[never] = 0;
     m_bShowingValue = TRUE;
     createBoxes();
@@ -222,27 +301,28 @@ UINT CHyperToolBar::functionsMenu() {
 
 void CHyperToolBar::OnButton(UINT id) {
     switch (id) {
-    case 33374:
+    case kParagraphButton:
         Execute(trackMenu({{4115, "段落"}}));
         break;
-    case 33375:
-    case 33376:
-    case 33377:
-    case 33378:
-        Execute(id - 33375 + 5);
+    case kBoldButton:
+    case kItalicButton:
+    case kUnderlineButton:
+    case kStrikeButton:
+        Execute(id - kBoldButton + 5);
         break;
-    case 33379:
-    case 33380:
-    case 33381:
-        ShowColorPalette(id - 33379 + 9, static_cast<int>(id - 33379 + 9), m_colors[id - 33379]);
+    case kTextColourButton:
+    case kHighlightColourButton:
+    case kPageColourButton:
+        ShowColorPalette(id - kTextColourButton + 9, static_cast<int>(id - kTextColourButton + 9),
+                         m_colors[id - kTextColourButton]);
         break;
-    case 33382:
+    case kPlainTextButton:
         Execute(12);
         break;
-    case 33383:
+    case kLinkButton:
         Execute(14);
         break;
-    case 33384: {
+    case kTableButton: {
         const UINT chosen = trackMenu({{4098, "插入表格\tCtrl + T"},
                                        {4099, "表格属性"},
                                        {0, nullptr},
@@ -264,34 +344,34 @@ void CHyperToolBar::OnButton(UINT id) {
             Execute(chosen);
         break;
     }
-    case 33385:
+    case kImageButton:
         Execute(16);
         break;
-    case 33386:
+    case kIdleButton:
         Execute(17);
         break;
-    case 33387:
-    case 33388:
-    case 33389:
-        Execute(id - 33387 + 19);
+    case kAlignRightButton:
+    case kCentreButton:
+    case kAlignLeftButton:
+        Execute(id - kAlignRightButton + 19);
         break;
-    case 33390:
-    case 33391:
-        Execute(id - 33390 + 22);
+    case kNumberedListButton:
+    case kBulletedListButton:
+        Execute(id - kNumberedListButton + 22);
         break;
-    case 33392:
+    case kRuleButton:
         Execute(trackMenu({{4096, "插入分割线"}, {4097, "分割线属性"}}));
         break;
-    case 33393:
-    case 33394:
-        Execute(id - 33393 + 26);
+    case kDesignButton:
+    case kSourceButton:
+        Execute(id - kDesignButton + 26);
         break;
-    case 33395:
+    case kFunctionsButton:
         Execute(functionsMenu());
         break;
     default:
-        if (id >= 33396 && id <= kLastButton)
-            Execute(id - 33396 + 30);
+        if (id >= kUndoButton && id <= kLastButton)
+            Execute(id - kUndoButton + 30);
         break;
     }
 }
@@ -477,7 +557,7 @@ void CHyperToolBar::onModeChanged(UINT mode) {
     }
     for (UINT id : kDesignOnly)
         EnableTool(id, design);
-    EnableTool(33395, TRUE);
+    EnableTool(kFunctionsButton, TRUE);
     EnableTool(kSourceButton, TRUE);
     EnableTool(kDesignButton, mode != CHtmlEditor::kModeSource);
 }

@@ -1,4 +1,5 @@
 #include "lmr/info/web/page_commands.h"
+#include "lmr/tables/command_ids.h"
 
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -28,7 +29,6 @@ constexpr int kTrendType = 96;
 constexpr int kTechType = 105;
 constexpr int kTrendFlags = 48;
 constexpr int kTechFlags = 6;
-constexpr int kReportPageId = 26201;
 constexpr int kReportType = 130;
 constexpr int kReportFlags = 0x8100;
 constexpr int kNamedReportFlags = 0x8300;

@@ -5,6 +5,7 @@
 #include "lmr/info/web/uo_dialog_fav_his.h"
 #include "lmr/info/web/uo_html_man_view.h"
 #include "lmr/info/web/uo_ie_view.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/layout_design_menu.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/skinned_popup_menu.h"
@@ -182,7 +183,7 @@ void CUOHtmlManView::ShowTabBarMenu() {
         if (popup == nullptr)
             return;
         if (fixed) {
-            popup->DeleteMenu(kCloseTabCommand, MF_BYCOMMAND);
+            popup->DeleteMenu(kCloseUnitContentCommand, MF_BYCOMMAND);
             popup->DeleteMenu(kTabsAtTopCommand, MF_BYCOMMAND);
             popup->DeleteMenu(1, MF_BYPOSITION);
         } else {

@@ -20,17 +20,28 @@
 
 namespace {
 
-bool IsEditId(int id) {
-    return id >= 26165 && id <= 26185;
+// The dialog's controls by kind, each kind a run of control ids (the ids of the options they show).
+struct ControlRun {
+    int first;
+    int last;
+    bool Holds(int control) const { return control >= first && control <= last; }
+};
+constexpr ControlRun kEditControls{26165, 26185};
+constexpr ControlRun kListControls{26186, 26206};
+constexpr ControlRun kCheckControls{26207, 26227};
+constexpr ControlRun kHotKeyControls{26228, 26238};
+
+bool IsEditId(int control) {
+    return kEditControls.Holds(control);
 }
-bool IsListId(int id) {
-    return id >= 26186 && id <= 26206;
+bool IsListId(int control) {
+    return kListControls.Holds(control);
 }
-bool IsCheckId(int id) {
-    return id >= 26207 && id <= 26227;
+bool IsCheckId(int control) {
+    return kCheckControls.Holds(control);
 }
-bool IsHotKeyId(int id) {
-    return id >= 26228 && id <= 26238;
+bool IsHotKeyId(int control) {
+    return kHotKeyControls.Holds(control);
 }
 
 constexpr int kLargestEditValue = 65535;
@@ -104,7 +115,7 @@ BOOL CSysParamSetting::OnInitDialog() {
 }
 
 void CSysParamSetting::FillLists() {
-    for (int id = 26186; id <= 26206; ++id) {
+    for (int id = kListControls.first; id <= kListControls.last; ++id) {
         CWnd* list = GetDlgItem(id);
         if (list == nullptr)
             continue;
