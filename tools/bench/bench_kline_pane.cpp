@@ -5,6 +5,7 @@
 #include "common/stock/demo_markets.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_lookup.h"
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/kline_answer_reader.h"
@@ -15,6 +16,7 @@
 
 #include "common/config/comm_notify_record.h"
 
+#include <optional>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -44,7 +46,8 @@ void Deliver(CCutTechAnalysis& pane, CUOView& view, const std::string& bytes) {
                             static_cast<DWORD>(bytes.size()),
                             static_cast<DWORD>(bytes.size()),
                             bytes.data()};
-    pane.OnAnswer(&record, &view);
+    if (const std::optional<AnswerView> answer = AnswerView::OfRecord(&record))
+        pane.OnAnswer(*answer, &view);
 }
 
 // The settings, markets and formulas every case uses, made once.

@@ -1,6 +1,7 @@
 // A pushed quote on the right-hand panel of a chart: the quote form and a tick list of 5,000 rows
 // take the answer and are painted. The baseline formats the same form values with snprintf and
 // draws nothing, so the counter ratio compares runs on different machines.
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/draw_tick_list.h"
@@ -14,6 +15,7 @@
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_api.h"
 
+#include <optional>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -101,9 +103,9 @@ void BM_PushOnRightPanel(benchmark::State& state) {
         ++step;
         const std::vector<BYTE> packet = QuotePush(stock->code, static_cast<SHORT>(kTickRows / 30 + step / 30),
                                                    10000 + step % 50, volume);
-        ChartAnswerEvent event{ChartAnswerEvent::kPacket, packet.data(), static_cast<int>(packet.size())};
-        form.OnAnswer(&event, &view);
-        list.OnAnswer(&event, &view);
+        const std::optional<AnswerView> answer = AnswerView::OfBytes(packet.data(), packet.size());
+        form.OnAnswer(*answer, &view);
+        list.OnAnswer(*answer, &view);
         form.Draw(&canvas, &view);
         list.Draw(&canvas, &view);
     };
