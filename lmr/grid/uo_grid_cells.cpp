@@ -74,10 +74,13 @@ BOOL CUOGridCtrl::SetItemText(int row, int col, const CString& text, int flags, 
     CGridCell* cell = GetCell(row, col);
     if (cell == nullptr)
         return FALSE;
+    // A text written without colours is painted by its sign again.
+    const COLORREF foreground = item != nullptr ? item->GetForeground() : kNoItemColour;
+    if (cell->text != text || cell->text2 != text || cell->foreground != foreground)
+        NoteChangedCell(row, col);
     cell->text = text;
     cell->text2 = text;
-    // A text written without colours is painted by its sign again.
-    cell->foreground = item != nullptr ? item->GetForeground() : kNoItemColour;
+    cell->foreground = foreground;
     // Redrawn at once, so a pushed change shows on the colours it came with.
     if (flags & 4)
         RedrawCell(row, col, nullptr, item);

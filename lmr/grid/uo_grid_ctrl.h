@@ -301,6 +301,10 @@ public:
 
     // Painting. A flash record (a pushed change's colours) paints a price cell's change at once.
     int RedrawCell(int row, int col, CDC* dc = nullptr, const GridItem* flash = nullptr);
+    // Repaints what the cells' texts and colours changed since the last call, where those cells are
+    // on screen; the whole grid when its layout moved since the last paint, or when it has sections
+    // or a host to paint through. False when it found nothing to repaint.
+    bool InvalidateChangedCells();
     // Text with "<sub>" markup, the marked parts smaller and lowered; the x where the text starts.
     int DrawSubText(CDC* dc, const CString& text, RECT* rect, UINT format, CFont* font);
 
@@ -599,6 +603,17 @@ protected:
     std::unique_ptr<CDrawBitBut> zoomButton;
 
 private:
+    // The cells whose text or colour changed since the last InvalidateChangedCells, as many as are
+    // worth repainting one by one; beyond, the whole grid is repainted.
+    static constexpr size_t kChangedCellsKept = 2048;
+    std::vector<CCellID> changedCells;
+    bool changedBeyondKept = false;
+    // The layout the last paint laid the cells out in.
+    size_t paintedLayout = 0;
+    void NoteChangedCell(int row, int col);
+    size_t LayoutSignature();
+    // Where DrawSection paints the cell in a grid of one section; false when it is not painted.
+    BOOL PaintedCellRect(int row, int col, RECT* rect);
     BOOL IsOnSelectedRange(const CCellID& cell);
     void AddZoomButton();
     RECT ZoomButtonSquare();

@@ -7,6 +7,7 @@
 #include "lmr/grid/grid_shared.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/zov_table_col_property.h"
+#include "lmr/settings/drawing_objects.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
 #include "platform/gdi/cdc.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -166,28 +168,40 @@ void drawSignArrow(CDC* dc, int textStart, const RECT& cell, COLORREF colour, bo
                                    colour, MAKELONG(downward ? 0 : 1, 0));
 }
 
+// Where painting a cell may reach: the cell, its right and bottom lines, and what it draws past its
+// edges (the sign arrow before a text that fills the cell, the frame of a marked cell, the points of
+// an arrow mark).
+RECT CellPaintReach(const RECT& cell) {
+    constexpr int kReachLeft = kSignArrowSize + 6;
+    constexpr int kReachAround = 4;
+    return RECT{cell.left - kReachLeft, cell.top - kReachAround, cell.right + 1 + kReachAround,
+                cell.bottom + 1 + kReachAround};
+}
+
+// The grid's line pens, of the colours the settings give now.
 class LinePens {
 public:
-    LinePens() {
-        make(m_horzSolid, kHorzLine, false);
-        make(m_horzDotted, kHorzLine, true);
-        make(m_vertSolid, kVertLine, false);
-        make(m_vertDotted, kVertLine, true);
-    }
-    CPen* HorzSolid() { return &m_horzSolid; }
-    CPen* HorzDotted() { return &m_horzDotted; }
-    CPen* VertSolid() { return &m_vertSolid; }
-    CPen* VertDotted() { return &m_vertDotted; }
+    LinePens()
+        : m_horzSolid(make(kHorzLine, false)), m_horzDotted(make(kHorzLine, true)),
+          m_vertSolid(make(kVertLine, false)), m_vertDotted(make(kVertLine, true)) {}
+    CPen* HorzSolid() const { return m_horzSolid; }
+    CPen* HorzDotted() const { return m_horzDotted; }
+    CPen* VertSolid() const { return m_vertSolid; }
+    CPen* VertDotted() const { return m_vertDotted; }
 
 private:
-    static void make(CPen& pen, short id, bool dotted) {
+    static CPen* make(short id, bool dotted) {
         const ColorProperty* entry = colourEntry(id);
         const int width = entry != nullptr && entry->width > 0 ? entry->width : 1;
         const int style =
             dotted ? PS_DOT : (entry != nullptr && entry->penStyle > 0 ? entry->penStyle : PS_SOLID);
-        pen.CreatePen(style, width, entry != nullptr ? entry->colour : RGB(0, 0, 128));
+        return DrawingObjects::OfThisThread().Pen(style, width,
+                                                  entry != nullptr ? entry->colour : RGB(0, 0, 128));
     }
-    CPen m_horzSolid, m_horzDotted, m_vertSolid, m_vertDotted;
+    CPen* m_horzSolid;
+    CPen* m_horzDotted;
+    CPen* m_vertSolid;
+    CPen* m_vertDotted;
 };
 
 void line(CDC* dc, CPen* pen, int x1, int y1, int x2, int y2) {
@@ -199,16 +213,24 @@ void line(CDC* dc, CPen* pen, int x1, int y1, int x2, int y2) {
 } // namespace
 
 void CUOGridCtrl::OnDraw(CDC* paintDC) {
+    DrawingObjects::OfThisThread().Trim();
     RECT client;
     GetClientRect(&client);
-    CCustomsMemDC dc(paintDC, CRect(client));
-    dc.SetBkMode(TRANSPARENT);
-    fill(&dc, client, colourOf(kBackground));
     RECT clip;
     GetClipBox(*paintDC, &clip);
+    // Only the area being painted is drawn: the cells that meet it and the lines through it.
+    CCustomsMemDC dc(paintDC);
+    dc.SetBkMode(TRANSPARENT);
+    fill(&dc, client, colourOf(kBackground));
     RECT meets;
     if (!IntersectRect(&meets, &clip, &client) || !HasStyle(kGridRedraw))
         return;
+    paintedLayout = LayoutSignature();
+    if (EqualRect(&meets, &client)) {
+        // Everything changed shows now.
+        changedCells.clear();
+        changedBeyondKept = false;
+    }
     const int sectionWidth = SectionWidth();
     for (int section = 0; section < std::max<int>(1, displayParam.sectionCount); ++section)
         DrawSection(&dc, section * sectionWidth, section);
@@ -218,6 +240,14 @@ void CUOGridCtrl::OnDraw(CDC* paintDC) {
 void CUOGridCtrl::DrawSection(CDC* dc, int xOffset, int section) {
     RECT client;
     GetGridClientRect(&client);
+    RECT painted;
+    dc->GetClipBox(&painted);
+    // Whether the cell paints anything inside the area being painted.
+    const auto shows = [&](const RECT& cell) {
+        const RECT reach = CellPaintReach(cell);
+        RECT meets;
+        return IntersectRect(&meets, &reach, &painted) != FALSE;
+    };
     const CellRange visible = GetVisibleNonFixedCellRange();
     const bool multi = IsMultiSection();
     const int sectionRight = SectionWidth() * (section + 1);
@@ -256,7 +286,8 @@ void CUOGridCtrl::DrawSection(CDC* dc, int xOffset, int section) {
         int x = xOffset;
         for (int col = 0; col < fixedColumnCount; ++col) {
             RECT rect{x, y, x + GetColumnWidth(col) - 1, y + height - 1};
-            DrawFixedCell(dc, row, col, &rect, TRUE, 0, nullptr, GetGridFont(kGridHeaderFont));
+            if (shows(rect))
+                DrawFixedCell(dc, row, col, &rect, TRUE, 0, nullptr, GetGridFont(kGridHeaderFont));
             x += GetColumnWidth(col);
         }
         x = xOffset + fixedWidth;
@@ -264,7 +295,8 @@ void CUOGridCtrl::DrawSection(CDC* dc, int xOffset, int section) {
             RECT rect = columnRect(col, x, y, height);
             const int kind =
                 multi && col == visible.maxCol ? MAKELONG(2, sectionRight) : MAKELONG(0, sectionRight);
-            DrawFixedCell(dc, row, col, &rect, TRUE, kind, nullptr, GetGridFont(kGridHeaderFont));
+            if (shows(rect))
+                DrawFixedCell(dc, row, col, &rect, TRUE, kind, nullptr, GetGridFont(kGridHeaderFont));
             x += GetColumnWidth(col);
         }
         y += height;
@@ -280,8 +312,9 @@ void CUOGridCtrl::DrawSection(CDC* dc, int xOffset, int section) {
         int x = xOffset;
         for (int col = 0; col < fixedColumnCount; ++col) {
             RECT rect{x, y, x + GetColumnWidth(col) - 1, y + height - 1};
-            DrawFixedCell(dc, row, col, &rect, TRUE, local == visible.maxRow ? 1 : 0, nullptr,
-                          GetCellFont(row, col));
+            if (shows(rect))
+                DrawFixedCell(dc, row, col, &rect, TRUE, local == visible.maxRow ? 1 : 0, nullptr,
+                              GetCellFont(row, col));
             x += GetColumnWidth(col);
         }
         for (int col = visible.minCol; col <= visible.maxCol && col < columnCount; ++col) {
@@ -290,7 +323,8 @@ void CUOGridCtrl::DrawSection(CDC* dc, int xOffset, int section) {
                 multi && col == visible.maxCol && x + GetColumnWidth(col) > sectionRight - kSectionGap;
             if (vertLines)
                 line(dc, pens.VertSolid(), rect.right, fixedHeight, rect.right, rect.bottom + 1);
-            DrawCell(dc, row, col, &rect, TRUE, cut ? 5 : 0, nullptr, GetCellFont(row, col), nullptr);
+            if (shows(rect))
+                DrawCell(dc, row, col, &rect, TRUE, cut ? 5 : 0, nullptr, GetCellFont(row, col), nullptr);
             x += GetColumnWidth(col);
         }
         lastRight = x;
@@ -594,9 +628,7 @@ int CUOGridCtrl::DrawGraphCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
     else if (erase && !printing)
         fill(dc, *rect, colourOf(kBackground));
     if ((item.state & kCellDropTarget) && !printing) {
-        CBrush black;
-        black.CreateSolidBrush(RGB(0, 0, 0));
-        dc->FrameRect(rect, &black);
+        dc->FrameRect(rect, DrawingObjects::OfThisThread().SolidBrush(RGB(0, 0, 0)));
     }
     float maximum = 0;
     float minimum = 0;
@@ -668,8 +700,7 @@ int CUOGridCtrl::DrawTextCell(CDC* dc, int row, int col, RECT* rect, BOOL erase,
         fill(dc, *rect, colourOf(back));
     }
     if ((item.state & kCellDropTarget) && !printing) {
-        CBrush black(RGB(0, 0, 0));
-        dc->FrameRect(rect, &black);
+        dc->FrameRect(rect, DrawingObjects::OfThisThread().SolidBrush(RGB(0, 0, 0)));
     }
 
     platform::ScopedSelect selectFont(*dc, font != nullptr ? font->GetSafeHandle() : nullptr);
@@ -688,15 +719,18 @@ int CUOGridCtrl::DrawTextCell(CDC* dc, int row, int col, RECT* rect, BOOL erase,
         if (flash->GetBackground() != kNoItemColour)
             fill(dc, *rect, flash->GetBackground());
         if (flash->GetForeground() != kNoItemColour) {
-            CBrush frame(flash->GetForeground());
-            dc->FrameRect(rect, &frame);
+            dc->FrameRect(rect, DrawingObjects::OfThisThread().SolidBrush(flash->GetForeground()));
         }
     }
     dc->SetTextColor(textColour);
     int textStart;
     if ((mask & kMaskNumber) && text != GetZeroValueText()) {
-        CFont* fraction = GetPublicData()->CreateFontFromHandle(
-            static_cast<HFONT>(font != nullptr ? font->GetSafeHandle() : nullptr));
+        // The decimals in the settings' link font of the cell's font, made once per font.
+        LOGFONT link{};
+        CFont* fraction =
+            font != nullptr && CPublicData::LinkFontOf(static_cast<HFONT>(font->GetSafeHandle()), &link)
+                ? DrawingObjects::OfThisThread().Font(link)
+                : nullptr;
         textStart = GetPublicData()->DrawTextInRect(
             *dc, text, text.GetLength(), &textRect, format,
             fraction != nullptr ? static_cast<HFONT>(fraction->GetSafeHandle()) : nullptr, FALSE);
@@ -707,9 +741,8 @@ int CUOGridCtrl::DrawTextCell(CDC* dc, int row, int col, RECT* rect, BOOL erase,
             GetPublicData()->DrawTextInRect(*dc, text, text.GetLength(), &textRect, format, nullptr, FALSE);
     }
     if ((item.state & kCellMarked) && !printing) {
-        CBrush white(RGB(255, 255, 255));
         RECT frame{textStart - 4, rect->top, rect->right + 2, rect->bottom};
-        dc->FrameRect(&frame, &white);
+        dc->FrameRect(&frame, DrawingObjects::OfThisThread().SolidBrush(RGB(255, 255, 255)));
     }
     if ((mask & kMaskSignArrow) && realValue)
         drawSignArrow(dc, textStart, *rect, textColour, downward);
@@ -739,13 +772,12 @@ int CUOGridCtrl::DrawSubText(CDC* dc, const CString& text, RECT* rect, UINT form
     else
         GetObject(GetCurrentObject(*dc, OBJ_FONT), sizeof(logFont), &logFont);
     logFont.lfHeight = logFont.lfHeight * 2 / 3;
-    CFont small;
-    small.CreateFontIndirect(&logFont);
+    CFont* small = DrawingObjects::OfThisThread().Font(logFont);
     const int height = rect->bottom - rect->top;
     auto drawPart = [&](const CString& part, bool sub) {
         if (part.IsEmpty() || x > rect->right)
             return;
-        platform::ScopedSelect select(*dc, sub ? small.GetSafeHandle() : nullptr);
+        platform::ScopedSelect select(*dc, sub ? small->GetSafeHandle() : nullptr);
         SIZE size{0, 0};
         GetTextExtentPoint32(*dc, part, part.GetLength(), &size);
         RECT place{x, sub ? rect->top + height / 3 : top, rect->right, rect->bottom};
@@ -804,6 +836,105 @@ int CUOGridCtrl::RedrawCell(int row, int col, CDC* dc, const GridItem* flash) {
             line(dc, pens.VertSolid(), rect.right, rect.top, rect.right, rect.bottom + 1);
     }
     return drawn;
+}
+
+void CUOGridCtrl::NoteChangedCell(int row, int col) {
+    if (GetSafeHwnd() == nullptr || changedBeyondKept)
+        return;
+    if (changedCells.size() == kChangedCellsKept) {
+        changedBeyondKept = true;
+        changedCells.clear();
+        return;
+    }
+    changedCells.emplace_back(row, col);
+}
+
+size_t CUOGridCtrl::LayoutSignature() {
+    RECT client;
+    GetClientRect(&client);
+    const CellRange visible = GetVisibleNonFixedCellRange();
+    size_t signature = 14695981039346656037ull;
+    const auto add = [&](long long value) {
+        signature = (signature ^ static_cast<size_t>(value)) * 1099511628211ull;
+    };
+    for (long long value : {static_cast<long long>(client.right), static_cast<long long>(client.bottom),
+                            static_cast<long long>(rowCount), static_cast<long long>(columnCount),
+                            static_cast<long long>(fixedRowCount), static_cast<long long>(fixedColumnCount),
+                            static_cast<long long>(visible.minRow), static_cast<long long>(visible.maxRow),
+                            static_cast<long long>(visible.minCol), static_cast<long long>(visible.maxCol),
+                            static_cast<long long>(style), static_cast<long long>(displayParam.paged),
+                            static_cast<long long>(displayParam.sectionCount),
+                            static_cast<long long>(currentPage), static_cast<long long>(pageCount)})
+        add(value);
+    for (int col = 0; col <= visible.maxCol && col < columnCount; ++col)
+        add(GetColumnWidth(col));
+    for (int row = 0; row < fixedRowCount; ++row)
+        add(GetRowHeight(row));
+    const int rowOffset = IsPaged() ? visible.minRow - fixedRowCount : 0;
+    for (int local = visible.minRow; local <= visible.maxRow && local + rowOffset < rowCount; ++local)
+        add(GetRowHeight(local + rowOffset));
+    return signature;
+}
+
+BOOL CUOGridCtrl::PaintedCellRect(int row, int col, RECT* rect) {
+    if (!IsValid(row, col))
+        return FALSE;
+    const CellRange visible = GetVisibleNonFixedCellRange();
+    int x = 0;
+    if (col < fixedColumnCount) {
+        for (int before = 0; before < col; ++before)
+            x += GetColumnWidth(before);
+    } else {
+        if (col < visible.minCol || col > visible.maxCol)
+            return FALSE;
+        x = GetFixedColumnWidth();
+        for (int before = visible.minCol; before < col; ++before)
+            x += GetColumnWidth(before);
+    }
+    int y = 0;
+    if (row < fixedRowCount) {
+        for (int before = 0; before < row; ++before)
+            y += GetRowHeight(before);
+        if (HasCustomHeader()) {
+            // The custom header paints its whole row.
+            RECT client;
+            GetClientRect(&client);
+            *rect = RECT{0, y, client.right, y + GetRowHeight(row) - 1};
+            return TRUE;
+        }
+    } else {
+        const int rowOffset = IsPaged() ? visible.minRow - fixedRowCount : 0;
+        const int local = row - rowOffset;
+        if (local < visible.minRow || local > visible.maxRow)
+            return FALSE;
+        y = GetFixedRowsHeight();
+        for (int before = visible.minRow; before < local; ++before)
+            y += GetRowHeight(before + rowOffset);
+    }
+    *rect = RECT{x, y, x + GetColumnWidth(col) - 1, y + GetRowHeight(row) - 1};
+    return TRUE;
+}
+
+bool CUOGridCtrl::InvalidateChangedCells() {
+    std::vector<CCellID> cells;
+    cells.swap(changedCells);
+    const bool beyondKept = std::exchange(changedBeyondKept, false);
+    if (GetSafeHwnd() == nullptr)
+        return false;
+    if (beyondKept || IsMultiSection() || displayParam.hosted || LayoutSignature() != paintedLayout) {
+        Invalidate(FALSE);
+        return true;
+    }
+    bool any = false;
+    for (const CCellID& cell : cells) {
+        RECT rect;
+        if (PaintedCellRect(cell.row, cell.col, &rect)) {
+            const RECT reach = CellPaintReach(rect);
+            InvalidateRect(&reach, FALSE);
+            any = true;
+        }
+    }
+    return any;
 }
 
 int DrawQuoteValue(CDC* dc, const CString& text, WORD columnId, const RECT& rect, UINT format) {

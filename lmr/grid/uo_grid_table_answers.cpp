@@ -140,8 +140,7 @@ void CUOGridTable::OnQuoteAnswer(const BYTE* packet, int length, int count) {
     ForEachRealTimeEntry(packet, length, count, 0, [&](const RealTimeEntryHead& entry, const BYTE* body) {
         FillAnsweredRow(entry, body, nullptr, kAnswerFlags);
     });
-    if (GetSafeHwnd() != nullptr)
-        Invalidate(FALSE);
+    InvalidateChangedCells();
 }
 
 void CUOGridTable::OnPushUpdate(const BYTE* packet, int length, int count) {

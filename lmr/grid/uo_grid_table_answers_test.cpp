@@ -15,7 +15,9 @@
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/settings/value_format.h"
+#include "platform/gdi/gdi_objects.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/window/paint_api.h"
 
 #include <algorithm>
 #include <map>
@@ -70,16 +72,18 @@ struct StoreFrame : CUOBaseMainFrame {
     std::vector<std::vector<BYTE>> sent;
 };
 
-// Counts its paints and page requests.
+// Counts its paints and page requests, and keeps the box of what its last paint painted.
 class PaintCountingTable : public OnePageTable {
 public:
     void OnDraw(CDC* dc) override {
         ++paints;
+        dc->GetClipBox(&lastPainted);
         OnePageTable::OnDraw(dc);
     }
     void RequestPageData(int, int) override { ++pageRequests; }
     int paints = 0;
     int pageRequests = 0;
+    RECT lastPainted{};
 };
 
 class TableAnswersTest : public GridTableTest {
@@ -357,6 +361,60 @@ TEST_F(TableAnswersTest, APushIntoALargeFontTableIsPaintedInTheLargeQuoteFont) {
     Paint();
     EXPECT_GT(pushedInkHeight(10500), normal) << "\"表格大字报价字体\" while the push fills the row";
     Table()->ToggleLargeFont();
+}
+
+TEST_F(TableAnswersTest, AnAnswerRepaintsOnlyTheCellsItChangedAndTheyLookAsAfterAWholeRepaint) {
+    // What the window shows, the table filling it.
+    const auto picture = [this] {
+        const std::shared_ptr<platform::BitmapObject> surface = platform::WindowSurface(window.m_hWnd);
+        std::vector<uint32_t> pixels;
+        surface->BeginAccess();
+        for (int y = 0; y < surface->Height(); ++y)
+            pixels.insert(pixels.end(), surface->Row(y), surface->Row(y) + surface->Width());
+        surface->EndAccess();
+        return pixels;
+    };
+    RECT firstRow, secondRow;
+    StoreTwoQuotes();
+    Table()->RequestData();
+    AdvanceClock(clock, kAskCoalesceMillis);
+    Paint();
+    ASSERT_TRUE(Table()->GetCellRect(1, 0, &firstRow));
+    ASSERT_TRUE(Table()->GetCellRect(2, 0, &secondRow));
+
+    // 600000 rises further, falls below its close (a fall's arrow and colour, a narrower price),
+    // trades the same; then 600004 starts trading.
+    struct Case {
+        LONG first, second;
+        int changedRow;
+    };
+    for (const auto& [latest, other, changedRow] :
+         {Case{10900, 0, 1}, Case{9950, 0, 1}, Case{9950, 0, 0}, Case{9950, 10100, 2}}) {
+        StoredQuote first;
+        first.latest = latest;
+        first.open = first.high = first.low = latest;
+        first.volume = 200000;
+        Store("600000", first);
+        StoredQuote second;
+        second.latest = second.open = second.high = second.low = other;
+        Store("600004", second);
+        auto* counting = static_cast<PaintCountingTable*>(Table());
+        counting->paints = 0;
+        Table()->RequestData();
+        AdvanceClock(clock, kAskCoalesceMillis);
+        if (changedRow == 0) {
+            EXPECT_EQ(0, counting->paints) << latest << ": nothing changed, nothing is repainted";
+            continue;
+        }
+        ASSERT_EQ(1, counting->paints) << latest;
+        // Only the row of the changed instrument, with what its cells draw past their edges.
+        const RECT& row = changedRow == 1 ? firstRow : secondRow;
+        EXPECT_GE(counting->lastPainted.top, row.top - 4) << latest;
+        EXPECT_LE(counting->lastPainted.bottom, row.bottom + 6) << latest;
+        const std::vector<uint32_t> partly = picture();
+        Paint();
+        EXPECT_TRUE(partly == picture()) << latest << ": the repaint of the changed cells differs";
+    }
 }
 
 TEST_F(TableAnswersTest, APushedPriceChangeFlashesItsCellUntilTheNextPaint) {

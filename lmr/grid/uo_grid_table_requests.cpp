@@ -172,7 +172,10 @@ bool CUOGridTable::OnRequestTimer(UINT_PTR id) {
         if (IsOwnFrameActive()) {
             KillTimer(id);
             m_redrawTimer = 0;
-            Invalidate(FALSE);
+            // The pushed cells lose their flash boxes; when none is known to have changed, the whole
+            // table is repainted.
+            if (!InvalidateChangedCells())
+                Invalidate(FALSE);
         }
         return true;
     }

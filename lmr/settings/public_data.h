@@ -25,6 +25,7 @@ class CUODataSource;
 struct RealtimeQuoteRecord;
 class CBitmap;
 struct RGBQUAD;
+struct LOGFONT;
 class CObject;
 class CxImage;
 class CExpression;
@@ -315,6 +316,8 @@ public:
     CFont* CreateFont(const char* face, int pixelHeight, int flags);
     // The underlined link font made from the given font, two units smaller.
     CFont* CreateFontFromHandle(HFONT font);
+    // The logical font CreateFontFromHandle makes from the font; false when the font cannot be read.
+    static bool LinkFontOf(HFONT font, LOGFONT* out);
     // The object's one solid brush, now of this colour.
     CBrush* GetSolidBrush(COLORREF colour);
     int SplitText(const CString& text, const char* delimiters, CStringArray* out);

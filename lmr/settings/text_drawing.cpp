@@ -2,6 +2,7 @@
 
 #include "common/config/uo_tools.h"
 #include "common/formula/formula_text.h"
+#include "lmr/settings/drawing_objects.h"
 #include "platform/base/file_functions.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_api.h"
@@ -134,10 +135,9 @@ void CPublicData::DrawArrowMark(CDC* dc, RECT rect, COLORREF colour, DWORD kind)
         p.x += rect.left;
         p.y += rect.top;
     }
-    CPen pen(PS_SOLID, 1, colour);
-    CBrush brush(colour);
-    CPen* oldPen = dc->SelectObject(&pen);
-    CBrush* oldBrush = dc->SelectObject(&brush);
+    DrawingObjects& objects = DrawingObjects::OfThisThread();
+    CPen* oldPen = dc->SelectObject(objects.Pen(PS_SOLID, 1, colour));
+    CBrush* oldBrush = dc->SelectObject(objects.SolidBrush(colour));
     if (mark.outline)
         Polyline(dc->GetSafeHdc(), points.data(), static_cast<int>(points.size()));
     Polygon(dc->GetSafeHdc(), points.data(), static_cast<int>(points.size()));
@@ -149,13 +149,12 @@ CFont* CPublicData::CreateFont(const char* face, int pixelHeight, int flags) {
     return CUOTools::CreateFontByName(face, pixelHeight, flags);
 }
 
-CFont* CPublicData::CreateFontFromHandle(HFONT font) {
+bool CPublicData::LinkFontOf(HFONT font, LOGFONT* out) {
     LOGFONT logFont{};
     if (font == nullptr || GetObject(font, sizeof(logFont), &logFont) == 0)
-        return nullptr;
-    m_linkFont.reset();
+        return false;
     if (logFont.lfHeight == 0 && GetObject(GetStockObject(SYSTEM_FONT), sizeof(logFont), &logFont) == 0)
-        return nullptr;
+        return false;
     if (logFont.lfFaceName[0] == '\0' || CString(logFont.lfFaceName).CompareNoCase("System") == 0) {
         std::strcpy(logFont.lfFaceName, "宋体");
         logFont.lfHeight = -logFont.lfHeight;
@@ -164,6 +163,15 @@ CFont* CPublicData::CreateFontFromHandle(HFONT font) {
     }
     logFont.lfHeight += logFont.lfHeight < 0 ? 2 : -2;
     logFont.lfUnderline = 1;
+    *out = logFont;
+    return true;
+}
+
+CFont* CPublicData::CreateFontFromHandle(HFONT font) {
+    LOGFONT logFont{};
+    if (!LinkFontOf(font, &logFont))
+        return nullptr;
+    m_linkFont.reset();
     auto made = std::make_unique<CFont>();
     if (!made->CreateFontIndirect(&logFont))
         return nullptr;

@@ -1,5 +1,8 @@
 #include "platform/gdi/cdc.h"
 
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/draw_recorder.h"
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -287,11 +290,15 @@ CPoint CDC::GetCurrentPosition() const {
     return CPoint(p);
 }
 
+// As FillRect with a solid brush of the colour, without making one: a paint fills cell after cell.
 void CDC::FillSolidRect(LPCRECT rect, COLORREF color) {
     ::SetBkColor(m_hDC, color);
-    HBRUSH brush = ::CreateSolidBrush(color);
-    ::FillRect(m_hDC, rect, brush);
-    ::DeleteObject(brush);
+    auto d = platform::FindDC(m_hDC);
+    if (!d || !rect)
+        return;
+    platform::RecordDrawCall(m_hDC, "FillRect",
+                             {POINT{rect->left, rect->top}, POINT{rect->right, rect->bottom}});
+    d->PaintSolid(platform::Region(d->ToDevice(*rect)), color, R2_COPYPEN);
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {

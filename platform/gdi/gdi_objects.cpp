@@ -87,21 +87,16 @@ void RemoveGdiObject(HGDIOBJ handle) {
 
 BitmapObject::BitmapObject(int width, int height, int bitsPixel)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), bitsPixel_(bitsPixel),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_)) {
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_)),
+      pixels_(cairo_image_surface_get_data(surface_)), stride_(cairo_image_surface_get_stride(surface_)) {
     // A new bitmap is black, as GDI's are.
     cairo_surface_flush(surface_);
-    std::memset(cairo_image_surface_get_data(surface_), 0,
-                static_cast<size_t>(cairo_image_surface_get_stride(surface_)) * height_);
+    std::memset(pixels_, 0, static_cast<size_t>(stride_) * height_);
     cairo_surface_mark_dirty(surface_);
 }
 
 BitmapObject::~BitmapObject() {
     cairo_surface_destroy(surface_);
-}
-
-uint32_t* BitmapObject::Row(int y) const {
-    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface_) +
-                                       static_cast<size_t>(y) * cairo_image_surface_get_stride(surface_));
 }
 
 int DibRowBytes(int width, int bitsPixel) {

@@ -4,6 +4,7 @@
 // references to what it has selected, so deleting a selected object never leaves it dangling.
 #include <cairo.h>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -39,9 +40,12 @@ struct BrushObject : GdiObject {
     std::shared_ptr<BitmapObject> pattern;
 };
 
+class ResolvedFont;
 struct FontObject : GdiObject {
     int Type() const override { return OBJ_FONT; }
     LOGFONT log{};
+    // The faces and metrics of `log`, found on first use: fonts that draw are looked up once.
+    mutable std::atomic<const ResolvedFont*> resolved{nullptr};
 };
 
 struct RegionObject : GdiObject {
@@ -65,7 +69,9 @@ public:
     cairo_surface_t* Surface() const { return surface_; }
 
     // Direct pixel access; call BeginAccess/EndAccess around it.
-    uint32_t* Row(int y) const;
+    uint32_t* Row(int y) const {
+        return reinterpret_cast<uint32_t*>(pixels_ + static_cast<size_t>(y) * stride_);
+    }
     void BeginAccess();
     void EndAccess();
 
@@ -82,6 +88,9 @@ private:
     int height_;
     int bitsPixel_;
     cairo_surface_t* surface_;
+    // The image's pixels, which stay where Cairo put them for the surface's life.
+    unsigned char* pixels_;
+    int stride_;
     int accessDepth_ = 0;
     std::vector<BYTE> dibBits_;
     BITMAPINFOHEADER dibHeader_{};

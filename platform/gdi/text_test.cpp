@@ -186,6 +186,50 @@ TEST_F(Text, EndEllipsisKeepsTheTextInsideAndClipsTheRest) {
     EXPECT_LE(InkBox(c.dc, 300, 40).right, width);
 }
 
+// A window repainted in parts draws a text cut by the part's edge: the pixels inside must be the
+// ones the whole text gives there, whatever the glyphs' smoothing and the underline.
+TEST_F(Text, TextCutByItsClipInksInsideItExactlyWhatTheWholeTextInksThere) {
+    for (const bool smooth : {true, false})
+        for (const bool underline : {false, true})
+            for (const char* face : {"宋体", "Arial", "Courier New"}) {
+                platform::SetTextAntialiasing(smooth);
+                LOGFONT log{};
+                log.lfHeight = -13;
+                log.lfWeight = FW_BOLD;
+                log.lfUnderline = underline;
+                std::strcpy(log.lfFaceName, face);
+                HFONT font = CreateFontIndirect(&log);
+                const char* text = "股票+12.34%gy";
+                const auto draw = [&](Canvas& canvas, const RECT* clip) {
+                    SelectObject(canvas.dc, font);
+                    SetBkMode(canvas.dc, TRANSPARENT);
+                    SetTextColor(canvas.dc, RGB(200, 30, 60));
+                    ExtTextOut(canvas.dc, 3, 4, clip != nullptr ? ETO_CLIPPED : 0, clip, text,
+                               static_cast<UINT>(std::strlen(text)), nullptr);
+                    SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
+                };
+                Canvas whole(140, 24, RGB(20, 40, 60));
+                draw(whole, nullptr);
+                // Edges through the first glyph, the middle of the line and the underline.
+                for (const RECT& clip : {RECT{6, 7, 140, 24}, RECT{0, 0, 50, 13}, RECT{31, 9, 77, 18}}) {
+                    Canvas cut(140, 24, RGB(20, 40, 60));
+                    draw(cut, &clip);
+                    int differing = 0;
+                    for (int y = 0; y < 24; ++y)
+                        for (int x = 0; x < 140; ++x) {
+                            const bool inside =
+                                x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+                            const COLORREF expected = inside ? GetPixel(whole.dc, x, y) : RGB(20, 40, 60);
+                            differing += GetPixel(cut.dc, x, y) != expected;
+                        }
+                    EXPECT_EQ(0, differing)
+                        << face << (smooth ? " smooth" : "") << (underline ? " underlined" : "") << " clip "
+                        << clip.left << "," << clip.top;
+                }
+                DeleteObject(font);
+            }
+}
+
 TEST_F(Text, EscapementTurnsTheLineAroundItsReferencePoint) {
     LOGFONT log{};
     log.lfHeight = -16;

@@ -2,8 +2,9 @@
 // columns against formatting the same values with snprintf, and the local sort of 5,000 instruments
 // by name and by earnings per share against std::sort of the same keys. The grid control of a
 // 5,000 × 30 report in a 1280 × 800 window: repainting its page against drawing the same texts with
-// ExtTextOut into a memory DC, a line scroll and a page change against that repaint, and a sort of
-// its shuffled rows by a numeric column against std::sort of their values. The counters ratio and
+// ExtTextOut into a memory DC, the repaint of the cells an answer changed, a line scroll and a page
+// change against that repaint, and a sort of its shuffled rows by a numeric column against std::sort
+// of their values. Repaints also count in frames of 60 Hz. The counters ratio and
 // baseline_ratio are our time divided by the baseline's, so runs on different machines compare.
 #include "common/config/comm_notify_record.h"
 #include "common/store/column_dictionary_hook.h"
@@ -204,6 +205,8 @@ void BM_LocalSortOf5000(benchmark::State& state, WORD columnId) {
 BENCHMARK_CAPTURE(BM_LocalSortOf5000, by_name, WORD(10047))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LocalSortOf5000, by_earnings, WORD(11195))->Unit(benchmark::kMillisecond);
 
+// A frame at 60 Hz, the time a repaint is measured against.
+constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kReportRows = 5000;
 constexpr int kReportColumns = 30;
 constexpr int kReportWidth = 1280;
@@ -380,6 +383,7 @@ void BM_RepaintReportPage(benchmark::State& state) {
     PageTextBaseline texts(report.grid);
     const double baseline = SecondsPerRun([&] { texts.Draw(); });
     state.counters["baseline_ratio"] = ours / baseline;
+    state.counters["frames"] = ours / kFrameSeconds;
     state.counters["texts"] = static_cast<double>(texts.CellCount());
     // The same page of a report a hundred times shorter must cost the same objects.
     state.counters["gdi_objects_per_repaint"] = report.ObjectsCreatedByRepaint();
@@ -387,6 +391,44 @@ void BM_RepaintReportPage(benchmark::State& state) {
     state.counters["gdi_objects_per_repaint_50_rows"] = shortReport.ObjectsCreatedByRepaint();
 }
 BENCHMARK(BM_RepaintReportPage)->Unit(benchmark::kMillisecond);
+
+// An answer that changes some of the page's cells, repainted: only those cells are, against the
+// repaint of the whole page. One row: a pushed instrument whose every value moves; three columns: a
+// quote answer moving the price, the change and the volume of every row on the page.
+void BM_RepaintChangedCells(benchmark::State& state, bool oneRow) {
+    ReportWindow& report = Report();
+    ReportGrid& grid = *report.grid;
+    const CellRange visible = grid.GetVisibleNonFixedCellRange();
+    std::vector<CCellID> cells;
+    for (int row = visible.minRow; row <= visible.maxRow; ++row)
+        for (int col = 2; col <= visible.maxCol; ++col)
+            if (oneRow ? row == (visible.minRow + visible.maxRow) / 2 : col >= 3 && col <= 5)
+                cells.emplace_back(row, col);
+    // Each cell's text and another one, taken in turn.
+    std::vector<CString> texts[2];
+    for (const CCellID& cell : cells) {
+        const CString text = grid.GetItemText(cell.row, cell.col);
+        texts[0].push_back(text);
+        texts[1].push_back(text.Left(text.GetLength() - 1) + (text.Right(1) == "1" ? "2" : "1"));
+    }
+    int turn = 0;
+    const auto answer = [&] {
+        const std::vector<CString>& now = texts[turn++ & 1];
+        for (size_t i = 0; i < cells.size(); ++i)
+            grid.SetItemText(cells[i].row, cells[i].col, now[i]);
+        grid.InvalidateChangedCells();
+        ::UpdateWindow(grid.m_hWnd);
+    };
+    for (auto _ : state)
+        answer();
+    const double ours = SecondsPerRun(answer);
+    const double whole = SecondsPerRun([&] { report.Repaint(); });
+    state.counters["baseline_ratio"] = ours / whole;
+    state.counters["frames"] = ours / kFrameSeconds;
+    state.counters["cells"] = static_cast<double>(cells.size());
+}
+BENCHMARK_CAPTURE(BM_RepaintChangedCells, one_row, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RepaintChangedCells, three_columns, false)->Unit(benchmark::kMillisecond);
 
 // A line scroll or a page change, there and back, against the repaint of the page.
 void BM_ScrollReport(benchmark::State& state, UINT forward, UINT back) {
