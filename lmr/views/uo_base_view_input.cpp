@@ -21,7 +21,7 @@ constexpr int kCursorTextTool = 28557;
 constexpr int kCursorMode4 = 28558;
 constexpr int kTextTool = 30148;
 // The drawing-line command that copies the selected line.
-constexpr int kCopyLineCommand = 1;
+constexpr int kCopyLineFigureCommand = 1;
 // The style bits of an object that the mouse model reads: handles that follow the mouse, and a body
 // that moves.
 constexpr DWORD kObjectHasHandles = 1;
@@ -191,7 +191,7 @@ void CUOBaseView::OnViewLButtonDown(UINT flags, int x, int y) {
     // Ctrl on the selected line's pane in copy state copies the line.
     if (m_nCurrentTool == 0 && (flags & MK_CONTROL) && m_nHoverState == kHoverCopy && hit != nullptr &&
         !m_selection.empty() && m_selection.front() == hit && hit->IsOwnKind())
-        hit->OnFigureCommand(this, kCopyLineCommand, 0);
+        hit->OnFigureCommand(this, kCopyLineFigureCommand, 0);
 }
 
 void CUOBaseView::MoveSelection(POINT logical) {

@@ -34,8 +34,6 @@ namespace {
 
 constexpr int kBottomPanelWindowCommand = 40007;
 constexpr int kTradeWindowCommand = 30018;
-// The figure's drawing-line command 4 asks the page for the list of its lines.
-constexpr int kLineListCommand = 30217;
 // A pane's code change, with the code's text, for the trading program.
 constexpr int kSelectTradeCodeCommand = 30346;
 constexpr int kResetRightMarginCommand = 29951;

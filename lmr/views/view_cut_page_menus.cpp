@@ -42,7 +42,6 @@ constexpr UINT kIndexPageCommandBase = 28449;
 constexpr int kPeriodStripMenu = 26033;
 constexpr int kNoPaneMenu = -1;
 
-constexpr UINT kFirstCommonIndicatorCommand = 28827;
 constexpr UINT kFirstViewCombinationCommand = 28858;
 constexpr UINT kFirstMaSetCommand = 29233;
 constexpr UINT kLastMaSetCommand = 29242;

@@ -5,6 +5,7 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/info/web/page_command_text.h"
 #include "lmr/info/web/page_commands.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/skinned_popup_menu.h"
 
 #include "common/config/ini_file.h"
@@ -18,7 +19,6 @@
 #include <string>
 
 namespace {
-constexpr UINT kSaveLayoutCommand = 40504;
 constexpr UINT kPopupMenuFlags = 2049;
 constexpr UINT kNoUpdateFlag = 0x200;
 constexpr UINT kFirstItem = 1;

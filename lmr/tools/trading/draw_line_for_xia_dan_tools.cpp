@@ -21,7 +21,7 @@ namespace {
 using T = CDrawLineForXiaDanTools;
 
 // The line-delete command of a figure's line host.
-constexpr int kDeleteLineCommand = 2;
+constexpr int kDeleteLineFigureCommand = 2;
 
 const platform::DialogResource toolTemplate(platform::DialogTemplate{
     T::kTemplateId,
@@ -204,6 +204,6 @@ void CDrawLineForXiaDanTools::Exit() {
         *m_ownerCell = nullptr;
     if (m_figure != nullptr && m_line != nullptr)
         if (DrawLineHost* host = m_figure->GetLineHost())
-            host->SelectLine(m_line, nullptr, kDeleteLineCommand, 0);
+            host->SelectLine(m_line, nullptr, kDeleteLineFigureCommand, 0);
     DestroyWindow();
 }
