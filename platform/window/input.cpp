@@ -319,16 +319,16 @@ void InjectMouse(UINT message, POINT screenPt, int wheelDelta, HWND shownIn) {
         target = WindowAtPointIn(shownIn, screenPt);
         if (!target)
             target = WindowFromPoint(screenPt);
-        if (target && !enabledWithAncestors(target))
-            return;
-        // The window says which part of it is under the mouse; a transparent part hands the mouse to
-        // the parent.
+        // The window says which part of it is under the mouse; a transparent part (a group box over
+        // the controls it frames) hands the mouse to what lies beneath it there.
         while (target) {
             hit = SendMessage(target, WM_NCHITTEST, 0, MAKELPARAM(screenPt.x, screenPt.y));
             if (hit != HTTRANSPARENT || !(GetWindowLong(target, GWL_STYLE) & WS_CHILD))
                 break;
-            target = GetParent(target);
+            target = WindowBeneathAt(target, screenPt);
         }
+        if (target && !enabledWithAncestors(target))
+            return;
     }
     {
         std::lock_guard lock(s.mutex);
