@@ -443,6 +443,14 @@ BOOL ShowWindow(HWND hwnd, int cmdShow) {
         SendMessage(hwnd, WM_NCACTIVATE, FALSE, 0);
         SendMessage(hwnd, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(hwnd)), 0);
     }
+    // The activation goes back to the owner that is still there to take it, as a pop-up put away
+    // hands the keyboard back to the window it came over; left with no active window, the thread's
+    // keys would reach nothing.
+    if (wasActive && !GetActiveWindow()) {
+        const HWND owner = GetWindow(hwnd, GW_OWNER);
+        if (owner && IsWindowVisible(owner) && IsWindowEnabled(owner) && !IsIconic(owner))
+            SetActiveWindow(owner);
+    }
     return wasVisible;
 }
 
