@@ -51,6 +51,9 @@ public:
     // 0 when the text is the current one (letter case ignored); else starts a pass and gives 1.
     int SetSearchText(LPCSTR text);
     CString GetSearchText();
+    // Waits for the pass of the current text to end, serving the rows it sends meanwhile: a choice
+    // made right after the last key is made from that text's whole list, not from what of it came.
+    void FinishPass();
     // The sprite's part of request 0x500: the market tables (argument 0x500) or one entry.
     void OnExpressRequest(int argument, ExpressRequest* request);
     void SetEntry(LPCSTR key, LPCSTR name, BOOL remove, int kind);

@@ -110,6 +110,14 @@ void CKeyboardDataList::RunOnePass() {
         m_done.store(1);
 }
 
+void CKeyboardDataList::FinishPass() {
+    while (!IsIdle() && m_workerState.load() == kWorkerRunning) {
+        MSG msg;
+        ::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+        std::this_thread::sleep_for(kStopPoll);
+    }
+}
+
 void CKeyboardDataList::StopWorker() {
     if (m_workerState.load() != kWorkerNone && m_workerState.load() != kWorkerEnded) {
         m_workerState.store(kWorkerStopping);

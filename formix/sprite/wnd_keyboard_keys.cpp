@@ -57,6 +57,7 @@ void CWndKeyboard::Escape() {
 
 LRESULT CWndKeyboard::KeyFromEdit(UINT key) {
     if (key == kEnterKey) {
+        m_list.FinishPass();
         m_edit.GetWindowText(m_edit.m_savedText);
         m_edit.SetWindowText("");
         m_list.SendMessage(WM_KEYDOWN, VK_RETURN, 0);
@@ -74,6 +75,7 @@ LRESULT CWndKeyboard::KeyFromEdit(UINT key) {
 
 LRESULT CWndKeyboard::KeyFromList(UINT key) {
     if (key == kEnterKey) {
+        m_list.FinishPass();
         m_edit.GetWindowText(m_edit.m_savedText);
         m_edit.SetWindowText("");
         return 1;

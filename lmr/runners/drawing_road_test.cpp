@@ -43,8 +43,6 @@ using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
 
 constexpr COLORREF kChosenColour = RGB(0, 128, 255);
-// The line menu's "属性".
-constexpr UINT kLinePropertiesCommand = 30219;
 // The drawing tool the palette's "Line" button sends.
 constexpr UINT kTrendLineTool = 30135;
 

@@ -231,7 +231,10 @@ TEST_F(SplitBarTest, TheFocusGoesBackToTheTopLevelMainWindow) {
     app.m_pMainWnd = main;
     page->SetFocus();
     ReturnFocusToMainWindow(page);
-    EXPECT_EQ(::GetFocus(), main->m_hWnd);
+    // The main window has the focus back from the page (an MDI frame hands it on to its client).
+    const HWND focus = ::GetFocus();
+    EXPECT_NE(focus, page->m_hWnd);
+    EXPECT_TRUE(focus == main->m_hWnd || ::IsChild(main->m_hWnd, focus));
     EXPECT_EQ(GetTopLevelMainWnd(), main);
     app.m_pMainWnd = nullptr;
 }

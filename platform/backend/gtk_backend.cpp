@@ -1,5 +1,6 @@
 #include "platform/backend/gtk_backend.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/backend/gtk_main_loop.h"
@@ -14,12 +15,11 @@
 namespace platform {
 namespace {
 
-// The window system's screen point under a GTK event: the window's own rectangle, since the
-// surface pixel at (x, y) is the window's pixel at (x, y) wherever the display put it.
-POINT screenPoint(HWND hwnd, double x, double y) {
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    return POINT{r.left + static_cast<LONG>(std::floor(x)), r.top + static_cast<LONG>(std::floor(y))};
+// The screen point of a GTK event, as the display had the pointer when the event happened. (The
+// event's point inside its window would be off by any move of the window still on its way to the
+// display, and a window dragged by its caption would run away from the pointer.)
+POINT screenPoint(double rootX, double rootY) {
+    return POINT{static_cast<LONG>(std::floor(rootX)), static_cast<LONG>(std::floor(rootY))};
 }
 
 gboolean onDraw(GtkWidget* widget, cairo_t* cr, GtkBackend::NativeWindow* native) {
@@ -82,13 +82,13 @@ gboolean onButton(GtkWidget* widget, GdkEventButton* event, GtkBackend::NativeWi
     matchHeldButtons(event->state);
     if (UINT down = buttonDownMessage(event->button))
         InjectMouse(event->type == GDK_BUTTON_PRESS ? down : down + 1,
-                    screenPoint(native->hwnd, event->x, event->y), 0, native->hwnd);
+                    screenPoint(event->x_root, event->y_root), 0, native->hwnd);
     return TRUE;
 }
 
 gboolean onMotion(GtkWidget*, GdkEventMotion* event, GtkBackend::NativeWindow* native) {
     matchHeldButtons(event->state);
-    InjectMouse(WM_MOUSEMOVE, screenPoint(native->hwnd, event->x, event->y), 0, native->hwnd);
+    InjectMouse(WM_MOUSEMOVE, screenPoint(event->x_root, event->y_root), 0, native->hwnd);
     return TRUE;
 }
 
@@ -99,7 +99,7 @@ gboolean onScroll(GtkWidget*, GdkEventScroll* event, GtkBackend::NativeWindow* n
     else if (event->direction == GDK_SCROLL_DOWN)
         delta = -WHEEL_DELTA;
     if (delta)
-        InjectMouse(WM_MOUSEWHEEL, screenPoint(native->hwnd, event->x, event->y), delta, native->hwnd);
+        InjectMouse(WM_MOUSEWHEEL, screenPoint(event->x_root, event->y_root), delta, native->hwnd);
     return TRUE;
 }
 
@@ -151,6 +151,11 @@ gboolean onFocus(GtkWidget*, GdkEventFocus* event, GtkBackend::NativeWindow* nat
     return FALSE;
 }
 
+gboolean onConfigure(GtkWidget*, GdkEventConfigure* event, GtkBackend::NativeWindow* native) {
+    native->backend->PlacedByDisplay(*native, POINT{event->x, event->y});
+    return FALSE;
+}
+
 gboolean onMap(GtkWidget*, GdkEvent*, GtkBackend::NativeWindow* native) {
     native->backend->Mapped(*native);
     return FALSE;
@@ -171,6 +176,28 @@ HWND enabledPopupOf(HWND owner) {
     EnumWindows(&findEnabledPopup, reinterpret_cast<LPARAM>(&search));
     return search.second;
 }
+
+// A fixed container that asks for no room of its own: a child put partly outside the window, or
+// still as large as the window was, is cut off at the window's edge instead of growing the window
+// (GTK keeps a window at least as large as its content asks, whatever size it is given).
+struct ChildLayer {
+    GtkFixed fixed;
+};
+struct ChildLayerClass {
+    GtkFixedClass parentClass;
+};
+G_DEFINE_TYPE(ChildLayer, child_layer, GTK_TYPE_FIXED)
+
+void askNoRoom(GtkWidget*, gint* minimum, gint* natural) {
+    *minimum = *natural = 0;
+}
+
+void child_layer_class_init(ChildLayerClass* layerClass) {
+    GTK_WIDGET_CLASS(layerClass)->get_preferred_width = askNoRoom;
+    GTK_WIDGET_CLASS(layerClass)->get_preferred_height = askNoRoom;
+}
+
+void child_layer_init(ChildLayer*) {}
 
 gboolean onDelete(GtkWidget*, GdkEvent*, GtkBackend::NativeWindow* native) {
     PostMessage(native->hwnd, WM_CLOSE, 0, 0);
@@ -248,6 +275,19 @@ GtkWidget* GtkBackend::WidgetOf(HWND hwnd) const {
     return native ? native->widget : nullptr;
 }
 
+GtkWidget* GtkBackend::ChildLayerOf(HWND topLevel) const {
+    GtkWidget* window = WidgetOf(topLevel);
+    if (!window)
+        return nullptr;
+    GtkWidget* layer = gtk_bin_get_child(GTK_BIN(window));
+    if (!layer) {
+        layer = GTK_WIDGET(g_object_new(child_layer_get_type(), nullptr));
+        gtk_container_add(GTK_CONTAINER(window), layer);
+        gtk_widget_show(layer);
+    }
+    return layer;
+}
+
 void GtkBackend::WindowCreated(HWND hwnd) {
     // Menus, drop-down lists and tips are tool pop-ups; they take no focus from the window that
     // opened them and are placed by us alone.
@@ -286,7 +326,10 @@ void GtkBackend::create(HWND hwnd, bool popup, HWND owner) {
     connect(widget, "focus-out-event", onFocus, data);
     connect(widget, "delete-event", onDelete, data);
     connect(widget, "map-event", onMap, data);
+    connect(widget, "configure-event", onConfigure, data);
     gtk_widget_realize(widget);
+    // The display has the new window at the screen's origin until our first place for it arrives.
+    native->placing.push_back(POINT{0, 0});
     native->im = gtk_im_multicontext_new();
     gtk_im_context_set_client_window(native->im, gtk_widget_get_window(widget));
     connect(native->im, "commit", onCommit, data);
@@ -321,9 +364,7 @@ void GtkBackend::WindowShown(HWND hwnd, bool shown) {
             return;
         if (shown) {
             // Placed again before it maps, so the display shows it where we put it.
-            gtk_window_move(GTK_WINDOW(widget), r.left, r.top);
-            gtk_window_resize(GTK_WINDOW(widget), std::max<LONG>(r.right - r.left, 1),
-                              std::max<LONG>(r.bottom - r.top, 1));
+            place(*find(hwnd), r);
             gtk_widget_show(widget);
         } else {
             gtk_widget_hide(widget);
@@ -435,14 +476,49 @@ void GtkBackend::WindowAttention(HWND hwnd, bool attention) {
 
 void GtkBackend::WindowPlaced(HWND hwnd, const RECT& screenRect) {
     RunOnGtkThread([this, hwnd, r = screenRect] {
-        GtkWidget* widget = WidgetOf(hwnd);
-        if (!widget)
+        NativeWindow* native = find(hwnd);
+        if (!native)
             return;
-        gtk_window_move(GTK_WINDOW(widget), r.left, r.top);
-        gtk_window_resize(GTK_WINDOW(widget), std::max<LONG>(r.right - r.left, 1),
-                          std::max<LONG>(r.bottom - r.top, 1));
-        gtk_widget_queue_draw(widget);
+        place(*native, r);
+        gtk_widget_queue_draw(native->widget);
     });
+}
+
+void GtkBackend::place(NativeWindow& native, const RECT& r) {
+    // A window placed again and again while hidden hears of none of these: only the latest matter.
+    constexpr size_t kPlacesRemembered = 256;
+    if (native.placing.size() == kPlacesRemembered)
+        native.placing.erase(native.placing.begin());
+    native.placing.push_back(POINT{r.left, r.top});
+    gtk_window_move(GTK_WINDOW(native.widget), r.left, r.top);
+    gtk_window_resize(GTK_WINDOW(native.widget), std::max<LONG>(r.right - r.left, 1),
+                      std::max<LONG>(r.bottom - r.top, 1));
+}
+
+// The window manager may put a window elsewhere than we asked, or the user moves it with the
+// manager's own keys: the window then is where the display shows it, so that the pointer's screen
+// points fall on it as they do on the screen. While places of ours are still on their way, what
+// the display reports is one of them or older than them.
+void GtkBackend::PlacedByDisplay(NativeWindow& native, POINT at) {
+    const HWND hwnd = native.hwnd;
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    auto& asked = native.placing;
+    if (r.left == at.x && r.top == at.y) {
+        asked.clear();
+        return;
+    }
+    if (!asked.empty()) {
+        const auto ours =
+            std::find_if(asked.begin(), asked.end(), [&](POINT p) { return p.x == at.x && p.y == at.y; });
+        if (ours != asked.end())
+            asked.erase(asked.begin(), ours + 1);
+        return;
+    }
+    // Windows of the other user-interface threads are placed on their own threads' terms.
+    if (!IsWindowVisible(hwnd) || GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId())
+        return;
+    SetWindowPos(hwnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void GtkBackend::WindowTitle(HWND hwnd, const std::string& gbkTitle) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/backend/gst_sound_player.h"
 #include "platform/window/backend.h"
@@ -29,6 +30,9 @@ public:
         // Text the input method committed while it was given a key (see the key handler).
         bool filtering = false;
         std::string committed;
+        // Where we asked the display to put the window since it last reported it where we have it:
+        // a report of one of these is ours arriving late, anything else the display's own move.
+        std::vector<POINT> placing;
     };
 
     GtkBackend();
@@ -68,12 +72,18 @@ public:
 
     // The GTK window of a top-level window (GTK thread only; null when it has none).
     GtkWidget* WidgetOf(HWND hwnd) const;
+    // The fixed container over a top-level window's surface that embedded widgets (web views) are
+    // put into, made on first use (GTK thread; null for a window without a widget). Its children
+    // never make the window larger than we placed it: the window's size is ours alone.
+    GtkWidget* ChildLayerOf(HWND topLevel) const;
     // The status icon of a notification-area icon (GTK thread only; null when it has none).
     GtkStatusIcon* TrayIconOf(HWND window, UINT id) const;
 
     // The window manager gave a window the keyboard (GTK thread), or mapped one.
     void FocusedByDisplay(const NativeWindow& native);
     void Mapped(const NativeWindow& native);
+    // The display reports the window at a screen point (GTK thread).
+    void PlacedByDisplay(NativeWindow& native, POINT at);
     // The focus asked for the window (any window for null) is no longer waited for.
     void ForgetFocusAsked(HWND hwnd);
 
@@ -87,6 +97,7 @@ private:
     GdkCursor* cursorFor(HCURSOR cursor);
 
     void askForFocus(const NativeWindow& native);
+    void place(NativeWindow& native, const RECT& r);
 
     SIZE screen_{};
     // The window we last asked the window manager to focus, until it has: focus changes it reports

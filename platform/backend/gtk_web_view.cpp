@@ -296,16 +296,10 @@ private:
         if (fixed_ != nullptr)
             return;
         auto* backend = dynamic_cast<GtkBackend*>(&CurrentBackend());
-        GtkWidget* window = backend != nullptr ? backend->WidgetOf(GetAncestor(host_, GA_ROOT)) : nullptr;
-        if (window == nullptr)
+        GtkWidget* layer = backend != nullptr ? backend->ChildLayerOf(GetAncestor(host_, GA_ROOT)) : nullptr;
+        if (layer == nullptr)
             return;
-        GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
-        if (child == nullptr) {
-            child = gtk_fixed_new();
-            gtk_container_add(GTK_CONTAINER(window), child);
-            gtk_widget_show(child);
-        }
-        fixed_ = child;
+        fixed_ = layer;
         g_object_add_weak_pointer(G_OBJECT(fixed_), reinterpret_cast<gpointer*>(&fixed_));
         gtk_fixed_put(GTK_FIXED(fixed_), GTK_WIDGET(view_), 0, 0);
         gtk_widget_show(GTK_WIDGET(view_));

@@ -169,7 +169,8 @@ void paint(HWND hwnd, Button& b, HDC dc, UINT action) {
     else if (kind == BS_GROUPBOX)
         drawGroup(hwnd, b, dc, r);
     else if (isPushKind(hwnd))
-        drawPush(hwnd, b, dc, r, b.pushed || ((ControlStyle(hwnd) & BS_PUSHLIKE) && b.check != BST_UNCHECKED));
+        drawPush(hwnd, b, dc, r,
+                 b.pushed || ((ControlStyle(hwnd) & BS_PUSHLIKE) && b.check != BST_UNCHECKED));
     else
         drawMark(hwnd, b, dc, r);
 }
@@ -273,6 +274,9 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     switch (message) {
     case WM_GETDLGCODE:
         return dialogCode(hwnd);
+    case WM_NCHITTEST:
+        // A group box is drawn around controls that lie beneath it: the mouse goes through to them.
+        return ButtonKind(hwnd) == BS_GROUPBOX ? HTTRANSPARENT : DefWindowProc(hwnd, message, wParam, lParam);
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);

@@ -46,6 +46,10 @@ private:
     // Lays the tabs out: their rectangles, the number of rows and whether the arrows are needed.
     void Layout();
     RECT ArrowRect(bool right) const;
+    // Whether a client point lies on the scrolling arrows (once laid out).
+    bool OnArrows(POINT pt) const {
+        return arrows_ && pt.y < ArrowRect(false).bottom && pt.x >= ArrowRect(false).left;
+    }
     int HitTest(POINT pt, UINT* flags);
     BOOL ChangeSelection(int to);
     RECT DisplayRect() const;
@@ -314,10 +318,17 @@ LRESULT TabControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS:
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
+    case WM_NCHITTEST: {
+        // Only the tabs and their arrows are the control's: the pages lie beneath its body, and the
+        // mouse goes through to them.
+        ScreenToClient(hwnd, &pt);
+        UINT flags = 0;
+        return HitTest(pt, &flags) >= 0 || OnArrows(pt) ? HTCLIENT : HTTRANSPARENT;
+    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         Layout();
-        if (arrows_ && pt.y < ArrowRect(false).bottom && pt.x >= ArrowRect(false).left) {
+        if (OnArrows(pt)) {
             bool right = pt.x >= ArrowRect(true).left;
             int total = 0;
             for (int i = first_; i < Count(); ++i)

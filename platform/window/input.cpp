@@ -68,6 +68,10 @@ struct InputState {
     uintptr_t nextHook = 1;
     Caret caret;
     LastClick lastClick;
+    // Keys typed and not yet taken from the queue, oldest first: each goes to the window with the
+    // focus when the thread takes it, as a keyboard's keys do, so that keys typed in a burst follow
+    // the focus the first of them moved (into the keyboard sprite a digit opens, say).
+    std::vector<MSG> typed;
 };
 
 InputState& state() {
@@ -185,6 +189,36 @@ void post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool coalesce) 
     q->Post(MSG{hwnd, message, wParam, lParam, static_cast<DWORD>(NowMillis()), pt}, coalesce);
 }
 
+void postTyped(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    // Keys nobody takes (a thread that stopped reading) are not remembered without end.
+    constexpr size_t kTypedRemembered = 256;
+    {
+        std::lock_guard lock(state().mutex);
+        auto& typed = state().typed;
+        if (typed.size() == kTypedRemembered)
+            typed.erase(typed.begin());
+        typed.push_back(MSG{hwnd, message, wParam, lParam, 0, {}});
+    }
+    post(hwnd, message, wParam, lParam, false);
+}
+
+// A typed key taken from the queue goes to the window that has the focus now (or the active window
+// without one), when that is the thread's own.
+void followFocus(MSG& msg) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    const auto it = std::find_if(s.typed.begin(), s.typed.end(), [&](const MSG& t) {
+        return t.hwnd == msg.hwnd && t.message == msg.message && t.wParam == msg.wParam &&
+               t.lParam == msg.lParam;
+    });
+    if (it == s.typed.end())
+        return;
+    s.typed.erase(it);
+    const HWND now = s.focus ? s.focus : s.active;
+    if (now && now != msg.hwnd && ownedByCaller(now))
+        msg.hwnd = now;
+}
+
 HWND topLevelOf(HWND hwnd) {
     return GetAncestor(hwnd, GA_ROOT);
 }
@@ -243,8 +277,9 @@ void ForgetWindowInput(HWND hwnd) {
     }
 }
 
-bool AcceptRetrievedMessage(const MSG& msg) {
+bool AcceptRetrievedMessage(MSG& msg) {
     if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+        followFocus(msg);
         if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN || msg.message == WM_KEYUP ||
              msg.message == WM_SYSKEYUP)) {
             if (CallThreadHooks(WH_KEYBOARD, HC_ACTION, msg.wParam, msg.lParam))
@@ -319,16 +354,16 @@ void InjectMouse(UINT message, POINT screenPt, int wheelDelta, HWND shownIn) {
         target = WindowAtPointIn(shownIn, screenPt);
         if (!target)
             target = WindowFromPoint(screenPt);
-        if (target && !enabledWithAncestors(target))
-            return;
-        // The window says which part of it is under the mouse; a transparent part hands the mouse to
-        // the parent.
+        // The window says which part of it is under the mouse; a transparent part (a group box over
+        // the controls it frames) hands the mouse to what lies beneath it there.
         while (target) {
             hit = SendMessage(target, WM_NCHITTEST, 0, MAKELPARAM(screenPt.x, screenPt.y));
             if (hit != HTTRANSPARENT || !(GetWindowLong(target, GWL_STYLE) & WS_CHILD))
                 break;
-            target = GetParent(target);
+            target = WindowBeneathAt(target, screenPt);
         }
+        if (target && !enabledWithAncestors(target))
+            return;
     }
     {
         std::lock_guard lock(s.mutex);
@@ -414,7 +449,7 @@ void InjectKey(UINT vk, bool down) {
     UINT message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
     LPARAM lParam = 1 | (static_cast<LPARAM>(vk & 0xFF) << 16) | (alt ? (1L << 29) : 0) |
                     (down ? 0 : ((1L << 30) | (1L << 31)));
-    post(target, message, vk, lParam, false);
+    postTyped(target, message, vk, lParam);
 }
 
 void InjectText(std::string_view gbk) {
@@ -424,7 +459,7 @@ void InjectText(std::string_view gbk) {
         target = state().focus ? state().focus : state().active;
     }
     for (unsigned char c : gbk)
-        post(target, WM_CHAR, c, 1, false);
+        postTyped(target, WM_CHAR, c, 1);
 }
 
 } // namespace platform

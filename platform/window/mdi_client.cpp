@@ -244,6 +244,11 @@ LRESULT CALLBACK mdiClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         if (isChildOf(*state, child))
             activateChild(hwnd, *state, child);
         return 0;
+    case WM_SETFOCUS:
+        // The active child takes the focus the client is given (and passes it on to its view).
+        if (state->active && ::IsWindowVisible(state->active))
+            ::SetFocus(state->active);
+        return 0;
     case WM_MDIGETACTIVE:
         if (lParam)
             *reinterpret_cast<BOOL*>(lParam) = state->maximized ? TRUE : FALSE;

@@ -13,6 +13,7 @@ IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
+ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
@@ -44,6 +45,13 @@ HMENU CMDIFrameWnd::GetWindowMenuPopup(HMENU hMenuBar) {
         }
     }
     return count >= 2 ? ::GetSubMenu(hMenuBar, count - 2) : nullptr;
+}
+
+void CMDIFrameWnd::OnSetFocus(CWnd* pOldWnd) {
+    if (m_hWndMDIClient && ::IsWindow(m_hWndMDIClient))
+        ::SetFocus(m_hWndMDIClient);
+    else
+        CFrameWnd::OnSetFocus(pOldWnd);
 }
 
 BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext*) {

@@ -40,6 +40,10 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
+    // The focus the frame is given goes on to the client window, which hands it to its active
+    // child, and that to its view, as the window system's MDI frame does: a main window activated
+    // again types into its page, not into the frame.
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     DECLARE_MESSAGE_MAP()
 };
 

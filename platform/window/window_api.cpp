@@ -443,6 +443,14 @@ BOOL ShowWindow(HWND hwnd, int cmdShow) {
         SendMessage(hwnd, WM_NCACTIVATE, FALSE, 0);
         SendMessage(hwnd, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(hwnd)), 0);
     }
+    // The activation goes back to the owner that is still there to take it, as a pop-up put away
+    // hands the keyboard back to the window it came over; left with no active window, the thread's
+    // keys would reach nothing.
+    if (wasActive && !GetActiveWindow()) {
+        const HWND owner = GetWindow(hwnd, GW_OWNER);
+        if (owner && IsWindowVisible(owner) && IsWindowEnabled(owner) && !IsIconic(owner))
+            SetActiveWindow(owner);
+    }
     return wasVisible;
 }
 
@@ -468,7 +476,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     }
     if (!(flags & SWP_NOSENDCHANGING))
         SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
-    bool topLevel, shownChanged = false, shown = false, raised = false;
+    bool topLevel, shownChanged = false, shown = false, raised = false, placeChanged = false;
     RECT nc;
     {
         std::lock_guard lock(WindowLock());
@@ -491,7 +499,9 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
             w->style &= ~WS_VISIBLE;
             shownChanged = true;
         }
-        w->window = RECT{pos.x, pos.y, pos.x + std::max(0, pos.cx), pos.y + std::max(0, pos.cy)};
+        const RECT placed{pos.x, pos.y, pos.x + std::max(0, pos.cx), pos.y + std::max(0, pos.cy)};
+        placeChanged = !EqualRect(&placed, &w->window);
+        w->window = placed;
         nc = w->window;
     }
     SendMessage(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&nc));
@@ -513,7 +523,9 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
     platform::WindowPlacementChanged(hwnd, shownChanged, !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE));
     ForeignChildrenFollow();
-    if (shownChanged || !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE))
+    // The window under the pointer may be another now. Only then: a window put where it already was
+    // (as a move loop does for every mouse message) would otherwise feed the loop its own moves.
+    if (shownChanged || placeChanged)
         SynthesizeMouseMove();
     return TRUE;
 }
@@ -624,6 +636,18 @@ HWND platform::WindowAtPointIn(HWND topLevel, POINT screenPt) {
     Window* w = validWindow(topLevel);
     return w && w->parent == DesktopHandle() && takesMouseAt(w, screenPt) ? deepestAt(topLevel, screenPt)
                                                                           : nullptr;
+}
+
+HWND platform::WindowBeneathAt(HWND child, POINT screenPt) {
+    std::lock_guard lock(WindowLock());
+    Window* w = validWindow(child);
+    if (!w || !(w->style & WS_CHILD))
+        return nullptr;
+    const std::vector<HWND>& siblings = FindWindowData(w->parent)->children;
+    for (auto it = std::find(siblings.begin(), siblings.end(), child); it != siblings.end(); ++it)
+        if (*it != child && takesMouseAt(FindWindowData(*it), screenPt))
+            return deepestAt(*it, screenPt);
+    return w->parent;
 }
 
 HWND WindowFromPoint(POINT screenPt) {

@@ -77,5 +77,8 @@ std::vector<HWND> TopLevelWindows();
 // The deepest visible window under a screen point inside one shown top-level window (the window
 // itself where none of its children is there); null when the point lies outside it.
 HWND WindowAtPointIn(HWND topLevel, POINT screenPt);
+// What lies under a screen point beneath a child window: the deepest window there among the
+// siblings below it in z-order, else its parent.
+HWND WindowBeneathAt(HWND child, POINT screenPt);
 
 } // namespace platform

@@ -60,7 +60,8 @@ DesktopProgram::DesktopProgram(DesktopSession& desktop, Options options) : deskt
                     {"BROWSER", "true"},
                     {"NO_AT_BRIDGE", "1"},
                     {"GSETTINGS_BACKEND", "memory"}};
-    if (options.demoMarket && !startDemoMarket())
+    if ((options.market == Market::kLive && !startDemoMarket()) ||
+        (options.market == Market::kStored && !writeStore()))
         return;
     pid_ = desktop_.Start({.program = "./lmr",
                            .arguments = options.arguments,
@@ -136,6 +137,20 @@ bool DesktopProgram::startDemoMarket() {
     return true;
 }
 
+bool DesktopProgram::writeStore() {
+    const std::string output = folder_ + "/demo-output.txt";
+    const int pid = desktop_.Start({.program = "./demo_market",
+                                    .arguments = {"--generate-only"},
+                                    .folder = folder_ + "/program",
+                                    .environment = environment_,
+                                    .output = output});
+    if (desktop_.WaitForExit(pid) != 0) {
+        failure_ = "the demo market wrote no store: " + readFile(output);
+        return false;
+    }
+    return true;
+}
+
 std::optional<DesktopWindow> DesktopProgram::MainWindow(int waitMs) const {
     std::optional<DesktopWindow> main;
     desktop_.WaitUntil(
@@ -168,6 +183,22 @@ bool DesktopProgram::SettleStart(int waitMs) {
                },
                waitMs) &&
            Running();
+}
+
+bool ChooseMenuCommand(DesktopSession& desktop, const DesktopWindow& main, POINT barItem, POINT command) {
+    const POINT item{main.rect.left + command.x, main.rect.top + command.y};
+    desktop.Click(POINT{main.rect.left + barItem.x, main.rect.top + barItem.y});
+    if (!desktop.WaitUntil([&] {
+            const std::optional<DesktopWindow> under = desktop.WindowAt(item);
+            return under && !under->managed;
+        }))
+        return false;
+    desktop.Click(item);
+    return true;
+}
+
+std::string DesktopProgram::ReadProgramFile(const std::string& path) const {
+    return readFile(fs::path(folder_) / "program" / path);
 }
 
 std::string DesktopProgram::Output() const {

@@ -29,11 +29,22 @@ inline POINT CaptionCrossOf(const RECT& window) {
     return POINT{window.right - 14, window.top + 12};
 }
 
+// Chooses a command of the main window's menu bar with the mouse, as a user does: a click on the
+// bar's item, and once its menu is up, a click on the command. The points are the main window's
+// own (x from its left, y from its top); false when the menu never came up.
+bool ChooseMenuCommand(DesktopSession& desktop, const DesktopWindow& main, POINT barItem, POINT command);
+
+// What the program has of the market: the demo market live (its notices and adverts come and go
+// as a signed-in user's do), only the local store the demo market writes (the program starts
+// offline, still and quiet, on its instruments), or nothing.
+enum class Market { kLive, kStored, kNone };
+
 class DesktopProgram {
 public:
     struct Options {
+        // The switches of an offline start are none.
         std::vector<std::string> arguments{"/StartAutoConnect"};
-        bool demoMarket = true;
+        Market market = Market::kLive;
         // The start-up notice and the report's help overlay stay away, as for a user who has seen
         // them ("3日内不再显示").
         bool quietStart = true;
@@ -57,6 +68,8 @@ public:
     // window but the main window has shown for a few seconds; false when that never comes within
     // the bound.
     bool SettleStart(int waitMs = kStartWaitMs);
+    // A file of the program folder, by its path there ("Setting/BasicParamSet.cfg"); empty when absent.
+    std::string ReadProgramFile(const std::string& path) const;
     // What the program wrote on its standard output and error.
     std::string Output() const;
     // Ends the program as the desktop's end of session does, then the demo market; the program's
@@ -66,6 +79,7 @@ public:
 private:
     bool prepareFolder(bool quietStart);
     bool startDemoMarket();
+    bool writeStore();
 
     DesktopSession& desktop_;
     std::vector<std::pair<std::string, std::string>> environment_;

@@ -9,6 +9,7 @@
 namespace {
 
 using desktop_testing::DesktopProgram;
+using desktop_testing::Market;
 using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
 
@@ -27,7 +28,7 @@ TEST(MenuOwnProcess, RightMovesTheOpenMenuToTheNextAndEscapeLeavesTheBarAsItWas)
         GTEST_SKIP() << desktop.Failure();
     // Offline, from the local store: no notice or advert of the market takes the activation while
     // the menu is open.
-    DesktopProgram lmr(desktop, {.arguments = {}, .demoMarket = false});
+    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kNone});
     ASSERT_TRUE(lmr.Started()) << lmr.Failure();
     ASSERT_TRUE(lmr.SettleStart());
     const RECT main = lmr.MainWindow()->rect;

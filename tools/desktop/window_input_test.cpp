@@ -6,7 +6,10 @@
 
 namespace {
 
+using desktop_testing::ChooseMenuCommand;
 using desktop_testing::DesktopProgram;
+using desktop_testing::Market;
+using platform::testing::DesktopPicture;
 using platform::testing::DesktopSession;
 
 class DesktopProgramTest : public ::testing::Test {
@@ -34,17 +37,12 @@ TEST_F(WindowInputOwnProcess, TheStartsMessageBoxClosesWithItsCross) {
 // The formula manager the menu opens over the chart takes the clicks on its tabs and Escape.
 TEST_F(WindowInputOwnProcess, ClicksAndEscapeReachTheModalDialogOverTheChart) {
     // Offline, from the local store: no notice or advert of the market takes the activation meanwhile.
-    DesktopProgram lmr(desktop, {.arguments = {}, .demoMarket = false});
+    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kNone});
     ASSERT_TRUE(lmr.Started()) << lmr.Failure();
     ASSERT_TRUE(lmr.SettleStart());
     const auto main = lmr.MainWindow();
 
-    // 公式 > 公式管理, with the mouse.
-    desktop.Click(POINT{main->rect.left + 248, main->rect.top + 15});
-    desktop.WaitUntil([&] {
-        return desktop.WindowAt(POINT{main->rect.left + 273, main->rect.top + 38})->id != main->id;
-    });
-    desktop.Click(POINT{main->rect.left + 273, main->rect.top + 38});
+    ASSERT_TRUE(ChooseMenuCommand(desktop, *main, POINT{248, 15}, POINT{273, 38})); // 公式 > 公式管理
     const auto dialog = desktop.WaitForWindow("公式管理");
     ASSERT_TRUE(dialog) << lmr.Output();
     const RECT& d = dialog->rect;
@@ -57,6 +55,92 @@ TEST_F(WindowInputOwnProcess, ClicksAndEscapeReachTheModalDialogOverTheChart) {
         << "the tree shows the second tab's formulas";
     desktop.Keys("Escape");
     EXPECT_TRUE(desktop.WaitForWindowGone("公式管理"));
+}
+
+// 系统 > 系统设置 over the chart: the check boxes, edits and drop-down lists of a page take the
+// clicks and keys meant for them, though each lies inside a group box drawn over it; 确定 keeps
+// what was set.
+TEST_F(WindowInputOwnProcess, ThePagesControlsInsideGroupBoxesTakeClicksAndKeys) {
+    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kNone});
+    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
+    ASSERT_TRUE(lmr.SettleStart());
+    const auto main = lmr.MainWindow();
+    ASSERT_TRUE(ChooseMenuCommand(desktop, *main, POINT{55, 15}, POINT{92, 184}));
+    const auto sheet = desktop.WaitForWindow("系统设置");
+    ASSERT_TRUE(sheet) << lmr.Output();
+    const RECT& d = sheet->rect;
+    const RECT page{d.left + 15, d.top + 60, d.right - 15, d.bottom - 60};
+    const DesktopPicture colours = desktop.Picture(page);
+    desktop.Click(POINT{d.left + 178, d.top + 45}); // the tab 基本参数设置
+    ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Picture(page).Differences(colours, page) > 1000; }));
+
+    // 行情定时播报, by its text; the box beside it gets its tick.
+    const RECT box{d.left + 257, d.top + 155, d.left + 271, d.top + 169};
+    const DesktopPicture unticked = desktop.Picture(box);
+    desktop.Click(POINT{d.left + 300, d.top + 162});
+    EXPECT_TRUE(desktop.WaitUntil([&] { return desktop.Picture(box).Differences(unticked, box) > 4; }))
+        << "行情定时播报 is ticked";
+
+    // 文本显示最大行数 takes the keys once clicked: its "10" becomes "7".
+    desktop.Click(POINT{d.left + 415, d.top + 92});
+    for (const char* key : {"End", "BackSpace", "BackSpace"})
+        desktop.Keys(key);
+    desktop.Type("7");
+
+    // The list of 声音提醒 drops down under it.
+    const POINT list{d.left + 430, d.top + 245};
+    desktop.Click(list);
+    EXPECT_TRUE(desktop.WaitUntil([&] {
+        const auto under = desktop.WindowAt(POINT{list.x, list.y + 30});
+        return under && !under->managed;
+    })) << "the list of 声音提醒 is open";
+    desktop.Keys("Escape");
+
+    desktop.Click(POINT{d.left + 358, d.top + 410}); // 确定
+    ASSERT_TRUE(desktop.WaitForWindowGone("系统设置"));
+    const std::string settings = lmr.ReadProgramFile("Setting/BasicParamSet.cfg");
+    EXPECT_NE(settings.find("行情定时播报-4059=8;4059;2;1"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("TIP提示文本显示最大行数-4052=8;4052;2;7"), std::string::npos) << settings;
+}
+
+// 预警 > 价格预警 over the chart: the dialog follows its caption where the user drags it and
+// leaves nothing of itself behind; its fields take clicks and keys, 确定 checks them and 取消 closes.
+TEST_F(WindowInputOwnProcess, ThePriceAlarmDialogMovesWithItsCaptionAndTakesItsFields) {
+    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
+    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
+    ASSERT_TRUE(lmr.SettleStart());
+    const auto main = lmr.MainWindow();
+    ASSERT_TRUE(ChooseMenuCommand(desktop, *main, POINT{311, 15}, POINT{340, 151}));
+    auto dialog = desktop.WaitForWindow("设置预警");
+    ASSERT_TRUE(dialog) << lmr.Output();
+    const RECT before = dialog->rect;
+    const POINT grip{before.left + 100, before.top + 10};
+    const COLORREF caption = desktop.Pixel(grip);
+
+    constexpr POINT kMove{500, 300};
+    desktop.Drag(grip, POINT{grip.x + kMove.x, grip.y + kMove.y}, 20);
+    EXPECT_TRUE(desktop.WaitUntil([&] {
+        dialog = desktop.FindWindow("设置预警");
+        return dialog && dialog->rect.left == before.left + kMove.x &&
+               dialog->rect.top == before.top + kMove.y;
+    })) << "the dialog is where it was dragged";
+    ASSERT_TRUE(dialog);
+    const RECT& d = dialog->rect;
+    const RECT oldCaption{before.left, before.top, before.right, before.top + 18};
+    EXPECT_TRUE(desktop.WaitUntil([&] {
+        return desktop.Picture(oldCaption).Count(oldCaption, caption) == 0;
+    })) << "nothing of the dialog is left where it was";
+
+    // A letter in 下破价 is refused when 确定 checks the fields.
+    desktop.Click(POINT{d.left + 157, d.top + 105});
+    desktop.Keys("End");
+    desktop.Type("x");
+    desktop.Click(POINT{d.left + 190, d.top + 191}); // 确定
+    ASSERT_TRUE(desktop.WaitForWindow("提示")) << "下破价输入不合法!";
+    desktop.Keys("Return");
+    ASSERT_TRUE(desktop.WaitForWindowGone("提示"));
+    desktop.Click(POINT{d.left + 254, d.top + 191}); // 取消
+    EXPECT_TRUE(desktop.WaitForWindowGone("设置预警"));
 }
 
 } // namespace
