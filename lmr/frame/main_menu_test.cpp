@@ -16,6 +16,7 @@
 #include "platform/backend/gtk_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/input_api.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/menu.h"
@@ -415,6 +416,8 @@ TEST_F(MainMenuKeysTest, EscClosesTheMenuWithoutACommand) {
 }
 
 TEST_F(MainMenuKeysTest, TheFramesOwnKeysBecomeTheirCommands) {
+    // Ctrl+I runs its command, whose indicator chooser comes up and is left as a user leaves it.
+    platform::testing::ModalAnswers answers;
     platform::testing::KeyDown(VK_CONTROL);
     MSG key{main->m_hWnd, WM_KEYDOWN, 'I', 0, 0, {}};
     EXPECT_TRUE(main->PreTranslateMessage(&key));

@@ -314,9 +314,8 @@ public:
     void DrawArrowMark(CDC* dc, RECT rect, COLORREF colour, DWORD kind);
     // A new font the caller owns; flag 2 bold, 4 italic, 8 underline.
     CFont* CreateFont(const char* face, int pixelHeight, int flags);
-    // The underlined link font made from the given font, two units smaller.
-    CFont* CreateFontFromHandle(HFONT font);
-    // The logical font CreateFontFromHandle makes from the font; false when the font cannot be read.
+    // The underlined link font of the given font, two units smaller; false when the font cannot be
+    // read.
     static bool LinkFontOf(HFONT font, LOGFONT* out);
     // The object's one solid brush, now of this colour.
     CBrush* GetSolidBrush(COLORREF colour);
@@ -387,7 +386,6 @@ private:
     CUODataSource* m_previousDataSource = nullptr;
     ProfFinanceStore* m_previousFinanceStore = nullptr;
     std::unique_ptr<CBrush> m_solidBrush;
-    std::unique_ptr<CFont> m_linkFont;
 
     void BuildBuiltInColours();
     void BuildBuiltInFonts();

@@ -167,18 +167,6 @@ bool CPublicData::LinkFontOf(HFONT font, LOGFONT* out) {
     return true;
 }
 
-CFont* CPublicData::CreateFontFromHandle(HFONT font) {
-    LOGFONT logFont{};
-    if (!LinkFontOf(font, &logFont))
-        return nullptr;
-    m_linkFont.reset();
-    auto made = std::make_unique<CFont>();
-    if (!made->CreateFontIndirect(&logFont))
-        return nullptr;
-    m_linkFont = std::move(made);
-    return m_linkFont.get();
-}
-
 CBrush* CPublicData::GetSolidBrush(COLORREF colour) {
     if (!m_solidBrush)
         m_solidBrush = std::make_unique<CBrush>();

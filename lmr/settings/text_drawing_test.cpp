@@ -123,13 +123,11 @@ TEST(TextDrawingTest, BrushesFontsAndTexts) {
     EXPECT_EQ(RGB(4, 5, 6), log.lbColor);
 
     const auto font = makeFont(12);
-    CFont* link = data.CreateFontFromHandle(*font);
-    ASSERT_NE(nullptr, link);
     LOGFONT logFont{};
-    link->GetLogFont(&logFont);
+    ASSERT_TRUE(CPublicData::LinkFontOf(*font, &logFont));
     EXPECT_EQ(-10, logFont.lfHeight);
     EXPECT_EQ(1, logFont.lfUnderline);
-    EXPECT_EQ(nullptr, data.CreateFontFromHandle(nullptr));
+    EXPECT_FALSE(CPublicData::LinkFontOf(nullptr, &logFont));
 
     std::unique_ptr<CFont> made(data.CreateFont("", 30, 2));
     ASSERT_NE(nullptr, made);
