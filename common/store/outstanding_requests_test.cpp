@@ -210,8 +210,9 @@ TEST_F(OutstandingRequestsTest, EachFileAnswerIsAskedOnlyByTheRequestOfItsNameOr
         SCOPED_TRACE(c.label);
         Note(c.request);
         EXPECT_EQ(c.match, Match(c.answer));
-        if (c.match == AnswerMatch::Asked)
+        if (c.match == AnswerMatch::Asked) {
             EXPECT_EQ(AnswerMatch::Unasked, Match(c.answer)) << "one request lets one answer in";
+        }
         platform::BringStatesToRest();
     }
 }

@@ -69,7 +69,7 @@ TEST_F(HKBottomPanelTest, AHongKongStockShowsItsFormAndTheOrderBookTabBelowIt) {
     EXPECT_GE(RectOf(book).top, RectOf(form).bottom);
 
     // One quote through the panel fills both.
-    DeliverAnswer(*panel, nullptr, &panelView);
+    DeliverAnswer(*panel, static_cast<const void*>(nullptr), &panelView);
     const std::vector<BYTE> quote = HKQuoteAnswer(stock->code, HKDay());
     ChartAnswerEvent event{ChartAnswerEvent::kPacket, quote.data(), static_cast<int>(quote.size())};
     DeliverAnswer(*panel, &event, &panelView);

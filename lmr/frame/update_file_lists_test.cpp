@@ -62,16 +62,16 @@ TEST(UpdateFileListsTest, AFileNeedsAnUpdateWhenMissingOrOfAnotherVersion) {
         {"Formix.dll", 1, true, -1},
     };
     for (const auto& c : cases) {
-        const LocalFileMatch match = FindLocalFileRecord(lists, {c.name, c.version, ""});
+        const LocalFileMatch match = FindLocalFileRecord(lists, {c.name, c.version, "", ""});
         EXPECT_EQ(c.needsUpdate, match.needsUpdate) << c.name;
         EXPECT_EQ(c.index, match.index) << c.name;
     }
-    lists.server = {{"lmr.exe", 803, ""}, {"recv.dll", 3, ""}};
+    lists.server = {{"lmr.exe", 803, "", ""}, {"recv.dll", 3, "", ""}};
     EXPECT_FALSE(NeedsFileUpdate(lists));
-    lists.server.push_back({"Formix.dll", 1, ""});
+    lists.server.push_back({"Formix.dll", 1, "", ""});
     EXPECT_TRUE(NeedsFileUpdate(lists));
     lists.local.clear();
-    lists.server = {{"lmr.exe", 803, ""}};
+    lists.server = {{"lmr.exe", 803, "", ""}};
     EXPECT_TRUE(NeedsFileUpdate(lists)) << "without \"file1\" every file is missing";
 }
 

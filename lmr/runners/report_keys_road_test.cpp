@@ -131,8 +131,9 @@ TEST_F(ReportCaptionRoadTest, EachMarketsReportIsCaptionedWithItsMarketAndShowsS
         auto* grid = dynamic_cast<CUOGridCtrl*>(report->GetLinkedTableWnd());
         ASSERT_NE(grid, nullptr);
         for (int col = 0; col < grid->GetColumnCount(); ++col)
-            if (const GridColumnDescriptor* column = grid->GetColumnDescriptor(col))
+            if (const GridColumnDescriptor* column = grid->GetColumnDescriptor(col)) {
                 EXPECT_NE(column->GetColumnId(), kInverseRateColumn) << "反汇率";
+            }
     }
 }
 

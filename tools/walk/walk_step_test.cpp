@@ -79,7 +79,9 @@ TEST(WalkStepTest, AReplayGivesEachStepWhereItRanAndLeavesOutWhatHasNoPlace) {
     WalkPlace modal;
     modal.scope = "modal CDlgFind";
     EXPECT_EQ(replay.Next(main)->number, 1);
-    EXPECT_FALSE(replay.Next(WalkPlace{"modal COther"})) << "a step of another dialog leaves this one";
+    WalkPlace other;
+    other.scope = "modal COther";
+    EXPECT_FALSE(replay.Next(other)) << "a step of another dialog leaves this one";
     EXPECT_EQ(replay.Next(modal)->number, 2);
     EXPECT_FALSE(replay.Next(modal)) << "the menu's step is not this dialog's";
     EXPECT_EQ(replay.Next(main)->number, 4);

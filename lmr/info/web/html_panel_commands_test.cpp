@@ -142,14 +142,16 @@ TEST_F(HtmlPanelCommandsTest, EachFormOfThePanelsLinksRunsOnlyFromThePanelsOwnPa
             navigation.url = form.address;
             page->InjectNavigation(navigation);
             RunUntilIdle();
-            if (form.done)
+            if (form.done) {
                 EXPECT_FALSE(form.done());
+            }
             EXPECT_NE(ReadTestFile(log).find("页面命令已拒绝: " + form.address), std::string::npos);
             EXPECT_EQ(page->Location(), own);
         }
         Follow(form.address);
-        if (form.done)
+        if (form.done) {
             EXPECT_TRUE(form.done()) << "from the panel's own page";
+        }
         main->ShowWindow(SW_RESTORE);
         frame->pageRequests.clear();
     }
