@@ -1,11 +1,19 @@
-# Fails when the code of a folder of common/ or lmr/ includes a folder above it. The folders are
-# layers, lowest first; a layer that needs something of a higher one declares a slot of the program's
-# services (lmr/services) or an interface that the higher one fills. A file belongs to the longest
-# layer its path starts with; the program's own files at the top of lmr/ lie above every layer. Tests,
-# their support files and their data are no layers of their own: they drive their folder through
-# whatever the test programs link, so they are left out, as platform's check leaves them out.
+# Fails when the code of a layered folder includes a folder above it. The folders are layers, lowest
+# first; a layer that needs something of a higher one declares a slot of the program's services
+# (lmr/services) or an interface that the higher one fills (a hook, a query, an abstract class). A
+# file belongs to the longest layer its path starts with; a file at the top of a layered tree (the
+# program's own files at the top of lmr/) lies above every layer. Only includes into the trees the
+# layers lie in are checked. Tests, their support files and their data are no layers of their own:
+# they drive their folder through whatever the test programs link, so they are left out.
 # Run as: cmake -DROOT=<source> -DLAYERS=common/messages,...,lmr/runners -P check_folder_layers.cmake
 string(REPLACE "," ";" layers "${LAYERS}")
+set(trees "")
+foreach(layer ${layers})
+    string(REGEX REPLACE "/.*" "" tree "${layer}")
+    list(APPEND trees ${tree})
+endforeach()
+list(REMOVE_DUPLICATES trees)
+string(REPLACE ";" "|" trees "${trees}")
 
 # The layer of a folder below ROOT (or of an include's folder), -1 for none; kept once worked out.
 function(layer_of path result)
@@ -39,13 +47,13 @@ foreach(layer ${layers})
         file(RELATIVE_PATH shown ${ROOT} ${file})
         get_filename_component(own_folder "${shown}" DIRECTORY)
         layer_of("${own_folder}" own)
-        file(STRINGS ${file} includes REGEX "^#include \"(common|lmr)/")
+        file(STRINGS ${file} includes REGEX "^#include \"(${trees})/")
         foreach(line ${includes})
             string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" target "${line}")
             get_filename_component(folder "${target}" DIRECTORY)
             layer_of("${folder}" below)
-            # An include of lmr/ that is no layer is one of the program's own files at the top.
-            if(below GREATER own OR (below EQUAL -1 AND target MATCHES "^lmr/"))
+            # An include into a layered tree that is no layer is a file at the tree's top.
+            if(below GREATER own OR below EQUAL -1)
                 string(APPEND faults "\n  ${shown}: ${line}")
             endif()
         endforeach()

@@ -4,21 +4,8 @@
 set(check ${CMAKE_CURRENT_LIST_DIR}/check_folder_layers.cmake)
 set(layers "common/low,lmr/middle,lmr/middle/deep,lmr/high")
 
-function(run_check expect_failure expected_lines)
-    execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK} -DLAYERS=${layers} -P ${check}
-                    RESULT_VARIABLE result ERROR_VARIABLE output OUTPUT_VARIABLE output)
-    if(expect_failure AND result EQUAL 0)
-        message(FATAL_ERROR "the check let an upward include pass:\n${output}")
-    elseif(NOT expect_failure AND NOT result EQUAL 0)
-        message(FATAL_ERROR "the check refused a fixture without an upward include:\n${output}")
-    endif()
-    foreach(line ${expected_lines})
-        string(FIND "${output}" "${line}" at)
-        if(at EQUAL -1)
-            message(FATAL_ERROR "the check did not name \"${line}\":\n${output}")
-        endif()
-    endforeach()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run_check.cmake)
+set(arguments -DROOT=${WORK} -DLAYERS=${layers} -P ${check})
 
 file(REMOVE_RECURSE ${WORK})
 file(WRITE ${WORK}/common/low/low.h "#pragma once\n#include \"platform/base/win_types.h\"\n")
@@ -28,12 +15,12 @@ file(WRITE ${WORK}/lmr/high/high.cpp "#include \"lmr/middle/deep/deep.h\"\n#incl
 # Tests drive their folder through whatever their programs link.
 file(WRITE ${WORK}/common/low/low_test.cpp "#include \"lmr/high/high.h\"\n")
 file(WRITE ${WORK}/lmr/middle/testdata/peer.cpp "#include \"lmr/high/high.h\"\n")
-run_check(FALSE "")
+run_check(FALSE "" "" ${arguments})
 
 # A lower folder that needs a higher one, a folder below a layer it sits in, and the program's own
 # files above every layer.
 file(WRITE ${WORK}/common/low/reach.cpp "#include \"lmr/middle/middle.h\"\n")
 file(WRITE ${WORK}/lmr/middle/deep/up.cpp "#include \"lmr/high/high.h\"\n")
 file(WRITE ${WORK}/lmr/middle/top.cpp "#include \"lmr/main_wiring.h\"\n")
-run_check(TRUE "common/low/reach.cpp: #include \"lmr/middle/middle.h\";lmr/middle/deep/up.cpp: #include \"lmr/high/high.h\";lmr/middle/top.cpp: #include \"lmr/main_wiring.h\"")
+run_check(TRUE "common/low/reach.cpp: #include \"lmr/middle/middle.h\"|lmr/middle/deep/up.cpp: #include \"lmr/high/high.h\"|lmr/middle/top.cpp: #include \"lmr/main_wiring.h\"" "" ${arguments})
 file(REMOVE_RECURSE ${WORK})

@@ -4,29 +4,8 @@
 # named; an object's own callback, the registry itself and the tests pass.
 set(check ${CMAKE_CURRENT_LIST_DIR}/check_service_slots.cmake)
 
-function(run_check expect_failure expected_lines unexpected_lines)
-    execute_process(COMMAND ${CMAKE_COMMAND} -DLMR_DIR=${WORK}/lmr -P ${check}
-                    RESULT_VARIABLE result ERROR_VARIABLE output OUTPUT_VARIABLE output)
-    if(expect_failure AND result EQUAL 0)
-        message(FATAL_ERROR "the check let a service outside the registry pass:\n${output}")
-    elseif(NOT expect_failure AND NOT result EQUAL 0)
-        message(FATAL_ERROR "the check refused a fixture without a service outside the registry:\n${output}")
-    endif()
-    string(REPLACE "|" ";" expected_lines "${expected_lines}")
-    string(REPLACE "|" ";" unexpected_lines "${unexpected_lines}")
-    foreach(line ${expected_lines})
-        string(FIND "${output}" "${line}" at)
-        if(at EQUAL -1)
-            message(FATAL_ERROR "the check did not name \"${line}\":\n${output}")
-        endif()
-    endforeach()
-    foreach(line ${unexpected_lines})
-        string(FIND "${output}" "${line}" at)
-        if(NOT at EQUAL -1)
-            message(FATAL_ERROR "the check named \"${line}\":\n${output}")
-        endif()
-    endforeach()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run_check.cmake)
+set(arguments -DLMR_DIR=${WORK}/lmr -P ${check})
 
 file(REMOVE_RECURSE ${WORK})
 file(WRITE ${WORK}/lmr/services/service_slot.h "void SetAnything(std::function<void()> f);\n")
@@ -34,7 +13,7 @@ file(WRITE ${WORK}/lmr/chart/pane.h
      "class Pane {\npublic:\n    void SetClock(std::function<long()> now) { clock = now; }\n"
      "    std::function<long()> clock;\n};\ninline ServiceSlot<void()> PaneOpener{\"PaneOpener\"};\n")
 file(WRITE ${WORK}/lmr/chart/pane_test.cpp "void SetFake(std::function<void()> f);\n")
-run_check(FALSE "" "")
+run_check(FALSE "" "" ${arguments})
 
 file(WRITE ${WORK}/lmr/views/opener.h
      "using PageOpener = std::function<void(int page)>;\nvoid SetPageOpener(PageOpener opener);\n"
@@ -46,5 +25,5 @@ file(WRITE ${WORK}/lmr/grid/grid.cpp
      "std::function<int(int)>& Lookup() {\n    static std::function<int(int)> lookup;\n    return lookup;\n}\n")
 run_check(TRUE
           "lmr/views/opener.h: void SetPageOpener(PageOpener opener)|lmr/views/opener.h: [[nodiscard]] bool SetTabCloser|lmr/frame/frame.h: static void SetSink(Sink sink)|lmr/grid/grid.cpp: std::function<int(int)> g_lookup|lmr/grid/grid.cpp: static std::function<int(int)> lookup"
-          "SetClock|SetAnything|SetFake|PaneOpener")
+          "SetClock|SetAnything|SetFake|PaneOpener" ${arguments})
 file(REMOVE_RECURSE ${WORK})

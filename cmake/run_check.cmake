@@ -1,0 +1,26 @@
+# run_check(<expect_failure> <expected> <unexpected> <cmake arguments>...): runs a build check as the
+# build runs it and fails the test when it passes a planted fault, refuses a sound fixture, leaves out
+# a line of <expected> or names one of <unexpected> (lines separated by "|").
+function(run_check expect_failure expected_lines unexpected_lines)
+    execute_process(COMMAND ${CMAKE_COMMAND} ${ARGN} RESULT_VARIABLE result ERROR_VARIABLE output
+                    OUTPUT_VARIABLE output)
+    if(expect_failure AND result EQUAL 0)
+        message(FATAL_ERROR "the check let a planted fault pass:\n${output}")
+    elseif(NOT expect_failure AND NOT result EQUAL 0)
+        message(FATAL_ERROR "the check refused a sound fixture:\n${output}")
+    endif()
+    string(REPLACE "|" ";" expected_lines "${expected_lines}")
+    string(REPLACE "|" ";" unexpected_lines "${unexpected_lines}")
+    foreach(line ${expected_lines})
+        string(FIND "${output}" "${line}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the check did not name \"${line}\":\n${output}")
+        endif()
+    endforeach()
+    foreach(line ${unexpected_lines})
+        string(FIND "${output}" "${line}" at)
+        if(NOT at EQUAL -1)
+            message(FATAL_ERROR "the check named \"${line}\":\n${output}")
+        endif()
+    endforeach()
+endfunction()
