@@ -96,7 +96,7 @@ protected:
         record.dwDataKind = kCommDataWholePacket;
         record.pData = packet.data();
         record.dwDataLength = static_cast<DWORD>(packet.size());
-        grid->OnAnswer(&record);
+        grid->TakeAnswerRecord(&record);
     }
     std::vector<BYTE> AnswerOf(const AskPacket& request, size_t size) {
         std::vector<BYTE> answer(size, 0);

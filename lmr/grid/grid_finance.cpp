@@ -1,6 +1,5 @@
 #include "lmr/grid/grid_finance.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/stock/market_kind.h"
 #include "common/store/field_values.h"
 #include "common/store/finance_tables.h"
@@ -135,21 +134,20 @@ TradeStatisticsRecord& CGridFinance::Statistics() {
     return *m_statistics;
 }
 
-int CGridFinance::OnAnswer(const CommNotifyRecord* event) {
-    int length = 0;
-    const BYTE* packet = WholePacketOf(event, &length);
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || !IsCurrentAskSerial(packet, length) || !InChartValuePanel())
+int CGridFinance::OnAnswer(const AnswerView& received) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    if (!IsCurrentAskSerial(packet, length) || !InChartValuePanel())
         return 0;
     if (IsAnswerType(packet, length, 0)) {
         OnStatisticsPush(packet, length);
         return 0;
     }
-    if (head->type == kLimitAskType) {
-        if (head->key != m_requesterToken || length < kLimitAnswerSize)
+    if (received.Type() == kLimitAskType) {
+        if (received.Requester() != m_requesterToken || length < kLimitAnswerSize)
             return 0;
         FillLimitRows(packet + kLimitRecordOffset);
-    } else if (head->type == kStatisticsAskType) {
+    } else if (received.Type() == kStatisticsAskType) {
         if (length < kStatisticsRecordSize)
             return 0;
         std::memcpy(&Statistics(), packet, kStatisticsRecordSize);
