@@ -271,6 +271,11 @@ TEST_F(RightPanelTest, TheChartValuePanelBatchesItsTwoRequestsAndWorksOutTheStat
     StockUserInfo* other = GetStockUserInfo(&(code = DetailCode(0x1101, "600036")), FALSE);
     Deliver(grid, StockPush(other, DetailQuote{101, 0, 100, 10050, 2000000, 10040, 10050}));
     EXPECT_EQ("501笔", Column(grid, kFinanceValueColumn)[6]);
+    // A push cut short after its head, or inside its count, counts nothing.
+    const std::vector<BYTE> push = StockPush(stock, DetailQuote{102, 0, 100, 10050, 3000000, 10040, 10050});
+    for (const size_t size : {size_t{16}, size_t{17}, size_t{40}})
+        Deliver(grid, std::vector<BYTE>(push.begin(), push.begin() + static_cast<std::ptrdiff_t>(size)));
+    EXPECT_EQ("501笔", Column(grid, kFinanceValueColumn)[6]);
 }
 
 TEST_F(RightPanelTest, TheFinancePanelListsTheLocalFiguresWithTheirUnits) {

@@ -140,7 +140,7 @@ int CGridFinance::OnAnswer(const AnswerView& received) {
     if (!IsCurrentAskSerial(packet, length) || !InChartValuePanel())
         return 0;
     if (IsAnswerType(packet, length, 0)) {
-        OnStatisticsPush(packet, length);
+        OnStatisticsPush(received);
         return 0;
     }
     if (received.Type() == kLimitAskType) {
@@ -159,11 +159,13 @@ int CGridFinance::OnAnswer(const AnswerView& received) {
     return 0;
 }
 
-void CGridFinance::OnStatisticsPush(const BYTE* packet, int length) {
+void CGridFinance::OnStatisticsPush(const AnswerView& received) {
     const auto* panel = dynamic_cast<CDefRightChartValue*>(GetParent());
     const StockUserInfo* stock = panel != nullptr ? panel->GetStock() : nullptr;
-    const SHORT count = AskHeadOf(packet, length)->count;
-    const int room = length - kAskRecordHead - kQuoteEntryHeadSize;
+    // A push as short as its head carries no count.
+    const SHORT count = received.Read<SHORT>(offsetof(AskDataHead, count)).value_or(0);
+    const BYTE* packet = received.Data();
+    const int room = received.Length() - kAskRecordHead - kQuoteEntryHeadSize;
     if (stock == nullptr || count <= 0 || room < static_cast<int>(sizeof(StockQuoteRecord)))
         return;
     // Only the push's first entry is read.

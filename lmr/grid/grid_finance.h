@@ -73,7 +73,7 @@ public:
 
 private:
     bool InChartValuePanel();
-    void OnStatisticsPush(const BYTE* packet, int length);
+    void OnStatisticsPush(const AnswerView& received);
     TradeStatisticsRecord& Statistics();
 
     std::unique_ptr<TradeStatisticsRecord> m_statistics;
