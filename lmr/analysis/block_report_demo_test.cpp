@@ -371,4 +371,27 @@ TEST_F(BlockReportDemoTest, OnlyTheReportsWholeAnswerIsTakenAndTheTimeoutTellsOf
     }
 }
 
+TEST_F(BlockReportDemoTest, APartOfTheReportsOwnAnswerRestartsTheWait) {
+    const char* const timeout = "对不起，网络等待超时。请检查网络连接状态！";
+    online = true;
+    OpenReport(CGridBlockReport::kRecomputeKind);
+    const auto requests = RequestsOfType(frame->containers, CGridBlockReport::kQuoteRequestType);
+    ASSERT_FALSE(requests.empty());
+    const DemoLiveWalk walk(model);
+    const std::string whole =
+        DemoBlockQuoteAnswer(model, walk, requests.back().data(), requests.back().size());
+    clock->Advance(CGridBlockReport::kAnswerWaitMs - 10);
+    platform::testing::RunUntilIdle();
+    Deliver(whole.substr(0, 40), kCommDataPartial);
+    clock->Advance(20);
+    platform::testing::RunUntilIdle();
+    EXPECT_FALSE(BoxShown(timeout)) << "the wait starts again with each part";
+    clock->Advance(CGridBlockReport::kAnswerWaitMs);
+    platform::testing::RunUntilIdle();
+    EXPECT_TRUE(BoxShown(timeout));
+    Deliver(whole, kCommDataWholePacket);
+    EXPECT_FALSE(report->AwaitingQuotes());
+    FinishRun();
+}
+
 } // namespace

@@ -56,7 +56,8 @@ public:
     using CGridReportAnalysisBase::SortByColumnId;
     void SortByColumnId(WORD id) override;
     int EditSettings(int command) override;
-    int OnAnswer(const CommNotifyRecord* event) override;
+    int OnAnswer(const AnswerView& received) override;
+    int OnAnswerProgress(const CommNotifyRecord& part) override;
     // The quote request of the stocks (the member union when none are given); empty unless a request
     // is being made.
     virtual AskPacket MakeQuoteRequest(const std::vector<StockUserInfo*>* stocks, BYTE serial);

@@ -30,11 +30,18 @@ constexpr int kBlockQuoteChannel = 1;
 // The head's unit count is a 16-bit number of 8-byte units: the codes and the sub-head's two units.
 constexpr size_t kMostBlockQuoteCodes = 0x7FFF - 2;
 constexpr size_t kBlockQuoteTrailer = 4;
-constexpr int kSmallestBlockAnswer = 16;
 
 bool IsQuoteConnectionUp() {
     const AnalysisPageHooks& hooks = GetAnalysisPageHooks();
     return hooks.quoteConnected && hooks.quoteConnected();
+}
+
+// The quotes' arrival fills the last twentieth of the progress bar.
+void ShowQuoteProgress(const CommNotifyRecord& record) {
+    const AnalysisPageHooks& hooks = GetAnalysisPageHooks();
+    if (hooks.showProgress && record.dwSecondLength > 0)
+        hooks.showProgress("正在刷新行情数据...", 0.95f + 0.05f * static_cast<float>(record.dwDataLength) /
+                                                              static_cast<float>(record.dwSecondLength));
 }
 
 } // namespace
@@ -158,28 +165,28 @@ void CGridBlockReport::RequestBlockQuotes() {
     SetTimer(AnswerTimerId(), kAnswerWaitMs, nullptr);
 }
 
-int CGridBlockReport::OnAnswer(const CommNotifyRecord* event) {
-    if (event == nullptr || event->pData == nullptr || event->dwDataLength < kSmallestBlockAnswer)
-        return CGridReportAnalysisBase::OnAnswer(event);
-    const auto* packet = static_cast<const BYTE*>(event->pData);
-    const int length = static_cast<int>(event->dwDataLength);
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || head->type != kQuoteRequestType || head->key != GetRequesterToken())
-        return CGridReportAnalysisBase::OnAnswer(event);
-    const AnalysisPageHooks& hooks = GetAnalysisPageHooks();
-    if (hooks.showProgress && event->dwSecondLength > 0)
-        hooks.showProgress("正在刷新行情数据...",
-                           0.95f + 0.05f * static_cast<float>(event->dwDataLength) /
-                                       static_cast<float>(event->dwSecondLength));
+int CGridBlockReport::OnAnswerProgress(const CommNotifyRecord& part) {
+    const std::optional<AnswerView> head =
+        AnswerView::OfBytes(static_cast<const BYTE*>(part.pData), part.dwDataLength);
+    if (!head || head->Type() != kQuoteRequestType || head->Requester() != GetRequesterToken())
+        return CGridReportAnalysisBase::OnAnswerProgress(part);
+    ShowQuoteProgress(part);
     KillTimer(AnswerTimerId());
-    if (event->dwDataKind != kCommDataWholePacket) {
-        SetTimer(AnswerTimerId(), kAnswerWaitMs, nullptr);
-        return 1;
-    }
+    SetTimer(AnswerTimerId(), kAnswerWaitMs, nullptr);
+    return 1;
+}
+
+int CGridBlockReport::OnAnswer(const AnswerView& received) {
+    if (received.Type() != kQuoteRequestType || received.Requester() != GetRequesterToken())
+        return CGridReportAnalysisBase::OnAnswer(received);
+    if (received.Record() != nullptr)
+        ShowQuoteProgress(*received.Record());
+    KillTimer(AnswerTimerId());
+    const AnalysisPageHooks& hooks = GetAnalysisPageHooks();
     if (hooks.closeProgress)
         hooks.closeProgress();
     if (m_awaitingQuotes)
-        OnQuotesArrived(packet, length);
+        OnQuotesArrived(received.Data(), received.Length());
     return 1;
 }
 

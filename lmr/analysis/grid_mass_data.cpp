@@ -1,6 +1,5 @@
 #include "lmr/analysis/grid_mass_data.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/config/marvane_app.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/analysis/analysis_page_hooks.h"
@@ -183,20 +182,16 @@ void CGridMassData::RequestMassData(int force) {
     SendAskBatch(serial, packets, {stock}, kAskSendAtOnce);
 }
 
-int CGridMassData::OnAnswer(const CommNotifyRecord* event) {
-    int length = 0;
-    const BYTE* packet = WholePacketOf(event, &length);
-    const AskDataHead* head = packet != nullptr ? AskHeadOf(packet, length) : nullptr;
-    if (head == nullptr || head->type != kMassRequestType)
-        return CGridReportAnalysisBase::OnAnswer(event);
-    if (head->key != GetRequesterToken() || static_cast<size_t>(length) < kAnswerEntriesAt)
+int CGridMassData::OnAnswer(const AnswerView& received) {
+    if (received.Type() != kMassRequestType)
+        return CGridReportAnalysisBase::OnAnswer(received);
+    if (received.Requester() != GetRequesterToken())
         return 0;
-    const DWORD count = ReadField<DWORD>(packet, kAnswerCountAt);
+    const DWORD count = received.Read<DWORD>(kAnswerCountAt).value_or(0);
     // The count is checked against the bytes present before anything is read.
-    if (count == 0 || count >= 65536 ||
-        count > (static_cast<size_t>(length) - kAnswerEntriesAt) / kAnswerEntrySize)
+    if (count == 0 || count >= 65536 || !received.Holds(kAnswerEntriesAt, count, kAnswerEntrySize))
         return 0;
-    OnQuoteAnswer(packet, length, static_cast<int>(count));
+    OnQuoteAnswer(received.Data(), received.Length(), static_cast<int>(count));
     return 0;
 }
 

@@ -66,7 +66,7 @@ public:
     void RequestMassData(int force);
     void OnQuoteAnswer(const BYTE* packet, int length, int count) override;
     void OnPushUpdate(const BYTE* packet, int length, int count) override;
-    int OnAnswer(const CommNotifyRecord* event) override;
+    int OnAnswer(const AnswerView& received) override;
     int OpenFocusStock(UINT key) override;
     // By the column's values; trades of equal values keep the order they were listed in.
     using CGridReportAnalysisBase::SortByColumnId;

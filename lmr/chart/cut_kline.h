@@ -513,13 +513,13 @@ private:
     // spread is built. FALSE when the bars are not a leg's.
     BOOL TakeLegBars(const CodeInfo& code, const StockDay* bars, int n, CUOView* view);
     // A quote of a leg moves the leg's newest bar and the spread's; FALSE without a pair.
-    BOOL ApplyLegQuotes(const BYTE* packet, int length, CUOView* view);
+    BOOL ApplyLegQuotes(const AnswerView& received, CUOView* view);
     SpreadUnits LegUnits() const;
     static int s_bJumpToNewest;
     void UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUOView* view);
-    void ApplyQuoteList(const BYTE* packet, int length, CUOView* view);
-    void ApplyStaticList(const BYTE* packet, int length);
-    void ApplySecondRecords(const BYTE* packet, int length, CUOView* view);
+    void ApplyQuoteList(const AnswerView& received, CUOView* view);
+    void ApplyStaticList(const AnswerView& received);
+    void ApplySecondRecords(const AnswerView& received, CUOView* view);
     // Domestic futures on an intraday period: the pane follows their second records.
     BOOL IsFuturesIntraday(WORD market) const;
     BOOL AnswerIsForStock(const CodeInfo& code) const;

@@ -71,19 +71,17 @@ BOOL CCutTechAnalysis::AnswerIsForStock(const CodeInfo& code) const {
 void CCutTechAnalysis::OnAnswer(const AnswerView& received, CUOView* view) {
     if (m_nPaneMode == 1)
         return;
-    const BYTE* packet = received.Data();
-    const int length = received.Length();
     if (view == nullptr)
         view = m_view;
     switch (received.Type()) {
     case kSecondRecordAnswerType:
-        ApplySecondRecords(packet, length, view);
+        ApplySecondRecords(received, view);
         return;
     case kQuoteListAnswerType:
-        ApplyQuoteList(packet, length, view);
+        ApplyQuoteList(received, view);
         return;
     case kStaticListAnswerType:
-        ApplyStaticList(packet, length);
+        ApplyStaticList(received);
         return;
     case kHistoryStartNotice:
         if (const auto start = received.Read<decltype(m_askBody.startOffset)>(AnswerView::kHeadSize))
@@ -103,7 +101,7 @@ void CCutTechAnalysis::OnAnswer(const AnswerView& received, CUOView* view) {
         break;
     }
     KLineAnswer answer;
-    if (!IsKLineAnswerType(received.Type()) || !ReadKLineAnswer(packet, length, &answer))
+    if (!IsKLineAnswerType(received.Type()) || !ReadKLineAnswer(received, &answer))
         return;
     const bool mine = received.Requester() == AskRequesterId(this) && AnswerIsForStock(received.Code());
     if (!mine && ReferenceSourceOf(m_dataSource.get()) != nullptr) {
@@ -134,7 +132,7 @@ void CCutTechAnalysis::OnAnswer(const AnswerView& received, CUOView* view) {
 void CCutTechAnalysis::UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUOView* view) {
     // The views hold back partial redraws while the bars change.
     ScopedBusyCount busy;
-    const WORD type = answer.head.type;
+    const WORD type = answer.type;
     const bool timed = type == kTimedBarAnswerType || type == kKLineAnswerType;
     if (answer.hasPeriod && answer.period != m_nPeriod) {
         bool tolerated = false;
@@ -149,19 +147,18 @@ void CCutTechAnalysis::UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUO
         // The pane's own bars are the legs' spread.
         const std::vector<StockDay> legBars =
             WidenSentBars(answer.bars, answer.count, local ? 0 : kServerBarFlag);
-        if (TakeLegBars(answer.head.code, legBars.data(), answer.count, view)) {
+        if (TakeLegBars(answer.code, legBars.data(), answer.count, view)) {
             if (view != nullptr)
                 view->RedrawObject(this);
             return;
         }
     }
-    OverlayStockData* holder = FindDataByCode(answer.head.code);
-    if (holder == nullptr && m_pCompareData != nullptr &&
-        SameCode(m_pCompareData->GetCode(), answer.head.code)) {
+    OverlayStockData* holder = FindDataByCode(answer.code);
+    if (holder == nullptr && m_pCompareData != nullptr && SameCode(m_pCompareData->GetCode(), answer.code)) {
         holder = m_pCompareData;
         m_bCompareAnswer = 1;
     } else if (holder == nullptr && m_pSecondData != nullptr &&
-               SameCode(m_pSecondData->GetCode(), answer.head.code)) {
+               SameCode(m_pSecondData->GetCode(), answer.code)) {
         holder = m_pSecondData;
         m_bSecondAnswer = 1;
     }
@@ -240,18 +237,18 @@ void CCutTechAnalysis::SetLastBarTime(OverlayStockData* holder) {
     QuoteStateOf(holder).newestBarTime = CUOTools::LongToTime(bar.date, 0);
 }
 
-void CCutTechAnalysis::ApplyQuoteList(const BYTE* packet, int length, CUOView* view) {
+void CCutTechAnalysis::ApplyQuoteList(const AnswerView& received, CUOView* view) {
     if (m_pMainData == nullptr || m_nPeriod == 10 || m_bNoQuoteUpdate)
         return;
     const ScopedBusyCount busy;
-    if (ApplyLegQuotes(packet, length, view)) {
+    if (ApplyLegQuotes(received, view)) {
         if (view != nullptr)
             view->RedrawObject(this);
         return;
     }
     QuoteEntry quote;
     for (size_t i = 1; i < m_arData.size(); ++i) {
-        const QuoteSearch found = FindQuoteEntry(packet, length, m_arData[i]->GetCode(), &quote);
+        const QuoteSearch found = FindQuoteEntry(received, m_arData[i]->GetCode(), &quote);
         if (found == QuoteSearch::Malformed)
             return;
         if (found == QuoteSearch::Found)
@@ -260,7 +257,7 @@ void CCutTechAnalysis::ApplyQuoteList(const BYTE* packet, int length, CUOView* v
     const StockUserInfo* stock = GetStock();
     if (stock == nullptr)
         return;
-    const QuoteSearch found = FindQuoteEntry(packet, length, stock->code, &quote);
+    const QuoteSearch found = FindQuoteEntry(received, stock->code, &quote);
     if (found != QuoteSearch::Found)
         return;
     OverlayStockData* holder = FindDataByCode(stock->code);
@@ -277,12 +274,12 @@ BOOL CCutTechAnalysis::IsFuturesIntraday(WORD market) const {
     return m_nPeriod < 6 || (m_nPeriod == 9 && (m_nCustomPeriodKind == 1 || m_nCustomPeriodKind == 2));
 }
 
-void CCutTechAnalysis::ApplySecondRecords(const BYTE* packet, int length, CUOView* view) {
+void CCutTechAnalysis::ApplySecondRecords(const AnswerView& received, CUOView* view) {
     const StockUserInfo* stock = GetStock();
     if (stock == nullptr || m_pMainData == nullptr || !IsFuturesIntraday(stock->code.market))
         return;
     std::vector<QuoteEntry> records;
-    if (!ReadSecondRecords(packet, length, &records) || records.empty() ||
+    if (!ReadSecondRecords(received, &records) || records.empty() ||
         !SameCode(records.front().code, stock->code))
         return;
     const time_t newest = QuoteStateOf(m_pMainData).newestBarTime;
@@ -294,12 +291,12 @@ void CCutTechAnalysis::ApplySecondRecords(const BYTE* packet, int length, CUOVie
         view->RedrawObject(this);
 }
 
-void CCutTechAnalysis::ApplyStaticList(const BYTE* packet, int length) {
+void CCutTechAnalysis::ApplyStaticList(const AnswerView& received) {
     const StockUserInfo* stock = GetStock();
     const WORD marketClass = stock != nullptr ? kline_markets::MarketClass(stock->code.market) : 0;
     for (OverlayStockData* holder : m_arData) {
         QuoteEntry entry;
-        const QuoteSearch found = FindQuoteEntry(packet, length, holder->GetCode(), &entry);
+        const QuoteSearch found = FindQuoteEntry(received, holder->GetCode(), &entry);
         if (found == QuoteSearch::Malformed)
             return;
         if (found != QuoteSearch::Found || entry.recordSize < 24)

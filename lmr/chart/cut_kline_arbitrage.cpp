@@ -231,7 +231,7 @@ BOOL CCutTechAnalysis::TakeLegBars(const CodeInfo& code, const StockDay* bars, i
     return TRUE;
 }
 
-BOOL CCutTechAnalysis::ApplyLegQuotes(const BYTE* packet, int length, CUOView* view) {
+BOOL CCutTechAnalysis::ApplyLegQuotes(const AnswerView& received, CUOView* view) {
     if (!m_pArbitragePair)
         return FALSE;
     bool moved = false;
@@ -239,7 +239,7 @@ BOOL CCutTechAnalysis::ApplyLegQuotes(const BYTE* packet, int length, CUOView* v
          {m_pArbitragePair->firstHolder.get(), m_pArbitragePair->secondHolder.get()}) {
         QuoteEntry quote;
         if (leg->GetRawCount() > 0 &&
-            FindQuoteEntry(packet, length, leg->GetCode(), &quote) == QuoteSearch::Found) {
+            FindQuoteEntry(received, leg->GetCode(), &quote) == QuoteSearch::Found) {
             ApplyQuote(leg, quote, view);
             moved = true;
         }

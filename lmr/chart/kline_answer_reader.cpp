@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kAnswerHeadSize = 16;
 constexpr int kCountOffset = 16;
 // Fields of an entry's 32-byte head and of the real-time record after it.
 constexpr int kEntryMinute = 8;
@@ -43,43 +42,31 @@ const KLineLayout* LayoutOf(WORD type) {
 
 } // namespace
 
-bool ReadAnswerHead(const BYTE* packet, int length, AnswerHead* out) {
-    if (packet == nullptr || length < kAnswerHeadSize)
-        return false;
-    out->type = ReadField<WORD>(packet, 0);
-    out->serial = packet[2];
-    out->channel = packet[3];
-    out->key = ReadField<DWORD>(packet, 4);
-    std::memcpy(&out->code, packet + 8, sizeof(CodeInfo));
-    return true;
-}
-
 bool IsKLineAnswerType(WORD type) {
     return LayoutOf(type) != nullptr;
 }
 
-bool ReadKLineAnswer(const BYTE* packet, int length, KLineAnswer* out) {
-    AnswerHead head;
-    if (!ReadAnswerHead(packet, length, &head))
+bool ReadKLineAnswer(const AnswerView& received, KLineAnswer* out) {
+    const KLineLayout* layout = LayoutOf(received.Type());
+    if (layout == nullptr)
         return false;
-    const KLineLayout* layout = LayoutOf(head.type);
-    if (layout == nullptr || length < layout->barsAt)
-        return false;
-    const int count = ReadField<int>(packet, kCountOffset);
-    if (count < 0 || count > (length - layout->barsAt) / kSentBarSize)
+    // Every field of a layout lies before its bars.
+    const std::optional<int> count = received.Read<int>(kCountOffset);
+    if (!count || !received.Holds(layout->barsAt, *count, kSentBarSize))
         return false;
     *out = KLineAnswer{};
-    out->head = head;
-    out->count = count;
+    out->type = received.Type();
+    out->code = received.Code();
+    out->count = *count;
     if (layout->newestAt >= 0)
-        out->newestTime = ReadField<int>(packet, layout->newestAt);
+        out->newestTime = received.Read<int>(layout->newestAt).value_or(0);
     out->hasStartOffset = layout->startAt >= 0;
     if (out->hasStartOffset)
-        out->startOffset = ReadField<int>(packet, layout->startAt);
+        out->startOffset = received.Read<int>(layout->startAt).value_or(0);
     out->hasPeriod = layout->periodAt >= 0;
     if (out->hasPeriod)
-        out->period = ReadField<int>(packet, layout->periodAt);
-    out->bars = packet + layout->barsAt;
+        out->period = received.Read<int>(layout->periodAt).value_or(0);
+    out->bars = received.Data() + layout->barsAt;
     return true;
 }
 
@@ -98,10 +85,10 @@ float QuoteEntry::FifthAsFloat() const {
     return value;
 }
 
-QuoteSearch FindQuoteEntry(const BYTE* packet, int length, const CodeInfo& code, QuoteEntry* out) {
-    AnswerHead head;
-    if (!ReadAnswerHead(packet, length, &head) ||
-        (head.type != kQuoteListAnswerType && head.type != kStaticListAnswerType) ||
+QuoteSearch FindQuoteEntry(const AnswerView& received, const CodeInfo& code, QuoteEntry* out) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    if ((received.Type() != kQuoteListAnswerType && received.Type() != kStaticListAnswerType) ||
         !RecordAnswerIsWhole(packet, length))
         return QuoteSearch::Malformed;
     const BYTE* entry = nullptr;
@@ -127,19 +114,17 @@ QuoteSearch FindQuoteEntry(const BYTE* packet, int length, const CodeInfo& code,
     return QuoteSearch::Found;
 }
 
-bool ReadSecondRecords(const BYTE* packet, int length, std::vector<QuoteEntry>* out) {
-    AnswerHead head;
-    if (!ReadAnswerHead(packet, length, &head) || head.type != kSecondRecordAnswerType ||
-        length < kSecondRecordsAt)
+bool ReadSecondRecords(const AnswerView& received, std::vector<QuoteEntry>* out) {
+    if (received.Type() != kSecondRecordAnswerType)
         return false;
-    const int count = ReadField<int>(packet, kCountOffset);
-    if (count < 0 || count > (length - kSecondRecordsAt) / kSecondRecordSize)
+    const std::optional<int> count = received.Read<int>(kCountOffset);
+    if (!count || !received.Holds(kSecondRecordsAt, *count, kSecondRecordSize))
         return false;
-    out->assign(static_cast<size_t>(count), QuoteEntry{});
-    for (int i = 0; i < count; ++i) {
-        const BYTE* record = packet + kSecondRecordsAt + i * kSecondRecordSize;
+    out->assign(static_cast<size_t>(*count), QuoteEntry{});
+    for (int i = 0; i < *count; ++i) {
+        const BYTE* record = received.Data() + kSecondRecordsAt + i * kSecondRecordSize;
         QuoteEntry& quote = (*out)[static_cast<size_t>(i)];
-        quote.code = head.code;
+        quote.code = received.Code();
         quote.minute = ReadField<SHORT>(record, 0);
         quote.seconds = ReadField<WORD>(record, 2);
         quote.serverTime = ReadField<DWORD>(record, 4);

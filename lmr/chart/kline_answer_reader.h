@@ -4,6 +4,7 @@
 // counted records would pass its end is malformed and read as nothing.
 #include "common/stock/bar_records.h"
 #include "common/stock/code_info.h"
+#include "lmr/chart/answer_view.h"
 #include "platform/base/win_types.h"
 
 #include <vector>
@@ -26,17 +27,9 @@ inline constexpr int kSentBarSize = 32;
 // Flag word of bars that came from a server.
 inline constexpr DWORD kServerBarFlag = 0x800;
 
-// The head every answer starts with.
-struct AnswerHead {
-    WORD type = 0;
-    BYTE serial = 0;
-    BYTE channel = 0;
-    DWORD key = 0;
-    CodeInfo code{};
-};
-
 struct KLineAnswer {
-    AnswerHead head;
+    WORD type = 0;
+    CodeInfo code{};
     int count = 0;
     // Seconds since 1970 of the newest bar; 0 when the answer has none.
     int newestTime = 0;
@@ -48,10 +41,9 @@ struct KLineAnswer {
     const BYTE* bars = nullptr;
 };
 
-bool ReadAnswerHead(const BYTE* packet, int length, AnswerHead* out);
 bool IsKLineAnswerType(WORD type);
 // False for another type, a negative count or bars past the end.
-bool ReadKLineAnswer(const BYTE* packet, int length, KLineAnswer* out);
+bool ReadKLineAnswer(const AnswerView& received, KLineAnswer* out);
 // The sent bars as 40-byte bars with the flag word set.
 std::vector<StockDay> WidenSentBars(const BYTE* bars, int count, DWORD flag);
 
@@ -82,9 +74,9 @@ enum class QuoteSearch { Found, Missing, Malformed };
 
 // The entry of the code in a 0x0A01 or 0x0201 quote list. Each entry is 32 bytes plus its market class's record
 // size; a size of 0 ends the list, and a list whose entries would pass its end is malformed whole.
-QuoteSearch FindQuoteEntry(const BYTE* packet, int length, const CodeInfo& code, QuoteEntry* out);
+QuoteSearch FindQuoteEntry(const AnswerView& received, const CodeInfo& code, QuoteEntry* out);
 
 // The records of a 0x0A10 answer as quotes of the answer's code: minute and seconds, the time at
 // record offset 4, the latest price, the total volume and the fifth field as a futures quote has it (an int). False,
 // with nothing read, for another type, a negative count or records past the end.
-bool ReadSecondRecords(const BYTE* packet, int length, std::vector<QuoteEntry>* out);
+bool ReadSecondRecords(const AnswerView& received, std::vector<QuoteEntry>* out);

@@ -15,9 +15,9 @@ struct FrameCommand {
     CommandResult (*run)(const CommandContext& context);
 };
 
-// Keys and commands handed to the page, and the commands that end without any effect.
+// Keys and commands handed to the page.
 std::span<const FrameCommand> ForwardingCommands();
-// What the commands that end without any visible action run.
+// What the commands that end without any visible action (kCommandsWithoutEffect) run.
 CommandResult WithoutEffect(const CommandContext& context);
 // The main window, its bars and the tray menu.
 std::span<const FrameCommand> WindowCommands();

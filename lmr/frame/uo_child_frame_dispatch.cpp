@@ -20,6 +20,7 @@
 #include "platform/window/win_thread.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace {
@@ -190,23 +191,16 @@ CommandResult OpenMenuPage(const CommandContext&) {
     return CommandResult::Taken;
 }
 
+// The commands without effect, looked up before the families: a family's range that holds one of them
+// does not take it.
+constexpr auto kSilentCommands = [] {
+    std::array<FrameCommand, std::size(kCommandsWithoutEffect)> commands{};
+    for (size_t i = 0; i < commands.size(); ++i)
+        commands[i] = {kCommandsWithoutEffect[i].first, kCommandsWithoutEffect[i].last, &WithoutEffect};
+    return commands;
+}();
+
 constexpr FrameCommand kForwardingCommands[] = {
-    {29795, 29795, &WithoutEffect},
-    {29800, 29800, &WithoutEffect},
-    {29805, 29805, &WithoutEffect},
-    {29807, 29807, &WithoutEffect},
-    {29817, 29817, &WithoutEffect},
-    {29819, 29819, &WithoutEffect},
-    {30018, 30018, &WithoutEffect},
-    {30052, 30052, &WithoutEffect},
-    {30056, 30056, &WithoutEffect},
-    {kInfoDisconnectCommand, kInfoDisconnectCommand, &WithoutEffect},
-    {29875, 29875, &WithoutEffect},
-    {kExpertGannSquareCommand, kExpertGannSquareCommand, &WithoutEffect},
-    {29902, 29902, &WithoutEffect},
-    {29931, 29932, &WithoutEffect},
-    {30232, 30240, &WithoutEffect},
-    {30242, 30242, &WithoutEffect},
     {kMenuPageCommand, kMenuPageCommand, &OpenMenuPage},
     {kOneMinuteCommand, kMonthlyCommand, &SetChartPeriod},
     {kMultiDayPeriodCommand, kMultiDayPeriodCommand, &SetMultiDayPeriod},
@@ -244,6 +238,8 @@ std::span<const FrameCommand> ForwardingCommands() {
 }
 
 const FrameCommand* FindFrameCommand(UINT id) {
+    if (const FrameCommand* command = FindIn(kSilentCommands, id))
+        return command;
     for (std::span<const FrameCommand> family :
          {ForwardingCommands(), WindowCommands(), StyleCommands(), MultiChartCommands(),
           BlockImportCommands(), ChartCommands(), ProgramCommands(), PopupMenuCommands(),

@@ -96,7 +96,7 @@ protected:
         record.dwDataKind = kCommDataWholePacket;
         record.pData = packet.data();
         record.dwDataLength = static_cast<DWORD>(packet.size());
-        grid->OnAnswer(&record);
+        grid->TakeAnswerRecord(&record);
     }
     std::vector<BYTE> AnswerOf(const AskPacket& request, size_t size) {
         std::vector<BYTE> answer(size, 0);
@@ -270,6 +270,11 @@ TEST_F(RightPanelTest, TheChartValuePanelBatchesItsTwoRequestsAndWorksOutTheStat
     Deliver(grid, StockPush(stock, DetailQuote{101, 0, 100, 10050, 999999, 10040, 10050}));
     StockUserInfo* other = GetStockUserInfo(&(code = DetailCode(0x1101, "600036")), FALSE);
     Deliver(grid, StockPush(other, DetailQuote{101, 0, 100, 10050, 2000000, 10040, 10050}));
+    EXPECT_EQ("501笔", Column(grid, kFinanceValueColumn)[6]);
+    // A push cut short after its head, or inside its count, counts nothing.
+    const std::vector<BYTE> push = StockPush(stock, DetailQuote{102, 0, 100, 10050, 3000000, 10040, 10050});
+    for (const size_t size : {size_t{16}, size_t{17}, size_t{40}})
+        Deliver(grid, std::vector<BYTE>(push.begin(), push.begin() + static_cast<std::ptrdiff_t>(size)));
     EXPECT_EQ("501笔", Column(grid, kFinanceValueColumn)[6]);
 }
 

@@ -103,7 +103,7 @@ inline void Deliver(CUOGridTable* grid, const std::vector<BYTE>& packet) {
     record.dwDataKind = kCommDataWholePacket;
     record.pData = packet.data();
     record.dwDataLength = static_cast<DWORD>(packet.size());
-    grid->OnAnswer(&record);
+    grid->TakeAnswerRecord(&record);
 }
 
 class DetailGridTest : public GridTableTest {

@@ -1,6 +1,5 @@
 #include "lmr/grid/grid_buy_sell_order.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/stock/market_kind.h"
 #include "common/stock/real_time_record.h"
 #include "lmr/chart/code_lookups.h"
@@ -124,11 +123,10 @@ StockUserInfo* CGridBuySellOrder::RowsInstrument() {
     return GetFocusStock();
 }
 
-int CGridBuySellOrder::OnAnswer(const CommNotifyRecord* event) {
-    int length = 0;
-    const BYTE* packet = WholePacketOf(event, &length);
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || !IsCurrentAskSerial(packet, length))
+int CGridBuySellOrder::OnAnswer(const AnswerView& received) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    if (!IsCurrentAskSerial(packet, length))
         return 0;
     if (IsAnswerType(packet, length, 0)) {
         StockUserInfo* stock = RowsInstrument();
@@ -137,18 +135,19 @@ int CGridBuySellOrder::OnAnswer(const CommNotifyRecord* event) {
             OnPushEntry(entry, static_cast<int>(packet + length - entry));
         return 0;
     }
-    if (head->key != m_requesterToken)
+    if (received.Requester() != m_requesterToken)
         return 0;
     DWORD day = 0;
-    if (head->type == kOrderAskStock) {
+    const WORD type = received.Type();
+    if (type == kOrderAskStock) {
         std::vector<SnapshotRecord> records;
         if (ReadStockSnapshotAnswer(packet, length, records, day) && !records.empty())
             FillStockSnapshots(records);
-    } else if (head->type == kOrderAskHongKong) {
+    } else if (type == kOrderAskHongKong) {
         std::vector<HkSnapshotRecord> records;
         if (ReadHkSnapshotAnswer(packet, length, records, day) && !records.empty())
             FillHKSnapshots(records);
-    } else if (head->type == kOrderAskFutures) {
+    } else if (type == kOrderAskFutures) {
         std::vector<FuturesSnapshotRecord> records;
         if (ReadFuturesSnapshotAnswer(packet, length, records) && !records.empty())
             FillFuturesSnapshots(records);

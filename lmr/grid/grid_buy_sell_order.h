@@ -6,7 +6,6 @@
 #include "lmr/grid/grid_right_base.h"
 #include "lmr/grid/snapshot_records.h"
 
-struct CommNotifyRecord;
 struct RealTimeEntryHead;
 
 class CGridBuySellOrder : public CGridRightBase {
@@ -32,7 +31,7 @@ public:
     // The history request of the instrument; empty (and the last row shown) when the grid shows
     // that instrument already, or for a class without snapshots.
     AskPacket MakePanelRequest(StockUserInfo* stock, BYTE serial);
-    int OnAnswer(const CommNotifyRecord* event) override;
+    int OnAnswer(const AnswerView& received) override;
     void ResetColumnIndexMap(const CString& name) override;
 
     virtual void FillFuturesSnapshots(const std::vector<FuturesSnapshotRecord>& records);

@@ -1,6 +1,5 @@
 #include "lmr/grid/grid_finance.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/stock/market_kind.h"
 #include "common/store/field_values.h"
 #include "common/store/finance_tables.h"
@@ -135,21 +134,20 @@ TradeStatisticsRecord& CGridFinance::Statistics() {
     return *m_statistics;
 }
 
-int CGridFinance::OnAnswer(const CommNotifyRecord* event) {
-    int length = 0;
-    const BYTE* packet = WholePacketOf(event, &length);
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || !IsCurrentAskSerial(packet, length) || !InChartValuePanel())
+int CGridFinance::OnAnswer(const AnswerView& received) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    if (!IsCurrentAskSerial(packet, length) || !InChartValuePanel())
         return 0;
     if (IsAnswerType(packet, length, 0)) {
-        OnStatisticsPush(packet, length);
+        OnStatisticsPush(received);
         return 0;
     }
-    if (head->type == kLimitAskType) {
-        if (head->key != m_requesterToken || length < kLimitAnswerSize)
+    if (received.Type() == kLimitAskType) {
+        if (received.Requester() != m_requesterToken || length < kLimitAnswerSize)
             return 0;
         FillLimitRows(packet + kLimitRecordOffset);
-    } else if (head->type == kStatisticsAskType) {
+    } else if (received.Type() == kStatisticsAskType) {
         if (length < kStatisticsRecordSize)
             return 0;
         std::memcpy(&Statistics(), packet, kStatisticsRecordSize);
@@ -161,11 +159,13 @@ int CGridFinance::OnAnswer(const CommNotifyRecord* event) {
     return 0;
 }
 
-void CGridFinance::OnStatisticsPush(const BYTE* packet, int length) {
+void CGridFinance::OnStatisticsPush(const AnswerView& received) {
     const auto* panel = dynamic_cast<CDefRightChartValue*>(GetParent());
     const StockUserInfo* stock = panel != nullptr ? panel->GetStock() : nullptr;
-    const SHORT count = AskHeadOf(packet, length)->count;
-    const int room = length - kAskRecordHead - kQuoteEntryHeadSize;
+    // A push as short as its head carries no count.
+    const SHORT count = received.Read<SHORT>(offsetof(AskDataHead, count)).value_or(0);
+    const BYTE* packet = received.Data();
+    const int room = received.Length() - kAskRecordHead - kQuoteEntryHeadSize;
     if (stock == nullptr || count <= 0 || room < static_cast<int>(sizeof(StockQuoteRecord)))
         return;
     // Only the push's first entry is read.

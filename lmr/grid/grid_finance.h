@@ -7,7 +7,6 @@
 #include <array>
 #include <memory>
 
-struct CommNotifyRecord;
 struct HisFinanceData;
 
 constexpr WORD kFinanceCaptionColumn = 11080;
@@ -64,7 +63,7 @@ public:
     // The statistics request (returned) and the limit-price request (added to the lists when both
     // are given); the page's instrument is written to *stock. Empty without one.
     AskPacket MakePanelRequests(StockUserInfo** stock, BYTE serial, std::vector<AskPacket>* packets);
-    int OnAnswer(const CommNotifyRecord* event) override;
+    int OnAnswer(const AnswerView& received) override;
 
     // Writes the caption and value of a row, appending the row when it is missing.
     void SetFieldRow(int row, const CString& caption, const CString& value);
@@ -74,7 +73,7 @@ public:
 
 private:
     bool InChartValuePanel();
-    void OnStatisticsPush(const BYTE* packet, int length);
+    void OnStatisticsPush(const AnswerView& received);
     TradeStatisticsRecord& Statistics();
 
     std::unique_ptr<TradeStatisticsRecord> m_statistics;

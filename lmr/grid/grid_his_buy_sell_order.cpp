@@ -1,6 +1,5 @@
 #include "lmr/grid/grid_his_buy_sell_order.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/stock/bourse_registry.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/frame/received_data.h"
@@ -197,12 +196,11 @@ bool CGridHisBuySellOrder::OnDayCommand(UINT id) {
     return true;
 }
 
-int CGridHisBuySellOrder::OnAnswer(const CommNotifyRecord* event) {
-    int length = 0;
-    const BYTE* packet = WholePacketOf(event, &length);
+int CGridHisBuySellOrder::OnAnswer(const AnswerView& received) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
     const StockUserInfo* stock = GetInstrument();
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (packet == nullptr || stock == nullptr || head == nullptr)
+    if (stock == nullptr)
         return 0;
     if (IsAnswerType(packet, length, 0)) {
         const BYTE* entry = nullptr;
@@ -211,13 +209,13 @@ int CGridHisBuySellOrder::OnAnswer(const CommNotifyRecord* event) {
             OnRealTimeEntry(entry, static_cast<int>(packet + length - entry));
         return 0;
     }
-    if (!IsCurrentAskSerial(packet, length) && !IsAnswerForStock(packet, length))
+    if (!IsCurrentAskSerial(packet, length) && !IsAnswerForStock(received))
         return 0;
     std::vector<SnapshotRecord> records;
     DWORD day = 0;
-    if (head->type == kStockSnapshotAnswerType) {
+    if (received.Type() == kStockSnapshotAnswerType) {
         ReadStockSnapshotAnswer(packet, length, records, day);
-    } else if (head->type == kHongKongSnapshotAnswerType) {
+    } else if (received.Type() == kHongKongSnapshotAnswerType) {
         std::vector<HkSnapshotRecord> hk;
         if (ReadHkSnapshotAnswer(packet, length, hk, day)) {
             const int priceUnit = GetRowContext().priceUnit;

@@ -29,7 +29,7 @@ public:
                                 std::vector<AskPacket>* packets) override;
     // Asks for the day once per instrument and day.
     void RequestData() override;
-    int OnAnswer(const CommNotifyRecord* event) override;
+    int OnAnswer(const AnswerView& received) override;
     BOOL FillDetailRow(int row, int record, CWnd* frame, int priceUnit, short decimals,
                        LONG previousClose) override;
     void ClearRecords() override { m_snapshots.clear(); }

@@ -1,6 +1,5 @@
 #include "lmr/grid/grid_major_index_detail.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/stock/minute_axis.h"
 #include "lmr/settings/value_format.h"
 
@@ -73,12 +72,11 @@ void CGridMajorIndexDetail::RunBackgroundCalc() {
     ApplyRecordCount(0x200000, GetRecordCount());
 }
 
-int CGridMajorIndexDetail::OnAnswer(const CommNotifyRecord* event) {
-    int length = 0;
-    const BYTE* packet = WholePacketOf(event, &length);
+int CGridMajorIndexDetail::OnAnswer(const AnswerView& received) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
     StockUserInfo* index = GetInstrument();
-    if (packet == nullptr || index == nullptr || AskHeadOf(packet, length) == nullptr ||
-        !IsCurrentAskSerial(packet, length))
+    if (index == nullptr || !IsCurrentAskSerial(packet, length))
         return 0;
     if (IsAnswerType(packet, length, 0)) {
         const BYTE* entry = nullptr;
@@ -86,8 +84,7 @@ int CGridMajorIndexDetail::OnAnswer(const CommNotifyRecord* event) {
             OnRealTimeEntry(entry, static_cast<int>(packet + length - entry));
         return 0;
     }
-    if (!IsAnswerForStock(packet, length) || !IsAnswerForMe(packet, length) ||
-        AskHeadOf(packet, length)->type != kIndexMinuteAnswerType)
+    if (!IsAnswerForStock(received) || !IsAnswerForMe(received) || received.Type() != kIndexMinuteAnswerType)
         return 0;
     std::vector<IndexMinuteRecord> items;
     if (!ReadIndexMinuteAnswer(packet, length, items))

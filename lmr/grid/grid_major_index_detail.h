@@ -4,8 +4,6 @@
 #include "lmr/grid/grid_table_detail_base.h"
 #include "lmr/grid/index_minute_details.h"
 
-struct CommNotifyRecord;
-
 class CGridMajorIndexDetail : public CGridTableDetailBase {
     DECLARE_DYNAMIC(CGridMajorIndexDetail)
 public:
@@ -16,7 +14,7 @@ public:
     int ApplyTableUpdate(TableUpdateParam* update) override;
     AskPacket MakeRequestPacket(BYTE serial, int mode, std::vector<StockUserInfo*>* stocks,
                                 std::vector<AskPacket>* packets) override;
-    int OnAnswer(const CommNotifyRecord* event) override;
+    int OnAnswer(const AnswerView& received) override;
     void RunBackgroundCalc() override;
     BOOL FillDetailRow(int row, int record, CWnd* frame, int priceUnit, short decimals, LONG previousClose) override;
 

@@ -1,6 +1,5 @@
 #include "lmr/grid/grid_spread.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/stock/market_kind.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
@@ -89,12 +88,11 @@ void CGridSpread::ClearPriceLevels() {
     m_levels.Clear();
 }
 
-int CGridSpread::OnAnswer(const CommNotifyRecord* event) {
-    int length = 0;
-    const BYTE* packet = WholePacketOf(event, &length);
+int CGridSpread::OnAnswer(const AnswerView& received) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
     const StockUserInfo* stock = GetInstrument();
-    if (packet == nullptr || stock == nullptr || AskHeadOf(packet, length) == nullptr ||
-        !IsCurrentAskSerial(packet, length))
+    if (stock == nullptr || !IsCurrentAskSerial(packet, length))
         return 0;
     const WORD market = stock->code.market;
     if (IsForexClass(market) || (market & 0xFF00) == 0x5100)
@@ -105,14 +103,14 @@ int CGridSpread::OnAnswer(const CommNotifyRecord* event) {
             FindStockRecordInAnswer(packet, length, &entry, GetInstrument(), nullptr) >= 0 &&
             entry != nullptr)
             OnRealTimeEntry(entry, static_cast<int>(packet + length - entry));
-    } else if (IsAnswerForStock(packet, length) && IsAnswerForMe(packet, length)) {
+    } else if (IsAnswerForStock(received) && IsAnswerForMe(received)) {
         std::vector<StockTick> ticks;
         if (IsAnswerType0A06or0B09(packet, length)) {
             if (!HasStyle(kSpreadIgnoresPushedTicks) &&
                 ReadPushedTickEntry(packet, length, FindStockOffsetInAnswer(packet, length, GetInstrument()),
                                     ticks))
                 AddTicksToLevels(ticks.data(), static_cast<int>(ticks.size()));
-        } else if (AskHeadOf(packet, length)->type == kTickAnswerType) {
+        } else if (received.Type() == kTickAnswerType) {
             if (ReadTickAnswer(packet, length, ticks)) {
                 ClearPriceLevels();
                 AddTicksToLevels(ticks.data(), static_cast<int>(ticks.size()));

@@ -5,8 +5,6 @@
 #include "lmr/grid/price_levels.h"
 #include "lmr/grid/trend_detail_ticks.h"
 
-struct CommNotifyRecord;
-
 class CGridSpread : public CGridTableDetailBase {
     DECLARE_DYNAMIC(CGridSpread)
 public:
@@ -20,7 +18,7 @@ public:
     void ResetColumnIndexMap(const CString& name) override;
     AskPacket MakeRequestPacket(BYTE serial, int mode, std::vector<StockUserInfo*>* stocks,
                                 std::vector<AskPacket>* packets) override;
-    int OnAnswer(const CommNotifyRecord* event) override;
+    int OnAnswer(const AnswerView& received) override;
     BOOL FillDetailRow(int row, int record, CWnd* frame, int priceUnit, short decimals,
                        LONG previousClose) override;
     // Written only when the text changes, never widening the column.

@@ -308,15 +308,14 @@ void CGridTableDetailBase::AppendRecordRow() {
     FillDetailRow(row, page->last, context.frame, context.priceUnit, context.decimals, context.previousClose);
 }
 
-bool CGridTableDetailBase::IsAnswerForMe(const BYTE* packet, int length) {
-    const AskDataHead* head = AskHeadOf(packet, length);
-    return head != nullptr && head->key == m_requesterToken;
+bool CGridTableDetailBase::IsAnswerForMe(const AnswerView& received) const {
+    return received.Requester() == m_requesterToken;
 }
 
-bool CGridTableDetailBase::IsAnswerForStock(const BYTE* packet, int length) {
-    const AskDataHead* head = AskHeadOf(packet, length);
-    return head != nullptr && m_instrument != nullptr && head->code.market == m_instrument->code.market &&
-           std::memcmp(head->code.code, m_instrument->code.code, sizeof(head->code.code)) == 0;
+bool CGridTableDetailBase::IsAnswerForStock(const AnswerView& received) const {
+    const CodeInfo& code = received.Code();
+    return m_instrument != nullptr && code.market == m_instrument->code.market &&
+           std::memcmp(code.code, m_instrument->code.code, sizeof(code.code)) == 0;
 }
 
 AskPacket CGridTableDetailBase::MakeInstrumentRequest(WORD type, BYTE serial,

@@ -105,8 +105,8 @@ protected:
     };
     RowContext GetRowContext();
     // Whether the answer is addressed to this grid and names its instrument.
-    bool IsAnswerForMe(const BYTE* packet, int length);
-    bool IsAnswerForStock(const BYTE* packet, int length);
+    bool IsAnswerForMe(const AnswerView& received) const;
+    bool IsAnswerForStock(const AnswerView& received) const;
     // The 28-byte request of type with the instrument's code, added to the code list when given.
     AskPacket MakeInstrumentRequest(WORD type, BYTE serial, std::vector<StockUserInfo*>* stocks);
     // Rebuilds the pages from count records.

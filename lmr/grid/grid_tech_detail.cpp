@@ -1,6 +1,5 @@
 #include "lmr/grid/grid_tech_detail.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/config/period_info.h"
 #include "common/stock/local_data_manager.h"
 #include "common/store/data_manager_base.h"
@@ -148,13 +147,12 @@ AskPacket CGridTechDetail::MakeRequestPacket(BYTE serial, int, std::vector<Stock
     return packet;
 }
 
-int CGridTechDetail::OnAnswer(const CommNotifyRecord* event) {
-    int length = 0;
-    const BYTE* packet = WholePacketOf(event, &length);
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (packet == nullptr || head == nullptr || GetInstrument() == nullptr || !IsCurrentAskSerial(packet, length) ||
-        IsAnswerType(packet, length, 0) || !IsAnswerForMe(packet, length) || !IsAnswerForStock(packet, length) ||
-        (head->type != kLocalBarAnswerType && head->type != kBarAskType))
+int CGridTechDetail::OnAnswer(const AnswerView& received) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    if (GetInstrument() == nullptr || !IsCurrentAskSerial(packet, length) ||
+        IsAnswerType(packet, length, 0) || !IsAnswerForMe(received) || !IsAnswerForStock(received) ||
+        (received.Type() != kLocalBarAnswerType && received.Type() != kBarAskType))
         return 0;
     std::vector<StockDay> bars;
     if (!ReadBarAnswer(packet, length, bars))
@@ -162,7 +160,7 @@ int CGridTechDetail::OnAnswer(const CommNotifyRecord* event) {
     m_needMore = false;
     const auto count = static_cast<LONG>(bars.size());
     auto* frame = dynamic_cast<CUOBaseMainFrame*>(BarActiveFrame());
-    if (frame != nullptr && frame->IsLocalAnswer(event))
+    if (frame != nullptr && frame->IsLocalAnswer(received.Record()))
         m_ask.localCount = static_cast<WORD>(m_ask.localCount + count);
     else
         m_ask.offset += count;

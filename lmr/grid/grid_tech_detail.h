@@ -4,8 +4,6 @@
 #include "common/stock/bar_records.h"
 #include "lmr/grid/grid_table_detail_base.h"
 
-struct CommNotifyRecord;
-
 // The bars of a bar answer are the first 32 bytes of the stored bar record: date, open, high, low,
 // close, amount, volume and level value; the mark word and value that follow are not sent.
 constexpr int kBarAnswerRecordSize = 32;
@@ -57,7 +55,7 @@ public:
     void SetTableParam(const StockLinkParam* param) override;
     AskPacket MakeRequestPacket(BYTE serial, int mode, std::vector<StockUserInfo*>* stocks,
                                 std::vector<AskPacket>* packets) override;
-    int OnAnswer(const CommNotifyRecord* event) override;
+    int OnAnswer(const AnswerView& received) override;
     BOOL FillDetailRow(int row, int record, CWnd* frame, int priceUnit, short decimals, LONG previousClose) override;
     BOOL ShowLastPageOnUpdate() override { return m_keptRecord == -1; }
     void OnPageKey(UINT key) override;

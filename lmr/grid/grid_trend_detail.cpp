@@ -1,6 +1,5 @@
 #include "lmr/grid/grid_trend_detail.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/config/period_info.h"
 #include "common/stock/market_kind.h"
 #include "lmr/settings/value_format.h"
@@ -84,12 +83,11 @@ void CGridTrendDetail::RunBackgroundCalc() {
     ApplyRecordCount(0x80000, GetRecordCount());
 }
 
-int CGridTrendDetail::OnAnswer(const CommNotifyRecord* event) {
-    int length = 0;
-    const BYTE* packet = WholePacketOf(event, &length);
+int CGridTrendDetail::OnAnswer(const AnswerView& received) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
     StockUserInfo* stock = GetInstrument();
-    if (packet == nullptr || stock == nullptr || AskHeadOf(packet, length) == nullptr ||
-        !IsCurrentAskSerial(packet, length))
+    if (stock == nullptr || !IsCurrentAskSerial(packet, length))
         return 0;
     if (IsAnswerType(packet, length, 0)) {
         if (IsHongKongClass(stock->code.market))
@@ -103,8 +101,7 @@ int CGridTrendDetail::OnAnswer(const CommNotifyRecord* event) {
         OnPushedTicks(packet, length);
         return 0;
     }
-    if (IsAnswerForStock(packet, length) && IsAnswerForMe(packet, length) &&
-        AskHeadOf(packet, length)->type == kTickAnswerType)
+    if (IsAnswerForStock(received) && IsAnswerForMe(received) && received.Type() == kTickAnswerType)
         OnTickAnswer(packet, length);
     return 0;
 }

@@ -4,8 +4,6 @@
 #include "lmr/grid/grid_table_detail_base.h"
 #include "lmr/grid/trend_detail_ticks.h"
 
-struct CommNotifyRecord;
-
 class CGridTrendDetail : public CGridTableDetailBase {
     DECLARE_DYNAMIC(CGridTrendDetail)
 public:
@@ -16,7 +14,7 @@ public:
     void SetTableParam(const StockLinkParam* param) override;
     AskPacket MakeRequestPacket(BYTE serial, int mode, std::vector<StockUserInfo*>* stocks,
                                 std::vector<AskPacket>* packets) override;
-    int OnAnswer(const CommNotifyRecord* event) override;
+    int OnAnswer(const AnswerView& received) override;
     void RunBackgroundCalc() override;
     BOOL FillDetailRow(int row, int record, CWnd* frame, int priceUnit, short decimals, LONG previousClose) override;
     virtual void ClearRecords() { m_ticks.Clear(); }

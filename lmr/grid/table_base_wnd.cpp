@@ -310,7 +310,7 @@ int CTableBaseWnd::RefreshLayout(int a, int) {
 }
 
 int CTableBaseWnd::OnGridData(int, const CommNotifyRecord* event) {
-    return IsGridWindow() ? m_pGrid->OnAnswer(event) : 0;
+    return IsGridWindow() ? m_pGrid->TakeAnswerRecord(event) : 0;
 }
 
 int CTableBaseWnd::OnAcceptData(WPARAM wParam, void* record) {

@@ -4,6 +4,7 @@
 // to column, borrows the instruments of its code list from the stock tables, and keeps the table
 // parameter that says what it lists.
 #include "common/formula/stock_link_param.h"
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/grid/financial_calc.h"
 #include "lmr/grid/hx_table_colume.h"
@@ -369,7 +370,11 @@ public:
     // every such record appended and their number. -1 when none.
     virtual int FindStockRecordInAnswer(const BYTE* packet, int length, const BYTE** record,
                                         const StockUserInfo* stock, std::vector<const BYTE*>* records);
-    virtual int OnAnswer(const CommNotifyRecord* event);
+    // The notify record as the window hears it: a whole packet is read once into a view and handed to
+    // OnAnswer, a packet still arriving to OnAnswerProgress.
+    int TakeAnswerRecord(const CommNotifyRecord* record);
+    virtual int OnAnswer(const AnswerView& received);
+    virtual int OnAnswerProgress(const CommNotifyRecord& part);
     virtual void OnQuoteAnswer(const BYTE* packet, int length, int count);
     virtual void OnPushUpdate(const BYTE* packet, int length, int count);
     virtual void OnSortAnswer(const BYTE* packet, int length, int count);

@@ -26,13 +26,6 @@ constexpr int kAnswerFlags = 24;
 constexpr int kPushFlags = 60;
 constexpr UINT kPushRedrawMs = 2000;
 
-template <typename T> bool ReadAt(const BYTE* packet, int length, int offset, T* value) {
-    if (offset < 0 || offset + static_cast<int>(sizeof(T)) > length)
-        return false;
-    std::memcpy(value, packet + offset, sizeof(T));
-    return true;
-}
-
 // The settings' record of the colours a pushed change is painted in; the setters choose the rise or
 // fall colour into their own copy.
 const GridItem* ChangeHighlight() {
@@ -91,16 +84,25 @@ int CUOGridTable::FindStockRecordInAnswer(const BYTE* packet, int length, const 
     return found > 0 ? found : -1;
 }
 
-int CUOGridTable::OnAnswer(const CommNotifyRecord* event) {
-    if (event == nullptr || event->dwDataKind != kCommDataWholePacket || event->pData == nullptr)
+int CUOGridTable::TakeAnswerRecord(const CommNotifyRecord* record) {
+    if (const std::optional<AnswerView> answer = AnswerView::OfRecord(record))
+        return OnAnswer(*answer);
+    return record != nullptr && record->dwDataKind != kCommDataWholePacket ? OnAnswerProgress(*record) : 0;
+}
+
+int CUOGridTable::OnAnswerProgress(const CommNotifyRecord&) {
+    return 0;
+}
+
+int CUOGridTable::OnAnswer(const AnswerView& received) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    const std::optional<SHORT> counted = received.Read<SHORT>(offsetof(AskDataHead, count));
+    if (!counted || length < kRecordsOffset || !IsCurrentAskSerial(packet, length))
         return 0;
-    const auto* packet = static_cast<const BYTE*>(event->pData);
-    const int length = static_cast<int>(event->dwDataLength);
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || length < kRecordsOffset || !IsCurrentAskSerial(packet, length))
-        return 0;
-    const int count = head->count;
-    switch (head->type) {
+    const int count = *counted;
+    const WORD type = received.Type();
+    switch (type) {
     case kOtherPushType:
         return 0;
     case kPushType:
@@ -110,20 +112,20 @@ int CUOGridTable::OnAnswer(const CommNotifyRecord* event) {
     default:
         break;
     }
-    if (head->key != m_requesterToken)
+    if (received.Requester() != m_requesterToken)
         return 0;
-    if (head->type == kSortAskType && count >= 1 && GetCurPageInfo() != nullptr) {
-        MatchServerTotal(static_cast<int>(head->option), count);
+    if (type == kSortAskType && count >= 1 && GetCurPageInfo() != nullptr) {
+        MatchServerTotal(received.Read<WORD>(offsetof(AskDataHead, option)).value_or(0), count);
         OnSortAnswer(packet, length, count);
-    } else if ((head->type == kQuoteListAnswerType || head->type == kQuoteAskType) && count >= 1) {
+    } else if ((type == kQuoteListAnswerType || type == kQuoteAskType) && count >= 1) {
         OnQuoteAnswer(packet, length, count);
-    } else if (head->type == kMarketRecordsAnswerType) {
-        int32_t records = 0;
-        if (ReadAt(packet, length, kMarketRecordsCountOffset, &records) && records >= 1)
+    } else if (type == kMarketRecordsAnswerType) {
+        const int32_t records = received.Read<int32_t>(kMarketRecordsCountOffset).value_or(0);
+        if (records >= 1)
             OnQuoteAnswer(packet, length, records);
-    } else if (head->type == kStatisticsAnswerType || head->type == kTradeStatisticsAnswerType) {
+    } else if (type == kStatisticsAnswerType || type == kTradeStatisticsAnswerType) {
         OnQuoteAnswer(packet, length, 0);
-    } else if (head->type == kOrderFlowAnswerType) {
+    } else if (type == kOrderFlowAnswerType) {
         OnListAnswer(packet, length);
         ComputeColumnRanges();
     }

@@ -580,7 +580,7 @@ int Deliver(CUOGridTable& table, const std::vector<BYTE>& packet) {
     record.dwDataKind = kCommDataWholePacket;
     record.dwDataLength = static_cast<DWORD>(packet.size());
     record.pData = packet.data();
-    return table.OnAnswer(&record);
+    return table.TakeAnswerRecord(&record);
 }
 
 TEST_F(GridTableTest, MarketRecordAnswersReachTheQuoteStepWithTheirOwnCount) {

@@ -204,7 +204,7 @@ bool CUOGridTable::OnRequestTimer(UINT_PTR id) {
 
 LRESULT CUOGridTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == messages::CommDataMessage()) {
-        OnAnswer(reinterpret_cast<const CommNotifyRecord*>(lParam));
+        TakeAnswerRecord(reinterpret_cast<const CommNotifyRecord*>(lParam));
         return 0;
     }
     if (message == kRefreshMessage) {

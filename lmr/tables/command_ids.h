@@ -647,6 +647,18 @@ LMR_COMMANDS(LMR_DECLARE_COMMAND)
     X(kFuturesMarketReportCommands, 26576, 26736)                                                            \
     X(kMarketReportCommands, 26737, 27187)                                                                   \
     X(kContractListCommands, 27421, kContractSelectionCommand)                                               \
+    /* The report switches of a page: all markets' reports, the block class reports, own and special */      \
+    /* blocks, market overviews in a multi-chart page, the kinds of the block market, and the ids */         \
+    /* among them that switch to nothing. */                                                                 \
+    X(kAllMarketsReportCommands, 26221, 26226)                                                               \
+    X(kBlockClassReportCommands, 26229, 26232)                                                               \
+    X(kUserBlockReportCommands, kFirstUserBlockCommand, 26256)                                               \
+    X(kSpecialBlockReportCommands, 27188, 27207)                                                             \
+    X(kMarketOverviewChartCommands, kStockRankingListPlaceholder, 27288)                                     \
+    X(kBlockKindReportCommands, 27309, 27319)                                                                \
+    X(kShanghaiIdleReportCommands, 26208, 26210)                                                             \
+    X(kShenzhenIdleReportCommands, 26217, 26220)                                                             \
+    X(kIdleOverviewCommands, 27398, 27401)                                                                   \
     X(kExternalProgramMenuCommands, kToolsMenuCommand, 28911)
 
 struct CommandRange {
@@ -660,6 +672,27 @@ struct CommandRange {
     static_assert(name.first <= name.last);
 LMR_COMMAND_RANGES(LMR_DECLARE_COMMAND_RANGE)
 #undef LMR_DECLARE_COMMAND_RANGE
+
+// The commands the page frame ends without any visible action: a menu item or a program that sends
+// one sees nothing happen.
+inline constexpr CommandRange kCommandsWithoutEffect[] = {
+    {29795, 29795},
+    {29800, 29800},
+    {29805, 29805},
+    {29807, 29807},
+    {29817, 29817},
+    {29819, 29819},
+    {kTradeWindowCommand, kTradeWindowCommand},
+    {30052, 30052},
+    {30056, 30056},
+    {kInfoDisconnectCommand, kInfoDisconnectCommand},
+    {kInfoMinesCommand, kInfoMinesCommand},
+    {kExpertGannSquareCommand, kExpertGannSquareCommand},
+    {kLevel2TrendPageId, kLevel2TrendPageId},
+    {29931, 29932},
+    // The font-size steps, which the settings answer 0 for.
+    {30232, 30240},
+    {30242, 30242}};
 
 struct CommandEntry {
     UINT id;

@@ -1,7 +1,8 @@
 // A command id is written once, in the command list; the program's code names it. The scan finds a
 // number of the command ranges where the code uses it as a command: a case of a switch over a
 // command, a WM_COMMAND sent or posted, a message map entry or a menu call, a command compared
-// with it, a menu row pairing it with its caption, or a command function's first argument.
+// with it or tested against a range, a menu row pairing it with its caption, a row of a command
+// family's range and its handler, or a command function's first argument.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -117,6 +118,10 @@ std::vector<int> CommandLiteralLines(const std::string& source) {
     static const std::regex menuRow(R"(\{\s*([0-9]+)\s*,\s*""\s*\})");
     static const std::regex commandCall(std::string(R"(\b\w*Command\w*\s*\(\s*()") + kLiteral +
                                         R"()\s*[,)])");
+    static const std::regex rangeTest(std::string(R"(\bInRange\s*\(\s*(?:\w+\.)?)") + kCommandName +
+                                      R"(\s*,([^;]*))");
+    static const std::regex familyRow(std::string(R"(\{\s*()") + kLiteral + R"()\s*,\s*()" + kLiteral +
+                                      R"()\s*,\s*&\w+\s*\})");
 
     std::vector<int> lines;
     std::istringstream in(source);
@@ -139,12 +144,14 @@ std::vector<int> CommandLiteralLines(const std::string& source) {
             if (std::regex_search(code, match, caseLabel) && !switches.empty() &&
                 IsCommandSubject(switches.back().first))
                 found = AnyInRange(match.str());
-            for (const std::regex* context : {&sent, &compared, &comparedBack, &menuRow, &commandCall})
+            for (const std::regex* context :
+                 {&sent, &compared, &comparedBack, &menuRow, &commandCall, &familyRow})
                 for (std::sregex_iterator it(code.begin(), code.end(), *context), end; !found && it != end;
                      ++it)
                     found = AnyInRange(it->str());
-            if (!found && std::regex_search(code, match, menuCall))
-                found = AnyInRange(match[1]);
+            for (const std::regex* context : {&menuCall, &rangeTest})
+                if (!found && std::regex_search(code, match, *context))
+                    found = AnyInRange(match[1]);
             if (found)
                 lines.push_back(number);
         }
@@ -192,6 +199,12 @@ TEST(CommandLiterals, ANumberUsedAsACommandIsFoundAndANamedOneIsNot) {
         {"{40591, \"沪深报价\", \"CViewReport\", 130},", false},
         {"{0x8000, \"外汇\"},", false},
         {"RunMenuCommand(29856, source);", true},
+        {"if (InRange(id, 26221, 26226))", true},
+        {"if (InRange(context.id, kFirstUserBlockCommand, 26256))", true},
+        {"if (InRange(id, range.first, range.last))", false},
+        {"if (InRange(size, 30000, 40000))", false},
+        {"{29795, 29795, &WithoutEffect},", true},
+        {"{kOneMinuteCommand, kMonthlyCommand, &SetChartPeriod},", false},
         {"// case 30012: in a comment\n/* SendMessage(WM_COMMAND, 29856, 0) */", false},
         {"text = \"SendMessage(WM_COMMAND, 29856, 0)\";", false},
     };

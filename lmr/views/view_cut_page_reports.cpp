@@ -98,24 +98,24 @@ CViewCutPage::SwitchStep CViewCutPage::BuildSwitchRecord(UINT id, StockLinkParam
             record->code.market = report.market;
             return SwitchStep::Open;
         }
-    if (InRange(id, 26221, 26226)) {
+    if (kAllMarketsReportCommands.Contains(id)) {
         record->type = kReportType;
         record->flags = kMarketReportFlags;
         record->code.market = kAllMarkets;
         return SwitchStep::Open;
     }
-    if (InRange(id, 26229, 26232)) {
+    if (kBlockClassReportCommands.Contains(id)) {
         record->type = kBlockReportType;
         record->code.market = 0x1101;
-        record->flags = 0x8A00 + static_cast<LONG>(id - 26229) * 0x100;
+        record->flags = 0x8A00 + static_cast<LONG>(id - kBlockClassReportCommands.first) * 0x100;
         return SwitchStep::Open;
     }
     if (id == kOpenReportStepCommand || id == kOpenReportStepOtherCommand)
         return SwitchStep::Open;
-    if (InRange(id, 26208, 26210) || InRange(id, 26217, 26220) || id == kRankingPageCommand ||
-        id == kRankingPageOtherCommand || InRange(id, 27398, 27401))
+    if (kShanghaiIdleReportCommands.Contains(id) || kShenzhenIdleReportCommands.Contains(id) ||
+        id == kRankingPageCommand || id == kRankingPageOtherCommand || kIdleOverviewCommands.Contains(id))
         return SwitchStep::Nothing;
-    if (InRange(id, kFirstUserBlockCommand, 26256)) {
+    if (kUserBlockReportCommands.Contains(id)) {
         BuildBlockMenu(record, nullptr, id, nullptr, kBlockMenuUserBlocks, "", 1, "", "");
         record->flags = kOwnBlockFlags;
         SetReportType(record);
@@ -129,18 +129,18 @@ CViewCutPage::SwitchStep CViewCutPage::BuildSwitchRecord(UINT id, StockLinkParam
             InitFuturesMarketList(record);
         return SwitchStep::Open;
     }
-    if (InRange(id, 27188, 27207)) {
+    if (kSpecialBlockReportCommands.Contains(id)) {
         CStringArray names;
         const CString folder = GetBlockFolder();
         GetPublicData()->ReadSettingSection(kSpecialBlockSection, &names, folder + "UsrDefblock.def",
                                             CString());
-        const INT_PTR index = static_cast<INT_PTR>(id - 27188);
+        const INT_PTR index = static_cast<INT_PTR>(id - kSpecialBlockReportCommands.first);
         if (index >= names.GetSize())
             return SwitchStep::Nothing;
         NameBlock(record, names[index]);
         return SwitchStep::Open;
     }
-    if (InRange(id, 27208, 27288)) {
+    if (kMarketOverviewChartCommands.Contains(id)) {
         if (record->type != kKeptReportType)
             record->type = kOverviewType;
         record->flags = kMarketOverviewChartFlags;
@@ -148,9 +148,9 @@ CViewCutPage::SwitchStep CViewCutPage::BuildSwitchRecord(UINT id, StockLinkParam
             static_cast<WORD>(GetPublicData()->GetMarketOfCommand(static_cast<int>(id) - 471));
         return SwitchStep::MultiChart;
     }
-    if (InRange(id, 27309, 27319)) {
+    if (kBlockKindReportCommands.Contains(id)) {
         const CUOBourseInfo* blocks = GetBourseInfo(kBlockMarket);
-        const int kind = static_cast<int>(id - 27309);
+        const int kind = static_cast<int>(id - kBlockKindReportCommands.first);
         if (blocks == nullptr || kind >= blocks->kindCount || kind >= kMaxMarketKinds)
             return SwitchStep::Nothing;
         record->type = kReportType;

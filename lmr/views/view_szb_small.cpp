@@ -5,7 +5,6 @@
 #include "lmr/chart/kline_ask.h"
 #include "lmr/chart/uo_base_main_frame.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/config/file_name_check.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
@@ -155,22 +154,17 @@ void CViewSzbSmall::OnDraw(CDC* dc) {
 }
 
 int CViewSzbSmall::OnAcceptData(WPARAM, void* record) {
-    const auto* notice = static_cast<const CommNotifyRecord*>(record);
-    if (notice == nullptr || notice->pData == nullptr)
-        return 0;
+    const std::optional<AnswerView> received = AnswerView::OfRecord(record);
     KLineAnswer answer;
-    const auto* packet = static_cast<const BYTE*>(notice->pData);
-    if (!ReadKLineAnswer(packet, static_cast<int>(notice->dwDataLength), &answer) ||
-        !IsOwnDayBarAnswer(answer.head.type) || answer.head.key != GetAskToken())
+    if (!received || !ReadKLineAnswer(*received, &answer) || !IsOwnDayBarAnswer(answer.type) ||
+        received->Requester() != GetAskToken())
         return 0;
-    std::vector<StockDay> bars(static_cast<size_t>(answer.count));
-    if (!bars.empty())
-        std::memcpy(bars.data(), answer.bars, bars.size() * sizeof(StockDay));
-    int divisor = GetPriceUnit(&answer.head.code);
+    const std::vector<StockDay> bars = WidenSentBars(answer.bars, answer.count, 0);
+    int divisor = GetPriceUnit(&answer.code);
     if (divisor < 1)
         divisor = kDefaultDivisor;
     // The code comes from the answer: a name it makes that is no plain file name writes nothing.
-    const CString name = DayBarFileName(answer.head.code);
+    const CString name = DayBarFileName(answer.code);
     if (!IsSafeFileName(name))
         return 0;
     const CString path = FileFolder() + name;

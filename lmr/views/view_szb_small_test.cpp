@@ -2,6 +2,8 @@
 // "LMEDATA\", written whole or not at all, and the notice to the window that waits for it.
 #include "lmr/views/view_szb_small.h"
 
+#include "lmr/chart/kline_answer_reader.h"
+
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/comm_notify_record.h"
@@ -63,20 +65,22 @@ protected:
         notice.DestroyWindow();
         PageFrameTest::TearDown();
     }
-    // A day-bar answer of the type for the requester with the bars, oldest first.
+    // A day-bar answer of the type for the requester with the bars, oldest first, as the server sends
+    // them (32 bytes a bar); the count it names is the bars' unless one is given.
     int Deliver(const std::vector<StockDay>& bars, WORD type = 0x0400, DWORD key = 0,
-                const char* codeText = "600000") {
+                const char* codeText = "600000", DWORD kind = kCommDataWholePacket, int namedCount = -1) {
         std::string bytes(20, '\0');
         std::memcpy(bytes.data(), &type, 2);
         const DWORD requester = key != 0 ? key : page->GetAskToken();
         std::memcpy(bytes.data() + 4, &requester, 4);
         const CodeInfo code = MakeCode(0x1101, codeText);
         std::memcpy(bytes.data() + 8, &code, 8);
-        const int count = static_cast<int>(bars.size());
+        const int count = namedCount >= 0 ? namedCount : static_cast<int>(bars.size());
         std::memcpy(bytes.data() + 16, &count, 4);
         for (const StockDay& bar : bars)
-            bytes.append(reinterpret_cast<const char*>(&bar), sizeof bar);
+            bytes.append(reinterpret_cast<const char*>(&bar), kSentBarSize);
         CommNotifyRecord record{};
+        record.dwDataKind = kind;
         record.pData = bytes.data();
         record.dwDataLength = static_cast<DWORD>(bytes.size());
         return page->OnAcceptData(0, &record);
@@ -164,6 +168,11 @@ TEST_F(ViewSzbSmallTest, OtherAnswersAndAFileOfTheWrongLengthAreNotMerged) {
     WriteFile({FileRecord(20240102, 4)});
     EXPECT_EQ(0, Deliver({Bar(20240105, 8000)}, 0x0401)) << "another request type";
     EXPECT_EQ(0, Deliver({Bar(20240105, 8000)}, 0x0400, page->GetAskToken() + 1)) << "another requester";
+    EXPECT_EQ(0, Deliver({Bar(20240105, 8000)}, 0x0400, 0, "600000", kCommDataPartial))
+        << "a part of the answer";
+    EXPECT_EQ(
+        0, Deliver({Bar(20240104, 7000), Bar(20240105, 8000)}, 0x0400, 0, "600000", kCommDataWholePacket, 3))
+        << "a count past the bars that came";
     EXPECT_EQ((std::vector<LONG>{20240102}),
               DatesOf(ReadDayBarFile(CViewSzbSmall::FileFolder() + "1-600000.dat")));
     WriteFile({FileRecord(20240102, 4)}, 3);

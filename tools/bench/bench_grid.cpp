@@ -147,7 +147,7 @@ void BM_QuoteAnswerInto23Columns(benchmark::State& state) {
         record.pData = packet.data();
         // The serial is the current one whatever was sent before.
         const_cast<BYTE&>(packet[2]) = CurrentAskSerial();
-        table->OnAnswer(&record);
+        table->TakeAnswerRecord(&record);
     };
     int turn = 0;
     for (auto _ : state)

@@ -184,7 +184,7 @@ public:
         record.dwDataKind = kCommDataWholePacket;
         record.dwDataLength = static_cast<DWORD>(packet.size());
         record.pData = packet.data();
-        table->OnAnswer(&record);
+        table->TakeAnswerRecord(&record);
     }
 
     CWnd top;

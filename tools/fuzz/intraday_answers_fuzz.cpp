@@ -3,6 +3,7 @@
 // The packet's head is pointed at one of the pane's requests so the parsers past the head are reached.
 #include "fuzz_program_folder.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_shsz_index.h"
 #include "lmr/chart/draw_trend_index.h"
@@ -58,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::memcpy(packet.data(), &head, sizeof(head));
     }
     event = EventOf(packet);
-    targets.pane->OnAnswer(&event, &targets.view);
+    if (const std::optional<AnswerView> answer = AnswerView::OfRecord(&event))
+        targets.pane->OnAnswer(*answer, &targets.view);
     return 0;
 }

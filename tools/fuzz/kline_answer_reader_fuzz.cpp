@@ -18,24 +18,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)registered;
     // A copy of exactly the packet's bytes, so any read past it is caught.
     std::vector<BYTE> packet(data, data + size);
-    const BYTE* bytes = packet.empty() ? nullptr : packet.data();
+    const std::optional<AnswerView> received = AnswerView::OfBytes(packet.data(), packet.size());
+    if (!received)
+        return 0;
+    const BYTE* bytes = packet.data();
     const int length = static_cast<int>(packet.size());
     KLineAnswer answer;
-    if (ReadKLineAnswer(bytes, length, &answer)) {
+    if (ReadKLineAnswer(*received, &answer)) {
         const std::vector<StockDay> bars = WidenSentBars(answer.bars, answer.count, kServerBarFlag);
         if (!bars.empty() && bars.back().markWord != kServerBarFlag)
             __builtin_trap();
     }
     CodeInfo code{};
-    if (size >= 8)
-        std::memcpy(&code, data + size - 8, sizeof(code));
+    std::memcpy(&code, data + size - 8, sizeof(code));
     QuoteEntry quote;
-    if (FindQuoteEntry(bytes, length, code, &quote) == QuoteSearch::Found &&
+    if (FindQuoteEntry(*received, code, &quote) == QuoteSearch::Found &&
         (quote.record == nullptr || quote.staticPart == nullptr))
         __builtin_trap();
     // Second records: every record read lies inside the packet.
     std::vector<QuoteEntry> seconds;
-    if (ReadSecondRecords(bytes, length, &seconds)) {
+    if (ReadSecondRecords(*received, &seconds)) {
         for (const QuoteEntry& second : seconds) {
             if (second.record < bytes || second.record + kSecondRecordSize > bytes + length)
                 __builtin_trap();

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     record.dwDataKind = kCommDataWholePacket;
     record.dwDataLength = static_cast<DWORD>(bytes.size());
     record.pData = bytes.data();
-    grid->OnAnswer(&record);
+    grid->TakeAnswerRecord(&record);
     const SHORT count = size >= 18 ? static_cast<SHORT>(data[16] | (data[17] << 8)) : 0;
     grid->OnPushUpdate(data, static_cast<int>(size), count);
     return 0;

@@ -56,6 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A copy of its own length, so that any read past the packet is caught.
     std::vector<BYTE> exact(packet);
     record.pData = exact.empty() ? nullptr : exact.data();
-    table->OnAnswer(&record);
+    table->TakeAnswerRecord(&record);
     return 0;
 }

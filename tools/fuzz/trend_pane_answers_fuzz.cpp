@@ -5,6 +5,7 @@
 // reached; the panes keep their day between inputs, so updates meet filled slots.
 #include "fuzz_program_folder.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/cut_trend_adl.h"
@@ -78,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     event.dwDataKind = kCommDataWholePacket;
     event.dwDataLength = static_cast<DWORD>(packet.size());
     event.pData = packet.empty() ? nullptr : packet.data();
-    target->OnAnswer(&event, &targets.view);
+    if (const std::optional<AnswerView> answer = AnswerView::OfRecord(&event))
+        target->OnAnswer(*answer, &targets.view);
     return 0;
 }
