@@ -51,8 +51,11 @@ void CUOGridCtrl::DrawZoomButton(CDC* dc) {
         return;
     const RECT square = ZoomButtonSquare();
     zoomButton->Draw(dc, square);
-    // The page hit-tests and tips its buttons in its own coordinates.
+    // The page hit-tests and tips its buttons in its own coordinates (a grid painted before its
+    // button is made has none to place).
     CViewCutPage* page = GetHostPage();
+    if (zoomButton->GetCount() == 0 || page == nullptr)
+        return;
     RECT logical = square;
     MapWindowPoints(page, &logical);
     page->DeviceToLogicalRect(&logical);

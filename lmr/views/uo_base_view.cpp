@@ -1,7 +1,6 @@
 #include "lmr/views/uo_base_view.h"
 
 #include "lmr/chart/answer_view.h"
-#include "lmr/chart/supper_kline_dc.h"
 #include "lmr/chart/uo_base_dc.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/tables/command_ids.h"
@@ -198,24 +197,23 @@ void CUOBaseView::DrawCached(CDC* dc) {
     CRect area;
     if (!area.IntersectRect(&draw, &clip)) {
         // Nothing of the view's drawing is exposed: what the buffer holds is put back.
-        if (m_backBuffer != nullptr)
-            CSupperKlineDC restore(this, m_backBuffer.get(), &clip);
+        RepaintFromPicture(clip);
         return;
     }
     m_backBufferRect = draw;
     LogicalToDeviceRect(&m_backBufferRect);
+    // The buffer is the view's off-screen picture: what the panes draw straight onto the window
+    // (the cross, its labels, the values at the cursor) is taken away by copying it back.
     BITMAP info{};
-    if (m_backBuffer != nullptr)
-        m_backBuffer->GetBitmap(&info);
-    if (m_backBuffer == nullptr || info.bmWidth < m_backBufferRect.Width() ||
-        info.bmHeight < m_backBufferRect.Height()) {
-        m_backBuffer = std::make_unique<CBitmap>();
-        m_backBuffer->CreateCompatibleBitmap(dc, m_backBufferRect.Width() + kBufferSlackX,
-                                             m_backBufferRect.Height() + kBufferSlackY);
+    picture->GetBitmap(&info);
+    if (info.bmWidth < m_backBufferRect.Width() || info.bmHeight < m_backBufferRect.Height()) {
+        picture = std::make_unique<CBitmap>();
+        picture->CreateCompatibleBitmap(dc, m_backBufferRect.Width() + kBufferSlackX,
+                                        m_backBufferRect.Height() + kBufferSlackY);
     }
     CDC memory;
     memory.CreateCompatibleDC(dc);
-    CBitmap* old = memory.SelectObject(m_backBuffer.get());
+    CBitmap* old = memory.SelectObject(picture.get());
     {
         CUOBaseDC buffer(&memory);
         OnPrepareDC(&buffer, nullptr);

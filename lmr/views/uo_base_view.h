@@ -229,7 +229,7 @@ public:
     int GetHoverState() const { return m_nHoverState; }
     void SetHoverState(int hover) { m_nHoverState = hover; }
     int GetDragMode() const { return m_nDragMode; }
-    CBitmap* GetBackBuffer() { return m_backBuffer.get(); }
+    CBitmap* GetBackBuffer() { return picture.get(); }
     const CRect& GetBackBufferRect() const { return m_backBufferRect; }
     void SetPreviewFrame(CZovPrintWnd* frame) { m_pPreviewFrame = frame; }
     CZovPrintWnd* GetPreviewFrame() const { return m_pPreviewFrame; }
@@ -286,7 +286,6 @@ protected:
     std::vector<CUOBase*> m_selection;
     int m_nCurrentTool = 0;
     int m_nHoverState = kHoverNone;
-    std::unique_ptr<CBitmap> m_backBuffer;
     CRect m_backBufferRect;
     BOOL m_bScrollSizesSet = FALSE;
     DECLARE_MESSAGE_MAP()

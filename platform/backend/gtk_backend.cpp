@@ -289,15 +289,22 @@ GtkWidget* GtkBackend::ChildLayerOf(HWND topLevel) const {
 }
 
 void GtkBackend::WindowCreated(HWND hwnd) {
-    // Menus, drop-down lists and tips are tool pop-ups; they take no focus from the window that
-    // opened them and are placed by us alone.
-    const bool popup = (static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)) & WS_POPUP) &&
-                       (static_cast<DWORD>(GetWindowLong(hwnd, GWL_EXSTYLE)) & WS_EX_TOOLWINDOW);
+    // Menus, drop-down lists, tips and the typing sprite are tool pop-ups of a moment, nameless or
+    // kept above everything; they take no focus from the window that opened them and are placed
+    // and stacked by us alone. A tool window with a caption or a name of its own (a floating tool
+    // bar, a palette) stays on: the window manager keeps it above its owner only, under the
+    // windows shown over the owner later.
+    const auto style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLong(hwnd, GWL_EXSTYLE));
+    const bool tool = (style & WS_POPUP) && (exStyle & WS_EX_TOOLWINDOW);
+    const bool lasting = tool && !(exStyle & WS_EX_TOPMOST) &&
+                         ((style & WS_CAPTION) == WS_CAPTION || GetWindowTextLength(hwnd) > 0);
+    const bool popup = tool && !lasting;
     const HWND owner = GetWindow(hwnd, GW_OWNER);
-    RunOnGtkThread([this, hwnd, popup, owner] { create(hwnd, popup, owner); });
+    RunOnGtkThread([this, hwnd, popup, lasting, owner] { create(hwnd, popup, lasting, owner); });
 }
 
-void GtkBackend::create(HWND hwnd, bool popup, HWND owner) {
+void GtkBackend::create(HWND hwnd, bool popup, bool utility, HWND owner) {
     auto native = std::make_unique<NativeWindow>();
     native->backend = this;
     native->hwnd = hwnd;
@@ -314,6 +321,11 @@ void GtkBackend::create(HWND hwnd, bool popup, HWND owner) {
                                       GDK_FOCUS_CHANGE_MASK);
     if (GtkWidget* ownerWidget = WidgetOf(owner))
         gtk_window_set_transient_for(GTK_WINDOW(widget), GTK_WINDOW(ownerWidget));
+    if (utility) {
+        gtk_window_set_type_hint(GTK_WINDOW(widget), GDK_WINDOW_TYPE_HINT_UTILITY);
+        gtk_window_set_skip_taskbar_hint(GTK_WINDOW(widget), TRUE);
+        gtk_window_set_skip_pager_hint(GTK_WINDOW(widget), TRUE);
+    }
     NativeWindow* data = native.get();
     connect(widget, "draw", onDraw, data);
     connect(widget, "button-press-event", onButton, data);

@@ -92,7 +92,7 @@ public:
     void ClipboardTaken(unsigned generation);
 
 private:
-    void create(HWND hwnd, bool popup, HWND owner);
+    void create(HWND hwnd, bool popup, bool utility, HWND owner);
     NativeWindow* find(HWND hwnd) const;
     GdkCursor* cursorFor(HCURSOR cursor);
 

@@ -19,6 +19,7 @@
 #include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
+#include "platform/window/window_exposure.h"
 
 #include <cstdio>
 #include <webkit2/webkit2.h>
@@ -189,7 +190,10 @@ public:
         attach();
         follow();
     }
-    void Show(bool shown) override { gtk_widget_set_visible(GTK_WIDGET(view_), shown); }
+    void Show(bool shown) override {
+        shown_ = shown;
+        follow();
+    }
     void Focus() override { gtk_widget_grab_focus(GTK_WIDGET(view_)); }
     void SetZoom(double factor) override { webkit_web_view_set_zoom_level(view_, factor); }
     double Zoom() const override { return webkit_web_view_get_zoom_level(view_); }
@@ -308,10 +312,13 @@ private:
         g_signal_connect(fixed_, "draw", G_CALLBACK(onContainerDraw), this);
     }
 
-    // Puts the view over the host's rectangle, where the host is now in its top-level window.
+    // Puts the view over the host's rectangle, where the host is now in its top-level window, and
+    // shows it only while the host can be seen: the view lies over the whole surface, so a page
+    // frame hidden, or covered by another page, must take it away.
     void follow() {
         if (fixed_ == nullptr || !IsWindow(host_))
             return;
+        cover();
         HWND top = GetAncestor(host_, GA_ROOT);
         POINT at{rect_.left, rect_.top};
         ClientToScreen(host_, &at);
@@ -326,6 +333,8 @@ private:
         gtk_fixed_move(GTK_FIXED(fixed_), GTK_WIDGET(view_), place.left, place.top);
         gtk_widget_set_size_request(GTK_WIDGET(view_), place.right - place.left, place.bottom - place.top);
     }
+
+    void cover() { gtk_widget_set_visible(GTK_WIDGET(view_), shown_ && !UncoveredClientArea(host_).empty()); }
 
     static gboolean onContainerDraw(GtkWidget*, cairo_t*, GtkWebView* self) {
         if (self->followSource_ == 0)
@@ -603,6 +612,7 @@ private:
     GtkWidget* fixed_ = nullptr;
     RECT rect_{};
     RECT placed_{};
+    bool shown_ = true;
     guint followSource_ = 0;
     std::string committed_;
     std::string charset_;

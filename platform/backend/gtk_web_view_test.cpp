@@ -77,6 +77,34 @@ TEST_F(GtkWebViewOwnProcess, APagesOwnNavigationIsSeenWithItsOriginAndThePageIsO
     DestroyWindow(host);
 }
 
+// The view lies natively over the window's surface: it shows only while its host can be seen, so a
+// page put over the host's page takes it away, and so does the host hidden.
+TEST_F(GtkWebViewOwnProcess, ThePageShowsOnlyWhileItsHostWindowCanBeSeen) {
+    const std::string page =
+        WriteTestFile("SelfMenu\\red.htm", "<html><body style='background:#ff0000;margin:0'></body></html>");
+    HWND frame = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, {40, 40, 360, 280});
+    HWND host = CreateTestWindow(nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, {0, 0, 320, 240}, frame);
+    HWND other = CreateTestWindow(nullptr, WS_CHILD | WS_CLIPSIBLINGS, {0, 0, 320, 240}, frame);
+    NavigationLog log;
+    std::unique_ptr<WebView> view = CreateWebView(host, &log);
+    ASSERT_NE(view, nullptr);
+    view->Place({0, 0, 320, 240});
+    view->Navigate(page);
+    const auto red = [] { return ScreenPixel(200, 160) == RGB(255, 0, 0); };
+    ASSERT_TRUE(Until(red)) << "the page is painted";
+
+    ShowWindow(other, SW_SHOW);
+    BringWindowToTop(other);
+    EXPECT_TRUE(Until([&] { return !red(); })) << "the page over the host's covers it";
+    ShowWindow(other, SW_HIDE);
+    EXPECT_TRUE(Until(red)) << "the host's page shows again";
+    ShowWindow(host, SW_HIDE);
+    EXPECT_TRUE(Until([&] { return !red(); })) << "a hidden host shows nothing";
+    AcceptThreadsForTheProcess();
+    view.reset();
+    DestroyWindow(frame);
+}
+
 // Only the program's own address and a followed link of the main frame's page count as theirs: a
 // new window's page, a sub-frame's link and what a page does after the program went back in its
 // history are the page's.

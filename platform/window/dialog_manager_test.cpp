@@ -445,6 +445,27 @@ TEST_F(DialogManagerTest, ModalDialogAnsweredWithoutShowingOrByKeys) {
     DestroyWindow(owner);
 }
 
+// A modal dialog over a form, ended from the keyboard, gives the keyboard back to the form's
+// control that had it (disabling the form took it away before the form could note where it was).
+TEST_F(DialogManagerTest, AModalDialogOverAFormGivesTheKeyboardBackToTheControlThatHadIt) {
+    g_endOnOkCancel = true;
+    HWND form = createForm();
+    SetActiveWindow(form);
+    for (int id : {kEdit2, kEdit3, IDCANCEL}) {
+        SCOPED_TRACE(id);
+        SetFocus(GetDlgItem(form, id));
+        ModalAnswers answers;
+        answers.PressKeys(ModalKind::Dialog, {VK_RETURN});
+        std::vector<BYTE> bytes = BuildDialogTemplate(formTemplate());
+        EXPECT_EQ(DialogBoxIndirectParam(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(bytes.data()), form,
+                                         recordingProc, 0),
+                  100);
+        EXPECT_EQ(GetActiveWindow(), form);
+        EXPECT_EQ(focusId(), id);
+    }
+    DestroyWindow(form);
+}
+
 // An act that goes on after its OK ended the dialog (as a walk of the program does, one step after
 // another) learns that the dialog has ended though its window is still there.
 TEST_F(DialogManagerTest, AnActThatRunsOnLearnsThatItsDialogHasEnded) {

@@ -1,11 +1,12 @@
 #include "platform/window/paint_api.h"
+#include "platform/window/window_exposure.h"
 
 #include <map>
 #include <mutex>
 
-#include "platform/window/backend.h"
 #include "platform/base/native_path.h"
 #include "platform/gdi/device_context.h"
+#include "platform/window/backend.h"
 #include "platform/window/message_api.h"
 
 using namespace platform;
@@ -56,21 +57,29 @@ RECT RectIn(HWND of, HWND in, bool whole) {
     return r;
 }
 
-// The part of a window's client area (or whole area) that can be seen, in its client coordinates:
-// inside every ancestor's client area, without higher siblings where WS_CLIPSIBLINGS asks, and
-// without its own children where WS_CLIPCHILDREN asks.
-Region VisibleArea(HWND hwnd, bool whole) {
+// The part of a window's client area (or whole area) inside every ancestor's client area, in its
+// client coordinates, without the higher siblings at each level where WS_CLIPSIBLINGS asks (or
+// always, with allSiblings).
+Region AreaUnderSiblings(HWND hwnd, bool whole, bool allSiblings) {
     Region area(whole ? RectIn(hwnd, hwnd, true) : ClientRect(hwnd));
     for (HWND w = hwnd; w && HasStyle(w, WS_CHILD); w = GetParent(w)) {
         HWND parent = GetParent(w);
         if (!parent)
             break;
         area = Region::Combine(area, Region(RectIn(parent, hwnd, false)), RGN_AND);
-        if (HasStyle(w, WS_CLIPSIBLINGS))
+        if (allSiblings || HasStyle(w, WS_CLIPSIBLINGS))
             for (HWND above = GetWindow(w, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
                 if (IsWindowVisible(above))
                     area = Region::Combine(area, Region(RectIn(above, hwnd, true)), RGN_DIFF);
     }
+    return area;
+}
+
+// The part of a window's client area (or whole area) that can be seen, in its client coordinates:
+// inside every ancestor's client area, without higher siblings where WS_CLIPSIBLINGS asks, and
+// without its own children where WS_CLIPCHILDREN asks.
+Region VisibleArea(HWND hwnd, bool whole) {
+    Region area = AreaUnderSiblings(hwnd, whole, false);
     if (HasStyle(hwnd, WS_CLIPCHILDREN))
         for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
             if (IsWindowVisible(child))
@@ -150,8 +159,10 @@ Pending PendingOf(HWND hwnd) {
     return it == s.pending.end() ? Pending{} : it->second;
 }
 
-// Invalidation reaches the children under the area unless the window clips them out.
-void Invalidate(HWND hwnd, const Region& area, bool erase, bool children, bool frame = false) {
+// Invalidation reaches the children under the area unless the window clips them out; with all, it
+// reaches every descendant under the area, whatever clips.
+void Invalidate(HWND hwnd, const Region& area, bool erase, bool children, bool frame = false,
+                bool all = false) {
     AddPending(hwnd, area, erase, frame);
     if (!children)
         return;
@@ -162,7 +173,7 @@ void Invalidate(HWND hwnd, const Region& area, bool erase, bool children, bool f
         POINT offset{0, 0};
         MapWindowPoints(hwnd, child, &offset, 1);
         inChild.Offset(offset.x, offset.y);
-        Invalidate(child, inChild, erase, !HasStyle(child, WS_CLIPCHILDREN), frame);
+        Invalidate(child, inChild, erase, all || !HasStyle(child, WS_CLIPCHILDREN), frame, all);
     }
 }
 
@@ -186,6 +197,12 @@ std::shared_ptr<BitmapObject> WindowSurface(HWND topLevel) {
     if (!surface || surface->Width() != w || surface->Height() != h)
         surface = std::make_shared<BitmapObject>(w, h, 32);
     return surface;
+}
+
+std::vector<RECT> UncoveredClientArea(HWND hwnd) {
+    if (!IsWindow(hwnd) || !IsWindowVisible(hwnd))
+        return {};
+    return AreaUnderSiblings(hwnd, false, true).Rects();
 }
 
 BOOL EraseWithClassBrush(HWND hwnd, HDC dc) {
@@ -222,16 +239,28 @@ HWND NextWindowToPaint(DWORD threadId) {
     return nullptr;
 }
 
-void WindowPlacementChanged(HWND hwnd, bool visibilityChanged, bool placeChanged) {
-    if (!IsWindow(hwnd) || (!visibilityChanged && !placeChanged))
+void WindowPlacementChanged(HWND hwnd, const PlacementChange& change) {
+    if (!IsWindow(hwnd))
         return;
-    if (IsWindowVisible(hwnd))
-        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
-    else
-        RemovePending(hwnd, std::nullopt);
+    const bool moved = change.visibility || change.place;
     HWND parent = HasStyle(hwnd, WS_CHILD) ? GetParent(hwnd) : nullptr;
-    if (parent && IsWindowVisible(parent))
+    const bool visible = IsWindowVisible(hwnd);
+    if (!visible)
+        RemovePending(hwnd, std::nullopt);
+    else if (moved)
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    if (!parent || !IsWindowVisible(parent))
+        return;
+    if (moved)
         InvalidateRect(parent, nullptr, TRUE);
+    // The siblings beneath and their own children have only the surface to show there, which
+    // still holds the window's old picture: they paint it over, clipping or not. A window put
+    // above or under its siblings changes what shows all over it.
+    Region exposed(change.before);
+    if (visible && !change.restacked)
+        exposed = Region::Combine(exposed, Region(RectIn(hwnd, parent, true)), RGN_DIFF);
+    if ((moved || change.restacked) && !exposed.Empty())
+        Invalidate(parent, exposed, true, true, false, true);
 }
 
 void PresentWindowArea(HWND hwnd, const RECT* clientRect) {
@@ -373,10 +402,10 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
         return FALSE;
     auto r = FindGdi<RegionObject>(region);
     const Region area = r ? r->region : AreaOf(hwnd, rect);
-    const bool children =
-        (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !HasStyle(hwnd, WS_CLIPCHILDREN));
+    const bool all = (flags & RDW_ALLCHILDREN) != 0;
+    const bool children = all || (!(flags & RDW_NOCHILDREN) && !HasStyle(hwnd, WS_CLIPCHILDREN));
     if (flags & RDW_INVALIDATE)
-        Invalidate(hwnd, area, flags & RDW_ERASE, children, flags & RDW_FRAME);
+        Invalidate(hwnd, area, flags & RDW_ERASE, children, flags & RDW_FRAME, all);
     if (flags & RDW_VALIDATE)
         RemovePending(hwnd, area);
     if (flags & RDW_UPDATENOW) {

@@ -49,9 +49,6 @@ BOOL EraseWithClassBrush(HWND hwnd, HDC dc);
 // A window of the thread with something to paint, parents before children (null when none): the
 // message loop turns it into WM_PAINT when nothing else is waiting.
 HWND NextWindowToPaint(DWORD threadId);
-// What the window system tells painting when a window was shown, hidden, moved or sized: the
-// window (children included) is to be painted again, and so is its parent where a child left.
-void WindowPlacementChanged(HWND hwnd, bool visibilityChanged, bool placeChanged);
 // The backing surface of a top-level window (created on first use, at the window's size).
 std::shared_ptr<BitmapObject> WindowSurface(HWND topLevel);
 // Hands what painting changed to the display: a rectangle of the window's client area, or the

@@ -198,4 +198,66 @@ TEST_F(Paint, TheLoopPaintsShownWindowsAndDefaultHandlingErasesAndValidates) {
     DestroyWindow(top);
 }
 
+// A page over another in a frame that clips its children goes (hidden, moved off, destroyed): the
+// page beneath and its own clipping child paint where it was; the frame alone would leave the
+// gone page's picture on the surface they share.
+TEST_F(Paint, WhereAChildWasTheSiblingsBeneathAndTheirChildrenPaintAgain) {
+    enum class Gone { kHidden, kMoved, kDestroyed };
+    for (Gone gone : {Gone::kHidden, Gone::kMoved, Gone::kDestroyed}) {
+        SCOPED_TRACE(static_cast<int>(gone));
+        HWND frame = Make(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, {0, 0, 100, 80}, nullptr, kRed);
+        HWND below =
+            Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, {0, 0, 100, 80}, frame, kBlue);
+        Make(WS_CHILD | WS_VISIBLE, {0, 0, 100, 20}, below, kGreen);
+        HWND above = Make(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, {0, 0, 100, 80}, frame, RGB(1, 2, 3));
+        BringWindowToTop(above);
+        Show(frame);
+        PaintAll();
+        ASSERT_EQ(WindowPixel(frame, {50, 10}), RGB(1, 2, 3));
+        switch (gone) {
+        case Gone::kHidden:
+            ShowWindow(above, SW_HIDE);
+            break;
+        case Gone::kMoved:
+            MoveWindow(above, 0, 60, 100, 20, TRUE);
+            break;
+        case Gone::kDestroyed:
+            DestroyWindow(above);
+            break;
+        }
+        PaintAll();
+        EXPECT_EQ(WindowPixel(frame, {50, 10}), kGreen);
+        EXPECT_EQ(WindowPixel(frame, {50, 40}), kBlue);
+        EXPECT_EQ(WindowPixel(frame, {50, 70}), gone == Gone::kMoved ? RGB(1, 2, 3) : kBlue);
+        DestroyWindow(frame);
+    }
+}
+
+// A child raised above a sibling it lay under (as a page brought to the front), or the sibling put
+// under it, shows itself and its children where the sibling covered it.
+TEST_F(Paint, AChildRaisedAboveItsSiblingPaintsWhereTheSiblingCoveredIt) {
+    for (bool toTop : {true, false}) {
+        SCOPED_TRACE(toTop);
+        HWND frame = Make(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, {0, 0, 100, 80}, nullptr, kRed);
+        HWND back =
+            Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, {0, 0, 60, 80}, frame, kBlue);
+        Make(WS_CHILD | WS_VISIBLE, {40, 0, 60, 20}, back, kGreen);
+        HWND front = Make(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, {30, 0, 100, 80}, frame, RGB(1, 2, 3));
+        BringWindowToTop(front);
+        Show(frame);
+        PaintAll();
+        ASSERT_EQ(WindowPixel(frame, {45, 40}), RGB(1, 2, 3));
+        ASSERT_EQ(WindowPixel(frame, {45, 10}), RGB(1, 2, 3));
+        if (toTop)
+            BringWindowToTop(back);
+        else
+            SetWindowPos(front, back, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        PaintAll();
+        EXPECT_EQ(WindowPixel(frame, {45, 40}), kBlue);
+        EXPECT_EQ(WindowPixel(frame, {45, 10}), kGreen);
+        EXPECT_EQ(WindowPixel(frame, {80, 40}), RGB(1, 2, 3));
+        DestroyWindow(frame);
+    }
+}
+
 } // namespace

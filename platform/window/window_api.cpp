@@ -17,6 +17,7 @@
 #include "platform/window/paint_api.h"
 #include "platform/window/scroll_bars.h"
 #include "platform/window/window_embedding.h"
+#include "platform/window/window_exposure.h"
 #include "platform/window/window_table.h"
 
 using namespace platform;
@@ -477,6 +478,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (!(flags & SWP_NOSENDCHANGING))
         SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     bool topLevel, shownChanged = false, shown = false, raised = false, placeChanged = false;
+    platform::PlacementChange change;
     RECT nc;
     {
         std::lock_guard lock(WindowLock());
@@ -484,13 +486,21 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         if (!w)
             return FALSE;
         topLevel = isTopLevel(w);
+        if (w->style & WS_VISIBLE)
+            change.before = w->window;
         if (!(flags & SWP_NOZORDER)) {
             if (pos.hwndInsertAfter == HWND_TOPMOST)
                 w->exStyle |= WS_EX_TOPMOST;
             else if (pos.hwndInsertAfter == HWND_NOTOPMOST)
                 w->exStyle &= ~WS_EX_TOPMOST;
+            const auto& siblings = FindWindowData(w->parent)->children;
+            const auto depth = [&] {
+                return std::find(siblings.begin(), siblings.end(), hwnd) - siblings.begin();
+            };
+            const auto depthBefore = depth();
             placeInZOrder(FindWindowData(w->parent), w, pos.hwndInsertAfter);
             raised = pos.hwndInsertAfter == HWND_TOP || pos.hwndInsertAfter == HWND_TOPMOST;
+            change.restacked = depth() != depthBefore;
         }
         if ((flags & SWP_SHOWWINDOW) && !(w->style & WS_VISIBLE)) {
             w->style |= WS_VISIBLE;
@@ -521,7 +531,9 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
             CurrentBackend().WindowRaised(hwnd);
     }
     SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
-    platform::WindowPlacementChanged(hwnd, shownChanged, !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE));
+    change.visibility = shownChanged;
+    change.place = !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE);
+    platform::WindowPlacementChanged(hwnd, change);
     ForeignChildrenFollow();
     // The window under the pointer may be another now. Only then: a window put where it already was
     // (as a move loop does for every mouse message) would otherwise feed the loop its own moves.

@@ -1,0 +1,84 @@
+// The program on a real desktop leaves no old paint: a cross cursor that moves and the values at
+// the cursor leave nothing of themselves on the chart the X server shows.
+#include "tools/desktop/desktop_program.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using desktop_testing::DesktopProgram;
+using desktop_testing::Market;
+using platform::testing::DesktopPicture;
+using platform::testing::DesktopSession;
+
+class OldPaintOwnProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!desktop.Ready())
+            GTEST_SKIP() << desktop.Failure();
+        // Offline, from the still local store: the chart changes only as the user works it.
+        lmr.emplace(desktop, DesktopProgram::Options{.arguments = {}, .market = Market::kStored});
+        ASSERT_TRUE(lmr->Started()) << lmr->Failure();
+        ASSERT_TRUE(lmr->SettleStart());
+        main = lmr->MainWindow()->rect;
+        Rest();
+    }
+    // The screen rectangle of a part of the main window, given in the window's own points.
+    RECT Part(const RECT& r) const {
+        return RECT{main.left + r.left, main.top + r.top, main.left + r.right, main.top + r.bottom};
+    }
+    // The pointer where it is put (on the status bar, away from every pane, unless told), and the
+    // window above the bar still (the bar's clock goes on).
+    void Rest(std::optional<POINT> pointer = std::nullopt) {
+        desktop.MoveTo(pointer ? *pointer : POINT{main.left + 900, main.bottom - 10});
+        const RECT above{main.left, main.top, main.right, main.bottom - 30};
+        DesktopPicture last = desktop.Picture(above);
+        ASSERT_TRUE(desktop.WaitUntil([&] {
+            DesktopPicture now = desktop.Picture(above);
+            const bool still = now.Differences(last, above) == 0;
+            last = std::move(now);
+            return still;
+        }));
+    }
+    bool Shows(const RECT& part, const DesktopPicture& picture) {
+        return desktop.WaitUntil([&] { return desktop.Picture(part).Differences(picture, part) == 0; });
+    }
+
+    DesktopSession desktop;
+    std::optional<DesktopProgram> lmr;
+    RECT main{};
+};
+
+// Clicked, the K-line pane shows its cross at the pointer and the indicators' values at the bar
+// under it. The cross moved away by the mouse and past a context menu, and back, is the one cross
+// it was; the values moved by the arrow keys and back are the values they were.
+TEST_F(OldPaintOwnProcess, TheCrossAndTheValuesAtTheCursorLeaveNothingBehind) {
+    const RECT plot = Part(RECT{175, 112, 1565, 650});
+    const RECT titles = Part(RECT{165, 92, 1475, 108});
+    // An empty place of the pane, above the bars: the click selects no line.
+    const POINT empty{main.left + 920, main.top + 150};
+    desktop.Click(empty);
+    const POINT at{main.left + 700, main.top + 300};
+    desktop.MoveTo(at);
+    Rest(at);
+    const DesktopPicture once = desktop.Picture(plot);
+    for (const POINT& to : std::vector<POINT>{{at.x + 300, at.y + 100}, {at.x - 200, at.y - 120}})
+        desktop.MoveTo(to);
+    desktop.RightClick(POINT{at.x + 150, at.y + 200});
+    desktop.Keys("Escape");
+    desktop.MoveTo(at);
+    EXPECT_TRUE(Shows(plot, once)) << "one cross, at the pointer";
+
+    for (const char* key : {"Left", "Left"})
+        desktop.Keys(key);
+    Rest(at);
+    const DesktopPicture values = desktop.Picture(titles);
+    for (const char* key : {"Left", "Right"})
+        desktop.Keys(key);
+    EXPECT_TRUE(Shows(titles, values)) << "the values at the bar, over nothing older";
+}
+
+} // namespace
