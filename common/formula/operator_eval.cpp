@@ -162,10 +162,6 @@ bool DispatchOperator(CExpressionBase* formula, nodElement* node, P* param, doub
 
 } // namespace
 
-OperatorHandler GetOperatorHandler(BYTE op) {
-    return HandlerTable<CalcParam>()[op];
-}
-
 bool DispatchOperatorNode(CExpressionBase* formula, nodElement* node, CalcParam* param, double* value) {
     return DispatchOperator(formula, node, param, value);
 }

@@ -14,9 +14,6 @@ struct nodElement;
 typedef double (*OperatorHandler)(nodElement* node, CalcParam* result, CExpressionBase* formula, double* left,
                                   double* right, CalcParam* leftParam, CalcParam* rightParam);
 
-// The handler of an op, null when the op goes to the formula's evaluation of names.
-OperatorHandler GetOperatorHandler(BYTE op);
-
 // Calls the handler with two fresh records made from param, one per operand; any exception gives
 // the missing marker.
 double RunOperatorHandler(OperatorHandler handler, CExpressionBase* formula, nodElement* node,

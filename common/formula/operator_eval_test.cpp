@@ -235,9 +235,11 @@ TEST_F(OperatorTest, SpecialNodesAndTheirErrors) {
 }
 
 TEST_F(OperatorTest, OpsWithoutHandlerGoToNameEvaluation) {
-    for (BYTE op : {OpName, OpSeparator, OpAssign, OpDefineLine, OpCall, OpCompileMarker})
-        EXPECT_EQ(GetOperatorHandler(op), nullptr) << int(op);
     double value = 0;
+    for (BYTE op : {OpName, OpSeparator, OpAssign, OpDefineLine, OpCall, OpCompileMarker}) {
+        CalcParam param;
+        EXPECT_FALSE(DispatchOperatorNode(&formula, tree.Op(op, nullptr), &param, &value)) << int(op);
+    }
     nodElement* name = tree.Name("N");
     EXPECT_FALSE(DispatchOperatorNode(&formula, name, nullptr, &value));
     formula.numbers["N"] = 4;

@@ -49,6 +49,49 @@ TEST(Drawing, LineToDrawsFromStartAndLeavesOutTheEndPoint) {
     }
 }
 
+// A paint that exposed several parts clips to all of them at once: what a thin line or a frame inks
+// is what it inks under each part's clip alone, and nothing between them.
+TEST(Drawing, AClipOfSeveralRectanglesInksWhatEachOfThemAloneInks) {
+    const RECT parts[] = {{1, 1, 5, 4}, {6, 2, 10, 7}};
+    struct Case {
+        const char* what;
+        void (*draw)(HDC dc);
+    };
+    const Case cases[] = {
+        {"a diagonal", [](HDC dc) { MoveToEx(dc, 0, 0, nullptr), LineTo(dc, 11, 8); }},
+        {"a row", [](HDC dc) { MoveToEx(dc, 0, 3, nullptr), LineTo(dc, 11, 3); }},
+        {"a column", [](HDC dc) { MoveToEx(dc, 7, 0, nullptr), LineTo(dc, 7, 8); }},
+        {"a frame", [](HDC dc) { Rectangle(dc, 2, 2, 9, 6); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Canvas together(11, 8);
+        HRGN both = CreateRectRgn(0, 0, 0, 0);
+        for (const RECT& part : parts) {
+            HRGN one = CreateRectRgnIndirect(&part);
+            CombineRgn(both, both, one, RGN_OR);
+            DeleteObject(one);
+        }
+        SelectClipRgn(together.dc, both);
+        DeleteObject(both);
+        HGDIOBJ hollow = SelectObject(together.dc, GetStockObject(NULL_BRUSH));
+        c.draw(together.dc);
+        SelectObject(together.dc, hollow);
+        Canvas apart(11, 8);
+        hollow = SelectObject(apart.dc, GetStockObject(NULL_BRUSH));
+        for (const RECT& part : parts) {
+            const int saved = SaveDC(apart.dc);
+            IntersectClipRect(apart.dc, part.left, part.top, part.right, part.bottom);
+            c.draw(apart.dc);
+            RestoreDC(apart.dc, saved);
+        }
+        SelectObject(apart.dc, hollow);
+        const std::string picture = together.Picture();
+        EXPECT_NE(std::string::npos, picture.find('#'));
+        EXPECT_EQ(apart.Picture(), picture);
+    }
+}
+
 TEST(Drawing, PolylineJoinsSegmentsAndLeavesOutOnlyTheLastPoint) {
     Canvas canvas(6, 5);
     const POINT points[] = {{1, 1}, {4, 1}, {4, 4}};
@@ -335,7 +378,8 @@ TEST(Drawing, GeometricDashedPensKeepTheirDashesWhenWide) {
     LOGBRUSH brush{BS_SOLID, ink, 0};
     for (const bool geometric : {true, false}) {
         Canvas c(120, 10);
-        HPEN pen = geometric ? ExtCreatePen(PS_GEOMETRIC | PS_DASH, 3, &brush, 0, nullptr) : CreatePen(PS_DASH, 3, ink);
+        HPEN pen = geometric ? ExtCreatePen(PS_GEOMETRIC | PS_DASH, 3, &brush, 0, nullptr)
+                             : CreatePen(PS_DASH, 3, ink);
         ASSERT_NE(pen, nullptr);
         HGDIOBJ old = SelectObject(c.dc, pen);
         MoveToEx(c.dc, 5, 5, nullptr);

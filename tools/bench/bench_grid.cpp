@@ -20,6 +20,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/paint_api.h"
+#include "tools/bench/seconds_per_run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,32 +35,14 @@
 
 namespace {
 
-// The calling thread's processor time: on a machine that others share, two timings of one thread
-// compare even when the other cores are busy.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
+using bench::SecondsPerRun;
+using bench::ThreadSeconds;
 
 constexpr int kAnswerRows = 40;
 constexpr int kSortedInstruments = 5000;
 const WORD kQuoteColumns[] = {10073, 10047, 10049, 10057, 10050, 10048, 10053, 10054,
                               10059, 10055, 10056, 10058, 10180, 10171, 10172, 10182,
                               10175, 10173, 10160, 10161, 10052, 10077, 10070};
-
-// Seconds per run of fn, over enough runs to last a quarter of a second of processor time.
-template <class Fn> double SecondsPerRun(Fn fn) {
-    int runs = 0;
-    const double start = ThreadSeconds();
-    double spent = 0;
-    do {
-        fn();
-        ++runs;
-        spent = ThreadSeconds() - start;
-    } while (spent < 0.25);
-    return spent / runs;
-}
 
 std::vector<StockUserInfo> BenchStocks(int count) {
     std::vector<StockUserInfo> stocks(static_cast<size_t>(count));

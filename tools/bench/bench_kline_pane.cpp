@@ -1,6 +1,7 @@
 // One pushed quote on a K-line pane holding 4,320 one-minute bars with its volume and MACD figures:
 // the quote list is read, the newest bar moves, the bars are prepared and marked again and the figures
-// take them. Kept below 2 ms.
+// take them. Kept below 2 ms. Then the repaint that follows a push on a pane showing 300 of the bars,
+// in frames of 60 Hz, against copying the pane's picture (the least a repaint costs).
 #include "common/config/user_path.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/real_time_record.h"
@@ -8,6 +9,7 @@
 #include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/graphics.h"
 #include "lmr/chart/kline_answer_reader.h"
 #include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/chart/kline_time_keys.h"
@@ -15,12 +17,18 @@
 #include "lmr/chart/uo_view.h"
 
 #include "common/config/comm_notify_record.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/gdi_objects.h"
+#include "tools/bench/seconds_per_run.h"
 
-#include <optional>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,5 +133,102 @@ void BM_PushedQuoteOnMinutePane(benchmark::State& state) {
     state.counters["bars"] = pane.m_pMainData->GetCount();
 }
 BENCHMARK(BM_PushedQuoteOnMinutePane)->Unit(benchmark::kMillisecond);
+
+// A frame at 60 Hz, the time a repaint is measured against.
+constexpr double kFrameSeconds = 1.0 / 60;
+
+// The pane painted as its view paints it, into a picture of its own: cleared, the figures, then what
+// the pane draws around them.
+class PanePicture {
+public:
+    PanePicture(int width, int height) : width(width), height(height) {
+        memory = CreateCompatibleDC(nullptr);
+        bitmap = CreateBitmap(width, height, 1, 32, nullptr);
+        old = SelectObject(memory, bitmap);
+        dc.Attach(memory);
+        screen = CreateCompatibleDC(nullptr);
+        screenBitmap = CreateBitmap(width, height, 1, 32, nullptr);
+        screenOld = SelectObject(screen, screenBitmap);
+    }
+    ~PanePicture() {
+        dc.Detach();
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        SelectObject(screen, screenOld);
+        DeleteObject(screenBitmap);
+        DeleteDC(screen);
+    }
+    void Paint(CCutTechAnalysis& pane, CUOView& view) {
+        dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
+        for (CUODrawObj* figure : pane.m_arFigures) {
+            if (figure->IsVisible()) {
+                const int before = dc.SaveDC();
+                figure->Draw(&dc, &view);
+                dc.RestoreDC(before);
+            }
+        }
+        pane.Draw(&dc, &view);
+    }
+    // The plain baseline: the whole picture copied as a view puts it on the screen.
+    void Copy() { BitBlt(screen, 0, 0, width, height, memory, 0, 0, SRCCOPY); }
+
+private:
+    int width;
+    int height;
+    HDC memory = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
+    HDC screen = nullptr;
+    HBITMAP screenBitmap = nullptr;
+    HGDIOBJ screenOld = nullptr;
+    CDC dc;
+};
+
+void BM_RepaintAfterPushOn300Bars(benchmark::State& state) {
+    PrepareOnce();
+    constexpr int kWidth = 1000;
+    constexpr int kHeight = 600;
+    constexpr int kShownBars = 300;
+    CodeInfo key{0x1101, {'6', '0', '0', '0', '3', '6'}};
+    StockUserInfo* stock = GetStockUserInfo(&key, FALSE);
+    CUOView view;
+    QuietFrame frame;
+    view.SetMainFrame(&frame);
+    CCutTechAnalysis pane(RECT{0, 0, kWidth, kHeight}, &view, stock, 3, 1, 0, 0, nullptr);
+    pane.SetRect(RECT{0, 0, kWidth, kHeight}, &view);
+    Deliver(pane, view, MinuteAnswer(AskRequesterId(&pane), stock->code));
+    // As wide as 300 bars at the pane's bar width.
+    const int plot = pane.m_pMainFigure->GetGraphics()->GetChartRect().Width();
+    const int width = kWidth - plot + plot * kShownBars / std::max(pane.m_pMainFigure->GetVisibleCount(), 1);
+    pane.SetRect(RECT{0, 0, width, kHeight}, &view);
+    pane.ArrangeFigures(RECT{0, 0, width, kHeight}, &view, 0);
+    LONG latest = pane.m_pMainData->GetBar(pane.m_pMainData->GetCount() - 1).close;
+    Deliver(pane, view, QuoteBytes(stock->code, latest, 100000));
+    PanePicture picture(width, kHeight);
+    picture.Paint(pane, view);
+    DWORD volume = 100000;
+    // A push that moves the newest bar, and the repaint of the pane it asks for.
+    const auto push = [&] {
+        volume += 100;
+        latest += (volume / 100) % 2 != 0 ? 1 : -1;
+        Deliver(pane, view, QuoteBytes(stock->code, latest, volume));
+    };
+    const auto repaint = [&] { picture.Paint(pane, view); };
+    for (auto _ : state) {
+        push();
+        repaint();
+    }
+    push();
+    const double ours = bench::SecondsPerRun(repaint);
+    const double copy = bench::SecondsPerRun([&] { picture.Copy(); });
+    const unsigned long long before = platform::GdiObjectsCreated();
+    repaint();
+    state.counters["gdi_objects_per_repaint"] = static_cast<double>(platform::GdiObjectsCreated() - before);
+    state.counters["visible_bars"] = pane.m_pMainFigure->GetVisibleCount();
+    state.counters["frames"] = ours / kFrameSeconds;
+    state.counters["copy_ratio"] = ours / copy;
+}
+BENCHMARK(BM_RepaintAfterPushOn300Bars)->Unit(benchmark::kMillisecond);
 
 } // namespace
