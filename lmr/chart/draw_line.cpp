@@ -5,6 +5,7 @@
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/tables/command_ids.h"
 
 #include "platform/gdi/cdc.h"
 #include "platform/window/message_api.h"

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class AnswerView;
 class CDrawRTable;
 class CUOView;
 
