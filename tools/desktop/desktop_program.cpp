@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -184,20 +183,6 @@ bool DesktopProgram::SettleStart(int waitMs) {
                },
                waitMs) &&
            Running();
-}
-
-std::optional<DesktopWindow> NewPopupInFront(const DesktopSession& desktop,
-                                             const std::vector<DesktopWindow>& before) {
-    for (const DesktopWindow& window : desktop.Windows()) {
-        const bool seen = std::any_of(before.begin(), before.end(),
-                                      [&](const DesktopWindow& old) { return old.id == window.id; });
-        if (window.managed || seen)
-            continue;
-        const std::optional<DesktopWindow> top = desktop.WindowAt(platform::testing::Centre(window.rect));
-        if (top && top->id == window.id)
-            return window;
-    }
-    return std::nullopt;
 }
 
 bool ChooseMenuCommand(DesktopSession& desktop, const DesktopWindow& main, POINT barItem, POINT command) {

@@ -29,10 +29,6 @@ inline POINT CaptionCrossOf(const RECT& window) {
     return POINT{window.right - 14, window.top + 12};
 }
 
-// A pop-up the manager leaves alone that was not up before, with nothing above its middle.
-std::optional<DesktopWindow> NewPopupInFront(const DesktopSession& desktop,
-                                             const std::vector<DesktopWindow>& before);
-
 // Chooses a command of the main window's menu bar with the mouse, as a user does: a click on the
 // bar's item, and once its menu is up, a click on the command. The points are the main window's
 // own (x from its left, y from its top); false when the menu never came up.

@@ -4,15 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 using desktop_testing::DesktopProgram;
 using desktop_testing::Market;
-using desktop_testing::NewPopupInFront;
 using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
+
+// A pop-up the manager leaves alone that was not up before, with nothing above its middle.
+std::optional<DesktopWindow> NewPopupInFront(const DesktopSession& desktop,
+                                             const std::vector<DesktopWindow>& before) {
+    for (const DesktopWindow& window : desktop.Windows()) {
+        const bool seen = std::any_of(before.begin(), before.end(),
+                                      [&](const DesktopWindow& old) { return old.id == window.id; });
+        if (window.managed || seen)
+            continue;
+        const std::optional<DesktopWindow> top = desktop.WindowAt(platform::testing::Centre(window.rect));
+        if (top && top->id == window.id)
+            return window;
+    }
+    return std::nullopt;
+}
 
 TEST(KeyboardOwnProcess, ACodeTypedOnTheChartComesUpInFrontAndEnterOpensIt) {
     DesktopSession desktop;
