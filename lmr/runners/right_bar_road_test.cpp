@@ -111,8 +111,7 @@ protected:
         ::ReleaseDC(page->m_hWnd, dc);
         return picture;
     }
-    // A quote list the quote server pushes unasked: the instrument's day from the demo market, its
-    // latest price the one given.
+    // The instrument's day in the demo market (its place in the model given back too).
     static DemoQuoteState DemoStateOf(const CodeInfo& code, int* instrument = nullptr) {
         const DemoModel& model = SharedDemoModel();
         const int found =
@@ -121,6 +120,8 @@ protected:
             *instrument = found;
         return DemoLiveState(model, DemoLiveWalk(model), found);
     }
+    // A quote list the quote server pushes unasked: the instrument's day, its latest price the one
+    // given.
     static std::string PushedQuote(const CodeInfo& code, LONG last) {
         int instrument = -1;
         DemoQuoteState state = DemoStateOf(code, &instrument);
