@@ -140,7 +140,9 @@ void CDrawRStockForm::OnAnswer(const AnswerView& received, CUOView* view) {
     BOOL redrawAlways = TRUE;
     if (!TakeAnswer(packet, length, nullptr, view, &redrawAlways))
         return;
-    if (!redrawAlways && !IsActive())
+    // A pushed quote repaints the form while its pane shows it: the right-hand pane hands its panels
+    // the page's answers itself, so they are never the page's active objects.
+    if (!redrawAlways && !IsVisible())
         return;
     m_redrawRect = m_rect;
     if (view != nullptr)

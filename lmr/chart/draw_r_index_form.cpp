@@ -195,7 +195,7 @@ void CDrawRIndexForm::OnAnswer(const AnswerView& received, CUOView* view) {
         if (GetRealTimeRecordSize(&stock->code, 0) < kIndexQuoteSize)
             return;
         FillValues(item + kQuoteEntryHeadSize, nullptr, 0);
-        if (!IsActive())
+        if (!IsVisible())
             return;
     } else {
         if (!IsSameCode(&received.Code(), &stock->code))

@@ -156,7 +156,7 @@ void CDrawRStockBSTen::OnAnswer(const AnswerView& received, CUOView* view) {
             HandleMainStock(quote, trade, nullptr, reference);
         };
         const StockAnswer taken = DispatchStockQuote(*this, packet, length, view, fill);
-        if (taken == StockAnswer::kRefused || (taken == StockAnswer::kListFilled && !IsActive()))
+        if (taken == StockAnswer::kRefused || (taken == StockAnswer::kListFilled && !IsVisible()))
             return;
     }
     m_redrawRect = m_rect;

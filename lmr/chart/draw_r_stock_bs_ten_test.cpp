@@ -201,7 +201,7 @@ TEST_F(TenLevelTest, OnlyTheEntryOfItsInstrumentAndOnlyEntriesInsideThePacketFil
     }
 }
 
-TEST_F(TenLevelTest, APushRewritesTheFirstFiveLevelsAndRedrawsOnlyAnActiveTable) {
+TEST_F(TenLevelTest, APushRewritesTheFirstFiveLevelsAndRedrawsOnlyAShownTable) {
     auto table = Table();
     QuoteBytes pushed = DayQuote();
     pushed.Put(64, 10700);
@@ -209,12 +209,16 @@ TEST_F(TenLevelTest, APushRewritesTheFirstFiveLevelsAndRedrawsOnlyAnActiveTable)
     const LONG count = 1;
     std::memcpy(push.data() + 16, &count, sizeof(count));
 
-    ASSERT_FALSE(table->IsActive());
+    // The pane hides the table under another tab.
+    table->SetVisible(FALSE, &panelView, TRUE);
+    panelView.redrawn.clear();
     Deliver(*table, push, &panelView);
     EXPECT_EQ("+10.70", std::string(table->GetCellText(0, 9).GetString()));
-    EXPECT_EQ(0u, Redraws()) << "an inactive table is not redrawn";
-    table->AddFlag(1);
-    ASSERT_TRUE(table->IsActive());
+    EXPECT_EQ(0u, Redraws()) << "a hidden table is not redrawn";
+    // Shown by its pane, which hands it the answers: never an active object of the page.
+    table->SetVisible(TRUE, &panelView, TRUE);
+    panelView.redrawn.clear();
+    ASSERT_FALSE(table->IsActive());
     Deliver(*table, push, &panelView);
     EXPECT_EQ(1u, Redraws());
 }

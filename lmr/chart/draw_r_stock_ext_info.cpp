@@ -226,7 +226,7 @@ void CDrawRStockExtInfo::OnAnswer(const AnswerView& received, CUOView* view) {
             FillQuote(quote, trade, reference);
         };
         const StockAnswer taken = DispatchStockQuote(*this, packet, length, view, fill);
-        if (taken == StockAnswer::kRefused || (taken == StockAnswer::kListFilled && !IsActive()))
+        if (taken == StockAnswer::kRefused || (taken == StockAnswer::kListFilled && !IsVisible()))
             return;
     }
     m_redrawRect = m_rect;

@@ -120,7 +120,7 @@ BOOL CDrawRStockTitle::AnswerRepaints(const BYTE* packet, int length) const {
     const bool pastDay = HasStyle(kPastDay) != 0;
     StockUserInfo* stock = const_cast<CDrawRStockTitle*>(this)->GetStock();
     if (IsAnswerType(packet, length, 0))
-        return !pastDay && FindQuoteItem(packet, length, stock->code, nullptr) >= 0 && IsActive();
+        return !pastDay && FindQuoteItem(packet, length, stock->code, nullptr) >= 0 && IsVisible();
     const AskDataHead* head = AskHeadOf(packet, length);
     if (head == nullptr || !IsSameCode(&head->code, &stock->code))
         return FALSE;

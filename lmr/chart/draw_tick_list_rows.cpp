@@ -474,7 +474,8 @@ void CDrawRStockTick::OnAnswer(const AnswerView& received, CUOView* view) {
                 return;
             TakeQuoteItem(item, packet);
         }
-        if (IsActive() && view != nullptr)
+        // Pushes repaint the list while its pane shows it (the pane hands it the answers).
+        if (IsVisible() && view != nullptr)
             view->RedrawObject(this);
         return;
     }
@@ -482,7 +483,7 @@ void CDrawRStockTick::OnAnswer(const AnswerView& received, CUOView* view) {
         if (pastDay)
             return;
         TakePushedTicks(packet, length);
-        if (IsActive() && view != nullptr)
+        if (IsVisible() && view != nullptr)
             view->RedrawObject(this);
         return;
     }

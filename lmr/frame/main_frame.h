@@ -106,6 +106,10 @@ public:
     static constexpr const char* kFrameClassName = "CUOMainFrame";
     static LPCTSTR RegisterFrameClass();
     CFrameWnd* GetActiveFrame() override;
+    // No menu of the frame's is the MDI client's window menu: the page frames list themselves under
+    // 窗口 by their names (`CUOChildFrame::FillWindowListMenu`), while the client would add a second
+    // list of their captions, which the page frames keep empty.
+    HMENU GetWindowMenuPopup(HMENU hMenuBar) override;
     // The caption text changes only with this WM_SETTEXT parameter, which the program itself uses.
     static constexpr WPARAM kOwnCaptionText = 12;
     // The caption gate, the caption's activation and style, the session's end; the menu messages go

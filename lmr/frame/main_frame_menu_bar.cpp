@@ -125,6 +125,10 @@ BOOL CMainFrame::HasSkinnedTitleRow() const {
            (m_menuControlBar->GetStyle() & WS_VISIBLE) != 0 && m_menuControlBar->IsTitleRow();
 }
 
+HMENU CMainFrame::GetWindowMenuPopup(HMENU) {
+    return nullptr;
+}
+
 void CMainFrame::ShowMenuBar(HMENU menu) {
     const HMENU previous = m_hMenuBar;
     m_hMenuBar = menu;

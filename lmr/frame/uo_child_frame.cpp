@@ -189,6 +189,9 @@ CUOChildFrame* CUOChildFrame::RegisterPageName(const char* name, CUOChildFrame* 
         if (auto found = registry.find(static_cast<LPCSTR>(old));
             found != registry.end() && found->second == frame)
             registry.erase(found);
+    // A frame without a page name has no entry: the window list would show it as a number alone.
+    if (*name == '\0')
+        return frame;
     if (auto found = registry.find(name); found != registry.end())
         return found->second;
     registry[name] = frame;

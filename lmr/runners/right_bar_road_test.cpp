@@ -22,14 +22,21 @@
 #include "lmr/ui/vivid_tree.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/comm_notify_record.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
+#include "tools/demo_market/demo_quote_entries.h"
+#include "tools/demo_market/demo_shared_model.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,17 +74,77 @@ protected:
         const StockUserInfo* side = Bar()->GetView()->GetCurrentStock(0);
         return chart != nullptr && side != nullptr && IsSameCode(&chart->code, &side->code);
     }
-    // The texts of the quote form in the right-hand page that hold a figure.
-    static int FiguresOfQuoteForm(CViewRight* page) {
+    static const CDrawRTable* QuoteForm(CViewRight* page) {
         auto* manager = dynamic_cast<CCutRMainManager*>(page->GetRightPanelPane());
         CCutRBottom* panel = manager != nullptr ? manager->GetBottomPanel() : nullptr;
-        const CDrawRTable* form = panel != nullptr ? panel->GetCurrentForm() : nullptr;
-        int figures = 0;
-        for (int i = 0; form != nullptr && i < form->GetCellCount(); ++i)
-            figures += std::string(form->GetCellTextAt(i).GetString()).find_first_of("123456789") !=
-                       std::string::npos;
-        return figures;
+        return panel != nullptr ? panel->GetCurrentForm() : nullptr;
     }
+    static std::vector<std::string> TextsOfQuoteForm(CViewRight* page) {
+        const CDrawRTable* form = QuoteForm(page);
+        std::vector<std::string> texts;
+        for (int i = 0; form != nullptr && i < form->GetCellCount(); ++i)
+            texts.emplace_back(form->GetCellTextAt(i).GetString());
+        return texts;
+    }
+    // The texts of the quote form in the right-hand page that hold a figure.
+    static int FiguresOfQuoteForm(CViewRight* page) {
+        const std::vector<std::string> texts = TextsOfQuoteForm(page);
+        return static_cast<int>(std::count_if(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.find_first_of("123456789") != std::string::npos;
+        }));
+    }
+    // What the window shows in the quote form's rectangle, as the program painted it.
+    static std::vector<COLORREF> PictureOfQuoteForm(CViewRight* page) {
+        std::vector<COLORREF> picture;
+        const CDrawRTable* form = QuoteForm(page);
+        if (form == nullptr)
+            return picture;
+        RECT shown{};
+        form->GetRect(&shown);
+        CRect client;
+        page->GetClientRect(&client);
+        ::IntersectRect(&shown, &shown, &client);
+        HDC dc = ::GetDC(page->m_hWnd);
+        for (int y = shown.top; y < shown.bottom; ++y)
+            for (int x = shown.left; x < shown.right; ++x)
+                picture.push_back(::GetPixel(dc, x, y));
+        ::ReleaseDC(page->m_hWnd, dc);
+        return picture;
+    }
+    // The instrument's day in the demo market (its place in the model given back too).
+    static DemoQuoteState DemoStateOf(const CodeInfo& code, int* instrument = nullptr) {
+        const DemoModel& model = SharedDemoModel();
+        const int found =
+            model.Find(code.market, std::string(code.code, strnlen(code.code, sizeof code.code)));
+        if (instrument != nullptr)
+            *instrument = found;
+        return DemoLiveState(model, DemoLiveWalk(model), found);
+    }
+    // A quote list the quote server pushes unasked: the instrument's day, its latest price the one
+    // given.
+    static std::string PushedQuote(const CodeInfo& code, LONG last) {
+        int instrument = -1;
+        DemoQuoteState state = DemoStateOf(code, &instrument);
+        state.last = last;
+        state.high = std::max(state.high, last);
+        std::string push = DemoAnswerHead(kPushedQuotes, nullptr);
+        DemoAppend<DWORD>(push, 1);
+        return push + DemoQuoteEntry(SharedDemoModel(), instrument, state);
+    }
+    // A whole packet of the quote session, as the communication library hands it to the main window.
+    void Deliver(const std::string& bytes) {
+        CommNotifyRecord record{};
+        record.dwSize = kCommNotifyRecordSize;
+        record.dwHandle = kQuoteSession;
+        record.dwType = kCommNotifyData;
+        record.dwDataKind = kCommDataWholePacket;
+        record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(bytes.size());
+        record.pData = bytes.data();
+        app->m_pMainWnd->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+    }
+
+    static constexpr WORD kPushedQuotes = 0x0A01;
+    static constexpr DWORD kQuoteSession = 0x7777;
     static bool Shown() { return GetPublicData()->TestOptionBits(kRightInfoShownOption, 0) != 0; }
 
     CommandRunnerSet runners;
@@ -128,6 +195,37 @@ TEST_F(RightBarRoadTest, TheBarsQuoteFormShowsTheDaysFiguresOfTheChartsInstrumen
     EXPECT_TRUE(RunProgramUntil([] { return FiguresOfQuoteForm(Bar()->GetView()) > 10; }))
         << "the levels, the latest price and the day's totals; " << FiguresOfQuoteForm(Bar()->GetView())
         << " figures";
+}
+
+// The server pushes the quotes of the instruments shown as they trade: the figures of the bar's form
+// follow each push of the chart's instrument, on the screen as in the form.
+TEST_F(RightBarRoadTest, APushedQuoteOfTheChartsInstrumentMovesTheFiguresOfTheBarsQuoteForm) {
+    ASSERT_NE(nullptr, Bar());
+    ASSERT_TRUE(RunProgramUntil(BarFollowsChart));
+    CViewRight* page = Bar()->GetView();
+    ASSERT_TRUE(RunProgramUntil([&] { return FiguresOfQuoteForm(page) > 10; }));
+    const CodeInfo code = ChartStock()->code;
+    const LONG reference = DemoStateOf(code).prevClose;
+    ASSERT_GT(reference, 0);
+    // Two pushes a few per cent apart, on whole cents.
+    for (const LONG last : {reference * 103 / 100 / 10 * 10, reference * 96 / 100 / 10 * 10}) {
+        CString price;
+        price.Format("%.2f", last / 1000.0);
+        SCOPED_TRACE(price.GetString());
+        platform::testing::RunUntilIdle();
+        const std::vector<COLORREF> before = PictureOfQuoteForm(page);
+        Deliver(PushedQuote(code, last));
+        platform::testing::RunUntilIdle();
+        const std::vector<std::string> texts = TextsOfQuoteForm(page);
+        // A figure carries the sign of its change from the previous close before it.
+        const auto showsPrice = [&](const std::string& text) {
+            return text.size() > static_cast<size_t>(price.GetLength()) &&
+                   text.compare(text.size() - static_cast<size_t>(price.GetLength()), std::string::npos,
+                                price.GetString()) == 0;
+        };
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), showsPrice)) << "the form shows the pushed price";
+        EXPECT_NE(PictureOfQuoteForm(page), before) << "and is painted again";
+    }
 }
 
 TEST_F(RightBarRoadTest, TheSplitDemosRightColumnShowsTheDaysFiguresOfItsChartsInstrument) {

@@ -1,5 +1,6 @@
 #include "tools/demo_market/demo_content_server.h"
 
+#include "tools/demo_market/demo_still_clock.h"
 #include "tools/demo_market/demo_web_test_support.h"
 
 #include "platform/base/gbk.h"
@@ -111,6 +112,36 @@ TEST_F(DemoContentServerTest, WithoutAnIdentityOnlyThePlainSideRuns) {
     const auto page = DemoFetch(server.WebBase() + "/index.htm");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->status, 200u);
+}
+
+// The live room's list names its broadcast live only within the broadcast's hours (12:00 to 13:00)
+// of the day it is asked on, dated that day; the recordings stay listed all day.
+TEST_F(DemoContentServerTest, TheVideoListNamesItsBroadcastLiveOnlyWithinItsHours) {
+    DemoContentServer server(LMR_DEMO_CONTENT_DIR, nullptr);
+    struct Case {
+        const char* time;
+        int seconds;
+        bool live;
+    };
+    for (const Case& c : {Case{"06:30", 6 * 3600 + 1800, false}, Case{"12:00", 12 * 3600, true},
+                          Case{"12:59", 12 * 3600 + 59 * 60, true}, Case{"13:00", 13 * 3600, false},
+                          Case{"20:30", 20 * 3600 + 1800, false}}) {
+        SCOPED_TRACE(c.time);
+        const DemoStillClock clock(20261216, c.seconds);
+        const auto page = DemoFetch(server.WebBase() + "/Home/RadioApi/allVideoList?");
+        ASSERT_TRUE(page);
+        rapidjson::Document json;
+        json.Parse(page->body.c_str(), page->body.size());
+        ASSERT_FALSE(json.HasParseError()) << page->body;
+        const rapidjson::Value& analyst = json["msg"][0];
+        ASSERT_TRUE(analyst["live_radio"].IsObject());
+        EXPECT_EQ(analyst["live_radio"].MemberCount() > 0, c.live);
+        if (c.live) {
+            EXPECT_STREQ(analyst["live_radio"]["create_time"].GetString(), "2026-12-16 12:00:00");
+            EXPECT_STREQ(analyst["live_radio"]["end_time"].GetString(), "2026-12-16 13:00:00");
+        }
+        EXPECT_TRUE(analyst["history_radio"].HasMember("url")) << "the recording stays";
+    }
 }
 
 TEST(DemoContentTest, RequestsFindTheirPagesByPathIdAndListName) {

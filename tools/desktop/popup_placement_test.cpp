@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -28,6 +29,17 @@ std::string OffTheScreen(const DesktopSession& desktop) {
     return off;
 }
 
+// The highest pop-up in the bottom right corner of the work area (the system message), once every
+// pop-up has come to rest on the screen.
+std::optional<DesktopWindow> CornerPopUp(const DesktopSession& desktop) {
+    const SIZE screen = desktop.ScreenSize();
+    std::optional<DesktopWindow> highest;
+    for (const DesktopWindow& window : desktop.Windows())
+        if (!window.managed && window.rect.right > screen.cx - 40 && window.rect.bottom > screen.cy - 200)
+            highest = window;
+    return OffTheScreen(desktop).empty() ? highest : std::nullopt;
+}
+
 TEST(PopupPlacementOwnProcess, TheStartsPopUpsInTheScreensCornerLieOnTheScreen) {
     DesktopSession desktop;
     if (!desktop.Ready())
@@ -35,17 +47,39 @@ TEST(PopupPlacementOwnProcess, TheStartsPopUpsInTheScreensCornerLieOnTheScreen) 
     DesktopProgram lmr(desktop);
     ASSERT_TRUE(lmr.Started()) << lmr.Failure();
     ASSERT_TRUE(lmr.MainWindow()) << lmr.Output();
-    const SIZE screen = desktop.ScreenSize();
     // The system message comes up in the bottom right corner of the work area, its page in it; a
     // pop-up that slides in from outside the screen is on it once it has come to rest.
-    const auto cornerPopUp = [&] {
-        for (const DesktopWindow& window : desktop.Windows())
-            if (!window.managed && window.rect.right > screen.cx - 40 && window.rect.bottom > screen.cy - 200)
-                return true;
-        return false;
-    };
-    EXPECT_TRUE(desktop.WaitUntil([&] { return cornerPopUp() && OffTheScreen(desktop).empty(); }))
-        << OffTheScreen(desktop);
+    EXPECT_TRUE(desktop.WaitUntil([&] { return CornerPopUp(desktop).has_value(); })) << OffTheScreen(desktop);
+}
+
+constexpr LONG kMessageWidth = 305;
+
+// The message's page is laid out as wide as its window: the close link at the right end of its
+// title bar ends inside the window, and the bar's last pixels are its plain colour.
+TEST(PopupPlacementOwnProcess, TheSystemMessagesPageIsLaidOutAsWideAsItsWindow) {
+    DesktopSession desktop;
+    if (!desktop.Ready())
+        GTEST_SKIP() << desktop.Failure();
+    DesktopProgram lmr(desktop);
+    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
+    ASSERT_TRUE(lmr.MainWindow()) << lmr.Output();
+    std::optional<DesktopWindow> message;
+    // The message pop-up is 305 pixels wide, as the shipped settings give it.
+    ASSERT_TRUE(desktop.WaitUntil([&] {
+        message = CornerPopUp(desktop);
+        return message && message->rect.right - message->rect.left == kMessageWidth;
+    }));
+    // The page's bar is 22 pixels high, its white "关闭" 8 pixels clear of the page's right edge.
+    const RECT barEnd{message->rect.right - 6, message->rect.top + 3, message->rect.right,
+                      message->rect.top + 19};
+    const platform::testing::DesktopPicture picture = desktop.Picture(barEnd);
+    int light = 0;
+    for (int y = barEnd.top; y < barEnd.bottom; ++y)
+        for (int x = barEnd.left; x < barEnd.right; ++x) {
+            const COLORREF pixel = picture.Pixel(POINT{x, y});
+            light += GetRValue(pixel) > 160 && GetGValue(pixel) > 160 && GetBValue(pixel) > 160;
+        }
+    EXPECT_EQ(light, 0) << "no text runs on past the window's right edge";
 }
 
 } // namespace

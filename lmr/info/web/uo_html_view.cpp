@@ -240,9 +240,11 @@ void CUOHtmlView::DoubleClickInCaption(POINT client) {
 
 void CUOHtmlView::OnSize(UINT nType, int cx, int cy) {
     CMoreHtmlView::OnSize(nType, cx, cy);
+    // The web view draws no border of its own and its scroll bars lie over the page, so it takes the
+    // view's rectangle as it is: grown to hide a border and a scroll bar, it would lay a page out
+    // wider than the window shows it, and cut off what stands at the page's right edge.
     if (platform::WebView* web = GetWebView())
-        web->Place(
-            RECT{-kClientEdge, -kClientEdge, cx + kClientEdge + kHiddenScrollBarWidth, cy + kClientEdge});
+        web->Place(RECT{0, 0, cx, cy});
 }
 
 LRESULT CUOHtmlView::OnEraseBackground(WPARAM, LPARAM) {

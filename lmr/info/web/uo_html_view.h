@@ -26,9 +26,6 @@ public:
     static constexpr int kDefaultStripHeight = 20;
     static constexpr int kStripRightMargin = 110;
     static constexpr int kOwnerStripHeight = 20;
-    // The browser is wider by this, so its vertical scroll bar lies outside the view.
-    static constexpr int kHiddenScrollBarWidth = 20;
-    static constexpr int kClientEdge = 2;
 
     CUOHtmlView();
 

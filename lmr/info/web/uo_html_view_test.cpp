@@ -167,10 +167,10 @@ TEST_F(UOHtmlViewTest, QueryKeyCommandsNeedAnOwnerToSendAndAreCancelledEitherWay
     }
 }
 
-TEST_F(UOHtmlViewTest, TheBrowserGetsTheViewGrownByItsEdgeAndScrollBar) {
+TEST_F(UOHtmlViewTest, TheBrowserGetsTheViewsRectangleAsItIs) {
     CUOHtmlView* view = OpenView(false, OwnPage("").c_str());
     view->MoveWindow(0, 0, 300, 200);
-    EXPECT_EQ(PageOf(view)->Calls().back(), "Place -2,-2,322,202");
+    EXPECT_EQ(PageOf(view)->Calls().back(), "Place 0,0,300,200");
 }
 
 } // namespace
