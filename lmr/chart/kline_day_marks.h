@@ -5,14 +5,17 @@
 #include "common/stock/bar_records.h"
 #include "common/stock/finance_records.h"
 #include "lmr/chart/bar_information.h"
+#include "lmr/chart/news_event_marks.h"
 
 #include <deque>
 #include <vector>
 
-// An information item as its list gives it: the date it belongs to and its 28-byte entry.
+// An information item as its list gives it: the date it belongs to and its 28-byte entry, with the
+// news events of the bar (theme, title, id and time of each) that the bar's tip and pop-up show.
 struct InfoMineItem {
     DWORD date = 0;
     BYTE entry[28] = {};
+    std::vector<NewsEventEntry> events;
 };
 
 struct StockDayMarkPtr {

@@ -88,6 +88,13 @@ public:
     // The page record's K-line block a new pane reads, when the test gives one.
     void* GetPageInfo() override { return pageInfo; }
     void* pageInfo = nullptr;
+    // The trading hours of a date, when the test gives a season's (the dates asked are kept).
+    MarketKindEntry* GetSeasonKindEntry(WORD, LONG date) override {
+        seasonDates.push_back(date);
+        return seasonEntry;
+    }
+    MarketKindEntry* seasonEntry = nullptr;
+    std::vector<LONG> seasonDates;
     std::vector<int> paneMessages;
     std::vector<DWORD> minuteDates;
     std::vector<int> cursorIndexes;

@@ -82,7 +82,7 @@ DWORD EventBarKey(int period, const EventTime& time, int openMinute) {
 }
 
 std::vector<NewsEventGroup> GroupNewsEvents(const std::vector<NewsEventInfo>& events, const CString& code,
-                                            int period, int openMinute) {
+                                            int period, const OpenMinuteOf& openMinuteOf) {
     std::vector<NewsEventGroup> groups;
     const char* tag = PeriodTag(period);
     if (tag == nullptr)
@@ -94,7 +94,7 @@ std::vector<NewsEventGroup> GroupNewsEvents(const std::vector<NewsEventInfo>& ev
             continue;
         if (period == kDayPeriod)
             time.minute = 0;
-        const DWORD key = EventBarKey(period, time, openMinute);
+        const DWORD key = EventBarKey(period, time, openMinuteOf(time));
         if (groups.empty() || groups.back().key != key)
             groups.push_back(NewsEventGroup{key, {}});
         groups.back().entries.push_back(

@@ -4,6 +4,7 @@
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
+#include <functional>
 #include <vector>
 
 struct NewsEventInfo {
@@ -40,7 +41,11 @@ bool ReadEventTime(const CString& text, EventTime* out);
 // market whose first session opens at openMinute (-1: no trading hours known).
 DWORD EventBarKey(int period, const EventTime& time, int openMinute);
 
+// The minute the first session opens on the event's day (-1: no trading hours known): a market's
+// hours can change with the season.
+using OpenMinuteOf = std::function<int(const EventTime&)>;
+
 // The events of the instrument's code shown in the period, one group per bar key in list order; none
 // for a period other than day, 60 or 240 minutes. Events whose time is not readable are passed over.
 std::vector<NewsEventGroup> GroupNewsEvents(const std::vector<NewsEventInfo>& events, const CString& code,
-                                            int period, int openMinute);
+                                            int period, const OpenMinuteOf& openMinuteOf);

@@ -52,7 +52,8 @@ TEST(NewsEventMarksTest, EventsOfTheInstrumentAndPeriodAreGroupedByBar) {
         {"600000", "5", "bad time", "2024-03-05", "D", "theme"},
         {"600000", "6", "next day", "2024-03-05 10:00:00", "D", "theme"},
     };
-    const std::vector<NewsEventGroup> days = GroupNewsEvents(events, "600000", 6, 570);
+    const auto halfPastNine = [](const EventTime&) { return 570; };
+    const std::vector<NewsEventGroup> days = GroupNewsEvents(events, "600000", 6, halfPastNine);
     ASSERT_EQ(2u, days.size());
     EXPECT_EQ(20240304u, days[0].key);
     ASSERT_EQ(2u, days[0].entries.size());
@@ -61,10 +62,10 @@ TEST(NewsEventMarksTest, EventsOfTheInstrumentAndPeriodAreGroupedByBar) {
     EXPECT_EQ(20240305u, days[1].key);
     EXPECT_EQ("6", days[1].entries[0].newsId);
 
-    const std::vector<NewsEventGroup> hours = GroupNewsEvents(events, "600000", 5, 570);
+    const std::vector<NewsEventGroup> hours = GroupNewsEvents(events, "600000", 5, halfPastNine);
     ASSERT_EQ(1u, hours.size()) << "the only kept event is the first";
     EXPECT_EQ(1u, hours[0].entries.size());
-    EXPECT_TRUE(GroupNewsEvents(events, "600000", 7, 570).empty()) << "weeks show no events";
+    EXPECT_TRUE(GroupNewsEvents(events, "600000", 7, halfPastNine).empty()) << "weeks show no events";
 }
 
 } // namespace

@@ -117,15 +117,18 @@ CommandResult ReplayHistory(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
-// Esc of a main-menu page goes a level up; the tool bar's back of any other page shows the next page
-// frame.
+// Esc of a main-menu page goes a level up. Any other page: 返回 is the page's own Esc handling, the
+// tool bar's back shows the next page frame.
 CommandResult GoBack(const CommandContext& context) {
     CViewCutPage* page = context.page;
-    if (page != nullptr && IsWindowOfClassNamed(page, "CViewMenuPage"))
+    if (page == nullptr)
+        return CommandResult::Taken;
+    if (IsWindowOfClassNamed(page, "CViewMenuPage"))
         page->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
-    else if (page != nullptr && context.id == kBackCommand)
-        if (CMDIFrameWnd* main = context.frame != nullptr ? context.frame->GetMDIFrame() : nullptr)
-            main->MDINext();
+    else if (context.id == kEscapeCommand)
+        page->OnEscape(1);
+    else if (CMDIFrameWnd* main = context.frame != nullptr ? context.frame->GetMDIFrame() : nullptr)
+        main->MDINext();
     return CommandResult::Taken;
 }
 

@@ -383,6 +383,12 @@ BOOL CViewCutPage::CancelDrawingTool() {
 int CViewCutPage::OnEscape(int key) {
     if (CancelDrawingTool())
         return 1;
+    // A cross cursor that is up goes first: the page goes back only when its pane had none.
+    if (auto* pane = dynamic_cast<CCutBase*>(currentCut); pane != nullptr && pane->GetCursorMode() != 0) {
+        pane->OnEscape();
+        RedrawAll(0, nullptr);
+        return 1;
+    }
     // Among several shown pages of a layout Esc leaves everything as it is.
     if (IsInMultiViewFrame() && CountVisibleSplitPages() > 1)
         return 1;

@@ -24,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         events.push_back({texts[i], texts[i + 1], texts[i + 2], texts[i + 3], texts[i + 4], texts[i + 5]});
     for (int period : {5, 6, 12})
         for (int open : {-1, 0, 570, 1439})
-            GroupNewsEvents(events, "600000", period, open);
+            GroupNewsEvents(events, "600000", period, [open](const EventTime&) { return open; });
     return 0;
 }
