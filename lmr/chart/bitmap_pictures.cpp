@@ -70,6 +70,11 @@ const CachedPicture* PictureOf(const CString& path) {
 
 } // namespace
 
+CBitmap* CachedBitmapFile(const CString& path) {
+    const CachedPicture* picture = PictureOf(path);
+    return picture != nullptr ? picture->bitmap.get() : nullptr;
+}
+
 CString GetProgramFolder() {
     char name[MAX_PATH + 1] = {};
     GetModuleFileName(nullptr, name, MAX_PATH);

@@ -31,6 +31,9 @@ CString GetSkinImagePath(const CString& name, int skinKind);
 bool DecodeBitmapFileBytes(const std::string& bytes, platform::ArgbImage& out);
 // 1 when the file was read and attached to out; 0 for a missing, short or foreign file.
 int LoadBitmapFile(CBitmap* out, const CString& path, CPalette* palette);
+// The file's picture as kept for the drawers (read again only when the file changed); null when it
+// cannot be had. The cache owns it.
+CBitmap* CachedBitmapFile(const CString& path);
 // Draws the file's picture at (x, y) by mode; the point after it (see the modes), (x, y) when the
 // picture cannot be had.
 POINT DrawBitmapFile(CDC* dc, int x, int y, const CString& path, int skinKind, DWORD mode);

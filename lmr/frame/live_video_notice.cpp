@@ -4,7 +4,27 @@
 
 #include "platform/window/message_api.h"
 
+#include <mutex>
+
 namespace {
+
+// The worker's latest lists wait here for the application thread, which the message only wakes: a
+// modal loop drops thread messages, and the program may end before it reads one, so the lists never
+// travel in the message itself. A newer minute's lists replace those nobody read.
+struct WaitingLists {
+    std::mutex mutex;
+    std::unique_ptr<LiveProgrammeList> list;
+};
+
+WaitingLists& Waiting() {
+    static WaitingLists waiting;
+    return waiting;
+}
+
+std::unique_ptr<LiveProgrammeList> TakeWaitingList() {
+    std::lock_guard lock(Waiting().mutex);
+    return std::move(Waiting().list);
+}
 
 constexpr int kBroadcastHourStart = 20;
 constexpr int kBroadcastHourEnd = 21;
@@ -62,8 +82,8 @@ CString NoticeText(const LiveProgramme& programme) {
     return text;
 }
 
-void OnLiveVideoNotice(HWND mainWindow, LPARAM lParam) {
-    const std::unique_ptr<LiveProgrammeList> list(reinterpret_cast<LiveProgrammeList*>(lParam));
+void OnLiveVideoNotice(HWND mainWindow) {
+    const std::unique_ptr<LiveProgrammeList> list = TakeWaitingList();
     LiveVideoService* service = LiveVideo.Get();
     if (list == nullptr || service == nullptr)
         return;
@@ -87,9 +107,9 @@ bool PostLiveProgrammes(DWORD applicationThread) {
     std::unique_ptr<LiveProgrammeList> list = service->FetchProgrammes();
     if (list == nullptr || list->Programmes().empty() || applicationThread == 0)
         return false;
-    if (!::PostThreadMessage(applicationThread, kLiveVideoNoticeMessage, 0,
-                             reinterpret_cast<LPARAM>(list.get())))
+    std::lock_guard lock(Waiting().mutex);
+    if (!::PostThreadMessage(applicationThread, kLiveVideoNoticeMessage, 0, 0))
         return false;
-    list.release(); // the application thread frees it
+    Waiting().list = std::move(list);
     return true;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The live room's programmes and the notice of the one on air. A main-window worker asks the video
-// service for the programmes once a minute and posts what came, as a list of its own, to the
-// application thread (thread message 3023), which owns it from then on: the notice shows the
-// programme on air, or in the evening broadcast hour the one that starts in it, and the video page
-// gets the list. The service, its lists and both windows live above the frame; the program installs
-// them as one LiveVideoService.
+// service for the programmes once a minute and hands what came, as a list of its own, to the
+// application thread: the list waits for it, and thread message 3023 wakes it to take the list (a
+// modal loop drops thread messages; the next minute's list takes the place of one nobody took). The
+// notice shows the programme on air, or in the evening broadcast hour the one that starts in it, and
+// the video page gets the list. The service, its lists and both windows live above the frame; the program
+// installs them as one LiveVideoService.
 #include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
@@ -58,8 +59,9 @@ CString NoticeTimeText(const LiveProgramme& programme);
 // "<title> - <second>    正在直播".
 CString NoticeText(const LiveProgramme& programme);
 
-// Thread message 3023: lParam a LiveProgrammeList that the call takes over and frees.
-void OnLiveVideoNotice(HWND mainWindow, LPARAM lParam);
-// One worker cycle: the service's lists fetched, and its programmes posted to the thread (0: none
-// to post to); false when nothing was posted.
+// Thread message 3023: the waiting list taken, told of and freed; nothing when none waits.
+void OnLiveVideoNotice(HWND mainWindow);
+// One worker cycle: the service's lists fetched, and its programmes left waiting for the thread
+// (0: none to tell) and the thread told; false when nothing was left. A list nobody took yet is
+// replaced.
 bool PostLiveProgrammes(DWORD applicationThread);

@@ -5,7 +5,9 @@
 #include "lmr/chart/server_clock.h"
 
 #include "platform/base/threads.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/message_api.h"
+#include "platform/window/message_box.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -88,8 +90,15 @@ protected:
         EXPECT_EQ(g_listsAlive, 0);
         WindowTest::TearDown();
     }
-    static LPARAM ListOf(std::vector<LiveProgramme> programmes) {
-        return reinterpret_cast<LPARAM>(new RecordedList(std::move(programmes)));
+    // The worker's cycle with these programmes served, then the application thread's message.
+    void Deliver(std::vector<LiveProgramme> programmes) {
+        service.served = std::move(programmes);
+        ASSERT_TRUE(PostLiveProgrammes(::GetCurrentThreadId()));
+        MSG message{};
+        ASSERT_TRUE(
+            ::PeekMessage(&message, nullptr, kLiveVideoNoticeMessage, kLiveVideoNoticeMessage, PM_REMOVE));
+        EXPECT_EQ(message.hwnd, nullptr);
+        OnLiveVideoNotice(nullptr);
     }
 
     RecordingService service;
@@ -135,24 +144,19 @@ TEST(LiveNoticeChoice, TheTimeTextHasTwoDigitMinutesAndTheTextSaysOnAir) {
 TEST_F(LiveVideoNoticeTest, TheNoticeShowsOnceForAProgrammeHidesWithoutOneAndThePageGetsTheList) {
     SetServerClock(At(20, 30));
     const std::vector<LiveProgramme> evening = {Programme("晚间", At(21, 0), At(22, 0))};
-    OnLiveVideoNotice(nullptr, ListOf(evening));
+    Deliver(evening);
     // The same programme a minute later changes nothing.
-    OnLiveVideoNotice(nullptr, ListOf(evening));
+    Deliver(evening);
     SetServerClock(At(22, 30));
-    OnLiveVideoNotice(nullptr, ListOf(evening));
-    OnLiveVideoNotice(nullptr, 0);
+    Deliver(evening);
+    // A wake-up with no list waiting (its list went with an earlier one) tells of nothing.
+    OnLiveVideoNotice(nullptr);
     EXPECT_EQ(service.events, (std::vector<std::string>{"show 21:00 - 22:00 | 晚间 - 老师    正在直播",
                                                         "page 1", "hide", "page 1"}));
 }
 
 TEST_F(LiveVideoNoticeTest, TheWorkersListsReachTheApplicationThreadOnlyWhenProgrammesCame) {
-    service.served = {Programme("午盘", At(13, 0), At(14, 0), true)};
-    ASSERT_TRUE(PostLiveProgrammes(::GetCurrentThreadId()));
-    MSG message{};
-    ASSERT_TRUE(
-        ::PeekMessage(&message, nullptr, kLiveVideoNoticeMessage, kLiveVideoNoticeMessage, PM_REMOVE));
-    EXPECT_EQ(message.hwnd, nullptr);
-    OnLiveVideoNotice(nullptr, message.lParam);
+    Deliver({Programme("午盘", At(13, 0), At(14, 0), true)});
     EXPECT_EQ(service.events.size(), 2u);
 
     // An unreachable service, an empty list, or no thread to tell: the lists are still fetched,
@@ -164,8 +168,32 @@ TEST_F(LiveVideoNoticeTest, TheWorkersListsReachTheApplicationThreadOnlyWhenProg
     service.served.clear();
     EXPECT_FALSE(PostLiveProgrammes(::GetCurrentThreadId()));
     EXPECT_EQ(service.fetches, 4);
+    MSG message{};
     EXPECT_FALSE(
         ::PeekMessage(&message, nullptr, kLiveVideoNoticeMessage, kLiveVideoNoticeMessage, PM_REMOVE));
+}
+
+TEST_F(LiveVideoNoticeTest, AListWhoseMessageAModalBoxDroppedIsFreedWhenTheNextMinutesListComes) {
+    // The message reaches the thread while a message box is up: its loop serves the queue and drops
+    // thread messages, as every modal loop does.
+    service.served = {Programme("午盘", At(13, 0), At(14, 0), true)};
+    ASSERT_TRUE(PostLiveProgrammes(::GetCurrentThreadId()));
+    {
+        ModalAnswers answers;
+        answers.Act(platform::ModalKind::MessageBox, [](HWND) {});
+        ::MessageBox(nullptr, "行情", "提示", MB_OK);
+        EXPECT_TRUE(answers.Unanswered().empty());
+    }
+    MSG message{};
+    ASSERT_FALSE(
+        ::PeekMessage(&message, nullptr, kLiveVideoNoticeMessage, kLiveVideoNoticeMessage, PM_REMOVE));
+    EXPECT_EQ(g_listsAlive, 1);
+
+    // The next minute's list takes its place, and the notice tells of the newest.
+    Deliver({Programme("收评", At(15, 0), At(16, 0), true)});
+    EXPECT_EQ(g_listsAlive, 0);
+    EXPECT_EQ(service.events,
+              (std::vector<std::string>{"show 15:00 - 16:00 | 收评 - 老师    正在直播", "page 1"}));
 }
 
 } // namespace

@@ -310,8 +310,8 @@ void CMarvaneApp::OnHelpOverlay(WPARAM wParam, LPARAM lParam) {
     m_helpOverlays.OnMessage(wParam, lParam);
 }
 
-void CMarvaneApp::OnLiveVideoNotice(WPARAM, LPARAM lParam) {
-    ::OnLiveVideoNotice(m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr, lParam);
+void CMarvaneApp::OnLiveVideoNotice(WPARAM, LPARAM) {
+    ::OnLiveVideoNotice(m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr);
 }
 
 int CMarvaneApp::ExitInstance() {

@@ -260,13 +260,13 @@ void CUOStatusWnd::DrawBackground(CDC* dc, const CRect& client) {
         dc->FillSolidRect(&client, FallbackBackground());
 }
 
+// The clock alone paints the bar again every second: the pictures come from the kept ones, not
+// from their files each time.
 void CUOStatusWnd::DrawSkinBitmap(CDC* dc, const CRect& rect, const CString& name) {
-    CBitmap picture;
-    if (!LoadBitmapFile(&picture, GetSkinImagePath(name, IsDarkScheme() ? 5 : 3), nullptr))
-        return;
+    CBitmap* picture = CachedBitmapFile(GetSkinImagePath(name, IsDarkScheme() ? 5 : 3));
     BITMAP size{};
-    if (picture.GetBitmap(&size))
-        StretchBitmap(dc, rect.left, rect.top, rect.Width(), rect.Height(), &picture, &size, SRCCOPY);
+    if (picture != nullptr && picture->GetBitmap(&size))
+        StretchBitmap(dc, rect.left, rect.top, rect.Width(), rect.Height(), picture, &size, SRCCOPY);
 }
 
 void CUOStatusWnd::DrawCommIcons(CDC* dc) {

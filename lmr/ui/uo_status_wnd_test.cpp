@@ -1,18 +1,23 @@
 #include "lmr/ui/uo_status_wnd.h"
 
+#include "lmr/chart/bitmap_pictures.h"
 #include "lmr/chart/chart_icons_test_support.h"
 #include "lmr/ui/picture_ex.h"
 #include "lmr/ui/status_bar_test_support.h"
 
 #include "common/config/program_utilities.h"
+#include "common/controls/controls_test_support.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/native_path.h"
 #include "platform/base/profile.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_test_canvas.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/paint_api.h"
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -109,6 +114,38 @@ TEST_F(StatusWndTest, WithBothIconOptionsOnTheMessageCellShowsTheMessageIconOfTh
         bar->DestroyWindow();
         bar.reset();
     }
+}
+
+// The clock paints the bar every second: its skin pictures are read from their files when they
+// change, not at each paint.
+TEST_F(StatusWndTest, TheBarsSkinPictureIsReadAgainOnlyWhenItsFileChanged) {
+    const std::filesystem::path file =
+        platform::NativePath(static_cast<const char*>(GetSkinImagePath("toolbar_Mid_back.bmp", 3)));
+    std::filesystem::create_directories(file.parent_path());
+    const auto write = [&](COLORREF colour) {
+        std::ofstream(file, std::ios::binary) << SolidBitmapFile(4, 4, colour);
+    };
+    const COLORREF first = RGB(10, 20, 30), second = RGB(30, 20, 10);
+    write(first);
+    MakeBar();
+    const int painted = Count(first, 0, 1400);
+    ASSERT_GT(painted, 0);
+    const auto repaint = [&] {
+        bar->Invalidate();
+        RunUntilIdle();
+    };
+    // New bytes under the same modification time are not looked at.
+    const auto stamp = std::filesystem::last_write_time(file);
+    write(second);
+    std::filesystem::last_write_time(file, stamp);
+    repaint();
+    EXPECT_EQ(Count(first, 0, 1400), painted);
+    // A changed file is.
+    std::filesystem::last_write_time(file, stamp + std::chrono::seconds(1));
+    repaint();
+    EXPECT_EQ(Count(first, 0, 1400), 0);
+    EXPECT_EQ(Count(second, 0, 1400), painted);
+    std::filesystem::remove(file);
 }
 
 TEST_F(StatusWndTest, RisingAndFallingIndexesPaintTheirTickersRedAndGreenAndNoTradeYetGrey) {

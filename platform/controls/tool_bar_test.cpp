@@ -9,6 +9,7 @@
 #include "platform/window/input_injection.h"
 #include "platform/window/message_map.h"
 #include "platform/window/non_client.h"
+#include "platform/window/paint_api.h"
 
 using namespace platform;
 using namespace platform::testing;
@@ -23,8 +24,10 @@ const ToolBarResource toolBarTable(kToolRes, {23, 22}, {16, 15}, {kOpenCmd, kSav
 class ToolFrame : public CFrameWnd {
 public:
     CToolBar bar;
+    bool canPrint = true;
     void OnOpen() {}
     void OnPrint() {}
+    void OnUpdatePrint(CCmdUI* ui) { ui->Enable(canPrint); }
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -32,6 +35,7 @@ protected:
 BEGIN_MESSAGE_MAP(ToolFrame, CFrameWnd)
 ON_COMMAND(kOpenCmd, &ToolFrame::OnOpen)
 ON_COMMAND(kPrintCmd, &ToolFrame::OnPrint)
+ON_UPDATE_COMMAND_UI(kPrintCmd, &ToolFrame::OnUpdatePrint)
 END_MESSAGE_MAP()
 
 class ToolBarTest : public WindowTest {
@@ -84,6 +88,20 @@ TEST_F(ToolBarTest, IdleUpdateEnablesTheButtonsTheFrameHandles) {
     EXPECT_TRUE(enabled(kOpenCmd));
     EXPECT_FALSE(enabled(kSaveCmd));
     EXPECT_TRUE(enabled(kPrintCmd));
+}
+
+TEST_F(ToolBarTest, AnIdleUpdateThatChangesNoButtonLeavesTheBarPainted) {
+    frame->bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    frame->UpdateWindow();
+    frame->bar.UpdateWindow();
+    ASSERT_FALSE(::GetUpdateRect(frame->bar.m_hWnd, nullptr, FALSE));
+    frame->bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_FALSE(::GetUpdateRect(frame->bar.m_hWnd, nullptr, FALSE));
+    // A button whose state changes is painted again.
+    frame->canPrint = false;
+    frame->bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_TRUE(::GetUpdateRect(frame->bar.m_hWnd, nullptr, FALSE));
+    EXPECT_FALSE(frame->bar.SendMessage(TB_GETSTATE, kPrintCmd) & TBSTATE_ENABLED);
 }
 
 TEST_F(ToolBarTest, AnUnknownResourceIsRefused) {

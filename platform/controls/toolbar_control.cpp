@@ -202,6 +202,9 @@ void Toolbar::Insert(int at, const TBBUTTON& b) {
 }
 
 void Toolbar::SetState(int i, BYTE state) {
+    // The idle update sets every button's state after each message: only a change is painted.
+    if (buttons_[static_cast<size_t>(i)].fsState == state)
+        return;
     buttons_[static_cast<size_t>(i)].fsState = state;
     Layout();
     InvalidateRect(hwnd, nullptr, TRUE);
