@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,9 @@ using desktop_testing::DesktopProgram;
 using desktop_testing::Market;
 using platform::testing::DesktopPicture;
 using platform::testing::DesktopSession;
+
+// How long the window stays unchanged before a picture is taken as the one at rest.
+constexpr std::chrono::milliseconds kStillFor{1500};
 
 class OldPaintOwnProcess : public ::testing::Test {
 protected:
@@ -31,16 +35,22 @@ protected:
         return RECT{main.left + r.left, main.top + r.top, main.left + r.right, main.top + r.bottom};
     }
     // The pointer where it is put (on the status bar, away from every pane, unless told), and the
-    // window above the bar still (the bar's clock goes on).
+    // window above the bar still for a while (the bar's clock goes on): two equal pictures in a row
+    // can come from a program that a loaded machine has not yet let handle the move.
     void Rest(std::optional<POINT> pointer = std::nullopt) {
         desktop.MoveTo(pointer ? *pointer : POINT{main.left + 900, main.bottom - 10});
         const RECT above{main.left, main.top, main.right, main.bottom - 30};
         DesktopPicture last = desktop.Picture(above);
+        auto stillSince = std::chrono::steady_clock::now();
         ASSERT_TRUE(desktop.WaitUntil([&] {
             DesktopPicture now = desktop.Picture(above);
-            const bool still = now.Differences(last, above) == 0;
-            last = std::move(now);
-            return still;
+            const auto at = std::chrono::steady_clock::now();
+            if (now.Differences(last, above) != 0) {
+                last = std::move(now);
+                stillSince = at;
+                return false;
+            }
+            return at - stillSince >= kStillFor;
         }));
     }
     bool Shows(const RECT& part, const DesktopPicture& picture) {
