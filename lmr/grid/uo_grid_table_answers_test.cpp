@@ -17,6 +17,7 @@
 #include "lmr/settings/value_format.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/window_pixels.h"
 #include "platform/window/paint_api.h"
 
 #include <algorithm>
@@ -365,15 +366,7 @@ TEST_F(TableAnswersTest, APushIntoALargeFontTableIsPaintedInTheLargeQuoteFont) {
 
 TEST_F(TableAnswersTest, AnAnswerRepaintsOnlyTheCellsItChangedAndTheyLookAsAfterAWholeRepaint) {
     // What the window shows, the table filling it.
-    const auto picture = [this] {
-        const std::shared_ptr<platform::BitmapObject> surface = platform::WindowSurface(window.m_hWnd);
-        std::vector<uint32_t> pixels;
-        surface->BeginAccess();
-        for (int y = 0; y < surface->Height(); ++y)
-            pixels.insert(pixels.end(), surface->Row(y), surface->Row(y) + surface->Width());
-        surface->EndAccess();
-        return pixels;
-    };
+    const auto picture = [this] { return platform::testing::WindowPixels(window.m_hWnd); };
     RECT firstRow, secondRow;
     StoreTwoQuotes();
     Table()->RequestData();

@@ -12,6 +12,7 @@
 #include "lmr/tables/command_ids.h"
 
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/window_pixels.h"
 #include "platform/window/menu.h"
 #include "platform/window/paint_api.h"
 
@@ -112,13 +113,7 @@ protected:
     static std::vector<uint32_t> Shown() {
         const HWND main = ::GetAncestor(ShownPage()->m_hWnd, GA_ROOT);
         ::RedrawWindow(main, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        const std::shared_ptr<platform::BitmapObject> surface = platform::WindowSurface(main);
-        std::vector<uint32_t> pixels;
-        surface->BeginAccess();
-        for (int y = 0; y < surface->Height(); ++y)
-            pixels.insert(pixels.end(), surface->Row(y), surface->Row(y) + surface->Width());
-        surface->EndAccess();
-        return pixels;
+        return platform::testing::WindowPixels(main);
     }
 };
 
@@ -169,7 +164,8 @@ TEST_F(KLineMenusRoadTest, TheCrossCursorOfTheAnalysisMenuShowsTheCursorAndTakes
     const std::vector<uint32_t> before = Shown();
     Command(kCrossCursorCommand);
     EXPECT_NE(Chart()->GetCursorMode(), 0) << "the cursor is shown";
-    EXPECT_NE(Shown(), before);
+    // The cross is drawn with the page's next paint, which the program may take a turn to come to.
+    EXPECT_TRUE(RunProgramUntil([&] { return Shown() != before; })) << "and drawn";
     Command(kCrossCursorCommand);
     EXPECT_EQ(Chart()->GetCursorMode(), 0) << "and the second time it goes";
     EXPECT_EQ(GetPublicData()->TestOptionBits(CCutBase::kCrossOption, 0), 0u);
