@@ -9,11 +9,13 @@
 
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/pixel_runs.h"
 #include "platform/gdi/text_api.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -37,9 +39,13 @@ void DrawPixelRow(CDC& dc, int x1, int y1, int x2, int y2, int step, COLORREF co
         from += (first - from + step - 1) / step * step;
     if (end <= from)
         return;
-    // Only the dots are painted; the pixels between them stay as they are.
+    // Only the dots are painted; the pixels between them stay as they are. The grid of a chart is
+    // thousands of them at every repaint: one pass over the surface, not a call per dot.
+    std::vector<POINT> dots;
+    dots.reserve(static_cast<size_t>((end - from + step - 1) / step));
     for (long long at = from; at < end; at += step)
-        dc.SetPixelV(alongX ? static_cast<int>(at) : x1, alongX ? y1 : static_cast<int>(at), colour);
+        dots.push_back(alongX ? POINT{static_cast<int>(at), y1} : POINT{x1, static_cast<int>(at)});
+    platform::SetPixelsV(dc.GetSafeHdc(), dots, colour);
 }
 
 void DrawMarkerOutline(CDC& dc, const POINT* points, int count) {

@@ -103,6 +103,63 @@ TEST_F(GraphicsDrawTest, LinesSolidStyledAndDotted) {
     EXPECT_EQ(RGB(100, 50, 0), paper.At(70, 90));
 }
 
+// The dots of a dotted line are the pixels that one SetPixelV per dot, every step from the lower
+// end to the upper one (left out), gives: whatever the order of the ends, the clipping (one
+// rectangle or several) and the DC's origin, and however far the line runs past the surface.
+TEST_F(GraphicsDrawTest, DottedLinesSetThePixelsOfOneSetPixelPerDot) {
+    ColorProperty* dotted = FindChartColor("图形边框线");
+    const COLORREF dot = dotted->colour;
+    const struct {
+        const char* name;
+        int x1, y1, x2, y2, step;
+        std::vector<RECT> clip; // none: the whole surface
+        POINT origin;
+    } cases[] = {
+        {"a row", 3, 10, 190, 10, 3, {}, {0, 0}},
+        {"a row drawn right to left", 190, 20, 3, 20, 4, {}, {0, 0}},
+        {"a column", 50, 2, 50, 97, 2, {}, {0, 0}},
+        {"a slanted line runs down the first column", 60, 5, 90, 80, 3, {}, {0, 0}},
+        {"clipped to one rectangle", 0, 30, 200, 30, 3, {{17, 0, 121, 100}}, {0, 0}},
+        {"clipped to two rectangles", 0, 40, 200, 40, 2, {{5, 0, 40, 100}, {71, 0, 150, 100}}, {0, 0}},
+        {"a clipped column", 120, 0, 120, 100, 3, {{0, 7, 200, 30}, {0, 51, 200, 93}}, {0, 0}},
+        {"far longer than the surface", -20003, 50, 20000, 50, 3, {}, {0, 0}},
+        {"a moved origin", -20, 60, 150, 60, 4, {}, {25, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartCanvas drawn(200, 100, kDrawPaper), expected(200, 100, kDrawPaper);
+        for (ChartCanvas* canvas : {&drawn, &expected}) {
+            if (!c.clip.empty()) {
+                HRGN clip = CreateRectRgn(0, 0, 0, 0);
+                for (const RECT& r : c.clip) {
+                    HRGN part = CreateRectRgnIndirect(&r);
+                    CombineRgn(clip, clip, part, RGN_OR);
+                    DeleteObject(part);
+                }
+                SelectClipRgn(canvas->dc, clip);
+                DeleteObject(clip);
+            }
+            SetViewportOrgEx(canvas->dc, c.origin.x, c.origin.y, nullptr);
+        }
+        graphics.BeginDraw(&drawn.dc);
+        graphics.DrawLine(c.x1, c.y1, c.x2, c.y2, static_cast<BYTE>(c.step), dotted);
+        graphics.EndDraw();
+        const bool alongX = c.y1 == c.y2;
+        const int from = alongX ? std::min(c.x1, c.x2) : std::min(c.y1, c.y2);
+        const int to = alongX ? std::max(c.x1, c.x2) : std::max(c.y1, c.y2);
+        for (int at = from; at < to; at += c.step)
+            SetPixelV(expected.dc, alongX ? at : c.x1, alongX ? c.y1 : at, dot);
+        for (ChartCanvas* canvas : {&drawn, &expected}) {
+            SelectClipRgn(canvas->dc, nullptr);
+            SetViewportOrgEx(canvas->dc, 0, 0, nullptr);
+        }
+        ASSERT_GT(expected.CountColour(dot), 0);
+        EXPECT_EQ(expected.Ink(CRect(0, 0, 200, 100)), drawn.Ink(CRect(0, 0, 200, 100)));
+        EXPECT_EQ(expected.CountColour(dot), drawn.CountColour(dot));
+    }
+    graphics.BeginDraw(&paper.dc);
+}
+
 TEST_F(GraphicsDrawTest, MarkerShapes) {
     CPen pen(PS_SOLID, 1, kDrawInk);
     CBrush brush(kDrawInk);

@@ -9,6 +9,7 @@
 #include "platform/gdi/draw_recorder.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/path.h"
+#include "platform/gdi/pixel_runs.h"
 #include "platform/gdi/raster_ops.h"
 #include "platform/gdi/sys_colors.h"
 
@@ -515,14 +516,19 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect) {
 
 namespace {
 
-// Paints one pixel of the surface; false outside it. The device point lands in *device.
+// Paints one pixel of the surface at a device point; false outside it.
+bool PaintDevicePixel(DeviceContext& d, POINT device, COLORREF color) {
+    uint32_t before;
+    if (!d.ReadPixel(device.x, device.y, &before))
+        return false;
+    d.PaintSolid(Region(RECT{device.x, device.y, device.x + 1, device.y + 1}), color, R2_COPYPEN);
+    return true;
+}
+
+// The same at a logical point, which lands in *device.
 bool PaintPixel(DeviceContext& d, int x, int y, COLORREF color, POINT* device) {
     *device = d.ToDevice(POINT{x, y});
-    uint32_t before;
-    if (!d.ReadPixel(device->x, device->y, &before))
-        return false;
-    d.PaintSolid(Region(RECT{device->x, device->y, device->x + 1, device->y + 1}), color, R2_COPYPEN);
-    return true;
+    return PaintDevicePixel(d, *device, color);
 }
 
 } // namespace
@@ -542,6 +548,20 @@ BOOL SetPixelV(HDC dc, int x, int y, COLORREF color) {
     auto d = FindDC(dc);
     POINT p{};
     return d && PaintPixel(*d, x, y, color, &p);
+}
+
+BOOL platform::SetPixelsV(HDC dc, const std::vector<POINT>& points, COLORREF color) {
+    auto d = FindDC(dc);
+    if (!d)
+        return FALSE;
+    std::vector<POINT> device;
+    device.reserve(points.size());
+    for (const POINT& p : points)
+        device.push_back(d->ToDevice(p));
+    if (!d->PaintPixelsSolid(device, color, R2_COPYPEN))
+        for (const POINT& p : device)
+            PaintDevicePixel(*d, p, color);
+    return TRUE;
 }
 
 COLORREF GetPixel(HDC dc, int x, int y) {

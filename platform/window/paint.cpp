@@ -1,6 +1,7 @@
 #include "platform/window/paint_api.h"
 #include "platform/window/window_exposure.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -17,12 +18,17 @@ struct Pending {
     Region area; // client coordinates
     bool erase = false;
     bool frame = false; // the non-client area is to be painted again (WM_NCPAINT)
+    // The showing generation in which the window was found hidden (0: never): the loop asks for a
+    // window to paint at every turn, and hidden windows waiting to paint would be looked at each time.
+    uint64_t hiddenIn = 0;
 };
 
 struct PaintState {
     std::mutex mutex;
     std::map<HWND, std::shared_ptr<BitmapObject>> surfaces;
     std::map<HWND, Pending> pending;
+    // Counts the changes that may show or hide a window: its own or an ancestor's.
+    std::atomic<uint64_t> showing{1};
 };
 
 PaintState& State() {
@@ -152,6 +158,15 @@ void RemovePending(HWND hwnd, const std::optional<Region>& area) {
         s.pending.erase(it);
 }
 
+// A window waiting to paint that cannot be seen, as of a showing generation.
+void MarkHidden(HWND hwnd, uint64_t showing) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    auto it = s.pending.find(hwnd);
+    if (it != s.pending.end())
+        it->second.hiddenIn = showing;
+}
+
 Pending PendingOf(HWND hwnd) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
@@ -214,20 +229,31 @@ BOOL EraseWithClassBrush(HWND hwnd, HDC dc) {
     return TRUE;
 }
 
+void WindowShowingChanged() {
+    ++State().showing;
+}
+
 HWND NextWindowToPaint(DWORD threadId) {
     auto& s = State();
+    // Read before the windows are looked at: a change while they are makes every mark stale.
+    const uint64_t showing = s.showing;
     std::vector<HWND> candidates;
     {
         std::lock_guard lock(s.mutex);
         for (auto& [hwnd, pending] : s.pending)
-            candidates.push_back(hwnd);
+            if (pending.hiddenIn != showing)
+                candidates.push_back(hwnd);
     }
     for (HWND hwnd : candidates) {
         if (!IsWindow(hwnd)) {
             RemovePending(hwnd, std::nullopt);
             continue;
         }
-        if (GetWindowThreadProcessId(hwnd, nullptr) != threadId || !IsWindowVisible(hwnd))
+        if (!IsWindowVisible(hwnd)) {
+            MarkHidden(hwnd, showing);
+            continue;
+        }
+        if (GetWindowThreadProcessId(hwnd, nullptr) != threadId)
             continue;
         // A parent that still waits to paint goes first, so children paint over it.
         HWND first = hwnd;

@@ -260,4 +260,45 @@ TEST_F(Paint, AChildRaisedAboveItsSiblingPaintsWhereTheSiblingCoveredIt) {
     }
 }
 
+// A window that waits to paint while it or an ancestor is hidden paints once it can be seen, however
+// it came to be seen: shown, its style changed, its redrawing on again, or put under a shown parent.
+TEST_F(Paint, AWindowWaitingUnderAHiddenParentPaintsOnceItCanBeSeen) {
+    const struct {
+        const char* way;
+        bool hiddenByRedraw; // hidden by WM_SETREDRAW rather than without WS_VISIBLE
+        void (*reveal)(HWND top, HWND holder, HWND waiting);
+    } cases[] = {
+        {"ShowWindow", false, [](HWND, HWND holder, HWND) { ShowWindow(holder, SW_SHOWNA); }},
+        {"the style", false,
+         [](HWND, HWND holder, HWND) {
+             SetWindowLong(holder, GWL_STYLE, GetWindowLong(holder, GWL_STYLE) | WS_VISIBLE);
+         }},
+        {"WM_SETREDRAW", true, [](HWND, HWND holder, HWND) { SendMessage(holder, WM_SETREDRAW, TRUE, 0); }},
+        {"SetParent", false, [](HWND top, HWND, HWND waiting) { SetParent(waiting, top); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        HWND top = Make(WS_POPUP | WS_VISIBLE, {0, 0, 100, 80}, nullptr, kRed);
+        HWND holder = Make(WS_CHILD | (c.hiddenByRedraw ? WS_VISIBLE : 0), {10, 10, 90, 70}, top, kGreen);
+        HWND waiting = Make(WS_CHILD | WS_VISIBLE, {0, 0, 20, 20}, holder, kBlue);
+        Show(top);
+        PaintAll();
+        if (c.hiddenByRedraw)
+            SendMessage(holder, WM_SETREDRAW, FALSE, 0);
+        constexpr COLORREF kNewPicture = RGB(1, 2, 3);
+        SetWindowLongPtr(waiting, GWLP_USERDATA, static_cast<LONG_PTR>(kNewPicture));
+        InvalidateRect(waiting, nullptr, TRUE);
+        // Asked again and again, as the loop does, while it cannot be seen: nothing to paint.
+        for (int turn = 0; turn < 3; ++turn)
+            EXPECT_EQ(platform::NextWindowToPaint(GetCurrentThreadId()), nullptr);
+        ASSERT_NE(WindowPixel(waiting, {5, 5}), kNewPicture);
+        c.reveal(top, holder, waiting);
+        PaintAll();
+        EXPECT_EQ(WindowPixel(waiting, {5, 5}), kNewPicture);
+        RECT update;
+        EXPECT_FALSE(GetUpdateRect(waiting, &update, FALSE));
+        DestroyWindow(top);
+    }
+}
+
 } // namespace

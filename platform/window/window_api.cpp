@@ -509,6 +509,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
             w->style &= ~WS_VISIBLE;
             shownChanged = true;
         }
+        if (shownChanged)
+            platform::WindowShowingChanged();
         const RECT placed{pos.x, pos.y, pos.x + std::max(0, pos.cx), pos.y + std::max(0, pos.cy)};
         placeChanged = !EqualRect(&placed, &w->window);
         w->window = placed;
@@ -740,6 +742,8 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
         old = GetWindowLongPtr(hwnd, index);
         switch (index) {
         case GWL_STYLE:
+            if ((w->style ^ static_cast<DWORD>(value)) & WS_VISIBLE)
+                platform::WindowShowingChanged();
             w->style = static_cast<DWORD>(value);
             break;
         case GWL_EXSTYLE:
@@ -795,8 +799,13 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         // As on Windows: a window whose redrawing is off counts as not visible, so nothing paints
         // it, until redrawing is on again (the caller then invalidates it).
         std::lock_guard lock(WindowLock());
-        if (Window* w = FindWindowData(hwnd))
-            w->style = wParam ? (w->style | WS_VISIBLE) : (w->style & ~static_cast<DWORD>(WS_VISIBLE));
+        if (Window* w = FindWindowData(hwnd)) {
+            const DWORD style =
+                wParam ? (w->style | WS_VISIBLE) : (w->style & ~static_cast<DWORD>(WS_VISIBLE));
+            if (style != w->style)
+                platform::WindowShowingChanged();
+            w->style = style;
+        }
         return 0;
     }
     case WM_NCCALCSIZE: {
@@ -1044,6 +1053,7 @@ HWND SetParent(HWND child, HWND newParent) {
         std::erase(op->children, child);
     w->parent = p->hwnd;
     placeInZOrder(p, w, HWND_TOP);
+    platform::WindowShowingChanged();
     return old;
 }
 

@@ -19,6 +19,10 @@ struct PlacementChange {
 // too, since the surface they share still holds the child's picture.
 void WindowPlacementChanged(HWND hwnd, const PlacementChange& change);
 
+// A window's WS_VISIBLE style changed, it was given another parent, or it was destroyed: a window
+// that was hidden and waits to paint may be seen now.
+void WindowShowingChanged();
+
 // The rectangles of a window's client area (client coordinates) that nothing of its own program
 // covers: inside its ancestors, under no visible sibling above it at any level, clipping styles
 // aside. None for a hidden window. What lies natively over the surface (a web view) shows only there.

@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "platform/window/backend.h"
 #include "platform/base/last_error.h"
+#include "platform/window/backend.h"
 #include "platform/window/handle_blocks.h"
 #include "platform/window/runtime_folder.h"
 #include "platform/window/system_classes.h"
 #include "platform/window/window_broker.h"
 #include "platform/window/window_embedding.h"
+#include "platform/window/window_exposure.h"
 
 namespace platform {
 namespace {
@@ -111,6 +112,8 @@ Window* InsertWindow(std::unique_ptr<Window> w) {
 void EraseWindow(HWND hwnd) {
     ForgetHostedChildren(hwnd);
     table().windows.erase(reinterpret_cast<uintptr_t>(hwnd));
+    // Its paint still waiting, if any, is dropped at the next look for windows to paint.
+    WindowShowingChanged();
 }
 
 Window* FindWindowData(HWND hwnd) {
