@@ -276,9 +276,15 @@ int CGridTableDetailBase::ApplyTableUpdate(TableUpdateParam* update) {
         FillPage(pages[0]);
         return result;
     }
-    if (ShowLastPageOnUpdate() && currentPage != pageCount - 1) {
+    if (ShowLastPageOnUpdate()) {
+        // The newest records fill the window: the last page reaches back a whole page rather than
+        // holding what the pages before it left over.
+        PAGEINFO* last = pages[pageCount - 1];
+        const int capacity = std::max<int>(1, displayParam.sectionCount) * rowsPerSection;
+        if (rowsPerSection > 0)
+            last->first = std::max(fixedRowCount, last->last - capacity + 1);
         currentPage = pageCount - 1;
-        FillPage(GetCurPageInfo());
+        FillPage(last);
         UpdatePagedScrollBars();
     }
     return result;

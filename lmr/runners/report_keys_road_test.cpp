@@ -8,6 +8,7 @@
 #include "lmr/views/view_report.h"
 
 #include "platform/testing/modal_answer.h"
+#include "platform/window/dialog_manager.h"
 
 #include <cstdlib>
 #include <string>
