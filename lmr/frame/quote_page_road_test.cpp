@@ -44,6 +44,7 @@
 #include "platform/window/control_messages.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/paint_api.h"
+#include "platform/window/win_thread.h"
 #include "platform/window/window_test_support.h"
 
 #include <csignal>
@@ -563,6 +564,16 @@ TEST_F(QuotePageRoadTest, TheAdjustmentCommandsChangeTheBarsTheKLineShows) {
     app->m_pMainWnd->SendMessage(WM_COMMAND, kNoAdjustCommand, 0);
     RunUntilIdle();
     EXPECT_FALSE(anyMoved()) << "不复权 shows the received bars";
+    // F11, the key the menu gives 前复权, pressed on the page and served by the program's own loop,
+    // which hands the frames their keys first.
+    QuotePage()->SetFocus();
+    TapKey(VK_F11);
+    MSG queued{};
+    while (::PeekMessage(&queued, nullptr, 0, 0, PM_NOREMOVE) && queued.message != WM_QUIT)
+        AfxPumpMessage();
+    RunUntilIdle();
+    EXPECT_TRUE(moved(k - 1)) << "F11 adjusts forward";
+    EXPECT_FALSE(moved(newest));
     GetPublicData()->ClearOptionBits(0xC0000, 0);
 }
 
