@@ -168,6 +168,13 @@ protected:
                IsSameCode(&pane->GetStock()->code, &stock->code) && pane->m_pMainData != nullptr &&
                pane->m_pMainData->GetCount() > 0;
     }
+    // A Shanghai share of the demo store other than the default instrument, to type the code of.
+    static StockUserInfo* AShanghaiShare() {
+        for (const char* code : {"600000", "600001", "600004", "600006", "600008", "600009"})
+            if (StockUserInfo* share = FindStockByCode(code, 0x1101, SearchByCode, FALSE))
+                return share;
+        return nullptr;
+    }
     // One copy of what the window shows: 0x00RRGGBB pixels, top row first.
     static std::vector<uint32_t> Shown(CWnd* window, int* width = nullptr) {
         CRect client;
@@ -285,10 +292,7 @@ TEST_F(QuotePageRoadTest, TheStartShowsTheDefaultInstrumentsKLineAndATypedCodeSh
     EXPECT_GT(ColumnsShowing(page, fall).size(), 20u) << "falling candles";
 
     // Another instrument, typed as a user types its code.
-    StockUserInfo* typed = nullptr;
-    for (const char* code : {"600000", "600001", "600004", "600006", "600008", "600009"})
-        if ((typed = FindStockByCode(code, 0x1101, SearchByCode, FALSE)) != nullptr)
-            break;
+    StockUserInfo* typed = AShanghaiShare();
     ASSERT_NE(typed, nullptr);
     const std::string code(typed->code.code, 6);
     page->SetFocus();
@@ -455,10 +459,7 @@ TEST_F(QuotePageRoadTest, TheMainWindowsTitleNamesEachInstrumentThePageTurnsTo) 
     ASSERT_NE(main, nullptr);
     CExtMenuControlBar* titleRow = main->GetMenuControlBar();
     ASSERT_NE(titleRow, nullptr);
-    StockUserInfo* typed = nullptr;
-    for (const char* code : {"600000", "600001", "600004", "600006", "600008", "600009"})
-        if ((typed = FindStockByCode(code, 0x1101, SearchByCode, FALSE)) != nullptr)
-            break;
+    StockUserInfo* typed = AShanghaiShare();
     ASSERT_NE(typed, nullptr);
     const std::string typedCode(typed->code.code, 6);
     const auto wheel = [](short delta) {
