@@ -42,6 +42,7 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/control_messages.h"
+#include "platform/window/dialog_manager.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_thread.h"
@@ -483,6 +484,13 @@ TEST_F(QuotePageRoadTest, TheMainWindowsTitleNamesEachInstrumentThePageTurnsTo) 
              PressKey(VK_RETURN);
          }},
     };
+    // The full screen and back first: the window's styles change twice on the way.
+    for (int i = 0; i < 2; ++i) {
+        platform::testing::ModalAnswers answers;
+        answers.Return(platform::ModalKind::MessageBox, IDOK);
+        main->SendMessage(WM_COMMAND, kFullScreenCommand, 0);
+        RunUntilIdle();
+    }
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
         const CodeInfo before = KLinePane(QuotePage())->GetStock()->code;
