@@ -10,6 +10,7 @@
 #include "lmr/frame/page_tab_manager.h"
 
 #include "lmr/frame/dlg_tool_bar_status.h"
+#include "lmr/frame/ext_menu_control_bar.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/views/page_frame_base.h"
@@ -107,8 +108,12 @@ void CMainFrame::ShowCaption(BOOL withSubTitle) {
         caption += " - " + frame->GetSubTitle();
     CString shown;
     GetWindowText(shown);
-    if (shown != caption)
-        SendMessage(WM_SETTEXT, kOwnCaptionText, reinterpret_cast<LPARAM>(caption.GetString()));
+    if (shown == caption)
+        return;
+    SendMessage(WM_SETTEXT, kOwnCaptionText, reinterpret_cast<LPARAM>(caption.GetString()));
+    // The skinned title row draws the caption inside the menu bar, which paints only when told.
+    if (m_menuControlBar != nullptr && m_menuControlBar->m_hWnd != nullptr)
+        m_menuControlBar->InvalidateRect(nullptr, FALSE);
 }
 
 BOOL CMainFrame::InitFrameDecorations() {

@@ -10,6 +10,7 @@
 #include "lmr/chart/draw_trend_volume.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/frame/demo_store_test_support.h"
+#include "lmr/frame/ext_menu_control_bar.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
@@ -41,8 +42,10 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/control_messages.h"
+#include "platform/window/dialog_manager.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/paint_api.h"
+#include "platform/window/win_thread.h"
 #include "platform/window/window_test_support.h"
 
 #include <csignal>
@@ -166,33 +169,50 @@ protected:
                IsSameCode(&pane->GetStock()->code, &stock->code) && pane->m_pMainData != nullptr &&
                pane->m_pMainData->GetCount() > 0;
     }
-    // Columns of the page's window that show the colour somewhere, read from one copy of what the
-    // window shows (0x00RRGGBB pixels, top row first).
-    static std::set<int> ColumnsShowing(CWnd* page, COLORREF colour) {
+    // A Shanghai share of the demo store other than the default instrument, to type the code of.
+    static StockUserInfo* AShanghaiShare() {
+        for (const char* code : {"600000", "600001", "600004", "600006", "600008", "600009"})
+            if (StockUserInfo* share = FindStockByCode(code, 0x1101, SearchByCode, FALSE))
+                return share;
+        return nullptr;
+    }
+    // One copy of what the window shows: 0x00RRGGBB pixels, top row first.
+    static std::vector<uint32_t> Shown(CWnd* window, int* width = nullptr) {
         CRect client;
-        page->GetClientRect(&client);
-        const int width = client.Width(), height = client.Height();
+        window->GetClientRect(&client);
+        const int w = client.Width(), height = client.Height();
+        if (width != nullptr)
+            *width = w;
+        std::vector<uint32_t> shown;
         BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        HDC window = ::GetDC(page->m_hWnd);
-        HDC copy = CreateCompatibleDC(window);
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        HDC dc = ::GetDC(window->m_hWnd);
+        HDC copy = CreateCompatibleDC(dc);
         void* bits = nullptr;
         HBITMAP shot = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         HGDIOBJ old = SelectObject(copy, shot);
-        BitBlt(copy, 0, 0, width, height, window, 0, 0, SRCCOPY);
-        const uint32_t wanted = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
-        const auto* pixels = static_cast<const uint32_t*>(bits);
-        std::set<int> columns;
-        for (int x = 0; pixels != nullptr && x < width; ++x)
-            for (int y = 0; y < height; y += 2)
-                if ((pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFF) == wanted) {
-                    columns.insert(x);
-                    break;
-                }
+        BitBlt(copy, 0, 0, w, height, dc, 0, 0, SRCCOPY);
+        if (bits != nullptr)
+            for (size_t i = 0; i < static_cast<size_t>(w) * height; ++i)
+                shown.push_back(static_cast<const uint32_t*>(bits)[i] & 0xFFFFFF);
         SelectObject(copy, old);
         DeleteObject(shot);
         DeleteDC(copy);
-        ::ReleaseDC(page->m_hWnd, window);
+        ::ReleaseDC(window->m_hWnd, dc);
+        return shown;
+    }
+    // Columns of the page's window that show the colour somewhere.
+    static std::set<int> ColumnsShowing(CWnd* page, COLORREF colour) {
+        int width = 0;
+        const std::vector<uint32_t> pixels = Shown(page, &width);
+        const uint32_t wanted = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+        std::set<int> columns;
+        for (int x = 0; x < width; ++x)
+            for (size_t y = 0; y * width < pixels.size(); y += 2)
+                if (pixels[y * width + x] == wanted) {
+                    columns.insert(x);
+                    break;
+                }
         return columns;
     }
     static COLORREF Colour(short id) {
@@ -273,10 +293,7 @@ TEST_F(QuotePageRoadTest, TheStartShowsTheDefaultInstrumentsKLineAndATypedCodeSh
     EXPECT_GT(ColumnsShowing(page, fall).size(), 20u) << "falling candles";
 
     // Another instrument, typed as a user types its code.
-    StockUserInfo* typed = nullptr;
-    for (const char* code : {"600000", "600001", "600004", "600006", "600008", "600009"})
-        if ((typed = FindStockByCode(code, 0x1101, SearchByCode, FALSE)) != nullptr)
-            break;
+    StockUserInfo* typed = AShanghaiShare();
     ASSERT_NE(typed, nullptr);
     const std::string code(typed->code.code, 6);
     page->SetFocus();
@@ -427,6 +444,79 @@ TEST_F(QuotePageRoadTest,
     ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); })) << "Page Up the one before";
 }
 
+// Every road that changes the K-line page's instrument renames the main window: its caption text,
+// and the title row of the menu bar that draws it, shows the instrument the chart shows.
+TEST_F(QuotePageRoadTest, TheMainWindowsTitleNamesEachInstrumentThePageTurnsTo) {
+    // The skin's title band, which the title row needs to draw the caption, in both faces.
+    for (const char* face : {"Face\\2\\images\\title_%s白.bmp", "Face\\4\\images\\title_%s黑.bmp"})
+        for (const char* part : {"LeftRight", "Mid"}) {
+            CString name;
+            name.Format(face, part);
+            main_frame_testing::WriteProgramBitmap(name, 6, 30, RGB(20, 20, 90));
+        }
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDefaultKLine(&first));
+    CMainFrame* main = GetMainFrameObject();
+    ASSERT_NE(main, nullptr);
+    CExtMenuControlBar* titleRow = main->GetMenuControlBar();
+    ASSERT_NE(titleRow, nullptr);
+    StockUserInfo* typed = AShanghaiShare();
+    ASSERT_NE(typed, nullptr);
+    const std::string typedCode(typed->code.code, 6);
+    const auto wheel = [](short delta) {
+        CRect area;
+        QuotePage()->GetWindowRect(&area);
+        QuotePage()->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)),
+                                 MAKELPARAM(area.CenterPoint().x, area.CenterPoint().y));
+    };
+    const struct Road {
+        const char* name;
+        std::function<void()> take;
+    } roads[] = {
+        {"Page Down", [] { PressKey(VK_NEXT); }},
+        {"Page Up", [] { PressKey(VK_PRIOR); }},
+        {"the wheel turned back", [&] { wheel(-120); }},
+        {"the wheel turned forward", [&] { wheel(120); }},
+        {"a typed code",
+         [&] {
+             TypeText(typedCode);
+             ASSERT_TRUE(RunUntil([&] { return WizardOffers(typedCode); }));
+             PressKey(VK_RETURN);
+         }},
+    };
+    // The full screen and back first: the window's styles change twice on the way.
+    for (int i = 0; i < 2; ++i) {
+        platform::testing::ModalAnswers answers;
+        answers.Return(platform::ModalKind::MessageBox, IDOK);
+        main->SendMessage(WM_COMMAND, kFullScreenCommand, 0);
+        RunUntilIdle();
+    }
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        const CodeInfo before = KLinePane(QuotePage())->GetStock()->code;
+        RunUntilIdle();
+        const std::vector<uint32_t> titleBefore = Shown(titleRow);
+        QuotePage()->SetFocus();
+        ASSERT_NO_FATAL_FAILURE(road.take());
+        ASSERT_TRUE(RunUntil([&] {
+            CCutTechAnalysis* pane = KLinePane(QuotePage());
+            return pane != nullptr && pane->GetStock() != nullptr &&
+                   !IsSameCode(&pane->GetStock()->code, &before);
+        })) << "the page turned to another instrument";
+        RunUntilIdle();
+        const StockUserInfo* shown = KLinePane(QuotePage())->GetStock();
+        CString caption;
+        main->GetWindowText(caption);
+        const std::string name(shown->name, strnlen(shown->name, sizeof shown->name));
+        EXPECT_NE(std::string(caption.GetString()).find("技术分析-" + name), std::string::npos) << caption;
+        const std::vector<uint32_t> titleAfter = Shown(titleRow);
+        EXPECT_NE(titleAfter, titleBefore) << "the title row drew the new caption";
+        titleRow->InvalidateRect(nullptr, FALSE);
+        RunUntilIdle();
+        EXPECT_EQ(titleAfter, Shown(titleRow)) << "what the title row showed was its current caption";
+    }
+}
+
 // 分析 > 复权 on the K-line of a share whose bars span one of its ex-rights events: forward adjustment
 // moves the bars before the event and keeps the newest as received, backward the other way round,
 // and 不复权 shows the received bars again.
@@ -483,6 +573,16 @@ TEST_F(QuotePageRoadTest, TheAdjustmentCommandsChangeTheBarsTheKLineShows) {
     app->m_pMainWnd->SendMessage(WM_COMMAND, kNoAdjustCommand, 0);
     RunUntilIdle();
     EXPECT_FALSE(anyMoved()) << "不复权 shows the received bars";
+    // F11, the key the menu gives 前复权, pressed on the page and served by the program's own loop,
+    // which hands the frames their keys first.
+    QuotePage()->SetFocus();
+    TapKey(VK_F11);
+    MSG queued{};
+    while (::PeekMessage(&queued, nullptr, 0, 0, PM_NOREMOVE) && queued.message != WM_QUIT)
+        AfxPumpMessage();
+    RunUntilIdle();
+    EXPECT_TRUE(moved(k - 1)) << "F11 adjusts forward";
+    EXPECT_FALSE(moved(newest));
     GetPublicData()->ClearOptionBits(0xC0000, 0);
 }
 

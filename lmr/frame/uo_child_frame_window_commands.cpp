@@ -17,10 +17,10 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
-#include "common/messages/main_window_text.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/controls/zov_message_box.h"
+#include "common/messages/main_window_text.h"
 #include "common/messages/registered_messages.h"
 #include "platform/window/control_bar.h"
 #include "platform/window/message_box.h"
@@ -37,6 +37,12 @@ constexpr DWORD kWindowedStyle = 0x00CF0000;
 // The library's flag that offers not to ask again.
 constexpr UINT kOfferNotToAskAgain = 0x2000000;
 
+// The frame's own bits of the low style word (the caption that names the page among them), which
+// the full screen's window styles would otherwise wipe.
+DWORD FrameOwnStyle(CWnd* main) {
+    return main->GetStyle() & 0xFFFF;
+}
+
 CommandResult ToggleFullScreen(const CommandContext& context) {
     CWnd* main = AfxGetMainWnd();
     if (main == nullptr || main->m_hWnd == nullptr)
@@ -47,7 +53,7 @@ CommandResult ToggleFullScreen(const CommandContext& context) {
                       "将切换到全屏状态。\n可用Alt+Enter组合键或是单击左下角的“菜单”返回到非全屏状态!",
                       "提示", MB_ICONWARNING | kOfferNotToAskAgain, 0, FALSE, "切换到全屏状态");
         settings->SetOptionBits(kFullScreenOption, 0);
-        ::SetWindowLong(main->m_hWnd, GWL_STYLE, static_cast<LONG>(kFullScreenStyle));
+        ::SetWindowLong(main->m_hWnd, GWL_STYLE, static_cast<LONG>(kFullScreenStyle | FrameOwnStyle(main)));
         main->ShowWindow(SW_SHOWMAXIMIZED);
     } else {
         settings->ClearOptionBits(kFullScreenOption, 0);
@@ -55,7 +61,7 @@ CommandResult ToggleFullScreen(const CommandContext& context) {
         DWORD windowed = kWindowedStyle;
         if (const auto* frame = dynamic_cast<CMainFrame*>(main); frame != nullptr && frame->DrawsOwnCaption())
             windowed &= ~static_cast<DWORD>(WS_CAPTION);
-        ::SetWindowLong(main->m_hWnd, GWL_STYLE, static_cast<LONG>(windowed));
+        ::SetWindowLong(main->m_hWnd, GWL_STYLE, static_cast<LONG>(windowed | FrameOwnStyle(main)));
         main->ShowWindow(SW_SHOWNORMAL);
         main->ShowWindow(SW_SHOWMAXIMIZED);
     }
