@@ -23,8 +23,10 @@ protected:
         DemoProgramRoadTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(RunProgramUntil([] { return Chart() != nullptr && Shown() > 10; }))
-            << "the K-line's bars";
+        // The pane lays out its places before the bars come: wait for the bars themselves.
+        ASSERT_TRUE(RunProgramUntil([] {
+            return Chart() != nullptr && Shown() > 10 && Chart()->m_pMainFigure->GetVisibleEnd() > 10;
+        })) << "the K-line's bars";
         ShownPage()->SetFocus();
         PumpAsTheProgram();
     }

@@ -37,8 +37,10 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(RunProgramUntil([] {
+            // The pane lays out its places before the bars come: wait for the bars themselves.
             return Chart() != nullptr && Chart()->m_pMainFigure != nullptr &&
-                   Chart()->m_pMainFigure->GetVisibleCount() > 10;
+                   Chart()->m_pMainFigure->GetVisibleCount() > 10 &&
+                   Chart()->m_pMainFigure->GetVisibleEnd() > 10;
         })) << "the K-line's bars";
         PumpAsTheProgram();
     }
