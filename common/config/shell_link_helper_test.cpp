@@ -74,11 +74,12 @@ TEST(ShellLinkHelperTest, AProcessIsFoundByItsExactPathFirstThenByItsFileName) {
         const DWORD id = helper.FindProcessByPath(c.path, c.exact);
         EXPECT_EQ(c.found, id != 0);
         // Other shards of this test program run the same file at the same time: the process found
-        // is one of this program, not necessarily this one.
+        // is one of this program, not necessarily this one, and a shard found may have ended since.
         if (c.self) {
             std::error_code error;
-            EXPECT_EQ(std::filesystem::read_symlink("/proc/self/exe", error),
-                      std::filesystem::read_symlink("/proc/" + std::to_string(id) + "/exe", error));
+            const auto found = std::filesystem::read_symlink("/proc/" + std::to_string(id) + "/exe", error);
+            if (!error)
+                EXPECT_EQ(std::filesystem::read_symlink("/proc/self/exe"), found);
         }
     }
     CString target = "unchanged";
