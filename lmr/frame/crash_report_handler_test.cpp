@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -163,8 +164,10 @@ TEST_F(CrashReportOwnProcess, TheHandlerBeforeIsCalledAfterTheReport) {
             struct sigaction before {};
             before.sa_flags = SA_SIGINFO;
             before.sa_sigaction = [](int, siginfo_t*, void*) {
-                // The report is there by the time the handler before it runs.
-                _exit(::access(CrashReportHandler::ReportPath(), F_OK) == 0 ? 42 : 43);
+                // The report is there by the time the handler before it runs. The process ends by
+                // the system call itself: the sanitizer's hook before a call that never returns
+                // allocates, which a signal handler must not.
+                ::syscall(SYS_exit_group, ::access(CrashReportHandler::ReportPath(), F_OK) == 0 ? 42 : 43);
             };
             sigaction(SIGSEGV, &before, nullptr);
             CrashReportHandler handler;
