@@ -408,19 +408,26 @@ TEST_F(MainMenuPageOwnProcess, NewWindowsSubFramesAndTheHistoryGiveAPageNoComman
         return count;
     };
     ASSERT_TRUE(Until([&] { return view->GetLocationURL().Find("window.htm") >= 0; }));
-    platform::PumpUntil([] { return false; }, 300);
     CPoint link(20, 20);
     view->ClientToScreen(&link);
     CRect top;
     main->GetWindowRect(&top);
     GdkWindow* window = gtk_widget_get_window(
         static_cast<platform::GtkBackend&>(platform::CurrentBackend()).WidgetOf(main->m_hWnd));
-    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
-        gdk_test_simulate_button(window, link.x - top.left, link.y - top.top, 1,
-                                 static_cast<GdkModifierType>(0), type);
-    ASSERT_TRUE(Until([&] { return refusals() >= 1; })) << "the new window's command came and was refused";
+    // A click before the engine has laid the link out falls on the bare page, so the reader clicks
+    // again until the link takes it.
+    const auto clickTheLink = [&] {
+        for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
+            gdk_test_simulate_button(window, link.x - top.left, link.y - top.top, 1,
+                                     static_cast<GdkModifierType>(0), type);
+        return platform::PumpUntil([&] { return refusals() >= 1; }, 1000);
+    };
+    ASSERT_TRUE(Until(clickTheLink)) << "the new window's command came and was refused";
+    const size_t afterTheNewWindow = refusals();
     view->Navigate2(framed.c_str());
-    ASSERT_TRUE(Until([&] { return refusals() >= 2; })) << "the sub-frame's command came and was refused";
+    ASSERT_TRUE(Until([&] { return refusals() > afterTheNewWindow; }))
+        << "the sub-frame's command came and was refused";
+    const size_t afterTheSubFrame = refusals();
     // The page's own history entry is the only one to go back over: a view that showed the page
     // first (back skips entries a page's script made over earlier pages).
     auto* fresh = new CUOHtmlView;
@@ -430,7 +437,7 @@ TEST_F(MainMenuPageOwnProcess, NewWindowsSubFramesAndTheHistoryGiveAPageNoComman
     fresh->Navigate2(history.c_str());
     ASSERT_TRUE(Until([&] { return fresh->GetLocationURL().Find("pushed") >= 0; }));
     fresh->GoBack();
-    ASSERT_TRUE(Until([&] { return refusals() >= 3; }))
+    ASSERT_TRUE(Until([&] { return refusals() > afterTheSubFrame; }))
         << "the command after going back came and was refused";
     fresh->DestroyWindow();
     EXPECT_TRUE(ShownRecords().empty()) << "no page but the program's own opened a chart";
