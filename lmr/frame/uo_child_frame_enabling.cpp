@@ -11,6 +11,7 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/period_commands.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/window_class_name.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -186,6 +187,14 @@ bool UpdateWithPage(CCmdUI* ui, CViewCutPage* page) {
         // The drawing-line tool bar's tick comes with the bar; on pages without charts it is off.
         if (IsChartlessKind(kind))
             ui->Enable(FALSE);
+        return true;
+    case kReportTypeCommand:
+        // The type switch is the report page's Tab key; any other page would drop it.
+        ui->Enable(IsWindowOfClassNamed(page, "CViewReport"));
+        return true;
+    case kGridFieldsCommand:
+        // The fields are those of the page's table grid; a page without one has none to set.
+        ui->Enable(page->GetLinkedTableWnd() != nullptr);
         return true;
     default:
         return false;

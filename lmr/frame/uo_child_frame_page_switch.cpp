@@ -204,6 +204,8 @@ void CUOChildFrame::OnUpdatePageSwitchCommand(CCmdUI* pCmdUI) {
         if (pCmdUI->m_pMenu != nullptr && !FillBlockPopup(pCmdUI, kFirstGroupBlockCommand, kSystemBlockList))
             pCmdUI->m_pMenu->DeleteMenu(id, MF_BYCOMMAND);
     } else if (id == kLargeFontCommand) {
+        // Only a page's own report grid changes its font: elsewhere the item would do nothing.
+        pCmdUI->Enable(dynamic_cast<ReportTableHost*>(page->m_pTableWnd) != nullptr);
         pCmdUI->SetCheck(PageGridHasLargeFont(page) ? 1 : 0);
     } else if (page->GetPageKind() == kReportListKind && kReportListCommands.Contains(id))
         pCmdUI->SetCheck(static_cast<int>(id) == m_nLastPageCommand ? 1 : 0);

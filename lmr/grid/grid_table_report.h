@@ -44,6 +44,10 @@ public:
     int GetHotRow() override { return m_hotRow; }
     // A dragged column is kept in the column set.
     void OnColumnMoved(int from, int to) override;
+    // The column groups that Tab switches between ("股票", "财务") are the report's column sets: the
+    // set shown is the group, and switching loads the set as the column-set menu does.
+    CString GetColumnGroupName() override { return GetColumnSetName(); }
+    int SetColumnGroup(const CString& name) override { return LoadColumnSet(name); }
 
     int GetRankingColumn() const { return m_quickSortField; }
     int GetHeaderClickCount() const { return m_headerClicks; }
