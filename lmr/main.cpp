@@ -103,6 +103,7 @@
 #include "lmr/ui/scoll_news_ctrl.h"
 #include "lmr/ui/status_index_table.h"
 #include "lmr/ui/super_title.h"
+#include "lmr/ui/tab_right.h"
 #include "lmr/ui/title_strip_kit.h"
 #include "lmr/ui/top_title_row.h"
 #include "lmr/ui/uo_status_wnd.h"
@@ -278,6 +279,8 @@ void WireViews(ServiceSet& services) {
     InstallTableHosts(services);
     InstallChat(services);
     services.Fill(MarketMenuShower, &ShowMarketTabMenu);
+    // Inserted content that opens a right-hand page is named on its tab by that page's caption.
+    services.Fill(RightTabTitleSource, &GetRightTabTitle);
     // F1 and F2 on a page open the detail tables that take the page's record.
     services.Fill(DetailTableSwitch, &SwitchDetailTableByKey);
     // The tab bars' "新建" saves a new layout as the layout menu does.

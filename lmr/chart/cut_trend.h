@@ -136,6 +136,10 @@ public:
     void MakeMultiDayAsks(const StockUserInfo* stock, BYTE serial, CDrawTStockTrendAdd* overlay,
                           bool ofOverlay, AskPacketList* packets, std::vector<int>* lengths);
     void AddLinkedPaneAsks(BYTE serial, AskPacketList& packets, std::vector<int>& lengths);
+    // What the pane asks beside its own records, into the arrays: the linked view's pane and, in the
+    // plain day trend, the overlaid instruments (named in stocks when given).
+    void AppendExtraRequests(BYTE serial, AskPacketList& packets, std::vector<int>& lengths,
+                             std::vector<StockUserInfo*>* stocks = nullptr);
     // Defers one request set by 150 ms; later calls inside the wait restart it.
     void StartAskTimer();
     static void CALLBACK OnAskTimer(HWND window, UINT message, UINT_PTR id, DWORD time);

@@ -18,6 +18,9 @@
 #include <memory>
 
 namespace {
+// The styles of a pane that is not the plain day trend.
+constexpr DWORD kNotDayTrendStyles = CCutStockTrend::TrendStyleTick | CCutStockTrend::TrendStyleSmall |
+                                     CCutStockTrend::TrendStyleHistory | CCutStockTrend::TrendStyleMultiDay;
 
 constexpr int kTrendAskPlainAskSize = 28;
 constexpr int kTrendAskDayAskSize = 36;
@@ -274,8 +277,7 @@ void CCutStockTrend::SendAsk() {
     std::vector<StockUserInfo*> stocks;
     int length = 0;
     std::unique_ptr<BYTE[]> own(MakeAsk(&stock, serial, &length, 0, &stocks, &packets, &lengths));
-    const bool defaultMode =
-        !HasStyle(TrendStyleTick | TrendStyleSmall | TrendStyleHistory | TrendStyleMultiDay);
+    const bool defaultMode = !HasStyle(kNotDayTrendStyles);
     if (own && length > 0) {
         AskPacket record(own.get(), own.get() + length);
         if (defaultMode)
@@ -283,21 +285,7 @@ void CCutStockTrend::SendAsk() {
         else
             packets.push_back(std::move(record));
     }
-    if (!HasStyle(TrendStyleSmall))
-        AddLinkedPaneAsks(serial, packets, lengths);
-    if (defaultMode) {
-        for (auto& entry : overlayMap) {
-            StockUserInfo* overlay = GetStockUserInfo(&entry.second->GetOverlayStock()->code, FALSE);
-            if (overlay == nullptr)
-                continue;
-            int overlayLength = 0;
-            std::unique_ptr<BYTE[]> record(
-                MakeAsk(&overlay, serial, &overlayLength, 0x0302, nullptr, nullptr, nullptr));
-            if (record && overlayLength > 0)
-                packets.emplace_back(record.get(), record.get() + overlayLength);
-            stocks.push_back(overlay);
-        }
-    }
+    AppendExtraRequests(serial, packets, lengths, &stocks);
     // The page frame names the instruments of its other views; the pane's own come first, so its
     // quotes are pushed whatever the frame knows.
     const auto collectStocks = [&] {
@@ -318,6 +306,28 @@ void CCutStockTrend::SendAsk() {
         flags = HasStyle(TrendStyleMultiDay) ? 2 : 1;
     }
     SendAskBatch(serial, packets, stocks, flags);
+}
+
+void CCutStockTrend::AppendExtraRequests(BYTE serial, AskPacketList& packets, std::vector<int>& lengths,
+                                         std::vector<StockUserInfo*>* stocks) {
+    if (m_view == nullptr)
+        return;
+    if (!HasStyle(TrendStyleSmall))
+        AddLinkedPaneAsks(serial, packets, lengths);
+    if (HasStyle(kNotDayTrendStyles))
+        return;
+    for (auto& entry : overlayMap) {
+        StockUserInfo* overlay = GetStockUserInfo(&entry.second->GetOverlayStock()->code, FALSE);
+        if (overlay == nullptr)
+            continue;
+        int overlayLength = 0;
+        std::unique_ptr<BYTE[]> record(
+            MakeAsk(&overlay, serial, &overlayLength, 0x0302, nullptr, nullptr, nullptr));
+        if (record && overlayLength > 0)
+            TrendAskAppend(std::vector<BYTE>(record.get(), record.get() + overlayLength), &packets, &lengths);
+        if (stocks != nullptr)
+            stocks->push_back(overlay);
+    }
 }
 
 // The linked view's main pane asks with the pane, in the same set: its records, then its extras.

@@ -126,6 +126,12 @@ void CSuperTitle::SetTitle(const CString& text, const CodeInfo* code) {
         Invalidate(TRUE);
 }
 
+void CSuperTitle::SetPageCommand(int templateKind) {
+    m_pageCommand = templateKind;
+    if (GetSafeHwnd() != nullptr)
+        ShowWindow(templateKind == -1 ? SW_HIDE : SW_SHOW);
+}
+
 void CSuperTitle::ShowItem(UINT id, int show) {
     if (CWnd* item = GetDlgItem(static_cast<int>(id)))
         item->ShowWindow(show);

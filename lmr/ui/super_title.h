@@ -34,6 +34,10 @@ public:
     void AddStyle(WORD bits) { m_style |= bits; }
     void RemoveStyle(WORD bits) { m_style &= static_cast<WORD>(~bits); }
     WORD GetStyleWord() const { return m_style; }
+    // The tool-bar template of the page shown under the strip: the strip shows for one and hides
+    // for -1.
+    void SetPageCommand(int templateKind);
+    int GetPageCommand() const { return m_pageCommand; }
 
     BOOL OnInitDialog() override;
     // Keys go to the active page frame's current page, as if typed there.
@@ -55,6 +59,7 @@ private:
 
     CWnd* m_owner = nullptr;
     WORD m_style = 0;
+    int m_pageCommand = -1;
     CString m_title;
     std::vector<UINT> m_tipControls;
 };
@@ -66,6 +71,7 @@ public:
     CWnd* GetBarWindow() override { return this; }
     void SetItemText(UINT id, const CString& text) override { CSuperTitle::SetItemText(id, text); }
     void SetTitle(const CString& text, const CodeInfo* code) override { CSuperTitle::SetTitle(text, code); }
+    void SetPageCommand(int templateKind) override { CSuperTitle::SetPageCommand(templateKind); }
     void PostNcDestroy() override {}
 };
 

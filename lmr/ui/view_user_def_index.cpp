@@ -13,6 +13,7 @@
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/blocks/wep_block_wiz_dlg.h"
+#include "lmr/views/page_extra_block.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/comm_notify_record.h"
@@ -715,10 +716,7 @@ void CViewUserDefIndex::SetPageRect(RECT, int) {
 }
 
 void CViewUserDefIndex::SerializeViewExtra(CArchive& ar) {
-    if (ar.IsStoring())
-        ar << m_title << m_reserved;
-    else
-        ar >> m_title >> m_reserved;
+    SerializePageExtra(ar, m_title, m_reserved, GetPageRecord());
 }
 
 void OnFloatPricePush(const CodeInfo& code, const LONG* quote) {

@@ -6,6 +6,7 @@
 #include "lmr/views/view_quote.h"
 #include "lmr/views/view_report.h"
 #include "lmr/views/views_test_support.h"
+#include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/config_test_support.h"
 #include "common/formula/stock_link_param.h"
@@ -17,6 +18,7 @@
 
 #include <cstring>
 #include <functional>
+#include <vector>
 
 using namespace views_testing;
 using namespace platform::testing;
@@ -152,6 +154,13 @@ TEST_F(PageFileTest, ASplitPageOfInsertedContentReopensWithTheSameUnitsAndConten
     ASSERT_NE(right->InsertContent(40591, FALSE), nullptr);
     ASSERT_TRUE(document->OnSaveDocument(Path("拆分演示.qte")));
     FreePageContent();
+    // The day chart's entry opens a page that has a long caption; the quote table's has none.
+    ServiceSet services;
+    std::vector<int> askedTitles;
+    services.Fill(RightTabTitleSource, [&](int pageId) {
+        askedTitles.push_back(pageId);
+        return CString(pageId == 6 ? "日线长标题" : "");
+    });
 
     auto* fresh = Document(MakeView<CUOSplitViewBase>(CRect(0, 0, 600, 400)));
     ASSERT_TRUE(document->OnOpenDocument(Path("拆分演示.qte")));
@@ -162,16 +171,22 @@ TEST_F(PageFileTest, ASplitPageOfInsertedContentReopensWithTheSameUnitsAndConten
         CViewCutPage* unit;
         CRuntimeClass* viewClass;
         int contentId;
+        const char* tabText;
     };
-    for (const Cell& cell : {Cell{fresh->m_pSubPage1, RUNTIME_CLASS(CViewQuote), 40536},
-                             Cell{fresh->m_pSubPage2, RUNTIME_CLASS(CViewReport), 40591}}) {
+    for (const Cell& cell : {Cell{fresh->m_pSubPage1, RUNTIME_CLASS(CViewQuote), 40536, "日线长标题"},
+                             Cell{fresh->m_pSubPage2, RUNTIME_CLASS(CViewReport), 40591, "沪深报价"}}) {
         SCOPED_TRACE(cell.contentId);
         ASSERT_NE(cell.unit, nullptr);
         CViewCutPage* content = cell.unit->GetMainChartView();
         ASSERT_NE(content, nullptr);
         EXPECT_TRUE(content->IsKindOf(cell.viewClass));
         EXPECT_EQ(content->GetContentId(), cell.contentId);
+        CZovCoolTab* tabs = dynamic_cast<CUOSplitViewBase*>(cell.unit)->GetCoolTab();
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_EQ(tabs->GetItemCount(), 1);
+        EXPECT_EQ(CString(tabs->GetTCItem(0)->text), CString(cell.tabText));
     }
+    EXPECT_EQ(askedTitles, (std::vector<int>{6, 0x8100})) << "the second word of each entry's record";
     EXPECT_EQ(fresh->m_pSubPage1->GetUnitNumber(), top->m_pSubPage1->GetUnitNumber());
     EXPECT_EQ(fresh->m_pSubPage2->GetUnitNumber(), top->m_pSubPage2->GetUnitNumber());
 }

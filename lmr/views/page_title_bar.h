@@ -19,6 +19,8 @@ public:
     virtual void SetItemText(UINT id, const CString& text) = 0;
     // The strip's title line; with a known instrument's code it names the instrument.
     virtual void SetTitle(const CString& text, const CodeInfo* code) = 0;
+    // The tool-bar template of the page now shown under the strip (GetTemplateKind), -1 for none.
+    virtual void SetPageCommand(int /*templateKind*/) {}
 
 protected:
     ~PageTitleBar() = default;

@@ -1,5 +1,6 @@
 #include "lmr/views/uo_tab_manager_view.h"
 
+#include "lmr/views/browser_tab_page.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_type_maps.h"
 #include "lmr/views/stock_to_stock.h"
@@ -98,6 +99,12 @@ int CUOTabManagerView::CreateChildView(CRuntimeClass* viewClass) {
     // A view whose window fails deletes itself.
     if (!view->Create(nullptr, nullptr, WS_CHILD, CRect(-800, -600, 0, 0), this, 0, nullptr))
         return 0;
+    if (dynamic_cast<BrowserTabPage*>(view) != nullptr)
+        if (auto* browser = dynamic_cast<CHtmlView*>(view)) {
+            // Script errors of outside pages never reach the user as dialogs.
+            browser->SetSilent(TRUE);
+            browser->ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
+        }
     view->ShowWindow(SW_HIDE);
     view->EnableWindow(FALSE);
     m_lastCreated = {view, view->m_hWnd};

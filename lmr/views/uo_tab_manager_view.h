@@ -52,9 +52,6 @@ public:
     virtual int OnTabSelected(const ZovTCItem* item, int index, int code);
     // A command of the tab menu the view carries out itself; FALSE leaves it to the frame.
     virtual BOOL OnTabMenuCommand(UINT) { return FALSE; }
-    // The pointer rests on a tab whose text was cut short: a browser tab shows its whole title as a
-    // tip. 1 when a tip was shown.
-    virtual int ShowTabTip(const ZovTCItem*) { return 0; }
     int ShowTabBar();
     int SetTabTitle(const char* text, CUOView* view) override;
     // The caption of the tab that holds the child window; 0 without such a tab.

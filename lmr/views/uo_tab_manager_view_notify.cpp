@@ -1,9 +1,12 @@
 // The tab manager's answers to its tab bar: a chosen tab shows its view, a double click closes it,
 // the leading items close the tab or list the tabs, and a right click beside the tabs offers the
 // tab menu with the insert-content menu.
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/browser_tab_page.h"
 #include "lmr/views/page_content.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/page_title_bar.h"
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/uo_tab_manager_view.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -34,8 +37,16 @@ int CUOTabManagerView::OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info) {
         return 0;
     switch (info->code) {
     case kTabNotifyHover: {
-        const ZovTCItem* item = bar->GetTCItem(static_cast<int>(wParam));
-        return item != nullptr && item->text.Find("...") >= 0 ? ShowTabTip(item) : 0;
+        // A browser tab whose caption was cut short shows its whole title. The bar sends the tab.
+        const auto* item = reinterpret_cast<const ZovTCItem*>(wParam);
+        if (item == nullptr || item->text.Find("...") < 0)
+            return 0;
+        CWnd* view = GetViewAt(IndexOfView(reinterpret_cast<CWnd*>(item->param)));
+        auto* browser = dynamic_cast<BrowserTabPage*>(view);
+        if (browser == nullptr)
+            return 0;
+        GetPublicData()->ShowTipMessage(0, 0, "提示", browser->GetTitle(), 0, 0);
+        return 1;
     }
     case kTabNotifyLeadingClick:
     case kTabNotifyLeadingRightClick: {
@@ -80,6 +91,8 @@ int CUOTabManagerView::OnTabSelected(const ZovTCItem* item, int index, int code)
     CViewCutPage* shown = GetMainChartView();
     if (shown == nullptr)
         return 1;
+    if (PageTitleBar* bar = GetTitleBar())
+        bar->SetPageCommand(shown->GetTemplateKind());
     if (StockUserInfo* stock = shown->GetCurrentStock(0)) {
         const BOOL refresh = shown->IsRightPanelView() || IsIndexMarket(stock->code.market);
         shown->ChangeCode(refresh ? kCodeRefresh : kCodeNew, stock, 1, 0);

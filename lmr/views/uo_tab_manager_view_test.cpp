@@ -4,7 +4,10 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/uo_tab_manager_view.h"
 
+#include "lmr/settings/public_data.h"
+#include "lmr/views/browser_tab_page.h"
 #include "lmr/views/page_content.h"
+#include "lmr/views/page_title_bar.h"
 #include "lmr/views/stock_to_stock.h"
 #include "lmr/views/views_test_support.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -16,8 +19,11 @@
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "common/store/local_data_path.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/backend/headless_web_view.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/html_view.h"
 
 #include <string>
 #include <vector>
@@ -49,6 +55,8 @@ public:
             ++lastTabClosed;
         return CUOTabManagerView::WindowProc(message, wParam, lParam);
     }
+    // A title strip of its own, made when the test asks.
+    void CreateTitleBar() override { MakeTitleBar(30844, 0); }
     int lastTabClosed = 0;
 };
 
@@ -284,6 +292,84 @@ TEST_F(TabManagerTest, MovingTheViewsHandsEveryTabToTheOtherManager) {
     EXPECT_EQ(second->GetParent(), target);
     EXPECT_EQ(target->GetActiveView(), second) << "the target shows the tab of the same index";
     EXPECT_TRUE(target->TestState(CUOBaseView::kStateShowTabBar));
+}
+
+// A page's title strip that notes the tool-bar templates it is told.
+class NotingTitleStrip : public CWnd, public PageTitleBar {
+public:
+    CWnd* GetBarWindow() override { return this; }
+    void SetItemText(UINT, const CString&) override {}
+    void SetTitle(const CString&, const CodeInfo*) override {}
+    void SetPageCommand(int templateKind) override { kinds.push_back(templateKind); }
+    std::vector<int> kinds;
+};
+
+TEST_F(TabManagerTest, AClickedTabTellsTheTitleStripItsPagesToolBar) {
+    NotingTitleStrip* strip = nullptr;
+    ServiceSet services;
+    services.Fill(PageTitleBarFactory, [&](CWnd* page, UINT, WORD) -> PageTitleBar* {
+        strip = new NotingTitleStrip;
+        strip->Create(nullptr, "标题", WS_CHILD, CRect(0, 0, 10, 10), page, 1);
+        return strip;
+    });
+    CUOTabManagerView* titled = manager;
+    manager->CreateTitleBar();
+    ASSERT_NE(strip, nullptr);
+    // A day chart, a quote report and a page without a tool bar, each behind its tab.
+    for (LONG type : {105L, 130L, 163L}) {
+        auto* page = titled->CreateSubView(RUNTIME_CLASS(CodeNotingPage), "页", 1, -1);
+        ASSERT_NE(page, nullptr);
+        StockLinkParam record{};
+        record.type = type;
+        page->SetPageRecord(&record);
+    }
+    CZovCoolTab* bar = titled->GetCoolTab();
+    platform::testing::RunUntilIdle();
+    ASSERT_TRUE(bar->IsWindowVisible());
+    for (int index : {0, 1, 2})
+        platform::testing::Click(bar->m_hWnd, bar->GetTCItem(index)->rect.CenterPoint());
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(strip->kinds, (std::vector<int>{30863, 30862, -1}));
+}
+
+// A browser page with a title longer than its tab shows.
+class TitledBrowser : public CHtmlView, public BrowserTabPage {
+    DECLARE_DYNCREATE(TitledBrowser)
+public:
+    CString GetTitle() const override { return "一个标题非常长的网页的名字"; }
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override {
+        // As a plain view asks for a sunken edge.
+        cs.dwExStyle |= WS_EX_CLIENTEDGE;
+        return CHtmlView::PreCreateWindow(cs);
+    }
+};
+IMPLEMENT_DYNCREATE(TitledBrowser, CHtmlView)
+
+TEST_F(TabManagerTest, ABrowserTabIsQuietAndEdgelessAndShowsItsWholeTitleWhereTheCaptionIsCutShort) {
+    std::vector<std::string> tips;
+    ServiceSet services;
+    services.Fill(GetSettingsHooks().showDataTip, [&](int, int, const CString& title, const CString& text, int) {
+        tips.push_back(std::string(title) + ":" + std::string(text));
+    });
+    auto* browser = dynamic_cast<TitledBrowser*>(manager->AddChildView(RUNTIME_CLASS(TitledBrowser)));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->GetExStyle() & WS_EX_CLIENTEDGE, 0u);
+    platform::HeadlessWebView* web = platform::AsHeadless(browser->GetWebView());
+    ASSERT_NE(web, nullptr);
+    EXPECT_TRUE(web->Silent()) << "script errors of outside pages show no dialogs";
+    manager->AddTabItem("一个标题非常长的...", browser, -1, 1, 11);
+    AddPage("日线图...");
+    AddPage("日线图");
+    platform::testing::RunUntilIdle();
+    CZovCoolTab* bar = manager->GetCoolTab();
+    ASSERT_TRUE(bar->IsWindowVisible());
+    // The pointer comes to rest on each tab in turn.
+    for (int index : {2, 1, 0}) {
+        const CPoint centre = bar->GetTCItem(index)->rect.CenterPoint();
+        bar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
+    }
+    EXPECT_EQ(tips, (std::vector<std::string>{"提示:一个标题非常长的网页的名字"}))
+        << "only a browser's caption cut short";
 }
 
 } // namespace uo_tab_manager_view_test

@@ -1,5 +1,7 @@
 #include "lmr/views/view_chat.h"
 
+#include "lmr/views/page_extra_block.h"
+
 #include "common/messages/registered_messages.h"
 #include "platform/base/archive.h"
 #include "platform/base/resting_state.h"
@@ -115,12 +117,8 @@ int CViewChat::SetCode(const StockUserInfo* stock, int, const StockLinkParam*,
     return 1;
 }
 
-void CViewChat::SerializeViewState(CArchive& ar) {
-    if (ar.IsStoring())
-        ar << m_caption << m_reserved;
-    else
-        ar >> m_caption >> m_reserved;
-    GetPageRecord()->Serialize(ar);
+void CViewChat::SerializeViewExtra(CArchive& ar) {
+    SerializePageExtra(ar, m_caption, m_reserved, GetPageRecord());
 }
 
 void CViewChat::OnOtherViewActivated(CWnd* view) {

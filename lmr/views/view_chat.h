@@ -31,7 +31,8 @@ public:
     void OnKeyInput(UINT, UINT, UINT) override {}
     int SetCode(const StockUserInfo* stock, int flag, const StockLinkParam* record,
                 const std::vector<StockUserInfo*>* stocks) override;
-    void SerializeViewState(CArchive& ar) override;
+    // The caption, a reserved value and the page record, after the class name in a page file.
+    void SerializeViewExtra(CArchive& ar) override;
 
     void OnOtherViewActivated(CWnd* view);
     // After the user signed in anew: the chat window logs in again.

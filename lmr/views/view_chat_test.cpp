@@ -102,12 +102,12 @@ TEST_F(ViewChatTest, AStockChangesNothingButTheDisplayMode) {
     EXPECT_EQ(0, page->GetPageRecord()->code.code[0]);
 }
 
-TEST_F(ViewChatTest, ThePageFileKeepsTheCaptionTheReservedWordAndTheRecord) {
+TEST_F(ViewChatTest, TheExtraBlockKeepsTheCaptionTheReservedWordAndTheRecord) {
     page->GetPageRecord()->type = 96;
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);
-        page->SerializeViewState(ar);
+        page->SerializeViewExtra(ar);
     }
     file.SeekToBegin();
     char head[11] = {};
@@ -117,7 +117,7 @@ TEST_F(ViewChatTest, ThePageFileKeepsTheCaptionTheReservedWordAndTheRecord) {
     auto* loaded = MakeView<CViewChat>(CRect(0, 0, 10, 10));
     {
         CArchive ar(&file, CArchive::load);
-        loaded->SerializeViewState(ar);
+        loaded->SerializeViewExtra(ar);
     }
     EXPECT_EQ(96, loaded->GetPageRecord()->type);
 }

@@ -19,6 +19,7 @@ class CMenu;
 class CPageFrameBase;
 class CPageLinkedWnd;
 class PageTitleBar;
+struct PageContentItem;
 class CSplitterWnd;
 class ST_SplitterWnd;
 class CUOSplitViewBase;
@@ -541,6 +542,9 @@ public:
     // The page takes the whole frame: every split above it zooms it. 0.
     int MaximisePageInFrame(CWnd* page);
     void SetContentId(int id) { m_nContentId = id; }
+    // A page of inserted content read from a page file starts the timers its content runs on; the
+    // plain page runs none.
+    virtual void StartPageTimer(const PageContentItem* /*item*/) {}
     int GetContentId() const { return m_nContentId; }
     // Creates a child view and its tab; none in the page container.
     virtual CViewCutPage* CreateSubView(CRuntimeClass*, LPCSTR, int, int) { return nullptr; }
@@ -775,6 +779,10 @@ CPageFrameBase* OpenDefaultPageFrame();
 // 96 for anything but a stock; a stock's daily K-line page otherwise.
 LONG DefaultPageTypeForCode(const CodeInfo* code);
 BOOL IsPlaceholderStock(const StockUserInfo* stock);
+
+// The long caption of a right-hand page id (empty for ids without one): the tab title of content
+// that opens such a page.
+inline ServiceSlot<CString(int pageId)> RightTabTitleSource{"RightTabTitleSource"};
 
 // The report host window that reads a linked-window block for a page without one.
 inline ServiceSlot<std::unique_ptr<CPageLinkedWnd>()> LinkedWindowFactory{"LinkedWindowFactory"};

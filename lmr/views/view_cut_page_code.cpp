@@ -1,5 +1,6 @@
 // The page container's requests, code changes, unit numbers of linked pages and stock stepping.
 #include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/cut_trend.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/ask_collection.h"
@@ -264,13 +265,30 @@ bool IsCodeChangeKind(int kind) {
            kind == CViewCutPage::kCodeRefresh;
 }
 
-// A linked page takes the code (unless the change only refreshes) and gives its requests.
-void VisitCodeTarget(CViewCutPage* target, int kind, CodeChangeBatch* batch, bool asks) {
+// A linked unit showing an intraday trend page (or a linked trend page itself) has its trend panes
+// read the number of days anew, so the days it shows follow a change of the setting made elsewhere.
+void RereadMultiDaySetting(CViewCutPage* target) {
+    auto* unit = dynamic_cast<CUOTabManagerView*>(target);
+    auto* shown = unit != nullptr ? dynamic_cast<CViewCutPage*>(unit->GetActiveView()) : target;
+    if (shown == nullptr || shown->GetViewType(nullptr) != CUOView::kViewTypeTrend ||
+        shown->m_pMainView == nullptr)
+        return;
+    for (CUODrawObj* pane : {shown->GetCut(CUOView::kCutTrend), shown->m_pMainView->GetCurrentCut()})
+        if (auto* trend = dynamic_cast<CCutStockTrend*>(pane))
+            trend->ReadMultiDaySetting();
+}
+
+// A linked page takes the code (unless the change only refreshes) and gives its requests; with
+// rereadDays its trend panes first read the number of days anew, so they ask for the days now set.
+void VisitCodeTarget(CViewCutPage* target, int kind, CodeChangeBatch* batch, bool asks, bool rereadDays) {
     if (kind != CViewCutPage::kCodeRefresh)
         target->SetCode(&batch->local, 0, &batch->link, batch->stocks.get());
+    if (rereadDays)
+        RereadMultiDaySetting(target);
     if (asks)
         AppendPageAsk(target, batch->serial, &batch->packets, &batch->lengths, false);
 }
+
 // The gathered requests go out with the frame's standing ones and, once, the installation's.
 void SendCodeChangeBatch(CPageFrameBase* frame, CodeChangeBatch* batch) {
     if (batch->packets.empty())
@@ -314,11 +332,15 @@ int CViewCutPage::ChangeCode(int kind, const StockUserInfo* stock, int send, int
     if (IsCodeChangeKind(kind))
         for (CViewCutPage* target : targets)
             if (target != nullptr)
-                VisitCodeTarget(target, kind, &batch, target != this && target->GetMainChartView() != this);
+                VisitCodeTarget(target, kind, &batch, target != this && target->GetMainChartView() != this,
+                                true);
     if (kind == kCodeNew || kind == kCodeRefresh) {
         AppendPageAsk(this, batch.serial, &batch.packets, &batch.lengths, true);
         for (CViewCutPage* side : {m_pSideView, m_pMainView, m_pDrivenView})
             AppendPageAsk(side, batch.serial, &batch.packets, &batch.lengths, false);
+        if (auto* trend = dynamic_cast<CCutStockTrend*>(currentCut);
+            trend != nullptr && GetViewType(nullptr) == kViewTypeTrend)
+            trend->AppendExtraRequests(batch.serial, batch.packets, batch.lengths);
     }
     if (send != 0)
         SendCodeChangeBatch(frame, &batch);
@@ -354,7 +376,7 @@ int CViewCutPage::ChangeCodeEx(int kind, const StockUserInfo* stock, int send) {
     if (IsCodeChangeKind(kind))
         for (INT_PTR i = 0; i < numbers.GetSize(); ++i)
             if (CViewCutPage* page = FindLinkedUnitPage(numbers[i]); page != nullptr)
-                VisitCodeTarget(page, kind, &batch, page != this);
+                VisitCodeTarget(page, kind, &batch, page != this, false);
     if (kind == kCodeNew || kind == kCodeRefresh)
         AppendPageAsk(this, batch.serial, &batch.packets, &batch.lengths, false);
     if (!batch.packets.empty()) {

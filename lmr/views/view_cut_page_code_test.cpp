@@ -1,9 +1,15 @@
+#include "lmr/chart/cut_trend.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/views_test_support.h"
+
+#include "common/config/config_test_support.h"
+#include "common/config/user_path.h"
+#include "platform/base/file_functions.h"
+#include "platform/base/profile.h"
 
 #include <cstring>
 #include <memory>
@@ -130,6 +136,34 @@ TEST_F(CodeChangeTest, SteppingThroughTheStockListWrapsBothWays) {
     page->SetStockList(&record, &one, 0);
     EXPECT_EQ(page->NextStock(nullptr, TRUE), &b);
     EXPECT_EQ(page->NextStock(nullptr, FALSE), &b);
+}
+
+TEST_F(CodeChangeTest, ALinkedTrendPageReadsItsNumberOfDaysAgainBeforeItAsks) {
+    UseTestProgramFolder();
+    CreateDirectory(GetUserPath(kUserPathSettings, 0) + "UserSeting", nullptr);
+    ::WritePrivateProfileString(CCutStockTrend::kMultiDaySection, CCutStockTrend::kMultiDayKey, "5",
+                                CCutStockTrend::TrendSettingsFile());
+    frame->links["1"] = {"2", "3"};
+    // Unit 2 shows an intraday trend page; unit 3 a page of another kind with the same panes.
+    CCutStockTrend kept[2], main[2];
+    for (int i : {0, 1}) {
+        CViewCutPage* page = pages[1 + i];
+        page->SetViewType(i == 0 ? CUOView::kViewTypeTrend : CUOView::kViewTypeKLine);
+        page->SetCut(CUOView::kCutTrend, &kept[i]);
+        page->m_pMainView = MakeView<CViewCutPage>(CRect(0, 0, 100, 100));
+        page->m_pMainView->SetCurrentCut(&main[i]);
+    }
+    StockUserInfo stock = Stock(0x1101, "600000");
+    pages[0]->ChangeCode(CViewCutPage::kCodeNew, &stock, 1, 0);
+    EXPECT_EQ(kept[0].multiDays, 5);
+    EXPECT_EQ(main[0].multiDays, 5);
+    EXPECT_EQ(kept[1].multiDays, 0) << "only a trend page reads it";
+    EXPECT_EQ(main[1].multiDays, 0);
+    EXPECT_EQ(RequestTags(frame->containers), (std::vector<DWORD>{10, 20, 30, 90}));
+    for (int i : {0, 1}) {
+        pages[1 + i]->SetCut(CUOView::kCutTrend, nullptr);
+        pages[1 + i]->m_pMainView->SetCurrentCut(nullptr);
+    }
 }
 
 TEST_F(CodeChangeTest, ALinkedNoticeTravelsOneHopAtMost) {

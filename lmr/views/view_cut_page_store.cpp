@@ -179,10 +179,16 @@ void CViewCutPage::SerializePageState(CArchive& ar) {
         return;
     }
     ar >> m_nContentId;
-    // Content made by the unit's insert menu takes its entry's caption on its tab.
+    // Content made by the unit's insert menu takes its title on its tab: the long caption of the
+    // right-hand page it opens, else the entry's caption.
     if (m_nContentId >= 0)
-        if (const PageContentItem* item = FindPageContentItem(m_nContentId))
-            SetTabTitle(item->caption, this);
+        if (const PageContentItem* item = FindPageContentItem(m_nContentId)) {
+            CString title = RightTabTitleSource ? RightTabTitleSource(item->linkParam.flags) : CString();
+            if (title.IsEmpty())
+                title = item->caption;
+            SetTabTitle(title, this);
+            StartPageTimer(item);
+        }
     if (FileVersion() < kLinkedWindowMarkerVersion)
         return;
     BYTE marker = 0;

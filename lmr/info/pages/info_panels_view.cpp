@@ -2,6 +2,7 @@
 
 #include "lmr/frame/control_bar_registry.h"
 #include "lmr/grid/view_suspension_page.h"
+#include "lmr/views/page_extra_block.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/zov_tc_item.h"
 
@@ -82,12 +83,8 @@ int CInfoPanelsView::OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info) {
     return 0;
 }
 
-void CInfoPanelsView::SerializePageState(CArchive& ar) {
-    if (ar.IsStoring())
-        ar << m_helpCaption << m_helpWord;
-    else
-        ar >> m_helpCaption >> m_helpWord;
-    CViewCutPage::SerializePageState(ar);
+void CInfoPanelsView::SerializeViewExtra(CArchive& ar) {
+    SerializePageExtra(ar, m_helpCaption, m_helpWord, GetPageRecord());
 }
 
 LRESULT CInfoPanelsView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -18,7 +18,8 @@ public:
     virtual CWnd* PanelWindow(int panel) const = 0;
 
     int OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info) override;
-    void SerializePageState(CArchive& ar) override;
+    // The help caption and word and the page record, after the class name in a page file.
+    void SerializeViewExtra(CArchive& ar) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "lmr/info/pages/operator_web_page.h"
 
 #include "lmr/info/web/login_cookies.h"
+#include "lmr/views/page_extra_block.h"
 
 #include "common/messages/registered_messages.h"
 #include "platform/base/archive.h"
@@ -189,12 +190,8 @@ int CViewOperatorPage::SetCode(const StockUserInfo* stock, int, const StockLinkP
     return 1;
 }
 
-void CViewOperatorPage::SerializeViewState(CArchive& ar) {
-    if (ar.IsStoring())
-        ar << m_caption << m_savedNumber;
-    else
-        ar >> m_caption >> m_savedNumber;
-    GetPageRecord()->Serialize(ar);
+void CViewOperatorPage::SerializeViewExtra(CArchive& ar) {
+    SerializePageExtra(ar, m_caption, m_savedNumber, GetPageRecord());
 }
 
 LRESULT CViewOperatorPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -74,7 +74,8 @@ public:
     void OnKeyInput(UINT key, UINT repeat, UINT flags) override;
     int SetCode(const StockUserInfo* stock, int flag, const StockLinkParam* record,
                 const std::vector<StockUserInfo*>* stocks) override;
-    void SerializeViewState(CArchive& ar) override;
+    // The caption, a kept number and the page record, after the class name in a page file.
+    void SerializeViewExtra(CArchive& ar) override;
     int ShowChartMenu(int, int, int) override { return 0; }
 
     // Whether the key-down goes no further than the page.

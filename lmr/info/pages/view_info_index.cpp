@@ -9,6 +9,7 @@
 #include "lmr/info/pages/info_file_nodes.h"
 #include "lmr/info/pages/info_frame_pages.h"
 #include "lmr/info/pages/info_row_text.h"
+#include "lmr/views/page_extra_block.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/comm_notify_record.h"
@@ -83,6 +84,10 @@ void CViewInfoIndex::OnInitialUpdate() {
     list->SetTextColor(ChartColor("资讯前景颜色"));
     m_pList = std::move(list);
     m_pList->ShowWindow(SW_SHOW);
+}
+
+void CViewInfoIndex::SerializeViewExtra(CArchive& ar) {
+    SerializePageExtra(ar, m_extraText, m_extraNumber, GetPageRecord());
 }
 
 CString CViewInfoIndex::GetCaptionLine() const {

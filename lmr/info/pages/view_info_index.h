@@ -36,6 +36,8 @@ public:
     const std::vector<InfoIndex>& GetRows() const { return m_rows; }
 
     void OnInitialUpdate() override;
+    // A caption, a kept number and the page record, after the class name in a page file.
+    void SerializeViewExtra(CArchive& ar) override;
     void OnDraw(CDC* dc) override;
     void SetPageRect(RECT rect, int flag) override;
     int SetCode(const StockUserInfo* stock, int flag, const StockLinkParam* record,
@@ -56,6 +58,10 @@ protected:
 
 private:
     void FreeDays();
+
+    // The page keeps the text and the number of its extra block as a file held them.
+    CString m_extraText;
+    LONG m_extraNumber = 0;
 
     std::unique_ptr<CZovListCtrlBase> m_pList;
     std::vector<InfoIndex> m_rows;

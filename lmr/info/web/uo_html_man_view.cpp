@@ -107,8 +107,6 @@ CUOIEView* CUOHtmlManView::EnsureHtmlTab(BOOL activate) {
     auto* browser = dynamic_cast<CUOIEView*>(AddChildView(RUNTIME_CLASS(CUOIEView)));
     if (browser == nullptr)
         return nullptr;
-    // Script errors of outside pages never reach the user as dialogs.
-    browser->SetSilent(TRUE);
     const BOOL bringForward = activate || m_bOpenNewTabs;
     AddTabItem(kWaitCaption, browser, -1, bringForward, 11);
     if (!bringForward && bar != nullptr) {
@@ -248,14 +246,6 @@ void CUOHtmlManView::OnViewLButtonUp(UINT flags, int x, int y) {
     ClientToScreen(&at);
     GetPublicData()->ShowTipMessage(at.x, at.y, m_helpKey, help, 0, 0);
     GetPublicData()->ClearOptionBits(kContextHelpOption, 0);
-}
-
-int CUOHtmlManView::ShowTabTip(const ZovTCItem* item) {
-    auto* browser = dynamic_cast<CUOIEView*>(reinterpret_cast<CWnd*>(item->param));
-    if (browser == nullptr)
-        return 0;
-    GetPublicData()->ShowTipMessage(0, 0, "提示", browser->GetTitle(), 0, 0);
-    return 1;
 }
 
 void CUOHtmlManView::OnBrowserCommand(UINT id) {

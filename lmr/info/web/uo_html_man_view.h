@@ -85,7 +85,6 @@ public:
     void SetPageRect(RECT rect, int flag) override;
     int CloseCurrentTab() override;
     int OnTabRButtonUp(WPARAM code, TabNotifyInfo* info) override;
-    int ShowTabTip(const ZovTCItem* item) override;
     void OnViewLButtonDown(UINT flags, int x, int y) override;
     void OnViewLButtonUp(UINT flags, int x, int y) override;
     void SerializePageState(CArchive& ar) override;

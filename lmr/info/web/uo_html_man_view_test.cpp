@@ -7,6 +7,7 @@
 #include "lmr/info/web/uo_dialog_fav_his.h"
 #include "lmr/info/web/uo_ie_view.h"
 #include "lmr/info/web/web_test_support.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/user_path.h"
@@ -114,13 +115,41 @@ TEST_F(HtmlManViewTest, TheFirstAddressMakesOneWaitingTabAndTheSameAddressIsNotL
     EXPECT_EQ(Tabs(view).GetItemCount(), 1);
     view->NavigateInTab(page.c_str());
     EXPECT_EQ(Navigations(view), 2) << "navigating in the tab always loads";
+    std::vector<std::string> tips;
+    ServiceSet services;
+    services.Fill(GetSettingsHooks().showDataTip, [&](int, int, const CString& title, const CString& text, int) {
+        tips.push_back(std::string(title) + ":" + std::string(text));
+    });
+    // The bar tells of the pointer resting on its tab.
     TabNotifyInfo hover{kTabNotifyHover, &Tabs(view)};
-    auto rest = [&] { return view->OnChangeActiveTab(0, &hover); };
+    auto rest = [&] { return view->OnChangeActiveTab(reinterpret_cast<WPARAM>(Tabs(view).GetTCItem(0)), &hover); };
     EXPECT_EQ(rest(), 0) << "a whole title needs no tip";
     view->GetHtmlView()->OnTitleChange("一个标题非常长的网页的名字超过二十个字节");
     EXPECT_EQ(TabText(view, 0), "一个标题非常长的网页...");
-    EXPECT_EQ(rest(), 1) << "a title cut short shows whole as a tip";
-    EXPECT_EQ(view->GetHtmlView()->GetTitle(), CString("一个标题非常长的网页的名字超过二十个字节"));
+    EXPECT_EQ(rest(), 1);
+    EXPECT_EQ(tips, (std::vector<std::string>{"提示:一个标题非常长的网页的名字超过二十个字节"}))
+        << "a title cut short shows whole as a tip";
+}
+
+// A browser view that asks for the sunken edge of a plain view.
+class EdgedBrowser : public CUOIEView {
+    DECLARE_DYNCREATE(EdgedBrowser)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override {
+        cs.dwExStyle |= WS_EX_CLIENTEDGE;
+        return CUOIEView::PreCreateWindow(cs);
+    }
+};
+IMPLEMENT_DYNCREATE(EdgedBrowser, CUOIEView)
+
+TEST_F(HtmlManViewTest, ABrowserATabManagerMakesIsQuietAndWithoutASunkenEdge) {
+    CUOTabManagerView* holder = MakeHolder();
+    auto* browser = dynamic_cast<CUOIEView*>(holder->AddChildView(RUNTIME_CLASS(EdgedBrowser)));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->GetExStyle() & WS_EX_CLIENTEDGE, 0u);
+    platform::HeadlessWebView* web = platform::AsHeadless(browser->GetWebView());
+    ASSERT_NE(web, nullptr);
+    EXPECT_TRUE(web->Silent()) << "script errors of outside pages show no dialogs";
 }
 
 TEST_F(HtmlManViewTest, WithoutActivateTheNewestANewTabLeavesTheCurrentTabCurrent) {

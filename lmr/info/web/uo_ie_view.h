@@ -4,10 +4,11 @@
 // (closing the tab, attachments); it tells its tab the title and the address, replaces the
 // browser's error pages by the local default page, and keeps its own keys.
 #include "lmr/info/web/more_html_view.h"
+#include "lmr/views/browser_tab_page.h"
 
 class CIEViewHost;
 
-class CUOIEView : public CMoreHtmlView {
+class CUOIEView : public CMoreHtmlView, public BrowserTabPage {
     DECLARE_DYNCREATE(CUOIEView)
 public:
     static constexpr UINT kBackCommand = 16130;
@@ -30,7 +31,7 @@ public:
     void OnNewWindow2(LPCTSTR lpszURL, BOOL* pbCancel) override;
     BOOL OnShowContextMenu() override;
 
-    CString GetTitle() const { return m_title; }
+    CString GetTitle() const override { return m_title; }
     const CString& GetStatusText() const { return m_statusText; }
     void NavigateTo(LPCTSTR address) { Navigate2(address); }
     void GetNavigationState(BYTE* back, BYTE* forward) const;

@@ -2,6 +2,7 @@
 
 #include "common/messages/registered_messages.h"
 #include "lmr/info/news/flash/view_quickinfo.h"
+#include "lmr/views/page_extra_block.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/base/archive.h"
 
@@ -51,10 +52,6 @@ LRESULT CViewQuickInfoIndex::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     return CViewCutPage::WindowProc(message, wParam, lParam);
 }
 
-void CViewQuickInfoIndex::SerializePageState(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << m_caption << m_savedNumber;
-        return;
-    }
-    ar >> m_caption >> m_savedNumber;
+void CViewQuickInfoIndex::SerializeViewExtra(CArchive& ar) {
+    SerializePageExtra(ar, m_caption, m_savedNumber, GetPageRecord());
 }

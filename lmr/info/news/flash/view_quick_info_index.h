@@ -13,7 +13,8 @@ public:
     CViewQuickInfoIndex();
 
     CViewQuickinfo* ListView() const { return m_list; }
-    void SerializePageState(CArchive& ar) override;
+    // The caption, a kept number and the page record, after the class name in a page file.
+    void SerializeViewExtra(CArchive& ar) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

@@ -1,11 +1,14 @@
 #include "lmr/info/news/flash/view_quick_info_index.h"
 
+#include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "lmr/info/news/flash/quick_info_test_support.h"
 #include "lmr/info/news/flash/view_quickinfo.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
+
+#include <cstring>
 
 namespace {
 
@@ -50,12 +53,14 @@ TEST_F(QuickInfoPageTest, TheListFillsThePageAsItIsSized) {
     EXPECT_NE(GetQuickInfoLibApp(), nullptr) << "the list made the service";
 }
 
-TEST_F(QuickInfoPageTest, ThePageKeepsItsCaptionAndNumberInThePageFile) {
+TEST_F(QuickInfoPageTest, ThePageKeepsItsCaptionNumberAndRecordInItsExtraBlock) {
     CViewQuickInfoIndex* page = Open(CRect(0, 0, 300, 200));
+    // As the page document sets it before a page file is written or read.
+    SetPageFileVersion(7);
     CMemFile memory;
     {
         CArchive ar(&memory, CArchive::store);
-        page->SerializePageState(ar);
+        page->SerializeViewExtra(ar);
         ar << 0x5A5A5A5A;
         ar.Close();
     }
@@ -64,13 +69,17 @@ TEST_F(QuickInfoPageTest, ThePageKeepsItsCaptionAndNumberInThePageFile) {
     CString caption;
     LONG number = -1;
     int sentinel = 0;
-    ar >> caption >> number >> sentinel;
+    StockLinkParam record{};
+    ar >> caption >> number;
+    record.Serialize(ar);
+    ar >> sentinel;
     EXPECT_EQ(caption, CString("Quilla快讯"));
     EXPECT_EQ(number, 0);
+    EXPECT_EQ(std::memcmp(&record, page->GetPageRecord(), sizeof record), 0);
     EXPECT_EQ(sentinel, 0x5A5A5A5A);
     memory.SeekToBegin();
     CArchive again(&memory, CArchive::load);
-    page->SerializePageState(again);
+    page->SerializeViewExtra(again);
     again >> sentinel;
     EXPECT_EQ(sentinel, 0x5A5A5A5A);
 }

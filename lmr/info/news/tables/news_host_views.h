@@ -3,6 +3,7 @@
 // client area, the title width their size gives, and the keys they keep from the window and the
 // page frame's accelerators.
 #include "lmr/info/news/flash/quick_info_lib_app.h"
+#include "lmr/views/page_extra_block.h"
 
 #include "common/messages/registered_messages.h"
 #include "platform/base/archive.h"
@@ -92,15 +93,11 @@ LRESULT NewsHostWindowProc(View& view, bool& sizing, UINT message, WPARAM wParam
     return result;
 }
 
-// What both host views keep in a page file: their help text and word, then the page container's own
-// state.
-template <typename View> void SerializeNewsHostState(View& view, CArchive& ar, WORD& helpWord) {
-    if (ar.IsStoring()) {
-        ar << view.GetHelpText() << helpWord;
-    } else {
-        CString text;
-        ar >> text >> helpWord;
+// What both host views keep in their extra block of a page file: their help text and word, then
+// the page record.
+template <typename View> void SerializeNewsHostExtra(View& view, CArchive& ar, WORD& helpWord) {
+    CString text = view.GetHelpText();
+    SerializePageExtra(ar, text, helpWord, view.GetPageRecord());
+    if (ar.IsLoading())
         view.SetHelpText(text);
-    }
-    view.CViewCutPage::SerializePageState(ar);
 }

@@ -7,6 +7,7 @@
 #include "lmr/info/news/tables/view_news_table.h"
 #include "lmr/info/news/tables/view_stock_new_table.h"
 
+#include "common/formula/stock_link_param.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 #include "platform/window/splitter_wnd.h"
@@ -194,23 +195,28 @@ TEST_F(NewsParentPageTest, SettingsAndNewRectanglesReachBothRowsAndACodeChangeAs
     EXPECT_EQ(0, std::memcmp(&top, page->GetTopView()->GetPageRecord(), sizeof top));
 }
 
-TEST_F(NewsParentPageTest, BothNewsViewsKeepTheirHelpTextAndWordInThePageFile) {
+TEST_F(NewsParentPageTest, BothNewsViewsKeepTheirHelpTextWordAndRecordInTheirExtraBlock) {
+    // As the page document sets it before a page file is written or read.
+    SetPageFileVersion(7);
     auto roundTrip = [](CViewCutPage* view) {
         CMemFile memory;
         {
             CArchive ar(&memory, CArchive::store);
-            view->SerializePageState(ar);
+            view->SerializeViewExtra(ar);
             ar << 0x5A5A5A5A;
             ar.Close();
         }
         memory.SeekToBegin();
         CArchive ar(&memory, CArchive::load);
         CString text;
-        WORD word = 1;
+        LONG word = 1;
+        StockLinkParam record{};
         ar >> text >> word;
+        record.Serialize(ar);
+        EXPECT_EQ(0, std::memcmp(&record, view->GetPageRecord(), sizeof record));
         memory.SeekToBegin();
         CArchive again(&memory, CArchive::load);
-        view->SerializePageState(again);
+        view->SerializeViewExtra(again);
         int sentinel = 0;
         again >> sentinel;
         EXPECT_EQ(0x5A5A5A5A, sentinel) << text.GetString();

@@ -59,8 +59,8 @@ void CViewNewsTable::SetPageRect(RECT, int) {
         m_newsWnd.UpdateLayout();
 }
 
-void CViewNewsTable::SerializePageState(CArchive& ar) {
-    SerializeNewsHostState(*this, ar, m_helpWord);
+void CViewNewsTable::SerializeViewExtra(CArchive& ar) {
+    SerializeNewsHostExtra(*this, ar, m_helpWord);
 }
 
 LRESULT CViewNewsTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -81,8 +81,8 @@ void CViewStockNewTable::SetPageRect(RECT, int) {
         m_newsWnd.UpdateLayout();
 }
 
-void CViewStockNewTable::SerializePageState(CArchive& ar) {
-    SerializeNewsHostState(*this, ar, m_helpWord);
+void CViewStockNewTable::SerializeViewExtra(CArchive& ar) {
+    SerializeNewsHostExtra(*this, ar, m_helpWord);
 }
 
 LRESULT CViewStockNewTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

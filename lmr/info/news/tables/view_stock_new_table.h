@@ -25,7 +25,8 @@ public:
     // A settings change repaints the window in the new scheme; a new rectangle lays it out again.
     void RedrawAll(UINT kind, void* extra) override;
     void SetPageRect(RECT rect, int flag) override;
-    void SerializePageState(CArchive& ar) override;
+    // The help text and word and the page record, after the class name in a page file.
+    void SerializeViewExtra(CArchive& ar) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Pixels the titles may take of a view cx wide.
