@@ -78,8 +78,9 @@ TEST(ShellLinkHelperTest, AProcessIsFoundByItsExactPathFirstThenByItsFileName) {
         if (c.self) {
             std::error_code error;
             const auto found = std::filesystem::read_symlink("/proc/" + std::to_string(id) + "/exe", error);
-            if (!error)
+            if (!error) {
                 EXPECT_EQ(std::filesystem::read_symlink("/proc/self/exe"), found);
+            }
         }
     }
     CString target = "unchanged";
