@@ -6,6 +6,7 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/move_cost_settings.h"
 #include "lmr/frame/formula_host_data.h"
+#include "lmr/frame/frame_commands.h"
 #include "lmr/frame/page_connection.h"
 #include "lmr/settings/external_programs.h"
 #include "lmr/tables/command_ids.h"
@@ -158,7 +159,7 @@ ON_UPDATE_COMMAND_UI_RANGE(kHongKongIndexPlaceholder, kLastHongKongIndexCommand,
                            &CUOChildFrame::OnUpdateHongKongIndexList)
 END_MESSAGE_MAP()
 
-CUOChildFrame::CUOChildFrame() = default;
+CUOChildFrame::CUOChildFrame() : m_frameCommands(HoldFrameCommands()) {}
 
 void CUOChildFrame::ReplaceDataInitDialog(std::unique_ptr<CDialog> dialog) {
     if (m_pDataInitDialog != nullptr && ::IsWindow(m_pDataInitDialog->m_hWnd))

@@ -523,6 +523,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The frame's own command families in the registry of runners, which every page frame holds.
+    std::shared_ptr<const CommandRunnerSet> m_frameCommands;
     ControlBarMap m_controlBars;
     std::unique_ptr<CDialog> m_pDataInitDialog;
     // Login workers that have not yet handed their task back; a frame that goes waits for them.
