@@ -283,7 +283,7 @@ CommandResult CUOChildFrame::RunMenuCommand(UINT id, CommandSource source) {
 }
 
 BOOL CUOChildFrame::CanRunCommand(UINT id) {
-    if (id >= kFirstPageSwitchCommand && id <= kLastPageSwitchCommand)
+    if (kPageSwitchCommands.Contains(id))
         return CanRunPageSwitchCommand(id);
     if (HasCommandRunner(id))
         return TRUE;

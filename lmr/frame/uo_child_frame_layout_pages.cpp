@@ -6,6 +6,7 @@
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/page_type_maps.h"
 #include "lmr/views/view_cut_page.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr int kQuotePageId = 26201;
-constexpr int kDynamicBoardCommand = 26203;
 constexpr char kDynamicBoardName[] = "动态显示牌";
 // A layout of group 2 opens an instrument's market through the market command plus this.
 constexpr int kGroupMarketOffset = 10000;
@@ -33,7 +33,7 @@ int MarketCommandOf(const CodeInfo& code) {
 }
 
 void OpenDynamicBoard(CUOChildFrame* frame) {
-    const int command = kDynamicBoardCommand;
+    const int command = static_cast<int>(kShanghaiAReportCommand);
     frame->OpenCommandForStock(&command, nullptr, 0, nullptr);
 }
 

@@ -31,7 +31,6 @@ constexpr int kUserPathPages = 5;
 constexpr int kQuoteCategoryLinkType = 130;
 constexpr LONG kQuoteCategoryFlags = 0x8100;
 constexpr int kStartPageMessageOffset = 122;
-constexpr int kDynamicBoardCommand = 26203;
 // Pages never kept as the start page.
 constexpr int kInfoBrowserPageId = 28491;
 
@@ -182,7 +181,7 @@ int CUODocManager::OpenPageByName(LPCSTR name, CUOChildFrame** out) {
         if (frame == nullptr)
             return 0;
         if (definition.pageId == kDynamicBoardPageId)
-            frame->SendMessage(WM_COMMAND, kDynamicBoardCommand, 0);
+            frame->SendMessage(WM_COMMAND, kShanghaiAReportCommand, 0);
     }
     frame->SetTitleInfo(definition, TRUE);
     if (out != nullptr)
@@ -201,8 +200,8 @@ void CUODocManager::OpenStartPage() {
     }
     if (frame == nullptr) {
         const int pageId = GetLoginDefaultPageId();
-        const bool pageSwitch = pageId >= kDynamicBoardPageId &&
-                                pageId <= static_cast<int>(CUOChildFrame::kLastPageSwitchCommand);
+        const bool pageSwitch =
+            pageId >= kDynamicBoardPageId && pageId <= static_cast<int>(kPageSwitchCommands.last);
         frame = OpenPageFrame(pageSwitch ? kDynamicBoardPageId : pageId, 1);
         if (frame != nullptr)
             frame->SendMessage(WM_COMMAND, static_cast<WPARAM>(pageId), 0);
