@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kQuotePageId = 26201;
 constexpr char kDynamicBoardName[] = "动态显示牌";
 // A layout of group 2 opens an instrument's market through the market command plus this.
 constexpr int kGroupMarketOffset = 10000;
@@ -79,7 +78,7 @@ CUOChildFrame* CUOChildFrame::OpenLayoutByName(LPCSTR name, const CodeInfo* code
         frame = OpenPageFrame(pageId, 1);
         if (frame == this)
             return this;
-        if (frame != nullptr && pageId == kQuotePageId) {
+        if (frame != nullptr && pageId == static_cast<int>(kReportPageId)) {
             if (code != nullptr)
                 frame->SendMessage(WM_COMMAND, static_cast<WPARAM>(MarketCommandOf(*code)), 0);
         } else if (frame != nullptr) {
@@ -99,8 +98,8 @@ CUOChildFrame* CUOChildFrame::OpenLayoutByName(LPCSTR name, const CodeInfo* code
     }
     if (frame == nullptr) {
         definition.name = kDynamicBoardName;
-        definition.pageId = kQuotePageId;
-        frame = OpenPageFrame(kQuotePageId, 1);
+        definition.pageId = static_cast<int>(kReportPageId);
+        frame = OpenPageFrame(static_cast<int>(kReportPageId), 1);
         if (frame == nullptr)
             return nullptr;
         OpenDynamicBoard(frame);

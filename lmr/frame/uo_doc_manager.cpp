@@ -25,14 +25,12 @@
 #include <cstdlib>
 
 namespace {
-int g_loginDefaultPageId = CUODocManager::kDynamicBoardPageId;
+int g_loginDefaultPageId = static_cast<int>(kReportPageId);
 // The user folder of the page files.
 constexpr int kUserPathPages = 5;
 constexpr int kQuoteCategoryLinkType = 130;
 constexpr LONG kQuoteCategoryFlags = 0x8100;
 constexpr int kStartPageMessageOffset = 122;
-// Pages never kept as the start page.
-constexpr int kInfoBrowserPageId = 28491;
 
 CString StartPageSetting(LPCSTR key) {
     return ReadIniText("启动首页", key, "", FilterMenuPath());
@@ -180,7 +178,7 @@ int CUODocManager::OpenPageByName(LPCSTR name, CUOChildFrame** out) {
         frame = OpenPageFrame(definition.pageId, 1);
         if (frame == nullptr)
             return 0;
-        if (definition.pageId == kDynamicBoardPageId)
+        if (definition.pageId == static_cast<int>(kReportPageId))
             frame->SendMessage(WM_COMMAND, kShanghaiAReportCommand, 0);
     }
     frame->SetTitleInfo(definition, TRUE);
@@ -201,8 +199,8 @@ void CUODocManager::OpenStartPage() {
     if (frame == nullptr) {
         const int pageId = GetLoginDefaultPageId();
         const bool pageSwitch =
-            pageId >= kDynamicBoardPageId && pageId <= static_cast<int>(kPageSwitchCommands.last);
-        frame = OpenPageFrame(pageSwitch ? kDynamicBoardPageId : pageId, 1);
+            pageId >= static_cast<int>(kReportPageId) && pageId <= static_cast<int>(kPageSwitchCommands.last);
+        frame = OpenPageFrame(pageSwitch ? static_cast<int>(kReportPageId) : pageId, 1);
         if (frame != nullptr)
             frame->SendMessage(WM_COMMAND, static_cast<WPARAM>(pageId), 0);
     }
@@ -256,7 +254,7 @@ bool IsKeptPage(CUOChildFrame* frame) {
         return false;
     const PageDefineItem& definition = frame->GetPageDefinition();
     const int pageId = definition.pageId;
-    return pageId != 0 && pageId != kInfoTreePageId && pageId != kInfoBrowserPageId &&
+    return pageId != 0 && pageId != kInfoTreePageId && pageId != static_cast<int>(kInformationPageId) &&
            !definition.name.IsEmpty();
 }
 

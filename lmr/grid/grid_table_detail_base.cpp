@@ -17,7 +17,6 @@ IMPLEMENT_DYNAMIC(CGridTableDetailBase, CUOGridTable)
 
 namespace {
 
-constexpr int kDetailOwnPageId = 29856;
 constexpr int kDetailSectionsOption = 132;
 constexpr UINT kFocusRowState = 34;
 
@@ -49,7 +48,7 @@ int DetailSectionCount(int preset, bool hasFrame, int pageId, bool specialPage, 
         return 1;
     if (pageId != static_cast<int>(kSplitPageId) && !specialPage)
         return preset;
-    if (pageId == kDetailOwnPageId || pageId == -1 ||
+    if (pageId == static_cast<int>(kMultiStockCommand) || pageId == -1 ||
         (pageId == static_cast<int>(kSplitPageId) && pageKind >= 1 && pageKind <= 20))
         return preset;
     return sectionsOption ? preset : 1;
