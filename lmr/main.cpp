@@ -496,6 +496,7 @@ void WireAccount(ServiceSet& services) {
 void WireInfo(ServiceSet& services) {
     InstallWebViews(services);
     InstallNewsFlash(services);
+    InstallNewsFlashStyle(services);
     StatusBarLinks& links = GetStatusBarLinks();
     services.Fill(links.indexSettings, [] {
         if (g_statusWnd != nullptr)
@@ -546,7 +547,6 @@ int main(int argc, char** argv) {
     WireFolders(services);
     CommandRunnerSet runners;
     RegisterProgramRunners(runners);
-    RegisterNewsFlashRunners(runners);
     RegisterOperatorPageRunners(runners);
     // The page frames' selection runs, over the local store's bars and the shared formula table; it
     // ends (waiting for a running selection) before the application object goes.

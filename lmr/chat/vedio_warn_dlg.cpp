@@ -1,6 +1,7 @@
 #include "lmr/chat/vedio_warn_dlg.h"
 
 #include "lmr/chat/chat_popup.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "platform/base/gbk.h"
@@ -60,7 +61,7 @@ void CVedioWarnDlg::BringProgramForward() {
 void CVedioWarnDlg::OpenVideoPage() {
     BringProgramForward();
     if (CPageFrameBase* frame = GetActiveChildFrame())
-        frame->SendMessage(WM_COMMAND, kVideoPageCommand, 0);
+        frame->SendMessage(WM_COMMAND, kVideoWarningMenuCommand, 0);
     Hide();
 }
 

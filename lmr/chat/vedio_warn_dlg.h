@@ -9,7 +9,6 @@
 
 class CVedioWarnDlg : public DuiLib::CWindowWnd, public DuiLib::INotifyUI {
 public:
-    static constexpr UINT kVideoPageCommand = 30097;
     static constexpr int kLeftOffset = 30;
     static constexpr int kTopOffset = 100;
 

@@ -5,6 +5,7 @@
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/quote_client_registration.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/frame_sub_title.h"
 #include "lmr/views/page_request_switch.h"
 #include "lmr/views/uo_splitter_wnd.h"
@@ -23,8 +24,6 @@ namespace {
 // Style bits of the main frame that page frames read.
 constexpr WORD kResizablePageFrames = 0x0002;
 constexpr WORD kPageFramesWithOwnTitle = 0x0010;
-constexpr int kLevel2QuotePageId = 29902;
-constexpr int kSearchPageId = 26041;
 // The main menu of a page whose definition names none.
 constexpr int kDefaultMainMenuId = 26028;
 // The settings colour of the search page's splitter bar.
@@ -158,10 +157,10 @@ BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) 
         m_bRememberAsLastPage = row->rememberAsLastPage;
         SetPageId(row->pageId);
     }
-    if (GetPageId() == kSearchPageId)
+    if (GetPageId() == static_cast<int>(kDataSearchPageId))
         return CreateSearchPageClient(pContext);
     // The quote pages, and pages of no known kind, are made by the frame itself.
-    if (GetPageId() != -1 && GetPageId() != kLevel2QuotePageId)
+    if (GetPageId() != -1 && GetPageId() != static_cast<int>(kLevel2TrendPageId))
         return CUOChildFrame::OnCreateClient(lpcs, pContext);
     auto* view = dynamic_cast<CUOBaseView*>(CreateView(pContext, AFX_IDW_PANE_FIRST));
     if (view != nullptr) {
@@ -175,7 +174,7 @@ BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) 
 }
 
 void CChildFrame::CreatePageBars(CView* view) {
-    if (GetPageId() != kLevel2QuotePageId) {
+    if (GetPageId() != static_cast<int>(kLevel2TrendPageId)) {
         CreateControlBar(GetBarMap(), this, view, kRightBarId);
         return;
     }

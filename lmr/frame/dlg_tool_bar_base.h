@@ -51,8 +51,6 @@ public:
     static constexpr UINT kHideDockedCommand = 115;
     static constexpr UINT kLastBarCommand = 116;
     static constexpr UINT kCloseButtonId = 512;
-    // What the frame does when a bar without bottom bar asks for one.
-    static constexpr UINT kBottomBarFrameCommand = 29875;
 
     // The template and control id the frames create their bars with.
     static constexpr UINT kBarTemplateId = 30883;

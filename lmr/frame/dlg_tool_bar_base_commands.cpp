@@ -4,6 +4,7 @@
 #include "lmr/frame/dlg_tool_bar_base.h"
 
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/controls/zov_menu.h"
 #include "platform/window/frame_wnd.h"
@@ -64,8 +65,9 @@ void CDlgToolBarBase::OnBarCommand(UINT nID) {
                 });
         } else if (!ToggleSiblingBar(static_cast<WORD>(kBottomBarId + (nID - kToggleBottomBarCommand))) &&
                    nID == kToggleBottomBarCommand) {
+            // Without a bottom bar the page frame gets the command of the information-mines button.
             if (auto* page = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()))
-                page->RunMenuCommand(kBottomBarFrameCommand, {});
+                page->RunMenuCommand(kInfoMinesCommand, {});
         }
         return;
     }

@@ -4,6 +4,7 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/news_tree_fill.h"
 #include "lmr/frame/received_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/zov_cool_tab.h"
 
@@ -218,7 +219,7 @@ BOOL CDlgToolBarInfoTree::EraseBackground(CDC* pDC) {
 
 LRESULT CDlgToolBarInfoTree::CloseBar() {
     CPageFrameBase* frame = GetActiveChildFrame();
-    return frame != nullptr && frame->m_hWnd != nullptr ? frame->SendMessage(WM_COMMAND, kToggleCommand, 0)
+    return frame != nullptr && frame->m_hWnd != nullptr ? frame->SendMessage(WM_COMMAND, kInfoTreeCommand, 0)
                                                         : 0;
 }
 

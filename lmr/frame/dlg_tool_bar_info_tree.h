@@ -24,8 +24,6 @@ public:
     enum TabKind { kFormulaTab = 0, kInfoTab = 1, kSelectionTab = 2, kHyperTextTab = 3 };
     // The options of the bar's pages: section "Tab设置" of "AdvanceFile.cfg".
     static constexpr const char* kOptionsSection = "Tab设置";
-    // The command that shows and hides the bar, sent by the bar's close.
-    static constexpr UINT kToggleCommand = 28508;
     // The server's packet announcing new tree files, and where it names the file.
     static constexpr WORD kTreeFilesPacket = 0x505;
     static constexpr size_t kPacketFileNameOffset = 224;

@@ -139,7 +139,7 @@ TEST_F(InfoTreeBarTest, AnAcceptedQuoteLoginBuildsTheInformationTreeAnew) {
 }
 
 TEST_F(InfoTreeBarTest, TheTreeCommandShowsAndHidesTheBarOnASingleTab) {
-    frame->SendMessage(WM_COMMAND, CDlgToolBarInfoTree::kToggleCommand, 0);
+    frame->SendMessage(WM_COMMAND, kInfoTreeCommand, 0);
     RunUntilIdle();
     CDlgToolBarInfoTree* bar = Bar();
     ASSERT_NE(bar, nullptr);
@@ -155,7 +155,7 @@ TEST_F(InfoTreeBarTest, TheTreeCommandShowsAndHidesTheBarOnASingleTab) {
     RunUntilIdle();
     EXPECT_EQ(Bar(), bar) << "hiding keeps the bar";
     EXPECT_FALSE(bar->IsWindowVisible());
-    frame->SendMessage(WM_COMMAND, CDlgToolBarInfoTree::kToggleCommand, 0);
+    frame->SendMessage(WM_COMMAND, kInfoTreeCommand, 0);
     EXPECT_TRUE(bar->IsWindowVisible());
 }
 

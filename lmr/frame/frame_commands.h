@@ -1,9 +1,11 @@
 #pragma once
 // The commands of the central range that the page frame carries out with what its own folder sees,
-// family by family. The dispatcher looks here before it asks the registry of runners; a command of
-// a window that a higher folder owns is a registered runner instead, never an entry here.
+// family by family. The families are registered with the runners of the windows of higher folders,
+// in the one registry that the dispatcher asks; a command of a window that a higher folder owns is
+// a runner that folder registers, never an entry here.
 #include "lmr/views/command_runners.h"
 
+#include <memory>
 #include <span>
 
 class CWnd;
@@ -15,8 +17,6 @@ struct FrameCommand {
     CommandResult (*run)(const CommandContext& context);
 };
 
-// Keys and commands handed to the page.
-std::span<const FrameCommand> ForwardingCommands();
 // What the commands that end without any visible action (kCommandsWithoutEffect) run.
 CommandResult WithoutEffect(const CommandContext& context);
 // The main window, its bars and the tray menu.
@@ -52,5 +52,7 @@ std::span<const FrameCommand> AnalysisReportCommands();
 std::span<const FrameCommand> OperatorWebCommands();
 // The release check of the help menu and its update notes.
 std::span<const FrameCommand> UpdateCommands();
-// The entry of the id among all families; null when the frame carries out no such command.
-const FrameCommand* FindFrameCommand(UINT id);
+// The families and the commands without effect, registered while any page frame holds them: the
+// first frame to ask registers them, and they go out again with the last holder. A family's range
+// is refused where another family or a program's runner already has one of its ids.
+std::shared_ptr<const CommandRunnerSet> HoldFrameCommands();

@@ -11,7 +11,6 @@
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
-#include "common/messages/drag_records.h"
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/file_name_check.h"
@@ -23,6 +22,7 @@
 #include "common/config/user_path.h"
 #include "common/config/web_address.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
@@ -49,7 +49,6 @@ constexpr int kTextKind = 3;
 constexpr int kOrderProgramKind = 4;
 constexpr int kNoBarKind = 5;
 constexpr WPARAM kNoBarDrag = 4117;
-constexpr int kInfoPageId = 28491;
 // The page record of an instrument's company data.
 constexpr LONG kCompanyInfoRecordType = 80;
 constexpr LONG kCompanyInfoRecordFlags = 96;
@@ -187,7 +186,7 @@ void OpenOrderProgram(const std::vector<CString>& fields) {
 // An address for the information page of the "网上个股资料" entries, shown there in its own frame,
 // which takes the calling page's instrument first.
 void OpenInInfoPage(CUOChildFrame* frame, WPARAM kind, int recordKind, const CString& address) {
-    CUOChildFrame* info = ::OpenPageFrame(kInfoPageId, 1);
+    CUOChildFrame* info = ::OpenPageFrame(static_cast<int>(kInformationPageId), 1);
     CViewCutPage* page = info != nullptr ? info->GetCurrentPage() : nullptr;
     if (page == nullptr)
         return;

@@ -5,6 +5,7 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_workers.h"
 #include "lmr/frame/pre_open_check.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/stock/stock_user_info.h"
 #include "platform/window/message_box.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr UINT kPreOpenCheckMillis = 60000;
 // "重新初始化数据(&R)", carried out by the page frame.
-constexpr UINT kReinitialiseDataCommand = 29894;
 
 } // namespace
 
@@ -35,7 +35,7 @@ BOOL CMainFrame::IsPreOpenTime() const {
 
 void CMainFrame::OnPreOpenTimer() {
     if (IsPreOpenTime())
-        SendMessage(WM_COMMAND, kReinitialiseDataCommand, 0);
+        SendMessage(WM_COMMAND, kReinitDataCommand, 0);
 }
 
 void CMainFrame::CheckSessionDevice() {

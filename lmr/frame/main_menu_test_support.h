@@ -95,7 +95,7 @@ protected:
             return true;
         const bool framesRange =
             (id >= CUOChildFrame::kFirstMenuCommand && id <= CUOChildFrame::kLastMenuCommand) ||
-            (id >= CUOChildFrame::kFirstPageSwitchCommand && id <= CUOChildFrame::kLastPageSwitchCommand);
+            kPageSwitchCommands.Contains(id);
         if (framesRange)
             return frame->CanRunCommand(id) != FALSE;
         // In the program the frame's page is its active view, which the route asks first.

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int kQuoteReportPageId = 26201;
 constexpr LONG kMarketListType = 130;
 constexpr LONG kMarketListFlags = 0x8100;
 constexpr LONG kSelfSelectedListFlags = 768;
@@ -142,7 +141,7 @@ void ApplyToActiveChart(CExpression* formula) {
 } // namespace
 
 void CUOChildFrame::OpenListInReportPage(WORD market) {
-    CUOChildFrame* frame = ::OpenPageFrame(kQuoteReportPageId, 1);
+    CUOChildFrame* frame = ::OpenPageFrame(static_cast<int>(kReportPageId), 1);
     CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
     if (page == nullptr)
         return;

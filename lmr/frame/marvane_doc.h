@@ -6,8 +6,6 @@
 class CMarvaneDoc : public CUODoc {
     DECLARE_DYNCREATE(CMarvaneDoc)
 public:
-    static constexpr int kArbitragePageId = 30058;
-
     // The arbitrage page never saves; a page whose definition names no page type (-1) saves only
     // as a chart page (kind 4 or 5).
     BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE) override;

@@ -3,12 +3,13 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/window_class_name.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
-#include "common/messages/drag_records.h"
 #include "common/config/window_style_config.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/stock_lookup.h"
@@ -20,8 +21,6 @@ constexpr int kTabLinkPageFile = 0;
 // The browser command codes of a link item ("url" 1 to "urlclose" 6).
 constexpr int kFirstBrowserCode = 1;
 constexpr int kLastBrowserCode = 6;
-// A side button's address shows in the information page of this page frame.
-constexpr int kInfoPageFrameId = 28691;
 constexpr int kUrlCode = 1;
 
 // The record of a link as a drag handler opens it: the page frame's in the information page.
@@ -73,7 +72,8 @@ void InstallPageRoutes(ServiceSet& services) {
         else if (code >= kFirstBrowserCode && code <= kLastBrowserCode)
             SendLink(GetActiveChildFrame(), code, target);
         else if (code == kTabLinkInfoPage)
-            if (CUOChildFrame* info = OpenPageFrame(kInfoPageFrameId, 1))
+            // A side button's address shows in the browser page's frame.
+            if (CUOChildFrame* info = OpenPageFrame(static_cast<int>(kBrowserPageId), 1))
                 SendLink(info->GetCurrentPage(), kUrlCode, target);
     });
 }

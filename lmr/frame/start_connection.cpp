@@ -2,6 +2,7 @@
 
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/comm_data_manager.h"
 
@@ -18,5 +19,5 @@ void StartConnection(CUOChildFrame* frame) {
         return;
     }
     if (HasConfiguredQuotesServer())
-        frame->PostMessage(WM_COMMAND, kConnectDialogCommand, 0);
+        frame->PostMessage(WM_COMMAND, kReconnectCommand, 0);
 }

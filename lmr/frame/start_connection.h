@@ -7,7 +7,4 @@
 
 class CUOChildFrame;
 
-// The connect dialog's command, posted to the frame.
-inline constexpr unsigned kConnectDialogCommand = 30046;
-
 void StartConnection(CUOChildFrame* frame);

@@ -4,6 +4,7 @@
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/start_connection.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/comm_thread_data.h"
@@ -24,7 +25,7 @@ namespace {
 class ConnectDialogFrame : public CUOChildFrame {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND && LOWORD(wParam) == kConnectDialogCommand)
+        if (message == WM_COMMAND && LOWORD(wParam) == kReconnectCommand)
             ++asked;
         return CUOChildFrame::WindowProc(message, wParam, lParam);
     }

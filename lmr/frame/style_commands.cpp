@@ -1,6 +1,7 @@
 // The colour styles and colour templates at the page frame: the dark and the light style apply the
 // template of their name from "ColorTempl.cfg", remember it as the page style's colour template and
 // repaint every page; the restore command puts the shipped copies of both template files back.
+#include "lmr/frame/colour_style_follower.h"
 #include "lmr/frame/frame_commands.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/template_change.h"
@@ -37,9 +38,10 @@ CommandResult ApplyStyle(const CommandContext& context) {
     for (const auto& [pageName, frame] : GetPageFrameMap())
         RefreshAllPages(frame);
     RefreshSkinnedBars();
-    // Windows above the frame that follow the colour scheme (the news-flash pop-ups) take it through
-    // the runner of the style commands, once the scheme is in force.
-    RunCommandRunner(context);
+    // Windows above the frame that follow the colour scheme (the news-flash pop-ups) take it once the
+    // scheme is in force.
+    if (ColourStyleFollower)
+        ColourStyleFollower(context.id);
     return CommandResult::Taken;
 }
 

@@ -1,4 +1,5 @@
 // The colour styles and the restoring of the templates as a user chooses them from the menus.
+#include "lmr/frame/colour_style_follower.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -84,11 +85,10 @@ TEST_F(StyleCommandTest, TheLightStyleAppliesItsTemplateRemembersItAndGoesOnToTh
 
 TEST_F(StyleCommandTest, WhatFollowsTheStyleAboveTheFrameRunsOnceTheSchemeIsInForce) {
     std::vector<std::pair<UINT, std::string>> followed;
-    CommandRunnerSet runners;
-    runners.Add(30075, 30076, [&](const CommandContext& context) {
-        followed.emplace_back(context.id,
+    ServiceSet followers;
+    followers.Fill(ColourStyleFollower, [&](UINT style) {
+        followed.emplace_back(style,
                               ReadIniText("页面风格", "配色模板", "", GetWindowStyleFile()).GetString());
-        return CommandResult::Taken;
     });
     frame->SendMessage(WM_COMMAND, 30075, 0);
     frame->SendMessage(WM_COMMAND, 30076, 0);

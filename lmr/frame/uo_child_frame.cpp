@@ -6,6 +6,7 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/move_cost_settings.h"
 #include "lmr/frame/formula_host_data.h"
+#include "lmr/frame/frame_commands.h"
 #include "lmr/frame/page_connection.h"
 #include "lmr/settings/external_programs.h"
 #include "lmr/tables/command_ids.h"
@@ -88,18 +89,17 @@ ON_COMMAND_RANGE(kInfoSearchCommand, kInfoSearchCommand, &CUOChildFrame::OnMenuC
 ON_UPDATE_COMMAND_UI_RANGE(kInfoSearchCommand, kInfoSearchCommand, &CUOChildFrame::OnUpdateMenuCommand)
 // The star map's "参数设置..." opens the dialog of its axis columns.
 ON_COMMAND_RANGE(kStarFieldSettingsCommand, kStarFieldSettingsCommand, &CUOChildFrame::OnMenuCommand)
-ON_COMMAND_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame::kLastPageSwitchCommand,
-                 &CUOChildFrame::OnPageSwitchCommand)
-ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame::kLastPageSwitchCommand,
+ON_COMMAND_RANGE(kPageSwitchCommands.first, kPageSwitchCommands.last, &CUOChildFrame::OnPageSwitchCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kPageSwitchCommands.first, kPageSwitchCommands.last,
                            &CUOChildFrame::OnUpdatePageSwitchCommand)
 ON_COMMAND_RANGE(kIndexMenuCommands.first, kIndexMenuCommands.last, &CUOChildFrame::OnIndexPageCommand)
 ON_COMMAND_RANGE(kFinanceChartCommands.first, kFinanceChartCommands.last,
                  &CUOChildFrame::OnFinanceChartCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kFinanceChartCommands.first, kFinanceChartCommands.last,
                            &CUOChildFrame::OnUpdateFinanceChartCommand)
-ON_COMMAND_RANGE(CUOChildFrame::kFirstBlockFileCommand, CUOChildFrame::kLastBlockFileCommand,
+ON_COMMAND_RANGE(kBlockFilePopupCommands.first, kBlockFilePopupCommands.last,
                  &CUOChildFrame::OnBlockFileCommand)
-ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstBlockFileCommand, CUOChildFrame::kLastBlockFileCommand,
+ON_UPDATE_COMMAND_UI_RANGE(kBlockFilePopupCommands.first, kBlockFilePopupCommands.last,
                            &CUOChildFrame::OnUpdateBlockFileCommand)
 ON_REGISTERED_MESSAGE(messages::WindowDataRorovoziMessage(), &CUOChildFrame::OnWindowDataRorovoziMessage)
 ON_WM_KEYDOWN()
@@ -158,7 +158,7 @@ ON_UPDATE_COMMAND_UI_RANGE(kHongKongIndexPlaceholder, kLastHongKongIndexCommand,
                            &CUOChildFrame::OnUpdateHongKongIndexList)
 END_MESSAGE_MAP()
 
-CUOChildFrame::CUOChildFrame() = default;
+CUOChildFrame::CUOChildFrame() : m_frameCommands(HoldFrameCommands()) {}
 
 void CUOChildFrame::ReplaceDataInitDialog(std::unique_ptr<CDialog> dialog) {
     if (m_pDataInitDialog != nullptr && ::IsWindow(m_pDataInitDialog->m_hWnd))

@@ -35,7 +35,6 @@ struct StockPickRequest;
 class CUOChildFrame : public CPageFrameBase, public CCommDataNotify {
     DECLARE_DYNCREATE(CUOChildFrame)
 public:
-    static constexpr int kSplitPageId = 26043;
     static constexpr UINT_PTR kFrameTimerMillis = 2000;
     // The frame's further timers: its address plus these.
     static constexpr UINT_PTR kDelayedCloseTimer = 1;
@@ -74,7 +73,7 @@ public:
     void LayoutSplitter();
     int GetPageId() const override { return m_nPageId; }
     void SetPageId(int id) { m_nPageId = id; }
-    BOOL IsSplitPage() const { return m_nPageId == kSplitPageId; }
+    BOOL IsSplitPage() const { return m_nPageId == static_cast<int>(kSplitPageId); }
 
     // The page directly under the frame that holds the current page (else that of the first split
     // view); null when neither exists.
@@ -376,10 +375,7 @@ public:
     // Notes the source of the command before the message map routes it.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-    // The further command ranges: page switches 26201-28401, index pages 28464-28489 and the
-    // financial chart 30648-30654.
-    static constexpr UINT kFirstPageSwitchCommand = 26201;
-    static constexpr UINT kLastPageSwitchCommand = 28401;
+    // The further command ranges: the page switches, the index pages and the financial chart.
     afx_msg void OnPageSwitchCommand(UINT id);
     BOOL CanRunPageSwitchCommand(UINT id);
     afx_msg void OnUpdatePageSwitchCommand(CCmdUI* pCmdUI);
@@ -387,10 +383,8 @@ public:
     afx_msg void OnFinanceChartCommand(UINT id);
     afx_msg void OnUpdateFinanceChartCommand(CCmdUI* pCmdUI);
     int GetLastPageCommand() const { return m_nLastPageCommand; }
-    // The block-file pop-ups 41223-41437: their placeholders become the blocks of "block.1" to
-    // "block.3"; the items are the page's to carry out, so the frame's handler does nothing.
-    static constexpr UINT kFirstBlockFileCommand = 41223;
-    static constexpr UINT kLastBlockFileCommand = 41437;
+    // The block-file pop-ups: their placeholders become the blocks of "block.1" to "block.3"; the
+    // items are the page's to carry out, so the frame's handler does nothing.
     afx_msg void OnBlockFileCommand(UINT) {}
     afx_msg void OnUpdateBlockFileCommand(CCmdUI* pCmdUI);
 
@@ -523,6 +517,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The frame's own command families in the registry of runners, which every page frame holds.
+    std::shared_ptr<const CommandRunnerSet> m_frameCommands;
     ControlBarMap m_controlBars;
     std::unique_ptr<CDialog> m_pDataInitDialog;
     // Login workers that have not yet handed their task back; a frame that goes waits for them.

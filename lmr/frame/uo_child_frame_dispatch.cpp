@@ -1,8 +1,8 @@
-// The page frame's central switch of the menu commands 29794-30294, by lookup: the frame's own
-// families first, then the registry of runners that the program fills for the windows of higher
-// folders, then the current page, which takes every command nothing else carried out and the few
-// that go on to it after their work. A command that nothing carries out answers NotMine; its menu
-// item shows greyed, since the update pass asks the same lookup.
+// The page frame's central switch of the menu commands 29794-30294, by lookup: one registry holds the
+// frame's own families, which every page frame holds registered while it lives, and the runners that
+// the program registers for the windows of higher folders; the current page takes every command
+// nothing there carried out and the few that go on to it after their work. A command that nothing
+// carries out answers NotMine; its menu item shows greyed, since the update pass asks the same lookup.
 #include "lmr/frame/frame_commands.h"
 #include "lmr/frame/input_multi_period.h"
 #include "lmr/frame/main_frame.h"
@@ -20,8 +20,8 @@
 #include "platform/window/win_thread.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
+#include <memory>
 
 namespace {
 int g_menuInput = 0;
@@ -51,11 +51,6 @@ CWnd* WebViewOf(CUOChildFrame* frame) {
 bool PageHasHandler(CViewCutPage* page, UINT id) {
     AFX_CMDHANDLERINFO info{};
     return page != nullptr && page->OnCmdMsg(id, CN_COMMAND, nullptr, &info);
-}
-
-CommandResult RunFrameCommand(const CommandContext& context) {
-    const FrameCommand* command = FindFrameCommand(context.id);
-    return command != nullptr ? command->run(context) : CommandResult::NotMine;
 }
 
 // Hands the command on to the page; Taken when the page has a handler for it.
@@ -194,15 +189,6 @@ CommandResult OpenMenuPage(const CommandContext&) {
     return CommandResult::Taken;
 }
 
-// The commands without effect, looked up before the families: a family's range that holds one of them
-// does not take it.
-constexpr auto kSilentCommands = [] {
-    std::array<FrameCommand, std::size(kCommandsWithoutEffect)> commands{};
-    for (size_t i = 0; i < commands.size(); ++i)
-        commands[i] = {kCommandsWithoutEffect[i].first, kCommandsWithoutEffect[i].last, &WithoutEffect};
-    return commands;
-}();
-
 constexpr FrameCommand kForwardingCommands[] = {
     {kMenuPageCommand, kMenuPageCommand, &OpenMenuPage},
     {kOneMinuteCommand, kMonthlyCommand, &SetChartPeriod},
@@ -228,29 +214,25 @@ constexpr FrameCommand kForwardingCommands[] = {
     {kMoveToFrontCommand, kMoveToEndCommand, &SendToReportGrid},
 };
 
-const FrameCommand* FindIn(std::span<const FrameCommand> family, UINT id) {
-    const auto it = std::find_if(family.begin(), family.end(), [id](const FrameCommand& command) {
-        return id >= command.first && id <= command.last;
-    });
-    return it != family.end() ? &*it : nullptr;
-}
 } // namespace
 
-std::span<const FrameCommand> ForwardingCommands() {
-    return kForwardingCommands;
-}
-
-const FrameCommand* FindFrameCommand(UINT id) {
-    if (const FrameCommand* command = FindIn(kSilentCommands, id))
-        return command;
+std::shared_ptr<const CommandRunnerSet> HoldFrameCommands() {
+    static std::weak_ptr<const CommandRunnerSet> held;
+    if (std::shared_ptr<const CommandRunnerSet> families = held.lock())
+        return families;
+    auto families = std::make_shared<CommandRunnerSet>();
+    for (const CommandRange& range : kCommandsWithoutEffect)
+        families->Add(range.first, range.last, &WithoutEffect, RunnerOwner::Object);
+    // The registry refuses an id that two families claim, so no family's order decides a command.
     for (std::span<const FrameCommand> family :
-         {ForwardingCommands(), WindowCommands(), StyleCommands(), MultiChartCommands(),
-          BlockImportCommands(), ChartCommands(), ProgramCommands(), PopupMenuCommands(),
-          FormulaLibraryCommands(), AnalysisReportCommands(), ConnectionCommands(), UpdateCommands(),
-          LinkTextCommands(), OperatorWebCommands()})
-        if (const FrameCommand* command = FindIn(family, id))
-            return command;
-    return nullptr;
+         {std::span<const FrameCommand>(kForwardingCommands), WindowCommands(), StyleCommands(),
+          MultiChartCommands(), BlockImportCommands(), ChartCommands(), ProgramCommands(),
+          PopupMenuCommands(), FormulaLibraryCommands(), AnalysisReportCommands(), ConnectionCommands(),
+          UpdateCommands(), LinkTextCommands(), OperatorWebCommands()})
+        for (const FrameCommand& command : family)
+            families->Add(command.first, command.last, command.run, RunnerOwner::Object);
+    held = families;
+    return families;
 }
 
 int GetMenuInputFlag() {
@@ -289,9 +271,7 @@ CommandResult CUOChildFrame::RunMenuCommand(UINT id, CommandSource source) {
     // What the command does may close the frame and its page (the tray's exit): from here on only the
     // page's handle is used.
     const HWND pageWindow = page != nullptr ? page->m_hWnd : nullptr;
-    CommandResult result = RunFrameCommand(context);
-    if (result == CommandResult::NotMine)
-        result = RunCommandRunner(context);
+    CommandResult result = RunCommandRunner(context);
     const bool goesOn = result == CommandResult::Taken && IsOneOf(id, kForwardedAfterwards);
     if (result == CommandResult::NotMine && id > kLastNeverForwarded)
         result = ForwardToPage(pageWindow, id);
@@ -303,9 +283,9 @@ CommandResult CUOChildFrame::RunMenuCommand(UINT id, CommandSource source) {
 }
 
 BOOL CUOChildFrame::CanRunCommand(UINT id) {
-    if (id >= kFirstPageSwitchCommand && id <= kLastPageSwitchCommand)
+    if (kPageSwitchCommands.Contains(id))
         return CanRunPageSwitchCommand(id);
-    if (FindFrameCommand(id) != nullptr || HasCommandRunner(id))
+    if (HasCommandRunner(id))
         return TRUE;
     CViewCutPage* page = GetCurrentPage();
     if (page == nullptr)

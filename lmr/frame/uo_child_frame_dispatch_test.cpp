@@ -1,10 +1,12 @@
 // The menu commands of the central range as the page frame routes them to its page.
 #include "lmr/frame/dlg_tool_bar_status.h"
+#include "lmr/frame/frame_commands.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/main_tool_bar.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_report.h"
@@ -19,6 +21,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
+#include "platform/base/resting_state.h"
 #include "platform/base/string_table.h"
 #include "platform/controls/commctrl.h"
 #include "platform/testing/fake_clock.h"
@@ -32,7 +35,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform::testing;
@@ -113,6 +118,49 @@ TEST_F(FrameDispatchTest, EachCommandTakesItsRouteToThePage) {
         EXPECT_EQ(page->log, c.reaches) << c.id;
     }
     EXPECT_EQ(GetMenuInputFlag(), 0) << "the menu-input flag is down again after the send";
+}
+
+// The frame's own commands stand in the one registry with the program's runners: a runner the
+// program would put on one of their ids is refused, so the frame's handler keeps the command as it
+// did when the frame looked at its own families first.
+TEST_F(FrameDispatchTest, TheFramesCommandsShareTheRegistryAndKeepTheirIds) {
+    LoggingPage* page = Page();
+    for (UINT id : {kPanCommand, kConnectCommand, kInfoMinesCommand, kTradeWindowCommand})
+        EXPECT_TRUE(HasCommandRunner(id)) << id;
+    int ran = 0;
+    const CommandRunner counting = [&ran](const CommandContext&) {
+        ++ran;
+        return CommandResult::Taken;
+    };
+    for (const auto& range : {std::pair{kPanCommand, kPanCommand}, std::pair{kZoomInCommand, kZoomInCommand},
+                              std::pair{kInfoMinesCommand - 1, kInfoMinesCommand}}) {
+#ifndef NDEBUG
+        EXPECT_THROW((void)RegisterCommandRunner(range.first, range.second, counting), std::logic_error)
+            << range.first;
+#else
+        EXPECT_FALSE(RegisterCommandRunner(range.first, range.second, counting).IsRegistered())
+            << range.first;
+#endif
+    }
+    frame->SendMessage(WM_COMMAND, kPanCommand, 0);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(page->log, (std::vector<std::string>{"p32768"})) << "the frame's own handler ran";
+}
+
+// The families are registered once for all page frames and go out with the last one that holds them;
+// bringing the program's state to rest in between leaves them.
+TEST(FrameCommandsTest, TheFamiliesGoWithTheirLastHolder) {
+    EXPECT_FALSE(HasCommandRunner(kPanCommand));
+    std::shared_ptr<const CommandRunnerSet> first = HoldFrameCommands();
+    std::shared_ptr<const CommandRunnerSet> second = HoldFrameCommands();
+    EXPECT_EQ(first, second);
+    platform::BringStatesToRest();
+    EXPECT_TRUE(HasCommandRunner(kPanCommand)) << "the families are the frames', not the program's state";
+    first.reset();
+    EXPECT_TRUE(HasCommandRunner(kPanCommand));
+    second.reset();
+    EXPECT_FALSE(HasCommandRunner(kPanCommand));
+    EXPECT_FALSE(HasCommandRunner(kInfoMinesCommand));
 }
 
 // A page's table host that writes down the tab edits it is asked for.

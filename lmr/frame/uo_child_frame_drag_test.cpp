@@ -4,6 +4,7 @@
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/settings/favorite_groups.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/config_test_support.h"
@@ -201,7 +202,7 @@ public:
 // name first, and the page leaves it to the frame, which hands the K-line the combination's groups.
 TEST_F(FrameDragTest, AViewCombinationChosenOnASplitPageReachesItsKLineAsGroups) {
     StandInApp profile;
-    frame->SetPageId(CUOChildFrame::kSplitPageId);
+    frame->SetPageId(static_cast<int>(kSplitPageId));
     auto* kline = AddPage<CViewCutPage>();
     GroupNotingPane pane(CRect(0, 0, 10, 10), "K-line");
     kline->AddObject(&pane);

@@ -52,10 +52,14 @@ END_MESSAGE_MAP()
 class FrameEnablingTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     ShapedPage* Page() { return AddPage<ShapedPage>(); }
-    // Runners for the whole range, as if every command's family were there: the rules alone decide.
-    static CommandRunnerHandle EveryFamilyRuns() {
-        return RegisterCommandRunner(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuCommand,
-                                     [](const CommandContext&) { return CommandResult::Taken; });
+    // Runners for the rest of the range, as if every command had its family: the rules alone decide.
+    static std::vector<CommandRunnerHandle> EveryFamilyRuns() {
+        std::vector<CommandRunnerHandle> runners;
+        for (UINT id = CUOChildFrame::kFirstMenuCommand; id <= CUOChildFrame::kLastMenuCommand; ++id)
+            if (!HasCommandRunner(id))
+                runners.push_back(
+                    RegisterCommandRunner(id, [](const CommandContext&) { return CommandResult::Taken; }));
+        return runners;
     }
     std::string Update(UINT id) {
         RecordingCmdUI ui(id);
@@ -65,7 +69,7 @@ protected:
 };
 
 TEST_F(FrameEnablingTest, WithoutAPageOnlyTheListedCommandsAreEnabled) {
-    const CommandRunnerHandle runners = EveryFamilyRuns();
+    const std::vector<CommandRunnerHandle> runners = EveryFamilyRuns();
     EXPECT_EQ(Update(30013), "e");
     EXPECT_EQ(Update(29894), "e");
     EXPECT_EQ(Update(30070), "");
@@ -82,7 +86,7 @@ TEST_F(FrameEnablingTest, ThePageAnswersItsOwnCommandsFirst) {
 }
 
 TEST_F(FrameEnablingTest, CommandsFollowThePagesKindPeriodAndInstrument) {
-    const CommandRunnerHandle runners = EveryFamilyRuns();
+    const std::vector<CommandRunnerHandle> runners = EveryFamilyRuns();
     ShapedPage* page = Page();
     StockUserInfo stock;
     const struct {
@@ -120,7 +124,7 @@ TEST_F(FrameEnablingTest, CommandsFollowThePagesKindPeriodAndInstrument) {
 }
 
 TEST_F(FrameEnablingTest, ExportIsForThePagesThatShowChartsOrLists) {
-    const CommandRunnerHandle runners = EveryFamilyRuns();
+    const std::vector<CommandRunnerHandle> runners = EveryFamilyRuns();
     EXPECT_EQ(Update(30040), "d") << "nothing to export without a page";
     ShapedPage* page = Page();
     const struct {
@@ -197,7 +201,7 @@ TEST_F(FrameEnablingTest, TheFinancialChartIsForSharesTheTradingProgramDoesNotTr
 }
 
 TEST_F(FrameEnablingTest, ExRightsItemsFollowTheOptionWords) {
-    const CommandRunnerHandle runners = EveryFamilyRuns();
+    const std::vector<CommandRunnerHandle> runners = EveryFamilyRuns();
     Page();
     CPublicData* settings = GetPublicData();
     const struct {

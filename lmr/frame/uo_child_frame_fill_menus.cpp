@@ -26,8 +26,6 @@ namespace {
 
 constexpr int kUserPathPageFiles = 30;
 constexpr WORD kFuturesBourse = 0x4000;
-// The whole futures bourse's report; the user's futures categories follow its kinds' numbers.
-constexpr UINT kWholeFuturesBourseCommand = 26576;
 constexpr char kFuturesCategorySection[] = "@期货特别分类@";
 constexpr size_t kKindNameWidth = 20;
 
@@ -180,14 +178,16 @@ void CUOChildFrame::FillFuturesMenu(CCmdUI* pCmdUI) {
     }
     if (addedKinds)
         menu->AppendMenu(MF_SEPARATOR);
-    menu->AppendMenu(MF_STRING, kWholeFuturesBourseCommand, KindName(*futures, 0));
+    // The whole futures bourse's report; the user's futures categories follow its kinds' numbers.
+    menu->AppendMenu(MF_STRING, kFuturesMarketReportCommands.first, KindName(*futures, 0));
     if (addedKinds)
         menu->AppendMenu(MF_SEPARATOR);
     CStringArray categories;
     GetPublicData()->ReadSettingSection(kFuturesCategorySection, &categories,
                                         GetBlockFolder() + "UsrDefblock.def", CString());
     for (INT_PTR i = 0; i < categories.GetSize(); ++i)
-        menu->AppendMenu(MF_STRING, kWholeFuturesBourseCommand + static_cast<UINT>(kinds + i), categories[i]);
+        menu->AppendMenu(MF_STRING, kFuturesMarketReportCommands.first + static_cast<UINT>(kinds + i),
+                         categories[i]);
     if (categories.GetSize() > 0)
         menu->AppendMenu(MF_SEPARATOR);
     FinishFill(pCmdUI);

@@ -8,6 +8,7 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
 
 #include "common/config/report_info_table.h"
@@ -25,7 +26,7 @@ void RefreshReportPageRows() {
     auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp());
     CUODocManager* documents = app != nullptr ? app->GetUODocManager() : nullptr;
     CUOChildFrame* frame =
-        documents != nullptr ? documents->FindPageFrame(CUODocManager::kDynamicBoardPageId) : nullptr;
+        documents != nullptr ? documents->FindPageFrame(static_cast<int>(kReportPageId)) : nullptr;
     if (auto* report = frame != nullptr ? dynamic_cast<CViewReport*>(frame->GetCurrentPage()) : nullptr)
         report->RefreshTableRows();
 }

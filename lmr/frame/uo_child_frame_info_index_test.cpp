@@ -8,6 +8,7 @@
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/view_report.h"
 
@@ -103,7 +104,7 @@ protected:
         reports = new CUOMultiDocTemplate(0, RUNTIME_CLASS(CMarvaneDoc), RUNTIME_CLASS(CUOChildFrame),
                                           RUNTIME_CLASS(CViewReport));
         app.AddDocTemplate(reports);
-        app.GetUODocManager()->RegisterTemplate(CUODocManager::kDynamicBoardPageId, reports);
+        app.GetUODocManager()->RegisterTemplate(static_cast<int>(kReportPageId), reports);
         services.Fill(CUOChildFrame::InfoIndexSink, [this](const InfoIndexAnswer& answer,
                                                            const InfoIndexArray& entries) {
             std::string shown = std::string(answer.pattern) + "|" + std::string(answer.section) + "|" +

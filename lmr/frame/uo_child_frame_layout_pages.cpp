@@ -6,6 +6,7 @@
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/page_type_maps.h"
 #include "lmr/views/view_cut_page.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr int kQuotePageId = 26201;
-constexpr int kDynamicBoardCommand = 26203;
 constexpr char kDynamicBoardName[] = "动态显示牌";
 // A layout of group 2 opens an instrument's market through the market command plus this.
 constexpr int kGroupMarketOffset = 10000;
@@ -33,7 +32,7 @@ int MarketCommandOf(const CodeInfo& code) {
 }
 
 void OpenDynamicBoard(CUOChildFrame* frame) {
-    const int command = kDynamicBoardCommand;
+    const int command = static_cast<int>(kShanghaiAReportCommand);
     frame->OpenCommandForStock(&command, nullptr, 0, nullptr);
 }
 
@@ -79,7 +78,7 @@ CUOChildFrame* CUOChildFrame::OpenLayoutByName(LPCSTR name, const CodeInfo* code
         frame = OpenPageFrame(pageId, 1);
         if (frame == this)
             return this;
-        if (frame != nullptr && pageId == kQuotePageId) {
+        if (frame != nullptr && pageId == static_cast<int>(kReportPageId)) {
             if (code != nullptr)
                 frame->SendMessage(WM_COMMAND, static_cast<WPARAM>(MarketCommandOf(*code)), 0);
         } else if (frame != nullptr) {
@@ -99,8 +98,8 @@ CUOChildFrame* CUOChildFrame::OpenLayoutByName(LPCSTR name, const CodeInfo* code
     }
     if (frame == nullptr) {
         definition.name = kDynamicBoardName;
-        definition.pageId = kQuotePageId;
-        frame = OpenPageFrame(kQuotePageId, 1);
+        definition.pageId = static_cast<int>(kReportPageId);
+        frame = OpenPageFrame(static_cast<int>(kReportPageId), 1);
         if (frame == nullptr)
             return nullptr;
         OpenDynamicBoard(frame);

@@ -19,11 +19,6 @@
 #include <memory>
 
 namespace {
-// Commands of the generated menus.
-constexpr WPARAM kFirstNamedPageCommand = 41237;
-constexpr WPARAM kLastNamedPageCommand = 41437;
-constexpr WPARAM kFirstStockPoolCommand = 40625;
-constexpr WPARAM kLastStockPoolCommand = 40645;
 constexpr int kMultiDayPeriodIndex = 9;
 
 // The split stock-pool page, opened or brought back, starts afresh in its frame's menu mode; 1 when
@@ -50,9 +45,10 @@ LRESULT CUOChildFrame::OnAllMenuMessage(WPARAM command, LPARAM lParam) {
     const auto* record = reinterpret_cast<const AllMenuRecord*>(lParam);
     if (record == nullptr || record->text.IsEmpty())
         return 0;
-    if (command >= kFirstStockPoolCommand && command <= kLastStockPoolCommand)
+    // The generated menus' stock pools stand where the page files do.
+    if (command >= kFirstPageFileCommand && command <= kLastPageFileCommand)
         return OpenSplitStockPool();
-    if (command < kFirstNamedPageCommand || command > kLastNamedPageCommand)
+    if (command < kNamedPageMenuCommands.first || command > kNamedPageMenuCommands.last)
         return 0;
     PageOpenParam page;
     page.Reset();

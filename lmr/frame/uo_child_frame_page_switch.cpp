@@ -44,7 +44,6 @@ constexpr LONG kContractListLink = 272;
 // The common blocks of the add-to-block menu: entry id - 26258 of the section "常用板块".
 constexpr UINT kFirstCommonBlockCommand = 26257;
 constexpr UINT kLastCommonBlockCommand = 26262;
-constexpr UINT kCommonBlockBaseCommand = 26258;
 constexpr char kCommonBlockSection[] = "常用板块";
 
 void AddSelectionToBlock(const CString& block) {
@@ -58,7 +57,7 @@ void AddSelectionToCommonBlock(UINT id) {
     const CString folder = GetBlockFolder();
     GetPublicData()->ReadSettingSection(kCommonBlockSection, &names, folder + "block.def",
                                         folder + "UsrDefblock.def");
-    const int index = static_cast<int>(id) - static_cast<int>(kCommonBlockBaseCommand);
+    const int index = static_cast<int>(id) - static_cast<int>(kFirstUserBlockCommandInList);
     if (index < 0 || index >= static_cast<int>(names.GetSize()))
         return;
     AddSelectionToBlock(names[index]);

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kArbitragePageId = 30058;
 constexpr int kMultiDayPeriod = 9;
 constexpr int kTechAnalysisView = 4;
 // The periods past the menu's first ten go to the panes themselves, not through F8.
@@ -54,7 +53,7 @@ int CUOChildFrame::SetPeriodCommand(UINT command) {
     if (period == 0)
         return 0;
     const bool multi = period == kMultiDayPeriod;
-    if (m_nPageId == kArbitragePageId)
+    if (m_nPageId == static_cast<int>(kArbitrageCommand))
         return SetArbitragePeriod(period, multi);
     CViewCutPage* page = GetCurrentPage();
     if (page == nullptr || KeepsItsOwnPeriod(page))

@@ -124,7 +124,7 @@ TEST_F(FramePeriodTest, ThePeriodThePaneShowsAlreadyIsNotAskedForAgainButMultiDa
 }
 
 TEST_F(FramePeriodTest, EachUnitOfASplitPageTakesThePeriod) {
-    frame->SetPageId(CUOChildFrame::kSplitPageId);
+    frame->SetPageId(static_cast<int>(kSplitPageId));
     std::vector<frame_testing::KeyRecordingPage*> shown;
     for (int i = 0; i < 2; ++i) {
         auto* unit = new CUOSplitViewBase;

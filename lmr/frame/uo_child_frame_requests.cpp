@@ -204,8 +204,8 @@ int CUOChildFrame::OpenCommandForStock(const int* command, const StockLinkParam*
     if (*command == kMultiStockCommand || *command == kMultiPeriodCommand)
         return page->BuildMultiChartLayout(CRuntimeClass::FromName("CViewMulti"), kMultiStockCommand,
                                            record != nullptr ? record : page->GetPageRecord());
-    if (*command >= static_cast<int>(kFirstPageSwitchCommand) &&
-        *command <= static_cast<int>(kLastPageSwitchCommand))
+    if (*command >= static_cast<int>(kPageSwitchCommands.first) &&
+        *command <= static_cast<int>(kPageSwitchCommands.last))
         return static_cast<int>(SendMessage(WM_COMMAND, static_cast<WPARAM>(*command), 0));
     StockLinkParam shown = *page->GetPageRecord();
     StockUserInfo* stock = nullptr;

@@ -295,7 +295,7 @@ TEST_F(FrameStartTest, ThePendingNoticeReachesTheAlarmListOnlyForALoggedInAccoun
 
 TEST_F(FrameStartTest, TheAlarmNoticeTimerOfASplitPageTellsTheFrameOnce) {
     FakeClock clock;
-    frame->SetPageId(CUOChildFrame::kSplitPageId);
+    frame->SetPageId(static_cast<int>(kSplitPageId));
     Ask(102);
     EXPECT_FALSE(HasTimer(CUOChildFrame::kKeepAliveTimer));
     CWnd list;

@@ -362,7 +362,7 @@ TEST_F(ChildFrameTest, TheCurrentStockIsTheLastOneAPageShowed) {
 
 TEST_F(ChildFrameTest, TheSplitPagesCodeRequestNamesEachCodeOnce) {
     LoggedChildFrame* frame = Frame();
-    frame->SetPageId(CUOChildFrame::kSplitPageId);
+    frame->SetPageId(static_cast<int>(kSplitPageId));
     StockUserInfo stock;
     stock.code.market = 0x1101;
     std::memcpy(stock.code.code, "600000", 6);
@@ -524,7 +524,7 @@ TEST_F(FrameViewsTest, TheChatPageHearsWhenAnotherViewOfAFrameBecomesActive) {
 
 TEST_F(FrameViewsTest, ActivatingAPaneOfTheSplitPageTellsEverySplitView) {
     LoggedChildFrame* frame = Frame();
-    frame->SetPageId(CUOChildFrame::kSplitPageId);
+    frame->SetPageId(static_cast<int>(kSplitPageId));
     LoggedUnit* left = Unit(frame, "left");
     LoggedUnit* right = Unit(frame, "right");
     frame->AddSplitView(left);
@@ -533,7 +533,7 @@ TEST_F(FrameViewsTest, ActivatingAPaneOfTheSplitPageTellsEverySplitView) {
     EXPECT_EQ(trace, (Trace{"left:activate2", "right:activate2"}));
     // Without split views the page holding the pane hears that it has the focus.
     LoggedChildFrame* single = Frame();
-    single->SetPageId(CUOChildFrame::kSplitPageId);
+    single->SetPageId(static_cast<int>(kSplitPageId));
     LoggedUnit* holder = Unit(single, "holder");
     trace.clear();
     single->SetActivePane(MakeView<CViewCutPage>(holder));

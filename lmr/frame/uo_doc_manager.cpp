@@ -25,15 +25,12 @@
 #include <cstdlib>
 
 namespace {
-int g_loginDefaultPageId = CUODocManager::kDynamicBoardPageId;
+int g_loginDefaultPageId = static_cast<int>(kReportPageId);
 // The user folder of the page files.
 constexpr int kUserPathPages = 5;
 constexpr int kQuoteCategoryLinkType = 130;
 constexpr LONG kQuoteCategoryFlags = 0x8100;
 constexpr int kStartPageMessageOffset = 122;
-constexpr int kDynamicBoardCommand = 26203;
-// Pages never kept as the start page.
-constexpr int kInfoBrowserPageId = 28491;
 
 CString StartPageSetting(LPCSTR key) {
     return ReadIniText("启动首页", key, "", FilterMenuPath());
@@ -181,8 +178,8 @@ int CUODocManager::OpenPageByName(LPCSTR name, CUOChildFrame** out) {
         frame = OpenPageFrame(definition.pageId, 1);
         if (frame == nullptr)
             return 0;
-        if (definition.pageId == kDynamicBoardPageId)
-            frame->SendMessage(WM_COMMAND, kDynamicBoardCommand, 0);
+        if (definition.pageId == static_cast<int>(kReportPageId))
+            frame->SendMessage(WM_COMMAND, kShanghaiAReportCommand, 0);
     }
     frame->SetTitleInfo(definition, TRUE);
     if (out != nullptr)
@@ -201,9 +198,9 @@ void CUODocManager::OpenStartPage() {
     }
     if (frame == nullptr) {
         const int pageId = GetLoginDefaultPageId();
-        const bool pageSwitch = pageId >= kDynamicBoardPageId &&
-                                pageId <= static_cast<int>(CUOChildFrame::kLastPageSwitchCommand);
-        frame = OpenPageFrame(pageSwitch ? kDynamicBoardPageId : pageId, 1);
+        const bool pageSwitch =
+            pageId >= static_cast<int>(kReportPageId) && pageId <= static_cast<int>(kPageSwitchCommands.last);
+        frame = OpenPageFrame(pageSwitch ? static_cast<int>(kReportPageId) : pageId, 1);
         if (frame != nullptr)
             frame->SendMessage(WM_COMMAND, static_cast<WPARAM>(pageId), 0);
     }
@@ -257,7 +254,7 @@ bool IsKeptPage(CUOChildFrame* frame) {
         return false;
     const PageDefineItem& definition = frame->GetPageDefinition();
     const int pageId = definition.pageId;
-    return pageId != 0 && pageId != kInfoTreePageId && pageId != kInfoBrowserPageId &&
+    return pageId != 0 && pageId != kInfoTreePageId && pageId != static_cast<int>(kInformationPageId) &&
            !definition.name.IsEmpty();
 }
 

@@ -13,8 +13,6 @@ class CUOMultiDocTemplate;
 class CUODocManager : public CDocManager {
 public:
     static constexpr int kQuotePageTemplateId = 65535;
-    static constexpr int kSplitPageId = 26043;
-    static constexpr int kDynamicBoardPageId = 26201;
 
     // The name as given (a quoted name is taken up to its closing quote) opened as a split page.
     CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;

@@ -10,6 +10,7 @@
 #include "lmr/grid/market_word.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/scoped_select.h"
 
@@ -75,7 +76,7 @@ void CGridBuySellOrder::ResetColumnIndexMap(const CString& name) {
 
 void CGridBuySellOrder::OnLButtonDblClk(UINT, CPoint) {
     if (CWnd* frame = OrderActiveFrame())
-        frame->SendMessage(WM_COMMAND, kOrderBookDetailCommand, 0);
+        frame->SendMessage(WM_COMMAND, kBrokerDetailCommand, 0);
 }
 
 AskPacket CGridBuySellOrder::MakePanelRequest(StockUserInfo* stock, BYTE serial) {

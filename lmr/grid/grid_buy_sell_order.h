@@ -12,8 +12,6 @@ class CGridBuySellOrder : public CGridRightBase {
     DECLARE_DYNCREATE(CGridBuySellOrder)
 public:
     static constexpr int kDefaultRowHeight = 86;
-    // The page frame's order-book detail command.
-    static constexpr UINT kOrderBookDetailCommand = 26233;
     static constexpr int kRequestSize = 36;
 
     CGridBuySellOrder();

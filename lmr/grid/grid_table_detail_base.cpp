@@ -4,6 +4,7 @@
 #include "common/stock/stock_lookup.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/gdi/sys_metrics.h"
@@ -16,8 +17,6 @@ IMPLEMENT_DYNAMIC(CGridTableDetailBase, CUOGridTable)
 
 namespace {
 
-constexpr int kDetailSplitPageId = 26043;
-constexpr int kDetailOwnPageId = 29856;
 constexpr int kDetailSectionsOption = 132;
 constexpr UINT kFocusRowState = 34;
 
@@ -47,10 +46,10 @@ int DetailSectionCount(int preset, bool hasFrame, int pageId, bool specialPage, 
                        bool sectionsOption) {
     if (preset == 1 || !hasFrame)
         return 1;
-    if (pageId != kDetailSplitPageId && !specialPage)
+    if (pageId != static_cast<int>(kSplitPageId) && !specialPage)
         return preset;
-    if (pageId == kDetailOwnPageId || pageId == -1 ||
-        (pageId == kDetailSplitPageId && pageKind >= 1 && pageKind <= 20))
+    if (pageId == static_cast<int>(kMultiStockCommand) || pageId == -1 ||
+        (pageId == static_cast<int>(kSplitPageId) && pageKind >= 1 && pageKind <= 20))
         return preset;
     return sectionsOption ? preset : 1;
 }

@@ -4,6 +4,7 @@
 
 #include "common/messages/registered_messages.h"
 #include "lmr/grid/report_menus.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_request_switch.h"
 
@@ -146,7 +147,7 @@ void CGridTableReport::RequestPageData(int /*a*/, int /*b*/) {
         return;
     CPageFrameBase* frame = dynamic_cast<CPageFrameBase*>(GetChildFrame());
     const bool trendPage =
-        frame != nullptr && frame->GetPageDefinition().pageId == PageDefineItem::kSplitPageId;
+        frame != nullptr && frame->GetPageDefinition().pageId == static_cast<int>(kSplitPageId);
     if (trendPage || !IsServerSortInForce())
         CUOGridTable::RequestData();
     else

@@ -7,6 +7,7 @@
 #include "lmr/chart/key_wizard_text.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/grid/grid_table_report.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
@@ -240,7 +241,7 @@ TEST_F(TableHostTest, AWizardCodeOnAPageOfTheDefaultTemplateIsLeftToTheFrame) {
         WORD market;
         bool leftToFrame;
     } cases[] = {
-        {CViewReport::kDefaultTemplatePage, 0x1101, true},
+        {static_cast<int>(kSplitPageId), 0x1101, true},
         {26201, 0x1201, true},
         {26201, 0x1101, false},
     };

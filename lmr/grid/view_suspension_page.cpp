@@ -4,6 +4,7 @@
 #include "lmr/grid/board_settings.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/ask_collection.h"
 #include "lmr/views/uo_splitter_wnd.h"
 
@@ -155,7 +156,7 @@ void CViewSuspensionPage::ApplyToCharts() {
     std::vector<std::unique_ptr<MutiObjectInfo>> previous = std::move(m_shownCharts);
     m_shownCharts = std::move(m_loadedCharts);
     m_pSubPage2->m_pOwnerPage = this;
-    m_pSubPage2->BuildMultiChartLayout(CRuntimeClass::FromName(kRightViewClass), kMultiChartCommand, &record,
+    m_pSubPage2->BuildMultiChartLayout(CRuntimeClass::FromName(kRightViewClass), kMultiStockCommand, &record,
                                        &m_shownStocks, &m_shownCharts);
     LayoutColumns();
 }

@@ -15,7 +15,6 @@ public:
     static constexpr int kLeftColumnWidth = 328;
     static constexpr int kColumnMinimum = 4;
     static constexpr LONG kBoardRecordFlags = 768;
-    static constexpr UINT kMultiChartCommand = 29856;
     static constexpr DWORD kBoardBatchFlags = 1;
     // The left view's state bit of a shown user-defined contract window.
     static constexpr DWORD kUserDefinedShown = 0x4000;

@@ -50,7 +50,6 @@ public:
     // The rows asked for when the grid cannot measure its window.
     static constexpr int kDefaultAskedRows = 9;
     static constexpr UINT kContextMenuId = 26030;
-    static constexpr int kMultiChartPageId = 29856;
 
     CZovGridTableSpe();
     ~CZovGridTableSpe() override;

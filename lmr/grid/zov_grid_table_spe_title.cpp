@@ -277,6 +277,6 @@ CWnd* CZovGridTableSpe::GetChildFrame() {
     if (IsOnRankingPage() || GetOwnerPage() == nullptr)
         return CUOGridTable::GetChildFrame();
     // On a multi-chart page the commands go to the page frame of the multi-chart page.
-    CWnd* frame = ::OpenPageFrame(kMultiChartPageId, 0);
+    CWnd* frame = ::OpenPageFrame(static_cast<int>(kMultiStockCommand), 0);
     return frame != nullptr ? frame : CUOGridTable::GetChildFrame();
 }

@@ -9,7 +9,6 @@
 #include "common/stock/stock_user_info.h"
 
 namespace {
-constexpr int kMultiChartPageId = 29856;
 
 // The record of the page the command came from, naming the instrument it shows.
 StockLinkParam SourceRecord(const CommandContext& context) {
@@ -27,7 +26,7 @@ constexpr LONG kBlockRecordType = 0x300;
 constexpr const char* kSelfSelectedBlock = "自选板块";
 
 CommandResult LayOutMultiChart(int command, const StockLinkParam& record, CRuntimeClass* cellClass) {
-    CPageFrameBase* frame = OpenPageFrame(kMultiChartPageId, 1, nullptr, 0);
+    CPageFrameBase* frame = OpenPageFrame(static_cast<int>(kMultiStockCommand), 1, nullptr, 0);
     CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
     // The frame's current page may be one of the grid's cells: the grid is laid out afresh.
     if (auto* multi = dynamic_cast<CViewMulti*>(page); multi != nullptr && multi->GetGridPage() != nullptr)

@@ -5,7 +5,6 @@
 
 #include "common/store/column_dictionary_hook.h"
 #include "lmr/chart/cut_kline.h"
-#include "lmr/frame/frame_commands.h"
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/view_multi.h"
@@ -40,10 +39,12 @@
 #include "platform/window/menu.h"
 #include "tools/reach/reach_lists.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -159,11 +160,13 @@ TEST_F(ProgramRunnersTest, EveryCommandThatDoesNothingOrThatNothingSendsIsNamedW
     const std::set<UINT> sent = SentCommands(Bar());
     std::map<UINT, std::string> found; // id, what it is
     for (UINT id = 1; id <= 0xFFFF; ++id) {
-        const FrameCommand* command = FindFrameCommand(id);
-        if (command != nullptr && command->run == &WithoutEffect)
+        const bool withoutEffect =
+            std::any_of(std::begin(kCommandsWithoutEffect), std::end(kCommandsWithoutEffect),
+                        [id](const CommandRange& range) { return range.Contains(id); });
+        if (withoutEffect)
             found[id] = "does nothing";
-        else if ((command != nullptr || HasCommandRunner(id)) && sent.count(id) == 0)
-            found[id] = command != nullptr ? "sent by nothing (frame)" : "sent by nothing (runner)";
+        else if (HasCommandRunner(id) && sent.count(id) == 0)
+            found[id] = "sent by nothing";
     }
     const std::map<UINT, std::string> named = NamedCommands();
     std::cout << "Commands that do nothing or that nothing sends (" << found.size() << "):\n";

@@ -18,7 +18,6 @@
 namespace {
 
 // The star map's "参数设置...".
-constexpr UINT kStarMapSettingsCommand = 29232;
 
 // The field groups of the report tables. A report that runs the command names itself as the
 // command's control: the dialog opens on the report's group, and the report then shows the group
@@ -121,7 +120,7 @@ void RegisterTableSettingRunners(CommandRunnerSet& runners) {
         return RunInFrame(context, CDlgTableSetting::kRankingMode);
     });
     runners.Add(kRightTabSettingsCommand, &EditBottomTabLabels);
-    runners.Add(kStarMapSettingsCommand, [](const CommandContext& context) {
+    runners.Add(kStarFieldSettingsCommand, [](const CommandContext& context) {
         return RunInFrame(context, CDlgTableSetting::kStarMapMode);
     });
 }

@@ -659,6 +659,18 @@ LMR_COMMANDS(LMR_DECLARE_COMMAND)
     X(kShanghaiIdleReportCommands, 26208, 26210)                                                             \
     X(kShenzhenIdleReportCommands, 26217, 26220)                                                             \
     X(kIdleOverviewCommands, 27398, 27401)                                                                   \
+    /* The alternate numbering of the menus that list blocks and markets twice; the report lists */          \
+    /* stand for the market reports alike. */                                                                \
+    X(kAlternateBlockManagerCommands, 27575, 27595)                                                          \
+    X(kAlternateSortedBlockCommands, 27596, 27896)                                                           \
+    X(kAlternateFuturesReportCommands, 27897, 27917)                                                         \
+    /* The quote pages of the frame's market lists. */                                                       \
+    X(kQuoteListCommands, kStockQuotesCommand, kForexQuotesCommand)                                          \
+    /* The page frame's page switches, and its block-file pop-ups with the named pages of the */             \
+    /* generated menus among them. */                                                                        \
+    X(kPageSwitchCommands, kReportPageId, 28401)                                                             \
+    X(kBlockFilePopupCommands, kFirstBlockFileCommand, 41437)                                                \
+    X(kNamedPageMenuCommands, kFirstBlockFileCommandAlternate, 41437)                                        \
     X(kExternalProgramMenuCommands, kToolsMenuCommand, 28911)
 
 struct CommandRange {

@@ -2,7 +2,10 @@
 // number of the command ranges where the code uses it as a command: a case of a switch over a
 // command, a WM_COMMAND sent or posted, a message map entry or a menu call, a command compared
 // with it or tested against a range, a menu row pairing it with its caption, a row of a command
-// family's range and its handler, or a command function's first argument.
+// family's range and its handler, a command function's first argument, or a constant named as a
+// command.
+#include "lmr/tables/command_ids.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -120,6 +123,9 @@ std::vector<int> CommandLiteralLines(const std::string& source) {
                                         R"()\s*[,)])");
     static const std::regex rangeTest(std::string(R"(\bInRange\s*\(\s*(?:\w+\.)?)") + kCommandName +
                                       R"(\s*,([^;]*))");
+    // A constant named as a command, declared outside the command list.
+    static const std::regex declared(std::string(R"(\b(?:constexpr|const)\s+[\w:]+\s+)") + kCommandName +
+                                     R"(\s*(?:=|\{)\s*()" + kLiteral + ")");
     static const std::regex familyRow(std::string(R"(\{\s*()") + kLiteral + R"()\s*,\s*()" + kLiteral +
                                       R"()\s*,\s*&\w+\s*\})");
 
@@ -152,6 +158,10 @@ std::vector<int> CommandLiteralLines(const std::string& source) {
             for (const std::regex* context : {&menuCall, &rangeTest})
                 if (!found && std::regex_search(code, match, *context))
                     found = AnyInRange(match[1]);
+            // A window's own commands may stay its constants; a second name for a listed id may not.
+            if (!found && std::regex_search(code, match, declared))
+                found = InCommandRange(ValueOf(match[1])) &&
+                        FindCommand(static_cast<UINT>(ValueOf(match[1]))) != nullptr;
             if (found)
                 lines.push_back(number);
         }
@@ -205,6 +215,13 @@ TEST(CommandLiterals, ANumberUsedAsACommandIsFoundAndANamedOneIsNot) {
         {"if (InRange(size, 30000, 40000))", false},
         {"{29795, 29795, &WithoutEffect},", true},
         {"{kOneMinuteCommand, kMonthlyCommand, &SetChartPeriod},", false},
+        {"constexpr UINT kHomeCommand = 29996;", true},
+        {"    static constexpr int kFirstPageSwitchCommand{26201};", true},
+        {"const WORD kSettingsCommand = 0x7530;", true},
+        {"constexpr UINT kZoomCommand = kPopupMenuCommand;", false},
+        {"constexpr UINT kLastBarCommand = 116;", false},
+        // A window's own command that the command list does not hold.
+        {"constexpr UINT kSelectAllCommand = 32789;", false},
         {"// case 30012: in a comment\n/* SendMessage(WM_COMMAND, 29856, 0) */", false},
         {"text = \"SendMessage(WM_COMMAND, 29856, 0)\";", false},
     };

@@ -12,6 +12,7 @@
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/uo_tools.h"
@@ -289,7 +290,7 @@ void CDialogFloat::OnLButtonDown(UINT flags, CPoint point) {
     }
     if (SettingsBox(client.Width()).PtInRect(point)) {
         if (CPageFrameBase* frame = GetActiveChildFrame())
-            frame->SendMessage(WM_COMMAND, kSettingsCommand, 0);
+            frame->SendMessage(WM_COMMAND, kFloatingWatchCommand, 0);
     } else {
         StartCaptionDrag(this, point);
     }

@@ -19,8 +19,6 @@ class CDialogFloat : public CZovBaseDialog {
     DECLARE_DYNAMIC(CDialogFloat)
 public:
     static constexpr UINT kTemplateId = 10338;
-    // The command of the active page frame that opens the floating-watch page and its settings.
-    static constexpr UINT kSettingsCommand = 30112;
     // Limits of the user's sizing.
     static constexpr SIZE kMinimumSize{128, 64};
     static constexpr SIZE kMaximumSize{280, 180};

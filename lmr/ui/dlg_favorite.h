@@ -5,6 +5,7 @@
 // a function or instrument item runs the command it carries in the active page frame.
 #include "lmr/frame/dlg_tool_bar_base.h"
 #include "lmr/frame/news_tree_ctrl.h"
+#include "lmr/tables/command_ids.h"
 
 #include "platform/controls/tooltip.h"
 #include "platform/controls/tree_view.h"
@@ -25,11 +26,8 @@ public:
     static constexpr UINT kFunctionTreeId = 32801;
     static constexpr UINT kStockTreeId = 32802;
     static constexpr UINT kFunctionMenu = 26026;
-    static constexpr UINT kTradeCommand = 28912;
     static constexpr DWORD kUserBlocksNode = 241;
     static constexpr DWORD kBlockGroupsMode = 242;
-    static constexpr UINT kFirstUserBlockCommand = 26237;
-    static constexpr UINT kFirstGroupBlockCommand = 26265;
     // Page kinds.
     enum Page { kFunctions = 1, kFormulas = 2, kStocks = 3 };
     static constexpr int kCaptionHeight = 19;

@@ -10,6 +10,7 @@
 #include "lmr/info/pages/view_ctrl.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/uo_tools.h"
@@ -420,7 +421,7 @@ void CDlgMini::OnLButtonDown(UINT flags, CPoint point) {
         break;
     case kSettings:
         if (CWnd* main = AfxGetMainWnd())
-            main->SendMessage(WM_COMMAND, kSettingsCommand, 0);
+            main->SendMessage(WM_COMMAND, kAdvancedSettingsCommand, 0);
         break;
     default:
         break;

@@ -19,8 +19,6 @@ class CDlgMini : public CZovBaseDialog {
 public:
     static constexpr UINT kTemplateId = 10364;
     static constexpr UINT kViewId = 10465;
-    // The system settings command of the main window.
-    static constexpr UINT kSettingsCommand = 30114;
     // The quote band across the top.
     static constexpr int kBandHeight = 80;
     static constexpr SIZE kMinimumSize{282, 80};

@@ -42,8 +42,6 @@ namespace {
 
 constexpr int kTipKind = 1000;
 constexpr int kInfoTreeUnlessChartCommand = 28514;
-constexpr int kFirstPageFirstCommand = 28768;
-constexpr int kLastPageFirstCommand = 28772;
 constexpr int kAlsoPageFirstCommand = 28790;
 constexpr int kPageOpenedFirst = 26201;
 constexpr UINT kCloseCurrentPage = 40507;
@@ -211,8 +209,7 @@ int CSelfButton::RunCommand(CWnd* receiver) {
     }
     if (commandId == 0 || receiver == nullptr)
         return 0;
-    if ((commandId >= kFirstPageFirstCommand && commandId <= kLastPageFirstCommand) ||
-        commandId == kAlsoPageFirstCommand)
+    if (kQuoteListCommands.Contains(static_cast<UINT>(commandId)) || commandId == kAlsoPageFirstCommand)
         OpenPageFrame(kPageOpenedFirst, 1);
     return static_cast<int>(receiver->SendMessage(WM_COMMAND, static_cast<WPARAM>(commandId), 0));
 }

@@ -1,4 +1,5 @@
 #include "lmr/ui/title_strip_commands.h"
+#include "lmr/tables/command_ids.h"
 
 #include "lmr/account/web_login_state.h"
 #include "lmr/info/pages/view_info.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kOpenAddress = 100;
 constexpr int kInfoPageAddress = 101;
-constexpr int kInfoPageId = 28691;
 constexpr int kHexPageRequest = 102;
 constexpr int kInfoTreeLink = 103;
 constexpr int kNamedPage = -104;
@@ -72,7 +72,7 @@ int OpenInfoTreeLink(const CString& key) {
 void OpenInInfoPage(const CString& address) {
     if (!IsOpenableWebAddress(address))
         return;
-    CPageFrameBase* frame = OpenPageFrame(kInfoPageId, 1, nullptr, 0);
+    CPageFrameBase* frame = OpenPageFrame(static_cast<int>(kBrowserPageId), 1, nullptr, 0);
     if (auto* page = dynamic_cast<CViewInfo*>(frame != nullptr ? frame->GetCurrentPage() : nullptr))
         page->OpenUrl(address, 0);
 }

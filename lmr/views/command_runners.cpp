@@ -2,6 +2,7 @@
 
 #include "platform/base/resting_state.h"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <stdexcept>
@@ -13,6 +14,7 @@ struct RunnerRegistration {
     UINT last;
     unsigned long long token;
     CommandRunner runner;
+    RunnerOwner owner;
 };
 
 // Keyed by the first id of each registration; registrations never overlap.
@@ -49,13 +51,18 @@ void UnregisterRunner(unsigned long long token) {
         }
 }
 
+bool IsProgramRegistration(const std::pair<const UINT, RunnerRegistration>& entry) {
+    return entry.second.owner == RunnerOwner::Program;
+}
+
 const platform::RestingState kCommandRunnersState(
     "command runners",
     [] {
-        const size_t count = RunnerRegistrations().size();
+        const auto count =
+            std::count_if(RunnerRegistrations().begin(), RunnerRegistrations().end(), &IsProgramRegistration);
         return count == 0 ? std::string() : std::to_string(count) + " registered";
     },
-    [] { RunnerRegistrations().clear(); });
+    [] { std::erase_if(RunnerRegistrations(), &IsProgramRegistration); });
 
 } // namespace
 
@@ -92,7 +99,7 @@ CommandRunnerHandle RegisterCommandRunner(UINT id, CommandRunner runner) {
     return RegisterCommandRunner(id, id, std::move(runner));
 }
 
-CommandRunnerHandle RegisterCommandRunner(UINT first, UINT last, CommandRunner runner) {
+CommandRunnerHandle RegisterCommandRunner(UINT first, UINT last, CommandRunner runner, RunnerOwner owner) {
     if (first > last || !runner)
         return {};
     if (OverlapsRunner(first, last)) {
@@ -103,7 +110,7 @@ CommandRunnerHandle RegisterCommandRunner(UINT first, UINT last, CommandRunner r
 #endif
     }
     const unsigned long long token = g_nextRunnerToken++;
-    RunnerRegistrations().emplace(first, RunnerRegistration{last, token, std::move(runner)});
+    RunnerRegistrations().emplace(first, RunnerRegistration{last, token, std::move(runner), owner});
     return CommandRunnerHandle(token);
 }
 
@@ -124,8 +131,8 @@ void CommandRunnerSet::Add(UINT id, CommandRunner runner) {
     m_handles.push_back(RegisterCommandRunner(id, std::move(runner)));
 }
 
-void CommandRunnerSet::Add(UINT first, UINT last, CommandRunner runner) {
-    m_handles.push_back(RegisterCommandRunner(first, last, std::move(runner)));
+void CommandRunnerSet::Add(UINT first, UINT last, CommandRunner runner, RunnerOwner owner) {
+    m_handles.push_back(RegisterCommandRunner(first, last, std::move(runner), owner));
 }
 
 void CommandRunnerSet::Keep(std::function<void()> undo) {

@@ -61,11 +61,17 @@ private:
     unsigned long long m_token = 0;
 };
 
+// Whose a registration is. The program's registrations are process state, which the test support
+// clears when it brings the program to rest; those that a live object holds for itself (the page
+// frames their own families) are the object's and stay while their handle does.
+enum class RunnerOwner { Program, Object };
+
 // Registers the runner of one id, or of the ids first to last. An id has one runner: a second
 // registration is a fault of the program, thrown as std::logic_error in debug builds and refused
 // (an empty handle) otherwise.
 [[nodiscard]] CommandRunnerHandle RegisterCommandRunner(UINT id, CommandRunner runner);
-[[nodiscard]] CommandRunnerHandle RegisterCommandRunner(UINT first, UINT last, CommandRunner runner);
+[[nodiscard]] CommandRunnerHandle RegisterCommandRunner(UINT first, UINT last, CommandRunner runner,
+                                                        RunnerOwner owner = RunnerOwner::Program);
 bool HasCommandRunner(UINT id);
 // Runs the id's runner; NotMine when none is registered.
 CommandResult RunCommandRunner(const CommandContext& context);
@@ -80,7 +86,7 @@ public:
     ~CommandRunnerSet() { Clear(); }
 
     void Add(UINT id, CommandRunner runner);
-    void Add(UINT first, UINT last, CommandRunner runner);
+    void Add(UINT first, UINT last, CommandRunner runner, RunnerOwner owner = RunnerOwner::Program);
     // Something else the set puts in place with its runners (a kind of window a lower folder makes
     // by name): undo takes it out again when the set is cleared or goes.
     using ServiceSet::Keep;

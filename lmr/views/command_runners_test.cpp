@@ -2,9 +2,12 @@
 // runner for an id is refused, and a handle that goes takes its runner with it.
 #include "lmr/views/command_runners.h"
 
+#include "platform/base/resting_state.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -86,6 +89,22 @@ TEST(CommandRunners, AHandleThatGoesTakesItsRunnerWithIt) {
     holder = CommandRunnerHandle();
     EXPECT_FALSE(HasCommandRunner(30020)) << "and replacing the handle ends it";
     EXPECT_TRUE(RegisterCommandRunner(30020, taken).IsRegistered()) << "the id is free again";
+}
+
+// Bringing the program to rest clears what the program registered, and leaves what a live object
+// holds for itself until its handle goes.
+TEST(CommandRunners, AtRestOnlyTheProgramsRegistrationsGo) {
+    const auto taken = [](const CommandContext&) { return CommandResult::Taken; };
+    CommandRunnerHandle program = RegisterCommandRunner(30083, taken);
+    CommandRunnerHandle object = RegisterCommandRunner(29844, 29853, taken, RunnerOwner::Object);
+    EXPECT_EQ(platform::StatesAwayFromRest(), std::vector<std::string>{"command runners: 1 registered"});
+    platform::BringStatesToRest();
+    EXPECT_FALSE(HasCommandRunner(30083));
+    EXPECT_TRUE(HasCommandRunner(29850));
+    EXPECT_TRUE(platform::StatesAwayFromRest().empty());
+    program.Reset();
+    object.Reset();
+    EXPECT_FALSE(HasCommandRunner(29850));
 }
 
 TEST(CommandRunners, WhatASetKeepsIsUndoneLastFirstWhenItIsClearedOrGoes) {

@@ -30,8 +30,6 @@ constexpr LONG kFirstIndexType = 16;
 constexpr LONG kLastIndexType = 34;
 constexpr WORD kShanghaiAShares = 0x1101;
 constexpr LONG kCategoryKind = 0x8100;
-constexpr int kReportPage = 26201;
-constexpr int kInfoPage = 28491;
 constexpr LONG kGridRanking = 74;
 
 bool PickInstrument(StockLinkParam* record) {
@@ -121,14 +119,15 @@ int RunMenuAction(const CString& action) {
         if (!PickInstrument(&record))
             return 0;
         if ((page = OpenFramePage((record.flags & 0xFF) == kGridRanking ? kMultiStockCommand
-                                                                        : kReportPage)) == nullptr)
+                                                                        : static_cast<int>(kReportPageId))) ==
+            nullptr)
             return 0;
         break;
     case kAnnouncementType:
         if (!hasParameter)
             return 0;
         record.flags = parameter;
-        if ((page = OpenFramePage(kInfoPage)) == nullptr)
+        if ((page = OpenFramePage(static_cast<int>(kInformationPageId))) == nullptr)
             return 0;
         break;
     default:

@@ -1,6 +1,8 @@
 #pragma once
 // The definition of a page the user opens by name: its name, shortcut, description, page type and
 // display options, as one section of the page definitions file holds them.
+#include "lmr/tables/command_ids.h"
+
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
 
@@ -9,7 +11,6 @@
 class CWnd;
 
 struct PageDefineItem {
-    static constexpr int kSplitPageId = 26043;
 
     PageDefineItem() = default;
     PageDefineItem(const PageDefineItem& other) { *this = other; }
@@ -29,7 +30,7 @@ struct PageDefineItem {
     int PromptSave(CWnd* frame);
 
     std::vector<DWORD> openTypes;
-    int pageId = kSplitPageId;
+    int pageId = static_cast<int>(kSplitPageId);
     CString name;
     CString shortcut;
     CString description;

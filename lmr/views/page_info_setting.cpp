@@ -1,4 +1,5 @@
 #include "lmr/views/page_info_setting.h"
+#include "lmr/tables/command_ids.h"
 
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_type_maps.h"
@@ -106,7 +107,7 @@ int CUOPageInfoSetting::GetPageInfo(LPCSTR name, PageDefineItem* out) {
         out->fixedCategoryTab = ReadString(name, "固定分类页签名称", "");
     }
     const bool missingPageFile =
-        out->pageId == PageDefineItem::kSplitPageId && !FileExists(out->GetFilePath(kPageFileExtension));
+        out->pageId == static_cast<int>(kSplitPageId) && !FileExists(out->GetFilePath(kPageFileExtension));
     if (out->pageId == 0 || missingPageFile) {
         if (result == 1)
             DropInvalidSection(*out);

@@ -108,7 +108,7 @@ int CUOTabManagerView::OnTabRButtonUp(WPARAM code, TabNotifyInfo* info) {
     if (info->code != kTabNotifyRightClickOutside)
         return 0;
     CPageFrameBase* frame = GetActiveChildFrame();
-    if (frame != nullptr && frame->GetPageId() != PageDefineItem::kSplitPageId)
+    if (frame != nullptr && frame->GetPageId() != static_cast<int>(kSplitPageId))
         return 0;
     RegisterTabMenu();
     CMenu menu;

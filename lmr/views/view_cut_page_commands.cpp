@@ -42,7 +42,6 @@ constexpr LONG kFuturesTrendType = 80;
 constexpr LONG kFuturesTrendFlags = 96;
 constexpr LONG kReportType = 130;
 constexpr LONG kMarketReportFlags = 0x8100;
-constexpr int kReportListPageId = 26201;
 constexpr int kLatestPriceFolder = 50;
 
 // The tab bar's selector kinds whose lists a technical-analysis pane asks to refresh.
@@ -418,7 +417,7 @@ int CViewCutPage::OnEscape(int key) {
         if (const StockUserInfo* stock = GetStock())
             record.code.market = stock->code.market;
         InitFuturesMarketList(&record);
-        OpenRecordInPage(&record, kReportListPageId, 1);
+        OpenRecordInPage(&record, static_cast<int>(kReportPageId), 1);
         return 0;
     }
     main->MDINext();

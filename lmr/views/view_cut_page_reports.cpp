@@ -56,13 +56,15 @@ constexpr struct {
     {27393, kOverviewType, kOverviewFlags, 0x1101},   {27394, kOverviewType, kOverviewFlags, 0x1102},
     {27395, kOverviewType, kOverviewFlags, 0x1103},   {27402, kOverviewType, kOverviewFlags, 0x1201},
     {27403, kOverviewType, kOverviewFlags, 0x1202},   {27404, kOverviewType, kOverviewFlags, 0x1203}};
-// The alternate numbering of the menus that list blocks and markets twice: first, last, shift.
+// The alternate numbering of the menus that list blocks and markets twice: each range and the id
+// that its first stands for.
 constexpr struct {
+    CommandRange alternate;
     UINT first;
-    UINT last;
-    UINT shift;
-} kAlternateRanges[] = {
-    {27575, 27595, 1339}, {27596, 27896, 1332}, {27897, 27917, 1321}, {27918, 27968, 1181}};
+} kAlternateRanges[] = {{kAlternateBlockManagerCommands, kBlockManagerCommand},
+                        {kAlternateSortedBlockCommands, kSortedBlockManagerCommand},
+                        {kAlternateFuturesReportCommands, kFuturesMarketReportCommands.first},
+                        {kReportListCommands, kMarketReportCommands.first}};
 
 bool InRange(UINT id, UINT first, UINT last) {
     return id >= first && id <= last;
@@ -83,8 +85,8 @@ void NameBlock(StockLinkParam* record, const CString& name) {
 
 UINT CViewCutPage::UnshiftPageSwitchId(UINT id) {
     for (const auto& range : kAlternateRanges)
-        if (InRange(id, range.first, range.last))
-            return id - range.shift;
+        if (range.alternate.Contains(id))
+            return id - range.alternate.first + range.first;
     return id;
 }
 

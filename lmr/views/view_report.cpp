@@ -1,4 +1,5 @@
 #include "lmr/views/view_report.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/key_wizard_text.h"
@@ -127,7 +128,7 @@ int CViewReport::OnKeyWizardCode(int kind, const StockLinkParam* record) {
             return kWizardCodeKind;
         // A page of the default template leaves the code to the frame, which opens its own page.
         CPageFrameBase* active = GetActiveChildFrame();
-        if (active != nullptr && active->GetPageDefinition().pageId == kDefaultTemplatePage)
+        if (active != nullptr && active->GetPageDefinition().pageId == static_cast<int>(kSplitPageId))
             return kWizardCodeKind;
     }
     return OnViewKey(VK_RETURN, kWizardMarker, 0);

@@ -39,7 +39,6 @@ public:
     static constexpr UINT kWizardMarker = 4096;
     static constexpr int kWizardCodeKind = 4096;
     static constexpr int kWizardCodeKindSecond = 4097;
-    static constexpr int kDefaultTemplatePage = 26043;
     static constexpr UINT kTableHostId = 101;
 
     void OnInitialUpdate() override;

@@ -7,6 +7,7 @@
 #include "lmr/info/pages/info_row_text.h"
 #include "lmr/info/pages/view_info.h"
 #include "lmr/info/publish/info_publish_support.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/program_utilities.h"
@@ -33,7 +34,6 @@ constexpr DWORD kListStyle = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LV
 constexpr DWORD kTitleStyle = SS_LEFT | SS_CENTERIMAGE | WS_VISIBLE | WS_CHILD;
 constexpr BYTE kListKind = 21;
 constexpr int kToolBarWidth = 112;
-constexpr UINT kFrameHelpCommand = 28912;
 constexpr LPARAM kWizardKeyMark = 0x1000;
 constexpr const char* kSection = "信息地雷";
 
@@ -277,7 +277,7 @@ bool CDlgUOInfoDataBrowse::TakeKey(MSG* msg) {
     }
     if (key == VK_F12) {
         if (CPageFrameBase* frame = GetActiveChildFrame())
-            frame->SendMessage(WM_COMMAND, kFrameHelpCommand, 0);
+            frame->SendMessage(WM_COMMAND, kTradeCommand, 0);
         return true;
     }
     if (CWnd* main = AfxGetMainWnd(); main != nullptr && main != this)

@@ -1,6 +1,7 @@
 #include "lmr/info/pages/uo_float_wnd.h"
 #include "lmr/info/pages/info_tree_browse_dialog.h"
 
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/file_name_check.h"
@@ -200,7 +201,7 @@ void CUOFloatWnd::PressZone(int zone) {
         return;
     case kViewZone:
         if (CPageFrameBase* frame = GetActiveChildFrame())
-            frame->SendMessage(WM_COMMAND, kViewAllCommand, 0);
+            frame->SendMessage(WM_COMMAND, kCommentaryCommand, 0);
         return;
     case kSettingsZone:
         if (CPageFrameBase* frame = GetActiveChildFrame(); frame != nullptr && CommentarySettingsOpener)

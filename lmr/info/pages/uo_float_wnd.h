@@ -23,7 +23,6 @@ public:
     static constexpr int kListLeft = 6;
     static constexpr int kListTop = 20;
     static constexpr int kDragBand = 22;
-    static constexpr UINT kViewAllCommand = 28512;
     static constexpr const char* kDefaultTitle = "实时解盘";
     enum Zone { kNoZone = -1, kViewZone = 0, kSettingsZone = 1, kCloseZone = 2 };
 

@@ -2,6 +2,7 @@
 
 #include "lmr/info/pages/commentary_test_support.h"
 #include "lmr/info/pages/pages_test_support.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/info_favourites.h"
 #include "platform/backend/headless_testing.h"
@@ -182,7 +183,7 @@ TEST_F(CommentaryWindowTest, TheBandDragsTheWindowAndHoldsItsZones) {
         answers.Return(platform::ModalKind::MessageBox, IDOK);
         window->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(view.x, view.y));
     }
-    EXPECT_NE(std::find(frame->commands.begin(), frame->commands.end(), CUOFloatWnd::kViewAllCommand),
+    EXPECT_NE(std::find(frame->commands.begin(), frame->commands.end(), kCommentaryCommand),
               frame->commands.end());
     std::vector<std::pair<CWnd*, int>> sheets;
     const ServiceHandle commentarySettingsOpener =

@@ -1,5 +1,6 @@
 #include "lmr/info/pages/view_info.h"
 
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/zov_cool_tab.h"
 
 #include "lmr/chart/chart_entries.h"
@@ -34,9 +35,7 @@ const platform::RestingState kSharedBrowserState(
     "information page browser", [] { return Shared().Describe(); }, [] { Shared().Reset(); });
 
 constexpr int kShortAddress = 256;
-// The text view's own commands, and commands the page takes without doing anything.
-constexpr UINT kFirstTextCommand = 28464;
-constexpr UINT kLastTextCommand = 28489;
+// Commands the page takes without doing anything.
 constexpr UINT kIgnoredCommands[] = {16130, 16131, 16132, 16133, 33161, 33162, 33165, 33166};
 // A key whose repeat count and flags add up to this marks the display flag.
 constexpr UINT kDisplayFlagKey = 0x1000;
@@ -274,7 +273,8 @@ LRESULT CViewInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_COMMAND:
-        if (LOWORD(wParam) >= kFirstTextCommand && LOWORD(wParam) <= kLastTextCommand) {
+        // The text menu's commands are the text view's own.
+        if (kIndexMenuCommands.Contains(LOWORD(wParam))) {
             if (HasTextView())
                 m_textCtrl->SendMessage(WM_COMMAND, LOWORD(wParam), 0);
             return 0;

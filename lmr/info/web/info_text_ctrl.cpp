@@ -73,10 +73,6 @@ constexpr UINT kSelectAllCommand = 32789;
 constexpr UINT kCopyCommand = 32790;
 constexpr UINT kTextColourCommand = 32791;
 constexpr UINT kBackColourCommand = 32792;
-constexpr UINT kReturnCommand = 30009;
-constexpr UINT kHomeCommand = 29996;
-constexpr UINT kFrameHomeCommand = 30000;
-constexpr UINT kF12FrameCommand = 28912;
 
 struct CommandSpan {
     UINT first;
@@ -435,15 +431,15 @@ BOOL CInfoTextCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kScrollPageDown:
         StartScrolling(LinesPerPage());
         return TRUE;
-    case kReturnCommand:
+    case kEscapeCommand:
         Return();
         return TRUE;
     case kTextMemoCommand:
         OpenMemo();
         return TRUE;
-    case kHomeCommand:
+    case kFullScreenCommand:
         if (CPageFrameBase* frame = GetActiveChildFrame())
-            frame->SendMessage(WM_COMMAND, kFrameHomeCommand);
+            frame->SendMessage(WM_COMMAND, kColourSettingsCommand);
         return TRUE;
     default:
         break;
@@ -513,7 +509,7 @@ bool CInfoTextCtrl::HandleKeyDown(UINT key) {
     }
     case VK_F12:
         if (CPageFrameBase* frame = GetActiveChildFrame())
-            frame->SendMessage(WM_COMMAND, kF12FrameCommand);
+            frame->SendMessage(WM_COMMAND, kTradeCommand);
         return true;
     default:
         return false;

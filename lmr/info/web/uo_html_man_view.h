@@ -28,7 +28,6 @@ public:
     // View style bits: a tab bar is shown; the tab-bar menu is the browser menu.
     static constexpr DWORD kStyleTabBarShown = 16;
     static constexpr DWORD kStyleBrowserMenuOnTabs = 0x20000;
-    static constexpr int kPageIdSplitPage = 26043;
     // The font-size rows' commands run from 11 (largest) down to 15 (smallest).
     static constexpr UINT kLargestFontCommand = 11;
     static constexpr UINT kSmallestFontCommand = 15;

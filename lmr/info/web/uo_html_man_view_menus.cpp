@@ -174,7 +174,7 @@ void CUOHtmlManView::ShowTabBarMenu() {
         return;
     CPageFrameBase* frame = GetActiveChildFrame();
     const BOOL fixed = frame != nullptr && frame->IsFixedPage();
-    if (frame == nullptr || frame->GetPageId() == kPageIdSplitPage || fixed) {
+    if (frame == nullptr || frame->GetPageId() == static_cast<int>(kSplitPageId) || fixed) {
         RegisterTabMenu();
         CMenu menu;
         if (!menu.LoadMenu(kTabMenuId))

@@ -8,6 +8,7 @@
 #include "lmr/info/web/page_commands.h"
 #include "lmr/info/web/page_requests.h"
 #include "lmr/info/web/page_trust.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/ini_file.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr const char* kNotFoundTitle = "无法找到该页";
 constexpr int kSelfMenuFolder = 6;
 // The information-service grade application wizard.
-constexpr UINT kHttpConnectWizardCommand = 30034;
 
 CString& SharedHome() {
     static CString home;
@@ -124,7 +124,7 @@ BOOL CUOHtmlView::CheckNavigation(LPCTSTR address) {
     }
     if (EqualsNoCase(head, "ZovHttpConnectCommand")) {
         if (CPageFrameBase* frame = GetActiveChildFrame())
-            frame->SendMessage(WM_COMMAND, kHttpConnectWizardCommand, 0);
+            frame->SendMessage(WM_COMMAND, kInfoConnectCommand, 0);
         return TRUE;
     }
     return EqualsNoCase(head, "ZovDownIndexCommand") ? TRUE : FALSE;
@@ -265,7 +265,7 @@ void CUOHtmlView::OnPageCommand(UINT nID) {
     CPageFrameBase* active = GetActiveChildFrame();
     if (active == nullptr)
         return;
-    if (nID == kNextPageFrameCommand) {
+    if (nID == kEscapeCommand) {
         if (CMainFrame* main = GetMainFrameObject())
             main->MDINext();
         if (CPageFrameBase* next = GetActiveChildFrame())

@@ -20,7 +20,6 @@ public:
     };
     static constexpr UINT kFirstPageCommand = 29794;
     static constexpr UINT kLastPageCommand = 30294;
-    static constexpr UINT kNextPageFrameCommand = 30009;
     // The caption strips: the height of the main page's strip (a setting, this by default), the part
     // of it on the right that stays the page's, the owner's strip.
     static constexpr int kDefaultStripHeight = 20;

@@ -7,6 +7,7 @@
 #include "lmr/info/news/flash/flash_html.h"
 #include "lmr/info/web/dlg_new_table.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/zov_cool_tab.h"
 #include "platform/base/native_path.h"
@@ -286,7 +287,7 @@ void CDlgRt::OnLButtonDown(UINT, CPoint point) {
         if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd != nullptr)
             app->m_pMainWnd->ShowWindow(app->m_pMainWnd->IsIconic() ? SW_RESTORE : SW_SHOWNA);
         if (CPageFrameBase* frame = GetActiveChildFrame())
-            frame->SendMessage(WM_COMMAND, kZoomCommand, 0);
+            frame->SendMessage(WM_COMMAND, kPopupMenuCommand, 0);
     }
 }
 

@@ -28,7 +28,6 @@ public:
     static constexpr int kSlideStep = 30;
     static constexpr int kButtonWidth = 28;
     static constexpr int kButtonHeight = 45;
-    static constexpr UINT kZoomCommand = 30100;
     // The news kind whose flashes link to an article.
     static constexpr int kArticleKind = kFlashOtherNews;
 

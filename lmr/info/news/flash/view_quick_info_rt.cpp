@@ -3,6 +3,7 @@
 #include "common/config/user_path.h"
 #include "lmr/info/news/flash/news_flash_type.h"
 #include "lmr/info/news/flash/quick_info_lib_app.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/base/profile.h"
 #include "platform/base/resting_state.h"
@@ -89,7 +90,7 @@ LRESULT CViewQuickInfoRt::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CViewQuickInfoRt::OnFlashArrived(int level) {
     if (CPageFrameBase* frame = GetActiveChildFrame())
-        frame->SendMessage(WM_COMMAND, kRefreshCommand, 0);
+        frame->SendMessage(WM_COMMAND, kRefreshViewsCommand, 0);
     if (NewsFlashType == kNoPopups || (NewsFlashType == kImportantOnly && level != kFlashImportantLevel))
         return 0;
     LoadPopupSettings();

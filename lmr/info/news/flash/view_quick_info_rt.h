@@ -12,7 +12,6 @@ public:
     static constexpr int kPopups = 3;
     static constexpr UINT_PTR kFirstTimer = 100000003;
     static constexpr int kDefaultDisplayMs = 8000;
-    static constexpr UINT kRefreshCommand = 30102;
 
     CViewQuickInfoRt();
     ~CViewQuickInfoRt() override;

@@ -1,8 +1,10 @@
 #include "lmr/info/news/flash/view_quick_info_rt.h"
 
+#include "lmr/frame/colour_style_follower.h"
 #include "lmr/info/news/flash/install_news_flash.h"
 #include "lmr/info/news/flash/news_flash_type.h"
 #include "lmr/info/news/flash/quick_info_test_support.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/native_path.h"
 #include "platform/gdi/sys_metrics.h"
@@ -141,12 +143,10 @@ TEST_F(PopupManagerTest, ASchemeSwitchRestylesTheShowingPopUps) {
     const std::string lightText = "<font color=\"#3A3A3A\"";
     const std::string darkText = "<font color=\"#ffffff\"";
     ASSERT_NE(ReadPageFile(manager->Popup(0)->PagePath()).find(lightText), std::string::npos);
-    CommandRunnerSet runners;
-    RegisterNewsFlashRunners(runners);
+    ServiceSet services;
+    InstallNewsFlashStyle(services);
     UseColourTemplate("黑色经典");
-    CommandContext context;
-    context.id = 30075;
-    EXPECT_EQ(RunCommandRunner(context), CommandResult::Taken);
+    ColourStyleFollower(kDarkStyleCommand);
     EXPECT_NE(ReadPageFile(manager->Popup(0)->PagePath()).find(darkText), std::string::npos);
     UseColourTemplate("白色经典");
 }
