@@ -1,5 +1,7 @@
 #include "lmr/views/view_level2_quote.h"
 
+#include "lmr/tables/command_ids.h"
+
 #include "platform/window/message_api.h"
 
 IMPLEMENT_DYNCREATE(CViewLevel2Quote, CViewQuote)
