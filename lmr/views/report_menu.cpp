@@ -14,6 +14,12 @@ using platform::MenuTableItem;
 
 constexpr char kColumnSettingsText[] = "设置显示字段...";
 
+// A pop-up's state carries its item count in its high bits, so only a plain item is asked.
+bool IsSeparator(CMenu* menu, UINT position) {
+    return menu->GetSubMenu(static_cast<int>(position)) == nullptr &&
+           (menu->GetMenuState(position, MF_BYPOSITION) & MF_SEPARATOR) != 0;
+}
+
 // Every report menu offers the same: the row's instrument in the other pages, the own selection and
 // the blocks, the list's order, the columns and the memo.
 std::vector<MenuTableItem> ReportMenuItems() {
@@ -59,8 +65,16 @@ void DropReportListItems(CMenu* menu) {
     if (menu == nullptr)
         return;
     const int columns = FindMenuItemText(menu, kColumnSettingsText, true, false);
-    if (columns > 0 && (menu->GetMenuState(static_cast<UINT>(columns - 1), MF_BYPOSITION) & MF_SEPARATOR))
+    if (columns > 0 && IsSeparator(menu, static_cast<UINT>(columns - 1)))
         menu->DeleteMenu(static_cast<UINT>(columns - 1), MF_BYPOSITION);
     menu->DeleteMenu(kBatchAddToBlockCommand, MF_BYCOMMAND);
     menu->DeleteMenu(kGridFieldsCommand, MF_BYCOMMAND);
+}
+
+void DropDoubleSeparators(CMenu* menu) {
+    if (menu == nullptr)
+        return;
+    for (UINT i = menu->GetMenuItemCount(); i-- > 1;)
+        if (IsSeparator(menu, i) && IsSeparator(menu, i - 1))
+            menu->DeleteMenu(i, MF_BYPOSITION);
 }

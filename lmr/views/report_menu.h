@@ -12,5 +12,7 @@ inline constexpr unsigned kFinanceReportMenu = 26035;
 inline constexpr unsigned kResultSettingsPosition = 10;
 inline constexpr unsigned kResultSettingsLead = 9;
 
+// A group whose items all went leaves no empty group behind: of separators in a row one stays.
+void DropDoubleSeparators(CMenu* menu);
 // Drops the batch addition to blocks, the column settings and the separator before them.
 void DropReportListItems(CMenu* menu);

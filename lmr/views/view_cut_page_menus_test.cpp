@@ -460,6 +460,7 @@ TEST_F(PageMenusTest, AReportPagesMenuOffersWhatTheListItShowsAllows) {
             EXPECT_NE(text.find(item), std::string::npos) << item << " in " << text;
         for (const std::string& item : c.missing)
             EXPECT_EQ(text.find(item), std::string::npos) << item << " in " << text;
+        EXPECT_EQ(text.find("-, -"), std::string::npos) << "no empty group in " << text;
     }
     report->DetachLinkedWindow();
     list.DestroyWindow();

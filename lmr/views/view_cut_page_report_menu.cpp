@@ -63,6 +63,7 @@ int CViewCutPage::ShowReportMenu(int x, int y, int kind) {
         DropReportListItems(popup);
         popup->DeleteMenu(kResultSettingsLead, MF_BYPOSITION);
     }
+    DropDoubleSeparators(popup);
     MarkSelfSelectItem(popup);
     BuildLayoutDesignMenu(popup, this, 0);
     CPoint at(x, y);
