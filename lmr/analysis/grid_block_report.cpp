@@ -6,8 +6,10 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/window/input_api.h"
+#include "platform/window/menu.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
 
@@ -384,4 +386,18 @@ LRESULT CGridBlockReport::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
     }
     return CGridReportAnalysisBase::WindowProc(message, wParam, lParam);
+}
+
+void CGridBlockReport::AddResultMenuItems(CMenu* menu) {
+    InsertResultMenuItems(menu, {{kChooseGroupCommand, "选择股票分类"},
+                                 {static_cast<UINT>(kRecomputeKind), "重新计算"},
+                                 {kOpenLaggardCommand, "打开领跌股票"},
+                                 {kOpenLeaderCommand, "打开领涨股票"}});
+    // A block's row is no instrument: the commands on one go, and so does the end of the menu.
+    constexpr UINT kInstrumentItems = 7;
+    for (UINT i = 0; i < kInstrumentItems; ++i)
+        menu->DeleteMenu(1, MF_BYPOSITION);
+    if (menu->GetMenuItemCount() >= 2)
+        menu->DeleteMenu(menu->GetMenuItemCount() - 2, MF_BYPOSITION);
+    menu->DeleteMenu(kBatchAddToBlockCommand, MF_BYCOMMAND);
 }

@@ -56,6 +56,7 @@ public:
     using CGridReportAnalysisBase::SortByColumnId;
     void SortByColumnId(WORD id) override;
     int EditSettings(int command) override;
+    void AddResultMenuItems(CMenu* menu) override;
     int OnAnswer(const AnswerView& received) override;
     int OnAnswerProgress(const CommNotifyRecord& part) override;
     // The quote request of the stocks (the member union when none are given); empty unless a request

@@ -3,6 +3,7 @@
 #include "common/messages/registered_messages.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/views/page_frame_base.h"
+#include "platform/window/menu.h"
 
 namespace {
 
@@ -208,4 +209,9 @@ BOOL CGridIntensityReport::SortTextItems(int col, BOOL ascending, int low, int h
     if (i < high)
         SortTextItems(col, ascending, i, high);
     return TRUE;
+}
+
+void CGridIntensityReport::AddResultMenuItems(CMenu* menu) {
+    InsertResultMenuItems(menu,
+                          {{kEditDayCountsCommand, "设定强度参数"}, {kEditDateCommand, "时间股票设置"}});
 }

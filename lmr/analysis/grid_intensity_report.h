@@ -25,6 +25,7 @@ public:
     LRESULT OnCompileData(WPARAM code, LPARAM data) override;
     void StartCalc() override;
     int EditSettings(int command) override;
+    void AddResultMenuItems(CMenu* menu) override;
     int GetValueKind(WORD /*id*/) override { return kPercentage; }
     DWORD GetCaptionMask(CString caption) override;
     int GetCaptionFormat(CString caption) override;

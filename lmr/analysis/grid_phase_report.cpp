@@ -8,6 +8,7 @@
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
+#include "platform/window/menu.h"
 
 #include <algorithm>
 #include <chrono>
@@ -372,4 +373,8 @@ void CGridPhaseReport::SortByColumnId(WORD id) {
     for (StockUserInfo* stock : stocks)
         AddToCodeList(stock);
     RefillShownRows();
+}
+
+void CGridPhaseReport::AddResultMenuItems(CMenu* menu) {
+    InsertResultMenuItems(menu, {{kEditParametersCommand, "更改参数设置"}});
 }

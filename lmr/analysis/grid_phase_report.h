@@ -13,6 +13,7 @@ public:
     static constexpr int kFirstKind = 29913;
     static constexpr int kByCondition = 29917;
     static constexpr int kEditDateCommand = 29920;
+    static constexpr int kEditParametersCommand = 29918;
 
     CGridPhaseReport();
 
@@ -26,6 +27,7 @@ public:
     int ApplyRequest(const PhaseSortRequest* request);
     void StartCalc() override;
     int EditSettings(int command) override;
+    void AddResultMenuItems(CMenu* menu) override;
     // Moves the column of the report kind to the front and orders the rows by it.
     void SortDefault(int hint) override;
     using CGridReportAnalysisBase::SortByColumnId;

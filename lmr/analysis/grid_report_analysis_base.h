@@ -70,6 +70,9 @@ public:
     virtual void UpdateStatusText();
     // -1 while a run goes (after telling the user), else 1.
     virtual int EditSettings(int command);
+    // A table of results offers the settings of its computation on its page's menu, not the items
+    // of a list of instruments.
+    BOOL KeepsListMenuItems() override { return FALSE; }
     // Begin date, end date (-1: the weekday before the Shanghai market's trading date) and market
     // words, ended by 2147483647. Without such a date the end date and the markets stay.
     void SetDefaultJob(std::initializer_list<LONG> values);
@@ -127,6 +130,12 @@ public:
     std::vector<CString>& ConditionNames() { return m_conditionNames; }
 
 protected:
+    struct ResultMenuItem {
+        UINT id;
+        const char* text;
+    };
+    // Each item goes in at the settings' place, so the last one listed comes first.
+    static void InsertResultMenuItems(CMenu* menu, std::initializer_list<ResultMenuItem> items);
     // The id of the first built-in extra column of this kind of grid.
     virtual int FirstExtraColumnId() const { return kFirstExtraColumnId; }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -10,6 +10,8 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/report_menu.h"
+#include "platform/window/menu.h"
 #include "platform/window/message_box.h"
 
 #include <chrono>
@@ -364,4 +366,10 @@ LRESULT CGridReportAnalysisBase::WindowProc(UINT message, WPARAM wParam, LPARAM 
         return 0;
     }
     return CUOGridTable::WindowProc(message, wParam, lParam);
+}
+
+void CGridReportAnalysisBase::InsertResultMenuItems(CMenu* menu,
+                                                    std::initializer_list<ResultMenuItem> items) {
+    for (const ResultMenuItem& item : items)
+        menu->InsertMenu(kResultSettingsPosition, MF_BYPOSITION | MF_STRING, item.id, item.text);
 }

@@ -4,6 +4,7 @@
 #include "common/messages/registered_messages.h"
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/views/page_frame_base.h"
+#include "platform/window/menu.h"
 #include "platform/window/message_box.h"
 
 void CGridTechSortResult::PostToFrame(WPARAM code) {
@@ -93,4 +94,10 @@ LRESULT CGridTechSortResult::ApplyIndicator(WPARAM code, CExpression* formula) {
     m_job.columnLists = m_columnLists;
     m_job.ranges = &m_ranges;
     return reinterpret_cast<LRESULT>(&m_job);
+}
+
+void CGridTechSortResult::AddResultMenuItems(CMenu* menu) {
+    InsertResultMenuItems(menu, {{kAddCommand, "添加分析指标"},
+                                 {kChooseCommand, "更改分析指标"},
+                                 {kEditDateCommand, "时间股票设置"}});
 }

@@ -15,6 +15,7 @@ public:
     static constexpr WPARAM kAddKind = 29871;
     static constexpr int kAddCommand = 29919;
     static constexpr int kChooseCommand = 29921;
+    static constexpr int kEditDateCommand = 29920;
 
     CGridTechSortResult() = default;
 
@@ -28,6 +29,7 @@ public:
     void UpdateStatusText() override;
     // -1 while a run goes; the commands ask the page frame for the chooser; else 0.
     int EditSettings(int command) override;
+    void AddResultMenuItems(CMenu* menu) override;
 
     const CArray<SingleSelCondition*, SingleSelCondition*>& Indicators() const { return m_indicators; }
 

@@ -512,7 +512,10 @@ BOOL CCutStarField::RefillFromQuotes(const BYTE* packet, int length) {
     return changed;
 }
 
-int CCutStarField::ShowValueTip(UINT, int, int, CUOView* view, int) {
+int CCutStarField::ShowValueTip(UINT, int x, int y, CUOView* view, int) {
+    // The tip points at the star under the mouse.
+    valueText.first = x;
+    valueText.second = y;
     if (valueText.title.IsEmpty())
         valueText.title = "星空图";
     CUOView* shownIn = view != nullptr ? view : m_view;

@@ -572,19 +572,25 @@ class TipRecordingView : public RecordingUOView {
 public:
     int OnViewCommand(int code, void* record) override {
         commands.push_back(code);
-        titles.emplace_back(static_cast<TextPair*>(record)->title);
+        const auto* tip = static_cast<TextPair*>(record);
+        titles.emplace_back(tip->title);
+        points.push_back(POINT{tip->first, tip->second});
         return 7;
     }
     std::vector<int> commands;
     std::vector<std::string> titles;
+    std::vector<POINT> points;
 };
 
-TEST_F(StarFieldTest, TheValueTipGoesToTheViewTitledAsTheStarField) {
+TEST_F(StarFieldTest, TheValueTipGoesToTheViewTitledAsTheStarFieldAtItsPoint) {
     TipRecordingView tips;
     auto pane = Pane(11157, 10049);
-    EXPECT_EQ(pane->ShowValueTip(0, 10, 10, &tips, 0), 7) << "the view's answer";
+    EXPECT_EQ(pane->ShowValueTip(0, 10, 20, &tips, 0), 7) << "the view's answer";
     EXPECT_EQ(tips.commands, (std::vector<int>{30010}));
     EXPECT_EQ(tips.titles, (std::vector<std::string>{"星空图"}));
+    ASSERT_EQ(tips.points.size(), 1u);
+    EXPECT_EQ(tips.points[0].x, 10) << "the tip points at the star under the mouse";
+    EXPECT_EQ(tips.points[0].y, 20);
     CCutStarField alone;
     EXPECT_EQ(alone.ShowValueTip(0, 10, 10, nullptr, 0), 0) << "without a view";
 }

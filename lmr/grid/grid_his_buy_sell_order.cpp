@@ -13,6 +13,7 @@
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/input_api.h"
+#include "platform/window/menu.h"
 #include "platform/window/paint_dc.h"
 
 #include <chrono>
@@ -194,6 +195,16 @@ bool CGridHisBuySellOrder::OnDayCommand(UINT id) {
         TakeDay(ShiftTradeDay(m_day, id == kDayBeforeCommand ? -1 : 1));
     }
     return true;
+}
+
+void CGridHisBuySellOrder::CompleteReportMenu(CMenu* menu) {
+    CGridTrendDetail::CompleteReportMenu(menu);
+    UINT at = 3;
+    menu->InsertMenu(at++, MF_BYPOSITION | MF_SEPARATOR);
+    menu->InsertMenu(at++, MF_BYPOSITION | MF_STRING, kPickDayCommand, "选择日期");
+    if (m_day < GetToday())
+        menu->InsertMenu(at++, MF_BYPOSITION | MF_STRING, kDayAfterCommand, "后一日");
+    menu->InsertMenu(at, MF_BYPOSITION | MF_STRING, kDayBeforeCommand, "前一日");
 }
 
 int CGridHisBuySellOrder::OnAnswer(const AnswerView& received) {

@@ -44,6 +44,8 @@ public:
                       GridColumnDescriptor* column, CFont* font) override;
     // The day commands; false for another command.
     bool OnDayCommand(UINT id);
+    // The page's report menu picks the day, and steps to the day before or, before today, after.
+    void CompleteReportMenu(CMenu* menu) override;
 
     DWORD GetDay() const { return m_day; }
     // The market's current trading date.

@@ -172,6 +172,7 @@ public:
     ReportTabPageRecord& GetPageTabRecord() { return m_pageTabRecord; }
     CZovCoolTab* GetMainTabBar() { return &m_tabMain; }
     CZovCoolTab* GetFirstTab() override { return &m_tabMain; }
+    BOOL CompleteReportMenu(CMenu* menu) override;
     CZovCoolTab* GetMyBlocksTabBar() { return m_tabMyBlocks.get(); }
     CZovCoolTab* GetCustomTabBar() { return m_tabCustom.get(); }
     CWnd* GetHtmlView() const { return m_pHtmlView; }

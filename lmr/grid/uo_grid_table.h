@@ -195,6 +195,12 @@ public:
     virtual void ShowPopupMenu(CPoint point);
     // The column-set menu of a quote report at the cursor.
     virtual void ShowColumnSetMenu();
+    // The table's part of its page's report menu: a table of results of its own drops the list's
+    // items and puts its settings in their place; a list of instruments keeps them.
+    virtual void CompleteReportMenu(CMenu* menu);
+    virtual BOOL KeepsListMenuItems() { return TRUE; }
+    // The settings of the results; a table without any drops the item that would lead them.
+    virtual void AddResultMenuItems(CMenu* menu);
     // Makes the table's owner page the active view of its page frame.
     void ActivateOwnerInFrame();
     // The table settings dialog, run by the runner of its command with the table as the command's

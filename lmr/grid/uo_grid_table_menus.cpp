@@ -12,6 +12,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/command_runners.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/report_menu.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/frame_wnd.h"
@@ -107,6 +108,25 @@ void CUOGridTable::ShowContextMenu(CPoint point) {
     CWnd* frame = GetChildFrame();
     if (CMenu* popup = menu.GetSubMenu(0))
         TrackGridPopupMenu(frame != nullptr ? frame : owner, popup, cursor.x, cursor.y, TPM_RIGHTBUTTON, 0);
+}
+
+void CUOGridTable::CompleteReportMenu(CMenu* menu) {
+    if (KeepsListMenuItems())
+        return;
+    DropReportListItems(menu);
+    AddResultMenuItems(menu);
+}
+
+void CUOGridTable::AddResultMenuItems(CMenu* menu) {
+    menu->DeleteMenu(kResultSettingsLead, MF_BYPOSITION);
+}
+
+BOOL CTableBaseWnd::CompleteReportMenu(CMenu* menu) {
+    CUOGridTable* grid = dynamic_cast<CUOGridTable*>(GetTableWindow());
+    if (grid == nullptr)
+        return FALSE;
+    grid->CompleteReportMenu(menu);
+    return TRUE;
 }
 
 void CUOGridTable::ShowPopupMenu(CPoint point) {

@@ -4,9 +4,11 @@
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/grid/table_base_wnd_detail.h"
 #include "lmr/grid/typed_stock_lookup.h"
+#include "lmr/views/menu_item_text.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/stock/stock_user_info.h"
+#include "platform/window/menu.h"
 #include "platform/window/message_map.h"
 
 #include <cstdlib>
@@ -154,4 +156,10 @@ void CViewDetail::OnKeyInput(UINT key, UINT repeat, UINT flags) {
         stock = GetDefaultStockUserInfo();
     if (stock != nullptr)
         MoveTableTo(stock->code);
+}
+
+void CViewDetail::TrimReportMenu(CMenu* menu) {
+    for (const char* text : {"批量加入自选", "选择板块", "另存为自建板块"})
+        if (const int position = FindMenuItemText(menu, text, false, false); position >= 0)
+            menu->DeleteMenu(static_cast<UINT>(position), MF_BYPOSITION);
 }

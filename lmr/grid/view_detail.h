@@ -36,6 +36,9 @@ public:
     void SetPageRect(RECT rect, int flag) override;
 
     CTableBaseWndDetail* GetDetailHost();
+    BOOL HasReportMenu() override { return TRUE; }
+    // One instrument's details are no list to keep as a block.
+    void TrimReportMenu(CMenu* menu) override;
 
 protected:
     afx_msg void OnSize(UINT type, int cx, int cy);

@@ -59,8 +59,9 @@ public:
 
     // The favourite button: the shown instrument added to or removed from "自选商品"; 0 without one.
     int ToggleFavourite(BOOL add);
+    void AddToWatchList(BOOL add) override { ToggleFavourite(add); }
     // The new alarm system, opened by the active page frame.
-    void OpenAlertSystem();
+    void OpenAlertSystem() override;
     // Whether a stored price alarm is for the code text; false for none or without the alarms.
     static BOOL HasPriceAlert(const char* code);
 

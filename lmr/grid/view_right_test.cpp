@@ -3,6 +3,7 @@
 // file and read back, and its favourite button writing the block file.
 #include "lmr/grid/view_right.h"
 
+#include "lmr/chart/draw_bit_but.h"
 #include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/key_wizard_text.h"
 #include "lmr/chart/right_panel_manager.h"
@@ -393,18 +394,27 @@ TEST_F(ViewRightTest, ASavedPageReopensWithItsSideWindowShown) {
     EXPECT_TRUE(window->IsWindowVisible());
 }
 
+// The panel's favourite button, pressed as its bar hands the press to the page: "11" while the
+// instrument is in the own selection.
 TEST_F(ViewRightTest, TheFavouriteButtonAddsAndRemovesKeepingTheOthersInOrder) {
     const CodeInfo first = DetailCode(0x1101, "600010");
     const CodeInfo last = DetailCode(0x1201, "000002");
     ASSERT_TRUE(WriteBlockFile(CPublicData::kSelfBlock, {first, stock->code, last}));
     CViewRight* view = MakeRight();
-    EXPECT_EQ(1, view->ToggleFavourite(FALSE));
-    EXPECT_EQ((std::vector<std::string>{"600010", "000002"}), BlockCodes());
-    EXPECT_EQ(1, view->ToggleFavourite(FALSE));
-    EXPECT_EQ((std::vector<std::string>{"600010", "000002"}), BlockCodes());
-    EXPECT_EQ(1, view->ToggleFavourite(TRUE));
-    EXPECT_EQ(1, view->ToggleFavourite(TRUE));
-    EXPECT_EQ((std::vector<std::string>{"600010", "000002", "600000"}), BlockCodes());
+    ObjectBitButtom button;
+    button.id = 27;
+    const struct {
+        const char* state;
+        std::vector<std::string> codes;
+    } presses[] = {{"11", {"600010", "000002"}},
+                   {"11", {"600010", "000002"}},
+                   {"10", {"600010", "000002", "600000"}},
+                   {"10", {"600010", "000002", "600000"}}};
+    for (const auto& press : presses) {
+        button.text1 = press.state;
+        EXPECT_EQ(0, view->OnViewCommand(CUOView::kNoticeBitmapButton, &button));
+        EXPECT_EQ(press.codes, BlockCodes()) << press.state;
+    }
 }
 
 TEST_F(ViewRightTest, PageKeysStepTheFramesListAndNeverShowAnIndex) {
@@ -453,7 +463,11 @@ TEST_F(ViewRightTest, TheWebOnlySettingKeepsThePanelOnTheWebPage) {
 TEST_F(ViewRightTest, TheAlertButtonOpensTheNewAlarmSystemInTheActiveFrame) {
     CViewRight* view = MakeRight();
     besideFrame->trace.clear();
-    view->OpenAlertSystem();
+    // "11": the instrument has an alarm; the button shows the alarm system.
+    ObjectBitButtom button;
+    button.id = 28;
+    button.text1 = "11";
+    EXPECT_EQ(0, view->OnViewCommand(CUOView::kNoticeBitmapButton, &button));
     EXPECT_NE(std::find(besideFrame->trace.begin(), besideFrame->trace.end(), "command29903"),
               besideFrame->trace.end());
 }

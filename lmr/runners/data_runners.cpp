@@ -19,6 +19,7 @@
 #include "lmr/tools/dialogs/dlg_his_buy_sell_set_date.h"
 #include "lmr/views/history_day_opener.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/shared_ex_rights_dialog.h"
 #include "lmr/views/view_chat.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -60,6 +61,24 @@ CommandResult ShowFinanceData(const CommandContext& context, int mode) {
     CDlgFinanceData dialog(context.frame, mode);
     dialog.SetStock(context.page != nullptr ? context.page->GetCurrentStock(0) : nullptr);
     dialog.DoModal();
+    return CommandResult::Taken;
+}
+
+// "高级复权": one window for every page, made once and shown again with the page's instrument.
+CommandResult ShowSharedExRights(const CommandContext& context) {
+    std::unique_ptr<CWnd>& shared = SharedExRightsDialog();
+    auto* dialog = dynamic_cast<CDlgFinanceData*>(shared.get());
+    if (dialog == nullptr || !::IsWindow(dialog->m_hWnd)) {
+        CWnd* owner = AfxGetMainWnd();
+        auto made = std::make_unique<CDlgFinanceData>(owner, 0);
+        if (!made->Create(CDlgFinanceData::kTemplateId, owner))
+            return CommandResult::Taken;
+        made->SetWindowText("高级复权");
+        dialog = made.get();
+        shared = std::move(made);
+    }
+    dialog->ShowStock(context.page != nullptr ? context.page->GetCurrentStock(0) : nullptr);
+    dialog->ShowWindow(SW_SHOWNORMAL);
     return CommandResult::Taken;
 }
 
@@ -123,8 +142,7 @@ void RegisterDataRunners(CommandRunnerSet& runners) {
     });
     runners.Add(kFinanceDataCommand,
                 [](const CommandContext& context) { return ShowFinanceData(context, 1); });
-    runners.Add(kAdvancedAdjustCommand,
-                [](const CommandContext& context) { return ShowFinanceData(context, 0); });
+    runners.Add(kAdvancedAdjustCommand, ShowSharedExRights);
     runners.Add(kReinitDataCommand, ReinitialiseData);
     runners.Add(kCommSettingsCommand, ReLogin);
     // The tool bar's login: the login dialog again, whatever the user chooses.

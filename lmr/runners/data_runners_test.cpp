@@ -9,6 +9,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/data/dlg_finance_data.h"
 #include "lmr/tools/data/user_tech_distribute.h"
+#include "lmr/views/shared_ex_rights_dialog.h"
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/fake_comm_library.h"
@@ -76,23 +77,39 @@ TEST_F(DataRunnersTest, TheDataCommandsOpenTheirWindows) {
     }
 }
 
-// "财务/除权数据" chooses the instrument from the list of exchange stocks; "高级复权" shows the
-// events of the page's instrument alone.
-TEST_F(DataRunnersTest, AdvancedAdjustmentShowsTheEventsWithoutTheStockList) {
-    for (const auto& [id, listed] :
-         {std::pair{kFinanceDataCommand, true}, std::pair{kAdvancedAdjustCommand, false}}) {
-        platform::testing::ModalAnswers answers;
-        answers.Act(
-            ModalKind::Dialog,
-            [listed = listed, id = id](HWND dialog) {
-                EXPECT_EQ(::IsWindowVisible(::GetDlgItem(dialog, CDlgFinanceData::kStockList)) != FALSE,
-                          listed)
-                    << id;
-            },
-            IDCANCEL, CDlgFinanceData::kTemplateId);
-        EXPECT_EQ(CommandResult::Taken, Run(id)) << id;
-        EXPECT_TRUE(answers.Unanswered().empty()) << id;
-    }
+// "财务/除权数据" chooses the instrument from the list of exchange stocks in a dialog of its own.
+TEST_F(DataRunnersTest, FinanceDataChoosesTheInstrumentFromTheStockList) {
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        ModalKind::Dialog,
+        [](HWND dialog) {
+            EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(dialog, CDlgFinanceData::kStockList)));
+        },
+        IDCANCEL, CDlgFinanceData::kTemplateId);
+    EXPECT_EQ(CommandResult::Taken, Run(kFinanceDataCommand));
+    EXPECT_TRUE(answers.Unanswered().empty());
+}
+
+// "高级复权" shows the events of one instrument in one window that stays open beside the pages:
+// asked again, the same window comes up, with no dialog of its own in between.
+TEST_F(DataRunnersTest, AdvancedAdjustmentIsOneWindowShownAgainWithoutTheStockList) {
+    platform::testing::ModalAnswers answers;
+    EXPECT_EQ(CommandResult::Taken, Run(kAdvancedAdjustCommand));
+    CWnd* shown = SharedExRightsDialog().get();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(::IsWindow(shown->m_hWnd));
+    EXPECT_TRUE(shown->IsWindowVisible());
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(shown->m_hWnd, CDlgFinanceData::kStockList)));
+    CString caption;
+    shown->GetWindowText(caption);
+    EXPECT_STREQ(caption, "高级复权");
+
+    shown->ShowWindow(SW_HIDE);
+    EXPECT_EQ(CommandResult::Taken, Run(kAdvancedAdjustCommand));
+    EXPECT_EQ(SharedExRightsDialog().get(), shown) << "the window made first";
+    EXPECT_TRUE(shown->IsWindowVisible());
+    EXPECT_TRUE(answers.Requests().empty()) << "nothing modal";
+    SharedExRightsDialog().reset();
 }
 
 class ReinitialiseDataTest : public main_menu_testing::MainMenuTest<> {

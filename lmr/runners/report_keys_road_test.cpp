@@ -4,14 +4,18 @@
 // the page frame's routing.
 #include "lmr/runners/demo_program_road_test_support.h"
 
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
 
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_manager.h"
+#include "platform/window/menu_api.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,17 +69,81 @@ TEST_F(ReportKeysRoadTest, TheArrowAndPageKeysMoveTheReportsSelection) {
     EXPECT_EQ(grid->GetFocusDataRow(), first) << "a page down and back";
 }
 
-TEST_F(ReportKeysRoadTest, ARightClickOnTheReportShowsItsMenu) {
+// The menu a right click on a row brings up: the items of its top level, named as shown without
+// their keys, and the names in its pop-up of blocks.
+struct ShownMenu {
+    std::vector<std::string> items;
+    std::vector<std::string> blocks;
+    bool Has(const std::string& name) const {
+        return std::find(items.begin(), items.end(), name) != items.end();
+    }
+};
+
+ShownMenu ReadMenu(HMENU menu) {
+    ShownMenu shown;
+    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+        const std::string shownText = platform::MenuItemName(menu, static_cast<UINT>(i));
+        const std::string name = shownText.substr(0, shownText.find('\t'));
+        shown.items.push_back(name);
+        if (HMENU sub = ::GetSubMenu(menu, i); sub != nullptr && name == "加入到板块")
+            for (int j = 0; j < ::GetMenuItemCount(sub); ++j)
+                shown.blocks.push_back(platform::MenuItemName(sub, static_cast<UINT>(j)));
+    }
+    return shown;
+}
+
+std::string Listed(const ShownMenu& shown) {
+    std::string listed;
+    for (const std::string& item : shown.items)
+        listed += item + ";";
+    return listed;
+}
+
+// A right click on a row of the grid, with the menu it brings up read and answered with a choice.
+ShownMenu RightClickRow(CUOGridCtrl* grid, INT_PTR choice = 0) {
     CRect rect;
     grid->GetWindowRect(&rect);
     const POINT row{rect.left + 60, rect.top + 60};
+    ShownMenu shown;
     ModalAnswers answers;
-    answers.Return(ModalKind::Menu, 0);
+    answers.Act(
+        ModalKind::Menu,
+        [&](HWND popup) {
+            shown = ReadMenu(reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0)));
+        },
+        choice);
     platform::InjectMouse(WM_RBUTTONDOWN, row);
     platform::InjectMouse(WM_RBUTTONUP, row);
     PumpAsTheProgram();
-    ASSERT_EQ(answers.Requests().size(), 1u) << "one menu comes up";
-    EXPECT_EQ(answers.Requests()[0].kind, ModalKind::Menu);
+    EXPECT_EQ(answers.Requests().size(), 1u) << "one menu comes up";
+    return shown;
+}
+
+bool InOwnSelection(StockUserInfo* stock) {
+    CString block = GetPublicData()->GetSelfBlockName();
+    if (block.IsEmpty())
+        block = CPublicData::kSelfBlock;
+    return GetPublicData()->BlockHasStock(block, stock) != 0;
+}
+
+TEST_F(ReportKeysRoadTest, ARightClickOnARowShowsTheReportMenuWhoseChoiceActsOnTheRow) {
+    const ShownMenu shown = RightClickRow(grid);
+    StockUserInfo* row = report->GetCurrentStock(0);
+    ASSERT_NE(row, nullptr);
+    const bool selected = InOwnSelection(row);
+    for (const char* item : {"分时走势", "技术分析", selected ? "从自选板块删除" : "加入到自选板块",
+                             "加入到板块", "设置显示字段...", "批量加入自选..."})
+        EXPECT_TRUE(shown.Has(item)) << item << " in " << Listed(shown);
+    // A market's list is no block: its order and membership are not the user's to manage here.
+    for (const char* item : {"创建板块", "移到最前", "从自选中删除", "合约管理"})
+        EXPECT_FALSE(shown.Has(item)) << item;
+    ASSERT_FALSE(shown.blocks.empty()) << "the pop-up lists the user's blocks";
+
+    // The own-selection item chosen acts on the row the click was on.
+    RightClickRow(grid, kToggleSelfSelectedCommand);
+    EXPECT_EQ(InOwnSelection(row), !selected);
+    const ShownMenu again = RightClickRow(grid);
+    EXPECT_TRUE(again.Has(selected ? "加入到自选板块" : "从自选板块删除")) << Listed(again);
 }
 
 TEST_F(ReportKeysRoadTest, TheMenusKeysOnTheQuoteReportOpenTheirWindows) {

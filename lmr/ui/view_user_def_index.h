@@ -22,6 +22,7 @@ public:
     static constexpr int kPopupsAtOnce = 4;
 
     CViewUserDefIndex();
+    BOOL KeepsPageOnEscape() override { return TRUE; }
     ~CViewUserDefIndex() override;
 
     // The window created last, null once it is gone.

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CDC;
+class CMenu;
 class CPrintInfo;
 
 class CZovCoolTab;
@@ -45,4 +46,7 @@ public:
     virtual CString GetTitle() { return CString(); }
     // The first of the report's tab bars, or null without one.
     virtual CZovCoolTab* GetFirstTab() { return nullptr; }
+    // The grid's part of the page's report menu: a grid whose rows are results of its own puts its
+    // settings in place of the list items. FALSE without a grid: the page drops the list items.
+    virtual BOOL CompleteReportMenu(CMenu* /*menu*/) { return FALSE; }
 };

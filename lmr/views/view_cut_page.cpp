@@ -1,4 +1,5 @@
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/shared_ex_rights_dialog.h"
 
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/uo_draw_obj.h"
@@ -105,6 +106,7 @@ CViewCutPage::~CViewCutPage() {
     LiveCutPages().erase(this);
     if (g_lastClickedPage == this)
         g_lastClickedPage = nullptr;
+    SharedExRightsDialog().reset();
     CViewCutPage::FreeCreatedObjects();
 }
 

@@ -24,6 +24,7 @@ class CSplitterWnd;
 class ST_SplitterWnd;
 class CUOSplitViewBase;
 class CZovCoolTab;
+struct TextPair;
 struct TabNotifyInfo;
 struct ZovWizardData;
 
@@ -321,6 +322,16 @@ public:
     // The chart menu at the point (client coordinates) for the page's view type and the pane's menu
     // for the point; 1 when a menu was shown.
     virtual int ShowChartMenu(int x, int y, int kind);
+    // The report menu at the point (client coordinates), completed for the page's table: the block
+    // commands of a block report, the report's own settings, the own-selection mark. Kind
+    // kSideReportMenuKind asks for the side report's menu, which a page inside a split unit
+    // replaces by the plain one. 1 when a menu was shown.
+    static constexpr int kSideReportMenuKind = 31906;
+    virtual int ShowReportMenu(int x, int y, int kind);
+    // Report and detail pages show the report menu where another page shows a chart's.
+    virtual BOOL HasReportMenu() { return FALSE; }
+    // The page's own removals from its report menu.
+    virtual void TrimReportMenu(CMenu*) {}
     // The event themes at the screen point; the chosen one becomes the charts' theme.
     void ShowThemeMenu(int x, int y);
     // A view combination of the favourites and a moving-average set go to the active frame as the
@@ -341,6 +352,10 @@ public:
     // instrument here: the frame reads those ids as its common blocks and page switches. Every
     // other choice goes to the frame.
     void TrackChartMenu(CMenu* popup, const CPoint& at);
+    // The frame's current page when it is another page than this one; null otherwise.
+    CViewCutPage* ShownPageOfFrame();
+    // The trend menu for the trend the pane shows: a tick chart's, or one with its sub-chart.
+    void AdjustTrendMenu(CMenu* popup);
     // The user's own block at that place of the list takes the page's instrument.
     void AddStockToListedBlock(UINT id);
 
@@ -363,6 +378,10 @@ public:
     // split page keeps the key, the only frame of a futures trend opens the futures list; otherwise
     // the next page frame becomes the active one. 1 when the key was used up.
     virtual int OnEscape(int key);
+    // Pages that Esc never leaves: the user's own index page, the information pages of several
+    // panels, the flash news index and the news page with its table.
+    virtual BOOL KeepsPageOnEscape() { return FALSE; }
+    virtual BOOL IsNewsParentPage() { return FALSE; }
     // A page of several charts applies a menu period, and the price adjustment commands, to its
     // charts itself; the others leave both to the frame (0).
     virtual int SetCellsPeriod(int) { return 0; }
@@ -381,6 +400,14 @@ public:
     // The watch-list button adds (add != 0) the page's instrument to the watch list or takes it out;
     // only the right panel page keeps a watch list.
     virtual void AddToWatchList(BOOL /*add*/) {}
+    // The alarm button's state of an instrument with alarms shows the alarm system; only the right
+    // panel page has one to show.
+    virtual void OpenAlertSystem() {}
+    // The ex-rights events of the page's instrument: mode 1 in the modal finance-data dialog, else
+    // in the shared "高级复权" window.
+    void ShowAdvancedExRightsDialog(BYTE mode);
+    // A pane's tip at its point goes to the main window's tip; 1 when there was a text to show.
+    int ShowPaneTip(const TextPair* tip);
     // The notices and commands of the page's panes, buttons and bottom panel.
     int OnViewCommand(int code, void* record) override;
     // The right-hand panel's web tab: kind 2 makes the small web page and answers it, 1 destroys the

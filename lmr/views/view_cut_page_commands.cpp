@@ -1,5 +1,6 @@
 // The page's dispatcher of the notices and commands its panes, their buttons and the bottom panel
 // hand it (they never act on the frame themselves), and the page's Esc key.
+#include "lmr/chart/bar_information.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_bit_but.h"
 #include "lmr/chart/draw_bottom_panel.h"
@@ -189,7 +190,10 @@ int CViewCutPage::OnBitmapButton(ObjectBitButtom* button) {
         return 0;
     }
     case 28:
-        if (button->text1 == "10" && active != nullptr)
+        // "10": no alarm of the instrument yet, the price alarm sets one; else the alarms are shown.
+        if (button->text1 != "10")
+            OpenAlertSystem();
+        else if (active != nullptr)
             active->SendMessage(WM_COMMAND, kPriceAlarmCommand, 0);
         return 0;
     default:
@@ -312,6 +316,30 @@ void CViewCutPage::OnSplitLayoutNotice(int code) {
     }
 }
 
+void CViewCutPage::ShowAdvancedExRightsDialog(BYTE mode) {
+    // Mode 1 chooses the instrument in a dialog of its own; otherwise the shared window shows the
+    // page's instrument.
+    CommandContext context;
+    context.id = mode == 1 ? kFinanceDataCommand : kAdvancedAdjustCommand;
+    context.frame = GetPageFrame();
+    context.page = this;
+    RunCommandRunner(context);
+}
+
+int CViewCutPage::ShowPaneTip(const TextPair* tip) {
+    if (tip == nullptr || tip->text.IsEmpty())
+        return 0;
+    // The tip points at the pane's point, a few pixels wide, on the screen.
+    CRect around(tip->first, tip->second, tip->first + 1, tip->second + 1);
+    around.InflateRect(1, 1);
+    LogicalToDeviceRect(&around);
+    ClientToScreen(&around);
+    constexpr int kTipToolId = 1000;
+    GetPublicData()->SendToMainFrame(this, kTipToolId, tip->title, tip->text, around.left, around.top,
+                                     around.right, around.bottom);
+    return 1;
+}
+
 int CViewCutPage::OnViewCommand(int code, void* record) {
     switch (code) {
     case kNoticeTabList:
@@ -326,14 +354,9 @@ int CViewCutPage::OnViewCommand(int code, void* record) {
     case kBottomPanelWindowCommand:
         OnBottomPanelWindow(static_cast<PanelNotice*>(record));
         return 0;
-    case static_cast<int>(kFinanceDataCommand): {
-        CommandContext context;
-        context.id = kFinanceDataCommand;
-        context.frame = GetPageFrame();
-        context.page = this;
-        RunCommandRunner(context);
+    case static_cast<int>(kFinanceDataCommand):
+        ShowAdvancedExRightsDialog(0);
         return 1;
-    }
     // The bar editor of the pane, a window of a higher folder.
     case static_cast<int>(kEditBarDataCommand): {
         CommandContext context;
@@ -344,6 +367,8 @@ int CViewCutPage::OnViewCommand(int code, void* record) {
     }
     case kTradeWindowCommand:
         return 1;
+    case kPaneTipCommand:
+        return ShowPaneTip(static_cast<const TextPair*>(record));
     case kLineListCommand:
         // The figure's drawing-line command 4 asks the page for the list of its lines.
         RunLineListDialog(this, GetLineFigure());
@@ -398,9 +423,14 @@ int CViewCutPage::OnEscape(int key) {
         ShowLeftColumn(TRUE);
         return 1;
     }
+    if (KeepsPageOnEscape())
+        return 1;
     if (RestoreZoomedUnitOfPage())
         return 1;
     if (TestState(kStateInSplitPage | 0x1000000) && !IsMultiChart())
+        return 1;
+    // A page inside the news page goes nowhere: the news page holds it.
+    if (CViewCutPage* holder = GetComprehensivePage(); holder != nullptr && holder->IsNewsParentPage())
         return 1;
     if (IsLinkedWindowMode())
         if (CWnd* grid = GetLinkedTableWnd(); grid != nullptr && grid->SendMessage(WM_KEYDOWN, key, 0) != 0)

@@ -2,6 +2,9 @@
 // them, with the settings they change read back from their files.
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/chart/bar_information.h"
+
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/command_runners.h"
 #include "lmr/views/trading_bar_link.h"
 #include "lmr/views/uo_split_view_base.h"
@@ -335,4 +338,91 @@ TEST_F(PageCommandsTest, EscOnTheOnlyFuturesTrendFrameOpensTheFuturesList) {
     app.m_pMainWnd = nullptr;
 }
 
+// The main window answers the tip request and writes down what it was asked to show, and where.
+class TipWindow : public CWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::GetMainWindowMessage() && wParam == message + 500) {
+            tips.push_back(*reinterpret_cast<const MainFrameTipRecord*>(lParam));
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<MainFrameTipRecord> tips;
+};
+
+TEST_F(PageCommandsTest, APanesTipAtItsPointBecomesTheMainWindowsTipThereOnTheScreen) {
+    TipWindow tipWindow;
+    ASSERT_TRUE(tipWindow.CreateEx(0, nullptr, "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    const ServiceHandle mainWindow = GetSettingsHooks().getMainWindow.Fill([&] { return tipWindow.m_hWnd; });
+    TextPair tip;
+    tip.title = "星空图";
+    EXPECT_EQ(0, page->OnViewCommand(kPaneTipCommand, &tip)) << "nothing to show";
+    EXPECT_TRUE(tipWindow.tips.empty());
+
+    tip.text = "涨幅 1.25%";
+    tip.first = 40;
+    tip.second = 70;
+    EXPECT_EQ(1, page->OnViewCommand(kPaneTipCommand, &tip));
+    ASSERT_EQ(tipWindow.tips.size(), 1u);
+    const MainFrameTipRecord& shown = tipWindow.tips[0];
+    EXPECT_STREQ(shown.title, "星空图");
+    EXPECT_STREQ(shown.text, "涨幅 1.25%");
+    EXPECT_EQ(shown.toolId, 1000);
+    CPoint at(40, 70);
+    page->LogicalToDevicePoint(&at);
+    page->ClientToScreen(&at);
+    EXPECT_EQ(CRect(shown.left, shown.top, shown.right, shown.bottom),
+              CRect(at.x - 1, at.y - 1, at.x + 2, at.y + 2))
+        << "three pixels square around the point";
+    tipWindow.DestroyWindow();
+}
+
+TEST_F(PageCommandsTest, TheFinanceDataOfAPaneOpensTheSharedExRightsWindowForThePage) {
+    std::vector<std::pair<UINT, CUOView*>> ran;
+    const CommandRunnerHandle runners[] = {
+        RegisterCommandRunner(kAdvancedAdjustCommand,
+                              [&](const CommandContext& context) {
+                                  ran.emplace_back(context.id, context.page);
+                                  return CommandResult::Taken;
+                              }),
+        RegisterCommandRunner(kFinanceDataCommand, [&](const CommandContext& context) {
+            ran.emplace_back(context.id, context.page);
+            return CommandResult::Taken;
+        })};
+    EXPECT_EQ(1, page->OnViewCommand(kFinanceDataCommand, nullptr));
+    EXPECT_EQ(ran, (std::vector<std::pair<UINT, CUOView*>>{{kAdvancedAdjustCommand, page}}));
+}
+
 } // namespace
+
+namespace {
+
+class EscapeKeepingPage : public CViewCutPage {
+public:
+    BOOL KeepsPageOnEscape() override { return TRUE; }
+};
+
+class NewsHolderPage : public CViewCutPage {
+public:
+    BOOL IsNewsParentPage() override { return TRUE; }
+};
+
+} // namespace
+
+// Esc leaves neither a page that keeps itself nor a page inside the news page; a plain page goes
+// on to the next frame.
+TEST_F(PageCommandsTest, EscStaysOnAPageThatKeepsItselfAndOnAPageInsideTheNewsPage) {
+    EXPECT_EQ(1, MakeView<EscapeKeepingPage>()->OnEscape(VK_ESCAPE));
+    for (const bool news : {true, false}) {
+        SCOPED_TRACE(news ? "in the news page" : "in another page");
+        CViewCutPage* holder =
+            news ? static_cast<CViewCutPage*>(MakeView<NewsHolderPage>()) : MakeView<CViewCutPage>();
+        CWnd cell;
+        ASSERT_TRUE(cell.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), holder, 1));
+        auto* inner = MakeView<CViewCutPage>(CRect(0, 0, 200, 200), &cell);
+        EXPECT_EQ(news ? 1 : 0, inner->OnEscape(VK_ESCAPE));
+        inner->DestroyWindow();
+        cell.DestroyWindow();
+    }
+}

@@ -2,6 +2,7 @@
 // and trend pages, completed at run time with the user's blocks, the frequently-used indicators, the
 // moving-average sets and the stored view combinations. Their commands go to the page's frame.
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/cut_trend.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/menu_variants.h"
@@ -38,7 +39,12 @@ constexpr UINT kKLineChartMenu = 24405;
 constexpr UINT kIndexPageMenu = 26036;
 // The pane's period strip asks for no menu of the page.
 constexpr int kPeriodStripMenu = 26033;
-constexpr int kNoPaneMenu = -1;
+constexpr DWORD kTablePaneStyle = 0x800000;
+constexpr DWORD kTickChartStyle = 0x400000;
+// The price table of the trend menu, which a tick chart goes without.
+constexpr UINT kTickChartDroppedItem = 4;
+// A technical-analysis pane that is a cell of a board of charts.
+constexpr DWORD kCellPaneOption = 512;
 
 constexpr int kIndicatorColumnItems = 15;
 constexpr BYTE kIndicatorFormulaKind = 1;
@@ -79,6 +85,8 @@ std::vector<MenuTableItem> ChartMenuItems(bool kline, bool paneMenu) {
     items.push_back({kCompanyInfoCommand, "个股资料\tF10"});
     if (paneMenu)
         items.push_back({kMemoCommand, "备忘录..."});
+    if (paneMenu && !kline)
+        items.push_back({kHideTrendIndicatorCommand, "隐藏副图"});
     items.push_back(MenuTableItem::Separator());
     if (kline) {
         // The settings of the common indicators lead the list they fill, so a user who has set
@@ -347,25 +355,39 @@ HMENU CViewCutPage::BuildPageMenu(CMenu* menu, std::vector<std::unique_ptr<CMenu
     return popup->GetSafeHmenu();
 }
 
-int CViewCutPage::ShowChartMenu(int x, int y, int) {
+int CViewCutPage::ShowChartMenu(int x, int y, int kind) {
+    // A page without a chart, or whose pane is a table, shows its report's menu when it has one.
+    if (currentCut == nullptr || currentCut->HasStyle(kTablePaneStyle))
+        return HasReportMenu() ? ShowReportMenu(x, y, kind) : 0;
     const int viewType = GetViewType(GetPageRecord());
     CPoint logical(x, y);
     DeviceToLogicalPoint(&logical);
-    const int paneMenu =
-        currentCut != nullptr ? currentCut->HitTestCommand(logical, logical.x, logical.y) : kNoPaneMenu;
+    const int paneMenu = currentCut->HitTestCommand(logical, logical.x, logical.y);
     if (paneMenu == kPeriodStripMenu)
         return 0;
     // The pane names the plain menu; the page shows its market variant.
     const UINT paneVariant = static_cast<UINT>(GetMarketVariantId(paneMenu));
     UINT id = 0;
-    if (viewType == 4 || viewType == 5)
+    if (viewType == 4 || viewType == 5) {
         id = paneMenu > 0 ? paneVariant : kKLineChartMenu;
-    else if (viewType == 3)
+    } else if (viewType == 3) {
         id = paneMenu > 0 ? paneVariant : kTrendChartMenu;
-    else if (viewType >= 6 && viewType <= 9)
+    } else if (viewType == kViewTypeStarField || viewType == kViewTypeGann) {
+        // The star field and the Gann chart have only the menus their panes name.
+        if (paneMenu <= 0)
+            return 0;
+        id = paneVariant;
+    } else if (viewType >= 6 && viewType <= 9) {
         id = kIndexPageMenu;
-    else
+    } else if (CViewCutPage* shown = ShownPageOfFrame(); shown != nullptr) {
+        // A page beside the frame's chart leaves the menu to that chart.
+        CPoint at(x, y);
+        ClientToScreen(&at);
+        shown->ScreenToClient(&at);
+        return shown->ShowChartMenu(at.x, at.y, kind);
+    } else {
         id = PageMenuOfViewType(viewType);
+    }
     CMenu menu;
     if (!menu.LoadMenu(id))
         return 0;
@@ -373,8 +395,16 @@ int CViewCutPage::ShowChartMenu(int x, int y, int) {
     if (popup == nullptr)
         return 0;
     std::vector<std::unique_ptr<CMenu>> subMenus;
-    if (viewType == 4 || viewType == 5)
+    if (viewType == 4 || viewType == 5) {
+        // A chart cell of a board compares no other instrument.
+        if (auto* kline = dynamic_cast<CCutTechAnalysis*>(currentCut);
+            kline != nullptr && kline->TestOption(kCellPaneOption))
+            for (const UINT overlay : {kOverlayInstrumentCommand, kRemoveStockOverlayCommand})
+                popup->DeleteMenu(overlay, MF_BYCOMMAND);
         AddIndicatorMenus(popup);
+    } else if (viewType == 3) {
+        AdjustTrendMenu(popup);
+    }
     BuildLayoutDesignMenu(popup, this, 0);
     const StockUserInfo* stock = GetStock();
     if (stock == nullptr || viewType == 5 || IsIndexMarket(stock->code.market))
@@ -391,6 +421,22 @@ int CViewCutPage::ShowChartMenu(int x, int y, int) {
     for (std::unique_ptr<CMenu>& sub : subMenus)
         sub->Detach();
     return 1;
+}
+
+CViewCutPage* CViewCutPage::ShownPageOfFrame() {
+    CPageFrameBase* frame = GetPageChildFrame();
+    CViewCutPage* shown = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    return shown != nullptr && shown != this && ::IsWindow(shown->m_hWnd) ? shown : nullptr;
+}
+
+void CViewCutPage::AdjustTrendMenu(CMenu* popup) {
+    // A tick chart has no price table; another trend offers to hide or show its sub-chart.
+    if (currentCut->HasStyle(kTickChartStyle)) {
+        popup->DeleteMenu(kTickChartDroppedItem, MF_BYPOSITION);
+    } else if (auto* trend = dynamic_cast<CCutStockTrend*>(currentCut)) {
+        popup->ModifyMenu(kHideTrendIndicatorCommand, MF_BYCOMMAND | MF_STRING, kHideTrendIndicatorCommand,
+                          trend->indicatorShown ? "隐藏副图" : "显示副图");
+    }
 }
 
 void CViewCutPage::TrackChartMenu(CMenu* popup, const CPoint& at) {

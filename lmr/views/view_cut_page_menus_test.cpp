@@ -2,9 +2,11 @@
 // menu through a real pop-up, and the general page menu carries the user's blocks and indicators.
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/chart/cut_trend.h"
 #include "lmr/chart/event_theme.h"
 #include "lmr/views/command_runners.h"
 #include "lmr/views/menu_test_support.h"
+#include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/base/file_functions.h"
 #include "platform/testing/modal_answer.h"
@@ -391,4 +393,114 @@ TEST(PageThemeMenuTest, TheChosenThemeBecomesTheChartsThemeAndADismissedMenuKeep
     EXPECT_NE(std::string::npos, page->shown[1].find("*41443 美联储"));
     SetEventTheme(0);
     owner->DestroyWindow();
+}
+
+namespace {
+
+// A report page and the report window it hosts: the window names the list its grid shows.
+class ReportPage : public CViewCutPage {
+public:
+    BOOL HasReportMenu() override { return TRUE; }
+};
+
+class ListWindow : public CPageLinkedWnd {
+public:
+    StockLinkParam* GetLinkRecord() override { return &record; }
+    CWnd* GetTableWindow() override { return hasGrid ? this : nullptr; }
+    BOOL CompleteReportMenu(CMenu*) override { return hasGrid; }
+    StockLinkParam record{};
+    BOOL hasGrid = TRUE;
+};
+
+} // namespace
+
+// A report page's menu, by the list its report shows: a market's list keeps the list items but
+// not the block's, a block adds its management and export, a page without a grid drops both.
+TEST_F(PageMenusTest, AReportPagesMenuOffersWhatTheListItShowsAllows) {
+    auto* report = MakeView<ReportPage>(CRect(0, 0, 400, 300), menuFrame);
+    menuFrame->currentPage = report;
+    ListWindow list;
+    ASSERT_TRUE(list.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), report, 1));
+    report->AttachLinkedWindow(&list);
+    const struct {
+        const char* list;
+        LONG flags;
+        BOOL hasGrid;
+        std::vector<std::string> offered;
+        std::vector<std::string> missing;
+    } cases[] = {
+        {"market",
+         0x100,
+         TRUE,
+         {"30033 设置显示字段...", "30039 批量加入自选..."},
+         {"30089", "30044", "30072"}},
+        {"block",
+         0x300,
+         TRUE,
+         {"30072 合约管理, 29998 加入到板块...", "30064 导出我的板块, 30066 从文件导入自选, 29804 备忘录",
+          "30089 创建板块", "30103 移到最前", "30044 从自选中删除"},
+         {}},
+        {"no grid",
+         0x300,
+         FALSE,
+         {"26236 选择板块"},
+         {"30033", "30039", "30072", "29998 加入到板块..., -, -"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        list.record.flags = c.flags;
+        list.record.SetName("我的板块");
+        list.hasGrid = c.hasGrid;
+        menuFrame->shown.clear();
+        EXPECT_EQ(1, report->ShowChartMenu(50, 50, 0));
+        ASSERT_EQ(1u, menuFrame->shown.size());
+        const std::string& text = menuFrame->shown[0][0];
+        EXPECT_EQ(0u, text.find("30009 返回\tEsc, -, 30013 分时走势")) << text;
+        for (const std::string& item : c.offered)
+            EXPECT_NE(text.find(item), std::string::npos) << item << " in " << text;
+        for (const std::string& item : c.missing)
+            EXPECT_EQ(text.find(item), std::string::npos) << item << " in " << text;
+        EXPECT_EQ(text.find("-, -"), std::string::npos) << "no empty group in " << text;
+    }
+    report->DetachLinkedWindow();
+    list.DestroyWindow();
+    menuFrame->currentPage = nullptr;
+}
+
+TEST_F(PageMenusTest, APageWithoutAPaneOrReportShowsNoMenu) {
+    page->SetCurrentCut(nullptr);
+    menuFrame->shown.clear();
+    EXPECT_EQ(0, page->ShowChartMenu(50, 50, 0));
+    EXPECT_TRUE(menuFrame->shown.empty());
+    page->SetCurrentCut(pane.get());
+}
+
+// The trend's menu says what its sub-chart item will do; a tick chart's goes without the price table.
+TEST_F(PageMenusTest, TheTrendsMenuHidesOrShowsItsSubChartAndATickChartsHasNoPriceTable) {
+    CCutStockTrend trend;
+    StockLinkParam record = *page->GetPageRecord();
+    record.type = 96;
+    page->SetPageRecord(&record);
+    page->SetCurrentCut(&trend);
+    const struct {
+        const char* trend;
+        int indicatorShown;
+        DWORD style;
+        const char* offered;
+        const char* missing;
+    } cases[] = {{"sub-chart shown", 1, 0, "28586 隐藏副图", "显示副图"},
+                 {"sub-chart hidden", 0, 0, "28586 显示副图", "隐藏副图"},
+                 {"tick chart", 1, CCutStockTrend::TrendStyleTick, "成交明细", "分价表"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trend);
+        trend.indicatorShown = c.indicatorShown;
+        trend.AddStyle(c.style);
+        menuFrame->shown.clear();
+        EXPECT_EQ(1, page->ShowChartMenu(50, 50, 0));
+        ASSERT_EQ(1u, menuFrame->shown.size());
+        const std::string& text = menuFrame->shown[0][0];
+        EXPECT_NE(text.find(c.offered), std::string::npos) << text;
+        EXPECT_EQ(text.find(c.missing), std::string::npos) << text;
+    }
+    page->SetCurrentCut(pane.get());
 }

@@ -48,6 +48,7 @@ public:
     LRESULT SendToContent(UINT message, WPARAM wParam, LPARAM lParam);
     void RedrawObject(CUOBase* object) override;
     BOOL IsReportView() const { return TRUE; }
+    BOOL HasReportMenu() override { return TRUE; }
     // The table host's title while the page hosts it, else a blank.
     CString GetTitleText();
     // The page's table host exists as a window whose parent is this page.
@@ -83,6 +84,8 @@ public:
     void OnInitialUpdate() override;
     void OnDraw(CDC* dc) override;
     void CreateTitleBar() override { MakeTitleBar(kTitleBarTemplate, 1); }
+    // The analysis's own settings are on the report menu of its table.
+    BOOL HasReportMenu() override { return TRUE; }
 
 protected:
     afx_msg LRESULT OnTableMessage(WPARAM wParam, LPARAM lParam);

@@ -22,6 +22,7 @@ public:
     static constexpr UINT kTabNoticeOffset = 124;
 
     CViewMutiInfo();
+    BOOL KeepsPageOnEscape() override { return TRUE; }
     ~CViewMutiInfo() override;
 
     // 0 news flash, 1 calendar, 2 watch list, 3 live video; another index keeps the panel. With

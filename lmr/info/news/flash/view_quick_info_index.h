@@ -11,6 +11,7 @@ public:
     static constexpr WPARAM kAnsweredOperation = 6;
 
     CViewQuickInfoIndex();
+    BOOL KeepsPageOnEscape() override { return TRUE; }
 
     CViewQuickinfo* ListView() const { return m_list; }
     // The caption, a kept number and the page record, after the class name in a page file.

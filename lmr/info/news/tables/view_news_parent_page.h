@@ -15,6 +15,8 @@ public:
     static constexpr UINT kSplitterId = 0xE900;
 
     CViewNewsParentPage();
+    BOOL KeepsPageOnEscape() override { return TRUE; }
+    BOOL IsNewsParentPage() override { return TRUE; }
 
     CViewCutPage* GetTopView() const { return m_pTopView; }
     CViewNewsTable* GetNewsTableView() const { return m_pNewsTableView; }

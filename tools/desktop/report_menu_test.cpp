@@ -1,0 +1,69 @@
+// The report's context menu on a real desktop: F1 on the chart shows the instrument's trades, and a
+// right click on their table brings up the report's menu, the whole list of its commands, where the
+// pointer is; Esc puts it away.
+#include "tools/desktop/desktop_program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using desktop_testing::DesktopProgram;
+using desktop_testing::Market;
+using platform::testing::DesktopSession;
+using platform::testing::DesktopWindow;
+
+// A window the manager leaves alone that was not up before.
+std::optional<DesktopWindow> NewPopup(const DesktopSession& desktop,
+                                      const std::vector<DesktopWindow>& before) {
+    for (const DesktopWindow& window : desktop.Windows()) {
+        const bool seen = std::any_of(before.begin(), before.end(),
+                                      [&](const DesktopWindow& old) { return old.id == window.id; });
+        if (!window.managed && !seen)
+            return window;
+    }
+    return std::nullopt;
+}
+
+TEST(ReportMenuOwnProcess, ARightClickOnTheTradesBringsUpTheReportsMenuAtThePointer) {
+    DesktopSession desktop;
+    if (!desktop.Ready())
+        GTEST_SKIP() << desktop.Failure();
+    // Offline, from the still local store: nothing but the menu comes up.
+    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
+    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
+    ASSERT_TRUE(lmr.SettleStart());
+    const RECT main = lmr.MainWindow()->rect;
+    const RECT page{main.left + 10, main.top + 100, main.right - 10, main.bottom - 60};
+    const auto chart = desktop.Picture(page);
+    desktop.Keys("F1");
+    // The table of trades takes the chart's place: its rows of figures change a good part of the page.
+    ASSERT_TRUE(desktop.WaitUntil([&] {
+        return desktop.Picture(page).Differences(chart, page) >
+               (page.right - page.left) * (page.bottom - page.top) / 20;
+    })) << "the trades are shown";
+    // On the rows, in the first columns.
+    const POINT over{main.left + 200, main.top + 200};
+    const std::vector<DesktopWindow> before = desktop.Windows();
+    std::optional<DesktopWindow> menu;
+    // The table fills in from the store after the page is up; the first click may come before it.
+    ASSERT_TRUE(desktop.WaitUntil([&] {
+        desktop.RightClick(over);
+        if (desktop.WaitUntil([&] { return (menu = NewPopup(desktop, before)).has_value(); }) &&
+            menu->rect.bottom - menu->rect.top > 150)
+            return true;
+        desktop.Keys("Escape");
+        return false;
+    })) << "the report's menu, with all its items, comes up";
+    EXPECT_LE(std::abs(menu->rect.left - over.x), 4) << "at the pointer";
+    EXPECT_LE(std::abs(menu->rect.top - over.y), 4);
+    desktop.Keys("Escape");
+    EXPECT_TRUE(desktop.WaitUntil([&] { return !NewPopup(desktop, before).has_value(); }))
+        << "Esc puts it away";
+}
+
+} // namespace
