@@ -65,7 +65,7 @@ void CDrawRFuturesValue::OnAnswer(const AnswerView& received, CUOView* view) {
             return;
         if (length >= kAnswerSize)
             FillValues(packet);
-    } else if (DispatchFuturesQuote(*this, packet, length, view, [](const BYTE*, const BYTE*) {}) !=
+    } else if (DispatchFuturesQuote(*this, received, view, [](const BoundedBytes&, const BoundedBytes&) {}) !=
                FuturesAnswer::kTaken) {
         return;
     }
