@@ -5,6 +5,8 @@
 // groups, or are made from the real-time quote; each row is computed against the last one.
 #include "lmr/chart/draw_r_table.h"
 
+#include "platform/base/bounded_bytes.h"
+
 #include <vector>
 
 #pragma pack(push, 1)
@@ -56,7 +58,8 @@ public:
 private:
     void AddIndexRow(const BYTE* record, const StockUserInfo* stock);
     BOOL TakeIndexAnswer(const BYTE* packet, int length, BOOL list);
-    void TakeQuoteItem(const BYTE* item, const BYTE* packet);
+    // A real-time item (code at 0, minute at 8, quote at 32), read within its bytes.
+    void TakeQuoteItem(const BoundedBytes& item, const BYTE* packet);
     void TakePushedTicks(const BYTE* packet, int length);
     BOOL TakeTickList(const BYTE* packet, int length, WORD type);
     void Buffer(const CString& text);

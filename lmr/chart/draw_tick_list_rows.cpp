@@ -281,23 +281,21 @@ void CDrawRStockTick::ScrollToNewest(int extra) {
     ScrollTo(m_view, 0, itemCount - rowCount + extra);
 }
 
-void CDrawRStockTick::TakeQuoteItem(const BYTE* item, const BYTE* packet) {
+void CDrawRStockTick::TakeQuoteItem(const BoundedBytes& item, const BYTE* packet) {
     const WORD market = Market();
-    const BYTE* quote = item + 32;
+    const BoundedBytes quote = item.Part(kQuoteEntryHeadSize, item.Size());
     TickRecord tick{};
-    std::memcpy(&tick.minuteIndex, item + 8, sizeof(tick.minuteIndex));
-    tick.second = static_cast<signed char>(item[10]);
-    tick.price = ReadField<LONG>(quote, 12);
+    tick.minuteIndex = item.Field<SHORT>(8);
+    tick.second = item.Field<signed char>(10);
+    tick.price = quote.Field<LONG>(12);
     if ((market & 0xF000) == 0x4000 || IsOuterFutures(market)) {
-        tick.volume = static_cast<DWORD>(ReadField<LONG>(quote, 16));
-        tick.bid = ReadField<LONG>(quote, 24);
-        tick.ask = ReadField<LONG>(quote, 32);
-        tick.count = static_cast<DWORD>(ReadField<LONG>(quote, 20));
-        WORD hand = 0;
-        std::memcpy(&hand, quote + 68, sizeof(hand));
-        volumeUnit = static_cast<DWORD>(GetVolumeUnitOfCode(&stocks[0].code, hand));
+        tick.volume = static_cast<DWORD>(quote.Field<LONG>(16));
+        tick.bid = quote.Field<LONG>(24);
+        tick.ask = quote.Field<LONG>(32);
+        tick.count = static_cast<DWORD>(quote.Field<LONG>(20));
+        volumeUnit = static_cast<DWORD>(GetVolumeUnitOfCode(&stocks[0].code, quote.Field<WORD>(68)));
         if ((market & 0xF000) == 0x4000 || IsSettlementReferenceMarket(market)) {
-            referencePrice = ReadField<LONG>(quote, 40);
+            referencePrice = quote.Field<LONG>(40);
             if (!bufferedTexts.empty()) {
                 if ((market & 0xF000) == 0x4000 || columnSet == 2)
                     ReplayBufferedFuturesRows(m_view);
@@ -306,17 +304,15 @@ void CDrawRStockTick::TakeQuoteItem(const BYTE* item, const BYTE* packet) {
             }
         }
     } else if (IsForex(market)) {
-        tick.bid = ReadField<LONG>(quote, 16);
-        tick.ask = ReadField<LONG>(quote, 20);
+        tick.bid = quote.Field<LONG>(16);
+        tick.ask = quote.Field<LONG>(20);
         volumeUnit = static_cast<DWORD>(GetVolumeUnitOfCode(&stocks[0].code, 0));
     } else {
-        tick.volume = static_cast<DWORD>(ReadField<LONG>(quote, 16));
-        tick.bid = ReadField<LONG>(quote, 24);
-        tick.ask = ReadField<LONG>(quote, 64);
-        WORD hand = 0;
-        std::memcpy(&hand, quote + 104, sizeof(hand));
-        volumeUnit = static_cast<DWORD>(GetVolumeUnitOfCode(&stocks[0].code, hand));
-        tick.count = static_cast<DWORD>(ReadField<LONG>(item, 28));
+        tick.volume = static_cast<DWORD>(quote.Field<LONG>(16));
+        tick.bid = quote.Field<LONG>(24);
+        tick.ask = quote.Field<LONG>(64);
+        volumeUnit = static_cast<DWORD>(GetVolumeUnitOfCode(&stocks[0].code, quote.Field<WORD>(104)));
+        tick.count = static_cast<DWORD>(item.Field<LONG>(28));
     }
     if (tick.volume < lastVolume && tick.volume != 0 && lastMinute > tick.minuteIndex)
         lastVolume = tick.volume;
@@ -470,9 +466,11 @@ void CDrawRStockTick::OnAnswer(const AnswerView& received, CUOView* view) {
             TakeIndexAnswer(packet, length, FALSE);
         } else {
             const BYTE* item = nullptr;
-            if (FindQuoteItem(packet, length, stocks[0].code, &item) < 0)
+            if (FindQuoteItem(packet, length, stocks[0].code, &item) < 0 || item == nullptr)
                 return;
-            TakeQuoteItem(item, packet);
+            const auto itemSize =
+                static_cast<size_t>(kQuoteEntryHeadSize + GetRealTimeRecordSize(&stocks[0].code, 0));
+            TakeQuoteItem(received.Part(static_cast<size_t>(item - packet), itemSize), packet);
         }
         // Pushes repaint the list while its pane shows it (the pane hands it the answers).
         if (IsVisible() && view != nullptr)
