@@ -185,7 +185,8 @@ void CDrawSpread::OnAnswer(const AnswerView& received, CUOView*) {
 void CDrawSpread::TakeTickList(const BYTE* packet, int length) {
     if (length < kSpreadTicksOffset)
         return;
-    const LONG count = ReadField<LONG>(packet, kSpreadTickCountOffset);
+    const LONG count =
+        ReadFieldWithin<LONG>(packet, static_cast<size_t>(length), kSpreadTickCountOffset).value_or(0);
     if (!SpreadTicksFit(length, kSpreadTicksOffset, count))
         return;
     ClearData();
@@ -201,7 +202,9 @@ void CDrawSpread::TakePushedTicks(const BYTE* packet, int length) {
     while (offset + kSpreadBlockHead <= length) {
         CodeInfo code{};
         std::memcpy(&code, packet + offset, sizeof code);
-        const LONG count = ReadField<LONG>(packet, static_cast<size_t>(offset) + 8);
+        const LONG count =
+            ReadFieldWithin<LONG>(packet, static_cast<size_t>(length), static_cast<size_t>(offset) + 8)
+                .value_or(-1);
         if (!SpreadTicksFit(length, offset + kSpreadBlockHead, count))
             return;
         if (IsSameCode(&code, &m_stock.code)) {

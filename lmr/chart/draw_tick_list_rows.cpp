@@ -14,6 +14,7 @@
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/settings/value_format.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/byte_fields.h"
 
 #include <algorithm>
@@ -337,7 +338,8 @@ void CDrawRStockTick::TakePushedTicks(const BYTE* packet, int length) {
     while (offset + 12 <= length) {
         CodeInfo code{};
         std::memcpy(&code, packet + offset, sizeof(code));
-        count = ReadField<LONG>(packet, static_cast<int>(offset) + 8);
+        count = ReadFieldWithin<LONG>(packet, static_cast<size_t>(length), static_cast<size_t>(offset) + 8)
+                    .value_or(-1);
         if (count < 0 || !TicksFit(length, static_cast<int>(offset) + 12, std::max<LONG>(count, 1)))
             return;
         if (code == stocks[0].code) {
@@ -370,11 +372,12 @@ BOOL CDrawRStockTick::TakeTickList(const BYTE* packet, int length, WORD type) {
     const WORD market = Market();
     const bool pastDay = HasStyle(kPastDay) != 0;
     int offset = kTickListHead;
-    LONG count = length >= 20 ? ReadField<LONG>(packet, 16) : 0;
+    const BoundedBytes bytes(packet, static_cast<size_t>(length));
+    LONG count = bytes.Field<LONG>(16);
     if (type == 0x0305) {
         if (length < kTickAnswerRecordsAt)
             return FALSE;
-        count = ReadField<LONG>(packet, kTickAnswerCountAt);
+        count = bytes.Field<LONG>(kTickAnswerCountAt);
         offset = kTickAnswerRecordsAt;
     }
     if (!TicksFit(length, offset, count))
@@ -436,7 +439,9 @@ BOOL CDrawRStockTick::TakeIndexAnswer(const BYTE* packet, int length, BOOL list)
         const StockUserInfo* member = GetStockByCodeInfo(&code, TRUE);
         const bool usable = member != nullptr && IsIndexMarket(member->code.market) &&
                             !member->GetName().IsEmpty() &&
-                            (list ? ReadField<LONG>(entry, 32 + 12) > 0
+                            (list ? ReadFieldWithin<LONG>(entry, static_cast<size_t>(packet + length - entry),
+                                                          kQuoteEntryHeadSize + 12)
+                                            .value_or(0) > 0
                                   : (member->code.market & 0xFFF0) == (index.code.market & 0xFFF0));
         if (usable) {
             BYTE record[8 + kIndexQuoteBytes];
