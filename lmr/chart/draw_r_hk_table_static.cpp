@@ -7,7 +7,7 @@
 #include "lmr/chart/uo_view.h"
 
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <cstring>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "common/config/hk_static_table.h"
 #include "common/config/period_info.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <cstring>
 #include <vector>

@@ -31,10 +31,6 @@ constexpr int kTickAnswerRecordsAt = 156;
 constexpr WORD kNumberedTicks = 0x0B08;
 constexpr WORD kNumberedPush = 0x0B09;
 
-WORD PacketType(const BYTE* packet) {
-    return ReadField<WORD>(packet, 0);
-}
-
 bool IsOuterFutures(WORD market) {
     return (market & 0xF000) == 0x5000;
 }
@@ -82,7 +78,7 @@ void CDrawRStockTick::Buffer(const CString& text) {
     bufferedTexts.push_back(text);
 }
 
-void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference, const BYTE* packet) {
+void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference, const AnswerView* answer) {
     const WORD market = Market();
     bufferAll = IsSettlementReferenceMarket(market) && referencePrice <= 0;
     bufferFutures = false;
@@ -91,7 +87,7 @@ void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference,
         bufferAll = false;
     }
     const bool numbered =
-        packet != nullptr && (PacketType(packet) == kNumberedTicks || PacketType(packet) == kNumberedPush);
+        answer != nullptr && (answer->Type() == kNumberedTicks || answer->Type() == kNumberedPush);
     if (numbered && detailMode != 2)
         return;
     if ((detailMode == 1 && tick.kind == 3) || (detailMode == 2 && tick.kind == 0))
@@ -152,7 +148,7 @@ void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference,
     if (row < 0 || CellIndex(0, row) < 0)
         AddRows(1);
     ++itemCount;
-    if (IsOuterFutures(market) && packet != nullptr && lastVolume == 0)
+    if (IsOuterFutures(market) && answer != nullptr && lastVolume == 0)
         lastVolume = tick.volume;
     const int R = reference != 0 ? reference : DefaultReference();
     const bool buffered = bufferAll || bufferFutures;
@@ -282,7 +278,7 @@ void CDrawRStockTick::ScrollToNewest(int extra) {
     ScrollTo(m_view, 0, itemCount - rowCount + extra);
 }
 
-void CDrawRStockTick::TakeQuoteItem(const BoundedBytes& item, const BYTE* packet) {
+void CDrawRStockTick::TakeQuoteItem(const BoundedBytes& item, const AnswerView& received) {
     const WORD market = Market();
     const BoundedBytes quote = item.Part(kQuoteEntryHeadSize, item.Size());
     TickRecord tick{};
@@ -319,7 +315,7 @@ void CDrawRStockTick::TakeQuoteItem(const BoundedBytes& item, const BYTE* packet
         lastVolume = tick.volume;
     if (tick.volume >= lastVolume || tick.volume == 0) {
         const int before = itemCount;
-        AddTickRow(tick, -1, 0, packet);
+        AddTickRow(tick, -1, 0, &received);
         if (itemCount != before && m_view != nullptr)
             m_view->StartUpdateTimer(0);
         lastPrice = tick.price;
@@ -327,7 +323,9 @@ void CDrawRStockTick::TakeQuoteItem(const BoundedBytes& item, const BYTE* packet
     ScrollToNewest(0);
 }
 
-void CDrawRStockTick::TakePushedTicks(const BYTE* packet, int length) {
+void CDrawRStockTick::TakePushedTicks(const AnswerView& received) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
     const WORD market = Market();
     if ((market & 0xF000) == 0x1000 && detailMode != 2)
         return;
@@ -360,7 +358,7 @@ void CDrawRStockTick::TakePushedTicks(const BYTE* packet, int length) {
         if (everyRecord) {
             AddTickRow(tick, -1, 0, nullptr);
         } else if (!(tick.kind == 3 && tick.count <= lastCount) && tick.volume != 0) {
-            AddTickRow(tick, -1, 0, packet);
+            AddTickRow(tick, -1, 0, &received);
         }
     }
     if (detailMode == 2)
@@ -368,7 +366,10 @@ void CDrawRStockTick::TakePushedTicks(const BYTE* packet, int length) {
     ScrollToNewest(0);
 }
 
-BOOL CDrawRStockTick::TakeTickList(const BYTE* packet, int length, WORD type) {
+BOOL CDrawRStockTick::TakeTickList(const AnswerView& received) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    const WORD type = received.Type();
     const WORD market = Market();
     const bool pastDay = HasStyle(kPastDay) != 0;
     int offset = kTickListHead;
@@ -414,7 +415,7 @@ BOOL CDrawRStockTick::TakeTickList(const BYTE* packet, int length, WORD type) {
     const bool everyRecord = IsForex(market) || IsOuterFutures(market) || (market & 0xFFF0) == 0x2300;
     for (const TickRecord& tick : ticks) {
         if (everyRecord || tick.volume != 0)
-            AddTickRow(tick, -1, 0, packet);
+            AddTickRow(tick, -1, 0, &received);
     }
     ScrollToNewest(1);
     return TRUE;
@@ -475,7 +476,7 @@ void CDrawRStockTick::OnAnswer(const AnswerView& received, CUOView* view) {
                 return;
             const auto itemSize =
                 static_cast<size_t>(kQuoteEntryHeadSize + GetRealTimeRecordSize(&stocks[0].code, 0));
-            TakeQuoteItem(received.Part(static_cast<size_t>(item - packet), itemSize), packet);
+            TakeQuoteItem(received.Part(static_cast<size_t>(item - packet), itemSize), received);
         }
         // Pushes repaint the list while its pane shows it (the pane hands it the answers).
         if (IsVisible() && view != nullptr)
@@ -485,7 +486,7 @@ void CDrawRStockTick::OnAnswer(const AnswerView& received, CUOView* view) {
     if (IsAnswerType0A06or0B09(packet, length)) {
         if (pastDay)
             return;
-        TakePushedTicks(packet, length);
+        TakePushedTicks(received);
         if (IsVisible() && view != nullptr)
             view->RedrawObject(this);
         return;
@@ -503,7 +504,7 @@ void CDrawRStockTick::OnAnswer(const AnswerView& received, CUOView* view) {
     case 0x0B08:
     case 0x0305:
     case 0x0604:
-        if (!TakeTickList(packet, length, received.Type()))
+        if (!TakeTickList(received))
             return;
         break;
     default:

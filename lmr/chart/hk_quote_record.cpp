@@ -9,7 +9,7 @@
 #include "common/config/answer_extras.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <algorithm>
 #include <climits>
