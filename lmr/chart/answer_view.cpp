@@ -6,8 +6,11 @@
 #include <cstring>
 
 AnswerView::AnswerView(const BYTE* data, size_t length)
-    : m_data(data), m_length(length), m_type(ReadField<WORD>(data, 0)), m_serial(data[2]), m_channel(data[3]),
-      m_requester(ReadField<DWORD>(data, 4)), m_code(ReadField<CodeInfo>(data, 8)) {}
+    : m_data(data), m_length(length), m_type(ReadFieldWithin<WORD>(data, length, 0).value_or(0)),
+      m_serial(ReadFieldWithin<BYTE>(data, length, 2).value_or(0)),
+      m_channel(ReadFieldWithin<BYTE>(data, length, 3).value_or(0)),
+      m_requester(ReadFieldWithin<DWORD>(data, length, 4).value_or(0)),
+      m_code(ReadFieldWithin<CodeInfo>(data, length, 8).value_or(CodeInfo{})) {}
 
 std::optional<AnswerView> AnswerView::OfBytes(const BYTE* packet, size_t length) {
     if (packet == nullptr || length < kHeadSize || length > static_cast<size_t>(INT_MAX))

@@ -3,6 +3,7 @@
 // requester, code) is read once, and the receivers are handed the view: the head's fields and the
 // packet's bounds, which every further read keeps to, so that no receiver reads past what came.
 #include "common/stock/code_info.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/win_types.h"
 
@@ -37,6 +38,10 @@ public:
     // view of bare bytes.
     const CommNotifyRecord* Record() const { return m_record; }
 
+    // The whole packet with its end, and the record of size bytes at the offset, cut where the packet
+    // ends.
+    BoundedBytes Bytes() const { return BoundedBytes(m_data, m_length); }
+    BoundedBytes Part(size_t offset, size_t size) const { return Bytes().Part(offset, size); }
     // The field at the byte offset from the packet's start; none when it would pass the end.
     template <typename T> std::optional<T> Read(size_t offset) const {
         return ReadFieldWithin<T>(m_data, m_length, offset);

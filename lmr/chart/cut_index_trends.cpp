@@ -12,7 +12,7 @@
 #include "common/config/comm_notify_record.h"
 #include "common/stock/market_kind.h"
 #include "platform/base/archive.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/window/input_api.h"
 
 #include <algorithm>
@@ -249,9 +249,10 @@ void CCutIndexTrends::TakeQuotes(const BYTE* answer, int length) {
             FindCodeInRecordAnswer(answer, length, &entry, record->code) < 0 || entry == nullptr ||
             entry + kQuoteVolumeOffset + 4 > answer + length)
             continue;
-        const int m = ReadField<WORD>(entry, kQuoteMinuteOffset);
-        const LONG latest = ReadField<LONG>(entry, kQuotePriceOffset);
-        const LONG total = ReadField<LONG>(entry, kQuoteVolumeOffset);
+        const BoundedBytes quote(entry, static_cast<size_t>(answer + length - entry));
+        const int m = quote.Field<WORD>(kQuoteMinuteOffset);
+        const LONG latest = quote.Field<LONG>(kQuotePriceOffset);
+        const LONG total = quote.Field<LONG>(kQuoteVolumeOffset);
         if (m >= s.capacity)
             continue;
         const int oldCount = s.count;
@@ -278,16 +279,18 @@ BOOL CCutIndexTrends::TakeMinuteTrend(const BYTE* answer, int length) {
     if (i < 0 || length < kTrendPointsOffset)
         return FALSE;
     IndexDaySeries& s = series[static_cast<size_t>(i)];
-    const LONG announced = ReadField<LONG>(answer, kTrendCountOffset);
+    const BoundedBytes bytes(answer, static_cast<size_t>(length));
+    const LONG announced = bytes.Field<LONG>(kTrendCountOffset);
     if (announced < 0 || announced >= kMostTrendPoints ||
         kTrendPointsOffset + static_cast<long long>(announced) * kTrendPointSize > length)
         return FALSE;
     s.count = std::min(s.capacity, static_cast<int>(announced));
     s.lastTotalVolume = 0;
     for (int j = 0; j < s.count; ++j) {
-        const BYTE* point = answer + kTrendPointsOffset + j * kTrendPointSize;
-        const LONG price = ReadField<LONG>(point, 0);
-        const LONG total = ReadField<LONG>(point, 4);
+        const BoundedBytes point =
+            bytes.Part(kTrendPointsOffset + static_cast<size_t>(j) * kTrendPointSize, kTrendPointSize);
+        const LONG price = point.Field<LONG>(0);
+        const LONG total = point.Field<LONG>(4);
         const size_t at = static_cast<size_t>(j);
         int volume = 0;
         if (withVolumes && total != 0) {

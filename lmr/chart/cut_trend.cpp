@@ -303,8 +303,10 @@ BOOL CCutStockTrend::ChangeStock(StockUserInfo* stock) {
         return 0;
     const MarketKindEntry* kind = GetMarketTypeEntry(stock->code.market);
     pointsPerDay = TrendPointsPerDay(stock->code.market);
-    const SHORT delay =
-        kind != nullptr ? ReadField<SHORT>(kind, kTrendPaneKindDelayWordAt) : kTrendPaneNoDelay;
+    const SHORT delay = kind != nullptr
+                            ? ReadFieldWithin<SHORT>(kind, sizeof(MarketKindEntry), kTrendPaneKindDelayWordAt)
+                                  .value_or(kTrendPaneNoDelay)
+                            : kTrendPaneNoDelay;
     hasLeadPoints = delay != kTrendPaneNoDelay ? 1 : 0;
     leadPoints = delay != kTrendPaneNoDelay ? delay / 60 : 0;
     if (!HasStyle(TrendStyleTick))

@@ -13,6 +13,7 @@
 #include "lmr/chart/trend_pane_link.h"
 
 #include "common/stock/bar_records.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <ctime>
 #include <map>
@@ -289,7 +290,7 @@ public:
     void ClearDayHeads();
     void ResetMultiDay();
     // A history-day answer (0x0304, 0x0309) merged into the series as an earlier day or today.
-    void MergeHistoryDay(const BYTE* answer, int length);
+    void MergeHistoryDay(const AnswerView& received);
     // The page-file record: the shown line ids, then the formulas of the five main figures.
     void Serialize(CArchive& ar) override;
     // The figure's formula (its name and kind go to the page file), null without a figure or formula.
@@ -413,19 +414,19 @@ public:
 
 protected:
     // The day answers 0x0301/0x0E06 and 0x0302; FALSE when the answer was dropped.
-    BOOL TakeDayTrend(const BYTE* answer, int length, CUOView* view);
+    BOOL TakeDayTrend(const AnswerView& received, CUOView* view);
     BOOL TakeOverlayDayTrend(const BYTE* answer, int length, CUOView* view);
-    BOOL TakeBuySellPower(const BYTE* answer, int length);
-    BOOL TakeTotalHolding(const BYTE* answer, int length);
-    BOOL TakeMinuteDetails(const BYTE* answer, int length);
+    BOOL TakeBuySellPower(const AnswerView& received);
+    BOOL TakeTotalHolding(const AnswerView& received);
+    BOOL TakeMinuteDetails(const AnswerView& received);
     // The trend of a past date (0x0304, 0x0309), the tick list (0x0305) and the index trend (0x0703).
-    BOOL TakePastDate(const BYTE* answer, int length, CUOView* view);
-    BOOL TakeTicks(const BYTE* answer, int length, CUOView* view);
-    BOOL TakeIndexTrend(const BYTE* answer, int length);
-    BOOL TakeRealTimeQuote(const BYTE* answer, int length, CUOView* view);
-    BOOL TakeTickRecord(const BYTE* answer, int length, CUOView* view);
+    BOOL TakePastDate(const AnswerView& received, CUOView* view);
+    BOOL TakeTicks(const AnswerView& received, CUOView* view);
+    BOOL TakeIndexTrend(const AnswerView& received);
+    BOOL TakeRealTimeQuote(const AnswerView& received, CUOView* view);
+    BOOL TakeTickRecord(const AnswerView& received, CUOView* view);
     // Acceptance of a series answer: this pane's requester key and instrument.
-    BOOL IsOwnSeriesAnswer(const BYTE* answer, int length, BOOL testRequester);
+    BOOL IsOwnSeriesAnswer(const AnswerView& received, BOOL testRequester);
 
     // Fills slot i from an item of a series answer by the common rules; code picks the answer's rules.
     void FillSlot(int i, int price, DWORD cumulative, WORD answerType, int slotZeroPrice, int fallbackAverage,
@@ -441,7 +442,9 @@ protected:
     void StartPriceMarkTimer();
     void KillTimers();
     // The view redraws the pane over its present rectangle.
-    const BYTE* QuoteOf() const { return trendHead.head.day.rest; }
+    BoundedBytes QuoteOf() const {
+        return BoundedBytes(trendHead.head.day.rest, sizeof trendHead.head.day.rest);
+    }
 
 private:
     // The first figure: the one whose price axis the user drags.

@@ -17,7 +17,7 @@
 #include "common/stock/minute_axis.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/win_time.h"
 
 #include <algorithm>
@@ -89,7 +89,7 @@ BOOL CCutMajorIndexADLBBI::ChangeStock(StockUserInfo* index) {
     totalVolume = 0;
     if (bottomFigure != nullptr)
         bottomFigure->SetValueLimits(buySellFigure != nullptr ? kAdlBuySellUnit : 1, 0, FALSE);
-    Feed(0, nullptr);
+    Feed(0, BoundedBytes());
     trendFigure->SetHelpText(index->GetName());
     trendFigure->SetReference(index->prevClose);
     RedrawPane();
@@ -162,7 +162,7 @@ BOOL CCutMajorIndexADLBBI::IsDayAnswer(WORD type) const {
     return type == 0x0703 || type == kAdlAsk || type == kLongShortAsk || type == kBuySellAsk;
 }
 
-void CCutMajorIndexADLBBI::Feed(int firstChanged, const BYTE* quote) {
+void CCutMajorIndexADLBBI::Feed(int firstChanged, const BoundedBytes& quote) {
     TrendDataPack pack = DayPack(firstChanged, quote);
     void* upper[] = {minutes.data()};
     pack.seriesCount = 1;
@@ -185,16 +185,16 @@ void CCutMajorIndexADLBBI::Feed(int firstChanged, const BYTE* quote) {
     }
 }
 
-void CCutMajorIndexADLBBI::TakeDayPoint(size_t at, const BYTE* point, WORD type) {
+void CCutMajorIndexADLBBI::TakeDayPoint(size_t at, const BoundedBytes& point, WORD type) {
     // Zeros repeat the minute before.
     const auto carried = [at](std::vector<int>& series, LONG v) { series[at] = v == 0 && at > 0 ? series[at - 1] : v; };
     if (type == kAdlAsk && !minuteAdl.empty()) {
-        carried(minuteAdl, ReadField<LONG>(point, 8));
+        carried(minuteAdl, point.Field<LONG>(8));
     } else if (type == kLongShortAsk && !minuteLongShort.empty()) {
-        minuteLongShort[at] = ReadField<SHORT>(point, 10) - ReadField<SHORT>(point, 12);
+        minuteLongShort[at] = point.Field<SHORT>(10) - point.Field<SHORT>(12);
     } else if (type == kBuySellAsk && buySellFigure != nullptr) {
-        carried(minuteBuy, ReadField<LONG>(point, 8));
-        carried(minuteSell, ReadField<LONG>(point, 12));
+        carried(minuteBuy, point.Field<LONG>(8));
+        carried(minuteSell, point.Field<LONG>(12));
     }
 }
 
@@ -205,13 +205,13 @@ void CCutMajorIndexADLBBI::FillSkippedMinute(size_t at) {
         minuteAdl[at] = at > 0 ? minuteAdl[at - 1] : 0;
 }
 
-void CCutMajorIndexADLBBI::TakeQuotedMinute(size_t at, const BYTE* quote, BOOL) {
+void CCutMajorIndexADLBBI::TakeQuotedMinute(size_t at, const BoundedBytes& quote, BOOL) {
     if (!minuteLongShort.empty()) {
-        minuteLongShort[at] = ReadField<SHORT>(quote, kAdlQuoteCountA) - ReadField<SHORT>(quote, kAdlQuoteCountB);
+        minuteLongShort[at] = quote.Field<SHORT>(kAdlQuoteCountA) - quote.Field<SHORT>(kAdlQuoteCountB);
     } else if (buySellFigure != nullptr) {
-        minuteBuy[at] = ReadField<LONG>(quote, kAdlQuoteBuy);
-        minuteSell[at] = ReadField<LONG>(quote, kAdlQuoteSell);
+        minuteBuy[at] = quote.Field<LONG>(kAdlQuoteBuy);
+        minuteSell[at] = quote.Field<LONG>(kAdlQuoteSell);
     } else if (!minuteAdl.empty()) {
-        minuteAdl[at] = ReadField<LONG>(quote, kAdlQuoteAdl);
+        minuteAdl[at] = quote.Field<LONG>(kAdlQuoteAdl);
     }
 }

@@ -46,9 +46,9 @@ public:
 
 protected:
     BOOL IsDayAnswer(WORD type) const override;
-    void Feed(int firstChanged, const BYTE* quote) override;
+    void Feed(int firstChanged, const BoundedBytes& quote) override;
     void AllocFurther(size_t count) override;
-    void TakeDayPoint(size_t at, const BYTE* point, WORD type) override;
+    void TakeDayPoint(size_t at, const BoundedBytes& point, WORD type) override;
     void FillSkippedMinute(size_t at) override;
-    void TakeQuotedMinute(size_t at, const BYTE* quote, BOOL newMinute) override;
+    void TakeQuotedMinute(size_t at, const BoundedBytes& quote, BOOL newMinute) override;
 };

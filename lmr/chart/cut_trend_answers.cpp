@@ -19,7 +19,7 @@
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -52,18 +52,17 @@ bool TrendAnswerSameCode(const CodeInfo& a, const CodeInfo& b) {
 
 } // namespace
 
-BOOL CCutStockTrend::IsOwnSeriesAnswer(const BYTE* answer, int length, BOOL testRequester) {
-    const AskDataHead* head = AskHeadOf(answer, length);
+BOOL CCutStockTrend::IsOwnSeriesAnswer(const AnswerView& received, BOOL testRequester) {
     const StockUserInfo* stock = GetStock();
-    if (head == nullptr || stock == nullptr || !TrendAnswerSameCode(head->code, stock->code))
+    if (stock == nullptr || !TrendAnswerSameCode(received.Code(), stock->code))
         return FALSE;
-    if (!testRequester || head->key == AskRequesterId(this))
+    if (!testRequester || received.Requester() == AskRequesterId(this))
         return TRUE;
     // A split sub-view, or a view in state 2, shows the answers to the pane it links as its own.
     if (m_view == nullptr || (!m_view->TestState(2) && !m_view->IsSplitSubView()))
         return FALSE;
     CUODrawObj* linked = m_view->GetLinkedPane();
-    return linked != nullptr && head->key == AskRequesterId(linked);
+    return linked != nullptr && received.Requester() == AskRequesterId(linked);
 }
 
 void CCutStockTrend::OnAnswer(const AnswerView& received, CUOView* view) {
@@ -78,44 +77,44 @@ void CCutStockTrend::OnAnswer(const AnswerView& received, CUOView* view) {
     if (OnOverlayAnswer(received, view) != 0)
         return;
     if (IsAnswerType0A06or0B09(answer, length)) {
-        TakeTickRecord(answer, length, view);
+        TakeTickRecord(received, view);
         return;
     }
     if (IsAnswerType(answer, length, 0)) {
-        TakeRealTimeQuote(answer, length, view);
+        TakeRealTimeQuote(received, view);
         return;
     }
     switch (received.Type()) {
     case 0x0301:
     case 0x0E06:
     case 0x0302:
-        if (IsOwnSeriesAnswer(answer, length, TRUE))
-            TakeDayTrend(answer, length, view);
+        if (IsOwnSeriesAnswer(received, TRUE))
+            TakeDayTrend(received, view);
         break;
     case 0x0303:
-        if (IsOwnSeriesAnswer(answer, length, TRUE))
-            TakeBuySellPower(answer, length);
+        if (IsOwnSeriesAnswer(received, TRUE))
+            TakeBuySellPower(received);
         break;
     case 0x060B:
-        if (IsOwnSeriesAnswer(answer, length, TRUE))
-            TakeTotalHolding(answer, length);
+        if (IsOwnSeriesAnswer(received, TRUE))
+            TakeTotalHolding(received);
         break;
     case 0x0E07:
-        if (IsOwnSeriesAnswer(answer, length, TRUE))
-            TakeMinuteDetails(answer, length);
+        if (IsOwnSeriesAnswer(received, TRUE))
+            TakeMinuteDetails(received);
         break;
     case 0x0304:
     case 0x0309:
-        if (IsOwnSeriesAnswer(answer, length, TRUE))
-            TakePastDate(answer, length, view);
+        if (IsOwnSeriesAnswer(received, TRUE))
+            TakePastDate(received, view);
         break;
     case 0x0305:
-        if (IsOwnSeriesAnswer(answer, length, TRUE))
-            TakeTicks(answer, length, view);
+        if (IsOwnSeriesAnswer(received, TRUE))
+            TakeTicks(received, view);
         break;
     case 0x0703:
-        if (IsOwnSeriesAnswer(answer, length, FALSE))
-            TakeIndexTrend(answer, length);
+        if (IsOwnSeriesAnswer(received, FALSE))
+            TakeIndexTrend(received);
         break;
     case 0x0B0A:
         OnDetailAnswer(received, view);
@@ -133,8 +132,8 @@ int CCutStockTrend::OnDetailAnswer(const AnswerView& received, CUOView*) {
     const WORD type = received.Type();
     if (type != 0x0509 && type != 0x0B0A)
         return 0;
-    const auto kind = ReadField<WORD>(answer, kTrendAnswerExtraKindAt);
-    const auto size = ReadField<LONG>(answer, kTrendAnswerExtraSizeAt);
+    const WORD kind = received.Read<WORD>(kTrendAnswerExtraKindAt).value_or(0);
+    const LONG size = received.Read<LONG>(kTrendAnswerExtraSizeAt).value_or(0);
     // The data must lie inside the packet.
     if (kind < kTrendAnswerFirstExtraKind || kind > kTrendAnswerLastExtraKind || size <= 0 ||
         size > length - kTrendAnswerExtraDataAt)
@@ -186,7 +185,7 @@ void CCutStockTrend::FillSlot(int i, int price, DWORD cumulative, WORD answerTyp
         if (dayAnswer && stock != nullptr && stock->prevClose == 0)
             stock->prevClose = price;
         if (shanghaiShenzhenOpen && price > 0)
-            slot.price = ReadField<LONG>(QuoteOf(), kTrendAnswerQuoteOpenAt);
+            slot.price = QuoteOf().Field<LONG>(kTrendAnswerQuoteOpenAt);
     } else if (i > 0) {
         slot = minutes[at - 1];
         if (dayAnswer && price < 0)
@@ -221,28 +220,29 @@ void CCutStockTrend::FillSlot(int i, int price, DWORD cumulative, WORD answerTyp
     minuteVolumeRatio[at] = VolumeRatioAt(i);
 }
 
-BOOL CCutStockTrend::TakeDayTrend(const BYTE* answer, int length, CUOView* view) {
-    const WORD type = ReadField<WORD>(answer, 0);
+BOOL CCutStockTrend::TakeDayTrend(const AnswerView& received, CUOView* view) {
+    const WORD type = received.Type();
     TrendAnswerItems items;
     StockUserInfo* stock = GetStock();
-    if (stock == nullptr || !ReadTrendAnswerItems(answer, length, type, &items))
+    // The quote block lies before the items, so items that fit mean a whole quote block.
+    if (stock == nullptr || !ReadTrendAnswerItems(received.Data(), received.Length(), type, &items) ||
+        !received.Holds(kTrendAnswerDayQuoteAt, 1, kTrendAnswerQuoteSize))
         return FALSE;
-    const AskDataHead* head = AskHeadOf(answer, length);
     const WORD market = stock->code.market;
     const bool forex = MarketClassOf(market) == kTrendAnswerForex;
-    const BYTE* quote = answer + kTrendAnswerDayQuoteAt;
-    const LONG open = ReadField<LONG>(quote, kTrendAnswerQuoteOpenAt);
-    const LONG latest = ReadField<LONG>(quote, kTrendAnswerQuoteLatestAt);
+    const BoundedBytes quote = received.Part(kTrendAnswerDayQuoteAt, kTrendAnswerQuoteSize);
+    const LONG open = quote.Field<LONG>(kTrendAnswerQuoteOpenAt);
+    const LONG latest = quote.Field<LONG>(kTrendAnswerQuoteLatestAt);
     const LONG overrideField =
-        QuoteCarriesBasePrices(market) ? ReadField<LONG>(quote, kTrendAnswerQuoteOverrideAt) : 0;
+        QuoteCarriesBasePrices(market) ? quote.Field<LONG>(kTrendAnswerQuoteOverrideAt) : 0;
     const bool emptyFirst =
-        items.count == 0 || (ReadField<LONG>(items.first, 0) == 0 && ReadField<DWORD>(items.first, 4) == 0);
+        items.count == 0 || (items.Field<LONG>(0, 0) == 0 && items.Field<DWORD>(0, 4) == 0);
     const WORD rules = type == 0x0302 ? 0x0302 : 0x0301;
     if (rules == 0x0301) {
-        if (HasStyle(TrendStyleSmall | TrendStyleMultiDay) && IsStockIndexMarket(head->code.market))
+        if (HasStyle(TrendStyleSmall | TrendStyleMultiDay) && IsStockIndexMarket(received.Code().market))
             return FALSE;
         AllocateSeries(pointsPerDay, 0);
-        if (!TrendAnswerSameCode(head->code, stock->code))
+        if (!TrendAnswerSameCode(received.Code(), stock->code))
             return FALSE;
         totalVolume = totalAmount = 0;
         priceSum = 0;
@@ -250,7 +250,7 @@ BOOL CCutStockTrend::TakeDayTrend(const BYTE* answer, int length, CUOView* view)
         if (open == 0 && latest == 0 && emptyFirst)
             return FALSE;
         if (forex || overrideField == 0) {
-            const LONG blockClose = ReadField<LONG>(answer, kTrendAnswerBlockCloseAt);
+            const LONG blockClose = received.Read<LONG>(kTrendAnswerBlockCloseAt).value_or(0);
             if ((QuoteOptionWord() & kRecordPreviousCloseOption) != 0 && blockClose != 0)
                 stock->prevClose = blockClose;
         } else {
@@ -269,15 +269,15 @@ BOOL CCutStockTrend::TakeDayTrend(const BYTE* answer, int length, CUOView* view)
                 trendFigure->SetReferenceOverride(&prevCloseOverride);
         }
     }
-    std::memcpy(trendHead.head.day.rest, quote, kTrendAnswerQuoteSize);
-    std::memcpy(trendHead.head.reserved, answer + kTrendAnswerDayBlockAt, kTrendAnswerDayBlockSize);
+    std::memcpy(trendHead.head.day.rest, quote.Data(), kTrendAnswerQuoteSize);
+    std::memcpy(trendHead.head.reserved, received.Data() + kTrendAnswerDayBlockAt, kTrendAnswerDayBlockSize);
     int count = 0;
     if (rules == 0x0301) {
         const CUOBourseInfo* bourse = GetBourseInfo(market);
         if (bourse == nullptr)
             return FALSE;
         // The block's first value is a trade date only when it names a real day; else the day is today.
-        const LONG blockDate = ReadField<LONG>(answer, kTrendAnswerDayBlockAt);
+        const LONG blockDate = received.Read<LONG>(kTrendAnswerDayBlockAt).value_or(0);
         adoptedTradeDate = 0;
         if (IsValidTradeDate(blockDate) && blockDate > bourse->tradeDate) {
             if (view != nullptr)
@@ -291,7 +291,7 @@ BOOL CCutStockTrend::TakeDayTrend(const BYTE* answer, int length, CUOView* view)
         count = std::min(pointCount, items.count);
     }
     count = std::min(count, pointCount);
-    handSize = GetHandSize(&stock->code, quote);
+    handSize = GetHandSize(&stock->code, quote.Data());
     if (volumeFigure != nullptr)
         volumeFigure->SetValueLimits(handSize, 0, FALSE);
     if (buySellPowerFigure != nullptr)
@@ -307,11 +307,11 @@ BOOL CCutStockTrend::TakeDayTrend(const BYTE* answer, int length, CUOView* view)
     const bool openRule =
         rules == 0x0301 && MarketClassOf(market) == kTrendAnswerShanghaiShenzhen && open > 0;
     for (int i = 0; i < count; ++i) {
-        const BYTE* item = items.first + static_cast<size_t>(i) * items.itemSize;
         // A Shanghai or Shenzhen day opens at the quote's open until volume has made an average; only the
         // opening point takes it, so a day without volume (an index) keeps its own prices.
-        FillSlot(i, ReadField<LONG>(item, 0), ReadField<DWORD>(item, 4), rules, slotZero, fallback,
-                 openRule && i == 0 && totalVolume <= 0 && ReadField<DWORD>(item, 4) == 0);
+        const DWORD cumulative = items.Field<DWORD>(i, 4);
+        FillSlot(i, items.Field<LONG>(i, 0), cumulative, rules, slotZero, fallback,
+                 openRule && i == 0 && totalVolume <= 0 && cumulative == 0);
     }
     filledCount = count;
     lastDataMinute = filledCount - 1;
@@ -330,24 +330,23 @@ BOOL CCutStockTrend::TakeDayTrend(const BYTE* answer, int length, CUOView* view)
     return TRUE;
 }
 
-BOOL CCutStockTrend::TakeBuySellPower(const BYTE* answer, int length) {
+BOOL CCutStockTrend::TakeBuySellPower(const AnswerView& received) {
     TrendAnswerItems items;
-    if (!ReadTrendAnswerItems(answer, length, 0x0303, &items))
+    if (!ReadTrendAnswerItems(received.Data(), received.Length(), 0x0303, &items))
         return FALSE;
     AllocateSeries(pointsPerDay, 0);
     const int count = std::min({pointsPerDay, items.count, pointCount});
     for (int i = 0; i < count; ++i) {
-        const BYTE* item = items.first + static_cast<size_t>(i) * items.itemSize;
-        minuteBuyPower[static_cast<size_t>(i)] = ReadField<LONG>(item, 0);
-        minuteSellPower[static_cast<size_t>(i)] = ReadField<LONG>(item, 4);
+        minuteBuyPower[static_cast<size_t>(i)] = items.Field<LONG>(i, 0);
+        minuteSellPower[static_cast<size_t>(i)] = items.Field<LONG>(i, 4);
     }
     FeedBottomFigures(0);
     return TRUE;
 }
 
-BOOL CCutStockTrend::TakeTotalHolding(const BYTE* answer, int length) {
+BOOL CCutStockTrend::TakeTotalHolding(const AnswerView& received) {
     TrendAnswerItems items;
-    if (!ReadTrendAnswerItems(answer, length, 0x060B, &items))
+    if (!ReadTrendAnswerItems(received.Data(), received.Length(), 0x060B, &items))
         return FALSE;
     AllocateSeries(pointsPerDay, 0);
     int count = std::min(items.count, pointsPerDay);
@@ -357,7 +356,7 @@ BOOL CCutStockTrend::TakeTotalHolding(const BYTE* answer, int length) {
     if (totalHoldingFigure != nullptr)
         totalHoldingFigure->stockRecord = GetStock();
     for (int i = 0; i < count; ++i) {
-        const LONG value = ReadField<LONG>(items.first, static_cast<size_t>(i) * items.itemSize);
+        const LONG value = items.Field<LONG>(i, 0);
         const auto at = static_cast<size_t>(i);
         minuteHolding[at] = value == 0 && i > 0 ? minuteHolding[at - 1] : value;
     }
@@ -365,9 +364,9 @@ BOOL CCutStockTrend::TakeTotalHolding(const BYTE* answer, int length) {
     return TRUE;
 }
 
-BOOL CCutStockTrend::TakeMinuteDetails(const BYTE* answer, int length) {
+BOOL CCutStockTrend::TakeMinuteDetails(const AnswerView& received) {
     TrendAnswerItems items;
-    if (!ReadTrendAnswerItems(answer, length, 0x0E07, &items))
+    if (!ReadTrendAnswerItems(received.Data(), received.Length(), 0x0E07, &items))
         return FALSE;
     std::vector<StockDay> details;
     details.reserve(static_cast<size_t>(items.count));

@@ -1,14 +1,20 @@
 // The trend pane takes its answers: the day's minutes by the common rules, the bottom-chart series,
 // answers that are not its own, and answers whose counts do not fit their length.
 #include "lmr/chart/answer_view.h"
+#include "lmr/chart/kline_answer_reader.h"
 #include "lmr/chart/trend_answer_reader.h"
 #include "lmr/chart/trend_pane_test_support.h"
 
 #include "common/config/quote_option_word.h"
 #include "common/stock/market_kind.h"
+#include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace trend_testing {
 
@@ -255,6 +261,75 @@ TEST_F(TrendPaneTest, DetailAnswersOfferOnlyExtraDataThatLiesInsideThePacket) {
         EXPECT_EQ(0, pane->filledCount);
     }
     // The pane's own request set leaves before its instrument goes with the test.
+    ExpireWaiting();
+}
+
+
+// Every answer the pane reads, cut at every length from a bare head to one byte short. Each cut is
+// handed over in a buffer exactly as long as the cut, so that the sanitizer stops any read past it.
+// A cut day or series is refused whole; a quote list is read as far as it holds: the pane's own
+// entry counts once it came whole, whatever follows it.
+TEST_F(TrendPaneTest, EachAnswerCutShortIsRefusedOrReadOnlyAsFarAsItCame) {
+    stock->prevClose = 10000;
+    const StockUserInfo* other = Stock(0x1101, "600000");
+    ASSERT_NE(other, nullptr);
+    const std::vector<Item> day = {{10000, 100}, {10010, 200}, {10020, 300}, {10010, 400}, {10030, 500}};
+    struct Case {
+        const char* what;
+        // The whole answer to the pane, and where the pane shows whether it took one.
+        std::function<std::string(const CCutStockTrend&)> answer;
+        std::function<int(const CCutStockTrend&)> seen;
+        int taken;
+        // Zero: only the whole answer is taken; else the shortest cut that is.
+        size_t takenFrom;
+    };
+    const size_t ownQuote = kQuoteEntryHeadSize + static_cast<size_t>(GetRealTimeRecordSize(&stock->code, 0));
+    const Case cases[] = {
+        {"day trend", [&](const CCutStockTrend& pane) { return DayAnswer(0x0E06, &pane, stock->code, day); },
+         [](const CCutStockTrend& pane) { return pane.filledCount; }, 5, 0},
+        {"buy and sell power",
+         [&](const CCutStockTrend& pane) {
+             return SeriesAnswer(0x0303, &pane, stock->code, {500, 400, 600, 300}, 2);
+         },
+         [](const CCutStockTrend& pane) { return pane.minuteBuyPower[1]; }, 600, 0},
+        {"total holding",
+         [&](const CCutStockTrend& pane) {
+             return SeriesAnswer(0x060B, &pane, stock->code, {7000, 7100}, 2);
+         },
+         [](const CCutStockTrend& pane) { return pane.minuteHolding[1]; }, 7100, 0},
+        {"quote list, the pane's own entry first",
+         [&](const CCutStockTrend&) {
+             kline_answers::QuoteFields own;
+             own.code = stock->code;
+             own.minute = 2;
+             own.open = 10000;
+             own.latest = 10050;
+             own.volume = 560;
+             kline_answers::QuoteFields next = own;
+             next.code = other->code;
+             return kline_answers::QuoteListBytes({own, next});
+         },
+         [](const CCutStockTrend& pane) { return Price(pane, 4); }, 10050, 20 + ownQuote},
+    };
+    for (const Case& c : cases) {
+        // One pane takes every cut of its case: a refused cut must leave it as it was.
+        auto pane = MakePane();
+        if (c.takenFrom != 0)
+            Deliver(*pane, DayAnswer(0x0E06, pane.get(), stock->code, day));
+        const int before = c.seen(*pane);
+        const std::string answer = c.answer(*pane);
+        for (size_t cut = AnswerView::kHeadSize; cut <= answer.size(); ++cut) {
+            SCOPED_TRACE(testing::Message() << c.what << ", " << cut << " of " << answer.size() << " bytes");
+            const std::vector<BYTE> sent(answer.begin(), answer.begin() + static_cast<std::ptrdiff_t>(cut));
+            CommNotifyRecord record{};
+            record.dwDataKind = kCommDataWholePacket;
+            record.pData = sent.data();
+            record.dwDataLength = static_cast<DWORD>(sent.size());
+            DeliverAnswer(*pane, &record, &view);
+            const bool taken = c.takenFrom == 0 ? cut == answer.size() : cut >= c.takenFrom;
+            ASSERT_EQ(c.seen(*pane), taken ? c.taken : before);
+        }
+    }
     ExpireWaiting();
 }
 

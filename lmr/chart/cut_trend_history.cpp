@@ -1,5 +1,6 @@
 // The trend pane's answers besides the day: the trend of a past date (which may tell the market a
 // newer trade date), the tick list of the tick chart and the index trend of the small panes.
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_trend_price.h"
@@ -74,22 +75,22 @@ time_t TrendHistoryMoveToDate(time_t time, int date) {
 
 } // namespace
 
-BOOL CCutStockTrend::TakePastDate(const BYTE* answer, int length, CUOView* view) {
-    const WORD type = ReadField<WORD>(answer, 0);
+BOOL CCutStockTrend::TakePastDate(const AnswerView& received, CUOView* view) {
     TrendAnswerItems items;
     StockUserInfo* stock = GetStock();
+    // The date, the close and the quote block lie before the items.
     if (!HasStyle(TrendStyleSmall | TrendStyleMultiDay | TrendStyleHistory) || stock == nullptr ||
-        !ReadTrendAnswerItems(answer, length, type, &items))
+        !ReadTrendAnswerItems(received.Data(), received.Length(), received.Type(), &items) ||
+        !received.Holds(kTrendHistoryHistoryQuoteAt, 1, kTrendHistoryHistoryQuoteSize))
         return FALSE;
-    const AskDataHead* head = AskHeadOf(answer, length);
-    CUOBourseInfo* bourse = GetBourseInfo(head->code.market);
+    CUOBourseInfo* bourse = GetBourseInfo(received.Code().market);
     if (bourse == nullptr)
         bourse = GetBourseInfo(stock->code.market);
     if (bourse == nullptr)
         return FALSE;
-    const LONG date = ReadField<LONG>(answer, kTrendHistoryHistoryDateAt);
-    const LONG answerClose = ReadField<LONG>(answer, kTrendHistoryHistoryCloseAt);
-    const BYTE* quote = answer + kTrendHistoryHistoryQuoteAt;
+    const LONG date = received.Read<LONG>(kTrendHistoryHistoryDateAt).value_or(0);
+    const LONG answerClose = received.Read<LONG>(kTrendHistoryHistoryCloseAt).value_or(0);
+    const BoundedBytes quote = received.Part(kTrendHistoryHistoryQuoteAt, kTrendHistoryHistoryQuoteSize);
     trendHead.head.day.date = date;
     if (HasStyle(TrendStyleHistory))
         trendHead.head.day.prevClose = answerClose;
@@ -114,7 +115,7 @@ BOOL CCutStockTrend::TakePastDate(const BYTE* answer, int length, CUOView* view)
     const bool forex = MarketClassOf(stock->code.market) == 0x8000;
     if (date == tradeDate) {
         if (totalVolume == 0 && !forex)
-            totalVolume = ReadField<DWORD>(quote, 16);
+            totalVolume = quote.Field<DWORD>(16);
         if (filledCount > 0 && !dayHeads.empty()) {
             dayHeads.clear();
             filledCount = lastDataMinute = averageStart = 0;
@@ -123,7 +124,7 @@ BOOL CCutStockTrend::TakePastDate(const BYTE* answer, int length, CUOView* view)
     trendHead.pointCount = static_cast<SHORT>(std::clamp(items.count, 0, static_cast<int>(SHRT_MAX)));
     const int dayBase = date != tradeDate && answerClose != 0 ? answerClose : stock->prevClose;
     if (HasStyle(TrendStyleMultiDay)) {
-        MergeHistoryDay(answer, length);
+        MergeHistoryDay(received);
         // Today's (or a short) day goes on from the amount the merge carried.
         if ((date == GetMarketTradeDate(stock) || items.count < pointsPerDay) && carriedAmount > 0) {
             totalAmount = static_cast<double>(carriedAmount);
@@ -131,31 +132,29 @@ BOOL CCutStockTrend::TakePastDate(const BYTE* answer, int length, CUOView* view)
             averageStart = std::max(averageStart - items.count, 0);
         }
     } else {
-        std::memcpy(trendHead.head.day.rest, quote, kTrendHistoryHistoryQuoteSize);
+        std::memcpy(trendHead.head.day.rest, quote.Data(), kTrendHistoryHistoryQuoteSize);
         filledCount = std::min(items.count, pointCount);
         if (IsValidTradeDate(date))
             dateCaption = DateCaptionOf(date);
         totalVolume = totalAmount = 0;
-        handSize = GetHandSize(&stock->code, quote);
+        handSize = GetHandSize(&stock->code, quote.Data());
         if (volumeFigure != nullptr)
             volumeFigure->SetValueLimits(handSize, 0, FALSE);
         std::fill(minutes.begin(), minutes.end(), TrendMinuteRecord{0, 0, 0});
         std::fill(minuteVolume.begin(), minuteVolume.end(), 0);
         std::fill(minuteAvgPrice.begin(), minuteAvgPrice.end(), 0);
         priceSum = 0;
-        const LONG open = ReadField<LONG>(quote, 0);
+        const LONG open = quote.Field<LONG>(0);
         const int fallback = open >= 1 ? open : dayBase;
         for (int i = 0; i < filledCount; ++i) {
-            const BYTE* item = items.first + static_cast<size_t>(i) * items.itemSize;
-            FillSlot(i, ReadField<LONG>(item, 0), ReadField<DWORD>(item, 4), 0x0304, fallback, fallback,
-                     FALSE);
+            FillSlot(i, items.Field<LONG>(i, 0), items.Field<DWORD>(i, 4), 0x0304, fallback, fallback, FALSE);
             if (leadAverage) {
-                const double lead = ReadField<float>(item, kTrendHistoryHistoryLeadAt);
+                const double lead = items.Field<float>(i, kTrendHistoryHistoryLeadAt);
                 minuteAvgPrice[static_cast<size_t>(i)] = static_cast<int>((lead / 10000.0 + 1.0) * dayBase);
             }
         }
     }
-    const LONG overrideField = ReadField<LONG>(quote, 40);
+    const LONG overrideField = quote.Field<LONG>(40);
     if (prevCloseOverride != 0 && overrideField != 0 && overrideField != prevCloseOverride) {
         prevCloseOverride = overrideField;
         if (trendFigure != nullptr)
@@ -171,18 +170,19 @@ BOOL CCutStockTrend::TakePastDate(const BYTE* answer, int length, CUOView* view)
     return TRUE;
 }
 
-BOOL CCutStockTrend::TakeTicks(const BYTE* answer, int length, CUOView* view) {
+BOOL CCutStockTrend::TakeTicks(const AnswerView& received, CUOView* view) {
     TrendAnswerItems items;
     StockUserInfo* stock = GetStock();
+    // The quote block lies before the ticks.
     if (!HasStyle(TrendStyleTick) || stock == nullptr ||
-        !ReadTrendAnswerItems(answer, length, 0x0305, &items))
+        !ReadTrendAnswerItems(received.Data(), received.Length(), 0x0305, &items) ||
+        !received.Holds(kTrendHistoryTickQuoteAt, 1, kTrendHistoryHistoryQuoteSize))
         return FALSE;
     const int wanted = tickSize >= 1 && tickSize <= 9 ? tickSize * 1000 : kTrendHistoryDefaultTicks;
     const int n = std::min(wanted, items.count);
     if (!AllocateSeries(n, 0))
         return FALSE;
-    const BYTE* quote = answer + kTrendHistoryTickQuoteAt;
-    handSize = GetHandSize(&stock->code, quote);
+    handSize = GetHandSize(&stock->code, received.Data() + kTrendHistoryTickQuoteAt);
     if (volumeFigure != nullptr)
         volumeFigure->SetValueLimits(handSize, 0, FALSE);
     totalVolume = totalAmount = 0;
@@ -194,10 +194,10 @@ BOOL CCutStockTrend::TakeTicks(const BYTE* answer, int length, CUOView* view) {
     int low = INT_MAX;
     double previous = 0;
     for (int i = 0; i < filledCount; ++i) {
-        const BYTE* tick = items.first + static_cast<size_t>(first + i) * items.itemSize;
+        const int tick = first + i;
         const auto at = static_cast<size_t>(i);
-        const LONG price = ReadField<LONG>(tick, 4);
-        const DWORD cumulative = ReadField<DWORD>(tick, 8);
+        const LONG price = items.Field<LONG>(tick, 4);
+        const DWORD cumulative = items.Field<DWORD>(tick, 8);
         int volume = 0;
         if (volumes && cumulative > previous) {
             volume = static_cast<int>(cumulative - previous);
@@ -205,7 +205,7 @@ BOOL CCutStockTrend::TakeTicks(const BYTE* answer, int length, CUOView* view) {
             totalVolume = cumulative;
         }
         totalAmount += static_cast<double>(price) * volume;
-        const LONG time = ReadField<WORD>(tick, 0) * 100 + ReadField<signed char>(tick, 3);
+        const LONG time = items.Field<WORD>(tick, 0) * 100 + items.Field<signed char>(tick, 3);
         minutes[at] = TrendMinuteRecord{price, time, 0};
         minuteVolume[at] = volume;
         minuteAvgPrice[at] = totalVolume > 0 ? static_cast<int>(totalAmount / totalVolume + 0.5) : price;
@@ -227,11 +227,11 @@ BOOL CCutStockTrend::TakeTicks(const BYTE* answer, int length, CUOView* view) {
     return TRUE;
 }
 
-BOOL CCutStockTrend::TakeIndexTrend(const BYTE* answer, int length) {
+BOOL CCutStockTrend::TakeIndexTrend(const AnswerView& received) {
     TrendAnswerItems items;
     StockUserInfo* stock = GetStock();
     if (!HasStyle(kIndexAnswerStyles) || stock == nullptr ||
-        !ReadTrendAnswerItems(answer, length, 0x0703, &items))
+        !ReadTrendAnswerItems(received.Data(), received.Length(), 0x0703, &items))
         return FALSE;
     filledCount = std::min(pointCount, items.count);
     std::fill(minutes.begin(), minutes.end(), TrendMinuteRecord{0, 0, 0});
@@ -240,12 +240,10 @@ BOOL CCutStockTrend::TakeIndexTrend(const BYTE* answer, int length) {
     totalVolume = totalAmount = 0;
     priceSum = 0;
     // The index quote's open leads the answer; without one the day starts at the previous close.
-    const LONG open = ReadField<LONG>(answer, kTrendHistoryIndexOpenAt);
+    const LONG open = received.Read<LONG>(kTrendHistoryIndexOpenAt).value_or(0);
     const int fallback = open > 0 ? open : stock->prevClose;
-    for (int i = 0; i < filledCount; ++i) {
-        const BYTE* item = items.first + static_cast<size_t>(i) * items.itemSize;
-        FillSlot(i, ReadField<LONG>(item, 0), ReadField<DWORD>(item, 4), 0x0703, fallback, fallback, FALSE);
-    }
+    for (int i = 0; i < filledCount; ++i)
+        FillSlot(i, items.Field<LONG>(i, 0), items.Field<DWORD>(i, 4), 0x0703, fallback, fallback, FALSE);
     basePrice = stock->prevClose;
     FeedFigures(0, kTrendHistoryDrawPlainLine);
     if (volumeFigure != nullptr) {

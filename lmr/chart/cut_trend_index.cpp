@@ -14,7 +14,7 @@
 #include "common/formula/stock_link_param.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/minute_axis.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/win_time.h"
 
 #include <algorithm>
@@ -119,7 +119,7 @@ BOOL CCutMajorIndexTrend::ChangeStock(StockUserInfo* index) {
         basePrice = index->prevClose;
     }
     totalVolume = 0;
-    Feed(0, nullptr);
+    Feed(0, BoundedBytes());
     RedrawPane();
     m_rcTimeLabel = RECT{};
     m_rcValueLabel = RECT{};
@@ -207,7 +207,7 @@ int CCutMajorIndexTrend::LeadValue(SHORT lead) const {
     return static_cast<int>((lead / 10000.0 + 1.0) * close);
 }
 
-void CCutMajorIndexTrend::Feed(int firstChanged, const BYTE* quote) {
+void CCutMajorIndexTrend::Feed(int firstChanged, const BoundedBytes& quote) {
     TrendDataPack pack = DayPack(firstChanged, quote);
     void* upper[] = {minutes.data(), minuteLead.data(), minuteLongShort.data()};
     pack.seriesCount = IsLeadPage() && !minuteLead.empty() ? 3 : 1;
@@ -227,15 +227,15 @@ void CCutMajorIndexTrend::BeginDay(WORD type) {
     dayLead = 0;
 }
 
-void CCutMajorIndexTrend::TakeDayPoint(size_t at, const BYTE* point, WORD type) {
+void CCutMajorIndexTrend::TakeDayPoint(size_t at, const BoundedBytes& point, WORD type) {
     if (type != kLeadAsk)
         return;
     // Runs of zero leads carry the last one forward.
-    const SHORT pointLead = ReadField<SHORT>(point, kIndexPointLead);
+    const SHORT pointLead = point.Field<SHORT>(kIndexPointLead);
     if (pointLead != 0 || at == 0)
         dayLead = pointLead;
     minuteLead[at] = LeadValue(dayLead);
-    minuteLongShort[at] = ReadField<SHORT>(point, kIndexPointCountA) - ReadField<SHORT>(point, kIndexPointCountB);
+    minuteLongShort[at] = point.Field<SHORT>(kIndexPointCountA) - point.Field<SHORT>(kIndexPointCountB);
 }
 
 int CCutMajorIndexTrend::DayReference(WORD type) const {
@@ -249,11 +249,11 @@ void CCutMajorIndexTrend::FillSkippedMinute(size_t at) {
     minuteLead[at] = at > 0 ? minuteLead[at - 1] : 0;
 }
 
-void CCutMajorIndexTrend::TakeQuotedMinute(size_t at, const BYTE* quote, BOOL newMinute) {
+void CCutMajorIndexTrend::TakeQuotedMinute(size_t at, const BoundedBytes& quote, BOOL newMinute) {
     if (minuteLongShort.empty())
         return;
-    const SHORT lead = ReadField<SHORT>(quote, kIndexQuoteLead);
-    minuteLongShort[at] = ReadField<SHORT>(quote, kIndexQuoteCountA) - ReadField<SHORT>(quote, kIndexQuoteCountB);
+    const SHORT lead = quote.Field<SHORT>(kIndexQuoteLead);
+    minuteLongShort[at] = quote.Field<SHORT>(kIndexQuoteCountA) - quote.Field<SHORT>(kIndexQuoteCountB);
     if (lead != 0)
         minuteLead[at] = LeadValue(lead);
     else if (newMinute)

@@ -45,13 +45,13 @@ public:
 
 protected:
     BOOL IsDayAnswer(WORD type) const override { return type == kIndexAsk || type == kLeadAsk; }
-    void Feed(int firstChanged, const BYTE* quote) override;
+    void Feed(int firstChanged, const BoundedBytes& quote) override;
     void AllocFurther(size_t count) override;
     void BeginDay(WORD type) override;
-    void TakeDayPoint(size_t at, const BYTE* point, WORD type) override;
+    void TakeDayPoint(size_t at, const BoundedBytes& point, WORD type) override;
     int DayReference(WORD type) const override;
     void FillSkippedMinute(size_t at) override;
-    void TakeQuotedMinute(size_t at, const BYTE* quote, BOOL newMinute) override;
+    void TakeQuotedMinute(size_t at, const BoundedBytes& quote, BOOL newMinute) override;
 
 private:
     void CreateIndexFigures(StockUserInfo* index, CUOView* view);

@@ -49,7 +49,7 @@ void CCutStockTrend::OnPush(void* event, CUOView*) {
         return;
     if (m_view == nullptr || m_view->IsSpecialMode() || HasStyle(kNoPushStyles))
         return;
-    if (!IsInfoPushType(ReadField<WORD>(packet, 0)))
+    if (!IsInfoPushType(ReadFieldWithin<WORD>(packet, static_cast<size_t>(length), 0).value_or(0)))
         return;
     // The new list replaces the old one even when the push decodes to no items.
     auto list = std::make_unique<InfoMineList>();

@@ -1,5 +1,6 @@
 // The multi-day trend: how many earlier days the user asked for, and how each day's answer is placed
 // among the held days, oldest first, with today's slots last.
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/trend_answer_reader.h"
 #include "lmr/chart/trend_market_tests.h"
@@ -95,17 +96,19 @@ void CCutStockTrend::ResetMultiDay() {
     ClearDayHeads();
 }
 
-void CCutStockTrend::MergeHistoryDay(const BYTE* answer, int length) {
+void CCutStockTrend::MergeHistoryDay(const AnswerView& received) {
     StockUserInfo* stock = GetStock();
     TrendAnswerItems items;
-    if (answer == nullptr || stock == nullptr ||
-        !ReadTrendAnswerItems(answer, length, ReadField<WORD>(answer, 0), &items) || items.count <= 0)
+    // The day's head and its quote lie before the items.
+    if (stock == nullptr ||
+        !ReadTrendAnswerItems(received.Data(), received.Length(), received.Type(), &items) ||
+        items.count <= 0 || !received.Holds(kMultiDayHeadAt, 1, sizeof(TrendDayHeader)))
         return;
     const CUOBourseInfo* bourse = GetBourseInfo(stock->code.market);
     if (bourse == nullptr)
         return;
     TrendDayHeader day{};
-    std::memcpy(&day, answer + kMultiDayHeadAt, sizeof(day));
+    std::memcpy(&day, received.Data() + kMultiDayHeadAt, sizeof(day));
     LONG date = day.date > 0 ? day.date : GetMarketTradeDate(stock);
     const int per = std::max(pointsPerDay, 0);
     std::stable_sort(dayHeads.begin(), dayHeads.end(),
@@ -158,10 +161,11 @@ void CCutStockTrend::MergeHistoryDay(const BYTE* answer, int length) {
     } else {
         b = static_cast<int>(dayHeads.size()) * per;
         if (!dayHeads.empty()) {
-            const auto* header = reinterpret_cast<const BYTE*>(static_cast<const BourseInfoHeader*>(bourse));
-            if (ReadField<SHORT>(header, kMultiDayHeaderFieldA) -
-                    ReadField<SHORT>(header, kMultiDayHeaderFieldB) >
-                1)
+            const auto* header = static_cast<const BourseInfoHeader*>(bourse);
+            const auto headerField = [header](size_t offset) {
+                return ReadFieldWithin<SHORT>(header, sizeof(BourseInfoHeader), offset).value_or(0);
+            };
+            if (headerField(kMultiDayHeaderFieldA) - headerField(kMultiDayHeaderFieldB) > 1)
                 rebuild = false;
             else if (pointCount < b + items.count)
                 GrowSeries(per, per, b, 0);
@@ -170,9 +174,9 @@ void CCutStockTrend::MergeHistoryDay(const BYTE* answer, int length) {
         }
         trendHead.head.day = day;
     }
-    const BYTE* quote = answer + kMultiDayQuoteAt;
-    const bool emptyQuote = ReadField<LONG>(quote, 0) == 0 && ReadField<LONG>(quote, 4) == 0 &&
-                            ReadField<LONG>(quote, 8) == 0 && ReadField<LONG>(quote, 12) == 0;
+    const BoundedBytes quote = received.Part(kMultiDayQuoteAt, 16);
+    const bool emptyQuote = quote.Field<LONG>(0) == 0 && quote.Field<LONG>(4) == 0 &&
+                            quote.Field<LONG>(8) == 0 && quote.Field<LONG>(12) == 0;
     if (dayHeads.empty() && emptyQuote)
         return;
     const int n = std::max(std::min(items.count, per), 0);
@@ -182,16 +186,15 @@ void CCutStockTrend::MergeHistoryDay(const BYTE* answer, int length) {
     std::fill_n(minutes.begin() + b, n, TrendMinuteRecord{0, 0, 0});
     std::fill_n(minuteVolume.begin() + b, n, 0);
     std::fill_n(minuteAvgPrice.begin() + b, n, 0);
-    const LONG answerClose = ReadField<LONG>(answer, kMultiDayCloseAt);
+    const LONG answerClose = received.Read<LONG>(kMultiDayCloseAt).value_or(0);
     const int base = answerClose != 0 ? answerClose : stock->prevClose;
     carriedAmount = 0;
     double amount = 0;
     double cumulative = 0;
     for (int j = 0; j < n; ++j) {
-        const BYTE* item = items.first + static_cast<size_t>(j) * items.itemSize;
         const size_t at = first + static_cast<size_t>(j);
-        const LONG price = ReadField<LONG>(item, 0);
-        const DWORD itemVolume = ReadField<DWORD>(item, 4);
+        const LONG price = items.Field<LONG>(j, 0);
+        const DWORD itemVolume = items.Field<DWORD>(j, 4);
         int volume = 0;
         if (itemVolume > 0) {
             volume = std::max(static_cast<int>(static_cast<double>(itemVolume) - cumulative), 0);
@@ -213,7 +216,7 @@ void CCutStockTrend::MergeHistoryDay(const BYTE* answer, int length) {
             minuteAvgPrice[at] = cumulative > 0 ? static_cast<int>(amount / cumulative + 0.5) : base;
             carriedAmount = static_cast<LONGLONG>(amount);
         }
-        const float holding = ReadField<float>(item, kMultiDayHoldingAt);
+        const float holding = items.Field<float>(j, kMultiDayHoldingAt);
         minuteHolding[at] = holding > -0.000001f && holding < 0.000001f && j > 0 ? minuteHolding[at - 1]
                                                                                  : static_cast<int>(holding);
     }

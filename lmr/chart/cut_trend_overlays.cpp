@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -247,11 +248,14 @@ void CCutStockTrend::TakeOverlayQuote(CDrawTStockTrendAdd* figure, const BYTE* a
     std::vector<TrendMinuteRecord>& records = overlaySlots[figure];
     const BYTE* entry = nullptr;
     if (stock == nullptr || records.empty() ||
-        FindCodeInRecordAnswer(answer, length, &entry, stock->code) < 0 || entry == nullptr ||
-        entry + kTrendOverlayQuoteLatestAt + 4 > answer + length)
+        FindCodeInRecordAnswer(answer, length, &entry, stock->code) < 0 || entry == nullptr)
         return;
-    const int clock =
-        TrendOverlayClockMinuteOf(stock->code.market, ReadField<WORD>(entry, kTrendOverlayQuoteMinuteAt));
+    const size_t left = static_cast<size_t>(answer + length - entry);
+    const std::optional<WORD> minute = ReadFieldWithin<WORD>(entry, left, kTrendOverlayQuoteMinuteAt);
+    const std::optional<LONG> latest = ReadFieldWithin<LONG>(entry, left, kTrendOverlayQuoteLatestAt);
+    if (!minute || !latest)
+        return;
+    const int clock = TrendOverlayClockMinuteOf(stock->code.market, *minute);
     const int match = clock < 0 ? -1 : FindSlotOfClock(clock, 0, std::min(pointsPerDay, pointCount));
     if (match < 0)
         return;
@@ -260,14 +264,13 @@ void CCutStockTrend::TakeOverlayQuote(CDrawTStockTrendAdd* figure, const BYTE* a
     const int target = match + offset;
     if (target >= static_cast<int>(records.size()))
         return;
-    const LONG latest = ReadField<LONG>(entry, kTrendOverlayQuoteLatestAt);
     if (target - filled > 1) {
         if (filled == 0)
-            records[0].price = latest;
+            records[0].price = *latest;
         for (int s = std::max(filled, 1); s < target; ++s)
             records[static_cast<size_t>(s)] = records[static_cast<size_t>(s) - 1];
     }
-    records[static_cast<size_t>(target)].price = latest;
+    records[static_cast<size_t>(target)].price = *latest;
     // The newest minute is drawn too: the count runs one past it.
     FeedOverlay(figure, std::max(filled, target + 1), filled - 1, view);
 }
@@ -286,7 +289,7 @@ int CCutStockTrend::TakeOverlayDay(CDrawTStockTrendAdd* figure, const BYTE* answ
     records.assign(static_cast<size_t>(std::max(pointCount, 0)), TrendMinuteRecord{0, 0, 0});
     figure->SetDataCount(pointCount);
     int count = items.count;
-    const SHORT delay = ReadField<SHORT>(kind, 66);
+    const SHORT delay = ReadFieldWithin<SHORT>(kind, sizeof(MarketKindEntry), 66).value_or(-1);
     if (delay != -1 && items.count < pointsPerDay - delay / 60)
         count = std::max(items.count - delay / 60, 0);
     // Each minute of the overlay lands on the pane's slot of the same clock time; minutes outside
@@ -299,8 +302,7 @@ int CCutStockTrend::TakeOverlayDay(CDrawTStockTrendAdd* figure, const BYTE* answ
         const int slot = clock < 0 ? -1 : FindSlotOfClock(clock, search, end);
         if (slot < 0)
             continue;
-        records[static_cast<size_t>(slot)].price =
-            ReadField<LONG>(items.first, static_cast<size_t>(p) * items.itemSize);
+        records[static_cast<size_t>(slot)].price = items.Field<LONG>(p, 0);
         search = slot;
         filled = slot + 1;
     }

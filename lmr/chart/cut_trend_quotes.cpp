@@ -1,6 +1,7 @@
 // The trend pane follows the day: real-time quotes move the last minute or open new ones, tick
 // records do the same for detail subscriptions, a price change is marked for 2500 ms, and every
 // change reaches the figures from its first changed slot on.
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_trend_price.h"
@@ -15,7 +16,7 @@
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/window/message_api.h"
 
 #include <algorithm>
@@ -66,14 +67,14 @@ void CCutStockTrend::SetView(CUOView* view) {
 void CCutStockTrend::FeedFigures(int firstChanged, int drawMode) {
     if (trendFigure == nullptr)
         return;
-    const BYTE* quote = QuoteOf();
+    const BoundedBytes quote = QuoteOf();
     const bool tick = HasStyle(TrendStyleTick) != 0;
     TrendDataPack pack;
     pack.count = filledCount;
     pack.firstChanged = std::max(firstChanged, 0);
     pack.reference = basePrice;
-    pack.dayHigh = tick ? 0 : ReadField<LONG>(quote, kTrendQuoteQuoteHigh);
-    pack.dayLow = tick ? 0 : ReadField<LONG>(quote, kTrendQuoteQuoteLow);
+    pack.dayHigh = tick ? 0 : quote.Field<LONG>(kTrendQuoteQuoteHigh);
+    pack.dayLow = tick ? 0 : quote.Field<LONG>(kTrendQuoteQuoteLow);
     void* price[] = {minutes.data(), drawMode != kTrendQuoteDrawPlain ? minuteAvgPrice.data() : nullptr,
                      nullptr, drawMode != kTrendQuoteDrawPlain ? minuteAvgPrice.data() : nullptr};
     pack.seriesCount = 4;
@@ -118,7 +119,7 @@ void CCutStockTrend::FeedBottomFigures(int firstChanged) {
     }
 }
 
-BOOL CCutStockTrend::TakeRealTimeQuote(const BYTE* answer, int length, CUOView* view) {
+BOOL CCutStockTrend::TakeRealTimeQuote(const AnswerView& received, CUOView* view) {
     StockUserInfo* stock = GetStock();
     if (stock == nullptr || MarketClassOf(stock->code.market) == kTrendQuoteHongKongClass ||
         HasStyle(TrendStyleHistory) || filledCount <= 0 || minutes.empty())
@@ -135,42 +136,47 @@ BOOL CCutStockTrend::TakeRealTimeQuote(const BYTE* answer, int length, CUOView* 
     if (HasStyle(TrendStyleMultiDay)) {
         shift = pointCount - TrendPointsPerDay(market);
     }
-    const BYTE* entry = nullptr;
-    if (FindCodeInRecordAnswer(answer, length, &entry, stock->code) < 0 || entry == nullptr)
+    const BYTE* found = nullptr;
+    if (FindCodeInRecordAnswer(received.Data(), received.Length(), &found, stock->code) < 0 ||
+        found == nullptr)
         return FALSE;
     const int recordSize = GetRealTimeRecordSize(&stock->code, 0);
-    if (recordSize < kTrendQuoteQuoteVolume + static_cast<int>(sizeof(DWORD)) ||
-        entry + kTrendQuoteEntryQuoteAt + recordSize > answer + length)
+    if (recordSize < kTrendQuoteQuoteVolume + static_cast<int>(sizeof(DWORD)))
         return FALSE;
-    const BYTE* quote = entry + kTrendQuoteEntryQuoteAt;
+    const auto entrySize = static_cast<size_t>(kTrendQuoteEntryQuoteAt + recordSize);
+    const BoundedBytes entry = received.Part(static_cast<size_t>(found - received.Data()), entrySize);
+    if (!entry.Holds(0, entrySize))
+        return FALSE;
+    // The instrument's record is read within its own size, whatever its market's fields.
+    const BoundedBytes quote = entry.Part(kTrendQuoteEntryQuoteAt, static_cast<size_t>(recordSize));
     std::memset(trendHead.head.day.rest, 0, sizeof(trendHead.head.day.rest));
-    std::memcpy(trendHead.head.day.rest, quote, std::min<size_t>(static_cast<size_t>(recordSize), 112));
-    std::memcpy(trendHead.head.reserved, entry + kTrendQuoteEntryBlockAt, kTrendQuoteEntryBlockSize);
+    std::memcpy(trendHead.head.day.rest, quote.Data(), std::min<size_t>(quote.Size(), 112));
+    std::memcpy(trendHead.head.reserved, entry.Data() + kTrendQuoteEntryBlockAt, kTrendQuoteEntryBlockSize);
 
     const bool basePrices = QuoteCarriesBasePrices(market) &&
                             recordSize >= kTrendQuoteQuotePrevClose + static_cast<int>(sizeof(LONG));
-    const LONG overrideField = basePrices ? ReadField<LONG>(quote, kTrendQuoteQuoteOverride) : 0;
+    const LONG overrideField = basePrices ? quote.Field<LONG>(kTrendQuoteQuoteOverride) : 0;
     if (!forex && prevCloseOverride != 0 && overrideField != 0 && overrideField != prevCloseOverride) {
         prevCloseOverride = overrideField;
         if (trendFigure != nullptr)
             trendFigure->SetReferenceOverride(&prevCloseOverride);
     }
-    const LONG quoteClose = basePrices ? ReadField<LONG>(quote, kTrendQuoteQuotePrevClose) : 0;
+    const LONG quoteClose = basePrices ? quote.Field<LONG>(kTrendQuoteQuotePrevClose) : 0;
     if (quoteClose != 0 && quoteClose != stock->prevClose) {
         stock->prevClose = quoteClose;
         if (trendFigure != nullptr)
             trendFigure->SetStock(stock);
     }
-    const LONG latest = ReadField<LONG>(quote, kTrendQuoteQuoteLatest);
-    const DWORD cumulative = ReadField<DWORD>(quote, kTrendQuoteQuoteVolume);
+    const LONG latest = quote.Field<LONG>(kTrendQuoteQuoteLatest);
+    const DWORD cumulative = quote.Field<DWORD>(kTrendQuoteQuoteVolume);
     const int oldFilled = filledCount;
     int written = -1;
     if (HasStyle(TrendStyleTick)) {
         if (GetCurrentMainFrame(m_view) == nullptr)
             return FALSE;
         const int i = filledCount - 1;
-        const LONG time = ReadField<WORD>(entry, kTrendQuoteEntryBlockAt) * 100 +
-                          ReadField<WORD>(entry, kTrendQuoteEntryBlockAt + 2);
+        const LONG time =
+            entry.Field<WORD>(kTrendQuoteEntryBlockAt) * 100 + entry.Field<WORD>(kTrendQuoteEntryBlockAt + 2);
         TrendMinuteRecord& last = minutes[static_cast<size_t>(i)];
         if (last.price == latest && last.volume == time)
             return FALSE;
@@ -193,7 +199,7 @@ BOOL CCutStockTrend::TakeRealTimeQuote(const BYTE* answer, int length, CUOView* 
         }
         written = i;
     } else {
-        const int i = ReadField<WORD>(entry, kTrendQuoteEntryBlockAt) + shift;
+        const int i = entry.Field<WORD>(kTrendQuoteEntryBlockAt) + shift;
         if (lastDataMinute == 0)
             lastDataMinute = filledCount - 1;
         if (i < 0 || i >= pointCount)
@@ -201,9 +207,9 @@ BOOL CCutStockTrend::TakeRealTimeQuote(const BYTE* answer, int length, CUOView* 
         const LONG base = !forex && prevCloseOverride != 0 ? prevCloseOverride : stock->prevClose;
         const auto takePower = [&](size_t at) {
             minuteBuyPower[at] =
-                TrendQuoteIsFuturesClass(market) ? ReadField<LONG>(quote, kTrendQuoteQuoteBuy) : 0;
+                TrendQuoteIsFuturesClass(market) ? quote.Field<LONG>(kTrendQuoteQuoteBuy) : 0;
             minuteSellPower[at] =
-                TrendQuoteIsFuturesClass(market) ? ReadField<LONG>(quote, kTrendQuoteQuoteSell) : 0;
+                TrendQuoteIsFuturesClass(market) ? quote.Field<LONG>(kTrendQuoteQuoteSell) : 0;
         };
         if (i < filledCount) {
             const int j = filledCount - 1;
@@ -234,7 +240,7 @@ BOOL CCutStockTrend::TakeRealTimeQuote(const BYTE* answer, int length, CUOView* 
                 for (int s = 0; s < filledCount; ++s) {
                     const auto at = static_cast<size_t>(s);
                     if (minutes[at].price == 0) {
-                        const LONG open = ReadField<LONG>(quote, kTrendQuoteQuoteOpen);
+                        const LONG open = quote.Field<LONG>(kTrendQuoteQuoteOpen);
                         minutes[at].price =
                             s == 0 ? (open != 0 ? open : stock->prevClose) : minutes[at - 1].price;
                     }
@@ -292,7 +298,7 @@ BOOL CCutStockTrend::TakeRealTimeQuote(const BYTE* answer, int length, CUOView* 
         const auto at = static_cast<size_t>(written);
         minuteVolumeRatio[at] = VolumeRatioAt(written);
         if (TrendQuoteIsFuturesClass(market)) {
-            const LONG holding = ReadField<LONG>(quote, kTrendQuoteQuoteHolding);
+            const LONG holding = quote.Field<LONG>(kTrendQuoteQuoteHolding);
             minuteHolding[at] = holding == 0 && written > 0 ? minuteHolding[at - 1] : holding;
         }
         UpdateMinuteBars(filledCount, std::max(oldFilled - 1, 0));
@@ -321,22 +327,21 @@ BOOL CCutStockTrend::TakeRealTimeQuote(const BYTE* answer, int length, CUOView* 
     return TRUE;
 }
 
-BOOL CCutStockTrend::TakeTickRecord(const BYTE* answer, int length, CUOView* view) {
+BOOL CCutStockTrend::TakeTickRecord(const AnswerView& received, CUOView* view) {
     StockUserInfo* stock = GetStock();
     if (stock == nullptr || minutes.empty())
         return FALSE;
-    const int offset = ::FindStockInItemAnswer(answer, length, stock->code);
+    const int offset = ::FindStockInItemAnswer(received.Data(), received.Length(), stock->code);
+    if (offset < 0)
+        return FALSE;
     // The block: the code, the entry count, then 24-byte entries; only the first entry is read.
-    const long long at = 20LL + offset;
-    if (offset < 0 || at + kTrendQuoteTickEntryAt + 12 > length)
+    const BoundedBytes block = received.Part(20 + static_cast<size_t>(offset), kTrendQuoteTickEntryAt + 12);
+    if (!block.Holds(0, kTrendQuoteTickEntryAt + 12) || block.Field<LONG>(8) < 1)
         return FALSE;
-    const BYTE* block = answer + at;
-    if (ReadField<LONG>(block, 8) < 1)
-        return FALSE;
-    const BYTE* tick = block + kTrendQuoteTickEntryAt;
-    const int m = ReadField<WORD>(tick, 0);
-    const LONG price = ReadField<LONG>(tick, 4);
-    const DWORD volume = ReadField<DWORD>(tick, 8);
+    const BoundedBytes tick = block.Part(kTrendQuoteTickEntryAt, 12);
+    const int m = tick.Field<WORD>(0);
+    const LONG price = tick.Field<LONG>(4);
+    const DWORD volume = tick.Field<DWORD>(8);
     if (m >= pointCount)
         return FALSE;
     const int oldFilled = filledCount;

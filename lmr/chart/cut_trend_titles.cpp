@@ -9,7 +9,7 @@
 #include "lmr/settings/value_format.h"
 
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <cmath>
 
@@ -88,10 +88,10 @@ void CCutStockTrend::CompactTitle(std::vector<CToptextType>* items) {
     const int base = prevCloseOverride != 0 ? prevCloseOverride : stock->prevClose;
     const double unit = GetCodePriceUnit(&stock->code);
     const auto decimals = static_cast<SHORT>(GetCodeDecimals(&stock->code));
-    const BYTE* quote = QuoteOf();
-    const LONG high = ReadField<LONG>(quote, 4);
-    const LONG low = ReadField<LONG>(quote, 8);
-    const LONG latest = ReadField<LONG>(quote, 12);
+    const BoundedBytes quote = QuoteOf();
+    const LONG high = quote.Field<LONG>(4);
+    const LONG low = quote.Field<LONG>(8);
+    const LONG latest = quote.Field<LONG>(12);
     const bool active = m_view != nullptr && m_view->IsInActiveFrame();
     items->push_back(TitleText(stock->GetName(), active ? kTitleWhite : InvertedBackground(), 0, 0,
                                active ? kTitleBlueBox : 0));

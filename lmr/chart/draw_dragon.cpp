@@ -85,35 +85,35 @@ BOOL CDrawDragon::ChangeStock(StockUserInfo* stock) {
 }
 
 void CDrawDragon::OnAnswer(const AnswerView& received, CUOView*) {
-    const BYTE* packet = received.Data();
-    const BYTE* block = nullptr;
+    BoundedBytes block;
     if (received.Type() == kSingleAnswer) {
         const std::optional<CodeInfo> code = received.Read<CodeInfo>(20);
         if (!received.Holds(kDragonSingleBlock, 1, kDragonBlockSize) || !code ||
             !IsSameCode(&*code, &instrument.code))
             return;
-        block = packet + kDragonSingleBlock;
+        block = received.Part(kDragonSingleBlock, kDragonBlockSize);
     } else if (received.Type() == kListAnswer) {
         const std::optional<LONG> count = received.Read<LONG>(kDragonListCount);
         if (!count || !received.Holds(kDragonListEntries, *count, kDragonEntrySize))
             return;
-        for (LONG i = 0; i < *count && block == nullptr; ++i) {
-            const BYTE* entry = packet + kDragonListEntries + static_cast<size_t>(kDragonEntrySize) * i;
-            if (IsSameCode(reinterpret_cast<const CodeInfo*>(entry), &instrument.code))
-                block = entry + sizeof(CodeInfo);
+        for (LONG i = 0; i < *count && block.Data() == nullptr; ++i) {
+            const BoundedBytes entry = received.Part(
+                kDragonListEntries + static_cast<size_t>(kDragonEntrySize) * i, kDragonEntrySize);
+            if (entry.Field<CodeInfo>(0) == instrument.code)
+                block = entry.Part(sizeof(CodeInfo), kDragonEntrySize - sizeof(CodeInfo));
         }
     }
-    if (block == nullptr)
+    if (block.Data() == nullptr)
         return;
     TakeBlock(block);
     HandOver(received.Type());
 }
 
 // The block lists small to special; the window takes special to small.
-void CDrawDragon::TakeBlock(const BYTE* block) {
+void CDrawDragon::TakeBlock(const BoundedBytes& block) {
     for (int i = 0; i < kClasses; ++i) {
-        buyValues[i] = ReadField<float>(block, kDragonBuyValues + 4 * (kClasses - 1 - i));
-        sellValues[i] = ReadField<float>(block, kDragonSellValues + 4 * (kClasses - 1 - i));
+        buyValues[i] = block.Field<float>(kDragonBuyValues + 4 * (kClasses - 1 - i));
+        sellValues[i] = block.Field<float>(kDragonSellValues + 4 * (kClasses - 1 - i));
     }
 }
 

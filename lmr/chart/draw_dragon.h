@@ -6,6 +6,7 @@
 #include "lmr/chart/uo_draw_obj.h"
 
 #include "common/stock/stock_user_info.h"
+#include "platform/base/bounded_bytes.h"
 
 class CDrawDragon : public CUODrawObj {
 public:
@@ -50,7 +51,7 @@ public:
     static void ReadClassColours();
 
 private:
-    void TakeBlock(const BYTE* block);
+    void TakeBlock(const BoundedBytes& block);
     void HandOver(WPARAM answerType);
 
     StockUserInfo instrument;

@@ -194,8 +194,9 @@ CString CDrawRStockForm::TurnoverText(double volume, int hands) const {
     return TurnoverRateText(stocks[0].code, volume, hands, " －");
 }
 
-void CDrawRStockForm::FillValues(const BYTE* quote, const QuoteSupplement* supplement, CDC*, int reference) {
-    if (quote == nullptr || supplement == nullptr || GetCurrentMainFrame(m_view) == nullptr ||
+void CDrawRStockForm::FillValues(const BoundedBytes& quote, const QuoteSupplement* supplement, CDC*,
+                                 int reference) {
+    if (quote.Data() == nullptr || supplement == nullptr || GetCurrentMainFrame(m_view) == nullptr ||
         GetStock() == nullptr)
         return;
     const StockUserInfo& stock = stocks[0];
@@ -203,20 +204,20 @@ void CDrawRStockForm::FillValues(const BYTE* quote, const QuoteSupplement* suppl
     const int U = GetCodePriceUnit(&stock.code);
     const int D = GetCodeDecimals(&stock.code);
     const int T = GetTrendPointCount(stock.code.market);
-    int H = GetVolumeUnitOfCode(&stock.code, ReadField<WORD>(quote, 104));
+    int H = GetVolumeUnitOfCode(&stock.code, quote.Field<WORD>(104));
     if (H < 1)
         H = 100;
     const int L = (stock.code.market & 0xFFF0) == 0x1100 && (stock.code.market & 0xF) == 10 ? 100 : H;
     double buys = 0;
     double sells = 0;
     for (int k = 0; k < 5; ++k) {
-        buys += ReadField<DWORD>(quote, 28 + 8 * k);
-        sells += ReadField<DWORD>(quote, 68 + 8 * k);
+        buys += quote.Field<DWORD>(28 + 8 * k);
+        sells += quote.Field<DWORD>(68 + 8 * k);
     }
-    const LONG latest = ReadField<LONG>(quote, 12);
-    const DWORD volume = ReadField<DWORD>(quote, 16);
-    const float amount = ReadField<float>(quote, 20);
-    const LONG figure = ReadField<LONG>(quote, 108);
+    const LONG latest = quote.Field<LONG>(12);
+    const DWORD volume = quote.Field<DWORD>(16);
+    const float amount = quote.Field<float>(20);
+    const LONG figure = quote.Field<LONG>(108);
     std::vector<CString> texts;
     CString text;
     const auto price = [&](LONG value) {
@@ -237,9 +238,9 @@ void CDrawRStockForm::FillValues(const BYTE* quote, const QuoteSupplement* suppl
     }
     texts.push_back(text);
     for (int k = 4; k >= 0; --k)
-        texts.push_back(price(ReadField<LONG>(quote, 64 + 8 * k)));
+        texts.push_back(price(quote.Field<LONG>(64 + 8 * k)));
     for (int k = 0; k < 5; ++k)
-        texts.push_back(price(ReadField<LONG>(quote, 24 + 8 * k)));
+        texts.push_back(price(quote.Field<LONG>(24 + 8 * k)));
     texts.push_back(price(latest));
     if (latest < 1 || P < 1) {
         texts.push_back(price(0));
@@ -270,9 +271,9 @@ void CDrawRStockForm::FillValues(const BYTE* quote, const QuoteSupplement* suppl
     FormatLong(static_cast<int>(buys - sells), 0, L, 0, text, 0);
     texts.push_back(text);
     for (int k = 4; k >= 0; --k)
-        texts.push_back(levelVolume(ReadField<DWORD>(quote, 68 + 8 * k)));
+        texts.push_back(levelVolume(quote.Field<DWORD>(68 + 8 * k)));
     for (int k = 0; k < 5; ++k)
-        texts.push_back(levelVolume(ReadField<DWORD>(quote, 28 + 8 * k)));
+        texts.push_back(levelVolume(quote.Field<DWORD>(28 + 8 * k)));
     if (volume == 0) {
         texts.push_back(price(0));
     } else {
@@ -283,9 +284,9 @@ void CDrawRStockForm::FillValues(const BYTE* quote, const QuoteSupplement* suppl
             average *= 10;
         texts.push_back(price(static_cast<LONG>(average)));
     }
-    texts.push_back(price(ReadField<LONG>(quote, 0)));
-    texts.push_back(price(ReadField<LONG>(quote, 4)));
-    texts.push_back(price(ReadField<LONG>(quote, 8)));
+    texts.push_back(price(quote.Field<LONG>(0)));
+    texts.push_back(price(quote.Field<LONG>(4)));
+    texts.push_back(price(quote.Field<LONG>(8)));
     if (stock.avgVolume5 != 0) {
         const int ratio = ClampToInt(
             RoundHalfAway(static_cast<double>(volume) * T /
@@ -323,28 +324,26 @@ void CDrawRStockForm::FillValues(const BYTE* quote, const QuoteSupplement* suppl
         SetCellText(0, i, texts[static_cast<size_t>(i)]);
 }
 
-void CDrawRStockForm::FillEtfValues(const BYTE* record, CDC*, int reference) {
+void CDrawRStockForm::FillEtfValues(const BoundedBytes& record, CDC*, int reference) {
     WriteEtfValues(record, reference, TRUE);
 }
 
-void CDrawRStockForm::WriteEtfValues(const BYTE* record, int reference, BOOL withBasket) {
-    if (record == nullptr || GetCurrentMainFrame(m_view) == nullptr || GetStock() == nullptr)
+void CDrawRStockForm::WriteEtfValues(const BoundedBytes& record, int reference, BOOL withBasket) {
+    if (record.Data() == nullptr || GetCurrentMainFrame(m_view) == nullptr || GetStock() == nullptr)
         return;
-    CodeInfo code{};
-    std::memcpy(&code, record + 8, sizeof(code));
+    const CodeInfo code = record.Field<CodeInfo>(8);
     if ((code.market & 0xF000) != 0x1000 || (code.market & 0xF) != 9)
         return;
-    BYTE quote[kQuoteSize];
-    std::memcpy(quote, record + 40, sizeof(quote));
-    const BYTE* basket = record + 152;
+    const BoundedBytes quote = record.Part(40, kQuoteSize);
+    const BoundedBytes basket = record.Part(152, kEtfRecordSize - 152);
     const StockUserInfo& stock = stocks[0];
     const int P = reference >= 1 ? reference : kEtfMultiplier * ReferencePrice(0);
     const int U = GetCodePriceUnit(&stock.code);
     const int D = GetCodeDecimals(&stock.code);
-    int L = GetVolumeUnitOfCode(&stock.code, ReadField<WORD>(quote, 104));
+    int L = GetVolumeUnitOfCode(&stock.code, quote.Field<WORD>(104));
     if (L < 1)
         L = 1;
-    const auto scaled = [&](int offset) { return ReadField<LONG>(quote, offset) * kEtfMultiplier; };
+    const auto scaled = [&](int offset) { return quote.Field<LONG>(offset) * kEtfMultiplier; };
     const auto price = [&](LONG value) {
         CString out;
         FormatLong(value, P, U, D, out, 0);
@@ -357,23 +356,23 @@ void CDrawRStockForm::WriteEtfValues(const BYTE* record, int reference, BOOL wit
     };
     std::vector<CString> texts;
     for (int k = 4; k >= 0; --k)
-        texts.push_back(price(ReadField<LONG>(basket, 40 + 8 * k)));
+        texts.push_back(price(basket.Field<LONG>(40 + 8 * k)));
     for (int k = 0; k < 5; ++k)
         texts.push_back(price(scaled(24 + 8 * k)));
     for (int k = 4; k >= 0; --k)
-        texts.push_back(price(ReadField<LONG>(basket, 8 * k)));
+        texts.push_back(price(basket.Field<LONG>(8 * k)));
     for (int k = 0; k < 5; ++k)
         texts.push_back(price(scaled(64 + 8 * k)));
     texts.push_back(price(scaled(12)));
     for (int k = 4; k >= 0; --k)
-        texts.push_back(volume(ReadField<DWORD>(basket, 44 + 8 * k)));
+        texts.push_back(volume(basket.Field<DWORD>(44 + 8 * k)));
     for (int k = 0; k < 5; ++k)
-        texts.push_back(volume(ReadField<DWORD>(quote, 28 + 8 * k)));
+        texts.push_back(volume(quote.Field<DWORD>(28 + 8 * k)));
     for (int k = 4; k >= 0; --k)
-        texts.push_back(volume(ReadField<DWORD>(basket, 4 + 8 * k)));
+        texts.push_back(volume(basket.Field<DWORD>(4 + 8 * k)));
     for (int k = 0; k < 5; ++k)
-        texts.push_back(volume(ReadField<DWORD>(quote, 68 + 8 * k)));
-    texts.push_back(price(ReadField<LONG>(basket, 112) * kEtfMultiplier));
+        texts.push_back(volume(quote.Field<DWORD>(68 + 8 * k)));
+    texts.push_back(price(basket.Field<LONG>(112) * kEtfMultiplier));
     for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
         // Basket rows are the first and third five of each group, and the IOPV.
         const int inGroup = i % 21;

@@ -4,6 +4,8 @@
 // the rows when the form is built and the value rules when an answer arrives.
 #include "lmr/chart/draw_r_table.h"
 
+#include "platform/base/bounded_bytes.h"
+
 // The 24-byte block before a quote in a real-time item.
 #pragma pack(push, 1)
 struct QuoteSupplement {
@@ -39,9 +41,10 @@ public:
     // Builds the rows of the kind and lays the form out; 1.
     virtual int BuildRows(CUOView* view);
     // The 304-byte ETF record: its own quote at 40, the basket at 152.
-    virtual void FillEtfValues(const BYTE* record, CDC* dc, int reference);
+    virtual void FillEtfValues(const BoundedBytes& record, CDC* dc, int reference);
     // The 112-byte quote and its supplement; a reference below 1 takes the previous close.
-    virtual void FillValues(const BYTE* quote, const QuoteSupplement* supplement, CDC* dc, int reference);
+    virtual void FillValues(const BoundedBytes& quote, const QuoteSupplement* supplement, CDC* dc,
+                            int reference);
     void OnAnswer(const AnswerView& received, CUOView* view) override;
 
 protected:
@@ -50,9 +53,9 @@ protected:
 private:
     int ReferencePrice(int reference) const;
     // A real-time item carries the ETF's own quote only: the basket rows wait for the ETF answer.
-    void WriteEtfValues(const BYTE* record, int reference, BOOL withBasket);
+    void WriteEtfValues(const BoundedBytes& record, int reference, BOOL withBasket);
     CString TurnoverText(double volume, int hands) const;
     // Writes the values of a real-time item (code at 0, supplement at 8, quote at 32).
     void FillFromItem(const BYTE* item, int available, CDC* dc);
-    BOOL TakeAnswer(const BYTE* packet, int length, CDC* dc, CUOView* view, BOOL* redrawAlways);
+    BOOL TakeAnswer(const AnswerView& received, CDC* dc, CUOView* view, BOOL* redrawAlways);
 };

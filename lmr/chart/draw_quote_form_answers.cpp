@@ -45,7 +45,7 @@ void CDrawRStockForm::FillFromItem(const BYTE* item, int available, CDC* dc) {
         BYTE record[kEtfRecordSize] = {};
         const int copied = std::min(available, kFormItemHead + kQuoteSize);
         std::memcpy(record + 8, item, static_cast<size_t>(copied));
-        WriteEtfValues(record, 0, FALSE);
+        WriteEtfValues(BoundedBytes(record, sizeof record), 0, FALSE);
         return;
     }
     QuoteSupplement supplement{};
@@ -54,10 +54,12 @@ void CDrawRStockForm::FillFromItem(const BYTE* item, int available, CDC* dc) {
     BYTE quote[kQuoteSize] = {};
     const int copied = std::clamp(available - kFormItemHead, 0, kQuoteSize);
     std::memcpy(quote, item + kFormItemHead, static_cast<size_t>(copied));
-    FillValues(quote, &supplement, dc, 0);
+    FillValues(BoundedBytes(quote, sizeof quote), &supplement, dc, 0);
 }
 
-BOOL CDrawRStockForm::TakeAnswer(const BYTE* packet, int length, CDC* dc, CUOView*, BOOL* redrawAlways) {
+BOOL CDrawRStockForm::TakeAnswer(const AnswerView& received, CDC* dc, CUOView*, BOOL* redrawAlways) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
     const StockUserInfo* stock = GetStock();
     const bool pastDay = HasStyle(kPastDay) != 0;
     if (IsAnswerType(packet, length, 0)) {
@@ -68,16 +70,17 @@ BOOL CDrawRStockForm::TakeAnswer(const BYTE* packet, int length, CDC* dc, CUOVie
         *redrawAlways = FALSE;
         return TRUE;
     }
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || !IsSameCode(&head->code, &stock->code))
+    if (!IsSameCode(&received.Code(), &stock->code))
         return FALSE;
     *redrawAlways = TRUE;
-    WORD type = head->type;
+    // The head's count: the instruments a list holds, the day's points of a trend.
+    const SHORT count = received.Read<SHORT>(16).value_or(0);
+    WORD type = received.Type();
     if (type == GetAskTypeE06())
         type = kFormTrendAnswer;
     switch (type) {
     case kFormQuoteAnswer: {
-        if (pastDay || length < 20 + kFormItemHead || head->count < 1)
+        if (pastDay || length < 20 + kFormItemHead || count < 1)
             return FALSE;
         if (20 + GetRealTimeRecordSize(&stock->code, kFormItemHead) > length)
             return FALSE;
@@ -87,7 +90,7 @@ BOOL CDrawRStockForm::TakeAnswer(const BYTE* packet, int length, CDC* dc, CUOVie
     case kFormEtfAnswer:
         if (kind != kEtf || length < kEtfRecordSize)
             return FALSE;
-        FillEtfValues(packet, dc, 0);
+        FillEtfValues(received.Part(0, kEtfRecordSize), dc, 0);
         return TRUE;
     case kFormTrendAnswer: {
         BYTE quote[kQuoteSize];
@@ -96,9 +99,9 @@ BOOL CDrawRStockForm::TakeAnswer(const BYTE* packet, int length, CDC* dc, CUOVie
         // The block at 20 leads with the answer's trade date: only its volumes are read, and the
         // minute comes from the count of the day's points.
         QuoteSupplement supplement{};
-        supplement.minuteIndex = static_cast<WORD>(head->count > 1 ? head->count - 1 : 0);
+        supplement.minuteIndex = static_cast<WORD>(count > 1 ? count - 1 : 0);
         std::memcpy(&supplement.currentVolume, packet + 24, 12);
-        FillValues(quote, &supplement, dc, 0);
+        FillValues(BoundedBytes(quote, sizeof quote), &supplement, dc, 0);
         return TRUE;
     }
     case kFormTickAnswer: {
@@ -107,7 +110,7 @@ BOOL CDrawRStockForm::TakeAnswer(const BYTE* packet, int length, CDC* dc, CUOVie
             return FALSE;
         QuoteSupplement supplement{};
         std::memcpy(&supplement, packet + 16, sizeof(supplement));
-        FillValues(quote, &supplement, dc, 0);
+        FillValues(BoundedBytes(quote, sizeof quote), &supplement, dc, 0);
         return TRUE;
     }
     case kFormPastTrendAnswer:
@@ -124,7 +127,7 @@ BOOL CDrawRStockForm::TakeAnswer(const BYTE* packet, int length, CDC* dc, CUOVie
         QuoteSupplement supplement{};
         std::memcpy(&supplement.minuteIndex, packet + 136, sizeof(supplement.minuteIndex));
         historyReferencePrice = previousClose;
-        FillValues(packet + 24, &supplement, dc, previousClose);
+        FillValues(received.Part(24, kQuoteSize), &supplement, dc, previousClose);
         return TRUE;
     }
     default:
@@ -138,7 +141,7 @@ void CDrawRStockForm::OnAnswer(const AnswerView& received, CUOView* view) {
     if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
         return;
     BOOL redrawAlways = TRUE;
-    if (!TakeAnswer(packet, length, nullptr, view, &redrawAlways))
+    if (!TakeAnswer(received, nullptr, view, &redrawAlways))
         return;
     // A pushed quote repaints the form while its pane shows it: the right-hand pane hands its panels
     // the page's answers itself, so they are never the page's active objects.

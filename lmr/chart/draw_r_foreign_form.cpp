@@ -43,16 +43,17 @@ int CDrawRForeignForm::BuildCells(CUOView* view, int value) {
     return Setup(0, 1, 4, 2, "固定文本", grid, {column}, labels, view);
 }
 
-void CDrawRForeignForm::FillValues(const BYTE* quote, const QuoteSupplement* supplement, CDC*, int reference) {
+void CDrawRForeignForm::FillValues(const BoundedBytes& quote, const QuoteSupplement* supplement, CDC*,
+                                   int reference) {
     const StockUserInfo* stock = GetStock();
-    if (quote == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+    if (quote.Data() == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
         return;
-    const LONG open = ReadField<LONG>(quote, 0);
-    const LONG high = ReadField<LONG>(quote, 4);
-    const LONG low = ReadField<LONG>(quote, 8);
-    const LONG last = ReadField<LONG>(quote, 12);
-    const LONG bid = ReadField<LONG>(quote, 16);
-    const LONG ask = ReadField<LONG>(quote, 20);
+    const LONG open = quote.Field<LONG>(0);
+    const LONG high = quote.Field<LONG>(4);
+    const LONG low = quote.Field<LONG>(8);
+    const LONG last = quote.Field<LONG>(12);
+    const LONG bid = quote.Field<LONG>(16);
+    const LONG ask = quote.Field<LONG>(20);
     if (open <= 0 || high <= 0 || low <= 0 || bid <= 0 || ask <= 0)
         return;
     int r = reference;

@@ -13,7 +13,8 @@ public:
     // Builds the seven rows in two blocks; 1.
     int BuildCells(CUOView* view, int arrangement);
     // The quote is the 24-byte foreign-exchange record.
-    void FillValues(const BYTE* quote, const QuoteSupplement* supplement, CDC* dc, int reference) override;
+    void FillValues(const BoundedBytes& quote, const QuoteSupplement* supplement, CDC* dc,
+                    int reference) override;
 
 private:
     SHORT arrangement = 0;

@@ -21,7 +21,7 @@
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/profile.h"
 
 #include <cmath>
@@ -275,9 +275,9 @@ CString CDrawRFuturesForm::LimitText(int reference, BOOL up) {
     return text;
 }
 
-void CDrawRFuturesForm::FillQuote(const BYTE* q, const BYTE* r) {
+void CDrawRFuturesForm::FillQuote(const BoundedBytes& q, const BoundedBytes& r) {
     const StockUserInfo* stock = GetStock();
-    if (q == nullptr || r == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+    if (stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
         return;
     if (m_view != nullptr) {
         const StockUserInfo* shown = m_view->GetCurrentStock(0);
@@ -285,8 +285,8 @@ void CDrawRFuturesForm::FillQuote(const BYTE* q, const BYTE* r) {
             return;
     }
     const WORD market = stock->code.market;
-    const LONG sentClose = ReadField<LONG>(q, 92);
-    const LONG settlement = ReadField<LONG>(q, 40);
+    const LONG sentClose = q.Field<LONG>(92);
+    const LONG settlement = q.Field<LONG>(40);
     LONG previousClose = sentClose;
     if (previousClose == 0) {
         const StockUserInfo* listed = FindStockByCode(CodeInfoToText(&stock->code), 0, 1, FALSE);
@@ -301,22 +301,22 @@ void CDrawRFuturesForm::FillQuote(const BYTE* q, const BYTE* r) {
     }
     const int unit = GetCodePriceUnit(&stock->code);
     const int decimals = GetCodeDecimals(&stock->code);
-    int volumeUnit = GetVolumeUnitOfCode(&stock->code, static_cast<WORD>(ReadField<LONG>(q, 68)));
+    int volumeUnit = GetVolumeUnitOfCode(&stock->code, static_cast<WORD>(q.Field<LONG>(68)));
     if (volumeUnit < 1)
         volumeUnit = 1;
     const bool quoteless = (market & 0xFFF0) == kFuturesQuotelessGroup;
-    const LONG open = quoteless ? 0 : ReadField<LONG>(q, 0);
-    const LONG high = quoteless ? 0 : ReadField<LONG>(q, 4);
-    const LONG low = quoteless ? 0 : ReadField<LONG>(q, 8);
-    const LONG last = ReadField<LONG>(q, 12);
-    const DWORD totalVolume = ReadField<DWORD>(q, 16);
-    const LONG interest = ReadField<LONG>(q, 20);
-    const LONG bid = quoteless ? 0 : ReadField<LONG>(q, 24);
-    const LONG bidVolume = ReadField<LONG>(q, 28);
-    const LONG ask = quoteless ? 0 : ReadField<LONG>(q, 32);
-    const LONG askVolume = ReadField<LONG>(q, 36);
-    const DWORD outer = ReadField<DWORD>(r, 8);
-    const DWORD inner = ReadField<DWORD>(r, 12);
+    const LONG open = quoteless ? 0 : q.Field<LONG>(0);
+    const LONG high = quoteless ? 0 : q.Field<LONG>(4);
+    const LONG low = quoteless ? 0 : q.Field<LONG>(8);
+    const LONG last = q.Field<LONG>(12);
+    const DWORD totalVolume = q.Field<DWORD>(16);
+    const LONG interest = q.Field<LONG>(20);
+    const LONG bid = quoteless ? 0 : q.Field<LONG>(24);
+    const LONG bidVolume = q.Field<LONG>(28);
+    const LONG ask = quoteless ? 0 : q.Field<LONG>(32);
+    const LONG askVolume = q.Field<LONG>(36);
+    const DWORD outer = r.Field<DWORD>(8);
+    const DWORD inner = r.Field<DWORD>(12);
 
     const CString zero = GetZeroValueText();
     CString price;
@@ -349,12 +349,12 @@ void CDrawRFuturesForm::FillQuote(const BYTE* q, const BYTE* r) {
     priceCell(Value::kBid1, bid);
     priceCell(Value::kHigh, high);
     priceCell(Value::kLow, low);
-    const LONG average = ReadField<LONG>(q, 88);
+    const LONG average = q.Field<LONG>(88);
     priceCell(Value::kAverage,
               average != 0 ? average : ClampToInt(static_cast<double>(CCutStockTrend::s_lastAverage)));
     FormatDouble((static_cast<double>(high) - low) * 100, reference, reference, 2, text, kFormatZeroPercent);
     Put(Value::kAmplitude, 0, text);
-    volumeCell(Value::kCurrentVolume, ReadField<DWORD>(r, 4));
+    volumeCell(Value::kCurrentVolume, r.Field<DWORD>(4));
     countCell(Value::kOpenInterest, interest, volumeUnit);
     const long long sides = static_cast<long long>(bidVolume) + askVolume;
     const long long imbalance = static_cast<long long>(bidVolume) - askVolume;
@@ -378,8 +378,7 @@ void CDrawRFuturesForm::FillQuote(const BYTE* q, const BYTE* r) {
         text.Empty();
     Put(Value::kPreviousClose, 0, text);
     volumeCell(Value::kTotalVolume, totalVolume);
-    countCell(Value::kInterestChange, ClampToInt(static_cast<long long>(interest) - ReadField<LONG>(q, 72)),
-              1);
+    countCell(Value::kInterestChange, ClampToInt(static_cast<long long>(interest) - q.Field<LONG>(72)), 1);
     countCell(Value::kDifference, ClampToInt(imbalance), volumeUnit);
     volumeCell(Value::kInner, inner);
     FormatDouble(shareBase != 0 ? inner * 100.0 / shareBase : 0, 0, 1, 0, text, kFormatZeroDecimals);
@@ -398,10 +397,9 @@ void CDrawRFuturesForm::FillQuote(const BYTE* q, const BYTE* r) {
     Put(Value::kBidLevelVolume, 1, text);
 }
 
-void CDrawRFuturesForm::FillOrderLevels(const BYTE* levels) {
+void CDrawRFuturesForm::FillOrderLevels(const BoundedBytes& levels) {
     const StockUserInfo* stock = GetStock();
-    if (levels == nullptr || stock == nullptr || !IsLevelQuoteMarket(stock->code.market) ||
-        GetCurrentMainFrame(m_view) == nullptr)
+    if (stock == nullptr || !IsLevelQuoteMarket(stock->code.market) || GetCurrentMainFrame(m_view) == nullptr)
         return;
     const StockUserInfo* listed = FindStockByCode(CodeInfoToText(&stock->code), 0, 1, FALSE);
     const int reference = listed != nullptr ? listed->prevClose : stock->prevClose;
@@ -412,13 +410,13 @@ void CDrawRFuturesForm::FillOrderLevels(const BYTE* levels) {
     for (int level = 2; level <= 5; ++level) {
         const int bidAt = 8 * (level - 1);
         const int askAt = 40 + 8 * (level - 1);
-        FormatLong(ReadField<LONG>(levels, askAt), reference, unit, decimals, text, 0);
+        FormatLong(levels.Field<LONG>(askAt), reference, unit, decimals, text, 0);
         Put(Value::kAskLevel, level, text);
-        FormatUnsigned(ReadField<DWORD>(levels, askAt + 4), 0, volumeUnit, 0, text, 0);
+        FormatUnsigned(levels.Field<DWORD>(askAt + 4), 0, volumeUnit, 0, text, 0);
         Put(Value::kAskLevelVolume, level, text);
-        FormatLong(ReadField<LONG>(levels, bidAt), reference, unit, decimals, text, 0);
+        FormatLong(levels.Field<LONG>(bidAt), reference, unit, decimals, text, 0);
         Put(Value::kBidLevel, level, text);
-        FormatUnsigned(ReadField<DWORD>(levels, bidAt + 4), 0, volumeUnit, 0, text, 0);
+        FormatUnsigned(levels.Field<DWORD>(bidAt + 4), 0, volumeUnit, 0, text, 0);
         Put(Value::kBidLevelVolume, level, text);
     }
 }
@@ -431,33 +429,33 @@ void CDrawRFuturesForm::OnAnswer(const AnswerView& received, CUOView* view) {
         return;
     const bool pastDay = HasStyle(kPastDay) != 0;
     if (IsAnswerType(packet, length, kFuturesLevelPush)) {
-        if (pastDay || length < kFuturesHead || ReadField<LONG>(packet, 16) < 1)
+        const LONG count = received.Read<LONG>(16).value_or(0);
+        if (pastDay || !received.Holds(0, 1, kFuturesHead) || count < 1)
             return;
-        const LONG count = ReadField<LONG>(packet, 16);
         for (LONG i = 0; i < count; ++i) {
-            const long entry = kFuturesHead + static_cast<long>(i) * kFuturesLevelEntry;
-            if (entry + kFuturesLevelEntry > length)
+            const BoundedBytes entry =
+                received.Part(kFuturesHead + static_cast<size_t>(i) * kFuturesLevelEntry, kFuturesLevelEntry);
+            if (!entry.Holds(0, kFuturesLevelEntry))
                 break;
-            CodeInfo code{};
-            std::memcpy(&code, packet + entry, sizeof code);
-            if (code == stock->code) {
-                FillOrderLevels(packet + entry + 8);
+            if (entry.Field<CodeInfo>(0) == stock->code) {
+                FillOrderLevels(entry.Part(sizeof(CodeInfo), kLevelRecordSize));
                 break;
             }
         }
     } else {
-        const auto fill = [this](const BYTE* quote, const BYTE* trade) {
-            std::memcpy(lastTrade, trade, sizeof lastTrade);
+        const auto fill = [this](const BoundedBytes& quote, const BoundedBytes& trade) {
+            std::memset(lastTrade, 0, sizeof lastTrade);
+            std::memcpy(lastTrade, trade.Data(), std::min(sizeof lastTrade, trade.Size()));
             FillQuote(quote, trade);
         };
-        const FuturesAnswer taken = DispatchFuturesQuote(*this, packet, length, view, fill);
+        const FuturesAnswer taken = DispatchFuturesQuote(*this, received, view, fill);
         if (taken == FuturesAnswer::kRefused)
             return;
         if (taken == FuturesAnswer::kOther && IsAnswerType(packet, length, kFuturesLevelAnswer)) {
-            if (pastDay || length < kFuturesHead || ReadField<LONG>(packet, 16) < 1)
+            if (pastDay || !received.Holds(0, 1, kFuturesHead) || received.Read<LONG>(16).value_or(0) < 1)
                 return;
-            if (28 + kLevelRecordSize <= length)
-                FillOrderLevels(packet + 28);
+            if (received.Holds(28, 1, kLevelRecordSize))
+                FillOrderLevels(received.Part(28, kLevelRecordSize));
         }
     }
     m_redrawRect = m_rect;

@@ -5,6 +5,8 @@
 // five order levels.
 #include "lmr/chart/draw_r_table.h"
 
+#include "platform/base/bounded_bytes.h"
+
 #include <vector>
 
 // The market tests of the futures tables.
@@ -64,9 +66,9 @@ public:
                   std::vector<int>* lengths) override;
     void OnAnswer(const AnswerView& received, CUOView* view) override;
     // The 96-byte quote and its 24-byte trade record.
-    void FillQuote(const BYTE* quote, const BYTE* trade);
+    void FillQuote(const BoundedBytes& quote, const BoundedBytes& trade);
     // Levels 2-5 of the 80-byte order-level record.
-    void FillOrderLevels(const BYTE* levels);
+    void FillOrderLevels(const BoundedBytes& levels);
 
     // The item of the row showing a value, -1 without one.
     int ItemOf(Value value, int level = 0) const;

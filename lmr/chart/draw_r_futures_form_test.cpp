@@ -282,4 +282,47 @@ TEST_F(FuturesFormTest, AGlobalIndexOfTheQuotelessGroupShowsNoPrices) {
     EXPECT_EQ("+10.20", std::string(form->GetQuotePriceText().GetString()));
 }
 
+// The quote and the pushed order levels cut at every length from a bare head to one byte short, each
+// cut in a buffer exactly as long so that the sanitizer stops any read past it: a cut quote fills
+// nothing, and a cut push is read as far as it holds, the form's own entry first.
+TEST_F(FuturesFormTest, AnAnswerCutShortFillsNothingOrOnlyWhatCameWhole) {
+    auto form = Form(kFiveLevelMarket, "NINE01");
+    const CodeInfo code = form->GetStock()->code;
+    CodeInfo other = code;
+    other.code[0] = 'X';
+    std::vector<BYTE> body;
+    for (const CodeInfo& entryCode : {code, other}) {
+        const auto* bytes = reinterpret_cast<const BYTE*>(&entryCode);
+        body.insert(body.end(), bytes, bytes + sizeof entryCode);
+        const std::vector<BYTE> record = OrderLevels();
+        body.insert(body.end(), record.begin(), record.end());
+    }
+    const struct {
+        const char* what;
+        std::vector<BYTE> answer;
+        Value value;
+        int level;
+        size_t takenFrom;
+    } cases[] = {
+        {"quote", FuturesQuoteAnswer(code, FuturesDay()), Value::kHigh, 0,
+         FuturesQuoteAnswer(code, FuturesDay()).size()},
+        {"pushed order levels", Answer(0x0A0A, other, 2, body), Value::kAskLevel, 5, 20 + 8 + 80},
+    };
+    for (const auto& c : cases) {
+        const std::string before = Cell(*form, c.value, c.level);
+        ASSERT_NE("(none)", before) << c.what;
+        for (size_t cut = 16; cut <= c.answer.size(); ++cut) {
+            SCOPED_TRACE(testing::Message()
+                         << c.what << ", " << cut << " of " << c.answer.size() << " bytes");
+            Deliver(*form,
+                    std::vector<BYTE>(c.answer.begin(), c.answer.begin() + static_cast<std::ptrdiff_t>(cut)),
+                    &panelView);
+            if (cut < c.takenFrom)
+                ASSERT_EQ(before, Cell(*form, c.value, c.level));
+            else
+                ASSERT_NE(before, Cell(*form, c.value, c.level));
+        }
+    }
+}
+
 } // namespace

@@ -12,7 +12,7 @@
 #include "common/stock/market_kind.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <vector>
 
@@ -62,27 +62,29 @@ void CDrawRFuturesTotalTable::OnAnswer(const AnswerView& received, CUOView* view
     const int length = received.Length();
     if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
         return;
-    const auto fill = [this](const BYTE* quote, const BYTE* trade) { FillValues(quote, trade); };
-    if (DispatchFuturesQuote(*this, packet, length, view, fill) != FuturesAnswer::kTaken)
+    const auto fill = [this](const BoundedBytes& quote, const BoundedBytes& trade) {
+        FillValues(quote, trade);
+    };
+    if (DispatchFuturesQuote(*this, received, view, fill) != FuturesAnswer::kTaken)
         return;
     m_redrawRect = m_rect;
     if (view != nullptr)
         view->RedrawObject(this);
 }
 
-void CDrawRFuturesTotalTable::FillValues(const BYTE* q, const BYTE* t) {
+void CDrawRFuturesTotalTable::FillValues(const BoundedBytes& q, const BoundedBytes& t) {
     const StockUserInfo* stock = GetStock();
-    if (q == nullptr || t == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+    if (stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
         return;
-    LONG settlement = ReadField<LONG>(q, 44);
+    LONG settlement = q.Field<LONG>(44);
     if (settlement == 0) {
         const StockUserInfo* listed = FindStockByCode(CodeInfoToText(&stock->code), 0, 1, FALSE);
         settlement = listed != nullptr ? listed->prevClose : stock->prevClose;
     }
-    int unit = GetVolumeUnitOfCode(&stock->code, static_cast<WORD>(ReadField<LONG>(q, 68)));
+    int unit = GetVolumeUnitOfCode(&stock->code, static_cast<WORD>(q.Field<LONG>(68)));
     if (unit <= 0)
         unit = 1;
-    const LONG interest = ReadField<LONG>(q, 20);
+    const LONG interest = q.Field<LONG>(20);
     const LONG increase = lastInterest > 0 ? ClampToInt(static_cast<long long>(interest) - lastInterest) : 0;
     lastInterest = interest;
     CString text;
@@ -94,21 +96,21 @@ void CDrawRFuturesTotalTable::FillValues(const BYTE* q, const BYTE* t) {
         FormatLong(value, 0, divisor, 0, text, 0);
         SetCellText(0, item, text);
     };
-    volume(0, ReadField<DWORD>(q, 16));
+    volume(0, q.Field<DWORD>(16));
     count(1, interest, unit);
     FormatLong(settlement, settlement, GetCodePriceUnit(&stock->code), GetCodeDecimals(&stock->code), text,
                0);
     SetCellText(0, 2, text);
     // The quote carries no openings of the day: the row stays empty.
     SetCellText(0, 3, CString());
-    count(4, ReadField<LONG>(q, 76), unit);
-    count(5, ReadField<LONG>(q, 84), unit);
-    volume(6, ReadField<DWORD>(t, 8));
-    volume(7, ReadField<DWORD>(t, 4));
+    count(4, q.Field<LONG>(76), unit);
+    count(5, q.Field<LONG>(84), unit);
+    volume(6, t.Field<DWORD>(8));
+    volume(7, t.Field<DWORD>(4));
     count(8, increase, unit);
-    count(9, ClampToInt(static_cast<long long>(interest) - ReadField<LONG>(q, 72)), 1);
-    volume(10, ReadField<DWORD>(t, 20));
-    count(11, ReadField<LONG>(q, 80), unit);
-    count(12, ReadField<LONG>(q, 88), unit);
-    volume(13, ReadField<DWORD>(t, 12));
+    count(9, ClampToInt(static_cast<long long>(interest) - q.Field<LONG>(72)), 1);
+    volume(10, t.Field<DWORD>(20));
+    count(11, q.Field<LONG>(80), unit);
+    count(12, q.Field<LONG>(88), unit);
+    volume(13, t.Field<DWORD>(12));
 }

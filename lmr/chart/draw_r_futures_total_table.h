@@ -4,6 +4,8 @@
 // positions.
 #include "lmr/chart/draw_r_table.h"
 
+#include "platform/base/bounded_bytes.h"
+
 class CDrawRFuturesTotalTable : public CDrawRTable {
 public:
     static constexpr int kItems = 14;
@@ -14,7 +16,7 @@ public:
     void SetStocks(const StockUserInfo* records, int count, CUOView* view) override;
     void OnAnswer(const AnswerView& received, CUOView* view) override;
     // The 96-byte quote and its trade record.
-    void FillValues(const BYTE* quote, const BYTE* trade);
+    void FillValues(const BoundedBytes& quote, const BoundedBytes& trade);
 
 private:
     // The open interest of the last quote; 0 before the first of a stock.

@@ -64,8 +64,8 @@ void CDrawRFuturesValue::OnAnswer(const AnswerView& received, CUOView* view) {
         if (HasStyle(kPastDay) || !IsSameCode(&received.Code(), &GetStock()->code))
             return;
         if (length >= kAnswerSize)
-            FillValues(packet);
-    } else if (DispatchFuturesQuote(*this, packet, length, view, [](const BYTE*, const BYTE*) {}) !=
+            FillValues(received);
+    } else if (DispatchFuturesQuote(*this, received, view, [](const BoundedBytes&, const BoundedBytes&) {}) !=
                FuturesAnswer::kTaken) {
         return;
     }
@@ -74,16 +74,17 @@ void CDrawRFuturesValue::OnAnswer(const AnswerView& received, CUOView* view) {
         view->RedrawObject(this);
 }
 
-void CDrawRFuturesValue::FillValues(const BYTE* packet) {
+void CDrawRFuturesValue::FillValues(const AnswerView& received) {
     const StockUserInfo* stock = GetStock();
     if (stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
         return;
-    const LONG reference = ReadField<LONG>(packet, 28);
+    const LONG reference = received.Read<LONG>(28).value_or(0);
     const int unit = GetCodePriceUnit(&stock->code);
     const int decimals = GetCodeDecimals(&stock->code);
     CString text;
     for (int i = 0; i < kItems; ++i) {
-        FormatLong(ReadField<LONG>(packet, 52 + 4 * i), reference, unit, decimals, text, 0);
+        FormatLong(received.Read<LONG>(52 + 4 * static_cast<size_t>(i)).value_or(0), reference, unit,
+                   decimals, text, 0);
         SetCellText(0, i, text);
     }
 }

@@ -19,5 +19,5 @@ public:
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
     using CDrawRTable::OnKeyDown;
     // The seven values of a whole 0x060A answer.
-    void FillValues(const BYTE* packet);
+    void FillValues(const AnswerView& received);
 };

@@ -109,12 +109,15 @@ int CDrawRHKForm::BuildRows(CUOView* view) {
     return Setup(0, 1, kItems / 2, 2, "固定文本", grid, {value}, labels, view);
 }
 
-void CDrawRHKForm::FillValues(const BYTE* quote, const QuoteSupplement* supplement, CDC*, int reference) {
+void CDrawRHKForm::FillValues(const BoundedBytes& quote, const QuoteSupplement* supplement, CDC*,
+                              int reference) {
     const StockUserInfo* stock = GetStock();
-    if (quote == nullptr || supplement == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+    if (quote.Data() == nullptr || supplement == nullptr || stock == nullptr ||
+        GetCurrentMainFrame(m_view) == nullptr)
         return;
+    // What the quote lacks of the record reads as zero.
     HKQuoteRecord r{};
-    std::memcpy(&r, quote, sizeof(r));
+    std::memcpy(&r, quote.Data(), std::min(sizeof(r), quote.Size()));
     const WORD market = stock->code.market;
     const int p = reference > 0 ? reference : static_cast<int>(stock->prevClose);
     const int unit = GetCodePriceUnit(&stock->code);

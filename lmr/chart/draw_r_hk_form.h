@@ -12,7 +12,8 @@ public:
 
     int BuildRows(CUOView* view) override;
     // The quote is a Hong Kong record; a reference of 0 or less takes the previous close.
-    void FillValues(const BYTE* quote, const QuoteSupplement* supplement, CDC* dc, int reference) override;
+    void FillValues(const BoundedBytes& quote, const QuoteSupplement* supplement, CDC* dc,
+                    int reference) override;
     // "+volume(orders)" of a level; the text stays as it was when the divisor is 0. 1.
     static int FormatLevelVolume(CString& text, LONG volume, int orders, int divisor);
 };

@@ -14,7 +14,7 @@
 #include "common/formula/output_line.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/gdi/cdc.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
@@ -100,12 +100,13 @@ void CDrawRHKTableBorker::OnAnswer(const AnswerView& received, CUOView*) {
 
 void CDrawRHKTableBorker::StoreBrokerAnswer(const BYTE* packet, int length) {
     const StockUserInfo* stock = GetStock();
-    if (stock == nullptr || length < kRecordHead || ReadField<LONG>(packet, 16) <= 0)
+    const BoundedBytes bytes(packet, length > 0 ? static_cast<size_t>(length) : 0);
+    const LONG count = bytes.Field<LONG>(16);
+    if (stock == nullptr || length < kRecordHead || count <= 0)
         return;
-    const LONG count = ReadField<LONG>(packet, 16);
     long at = kRecordHead;
     for (LONG i = 0; i < count && at + kRecordHead <= length; ++i) {
-        const LONG entries = ReadField<LONG>(packet, static_cast<int>(at) + 16);
+        const LONG entries = bytes.Field<LONG>(static_cast<size_t>(at) + 16);
         // Only a record that lies whole inside the packet is read, and a negative count ends the walk.
         if (entries < 0 || entries > (length - at - kRecordHead) / kEntrySize)
             return;
@@ -125,16 +126,19 @@ void CDrawRHKTableBorker::StoreBrokerAnswer(const BYTE* packet, int length) {
 
 void CDrawRHKTableBorker::ShowBrokers() {
     const int rows = hkBrokerRowsPerPage;
-    if (record.empty() || ReadField<LONG>(record.data(), 16) <= 0) {
+    const BoundedBytes held(record.data(), record.size());
+    if (held.Field<LONG>(16) <= 0) {
         ResetValueTexts(rows + 1);
         return;
     }
-    const int entries = std::min<int>(ReadField<LONG>(record.data(), 16), kMostEntries);
-    const auto entryAt = [&](int i) { return record.data() + kRecordHead + kEntrySize * i; };
+    const int entries = std::min<int>(held.Field<LONG>(16), kMostEntries);
+    const auto entryAt = [&](int i) {
+        return held.Part(kRecordHead + static_cast<size_t>(kEntrySize) * i, kEntrySize);
+    };
     std::vector<int> ours;
     for (int i = 0; i < entries && kRecordHead + kEntrySize * (i + 1) <= static_cast<int>(record.size());
          ++i) {
-        if (ReadField<SHORT>(entryAt(i), 4) == side)
+        if (entryAt(i).Field<SHORT>(4) == side)
             ours.push_back(i);
     }
     ResetValueTexts(rows + 1);
@@ -144,7 +148,7 @@ void CDrawRHKTableBorker::ShowBrokers() {
     int levels = 0;
     SHORT last = 0;
     for (int i : ours) {
-        const SHORT spread = ReadField<SHORT>(entryAt(i), 6);
+        const SHORT spread = entryAt(i).Field<SHORT>(6);
         if (spread != last) {
             ++levels;
             last = spread;
@@ -155,8 +159,8 @@ void CDrawRHKTableBorker::ShowBrokers() {
     SHORT previous = 0;
     int h = 0;
     for (int i : ours) {
-        const BYTE* entry = entryAt(i);
-        const SHORT spread = ReadField<SHORT>(entry, 6);
+        const BoundedBytes entry = entryAt(i);
+        const SHORT spread = entry.Field<SHORT>(6);
         if (spread != previous) {
             ++level;
             previous = spread;
@@ -165,9 +169,9 @@ void CDrawRHKTableBorker::ShowBrokers() {
             SetItemText(h / rows, h % rows, header);
             ++h;
         }
-        if (entry[0] == 0)
+        if (entry.Field<BYTE>(0) == 0)
             continue;
-        CString number(reinterpret_cast<const char*>(entry), 4);
+        CString number(reinterpret_cast<const char*>(entry.Data()), 4);
         number = CString(number.GetString()).Trim();
         CString text;
         const UOHKBroker* broker = mode != kNumbers ? FindBroker(number) : nullptr;
@@ -197,7 +201,7 @@ void CDrawRHKTableBorker::CopyBrokerRecord(const CDrawRHKTableBorker* other) {
     std::memcpy(&code, other->record.data(), sizeof code);
     if (stock == nullptr || !(code == stock->code))
         return;
-    if (ReadField<LONG>(other->record.data(), 16) >= 1)
+    if (BoundedBytes(other->record.data(), other->record.size()).Field<LONG>(16) >= 1)
         record = other->record;
     ShowBrokers();
 }

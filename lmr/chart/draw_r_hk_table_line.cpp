@@ -85,7 +85,9 @@ void CDrawRHKTableLine::ShowRelatedCodes(const BYTE* record, int size) {
     int available = (size - kCodesAt) / static_cast<int>(sizeof(CodeInfo));
     int counts[3];
     for (int group = 0; group < 3; ++group) {
-        counts[group] = std::clamp<int>(ReadField<SHORT>(record, kCountsAt + 2 * group), 0, available);
+        counts[group] = std::clamp<int>(
+            ReadFieldWithin<SHORT>(record, static_cast<size_t>(size), kCountsAt + 2 * group).value_or(0), 0,
+            available);
         available -= counts[group];
     }
     AddPages(counts[0] + counts[1] + counts[2] + 3);

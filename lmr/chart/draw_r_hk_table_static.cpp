@@ -7,7 +7,7 @@
 #include "lmr/chart/uo_view.h"
 
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <cstring>
 #include <vector>
@@ -41,7 +41,7 @@ BYTE* MakeHKStatisticsAsk(CDrawRTable& table, StockUserInfo** stockOut, BYTE ser
 }
 
 BOOL DispatchHKStatistics(CDrawRTable& table, const AnswerView& received, const HKFill& quote,
-                          const std::function<void(const BYTE* answer)>& statistics) {
+                          const std::function<void(const BoundedBytes& answer)>& statistics) {
     const BYTE* packet = received.Data();
     const int length = received.Length();
     const StockUserInfo* stock = table.GetStock();
@@ -53,7 +53,7 @@ BOOL DispatchHKStatistics(CDrawRTable& table, const AnswerView& received, const 
         table.HasStyle(CDrawRTable::kPastDay))
         return FALSE;
     if (length >= CDrawRHKTableStatic::kStatisticsSize)
-        statistics(packet);
+        statistics(received.Bytes());
     return TRUE;
 }
 
@@ -85,7 +85,7 @@ BOOL CDrawRHKTableStatic::OnLButtonDown(UINT, int, int, CUOView*) {
 
 void CDrawRHKTableStatic::OnAnswer(const AnswerView& received, CUOView* view) {
     const auto quote = [this](const HKQuoteRecord& record, const HKTradeValues&, int) { FillQuote(record); };
-    const auto statistics = [this](const BYTE* answer) { FillStatistics(answer); };
+    const auto statistics = [this](const BoundedBytes& answer) { FillStatistics(answer); };
     if (!DispatchHKStatistics(*this, received, quote, statistics))
         return;
     m_redrawRect = m_rect;
@@ -102,28 +102,28 @@ void CDrawRHKTableStatic::FillQuote(const HKQuoteRecord& r) {
     SetCellText(0, 0, text);
 }
 
-void CDrawRHKTableStatic::FillStatistics(const BYTE* s) {
+void CDrawRHKTableStatic::FillStatistics(const BoundedBytes& s) {
     const StockUserInfo* stock = GetStock();
-    if (s == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+    if (s.Data() == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
         return;
     const int unit = GetCodePriceUnit(&stock->code);
     const int decimals = GetCodeDecimals(&stock->code);
-    const LONG reference = ReadField<LONG>(s, 28);
+    const LONG reference = s.Field<LONG>(28);
     CString text;
-    FormatLong(ReadField<LONG>(s, 76), 0, 1000, 3, text, 0);
+    FormatLong(s.Field<LONG>(76), 0, 1000, 3, text, 0);
     SetCellText(0, 1, text);
     const struct {
         int item;
         int offset;
     } prices[] = {{2, 60}, {3, 64}, {5, 52}, {6, 56}, {7, 68}, {8, 72}};
     for (const auto& p : prices) {
-        FormatLong(ReadField<LONG>(s, p.offset), reference, unit, decimals, text, 0);
+        FormatLong(s.Field<LONG>(p.offset), reference, unit, decimals, text, 0);
         SetCellText(0, p.item, text);
     }
     // Per trade: the day's shares and turnover over its number of trades (a divisor of 0 counts as 1).
-    const LONG trades = ReadField<LONG>(s, 32);
-    FormatUnsigned(ReadField<DWORD>(s, 20), 0, trades, 0, text, 0);
+    const LONG trades = s.Field<LONG>(32);
+    FormatUnsigned(s.Field<DWORD>(20), 0, trades, 0, text, 0);
     SetCellText(0, 4, text);
-    FormatDoubleEx(ReadField<float>(s, 24), 0, trades, 0, text, 0);
+    FormatDoubleEx(s.Field<float>(24), 0, trades, 0, text, 0);
     SetCellText(0, 9, text);
 }

@@ -12,7 +12,7 @@ BYTE* MakeHKStatisticsAsk(CDrawRTable& table, StockUserInfo** stock, BYTE serial
 // Hands an answer to a Hong Kong statistics table: the whole 0x0609 answer of its stock to
 // statistics, the quote records to quote. TRUE when the table is to be redrawn.
 BOOL DispatchHKStatistics(CDrawRTable& table, const AnswerView& received, const HKFill& quote,
-                          const std::function<void(const BYTE* answer)>& statistics);
+                          const std::function<void(const BoundedBytes& answer)>& statistics);
 
 class CDrawRHKTableStatic : public CDrawRTable {
 public:
@@ -28,7 +28,7 @@ public:
     void OnAnswer(const AnswerView& received, CUOView* view) override;
     BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
     void FillQuote(const HKQuoteRecord& record);
-    void FillStatistics(const BYTE* answer);
+    void FillStatistics(const BoundedBytes& answer);
 
 private:
     int value;

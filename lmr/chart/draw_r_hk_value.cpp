@@ -10,7 +10,7 @@
 #include "common/config/hk_static_table.h"
 #include "common/config/period_info.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <cstring>
 #include <vector>
@@ -84,7 +84,7 @@ void CDrawRHKValue::OnAnswer(const AnswerView& received, CUOView* view) {
     const auto quote = [this](const HKQuoteRecord& record, const HKTradeValues& trade, int) {
         FillQuote(record, trade);
     };
-    const auto statistics = [this](const BYTE* answer) { FillStatistics(answer); };
+    const auto statistics = [this](const BoundedBytes& answer) { FillStatistics(answer); };
     if (!DispatchHKStatistics(*this, received, quote, statistics))
         return;
     m_redrawRect = m_rect;
@@ -118,18 +118,18 @@ void CDrawRHKValue::FillQuote(const HKQuoteRecord& r, const HKTradeValues& t) {
     SetCellText(0, 11, text);
 }
 
-void CDrawRHKValue::FillStatistics(const BYTE* s) {
+void CDrawRHKValue::FillStatistics(const BoundedBytes& s) {
     const StockUserInfo* stock = GetStock();
-    if (s == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+    if (s.Data() == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
         return;
     const int unit = GetCodePriceUnit(&stock->code);
     const int decimals = GetCodeDecimals(&stock->code);
     const WORD market = stock->code.market;
-    const LONG reference = ReadField<LONG>(s, 28);
-    const LONG minutes = ReadField<LONG>(s, 16);
-    const LONG trades = ReadField<LONG>(s, 32);
-    const DWORD volume = ReadField<DWORD>(s, 20);
-    const float turnover = ReadField<float>(s, 24);
+    const LONG reference = s.Field<LONG>(28);
+    const LONG minutes = s.Field<LONG>(16);
+    const LONG trades = s.Field<LONG>(32);
+    const DWORD volume = s.Field<DWORD>(20);
+    const float turnover = s.Field<float>(24);
     CString text;
     text.Format(" %d", GetHKHandSize(&stock->code));
     SetCellText(0, 0, text);
@@ -141,9 +141,9 @@ void CDrawRHKValue::FillStatistics(const BYTE* s) {
         FormatLong(value, 0, 1000, 3, text, 0);
         SetCellText(0, item, text);
     };
-    thousandths(4, ReadField<LONG>(s, 76));
+    thousandths(4, s.Field<LONG>(76));
     if (stockRows) {
-        thousandths(5, ReadField<LONG>(s, 36));
+        thousandths(5, s.Field<LONG>(36));
     } else {
         const BYTE* record = GetHKStaticRecord(&stock->code);
         float volatility = 0;
@@ -152,8 +152,8 @@ void CDrawRHKValue::FillStatistics(const BYTE* s) {
         FormatDoubleEx(volatility, 0, 1000, 3, text, 0);
         SetCellText(0, 5, text);
     }
-    thousandths(6, ReadField<LONG>(s, 40));
-    thousandths(7, ReadField<LONG>(s, 44));
+    thousandths(6, s.Field<LONG>(40));
+    thousandths(7, s.Field<LONG>(44));
     FormatDoubleEx(turnover, 0, unit, decimals, text, 0);
     SetCellText(0, 8, text);
     FormatLong(trades, 0, 1, 0, text, 0);
@@ -168,7 +168,7 @@ void CDrawRHKValue::FillStatistics(const BYTE* s) {
     SetCellText(0, 13, text);
     const int offsets[] = {48, 52, 56, 60, 64, 68, 72};
     for (int i = 0; i < 7; ++i) {
-        FormatLong(ReadField<LONG>(s, offsets[i]), reference, unit, decimals, text, 0);
+        FormatLong(s.Field<LONG>(offsets[i]), reference, unit, decimals, text, 0);
         SetCellText(0, 14 + i, text);
     }
 }

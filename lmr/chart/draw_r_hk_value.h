@@ -22,7 +22,7 @@ public:
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
     using CDrawRTable::OnKeyDown;
     void FillQuote(const HKQuoteRecord& record, const HKTradeValues& trade);
-    void FillStatistics(const BYTE* answer);
+    void FillStatistics(const BoundedBytes& answer);
 
 private:
     int stockRows = 1;

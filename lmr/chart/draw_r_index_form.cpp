@@ -9,7 +9,7 @@
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,7 +21,6 @@ constexpr WORD kIndexRowStyle = 0xa00;
 constexpr WORD kIndexArrowRowStyle = 0x2a00;
 constexpr int kIndexRecordAt = 16;
 constexpr int kIndexPastRecordAt = 24;
-constexpr int kIndexPastNeeded = kIndexPastRecordAt + CDrawRIndexForm::kIndexQuoteSize;
 constexpr int kQuoteListHead = 20;
 
 struct IndexRow {
@@ -67,9 +66,9 @@ int CDrawRIndexForm::Build(CUOView* view) {
     return Setup(0, 1, 11, 2, "固定文本", pen, {column}, rowFormats, view);
 }
 
-void CDrawRIndexForm::FillValues(const BYTE* record, CDC*, int previousClose) {
+void CDrawRIndexForm::FillValues(const BoundedBytes& record, CDC*, int previousClose) {
     StockUserInfo* stock = GetStock();
-    if (record == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+    if (record.Data() == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
         return;
     int P = previousClose;
     if (P <= 0) {
@@ -78,18 +77,18 @@ void CDrawRIndexForm::FillValues(const BYTE* record, CDC*, int previousClose) {
     }
     const int unit = GetCodePriceUnit(&stock->code);
     const int dec = GetCodeDecimals(&stock->code);
-    const LONG open = ReadField<LONG>(record, 0);
-    const LONG high = ReadField<LONG>(record, 4);
-    const LONG low = ReadField<LONG>(record, 8);
-    const LONG latest = ReadField<LONG>(record, 12);
-    const DWORD volume = ReadField<DWORD>(record, 16);
-    const float amount = ReadField<float>(record, 20);
-    const int advancing = ReadField<WORD>(record, 24);
-    const int declining = ReadField<WORD>(record, 26);
-    const WORD laterMembers = ReadField<WORD>(record, 58);
-    const int members = laterMembers != 0 ? laterMembers : ReadField<WORD>(record, 28);
-    const LONG buy = ReadField<LONG>(record, 32);
-    const LONG sell = ReadField<LONG>(record, 36);
+    const LONG open = record.Field<LONG>(0);
+    const LONG high = record.Field<LONG>(4);
+    const LONG low = record.Field<LONG>(8);
+    const LONG latest = record.Field<LONG>(12);
+    const DWORD volume = record.Field<DWORD>(16);
+    const float amount = record.Field<float>(20);
+    const int advancing = record.Field<WORD>(24);
+    const int declining = record.Field<WORD>(26);
+    const WORD laterMembers = record.Field<WORD>(58);
+    const int members = laterMembers != 0 ? laterMembers : record.Field<WORD>(28);
+    const LONG buy = record.Field<LONG>(32);
+    const LONG sell = record.Field<LONG>(36);
     std::vector<CString> texts(kRows, CString(" "));
     FormatLong(latest, P, unit, dec, texts[0], 0);
     if (latest > 0)
@@ -142,39 +141,44 @@ void CDrawRIndexForm::FillValues(const BYTE* record, CDC*, int previousClose) {
         SetCellText(0, row, texts[static_cast<size_t>(row)]);
 }
 
-void CDrawRIndexForm::TakeAnswer(const BYTE* packet, int length) {
+void CDrawRIndexForm::TakeAnswer(const AnswerView& received) {
     const StockUserInfo* stock = GetStock();
     const bool pastDay = HasStyle(kPastDay) != 0;
-    const AskDataHead* head = AskHeadOf(packet, length);
-    switch (head->type) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    switch (received.Type()) {
     case 0x0702:
     case 0x0703:
     case 0x0704:
     case 0x0705:
     case 0x0706:
-        if (!pastDay && length >= kIndexRecordAt + kIndexQuoteSize)
-            FillValues(packet + kIndexRecordAt, nullptr, 0);
+        if (!pastDay && received.Holds(kIndexRecordAt, 1, kIndexQuoteSize))
+            FillValues(received.Part(kIndexRecordAt, kIndexQuoteSize), nullptr, 0);
         break;
     case 0x0304:
     case 0x0309:
         // Which past day the trend pane shows is asked of it; without a trend pane every past day counts.
-        if (pastDay && length >= kIndexPastNeeded)
-            FillValues(packet + kIndexPastRecordAt, nullptr, ReadField<LONG>(packet, 20));
+        if (pastDay && received.Holds(kIndexPastRecordAt, 1, kIndexQuoteSize))
+            FillValues(received.Part(kIndexPastRecordAt, kIndexQuoteSize), nullptr,
+                       received.Read<LONG>(20).value_or(0));
         break;
     case 0x0201: {
         // The count is the head's last field: a packet that ends before it holds no quotes.
         if (pastDay || length < kQuoteListHead)
             break;
-        WalkRealTimeRecords(packet, length, 20, head->count, 0, nullptr,
-                            [&](int, const BYTE* entry, int body) {
-                                CodeInfo code{};
-                                std::memcpy(&code, entry, sizeof(code));
-                                if (!(code == stock->code))
-                                    return true;
-                                if (body >= kIndexQuoteSize)
-                                    FillValues(entry + kQuoteEntryHeadSize, nullptr, 0);
-                                return false;
-                            });
+        WalkRealTimeRecords(
+            packet, length, 20, received.Read<SHORT>(16).value_or(0), 0, nullptr,
+            [&](int, const BYTE* entry, int body) {
+                CodeInfo code{};
+                std::memcpy(&code, entry, sizeof(code));
+                if (!(code == stock->code))
+                    return true;
+                if (body >= kIndexQuoteSize)
+                    FillValues(received.Part(static_cast<size_t>(entry - packet) + kQuoteEntryHeadSize,
+                                             kIndexQuoteSize),
+                               nullptr, 0);
+                return false;
+            });
         break;
     }
     default:
@@ -194,13 +198,14 @@ void CDrawRIndexForm::OnAnswer(const AnswerView& received, CUOView* view) {
             return;
         if (GetRealTimeRecordSize(&stock->code, 0) < kIndexQuoteSize)
             return;
-        FillValues(item + kQuoteEntryHeadSize, nullptr, 0);
+        FillValues(received.Part(static_cast<size_t>(item - packet) + kQuoteEntryHeadSize, kIndexQuoteSize),
+                   nullptr, 0);
         if (!IsVisible())
             return;
     } else {
         if (!IsSameCode(&received.Code(), &stock->code))
             return;
-        TakeAnswer(packet, length);
+        TakeAnswer(received);
     }
     m_redrawRect = m_rect;
     if (view != nullptr)

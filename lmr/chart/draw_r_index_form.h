@@ -4,6 +4,8 @@
 // previous close, open, high, low, amplitude and order difference.
 #include "lmr/chart/draw_r_table.h"
 
+#include "platform/base/bounded_bytes.h"
+
 class CDrawRIndexForm : public CDrawRTable {
 public:
     static constexpr int kIndexQuoteSize = 80;
@@ -13,10 +15,10 @@ public:
 
     int Build(CUOView* view);
     // The 80-byte index quote; a previous close of 0 or less takes the instrument's.
-    void FillValues(const BYTE* record, CDC* dc, int previousClose);
+    void FillValues(const BoundedBytes& record, CDC* dc, int previousClose);
     void OnAnswer(const AnswerView& received, CUOView* view) override;
 
 private:
     // An answer of the index other than the real-time list; every one of them repaints the form.
-    void TakeAnswer(const BYTE* packet, int length);
+    void TakeAnswer(const AnswerView& received);
 };

@@ -14,7 +14,7 @@
 #include "common/stock/market_kind.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <cstring>
 #include <vector>
@@ -36,11 +36,9 @@ CString TenLevelLabel(const char* side, int level) {
     return CString(side) + CString(kTenLevelDigits + (level - 1) * kTenDigitBytes, kTenDigitBytes);
 }
 
-// The 32-bit count of a list answer, 0 when the packet ends before it or it is negative.
-int TenListCount(const BYTE* packet, int length) {
-    if (length < kTenListHead)
-        return 0;
-    const LONG count = ReadField<LONG>(packet, kTenCountAt);
+// The 32-bit count of a list answer, 0 when the packet ends before its head does or it is negative.
+int TenListCount(const AnswerView& received) {
+    const LONG count = received.Holds(0, 1, kTenListHead) ? received.Read<LONG>(kTenCountAt).value_or(0) : 0;
     return count > 0 ? static_cast<int>(count) : 0;
 }
 
@@ -101,45 +99,42 @@ void CDrawRStockBSTen::WriteLevel(int row, LONG price, LONG volume, int referenc
     SetCellText(1, row, text);
 }
 
-void CDrawRStockBSTen::HandleMainStock(const BYTE* quote, const BYTE*, CDC*, int reference) {
+void CDrawRStockBSTen::HandleMainStock(const BoundedBytes& quote, const BoundedBytes&, CDC*, int reference) {
     const StockUserInfo* stock = GetStock();
-    if (quote == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+    if (stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
         return;
     if (reference <= 0)
         reference = stock->prevClose;
-    const int unit = GetVolumeUnitOfCode(&stock->code, ReadField<WORD>(quote, 104));
+    const int unit = GetVolumeUnitOfCode(&stock->code, quote.Field<WORD>(104));
     volumeUnit = unit > 0 ? unit : kDefaultVolumeUnit;
     for (int level = 1; level <= 5; ++level) {
         const int bidAt = 24 + 8 * (level - 1);
         const int askAt = 64 + 8 * (level - 1);
-        WriteLevel(kRows / 2 - level, ReadField<LONG>(quote, askAt), ReadField<LONG>(quote, askAt + 4),
-                   reference);
-        WriteLevel(kRows / 2 - 1 + level, ReadField<LONG>(quote, bidAt), ReadField<LONG>(quote, bidAt + 4),
-                   reference);
+        WriteLevel(kRows / 2 - level, quote.Field<LONG>(askAt), quote.Field<LONG>(askAt + 4), reference);
+        WriteLevel(kRows / 2 - 1 + level, quote.Field<LONG>(bidAt), quote.Field<LONG>(bidAt + 4), reference);
     }
 }
 
-void CDrawRStockBSTen::HandleTenLevels(const BYTE* packet, int length, CDC*) {
+void CDrawRStockBSTen::HandleTenLevels(const AnswerView& received, CDC*) {
     const StockUserInfo* stock = GetStock();
     if (stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
         return;
-    const int count = TenListCount(packet, length);
+    const int count = TenListCount(received);
     for (int i = 0; i < count; ++i) {
-        const long entry = kTenListHead + static_cast<long>(i) * kLevelEntrySize;
-        if (entry + kLevelEntrySize > length)
+        const BoundedBytes entry =
+            received.Part(kTenListHead + static_cast<size_t>(i) * kLevelEntrySize, kLevelEntrySize);
+        if (!entry.Holds(0, kLevelEntrySize))
             break;
-        CodeInfo code{};
-        std::memcpy(&code, packet + entry, sizeof(code));
-        if (!(code == stock->code))
+        if (!(entry.Field<CodeInfo>(0) == stock->code))
             continue;
-        const BYTE* levels = packet + entry + sizeof(CodeInfo);
+        const BoundedBytes levels = entry.Part(sizeof(CodeInfo), kLevelEntrySize - sizeof(CodeInfo));
         for (int level = 6; level <= 10; ++level) {
             const int bidAt = 8 * (level - 6);
             const int askAt = 40 + 8 * (level - 6);
-            WriteLevel(kRows / 2 - level, ReadField<LONG>(levels, askAt), ReadField<LONG>(levels, askAt + 4),
+            WriteLevel(kRows / 2 - level, levels.Field<LONG>(askAt), levels.Field<LONG>(askAt + 4),
                        stock->prevClose);
-            WriteLevel(kRows / 2 - 1 + level, ReadField<LONG>(levels, bidAt),
-                       ReadField<LONG>(levels, bidAt + 4), stock->prevClose);
+            WriteLevel(kRows / 2 - 1 + level, levels.Field<LONG>(bidAt), levels.Field<LONG>(bidAt + 4),
+                       stock->prevClose);
         }
     }
 }
@@ -150,12 +145,12 @@ void CDrawRStockBSTen::OnAnswer(const AnswerView& received, CUOView* view) {
     if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
         return;
     if (IsAnswerType(packet, length, kTenLevelsAnswer) || IsAnswerType(packet, length, kTenLevelsPush)) {
-        HandleTenLevels(packet, length, nullptr);
+        HandleTenLevels(received, nullptr);
     } else {
-        const auto fill = [this](const BYTE* quote, const BYTE* trade, int reference) {
+        const auto fill = [this](const BoundedBytes& quote, const BoundedBytes& trade, int reference) {
             HandleMainStock(quote, trade, nullptr, reference);
         };
-        const StockAnswer taken = DispatchStockQuote(*this, packet, length, view, fill);
+        const StockAnswer taken = DispatchStockQuote(*this, received, view, fill);
         if (taken == StockAnswer::kRefused || (taken == StockAnswer::kListFilled && !IsVisible()))
             return;
     }

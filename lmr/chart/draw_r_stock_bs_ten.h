@@ -4,6 +4,8 @@
 // answers this table asks for itself.
 #include "lmr/chart/draw_r_table.h"
 
+#include "platform/base/bounded_bytes.h"
+
 class CDrawRStockBSTen : public CDrawRTable {
 public:
     static constexpr int kRows = 20;
@@ -21,9 +23,9 @@ public:
                   std::vector<int>* lengths) override;
     void OnAnswer(const AnswerView& received, CUOView* view) override;
     // Levels 1-5 of a 112-byte stock quote; a reference of 0 or less takes the previous close.
-    void HandleMainStock(const BYTE* quote, const BYTE* trade, CDC* dc, int reference);
+    void HandleMainStock(const BoundedBytes& quote, const BoundedBytes& trade, CDC* dc, int reference);
     // Levels 6-10 from the entries of a 0x020A or 0x0A0B answer that fit inside the packet.
-    void HandleTenLevels(const BYTE* packet, int length, CDC* dc);
+    void HandleTenLevels(const AnswerView& received, CDC* dc);
 
     // Every volume of the table is shown in the unit of the last quote's lot, so that the levels
     // from both answers compare.

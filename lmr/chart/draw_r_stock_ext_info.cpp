@@ -14,7 +14,7 @@
 
 #include "common/stock/market_kind.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gradient.h"
 
@@ -112,19 +112,19 @@ int CDrawRStockExtInfo::BuildCells(CUOView* view) {
     return Setup(0, 1, kRows, 2, "固定文本", grid, {column}, labels, view);
 }
 
-void CDrawRStockExtInfo::FillQuote(const BYTE* q, const BYTE* t, int reference) {
+void CDrawRStockExtInfo::FillQuote(const BoundedBytes& q, const BoundedBytes& t, int reference) {
     const StockUserInfo* stock = GetStock();
-    if (q == nullptr || t == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+    if (stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
         return;
     const int r = reference >= 1 ? reference : static_cast<int>(stock->prevClose);
     const int unit = GetCodePriceUnit(&stock->code);
     const int decimals = GetCodeDecimals(&stock->code);
-    int lot = GetVolumeUnitOfCode(&stock->code, ReadField<WORD>(q, 104));
+    int lot = GetVolumeUnitOfCode(&stock->code, q.Field<WORD>(104));
     if (lot < 1)
         lot = 100;
-    const LONG last = ReadField<LONG>(q, 12);
-    const DWORD shares = ReadField<DWORD>(q, 16);
-    const double amount = ReadField<float>(q, 20);
+    const LONG last = q.Field<LONG>(12);
+    const DWORD shares = q.Field<DWORD>(16);
+    const double amount = q.Field<float>(20);
     CString text;
     const auto put = [&](int block, int row) { SetCellText(0, Item(block, row), text); };
     const auto price = [&](int block, int row, LONG v) {
@@ -143,7 +143,7 @@ void CDrawRStockExtInfo::FillQuote(const BYTE* q, const BYTE* t, int reference) 
     else
         FormatLong(0, r, unit, decimals, text, 0);
     put(0, kPercent);
-    FormatLong(ReadField<LONG>(t, 4), 0, 1, 0, text, 0);
+    FormatLong(t.Field<LONG>(4), 0, 1, 0, text, 0);
     put(0, kCurrent);
     SetCellText(0, Item(0, kAmount), ExtAmountText(amount));
     price(0, kLimit, ClampToInt(r * 1.1));
@@ -162,51 +162,50 @@ void CDrawRStockExtInfo::FillQuote(const BYTE* q, const BYTE* t, int reference) 
         price(1, kAverage, 0);
     }
     SetCellText(0, Item(1, kTurnover), TurnoverRateText(stock->code, shares, lot, " -"));
-    price(1, kOpen, ReadField<LONG>(q, 0));
-    price(1, kHigh, ReadField<LONG>(q, 4));
-    price(1, kLow, ReadField<LONG>(q, 8));
+    price(1, kOpen, q.Field<LONG>(0));
+    price(1, kHigh, q.Field<LONG>(4));
+    price(1, kLow, q.Field<LONG>(8));
     if (stock->avgVolume5 != 0) {
         const double ratio = static_cast<double>(shares) * GetTrendPointCount(stock->code.market) /
-                             (static_cast<double>(stock->avgVolume5) * (ReadField<WORD>(t, 0) + 1));
+                             (static_cast<double>(stock->avgVolume5) * (t.Field<WORD>(0) + 1));
         FormatLong(ClampToInt(RoundHalfAway(ratio)), 0, 100, 2, text, 0);
     } else {
         FormatLong(0, 0, 1, 0, text, 0);
     }
     put(1, kVolumeRatio);
     SetCellText(0, Item(0, kInnerOuter),
-                ExtVolumeText(static_cast<LONG>(ReadField<DWORD>(t, 12) / static_cast<DWORD>(lot))));
+                ExtVolumeText(static_cast<LONG>(t.Field<DWORD>(12) / static_cast<DWORD>(lot))));
     SetCellText(0, Item(1, kInnerOuter),
-                ExtVolumeText(static_cast<LONG>(ReadField<DWORD>(t, 8) / static_cast<DWORD>(lot))));
+                ExtVolumeText(static_cast<LONG>(t.Field<DWORD>(8) / static_cast<DWORD>(lot))));
 }
 
-void CDrawRStockExtInfo::HandleExtension(const BYTE* packet, int length) {
+void CDrawRStockExtInfo::HandleExtension(const AnswerView& received) {
     const StockUserInfo* stock = GetStock();
-    if (stock == nullptr || length < kExtListHead || GetCurrentMainFrame(m_view) == nullptr)
+    if (stock == nullptr || !received.Holds(0, 1, kExtListHead) || GetCurrentMainFrame(m_view) == nullptr)
         return;
     const int unit = GetCodePriceUnit(&stock->code);
     const int decimals = GetCodeDecimals(&stock->code);
-    const LONG count = ReadField<LONG>(packet, 16);
+    const LONG count = received.Read<LONG>(16).value_or(0);
     CString text;
     for (LONG i = 0; i < count; ++i) {
-        const long entry = kExtListHead + static_cast<long>(i) * kEntrySize;
-        if (entry + kEntrySize > length)
+        const BoundedBytes entry =
+            received.Part(kExtListHead + static_cast<size_t>(i) * kEntrySize, kEntrySize);
+        if (!entry.Holds(0, kEntrySize))
             break;
-        CodeInfo code{};
-        std::memcpy(&code, packet + entry, sizeof code);
-        if (!(code == stock->code))
+        if (!(entry.Field<CodeInfo>(0) == stock->code))
             continue;
-        const BYTE* record = packet + entry + sizeof(CodeInfo);
-        totalAsk = static_cast<float>(ReadField<LONG>(record, 92));
+        const BoundedBytes record = entry.Part(sizeof(CodeInfo), kEntrySize - sizeof(CodeInfo));
+        totalAsk = static_cast<float>(record.Field<LONG>(92));
         FormatDouble(totalAsk, 0, 10000, 2, text, 0);
         SetCellText(0, Item(1, kAskTotal), text + "万");
-        FormatDouble(ReadField<LONG>(record, 84), stock->prevClose, unit, decimals, text, 0);
+        FormatDouble(record.Field<LONG>(84), stock->prevClose, unit, decimals, text, 0);
         SetCellText(0, Item(1, kBidAverage), text);
-        FormatDouble(ReadField<LONG>(record, 96), stock->prevClose, unit, decimals, text, 0);
+        FormatDouble(record.Field<LONG>(96), stock->prevClose, unit, decimals, text, 0);
         SetCellText(0, Item(1, kAskAverage), text);
-        totalBid = static_cast<float>(ReadField<LONG>(record, 80));
+        totalBid = static_cast<float>(record.Field<LONG>(80));
         FormatDouble(totalBid, 0, 10000, 2, text, 0);
         SetCellText(0, Item(1, kBidTotal), text + "万");
-        trades = ReadField<LONG>(record, 104);
+        trades = record.Field<LONG>(104);
         FormatUnsigned(static_cast<DWORD>(trades), 0, 1, 0, text, 0);
         SetCellText(0, Item(0, kTrades), text);
         FormatLong(trades != 0 ? totalVolume / trades : 0, 0, 1, 0, text, 0);
@@ -220,12 +219,12 @@ void CDrawRStockExtInfo::OnAnswer(const AnswerView& received, CUOView* view) {
     if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
         return;
     if (IsAnswerType(packet, length, kExtLevelsAnswer) || IsAnswerType(packet, length, kExtLevelsPush)) {
-        HandleExtension(packet, length);
+        HandleExtension(received);
     } else {
-        const auto fill = [this](const BYTE* quote, const BYTE* trade, int reference) {
+        const auto fill = [this](const BoundedBytes& quote, const BoundedBytes& trade, int reference) {
             FillQuote(quote, trade, reference);
         };
-        const StockAnswer taken = DispatchStockQuote(*this, packet, length, view, fill);
+        const StockAnswer taken = DispatchStockQuote(*this, received, view, fill);
         if (taken == StockAnswer::kRefused || (taken == StockAnswer::kListFilled && !IsVisible()))
             return;
     }

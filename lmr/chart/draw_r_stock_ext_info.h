@@ -5,6 +5,8 @@
 // extension the ten-level book asks for.
 #include "lmr/chart/draw_r_table.h"
 
+#include "platform/base/bounded_bytes.h"
+
 class CDrawRStockExtInfo : public CDrawRTable {
 public:
     static constexpr int kRows = 13;
@@ -20,9 +22,9 @@ public:
     void OnAnswer(const AnswerView& received, CUOView* view) override;
     void Draw(CDC* dc, CUOView* view) override;
     // The 112-byte quote and its trade record; a reference below 1 takes the previous close.
-    void FillQuote(const BYTE* quote, const BYTE* trade, int reference);
+    void FillQuote(const BoundedBytes& quote, const BoundedBytes& trade, int reference);
     // The entries of the stock in a level-extension answer, read inside the packet.
-    void HandleExtension(const BYTE* packet, int length);
+    void HandleExtension(const AnswerView& received);
 
     // The item of a row of the left (0) or right (1) block.
     static int Item(int block, int row) { return block * kRows + row; }

@@ -135,4 +135,38 @@ TEST_F(ExtInfoTest, LimitPricesAreTenPercentFromThePreviousClose) {
     EXPECT_EQ("-0.90", Cells(*table)[CDrawRStockExtInfo::Item(1, 6)]);
 }
 
+// Each answer the table reads, cut at every length from a bare head to one byte short, each cut in a
+// buffer exactly as long so that the sanitizer stops any read past it: a cut quote is refused whole,
+// and a cut extension list is read as far as it holds, the table's own entry first.
+TEST_F(ExtInfoTest, AnAnswerCutShortIsRefusedOrReadOnlyAsFarAsItCame) {
+    const StockUserInfo* other = Stock(0x1101, "600036");
+    ASSERT_NE(nullptr, other);
+    std::vector<BYTE> entries = ExtensionEntry(stock->code, 300, 9950, 600, 10560, 250);
+    const std::vector<BYTE> next = ExtensionEntry(other->code, 1, 1, 1, 1, 1);
+    entries.insert(entries.end(), next.begin(), next.end());
+    const struct {
+        const char* what;
+        std::vector<BYTE> answer;
+        size_t takenFrom;
+    } cases[] = {
+        {"quote", Quote(), Quote().size()},
+        {"level extension", Answer(0x020A, stock->code, 2, entries), 20 + CDrawRStockExtInfo::kEntrySize},
+    };
+    for (const auto& c : cases) {
+        auto table = Table();
+        const std::vector<std::string> before = Cells(*table);
+        for (size_t cut = 16; cut <= c.answer.size(); ++cut) {
+            SCOPED_TRACE(testing::Message()
+                         << c.what << ", " << cut << " of " << c.answer.size() << " bytes");
+            Deliver(*table,
+                    std::vector<BYTE>(c.answer.begin(), c.answer.begin() + static_cast<std::ptrdiff_t>(cut)),
+                    &panelView);
+            if (cut < c.takenFrom)
+                ASSERT_EQ(before, Cells(*table));
+            else
+                ASSERT_NE(before, Cells(*table));
+        }
+    }
+}
+
 } // namespace

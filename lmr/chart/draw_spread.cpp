@@ -55,22 +55,22 @@ bool SpreadTicksFit(int length, long long offset, long long count) {
 
 // Bid and ask of the first level in a quote record, by market class; false for an index, whose
 // quote makes no tick.
-bool SpreadBestPrices(WORD market, const BYTE* quote, LONG* bid, LONG* ask) {
+bool SpreadBestPrices(WORD market, const BoundedBytes& quote, LONG* bid, LONG* ask) {
     if (IsIndexMarket(market))
         return false;
     switch (market & 0xF000) {
     case 0x4000:
     case 0x5000:
-        *bid = ReadField<LONG>(quote, 24);
-        *ask = ReadField<LONG>(quote, 32);
+        *bid = quote.Field<LONG>(24);
+        *ask = quote.Field<LONG>(32);
         return true;
     case 0x8000:
-        *bid = ReadField<LONG>(quote, 16);
-        *ask = ReadField<LONG>(quote, 20);
+        *bid = quote.Field<LONG>(16);
+        *ask = quote.Field<LONG>(20);
         return true;
     default:
-        *bid = ReadField<LONG>(quote, 24);
-        *ask = ReadField<LONG>(quote, 64);
+        *bid = quote.Field<LONG>(24);
+        *ask = quote.Field<LONG>(64);
         return true;
     }
 }
@@ -185,7 +185,8 @@ void CDrawSpread::OnAnswer(const AnswerView& received, CUOView*) {
 void CDrawSpread::TakeTickList(const BYTE* packet, int length) {
     if (length < kSpreadTicksOffset)
         return;
-    const LONG count = ReadField<LONG>(packet, kSpreadTickCountOffset);
+    const LONG count =
+        ReadFieldWithin<LONG>(packet, static_cast<size_t>(length), kSpreadTickCountOffset).value_or(0);
     if (!SpreadTicksFit(length, kSpreadTicksOffset, count))
         return;
     ClearData();
@@ -201,7 +202,9 @@ void CDrawSpread::TakePushedTicks(const BYTE* packet, int length) {
     while (offset + kSpreadBlockHead <= length) {
         CodeInfo code{};
         std::memcpy(&code, packet + offset, sizeof code);
-        const LONG count = ReadField<LONG>(packet, static_cast<size_t>(offset) + 8);
+        const LONG count =
+            ReadFieldWithin<LONG>(packet, static_cast<size_t>(length), static_cast<size_t>(offset) + 8)
+                .value_or(-1);
         if (!SpreadTicksFit(length, offset + kSpreadBlockHead, count))
             return;
         if (IsSameCode(&code, &m_stock.code)) {
@@ -220,12 +223,13 @@ void CDrawSpread::TakeQuote(const BYTE* packet, int length) {
     const BYTE* item = nullptr;
     if (FindQuoteItem(packet, length, m_stock.code, &item) < 0)
         return;
-    const BYTE* quote = item + kSpreadQuotePrefix;
+    const BoundedBytes quote = BoundedBytes(item, static_cast<size_t>(packet + length - item))
+                                   .Part(kSpreadQuotePrefix, static_cast<size_t>(length));
     TickRecord tick{};
     if (!SpreadBestPrices(m_stock.code.market, quote, &tick.bid, &tick.ask))
         return;
-    tick.price = ReadField<LONG>(quote, 12);
-    tick.volume = ReadField<DWORD>(quote, 16);
+    tick.price = quote.Field<LONG>(12);
+    tick.volume = quote.Field<DWORD>(16);
     Accumulate(&tick, 1, FALSE, 0);
 }
 

@@ -5,6 +5,8 @@
 // groups, or are made from the real-time quote; each row is computed against the last one.
 #include "lmr/chart/draw_r_table.h"
 
+#include "platform/base/bounded_bytes.h"
+
 #include <vector>
 
 #pragma pack(push, 1)
@@ -43,8 +45,8 @@ public:
     void EditProperties(int, int) override {}
     void OnAnswer(const AnswerView& received, CUOView* view) override;
 
-    // Writes one row; row -1 appends; reference 0 takes the default; packet the answer it came in.
-    void AddTickRow(const TickRecord& tick, int row, int reference, const BYTE* packet);
+    // Writes one row; row -1 appends; reference 0 takes the default; answer the answer it came in.
+    void AddTickRow(const TickRecord& tick, int row, int reference, const AnswerView* answer);
     void ReplayBufferedRows(CUOView* view);
     void ReplayBufferedFuturesRows(CUOView* view);
 
@@ -56,9 +58,10 @@ public:
 private:
     void AddIndexRow(const BYTE* record, const StockUserInfo* stock);
     BOOL TakeIndexAnswer(const BYTE* packet, int length, BOOL list);
-    void TakeQuoteItem(const BYTE* item, const BYTE* packet);
-    void TakePushedTicks(const BYTE* packet, int length);
-    BOOL TakeTickList(const BYTE* packet, int length, WORD type);
+    // A real-time item (code at 0, minute at 8, quote at 32), read within its bytes.
+    void TakeQuoteItem(const BoundedBytes& item, const AnswerView& received);
+    void TakePushedTicks(const AnswerView& received);
+    BOOL TakeTickList(const AnswerView& received);
     void Buffer(const CString& text);
     int DefaultReference() const;
     void ScrollToNewest(int extra);

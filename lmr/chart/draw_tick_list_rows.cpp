@@ -14,6 +14,7 @@
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/settings/value_format.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/byte_fields.h"
 
 #include <algorithm>
@@ -29,10 +30,6 @@ constexpr int kTickAnswerCountAt = 152;
 constexpr int kTickAnswerRecordsAt = 156;
 constexpr WORD kNumberedTicks = 0x0B08;
 constexpr WORD kNumberedPush = 0x0B09;
-
-WORD PacketType(const BYTE* packet) {
-    return ReadField<WORD>(packet, 0);
-}
 
 bool IsOuterFutures(WORD market) {
     return (market & 0xF000) == 0x5000;
@@ -81,7 +78,7 @@ void CDrawRStockTick::Buffer(const CString& text) {
     bufferedTexts.push_back(text);
 }
 
-void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference, const BYTE* packet) {
+void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference, const AnswerView* answer) {
     const WORD market = Market();
     bufferAll = IsSettlementReferenceMarket(market) && referencePrice <= 0;
     bufferFutures = false;
@@ -90,7 +87,7 @@ void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference,
         bufferAll = false;
     }
     const bool numbered =
-        packet != nullptr && (PacketType(packet) == kNumberedTicks || PacketType(packet) == kNumberedPush);
+        answer != nullptr && (answer->Type() == kNumberedTicks || answer->Type() == kNumberedPush);
     if (numbered && detailMode != 2)
         return;
     if ((detailMode == 1 && tick.kind == 3) || (detailMode == 2 && tick.kind == 0))
@@ -151,7 +148,7 @@ void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference,
     if (row < 0 || CellIndex(0, row) < 0)
         AddRows(1);
     ++itemCount;
-    if (IsOuterFutures(market) && packet != nullptr && lastVolume == 0)
+    if (IsOuterFutures(market) && answer != nullptr && lastVolume == 0)
         lastVolume = tick.volume;
     const int R = reference != 0 ? reference : DefaultReference();
     const bool buffered = bufferAll || bufferFutures;
@@ -281,23 +278,21 @@ void CDrawRStockTick::ScrollToNewest(int extra) {
     ScrollTo(m_view, 0, itemCount - rowCount + extra);
 }
 
-void CDrawRStockTick::TakeQuoteItem(const BYTE* item, const BYTE* packet) {
+void CDrawRStockTick::TakeQuoteItem(const BoundedBytes& item, const AnswerView& received) {
     const WORD market = Market();
-    const BYTE* quote = item + 32;
+    const BoundedBytes quote = item.Part(kQuoteEntryHeadSize, item.Size());
     TickRecord tick{};
-    std::memcpy(&tick.minuteIndex, item + 8, sizeof(tick.minuteIndex));
-    tick.second = static_cast<signed char>(item[10]);
-    tick.price = ReadField<LONG>(quote, 12);
+    tick.minuteIndex = item.Field<SHORT>(8);
+    tick.second = item.Field<signed char>(10);
+    tick.price = quote.Field<LONG>(12);
     if ((market & 0xF000) == 0x4000 || IsOuterFutures(market)) {
-        tick.volume = static_cast<DWORD>(ReadField<LONG>(quote, 16));
-        tick.bid = ReadField<LONG>(quote, 24);
-        tick.ask = ReadField<LONG>(quote, 32);
-        tick.count = static_cast<DWORD>(ReadField<LONG>(quote, 20));
-        WORD hand = 0;
-        std::memcpy(&hand, quote + 68, sizeof(hand));
-        volumeUnit = static_cast<DWORD>(GetVolumeUnitOfCode(&stocks[0].code, hand));
+        tick.volume = static_cast<DWORD>(quote.Field<LONG>(16));
+        tick.bid = quote.Field<LONG>(24);
+        tick.ask = quote.Field<LONG>(32);
+        tick.count = static_cast<DWORD>(quote.Field<LONG>(20));
+        volumeUnit = static_cast<DWORD>(GetVolumeUnitOfCode(&stocks[0].code, quote.Field<WORD>(68)));
         if ((market & 0xF000) == 0x4000 || IsSettlementReferenceMarket(market)) {
-            referencePrice = ReadField<LONG>(quote, 40);
+            referencePrice = quote.Field<LONG>(40);
             if (!bufferedTexts.empty()) {
                 if ((market & 0xF000) == 0x4000 || columnSet == 2)
                     ReplayBufferedFuturesRows(m_view);
@@ -306,23 +301,21 @@ void CDrawRStockTick::TakeQuoteItem(const BYTE* item, const BYTE* packet) {
             }
         }
     } else if (IsForex(market)) {
-        tick.bid = ReadField<LONG>(quote, 16);
-        tick.ask = ReadField<LONG>(quote, 20);
+        tick.bid = quote.Field<LONG>(16);
+        tick.ask = quote.Field<LONG>(20);
         volumeUnit = static_cast<DWORD>(GetVolumeUnitOfCode(&stocks[0].code, 0));
     } else {
-        tick.volume = static_cast<DWORD>(ReadField<LONG>(quote, 16));
-        tick.bid = ReadField<LONG>(quote, 24);
-        tick.ask = ReadField<LONG>(quote, 64);
-        WORD hand = 0;
-        std::memcpy(&hand, quote + 104, sizeof(hand));
-        volumeUnit = static_cast<DWORD>(GetVolumeUnitOfCode(&stocks[0].code, hand));
-        tick.count = static_cast<DWORD>(ReadField<LONG>(item, 28));
+        tick.volume = static_cast<DWORD>(quote.Field<LONG>(16));
+        tick.bid = quote.Field<LONG>(24);
+        tick.ask = quote.Field<LONG>(64);
+        volumeUnit = static_cast<DWORD>(GetVolumeUnitOfCode(&stocks[0].code, quote.Field<WORD>(104)));
+        tick.count = static_cast<DWORD>(item.Field<LONG>(28));
     }
     if (tick.volume < lastVolume && tick.volume != 0 && lastMinute > tick.minuteIndex)
         lastVolume = tick.volume;
     if (tick.volume >= lastVolume || tick.volume == 0) {
         const int before = itemCount;
-        AddTickRow(tick, -1, 0, packet);
+        AddTickRow(tick, -1, 0, &received);
         if (itemCount != before && m_view != nullptr)
             m_view->StartUpdateTimer(0);
         lastPrice = tick.price;
@@ -330,7 +323,9 @@ void CDrawRStockTick::TakeQuoteItem(const BYTE* item, const BYTE* packet) {
     ScrollToNewest(0);
 }
 
-void CDrawRStockTick::TakePushedTicks(const BYTE* packet, int length) {
+void CDrawRStockTick::TakePushedTicks(const AnswerView& received) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
     const WORD market = Market();
     if ((market & 0xF000) == 0x1000 && detailMode != 2)
         return;
@@ -341,7 +336,8 @@ void CDrawRStockTick::TakePushedTicks(const BYTE* packet, int length) {
     while (offset + 12 <= length) {
         CodeInfo code{};
         std::memcpy(&code, packet + offset, sizeof(code));
-        count = ReadField<LONG>(packet, static_cast<int>(offset) + 8);
+        count = ReadFieldWithin<LONG>(packet, static_cast<size_t>(length), static_cast<size_t>(offset) + 8)
+                    .value_or(-1);
         if (count < 0 || !TicksFit(length, static_cast<int>(offset) + 12, std::max<LONG>(count, 1)))
             return;
         if (code == stocks[0].code) {
@@ -362,7 +358,7 @@ void CDrawRStockTick::TakePushedTicks(const BYTE* packet, int length) {
         if (everyRecord) {
             AddTickRow(tick, -1, 0, nullptr);
         } else if (!(tick.kind == 3 && tick.count <= lastCount) && tick.volume != 0) {
-            AddTickRow(tick, -1, 0, packet);
+            AddTickRow(tick, -1, 0, &received);
         }
     }
     if (detailMode == 2)
@@ -370,15 +366,19 @@ void CDrawRStockTick::TakePushedTicks(const BYTE* packet, int length) {
     ScrollToNewest(0);
 }
 
-BOOL CDrawRStockTick::TakeTickList(const BYTE* packet, int length, WORD type) {
+BOOL CDrawRStockTick::TakeTickList(const AnswerView& received) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    const WORD type = received.Type();
     const WORD market = Market();
     const bool pastDay = HasStyle(kPastDay) != 0;
     int offset = kTickListHead;
-    LONG count = length >= 20 ? ReadField<LONG>(packet, 16) : 0;
+    const BoundedBytes bytes(packet, static_cast<size_t>(length));
+    LONG count = bytes.Field<LONG>(16);
     if (type == 0x0305) {
         if (length < kTickAnswerRecordsAt)
             return FALSE;
-        count = ReadField<LONG>(packet, kTickAnswerCountAt);
+        count = bytes.Field<LONG>(kTickAnswerCountAt);
         offset = kTickAnswerRecordsAt;
     }
     if (!TicksFit(length, offset, count))
@@ -415,7 +415,7 @@ BOOL CDrawRStockTick::TakeTickList(const BYTE* packet, int length, WORD type) {
     const bool everyRecord = IsForex(market) || IsOuterFutures(market) || (market & 0xFFF0) == 0x2300;
     for (const TickRecord& tick : ticks) {
         if (everyRecord || tick.volume != 0)
-            AddTickRow(tick, -1, 0, packet);
+            AddTickRow(tick, -1, 0, &received);
     }
     ScrollToNewest(1);
     return TRUE;
@@ -440,7 +440,9 @@ BOOL CDrawRStockTick::TakeIndexAnswer(const BYTE* packet, int length, BOOL list)
         const StockUserInfo* member = GetStockByCodeInfo(&code, TRUE);
         const bool usable = member != nullptr && IsIndexMarket(member->code.market) &&
                             !member->GetName().IsEmpty() &&
-                            (list ? ReadField<LONG>(entry, 32 + 12) > 0
+                            (list ? ReadFieldWithin<LONG>(entry, static_cast<size_t>(packet + length - entry),
+                                                          kQuoteEntryHeadSize + 12)
+                                            .value_or(0) > 0
                                   : (member->code.market & 0xFFF0) == (index.code.market & 0xFFF0));
         if (usable) {
             BYTE record[8 + kIndexQuoteBytes];
@@ -470,9 +472,11 @@ void CDrawRStockTick::OnAnswer(const AnswerView& received, CUOView* view) {
             TakeIndexAnswer(packet, length, FALSE);
         } else {
             const BYTE* item = nullptr;
-            if (FindQuoteItem(packet, length, stocks[0].code, &item) < 0)
+            if (FindQuoteItem(packet, length, stocks[0].code, &item) < 0 || item == nullptr)
                 return;
-            TakeQuoteItem(item, packet);
+            const auto itemSize =
+                static_cast<size_t>(kQuoteEntryHeadSize + GetRealTimeRecordSize(&stocks[0].code, 0));
+            TakeQuoteItem(received.Part(static_cast<size_t>(item - packet), itemSize), received);
         }
         // Pushes repaint the list while its pane shows it (the pane hands it the answers).
         if (IsVisible() && view != nullptr)
@@ -482,7 +486,7 @@ void CDrawRStockTick::OnAnswer(const AnswerView& received, CUOView* view) {
     if (IsAnswerType0A06or0B09(packet, length)) {
         if (pastDay)
             return;
-        TakePushedTicks(packet, length);
+        TakePushedTicks(received);
         if (IsVisible() && view != nullptr)
             view->RedrawObject(this);
         return;
@@ -500,7 +504,7 @@ void CDrawRStockTick::OnAnswer(const AnswerView& received, CUOView* view) {
     case 0x0B08:
     case 0x0305:
     case 0x0604:
-        if (!TakeTickList(packet, length, received.Type()))
+        if (!TakeTickList(received))
             return;
         break;
     default:

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -333,4 +334,39 @@ TEST_F(TickListTest, TheIndexListsRowsAreWrittenOnceEachAndAnAnswerWithoutUsable
     ASSERT_EQ(2, list->GetItemCount());
     EXPECT_EQ("B股指数", Text(*list, 0, 1));
     EXPECT_EQ(aPushed, Text(*list, 1, 0));
+}
+
+// The tick answer and a pushed quote cut at every length from a bare head to one byte short, each cut
+// in a buffer exactly as long so that the sanitizer stops any read past it: a cut answer or item adds
+// no row, the whole one adds its rows.
+TEST_F(TickListTest, AnAnswerCutShortAddsNoRow) {
+    kline_answers::QuoteFields quote;
+    quote.code = stock->code;
+    quote.minute = 3;
+    quote.latest = 10100;
+    quote.volume = 500;
+    const std::string push = QuoteListBytes({quote});
+    const struct {
+        const char* what;
+        std::function<std::vector<BYTE>(const CDrawRStockTick&)> answer;
+        int rows;
+    } cases[] = {
+        {"tick answer",
+         [&](const CDrawRStockTick& list) {
+             return TickAnswer(list, {Tick(1, 0, 10000, 100), Tick(2, 0, 10010, 300)});
+         },
+         2},
+        {"pushed quote", [&](const CDrawRStockTick&) { return std::vector<BYTE>(push.begin(), push.end()); },
+         1},
+    };
+    for (const auto& c : cases) {
+        auto list = List(stock, 0);
+        const std::vector<BYTE> answer = c.answer(*list);
+        for (size_t cut = 16; cut <= answer.size(); ++cut) {
+            SCOPED_TRACE(testing::Message() << c.what << ", " << cut << " of " << answer.size() << " bytes");
+            Deliver(*list,
+                    std::vector<BYTE>(answer.begin(), answer.begin() + static_cast<std::ptrdiff_t>(cut)));
+            ASSERT_EQ(list->GetItemCount(), cut == answer.size() ? c.rows : 0);
+        }
+    }
 }

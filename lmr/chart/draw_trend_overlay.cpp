@@ -241,9 +241,10 @@ int CDrawTStockTrendAdd::OnOverlayAnswer(const CommNotifyRecord* event, CUOView*
         return 0;
     dayCapacity = capacity;
     TrendDayHeader& header = currentDay.head.day;
-    header.date = ReadField<LONG>(packet, kDateOffset);
+    const auto length = static_cast<size_t>(event->dwDataLength);
+    header.date = ReadFieldWithin<LONG>(packet, length, kDateOffset).value_or(0);
     if (HasStyle(kReplayStyle))
-        header.prevClose = ReadField<LONG>(packet, kPrevCloseOffset);
+        header.prevClose = ReadFieldWithin<LONG>(packet, length, kPrevCloseOffset).value_or(0);
     CodeInfo code{};
     std::memcpy(&code, packet + kCodeOffset, sizeof(code));
     const StockUserInfo* instrument = GetStockUserInfo(&code, FALSE);

@@ -1,5 +1,6 @@
 #include "lmr/chart/futures_quote_answers.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/draw_quote_form.h"
@@ -10,7 +11,7 @@
 #include "common/config/answer_extras.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <cstring>
 
@@ -29,34 +30,38 @@ constexpr int kFuturesPastMinute = 136;
 
 } // namespace
 
-FuturesAnswer DispatchFuturesQuote(CDrawRTable& table, const BYTE* packet, int length, CUOView* view,
+FuturesAnswer DispatchFuturesQuote(CDrawRTable& table, const AnswerView& received, CUOView* view,
                                    const FuturesFill& fill) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
     const StockUserInfo* stock = table.GetStock();
-    if (packet == nullptr || stock == nullptr)
+    if (stock == nullptr)
         return FuturesAnswer::kRefused;
     const bool pastDay = table.HasStyle(CDrawRTable::kPastDay) != 0;
     if (IsAnswerType(packet, length, 0)) {
         const BYTE* item = nullptr;
-        if (pastDay || FindQuoteItem(packet, length, stock->code, &item) < 0 ||
-            item + kFuturesItemHead + kFuturesQuoteBytes > packet + length)
+        if (pastDay || FindQuoteItem(packet, length, stock->code, &item) < 0 || item == nullptr)
             return FuturesAnswer::kRefused;
-        fill(item + kFuturesItemHead, item + 8);
+        const auto at = static_cast<size_t>(item - packet);
+        if (!received.Holds(at + kFuturesItemHead, 1, kFuturesQuoteBytes))
+            return FuturesAnswer::kRefused;
+        fill(received.Part(at + kFuturesItemHead, kFuturesQuoteBytes),
+             received.Part(at + 8, kFuturesTradeBytes));
         return FuturesAnswer::kTaken;
     }
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || !IsSameCode(&head->code, &stock->code))
+    if (!IsSameCode(&received.Code(), &stock->code))
         return FuturesAnswer::kRefused;
-    const auto fillAt = [&](int tradeAt, int quoteAt) {
-        if (quoteAt + kFuturesQuoteBytes <= length)
-            fill(packet + quoteAt, packet + tradeAt);
+    const auto fillAt = [&](size_t tradeAt, size_t quoteAt) {
+        if (received.Holds(quoteAt, 1, kFuturesQuoteBytes))
+            fill(received.Part(quoteAt, kFuturesQuoteBytes), received.Part(tradeAt, kFuturesTradeBytes));
         return FuturesAnswer::kTaken;
     };
-    WORD type = head->type;
+    WORD type = received.Type();
     if (type == GetAskTypeE06())
         type = kFuturesTrend;
     switch (type) {
     case kFuturesQuoteAsk: {
-        if (pastDay || length < kFuturesListHead || ReadField<LONG>(packet, 16) < 1)
+        if (pastDay || received.Read<LONG>(16).value_or(0) < 1)
             return FuturesAnswer::kRefused;
         if (kFuturesListHead + kFuturesItemHead + kFuturesQuoteBytes > length)
             return FuturesAnswer::kTaken;
@@ -78,16 +83,16 @@ FuturesAnswer DispatchFuturesQuote(CDrawRTable& table, const BYTE* packet, int l
         CUOView* main = view != nullptr ? view->GetMainView() : nullptr;
         if (auto* trend = dynamic_cast<TrendPaneLink*>(main != nullptr ? main->GetMainPane() : nullptr)) {
             const DWORD shown = trend->GetShownDate();
-            if (shown != 0 && shown != ReadField<DWORD>(packet, 16))
+            if (shown != 0 && shown != received.Read<DWORD>(16))
                 return FuturesAnswer::kRefused;
         }
-        const DWORD minute = ReadField<DWORD>(packet, kFuturesPastMinute);
+        const DWORD minute = received.Read<DWORD>(kFuturesPastMinute).value_or(0x10000);
         if (minute >= 0x10000)
             return FuturesAnswer::kRefused;
         BYTE trade[kFuturesTradeBytes] = {};
         std::memcpy(trade, &minute, sizeof(WORD));
-        historyReferencePrice = ReadField<LONG>(packet, 20);
-        fill(packet + 24, trade);
+        historyReferencePrice = received.Read<LONG>(20).value_or(0);
+        fill(received.Part(24, kFuturesQuoteBytes), BoundedBytes(trade, sizeof trade));
         return FuturesAnswer::kTaken;
     }
     default:

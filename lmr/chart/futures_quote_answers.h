@@ -2,10 +2,12 @@
 // The quote answers every futures table beside a chart reads: where the 96-byte quote and its
 // trade record lie in each answer kind, read only when the packet holds them whole; past-day tables
 // take the past day's answers alone.
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/win_types.h"
 
 #include <functional>
 
+class AnswerView;
 class CDrawRTable;
 class CUOView;
 
@@ -18,7 +20,7 @@ enum class FuturesAnswer {
     kOther,
 };
 
-using FuturesFill = std::function<void(const BYTE* quote, const BYTE* trade)>;
+using FuturesFill = std::function<void(const BoundedBytes& quote, const BoundedBytes& trade)>;
 
-FuturesAnswer DispatchFuturesQuote(CDrawRTable& table, const BYTE* packet, int length, CUOView* view,
+FuturesAnswer DispatchFuturesQuote(CDrawRTable& table, const AnswerView& received, CUOView* view,
                                    const FuturesFill& fill);

@@ -9,7 +9,7 @@
 #include "common/config/answer_extras.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <algorithm>
 #include <climits>
@@ -29,20 +29,20 @@ constexpr int kHKEntrySize = 8 + kHKTradeSize + static_cast<int>(sizeof(HKQuoteR
 bool HKPairAt(const BYTE* packet, int length, int tradeAt, HKQuoteRecord* record, HKTradeValues* trade) {
     if (tradeAt + kHKTradeSize + static_cast<int>(sizeof(HKQuoteRecord)) > length)
         return false;
-    *trade = ReadHKTrade(packet + tradeAt);
+    *trade = ReadHKTrade(BoundedBytes(packet + tradeAt, kHKTradeSize));
     std::memcpy(record, packet + tradeAt + kHKTradeSize, sizeof(*record));
     return true;
 }
 
 } // namespace
 
-HKTradeValues ReadHKTrade(const BYTE* trade) {
+HKTradeValues ReadHKTrade(const BoundedBytes& trade) {
     HKTradeValues values;
-    values.minuteIndex = ReadField<WORD>(trade, 0);
-    values.currentVolume = ReadField<LONG>(trade, 4);
-    values.sellSpread = ReadField<DWORD>(trade, 8);
-    values.buySpread = ReadField<DWORD>(trade, 12);
-    values.earningsRatio = ReadField<LONG>(trade, 20);
+    values.minuteIndex = trade.Field<WORD>(0);
+    values.currentVolume = trade.Field<LONG>(4);
+    values.sellSpread = trade.Field<DWORD>(8);
+    values.buySpread = trade.Field<DWORD>(12);
+    values.earningsRatio = trade.Field<LONG>(20);
     return values;
 }
 

@@ -3,6 +3,7 @@
 // record, the 24-byte trade record in front of it, where the pair lies in each answer kind, and
 // the shared handling of an answer (which answers fill, which only redraw).
 #include "common/stock/code_info.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/win_types.h"
 
 #include <functional>
@@ -44,7 +45,7 @@ struct HKTradeValues {
     // The price-earnings ratio times 100.
     LONG earningsRatio = 0;
 };
-HKTradeValues ReadHKTrade(const BYTE* trade);
+HKTradeValues ReadHKTrade(const BoundedBytes& trade);
 
 // A fill of a Hong Kong table from a record pair; reference 0 means the stock's previous close.
 using HKFill = std::function<void(const HKQuoteRecord& record, const HKTradeValues& trade, int reference)>;

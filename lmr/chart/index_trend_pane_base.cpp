@@ -22,7 +22,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
 #include "lmr/tables/command_ids.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 
@@ -119,13 +119,13 @@ BYTE* CIndexTrendPaneBase::MakeDayAsk(WORD type, const CodeInfo& code, BYTE seri
     return record;
 }
 
-TrendDataPack CIndexTrendPaneBase::DayPack(int firstChanged, const BYTE* quote) const {
+TrendDataPack CIndexTrendPaneBase::DayPack(int firstChanged, const BoundedBytes& quote) const {
     TrendDataPack pack;
     pack.count = filledCount;
     pack.firstChanged = std::max(firstChanged, 0);
     pack.reference = basePrice;
-    pack.dayHigh = quote != nullptr ? ReadField<LONG>(quote, kIndexPaneQuoteHigh) : basePrice;
-    pack.dayLow = quote != nullptr ? ReadField<LONG>(quote, kIndexPaneQuoteLow) : basePrice;
+    pack.dayHigh = quote.Read<LONG>(kIndexPaneQuoteHigh).value_or(basePrice);
+    pack.dayLow = quote.Read<LONG>(kIndexPaneQuoteLow).value_or(basePrice);
     return pack;
 }
 
@@ -156,19 +156,17 @@ int CIndexTrendPaneBase::DayReference(WORD) const {
 }
 
 void CIndexTrendPaneBase::OnAnswer(const AnswerView& received, CUOView*) {
-    const BYTE* answer = received.Data();
-    const int length = received.Length();
     const StockUserInfo* index = GetStock();
-    if (index == nullptr || minutes.empty() || !IsCurrentAskSerial(answer, length))
+    if (index == nullptr || minutes.empty() || !IsCurrentAskSerial(received.Data(), received.Length()))
         return;
-    if (IsAnswerType(answer, length, 0)) {
-        TakeQuote(answer, length);
+    if (IsAnswerType(received.Data(), received.Length(), 0)) {
+        TakeQuote(received);
         return;
     }
     if (received.Requester() != AskRequesterId(this) || !(received.Code() == index->code))
         return;
     if (IsDayAnswer(received.Type()))
-        TakeDayAnswer(answer, length, received.Type());
+        TakeDayAnswer(received);
 }
 
 int CIndexTrendPaneBase::VolumeGrowth(double cumulative) {
@@ -180,25 +178,26 @@ int CIndexTrendPaneBase::VolumeGrowth(double cumulative) {
     return static_cast<int>(d);
 }
 
-BOOL CIndexTrendPaneBase::TakeDayAnswer(const BYTE* answer, int length, WORD type) {
+BOOL CIndexTrendPaneBase::TakeDayAnswer(const AnswerView& received) {
+    const WORD type = received.Type();
     TrendAnswerItems items;
-    if (!ReadTrendAnswerItems(answer, length, type, &items))
+    if (!ReadTrendAnswerItems(received.Data(), received.Length(), type, &items))
         return FALSE;
     BeginDay(type);
-    const BYTE* quote = answer + kIndexPaneQuoteAt;
+    const BoundedBytes quote = received.Part(kIndexPaneQuoteAt, kIndexPaneQuoteSize);
     const StockUserInfo* index = GetStock();
     filledCount = std::min(pointCount, items.count);
     totalVolume = 0;
     for (int i = 0; i < filledCount; ++i) {
-        const BYTE* point = items.first + static_cast<size_t>(i) * items.itemSize;
+        const BoundedBytes point = items.Item(i);
         const auto at = static_cast<size_t>(i);
-        const LONG value = ReadField<LONG>(point, 0);
-        const DWORD cumulative = ReadField<DWORD>(point, 4);
+        const LONG value = point.Field<LONG>(0);
+        const DWORD cumulative = point.Field<DWORD>(4);
         minuteVolume[at] = cumulative > 0 ? VolumeGrowth(cumulative) : 0;
         if (minuteVolume[at] > 0 || value > 0) {
             minutes[at] = TrendMinuteRecord{value, 0, 0};
         } else if (i == 0) {
-            const LONG open = ReadField<LONG>(quote, 0);
+            const LONG open = quote.Field<LONG>(0);
             minutes[at] = TrendMinuteRecord{open > 0 ? open : index->prevClose, 0, 0};
         } else {
             minutes[at] = minutes[at - 1];
@@ -212,18 +211,23 @@ BOOL CIndexTrendPaneBase::TakeDayAnswer(const BYTE* answer, int length, WORD typ
     return TRUE;
 }
 
-BOOL CIndexTrendPaneBase::TakeQuote(const BYTE* answer, int length) {
+BOOL CIndexTrendPaneBase::TakeQuote(const AnswerView& received) {
     const StockUserInfo* index = GetStock();
-    const BYTE* entry = nullptr;
-    if (filledCount <= 0 || FindCodeInRecordAnswer(answer, length, &entry, index->code) < 0 ||
-        entry == nullptr || entry + kIndexPaneItemQuoteAt + kIndexPaneQuoteSize > answer + length)
+    const BYTE* found = nullptr;
+    if (filledCount <= 0 ||
+        FindCodeInRecordAnswer(received.Data(), received.Length(), &found, index->code) < 0 ||
+        found == nullptr)
         return FALSE;
-    const int slot = ReadField<WORD>(entry, kIndexPaneItemSlotAt);
+    const BoundedBytes entry = received.Part(static_cast<size_t>(found - received.Data()),
+                                             kIndexPaneItemQuoteAt + kIndexPaneQuoteSize);
+    if (!entry.Holds(0, kIndexPaneItemQuoteAt + kIndexPaneQuoteSize))
+        return FALSE;
+    const int slot = entry.Field<WORD>(kIndexPaneItemSlotAt);
     if (slot >= pointCount)
         return FALSE;
-    const BYTE* quote = entry + kIndexPaneItemQuoteAt;
-    const LONG latest = ReadField<LONG>(quote, kIndexPaneQuoteLatest);
-    const DWORD cumulative = ReadField<DWORD>(quote, kIndexPaneQuoteVolume);
+    const BoundedBytes quote = entry.Part(kIndexPaneItemQuoteAt, kIndexPaneQuoteSize);
+    const LONG latest = quote.Field<LONG>(kIndexPaneQuoteLatest);
+    const DWORD cumulative = quote.Field<DWORD>(kIndexPaneQuoteVolume);
     const int oldFilled = filledCount;
     const auto at = static_cast<size_t>(slot);
     const BOOL newMinute = slot >= filledCount;

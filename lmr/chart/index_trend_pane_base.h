@@ -5,6 +5,7 @@
 #include "lmr/chart/cut_base.h"
 #include "lmr/chart/intraday_pane.h"
 
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/coll_types.h"
 
 #include <initializer_list>
@@ -81,22 +82,22 @@ protected:
     // The 28-byte one-instrument request of the pane's own day.
     BYTE* MakeDayAsk(WORD type, const CodeInfo& code, BYTE serial, int* outLength) const;
     // The pack every figure is fed from, without its series.
-    TrendDataPack DayPack(int firstChanged, const BYTE* quote) const;
+    TrendDataPack DayPack(int firstChanged, const BoundedBytes& quote) const;
     static void AddTopText(std::vector<CToptextType>* items, const CString& text, COLORREF colour);
 
     virtual BOOL IsDayAnswer(WORD type) const = 0;
-    virtual void Feed(int firstChanged, const BYTE* quote) = 0;
+    virtual void Feed(int firstChanged, const BoundedBytes& quote) = 0;
     virtual void AllocFurther(size_t) {}
     virtual void BeginDay(WORD) {}
     // The further values of one minute of a day answer.
-    virtual void TakeDayPoint(size_t, const BYTE*, WORD) {}
+    virtual void TakeDayPoint(size_t, const BoundedBytes&, WORD) {}
     virtual int DayReference(WORD type) const;
     // A minute the quotes skipped, and the further values of the quoted minute.
     virtual void FillSkippedMinute(size_t) {}
-    virtual void TakeQuotedMinute(size_t, const BYTE*, BOOL) {}
+    virtual void TakeQuotedMinute(size_t, const BoundedBytes&, BOOL) {}
 
 private:
-    BOOL TakeDayAnswer(const BYTE* answer, int length, WORD type);
-    BOOL TakeQuote(const BYTE* answer, int length);
+    BOOL TakeDayAnswer(const AnswerView& received);
+    BOOL TakeQuote(const AnswerView& received);
     int VolumeGrowth(double cumulative);
 };

@@ -3,7 +3,7 @@
 #include "lmr/chart/ask_records.h"
 
 #include "common/stock/real_time_record.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <cstring>
 
@@ -91,26 +91,28 @@ QuoteSearch FindQuoteEntry(const AnswerView& received, const CodeInfo& code, Quo
     if ((received.Type() != kQuoteListAnswerType && received.Type() != kStaticListAnswerType) ||
         !RecordAnswerIsWhole(packet, length))
         return QuoteSearch::Malformed;
-    const BYTE* entry = nullptr;
-    if (FindCodeInRecordAnswer(packet, length, &entry, code) < 0 || entry == nullptr)
+    const BYTE* found = nullptr;
+    if (FindCodeInRecordAnswer(packet, length, &found, code) < 0 || found == nullptr)
         return QuoteSearch::Missing;
-    const BYTE* record = entry + kQuoteEntryHeadSize;
     *out = QuoteEntry{};
     out->code = code;
-    out->minute = ReadField<SHORT>(entry, kEntryMinute);
-    out->seconds = ReadField<WORD>(entry, kEntrySeconds);
-    out->serverTime = ReadField<DWORD>(entry, kEntryServerTime);
     out->recordSize = GetRealTimeRecordSize(&code, 0);
+    const BoundedBytes entry = received.Part(static_cast<size_t>(found - packet),
+                                             kQuoteEntryHeadSize + static_cast<size_t>(out->recordSize));
+    const BoundedBytes record = entry.Part(kQuoteEntryHeadSize, static_cast<size_t>(out->recordSize));
+    out->minute = entry.Field<SHORT>(kEntryMinute);
+    out->seconds = entry.Field<WORD>(kEntrySeconds);
+    out->serverTime = entry.Field<DWORD>(kEntryServerTime);
     if (out->recordSize >= kQuoteFieldsSize) {
-        out->open = ReadField<LONG>(record, 0);
-        out->high = ReadField<LONG>(record, 4);
-        out->low = ReadField<LONG>(record, 8);
-        out->latest = ReadField<LONG>(record, 12);
-        out->totalVolume = ReadField<DWORD>(record, 16);
-        out->fifthBits = ReadField<DWORD>(record, 20);
+        out->open = record.Field<LONG>(0);
+        out->high = record.Field<LONG>(4);
+        out->low = record.Field<LONG>(8);
+        out->latest = record.Field<LONG>(12);
+        out->totalVolume = record.Field<DWORD>(16);
+        out->fifthBits = record.Field<DWORD>(20);
     }
-    out->staticPart = entry + kEntryStaticPart;
-    out->record = record;
+    out->staticPart = found + kEntryStaticPart;
+    out->record = record.Data();
     return QuoteSearch::Found;
 }
 
@@ -122,16 +124,17 @@ bool ReadSecondRecords(const AnswerView& received, std::vector<QuoteEntry>* out)
         return false;
     out->assign(static_cast<size_t>(*count), QuoteEntry{});
     for (int i = 0; i < *count; ++i) {
-        const BYTE* record = received.Data() + kSecondRecordsAt + i * kSecondRecordSize;
+        const BoundedBytes record =
+            received.Part(kSecondRecordsAt + static_cast<size_t>(i) * kSecondRecordSize, kSecondRecordSize);
         QuoteEntry& quote = (*out)[static_cast<size_t>(i)];
         quote.code = received.Code();
-        quote.minute = ReadField<SHORT>(record, 0);
-        quote.seconds = ReadField<WORD>(record, 2);
-        quote.serverTime = ReadField<DWORD>(record, 4);
-        quote.latest = ReadField<LONG>(record, 8);
-        quote.totalVolume = ReadField<DWORD>(record, 12);
-        quote.fifthBits = ReadField<DWORD>(record, 16);
-        quote.record = record;
+        quote.minute = record.Field<SHORT>(0);
+        quote.seconds = record.Field<WORD>(2);
+        quote.serverTime = record.Field<DWORD>(4);
+        quote.latest = record.Field<LONG>(8);
+        quote.totalVolume = record.Field<DWORD>(12);
+        quote.fifthBits = record.Field<DWORD>(16);
+        quote.record = record.Data();
         quote.recordSize = kSecondRecordSize;
     }
     return true;

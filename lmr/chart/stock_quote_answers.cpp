@@ -1,5 +1,6 @@
 #include "lmr/chart/stock_quote_answers.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/draw_quote_form.h"
@@ -10,7 +11,7 @@
 #include "common/config/answer_extras.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <cstring>
 
@@ -28,66 +29,66 @@ constexpr int kStockPastMinute = 136;
 
 } // namespace
 
-StockAnswer DispatchStockQuote(CDrawRTable& table, const BYTE* packet, int length, CUOView* view,
+StockAnswer DispatchStockQuote(CDrawRTable& table, const AnswerView& received, CUOView* view,
                                const StockFill& fill) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
     const StockUserInfo* stock = table.GetStock();
-    if (packet == nullptr || stock == nullptr)
+    if (stock == nullptr)
         return StockAnswer::kRefused;
     const bool pastDay = table.HasStyle(CDrawRTable::kPastDay) != 0;
+    // The quote and its trade record, each cut where the packet ends; the quote must have come whole.
+    const auto fillAt = [&](size_t tradeAt, size_t quoteAt, int reference) {
+        if (!received.Holds(quoteAt, 1, kStockQuoteBytes))
+            return false;
+        fill(received.Part(quoteAt, kStockQuoteBytes), received.Part(tradeAt, kStockTradeBytes), reference);
+        return true;
+    };
     if (IsAnswerType(packet, length, 0)) {
         const BYTE* item = nullptr;
-        if (pastDay || FindQuoteItem(packet, length, stock->code, &item) < 0 ||
-            item + kQuoteEntryHeadSize + kStockQuoteBytes > packet + length)
+        if (pastDay || FindQuoteItem(packet, length, stock->code, &item) < 0 || item == nullptr)
             return StockAnswer::kRefused;
-        fill(item + kQuoteEntryHeadSize, item + sizeof(CodeInfo), 0);
-        return StockAnswer::kListFilled;
+        const auto at = static_cast<size_t>(item - packet);
+        return fillAt(at + sizeof(CodeInfo), at + kQuoteEntryHeadSize, 0) ? StockAnswer::kListFilled
+                                                                          : StockAnswer::kRefused;
     }
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || !IsSameCode(&head->code, &stock->code))
+    if (!IsSameCode(&received.Code(), &stock->code))
         return StockAnswer::kRefused;
-    WORD type = head->type;
+    WORD type = received.Type();
     if (type == GetAskTypeE06())
         type = kStockTrend;
     switch (type) {
     case kStockQuoteAsk: {
-        if (pastDay || length < kStockListHead + kQuoteEntryHeadSize + kStockQuoteBytes ||
-            ReadField<LONG>(packet, 16) < 1)
+        if (pastDay || received.Read<LONG>(16).value_or(0) < 1)
             return StockAnswer::kRefused;
         // A list answered to another table of the page may name another instrument first.
-        CodeInfo first{};
-        std::memcpy(&first, packet + kStockListHead, sizeof first);
-        if (!(first == stock->code))
+        if (!(received.Read<CodeInfo>(kStockListHead) == stock->code))
             return StockAnswer::kRefused;
-        fill(packet + kStockListHead + kQuoteEntryHeadSize, packet + kStockListHead + sizeof(CodeInfo), 0);
-        return StockAnswer::kFilled;
+        return fillAt(kStockListHead + sizeof(CodeInfo), kStockListHead + kQuoteEntryHeadSize, 0)
+                   ? StockAnswer::kFilled
+                   : StockAnswer::kRefused;
     }
     case kStockTrend:
-        if (pastDay || length < 44 + kStockQuoteBytes)
-            return StockAnswer::kRefused;
-        fill(packet + 44, packet + 20, 0);
-        return StockAnswer::kFilled;
+        return !pastDay && fillAt(20, 44, 0) ? StockAnswer::kFilled : StockAnswer::kRefused;
     case kStockTicks:
-        if (pastDay || length < 40 + kStockQuoteBytes)
-            return StockAnswer::kRefused;
-        fill(packet + 40, packet + 16, 0);
-        return StockAnswer::kFilled;
+        return !pastDay && fillAt(16, 40, 0) ? StockAnswer::kFilled : StockAnswer::kRefused;
     case kStockPastDay:
     case kStockPastDay2: {
-        if (!pastDay || length < kStockPastMinute + 4)
+        const std::optional<DWORD> minute = received.Read<DWORD>(kStockPastMinute);
+        if (!pastDay || !minute)
             return StockAnswer::kRefused;
         CUOView* main = view != nullptr ? view->GetMainView() : nullptr;
         if (auto* trend = dynamic_cast<TrendPaneLink*>(main != nullptr ? main->GetMainPane() : nullptr)) {
             const DWORD shown = trend->GetShownDate();
-            if (shown != 0 && shown != ReadField<DWORD>(packet, 16))
+            if (shown != 0 && shown != received.Read<DWORD>(16))
                 return StockAnswer::kRefused;
         }
-        const DWORD minute = ReadField<DWORD>(packet, kStockPastMinute);
-        if (minute >= 0x10000)
+        if (*minute >= 0x10000)
             return StockAnswer::kRefused;
         BYTE trade[kStockTradeBytes] = {};
-        std::memcpy(trade, &minute, sizeof(WORD));
-        historyReferencePrice = ReadField<LONG>(packet, 20);
-        fill(packet + 24, trade, historyReferencePrice);
+        std::memcpy(trade, &*minute, sizeof(WORD));
+        historyReferencePrice = received.Read<LONG>(20).value_or(0);
+        fill(received.Part(24, kStockQuoteBytes), BoundedBytes(trade, sizeof trade), historyReferencePrice);
         return StockAnswer::kFilled;
     }
     default:

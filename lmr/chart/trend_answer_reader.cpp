@@ -2,9 +2,23 @@
 
 #include "platform/base/byte_fields.h"
 
+#include <optional>
+
 namespace {
 
 constexpr long long kTrendReaderMostItems = 65536;
+
+// The item count the answer states, as wide as its layout says; none when the packet ends first.
+std::optional<long long> StatedCount(const BYTE* answer, size_t size, const TrendAnswerLayout& layout) {
+    if (layout.countBytes == 2) {
+        if (const std::optional<SHORT> count = ReadFieldWithin<SHORT>(answer, size, layout.countAt))
+            return *count;
+        return std::nullopt;
+    }
+    if (const std::optional<LONG> count = ReadFieldWithin<LONG>(answer, size, layout.countAt))
+        return *count;
+    return std::nullopt;
+}
 
 struct TrendReaderLayoutEntry {
     WORD type;
@@ -35,10 +49,10 @@ bool ReadTrendAnswerItems(const BYTE* answer, int length, WORD type, TrendAnswer
     TrendAnswerLayout layout{};
     if (answer == nullptr || out == nullptr || length < 0 || !TrendAnswerLayoutOf(type, &layout))
         return false;
-    if (length < layout.itemsAt || length < layout.countAt + layout.countBytes)
+    const std::optional<long long> stated = StatedCount(answer, static_cast<size_t>(length), layout);
+    if (length < layout.itemsAt || !stated)
         return false;
-    const long long count = layout.countBytes == 2 ? static_cast<long long>(ReadField<SHORT>(answer, layout.countAt))
-                                                   : static_cast<long long>(ReadField<LONG>(answer, layout.countAt));
+    const long long count = *stated;
     if (count < 0 || count >= kTrendReaderMostItems)
         return false;
     const long long needed = layout.itemsAt + count * layout.itemSize;

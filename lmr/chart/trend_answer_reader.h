@@ -2,13 +2,26 @@
 // Where the items of the intraday trend answers lie, each answer's item count checked against the
 // packet's length before a single item is read. Answers come from outside: a count that passes the
 // end of the packet, or one of 65536 and more, drops the answer whole.
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/win_types.h"
+
+#include <cstddef>
 
 // The items of one answer: the first item's bytes and how many there are.
 struct TrendAnswerItems {
     const BYTE* first = nullptr;
     int count = 0;
     int itemSize = 0;
+
+    // The index-th item's bytes; none for an index outside the items.
+    BoundedBytes Item(int index) const {
+        if (first == nullptr || index < 0 || index >= count)
+            return BoundedBytes();
+        return BoundedBytes(first + static_cast<size_t>(index) * static_cast<size_t>(itemSize),
+                            static_cast<size_t>(itemSize));
+    }
+    // The field at the byte offset of the index-th item; 0 when it lies outside that item.
+    template <typename T> T Field(int index, size_t offset) const { return Item(index).Field<T>(offset); }
 };
 
 // The wire layout of a trend answer type: where its count sits, how wide it is, where the items

@@ -49,7 +49,7 @@ bool UnwrapPicture(const std::string& bytes, std::string& picture) {
     }
     if (bytes.size() < kWrappedPictureAt)
         return false;
-    const DWORD length = ReadField<DWORD>(bytes.data(), kWrappedLengthAt);
+    const DWORD length = ReadFieldWithin<DWORD>(bytes.data(), bytes.size(), kWrappedLengthAt).value_or(0);
     if (length > bytes.size() - kWrappedPictureAt)
         return false;
     picture = bytes.substr(kWrappedPictureAt, length);

@@ -2,6 +2,7 @@
 // real-time list, and the title, the quote forms of every kind, the index form and the tick list of
 // every column set, the ten-level order book, the partner's mini table, and the Hong Kong, foreign and
 // futures tables taking it for the packet's instrument; and the same bytes as a Hong Kong static record.
+#include "lmr/chart/answer_test_support.h"
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/draw_r_foreign_form.h"
@@ -42,7 +43,7 @@ void FeedTable(Table& table, const StockUserInfo& stock, CUOView& view, const Ch
     table.SetStocks(&stock, 1, &view);
     if (pastDay)
         table.AddStyle(CDrawRTable::kPastDay);
-    table.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+    DeliverAnswer(table, &event, &view);
 }
 
 } // namespace
@@ -68,18 +69,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             form.SetStocks(&stock, 1, &view);
             if (pastDay)
                 form.AddStyle(CDrawRTable::kPastDay);
-            form.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+            DeliverAnswer(form, &event, &view);
         }
     }
     CDrawRStockTitle title(RECT{0, 0, 200, 30});
     title.SetView(&view);
     title.Build(&view);
     title.SetStocks(&stock, 1, &view);
-    title.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+    DeliverAnswer(title, &event, &view);
     CRavoDrawRTable mini(RECT{0, 0, 360, 240});
     mini.SetView(&view);
     mini.SetStocks(&stock, 1, &view);
-    mini.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+    DeliverAnswer(mini, &event, &view);
     for (bool pastDay : {false, true}) {
         CDrawRIndexForm index(RECT{0, 0, 200, 300});
         index.SetView(&view);
@@ -87,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         index.SetStocks(&stock, 1, &view);
         if (pastDay)
             index.AddStyle(CDrawRTable::kPastDay);
-        index.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+        DeliverAnswer(index, &event, &view);
     }
     for (bool pastDay : {false, true}) {
         CDrawRStockBSTen book(RECT{0, 0, 200, 500}, 0);
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         book.SetStocks(&stock, 1, &view);
         if (pastDay)
             book.AddStyle(CDrawRTable::kPastDay);
-        book.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+        DeliverAnswer(book, &event, &view);
     }
     for (bool pastDay : {false, true}) {
         for (int variant : {0, 1}) {
@@ -147,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             list.SetColumnSet(&view, set);
             list.SetStocks(&stock, 1, &view);
             list.SetDetailMode(detailMode);
-            list.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+            DeliverAnswer(list, &event, &view);
         }
     }
     return 0;

@@ -2,6 +2,7 @@
 // tick lists, pushed tick blocks and quote lists for the chart (of the day, of a past day and of a
 // Hong Kong instrument), the single and listed statistics blocks for the statistics object. The
 // packet's instrument is that of its head, or a demo one.
+#include "lmr/chart/answer_test_support.h"
 #include "lmr/chart/draw_dragon.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/draw_spread.h"
@@ -28,7 +29,7 @@ void FeedSpread(const StockUserInfo& stock, CUOView& view, const ChartAnswerEven
     spread.AddStyle(CDrawSpread::kPanelStyle | style);
     spread.SetStock(&stock, 1, &view);
     spread.SetRect(RECT{0, 0, 300, 400}, &view);
-    spread.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+    DeliverAnswer(spread, &event, &view);
 }
 
 } // namespace
@@ -63,6 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CDrawDragon dragon(RECT{0, 0, 200, 200});
     dragon.SetView(&view);
     dragon.ChangeStock(&stock);
-    dragon.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+    DeliverAnswer(dragon, &event, &view);
     return 0;
 }

@@ -1,5 +1,6 @@
 // The answers the star-field pane reads, over an arbitrary packet: the packed column records of its
 // own answer and the pushed real-time quotes of its stars, for a category of three instruments.
+#include "lmr/chart/answer_test_support.h"
 #include "lmr/chart/cut_star_field.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/uo_base_main_frame.h"
@@ -54,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pane.BuildItems(nullptr, 0, 0, 0);
     const ChartAnswerEvent event{ChartAnswerEvent::kPacket, packet.empty() ? nullptr : packet.data(),
                                  static_cast<int>(packet.size())};
-    pane.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+    DeliverAnswer(pane, &event, &view);
     return 0;
 }

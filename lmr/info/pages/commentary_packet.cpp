@@ -3,6 +3,8 @@
 #include "common/stock/fixed_text.h"
 #include "platform/base/byte_fields.h"
 
+#include <optional>
+
 namespace {
 constexpr size_t kKindOffset = 16;
 constexpr size_t kCountOffset = 18;
@@ -19,26 +21,31 @@ CString TextField(const BYTE* bytes, size_t width) {
 } // namespace
 
 bool ReadCommentaryPacket(const BYTE* packet, size_t length, CommentaryPacket* out) {
-    if (packet == nullptr || out == nullptr || length < kItemsOffset)
+    if (packet == nullptr || out == nullptr)
+        return false;
+    const std::optional<WORD> kind = ReadFieldWithin<WORD>(packet, length, kKindOffset);
+    const std::optional<SHORT> count = ReadFieldWithin<SHORT>(packet, length, kCountOffset);
+    if (!kind || !count)
         return false;
     *out = CommentaryPacket{};
-    out->kind = ReadField<WORD>(packet, kKindOffset);
-    out->count = ReadField<SHORT>(packet, kCountOffset);
+    out->kind = *kind;
+    out->count = *count;
     size_t at = kItemsOffset;
     for (SHORT i = 0; i < out->count; ++i) {
-        if (length - at < kTextOffset)
-            break;
         const BYTE* item = packet + at;
-        const WORD textLength = ReadField<WORD>(item, kLengthOffset);
+        const size_t left = length - at;
+        const std::optional<WORD> textLength = ReadFieldWithin<WORD>(item, left, kLengthOffset);
+        if (!textLength)
+            break;
         // An empty text still takes its one zero byte.
-        const size_t stored = textLength == 0 ? 1 : textLength;
-        if (length - at - kTextOffset < stored)
+        const size_t stored = *textLength == 0 ? 1 : *textLength;
+        if (left - kTextOffset < stored)
             break;
         CommentaryPacketItem entry;
-        entry.date = ReadField<int32_t>(item, 0);
-        entry.time = ReadField<int32_t>(item, 4);
+        entry.date = ReadFieldWithin<int32_t>(item, left, 0).value_or(0);
+        entry.time = ReadFieldWithin<int32_t>(item, left, 4).value_or(0);
         entry.title = TextField(item + kTitleOffset, kTitleWidth);
-        entry.more = ReadField<WORD>(item, kMoreOffset);
+        entry.more = ReadFieldWithin<WORD>(item, left, kMoreOffset).value_or(0);
         entry.text = TextField(item + kTextOffset, stored);
         out->items.push_back(std::move(entry));
         at += kTextOffset + stored;

@@ -87,7 +87,8 @@ int CUOFloatWnd::AddCommentary(const BYTE* packet, size_t length) {
     if (type != kCommentaryAnswer)
         return 1;
     CommentaryPacket read;
-    if (!ReadCommentaryPacket(packet, length, &read) || read.count <= 0 || !IsKindEnabled(read.kind, false))
+    if (!ReadCommentaryPacket(packet, length, &read) || read.items.empty() ||
+        !IsKindEnabled(read.kind, false))
         return 0;
     for (const CommentaryPacketItem& item : read.items)
         AddItem(item);

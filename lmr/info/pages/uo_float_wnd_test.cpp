@@ -217,4 +217,42 @@ TEST_F(CommentaryWindowTest, ThePageFrameHandsItsCommentaryToTheWindow) {
     EXPECT_EQ(GetCommentaryWindow()->GetList()->EntryCount(), 2);
 }
 
+// A pushed packet cut short, each copy exactly as long as the cut so that a read past it is caught:
+// the head and counts must be whole, and the items are taken as far as they came whole.
+TEST_F(CommentaryWindowTest, ACutPacketShowsOnlyItsWholeItems) {
+    const ServiceHandle commentarySink =
+        CUOChildFrame::CommentarySink.Fill([](CUOChildFrame* from, const BYTE* answer, int length) {
+            ShowCommentary(from, answer, static_cast<size_t>(length));
+        });
+    const std::vector<BYTE> whole = TwoItems(18);
+    // The first item has an empty text (76 + 1 bytes); the second one's text takes 13 bytes.
+    ASSERT_EQ(whole.size(), 20u + 77u + 89u);
+    struct Cut {
+        size_t length;
+        int entries; // -1: no window
+    };
+    for (const Cut cut : {Cut{16, -1}, Cut{19, -1}, Cut{20, -1}, Cut{95, -1}, Cut{96, -1}, Cut{97, 1},
+                          Cut{172, 1}, Cut{185, 1}, Cut{186, 2}}) {
+        SCOPED_TRACE(cut.length);
+        const std::vector<BYTE> packet(whole.begin(),
+                                       whole.begin() + static_cast<std::ptrdiff_t>(cut.length));
+        CommNotifyRecord record{};
+        record.dwSize = kCommNotifyRecordSize;
+        record.dwDataKind = kCommDataWholePacket;
+        record.dwDataLength = static_cast<DWORD>(packet.size());
+        record.pData = packet.data();
+        frame->OnAnswerPacket(&record);
+        RunUntilIdle();
+        CUOFloatWnd* window = GetCommentaryWindow();
+        if (cut.entries < 0) {
+            EXPECT_EQ(window, nullptr);
+            continue;
+        }
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetList()->EntryCount(), cut.entries);
+        window->DestroyWindow();
+        RunUntilIdle();
+    }
+}
+
 } // namespace

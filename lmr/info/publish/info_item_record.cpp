@@ -39,7 +39,7 @@ InfoItemRecord InfoItemRecord::FromHead(const BYTE* head) {
 }
 
 DWORD InfoItemRecord::Word(int index) const {
-    return ReadField<DWORD>(bytes, WordOffset(index));
+    return ReadFieldWithin<DWORD>(bytes, sizeof bytes, WordOffset(index)).value_or(0);
 }
 
 void InfoItemRecord::SetWord(int index, DWORD value) {
@@ -47,11 +47,11 @@ void InfoItemRecord::SetWord(int index, DWORD value) {
 }
 
 DWORD InfoItemRecord::Date() const {
-    return ReadField<DWORD>(bytes, info_item::kDateOffset);
+    return ReadFieldWithin<DWORD>(bytes, sizeof bytes, info_item::kDateOffset).value_or(0);
 }
 
 DWORD InfoItemRecord::Time() const {
-    return ReadField<DWORD>(bytes, info_item::kTimeOffset);
+    return ReadFieldWithin<DWORD>(bytes, sizeof bytes, info_item::kTimeOffset).value_or(0);
 }
 
 CString InfoItemRecord::Title() const {
@@ -69,7 +69,7 @@ int InfoItemRecord::AttachmentCount() const {
 }
 
 int InfoItemRecord::SlotCount() const {
-    if (ReadField<DWORD>(bytes, info_item::kCountInWord3Offset) != 0)
+    if (ReadFieldWithin<DWORD>(bytes, sizeof bytes, info_item::kCountInWord3Offset).value_or(0) != 0)
         return static_cast<int>(std::min<DWORD>(Word(info_item::kFirstStamp), info_item::kMaxAttachments));
     int count = 0;
     for (int i = 0; i < info_item::kMaxAttachments; ++i)
@@ -182,12 +182,13 @@ CString ReturnTextAttachmentName() {
 tagZiXunInfoIndexNode* CZiXunInfoIndexArray::Append(const BYTE* head, int position) {
     if (head == nullptr)
         return nullptr;
-    const DWORD key = ReadField<DWORD>(head, WordOffset(info_item::kKey));
+    auto record = std::make_unique<InfoItemRecord>(InfoItemRecord::FromHead(head));
+    const DWORD key = record->Word(info_item::kKey);
     if (key == 0xFFFFFFFF)
         return nullptr;
     auto node = std::make_unique<tagZiXunInfoIndexNode>();
     node->key = key;
-    node->record = std::make_unique<InfoItemRecord>(InfoItemRecord::FromHead(head));
+    node->record = std::move(record);
     node->position = position;
     m_nodes.push_back(std::move(node));
     return m_nodes.back().get();

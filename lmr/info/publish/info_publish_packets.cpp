@@ -199,21 +199,19 @@ std::optional<InfoAnswer> AcceptInfoAnswer(const CommNotifyRecord* record, DWORD
     if (packet == nullptr || length < static_cast<int>(kTextOffset))
         return std::nullopt;
     const size_t size = static_cast<size_t>(length);
-    const WORD type = ReadField<WORD>(packet, kTypeOffset);
+    const WORD type = ReadFieldWithin<WORD>(packet, size, kTypeOffset).value_or(0);
     if (type == info_packet::kSubmit)
         return InfoAnswer{type, packet, size};
     if (type != info_packet::kTextReply && packet[kSerialOffset] != serial)
         return std::nullopt;
-    if (ReadField<DWORD>(packet, kRequesterOffset) != requester)
+    if (ReadFieldWithin<DWORD>(packet, size, kRequesterOffset) != requester)
         return std::nullopt;
     const size_t lengthOffset = type == info_packet::kTextReply ? kTextLengthOffset : kAnswerLengthOffset;
     const size_t dataOffset = type == info_packet::kTextReply ? kTextOffset : kAnswerDataOffset;
-    if (size < dataOffset)
+    const std::optional<DWORD> dataLength = ReadFieldWithin<DWORD>(packet, size, lengthOffset);
+    if (size < dataOffset || !dataLength || *dataLength > size - dataOffset)
         return std::nullopt;
-    const size_t dataLength = ReadField<DWORD>(packet, lengthOffset);
-    if (dataLength > size - dataOffset)
-        return std::nullopt;
-    return InfoAnswer{type, packet + dataOffset, dataLength};
+    return InfoAnswer{type, packet + dataOffset, *dataLength};
 }
 
 std::vector<const BYTE*> ReadInfoIndexEntries(const BYTE* data, size_t length) {

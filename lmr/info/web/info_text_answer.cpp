@@ -15,10 +15,11 @@ constexpr int kTextOffset = 420;
 bool ReadInfoTextAnswer(const BYTE* packet, int length, InfoTextAnswer* answer) {
     if (packet == nullptr || length < kTextOffset)
         return false;
-    answer->type = ReadField<WORD>(packet, 0);
+    const auto size = static_cast<size_t>(length);
+    answer->type = ReadFieldWithin<WORD>(packet, size, 0).value_or(0);
     answer->serial = packet[kSerialOffset];
-    answer->key = ReadField<DWORD>(packet, kKeyOffset);
-    const DWORD count = ReadField<DWORD>(packet, kCountOffset);
+    answer->key = ReadFieldWithin<DWORD>(packet, size, kKeyOffset).value_or(0);
+    const DWORD count = ReadFieldWithin<DWORD>(packet, size, kCountOffset).value_or(0);
     const int taken = static_cast<int>(std::min<DWORD>(count, static_cast<DWORD>(length - kTextOffset)));
     // The text ends at its count or at a terminator within it, whichever comes first.
     answer->text =
