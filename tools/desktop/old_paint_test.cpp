@@ -1,5 +1,6 @@
 // The program on a real desktop leaves no old paint: a cross cursor that moves and the values at
-// the cursor leave nothing of themselves on the chart the X server shows.
+// the cursor leave nothing of themselves on the chart the X server shows, nor does a page opened
+// over the chart and put away again.
 #include "tools/desktop/desktop_program.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,25 @@ TEST_F(OldPaintOwnProcess, TheCrossAndTheValuesAtTheCursorLeaveNothingBehind) {
     for (const char* key : {"Left", "Right"})
         desktop.Keys(key);
     EXPECT_TRUE(Shows(titles, values)) << "the values at the bar, over nothing older";
+}
+
+// F2 and F1 open the price table and the daily details over the chart, each with its title across
+// the top; Esc brings the chart back. The strip above its panes, where the page buttons sit, is the
+// strip it was, with nothing of either title left in it.
+TEST_F(OldPaintOwnProcess, APageOpenedOverTheChartLeavesNothingInTheStripAboveItsPanes) {
+    // The strip right of the page buttons, up to the chart's right edge, over the middle where
+    // both titles lie.
+    const RECT strip = Part(RECT{320, 73, 1650, 91});
+    const DesktopPicture before = desktop.Picture(strip);
+    for (const char* key : {"F2", "F1"}) {
+        desktop.Keys(key);
+        ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Picture(strip).Differences(before, strip) > 0; }))
+            << key << " opens its page over the chart";
+        Rest();
+        desktop.Keys("Escape");
+        EXPECT_TRUE(Shows(strip, before)) << "the strip after " << key << " and Esc";
+        Rest();
+    }
 }
 
 } // namespace
