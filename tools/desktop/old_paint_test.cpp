@@ -111,4 +111,33 @@ TEST_F(OldPaintOwnProcess, APageOpenedOverTheChartLeavesNothingInTheStripAboveIt
     }
 }
 
+// F1's daily details fill the chart's place: their table starts under their title, and the band
+// between the two keeps nothing of the chart that was there before.
+TEST_F(OldPaintOwnProcess, TheDailyDetailsKeepNothingOfTheChartUnderTheirTitle) {
+    const RECT band = Part(RECT{60, 112, 1900, 145});
+    const DesktopPicture chart = desktop.Picture(band);
+    int drawn = 0;
+    for (LONG y = band.top; y < band.bottom; ++y)
+        for (LONG x = band.left; x < band.right; ++x)
+            drawn += chart.Pixel(POINT{x, y}) != RGB(0, 0, 0) ? 1 : 0;
+    ASSERT_GT(drawn, 500) << "the chart draws in the band: its axis labels, grid and quote panel";
+
+    desktop.Keys("F1");
+    const RECT strip = Part(RECT{320, 73, 1650, 91});
+    const DesktopPicture before = desktop.Picture(strip);
+    ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Picture(strip).Differences(before, strip) > 0; }))
+        << "the daily details come up with their title";
+    Rest();
+    const DesktopPicture details = desktop.Picture(band);
+    int kept = 0;
+    for (LONG y = band.top; y < band.bottom; ++y)
+        for (LONG x = band.left; x < band.right; ++x) {
+            const POINT at{x, y};
+            kept += chart.Pixel(at) != RGB(0, 0, 0) && details.Pixel(at) == chart.Pixel(at) ? 1 : 0;
+        }
+    // The table's own texts can meet a pixel of the chart's colour here and there; the chart's
+    // picture left standing keeps nearly all of them.
+    EXPECT_LT(kept, drawn / 10) << kept << " of the chart's " << drawn << " drawn pixels stay";
+}
+
 } // namespace
