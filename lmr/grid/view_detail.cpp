@@ -62,10 +62,10 @@ void CViewDetail::SetPageRect(RECT rect, int) {
     CTableBaseWndDetail* host = GetDetailHost();
     if (host == nullptr)
         return;
-    if (rect.right <= rect.left || rect.bottom <= rect.top) {
+    // The table fills what the bars leave (the draw rectangle has the title bar out already): the
+    // page draws nothing of its own, so a band left between them would keep an older picture.
+    if (rect.right <= rect.left || rect.bottom <= rect.top)
         GetDrawRect(&rect);
-        AdjustRectForBars(&rect);
-    }
     host->MoveWindow(&rect, TRUE);
     RecalcBarsLayout();
 }

@@ -72,6 +72,18 @@ TEST_F(SelfButtonDrawTest, ARowFromTheFarEndKeepsItsLastPictureInsideWhereNoCell
     EXPECT_EQ(RGB(0, 255, 0), canvas.At(189, 1));
 }
 
+TEST_F(SelfButtonDrawTest, ARowFromTheFarEndDrawsNoPictureThatWouldReachPastItsLeftEdge) {
+    // Pictures wider than the cells: the room left for the next one is measured by its picture.
+    LoadGroup({0x0000FF, 0x00FF00});
+    group.cellWidth = 10;
+    group.At(0)->rect = CRect(5, 5, 6, 6);
+    Canvas canvas(200, 30);
+    group.PaintRightToLeft(&canvas.dc, 120, 0, 190, 30, nullptr);
+    EXPECT_EQ(CRect(150, 0, 190, 20), group.At(1)->rect);
+    EXPECT_EQ(CRect(5, 5, 6, 6), group.At(0)->rect) << "the first button is not placed";
+    EXPECT_EQ(RGB(255, 255, 255), canvas.At(115, 1)) << "what lies left of the area stays as it was";
+}
+
 TEST_F(SelfButtonDrawTest, SkinnedCaptionsLongerThanTenBytesAreShortened) {
     struct Case {
         const char* caption;

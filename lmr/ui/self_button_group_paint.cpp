@@ -62,8 +62,12 @@ int SelfButtonGroup::PaintRightToLeft(CDC* dc, int left, int top, int right, int
     int edge = right;
     int total = 0;
     for (int i = Count() - 1; i >= 0; --i) {
-        // A picture wider than the cell still ends at the cell's far edge, inside the bar.
+        // A picture wider than the cell still ends at the cell's far edge, inside the bar; a button
+        // that would reach past the area's left edge is left out, so the row never covers what lies
+        // beside it (the menu items before the caption).
         const int width = std::max(cellWidth, buttons[static_cast<size_t>(i)]->GetImageRect().Width());
+        if (edge - width < left)
+            break;
         DrawAt(dc, i, CRect(edge - width, top + crossOffset, edge, top + cellHeight), settings);
         const int w = std::max(buttons[static_cast<size_t>(i)]->rect.Width(), cellWidth);
         total += w + crossOffset;

@@ -6,6 +6,7 @@
 #include "platform/window/dock_bar.h"
 #include "platform/window/dock_context.h"
 #include "platform/window/frame_wnd.h"
+#include "platform/window/input_api.h"
 #include "platform/window/message_map.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/reposition_bars.h"
@@ -35,6 +36,12 @@ CControlBar::~CControlBar() {
 }
 
 BOOL CControlBar::PreCreateWindow(CREATESTRUCT& cs) {
+    // A bar made without a class of its own has the button face for its background, as the class
+    // library's control bar class has: what its contents leave free (a dock bar beside its tool
+    // bars) is erased when it paints instead of keeping what lay on the shared surface before.
+    if (!cs.lpszClass)
+        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                                           LoadCursor(nullptr, IDC_ARROW), GetSysColorBrush(COLOR_BTNFACE));
     if (!CWnd::PreCreateWindow(cs))
         return FALSE;
     // The bar's own style bits share the word the creator passed; the window keeps only its own.

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 
 namespace {
 
 using desktop_testing::DesktopProgram;
 using desktop_testing::Market;
+using platform::testing::DesktopPicture;
 using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
 
@@ -51,6 +53,52 @@ TEST(MenuOwnProcess, RightMovesTheOpenMenuToTheNextAndEscapeLeavesTheBarAsItWas)
     EXPECT_TRUE(desktop.WaitUntil([&] { return !OpenMenu(desktop, main); }));
     EXPECT_TRUE(desktop.WaitUntil([&] { return desktop.Picture(barItem).Differences(bar, barItem) == 0; }))
         << "no highlight is left on the bar";
+}
+
+// The ranking page names no instrument, so the caption is short and leaves room beside the menu for
+// the title buttons; they keep to that room, and the bar still shows its last item, 帮助.
+TEST(MenuOwnProcess, TheRankingPageKeepsTheLastMenuItemOnTheBar) {
+    DesktopSession desktop;
+    if (!desktop.Ready())
+        GTEST_SKIP() << desktop.Failure();
+    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
+    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
+    ASSERT_TRUE(lmr.SettleStart());
+    const DesktopWindow main = *lmr.MainWindow();
+    const RECT& m = main.rect;
+    const RECT help{m.left + 735, m.top + 4, m.left + 795, m.top + 26};
+    const POINT away{m.left + 900, m.bottom - 10};
+    desktop.MoveTo(away);
+    const DesktopPicture before = desktop.Picture(help);
+
+    // 报价 > 沪深排名 > 上证A股
+    ASSERT_TRUE(desktop_testing::ChooseMenuCommand(desktop, main, POINT{119, 14}, POINT{145, 235}));
+    const POINT shanghai{m.left + 307, m.top + 235};
+    ASSERT_TRUE(desktop.WaitUntil([&] {
+        const std::optional<DesktopWindow> under = desktop.WindowAt(shanghai);
+        return under && !under->managed;
+    })) << "the ranking menu is open";
+    desktop.Click(shanghai);
+    ASSERT_TRUE(desktop.WaitUntil([&] {
+        const auto now = lmr.MainWindow();
+        return now && now->title != main.title;
+    })) << "the ranking page is up";
+    desktop.MoveTo(away);
+    // The bar at rest: unchanged for a while once the page is up.
+    const RECT bar{m.left, m.top, m.right - 200, m.top + 28};
+    DesktopPicture last = desktop.Picture(bar);
+    auto stillSince = std::chrono::steady_clock::now();
+    ASSERT_TRUE(desktop.WaitUntil([&] {
+        DesktopPicture now = desktop.Picture(bar);
+        const auto at = std::chrono::steady_clock::now();
+        if (now.Differences(last, bar) != 0) {
+            last = std::move(now);
+            stillSince = at;
+            return false;
+        }
+        return at - stillSince >= std::chrono::milliseconds(1500);
+    }));
+    EXPECT_EQ(0, desktop.Picture(help).Differences(before, help)) << "帮助 is where it was, uncovered";
 }
 
 } // namespace

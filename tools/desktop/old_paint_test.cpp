@@ -1,5 +1,6 @@
 // The program on a real desktop leaves no old paint: a cross cursor that moves and the values at
-// the cursor leave nothing of themselves on the chart the X server shows.
+// the cursor leave nothing of themselves on the chart the X server shows, nor does a page opened
+// over the chart and put away again.
 #include "tools/desktop/desktop_program.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,54 @@ TEST_F(OldPaintOwnProcess, TheCrossAndTheValuesAtTheCursorLeaveNothingBehind) {
     for (const char* key : {"Left", "Right"})
         desktop.Keys(key);
     EXPECT_TRUE(Shows(titles, values)) << "the values at the bar, over nothing older";
+}
+
+// F2 and F1 open the price table and the daily details over the chart, each with its title across
+// the top; Esc brings the chart back. The strip above its panes, where the page buttons sit, is the
+// strip it was, with nothing of either title left in it.
+TEST_F(OldPaintOwnProcess, APageOpenedOverTheChartLeavesNothingInTheStripAboveItsPanes) {
+    // The strip right of the page buttons, up to the chart's right edge, over the middle where
+    // both titles lie.
+    const RECT strip = Part(RECT{320, 73, 1650, 91});
+    const DesktopPicture before = desktop.Picture(strip);
+    for (const char* key : {"F2", "F1"}) {
+        desktop.Keys(key);
+        ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Picture(strip).Differences(before, strip) > 0; }))
+            << key << " opens its page over the chart";
+        Rest();
+        desktop.Keys("Escape");
+        EXPECT_TRUE(Shows(strip, before)) << "the strip after " << key << " and Esc";
+        Rest();
+    }
+}
+
+// F1's daily details fill the chart's place: their table starts under their title, and the band
+// between the two keeps nothing of the chart that was there before.
+TEST_F(OldPaintOwnProcess, TheDailyDetailsKeepNothingOfTheChartUnderTheirTitle) {
+    const RECT band = Part(RECT{60, 112, 1900, 145});
+    const DesktopPicture chart = desktop.Picture(band);
+    int drawn = 0;
+    for (LONG y = band.top; y < band.bottom; ++y)
+        for (LONG x = band.left; x < band.right; ++x)
+            drawn += chart.Pixel(POINT{x, y}) != RGB(0, 0, 0) ? 1 : 0;
+    ASSERT_GT(drawn, 500) << "the chart draws in the band: its axis labels, grid and quote panel";
+
+    desktop.Keys("F1");
+    const RECT strip = Part(RECT{320, 73, 1650, 91});
+    const DesktopPicture before = desktop.Picture(strip);
+    ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Picture(strip).Differences(before, strip) > 0; }))
+        << "the daily details come up with their title";
+    Rest();
+    const DesktopPicture details = desktop.Picture(band);
+    int kept = 0;
+    for (LONG y = band.top; y < band.bottom; ++y)
+        for (LONG x = band.left; x < band.right; ++x) {
+            const POINT at{x, y};
+            kept += chart.Pixel(at) != RGB(0, 0, 0) && details.Pixel(at) == chart.Pixel(at) ? 1 : 0;
+        }
+    // The table's own texts can meet a pixel of the chart's colour here and there; the chart's
+    // picture left standing keeps nearly all of them.
+    EXPECT_LT(kept, drawn / 10) << kept << " of the chart's " << drawn << " drawn pixels stay";
 }
 
 } // namespace

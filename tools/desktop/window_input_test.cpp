@@ -143,4 +143,35 @@ TEST_F(WindowInputOwnProcess, ThePriceAlarmDialogMovesWithItsCaptionAndTakesItsF
     EXPECT_TRUE(desktop.WaitForWindowGone("设置预警"));
 }
 
+// The refusal of a bad price, raised by a click on 确定 or by Return in the field, closes with
+// Return, and the keyboard is the dialog's again: the next Return checks the fields once more.
+TEST_F(WindowInputOwnProcess, AfterTheRefusalOfABadPriceReturnReachesThePriceAlarmDialogAgain) {
+    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
+    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
+    ASSERT_TRUE(lmr.SettleStart());
+    const auto main = lmr.MainWindow();
+    ASSERT_TRUE(ChooseMenuCommand(desktop, *main, POINT{311, 15}, POINT{340, 151}));
+    const auto dialog = desktop.WaitForWindow("设置预警");
+    ASSERT_TRUE(dialog) << lmr.Output();
+    const RECT& d = dialog->rect;
+    desktop.Click(POINT{d.left + 157, d.top + 105}); // 下破价
+    desktop.Keys("End");
+    desktop.Type("x");
+    for (const bool byClick : {true, false}) {
+        if (byClick)
+            desktop.Click(POINT{d.left + 190, d.top + 191}); // 确定
+        else
+            desktop.Keys("Return");
+        ASSERT_TRUE(desktop.WaitForWindow("提示")) << (byClick ? "确定" : "Return") << " refuses the price";
+        desktop.Keys("Return");
+        ASSERT_TRUE(desktop.WaitForWindowGone("提示")) << "Return closes the refusal";
+        desktop.Keys("Return");
+        EXPECT_TRUE(desktop.WaitForWindow("提示")) << "Return reaches the dialog again";
+        desktop.Keys("Return");
+        ASSERT_TRUE(desktop.WaitForWindowGone("提示"));
+    }
+    desktop.Keys("Escape");
+    EXPECT_TRUE(desktop.WaitForWindowGone("设置预警"));
+}
+
 } // namespace
