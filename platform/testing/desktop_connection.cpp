@@ -158,7 +158,6 @@ bool DesktopConnection::WindowManagerRunning() const {
     return hasProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False));
 }
 
-
 std::vector<DesktopWindow> DesktopConnection::Windows() const {
     std::vector<DesktopWindow> windows;
     if (!display_)

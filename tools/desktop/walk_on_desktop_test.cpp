@@ -31,9 +31,9 @@ TEST(WalkOnDesktopTest, XClicksOnThePlantedWindowFindItsFault) {
                 list << ++number << "\tmain\tclick\tLmrWalkPlanted#0>BUTTON#" << button << "\t500,500\n";
         }
     }
-    const std::string output =
-        CommandOutput("WALK_PLANT=1 WALK_DISPLAY=desktop " + std::string(WALK_SCRIPT) + " " + LMR_DIST + " " +
-                      WALK_LIBRARY + " " + folder.string() + " 1 60 " + steps.string() + " 2>&1; echo status $?");
+    const std::string output = CommandOutput("WALK_PLANT=1 WALK_DISPLAY=desktop " + std::string(WALK_SCRIPT) +
+                                             " " + LMR_DIST + " " + WALK_LIBRARY + " " + folder.string() +
+                                             " 1 60 " + steps.string() + " 2>&1; echo status $?");
     ASSERT_NE(output.find("status 1"), std::string::npos) << output;
     const std::string report = ReadTestFile((folder / "report.txt").string());
     EXPECT_NE(report.find("display: desktop"), std::string::npos) << report;

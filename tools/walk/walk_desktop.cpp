@@ -6,8 +6,8 @@
 #include "platform/testing/desktop_session.h"
 
 #include <csignal>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 

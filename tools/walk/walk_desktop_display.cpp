@@ -28,11 +28,11 @@ std::string XKeyName(UINT vk) {
     if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z'))
         return std::string(1, static_cast<char>(vk >= 'A' ? vk - 'A' + 'a' : vk));
     static const std::pair<UINT, const char*> names[] = {
-        {VK_RETURN, "Return"},   {VK_ESCAPE, "Escape"},  {VK_UP, "Up"},          {VK_DOWN, "Down"},
-        {VK_LEFT, "Left"},       {VK_RIGHT, "Right"},    {VK_PRIOR, "Prior"},    {VK_NEXT, "Next"},
-        {VK_HOME, "Home"},       {VK_END, "End"},        {VK_ADD, "KP_Add"},     {VK_SUBTRACT, "KP_Subtract"},
-        {VK_OEM_PLUS, "equal"},  {VK_OEM_MINUS, "minus"}, {VK_TAB, "Tab"},       {VK_SPACE, "space"},
-        {VK_BACK, "BackSpace"},  {VK_DELETE, "Delete"},  {VK_INSERT, "Insert"},
+        {VK_RETURN, "Return"},  {VK_ESCAPE, "Escape"},   {VK_UP, "Up"},         {VK_DOWN, "Down"},
+        {VK_LEFT, "Left"},      {VK_RIGHT, "Right"},     {VK_PRIOR, "Prior"},   {VK_NEXT, "Next"},
+        {VK_HOME, "Home"},      {VK_END, "End"},         {VK_ADD, "KP_Add"},    {VK_SUBTRACT, "KP_Subtract"},
+        {VK_OEM_PLUS, "equal"}, {VK_OEM_MINUS, "minus"}, {VK_TAB, "Tab"},       {VK_SPACE, "space"},
+        {VK_BACK, "BackSpace"}, {VK_DELETE, "Delete"},   {VK_INSERT, "Insert"},
     };
     for (const auto& [code, name] : names)
         if (code == vk)

@@ -99,7 +99,8 @@ public:
         : settings_(std::move(settings)),
           clock_(settings_.moment[0], settings_.moment[1], settings_.moment[2], settings_.moment[3],
                  settings_.moment[4], settings_.moment[5]),
-          display_(settings_.desktop ? MakeDesktopDisplay() : MakeHeadlessDisplay()), findings_(settings_.folder, *display_, log_) {}
+          display_(settings_.desktop ? MakeDesktopDisplay() : MakeHeadlessDisplay()),
+          findings_(settings_.folder, *display_, log_) {}
 
     void Start() {
         log_.Open(settings_.folder + "/lmr-stderr.txt");
