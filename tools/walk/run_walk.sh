@@ -2,8 +2,8 @@
 # The random walk: starts the demo market and lmr (headless, or at a desktop: WALK_DISPLAY below) in
 # a fresh copy of the program tree and lets the walk library drive the program with the seed's steps,
 # or with a saved list, until its time is up or it finds something (a sanitizer's report, a crash, a
-# hang, an end of the program it did not ask for). Steps, the finding, the report and a picture of the screen go into the output
-# folder; the last line printed says what the walk found.
+# hang, an end of the program it did not ask for). Steps, the finding, the report and a picture of the
+# screen go into the output folder; the last line printed says what the walk found.
 #     tools/walk/run_walk.sh PROGRAM_TREE WALK_LIBRARY OUTPUT_FOLDER SEED SECONDS [STEPS]
 # PROGRAM_TREE is the sanitized tree (build/test/dist); STEPS, a saved steps.txt, is replayed instead
 # of the seed's walk. WALK_CLOCK=running lets the program's clock run with real time, the demo market
