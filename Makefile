@@ -86,13 +86,17 @@ fuzz: packages
 # walk, MINUTES its length. It stops at the first sanitizer report, crash, hang or end of the program
 # and leaves the seed, the steps, the report and a picture in build/walk/seed-SEED; a finding's steps
 # replay with tools/walk/replay build/walk/seed-SEED (--shrink for the shortest list that fails).
-# WALK_CLOCK=running walks on the running clock with the demo market pushing quotes.
+# WALK_CLOCK=running walks on the running clock with the demo market pushing quotes. DESKTOP=1 walks
+# the real GTK program on an X server and window manager of the walk's own (Xvfb, openbox), with X
+# input and the X server's pictures, instead of the headless display.
 SEED ?= 1
 MINUTES ?= 3
+DESKTOP ?= 0
+WALK_ON := $(if $(filter 1,$(DESKTOP)),WALK_DISPLAY=desktop,WALK_DISPLAY=headless)
 walk: packages
 	$(TEST_TREE)
-	cmake --build build/test -j $(JOBS) --target lmr Walk demo_market Inkpane Rorovozi
-	tools/walk/run_walk.sh build/test/dist build/test/tools/walk/Walk.so build/walk/seed-$(SEED) $(SEED) \
+	cmake --build build/test -j $(JOBS) --target lmr Walk WalkDesktop demo_market Inkpane Rorovozi
+	$(WALK_ON) tools/walk/run_walk.sh build/test/dist build/test/tools/walk/Walk.so build/walk/seed-$(SEED) $(SEED) \
 	    $$(( $(MINUTES) * 60 ))
 
 # The whole suite of make test's tree three times, ctest at twice JOBS tests at once, while JOBS busy

@@ -89,7 +89,14 @@ void CViewDetail::MoveTableTo(const CodeInfo& code) {
     CTableBaseWndDetail* host = GetDetailHost();
     if (host == nullptr)
         return;
-    StockLinkParam record = *host->GetGridTableParam();
+    // A record of a kind the host has no grid for leaves it without a table: the page's own record
+    // moves then.
+    const StockLinkParam* shown = host->GetGridTableParam();
+    if (shown == nullptr)
+        shown = GetPageRecord();
+    if (shown == nullptr)
+        return;
+    StockLinkParam record = *shown;
     record.code = code;
     CViewCutPage::SetPageRecord(&record);
     host->PositionGrid(&record, TRUE);

@@ -115,6 +115,25 @@ TEST_F(ViewDetailTest, ATypedCodeMovesTheTableAndATextNamingNothingGivesTheDefau
     frame->currentPage = nullptr;
 }
 
+// A page whose record names a kind the host has no grid for has no table yet: a typed code moves the
+// page's own record instead.
+TEST_F(ViewDetailTest, ATypedCodeOnAPageWithoutATableMovesThePagesRecord) {
+    auto* bare = MakeView<CViewDetail>(CRect(0, 0, 500, 400));
+    bare->OnInitialUpdate();
+    StockLinkParam none = DetailParam(0, 0x1101, "600000");
+    bare->GotoStock(&none, 1, 0, nullptr, 0);
+    ASSERT_NE(nullptr, bare->GetDetailHost());
+    ASSERT_EQ(nullptr, bare->GetDetailHost()->GetGridTableParam());
+    frame->currentPage = bare;
+    typed = "600004";
+    SetKeyWizardText(&typed);
+    bare->SendMessage(WM_KEYDOWN, VK_RETURN, CViewDetail::kWizardMarker);
+    platform::testing::RunUntilIdle();
+    ASSERT_NE(nullptr, bare->GetPageRecord());
+    EXPECT_EQ(0, std::memcmp(bare->GetPageRecord()->code.code, "600004", 6));
+    frame->currentPage = nullptr;
+}
+
 TEST_F(ViewDetailTest, ACodeOfAnotherMarketGroupGoesBackToTheFrame) {
     StockLinkParam record{};
     record.code = DetailCode(0x8100, "USD");

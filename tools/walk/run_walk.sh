@@ -1,15 +1,17 @@
 #!/bin/bash
-# The random walk: starts the demo market and lmr headless in a fresh copy of the program tree and
-# lets the walk library drive the program with the seed's steps, or with a saved list, until its
-# time is up or it finds something (a sanitizer's report, a crash, a hang, an end of the program it
-# did not ask for). Steps, the finding, the report and a picture of the screen go into the output
-# folder; the last line printed says what the walk found.
+# The random walk: starts the demo market and lmr (headless, or at a desktop: WALK_DISPLAY below) in
+# a fresh copy of the program tree and lets the walk library drive the program with the seed's steps,
+# or with a saved list, until its time is up or it finds something (a sanitizer's report, a crash, a
+# hang, an end of the program it did not ask for). Steps, the finding, the report and a picture of the
+# screen go into the output folder; the last line printed says what the walk found.
 #     tools/walk/run_walk.sh PROGRAM_TREE WALK_LIBRARY OUTPUT_FOLDER SEED SECONDS [STEPS]
 # PROGRAM_TREE is the sanitized tree (build/test/dist); STEPS, a saved steps.txt, is replayed instead
 # of the seed's walk. WALK_CLOCK=running lets the program's clock run with real time, the demo market
 # pushing quotes (the same seed then walks a little differently each time); by default the clock
 # stands still between the steps, as in the tour. WALK_PLANT=1 plants the fault of the walk's test;
-# WALK_KEEP=1 keeps the copy of the program tree the walk ran in.
+# WALK_KEEP=1 keeps the copy of the program tree the walk ran in. WALK_DISPLAY=desktop walks the
+# program's GTK windows on an X server and a window manager of the walk's own (the launcher
+# WalkDesktop beside the walk library), with X input and the X server's pictures.
 # Status: 0 when the walk found nothing, 1 with a finding (OUTPUT_FOLDER/report.txt), 2 when the
 # walk could not run.
 set -u
@@ -47,10 +49,13 @@ limit=$((seconds + 600))
 if [ -n "$steps" ]; then limit=$(($(grep -c -v '^#' "$steps") * 30 + 600)); fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-handle_abort=1:handle_sigill=1:handle_sigfpe=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+display=${WALK_DISPLAY:-headless}
+on_display=()
+if [ "$display" = desktop ]; then on_display=("$(dirname "$library")/WalkDesktop" "$out/desktop-output.txt"); fi
 started=$(date +%s)
 LMR_WALK=$out LMR_WALK_SEED=$seed LMR_WALK_SECONDS=$seconds LMR_WALK_STEPS=$steps LMR_WALK_CLOCK=$clock \
-    LMR_WALK_MOMENT=$moment LMR_WALK_PLANT=${WALK_PLANT:-0} \
-    timeout --kill-after=30 "$limit" ./lmr /StartAutoConnect
+    LMR_WALK_MOMENT=$moment LMR_WALK_PLANT=${WALK_PLANT:-0} LMR_WALK_DISPLAY=$display \
+    timeout --kill-after=30 "$limit" "${on_display[@]}" ./lmr /StartAutoConnect
 status=$?
 walked=$(($(date +%s) - started))
 stop_demo_market
@@ -93,6 +98,7 @@ fi
 {
     echo "seed: $seed"
     echo "clock: $clock"
+    echo "display: $display"
     echo "steps: $taken"
     echo "seconds: $walked"
     echo "kind: $kind"

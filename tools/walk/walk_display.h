@@ -1,11 +1,12 @@
 #pragma once
 // Where the walk's input goes in and its pictures come out: the headless display of the program's
-// own window system, the one the walk runs on now; a display with real X input and the X server's
-// pictures takes the same place for a walk at a desktop.
+// own window system, or a real desktop (an X server with a window manager), whose X input, windows
+// and pictures the walk then uses.
 #include "platform/window/window_api.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class WalkDisplay {
 public:
@@ -23,6 +24,13 @@ public:
     virtual void Type(const std::string& gbk) = 0;
     // The whole screen as a user sees it, into a PNG file; false when it could not be written.
     virtual bool PictureScreen(const std::string& path) = 0;
+    // Of the program's shown top-level windows, those the display shows where the program has them:
+    // the walk points only at what a user sees.
+    virtual std::vector<HWND> OnScreen(const std::vector<HWND>& tops) = 0;
+    // Why the walk cannot run on the display; empty when it can.
+    virtual std::string Failure() const = 0;
 };
 
 std::unique_ptr<WalkDisplay> MakeHeadlessDisplay();
+// The desktop of the program's X display (DISPLAY).
+std::unique_ptr<WalkDisplay> MakeDesktopDisplay();

@@ -72,6 +72,8 @@ public:
         screen->EndAccess();
         return written;
     }
+    std::vector<HWND> OnScreen(const std::vector<HWND>& tops) override { return tops; }
+    std::string Failure() const override { return {}; }
 
 private:
     static std::function<void()> Mouse(POINT at, UINT message) {

@@ -4,7 +4,8 @@
 // shows as a user would, then holds the clock (unless LMR_WALK_CLOCK=running) and walks: the seed's
 // steps (LMR_WALK_SEED) for LMR_WALK_SECONDS, or the saved list LMR_WALK_STEPS. What it did goes into
 // steps.txt in the folder, what it found into finding.txt (see walk_findings.h); the process then ends,
-// with status 0 when the walk found nothing. With LMR_WALK_MODE=soak it runs the soak instead (see
+// with status 0 when the walk found nothing. LMR_WALK_DISPLAY=desktop walks the program at the X
+// desktop it runs on (see walk_display.h). With LMR_WALK_MODE=soak it runs the soak instead (see
 // walk_soak.h) on the running clock, with status 0 when the program's memory and processor held.
 #include "tools/tour/tour_clock.h"
 #include "tools/tour/tour_input.h"
@@ -53,6 +54,8 @@ struct WalkSettings {
     bool runningClock = false;
     bool plant = false;
     bool soak = false;
+    // On a real desktop (LMR_WALK_DISPLAY=desktop) rather than the headless display.
+    bool desktop = false;
     int hangSeconds = 10;
     uint32_t stepMillis = 500;
     int moment[6] = {2026, 12, 16, 14, 30, 0};
@@ -75,6 +78,8 @@ WalkSettings ReadSettings(const char* folder) {
         settings.steps = steps;
     if (const char* clock = std::getenv("LMR_WALK_CLOCK"))
         settings.runningClock = std::strcmp(clock, "running") == 0;
+    if (const char* display = std::getenv("LMR_WALK_DISPLAY"))
+        settings.desktop = std::strcmp(display, "desktop") == 0;
     if (const char* mode = std::getenv("LMR_WALK_MODE"))
         settings.soak = std::strcmp(mode, "soak") == 0;
     // The soak measures the program over real time, with the quotes pushing.
@@ -94,11 +99,14 @@ public:
         : settings_(std::move(settings)),
           clock_(settings_.moment[0], settings_.moment[1], settings_.moment[2], settings_.moment[3],
                  settings_.moment[4], settings_.moment[5]),
-          display_(MakeHeadlessDisplay()), findings_(settings_.folder, *display_, log_) {}
+          display_(settings_.desktop ? MakeDesktopDisplay() : MakeHeadlessDisplay()),
+          findings_(settings_.folder, *display_, log_) {}
 
     void Start() {
         log_.Open(settings_.folder + "/lmr-stderr.txt");
         WriteProgressLine(ProgressPath(), "0 start");
+        if (const std::string failure = display_->Failure(); !failure.empty())
+            End(failure.c_str(), 1);
         findings_.Watch(settings_.hangSeconds);
         SetTimer(nullptr, 0, kPollMillis, &Poll);
     }

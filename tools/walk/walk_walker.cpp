@@ -78,7 +78,7 @@ bool Walker::Stopping() const {
 WalkPlace Walker::MainPlace() const {
     WalkPlace place;
     place.main = main_;
-    place.tops = InSceneOrder(ShownTopLevelWindows());
+    place.tops = InSceneOrder(display_.OnScreen(ShownTopLevelWindows()));
     return place;
 }
 
@@ -94,7 +94,7 @@ WalkPlace Walker::ModalPlace(HWND modal) const {
                 place.tops.push_back(top);
                 break;
             }
-    place.tops = InSceneOrder(place.tops);
+    place.tops = InSceneOrder(display_.OnScreen(place.tops));
     return place;
 }
 

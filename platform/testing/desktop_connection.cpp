@@ -1,0 +1,371 @@
+#include "platform/testing/desktop_connection.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "platform/base/gbk.h"
+#include "platform/gdi/gdi_defs.h"
+
+namespace platform::testing {
+namespace {
+
+constexpr int kPollMs = 50;
+
+Display* dpy(void* display) {
+    return static_cast<Display*>(display);
+}
+
+void pause(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::optional<std::string> textProperty(Display* d, Window w, Atom property, Atom type) {
+    Atom actual;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, w, property, 0, 4096, False, type, &actual, &format, &count, &after, &data) !=
+            Success ||
+        data == nullptr)
+        return std::nullopt;
+    std::string text(reinterpret_cast<char*>(data), count);
+    XFree(data);
+    if (actual == None)
+        return std::nullopt;
+    return text;
+}
+
+bool hasProperty(Display* d, Window w, Atom property) {
+    Atom actual = None;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(d, w, property, 0, 1, False, AnyPropertyType, &actual, &format, &count, &after, &data);
+    if (data)
+        XFree(data);
+    return actual != None;
+}
+
+// The program's own window inside a manager's frame: the first window below it that has WM_STATE.
+Window clientOf(Display* d, Window w, Atom wmState, int depth = 0) {
+    if (hasProperty(d, w, wmState))
+        return w;
+    if (depth > 3)
+        return None;
+    Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(d, w, &root, &parent, &children, &count))
+        return None;
+    Window found = None;
+    for (unsigned int i = 0; i < count && found == None; ++i)
+        found = clientOf(d, children[i], wmState, depth + 1);
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// X key names of the modifiers a chord names in short.
+unsigned long keysymOf(const std::string& name) {
+    static const std::pair<const char*, const char*> shortNames[] = {
+        {"ctrl", "Control_L"}, {"alt", "Alt_L"},    {"shift", "Shift_L"},
+        {"super", "Super_L"},  {"Enter", "Return"}, {"Esc", "Escape"}};
+    for (const auto& [shortName, xName] : shortNames)
+        if (name == shortName)
+            return XStringToKeysym(xName);
+    return XStringToKeysym(name.c_str());
+}
+
+} // namespace
+
+COLORREF DesktopPicture::Pixel(POINT pt) const {
+    if (pt.x < area_.left || pt.y < area_.top || pt.x >= area_.right || pt.y >= area_.bottom || rgb_.empty())
+        return CLR_INVALID;
+    const uint32_t p = rgb_[static_cast<size_t>(pt.y - area_.top) * Width() + (pt.x - area_.left)];
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+int DesktopPicture::Count(const RECT& r, COLORREF colour) const {
+    int n = 0;
+    for (LONG y = std::max(r.top, area_.top); y < std::min(r.bottom, area_.bottom); ++y)
+        for (LONG x = std::max(r.left, area_.left); x < std::min(r.right, area_.right); ++x)
+            n += Pixel(POINT{x, y}) == colour;
+    return n;
+}
+
+int DesktopPicture::Differences(const DesktopPicture& other, const RECT& r) const {
+    int n = 0;
+    for (LONG y = r.top; y < r.bottom; ++y)
+        for (LONG x = r.left; x < r.right; ++x)
+            n += Pixel(POINT{x, y}) != other.Pixel(POINT{x, y});
+    return n;
+}
+
+bool DesktopPicture::WritePng(const std::string& path) const {
+    if (rgb_.empty())
+        return false;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, Width(), Height());
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < Height(); ++y)
+        std::memcpy(data + static_cast<size_t>(y) * stride, &rgb_[static_cast<size_t>(y) * Width()],
+                    static_cast<size_t>(Width()) * 4);
+    cairo_surface_mark_dirty(surface);
+    const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return written;
+}
+
+DesktopConnection::~DesktopConnection() {
+    Close();
+}
+
+std::string DesktopConnection::Open(const std::string& displayName) {
+    Close();
+    Display* d = XOpenDisplay(displayName.c_str());
+    if (d == nullptr)
+        return "no connection to " + displayName;
+    int event, error, major, minor;
+    if (!XTestQueryExtension(d, &event, &error, &major, &minor)) {
+        XCloseDisplay(d);
+        return "the X server has no XTest extension";
+    }
+    display_ = d;
+    screen_ = SIZE{DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d))};
+    return {};
+}
+
+void DesktopConnection::Close() {
+    if (display_ != nullptr)
+        XCloseDisplay(dpy(display_));
+    display_ = nullptr;
+}
+
+bool DesktopConnection::WindowManagerRunning() const {
+    if (!display_)
+        return false;
+    Display* d = dpy(display_);
+    return hasProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False));
+}
+
+std::vector<DesktopWindow> DesktopConnection::Windows() const {
+    std::vector<DesktopWindow> windows;
+    if (!display_)
+        return windows;
+    Display* d = dpy(display_);
+    const Window root = DefaultRootWindow(d);
+    const Atom wmState = XInternAtom(d, "WM_STATE", False);
+    const Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    Window rootReturn, parent, *children = nullptr;
+    unsigned int count = 0;
+    XGrabServer(d); // the tree holds still while it is read
+    if (XQueryTree(d, root, &rootReturn, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes frame;
+            if (!XGetWindowAttributes(d, children[i], &frame) || frame.map_state != IsViewable ||
+                frame.c_class == InputOnly)
+                continue;
+            Window client = clientOf(d, children[i], wmState);
+            if (client == None && frame.override_redirect)
+                client = children[i];
+            if (client == None)
+                continue;
+            XWindowAttributes a;
+            if (!XGetWindowAttributes(d, client, &a))
+                continue;
+            int x = 0, y = 0;
+            Window child;
+            XTranslateCoordinates(d, client, root, 0, 0, &x, &y, &child);
+            DesktopWindow w;
+            w.id = client;
+            w.rect = RECT{x, y, x + a.width, y + a.height};
+            w.managed = !frame.override_redirect;
+            std::optional<std::string> title = textProperty(d, client, netName, utf8);
+            if (!title)
+                title = textProperty(d, client, XA_WM_NAME, AnyPropertyType);
+            w.title = title ? Utf8ToGbk(*title) : std::string();
+            windows.push_back(std::move(w));
+        }
+    }
+    XUngrabServer(d);
+    XFlush(d);
+    if (children)
+        XFree(children);
+    return windows;
+}
+
+std::optional<DesktopWindow> DesktopConnection::FindWindow(const std::string& gbkTitle) const {
+    const std::vector<DesktopWindow> windows = Windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (it->title.compare(0, gbkTitle.size(), gbkTitle) == 0)
+            return *it;
+    return std::nullopt;
+}
+
+std::optional<DesktopWindow> DesktopConnection::WaitForWindow(const std::string& gbkTitle, int waitMs) const {
+    std::optional<DesktopWindow> found;
+    WaitUntil([&] { return (found = FindWindow(gbkTitle)).has_value(); }, waitMs);
+    return found;
+}
+
+bool DesktopConnection::WaitForWindowGone(const std::string& gbkTitle, int waitMs) const {
+    return WaitUntil([&] { return !FindWindow(gbkTitle); }, waitMs);
+}
+
+std::optional<DesktopWindow> DesktopConnection::WindowAt(POINT pt) const {
+    const std::vector<DesktopWindow> windows = Windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (PtInRect(&it->rect, pt))
+            return *it;
+    return std::nullopt;
+}
+
+bool DesktopConnection::WaitUntil(const std::function<bool()>& done, int waitMs) const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        pause(kPollMs);
+    }
+}
+
+void DesktopConnection::flush() {
+    XSync(dpy(display_), False);
+}
+
+void DesktopConnection::MoveTo(POINT pt) {
+    if (!display_)
+        return;
+    XTestFakeMotionEvent(dpy(display_), -1, pt.x, pt.y, CurrentTime);
+    flush();
+}
+
+void DesktopConnection::Click(POINT pt, int button) {
+    if (!display_)
+        return;
+    MoveTo(pt);
+    XTestFakeButtonEvent(dpy(display_), button, True, CurrentTime);
+    XTestFakeButtonEvent(dpy(display_), button, False, CurrentTime);
+    flush();
+}
+
+void DesktopConnection::DoubleClick(POINT pt) {
+    Click(pt);
+    Click(pt);
+}
+
+void DesktopConnection::Drag(POINT from, POINT to, int steps) {
+    if (!display_)
+        return;
+    MoveTo(from);
+    XTestFakeButtonEvent(dpy(display_), 1, True, CurrentTime);
+    flush();
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i) {
+        // Apart in time as a hand's moves are, so that each is its own motion event.
+        pause(20);
+        MoveTo(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+    }
+    XTestFakeButtonEvent(dpy(display_), 1, False, CurrentTime);
+    flush();
+}
+
+void DesktopConnection::Wheel(POINT pt, int notches) {
+    if (!display_)
+        return;
+    MoveTo(pt);
+    const int button = notches > 0 ? 4 : 5;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        XTestFakeButtonEvent(dpy(display_), button, True, CurrentTime);
+        XTestFakeButtonEvent(dpy(display_), button, False, CurrentTime);
+    }
+    flush();
+}
+
+void DesktopConnection::key(unsigned long keysym, bool down) {
+    Display* d = dpy(display_);
+    const KeyCode code = XKeysymToKeycode(d, keysym);
+    if (code != 0)
+        XTestFakeKeyEvent(d, code, down ? True : False, CurrentTime);
+}
+
+void DesktopConnection::Keys(const std::string& chord) {
+    if (!display_)
+        return;
+    std::vector<unsigned long> keys;
+    size_t start = 0;
+    for (;;) {
+        const size_t plus = chord.find('+', start + 1); // a chord may be "+" itself
+        keys.push_back(keysymOf(chord.substr(start, plus == std::string::npos ? plus : plus - start)));
+        if (plus == std::string::npos)
+            break;
+        start = plus + 1;
+    }
+    for (unsigned long k : keys)
+        key(k, true);
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+        key(*it, false);
+    flush();
+}
+
+void DesktopConnection::Type(const std::string& ascii) {
+    if (!display_)
+        return;
+    Display* d = dpy(display_);
+    for (unsigned char c : ascii) {
+        // Printable ASCII keysyms are the characters' own codes.
+        const KeySym sym = c == '\n' ? XK_Return : c;
+        const KeyCode code = XKeysymToKeycode(d, sym);
+        if (code == 0)
+            continue;
+        const bool shifted =
+            XkbKeycodeToKeysym(d, code, 0, 0) != sym && XkbKeycodeToKeysym(d, code, 0, 1) == sym;
+        if (shifted)
+            key(XK_Shift_L, true);
+        XTestFakeKeyEvent(d, code, True, CurrentTime);
+        XTestFakeKeyEvent(d, code, False, CurrentTime);
+        if (shifted)
+            key(XK_Shift_L, false);
+    }
+    flush();
+}
+
+DesktopPicture DesktopConnection::Picture() const {
+    return Picture(RECT{0, 0, screen_.cx, screen_.cy});
+}
+
+DesktopPicture DesktopConnection::Picture(const RECT& wanted) const {
+    if (!display_)
+        return {};
+    RECT r{std::max<LONG>(wanted.left, 0), std::max<LONG>(wanted.top, 0),
+           std::min<LONG>(wanted.right, screen_.cx), std::min<LONG>(wanted.bottom, screen_.cy)};
+    if (r.right <= r.left || r.bottom <= r.top)
+        return {};
+    Display* d = dpy(display_);
+    XImage* image = XGetImage(d, DefaultRootWindow(d), r.left, r.top, r.right - r.left, r.bottom - r.top,
+                              AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    std::vector<uint32_t> rgb(static_cast<size_t>(r.right - r.left) * (r.bottom - r.top));
+    size_t i = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x)
+            rgb[i++] = static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF; // 24-bit TrueColor, RGB
+    XDestroyImage(image);
+    return DesktopPicture(r, std::move(rgb));
+}
+
+} // namespace platform::testing
