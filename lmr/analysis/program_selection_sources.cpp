@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <unordered_set>
 
 namespace {
@@ -34,6 +35,19 @@ constexpr BarFilePeriod kBarFilePeriods[] = {
     {PeriodMinute60, kBasePeriodMinute5, 12}, {PeriodDay, kBasePeriodDay, 1},
     {PeriodWeek, kBasePeriodDay, 7},          {PeriodMonth, kBasePeriodDay, 30},
 };
+
+// The picking windows name a condition's period by its place in the period list (1 to 9: 1, 5, 15,
+// 30 and 60 minutes, day, week, month, several days); a condition left at its default carries the
+// day's period word itself.
+constexpr WORD kPeriodOfListCode[] = {PeriodMinute1,  PeriodMinute5,  PeriodMinute15,
+                                      PeriodMinute30, PeriodMinute60, PeriodDay,
+                                      PeriodWeek,     PeriodMonth,    PeriodMultiDay};
+
+int PeriodWordOf(int period) {
+    return period >= 1 && period <= static_cast<int>(std::size(kPeriodOfListCode))
+               ? kPeriodOfListCode[period - 1]
+               : period;
+}
 
 // The bar request head announces three codes' worth of body, room for the 20-byte bar request.
 constexpr SHORT kBarRequestCount = 3;
@@ -70,7 +84,7 @@ bool LocalStoreBars::LoadBars(const StockUserInfo& stock, int period, LONG endDa
     bars.clear();
     const BarFilePeriod* file = nullptr;
     for (const BarFilePeriod& entry : kBarFilePeriods)
-        if (entry.period == period)
+        if (entry.period == PeriodWordOf(period))
             file = &entry;
     if (file == nullptr)
         return false;

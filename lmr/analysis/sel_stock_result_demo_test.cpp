@@ -3,9 +3,11 @@
 #include "lmr/analysis/analysis_demo_test_support.h"
 #include "lmr/analysis/grid_sel_stock_result.h"
 #include "lmr/analysis/program_selection_sources.h"
+#include "lmr/analysis/selection_evaluator.h"
 #include "lmr/analysis/stock_selection.h"
 
 #include "common/config/block_file.h"
+#include "common/formula/condition_texts.h"
 #include "common/formula/formula_definition.h"
 
 namespace analysis_testing {
@@ -68,8 +70,10 @@ TEST_F(SelectionDemoTest, PicksBecomeRowsAndTheNamedBlockOnce) {
     EXPECT_EQ(expected, sortedRows);
 
     CString status;
-    status.Format("定制选股,共选中 %i 个，选中率 %i%s。 ", static_cast<int>(expected.size()),
-                  static_cast<int>(static_cast<double>(expected.size()) / static_cast<double>(stocks.size()) * 100), "%");
+    status.Format(
+        "定制选股,共选中 %i 个，选中率 %i%s。 ", static_cast<int>(expected.size()),
+        static_cast<int>(static_cast<double>(expected.size()) / static_cast<double>(stocks.size()) * 100),
+        "%");
     EXPECT_EQ(status, titles[CGridReportAnalysisBase::kStatusTextItem]);
 
     std::vector<std::string> blockCodes;
@@ -78,6 +82,50 @@ TEST_F(SelectionDemoTest, PicksBecomeRowsAndTheNamedBlockOnce) {
     std::sort(blockCodes.begin(), blockCodes.end());
     EXPECT_EQ(expected, blockCodes) << "the picks, once";
     grid.DestroyWindow();
+}
+
+// The picking window writes the period as its place in the period list ("日线" is 6): the day bars
+// are read for it as for the day's period word, and every period of the list reads its bars.
+TEST_F(SelectionDemoTest, APeriodFromThePickingWindowsListReadsItsBars) {
+    StockArea shanghaiA{"上证A股", 0x1101};
+    CArray<StockArea*, StockArea*> ranges;
+    ranges.Add(&shanghaiA);
+    const std::vector<StockUserInfo*> stocks = CollectRangeStocks(ranges);
+    ASSERT_FALSE(stocks.empty());
+    LocalStoreBars bars;
+    std::vector<StockDay> byWord, byCode;
+    ASSERT_TRUE(bars.LoadBars(*stocks[0], PeriodDay, kDemoTradeDate, byWord));
+    ASSERT_TRUE(bars.LoadBars(*stocks[0], PeriodCodeFromName("日线"), kDemoTradeDate, byCode));
+    ASSERT_EQ(byWord.size(), byCode.size());
+    EXPECT_EQ(byWord.back().date, byCode.back().date);
+    for (const char* name : {"5分钟线", "周线", "月线"}) {
+        std::vector<StockDay> read;
+        EXPECT_TRUE(bars.LoadBars(*stocks[0], PeriodCodeFromName(name), kDemoTradeDate, read)) << name;
+    }
+
+    // A run with the window's condition picks what the day's period word picks.
+    ConditionFormula formulas;
+    ASSERT_EQ(0, formulas.formula.Compile("XG:C>O;"));
+    auto picks = [&](WORD period) {
+        SingleSelCondition condition;
+        condition.formulaName = "XG";
+        condition.type = 2;
+        condition.period = period;
+        StockPickRequest request;
+        request.options = PickSingleCondition;
+        request.single = &condition;
+        SelectionEvaluator evaluator;
+        EXPECT_TRUE(evaluator.Prepare(request, formulas));
+        int picked = 0;
+        for (StockUserInfo* stock : stocks) {
+            double value = 0;
+            picked += evaluator.Picks(*stock, bars, kDemoTradeDate, value);
+        }
+        return picked;
+    };
+    const int byDayWord = picks(PeriodDay);
+    EXPECT_GT(byDayWord, 0);
+    EXPECT_EQ(byDayWord, picks(static_cast<WORD>(PeriodCodeFromName("日线"))));
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 #include "common/config/config_test_support.h"
 #include "common/stock/demo_init_packet.h"
 #include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/code_lookups.h"
 #include "lmr/grid/detail_grid_test_support.h"
 #include "lmr/grid/grid_major_index_detail.h"
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
+#include "lmr/settings/value_format.h"
 #include "platform/testing/fake_clock.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_store_test_support.h"
@@ -59,7 +61,8 @@ protected:
         packets.insert(packets.begin(), first);
         NoteAskSerialSent(grid->GetRequesterToken(), serial);
         const AskPacket container = PackAskContainer(packets, 0, false, 0);
-        std::vector<std::string> answers = server->Answer(session, std::string(container.begin(), container.end()));
+        std::vector<std::string> answers =
+            server->Answer(session, std::string(container.begin(), container.end()));
         for (const std::string& answer : answers)
             Deliver(grid, std::vector<BYTE>(answer.begin(), answer.end()));
         return answers;
@@ -67,7 +70,8 @@ protected:
     static std::vector<StockTick> TicksOf(const std::vector<std::string>& answers) {
         for (const std::string& answer : answers) {
             std::vector<StockTick> ticks;
-            if (ReadTickAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()), ticks) &&
+            if (ReadTickAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()),
+                               ticks) &&
                 reinterpret_cast<const AskDataHead*>(answer.data())->type == 0x0601)
                 return ticks;
         }
@@ -109,7 +113,8 @@ TEST_F(DetailDemoTest, TheTickListShowsTheDaysTradesInHandsAndFollowsAPush) {
     const int last = grid->GetRowCount() - 1;
     const std::string hands = static_cast<LPCSTR>(grid->GetItemText(last, grid->FindColumnIndex(11005)));
     EXPECT_EQ("7", hands.substr(1));
-    EXPECT_EQ("10:30", std::string(static_cast<LPCSTR>(grid->GetItemText(last, grid->FindColumnIndex(11000)))));
+    EXPECT_EQ("10:30",
+              std::string(static_cast<LPCSTR>(grid->GetItemText(last, grid->FindColumnIndex(11000)))));
 }
 
 TEST_F(DetailDemoTest, ThePriceTableGathersTheDaysTradesByPrice) {
@@ -134,6 +139,37 @@ TEST_F(DetailDemoTest, ThePriceTableGathersTheDaysTradesByPrice) {
     // The pages hold every price.
     ASSERT_GT(grid->GetPageCount(), 0);
     EXPECT_EQ(static_cast<int>(levels.size()), grid->GetPageInfo(grid->GetPageCount() - 1)->last);
+}
+
+// A trade pushed below the day's lowest price opens the last level, and the window full of the
+// lowest prices the table opened on moves on to take it in, rather than showing it alone.
+TEST_F(DetailDemoTest, APushBelowTheDaysPricesJoinsTheWindowOfTheLowestPrices) {
+    CGridSpread* grid = Show<CGridSpread>(kDetailPriceLevels);
+    const std::vector<StockTick> sent = TicksOf(Serve(grid));
+    ASSERT_GT(sent.size(), 10u);
+    const size_t before = grid->GetLevels().Levels().size();
+    ASSERT_GT(grid->GetPageCount(), 1) << "more prices than one window holds";
+    const int window = grid->GetRowCount() - grid->GetFixedRowCount();
+    LONG lowest = sent.front().price;
+    for (const StockTick& tick : sent)
+        lowest = std::min(lowest, tick.price);
+    const LONG below = lowest - 10;
+    const DWORD total = sent.back().volume;
+    Deliver(grid, StockPush(stock, DetailQuote{241, 5, 700, below, total + 700, below - 10, below}));
+    const std::vector<PriceLevel>& levels = grid->GetLevels().Levels();
+    ASSERT_EQ(before + 1, levels.size());
+    EXPECT_EQ(below, levels.back().price);
+    EXPECT_EQ(700u, levels.back().volume);
+    const PAGEINFO* shown = grid->GetPageInfo(grid->GetCurrentPage());
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ(static_cast<int>(levels.size()), shown->last);
+    EXPECT_EQ(window, shown->last - shown->first + 1) << "still a window full of prices";
+    EXPECT_EQ(window + grid->GetFixedRowCount(), grid->GetRowCount());
+    char lowestText[kFormattedValueSize];
+    FormatLongValue(below, stock->prevClose, GetCodePriceUnit(&stock->code),
+                    static_cast<short>(GetCodeDecimals(&stock->code)), lowestText, 0);
+    EXPECT_STREQ(lowestText, grid->GetItemText(grid->GetRowCount() - 1,
+                                               grid->FindColumnIndex(CGridSpread::kPriceColumnId)));
 }
 
 TEST_F(DetailDemoTest, TheIndexMinuteListsShowTheDemoIndexsPointsWithTheirSpans) {

@@ -301,11 +301,18 @@ bool CGridTableDetailBase::ExtendPagesByOne() {
 }
 
 void CGridTableDetailBase::AppendRecordRow() {
+    const PAGEINFO* shown = GetCurPageInfo();
+    const int shownFirst = shown != nullptr ? shown->first : -1;
     if (ExtendPagesByOne())
         return;
     const PAGEINFO* page = GetCurPageInfo();
     if (page == nullptr)
         return;
+    // A window of the newest rows that moved on shows its rows again, from its new first one.
+    if (page->first != shownFirst) {
+        FillPage(GetCurPageInfo());
+        return;
+    }
     const int row = InsertRow(CString());
     if (row < 0)
         return;

@@ -138,9 +138,20 @@ TEST_F(TrendDetailTest, PushesFillTheLastPageAndOpenANewOneOnlyForAUserWatchingT
     // The newest records show.
     EXPECT_EQ(grid->GetPageCount() - 1, grid->GetCurrentPage());
     auto lastPageSize = [&] { return grid->GetCurPageInfo()->last - grid->GetCurPageInfo()->first + 1; };
+    // The last page opened on a window full of the newest trades, reaching back over the page before
+    // it; it moves on with the trades until it has left that page behind.
+    auto reachesBack = [&] {
+        return grid->GetPageCount() > 1 &&
+               grid->GetCurPageInfo()->first <= grid->GetPageInfo(grid->GetPageCount() - 2)->last;
+    };
     int pushed = 1;
-    for (int i = 0; i < answered && lastPageSize() < grid->GetRowsPerSection() * 2; ++i, ++pushed)
+    for (int i = 0; i < answered && (lastPageSize() < grid->GetRowsPerSection() * 2 || reachesBack());
+         ++i, ++pushed) {
         pushTrade();
+        EXPECT_EQ(std::min(total / 100, static_cast<DWORD>(grid->GetRowsPerSection() * 2)),
+                  static_cast<DWORD>(lastPageSize()))
+            << "a whole window of the newest trades";
+    }
     const int perPage = grid->GetRowsPerSection() * 2;
     ASSERT_GT(perPage, 1);
     ASSERT_LT(perPage, answered);

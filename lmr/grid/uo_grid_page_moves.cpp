@@ -20,7 +20,16 @@ BOOL CUOGridCtrl::AppendPage(int count) {
     }
     const bool onLastPage = currentPage == pageCount - 1;
     const int capacity = PageCapacity();
-    pages[pageCount - 1]->last += count;
+    PAGEINFO* last = pages[pageCount - 1];
+    last->last += count;
+    // A last page that reaches back over the page before it (a whole window of the newest rows)
+    // moves on with the new rows as far as it overlaps, rather than leaving them a page of their own.
+    if (pageCount >= 2) {
+        const int overflow = last->last - last->first + 1 - capacity;
+        const int overlap = pages[pageCount - 2]->last - last->first + 1;
+        if (overflow > 0 && overlap > 0)
+            last->first += std::min(overflow, overlap);
+    }
     bool added = false;
     // A full last page is closed at its capacity; the records past it open the following pages.
     while (pages[pageCount - 1]->last - pages[pageCount - 1]->first + 1 > capacity) {

@@ -40,6 +40,21 @@ const DemoClassTraits& DemoTraitsOf(DemoClass cls) {
     }
 }
 
+LONG DemoNearestTick(DemoClass cls, LONG price) {
+    const LONG tick = DemoTraitsOf(cls).tick;
+    return tick > 1 ? (price + tick / 2) / tick * tick : price;
+}
+
+LONG DemoTickAtOrBelow(DemoClass cls, LONG price) {
+    const LONG tick = DemoTraitsOf(cls).tick;
+    return tick > 1 ? price / tick * tick : price;
+}
+
+LONG DemoTickAtOrAbove(DemoClass cls, LONG price) {
+    const LONG tick = DemoTraitsOf(cls).tick;
+    return tick > 1 ? (price + tick - 1) / tick * tick : price;
+}
+
 int DemoDayPointsOf(DemoClass cls) {
     int minutes = 0;
     for (const TradingPeriod& session : *DemoTraitsOf(cls).sessions)

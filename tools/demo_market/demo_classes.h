@@ -39,6 +39,12 @@ struct DemoClassTraits {
 
 const DemoClassTraits& DemoTraitsOf(DemoClass cls);
 
+// A price on the class's tick: the nearest one, or the nearest inside a limit (at or below an upper
+// limit, at or above a lower one). Exchange shares trade in whole fen, as their quotes show them.
+LONG DemoNearestTick(DemoClass cls, LONG price);
+LONG DemoTickAtOrBelow(DemoClass cls, LONG price);
+LONG DemoTickAtOrAbove(DemoClass cls, LONG price);
+
 // The points of a day: the opening point and one for every trading minute.
 int DemoDayPointsOf(DemoClass cls);
 // Minutes since midnight at a point of the day.

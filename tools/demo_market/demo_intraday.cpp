@@ -47,6 +47,7 @@ int DemoDayPoints(const DemoModel& model, int instrument) {
 
 DemoDayPath DemoPathOfDay(const DemoModel& model, int instrument, const StockDay& bar) {
     const int points = DemoDayPoints(model, instrument);
+    const DemoClass cls = model.Instruments()[static_cast<size_t>(instrument)].cls;
     const uint64_t draw = DemoDraw(
         {model.Seed(), kDemoDrawPath, static_cast<uint64_t>(instrument), static_cast<uint64_t>(bar.date)});
     // The high and the low fall on two different points inside the day.
@@ -69,8 +70,9 @@ DemoDayPath DemoPathOfDay(const DemoModel& model, int instrument, const StockDay
                                                        (p - from) / std::max(1, to - from));
             if (p != from && p != to) {
                 const uint64_t noise = DemoDraw({draw, static_cast<uint64_t>(p)});
-                price = std::clamp<LONG>(price + static_cast<LONG>(DemoDrawBetween(noise, -wiggle, wiggle)),
-                                         bar.low, bar.high);
+                price = std::clamp<LONG>(
+                    DemoNearestTick(cls, price + static_cast<LONG>(DemoDrawBetween(noise, -wiggle, wiggle))),
+                    bar.low, bar.high);
             }
             path.prices[static_cast<size_t>(p)] = price;
         }

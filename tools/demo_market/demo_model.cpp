@@ -302,21 +302,21 @@ void DemoModel::BuildWalkedBars(int instrument, const std::vector<LONG>& days) {
         }
         prev = ReferencePrice(prev, event);
         references.push_back(prev);
-        const LONG up = DemoClassLimitUp(stock.cls, prev), down = DemoClassLimitDown(stock.cls, prev);
+        const LONG up = DemoTickAtOrBelow(stock.cls, DemoClassLimitUp(stock.cls, prev));
+        const LONG down = DemoTickAtOrAbove(stock.cls, DemoClassLimitDown(stock.cls, prev));
+        const auto onTick = [&](int64_t price) {
+            return std::clamp<LONG>(DemoNearestTick(stock.cls, static_cast<LONG>(price)), down, up);
+        };
         // Moves in thousandths, slightly skewed towards the middle.
         const int64_t move = (DemoDrawBetween(draw >> 8, -wide, wide) +
                               DemoDrawBetween(draw >> 20, -wide * 2 / 3, wide * 2 / 3)) /
                              2;
-        const LONG close = std::clamp<LONG>(static_cast<LONG>(prev + prev * move / 1000), down, up);
-        const LONG open = std::clamp<LONG>(
-            static_cast<LONG>(prev + prev * DemoDrawBetween(draw >> 32, -wide / 4, wide / 4) / 1000), down,
-            up);
+        const LONG close = onTick(prev + prev * move / 1000);
+        const LONG open = onTick(prev + prev * DemoDrawBetween(draw >> 32, -wide / 4, wide / 4) / 1000);
         const LONG high =
-            std::min<LONG>(up, std::max(open, close) +
-                                   static_cast<LONG>(prev * DemoDrawBetween(draw >> 40, 0, wide / 3) / 1000));
-        const LONG low = std::max<LONG>(
-            down, std::min(open, close) -
-                      static_cast<LONG>(prev * DemoDrawBetween(draw >> 48, 0, wide / 3) / 1000));
+            onTick(std::max(open, close) + prev * DemoDrawBetween(draw >> 40, 0, wide / 3) / 1000);
+        const LONG low =
+            onTick(std::min(open, close) - prev * DemoDrawBetween(draw >> 48, 0, wide / 3) / 1000);
         StockDay bar{};
         bar.date = static_cast<DWORD>(days[d]);
         bar.open = open;
@@ -576,7 +576,8 @@ LONG DemoLiveWalk::WalkedPrice(size_t i) {
     const LONG prev = model_.PreviousClose(static_cast<int>(i));
     const uint64_t draw = DemoDraw({model_.Seed(), kDrawLive, static_cast<uint64_t>(model_.TradeDate()),
                                     static_cast<uint64_t>(steps_), static_cast<uint64_t>(i)});
-    const LONG tick = std::max<LONG>(traits.tick, prev / traits.stepDivisor);
+    const LONG tick =
+        DemoTickAtOrAbove(instrument.cls, std::max<LONG>(traits.tick, prev / traits.stepDivisor));
     const DWORD lots = static_cast<DWORD>(DemoDrawBetween(draw >> 16, 1, 50));
     volume_[i] += DemoVolumeOf(instrument, lots);
     if (IsDemoFutureClass(instrument.cls))
@@ -584,7 +585,8 @@ LONG DemoLiveWalk::WalkedPrice(size_t i) {
             0, openInterest_[i] +
                    static_cast<LONG>(DemoDrawBetween(draw >> 32, -static_cast<int64_t>(lots) / 3, lots / 2)));
     return std::clamp<LONG>(last_[i] + static_cast<LONG>(DemoDrawBetween(draw, -2, 2)) * tick,
-                            DemoClassLimitDown(instrument.cls, prev), DemoClassLimitUp(instrument.cls, prev));
+                            DemoTickAtOrAbove(instrument.cls, DemoClassLimitDown(instrument.cls, prev)),
+                            DemoTickAtOrBelow(instrument.cls, DemoClassLimitUp(instrument.cls, prev)));
 }
 
 LONG DemoLiveWalk::FollowerPrice(size_t i) {

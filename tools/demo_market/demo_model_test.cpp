@@ -1,3 +1,4 @@
+#include "tools/demo_market/demo_intraday.h"
 #include "tools/demo_market/demo_model.h"
 #include "tools/demo_market/demo_random.h"
 
@@ -137,6 +138,32 @@ TEST(DemoModelTest, LiveWalkDependsOnTheStepNotTheTimeAndStaysWithinLimits) {
 }
 
 } // namespace
+
+// Exchange shares trade in whole fen (10 in the price unit of 1000): every bar, every point of the
+// day's path and every price the live walk reaches, so that no two of a day's prices show alike.
+TEST(DemoModelTest, ExchangeSharesTradeInWholeFen) {
+    const DemoModel model(7, 20261216);
+    DemoLiveWalk walk(model);
+    for (int step = 0; step < 30; ++step)
+        walk.Step();
+    int shares = 0;
+    for (size_t i = 0; i < model.Instruments().size(); ++i) {
+        if (model.Instruments()[i].cls != DemoClass::ExchangeStock ||
+            model.DayBars(static_cast<int>(i)).empty())
+            continue;
+        ++shares;
+        const int at = static_cast<int>(i);
+        const std::string code = model.Instruments()[i].code;
+        for (const StockDay& bar : model.DayBars(at))
+            for (const LONG price : {bar.open, bar.high, bar.low, bar.close})
+                ASSERT_EQ(price % 10, 0) << code << " " << bar.date;
+        for (const LONG price : DemoPathOfDay(model, at, model.DayBars(at).back()).prices)
+            ASSERT_EQ(price % 10, 0) << code;
+        for (const LONG price : {walk.Price(at), walk.High(at), walk.Low(at)})
+            ASSERT_EQ(price % 10, 0) << code;
+    }
+    EXPECT_GT(shares, 100);
+}
 
 TEST(DemoModelTest, HongKongHasAGrowthBoardBesideTheMainBoardWithNamesOfItsOwn) {
     const DemoModel model(7, 20261216);

@@ -1,6 +1,7 @@
 #include "tools/demo_market/demo_web_services.h"
 
 #include "tools/demo_market/demo_clip.h"
+#include "tools/demo_market/demo_finance.h"
 #include "tools/demo_market/demo_shared_model.h"
 
 #include "platform/base/gbk.h"
@@ -119,6 +120,31 @@ TEST_F(DemoWebServicesTest, TheCompanyDataServerHoldsEachExchangeInstrumentsInfo
         EXPECT_EQ(text->body.rfind(instrument.name + "(" + instrument.code + ") 个股资料\r\n", 0), 0u)
             << platform::GbkToUtf8(text->body.c_str());
         EXPECT_NE(text->body.find(instrument.isIndex ? "【指数简介】" : "【公司概况】"), std::string::npos);
+        if (instrument.isIndex)
+            continue;
+        // A share's text goes on with its newest report's figures and its newest ex-rights day, as
+        // the financial data and the ex-rights records hold them.
+        const int at = SharedDemoModel().Find(instrument.market, instrument.code);
+        const std::vector<FinanceHistoryRecord> reports = DemoFinanceReports(SharedDemoModel(), at);
+        if (!reports.empty()) {
+            char earnings[32];
+            std::snprintf(earnings, sizeof earnings, "%.3f", reports.back().values[0]);
+            const size_t section = text->body.find("【财务分析】");
+            ASSERT_NE(section, std::string::npos) << instrument.code;
+            const size_t newest = text->body.find(std::to_string(reports.back().reportDate / 10000), section);
+            ASSERT_NE(newest, std::string::npos) << instrument.code;
+            EXPECT_NE(text->body.find(earnings, newest), std::string::npos)
+                << platform::GbkToUtf8(text->body.c_str());
+        }
+        const std::vector<ChuQuanData>& events = SharedDemoModel().ExRights(at);
+        if (!events.empty()) {
+            const LONG day = events.back().date;
+            char date[16];
+            std::snprintf(date, sizeof date, "%04ld-%02ld-%02ld", static_cast<long>(day / 10000),
+                          static_cast<long>(day / 100 % 100), static_cast<long>(day % 100));
+            EXPECT_NE(text->body.find(std::string("除权除息日：") + date), std::string::npos)
+                << platform::GbkToUtf8(text->body.c_str());
+        }
     }
 }
 
