@@ -78,6 +78,15 @@ TEST_F(TrendCursorTest, TheCrossCarriesThePriceAndTheDateAndTimeOfItsMinute) {
     ASSERT_TRUE(pane->OnKeyDown(kEscape, 1, 0, &view));
     EXPECT_TRUE(pane->cursorValueLabel.IsEmpty() && pane->cursorTimeLabel.IsEmpty())
         << "hidden with the cross";
+    // In the tick chart the slot's link is the tick's own time, seconds and all.
+    pane->AddStyle(CCutStockTrend::TrendStyleTick);
+    pane->minutes[3].volume = 93005;
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(pane->OnKeyDown(kRight, 1, 0, &view));
+    ASSERT_EQ(3, pane->cursorIndex);
+    EXPECT_EQ("01/05-09:30:05", std::string(pane->cursorTimeLabel));
+    ASSERT_TRUE(pane->OnKeyDown(kEscape, 1, 0, &view));
+    pane->RemoveStyle(CCutStockTrend::TrendStyleTick);
     pane->AddStyle(CCutStockTrend::TrendStyleDateCaption);
     ASSERT_TRUE(pane->OnKeyDown(kRight, 1, 0, &view));
     EXPECT_TRUE(pane->cursorValueLabel.IsEmpty() && pane->cursorTimeLabel.IsEmpty())
