@@ -59,3 +59,20 @@ TEST_F(TrendKeysRoadTest, F2ShowsTheTradedPricesOfTheTrendsInstrument) {
     })) << "F2 the day's traded prices";
     EXPECT_EQ(code, std::string(ShownPage()->GetPageRecord()->code.code, 6)) << "of the trend's instrument";
 }
+
+// The arrow keys bring the cross up on the day's first minute and step it; it carries its minute's
+// date and time along the bottom axis and its price along the right-hand one.
+TEST_F(TrendKeysRoadTest, TheArrowKeysMoveTheCrossWithItsTimeAndPriceLabels) {
+    Tap(VK_RIGHT);
+    ASSERT_NE(0, Trend()->GetCursorMode()) << "Right shows the cross";
+    Tap(VK_RIGHT);
+    ASSERT_EQ(1, Trend()->cursorIndex);
+    const std::string time(Trend()->cursorTimeLabel);
+    ASSERT_EQ(11u, time.size()) << time;
+    EXPECT_EQ('/', time[2]) << time;
+    EXPECT_EQ("-09:31", time.substr(5)) << "the day's second minute";
+    EXPECT_FALSE(Trend()->cursorValueLabel.IsEmpty());
+    Tap(VK_LEFT);
+    EXPECT_EQ(0, Trend()->cursorIndex);
+    EXPECT_EQ("-09:30", std::string(Trend()->cursorTimeLabel).substr(5)) << "the label follows the cross";
+}
