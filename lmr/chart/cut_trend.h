@@ -116,6 +116,8 @@ public:
     // A double click into the strip along the top of the price chart opens the information of the
     // cursor's minute, or of the first minute within three of it that has some; 1 when one was opened.
     int OpenSlotInformation(int x, int y);
+    // Opens the first information item of a marked slot; 1 when one was opened.
+    int OpenSlotItem(int slot);
     // Over the price chart: the titles of the information items of the marked minute nearest the
     // pointer (within three) go to the page as a tip; the page's answer, 0 without a tip.
     int ShowValueTip(UINT flags, int x, int y, CUOView* view, int kind) override;
@@ -169,6 +171,12 @@ public:
     time_t GetSlotCalendarTime(int slot) const;
     // The time label of a slot: HH:MM, HH:MM:SS in the tick chart.
     CString GetSlotTimeText(int slot) const;
+    // The cross cursor's time label of a slot: month/day-HH:MM (and :SS in the tick chart); the
+    // small pane shows the time only.
+    CString GetSlotDateTimeText(int slot) const;
+    // The labels the cross carries for a slot: its price and its date and time; empty off the filled
+    // slots and in the small and past-date panes.
+    void FillCursorLabels(int slot);
 
     // Overlaid instruments: at most three, keyed by their six code characters.
     int HasOverlays() override;
@@ -189,6 +197,9 @@ public:
     int OnKeyDown(UINT key, UINT value, UINT flags) override;
     // The cursor keys, Enter, Escape and Delete; TRUE when taken.
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
+    // F9: with Shift the information mines, with Ctrl the information of the cursor's minute (2 when
+    // the key is used), plain the instrument the user last chose when it is of the pane's kind.
+    int InfoKey();
     // Every figure scrolls by step (reset: back to where it was); the figures' results summed, so
     // non-zero after a reset means something was scrolled.
     int ScrollFigures(int step, int reset);
@@ -394,6 +405,8 @@ public:
     CUOMinuteFigure* menuFigure = nullptr;
     std::vector<CCutStockTrend*>* linkedPanes = nullptr;
     int cursorIndex = -1;
+    CString cursorValueLabel;
+    CString cursorTimeLabel;
     // The figure under the pointer at the last button press.
     CUOMinuteFigure* pressedFigure = nullptr;
     // A drag of the price axis: where the pointer is and where the last scale step was taken.

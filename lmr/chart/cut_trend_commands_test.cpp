@@ -159,6 +159,22 @@ TEST_F(TrendCommandTest, UpAndDownChangeTheDaysOrTheTickSize) {
     }
 }
 
+TEST_F(TrendCommandTest, DownInAMultiChartViewLeavesTheRequestsToTheView) {
+    for (const BOOL multiChart : {FALSE, TRUE}) {
+        SCOPED_TRACE(multiChart ? "a multi-chart view" : "a page of its own");
+        pane_testing::SplitPageView page;
+        page.SetMainFrame(&frame);
+        page.multi = multiChart;
+        auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kWidth, kHeight), &page, stock, 0x3000);
+        pane->SetRect(CRect(0, 0, kWidth, kHeight), &page);
+        frame.sent.clear();
+        EXPECT_EQ(1, pane->OnKeyDown(40, 0, 0));
+        EXPECT_EQ(1, pane->multiDays) << "the day is added either way";
+        EXPECT_EQ(multiChart ? 0u : 1u, frame.sent.size());
+        ExpireWaiting();
+    }
+}
+
 TEST_F(TrendCommandTest, CommandsArriveAsKeyEighteen) {
     auto pane = MakePane();
     EXPECT_EQ(0, pane->OnKeyDown(18, 28590, 0));

@@ -15,6 +15,7 @@ namespace {
 constexpr UINT kTrendCursorKeyEnter = 13;
 constexpr UINT kTrendCursorKeyEscape = 27;
 constexpr UINT kTrendCursorKeyDelete = 46;
+constexpr UINT kTrendCursorKeyF9 = 120;
 } // namespace
 
 std::vector<CDrawTechKLine*> CCutStockTrend::CursorFigures() const {
@@ -63,6 +64,7 @@ void CCutStockTrend::MoveCursor(int slot, int y, CUOView* view) {
         return;
     cursorIndex = slot;
     m_nCursorIndex = slot;
+    FillCursorLabels(slot);
     if (slot < 0) {
         m_ptCross = POINT{-1, -1};
         RedrawPane();
@@ -102,6 +104,8 @@ BOOL CCutStockTrend::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view)
         RemoveOverlays(nullptr, FALSE, TRUE);
         RedrawPane();
         return TRUE;
+    case kTrendCursorKeyF9:
+        return InfoKey();
     default: {
         const TrendCursorSpan span{filledCount, first, trendFigure->GetVisibleCount(), trendFigure->GetVisibleEnd()};
         const TrendCursorStep step = StepTrendCursor(key, span, cursorIndex, shown, GetKeyState(VK_CONTROL) < 0);

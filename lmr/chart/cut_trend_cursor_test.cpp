@@ -68,6 +68,31 @@ TEST_F(TrendCursorTest, TheKeysMoveTheCrossOverTheFilledMinutes) {
     EXPECT_FALSE(pane->OnKeyDown(kLeft, 1, 0, &view)) << "before the day's first minute the key is the page's";
 }
 
+TEST_F(TrendCursorTest, TheCrossCarriesThePriceAndTheDateAndTimeOfItsMinute) {
+    // Prices step 10000, 10010, ... 10040 and again; slot 3 is the fourth minute of the day.
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(pane->OnKeyDown(kRight, 1, 0, &view));
+    ASSERT_EQ(3, pane->cursorIndex);
+    EXPECT_EQ(" 10.03", std::string(pane->cursorValueLabel));
+    EXPECT_EQ("01/05-09:33", std::string(pane->cursorTimeLabel)) << "the trade day and the minute";
+    ASSERT_TRUE(pane->OnKeyDown(kEscape, 1, 0, &view));
+    EXPECT_TRUE(pane->cursorValueLabel.IsEmpty() && pane->cursorTimeLabel.IsEmpty())
+        << "hidden with the cross";
+    // In the tick chart the slot's link is the tick's own time, seconds and all.
+    pane->AddStyle(CCutStockTrend::TrendStyleTick);
+    pane->minutes[3].volume = 93005;
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(pane->OnKeyDown(kRight, 1, 0, &view));
+    ASSERT_EQ(3, pane->cursorIndex);
+    EXPECT_EQ("01/05-09:30:05", std::string(pane->cursorTimeLabel));
+    ASSERT_TRUE(pane->OnKeyDown(kEscape, 1, 0, &view));
+    pane->RemoveStyle(CCutStockTrend::TrendStyleTick);
+    pane->AddStyle(CCutStockTrend::TrendStyleDateCaption);
+    ASSERT_TRUE(pane->OnKeyDown(kRight, 1, 0, &view));
+    EXPECT_TRUE(pane->cursorValueLabel.IsEmpty() && pane->cursorTimeLabel.IsEmpty())
+        << "the past-date pane has none";
+}
+
 TEST_F(TrendCursorTest, EscapeHidesTheCrossOnceThenLeavesTheKeyToThePage) {
     EXPECT_TRUE(pane->OnKeyDown(kLeft, 1, 0, &view));
     ExpectCrossOn(kFilled - 1);

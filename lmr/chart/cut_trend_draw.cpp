@@ -89,6 +89,8 @@ void CCutStockTrend::DrawOverlay(CDC* dc, int) {
     EraseCursorCross();
     DrawCursorCross(dc, m_ptCross);
     DrawCursorMarks(dc, m_ptCross);
+    DrawCursorLabel(dc, m_ptCross, cursorTimeLabel, 1);
+    DrawCursorLabel(dc, m_ptCross, cursorValueLabel, 3);
 }
 
 CUOMinuteFigure* CCutStockTrend::GetMainFigure() {

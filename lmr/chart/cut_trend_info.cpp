@@ -4,12 +4,17 @@
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/info_mine_list.h"
+#include "lmr/chart/trend_market_tests.h"
+#include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/stock/minute_axis.h"
+#include "common/stock/stock_lookup.h"
 #include "lmr/tables/command_ids.h"
 #include "platform/base/byte_fields.h"
+#include "platform/window/input_api.h"
+#include "platform/window/message_api.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,6 +27,13 @@ constexpr WORD kInfoPushTypeGroup = 0x100;
 // The strip along the top of the price chart where a double click opens the minute's information.
 constexpr int kInfoStripHeight = 17;
 constexpr int kInfoSearchSlots = 3;
+// What Ctrl+F9 answers, whether or not the cursor's minute had an item to open.
+constexpr int kInfoKeyOpenedItem = 2;
+constexpr int kInfoKeyFindByCode = 4;
+
+bool InfoKeyHeld(int vk) {
+    return (::GetKeyState(vk) & 0x8000) != 0;
+}
 
 BOOL IsInfoPushType(WORD type) {
     return (type & 0xF) == kInfoPushTypeLow && (type & 0xF00) == kInfoPushTypeGroup;
@@ -100,7 +112,12 @@ int CCutStockTrend::OpenSlotInformation(int x, int y) {
                 slot = s;
         }
     }
-    if (slot < 0 || (SlotFlag(minutes[static_cast<size_t>(slot)]) & 1) == 0)
+    return OpenSlotItem(slot);
+}
+
+int CCutStockTrend::OpenSlotItem(int slot) {
+    if (!infoList || slot < 0 || slot >= std::min(filledCount, static_cast<int>(minutes.size())) ||
+        (SlotFlag(minutes[static_cast<size_t>(slot)]) & 1) == 0)
         return 0;
     const InfoIndexSub* entry = infoList->EntryOfToken(SlotLink(minutes[static_cast<size_t>(slot)]));
     if (entry == nullptr || entry->arrRecords.GetSize() == 0)
@@ -113,6 +130,30 @@ int CCutStockTrend::OpenSlotInformation(int x, int y) {
     request.pathFile = "infopath.ini";
     request.keyFormat = "%s分时资讯路径";
     ShowInfoPopup(request);
+    return 1;
+}
+
+int CCutStockTrend::InfoKey() {
+    if (InfoKeyHeld(VK_SHIFT)) {
+        CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view);
+        if (frame != nullptr && frame->GetFrameWindow() != nullptr)
+            ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, kInfoMinesCommand, 0);
+        return 1;
+    }
+    if (InfoKeyHeld(VK_CONTROL)) {
+        OpenSlotItem(cursorIndex);
+        return kInfoKeyOpenedItem;
+    }
+    // The instrument the user last chose elsewhere, by its code or else by its typed code text.
+    StockUserInfo* chosen = GetStockByCodeInfo(nullptr, FALSE);
+    if (chosen == nullptr)
+        chosen = FindStockByCode(GetCurrentPageParam()->GetTitle(), 0, kInfoKeyFindByCode, FALSE);
+    const StockUserInfo* current = GetStock();
+    if (chosen != nullptr && (current == nullptr || IsStockIndexMarket(chosen->code.market) ==
+                                                        IsStockIndexMarket(current->code.market))) {
+        ChangeStock(chosen);
+        SendAsk();
+    }
     return 1;
 }
 

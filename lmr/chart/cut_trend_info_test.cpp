@@ -5,6 +5,8 @@
 #include "lmr/chart/trend_pane_test_support.h"
 
 #include "common/config/info_index_test_support.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +192,41 @@ TEST_F(TrendInfoTest, ADoubleClickAtTheTopOfThePriceChartOpensTheInformationOfAN
         EXPECT_EQ(c.opened ? std::vector<std::string>{"ten|%s分时资讯路径|infopath.ini"} : std::vector<std::string>{},
                   OpenedItems());
     }
+}
+
+TEST_F(TrendInfoTest, F9WithCtrlOpensTheCursorsMinuteAndWithShiftAsksForTheInformationMines) {
+    const ServiceHandle opener = InfoPopupOpener.Fill(NoteOpenedItem);
+    // A focused window takes the held keys into the key state; the frame's window logs its commands.
+    platform::testing::MessageLog::Entries().clear();
+    platform::testing::RegisterLoggingClass("TrendInfoKeys");
+    ::SetFocus(
+        platform::testing::CreateTestWindow("TrendInfoKeys", WS_POPUP | WS_VISIBLE, RECT{0, 0, 10, 10}));
+    frame.window = platform::testing::CreateTestWindow("TrendInfoKeys", WS_POPUP, RECT{0, 0, 10, 10});
+    auto pane = FilledPane();
+    Deliver(*pane, InfoAnswer(stock->code, {MakeInfoRecord(20240105, 100000, "ten"),
+                                            MakeInfoRecord(20240105, 100030, "ten too")}));
+    const auto f9With = [&](UINT modifier) {
+        platform::testing::KeyDown(modifier);
+        const BOOL answer = pane->OnKeyDown(VK_F9, 1, 0, &view);
+        platform::testing::KeyUp(modifier);
+        return answer;
+    };
+    pane->cursorIndex = 30;
+    EXPECT_EQ(2, f9With(VK_CONTROL));
+    EXPECT_EQ(std::vector<std::string>{"ten|%s分时资讯路径|infopath.ini"}, OpenedItems());
+    OpenedItems().clear();
+    pane->cursorIndex = 31;
+    EXPECT_EQ(2, f9With(VK_CONTROL)) << "the key is used up on a minute without news too";
+    EXPECT_TRUE(OpenedItems().empty())
+        << "unlike the double click, the key looks at the cursor's minute alone";
+    EXPECT_EQ(1, f9With(VK_SHIFT));
+    std::vector<WPARAM> commands;
+    for (const auto& entry : platform::testing::MessageLog::Entries())
+        if (entry.hwnd == frame.window && entry.message == WM_COMMAND)
+            commands.push_back(entry.wParam);
+    EXPECT_EQ(std::vector<WPARAM>{29875}, commands);
+    platform::testing::DestroyTestWindows();
+    platform::testing::MessageLog::Entries().clear();
 }
 
 TEST_F(TrendInfoTest, HoveringNearAMarkedMinuteTipsTheTitlesOfThatMinute) {

@@ -153,7 +153,9 @@ int CCutStockTrend::StepDays(BOOL more) {
             return 0;
         AddStyle(TrendStyleMultiDay);
         OnMenu(kTrendKeyNoDays + 1 + static_cast<UINT>(multiDays), 0);
-        SendAsk();
+        // A multi-chart view asks for all its charts together.
+        if (m_view == nullptr || !m_view->IsMultiChart())
+            SendAsk();
         return 1;
     }
     const UINT fewer = kTrendKeyNoDays - 1 + static_cast<UINT>(std::max(multiDays, 0));

@@ -23,11 +23,27 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace runners_testing {
 
 // The current page of the page frame the user is in.
 inline CViewCutPage* ShownPage() {
     return GetActiveChildFrame() != nullptr ? GetActiveChildFrame()->GetCurrentPage() : nullptr;
+}
+
+// Every window of the class under the top window, in the order the window tree holds them.
+template <class Window> std::vector<Window*> WindowsUnder(CWnd* top) {
+    std::vector<Window*> found;
+    ::EnumChildWindows(
+        top->m_hWnd,
+        [](HWND window, LPARAM list) -> BOOL {
+            if (auto* typed = dynamic_cast<Window*>(CWnd::FromHandlePermanent(window)))
+                reinterpret_cast<std::vector<Window*>*>(list)->push_back(typed);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
 }
 
 class DemoProgramRoadTest : public frame_testing::ProgramRoadTest {

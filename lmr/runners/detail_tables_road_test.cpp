@@ -14,20 +14,7 @@ namespace {
 
 using frame_testing::RunProgramUntil;
 using runners_testing::ShownPage;
-
-// Every window of the class under the main window, in the order the window tree holds them.
-template <class Table> std::vector<Table*> TablesUnder(CWnd* top) {
-    std::vector<Table*> tables;
-    ::EnumChildWindows(
-        top->m_hWnd,
-        [](HWND window, LPARAM found) -> BOOL {
-            if (auto* table = dynamic_cast<Table*>(CWnd::FromHandlePermanent(window)))
-                reinterpret_cast<std::vector<Table*>*>(found)->push_back(table);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&tables));
-    return tables;
-}
+using runners_testing::WindowsUnder;
 
 class DetailTablesRoadTest : public runners_testing::DemoProgramRoadTest {
 protected:
@@ -38,7 +25,7 @@ protected:
         Tap(key);
         Table* table = nullptr;
         EXPECT_TRUE(RunProgramUntil([&] {
-            const std::vector<Table*> shown = TablesUnder<Table>(app->m_pMainWnd);
+            const std::vector<Table*> shown = WindowsUnder<Table>(app->m_pMainWnd);
             table = shown.empty() ? nullptr : shown.front();
             return table != nullptr && records(*table) > 0;
         }));
