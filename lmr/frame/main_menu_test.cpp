@@ -273,6 +273,7 @@ const std::set<std::string> kKnownPopups = {
 const std::map<UINT, std::string> kOurCaptions = {
     {kAppExitCommand, "退出(&X)"},
     {kToolsMenuCommand, "外部程序"},
+    {kExportListCommand, "导出"},
     {kInfoComposeCommand, "资讯录入"},
     {kInfoMaintenanceCommand, "资讯维护"},
     {kCommentaryCommand, "实时解盘"},

@@ -16,6 +16,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_report.h"
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/user_path.h"
@@ -87,6 +88,12 @@ void RemoveMultiDayTrendParameter() {
     CString value;
     if (GetPublicData()->ReadSetting("多日分时", "多日分时参数", &value, file, CString()) != 0)
         GetPublicData()->WriteSetting("多日分时", "多日分时参数", nullptr, file, CString());
+}
+
+// The page as a report page that hosts its own report grid, the one its list commands reach.
+CViewReport* ReportPageWithGrid(CViewCutPage* page) {
+    auto* report = dynamic_cast<CViewReport*>(page);
+    return report != nullptr && report->GetContentGrid() != nullptr ? report : nullptr;
 }
 
 // The rules of one item for a frame with a page; false when no rule names the id.
@@ -195,6 +202,17 @@ bool UpdateWithPage(CCmdUI* ui, CViewCutPage* page) {
     case kGridFieldsCommand:
         // The fields are those of the page's table grid; a page without one has none to set.
         ui->Enable(page->GetLinkedTableWnd() != nullptr);
+        return true;
+    case kExportListCommand:
+        // The rows exported are those of the page's own report grid.
+        ui->Enable(ReportPageWithGrid(page) != nullptr);
+        return true;
+    case kRemoveFromSelfSelectCommand:
+    case kMoveToFrontCommand:
+    case kMoveToEndCommand:
+        // Rows are removed or moved in the named list the page's own report grid shows; a chart
+        // page has no rows, a market's report no list of the user's.
+        ui->Enable(ReportPageWithGrid(page) != nullptr && ReportPageWithGrid(page)->ShowsEditableList());
         return true;
     default:
         return false;

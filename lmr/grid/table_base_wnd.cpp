@@ -276,6 +276,10 @@ void CTableBaseWnd::ToggleLargeFont() {
     m_pGrid->InvalidateGrid();
 }
 
+bool CTableBaseWnd::ShowsEditableList() {
+    return IsGridWindow() && m_pGrid->ShowsNamedList();
+}
+
 CMyScrollBar* CTableBaseWnd::GetScrollBar(int kind, CWnd* window) {
     CMyScrollBar* bar = kind == 0 ? &m_hScroll : kind == 1 ? &m_vScroll : nullptr;
     if (bar != nullptr)

@@ -143,6 +143,7 @@ public:
     int ShowRecord(const StockLinkParam* record) override;
     void EditReportTabs(int kind) override { OnMyBlockCommand(kind); }
     void ToggleLargeFont() override;
+    bool ShowsEditableList() override;
 
     // What its tab bar's tab-set commands ask of it.
     BOOL HasReportTabs() override;

@@ -153,6 +153,10 @@ public:
     // Moves the focus row's instrument to the first data row (1) or the end (2); a named block or
     // code list is rewritten in the new order.
     virtual void MoveCurrentStock(int where);
+    // The table shows a list the editing above rewrites: a code list (the self-selected list when
+    // unnamed) or a named block. A market's list is no block, and removing a row from it would
+    // write the whole market over the user's own selection.
+    bool ShowsNamedList() const;
     // Pages forward from the current page until the code's row shows and focuses it; FALSE when no
     // row shows it.
     BOOL ShowCodeRow(const CodeInfo& code);

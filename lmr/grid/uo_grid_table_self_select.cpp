@@ -77,17 +77,23 @@ int CUOGridTable::RemoveFromSelfSelect(int save, StockUserInfo* stock) {
     return 1;
 }
 
+bool CUOGridTable::ShowsNamedList() const {
+    const int kind = m_tableParam.flags & kListKindMask;
+    return kind == kListKindCodes || (kind == kListKindBlock && m_tableParam.name[0] != 0);
+}
+
 BOOL CUOGridTable::OnSelfSelectCommand(UINT id) {
     switch (id) {
     case kRemoveFromSelfSelectCommand:
-        RemoveFromSelfSelect(1, nullptr);
-        RefreshMiniQuoteWindow();
+        if (ShowsNamedList()) {
+            RemoveFromSelfSelect(1, nullptr);
+            RefreshMiniQuoteWindow();
+        }
         return TRUE;
     case kMoveToFrontCommand:
-        MoveCurrentStock(1);
-        return TRUE;
     case kMoveToEndCommand:
-        MoveCurrentStock(2);
+        if (ShowsNamedList())
+            MoveCurrentStock(id == kMoveToFrontCommand ? 1 : 2);
         return TRUE;
     case kExportListCommand:
         ExportCodeList();

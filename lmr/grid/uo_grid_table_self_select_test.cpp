@@ -188,6 +188,17 @@ TEST_F(SelfSelectTest, TheMenuCommandsEditTheListTheTableShows) {
         platform::testing::ReadTestFile(native));
 }
 
+TEST_F(SelfSelectTest, OnAMarketsListTheEditingCommandsLeaveTheListAndTheSelfSelectedBlockAlone) {
+    ASSERT_TRUE(WriteBlockFile("自选商品", {five[4].code}));
+    ShowList(All(), 0x100, "");
+    for (UINT command : {kRemoveFromSelfSelectCommand, kMoveToFrontCommand, kMoveToEndCommand}) {
+        Focus(3);
+        Table()->SendMessage(WM_COMMAND, command, 0);
+        EXPECT_EQ((Codes{"600000", "600001", "600002", "600003", "600004"}), ListedCodes()) << command;
+        EXPECT_EQ((Codes{"600004"}), BlockCodes("自选商品")) << command;
+    }
+}
+
 TEST_F(SelfSelectTest, MovingDoesNothingInAServerSortedTableAndSavesNothingWithoutAName) {
     ShowList(All(), 0x300, "");
     Focus(3);

@@ -4,6 +4,7 @@
 #include "lmr/runners/settings_runners.h"
 
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/overlay_stock_data.h"
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/settings/public_data.h"

@@ -163,7 +163,7 @@
     X(kPagingModeOneCommand, 30029, "")                                                                      \
     X(kPagingModeTwoCommand, 30031, "")                                                                      \
     X(kPagingModeThreeCommand, 30032, "")                                                                    \
-    X(kExportListCommand, 30064, "")                                                                         \
+    X(kExportListCommand, 30064, "导出")                                                                     \
     X(kImportBlockCommand, 30066, "")                                                                        \
     X(kTableOperationCommand, 29999, "")                                                                     \
     X(kSelfBlocksCommand, 29887, "自选板块...")                                                              \

@@ -99,9 +99,18 @@ void CViewReport::SetFocusToContent() {
 }
 
 LRESULT CViewReport::SendToContent(UINT message, WPARAM wParam, LPARAM lParam) {
-    ReportTableHost* host = Host();
-    CWnd* grid = host != nullptr ? host->GetContentGrid() : nullptr;
+    CWnd* grid = GetContentGrid();
     return grid != nullptr ? grid->SendMessage(message, wParam, lParam) : 0;
+}
+
+CWnd* CViewReport::GetContentGrid() {
+    ReportTableHost* host = Host();
+    return host != nullptr ? host->GetContentGrid() : nullptr;
+}
+
+bool CViewReport::ShowsEditableList() {
+    ReportTableHost* host = Host();
+    return host != nullptr && host->GetContentGrid() != nullptr && host->ShowsEditableList();
 }
 
 void CViewReport::OnKeyInput(UINT key, UINT repeat, UINT flags) {

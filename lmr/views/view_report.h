@@ -24,6 +24,9 @@ public:
     // What the rows show changed (the report-information table): the grid reads them again. A host
     // without a grid has nothing to read.
     virtual void GridNotify(int) {}
+    // The grid shows a named list (the self-selected list or a block) whose rows the user may remove
+    // or move, each change rewriting the block; a market's list is no one's to edit.
+    virtual bool ShowsEditableList() { return false; }
 
 protected:
     ~ReportTableHost() = default;
@@ -46,6 +49,10 @@ public:
     virtual int OnKeyWizardCode(int kind, const StockLinkParam* record);
     void SetFocusToContent();
     LRESULT SendToContent(UINT message, WPARAM wParam, LPARAM lParam);
+    // The report grid of the page's own table host, or null while the page shows none.
+    CWnd* GetContentGrid();
+    // The page's report grid shows a named list that its rows may be removed from or moved in.
+    bool ShowsEditableList();
     void RedrawObject(CUOBase* object) override;
     BOOL IsReportView() const { return TRUE; }
     BOOL HasReportMenu() override { return TRUE; }
