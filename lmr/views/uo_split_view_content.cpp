@@ -113,7 +113,7 @@ void CUOSplitViewBase::Serialize(CArchive& ar) {
     if (CViewCutPage* made = GetMainChartView()) {
         made->SetContentId(GetContentId());
         if (const PageContentItem* item = FindPageContentItem(GetContentId()))
-            SetTabTitle(item->caption, made);
+            SetTabTitle(ContentTabTitle(*item), made);
     }
 }
 

@@ -810,6 +810,9 @@ BOOL IsPlaceholderStock(const StockUserInfo* stock);
 // The long caption of a right-hand page id (empty for ids without one): the tab title of content
 // that opens such a page.
 inline ServiceSlot<CString(int pageId)> RightTabTitleSource{"RightTabTitleSource"};
+// The tab title of inserted content: the long caption of the right-hand page it opens, else the
+// entry's caption.
+CString ContentTabTitle(const PageContentItem& item);
 
 // The report host window that reads a linked-window block for a page without one.
 inline ServiceSlot<std::unique_ptr<CPageLinkedWnd>()> LinkedWindowFactory{"LinkedWindowFactory"};

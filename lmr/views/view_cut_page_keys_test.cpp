@@ -98,10 +98,10 @@ TEST_F(PageKeysTest, F9AppliesTheWizardsInstrumentToTheCurrentPage) {
         const char* code;
         LONG shownType, shownFlags;
     } cases[] = {
-        {"a K-line page of a stock", 105, 0x30006, 0x1100, "1A0001", 36, 0x30006},
-        {"a K-line page of an index", 36, 0x30006, 0x1101, "600036", 105, 0x30006},
         {"a daily page: a stock's trend", 40, 7, 0x1201, "000002", 96, 48},
         {"a trend page keeps its type for a stock", 96, 5, 0x1101, "600000", 96, 5},
+        {"a K-line page of a stock", 105, 0x30006, 0x1100, "1A0001", 36, 0x30006},
+        {"a K-line page of an index", 36, 0x30006, 0x1101, "600036", 105, 0x30006},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,7 +116,8 @@ TEST_F(PageKeysTest, F9AppliesTheWizardsInstrumentToTheCurrentPage) {
         EXPECT_EQ(std::string(shown->code.code, 6), c.code);
     }
     // Without an instrument from the wizard F9 leaves the page alone and goes to the pane (the
-    // records above opened the page's own panes in its place).
+    // records above opened the page's own panes in its place; the last is a K-line's, since an
+    // intraday pane among the page's objects takes F9 itself).
     SetCurrentPageCode(nullptr);
     page->SetCurrentCut(pane.get());
     Record(105, 0, 0x1101, "600004");

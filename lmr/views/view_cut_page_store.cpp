@@ -45,6 +45,11 @@ DWORD SizeWord(int current, int minimum) {
 }
 } // namespace
 
+CString ContentTabTitle(const PageContentItem& item) {
+    const CString title = RightTabTitleSource ? RightTabTitleSource(item.linkParam.flags) : CString();
+    return title.IsEmpty() ? item.caption : title;
+}
+
 int CViewCutPage::GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source,
                             int asTrend) {
     return CUOView::GotoStock(record, withStock, notify, source, asTrend);
@@ -179,14 +184,10 @@ void CViewCutPage::SerializePageState(CArchive& ar) {
         return;
     }
     ar >> m_nContentId;
-    // Content made by the unit's insert menu takes its title on its tab: the long caption of the
-    // right-hand page it opens, else the entry's caption.
+    // Content made by the unit's insert menu takes its title on its tab.
     if (m_nContentId >= 0)
         if (const PageContentItem* item = FindPageContentItem(m_nContentId)) {
-            CString title = RightTabTitleSource ? RightTabTitleSource(item->linkParam.flags) : CString();
-            if (title.IsEmpty())
-                title = item->caption;
-            SetTabTitle(title, this);
+            SetTabTitle(ContentTabTitle(*item), this);
             StartPageTimer(item);
         }
     if (FileVersion() < kLinkedWindowMarkerVersion)
