@@ -376,5 +376,6 @@ void CGridPhaseReport::SortByColumnId(WORD id) {
 }
 
 void CGridPhaseReport::AddResultMenuItems(CMenu* menu) {
-    InsertResultMenuItems(menu, {{kEditParametersCommand, "更改参数设置"}});
+    // Changing the parameters is the analysis menu's interval ranking, whose dialog asks for them.
+    InsertResultMenuItems(menu, {{kIntervalAnalysisCommand, "更改参数设置"}});
 }

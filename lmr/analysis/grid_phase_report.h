@@ -13,7 +13,6 @@ public:
     static constexpr int kFirstKind = 29913;
     static constexpr int kByCondition = 29917;
     static constexpr int kEditDateCommand = 29920;
-    static constexpr int kEditParametersCommand = 29918;
 
     CGridPhaseReport();
 

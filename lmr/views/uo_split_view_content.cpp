@@ -110,10 +110,13 @@ void CUOSplitViewBase::Serialize(CArchive& ar) {
     CUOTabManagerView::Serialize(ar);
     if (ar.IsStoring())
         return;
+    // Content made by the unit's insert menu takes its title on its tab, then starts its timer.
     if (CViewCutPage* made = GetMainChartView()) {
         made->SetContentId(GetContentId());
-        if (const PageContentItem* item = FindPageContentItem(GetContentId()))
+        if (const PageContentItem* item = FindPageContentItem(GetContentId())) {
             SetTabTitle(ContentTabTitle(*item), made);
+            made->StartPageTimer(item);
+        }
     }
 }
 

@@ -184,12 +184,6 @@ void CViewCutPage::SerializePageState(CArchive& ar) {
         return;
     }
     ar >> m_nContentId;
-    // Content made by the unit's insert menu takes its title on its tab.
-    if (m_nContentId >= 0)
-        if (const PageContentItem* item = FindPageContentItem(m_nContentId)) {
-            SetTabTitle(ContentTabTitle(*item), this);
-            StartPageTimer(item);
-        }
     if (FileVersion() < kLinkedWindowMarkerVersion)
         return;
     BYTE marker = 0;
