@@ -7,6 +7,7 @@
 #include "lmr/chart/key_wizard_text.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/grid/grid_table_report.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
 #include "platform/base/archive.h"
@@ -342,6 +343,9 @@ TEST_F(TableHostTest, TheLargeFontCommandSwitchesTheReportGridsFontAndOpensNoRep
 
 TEST_F(TableHostTest, AReportPageAmongOtherViewsShowsTheZoomButtonAboveTheScrollBar) {
     RegisterDemoMarkets();
+    // The light scheme's picture is the one written here; the scheme is process-wide, and a test
+    // before this one may have left the dark one.
+    g_colorScheme = kLightStyleCommand;
     SetCurrentColGroup("自选");
     StartPage("沪深");
     Tabs("沪深", {{"上海A股", "82;8100;1101"}});

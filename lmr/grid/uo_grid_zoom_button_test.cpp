@@ -1,5 +1,7 @@
 #include "lmr/chart/draw_bit_but.h"
 #include "lmr/grid/grid_test_support.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/views_test_support.h"
 
@@ -26,6 +28,9 @@ protected:
         PageFrameTest::SetUp();
         UseTestProgramFolder();
         GetPublicData()->InitDefaults();
+        // The light scheme's picture is the one written here; the scheme is process-wide, and a
+        // test before this one may have left the dark one.
+        g_colorScheme = kLightStyleCommand;
         platform::ArgbImage picture(16, 16, kZoomPictureArgb);
         std::string bytes;
         platform::EncodeBmp(picture, bytes);
