@@ -1,6 +1,9 @@
 #include "lmr/settings/public_data.h"
 
+#include "platform/base/resting_state.h"
 #include "platform/gdi/sys_colors.h"
+
+#include <string>
 
 namespace {
 
@@ -210,6 +213,15 @@ constexpr COLORREF kLightQuoteHoverBackground = 0xFEF2EF;
 } // namespace
 
 int g_colorScheme = kLightStyleCommand;
+
+namespace {
+
+// The scheme a chosen style or the settings dialog leaves is the process's until the next choice, as
+// a user expects; between tests it goes back to the light one, which every test starts in.
+const platform::RestingState kColourSchemeState(
+    "colour scheme", [] { return std::string(); }, [] { g_colorScheme = kLightStyleCommand; });
+
+} // namespace
 
 void CPublicData::BuildBuiltInColours() {
     for (const BuiltInColour& entry : kBuiltInColours) {

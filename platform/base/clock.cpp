@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -27,10 +28,91 @@ SystemClock& systemClock() {
     return clock;
 }
 
-std::atomic<ClockSource*>& currentClock() {
-    static std::atomic<ClockSource*> current{nullptr};
-    return current;
+// One installation of a clock, and the calls inside it. A replaced clock belongs to a test and dies
+// with it while the program's workers may be reading the time: replacing it waits until the calls
+// that reached it are out. Records are kept for the life of the process, so a caller that read an old
+// one can still count itself out of it.
+struct Installation {
+    ClockSource* source = nullptr; // null: the system clock
+    std::atomic<int> calls{0};
+};
+
+struct Installations {
+    std::mutex mutex;
+    std::deque<Installation> all;
+    std::atomic<Installation*> current;
+    Installations() : all(1), current(&all.front()) {}
+};
+
+Installations& installations() {
+    static auto* kept = new Installations; // read by workers until the process ends
+    return *kept;
 }
+
+// The clock callers hold: each call goes to the current source and is counted in its installation.
+class CurrentClock : public ClockSource {
+    // Counts the call in the installation it reached, then reads that installation's clock.
+    template <typename Read>
+    static auto call(Read read) {
+        auto& current = installations().current;
+        Installation* in = current.load();
+        for (;;) {
+            in->calls.fetch_add(1);
+            Installation* now = current.load();
+            if (now == in)
+                break;
+            // Replaced between the two reads: the replacement may not have seen this call.
+            in->calls.fetch_sub(1);
+            in = now;
+        }
+        struct Leave {
+            Installation* in;
+            ~Leave() { in->calls.fetch_sub(1); }
+        } leave{in};
+        return read(in->source ? *in->source : systemClock());
+    }
+
+public:
+    int64_t NowMicros() override {
+        return call([](ClockSource& c) { return c.NowMicros(); });
+    }
+    uint64_t MonotonicMillis() override {
+        return call([](ClockSource& c) { return c.MonotonicMillis(); });
+    }
+    void SleepMillis(uint32_t ms) override {
+        call([ms](ClockSource& c) { c.SleepMillis(ms); });
+    }
+};
+
+} // namespace
+
+ClockSource& Clock() {
+    static auto* clock = new CurrentClock; // never destroyed: workers may read the time at exit
+    return *clock;
+}
+
+ClockSource& InstalledClockSource() {
+    ClockSource* source = installations().current.load()->source;
+    return source ? *source : systemClock();
+}
+
+void SetClockSource(ClockSource* source) {
+    if (source == &systemClock())
+        source = nullptr;
+    auto& known = installations();
+    Installation* previous;
+    {
+        std::lock_guard lock(known.mutex);
+        known.all.emplace_back().source = source;
+        previous = known.current.exchange(&known.all.back());
+    }
+    // The system clock outlives every caller; a replaced one must see its last call out first.
+    if (previous->source)
+        while (previous->calls.load() != 0)
+            std::this_thread::yield();
+}
+
+namespace {
 
 struct Listeners {
     std::mutex mutex;
@@ -44,13 +126,6 @@ Listeners& listeners() {
 }
 
 } // namespace
-
-ClockSource& Clock() {
-    ClockSource* c = currentClock().load();
-    return c ? *c : systemClock();
-}
-
-void SetClockSource(ClockSource* source) { currentClock().store(source); }
 
 int AddClockListener(ClockListener listener) {
     auto& l = listeners();

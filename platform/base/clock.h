@@ -19,7 +19,12 @@ public:
 
 ClockSource& Clock();
 
-// Replaces the clock; null restores the system clock. Only platform/testing calls this.
+// The source Clock() reads now (the system clock when none replaced it), for a replacement that keeps
+// the one before it and puts it back when it goes.
+ClockSource& InstalledClockSource();
+
+// Replaces the clock; null or the system clock restores the system clock. Only test and demo clocks
+// call this.
 void SetClockSource(ClockSource* source);
 
 // Called (on the thread that moved the clock) whenever a replaced clock jumps forward, so waits

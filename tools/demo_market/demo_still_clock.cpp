@@ -9,7 +9,7 @@ constexpr int kDemoShanghaiOffset = 8 * 3600;
 
 } // namespace
 
-DemoStillClock::DemoStillClock(LONG tradeDate, int secondsOfDay) : previous_(platform::Clock()) {
+DemoStillClock::DemoStillClock(LONG tradeDate, int secondsOfDay) : previous_(platform::InstalledClockSource()) {
     micros_ = (DemoDaysSince1970(tradeDate) * 86400 + secondsOfDay - kDemoShanghaiOffset) * 1000000;
     platform::SetClockSource(this);
 }
