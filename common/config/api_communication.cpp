@@ -1,6 +1,7 @@
 #include "common/config/api_communication.h"
 
 #include "common/config/force_exit.h"
+#include "platform/base/kept_for_process.h"
 #include "platform/base/modules.h"
 #include "platform/base/resting_state.h"
 #include "platform/base/threads.h"
@@ -31,15 +32,16 @@ struct CommLibrary {
     ZovGetConnectStatusProc getConnectStatus = nullptr;
 };
 
-CommLibrary& library() {
-    static auto* shared = new CommLibrary;
-    return *shared;
-}
+platform::KeptForProcess<CommLibrary> sharedLibrary;
+
+CommLibrary& library() { return sharedLibrary.Get(); }
 
 // The binding and the host's choices hold for the life of the program.
 const platform::RestingState kCommLibraryState(
     "communication library",
     [] {
+        if (!sharedLibrary.IfMade())
+            return std::string();
         CommLibrary& lib = library();
         std::lock_guard lock(lib.mutex);
         return lib.hModule || lib.inProcess || !lib.folder.IsEmpty() || !lib.name.IsEmpty() ||
@@ -48,6 +50,8 @@ const platform::RestingState kCommLibraryState(
                    : std::string();
     },
     [] {
+        if (!sharedLibrary.IfMade())
+            return;
         CommLibrary& lib = library();
         std::lock_guard lock(lib.mutex);
         // Every instance loaded the library and only the first to go released it: release the rest.

@@ -8,6 +8,7 @@
 #include "common/store/uo_disk.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/cstring.h"
+#include "platform/base/kept_for_process.h"
 #include "platform/base/resting_state.h"
 #include "platform/base/win_time.h"
 
@@ -156,20 +157,23 @@ struct OutstandingRequests {
     std::set<WORD> logged;
 };
 
-OutstandingRequests& Outstanding() {
-    static auto* table = new OutstandingRequests;
-    return *table;
-}
+platform::KeptForProcess<OutstandingRequests> outstandingTable;
+
+OutstandingRequests& Outstanding() { return outstandingTable.Get(); }
 
 const platform::RestingState kOutstandingState(
     "outstanding requests",
     [] {
+        if (!outstandingTable.IfMade())
+            return std::string();
         OutstandingRequests& table = Outstanding();
         std::lock_guard lock(table.mutex);
         return table.requests.empty() ? std::string()
                                       : std::to_string(table.requests.size()) + " waiting for their answers";
     },
     [] {
+        if (!outstandingTable.IfMade())
+            return;
         OutstandingRequests& table = Outstanding();
         std::lock_guard lock(table.mutex);
         table.requests.clear();

@@ -18,7 +18,9 @@ extern "C" const char* __ubsan_default_options() {
 // configuration so; every program that draws text would otherwise end with a leak report. The web
 // engine's script machine keeps its heap the same way. GLib drops its first block of quarks when the
 // media framework's many names outgrow it, on purpose, since other threads may still read it; the
-// block was made by GLib's own start-up, so only GLib's frames are there to name it.
+// block was made by GLib's own start-up, so only GLib's frames are there to name it. On a desktop with
+// a session bus, GTK's accessibility bridge opens a bus connection that libdbus keeps until the
+// process ends; only libdbus's frames hold it.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libjavascriptcoregtk-4.1.so\nleak:libglib-2.0.so\n";
+    return "leak:libfontconfig.so\nleak:libjavascriptcoregtk-4.1.so\nleak:libglib-2.0.so\nleak:libdbus-1.so\n";
 }
