@@ -29,17 +29,17 @@ void CViewMulti::OnKeyInput(UINT key, UINT repeat, UINT flags) {
         PassKeyToDefaultFrame(key, param) != 0)
         return;
     CViewCutPage::OnKeyInput(key, repeat, flags);
-    if (key == VK_F9 && param == kFrameKeyParam && !HasMultiStyle(kPeriodsMode))
-        KeepBoardChartStock();
+    // F9 ends the keyboard wizard's choice, which may have given the cell another instrument.
+    if (key == VK_F9)
+        KeepChosenStock();
 }
 
-void CViewMulti::KeepBoardChartStock() {
+void CViewMulti::KeepChosenStock() {
     CUODrawObj* pane = GetCurrentCut();
     const StockUserInfo* stock = pane != nullptr ? pane->GetStock() : nullptr;
-    if (m_pBoardChart == nullptr || stock == nullptr)
-        return;
-    m_pBoardChart->code = stock->code;
-    WriteBoardChart(BoardSettingsFile(), *m_pBoardChart);
+    if (m_pBoardChart != nullptr && stock != nullptr)
+        m_pBoardChart->code = stock->code;
+    SaveMultiSettings();
 }
 
 int CViewMulti::OnViewKey(UINT key, UINT repeat, UINT flags) {
@@ -166,6 +166,8 @@ int CViewMulti::OnParentKey(CWnd* sender, const MSG* record) {
         shown.code = chosen->code;
         SetPageRecord(&shown);
     }
+    // The grid opens on the instruments paged to the next time.
+    SaveMultiSettings();
     return 1;
 }
 
