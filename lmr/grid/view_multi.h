@@ -104,6 +104,10 @@ public:
     // cell. 分时走势: the other way round, trends going back to one day. 0 without cells.
     int ShowCellsKLine();
     int ShowCellsTrend();
+    // A multi-day trend command for the grid: the current cell (every cell of a grid of instruments
+    // outside a board) shows its trend and its trend pane takes the key; refused with a message on a
+    // grid of more than 3 × 3 charts. FALSE when this is no chart grid.
+    BOOL StepCellsMultiDay(UINT key, UINT repeat) override;
     // 前复权 (again: none), 后复权 and 不复权 for every cell; FALSE for other commands.
     BOOL ApplyExRightsMode(UINT command) override;
     void ShareBoardMainIndicators() override;

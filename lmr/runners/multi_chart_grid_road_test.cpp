@@ -3,6 +3,7 @@
 // grid asks the frame to refresh its data while its market trades.
 #include "lmr/runners/multi_chart_runners.h"
 
+#include "lmr/chart/cut_trend.h"
 #include "lmr/chart/key_wizard_text.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_draw_obj.h"
@@ -17,10 +18,12 @@
 #include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/modal_answer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -159,6 +162,44 @@ TEST_F(MultiChartGridRoadTest, WhileItsMarketTradesTheGridHasTheFrameRefreshTheD
     clock.SetLocal(2026, 3, 2, 11, 45, 0);
     passMinutes(7);
     EXPECT_EQ(refreshes, 2);
+}
+
+// The days each chart's trend shows; -1 for a chart that is no trend.
+std::vector<int> TrendDays() {
+    std::vector<int> days;
+    for (CViewCutPage* cell : CViewMulti::GetCellList()) {
+        auto* trend = dynamic_cast<CCutStockTrend*>(cell->GetCurrentCut());
+        days.push_back(trend != nullptr && trend->HasStyle(CCutStockTrend::TrendStyleMultiDay)
+                           ? trend->multiDays
+                       : trend != nullptr ? 0
+                                          : -1);
+    }
+    return days;
+}
+
+TEST_F(MultiChartGridRoadTest, TheMultiDayMenuGivesEveryChartOfTheGridItsTrendOfThoseDays) {
+    ASSERT_NO_FATAL_FAILURE(OpenGrid());
+    const size_t charts = CViewMulti::GetCellList().size();
+    ASSERT_LE(charts, 9u) << "the grid of the shipped settings";
+    Frame()->SendMessage(WM_COMMAND, kThreeDaysCommand, 0);
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(TrendDays(), std::vector<int>(charts, 2)) << "最近3日: two earlier days in every chart";
+}
+
+TEST_F(MultiChartGridRoadTest, AGridOfMoreThanNineChartsRefusesTheMultiDayTrend) {
+    platform::testing::ModalAnswers answers;
+    Frame()->SendMessage(WM_COMMAND, kSixteenStocksLayoutCommand, 0);
+    ASSERT_TRUE(RunProgramUntil([] { return CViewMulti::GetCellList().size() == 16; })) << "the 4 × 4 grid";
+    const std::vector<int> before = TrendDays();
+    answers.Return(platform::ModalKind::MessageBox, IDOK);
+    Frame()->SendMessage(WM_COMMAND, kThreeDaysCommand, 0);
+    platform::testing::RunUntilIdle();
+    std::vector<std::string> messages;
+    for (const platform::ModalRequest& request : answers.Requests())
+        if (request.kind == platform::ModalKind::MessageBox)
+            messages.push_back(request.text);
+    EXPECT_EQ(messages, std::vector<std::string>{"超过3*3提示无法进行多日分时切换"});
+    EXPECT_EQ(TrendDays(), before) << "no chart changed";
 }
 
 } // namespace
