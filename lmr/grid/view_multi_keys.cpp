@@ -35,11 +35,17 @@ void CViewMulti::OnKeyInput(UINT key, UINT repeat, UINT flags) {
 }
 
 void CViewMulti::KeepChosenStock() {
+    if (m_pBoardChart == nullptr) {
+        SaveMultiSettings();
+        return;
+    }
+    // The key went to this cell, whichever cell the frame has active.
     CUODrawObj* pane = GetCurrentCut();
     const StockUserInfo* stock = pane != nullptr ? pane->GetStock() : nullptr;
-    if (m_pBoardChart != nullptr && stock != nullptr)
-        m_pBoardChart->code = stock->code;
-    SaveMultiSettings();
+    if (stock == nullptr)
+        return;
+    m_pBoardChart->code = stock->code;
+    WriteBoardChart(BoardSettingsFile(), *m_pBoardChart);
 }
 
 int CViewMulti::OnViewKey(UINT key, UINT repeat, UINT flags) {
