@@ -451,19 +451,6 @@ void CViewMulti::StartRefreshTimers() {
     SetTimer(kTradingCheckTimer, kTradingCheckMillis, nullptr);
 }
 
-void CViewMulti::OnMarketOpen(WORD market) {
-    if (IsMarketTrading(market))
-        SendRefreshCommand();
-    StartRefreshTimers();
-}
-
-void CViewMulti::OnNewTradingDay() {
-    CUODrawObj* pane = GetCurrentCut();
-    const StockUserInfo* stock = pane != nullptr ? pane->GetStock() : nullptr;
-    if (stock != nullptr)
-        OnMarketOpen(stock->code.market);
-}
-
 void CViewMulti::CheckTradingRefresh() {
     const std::vector<CViewCutPage*> cells = GetCellList();
     CUODrawObj* pane = GetCurrentCut();

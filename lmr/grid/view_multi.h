@@ -82,10 +82,7 @@ public:
     MutiObjectInfo* GetBoardChart() const { return m_pBoardChart; }
     // The first cell of the grid becomes the active frame's active pane and view.
     void ActivateFirstCell();
-    // A market of the cell's chart opened a new day: the frame refreshes the data at once while it
-    // trades, and the cell's refresh timers start again.
-    void OnMarketOpen(WORD market);
-    void OnNewTradingDay() override;
+    // A filled chart cell starts its minute check, and the grid its three-minute allowance.
     void StartRefreshTimers();
     // The board hands its data to the grid.
     int PassData(WPARAM wParam, void* record) { return OnAcceptData(wParam, record); }
