@@ -78,6 +78,8 @@ bool ShowsDays(CCutStockTrend* pane, UINT id) {
 
 CommandResult ShowTrendDays(const CommandContext& context) {
     CViewCutPage* page = context.page;
+    if (page != nullptr && page->StepCellsMultiDay(kPaneCommandKey, context.id))
+        return CommandResult::Taken;
     if (page == nullptr || IsWindowOfClassNamed(page, "CViewInfo") ||
         IsWindowOfClassNamed(page, "CUOHtmlView") || ShowsDays(TrendPaneOf(page), context.id))
         return CommandResult::Taken;

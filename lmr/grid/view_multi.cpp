@@ -4,6 +4,7 @@
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_draw_obj.h"
 #include "lmr/grid/multi_ranking_answer.h"
 #include "lmr/grid/view_suspension_page.h"
 #include "lmr/grid/zov_grid_table_spe.h"
@@ -16,6 +17,7 @@
 #include "common/config/comm_notify_record.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
+#include "common/stock/market_kind.h"
 #include "platform/base/resting_state.h"
 #include "platform/base/win_time.h"
 #include "platform/window/message_map.h"
@@ -56,17 +58,21 @@ constexpr char kStocksNotice[] = "54&%d*%d";
 // The cell windows of the grid filled last, row by row, and the period the next fill shows.
 std::vector<HWND> g_cells;
 int g_pendingPeriod = 0;
+// Set every three minutes; a trading cell's minute check uses it up to have the data refreshed.
+BOOL g_refreshAllowed = FALSE;
 
 const platform::RestingState kMultiChartState(
     "multi-chart cells",
     [] {
-        return g_cells.empty() && g_pendingPeriod == 0
+        return g_cells.empty() && g_pendingPeriod == 0 && !g_refreshAllowed
                    ? std::string()
-                   : std::to_string(g_cells.size()) + " cells, period " + std::to_string(g_pendingPeriod);
+                   : std::to_string(g_cells.size()) + " cells, period " + std::to_string(g_pendingPeriod) +
+                         (g_refreshAllowed ? ", refresh allowed" : "");
     },
     [] {
         g_cells.clear();
         g_pendingPeriod = 0;
+        g_refreshAllowed = FALSE;
     });
 
 int CellPeriodOf(LONG kind) {
@@ -89,6 +95,33 @@ BOOL BeforeCloseOf(WORD market) {
     SYSTEMTIME now{};
     GetLocalTime(&now);
     return now.wHour * 60 + now.wMinute < CloseMinuteOf(market);
+}
+
+// The market is inside one of its trading periods now; never on a Saturday or a Sunday. A period
+// that closes before it opens runs over midnight.
+BOOL IsMarketTrading(WORD market) {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    if (now.wDayOfWeek == 0 || now.wDayOfWeek == 6)
+        return FALSE;
+    int count = 0;
+    const TradingPeriod* periods = GetTradingPeriods(market, &count);
+    const int minute = now.wHour * 60 + now.wMinute;
+    for (int at = 0; periods != nullptr && at < count; ++at) {
+        const TradingPeriod& period = periods[at];
+        if (period.open < 0)
+            break;
+        const bool inside = period.open <= period.close ? period.open <= minute && minute < period.close
+                                                        : minute >= period.open || minute < period.close;
+        if (inside)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void SendRefreshCommand() {
+    if (CPageFrameBase* frame = GetActiveChildFrame(); frame != nullptr && frame->m_hWnd != nullptr)
+        frame->SendMessage(WM_COMMAND, kReinitDataCommand, 0);
 }
 
 } // namespace
@@ -276,7 +309,11 @@ int CViewMulti::FillStocksMode(StockLinkParam record, const std::vector<StockUse
         m_stocks = *list;
         LoadSavedStocks(&m_stocks, &record);
     } else {
+        // The menus give no list: the frame's list for the record stands for it, so that the grid
+        // opens on the instruments it showed last.
         m_stocks = FrameListFor(record);
+        if (m_stocks.size() >= wanted)
+            LoadSavedStocks(&m_stocks, &record);
     }
     const int n = static_cast<int>(m_stocks.size());
     if (n < 1)
@@ -401,6 +438,28 @@ void CViewMulti::FinishFill() {
     RelayoutCells();
     SendRequests();
     UpdateFrameCaption(0);
+    if (!HasMultiStyle(kRankingMode))
+        for (CViewCutPage* cell : GetCellList())
+            if (auto* multi = dynamic_cast<CViewMulti*>(cell))
+                multi->StartRefreshTimers();
+}
+
+void CViewMulti::StartRefreshTimers() {
+    // One allowance for the whole grid, which the first trading cell to check uses up.
+    CViewMulti* grid = GetGridPage();
+    (grid != nullptr ? grid : this)->SetTimer(kRefreshAllowTimer, kRefreshAllowMillis, nullptr);
+    SetTimer(kTradingCheckTimer, kTradingCheckMillis, nullptr);
+}
+
+void CViewMulti::CheckTradingRefresh() {
+    const std::vector<CViewCutPage*> cells = GetCellList();
+    CUODrawObj* pane = GetCurrentCut();
+    const StockUserInfo* stock = pane != nullptr ? pane->GetStock() : nullptr;
+    if (std::find(cells.begin(), cells.end(), this) == cells.end() || stock == nullptr ||
+        !IsMarketTrading(stock->code.market) || !g_refreshAllowed)
+        return;
+    g_refreshAllowed = FALSE;
+    SendRefreshCommand();
 }
 
 void CViewMulti::SetPageRect(RECT rect, int flag) {
@@ -549,6 +608,14 @@ int CViewMulti::OnAcceptData(WPARAM wParam, void* record) {
 }
 
 void CViewMulti::OnTimer(UINT_PTR id) {
+    if (id == kRefreshAllowTimer) {
+        g_refreshAllowed = TRUE;
+        return;
+    }
+    if (id == kTradingCheckTimer) {
+        CheckTradingRefresh();
+        return;
+    }
     if (id != RankingTimerId() || !m_bRankingTimer) {
         CViewCutPage::OnTimer(id);
         return;

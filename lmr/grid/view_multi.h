@@ -34,6 +34,12 @@ public:
     static constexpr char kPeriodsSectionFormat[] = "多周期%d*%d";
     // At most this many saved instruments are read back.
     static constexpr int kSavedStockKeys = 16;
+    // While its market trades, a chart cell has the frame refresh the data at most once in three
+    // minutes.
+    static constexpr UINT_PTR kRefreshAllowTimer = 0x12340001;
+    static constexpr UINT_PTR kTradingCheckTimer = 0x12340002;
+    static constexpr UINT kRefreshAllowMillis = 180000;
+    static constexpr UINT kTradingCheckMillis = 60000;
 
     CViewMulti();
     ~CViewMulti() override;
@@ -76,6 +82,8 @@ public:
     MutiObjectInfo* GetBoardChart() const { return m_pBoardChart; }
     // The first cell of the grid becomes the active frame's active pane and view.
     void ActivateFirstCell();
+    // A filled chart cell starts its minute check, and the grid its three-minute allowance.
+    void StartRefreshTimers();
     // The board hands its data to the grid.
     int PassData(WPARAM wParam, void* record) { return OnAcceptData(wParam, record); }
 
@@ -93,6 +101,10 @@ public:
     // cell. 分时走势: the other way round, trends going back to one day. 0 without cells.
     int ShowCellsKLine();
     int ShowCellsTrend();
+    // A multi-day trend command for the grid: the current cell (every cell of a grid of instruments
+    // outside a board) shows its trend and its trend pane takes the key; refused with a message on a
+    // grid of more than 3 × 3 charts. FALSE when this is no chart grid.
+    BOOL StepCellsMultiDay(UINT key, UINT repeat) override;
     // 前复权 (again: none), 后复权 and 不复权 for every cell; FALSE for other commands.
     BOOL ApplyExRightsMode(UINT command) override;
     void ShareBoardMainIndicators() override;
@@ -126,9 +138,9 @@ public:
     // In a floating watch board F5 switches the one cell, whose board chart keeps what it now
     // shows in the board's settings. 0 without a cell.
     int ToggleBoardCell(CViewMulti* cell);
-    // After the keyboard wizard's F9 in a board cell: the board's chart keeps the instrument the
-    // cell's chart now shows.
-    void KeepBoardChartStock();
+    // After the keyboard wizard's F9 in a cell: a board's chart keeps the instrument the cell's
+    // chart now shows, and the grid's instruments are saved.
+    void KeepChosenStock();
     // The splitter shows the cell alone; Esc gives every cell its equal share again.
     void MaximiseCell();
     void RestoreCellSizes();
@@ -162,6 +174,9 @@ public:
     // Saved instruments put in front of the list (several instruments) or at its head when the record
     // names none (periods); the record takes the first one's code when it has none.
     void LoadSavedStocks(std::vector<StockUserInfo*>* list, StockLinkParam* record);
+    // The current cell's board chart into the board's settings; outside a board, the instruments
+    // of the cells (a period grid: of its first cell) into the grids' settings file.
+    void SaveMultiSettings();
     static int ReadCellPeriod(const CString& section, int index);
     static void WriteCellPeriod(const CString& section, int index, int period);
     CString PeriodsSection();
@@ -194,6 +209,8 @@ private:
     void NotifyFrameOfGrid();
     void ActivateCell(CViewCutPage* cell);
     void FinishFill();
+    // The minute check of a cell in the grid whose chart's market trades.
+    void CheckTradingRefresh();
     void ShowStocksFrom(int index);
 
     BYTE m_nRefreshState = 1;

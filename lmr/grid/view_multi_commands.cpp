@@ -12,6 +12,7 @@
 #include "lmr/views/st_splitter_wnd.h"
 
 #include "common/messages/registered_messages.h"
+#include "platform/window/message_box.h"
 
 #include <algorithm>
 
@@ -20,6 +21,8 @@ constexpr int kTechAnalysisView = 4;
 constexpr int kTrendView = 3;
 // The period a period grid keeps for a cell that shows its trend.
 constexpr int kTrendCellPeriod = -1;
+// The trends of more charts than a 3 × 3 grid holds would ask for too many days of data.
+constexpr size_t kMostMultiDayCells = 9;
 
 // A trend cell goes back to the trend of one day.
 void ShowOneDay(CViewCutPage* cell) {
@@ -210,6 +213,30 @@ int CViewMulti::ShowCellsTrend() {
     }
     SendRequests();
     return 1;
+}
+
+BOOL CViewMulti::StepCellsMultiDay(UINT key, UINT repeat) {
+    using namespace view_multi_commands;
+    if (GetGridPage() == nullptr || HasMultiStyle(kRankingMode))
+        return FALSE;
+    CViewCutPage* current = FindCurrentCell();
+    if (current == nullptr)
+        return FALSE;
+    const std::vector<CViewCutPage*> cells = GetCellList();
+    if (cells.size() >= kMostMultiDayCells + 1) {
+        AfxMessageBox("超过3*3提示无法进行多日分时切换");
+        return TRUE;
+    }
+    if (IsCellKLine(current))
+        ToggleBoardCell(dynamic_cast<CViewMulti*>(current));
+    const BOOL everyCell = IsSynchronised(1);
+    for (CViewCutPage* cell : everyCell ? cells : std::vector<CViewCutPage*>{current}) {
+        if (IsCellKLine(cell))
+            ToggleCellChart(cell);
+        if (auto* trend = dynamic_cast<CCutStockTrend*>(cell->GetCurrentCut()))
+            trend->OnKeyDown(key, repeat, 0);
+    }
+    return TRUE;
 }
 
 void CViewMulti::OnCellsKLineCommand() {

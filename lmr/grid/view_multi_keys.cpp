@@ -29,14 +29,20 @@ void CViewMulti::OnKeyInput(UINT key, UINT repeat, UINT flags) {
         PassKeyToDefaultFrame(key, param) != 0)
         return;
     CViewCutPage::OnKeyInput(key, repeat, flags);
-    if (key == VK_F9 && param == kFrameKeyParam && !HasMultiStyle(kPeriodsMode))
-        KeepBoardChartStock();
+    // F9 ends the keyboard wizard's choice, which may have given the cell another instrument.
+    if (key == VK_F9)
+        KeepChosenStock();
 }
 
-void CViewMulti::KeepBoardChartStock() {
+void CViewMulti::KeepChosenStock() {
+    if (m_pBoardChart == nullptr) {
+        SaveMultiSettings();
+        return;
+    }
+    // The key went to this cell, whichever cell the frame has active.
     CUODrawObj* pane = GetCurrentCut();
     const StockUserInfo* stock = pane != nullptr ? pane->GetStock() : nullptr;
-    if (m_pBoardChart == nullptr || stock == nullptr)
+    if (stock == nullptr)
         return;
     m_pBoardChart->code = stock->code;
     WriteBoardChart(BoardSettingsFile(), *m_pBoardChart);
@@ -166,6 +172,8 @@ int CViewMulti::OnParentKey(CWnd* sender, const MSG* record) {
         shown.code = chosen->code;
         SetPageRecord(&shown);
     }
+    // The grid opens on the instruments paged to the next time.
+    SaveMultiSettings();
     return 1;
 }
 

@@ -4,6 +4,8 @@
 #include "lmr/grid/view_multi.h"
 
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/grid/board_settings.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/st_splitter_wnd.h"
 
@@ -17,7 +19,7 @@
 #include <cstring>
 
 namespace {
-constexpr int kMultiSettingsFolder = 50;
+constexpr int kMultiSettingsFolder = kUserPathUserSettings;
 constexpr char kNoInstrumentCode[] = "000000";
 constexpr int kMultiCodeLength = 6;
 constexpr int kMultiValueSize = 256;
@@ -58,6 +60,20 @@ CString KeyOf(int number) {
     return key;
 }
 
+// The instrument a cell's chart shows; null without a chart.
+const StockUserInfo* ChartStockOf(CViewCutPage* cell) {
+    CUODrawObj* pane = cell->GetCurrentCut();
+    return pane != nullptr ? pane->GetStock() : nullptr;
+}
+
+// A saved instrument: its market word as a signed number and its code, each followed by ";".
+CString SavedValueOf(const StockUserInfo& stock) {
+    CString value;
+    value.Format("%d;%s;", static_cast<short>(stock.code.market),
+                 static_cast<LPCSTR>(CString(stock.code.code, kMultiCodeLength)));
+    return value;
+}
+
 bool HasNoCode(const StockLinkParam& record) {
     return std::strlen(CString(record.code.code, kMultiCodeLength)) < 2;
 }
@@ -70,6 +86,26 @@ int CViewMulti::ReadCellPeriod(const CString& section, int index) {
 
 void CViewMulti::WriteCellPeriod(const CString& section, int index, int period) {
     WriteValue(section, KeyOf(index), KeyOf(period));
+}
+
+void CViewMulti::SaveMultiSettings() {
+    auto* current = dynamic_cast<CViewMulti*>(FindCurrentCell());
+    if (current != nullptr && current->GetBoardChart() != nullptr) {
+        WriteBoardChart(BoardSettingsFile(), *current->GetBoardChart());
+        return;
+    }
+    if (IsInSuspensionPage())
+        return;
+    const std::vector<CViewCutPage*> cells = GetCellList();
+    if (HasMultiStyle(kStocksMode)) {
+        for (size_t at = 0; at < cells.size(); ++at)
+            if (const StockUserInfo* stock = ChartStockOf(cells[at]))
+                WriteValue(kStocksSection, KeyOf(static_cast<int>(at) + 1), SavedValueOf(*stock));
+        return;
+    }
+    if (HasMultiStyle(kPeriodsMode) && !cells.empty())
+        if (const StockUserInfo* stock = ChartStockOf(cells.front()))
+            WriteValue(kPeriodStockSection, "1", SavedValueOf(*stock));
 }
 
 void CViewMulti::LoadSavedStocks(std::vector<StockUserInfo*>* list, StockLinkParam* record) {

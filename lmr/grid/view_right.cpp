@@ -8,6 +8,8 @@
 #include "lmr/chart/trend_market_tests.h"
 #include "lmr/frame/menu_filter.h"
 #include "lmr/grid/def_right_base.h"
+#include "lmr/grid/grid_table_tree_display.h"
+#include "lmr/grid/tree_quote_control.h"
 #include "lmr/grid/typed_stock_lookup.h"
 #include "lmr/grid/wnd_pie_chart.h"
 #include "lmr/tables/command_ids.h"
@@ -448,7 +450,23 @@ int CViewRight::ToggleFavourite(BOOL add) {
         AppendBlockCodes(CPublicData::kSelfBlock, {stock->code}, true);
     else
         RewriteBlockInListOrder(CPublicData::kSelfBlock, {}, {stock});
+    ShowFavouritesChanged();
     return 1;
+}
+
+void CViewRight::ShowFavouritesChanged() {
+    // The watch list of the page this panel stands in lists the block: it is built again and asks
+    // for its quotes; so does the mini quote window's list.
+    CWnd* parent = GetParent();
+    CViewCutPage* owner = FindOwnerCutPage(parent != nullptr ? parent->GetParent() : nullptr);
+    auto* watch = owner != nullptr ? dynamic_cast<CGridTableTreeDisplay*>(owner->m_pWatchView) : nullptr;
+    if (watch != nullptr && watch->GetTree() != nullptr && watch->GetTree()->GetSafeHwnd() != nullptr) {
+        watch->RefreshTree(CString());
+        if (CPageFrameBase* frame = watch->GetPageChildFrame())
+            frame->RequestPageData();
+    }
+    if (const auto& refresh = GetTreeDisplayHooks().refreshMiniWindow)
+        refresh(kMiniWindowRequotes, 0);
 }
 
 void CViewRight::OpenAlertSystem() {

@@ -59,6 +59,8 @@ public:
 
     // The favourite button: the shown instrument added to or removed from "自选商品"; 0 without one.
     int ToggleFavourite(BOOL add);
+    // The mini quote window's refresh that also asks its list's quotes again.
+    static constexpr int kMiniWindowRequotes = 2;
     void AddToWatchList(BOOL add) override { ToggleFavourite(add); }
     // The new alarm system, opened by the active page frame.
     void OpenAlertSystem() override;
@@ -87,6 +89,8 @@ protected:
 
 private:
     class CCutRMainManager* GetPanel();
+    // After the favourite button: the lists of the block "自选商品" show the change.
+    void ShowFavouritesChanged();
     // The bottom panel as the main pane, made once (mode 0: after the page beside); the view stays
     // the right side view.
     int OpenPanel(StockUserInfo* stock, int mode);

@@ -10,6 +10,7 @@
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/def_right_base.h"
 #include "lmr/grid/detail_grid_test_support.h"
+#include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/uo_split_view_base.h"
@@ -189,6 +190,35 @@ TEST_F(ViewRightTest, TheComprehensivePagesRightColumnShowsTheQuoteFormOfItsStoc
     EXPECT_EQ("600004", PanelCode(right));
     EXPECT_EQ(0, right->SetCode(&index, 0, nullptr, nullptr));
     EXPECT_EQ("600004", PanelCode(right));
+}
+
+TEST_F(ViewRightTest, TheFavouriteButtonWritesTheBlockAndHasTheMiniWindowAskForItsListAgain) {
+    for (const char* name : {"CGridTableTreeDisplay", "CViewQuote", "CViewStockNewTable"})
+        Shadow(name, RUNTIME_CLASS(OtherColumn));
+    std::vector<std::pair<int, int>> miniRefreshes;
+    services.Fill(GetTreeDisplayHooks().refreshMiniWindow,
+                  [&](int kind, int extra) { miniRefreshes.emplace_back(kind, extra); });
+    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 1000, 600));
+    auto* page = MakeView<CViewCutPage>(CRect(0, 0, 1000, 600), unit);
+    page->SetViewType(4);
+    StockLinkParam record{};
+    record.code = stock->code;
+    page->SetPageRecord(&record);
+    page->OnInitialUpdate();
+    auto* right = dynamic_cast<CViewRight*>(page->m_pRightView);
+    ASSERT_NE(nullptr, right);
+    platform::testing::RunUntilIdle();
+
+    // The favourite button of the quote bar, as its click reaches the page.
+    ObjectBitButtom button;
+    button.id = 27;
+    button.text1 = "10";
+    right->OnViewCommand(CUOView::kNoticeBitmapButton, &button);
+    EXPECT_EQ(BlockCodes(), std::vector<std::string>{"600000"});
+    EXPECT_EQ(miniRefreshes, (std::vector<std::pair<int, int>>{{2, 0}})) << "its list and its quotes";
+    right->OnViewCommand(CUOView::kNoticeBitmapButton, &button);
+    EXPECT_TRUE(BlockCodes().empty()) << "the second press takes it out";
+    EXPECT_EQ(miniRefreshes.size(), 2u);
 }
 
 TEST_F(ViewRightTest, WithoutAnInstrumentThePanelWaitsAndPaintsNothing) {

@@ -392,6 +392,9 @@ public:
     // A chart menu command a page of several charts carries out for them all; FALSE when the page
     // leaves it to its own pane.
     virtual BOOL ForwardChartCommand(UINT) { return FALSE; }
+    // A multi-day trend command (the trend pane's key and the command) a page of several charts
+    // carries out for them; FALSE when the page leaves it to the frame.
+    virtual BOOL StepCellsMultiDay(UINT, UINT) { return FALSE; }
     // A common indicator chosen on a page of several charts outside a floating watch board goes to
     // all its K-line charts, and 删除所有指标 clears them all; FALSE when the page leaves the command
     // to its own pane.
