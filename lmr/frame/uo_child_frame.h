@@ -98,7 +98,8 @@ public:
     void SetActivePane(CWnd* window);
     CWnd* GetActivePane();
     CWnd* GetRecentPane(int n) override;
-    // On the frame's activation the focus goes back to the pane that had it (else the current view).
+    // On the frame's activation the focus goes back to the pane that had it (else the active view,
+    // else the current view).
     void ReactivatePane();
     // The split view that holds the active view: the first split view or splitter up its parents,
     // when that is a split view.
