@@ -3,18 +3,24 @@
 #include "lmr/frame/company_registry.h"
 
 #include "common/config/ini_file.h"
+#include "common/config/process_snapshot.h"
 #include "common/config/user_path.h"
 
 #include "platform/base/file.h"
 #include "platform/base/file_find.h"
 #include "platform/base/file_functions.h"
+#include "platform/base/kernel_objects.h"
+#include "platform/base/processes.h"
 #include "platform/base/threads.h"
+
+#include <memory>
 
 namespace {
 
 constexpr int kUserPathDrawLines = 1;
 constexpr const char* kLiveSection = "Live";
 constexpr const char* kDrawLineMark = ".dawline";
+constexpr const char* kBrowserHelperProgram = "lmrCefBrowser.exe";
 
 CString OwnProcessIdText() {
     CString text;
@@ -64,4 +70,24 @@ void RegisterProgramPath() {
     if (::GetModuleFileName(nullptr, path, MAX_PATH) == 0)
         return;
     WriteCompanyValue("Vesmark", "UOMarvane", "FilePath", "FileFullPath", path);
+}
+
+void EndBrowserHelpers() {
+    // Only the helper of this installation is ours to end: another program of the same name, or one
+    // of another installation, may be running for someone else's purpose.
+    const CString programFolder = GetAppPath();
+    const DWORD own = ::GetCurrentProcessId();
+    const std::unique_ptr<CProcessList> processes(CreateProcessList());
+    if (!processes->Fill())
+        return;
+    while (const CProcessEntry* process = processes->Next()) {
+        const CString folder = process->m_path.Left(process->m_path.ReverseFind('\\') + 1);
+        if (process->m_id == own || process->m_name.CompareNoCase(kBrowserHelperProgram) != 0 ||
+            folder.CompareNoCase(programFolder) != 0)
+            continue;
+        if (HANDLE handle = ::OpenProcess(PROCESS_TERMINATE, FALSE, process->m_id)) {
+            ::TerminateProcess(handle, 0);
+            ::CloseHandle(handle);
+        }
+    }
 }

@@ -12,3 +12,6 @@ void StartEmbeddedBrowser();
 void ApplyDrawLineDeletion();
 // The running program's full path as "FileFullPath" of the company key's "FilePath".
 void RegisterProgramPath();
+// Ends the browser helpers a run before left behind: this user's processes of the helper program
+// in the program folder, never this process. A process that cannot be opened is passed over.
+void EndBrowserHelpers();

@@ -122,6 +122,8 @@ LRESULT CChildFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             if (!IsShuttingDown())
                 UpdateFrameSubTitle(CString(), 0);
             ApplyFrameBars(0);
+            // The keys go on where the user left them in this page.
+            ReactivatePane();
         }
         return result;
     }
@@ -129,6 +131,25 @@ LRESULT CChildFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return CUOChildFrame::WindowProc(message, wParam, lParam);
     return CMenuXP::RouteMenuMessage(m_hWnd, message, wParam, lParam,
                                      [&] { return CUOChildFrame::WindowProc(message, wParam, lParam); });
+}
+
+BOOL CChildFrame::DestroyWindow() {
+    // The frame may be deleted once its window is gone: what is needed afterwards is taken first.
+    CMDIFrameWnd* main = GetMDIFrame();
+    const HWND client = ::GetParent(m_hWnd);
+    // While the frame goes, the main window must not name it in its caption.
+    const bool addsToTitle = main != nullptr && (main->GetStyle() & FWS_ADDTOTITLE) != 0;
+    if (addsToTitle)
+        main->ModifyStyle(FWS_ADDTOTITLE, 0);
+    const BOOL destroyed = CUOChildFrame::DestroyWindow();
+    if (client != nullptr && ::IsWindow(client))
+        ::SendMessage(client, WM_MDIACTIVATE, 0, 0);
+    if (addsToTitle && ::IsWindow(main->m_hWnd)) {
+        main->ModifyStyle(0, FWS_ADDTOTITLE);
+        if (!IsShuttingDown())
+            main->OnUpdateFrameTitle(TRUE);
+    }
+    return destroyed;
 }
 
 BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs) {

@@ -51,6 +51,9 @@ public:
     CFrameWnd* GetActiveFrame() override { return this; }
     // The menu messages go through the program's menu look.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The page goes; the page area then hears that no page is being activated, and the main
+    // window's caption is made again from the page that stays, or from none.
+    BOOL DestroyWindow() override;
     // The main window updates its caption; a frame that adds to the title then tells outside
     // programs the main window's caption. The frame's own text stays.
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;

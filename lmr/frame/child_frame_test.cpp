@@ -134,6 +134,34 @@ TEST_F(PageTemplateFrameTest, APageThatBecomesActiveTakesTheMainMenuAfresh) {
     EXPECT_TRUE(ShowsAFreshMainMenu()) << "closing a page hands the menu to the page that stays";
 }
 
+TEST_F(PageTemplateFrameTest, APageBroughtBackToTheFrontGivesTheKeysToItsPage) {
+    auto* page = AddPage<CViewCutPage>();
+    CChildFrame* second = OpenSecondFrame();
+    EXPECT_NE(CWnd::GetFocus(), page);
+    main->MDIActivate(frame);
+    EXPECT_EQ(CWnd::GetFocus(), page);
+    EXPECT_EQ(frame->GetActiveView(), page);
+    second->DestroyWindow();
+}
+
+TEST_F(PageTemplateFrameTest, TheLastPageThatGoesTakesItsNameOutOfTheMainWindowsCaption) {
+    main->ModifyStyle(0, FWS_ADDTOTITLE);
+    main->MDIActivate(frame);
+    frame->SetSubTitle("自选股");
+    main->OnUpdateFrameTitle(TRUE);
+    const std::string title = main->GetTitle().GetString();
+    const auto caption = [this] {
+        CString text;
+        main->GetWindowText(text);
+        return std::string(text.GetString());
+    };
+    EXPECT_EQ(caption(), title + " - 自选股");
+    frame->DestroyWindow();
+    frame = nullptr;
+    EXPECT_EQ(caption(), title);
+    EXPECT_NE(main->GetStyle() & FWS_ADDTOTITLE, 0u) << "the main window goes on adding to its title";
+}
+
 TEST_F(PageTemplateFrameTest, WhileTheProgramShutsDownThePagesLeaveTheMenuAlone) {
     CChildFrame* second = OpenSecondFrame();
     SpendThePlaceholder();

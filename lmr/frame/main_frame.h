@@ -128,7 +128,8 @@ public:
     // The pushed price alerts of a 1032 notice (its lParam a whole-packet notification record, which
     // says how long the packet is) show in the HTML pop-up, which lives above the frame: the program
     // installs what shows them; 1 when they were taken.
-    inline static ServiceSlot<int(const BYTE* packet, size_t length)> AlarmTextsSink{"CMainFrame::AlarmTextsSink"};
+    inline static ServiceSlot<int(const BYTE* packet, size_t length)> AlarmTextsSink{
+        "CMainFrame::AlarmTextsSink"};
     virtual LRESULT RelayWindowDataRorovozi(WPARAM wParam, LPARAM lParam);
     virtual LRESULT ReservedHook(WPARAM, LPARAM) { return 0; }
     virtual LRESULT OnCompileData(WPARAM wParam, LPARAM lParam);
@@ -288,6 +289,10 @@ public:
     // At the end: a shown palette is closed.
     void SaveDrawToolPosition();
     CWnd* GetDrawToolWindow() const;
+    // Asks every page frame of the page area but the one to keep to close, with the close handling
+    // of its own; a frame that does not consent stays open. The history-day window's frame lives
+    // outside the page area and is never asked. 1.
+    int CloseOtherPageFrames(CWnd* keep);
     // Floating windows are never entered in the frame's map, so it is always empty.
     static BOOL HasNoFloatingWindows() { return TRUE; }
     static BOOL RemoveFloatingWindow(HWND) { return FALSE; }

@@ -43,6 +43,27 @@ std::vector<CString> SplitMenuPath(const CString& section) {
     return parts;
 }
 
+// Where an item whose caption contains the text lies: the menu that holds it (the menu itself or one
+// of its pop-ups at any depth) and its position there. A pop-up's own items are searched before the
+// pop-up itself, earlier items before later ones. A null menu when none.
+struct MenuItemPlace {
+    CMenu* menu = nullptr;
+    int position = -1;
+};
+
+MenuItemPlace FindMenuItemPlace(CMenu* menu, const CString& text) {
+    const int here = FindMenuItemText(menu, text, false, false);
+    const int count = static_cast<int>(menu->GetMenuItemCount());
+    for (int position = 0; position < count; ++position) {
+        if (CMenu* sub = menu->GetSubMenu(position))
+            if (const MenuItemPlace inside = FindMenuItemPlace(sub, text); inside.menu != nullptr)
+                return inside;
+        if (position == here)
+            return {menu, here};
+    }
+    return {};
+}
+
 // The section's keys appended to the pop-up: separators for "菜单分割条", command items numbered from
 // nextId for the others while the ids last. Answers how many entries were appended.
 UINT AppendConfiguredItems(CMenu* popup, const CStringArray& keys, UINT& nextId) {
@@ -143,8 +164,8 @@ void CMainFrame::OnUpdateInfoMenu(CCmdUI* pCmdUI) {
         CMenu* target = info;
         if (!intoTopLevel) {
             for (const CString& part : SplitMenuPath(section)) {
-                const int position = FindMenuItemText(target, part, false, true);
-                if (CMenu* sub = position >= 0 ? target->GetSubMenu(position) : nullptr) {
+                const MenuItemPlace found = FindMenuItemPlace(target, part);
+                if (CMenu* sub = found.menu != nullptr ? found.menu->GetSubMenu(found.position) : nullptr) {
                     target = sub;
                     continue;
                 }

@@ -132,6 +132,10 @@ TEST_F(ConfiguredMenusTest, TheInformationMenuTakesEveryOtherSectionAsAPathOfPop
          "-,新闻>[快讯#28514]"},
         {"a pop-up found again takes the next section's items", "[新闻]\n快讯=c\n[新闻-财经]\n早报=d\n",
          "-,新闻>[财经>[早报#28515],快讯#28514]"},
+        {"a pop-up found inside another one is walked into where it lies",
+         "[新闻-甲]\na=1\n[新闻-乙]\nb=2\n[新闻-丙]\nc=3\n[新闻-丁]\nd=4\n[新闻-戊]\ne=5\n[新闻-己]\nf=6\n"
+         "[甲]\ng=7\n",
+         "-,新闻>[己>[f#28519],戊>[e#28518],丁>[d#28517],丙>[c#28516],乙>[b#28515],甲>[a#28514,g#28520]]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

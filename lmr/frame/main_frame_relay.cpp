@@ -333,11 +333,16 @@ BOOL CMainFrame::TranslateFrameKeys(MSG* pMsg) {
     const bool shift = KeyDown(VK_SHIFT);
     const bool keyDown = pMsg->message == WM_KEYDOWN;
     const WPARAM key = pMsg->wParam;
-    // Chords that other programs of the desk use: taken so that no page acts on them. The layout
-    // design switch of Ctrl+Alt+Shift+Enter lands with the layout designer.
+    // Ctrl+Alt+Shift+Enter is the designer's switch of a page frame; the other chords are ones that
+    // other programs of the desk use, taken so that no page acts on them.
+    if (keyDown && ctrl && alt && shift && key == VK_RETURN) {
+        if (dynamic_cast<CUOChildFrame*>(MDIGetActive()) != nullptr)
+            CUOChildFrame::ToggleLayoutDesign();
+        return TRUE;
+    }
     const bool reservedChord =
         ctrl && shift &&
-        ((key == VK_RETURN) || (!alt && (key == 'P' || key == 'Q')) || (alt && key == VK_BACK));
+        ((!alt && (key == VK_RETURN || key == 'P' || key == 'Q')) || (alt && key == VK_BACK));
     if (keyDown && reservedChord)
         return TRUE;
     if (keyDown && key == VK_F10 && !ctrl && !alt) {

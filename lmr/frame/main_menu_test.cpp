@@ -9,6 +9,8 @@
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
+#include "lmr/settings/option_bits.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_item_text.h"
 #include "lmr/views/view_cut_page.h"
@@ -426,6 +428,28 @@ TEST_F(MainMenuKeysTest, TheFramesOwnKeysBecomeTheirCommands) {
     MSG f10{main->m_hWnd, WM_KEYDOWN, VK_F10, 0, 0, {}};
     main->PreTranslateMessage(&f10);
     EXPECT_EQ(frame->commands, std::vector<UINT>{kChooseIndicatorCommand}) << "F10 stays the page's key";
+}
+
+TEST_F(MainMenuKeysTest, CtrlAltShiftEnterSwitchesLayoutDesignAndTheNeighbouringChordsAreOnlyTaken) {
+    GetPublicData()->ClearOptionBits(0, kLayoutDesignOption);
+    const auto designing = [] { return GetPublicData()->TestOptionBits(0, kLayoutDesignOption) != 0; };
+    const auto chord = [this](std::initializer_list<UINT> held, WPARAM key) {
+        for (UINT vk : held)
+            platform::testing::KeyDown(vk);
+        MSG down{main->m_hWnd, WM_KEYDOWN, key, 0, 0, {}};
+        const BOOL taken = main->PreTranslateMessage(&down);
+        for (UINT vk : held)
+            platform::testing::KeyUp(vk);
+        return taken;
+    };
+    EXPECT_TRUE(chord({VK_CONTROL, VK_MENU, VK_SHIFT}, VK_RETURN));
+    EXPECT_TRUE(designing());
+    EXPECT_TRUE(chord({VK_CONTROL, VK_SHIFT}, VK_RETURN));
+    EXPECT_TRUE(designing()) << "Ctrl+Shift+Enter is taken and does nothing";
+    EXPECT_TRUE(chord({VK_CONTROL, VK_MENU, VK_SHIFT}, VK_RETURN));
+    EXPECT_FALSE(designing()) << "the second press ends the design";
+    EXPECT_TRUE(frame->commands.empty()) << "no page hears the chords";
+    GetPublicData()->ClearOptionBits(0, kLayoutDesignOption);
 }
 
 using ExitTest = MainMenuTest<main_frame_testing::StayingMainFrame>;

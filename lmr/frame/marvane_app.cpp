@@ -221,6 +221,7 @@ BOOL CMarvaneApp::InitInstance() {
         CheckConfigUpdate(m_updateFileLists);
     DownloadUrlConfig();
     DownloadAdInfo();
+    EndBrowserHelpers();
 
     StartEmbeddedBrowser();
     ApplyDrawLineDeletion();

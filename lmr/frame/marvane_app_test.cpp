@@ -33,10 +33,15 @@
 #include "platform/window/dialog_manager.h"
 #include "platform/window/window_test_support.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform::testing;
 
@@ -308,6 +313,33 @@ TEST_F(MarvaneAppStartTest, ALoginThatIsNotOkEndsTheStartBeforeAnyWindow) {
     EXPECT_FALSE(Start(IDCANCEL));
     EXPECT_EQ(app->m_pMainWnd, nullptr);
     EXPECT_EQ(app->GetUODocManager(), nullptr) << "no template was made";
+}
+
+// A copy of a program that waits, started under the path; its process id.
+pid_t StartWaitingProgramAt(const std::string& path) {
+    fs::create_directories(fs::path(path).parent_path());
+    fs::copy_file("/bin/sleep", path, fs::copy_options::overwrite_existing);
+    std::string program = path;
+    char seconds[] = "600";
+    char* const argv[] = {program.data(), seconds, nullptr};
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ), 0);
+    return pid;
+}
+
+TEST_F(MarvaneAppStartTest, TheStartEndsOnlyTheBrowserHelperOfItsOwnProgramFolder) {
+    const pid_t stray = StartWaitingProgramAt(InProgramFolder("LMRCEFBROWSER"));
+    const pid_t foreign = StartWaitingProgramAt(TestProgramFolder() + "elsewhere/lmrCefBrowser");
+    const pid_t otherName = StartWaitingProgramAt(InProgramFolder("lmrCefBrowser2"));
+    EXPECT_FALSE(Start(IDCANCEL)) << "the helpers are ended before the login";
+    int status = 0;
+    ASSERT_EQ(waitpid(stray, &status, 0), stray);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the helper left behind in the program folder is ended";
+    for (const pid_t kept : {foreign, otherName}) {
+        EXPECT_EQ(waitpid(kept, &status, WNOHANG), 0) << "a program of another folder or name runs on";
+        kill(kept, SIGKILL);
+        waitpid(kept, &status, 0);
+    }
 }
 
 TEST_F(MarvaneAppStartTest, TheStartMakesTheWebPopUpOnceItsMainWindowExists) {

@@ -74,6 +74,8 @@ public:
     int GetPageId() const override { return m_nPageId; }
     void SetPageId(int id) { m_nPageId = id; }
     BOOL IsSplitPage() const { return m_nPageId == static_cast<int>(kSplitPageId); }
+    // Layout design mode on when off, off when on; the mode is the whole program's, not the frame's.
+    static void ToggleLayoutDesign();
 
     // The page directly under the frame that holds the current page (else that of the first split
     // view); null when neither exists.
@@ -96,7 +98,8 @@ public:
     void SetActivePane(CWnd* window);
     CWnd* GetActivePane();
     CWnd* GetRecentPane(int n) override;
-    // On the frame's activation the focus goes back to the pane that had it (else the current view).
+    // On the frame's activation the focus goes back to the pane that had it (else the active view,
+    // else the current view).
     void ReactivatePane();
     // The split view that holds the active view: the first split view or splitter up its parents,
     // when that is a split view.

@@ -225,13 +225,17 @@ void CUOChildFrame::ChooseWindowStyle(int index) {
         OpenStyleDefaultPage();
 }
 
+void CUOChildFrame::ToggleLayoutDesign() {
+    if (LayoutDesignOn())
+        GetPublicData()->ClearOptionBits(0, kLayoutDesignOption);
+    else
+        GetPublicData()->SetOptionBits(0, kLayoutDesignOption);
+}
+
 void CUOChildFrame::OnLayoutCommand(UINT id) {
     switch (id) {
     case kDesignLayoutCommand:
-        if (LayoutDesignOn())
-            GetPublicData()->ClearOptionBits(0, kLayoutDesignOption);
-        else
-            GetPublicData()->SetOptionBits(0, kLayoutDesignOption);
+        ToggleLayoutDesign();
         return;
     case kNewLayoutCommand:
         SaveLayoutAs(nullptr, "");

@@ -135,6 +135,8 @@ void CUOChildFrame::SetActivePane(CWnd* window) {
 
 void CUOChildFrame::ReactivatePane() {
     CWnd* pane = m_activePane.Live();
+    if (pane == nullptr)
+        pane = GetActiveView();
     m_activePane = {};
     SetActivePane(pane != nullptr ? pane : GetCurrentView());
 }

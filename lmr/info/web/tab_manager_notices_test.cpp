@@ -95,6 +95,31 @@ TEST_F(TabNoticesTest, TheGroupMenuListsTheGroupsMarksTheCurrentOneAndOpensTheCh
     EXPECT_EQ(CTabManagerWnd::CurrentGroup(), CString("Beta"));
 }
 
+// A page frame that consents to close.
+class ConsentingPageFrame : public LoggingPageFrame {
+public:
+    BOOL CanClose() override { return TRUE; }
+};
+
+TEST_F(TabNoticesTest, OpeningAGroupAsksThePagesOpenBeforeToCloseAndOnlyTheConsentingOnesGo) {
+    DefineLayout("乙");
+    WriteTestFile("Setting\\WindowTab.ini", "[Alpha]\r\n甲=甲\r\n[Beta]\r\n乙=乙\r\n");
+    AfxGetApp()->WriteProfileString("TAB页面分组", "TAB页面分组", "Alpha");
+    ASSERT_TRUE(manager.Attach(main, nullptr, TRUE));
+    LoggingPageFrame* refusing = OpenActiveFrame("甲");
+    auto* consenting = new ConsentingPageFrame;
+    consenting->GetPageDefinition().name = "丙";
+    ASSERT_TRUE(consenting->Create(nullptr, "丙", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                   CRect(0, 0, 300, 200), main));
+    const HWND consentingWindow = consenting->m_hWnd;
+    ModalAnswers answers;
+    answers.Return(ModalKind::Menu, 2);
+    Notify(kTabNotifyRightClickOutside, static_cast<WPARAM>(kTabNotifyRightClickOutside));
+    EXPECT_EQ(CTabManagerWnd::CurrentGroup(), CString("Beta"));
+    EXPECT_FALSE(::IsWindow(consentingWindow));
+    EXPECT_TRUE(::IsWindow(refusing->m_hWnd)) << "a page frame refuses outside the shutdown and stays";
+}
+
 TEST_F(TabNoticesTest, ATabWhoseLayoutIsGoneIsReportedAndLeavesTheBarAndTheGroup) {
     DefineLayout("甲");
     WriteTestFile("Setting\\WindowTab.ini", "[组一]\r\n甲=甲\r\n");

@@ -1,5 +1,6 @@
 #include "lmr/info/web/tab_manager_wnd.h"
 
+#include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/info/web/profile_entry_names.h"
 #include "lmr/settings/public_data.h"
@@ -303,12 +304,8 @@ void CTabManagerWnd::OpenTabGroup(const CString& group, BOOL openFirst) {
         AddTab(values[i], keys[i], nullptr, 0, 1);
     }
     if (openFirst && m_mainFrame != nullptr) {
-        for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr;) {
-            const HWND next = ::GetWindow(child, GW_HWNDNEXT);
-            if (dynamic_cast<CPageFrameBase*>(CWnd::FromHandlePermanent(child)) != nullptr)
-                ::DestroyWindow(child);
-            child = next;
-        }
+        if (auto* main = dynamic_cast<CMainFrame*>(m_mainFrame))
+            main->CloseOtherPageFrames(nullptr);
         if (!first.IsEmpty())
             OpenNamedLayout(first, TRUE);
     }
