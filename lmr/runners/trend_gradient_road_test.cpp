@@ -56,7 +56,8 @@ TEST_F(TrendGradientRoadTest, TheGradientOptionFillsTheTrendUnderItsPriceLineAnd
     })) << "the trend shows the fill";
     // The fill adds colours the plain trend does not have: the shades between the line and the paper.
     const std::set<uint32_t> before(plain.begin(), plain.end());
-    const auto added = std::count_if(filled.begin(), filled.end(), [&](uint32_t p) { return !before.count(p); });
+    const auto added =
+        std::count_if(filled.begin(), filled.end(), [&](uint32_t p) { return !before.count(p); });
     EXPECT_GT(added, 100) << "shades of the fill";
     GetPublicData()->ClearOptionBits(kTrendGradientOption, 0);
     EXPECT_TRUE(RunProgramUntil([&] { return Shown() == plain; })) << "and the plain trend is back";
