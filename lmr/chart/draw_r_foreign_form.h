@@ -15,6 +15,8 @@ public:
     // The quote is the 24-byte foreign-exchange record.
     void FillValues(const BoundedBytes& quote, const QuoteSupplement* supplement, CDC* dc,
                     int reference) override;
+    // A hidden form keeps its quote current, to show it the moment it is shown again.
+    BOOL ReceivesWhileInactive() const override { return TRUE; }
 
 private:
     SHORT arrangement = 0;

@@ -65,6 +65,8 @@ public:
                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                   std::vector<int>* lengths) override;
     void OnAnswer(const AnswerView& received, CUOView* view) override;
+    // A hidden form keeps its quote current, to show it the moment it is shown again.
+    BOOL ReceivesWhileInactive() const override { return TRUE; }
     // The 96-byte quote and its 24-byte trade record.
     void FillQuote(const BoundedBytes& quote, const BoundedBytes& trade);
     // Levels 2-5 of the 80-byte order-level record.

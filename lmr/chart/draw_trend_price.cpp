@@ -222,7 +222,8 @@ void CDrawTStockTrend::Draw(CDC* dc, CUOView* /*view*/) {
     } else if (!indicator) {
         if (!IsPaneStyle(TrendParentPane::kTickMode))
             DrawSeriesLine(averageSeries, n, top, bottom, StyleOf("均线"));
-        DrawRecordLine(priceRecords, n, top, bottom, StyleOf("分时图, 价格线"));
+        DrawRecordLine(priceRecords, n, top, bottom, StyleOf("分时图, 价格线"),
+                       CUOLinear::HasGradientOption());
     }
     DrawTitleStrip();
     graphics->EndDraw();

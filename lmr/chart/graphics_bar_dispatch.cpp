@@ -1,8 +1,11 @@
 // The K-line bar dispatch: a bar is drawn in the colours of the indicators of its figure group that
 // colour bars (a colour K-line formula, or lines of a DRAWCOLORKLINE statement), else in its own, in
-// the shape of the walk's bar style.
+// the shape of the walk's bar style. The group's condition-selection formulas mark the bars that meet
+// them with an icon, its trading systems put their buy and sell pictures at their signals.
 #include "lmr/chart/graphics.h"
 
+#include "lmr/chart/bitmap_pictures.h"
+#include "lmr/chart/chart_icons.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/tech_analysis_obj.h"
@@ -10,14 +13,22 @@
 #include "common/formula/output_line.h"
 #include "lmr/tables/command_ids.h"
 #include "platform/gdi/cdc.h"
+#include "platform/gdi/cx_image.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/scoped_select.h"
 
 namespace {
 
 constexpr DWORD kKindIndicator = 1;
+constexpr DWORD kKindCondition = 2;
+constexpr DWORD kKindTradingSystem = 4;
 constexpr DWORD kKindColourKLine = 8;
 constexpr DWORD kNoMarkers = 0x80000000;
+// A condition-selection indicator whose marks the user picked shows them in a dotted box.
+constexpr DWORD kConditionMarksPicked = 0x20000000;
+constexpr int kConditionIcon = 22;
+constexpr int kSignalFontKind = 12;
+constexpr int kTradingPictureSkin = 3;
 
 bool IsDrawnWithValue(const CLineProperty* line, int bar) {
     return line != nullptr && !line->IsEmpty() && line->TestDrawFlag(indicator::kDrawn) && line->GetValueAt(bar) != 0;
@@ -53,6 +64,30 @@ void DrawShape(CGraphics& graphics, BarState& state, const BarGeometry& bar, con
     }
 }
 
+// The icon of a bar that meets the selection condition, under the bar's low.
+void DrawConditionMark(CDC* dc, const CTechAnalysisObj& indicator, int x, int yLow) {
+    CImageListEx* icons = ChartIconList();
+    if (icons == nullptr || icons->GetImageCount() <= kConditionIcon)
+        return;
+    const UINT style =
+        indicator.HasStyle(kConditionMarksPicked) ? ILD_TRANSPARENT | ILD_FOCUS : ILD_TRANSPARENT;
+    icons->DrawFocused(dc, kConditionIcon, x - 1, yLow + 1, style, CRect(x - 2, yLow, x + 9, yLow + 13));
+}
+
+// A trading system's signal picture: the sell picture above the bar for its exit line, the buy
+// picture below it for every other line.
+void DrawTradingSignal(CDC* dc, const CLineProperty& line, const BarGeometry& bar) {
+    CFont* previous = dc->SelectObject(CGraphics::GetFont(kSignalFontKind));
+    dc->SetTextColor(line.style.colour);
+    const bool exit = line.name.CompareNoCase("EXITLONG") == 0;
+    CxImage picture;
+    if (picture.Load(GetSkinImagePath(exit ? "personalsell.png" : "personalbuy.png", kTradingPictureSkin),
+                     CXIMAGE_FORMAT_PNG))
+        picture.Draw(dc->GetSafeHdc(), exit ? bar.x - 15 : bar.x - 12, exit ? bar.yHigh - 42 : bar.yLow + 12);
+    if (previous != nullptr)
+        dc->SelectObject(previous);
+}
+
 } // namespace
 
 int CGraphics::DrawKLineBar(BarState* state, const StockDay* bar, CDragObjManager* group, BOOL rising, int barIndex,
@@ -79,12 +114,17 @@ int CGraphics::DrawKLineBar(BarState* state, const StockDay* bar, CDragObjManage
         if (colouring == nullptr)
             continue;
         if (!colouring->HasStyle(kKindIndicator) && !colouring->IsKLine()) {
-            if (!colouring->HasStyle(kKindColourKLine))
-                continue;
-            plain = false;
+            if (colouring->HasStyle(kKindColourKLine))
+                plain = false;
             for (int k = 0; k < colouring->GetLinePropertyCount(); ++k) {
                 const CLineProperty* line = colouring->GetLineProperty(k);
-                if (IsDrawnWithValue(line, barIndex)) {
+                if (!IsDrawnWithValue(line, barIndex) || m_dc == nullptr)
+                    continue;
+                if (colouring->HasStyle(kKindCondition)) {
+                    DrawConditionMark(m_dc, *colouring, geometry.x, geometry.yLow);
+                } else if (colouring->HasStyle(kKindTradingSystem)) {
+                    DrawTradingSignal(m_dc, *line, geometry);
+                } else if (colouring->HasStyle(kKindColourKLine)) {
                     paintWith(*line, shape.rising);
                     painted = true;
                 }

@@ -125,13 +125,13 @@ std::vector<int> CIntradayFigure::PricesOf(const TrendMinuteRecord* records, int
 }
 
 void CIntradayFigure::DrawRecordLine(const TrendMinuteRecord* records, int n, double top, double bottom,
-                                     const ColorProperty& style) {
+                                     const ColorProperty& style, BOOL gradient) {
     const SlotPos* slots = SlotsFrom(firstVisible);
     if (records == nullptr || slots == nullptr || n <= 0)
         return;
     const std::vector<int> prices = PricesOf(records, firstVisible, n);
     static_cast<CUOLinear*>(graphics.get())
-        ->DrawPriceLine(0, slots, prices.data(), n, top, bottom, style, FALSE, 0);
+        ->DrawPriceLine(0, slots, prices.data(), n, top, bottom, style, gradient, StyleOf("背景").colour);
 }
 
 void CIntradayFigure::DrawSeriesLine(const int* series, int n, double top, double bottom,

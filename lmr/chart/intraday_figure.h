@@ -55,8 +55,9 @@ protected:
     static ColorProperty StyleOf(const char* name);
     // The prices of n records from a minute on, for the line and bar renderers.
     static std::vector<int> PricesOf(const TrendMinuteRecord* records, int from, int n);
+    // With gradient the area under the line fades from the line's colour to the background.
     void DrawRecordLine(const TrendMinuteRecord* records, int n, double top, double bottom,
-                        const ColorProperty& style);
+                        const ColorProperty& style, BOOL gradient = FALSE);
     void DrawSeriesLine(const int* series, int n, double top, double bottom, const ColorProperty& style);
     // Keeps a title strip of px pixels above the chart area at every layout.
     void ReserveTitleStrip(int px);

@@ -16,6 +16,7 @@
 #include "common/stock/stock_user_info.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/dialog_manager.h"
 #include "platform/window/splitter_wnd.h"
 
 #include <gtest/gtest.h>
