@@ -132,6 +132,8 @@ public:
     StockLinkParam* GetLinkRecord() override { return GetGridTableParam(); }
     int FillStockList(std::vector<StockUserInfo*>* list, int flag) override;
     CWnd* GetTableWindow() override { return IsGridWindow() ? m_pGrid : nullptr; }
+    // The ranking menu's items re-sort the grid; other commands are the grid's to take.
+    BOOL RunTableCommand(UINT id) override;
     StockUserInfo* GetCurrentRowStock() override;
     // Main tab count, then each tab's caption and report parameter.
     void Serialize(CArchive& ar) override;

@@ -35,8 +35,6 @@ constexpr UINT kRankingOptionsFirst = 27371;
 constexpr UINT kRankingOptionsLast = 27391;
 constexpr LONG kContractListFlags = 0x40;
 constexpr LONG kContractListMark = 0x100;
-constexpr UINT kReportTableFirst = 27321;
-constexpr UINT kReportTableLast = 27370;
 constexpr char kSpecialBlockSection[] = "@股票特别分类@";
 
 // The fixed reports: the market reports of Shanghai (26202-26207) and Shenzhen (26211-26216)
@@ -198,6 +196,13 @@ void CViewCutPage::OpenContractList(UINT id) {
 
 void CViewCutPage::OnPageSwitchCommand(UINT id) {
     id = UnshiftPageSwitchId(id);
+    // The table's own menu items come first: the historical order book's day commands share their
+    // ids with report switches that do nothing, and a ranking item belongs to the table alone.
+    auto* table = dynamic_cast<CPageLinkedWnd*>(m_pTableWnd);
+    if (table != nullptr && ::IsWindow(table->m_hWnd) && table->RunTableCommand(id))
+        return;
+    if (kRankingMenuCommands.Contains(id))
+        return;
     // The list options belong to the instrument list that shows them: the page's own or its list
     // page's.
     if (InRange(id, kRankingOptionsFirst, kRankingOptionsLast)) {
@@ -213,11 +218,6 @@ void CViewCutPage::OnPageSwitchCommand(UINT id) {
         // Only the font of the page's own report grid changes; no report is opened.
         if (auto* host = dynamic_cast<ReportTableHost*>(m_pTableWnd))
             host->ToggleLargeFont();
-        return;
-    }
-    if (InRange(id, kReportTableFirst, kReportTableLast)) {
-        if (m_pTableWnd != nullptr && ::IsWindow(m_pTableWnd->m_hWnd))
-            m_pTableWnd->SendMessage(WM_COMMAND, id, 0);
         return;
     }
     StockLinkParam record = *GetPageRecord();
