@@ -143,7 +143,8 @@ public:
     CString GetHostTitle() override { return GetTitle(); }
     // Opens the report of a record of a report type and asks for its data.
     int ShowRecord(const StockLinkParam* record) override;
-    void EditReportTabs(int kind) override { OnMyBlockCommand(kind); }
+    // The "更多" menu acts on the my-blocks tab it was opened on, with the tab shown before it.
+    void EditReportTabs(int kind) override;
     void ToggleLargeFont() override;
     bool ShowsEditableList() override;
 
@@ -257,6 +258,11 @@ protected:
     CZovCoolTab* LoadTargetBar();
     // The my-blocks commands' halves.
     void ReloadMyBlocksBar();
+    // A click on a tab of the my-blocks or the custom-page row: the main row takes that tab's tabs.
+    void ShowMyBlocksTab(int index);
+    void ShowCustomTab(int index);
+    // The remembered main tab, kept within the main row.
+    void ClampSavedTab();
     void DeleteMyBlock(const CString& clicked, const CString& previous, StockLinkParam* pageParam);
     void MoveMyBlock(int kind, const CString& clicked, StockLinkParam* pageParam);
     StockLinkParam* ActivePageParam();
