@@ -4,6 +4,7 @@
 // it and refreshes itself.
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tables/market_group_lists.h"
 #include "lmr/views/block_menu.h"
 #include "lmr/views/command_runners.h"
 #include "lmr/views/futures_market_list.h"
@@ -14,6 +15,7 @@
 #include "common/config/block_file.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
+#include "common/stock/market_kind.h"
 
 #include <algorithm>
 #include <iterator>
@@ -31,6 +33,8 @@ constexpr LONG kMissingBlockFlags = 0x8200;
 constexpr LONG kOverviewFlags = 320;
 constexpr LONG kMarketOverviewChartFlags = 0x804A;
 constexpr WORD kAllMarkets = 0xFFFF;
+constexpr WORD kAllForexMarkets = 0x800;
+constexpr WORD kAllFuturesMarkets = 0x418;
 constexpr UINT kRankingOptionsFirst = 27371;
 constexpr UINT kRankingOptionsLast = 27391;
 constexpr LONG kContractListFlags = 0x40;
@@ -79,6 +83,16 @@ void NameBlock(StockLinkParam* record, const CString& name) {
     record->flags = GetPublicData()->BlockExists(name) ? kOwnBlockFlags : kMissingBlockFlags;
 }
 
+// "所有品种" of the foreign-exchange and of the futures menus: one report over every market of the
+// class, listed in the record, under a market word of its own; 0 for another command.
+WORD ClassReportMarket(UINT id) {
+    if (static_cast<int>(id) == GetReportPageIdOfMarket(0x8000))
+        return kAllForexMarkets;
+    if (static_cast<int>(id) == GetReportPageIdOfMarket(0x4000))
+        return kAllFuturesMarkets;
+    return 0;
+}
+
 } // namespace
 
 UINT CViewCutPage::UnshiftPageSwitchId(UINT id) {
@@ -119,6 +133,13 @@ CViewCutPage::SwitchStep CViewCutPage::BuildSwitchRecord(UINT id, StockLinkParam
         BuildBlockMenu(record, nullptr, id, nullptr, kBlockMenuUserBlocks, "", 1, "", "");
         record->flags = kOwnBlockFlags;
         SetReportType(record);
+        return SwitchStep::Open;
+    }
+    if (const WORD allMarkets = ClassReportMarket(id); allMarkets != 0) {
+        SetReportType(record);
+        record->flags = kMarketReportFlags;
+        record->code.market = allMarkets;
+        FillClassMarketList(record, static_cast<int>(id));
         return SwitchStep::Open;
     }
     if (kMarketReportCommands.Contains(id) || kFuturesMarketReportCommands.Contains(id)) {
