@@ -5,6 +5,7 @@
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/frame/received_data.h"
 #include "lmr/grid/broker_queue_answer.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "platform/base/byte_fields.h"
@@ -36,25 +37,30 @@ const platform::DialogResource brokerListTemplate(platform::DialogTemplate{
     9,
     {
         {IDC_STATIC, "Static", "经纪代码:", SS_LEFT | WS_VISIBLE, 6, 8, 36, 10},
-        {CDlgBrokerList::kSeatEdit, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 44, 6, 40, 13},
+        {CDlgBrokerList::kSeatEdit, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 44, 6,
+         40, 13},
         {IDC_STATIC, "Static", "经纪商名:", SS_LEFT | WS_VISIBLE, 92, 8, 36, 10},
         {CDlgBrokerList::kChineseName, "Static", "", SS_LEFT | WS_VISIBLE, 130, 8, 120, 10},
         {CDlgBrokerList::kEnglishName, "Static", "", SS_LEFT | WS_VISIBLE, 254, 8, 160, 10},
-        {CDlgBrokerList::kSeatList, "ListBox", "", LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 6,
-         24, 44, 168},
+        {CDlgBrokerList::kSeatList, "ListBox", "",
+         LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 6, 24, 44, 168},
         {IDC_STATIC, "Static", "买入队列", SS_LEFT | WS_VISIBLE, 58, 24, 60, 10},
-        {CDlgBrokerList::kBuyList, "SysListView32", "", LVS_REPORT | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 58, 36, 170,
-         156},
+        {CDlgBrokerList::kBuyList, "SysListView32", "", LVS_REPORT | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 58,
+         36, 170, 156},
         {CDlgBrokerList::kSellLabel, "Static", "卖出队列", SS_LEFT | WS_VISIBLE, 236, 24, 60, 10},
-        {CDlgBrokerList::kSellList, "SysListView32", "", LVS_REPORT | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 236, 36,
-         170, 156},
+        {CDlgBrokerList::kSellList, "SysListView32", "", LVS_REPORT | WS_BORDER | WS_TABSTOP | WS_VISIBLE,
+         236, 36, 170, 156},
         {CDlgBrokerList::kQueryButton, "Button", "", BS_DEFPUSHBUTTON, 0, 0, 0, 0},
     }});
 
-CString SeatText(const char* seat) { return CString(seat, 4); }
+CString SeatText(const char* seat) {
+    return CString(seat, 4);
+}
 
 // A NUL-padded name field as text.
-CString NameText(const char* field, size_t size) { return CString(field, static_cast<int>(strnlen(field, size))); }
+CString NameText(const char* field, size_t size) {
+    return CString(field, static_cast<int>(strnlen(field, size)));
+}
 
 void AddQueueColumns(CListCtrl& list) {
     list.InsertColumn(0, "代码", LVCFMT_LEFT, 60);
@@ -70,6 +76,7 @@ ON_COMMAND(CDlgBrokerList::kQueryButton, &CDlgBrokerList::OnQuery)
 ON_CONTROL(LBN_SELCHANGE, CDlgBrokerList::kSeatList, &CDlgBrokerList::OnSeatSelChange)
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CDlgBrokerList::OnCommData)
 ON_WM_SIZE()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CDlgBrokerList::CDlgBrokerList(CWnd* parent) : CZovBaseDialog(kTemplateId, parent) {
@@ -78,7 +85,9 @@ CDlgBrokerList::CDlgBrokerList(CWnd* parent) : CZovBaseDialog(kTemplateId, paren
     Create(kTemplateId, parent);
 }
 
-CDlgBrokerList* CDlgBrokerList::Instance() { return static_cast<CDlgBrokerList*>(g_brokerDialog); }
+CDlgBrokerList* CDlgBrokerList::Instance() {
+    return static_cast<CDlgBrokerList*>(g_brokerDialog);
+}
 
 BOOL CDlgBrokerList::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
@@ -90,7 +99,13 @@ BOOL CDlgBrokerList::OnInitDialog() {
     CRect client;
     GetClientRect(&client);
     OnSize(SIZE_RESTORED, client.Width(), client.Height());
+    RegisterDataWindow(this);
     return TRUE;
+}
+
+void CDlgBrokerList::OnDestroy() {
+    UnregisterDataWindow(this);
+    CZovBaseDialog::OnDestroy();
 }
 
 bool CDlgBrokerList::TakeBroker(LPCSTR key, BOOL showMessage) {
@@ -128,8 +143,12 @@ void CDlgBrokerList::OnQuery() {
 
 void CDlgBrokerList::ShowBroker() {
     ClearQueueLists();
-    SetDlgItemText(kChineseName, m_broker != nullptr ? NameText(m_broker->chineseName, sizeof m_broker->chineseName) : CString());
-    SetDlgItemText(kEnglishName, m_broker != nullptr ? NameText(m_broker->englishName, sizeof m_broker->englishName) : CString());
+    SetDlgItemText(kChineseName, m_broker != nullptr
+                                     ? NameText(m_broker->chineseName, sizeof m_broker->chineseName)
+                                     : CString());
+    SetDlgItemText(kEnglishName, m_broker != nullptr
+                                     ? NameText(m_broker->englishName, sizeof m_broker->englishName)
+                                     : CString());
     m_seatList.ResetContent();
     if (m_broker == nullptr)
         return;

@@ -32,7 +32,10 @@ public:
     // The one instance, or null while none is open.
     static CDlgBrokerList* Instance();
 
+    // The queue answers reach the dialog among the windows that hear every notification, from
+    // its start until it goes.
     BOOL OnInitDialog() override;
+    void OnDestroy();
     // Shows the broker of the seat and asks for its queues; 0 (with the message box when asked) for
     // a seat the broker table does not know.
     int ShowSeat(LPCSTR seat, BOOL showMessage);

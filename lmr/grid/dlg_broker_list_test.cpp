@@ -4,6 +4,7 @@
 #include "common/config/config_test_support.h"
 #include "common/messages/registered_messages.h"
 #include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/frame/received_data.h"
 #include "lmr/grid/broker_queue_answer.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "platform/backend/headless_testing.h"
@@ -101,8 +102,8 @@ protected:
         std::vector<std::string> rows;
         auto* view = static_cast<CListCtrl*>(CWnd::FromHandle(dialog->GetDlgItem(list)->GetSafeHwnd()));
         for (int i = 0; i < view->GetItemCount(); ++i)
-            rows.push_back(std::string(view->GetItemText(i, 0)) + "/" + std::string(view->GetItemText(i, 2)) + "/" +
-                           std::string(view->GetItemText(i, 3)));
+            rows.push_back(std::string(view->GetItemText(i, 0)) + "/" + std::string(view->GetItemText(i, 2)) +
+                           "/" + std::string(view->GetItemText(i, 3)));
         return rows;
     }
 
@@ -129,7 +130,8 @@ TEST_F(BrokerListTest, ASeatFromThePanelOpensTheBrokerAndAsksForItsQueue) {
     EXPECT_EQ(5, frame.lastChannel);
     EXPECT_EQ(2u, frame.lastFlags);
     // "All" asks for every seat of the broker in one request.
-    auto* seats = static_cast<CListBox*>(CWnd::FromHandle(dialog->GetDlgItem(CDlgBrokerList::kSeatList)->GetSafeHwnd()));
+    auto* seats = static_cast<CListBox*>(
+        CWnd::FromHandle(dialog->GetDlgItem(CDlgBrokerList::kSeatList)->GetSafeHwnd()));
     EXPECT_EQ(4, seats->GetCount());
     EXPECT_EQ(2, seats->GetCurSel());
     seats->SetCurSel(0);
@@ -151,11 +153,35 @@ TEST_F(BrokerListTest, TheQueuesOfTheChosenSeatFillTheBuyAndSellLists) {
     EXPECT_EQ((std::vector<std::string>{"00700/2/5"}), Rows(dialog, CDlgBrokerList::kBuyList))
         << "another seat's block is skipped and an empty code is not listed";
     EXPECT_EQ((std::vector<std::string>{"00001/1/2"}), Rows(dialog, CDlgBrokerList::kSellList));
-    auto* seats = static_cast<CListBox*>(CWnd::FromHandle(dialog->GetDlgItem(CDlgBrokerList::kSeatList)->GetSafeHwnd()));
+    auto* seats = static_cast<CListBox*>(
+        CWnd::FromHandle(dialog->GetDlgItem(CDlgBrokerList::kSeatList)->GetSafeHwnd()));
     seats->SetCurSel(0);
     dialog->OnSeatSelChange();
     Deliver(dialog, answer);
     EXPECT_EQ((std::vector<std::string>{"00005/3/4", "00700/2/5"}), Rows(dialog, CDlgBrokerList::kBuyList));
+}
+
+// The page frame hands every notification to the windows that hear them all; the open dialog is
+// among them until it is closed.
+TEST_F(BrokerListTest, TheFramesNotificationsReachTheOpenDialogOnly) {
+    ASSERT_EQ(1, OpenBrokerSeatDialog(nullptr, "1001"));
+    const std::vector<BYTE> answer = QueueAnswer({{"1001", {{"00700", true, 2, 5}, {"00001", false, 1, 2}}}});
+    CommNotifyRecord event{};
+    event.dwDataKind = kCommDataWholePacket;
+    event.dwDataLength = static_cast<DWORD>(answer.size());
+    event.pData = answer.data();
+    BroadcastToDataWindows(0, &event);
+    CDlgBrokerList* dialog = CDlgBrokerList::Instance();
+    EXPECT_EQ((std::vector<std::string>{"00700/2/5"}), Rows(dialog, CDlgBrokerList::kBuyList));
+    EXPECT_EQ((std::vector<std::string>{"00001/1/2"}), Rows(dialog, CDlgBrokerList::kSellList));
+
+    dialog->SendMessage(WM_CLOSE);
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(nullptr, CDlgBrokerList::Instance());
+    BroadcastToDataWindows(0, &event);
+    ASSERT_EQ(1, OpenBrokerSeatDialog(nullptr, "1001"));
+    EXPECT_TRUE(Rows(CDlgBrokerList::Instance(), CDlgBrokerList::kBuyList).empty())
+        << "a new dialog starts with empty lists";
 }
 
 TEST_F(BrokerListTest, ATypedSeatIsCutToFourCharactersAndAnUnknownOneIsRefused) {
@@ -192,7 +218,8 @@ TEST_F(BrokerListTest, OnlyQueueAnswersAndBrokerPushesAreTheDialogs) {
         event.dwDataKind = kCommDataWholePacket;
         event.dwDataLength = static_cast<DWORD>(packet.size());
         event.pData = packet.data();
-        EXPECT_EQ(c.answer, dialog->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&event)))
+        EXPECT_EQ(c.answer,
+                  dialog->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&event)))
             << std::hex << c.type;
         if (c.type != 0x0805) {
             EXPECT_EQ((std::vector<std::string>{"00700/2/5"}), Rows(dialog, CDlgBrokerList::kBuyList))
@@ -204,7 +231,8 @@ TEST_F(BrokerListTest, OnlyQueueAnswersAndBrokerPushesAreTheDialogs) {
 }
 
 TEST(BrokerQueueAnswer, CountsThatRunPastTheBytesStopTheWalk) {
-    std::vector<BYTE> answer = QueueAnswer({{"1000", {{"00005", true, 3, 4}}}, {"1001", {{"00700", false, 2, 5}}}});
+    std::vector<BYTE> answer =
+        QueueAnswer({{"1000", {{"00005", true, 3, 4}}}, {"1001", {{"00700", false, 2, 5}}}});
     // The second block claims a hundred items it does not have.
     const int32_t many = 100;
     std::memcpy(answer.data() + 20 + 8 + 12 + 4, &many, 4);

@@ -72,7 +72,7 @@ CGridHisBuySellOrder::~CGridHisBuySellOrder() {
 }
 
 LRESULT CGridHisBuySellOrder::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND && OnDayCommand(LOWORD(wParam)))
+    if (message == WM_COMMAND && RunMenuCommand(LOWORD(wParam)))
         return 0;
     const LRESULT result = CGridTrendDetail::WindowProc(message, wParam, lParam);
     if (message == WM_CREATE && result != -1) {
@@ -182,7 +182,7 @@ void CGridHisBuySellOrder::TakeDay(DWORD day) {
     RequestData();
 }
 
-bool CGridHisBuySellOrder::OnDayCommand(UINT id) {
+bool CGridHisBuySellOrder::RunMenuCommand(UINT id) {
     if (id != kPickDayCommand && id != kDayBeforeCommand && id != kDayAfterCommand)
         return false;
     if (ShiftTradeDay(m_day, 0) == 0)

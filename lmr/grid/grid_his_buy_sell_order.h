@@ -43,7 +43,7 @@ public:
     int DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kindAndClip,
                       GridColumnDescriptor* column, CFont* font) override;
     // The day commands; false for another command.
-    bool OnDayCommand(UINT id);
+    bool RunMenuCommand(UINT id) override;
     // The page's report menu picks the day, and steps to the day before or, before today, after.
     void CompleteReportMenu(CMenu* menu) override;
 

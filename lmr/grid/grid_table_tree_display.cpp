@@ -246,6 +246,12 @@ void CGridTableTreeDisplay::RefreshTree(const CString& section) {
     LayoutView(RECT{0, 0, 0, 0});
 }
 
+BOOL CGridTableTreeDisplay::RebuildWatchTree(const CString& section) {
+    RefreshTree(section);
+    RefreshMiniQuoteWindow();
+    return TRUE;
+}
+
 int CGridTableTreeDisplay::GetHeaderHeight() const {
     if (!m_headerExpanded || m_labels.empty())
         return 40;

@@ -119,6 +119,8 @@ public:
 
     virtual void BuildTree(const CString& section);
     virtual void RefreshTree(const CString& section);
+    // The page message after a block change: the tree is built again and the mini window follows.
+    BOOL RebuildWatchTree(const CString& section) override;
     virtual void OnTreeCommand(UINT command);
     // A menu choice of the list routed through the page: a sort by price or change flips its
     // direction first.

@@ -337,6 +337,33 @@ TEST_F(TreeDisplayTest, AnswersUpdateTheRecordsAndFlashAMovedPriceForOneSecond) 
     EXPECT_EQ(0, first->flash);
 }
 
+// After the block dialog added instruments it sends the page the tree's section: the tree shows the
+// block as it now is, on the tree page itself or on the page whose watch column it is, and the mini
+// window follows.
+TEST_F(TreeDisplayTest, ThePageMessageAfterABlockChangeRebuildsTheTreeWhereverItStands) {
+    int miniRefreshes = 0;
+    services.Fill(GetGridFrameHooks().refreshMiniQuoteWindow, [&] { ++miniRefreshes; });
+    FourStockGroup();
+    MakeDisplay();
+    auto* comprehensive = MakeView<CViewCutPage>(CRect(0, 0, 300, 500));
+    comprehensive->m_pWatchView = display;
+    struct Case {
+        const char* sender;
+        CViewCutPage* page;
+        std::vector<const char*> block;
+    };
+    for (const Case& c : {Case{"the tree page", display, {"600000", "600036"}},
+                          Case{"its comprehensive page", comprehensive, {"600004", "600000", "500001"}}}) {
+        SCOPED_TRACE(c.sender);
+        WriteBlock("自选商品", c.block);
+        const int before = miniRefreshes;
+        c.page->SendMessage(CViewCutPage::kRefreshWatchTreeMessage, 0, reinterpret_cast<LPARAM>("自选"));
+        EXPECT_EQ(std::vector<std::string>(c.block.begin(), c.block.end()), TreeCodes());
+        EXPECT_EQ(miniRefreshes, before + 1);
+    }
+    comprehensive->m_pWatchView = nullptr;
+}
+
 TEST_F(TreeDisplayTest, DeletingSelectedInstrumentsRewritesTheBlockInTreeOrder) {
     FourStockGroup();
     MakeDisplay();

@@ -10,6 +10,7 @@
 #include "platform/base/profile.h"
 #include "platform/window/message_box.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -41,8 +42,7 @@ WORD LineMarket(const CString& line) {
 }
 
 // The lines read from a section of "ReportTab.ini" into the bar (the host's m_loadTarget says which).
-template <typename Parse>
-void ReadTabSection(const CString& section, CStringArray& lines, Parse parse) {
+template <typename Parse> void ReadTabSection(const CString& section, CStringArray& lines, Parse parse) {
     const CString file = CTableBaseWnd::GetReportTabIniPath();
     CStringArray keys;
     ReadIniKeyNames(section, keys, file);
@@ -127,6 +127,10 @@ void CTableBaseWnd::ReloadMyBlocksBar() {
     m_loadTarget = 0;
 }
 
+void CTableBaseWnd::EditReportTabs(int kind) {
+    OnMyBlockCommand(kind, m_tabMyBlocks != nullptr ? m_tabMyBlocks->GetPreviousText() : CString());
+}
+
 void CTableBaseWnd::OnMyBlockCommand(int kind, const CString& previousTab) {
     if (TabCount(m_tabMyBlocks.get()) == 0)
         return;
@@ -174,7 +178,8 @@ int CTableBaseWnd::ShowChosenMarket(WORD market) {
     return index;
 }
 
-void CTableBaseWnd::DeleteMyBlock(const CString& clicked, const CString& previous, StockLinkParam* pageParam) {
+void CTableBaseWnd::DeleteMyBlock(const CString& clicked, const CString& previous,
+                                  StockLinkParam* pageParam) {
     if (clicked == kMyBlocksSection) {
         ::MessageBox(m_hWnd, "系统板块不能删除!", "警告：", MB_ICONEXCLAMATION);
         return;
@@ -204,8 +209,12 @@ void CTableBaseWnd::DeleteMyBlock(const CString& clicked, const CString& previou
     if (previous != clicked) {
         const int kept = m_tabMyBlocks->FindItemByText(previous, 0);
         if (kept >= 0) {
+            // The notice names the row, so that the report goes back to the kept market and leaves the
+            // one just deleted.
             m_tabMyBlocks->SetCurSel(kept);
-            SendMessage(messages::ActiveTabChangedMessage(), static_cast<WPARAM>(kept), 0);
+            TabNotifyInfo notify{kTabNotifySelect, m_tabMyBlocks.get()};
+            SendMessage(messages::ActiveTabChangedMessage(), static_cast<WPARAM>(kept),
+                        reinterpret_cast<LPARAM>(&notify));
             return;
         }
     }
@@ -242,8 +251,8 @@ void CTableBaseWnd::MoveMyBlock(int kind, const CString& clicked, StockLinkParam
     const CString file = GetReportTabIniPath();
     ::WritePrivateProfileString(kMyBlocksSection, nullptr, nullptr, file);
     for (int j = 0; j < m_myBlockDefs.GetSize(); ++j)
-        ::WritePrivateProfileString(kMyBlocksSection, LineCaption(m_myBlockDefs[j]), LineDefinition(m_myBlockDefs[j]),
-                                    file);
+        ::WritePrivateProfileString(kMyBlocksSection, LineCaption(m_myBlockDefs[j]),
+                                    LineDefinition(m_myBlockDefs[j]), file);
     m_tabMyBlocks->DeleteAllItems();
     if (pageParam != nullptr) {
         pageParam->flags = kMarketReportFlags;
@@ -292,10 +301,43 @@ void CTableBaseWnd::SelectLastMainTabIfMyBlocks() {
 }
 
 void CTableBaseWnd::ReselectSavedTab() {
-    if (m_savedTab >= m_tabMain.GetItemCount())
-        m_savedTab = static_cast<WORD>(std::max(m_tabMain.GetItemCount() - 1, 0));
+    ClampSavedTab();
     m_tabMain.SetCurSel(m_savedTab);
     SendMessage(messages::ActiveTabChangedMessage(), m_savedTab, 0);
+}
+
+// "我的板块" brings the main row's own tabs back on the tab the user left; another of the own markets
+// puts its market's tabs in the main row.
+void CTableBaseWnd::ShowMyBlocksTab(int index) {
+    ZovTCItem* tab = m_tabMyBlocks->GetTCItem(index);
+    if (tab == nullptr)
+        return;
+    if (tab->text == kMyBlocksSection) {
+        StockLinkParam* pageParam = ActivePageParam();
+        StockLinkParam copy = pageParam != nullptr ? *pageParam : StockLinkParam{};
+        LoadTabs(pageParam != nullptr ? &copy : nullptr, 0, CString(), nullptr, nullptr);
+        ClampSavedTab();
+        m_tabMain.SetCurSel(m_savedTab, TRUE);
+    } else {
+        m_tabMain.DeleteAllItems();
+        ReplaceTabsWith(tab->text, tab->text2);
+        ClampSavedTab();
+        m_tabMain.SetCurSel(0, TRUE);
+    }
+    m_tabMyBlocks->SetCurSel(index, TRUE);
+    RecalcLayout();
+}
+
+void CTableBaseWnd::ShowCustomTab(int index) {
+    ZovTCItem* tab = m_tabCustom->GetTCItem(index);
+    if (tab != nullptr)
+        OpenCustomPage(index, tab->text, index);
+    RecalcLayout();
+}
+
+void CTableBaseWnd::ClampSavedTab() {
+    if (m_savedTab >= m_tabMain.GetItemCount())
+        m_savedTab = static_cast<WORD>(std::max(m_tabMain.GetItemCount() - 1, 0));
 }
 
 void CTableBaseWnd::OpenCustomPage(int customIndex, const CString& caption, int index) {
@@ -322,7 +364,8 @@ void CTableBaseWnd::RefreshCustomPage(const StockLinkParam* param) {
         m_loadTarget = 0;
         m_tabCustom->SetCurSel(0);
         StockLinkParam copy = param != nullptr ? *param : StockLinkParam{};
-        LoadTabs(param != nullptr ? &copy : nullptr, 0, CurrentTabTextOf(m_tabCustom.get()), nullptr, nullptr);
+        LoadTabs(param != nullptr ? &copy : nullptr, 0, CurrentTabTextOf(m_tabCustom.get()), nullptr,
+                 nullptr);
         return;
     }
     const int current = std::max(m_tabCustom->GetCurSel(), 0);

@@ -282,18 +282,3 @@ BOOL BuildReportPopupMenu(int x, int y, CWnd* frame, MenuInsertContext* context,
     TrackGridPopupMenu(frame, &menu, x, y, kBlockMenuTrackFlags, 0);
     return TRUE;
 }
-
-void FillClassMarketList(StockLinkParam* param, int command) {
-    if (param == nullptr)
-        return;
-    if (command == GetReportPageIdOfMarket(0x8000)) {
-        for (int i = 0; i < 14; ++i)
-            param->extra[i] = static_cast<WORD>(0x8100 + 0x100 * i);
-    } else if (command == GetReportPageIdOfMarket(0x4000)) {
-        const WORD runs[] = {0x4180, 0x4190, 0x4280, 0x4380};
-        for (int run = 0; run < 4; ++run) {
-            for (int i = 0; i < 14; ++i)
-                param->extra[run * 14 + i] = static_cast<WORD>(runs[run] + 0x10 * i);
-        }
-    }
-}

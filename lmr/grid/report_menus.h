@@ -75,6 +75,3 @@ int FindRankCommand(int columnId, const CStringArray& keys, int keyCount);
 // The ranking menu: quick, the built-in rankings that have a command; with a context, the configured
 // rankings inserted into the context's menu; else the configured rankings in a menu of their own.
 BOOL BuildReportPopupMenu(int x, int y, CWnd* frame, MenuInsertContext* context, BOOL quick);
-
-// The market list of the commands that list all foreign-exchange or all futures markets.
-void FillClassMarketList(StockLinkParam* param, int command);

@@ -7,6 +7,7 @@
 #include "common/stock/fixed_text.h"
 #include "lmr/grid/grid_test_support.h"
 #include "lmr/grid/table_host_test_support.h"
+#include "lmr/tables/market_group_lists.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/window/menu.h"
 

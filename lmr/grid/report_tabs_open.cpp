@@ -125,7 +125,7 @@ int CTableBaseWnd::OpenReport(StockLinkParam* param, TabItemData* item, int) {
     return 1;
 }
 
-int CTableBaseWnd::OnActiveTabChange(int, TabNotifyInfo* notify) {
+int CTableBaseWnd::OnActiveTabChange(int index, TabNotifyInfo* notify) {
     const int code = notify != nullptr ? notify->code : kTabNotifySelect;
     if (code == kTabNotifyHover || code == kTabNotifyLeadingRightClick || code == kTabNotifyLeadingClick ||
         code == kTabNotifyDoubleClick)
@@ -133,6 +133,14 @@ int CTableBaseWnd::OnActiveTabChange(int, TabNotifyInfo* notify) {
     const GridFrameHooks& hooks = GetGridFrameHooks();
     if (!hooks.activeChildFrame || hooks.activeChildFrame() == nullptr)
         return 0;
+    // A tab of the second row fills the main row first; the report shows the main row's tab.
+    const CWnd* sender = notify != nullptr ? notify->bar : nullptr;
+    if (sender != nullptr && sender == m_tabMyBlocks.get())
+        ShowMyBlocksTab(index);
+    else if (sender != nullptr && sender == m_tabCustom.get())
+        ShowCustomTab(index);
+    else if (sender == &m_tabMain && TabCount(m_tabMyBlocks.get()) > 0 && index >= 0)
+        m_savedTab = static_cast<WORD>(index);
     ZovTCItem* tab = m_tabMain.GetCurTCItem();
     auto* item = tab != nullptr ? reinterpret_cast<TabItemData*>(tab->param) : nullptr;
     if (item == nullptr)

@@ -7,6 +7,7 @@
 #include "common/messages/registered_messages.h"
 #include "lmr/grid/grid_shared.h"
 #include "lmr/grid/report_grid_types.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/frame_sub_title.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/base/archive.h"
@@ -232,6 +233,10 @@ LRESULT CTableBaseWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         OnKeyDown(wParam, lParam);
         return 0;
+    case WM_COMMAND:
+        if (RunTableCommand(LOWORD(wParam)))
+            return 0;
+        break;
     case WM_HSCROLL:
     case WM_VSCROLL:
         ForwardScroll(message, wParam, lParam);
@@ -247,6 +252,16 @@ void CTableBaseWnd::ForwardScroll(UINT message, WPARAM wParam, LPARAM lParam) {
     CMyScrollBar* bar = message == WM_VSCROLL ? &m_vScroll : &m_hScroll;
     if (bar->GetBoundWindow() != nullptr && ::IsWindow(bar->GetBoundWindow()->m_hWnd))
         bar->GetBoundWindow()->SendMessage(message, wParam, lParam);
+}
+
+BOOL CTableBaseWnd::RunTableCommand(UINT id) {
+    if (!IsGridWindow())
+        return FALSE;
+    if (kRankingMenuCommands.Contains(id)) {
+        m_pGrid->OnRankingCommand(id);
+        return TRUE;
+    }
+    return m_pGrid->RunMenuCommand(id) ? TRUE : FALSE;
 }
 
 void CTableBaseWnd::OnKeyDown(WPARAM wParam, LPARAM lParam) {

@@ -132,6 +132,8 @@ public:
     StockLinkParam* GetLinkRecord() override { return GetGridTableParam(); }
     int FillStockList(std::vector<StockUserInfo*>* list, int flag) override;
     CWnd* GetTableWindow() override { return IsGridWindow() ? m_pGrid : nullptr; }
+    // The ranking menu's items re-sort the grid; other commands are the grid's to take.
+    BOOL RunTableCommand(UINT id) override;
     StockUserInfo* GetCurrentRowStock() override;
     // Main tab count, then each tab's caption and report parameter.
     void Serialize(CArchive& ar) override;
@@ -141,7 +143,8 @@ public:
     CString GetHostTitle() override { return GetTitle(); }
     // Opens the report of a record of a report type and asks for its data.
     int ShowRecord(const StockLinkParam* record) override;
-    void EditReportTabs(int kind) override { OnMyBlockCommand(kind); }
+    // The "更多" menu acts on the my-blocks tab it was opened on, with the tab shown before it.
+    void EditReportTabs(int kind) override;
     void ToggleLargeFont() override;
     bool ShowsEditableList() override;
 
@@ -255,6 +258,11 @@ protected:
     CZovCoolTab* LoadTargetBar();
     // The my-blocks commands' halves.
     void ReloadMyBlocksBar();
+    // A click on a tab of the my-blocks or the custom-page row: the main row takes that tab's tabs.
+    void ShowMyBlocksTab(int index);
+    void ShowCustomTab(int index);
+    // The remembered main tab, kept within the main row.
+    void ClampSavedTab();
     void DeleteMyBlock(const CString& clicked, const CString& previous, StockLinkParam* pageParam);
     void MoveMyBlock(int kind, const CString& clicked, StockLinkParam* pageParam);
     StockLinkParam* ActivePageParam();

@@ -413,6 +413,8 @@ public:
     virtual void SetQuickSortField(WORD columnId, BYTE direction);
     // Menu commands of the ranking kinds; the quote report acts on them.
     virtual void OnRankingCommand(UINT /*id*/) {}
+    // A command of the table's own menu items that its page hands on; true when the table took it.
+    virtual bool RunMenuCommand(UINT /*id*/) { return false; }
     // The quote under a client point: the cell's own price, else the row's 现价. 1 when filled.
     virtual int GetCellQuote(int unused, int x, int y, CellQuote* out);
     // Takes a new table parameter; derived tables reload their list here. 1.

@@ -659,6 +659,8 @@ LMR_COMMANDS(LMR_DECLARE_COMMAND)
     X(kShanghaiIdleReportCommands, 26208, 26210)                                                             \
     X(kShenzhenIdleReportCommands, 26217, 26220)                                                             \
     X(kIdleOverviewCommands, 27398, 27401)                                                                   \
+    /* The report tables' ranking menu: each item sorts by one column, descending or ascending. */           \
+    X(kRankingMenuCommands, 27321, 27370)                                                                    \
     /* The alternate numbering of the menus that list blocks and markets twice; the report lists */          \
     /* stand for the market reports alike. */                                                                \
     X(kAlternateBlockManagerCommands, 27575, 27595)                                                          \

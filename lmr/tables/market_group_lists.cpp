@@ -1,6 +1,7 @@
 #include "lmr/tables/market_group_lists.h"
 
 #include "common/formula/stock_link_param.h"
+#include "common/stock/market_kind.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -72,4 +73,19 @@ void FillMarketGroupList(StockLinkParam* record) {
         SetGroupList(record, {0x5650, 0x5660});
     else
         std::fill(std::begin(record->extra), std::end(record->extra), WORD{0});
+}
+
+void FillClassMarketList(StockLinkParam* param, int command) {
+    if (param == nullptr)
+        return;
+    if (command == GetReportPageIdOfMarket(0x8000)) {
+        for (int i = 0; i < 14; ++i)
+            param->extra[i] = static_cast<WORD>(0x8100 + 0x100 * i);
+    } else if (command == GetReportPageIdOfMarket(0x4000)) {
+        const WORD runs[] = {0x4180, 0x4190, 0x4280, 0x4380};
+        for (int run = 0; run < 4; ++run) {
+            for (int i = 0; i < 14; ++i)
+                param->extra[run * 14 + i] = static_cast<WORD>(runs[run] + 0x10 * i);
+        }
+    }
 }

@@ -33,6 +33,8 @@ public:
     virtual StockLinkParam* GetLinkRecord() { return nullptr; }
     // The grid that shows the report, or null while there is none.
     virtual CWnd* GetTableWindow() { return nullptr; }
+    // A command of the table's own menu that the page hands on; TRUE when the table took it.
+    virtual BOOL RunTableCommand(UINT /*id*/) { return FALSE; }
     // The instrument of the grid's current row (its selected cell, else its focus cell), or null.
     virtual StockUserInfo* GetCurrentRowStock() { return nullptr; }
     // Fills the list with the instruments of its grid; the count.

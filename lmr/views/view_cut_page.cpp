@@ -26,6 +26,9 @@
 IMPLEMENT_DYNCREATE(CViewCutPage, CUOBaseView)
 
 namespace {
+// The code change a rebuilt watch-list tree is given the page's instrument with.
+constexpr int kWatchTreeCodeChange = 34;
+
 // The page that was clicked last, program-wide; a destroyed page must not stay behind in it.
 CViewCutPage* g_lastClickedPage = nullptr;
 
@@ -53,6 +56,7 @@ ON_COMMAND_RANGE(kEnclosingPagesCommand, kTableModeOneCommand, &CViewCutPage::On
 ON_MESSAGE(0xA1DF, &CViewCutPage::OnThemeMenuMessage)
 ON_MESSAGE(WM_USER + 104, &CViewCutPage::OnRefreshPage)
 ON_MESSAGE(WM_USER + 105, &CViewCutPage::OnIsActiveFrame)
+ON_MESSAGE(CViewCutPage::kRefreshWatchTreeMessage, &CViewCutPage::OnRefreshWatchTree)
 ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CViewCutPage::OnCompileDragDataMessage)
 ON_REGISTERED_MESSAGE(messages::CompileUpdateDataMessage(), &CViewCutPage::OnCompileUpdateDataMessage)
 ON_REGISTERED_MESSAGE(messages::ActiveTabChangedMessage(), &CViewCutPage::OnChangeActiveTabMessage)
@@ -434,6 +438,19 @@ LRESULT CViewCutPage::OnRemoveSplit(WPARAM, LPARAM) {
 
 LRESULT CViewCutPage::OnRefreshPage(WPARAM, LPARAM) {
     SendRequests();
+    return 0;
+}
+
+// The tree is the page itself or the comprehensive page's watch column; once rebuilt, the page's
+// instrument is handed to it again so that its selection follows.
+LRESULT CViewCutPage::OnRefreshWatchTree(WPARAM, LPARAM lParam) {
+    const CString section = lParam != 0 ? CString(reinterpret_cast<LPCSTR>(lParam)) : CString();
+    BOOL rebuilt = RebuildWatchTree(section);
+    if (!rebuilt && m_pWatchView != nullptr)
+        rebuilt = m_pWatchView->RebuildWatchTree(section);
+    if (rebuilt)
+        if (const StockUserInfo* stock = GetCurrentStock(0))
+            ChangeCode(kWatchTreeCodeChange, stock, 1, 0);
     return 0;
 }
 

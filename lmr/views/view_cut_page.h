@@ -36,6 +36,9 @@ class CViewCutPage : public CUOBaseView {
     DECLARE_DYNCREATE(CViewCutPage)
 public:
     // Page timers.
+    // Sent after instruments joined a block: lParam the section text the watch-list tree shows
+    // (null: the one it shows).
+    static constexpr UINT kRefreshWatchTreeMessage = WM_USER + 106;
     static constexpr UINT_PTR kTimerAutoPageChange = 29803;
     static constexpr UINT_PTR kTimerPaneLayout = 0x12340000;
     static constexpr UINT_PTR kTimerReinitLatch = 0x12340001;
@@ -493,6 +496,9 @@ public:
     // A page that lists instruments by its own handler (the tree quote list) runs a list option of the
     // page-switch range; FALSE from pages without one.
     virtual BOOL RunListCommand(UINT /*id*/) { return FALSE; }
+    // The watch-list tree (the tree quote list) is built again on the section (empty: the one it
+    // shows); FALSE from pages that show none.
+    virtual BOOL RebuildWatchTree(const CString& /*section*/) { return FALSE; }
     // The trend commands 28402 to 28412: tick details, price table, large orders, bottom charts.
     afx_msg void OnTrendSubChartCommand(UINT id);
     afx_msg void OnUpdateTrendSubChartCommand(CCmdUI* ui);
@@ -671,6 +677,7 @@ protected:
     afx_msg LRESULT OnThemeMenuMessage(WPARAM x, LPARAM y);
     afx_msg LRESULT OnRefreshPage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIsActiveFrame(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRefreshWatchTree(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChangeActiveTabMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnTabRButtonUpMessage(WPARAM wParam, LPARAM lParam);
 

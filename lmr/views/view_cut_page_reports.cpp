@@ -4,6 +4,7 @@
 // it and refreshes itself.
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tables/market_group_lists.h"
 #include "lmr/views/block_menu.h"
 #include "lmr/views/command_runners.h"
 #include "lmr/views/futures_market_list.h"
@@ -14,6 +15,7 @@
 #include "common/config/block_file.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
+#include "common/stock/market_kind.h"
 
 #include <algorithm>
 #include <iterator>
@@ -31,12 +33,12 @@ constexpr LONG kMissingBlockFlags = 0x8200;
 constexpr LONG kOverviewFlags = 320;
 constexpr LONG kMarketOverviewChartFlags = 0x804A;
 constexpr WORD kAllMarkets = 0xFFFF;
+constexpr WORD kAllForexMarkets = 0x800;
+constexpr WORD kAllFuturesMarkets = 0x418;
 constexpr UINT kRankingOptionsFirst = 27371;
 constexpr UINT kRankingOptionsLast = 27391;
 constexpr LONG kContractListFlags = 0x40;
 constexpr LONG kContractListMark = 0x100;
-constexpr UINT kReportTableFirst = 27321;
-constexpr UINT kReportTableLast = 27370;
 constexpr char kSpecialBlockSection[] = "@股票特别分类@";
 
 // The fixed reports: the market reports of Shanghai (26202-26207) and Shenzhen (26211-26216)
@@ -81,6 +83,16 @@ void NameBlock(StockLinkParam* record, const CString& name) {
     record->flags = GetPublicData()->BlockExists(name) ? kOwnBlockFlags : kMissingBlockFlags;
 }
 
+// "所有品种" of the foreign-exchange and of the futures menus: one report over every market of the
+// class, listed in the record, under a market word of its own; 0 for another command.
+WORD ClassReportMarket(UINT id) {
+    if (static_cast<int>(id) == GetReportPageIdOfMarket(0x8000))
+        return kAllForexMarkets;
+    if (static_cast<int>(id) == GetReportPageIdOfMarket(0x4000))
+        return kAllFuturesMarkets;
+    return 0;
+}
+
 } // namespace
 
 UINT CViewCutPage::UnshiftPageSwitchId(UINT id) {
@@ -121,6 +133,13 @@ CViewCutPage::SwitchStep CViewCutPage::BuildSwitchRecord(UINT id, StockLinkParam
         BuildBlockMenu(record, nullptr, id, nullptr, kBlockMenuUserBlocks, "", 1, "", "");
         record->flags = kOwnBlockFlags;
         SetReportType(record);
+        return SwitchStep::Open;
+    }
+    if (const WORD allMarkets = ClassReportMarket(id); allMarkets != 0) {
+        SetReportType(record);
+        record->flags = kMarketReportFlags;
+        record->code.market = allMarkets;
+        FillClassMarketList(record, static_cast<int>(id));
         return SwitchStep::Open;
     }
     if (kMarketReportCommands.Contains(id) || kFuturesMarketReportCommands.Contains(id)) {
@@ -198,6 +217,13 @@ void CViewCutPage::OpenContractList(UINT id) {
 
 void CViewCutPage::OnPageSwitchCommand(UINT id) {
     id = UnshiftPageSwitchId(id);
+    // The table's own menu items come first: the historical order book's day commands share their
+    // ids with report switches that do nothing, and a ranking item belongs to the table alone.
+    auto* table = dynamic_cast<CPageLinkedWnd*>(m_pTableWnd);
+    if (table != nullptr && ::IsWindow(table->m_hWnd) && table->RunTableCommand(id))
+        return;
+    if (kRankingMenuCommands.Contains(id))
+        return;
     // The list options belong to the instrument list that shows them: the page's own or its list
     // page's.
     if (InRange(id, kRankingOptionsFirst, kRankingOptionsLast)) {
@@ -213,11 +239,6 @@ void CViewCutPage::OnPageSwitchCommand(UINT id) {
         // Only the font of the page's own report grid changes; no report is opened.
         if (auto* host = dynamic_cast<ReportTableHost*>(m_pTableWnd))
             host->ToggleLargeFont();
-        return;
-    }
-    if (InRange(id, kReportTableFirst, kReportTableLast)) {
-        if (m_pTableWnd != nullptr && ::IsWindow(m_pTableWnd->m_hWnd))
-            m_pTableWnd->SendMessage(WM_COMMAND, id, 0);
         return;
     }
     StockLinkParam record = *GetPageRecord();

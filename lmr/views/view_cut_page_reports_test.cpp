@@ -16,6 +16,7 @@
 #include "platform/window/cmd_ui.h"
 #include "platform/window/dialog_manager.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <tuple>
@@ -97,6 +98,29 @@ TEST_F(PageReportsTest, MarketReportCommandsOpenTheirMarketsReportWithoutTheExtr
         EXPECT_EQ(c.flags, shown->flags) << c.id;
         EXPECT_EQ(c.market, shown->code.market) << c.id;
         EXPECT_EQ(0, shown->extra[0]) << c.id;
+    }
+}
+
+// "所有品种" of the foreign-exchange and the futures menus reports every market of the class under
+// a market word of its own, with the markets listed in the record.
+TEST_F(PageReportsTest, TheAllMarketsReportsOfForexAndFuturesListEveryMarketOfTheClass) {
+    const struct {
+        UINT id;
+        WORD market;
+        std::vector<WORD> front;
+        size_t count;
+    } cases[] = {{26997, 0x800, {0x8100, 0x8200, 0x8300}, 14}, {26576, 0x418, {0x4180, 0x4190, 0x41A0}, 56}};
+    for (const auto& c : cases) {
+        const StockLinkParam* shown = Run(c.id);
+        ASSERT_NE(nullptr, shown) << c.id;
+        EXPECT_EQ(std::vector<int>{26201}, reports->opened) << c.id;
+        EXPECT_EQ(130, shown->type) << c.id;
+        EXPECT_EQ(0x8100, shown->flags) << c.id;
+        EXPECT_EQ(c.market, shown->code.market) << c.id;
+        std::vector<WORD> list(shown->extra, shown->extra + StockLinkParam::kExtraWords);
+        std::erase(list, WORD{0});
+        EXPECT_EQ(c.count, list.size()) << c.id;
+        EXPECT_TRUE(std::equal(c.front.begin(), c.front.end(), list.begin())) << c.id;
     }
 }
 

@@ -149,6 +149,8 @@ public:
     int GetItemById(int id, TabItemRecord* record) const;
     ZovTCItem* GetTCItem(int index) const;
     ZovTCItem* GetCurTCItem() const { return GetTCItem(m_nCurrent); }
+    // The text of the tab that was current before the last right click on a tab made another current.
+    const CString& GetPreviousText() const { return m_previousText; }
     int GetCurSel() const;
     int SetCurSel(int index, BOOL force = FALSE);
     int FindItemByParam(LPARAM value) const;

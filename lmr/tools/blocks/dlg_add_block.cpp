@@ -94,6 +94,5 @@ void CDlgAddBlock::RememberCombinedChoice() {
         ::WritePrivateProfileString(kCombinedSection, "1", m_pickedName, file);
         ::WritePrivateProfileString(kCombinedSection, "2", stock->GetName(), file);
     }
-    CString tab = "自选";
-    page->SendMessage(kShowTabMessage, 0, reinterpret_cast<LPARAM>(&tab));
+    page->SendMessage(CViewCutPage::kRefreshWatchTreeMessage, 0, reinterpret_cast<LPARAM>("自选"));
 }

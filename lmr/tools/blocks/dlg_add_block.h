@@ -10,8 +10,6 @@ class CDlgAddBlock : public CBlockChoiceDialog {
     DECLARE_DYNAMIC(CDlgAddBlock)
 public:
     enum : UINT { kTemplateId = 1101, kBlockSettings = 1520 };
-    // The page's message that shows the tab named by the string object in lParam.
-    static constexpr UINT kShowTabMessage = WM_USER + 106;
     static constexpr DWORD kChooseTargetMode = 0x10;
     static constexpr DWORD kChooseOperandMode = 0x20;
 

@@ -1,0 +1,172 @@
+// The second tab row of the quote report as a user works it in the running program, offline over the
+// demo market's store. Under the own-selection start page a click on one of the own markets shows
+// that market, "我的板块" brings the report's own tabs back, and the "更多" menu's delete acts on the
+// tab it was opened on, with the tab shown before it; under a market start page a click on a tab
+// group fills the main row with that group.
+#include "lmr/runners/demo_program_road_test_support.h"
+
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/view_report.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "platform/testing/modal_answer.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using frame_testing::RunProgramUntil;
+using platform::ModalKind;
+using platform::testing::ModalAnswers;
+using platform::testing::PumpAsTheProgram;
+using runners_testing::WindowsUnder;
+
+constexpr UINT kDeleteMyBlockCommand = 30085;
+
+using Section = std::vector<std::pair<const char*, const char*>>;
+
+class SecondTabRowRoadTest : public runners_testing::DemoProgramRoadTest {
+protected:
+    // The quote report under a start page, with the sections of "ReportTab.ini" it reads.
+    void OpenReportUnder(const char* startPage,
+                         const std::vector<std::pair<const char*, Section>>& sections) {
+        WriteIniString("启动首页", "定制页面", startPage,
+                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+        const CString file = CTableBaseWnd::GetReportTabIniPath();
+        for (const auto& [section, lines] : sections)
+            for (const auto& [caption, definition] : lines)
+                ::WritePrivateProfileString(section, caption, definition, file);
+        Command(kStockQuotesCommand);
+        const std::vector<CTableBaseWnd*> hosts = WindowsUnder<CTableBaseWnd>(app->m_pMainWnd);
+        ASSERT_FALSE(hosts.empty()) << "沪深报价 shows its table host";
+        host = hosts.front();
+        ASSERT_TRUE(RunProgramUntil([&] { return host->GetGrid() != nullptr; }));
+    }
+    // A press of the button on the tab of the bar with the text.
+    void Click(CZovCoolTab* bar, const char* text, UINT down, UINT up) {
+        const int index = bar->FindItemByText(text, 0);
+        ASSERT_GE(index, 0) << text;
+        CRect tab = bar->GetTCItem(index)->rect;
+        bar->ClientToScreen(&tab);
+        platform::InjectMouse(down, tab.CenterPoint());
+        platform::InjectMouse(up, tab.CenterPoint());
+        PumpAsTheProgram();
+    }
+    WORD ShownMarket() const { return host->GetGrid()->GetTableParam().code.market; }
+    std::vector<std::string> MainTabs() const {
+        std::vector<std::string> texts;
+        CZovCoolTab* bar = host->GetMainTabBar();
+        for (int i = 0; i < bar->GetItemCount(); ++i)
+            texts.push_back(std::string(bar->GetTCItem(i)->text));
+        return texts;
+    }
+
+    CTableBaseWnd* host = nullptr;
+};
+
+class MyBlocksTabsRoadTest : public SecondTabRowRoadTest {
+protected:
+    void SetUp() override {
+        SecondTabRowRoadTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(OpenReportUnder("自选", {{"我的板块",
+                                                          {{"我的板块", "82;8100;1101"},
+                                                           {"深证A股", "82;8100;1201"},
+                                                           {"上证B股", "82;8100;1102"},
+                                                           {"深证B股", "82;8100;1202"}}}}));
+        ASSERT_NE(MyBlocks(), nullptr) << "the own-selection start page gives the second row";
+        ASSERT_EQ(MyBlocks()->GetItemCount(), 4);
+    }
+    CZovCoolTab* MyBlocks() const { return host->GetMyBlocksTabBar(); }
+};
+
+TEST_F(MyBlocksTabsRoadTest, AClickOnAnOwnMarketShowsItAndMyBlocksBringsTheReportsTabsBack) {
+    Click(MyBlocks(), "深证A股", WM_LBUTTONDOWN, WM_LBUTTONUP);
+    EXPECT_EQ(ShownMarket(), 0x1201);
+    EXPECT_EQ(MainTabs(), std::vector<std::string>{"深证A股"}) << "the main row holds the market's tab";
+    EXPECT_EQ(MyBlocks()->GetCurSel(), 1);
+
+    Click(MyBlocks(), "上证B股", WM_LBUTTONDOWN, WM_LBUTTONUP);
+    EXPECT_EQ(ShownMarket(), 0x1102);
+
+    Click(MyBlocks(), "我的板块", WM_LBUTTONDOWN, WM_LBUTTONUP);
+    // The report's own tabs, those of its tab section, are back.
+    CStringArray sectionTabs;
+    ReadIniKeyNames("自选", sectionTabs, CTableBaseWnd::GetReportTabIniPath());
+    ASSERT_GT(sectionTabs.GetSize(), 1);
+    const std::vector<std::string> again = MainTabs();
+    for (INT_PTR i = 0; i < sectionTabs.GetSize(); ++i)
+        EXPECT_NE(std::find(again.begin(), again.end(), std::string(sectionTabs[i])), again.end())
+            << sectionTabs[i];
+    EXPECT_EQ(MyBlocks()->GetCurSel(), 0);
+    const ZovTCItem* shown = host->GetMainTabBar()->GetCurTCItem();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(ShownMarket(), reinterpret_cast<TabItemData*>(shown->param)->param.code.market)
+        << "the report shows the main row's tab";
+}
+
+// The "更多" menu comes up on a row whose first item is "十"; deleting a tab other than the one shown
+// before the right click keeps that one, and deleting the one shown moves on to its neighbour.
+TEST_F(MyBlocksTabsRoadTest, DeletingAnOwnMarketKeepsTheTabShownBeforeTheMenuOrMovesOn) {
+    MyBlocks()->AddLinkItem(CTableBaseWnd::kTabButton, "十", "82;300;6000;自选");
+    Click(MyBlocks(), "深证A股", WM_LBUTTONDOWN, WM_LBUTTONUP);
+    ASSERT_EQ(ShownMarket(), 0x1201);
+    auto deleteByMenu = [&](const char* tab) {
+        ModalAnswers answers;
+        answers.Return(ModalKind::Menu, kDeleteMyBlockCommand);
+        Click(MyBlocks(), tab, WM_RBUTTONDOWN, WM_RBUTTONUP);
+        EXPECT_EQ(answers.Requests().size(), 1u) << "the 更多 menu comes up";
+        PumpAsTheProgram();
+    };
+    const CString file = CTableBaseWnd::GetReportTabIniPath();
+
+    deleteByMenu("上证B股");
+    EXPECT_EQ(ReadIniText("我的板块", "上证B股", "", file), "") << "the tab's line is gone";
+    EXPECT_EQ(MyBlocks()->FindItemByText("上证B股", 0), -1);
+    ASSERT_GE(MyBlocks()->GetCurSel(), 0);
+    EXPECT_EQ(std::string(MyBlocks()->GetCurTCItem()->text), "深证A股") << "the tab shown before stays";
+    EXPECT_EQ(ShownMarket(), 0x1201);
+
+    deleteByMenu("深证A股");
+    EXPECT_EQ(ReadIniText("我的板块", "深证A股", "", file), "");
+    ASSERT_GE(MyBlocks()->GetCurSel(), 0);
+    EXPECT_EQ(std::string(MyBlocks()->GetCurTCItem()->text), "深证B股") << "its neighbour takes its place";
+    EXPECT_EQ(ShownMarket(), 0x1202);
+}
+
+// Under a market start page the second row lists the start page's tab groups: a click on one puts
+// that group's tabs in the main row, and a plain tab its own, and the report shows the first of them.
+TEST_F(SecondTabRowRoadTest, ACustomPageTabReloadsTheMainRowWithItsGroup) {
+    // The start page's section defines every tab; a group's section names which of them it shows.
+    ASSERT_NO_FATAL_FAILURE(OpenReportUnder("期货", {{"期货",
+                                                      {{"甲组", "82;8100;1201"},
+                                                       {"乙组", "82;8100;1102"},
+                                                       {"深证A股", "82;8100;1201"},
+                                                       {"深证B股", "82;8100;1202"},
+                                                       {"上证B股", "82;8100;1102"}}},
+                                                     {"甲组", {{"深证A股", "1"}, {"深证B股", "1"}}},
+                                                     {"乙组", {{"上证B股", "1"}}}}));
+    CZovCoolTab* custom = host->GetCustomTabBar();
+    ASSERT_NE(custom, nullptr) << "a market start page gives the second row";
+    ASSERT_EQ(custom->GetItemCount(), 5);
+    struct Case {
+        const char* tab;
+        std::vector<std::string> mainTabs;
+        WORD market;
+    };
+    for (const Case& c : {Case{"乙组", {"上证B股"}, 0x1102}, Case{"甲组", {"深证A股", "深证B股"}, 0x1201},
+                          Case{"上证B股", {"上证B股"}, 0x1102}}) {
+        SCOPED_TRACE(c.tab);
+        Click(custom, c.tab, WM_LBUTTONDOWN, WM_LBUTTONUP);
+        EXPECT_EQ(std::string(custom->GetCurTCItem()->text), c.tab);
+        EXPECT_EQ(MainTabs(), c.mainTabs);
+        EXPECT_EQ(host->GetMainTabBar()->GetCurSel(), 0);
+        EXPECT_EQ(ShownMarket(), c.market);
+    }
+}
+
+} // namespace
