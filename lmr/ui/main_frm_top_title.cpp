@@ -140,6 +140,16 @@ LRESULT CMainFrmTopTitle::OnReloadButtons(WPARAM, LPARAM) {
     return 1;
 }
 
+void CMainFrmTopTitle::UpdateLinkedGroup(CWnd*, int number, UINT command) {
+    if (!m_strip)
+        return;
+    m_strip->TakeLinkedChoice(number, command);
+    CRect client;
+    GetClientRect(&client);
+    m_strip->LayoutIn(client);
+    Invalidate(FALSE);
+}
+
 LRESULT CMainFrmTopTitle::OnNavigatePanel(WPARAM, LPARAM lParam) {
     if (lParam != 0)
         NavigatePanel(reinterpret_cast<LPCSTR>(lParam));

@@ -41,6 +41,9 @@ public:
     CMoreHtmlView* GetPanelView() const;
     // The hypertext panel shows the page; nothing without a panel.
     void NavigatePanel(const CString& page);
+    // A choice of the linked list for this strip's group (the owner is the bar that passes it on);
+    // the strip lays itself out again.
+    void UpdateLinkedGroup(CWnd* owner, int number, UINT command);
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
