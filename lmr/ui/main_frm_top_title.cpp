@@ -62,6 +62,8 @@ int CMainFrmTopTitle::OnCreate(LPCREATESTRUCT create) {
     m_strip = MakeTitleStrip(m_group, m_layout, m_source, this);
     if (m_group == kHypertextGroup)
         CreateHypertextPanel();
+    else
+        CreateWebPanel();
     return 0;
 }
 
@@ -85,7 +87,7 @@ void CMainFrmTopTitle::OnSize(UINT type, int cx, int cy) {
     CDialogBarBase::OnSize(type, cx, cy);
     if (m_strip)
         m_strip->LayoutIn(CRect(0, 0, cx, cy));
-    PlaceHypertextPanel();
+    PlacePanel();
     Invalidate(FALSE);
 }
 

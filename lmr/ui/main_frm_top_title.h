@@ -62,6 +62,10 @@ protected:
 
 private:
     void CreateHypertextPanel();
+    // The web page of the top row's last strip, from [WebButton] of the button file; none when its
+    // address is empty.
+    void CreateWebPanel();
+    void PlacePanel();
     // Over the parent frame's client area, widened by a scroll bar's width so that the page's own
     // scroll bar stays out of sight, after the left width and four pixels up.
     void PlaceHypertextPanel();

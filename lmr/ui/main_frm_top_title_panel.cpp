@@ -3,8 +3,20 @@
 #include "lmr/info/web/html_info_dlg.h"
 #include "lmr/info/web/uo_html_view.h"
 
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/frame_wnd.h"
+
+namespace {
+
+constexpr const char* kWebSection = "WebButton";
+
+// The group of the top row's last strip, which shows the web page of [WebButton] Url.
+constexpr int kWebGroup = 20;
+constexpr const char* kWebAddressKey = "Url";
+
+} // namespace
 
 void CMainFrmTopTitle::CreateHypertextPanel() {
     if (m_panel != nullptr)
@@ -18,6 +30,38 @@ void CMainFrmTopTitle::CreateHypertextPanel() {
     m_panel = panel;
     m_panel->EnsureView();
     PlaceHypertextPanel();
+}
+
+void CMainFrmTopTitle::CreateWebPanel() {
+    if (m_panel != nullptr || m_group != kWebGroup)
+        return;
+    CString address =
+        ReadIniStringDefault(kWebSection, kWebAddressKey, "", GetUserPath(kUserPathSettings, 0) + m_source);
+    address.Trim();
+    if (address.IsEmpty())
+        return;
+    auto* panel = new CHtmlInfoDlg(this, reinterpret_cast<CZovBaseDialog**>(&m_panel), address, 1, 0,
+                                   CHtmlInfoDlg::kPanelTemplate, 1);
+    if (panel->m_hWnd == nullptr) {
+        delete panel;
+        return;
+    }
+    m_panel = panel;
+    m_panel->EnsureView();
+    PlacePanel();
+}
+
+void CMainFrmTopTitle::PlacePanel() {
+    if (m_group == kHypertextGroup) {
+        PlaceHypertextPanel();
+        return;
+    }
+    // A web page covers the whole strip.
+    if (m_panel == nullptr || m_panel->m_hWnd == nullptr)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    m_panel->MoveWindow(&client, TRUE);
 }
 
 void CMainFrmTopTitle::PlaceHypertextPanel() {

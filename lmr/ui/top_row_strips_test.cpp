@@ -1,7 +1,9 @@
-// The second quotes strip's list as the user meets it on the main window's top row: picking a
-// period shows or drops its button on the K-line strip, which keeps the user's list, and the row
-// makes room for it.
+// The title strips of the main window's top row as the user meets them, read from the program's
+// button files: picking a period in the second quotes strip's list shows or drops its button on the
+// K-line strip, which keeps the user's list, and the row makes room for it; the last strip shows the
+// web page its file names.
 #include "lmr/ui/dlg_tool_bar_main_strips.h"
+#include "lmr/ui/main_frm_top_title.h"
 #include "lmr/ui/self_button_test_support.h"
 #include "lmr/ui/title_strip_kit.h"
 
@@ -22,7 +24,7 @@ namespace {
 using self_button_testing::WriteButtonPictures;
 using self_button_testing::WriteSettingFile;
 
-class LinkedStripTest : public platform::testing::WindowTest {
+class TopRowStripsTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
@@ -33,7 +35,8 @@ protected:
         WriteButtonPictures("行情", 0x3060C0, 0);
         WriteButtonPictures("日线", 0xC06030, 0, 30, 20);
         WriteButtonPictures("周线", 0x30C060, 0, 25, 20);
-        WriteSettingFile("TopTitleButton.cfg", "[行情2]\n1=行情,32768,1,周期\n");
+        WriteSettingFile("TopTitleButton.cfg",
+                         "[行情2]\n1=行情,32768,1,周期\n[WebButton]\nUrl= http://127.0.0.1:9/top.htm \n");
         WriteSettingFile("Resources.cfg", "[周期]\n1=日线,0,28519,28519\n2=周线,0,28533,28533\n"
                                           "[分类]\n28519=日线,0,28519,28519\n28533=周线,0,28533,28533\n");
         WriteSettingFile("UserSeting\\UserSeting.ini", "[分类]\nMainFrmTopTitle_KLineBtn=28519;\n");
@@ -78,7 +81,7 @@ protected:
     ServiceSet services;
 };
 
-TEST_F(LinkedStripTest, PickingAPeriodShowsOrDropsItsButtonOnTheKLineStrip) {
+TEST_F(TopRowStripsTest, PickingAPeriodShowsOrDropsItsButtonOnTheKLineStrip) {
     CWnd* list = StripOf(13);
     CWnd* kLine = StripOf(14);
     ASSERT_NE(list, nullptr);
@@ -100,6 +103,28 @@ TEST_F(LinkedStripTest, PickingAPeriodShowsOrDropsItsButtonOnTheKLineStrip) {
     EXPECT_EQ(KLineList(), CString("28519;"));
     EXPECT_EQ(PlaceOf(kLine), before);
     EXPECT_EQ(PlaceOf(list).left, listLeft);
+}
+
+TEST_F(TopRowStripsTest, TheLastStripShowsTheWebPageOfTheButtonFile) {
+    auto* web = dynamic_cast<CMainFrmTopTitle*>(StripOf(20));
+    ASSERT_NE(web, nullptr);
+    CWnd* panel = web->GetPanelWindow();
+    ASSERT_NE(panel, nullptr) << "[WebButton] Url names its page";
+    EXPECT_EQ(panel->GetParent(), web);
+    EXPECT_TRUE(panel->IsWindowVisible());
+    CRect client;
+    web->GetClientRect(&client);
+    EXPECT_EQ(PlaceOf(panel), client) << "the page covers the strip";
+
+    // The strip follows the main window's width, and its page with it.
+    main->MoveWindow(0, 0, 700, 600);
+    platform::testing::RunUntilIdle();
+    web->GetClientRect(&client);
+    EXPECT_EQ(PlaceOf(panel), client);
+
+    auto* other = dynamic_cast<CMainFrmTopTitle*>(StripOf(12));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->GetPanelWindow(), nullptr) << "a button strip has no page";
 }
 
 } // namespace
