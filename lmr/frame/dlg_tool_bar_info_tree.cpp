@@ -185,6 +185,7 @@ void CDlgToolBarInfoTree::SelectTabKind(int kind) {
 }
 
 void CDlgToolBarInfoTree::ShowPage(CWnd* page, BOOL show) {
+    DropClosedHyperTextPage();
     for (CWnd* each : m_pages) {
         if (!HasLiveWindow(each))
             continue;
@@ -199,6 +200,7 @@ void CDlgToolBarInfoTree::ShowPage(CWnd* page, BOOL show) {
 }
 
 void CDlgToolBarInfoTree::RecalcLayout() {
+    DropClosedHyperTextPage();
     if (m_hWnd == nullptr)
         return;
     CRect client;
@@ -238,6 +240,7 @@ LRESULT CDlgToolBarInfoTree::CloseBar() {
 LRESULT CDlgToolBarInfoTree::OnCommData(WPARAM wParam, LPARAM lParam) {
     const UINT marker = messages::CommDataMessage();
     if (wParam == marker) {
+        DropClosedHyperTextPage();
         if (HasLiveWindow(m_pCurrentPage))
             m_pCurrentPage->SendMessage(marker, marker, 0);
         return 0;

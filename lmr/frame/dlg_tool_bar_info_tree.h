@@ -14,7 +14,6 @@
 class CZovBaseDialog;
 class CZovCoolTab;
 struct CommNotifyRecord;
-struct TabNotifyInfo;
 
 class CDlgToolBarInfoTree : public CExtControlBarZov {
     DECLARE_DYNAMIC(CDlgToolBarInfoTree)
@@ -110,6 +109,8 @@ protected:
 
 private:
     void MakeHyperTextPage();
+    // A hypertext panel that closed itself leaves the page list; only its address is compared.
+    void DropClosedHyperTextPage();
     void MakeFormulaPage();
     // Shows the page of a tab the strip named; 1 when the notice is the bar's.
     LRESULT ShowTabPage(int code, CWnd* page, int kind);
@@ -127,6 +128,7 @@ private:
     // The formula library owns its tree; the hypertext panel deletes itself with its window.
     CWnd* m_pFormulaPage = nullptr;
     CZovBaseDialog* m_pHyperTextPage = nullptr;
+    CWnd* m_pHyperTextEntry = nullptr;
     CString m_hyperTextAddress;
     // The item under the mouse while its tip waits, and what the tip will say.
     void ForgetHoveredItem();

@@ -14,6 +14,8 @@
 #include "common/formula/express_request.h"
 #include "platform/controls/tree_view.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kHyperTextAddressKey = "左边超文本页签-地址";
@@ -40,8 +42,18 @@ void CDlgToolBarInfoTree::MakeHyperTextPage() {
     if (page == nullptr)
         return;
     m_pHyperTextPage = page;
+    m_pHyperTextEntry = page;
     m_pages.push_back(page);
     AddTab(caption, page, kHyperTextTab);
+}
+
+void CDlgToolBarInfoTree::DropClosedHyperTextPage() {
+    if (m_pHyperTextPage != nullptr || m_pHyperTextEntry == nullptr)
+        return;
+    std::erase(m_pages, m_pHyperTextEntry);
+    if (m_pCurrentPage == m_pHyperTextEntry)
+        m_pCurrentPage = nullptr;
+    m_pHyperTextEntry = nullptr;
 }
 
 void CDlgToolBarInfoTree::MakeFormulaPage() {

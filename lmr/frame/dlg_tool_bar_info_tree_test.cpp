@@ -505,6 +505,14 @@ TEST_F(InfoTreePagesTest, TheStripsNoticesBringUpThePageTheyName) {
     EXPECT_EQ(Notify(bar, kTabNotifyRightClickOutside, static_cast<WPARAM>(kTabNotifyRightClickOutside)), 1);
     EXPECT_EQ(pages.visited.size(), 1u);
 
+    // A panel that closes itself is forgotten; the bar goes on with its other pages.
+    EXPECT_EQ(Notify(bar, kTabNotifyLeadingClick, reinterpret_cast<WPARAM>(&item)), 1);
+    hyperText->DestroyWindow();
+    EXPECT_EQ(bar->GetHyperTextPage(), nullptr);
+    bar->SelectTabKind(CDlgToolBarInfoTree::kInfoTab);
+    EXPECT_EQ(bar->GetCurrentPage(), bar->GetInfoTree());
+    EXPECT_TRUE(bar->GetInfoTree()->IsWindowVisible());
+
     // Closing the tab closes the bar through the main window.
     EXPECT_EQ(Notify(bar, kTabNotifyClose, 0), 1);
     RunUntilIdle();
