@@ -61,6 +61,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The strip's page panel at the position its page is found by; false when it cannot be made.
+    bool MakePanel(const CString& page, int x, int y);
     void CreateHypertextPanel();
     // The web page of the top row's last strip, from [WebButton] of the button file; none when its
     // address is empty.

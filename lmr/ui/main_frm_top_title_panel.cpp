@@ -18,18 +18,21 @@ constexpr const char* kWebAddressKey = "Url";
 
 } // namespace
 
-void CMainFrmTopTitle::CreateHypertextPanel() {
-    if (m_panel != nullptr)
-        return;
-    auto* panel = new CHtmlInfoDlg(this, reinterpret_cast<CZovBaseDialog**>(&m_panel), m_source, m_panelX,
-                                   m_panelY, CHtmlInfoDlg::kPanelTemplate, 1);
+bool CMainFrmTopTitle::MakePanel(const CString& page, int x, int y) {
+    auto* panel = new CHtmlInfoDlg(this, reinterpret_cast<CZovBaseDialog**>(&m_panel), page, x, y,
+                                   CHtmlInfoDlg::kPanelTemplate, 1);
     if (panel->m_hWnd == nullptr) {
         delete panel;
-        return;
+        return false;
     }
     m_panel = panel;
     m_panel->EnsureView();
-    PlaceHypertextPanel();
+    return true;
+}
+
+void CMainFrmTopTitle::CreateHypertextPanel() {
+    if (m_panel == nullptr && MakePanel(m_source, m_panelX, m_panelY))
+        PlaceHypertextPanel();
 }
 
 void CMainFrmTopTitle::CreateWebPanel() {
@@ -40,15 +43,8 @@ void CMainFrmTopTitle::CreateWebPanel() {
     address.Trim();
     if (address.IsEmpty())
         return;
-    auto* panel = new CHtmlInfoDlg(this, reinterpret_cast<CZovBaseDialog**>(&m_panel), address, 1, 0,
-                                   CHtmlInfoDlg::kPanelTemplate, 1);
-    if (panel->m_hWnd == nullptr) {
-        delete panel;
-        return;
-    }
-    m_panel = panel;
-    m_panel->EnsureView();
-    PlacePanel();
+    if (MakePanel(address, 1, 0))
+        PlacePanel();
 }
 
 void CMainFrmTopTitle::PlacePanel() {
