@@ -64,6 +64,7 @@ public:
     // The title bar's double click: stretches the frame over the whole page area, or puts it back
     // where it was before.
     void ToggleMaximize();
+    bool IsStretched() const { return m_bStretched; }
     // The main window's menu bar loaded afresh for this page, and its tool bar; nothing while the
     // program shuts down.
     void ApplyFrameBars(int) override;

@@ -36,6 +36,8 @@ struct PageOption {
     int byDefault;
 };
 constexpr PageOption kShowFormulaItem{"是否显示公式树项", 0};
+constexpr PageOption kHyperTextPage{"左边超文本页签-是否显示", 0};
+constexpr PageOption kFormulaPage{"左边公式页签-是否显示", 1};
 constexpr PageOption kInfoPage{"左边资讯页签-是否显示", 1};
 constexpr PageOption kSelectionPage{"左边选股页签-是否显示", 0};
 
@@ -52,6 +54,8 @@ ON_MESSAGE(WM_ERASEBKGND, &CDlgToolBarInfoTree::OnEraseMsg)
 ON_WM_DESTROY()
 ON_NOTIFY(TVN_GETINFOTIP, CDlgToolBarInfoTree::kTreeId, &CDlgToolBarInfoTree::OnGetInfoTip)
 ON_WM_TIMER()
+ON_REGISTERED_MESSAGE(messages::ActiveTabChangedMessage(), &CDlgToolBarInfoTree::OnActiveTabChanged)
+ON_REGISTERED_MESSAGE(messages::ActiveTabRightUpMessage(), &CDlgToolBarInfoTree::OnActiveTabRightUp)
 END_MESSAGE_MAP()
 
 CDlgToolBarInfoTree::CDlgToolBarInfoTree() = default;
@@ -71,7 +75,10 @@ int CDlgToolBarInfoTree::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_pTabs.reset(CZovCoolTab::CreateCoolTab(this, tabStyle, ""));
     if (m_pTabs)
         m_pTabs->AddStyle(kTabStripExtraStyle);
-    // FIXME: the hypertext and formula pages are not made; the bar has the trees only.
+    if (ReadOption(kHyperTextPage) != 0)
+        MakeHyperTextPage();
+    if (ReadOption(kFormulaPage) != 0)
+        MakeFormulaPage();
     if (ReadOption(kInfoPage) != 0) {
         if (CNewsTreeCtrl* tree =
                 MakeTreePage(m_pInfoTree, "资讯", kInfoTab, CNewsTreeCtrl::kInfoTab, kInfoTreeFileName))
@@ -162,6 +169,11 @@ void CDlgToolBarInfoTree::SelectTabKind(int kind) {
     if (kind == kInfoTab && m_pInfoTree) {
         page = m_pInfoTree.get();
         AddTab("资讯", page, kInfoTab);
+    } else if (kind == kFormulaTab && m_pFormulaPage != nullptr) {
+        page = m_pFormulaPage;
+        AddTab(kFormulaCaption, page, kFormulaTab);
+        if (auto* tree = dynamic_cast<CTreeCtrl*>(page))
+            tree->Expand(tree->GetRootItem(), TVE_EXPAND);
     }
     if (page != nullptr) {
         ShowPage(page, TRUE);
@@ -173,6 +185,7 @@ void CDlgToolBarInfoTree::SelectTabKind(int kind) {
 }
 
 void CDlgToolBarInfoTree::ShowPage(CWnd* page, BOOL show) {
+    DropClosedHyperTextPage();
     for (CWnd* each : m_pages) {
         if (!HasLiveWindow(each))
             continue;
@@ -187,6 +200,7 @@ void CDlgToolBarInfoTree::ShowPage(CWnd* page, BOOL show) {
 }
 
 void CDlgToolBarInfoTree::RecalcLayout() {
+    DropClosedHyperTextPage();
     if (m_hWnd == nullptr)
         return;
     CRect client;
@@ -226,6 +240,7 @@ LRESULT CDlgToolBarInfoTree::CloseBar() {
 LRESULT CDlgToolBarInfoTree::OnCommData(WPARAM wParam, LPARAM lParam) {
     const UINT marker = messages::CommDataMessage();
     if (wParam == marker) {
+        DropClosedHyperTextPage();
         if (HasLiveWindow(m_pCurrentPage))
             m_pCurrentPage->SendMessage(marker, marker, 0);
         return 0;

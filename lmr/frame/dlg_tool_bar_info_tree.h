@@ -1,8 +1,9 @@
 #pragma once
 // The information-tree bar along the left of the main window (bar 4101): a tab strip over the
-// information tree and the stock-selection tree, built from their tree files in the settings folder.
-// The strip carries one tab at a time. The user's own items under "我的资讯" survive a rebuild; the
-// servers announce new tree files, which rebuild the trees.
+// formula library's tree, the information tree, the stock-selection tree and a hypertext page; the
+// two trees are built from their tree files in the settings folder. The strip carries one tab at a
+// time; the other pages come up through the strip's notices. The user's own items under "我的资讯" survive a
+// rebuild; the servers announce new tree files, which rebuild the trees.
 #include "lmr/frame/ext_control_bar_zov.h"
 #include "lmr/frame/info_tree_file.h"
 #include "lmr/frame/news_tree_ctrl.h"
@@ -10,6 +11,7 @@
 
 #include <memory>
 
+class CZovBaseDialog;
 class CZovCoolTab;
 struct CommNotifyRecord;
 
@@ -28,6 +30,8 @@ public:
     static constexpr WORD kTreeFilesPacket = 0x505;
     static constexpr size_t kPacketFileNameOffset = 224;
     static constexpr size_t kPacketFileNameLength = 192;
+    // The formula page's tab.
+    static constexpr const char* kFormulaCaption = "公式";
     // The group of the user's own items.
     static constexpr const char* kMyInfoGroup = "我的资讯";
     // A pushed information item, which shows in the corner pop-up of pushed information.
@@ -49,6 +53,18 @@ public:
         virtual void Close() = 0;
     };
     inline static ServiceSlot<TipPrompter> InfoTreeTips{"CDlgToolBarInfoTree::InfoTreeTips"};
+    // The hypertext page is an HTML panel, which lives above the frame: the program installs its
+    // maker. Make creates the panel as the bar's child, its pointer kept in *slot while it lives;
+    // Revisit loads the address into the panel again.
+    class HyperTextPageKit {
+    public:
+        virtual ~HyperTextPageKit() = default;
+        virtual CZovBaseDialog* Make(CWnd* bar, CZovBaseDialog** slot, const CString& address) = 0;
+        virtual void Revisit(CZovBaseDialog* page, const CString& address) = 0;
+    };
+    inline static ServiceSlot<HyperTextPageKit> HyperTextPages{"CDlgToolBarInfoTree::HyperTextPages"};
+    // What the bar asks the formula library for: its tree, embedded in the bar.
+    static constexpr int kFormulaTreeRequest = 0x400;
     // The prompt's text for an item: an empty service tip gives the item's text; "width,height,text"
     // gives text;width;height;item (400 by 300 when the numbers are missing). The text ends at its
     // first blank and holds at most 199 bytes, cut before a character that would not fit.
@@ -77,6 +93,8 @@ public:
     CNewsTreeCtrl* GetInfoTree() const { return m_pInfoTree.get(); }
     CNewsTreeCtrl* GetSelectionTree() const { return m_pSelectTree.get(); }
     CZovCoolTab* GetTabs() const { return m_pTabs.get(); }
+    CWnd* GetFormulaPage() const { return m_pFormulaPage; }
+    CZovBaseDialog* GetHyperTextPage() const { return m_pHyperTextPage; }
     CWnd* GetCurrentPage() const { return m_pCurrentPage; }
 
 protected:
@@ -85,9 +103,17 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnGetInfoTip(NMHDR* notice, LRESULT* result);
     afx_msg void OnTimer(UINT_PTR id);
+    afx_msg LRESULT OnActiveTabChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnActiveTabRightUp(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
+    void MakeHyperTextPage();
+    // A hypertext panel that closed itself leaves the page list; only its address is compared.
+    void DropClosedHyperTextPage();
+    void MakeFormulaPage();
+    // Shows the page of a tab the strip named; 1 when the notice is the bar's.
+    LRESULT ShowTabPage(int code, CWnd* page, int kind);
     // A tree page of the bar, made once; its tab caption goes on the strip.
     CNewsTreeCtrl* MakeTreePage(std::unique_ptr<CNewsTreeCtrl>& tree, const char* caption, int kind,
                                 signed char mode, const char* fileName);
@@ -99,6 +125,11 @@ private:
     std::unique_ptr<CNewsTreeCtrl> m_pInfoTree;
     std::unique_ptr<CNewsTreeCtrl> m_pSelectTree;
     std::unique_ptr<CZovCoolTab> m_pTabs;
+    // The formula library owns its tree; the hypertext panel deletes itself with its window.
+    CWnd* m_pFormulaPage = nullptr;
+    CZovBaseDialog* m_pHyperTextPage = nullptr;
+    CWnd* m_pHyperTextEntry = nullptr;
+    CString m_hyperTextAddress;
     // The item under the mouse while its tip waits, and what the tip will say.
     void ForgetHoveredItem();
     void ShowTipIfStillOver();

@@ -1,6 +1,7 @@
 #include "lmr/frame/dlg_tool_bar_info_tree.h"
 
 #include "lmr/chart/login_account.h"
+#include "lmr/frame/api_compile.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/info_service_page.h"
 #include "lmr/frame/received_data.h"
@@ -12,11 +13,13 @@
 #include "common/config/comm_notify_record.h"
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
+#include "common/controls/zov_base_dialog.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/commctrl.h"
 #include "platform/controls/tree_view.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/dialog_template.h"
 
 #include <gtest/gtest.h>
 
@@ -362,6 +365,158 @@ TEST_F(InfoTreeTipTest, AnAccountWithoutTheInformationServiceGetsNoTips) {
     AskTip(Item("甲组"));
     TipTimeComes();
     EXPECT_TRUE(tips.shown.empty());
+}
+
+// The bar's pages with the formula library loaded as the program loads it.
+class InfoTreePagesTest : public InfoTreeBarTest {
+protected:
+    void SetUp() override {
+        InfoTreeBarTest::SetUp();
+        ASSERT_EQ(GetApiCompile().Load(), 1);
+    }
+    void TearDown() override {
+        GetApiCompile().CloseCompile(0);
+        RunUntilIdle();
+        InfoTreeBarTest::TearDown();
+    }
+    static void SetOption(const char* key, const char* value) {
+        WriteIniString(CDlgToolBarInfoTree::kOptionsSection, key, value, GetAdvanceFileCfgPath());
+    }
+    // A notice of the bar's tab strip, in the form the strip sends it.
+    static LRESULT Notify(CDlgToolBarInfoTree* bar, int code, WPARAM wParam) {
+        TabNotifyInfo info{code, bar->GetTabs()};
+        const UINT message = code == kTabNotifyRightClickOutside ? messages::ActiveTabRightUpMessage()
+                                                                 : messages::ActiveTabChangedMessage();
+        return bar->SendMessage(message, wParam, reinterpret_cast<LPARAM>(&info));
+    }
+    static std::string TabTexts(CDlgToolBarInfoTree* bar) {
+        std::string texts;
+        for (int i = 0; i < bar->GetTabs()->GetItemCount(); ++i)
+            texts += std::string(bar->GetTabs()->GetTCItem(i)->text.GetString()) + ";";
+        return texts;
+    }
+    CDlgToolBarInfoTree* OpenByCommand() {
+        frame->SendMessage(WM_COMMAND, kInfoTreeCommand, 0);
+        RunUntilIdle();
+        return Bar();
+    }
+    ServiceSet services;
+};
+
+TEST_F(InfoTreePagesTest, TheFormulaTabShowsTheFormulaLibrarysTreeInTheBar) {
+    CDlgToolBarInfoTree* bar = OpenByCommand();
+    ASSERT_NE(bar, nullptr);
+    auto* formulas = dynamic_cast<CTreeCtrl*>(bar->GetFormulaPage());
+    ASSERT_NE(formulas, nullptr) << "the default options give the formula page";
+    EXPECT_EQ(formulas->GetParent(), bar);
+    EXPECT_EQ(TabTexts(bar), "资讯;") << "the tree command asks for the information tab";
+
+    bar->SelectTabKind(CDlgToolBarInfoTree::kFormulaTab);
+    EXPECT_EQ(TabTexts(bar), "公式;");
+    EXPECT_EQ(bar->GetTabs()->GetCurSel(), 0);
+    EXPECT_EQ(bar->GetCurrentPage(), formulas);
+    EXPECT_TRUE(formulas->IsWindowVisible());
+    EXPECT_FALSE(bar->GetInfoTree()->IsWindowVisible());
+    EXPECT_TRUE(bar->GetInfoTree()->IsWindowEnabled() == FALSE) << "the pages not shown take no input";
+    CRect page;
+    formulas->GetWindowRect(&page);
+    bar->ScreenToClient(&page);
+    EXPECT_EQ(page.top, bar->GetTabs()->GetBarHeight()) << "below the strip";
+    CRect client;
+    bar->GetClientRect(&client);
+    EXPECT_EQ(page.Width(), client.Width());
+
+    // Back on the information tab the formula tree is put away.
+    bar->SelectTabKind(CDlgToolBarInfoTree::kInfoTab);
+    EXPECT_EQ(TabTexts(bar), "资讯;");
+    EXPECT_FALSE(formulas->IsWindowVisible());
+}
+
+TEST_F(InfoTreePagesTest, WithoutTheFormulaOptionTheFormulaKindShowsNoTab) {
+    SetOption("左边公式页签-是否显示", "0");
+    CDlgToolBarInfoTree* bar = OpenByCommand();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetFormulaPage(), nullptr);
+    bar->SelectTabKind(CDlgToolBarInfoTree::kFormulaTab);
+    EXPECT_EQ(bar->GetTabs()->GetItemCount(), 0);
+    EXPECT_EQ(bar->GetTabs()->GetCurSel(), -1);
+}
+
+// The hypertext panels as the program's maker would make them, with the addresses they are sent to.
+constexpr UINT kTestPanelTemplate = 10275;
+const platform::DialogResource testPanelTemplate(platform::DialogTemplate{
+    kTestPanelTemplate, "", WS_CHILD, 0, 0, 0, 200, 100, "MS Shell Dlg", 9, {}});
+
+class RecordingHyperTextPages : public CDlgToolBarInfoTree::HyperTextPageKit {
+public:
+    CZovBaseDialog* Make(CWnd* bar, CZovBaseDialog** slot, const CString& address) override {
+        made.emplace_back(address.GetString());
+        auto* panel = new CZovBaseDialog(kTestPanelTemplate, bar);
+        panel->SetExtraData(slot);
+        if (!panel->Create(kTestPanelTemplate, bar)) {
+            delete panel;
+            return nullptr;
+        }
+        return panel;
+    }
+    void Revisit(CZovBaseDialog*, const CString& address) override {
+        visited.emplace_back(address.GetString());
+    }
+    std::vector<std::string> made;
+    std::vector<std::string> visited;
+};
+
+TEST_F(InfoTreePagesTest, TheStripsNoticesBringUpThePageTheyName) {
+    SetOption("左边超文本页签-是否显示", "1");
+    SetOption("左边超文本页签-名称", "要闻");
+    RecordingHyperTextPages pages;
+    services.Fill(CDlgToolBarInfoTree::HyperTextPages, pages);
+    CDlgToolBarInfoTree* bar = OpenByCommand();
+    ASSERT_NE(bar, nullptr);
+    CZovBaseDialog* hyperText = bar->GetHyperTextPage();
+    ASSERT_NE(hyperText, nullptr);
+    EXPECT_EQ(hyperText->GetParent(), bar);
+    EXPECT_EQ(pages.made, std::vector<std::string>{"leftInfo.htm"}) << "the default address";
+    ASSERT_EQ(bar->GetCurrentPage(), bar->GetInfoTree());
+
+    // The strip's own items, and notices that show nothing.
+    ZovTCItem own;
+    own.id = 8192;
+    EXPECT_EQ(Notify(bar, kTabNotifyLeadingClick, reinterpret_cast<WPARAM>(&own)), 1);
+    EXPECT_EQ(Notify(bar, kTabNotifyHover, 0), 0);
+    EXPECT_EQ(Notify(bar, kTabNotifySelect, static_cast<WPARAM>(-1)), 0);
+    EXPECT_EQ(Notify(bar, kTabNotifyDoubleClick, 0), 1);
+    EXPECT_EQ(bar->GetCurrentPage(), bar->GetInfoTree());
+    EXPECT_TRUE(pages.visited.empty());
+
+    // An item that carries the hypertext page shows it and loads its address again.
+    ZovTCItem item;
+    item.id = CDlgToolBarInfoTree::kHyperTextTab;
+    item.param = reinterpret_cast<LPARAM>(static_cast<CWnd*>(hyperText));
+    EXPECT_EQ(Notify(bar, kTabNotifyLeadingClick, reinterpret_cast<WPARAM>(&item)), 1);
+    EXPECT_EQ(bar->GetCurrentPage(), hyperText);
+    EXPECT_TRUE(hyperText->IsWindowVisible());
+    EXPECT_FALSE(bar->GetInfoTree()->IsWindowVisible());
+    EXPECT_EQ(pages.visited, std::vector<std::string>{"leftInfo.htm"});
+
+    // The strip's tab, by its index; a right click beside the tabs is the strip's own.
+    EXPECT_EQ(Notify(bar, kTabNotifySelect, 0), 1);
+    EXPECT_EQ(bar->GetCurrentPage(), bar->GetInfoTree());
+    EXPECT_EQ(Notify(bar, kTabNotifyRightClickOutside, static_cast<WPARAM>(kTabNotifyRightClickOutside)), 1);
+    EXPECT_EQ(pages.visited.size(), 1u);
+
+    // A panel that closes itself is forgotten; the bar goes on with its other pages.
+    EXPECT_EQ(Notify(bar, kTabNotifyLeadingClick, reinterpret_cast<WPARAM>(&item)), 1);
+    hyperText->DestroyWindow();
+    EXPECT_EQ(bar->GetHyperTextPage(), nullptr);
+    bar->SelectTabKind(CDlgToolBarInfoTree::kInfoTab);
+    EXPECT_EQ(bar->GetCurrentPage(), bar->GetInfoTree());
+    EXPECT_TRUE(bar->GetInfoTree()->IsWindowVisible());
+
+    // Closing the tab closes the bar through the main window.
+    EXPECT_EQ(Notify(bar, kTabNotifyClose, 0), 1);
+    RunUntilIdle();
+    EXPECT_FALSE(bar->IsWindowVisible());
 }
 
 } // namespace

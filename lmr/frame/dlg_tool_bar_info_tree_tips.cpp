@@ -106,13 +106,14 @@ void CDlgToolBarInfoTree::ShowTipIfStillOver() {
         return;
     CPoint cursor;
     ::GetCursorPos(&cursor);
-    ScreenToClient(&cursor);
     CRect itemRect;
     if (!m_pInfoTree->GetItemRect(m_hoveredItem, &itemRect, TRUE))
         return;
     m_pInfoTree->ClientToScreen(&itemRect);
-    ScreenToClient(&itemRect);
-    if (::ChildWindowFromPoint(m_hWnd, cursor) != m_pInfoTree->m_hWnd || !itemRect.PtInRect(cursor))
+    // The pages of the other tabs lie hidden in the same place: only a shown window takes the mouse.
+    const HWND under = ::WindowFromPoint(cursor);
+    if ((under != m_pInfoTree->m_hWnd && !::IsChild(m_pInfoTree->m_hWnd, under)) ||
+        !itemRect.PtInRect(cursor))
         return;
     if (TipPrompter* prompter = CDlgToolBarInfoTree::InfoTreeTips.Get())
         prompter->Show(this, m_tipText);

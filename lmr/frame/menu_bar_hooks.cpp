@@ -6,6 +6,7 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/menu_filter.h"
 #include "lmr/frame/skin_bitmaps.h"
+#include "lmr/frame/skin_title_parts.h"
 
 #include "lmr/chart/bitmap_pictures.h"
 #include "lmr/settings/public_data.h"
@@ -30,20 +31,10 @@ constexpr int kPlateOverhang = 2;
 constexpr int kTipRecordKind = 1000;
 constexpr ULONG_PTR kBrowserShowRequest = 1;
 constexpr UINT kBrowserHideCheckMillis = 1000;
-// The settings' caption and subtitle fonts and colours.
-constexpr int kCaptionFontSlot = 23;
-constexpr short kCaptionColourId = 93;
 constexpr const char* kLeftLogo = "LeftLogo.bmp";
 
 CString TitlePicture(const char* name, bool black) {
     return GetSkinImagePath(SkinPictureName(name, black), black ? kBlackTitleFace : kWhiteTitleFace);
-}
-
-// The bar's kept pictures; null without a main window and its bar.
-SkinBitmapCache* TitleBitmaps() {
-    CMainFrame* main = GetMainFrameObject();
-    CExtMenuControlBar* bar = main != nullptr ? main->GetMenuControlBar() : nullptr;
-    return bar != nullptr ? &bar->Bitmaps() : nullptr;
 }
 
 // The whole picture stretched into the box.
@@ -60,21 +51,6 @@ void DrawAtOwnSize(CDC* dc, CDC* memory, CBitmap* picture, int x, int y) {
     CBitmap* previous = memory->SelectObject(picture);
     dc->BitBlt(x, y, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
     memory->SelectObject(previous);
-}
-
-CFont* CaptionFont() {
-    return GetEntryFont(GetPublicData()->m_fonts[kCaptionFontSlot]);
-}
-
-COLORREF CaptionColour() {
-    const ColorProperty* colour = GetPublicData()->GetColorProperty(kCaptionColourId);
-    return colour != nullptr ? colour->GetColor() : RGB(0, 0, 0);
-}
-
-int TextWidth(CDC* dc, const CString& text) {
-    SIZE size{};
-    ::GetTextExtentPoint32(*dc, text, text.GetLength(), &size);
-    return size.cx;
 }
 
 // The outside browser: shown when it runs, else started from beside the program folder with a
@@ -147,7 +123,7 @@ int MenuBarCaptionWidth(CDC* dc) {
     if (dc == nullptr)
         return 0;
     CFont* oldFont = dc->SelectObject(CaptionFont());
-    const int width = TextWidth(dc, MenuBarCaptionText());
+    const int width = SkinTextWidth(dc, MenuBarCaptionText());
     dc->SelectObject(oldFont);
     return width;
 }
@@ -212,7 +188,7 @@ int PaintMenuBarSkin(CDC* dc, CRect* rect, int part, const char* title, const ch
     CFont* oldFont = dc->SelectObject(CaptionFont());
     const CString text = title != nullptr ? CString(title) : MenuBarCaptionText();
     const CSize pictureSize = bitmaps->SizeOf(TitlePicture("title_Caption", black));
-    const int captionWidth = captionPicture != nullptr ? pictureSize.cx : TextWidth(dc, text);
+    const int captionWidth = captionPicture != nullptr ? pictureSize.cx : SkinTextWidth(dc, text);
     const int room = rect->Width() - captionWidth;
     if (room > 0) {
         CRect block = *rect;

@@ -6,6 +6,7 @@
 #include "lmr/frame/info_service_page.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/channel_queries.h"
 #include "common/config/comm_data_manager.h"
@@ -14,6 +15,8 @@
 #include "common/config/user_path.h"
 #include "platform/base/native_path.h"
 #include "platform/base/resting_state.h"
+#include "platform/testing/gbk_text.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/win_app.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_settings.h"
@@ -138,4 +141,22 @@ TEST_F(StartupRequestsDemoTest, AnInformationCategoryOfTheTreeBringsItsTitlesFro
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].rfind("财经资讯|财经信息|", 0), 0u) << lists[0];
     EXPECT_GT(lists[0].size(), std::string("财经资讯|财经信息|").size()) << "the column's news of the day";
+}
+
+TEST_F(StartupRequestsDemoTest, TheServersVersionListComesWithTheLoginAndTheUpgradeCheckReadsIt) {
+    ASSERT_TRUE(quotes.Listening());
+    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    const std::string list =
+        platform::NativePath(std::string(GetUserPath(kUserPathSettings, 0) + "clientversion.ini"));
+    ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(list); }));
+    RunUntilIdle();
+
+    platform::testing::ModalAnswers answers;
+    frame->SendMessage(WM_COMMAND, kAutoUpgradeCommand, 0);
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_GBK_EQ("您的程序已经是最新版本，无需升级！", answers.Requests()[0].text)
+        << "the demo's list holds nothing newer than the program";
 }

@@ -1,6 +1,7 @@
 #include "lmr/ui/dialog_bar_title.h"
 
 #include "lmr/frame/child_frame.h"
+#include "lmr/frame/skin_title_parts.h"
 
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
@@ -35,10 +36,16 @@ void CDialogBarTitle::OnPaint() {
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    dc.FillSolidRect(&client, ::GetSysColor(COLOR_ACTIVECAPTION));
     CString title;
     if (CWnd* frame = GetParent())
         frame->GetWindowText(title);
+    // The skin's strip when the settings folder has its picture, with the button the double click
+    // stands for; the caption colours otherwise.
+    const auto* frame = dynamic_cast<CChildFrame*>(GetParent());
+    const DWORD button = frame != nullptr && frame->IsStretched() ? kChartTitleRestore : kChartTitleMaximise;
+    if (DrawTitleChartBar(&dc, &client, button, CString(), title) != 0)
+        return;
+    dc.FillSolidRect(&client, ::GetSysColor(COLOR_ACTIVECAPTION));
     CRect text = client;
     text.left += kTitleTextIndent;
     dc.SetBkMode(TRANSPARENT);

@@ -8,7 +8,9 @@
 #include "lmr/frame/main_frame_test_support.h"
 
 #include "common/config/config_test_support.h"
+#include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/native_path.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_app.h"
@@ -105,6 +107,34 @@ TEST_F(PageTitleBarTest, ADoubleClickOnTheBarStretchesTheFrameOverThePageAreaAnd
     platform::testing::DoubleClick(frame->GetTitleBar()->m_hWnd, {150, 4});
     platform::testing::RunUntilIdle();
     EXPECT_EQ(PlaceOf(frame), before);
+}
+
+TEST_F(PageTitleBarTest, TheSkinsChartStripPaintsTheBarWithTheButtonOfTheDoubleClick) {
+    const auto setting = [](const char* name) {
+        return platform::NativePath(std::string(GetUserPath(kUserPathSettings, 0)) + name);
+    };
+    const COLORREF strip = RGB(20, 60, 160);
+    const COLORREF maximise = RGB(250, 0, 0);
+    const COLORREF restore = RGB(0, 200, 0);
+    main_frame_testing::WriteSolidBitmap(setting("title_Chart.bmp"), 10, 10, strip);
+    main_frame_testing::WriteSolidBitmap(setting("title_Chart_Max.bmp"), 8, 8, maximise);
+    main_frame_testing::WriteSolidBitmap(setting("title_Chart_Normal.bmp"), 8, 8, restore);
+    CChildFrame* frame = OpenFrame(CMainFrame::kCreatedFrameStyle | kPagesWithOwnTitle);
+    CControlBar* bar = frame->GetTitleBar();
+    ASSERT_NE(bar, nullptr);
+    CRect client;
+    bar->GetClientRect(&client);
+    const POINT buttonMiddle{client.right - 16, client.Height() / 2};
+    EXPECT_EQ(platform::WindowPixel(bar->m_hWnd, {client.right - 40, 1}), strip) << "stretched over the bar";
+    EXPECT_EQ(platform::WindowPixel(bar->m_hWnd, buttonMiddle), maximise);
+    EXPECT_EQ(platform::WindowPixel(bar->m_hWnd, {client.right - 31, client.Height() / 2}), strip)
+        << "the button is centred in its column";
+
+    platform::testing::DoubleClick(bar->m_hWnd, {150, 4});
+    platform::testing::RunUntilIdle();
+    bar->GetClientRect(&client);
+    EXPECT_EQ(platform::WindowPixel(bar->m_hWnd, {client.right - 16, client.Height() / 2}), restore)
+        << "a stretched frame offers to go back";
 }
 
 } // namespace

@@ -62,6 +62,8 @@ int CMainFrmTopTitle::OnCreate(LPCREATESTRUCT create) {
     m_strip = MakeTitleStrip(m_group, m_layout, m_source, this);
     if (m_group == kHypertextGroup)
         CreateHypertextPanel();
+    else
+        CreateWebPanel();
     return 0;
 }
 
@@ -85,7 +87,7 @@ void CMainFrmTopTitle::OnSize(UINT type, int cx, int cy) {
     CDialogBarBase::OnSize(type, cx, cy);
     if (m_strip)
         m_strip->LayoutIn(CRect(0, 0, cx, cy));
-    PlaceHypertextPanel();
+    PlacePanel();
     Invalidate(FALSE);
 }
 
@@ -138,6 +140,16 @@ LRESULT CMainFrmTopTitle::OnReloadButtons(WPARAM, LPARAM) {
     m_strip->LayoutIn(client);
     Invalidate(FALSE);
     return 1;
+}
+
+void CMainFrmTopTitle::UpdateLinkedGroup(CWnd*, int number, UINT command) {
+    if (!m_strip)
+        return;
+    m_strip->TakeLinkedChoice(number, command);
+    CRect client;
+    GetClientRect(&client);
+    m_strip->LayoutIn(client);
+    Invalidate(FALSE);
 }
 
 LRESULT CMainFrmTopTitle::OnNavigatePanel(WPARAM, LPARAM lParam) {

@@ -41,6 +41,9 @@ public:
     CMoreHtmlView* GetPanelView() const;
     // The hypertext panel shows the page; nothing without a panel.
     void NavigatePanel(const CString& page);
+    // A choice of the linked list for this strip's group (the owner is the bar that passes it on);
+    // the strip lays itself out again.
+    void UpdateLinkedGroup(CWnd* owner, int number, UINT command);
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
@@ -58,7 +61,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The strip's page panel at the position its page is found by; false when it cannot be made.
+    bool MakePanel(const CString& page, int x, int y);
     void CreateHypertextPanel();
+    // The web page of the top row's last strip, from [WebButton] of the button file; none when its
+    // address is empty.
+    void CreateWebPanel();
+    void PlacePanel();
     // Over the parent frame's client area, widened by a scroll bar's width so that the page's own
     // scroll bar stays out of sight, after the left width and four pixels up.
     void PlaceHypertextPanel();

@@ -3,21 +3,61 @@
 #include "lmr/info/web/html_info_dlg.h"
 #include "lmr/info/web/uo_html_view.h"
 
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/frame_wnd.h"
 
-void CMainFrmTopTitle::CreateHypertextPanel() {
-    if (m_panel != nullptr)
-        return;
-    auto* panel = new CHtmlInfoDlg(this, reinterpret_cast<CZovBaseDialog**>(&m_panel), m_source, m_panelX,
-                                   m_panelY, CHtmlInfoDlg::kPanelTemplate, 1);
+namespace {
+
+constexpr const char* kWebSection = "WebButton";
+
+// The group of the top row's last strip, which shows the web page of [WebButton] Url.
+constexpr int kWebGroup = 20;
+constexpr const char* kWebAddressKey = "Url";
+
+} // namespace
+
+bool CMainFrmTopTitle::MakePanel(const CString& page, int x, int y) {
+    auto* panel = new CHtmlInfoDlg(this, reinterpret_cast<CZovBaseDialog**>(&m_panel), page, x, y,
+                                   CHtmlInfoDlg::kPanelTemplate, 1);
     if (panel->m_hWnd == nullptr) {
         delete panel;
-        return;
+        return false;
     }
     m_panel = panel;
     m_panel->EnsureView();
-    PlaceHypertextPanel();
+    return true;
+}
+
+void CMainFrmTopTitle::CreateHypertextPanel() {
+    if (m_panel == nullptr && MakePanel(m_source, m_panelX, m_panelY))
+        PlaceHypertextPanel();
+}
+
+void CMainFrmTopTitle::CreateWebPanel() {
+    if (m_panel != nullptr || m_group != kWebGroup)
+        return;
+    CString address =
+        ReadIniStringDefault(kWebSection, kWebAddressKey, "", GetUserPath(kUserPathSettings, 0) + m_source);
+    address.Trim();
+    if (address.IsEmpty())
+        return;
+    if (MakePanel(address, 1, 0))
+        PlacePanel();
+}
+
+void CMainFrmTopTitle::PlacePanel() {
+    if (m_group == kHypertextGroup) {
+        PlaceHypertextPanel();
+        return;
+    }
+    // A web page covers the whole strip.
+    if (m_panel == nullptr || m_panel->m_hWnd == nullptr)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    m_panel->MoveWindow(&client, TRUE);
 }
 
 void CMainFrmTopTitle::PlaceHypertextPanel() {

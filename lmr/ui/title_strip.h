@@ -5,6 +5,7 @@
 // row can hold one the same way.
 #include "platform/base/cstring.h"
 #include "platform/base/geometry_classes.h"
+#include "platform/base/win_types.h"
 
 #include <memory>
 
@@ -28,6 +29,9 @@ public:
     virtual CRect GetPreferredRect() const = 0;
     // The buttons and picture read again from the button file, after the user changed them.
     virtual void Reload() = 0;
+    // A choice of the linked list of another strip (its entry's number and command id): the K-line
+    // strip shows or drops that period's button and keeps the user's list.
+    virtual void TakeLinkedChoice(int number, UINT command) = 0;
 };
 
 // The strip of the group (0 top title, 11 to 22 tool strips, 100 the left menu, 101 background)

@@ -1,6 +1,7 @@
 // The content of a title strip: which sections of the button file its groups read, the strip
 // picture, the background in either look, where each group is painted, and what a press does —
 // the left menu also remembers the entry chosen as the start page.
+#include "lmr/ui/dlg_tool_bar_main_strips.h"
 #include "lmr/ui/self_button_group.h"
 #include "lmr/ui/self_draw_bar_settings.h"
 #include "lmr/ui/title_strip.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int kTopTitleGroup = 0;
 constexpr int kKLineGroup = 14;
+// The second quotes strip, whose list picks the K-line strip's periods.
+constexpr int kLinkedListGroup = 13;
 constexpr int kLeftMenuGroup = 100;
 constexpr int kBackgroundGroup = 101;
 constexpr int kFirstStripGroup = 11;
@@ -154,6 +157,10 @@ public:
         if (id >= kFirstLinkItem) {
             if (CPageFrameBase* frame = GetActiveChildFrame())
                 frame->SendMessage(WM_COMMAND, static_cast<WPARAM>(chosen.commandId), 0);
+        } else if (group_ == kLinkedListGroup) {
+            auto* bar = dynamic_cast<CDlgToolBarMainEx*>(host_ != nullptr ? host_->GetParent() : nullptr);
+            if (bar != nullptr)
+                bar->UpdateLinkedStrip(std::atoi(chosen.target), static_cast<UINT>(chosen.commandId));
         } else if (!chosen.param.IsEmpty()) {
             RunStripCommand("102", chosen.param, chosen.commandId);
         }
@@ -166,6 +173,10 @@ public:
         if (picture_.m_hObject != nullptr && picture_.GetBitmap(&size) != 0)
             extent.right += size.bmWidth;
         return extent;
+    }
+
+    void TakeLinkedChoice(int number, UINT command) override {
+        main_.SyncCategoryButton(static_cast<int>(command), number);
     }
 
     void Reload() override {

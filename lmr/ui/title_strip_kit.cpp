@@ -19,7 +19,9 @@ ButtonStripKit TitleStripKit() {
         const auto* title = dynamic_cast<CMainFrmTopTitle*>(strip);
         return title != nullptr ? title->GetPreferredRect() : CRect(0, 0, 0, 0);
     };
-    // FIXME: the title strips take no entry of a linked group's list yet.
-    kit.updateLinkedGroup = [](CWnd*, int, UINT, CWnd*) {};
+    kit.updateLinkedGroup = [](CWnd* strip, int number, UINT command, CWnd* owner) {
+        if (auto* title = dynamic_cast<CMainFrmTopTitle*>(strip))
+            title->UpdateLinkedGroup(owner, number, command);
+    };
     return kit;
 }

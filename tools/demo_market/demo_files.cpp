@@ -31,6 +31,9 @@ const DemoFile kDemoFiles[] = {
                     "链接={{web}}/news/article-1001.htm\r\n"},
     // The server's stock-selection conditions, asked for at every start.
     {"condition.ini", kDemoConditionFileText},
+    // The demo keeps no newer program files: its version list names only the communication
+    // settings, which the upgrade check never takes, so "自动升级" finds the program current.
+    {"clientversion.ini", "[version]\r\nCommunication.ini=1.0.0.1\r\n"},
 };
 constexpr char kWebMark[] = "{{web}}";
 

@@ -30,7 +30,8 @@ TEST(DemoFilesTest, TheNewsComesAndOtherFilesComeEmpty) {
     } cases[] = {{"C:\\lmr\\Setting\\dynnews.ini", "[1]\r\n"},
                  {"DYNNEWS.INI", "[2]\r\n"},
                  {"welcome.htm", nullptr},
-                 {"clientversion.ini", nullptr}};
+                 {"clientversion.ini", "[version]\r\n"},
+                 {"sjsxxn.ini", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);
         const std::string answer = Answer(c.asked);

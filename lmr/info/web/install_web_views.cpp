@@ -5,6 +5,7 @@
 #include "lmr/info/web/html_tool_bar.h"
 #include "lmr/info/web/info_text_ctrl.h"
 #include "lmr/info/web/info_tree_disp.h"
+#include "lmr/info/web/info_tree_html_pages.h"
 #include "lmr/info/web/login_pane_ctrl.h"
 #include "lmr/info/web/uo_html_man_view.h"
 #include "lmr/info/web/uo_html_view.h"
@@ -22,6 +23,8 @@ void InstallWebViews(ServiceSet& services) {
     services.Fill(LoginPaneFactory, MakeLoginPane);
     services.Fill(CMainFrame::AdvertOpener, OpenWebAdvert);
     services.Fill(CMainFrame::TopBarMaker, MakeHtmlToolBar);
+    static CInfoTreeHtmlPages infoTreePages;
+    services.Fill(CDlgToolBarInfoTree::HyperTextPages, infoTreePages);
     CDlgNewTable::FillProgramHooks(services);
     services.Fill(NoticeOpener, [](CUOChildFrame* frame) { OpenWebNotice(frame); });
     // The web pop-up's notices from the server show in the message pop-up.
