@@ -13,7 +13,9 @@ class CMoreHtmlView;
 class CMainFrmTopTitle : public CDialogBarBase {
     DECLARE_DYNAMIC(CMainFrmTopTitle)
 public:
-    static constexpr UINT kTemplateId = 30890;
+    // Not 30890, the restart prompt's template: one program's templates are found by id, so a
+    // second table of the same id would replace the first.
+    static constexpr UINT kTemplateId = 30896;
     // The bar the main window docks along its top edge: the hypertext title on its page, made on the
     // empty template the docking bars share.
     static constexpr UINT kMainBarId = 30884;

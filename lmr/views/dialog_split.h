@@ -23,7 +23,9 @@ static_assert(sizeof(DialogDrawButton) == 24);
 class CDialogSplit : public CZovBaseDialog, public CPageBaseInfo {
     DECLARE_DYNAMIC(CDialogSplit)
 public:
-    static constexpr UINT kTemplateId = 30877;
+    // Not 30877, which the page title bar's template has: one program's templates are found by id,
+    // so a second table of the same id would replace the first.
+    static constexpr UINT kTemplateId = 30899;
 
     // The owner keeps its pointer to the bar in *ownerSlot.
     explicit CDialogSplit(CDialogSplit** ownerSlot);
