@@ -62,10 +62,13 @@ void LevelSettings::Parse(const CString& value, const double* defaults, int defa
     }
 }
 
-CString LevelSettings::Format() const {
+CString LevelSettings::Format(bool withColours) const {
     CString text, item;
     for (int i = 0; i < kCount; ++i) {
-        item.Format("%.3f:%d:%d;", ratios[i], states[i], static_cast<int>(colours[i]));
+        if (withColours)
+            item.Format("%.3f:%d:%d;", ratios[i], states[i], static_cast<int>(colours[i]));
+        else
+            item.Format("%.3f:%d;", ratios[i], states[i]);
         text += item;
     }
     return text;
@@ -197,12 +200,14 @@ void ApplyLevelPage(CDrawLine* line, const double* ratios, const bool* ticked, c
     std::copy(ratios, ratios + LevelSettings::kCount, page.ratios);
     for (int i = 0; i < LevelSettings::kCount; ++i)
         page.states[i] = ticked[i] ? 1 : -1;
-    std::copy(colours, colours + LevelSettings::kColours, page.colours);
-    GetPublicData()->WriteSetting(kLevelSection, line->GetToolName(), page.Format(),
+    if (colours != nullptr)
+        std::copy(colours, colours + LevelSettings::kColours, page.colours);
+    GetPublicData()->WriteSetting(kLevelSection, line->GetToolName(), page.Format(colours != nullptr),
                                   CDrawLine::GetUserDefaultsFile(), CString());
     line->SetLevelFlags(page.states, LevelSettings::kCount);
     line->SetLevelValues(page.ratios, LevelSettings::kCount);
-    line->SetLevelColours(page.colours, LevelSettings::kColours);
+    if (colours != nullptr)
+        line->SetLevelColours(page.colours, LevelSettings::kColours);
     DrawLineHost* host = line->GetHost();
     if (host != nullptr && host->GetView() != nullptr)
         host->GetView()->RedrawObject(host->GetFigure());

@@ -25,8 +25,8 @@ struct LevelSettings {
     // The value of a stored level list over the defaults (ratios shown with state 1, the rest absent);
     // a malformed list gives the defaults, and colours only change where an item names one.
     void Parse(const CString& value, const double* defaults, int defaultCount);
-    // Twelve "%.3f:%d:%d;" items.
-    CString Format() const;
+    // Twelve "%.3f:%d:%d;" items, or "%.3f:%d;" for a line whose levels have no colours.
+    CString Format(bool withColours = true) const;
     // A ratio that can take part in the geometry: a finite number above 0.
     bool IsPositive(int k) const;
     // A level that is drawn: a positive ratio with the state 1.
@@ -86,5 +86,6 @@ protected:
 };
 
 // What the level page does on Apply: writes the shown set under the line's name (a level whose box
-// is not ticked is stored absent) and gives the line its new states, ratios and colours.
+// is not ticked is stored absent) and gives the line its new states, ratios and colours; a line
+// whose levels have no colours (the wave ruler) passes none and keeps none.
 void ApplyLevelPage(CDrawLine* line, const double* ratios, const bool* ticked, const COLORREF* colours);

@@ -6,6 +6,7 @@
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/kline_market_classes.h"
+#include "lmr/chart/kline_pane.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
@@ -124,8 +125,7 @@ const platform::MenuTableRegistrar kMenuPeriodMenuTable(CDrawTechKLine::kPeriodM
 const char* const kMenuCopyableLines[] = {"线段", "趋势线", "射线", "水平线", "向上箭头", "向下箭头"};
 
 bool MenuIsDrawingToolState(int state) {
-    return state == kMenuPlacingState || state == kCopyLineCommand ||
-           kLineToolCommands.Contains(state);
+    return state == kMenuPlacingState || state == kCopyLineCommand || kLineToolCommands.Contains(state);
 }
 
 } // namespace

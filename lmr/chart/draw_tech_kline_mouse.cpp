@@ -3,8 +3,8 @@
 // the pane's bars in the figure's tracking loop (on past the newest bar into blank slots), and the
 // right press: on a value axis its menu, on a drawing line the line's selection, on an indicator
 // line its mark, held and moved a box over the bars or a drag of the time axis, still on the time
-// axis the periods' menu, else a request for the context menu at once; a double click on a value
-// axis opens the indicator's parameters.
+// axis the periods' menu, else a request for the context menu at once; a double click finishes an
+// open polyline, and on a value axis opens the indicator's parameters.
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/kline_pane.h"
@@ -77,6 +77,11 @@ BOOL CDrawTechKLine::OnLButtonDown(UINT, int x, int y, CUOView*) {
 }
 
 BOOL CDrawTechKLine::OnLButtonDblClk(UINT, int x, int y, CUOView* view) {
+    // The double click's first press placed a point of an open polyline: the line ends there.
+    if (lineHost != nullptr && lineHost->PolylineAcceptsPoint(view) != 0) {
+        lineHost->FinishPolyline(view);
+        return TRUE;
+    }
     if (OnMarkerDoubleClick(x, y, view))
         return TRUE;
     // Only a changed parameter takes the double click from the pane's maximising.

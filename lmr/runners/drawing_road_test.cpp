@@ -8,6 +8,8 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_gann_base.h"
 #include "lmr/chart/draw_line_host.h"
+#include "lmr/chart/draw_line_wave_ruler.h"
+#include "lmr/chart/draw_line_waves.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/frame/demo_store_test_support.h"
@@ -16,6 +18,8 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/dlg_set_ltype.h"
+#include "lmr/tools/chart/dlg_set_stall.h"
+#include "lmr/tools/chart/draw_line_list.h"
 #include "lmr/tools/chart/draw_line_tool.h"
 #include "lmr/tools/chart/draw_right_location.h"
 #include "lmr/tools/chart/gann_param_dlgs.h"
@@ -26,6 +30,7 @@
 #include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/property_sheet.h"
+#include "platform/skin/list.h"
 #include "platform/skin/paint_manager.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/input_injection.h"
@@ -122,6 +127,36 @@ protected:
             platform::InjectMouse(message, at);
             RunUntilIdle();
         }
+    }
+    // A tool of a group's list, as a hand picks it: the group's more button opens the list, the
+    // tool's item is clicked, and the palette is closed so that the clicks reach the candles.
+    static void PickFromPalette(int group, const char* more, const char* caption) {
+        // The drawing bar command shows the palette or, when it is up, closes it.
+        if (CDrawLineTool::GetPalette() == nullptr ||
+            !::IsWindowVisible(CDrawLineTool::GetPalette()->GetHWND()))
+            Command(kDrawingBarCommand);
+        CDrawLineTool* palette = CDrawLineTool::GetPalette();
+        ASSERT_NE(palette, nullptr);
+        DuiLib::CControlUI* button = palette->GetManager().FindControl(more);
+        ASSERT_NE(button, nullptr) << more;
+        const RECT b = button->GetPos();
+        platform::testing::Click(palette->GetHWND(), POINT{(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+        RunUntilIdle();
+        CDrawLineList& list = palette->GetList(group);
+        auto* items = static_cast<DuiLib::CListUI*>(list.GetManager().FindControl("DrawLineList"));
+        ASSERT_NE(items, nullptr);
+        DuiLib::CControlUI* picked = nullptr;
+        for (int i = 0; i < items->GetCount() && picked == nullptr; ++i) {
+            DuiLib::CControlUI* name =
+                list.GetManager().FindSubControlByName(items->GetItemAt(i), "LineName");
+            if (name != nullptr && name->GetText() == caption)
+                picked = name;
+        }
+        ASSERT_NE(picked, nullptr) << caption;
+        const RECT r = picked->GetPos();
+        platform::testing::Click(list.GetHWND(), POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        RunUntilIdle();
+        ::ShowWindow(palette->GetHWND(), SW_HIDE);
     }
     // The palette's trend line clicked out on the candles, from one point to the other.
     static void DrawTrendLine(POINT from, POINT to) {
@@ -255,6 +290,130 @@ TEST_F(DrawingRoadTest, ARightPressOnTheSecondAnchorOpensItsDialogWhoseHighSnapS
     ASSERT_EQ(lines->lines.size(), 1u);
     EXPECT_DOUBLE_EQ(lines->lines[0]->anchors.second.x, snappedDate);
     EXPECT_DOUBLE_EQ(lines->lines[0]->anchors.second.y, bar.high) << "the stored anchor is the new one";
+}
+
+// 折线 picked from the palette takes a point with every press; a right click or a double click ends
+// it where the last press put its point, no menu opens, the next press on the chart adds nothing, and
+// the next run finds both chains as they were drawn.
+TEST_F(DrawingRoadTest, APolylineEndsOnARightClickOrADoubleClickAndIsThereAfterARestart) {
+    struct Case {
+        const char* name;
+        bool doubleClick;
+        double down;
+    };
+    std::vector<CDoublePoint> ends;
+    for (const Case& c : {Case{"right click", false, 0.3}, Case{"double click", true, 0.45}}) {
+        SCOPED_TRACE(c.name);
+        // The first from the palette's list, the next by the command the palette sends for it.
+        if (ends.empty())
+            ASSERT_NO_FATAL_FAILURE(PickFromPalette(1, "Line_More", "折线"));
+        else
+            Command(CDrawLBrokenLine::kToolId);
+        HWND page = ShownPage()->m_hWnd;
+        const POINT points[] = {InChart(0.3, c.down), InChart(0.45, c.down + 0.3),
+                                InChart(0.6, c.down + 0.1)};
+        for (size_t i = 0; i + 1 < std::size(points); ++i) {
+            platform::testing::MoveMouse(page, points[i]);
+            platform::testing::Click(page, points[i]);
+        }
+        platform::testing::MoveMouse(page, points[2]);
+        const size_t requestsBefore = answers.Requests().size();
+        if (c.doubleClick) {
+            platform::testing::DoubleClick(page, points[2]);
+        } else {
+            platform::testing::Click(page, points[2]);
+            platform::testing::MoveMouse(page, InChart(0.75, c.down + 0.2));
+            platform::testing::Click(page, InChart(0.75, c.down + 0.2), WM_RBUTTONDOWN);
+        }
+        RunUntilIdle();
+        EXPECT_EQ(answers.Requests().size(), requestsBefore) << "the finishing click opens no menu";
+        ASSERT_EQ(MainLines()->lines.size(), ends.size() + 1);
+        auto* line = dynamic_cast<CDrawLBrokenLine*>(MainLines()->lines.back());
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(ShownPage()->GetDrawState(), 0) << "placed";
+        EXPECT_EQ(line->pointCounter, 4) << "three points, a chain of two legs";
+        const CDoublePoint end = line->GetExtraPoints().at(0);
+        EXPECT_DOUBLE_EQ(end.x, MainLines()->PixelToData(points[2].x, points[2].y).x)
+            << "the chain ends at the last press";
+        platform::testing::Click(page, InChart(0.9, c.down));
+        EXPECT_EQ(line->pointCounter, 4) << "a press after the end adds nothing";
+        ends.push_back(end);
+    }
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    ASSERT_EQ(MainLines()->lines.size(), ends.size()) << "the chains come back with the instrument";
+    for (size_t i = 0; i < ends.size(); ++i) {
+        auto* kept = dynamic_cast<CDrawLBrokenLine*>(MainLines()->lines[i]);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->pointCounter, 4);
+        EXPECT_DOUBLE_EQ(kept->GetExtraPoints().at(0).x, ends[i].x);
+        EXPECT_DOUBLE_EQ(kept->GetExtraPoints().at(0).y, ends[i].y);
+    }
+}
+
+// 波浪尺 picked from the palette and clicked out: "属性" shows its levels on a level page without
+// colours; a changed ratio and an unticked level are the ruler's after OK, are kept under
+// "画线档位" for the tool, and the next ruler drawn takes them.
+TEST_F(DrawingRoadTest, TheWaveRulersLevelPageSetsItsLevelsAndThoseOfTheNextRuler) {
+    // The first from the palette's list, the next by the command the palette sends for it.
+    const auto drawRuler = [](double across) {
+        if (MainLines()->lines.empty())
+            ASSERT_NO_FATAL_FAILURE(PickFromPalette(4, "Space_More", "波浪尺"));
+        else
+            Command(CDrawLWaveRulerLine::kToolId);
+        HWND page = ShownPage()->m_hWnd;
+        for (const POINT at :
+             {InChart(across, 0.7), InChart(across + 0.1, 0.4), InChart(across + 0.2, 0.6)}) {
+            platform::testing::MoveMouse(page, at);
+            platform::testing::Click(page, at);
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(drawRuler(0.2));
+    ASSERT_EQ(MainLines()->lines.size(), 1u);
+    auto* ruler = dynamic_cast<CDrawLWaveRulerLine*>(MainLines()->lines[0]);
+    ASSERT_NE(ruler, nullptr);
+    ASSERT_EQ(ShownPage()->GetDrawState(), 0) << "three clicks place it";
+    EXPECT_DOUBLE_EQ(ruler->levels.ratios[2], 0.618) << "the built-in levels";
+
+    bool levelPage = false;
+    bool swatchShown = true;
+    answers.Act(ModalKind::PropertySheet, [&](HWND sheet) {
+        auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
+        ASSERT_NE(owner, nullptr);
+        CDlgSetStall* levels = nullptr;
+        for (int i = 0; i < owner->GetPageCount() && levels == nullptr; ++i)
+            levels = dynamic_cast<CDlgSetStall*>(owner->GetPage(i));
+        levelPage = levels != nullptr;
+        if (levels == nullptr) {
+            owner->PressButton(PSBTN_CANCEL);
+            return;
+        }
+        owner->SetActivePage(levels);
+        RunUntilIdle();
+        swatchShown = levels->GetDlgItem(CDlgSetStall::kSwatches[0])->IsWindowVisible() != FALSE;
+        levels->SetDlgItemText(CDlgSetStall::kEdits[2], "0.7");
+        levels->CheckDlgButton(CDlgSetStall::kChecks[0], BST_UNCHECKED);
+        owner->PressButton(PSBTN_OK);
+        RunUntilIdle();
+    });
+    MainLines()->selLine = ruler;
+    ShownPage()->SendMessage(WM_COMMAND, kLinePropertiesCommand, 0);
+    RunUntilIdle();
+    ASSERT_TRUE(levelPage) << "the ruler's sheet has its level page";
+    EXPECT_FALSE(swatchShown) << "the ruler's levels have no colours";
+    EXPECT_DOUBLE_EQ(ruler->levels.ratios[2], 0.7);
+    EXPECT_NE(ruler->levels.states[0], 1) << "the unticked level is hidden";
+    EXPECT_EQ(ruler->levels.states[1], 1);
+    CString stored;
+    ReadIniString("画线档位", "波浪尺", stored, CDrawLine::GetUserDefaultsFile(), "");
+    EXPECT_EQ(stored.Left(24), CString("0.382:-1;0.500:1;0.700:1")) << stored.GetString();
+
+    ASSERT_NO_FATAL_FAILURE(drawRuler(0.5));
+    ASSERT_EQ(MainLines()->lines.size(), 2u);
+    auto* next = dynamic_cast<CDrawLWaveRulerLine*>(MainLines()->lines[1]);
+    ASSERT_NE(next, nullptr);
+    EXPECT_DOUBLE_EQ(next->levels.ratios[2], 0.7);
+    EXPECT_NE(next->levels.states[0], 1);
 }
 
 TEST_F(DrawingRoadTest, TheGannSquaresSettingsRefuseACommaAndTakeAPoint) {

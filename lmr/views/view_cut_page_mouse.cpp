@@ -1,6 +1,8 @@
 // The page's side of the mouse: clicks, moves and releases go to the current pane after the view
 // base's tools and selection have had them; a click makes the page the frame's active one and the
-// program's last clicked page; a right click in pan mode with both pan styles ends pan mode.
+// program's last clicked page; a right click in pan mode with both pan styles ends pan mode; a right
+// click while a polyline is being placed finishes it.
+#include "lmr/chart/draw_polyline_finish.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
@@ -116,6 +118,8 @@ void CViewCutPage::OnViewMouseMove(UINT flags, int x, int y) {
 }
 
 void CViewCutPage::OnViewRButtonDown(UINT flags, int x, int y) {
+    if (GetCurrentTool() == kPolylineTool && OfferRightButtonToPolyline(currentCut, this, FALSE))
+        return;
     if (GetPageChildFrame() == nullptr || InContextHelpMode() || TestState(kNoRightClickState))
         return;
     CPoint logical(x, y);
@@ -128,6 +132,8 @@ void CViewCutPage::OnViewRButtonDown(UINT flags, int x, int y) {
 }
 
 void CViewCutPage::OnViewRButtonUp(UINT flags, int x, int y) {
+    if (GetCurrentTool() == kPolylineTool && OfferRightButtonToPolyline(currentCut, this, TRUE))
+        return;
     if (InContextHelpMode()) {
         GetPublicData()->ClearOptionBits(kContextHelpOption, 0);
         return;

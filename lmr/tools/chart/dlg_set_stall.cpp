@@ -31,7 +31,8 @@ platform::DialogTemplate StallTemplate() {
         table.items.push_back({static_cast<int>(CDlgSetStall::kSwatches[i]), "Static", "",
                                WS_VISIBLE | SS_NOTIFY | WS_BORDER, static_cast<short>(x + 56), y, 14, 12});
     }
-    table.items.push_back({0, "Static", "设置一种颜色", WS_VISIBLE, 6, 92, 50, 10});
+    table.items.push_back({static_cast<int>(CDlgSetStall::kAllColoursLabel), "Static", "设置一种颜色",
+                           WS_VISIBLE, 6, 92, 50, 10});
     table.items.push_back({static_cast<int>(CDlgSetStall::kSwatches[CDlgSetStall::kLevels]), "Static", "",
                            WS_VISIBLE | SS_NOTIFY | WS_BORDER, 60, 90, 14, 12});
     table.items.push_back({static_cast<int>(CDlgSetStall::kDefaultsButton), "Button", "恢复默认",
@@ -80,6 +81,12 @@ BOOL CDlgSetStall::OnInitDialog() {
     const int usable = speed ? 2 : (gann ? 4 : kLevels);
     for (int i = usable; i < kLevels; ++i)
         GetDlgItem(kChecks[i])->EnableWindow(FALSE);
+    if (!hasColours) {
+        for (UINT id : kSwatches)
+            GetDlgItem(id)->ShowWindow(SW_HIDE);
+        GetDlgItem(kAllColoursLabel)->ShowWindow(SW_HIDE);
+        GetDlgItem(kDefaultsButton)->ShowWindow(SW_HIDE);
+    }
     RepaintSwatches();
     SetModified(FALSE);
     return TRUE;
@@ -148,6 +155,6 @@ BOOL CDlgSetStall::OnApply() {
         values[i] = text.IsEmpty() ? 0 : std::atof(text);
     }
     if (line != nullptr)
-        ApplyLevelPage(line, values, ticked, colours);
+        ApplyLevelPage(line, values, ticked, hasColours ? colours : nullptr);
     return CZovPropertyPage::OnApply();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The property page "档位" of the level lines: the twelve levels of one line, each with its value,
-// its on/off box and its colour, one colour for all of them at once and the built-in colours back.
+// its on/off box and its colour, one colour for all of them at once and the built-in colours back
+// (the colours only for a line whose levels have them).
 // Apply keeps them in the line and, by the line's name, for the next line of its kind.
 #include "lmr/tools/chart/number_edit.h"
 
@@ -22,6 +23,7 @@ public:
     static constexpr UINT kSwatches[kColours] = {10587, 10588, 10589, 10590, 10591, 10592, 10593,
                                                  10594, 10595, 10598, 10597, 10596, 10564};
     static constexpr UINT kDefaultsButton = 10602;
+    static constexpr UINT kAllColoursLabel = 10603;
 
     CDlgSetStall();
 
@@ -32,6 +34,8 @@ public:
     // 1 shown, -1 not.
     int shown[kLevels];
     COLORREF colours[kColours] = {};
+    // A line whose levels have no colours shows no swatches and keeps no colours.
+    bool hasColours = true;
     CDrawLine* line = nullptr;
     CWnd* view = nullptr;
 

@@ -66,13 +66,17 @@ int RunLinePropertySheet(LineSheetRequest& request) {
         }
         sheet.AddPage(&style);
     }
-    // The levels page serves the lines that hand over their levels with their states and colours.
+    // The levels page serves every line that hands over its levels; their states and colours come
+    // with them when the line has them.
     CDlgSetStall levels;
-    const bool levelPage = request.hasLevels && request.hasLevelStates && request.hasLevelColours;
+    const bool levelPage = request.hasLevels && !request.levelSheet;
     if (levelPage) {
         std::copy(std::begin(request.levels), std::end(request.levels), levels.values);
-        std::copy(std::begin(request.levelStates), std::end(request.levelStates), levels.shown);
-        std::copy(std::begin(request.levelColours), std::end(request.levelColours), levels.colours);
+        if (request.hasLevelStates)
+            std::copy(std::begin(request.levelStates), std::end(request.levelStates), levels.shown);
+        levels.hasColours = request.hasLevelColours;
+        if (request.hasLevelColours)
+            std::copy(std::begin(request.levelColours), std::end(request.levelColours), levels.colours);
         levels.line = request.line;
         levels.view = request.parent;
         sheet.AddPage(&levels);
@@ -112,7 +116,8 @@ int RunLinePropertySheet(LineSheetRequest& request) {
     if (levelPage) {
         std::copy(std::begin(levels.values), std::end(levels.values), request.levels);
         std::copy(std::begin(levels.shown), std::end(levels.shown), request.levelStates);
-        std::copy(std::begin(levels.colours), std::end(levels.colours), request.levelColours);
+        if (request.hasLevelColours)
+            std::copy(std::begin(levels.colours), std::end(levels.colours), request.levelColours);
     }
     if (allLines) {
         request.pen = common.pen;
