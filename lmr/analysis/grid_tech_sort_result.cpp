@@ -20,6 +20,13 @@ void CGridTechSortResult::StartCalc() {
     PostToFrame(kChooseKind);
 }
 
+LRESULT CGridTechSortResult::OnReportCommand(WPARAM id, LPARAM param) {
+    if (id != kChooseKind)
+        return CGridReportAnalysisBase::OnReportCommand(id, param);
+    StartCalc();
+    return 0;
+}
+
 void CGridTechSortResult::UpdateStatusText() {
     CString text = "指标:";
     for (INT_PTR i = 0; i < m_indicators.GetSize(); ++i) {

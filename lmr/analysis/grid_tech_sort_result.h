@@ -25,6 +25,9 @@ public:
     LRESULT OnCompileData(WPARAM code, LPARAM data) override;
     // As the base, then the page frame is asked to have the indicators chosen.
     void StartCalc() override;
+    // The host starts the report with its choose kind: the table restarts and the page frame is asked
+    // for the chooser. The title strip's items as the base.
+    LRESULT OnReportCommand(WPARAM id, LPARAM param) override;
     // "指标:" and the indicator names joined by ",".
     void UpdateStatusText() override;
     // -1 while a run goes; the commands ask the page frame for the chooser; else 0.

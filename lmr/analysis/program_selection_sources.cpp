@@ -111,11 +111,15 @@ bool LocalStoreBars::LoadBars(const StockUserInfo& stock, int period, LONG endDa
     return !bars.empty();
 }
 
-CExpression* SharedFormulaTable::FindFormula(const CString& name) {
+CMapVariabile* ProgramFormulaTable() {
     CPublicData* settings = GetPublicData();
-    if (settings->GetHostContext() == nullptr)
-        return nullptr;
-    auto* table = static_cast<CMapVariabile*>(settings->GetHostContext()[kHostFormulaTable]);
+    return settings->GetHostContext() != nullptr
+               ? static_cast<CMapVariabile*>(settings->GetHostContext()[kHostFormulaTable])
+               : nullptr;
+}
+
+CExpression* SharedFormulaTable::FindFormula(const CString& name) {
+    CMapVariabile* table = ProgramFormulaTable();
     CString upper = name;
     upper.MakeUpper();
     CValue* value = nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CDataManagerBase;
+class CMapVariabile;
 struct StockArea;
 
 // Every bar of the instrument's file of that multiple of the body's unit, day bars adjusted by the
@@ -22,6 +23,9 @@ public:
     // periods have none.
     bool LoadBars(const StockUserInfo& stock, int period, LONG endDate, std::vector<StockDay>& bars) override;
 };
+
+// The formula table the formula library shares with the program; null before the library has it.
+CMapVariabile* ProgramFormulaTable();
 
 class SharedFormulaTable : public SelectionFormulas {
 public:

@@ -5,6 +5,7 @@
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/grid_sel_stock_result.h"
 #include "lmr/analysis/intelligent_selection.h"
+#include "lmr/analysis/program_selection_sources.h"
 #include "lmr/analysis/sent_message_wait.h"
 
 #include "common/formula/alarm_records.h"
@@ -81,10 +82,16 @@ SelectionCalculator::~SelectionCalculator() {
     if (m_statistics)
         ServeSentMessagesUntil([this] { return m_statistics->Exited(); });
     EndIntelligentBatch();
+    CFormulaCalc::StopAndWaitRun();
+    // The report's job and the library's table are no longer the calculation's to read.
+    CFormulaCalc::SetJob(nullptr);
+    if (CFormulaCalc::GetFormulaTable() == ProgramFormulaTable())
+        CFormulaCalc::SetFormulaTable(nullptr);
 }
 
 bool SelectionCalculator::IsRunning() const {
-    return (m_run && !m_run->Finished()) || (m_statistics && !m_statistics->Exited());
+    return (m_run && !m_run->Finished()) || (m_statistics && !m_statistics->Exited()) ||
+           CFormulaCalc::IsRunning();
 }
 
 int SelectionCalculator::TakeRangeStocks(const StockPickRequest& request,
@@ -120,7 +127,19 @@ int SelectionCalculator::StartBlockStatistics(const StockPickRequest& request, H
     return kSelectionStarted;
 }
 
+int SelectionCalculator::StartAnalysisJob(CalcJobParam& job, HWND reportWindow) {
+    if (IsRunning())
+        return kSelectionRefused;
+    if (CMapVariabile* table = ProgramFormulaTable())
+        CFormulaCalc::SetFormulaTable(table);
+    CFormulaCalc::SetJob(&job);
+    CFormulaCalc::SetReportWindow(reportWindow);
+    BuildAreaCodeList(job.ranges);
+    return CFormulaCalc::StartJob();
+}
+
 void SelectionCalculator::StopCalculation() {
+    CFormulaCalc::RequestCancel();
     if (m_run)
         m_run->Stop();
     if (m_statistics)

@@ -28,6 +28,8 @@ public:
 
     int StartSelection(const StockPickRequest& request, HWND reportWindow) override;
     int StartBlockStatistics(const StockPickRequest& request, HWND reportWindow) override;
+    // The analysis job runs on the batch calculation's own worker, over the program's formula table.
+    int StartAnalysisJob(CalcJobParam& job, HWND reportWindow) override;
     void StopCalculation() override;
     int StartIntelligentBatch(const StockPickRequest& request, HWND window) override;
     void EndIntelligentBatch() override;

@@ -11,6 +11,7 @@
 class CWnd;
 class TExchCalcRequest;
 struct AlarmCalcData;
+struct CalcJobParam;
 struct StockArea;
 struct StockPickRequest;
 struct StockUserInfo;
@@ -26,6 +27,10 @@ public:
     // worker thread, each instrument's values going to reportWindow as "Compile Data" 15. The request
     // is read only here. The answers of StartSelection.
     virtual int StartBlockStatistics(const StockPickRequest& request, HWND reportWindow) = 0;
+    // Starts an analysis report's job over the instruments of its ranges on a worker thread, the
+    // results, the progress and the end going to reportWindow as "Compile Data". The job belongs to
+    // the report and outlives the run. The answers of StartSelection.
+    virtual int StartAnalysisJob(CalcJobParam& job, HWND reportWindow) = 0;
     // Asks the running calculation to end after its current step; a selection still reports its end.
     virtual void StopCalculation() = 0;
     // Runs every condition of the request's combined condition over the A-share markets on a worker

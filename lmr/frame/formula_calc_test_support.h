@@ -28,6 +28,11 @@ public:
         reportTo = reportWindow;
         return answer;
     }
+    int StartAnalysisJob(CalcJobParam& job, HWND reportWindow) override {
+        jobs.push_back(&job);
+        reportTo = reportWindow;
+        return answer;
+    }
     void StopCalculation() override { ++stops; }
     int StartIntelligentBatch(const StockPickRequest& request, HWND window) override {
         started.push_back(&request);
@@ -73,6 +78,7 @@ public:
     RECT gridArea{};
     std::vector<std::pair<HWND, INT_PTR>> shown;
     std::vector<const StockPickRequest*> started;
+    std::vector<const CalcJobParam*> jobs;
     HWND reportTo = nullptr;
     int stops = 0;
 };

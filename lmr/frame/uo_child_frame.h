@@ -558,6 +558,8 @@ private:
                         std::vector<int>* lengths, int mode);
     // A stock selection for the library: 1 when the run started.
     LRESULT StartSelection(WPARAM kind, const StockPickRequest* request);
+    // An analysis report's job, asked of the report page's grid and started: 1 when the run started.
+    LRESULT StartAnalysisReport(WPARAM kind, LPARAM data);
     // The quotes of the picking window's range, asked in the window's name: 1 when asked.
     LRESULT UpdateRangeQuotes(const StockPickRequest* request);
     // "Compile Data" 40 to 44 and 47: the price-alarm list and settings sheet made and shown, and the

@@ -1,6 +1,9 @@
 // The page frame's share of the batch calculations: it starts a stock selection and the intelligent
 // batch for the formula library, stops them, passes the run's results on to the library's
-// stock-selection window and makes and fills the report of picks inside the library's window.
+// stock-selection window and makes and fills the report of picks inside the library's window. It
+// also starts the analysis reports' jobs: the report page's grid answers its job, which the
+// calculator runs, reporting to the grid.
+#include "lmr/frame/api_compile.h"
 #include "lmr/frame/block_statistics_relay.h"
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/formula_alarm_relay.h"
@@ -9,13 +12,17 @@
 #include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/library_dialogs.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_control_app.h"
 
 #include "lmr/chart/cut_kline.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_report.h"
 
 #include "lmr/chart/ask_records.h"
 
 #include "common/controls/progress_dlg.h"
+#include "common/formula/calc_job_param.h"
+#include "common/formula/express_request.h"
 #include "common/formula/select_progress.h"
 #include "common/formula/selection_conditions.h"
 #include "common/messages/carrier_codes.h"
@@ -47,6 +54,15 @@ constexpr WPARAM kSelectCustom = 29865;
 constexpr WPARAM kSelectIndicator = 29866;
 constexpr WPARAM kSelectFourth = 29868;
 constexpr WPARAM kUpdateRangeQuotes = 29867;
+// The analysis reports: the indicator ranking (its indicators chosen afresh, or one added), the hot
+// blocks, the strength report and the interval reports.
+constexpr WPARAM kChooseRankingIndicators = 29870;
+constexpr WPARAM kAddRankingIndicator = 29871;
+constexpr WPARAM kHotBlocksReport = 29896;
+constexpr WPARAM kStrengthReport = 29897;
+constexpr WPARAM kFirstIntervalReport = 29913;
+constexpr WPARAM kLastIntervalReport = 29917;
+constexpr int kReportAnalysisPage = 26024;
 // The intelligent picking window's batch of every condition over the market.
 constexpr WPARAM kIntelligentBatch = 48;
 // A picking window has gone.
@@ -101,6 +117,29 @@ std::vector<BYTE> RangeQuotesAsk(const CArray<StockUserInfo*, StockUserInfo*>& s
             std::memcpy(ask.data() + sizeof head + static_cast<size_t>(i) * sizeof(CodeInfo), &stock->code,
                         sizeof(CodeInfo));
     return ask;
+}
+
+// The library's formula chooser in pick mode, handing the chosen formula (or -12 for none) back to
+// the frame as "Compile Data" of the kind that asked.
+void ChooseRankingIndicator(WPARAM kind, HWND frame) {
+    const bool adding = kind == kAddRankingIndicator;
+    ExpressRequest request;
+    request.Init(adding ? 0x731 : 0x721);
+    // The library reads the record's first word as the address of the title's pointer.
+    const char* title = adding ? "请选择添加技术指标" : "请选择技术指标";
+    request.data = static_cast<void*>(&title);
+    // The library keeps the handle in a word of the record, as the record's 32-bit form has it.
+    request.args[1] = static_cast<int>(reinterpret_cast<INT_PTR>(frame));
+    GetApiCompile().OpenExpress(0, &request);
+}
+
+// The report grid of an analysis page, or null for another page or one that shows no report.
+HWND AnalysisReportGrid(CViewCutPage* page) {
+    if (dynamic_cast<CViewReportAnalysis*>(page) == nullptr)
+        return nullptr;
+    auto* host = dynamic_cast<ReportTableHost*>(page->m_pTableWnd);
+    CWnd* grid = host != nullptr ? host->GetContentGrid() : nullptr;
+    return grid != nullptr && ::IsWindow(grid->m_hWnd) ? grid->m_hWnd : nullptr;
 }
 
 LRESULT StartIntelligentBatch(const StockPickRequest* request) {
@@ -160,6 +199,11 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
     case compile_code::RefillSelection:
         ShowSelectionStocks(reinterpret_cast<const CArray<StockUserInfo*, StockUserInfo*>*>(data));
         return 0;
+    case kChooseRankingIndicators:
+    case kAddRankingIndicator:
+    case kHotBlocksReport:
+    case kStrengthReport:
+        return StartAnalysisReport(kind, data);
     case kIntelligentBatch:
         return StartIntelligentBatch(reinterpret_cast<const StockPickRequest*>(data));
     case kUpdateRangeQuotes:
@@ -191,6 +235,8 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
     case compile_code::KeepAlarmText:
         return OnAlarmWindowData(kind, data);
     default: {
+        if (kind >= kFirstIntervalReport && kind <= kLastIntervalReport)
+            return StartAnalysisReport(kind, data);
         LRESULT answer = 0;
         if (AnswerFormulaAlarm(*this, kind, data, &answer) ||
             AnswerBlockStatistics(m_hWnd, kind, data, &answer) || AnswerFormulaHostData(kind, data, &answer))
@@ -239,5 +285,29 @@ LRESULT CUOChildFrame::StartSelection(WPARAM kind, const StockPickRequest* reque
     // leaves their picks incomplete, which the user is warned of.
     if (kind != kSelectSystem)
         OpenCalculationProgress(CProgressDlg::kModeBatchPartialWrong);
+    return 1;
+}
+
+LRESULT CUOChildFrame::StartAnalysisReport(WPARAM kind, LPARAM data) {
+    // The indicator ranking asks for its indicators first; the chosen one comes back here.
+    if ((kind == kChooseRankingIndicators || kind == kAddRankingIndicator) && data == 0) {
+        ChooseRankingIndicator(kind, m_hWnd);
+        return 0;
+    }
+    CViewCutPage* page = GetCurrentPage();
+    if (dynamic_cast<CViewReportAnalysis*>(page) == nullptr) {
+        SendMessage(WM_COMMAND, kind, 0);
+        CUOChildFrame* report = OpenPageFrame(kReportAnalysisPage, 1);
+        page = report != nullptr ? report->GetCurrentPage() : nullptr;
+    }
+    HWND grid = AnalysisReportGrid(page);
+    CFormulaCalcService* calculator = FormulaCalculator.Get();
+    if (grid == nullptr || calculator == nullptr)
+        return 0;
+    auto* job =
+        reinterpret_cast<CalcJobParam*>(::SendMessage(grid, messages::CompileDataMessage(), kind, data));
+    if (job == nullptr || calculator->StartAnalysisJob(*job, grid) != 1)
+        return 0;
+    OpenCalculationProgress(CProgressDlg::kModeBatchPartialWrong);
     return 1;
 }

@@ -75,6 +75,15 @@ void CTableBaseWndReportAnalysis::GetReportTitle(CString& title, const StockLink
     marketName.Empty();
 }
 
+int CTableBaseWndReportAnalysis::ShowRecord(const StockLinkParam* record) {
+    if (record == nullptr || !IsAnalysisType(record->type))
+        return 0;
+    StockLinkParam param = *record;
+    const int shown = OpenReport(&param, nullptr, 1);
+    RecalcLayout();
+    return shown;
+}
+
 void CTableBaseWndReportAnalysis::OnReportOpened(const StockLinkParam* param, int) {
     if (param == nullptr)
         return;

@@ -28,6 +28,8 @@ public:
     int RefreshLayout(int a, int b) override;
     CUOGridTable* CreateReportGrid(const CString& name, StockLinkParam* param, TabItemData* item, UINT id) override;
     void GetReportTitle(CString& title, const StockLinkParam* param, CString& marketName) override;
+    // Shows the analysis report the record names; 0 for a record of another kind.
+    int ShowRecord(const StockLinkParam* record) override;
     // Drops the standard market tabs for analysis reports and lays the strip out again.
     void OnReportOpened(const StockLinkParam* param, int flag) override;
     // Removes every report tab, keeping the grid, then finds or adds the tab of the report.

@@ -1,6 +1,7 @@
 // How report pages come by their table host: the page asks the factory installed here, which lives
 // as long as the program; and the grids the host makes for its own report types.
 #include "lmr/grid/table_base_wnd.h"
+#include "lmr/grid/table_base_wnd_report_analysis.h"
 
 #include "lmr/grid/grid_table_report.h"
 #include "lmr/grid/grid_table_special_fen_shi_report.h"
@@ -28,9 +29,24 @@ CTableBaseWnd* CreatePageTableHost(CViewCutPage* page) {
     return host.release();
 }
 
+namespace {
+
+CTableBaseWnd* CreateAnalysisTableHost(CViewCutPage* page) {
+    if (page == nullptr || page->GetSafeHwnd() == nullptr)
+        return nullptr;
+    CRect rect;
+    page->GetClientRect(&rect);
+    auto host = std::make_unique<CTableBaseWndReportAnalysis>();
+    return host->Create(nullptr, rect, page, CViewReport::kTableHostId) ? host.release() : nullptr;
+}
+
+} // namespace
+
 void InstallTableHosts(ServiceSet& services) {
     services.Fill(ReportTableHostFactory,
                   [](CViewCutPage* page) -> CPageLinkedWnd* { return CreatePageTableHost(page); });
+    services.Fill(AnalysisTableHostFactory,
+                  [](CViewCutPage* page) -> CPageLinkedWnd* { return CreateAnalysisTableHost(page); });
     services.Fill(LinkedWindowFactory, [] { return std::make_unique<CTableBaseWnd>(); });
 }
 

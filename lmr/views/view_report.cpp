@@ -20,6 +20,20 @@ bool HostsTableWindow(const CViewCutPage& page) {
            ::GetParent(page.m_pTableWnd->m_hWnd) == page.m_hWnd;
 }
 
+// The page's table host fills the rectangle, or the page's drawing area beside its bars.
+void FitTableHost(CViewCutPage& page, RECT rect) {
+    if (!HostsTableWindow(page))
+        return;
+    if (rect.right <= rect.left || rect.bottom <= rect.top) {
+        page.GetDrawRect(&rect);
+        page.AdjustRectForBars(&rect);
+    }
+    CRect now;
+    page.m_pTableWnd->GetClientRect(&now);
+    if (now.Width() != rect.right - rect.left || now.Height() != rect.bottom - rect.top)
+        page.m_pTableWnd->MoveWindow(&rect, FALSE);
+}
+
 // The wizard's two-digit shortcuts: 1 to 6 press F1 to F6 in the grid, 7 and 8 do nothing.
 constexpr int kFirstShortcut = 1;
 constexpr int kLastKeyShortcut = 6;
@@ -72,16 +86,7 @@ void CViewReport::OnSize(UINT type, int cx, int cy) {
 }
 
 void CViewReport::SetPageRect(RECT rect, int) {
-    if (!HasTableHost())
-        return;
-    if (rect.right <= rect.left || rect.bottom <= rect.top) {
-        GetDrawRect(&rect);
-        AdjustRectForBars(&rect);
-    }
-    CRect now;
-    m_pTableWnd->GetClientRect(&now);
-    if (now.Width() != rect.right - rect.left || now.Height() != rect.bottom - rect.top)
-        m_pTableWnd->MoveWindow(&rect, FALSE);
+    FitTableHost(*this, rect);
 }
 
 int CViewReport::GotoStock(const StockLinkParam* record, int redraw, int request, CUOView* view, int extra) {
@@ -168,4 +173,28 @@ void CViewReportAnalysis::OnDraw(CDC*) {}
 
 LRESULT CViewReportAnalysis::OnTableMessage(WPARAM wParam, LPARAM lParam) {
     return HostsTableWindow(*this) ? m_pTableWnd->SendMessage(kTableMessage, wParam, lParam) : 0;
+}
+
+ReportTableHost* CViewReportAnalysis::Host() {
+    if (!HostsTableWindow(*this) && m_pTableWnd == nullptr && AnalysisTableHostFactory) {
+        if (CPageLinkedWnd* host = AnalysisTableHostFactory(this)) {
+            m_pTableWnd = host;
+            AttachLinkedWindow(host);
+            SetPageRect(RECT{}, -1);
+        }
+    }
+    return HostsTableWindow(*this) ? dynamic_cast<ReportTableHost*>(m_pTableWnd) : nullptr;
+}
+
+int CViewReportAnalysis::GotoStock(const StockLinkParam* record, int redraw, int request, CUOView* view,
+                                   int extra) {
+    CViewCutPage::GotoStock(record, redraw, request, view, extra);
+    ReportTableHost* host = record != nullptr ? Host() : nullptr;
+    return host != nullptr ? host->ShowRecord(record) : 0;
+}
+
+void CViewReportAnalysis::SetPageRect(RECT rect, int flag) {
+    // The title strip is placed first: the host takes the area beside it.
+    CViewCutPage::SetPageRect(rect, flag);
+    FitTableHost(*this, rect);
 }

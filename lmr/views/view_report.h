@@ -34,6 +34,8 @@ protected:
 
 // Makes the page's table host as a child of the page; null when none can be made.
 inline ServiceSlot<CPageLinkedWnd*(CViewCutPage* page)> ReportTableHostFactory{"ReportTableHostFactory"};
+// Makes the analysis page's table host, which holds one analysis report, as a child of the page.
+inline ServiceSlot<CPageLinkedWnd*(CViewCutPage* page)> AnalysisTableHostFactory{"AnalysisTableHostFactory"};
 
 class CViewReport : public CViewCutPage {
     DECLARE_DYNCREATE(CViewReport)
@@ -93,8 +95,16 @@ public:
     void CreateTitleBar() override { MakeTitleBar(kTitleBarTemplate, 1); }
     // The analysis's own settings are on the report menu of its table.
     BOOL HasReportMenu() override { return TRUE; }
+    // An analysis record goes to the table host, made on the first one.
+    int GotoStock(const StockLinkParam* record, int redraw, int request, CUOView* view, int extra) override;
+    // The table host fills the page.
+    void SetPageRect(RECT rect, int flag) override;
 
 protected:
     afx_msg LRESULT OnTableMessage(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The page's table host, made on first use; null when none can be made.
+    ReportTableHost* Host();
 };
