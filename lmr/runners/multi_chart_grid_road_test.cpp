@@ -19,6 +19,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/dialog_manager.h"
 
 #include <gtest/gtest.h>
 

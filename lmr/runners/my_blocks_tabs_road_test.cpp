@@ -10,6 +10,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
 
 #include <algorithm>

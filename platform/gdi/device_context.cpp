@@ -199,6 +199,38 @@ void DeviceContext::Paint(const Region& area, const Source& source, int rop2) {
     target->EndAccess();
 }
 
+namespace {
+
+uint32_t MixPixel(uint32_t under, uint32_t over, int weight) {
+    uint32_t mixed = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int a = static_cast<int>((under >> shift) & 0xFF), b = static_cast<int>((over >> shift) & 0xFF);
+        mixed |= static_cast<uint32_t>((a * (255 - weight) + b * weight) / 255) << shift;
+    }
+    return mixed;
+}
+
+} // namespace
+
+void DeviceContext::BlendRows(const Region& area, const std::function<COLORREF(int y)>& rowColour, BYTE alpha) {
+    BitmapObject* target = Target();
+    if (!target || area.Empty())
+        return;
+    const Region pixels = Region::Combine(area, Drawable(), RGN_AND);
+    const bool mono = target->Mono();
+    target->BeginAccess();
+    for (const RECT& r : pixels.Rects())
+        for (int y = r.top; y < r.bottom; ++y) {
+            const uint32_t over = ColorToPixel(rowColour(y));
+            uint32_t* row = target->Row(y + origin_.y) + origin_.x;
+            for (int x = r.left; x < r.right; ++x) {
+                const uint32_t mixed = MixPixel(row[x] & 0xFFFFFFu, over, alpha);
+                row[x] = mono ? MonoPixel(mixed) : mixed;
+            }
+        }
+    target->EndAccess();
+}
+
 void DeviceContext::PaintSolid(const Region& area, COLORREF color, int rop2) {
     const uint32_t pixel = ColorToPixel(color);
     // Plain fills of colour surfaces are most of every repaint: whole runs, no call per pixel.

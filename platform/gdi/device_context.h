@@ -72,6 +72,9 @@ public:
     using Source = std::function<bool(int x, int y, uint32_t* pixel)>;
     void Paint(const Region& area, const Source& source, int rop2);
     void PaintSolid(const Region& area, COLORREF color, int rop2);
+    // Mixes a colour chosen per row (device y) over every drawable pixel of `area`, with the weight
+    // alpha / 255: a shade laid over a chart in one pass over the surface.
+    void BlendRows(const Region& area, const std::function<COLORREF(int y)>& rowColour, BYTE alpha);
     // The selected brush as a source (null for the hollow brush), with the DC's colours and origin.
     Source BrushSource(const BrushObject& brush) const;
     // Paint with the brush's source; a solid brush fills as PaintSolid does.

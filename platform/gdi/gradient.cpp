@@ -1,10 +1,13 @@
 #include "platform/gdi/gradient.h"
 
 #include <algorithm>
+#include <climits>
+#include <vector>
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/raster_ops.h"
+#include "platform/gdi/region.h"
 
 using namespace platform;
 
@@ -52,41 +55,26 @@ BOOL GradientFill(HDC dc, const TRIVERTEX* vertices, ULONG vertexCount, const vo
     return TRUE;
 }
 
-namespace {
-
-BYTE MixChannel(int under, int over, int weight) {
-    return static_cast<BYTE>((under * (255 - weight) + over * weight) / 255);
-}
-
-COLORREF MixColour(COLORREF under, COLORREF over, int weight) {
-    return RGB(MixChannel(GetRValue(under), GetRValue(over), weight),
-               MixChannel(GetGValue(under), GetGValue(over), weight),
-               MixChannel(GetBValue(under), GetBValue(over), weight));
-}
-
-} // namespace
-
 void platform::FillPolygonGradient(HDC dc, const POINT* points, int count, int top, int bottom, COLORREF from,
                                    COLORREF to, BYTE alpha) {
-    if (points == nullptr || count < 3 || bottom <= top)
+    auto d = FindDC(dc);
+    if (!d || points == nullptr || count < 3 || bottom <= top)
         return;
-    HRGN shape = CreatePolygonRgn(points, count, ALTERNATE);
-    if (shape == nullptr)
-        return;
-    LONG left = points[0].x, right = points[0].x;
-    for (int i = 1; i < count; ++i) {
-        left = std::min(left, points[i].x);
-        right = std::max(right, points[i].x);
-    }
+    std::vector<POINT> corners(points, points + count);
+    for (POINT& corner : corners)
+        corner = d->ToDevice(corner);
+    const int firstRow = d->ToDevice(POINT{0, top}).y;
     const int rows = bottom - top;
-    for (int y = top; y < bottom; ++y) {
-        const int step = y - top;
-        const COLORREF ramp = RGB((GetRValue(from) * (rows - step) + GetRValue(to) * step) / rows,
-                                  (GetGValue(from) * (rows - step) + GetGValue(to) * step) / rows,
-                                  (GetBValue(from) * (rows - step) + GetBValue(to) * step) / rows);
-        for (LONG x = left; x <= right; ++x)
-            if (PtInRegion(shape, x, y))
-                SetPixelV(dc, x, y, MixColour(GetPixel(dc, x, y), ramp, alpha));
-    }
-    DeleteObject(shape);
+    const Region shape =
+        Region::Combine(PolygonRegion(corners, ALTERNATE),
+                        Region(RECT{INT_MIN / 2, firstRow, INT_MAX / 2, firstRow + rows}), RGN_AND);
+    d->BlendRows(
+        shape,
+        [=](int y) {
+            const int step = y - firstRow;
+            return RGB((GetRValue(from) * (rows - step) + GetRValue(to) * step) / rows,
+                       (GetGValue(from) * (rows - step) + GetGValue(to) * step) / rows,
+                       (GetBValue(from) * (rows - step) + GetBValue(to) * step) / rows);
+        },
+        alpha);
 }

@@ -61,8 +61,8 @@ class StockPage : public CViewCutPage {
 public:
     StockUserInfo* GetCurrentStock(int) override { return stock; }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_USER + 106 && lParam != 0) {
-            shownTabs.emplace_back(reinterpret_cast<const CString*>(lParam)->GetString());
+        if (message == CViewCutPage::kRefreshWatchTreeMessage && lParam != 0) {
+            shownTabs.emplace_back(reinterpret_cast<const char*>(lParam));
             return 1;
         }
         return CViewCutPage::WindowProc(message, wParam, lParam);
