@@ -107,6 +107,7 @@
 #include "lmr/ui/title_strip_kit.h"
 #include "lmr/ui/top_title_row.h"
 #include "lmr/ui/uo_status_wnd.h"
+#include "lmr/ui/view_user_def_index.h"
 #include "lmr/ui/vivid_tree.h"
 #include "lmr/views/external_order_menu.h"
 #include "lmr/views/menu_action.h"
@@ -360,6 +361,8 @@ void WireFrame(ServiceSet& services) {
     // The pushed price list feeds the status bar's tickers and the user-defined contract window.
     services.Fill(CUOChildFrame::IndexQuoteSink,
                   [](const BYTE* answer, int length) { TakeIndexQuoteAnswer(answer, length); });
+    // The quotes pushed as they trade move the user-defined contract window's cells.
+    services.Fill(CUOChildFrame::QuotePushSink, &OnUserDefQuotePush);
     // The pushed real-time commentary shows in the commentary window, which lives above the frame.
     services.Fill(CUOChildFrame::CommentarySink, [](CUOChildFrame* frame, const BYTE* answer, int length) {
         ShowCommentary(frame, answer, static_cast<size_t>(length));

@@ -264,6 +264,11 @@ public:
     // program installs (the bar lives above the frame); without one they go to the pages only.
     inline static ServiceSlot<void(const BYTE* answer, int length)> IndexQuoteSink{
         "CUOChildFrame::IndexQuoteSink"};
+    // The quote lists the server pushes unasked (0x0A01) reach the user-defined contract window
+    // through the sink the program installs (the window lives above the frame); without one they go
+    // to the pages only.
+    inline static ServiceSlot<void(const BYTE* answer, int length)> QuotePushSink{
+        "CUOChildFrame::QuotePushSink"};
     // The text notices of the web pop-up (market 0x0F01, requester 14) reach the message pop-up
     // through the sink the program installs (the pop-up lives above the frame); without one they are
     // not shown.

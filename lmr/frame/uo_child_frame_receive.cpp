@@ -36,6 +36,8 @@ constexpr WORD kServerSwitchNotice = 0x010E;
 constexpr int kBatchCountOffset = 16;
 constexpr int kBatchLengthsOffset = 18;
 constexpr int kAnswerHeadSize = 20;
+// The quotes of the instruments shown, pushed as they trade.
+constexpr WORD kPushedQuoteList = 0x0A01;
 // The text notice: its length at 16, its text from 20; a web pop-up takes the one of market 0x0F01
 // and requester 14.
 constexpr int kNoticeTextLengthOffset = 16;
@@ -154,6 +156,9 @@ void CUOChildFrame::OnAnswerPacket(CommNotifyRecord* record) {
     // writes files does its work only when it answers a request this program sent. The pages see
     // every answer.
     const bool local = IsLocalDataHandle(record->dwHandle);
+    // Pushed quotes come as answers to the standing subscription of the shown codes.
+    if (!local && type == kPushedQuoteList && CUOChildFrame::QuotePushSink)
+        CUOChildFrame::QuotePushSink(answer, length);
     if (local || MatchAnsweredRequest(answer, length) != AnswerMatch::Unasked) {
         DispatchInfoAnswer(record, answer, length);
         if (!IsNeverStored(type) && !local) {

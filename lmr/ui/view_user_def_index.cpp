@@ -736,3 +736,8 @@ void OnFloatPricePush(const CodeInfo& code, const LONG* quote) {
         SetUserItemChange(&figures, previousClose);
     window->ApplyPushedFigures(text, figures);
 }
+
+void OnUserDefQuotePush(const BYTE* packet, int length) {
+    if (CViewUserDefIndex* window = CViewUserDefIndex::GetCurrent())
+        window->OnPushRecords(packet, length);
+}

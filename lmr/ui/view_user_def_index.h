@@ -114,3 +114,7 @@ private:
 // A pushed price of the main frame's price list: the code record, then the compact quote whose first
 // word is the latest price and whose fourth the previous close. Applied to the current window.
 void OnFloatPricePush(const CodeInfo& code, const LONG* quote);
+
+// A quote list the server pushed unasked (the answer layout of real-time records), applied to the
+// current window as live changes.
+void OnUserDefQuotePush(const BYTE* packet, int length);
