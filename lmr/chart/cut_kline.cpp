@@ -158,6 +158,8 @@ CCutTechAnalysis::~CCutTechAnalysis() {
     delete m_pCompareData;
     delete m_pSecondData;
     ClearZoomHistory();
+    // A pane closed while a group is maximised still holds the kept layout.
+    FreeWizardList(&m_arWizard);
     for (CUODrawObj* figure : m_arFigures) {
         if (auto* kline = dynamic_cast<CDrawTechKLine*>(figure))
             kline->SetStockData(nullptr);

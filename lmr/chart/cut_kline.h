@@ -135,6 +135,8 @@ public:
     // A double click on a sub-chart keeps the layout and shows that group alone beside the main
     // chart; the next one brings the kept layout back. 1 when the layout changed.
     int MaximiseGroup(CDrawTechKLine* figure);
+    // A pane opened again leaves a maximised group: the kept layout is dropped with it.
+    void DropTemporaryIndicators();
     void DrawTradeProfit(CDC* dc);
     static CString GetEventThemeName(int index);
 
@@ -592,6 +594,8 @@ private:
     void GiveMainBars(CDrawTechKLine* figure);
     // A flipped main group flips every group.
     void FollowMainFlip();
+    // The group-1 maximise and restore buttons say whether a layout is kept.
+    void ShowSavedLayoutButtons();
     // Takes the figure out of its group (the last group holding it, else the first), the pane and
     // the view, with its own holder and a splitter.
     void TakeOutFigure(CDrawTechKLine* figure, BOOL lastGroup);

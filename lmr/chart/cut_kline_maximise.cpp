@@ -77,19 +77,32 @@ int CCutTechAnalysis::MaximiseGroup(CDrawTechKLine* figure) {
         m_bLayoutPending = 0;
     }
     LoadTradeMarks(GetStock(), m_pMainFigure);
-    if (m_arGroups.size() > 1) {
-        const CDragObjManager* second = m_arGroups[1];
-        for (int i = 0; i < second->GetCount(); ++i) {
-            auto* member = dynamic_cast<CDrawTechKLine*>(second->GetObject(i));
-            auto* buttons = member != nullptr ? static_cast<CDrawBitBut*>(member->GetButtonBar()) : nullptr;
-            if (buttons == nullptr)
-                continue;
-            buttons->SetButtonImage(kMaximiseButton, !m_arWizard.empty());
-            buttons->SetButtonFlags(kRestoreButton, !m_arWizard.empty(), ObjectBitButtom::kHidden);
-        }
-    }
+    ShowSavedLayoutButtons();
     ReadGridLineSetting();
     ReadTimeLineSetting();
     m_nLayoutMode = 0;
     return 1;
+}
+
+void CCutTechAnalysis::ShowSavedLayoutButtons() {
+    if (m_arGroups.size() <= 1)
+        return;
+    const CDragObjManager* second = m_arGroups[1];
+    for (int i = 0; i < second->GetCount(); ++i) {
+        auto* member = dynamic_cast<CDrawTechKLine*>(second->GetObject(i));
+        auto* buttons = member != nullptr ? static_cast<CDrawBitBut*>(member->GetButtonBar()) : nullptr;
+        if (buttons == nullptr)
+            continue;
+        buttons->SetButtonImage(kMaximiseButton, !m_arWizard.empty());
+        buttons->SetButtonFlags(kRestoreButton, !m_arWizard.empty(), ObjectBitButtom::kHidden);
+    }
+}
+
+void CCutTechAnalysis::DropTemporaryIndicators() {
+    if (m_arWizard.empty())
+        return;
+    FreeWizardList(&m_arWizard);
+    m_bLayoutPending = 0;
+    m_nLayoutMode = kLayoutDropped;
+    ShowSavedLayoutButtons();
 }

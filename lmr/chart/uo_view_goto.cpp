@@ -130,7 +130,17 @@ int CUOView::OpenTechAnalysis(StockUserInfo* stock, int flag) {
             return 0;
         pane->AttachToView(this, TRUE);
         pane->OnDataChanged(0);
-        pane->ChangePeriod(period, stock, this, 1);
+        pane->DropTemporaryIndicators();
+        // A multi-chart cell opens on the period the user last chose and the initial indicators.
+        const BOOL multiChart = IsMultiChart();
+        int shownPeriod = period;
+        if (multiChart)
+            pane->RememberPeriod(&shownPeriod, 0);
+        pane->ChangePeriod(shownPeriod, stock, this, 1);
+        if (multiChart)
+            pane->ApplyInitialIndicators();
+        else if (SetMultiChartOption(1) != 0)
+            pane->LoadMultiData();
     } else {
         const int charts = (pageRecord.flags >> 16) & 0xFF;
         // A new pane starts with the layout the user last left on a K-line page.
@@ -140,6 +150,8 @@ int CUOView::OpenTechAnalysis(StockUserInfo* stock, int flag) {
         auto* pane = new CCutTechAnalysis(RECT{}, this, stock, charts, period, static_cast<BYTE>(viewType),
                                           static_cast<BYTE>(flag), &initial);
         FreeWizardList(&initial);
+        if (int saved = period; IsMultiChart() && pane->RememberPeriod(&saved, 0))
+            pane->ChangePeriod(saved, stock, this, 1);
         pane->ApplyFlipList();
         cutTable[kCutKLine] = pane;
         pane->AttachToView(this, TRUE);

@@ -7,11 +7,15 @@
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/cut_trend_adl.h"
 #include "lmr/chart/cut_trend_index.h"
+#include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/draw_r_basic_info.h"
 #include "lmr/chart/kline_answer_test_support.h"
+#include "lmr/settings/public_data.h"
 
 #include "common/config/info_provider.h"
+#include "common/config/user_path.h"
 #include "common/stock/data_head.h"
+#include "platform/base/profile.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +241,105 @@ TEST_F(PageOpenTest, TheTrendPaneIsReusedAndTheBreadthPaneMadeAnew) {
     ASSERT_NE(page.GetCurrentCut(), nullptr);
     EXPECT_NE(page.GetObjectList()->Find(page.GetCurrentCut()), nullptr) << "the view draws the new pane";
     EXPECT_EQ(page.GetObjectList()->GetCount(), objects) << "the old breadth pane is gone from the view";
+}
+
+// A cell of a multi-chart page, and a page that shares the multi-chart pages' main-chart layout.
+class MultiChartCellView : public PageView {
+public:
+    BOOL IsMultiChart() override { return TRUE; }
+};
+class MultiLayoutView : public PageView {
+public:
+    int SetMultiChartOption(int) override { return 1; }
+};
+
+class ReusedKLineTest : public PageOpenTest {
+protected:
+    void SetUp() override {
+        PageOpenTest::SetUp();
+        // The option that keeps the period is one of the settings' defaults.
+        if (GetPublicData()->FindSettingProperty(kKeepPeriodOption) == nullptr)
+            GetPublicData()->InitDefaults();
+        periodOption = GetPublicData()->FindSettingProperty(kKeepPeriodOption);
+        ASSERT_NE(nullptr, periodOption);
+        keptOption = periodOption->m_value;
+    }
+    void TearDown() override {
+        if (periodOption != nullptr)
+            periodOption->m_value = keptOption;
+        PageOpenTest::TearDown();
+    }
+    static void RememberPeriod(const char* period) {
+        WritePrivateProfileString("k线周期", "period", period, CCutTechAnalysis::UserSettingsFile());
+    }
+    static constexpr int kKeepPeriodOption = 26222;
+    ZovSettingProperty* periodOption = nullptr;
+    CString keptOption;
+};
+
+TEST_F(ReusedKLineTest, AMultiChartCellOpensAndOpensAgainOnThePeriodLastChosen) {
+    periodOption->m_value = "1";
+    MultiChartCellView cell;
+    cell.SetMainFrame(&localFrame);
+    RememberPeriod("7");
+    const StockLinkParam first = Record(105, bank);
+    cell.GotoStock(&first, 1, 1, nullptr, 0);
+    auto* pane = dynamic_cast<CCutTechAnalysis*>(cell.GetCurrentCut());
+    ASSERT_NE(nullptr, pane);
+    EXPECT_EQ(7, pane->m_nPeriod) << "a new cell";
+    RememberPeriod("8");
+    const StockLinkParam second = Record(105, airport);
+    cell.GotoStock(&second, 1, 1, nullptr, 0);
+    ASSERT_EQ(pane, cell.GetCurrentCut());
+    EXPECT_EQ(8, pane->m_nPeriod) << "the cell's pane reused";
+
+    // An ordinary page keeps the record's period; so does a cell while the option is off.
+    page.GotoStock(&first, 1, 1, nullptr, 0);
+    auto* pagePane = dynamic_cast<CCutTechAnalysis*>(page.GetCurrentCut());
+    ASSERT_NE(nullptr, pagePane);
+    EXPECT_EQ(6, pagePane->m_nPeriod);
+    periodOption->m_value = "0";
+    cell.GotoStock(&first, 1, 1, nullptr, 0);
+    EXPECT_EQ(6, pane->m_nPeriod);
+    cell.FreeCreatedObjects();
+    page.FreeCreatedObjects();
+}
+
+TEST_F(ReusedKLineTest, AReusedPaneGivesUpTheLayoutAMaximisedGroupKept) {
+    const StockLinkParam first = Record(105, bank);
+    page.GotoStock(&first, 1, 1, nullptr, 0);
+    auto* pane = dynamic_cast<CCutTechAnalysis*>(page.GetCurrentCut());
+    ASSERT_NE(nullptr, pane);
+    ASSERT_GT(pane->m_arGroups.size(), 2u);
+    auto* lastGroup = dynamic_cast<CDrawTechKLine*>(pane->m_arGroups.back()->GetFirstObject());
+    ASSERT_EQ(1, pane->MaximiseGroup(lastGroup));
+    ASSERT_TRUE(pane->HasSavedLayout());
+    const StockLinkParam second = Record(105, airport);
+    page.GotoStock(&second, 1, 1, nullptr, 0);
+    ASSERT_EQ(pane, page.GetCurrentCut());
+    EXPECT_FALSE(pane->HasSavedLayout()) << "the instrument opens on the whole layout";
+    lastGroup = dynamic_cast<CDrawTechKLine*>(pane->m_arGroups.back()->GetFirstObject());
+    EXPECT_EQ(1, pane->MaximiseGroup(lastGroup));
+    EXPECT_TRUE(pane->HasSavedLayout()) << "the next double click maximises anew";
+    page.FreeCreatedObjects();
+}
+
+TEST_F(ReusedKLineTest, APageSharingTheMultiChartLayoutTakesItWhenItsPaneIsReused) {
+    MultiLayoutView shared;
+    shared.SetMainFrame(&localFrame);
+    const StockLinkParam first = Record(105, bank);
+    shared.GotoStock(&first, 1, 1, nullptr, 0);
+    auto* pane = dynamic_cast<CCutTechAnalysis*>(shared.GetCurrentCut());
+    ASSERT_NE(nullptr, pane);
+    ASSERT_GT(pane->m_arGroups.size(), 1u);
+    const CString multiData = GetUserPath(kUserPathSettings, 0) + "UserSeting\\MultiData.ini";
+    WritePrivateProfileString("多周期", "主图指标详细", "KLINE:1,MA:1;", multiData);
+    const StockLinkParam second = Record(105, airport);
+    shared.GotoStock(&second, 1, 1, nullptr, 0);
+    ASSERT_EQ(pane, shared.GetCurrentCut());
+    EXPECT_EQ(1u, pane->m_arGroups.size()) << "the main chart alone, as the shared layout has it";
+    WritePrivateProfileString("多周期", "主图指标详细", nullptr, multiData);
+    shared.FreeCreatedObjects();
 }
 
 // A page whose finance object is a chart object that counts how often it is asked to show itself.
