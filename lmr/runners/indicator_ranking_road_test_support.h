@@ -9,6 +9,7 @@
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/runners/demo_program_road_test_support.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/settings/dlg_sel_datetime.h"
 #include "lmr/ui/super_title.h"
 #include "lmr/views/page_title_bar.h"
 #include "lmr/views/view_cut_page.h"
@@ -89,6 +90,7 @@ protected:
         services.Fill(hooks.closeProgress, &CloseCalculationProgress);
         // The analysis page carries its title strip, where the report writes its texts.
         InstallPageTitleBars(services);
+        services.Fill(hooks.editJobDates, &EditAnalysisJobDates);
         services.Fill(hooks.setTitleText, [](int item, const CString& text) {
             CViewCutPage* page = ShownPage();
             if (PageTitleBar* bar = page != nullptr ? page->GetTitleBar() : nullptr)

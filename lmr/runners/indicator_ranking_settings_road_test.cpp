@@ -5,16 +5,19 @@
 #include "lmr/runners/indicator_ranking_road_test_support.h"
 
 #include "lmr/analysis/grid_tech_sort_result.h"
+#include "lmr/tools/settings/dlg_sel_datetime.h"
 #include "lmr/views/page_title_bar.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "platform/backend/headless_testing.h"
+#include "platform/controls/date_time.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/menu_api.h"
 #include "platform/window/window_api.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -119,6 +122,36 @@ TEST_F(IndicatorRankingSettingsRoadTest, TheStripButtonsAddAndChangeTheIndicator
     EXPECT_EQ(IndicatorNames(*Report()), std::vector<std::string>{"MA"});
     EXPECT_EQ(chooserCaptions,
               (std::vector<std::string>{"请选择技术指标", "请选择添加技术指标", "请选择技术指标"}));
+}
+
+TEST_F(IndicatorRankingSettingsRoadTest, TheMenusDateSettingRestartsTheRankingOverTheNewDate) {
+    ASSERT_NO_FATAL_FAILURE(RankBy("MA"));
+    const LONG end = static_cast<LONG>(Report()->Job().endDate);
+    ASSERT_GT(end, 19700101);
+    SYSTEMTIME day{};
+    day.wYear = static_cast<WORD>(end / 10000);
+    day.wMonth = static_cast<WORD>(end / 100 % 100);
+    day.wDay = static_cast<WORD>(end % 100 == 1 ? 2 : end % 100 - 1);
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&day](HWND dialog) {
+            ::SendMessage(::GetDlgItem(dialog, CDlgSelDatetime::kEndPicker), DTM_SETSYSTEMTIME, GDT_VALID,
+                          reinterpret_cast<LPARAM>(&day));
+            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CDlgSelDatetime::kTemplateId);
+    // The restarted report asks for its indicators again.
+    PickInChooser("MACD");
+    EXPECT_EQ(RightClickTheReportFor(CGridTechSortResult::kEditDateCommand), "时间股票设置");
+    ASSERT_TRUE(RunUntilCalculationEnds()) << "the report is calculated again";
+    const LONG changed = day.wYear * 10000 + day.wMonth * 100 + day.wDay;
+    EXPECT_EQ(static_cast<LONG>(Report()->Job().endDate), changed);
+    char shown[32] = {};
+    std::snprintf(shown, sizeof shown, "%04d年%02d月%02d日", day.wYear, day.wMonth, day.wDay);
+    const std::string dates = TitleField(CGridReportAnalysisBase::kDateTextItem);
+    EXPECT_NE(dates.find(shown), std::string::npos) << dates;
+    EXPECT_EQ(IndicatorNames(*Report()), std::vector<std::string>{"MACD"});
+    ExpectFilledColumns(*Report(), {"MACD"});
 }
 
 } // namespace
