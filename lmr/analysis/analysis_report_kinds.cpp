@@ -42,6 +42,8 @@ const bool kAnalysisReportKindsInstalled = [] {
 void InstallAnalysisReportKinds() {
     ReportGridKind ranking = AnalysisKind([] { return new CGridTechSortResult; });
     ranking.calcKind = [](CUOGridTable*) { return CGridTechSortResult::kChooseKind; };
+    ranking.titleButtons = {CGridTechSortResult::kAddIndicatorItem,
+                            CGridTechSortResult::kChangeIndicatorItem};
     RegisterReportGridKind(kAnalysisIndicatorRanking, std::move(ranking));
     RegisterReportGridKind(kAnalysisStrength, AnalysisKind([] { return new CGridIntensityReport; }));
     RegisterReportGridKind(kAnalysisInterval, AnalysisKind([] { return new CGridPhaseReport; }));

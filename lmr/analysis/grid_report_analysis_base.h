@@ -45,10 +45,16 @@ public:
     // The title bar's "市场" and "日期" buttons.
     static constexpr int kSelectMarketItem = 10220;
     static constexpr int kSelectDateItem = 10222;
-    // How the title bar's commands reach the grid: the item id in wParam.
+    // How the title bar's commands reach the grid: the item id in wParam. The page frame hands the
+    // settings commands of the report's menu the same way.
     static constexpr UINT kTitleCommandMessage = WM_USER + 10;
+    static constexpr WPARAM kFirstSettingsCommand = 29919;
+    static constexpr WPARAM kLastSettingsCommand = 29921;
+    static constexpr WPARAM kFirstBlockSettingsCommand = 29935;
+    static constexpr WPARAM kLastBlockSettingsCommand = 29936;
 
-    // A command of the page's title bar; 0, so the title bar's own handling runs too.
+    // A command of the page's title bar, or a settings command (EditSettings); 0, so the title
+    // bar's own handling runs too.
     using CUOGridTable::OnReportCommand;
     virtual LRESULT OnReportCommand(WPARAM id, LPARAM param);
     // "市场" and "日期": the ranges, or the job's dates and ranges, edited; after a change the report

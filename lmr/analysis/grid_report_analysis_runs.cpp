@@ -333,6 +333,9 @@ LRESULT CGridReportAnalysisBase::OnReportCommand(WPARAM id, LPARAM /*param*/) {
         OnSelectMarket();
     else if (id == kSelectDateItem)
         OnSelectDate();
+    else if ((id >= kFirstSettingsCommand && id <= kLastSettingsCommand) ||
+             (id >= kFirstBlockSettingsCommand && id <= kLastBlockSettingsCommand))
+        EditSettings(static_cast<int>(id));
     return 0;
 }
 

@@ -21,9 +21,16 @@ void CGridTechSortResult::StartCalc() {
 }
 
 LRESULT CGridTechSortResult::OnReportCommand(WPARAM id, LPARAM param) {
-    if (id != kChooseKind)
+    // The strip's 添加 and 更改指标 are the menu's add and choose, refused alike while a run goes:
+    // a new job must not take the buffers of the one the calculator still fills.
+    if (id == kAddIndicatorItem)
+        EditSettings(kAddCommand);
+    else if (id == kChangeIndicatorItem)
+        EditSettings(kChooseCommand);
+    else if (id == kChooseKind)
+        StartCalc();
+    else
         return CGridReportAnalysisBase::OnReportCommand(id, param);
-    StartCalc();
     return 0;
 }
 
@@ -44,6 +51,8 @@ int CGridTechSortResult::EditSettings(int command) {
         PostToFrame(kAddKind);
     else if (command == kChooseCommand)
         PostToFrame(kChooseKind);
+    else if (command == kEditDateCommand)
+        OnSelectDate();
     return 0;
 }
 

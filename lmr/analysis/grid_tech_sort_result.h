@@ -16,6 +16,9 @@ public:
     static constexpr int kAddCommand = 29919;
     static constexpr int kChooseCommand = 29921;
     static constexpr int kEditDateCommand = 29920;
+    // The page's title strip: 添加 and 更改指标.
+    static constexpr WPARAM kAddIndicatorItem = 10224;
+    static constexpr WPARAM kChangeIndicatorItem = 10228;
 
     CGridTechSortResult() = default;
 
@@ -26,11 +29,13 @@ public:
     // As the base, then the page frame is asked to have the indicators chosen.
     void StartCalc() override;
     // The host starts the report with its choose kind: the table restarts and the page frame is asked
-    // for the chooser. The title strip's items as the base.
+    // for the chooser. The strip's 添加 and 更改指标 as the menu's add and choose; its other items as
+    // the base.
     LRESULT OnReportCommand(WPARAM id, LPARAM param) override;
     // "指标:" and the indicator names joined by ",".
     void UpdateStatusText() override;
-    // -1 while a run goes; the commands ask the page frame for the chooser; else 0.
+    // -1 while a run goes; add and choose ask the page frame for the chooser, the dates command edits
+    // the job's dates and restarts; else 0.
     int EditSettings(int command) override;
     void AddResultMenuItems(CMenu* menu) override;
 

@@ -1,6 +1,7 @@
 // The analysis-report commands: each opens the report page frame and shows its report there, named
 // by a link record whose type is the report's page kind and whose code carries the command; the
 // report host makes the report's grid and starts what the report starts with.
+#include "lmr/frame/analysis_report_grid.h"
 #include "lmr/frame/frame_commands.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
@@ -17,6 +18,14 @@ constexpr int kReportAnalysisPage = 26024;
 constexpr int kNoReport = -1;
 constexpr UINT kFirstIntervalReport = 29913;
 constexpr UINT kLastIntervalReport = 29917;
+// The settings commands of the reports' own menus: add, dates and choice of the ranking's indicators,
+// and the hot blocks' leaders and laggards.
+constexpr UINT kFirstReportSetting = 29919;
+constexpr UINT kLastReportSetting = 29921;
+constexpr UINT kFirstBlockReportSetting = 29935;
+constexpr UINT kLastBlockReportSetting = 29936;
+// How a report grid takes a command, as its page's title strip hands it the strip's buttons.
+constexpr UINT kReportCommandMessage = WM_USER + 10;
 
 // The report page kind of a command: ranking, hot blocks, strength, the interval reports.
 int ReportPageKind(UINT id) {
@@ -29,6 +38,8 @@ int ReportPageKind(UINT id) {
     case kStrengthReportCommand:
         return 135;
     default:
+        // The user-defined interval (29917) has no page of its own: its dialog hands the interval
+        // report its condition.
         return id >= kFirstIntervalReport && id < kLastIntervalReport ? 136 : kNoReport;
     }
 }
@@ -59,11 +70,22 @@ CommandResult OpenAnalysisReport(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+// A report's settings command, given to the report the analysis page shows; the report refuses it
+// while its calculation runs.
+CommandResult PassToAnalysisReport(const CommandContext& context) {
+    CUOChildFrame* report = OpenPageFrame(kReportAnalysisPage, 1);
+    if (HWND grid = report != nullptr ? AnalysisReportGrid(report->GetCurrentPage()) : nullptr)
+        ::SendMessage(grid, kReportCommandMessage, context.id, 0);
+    return CommandResult::Taken;
+}
+
 constexpr FrameCommand kAnalysisReportCommands[] = {
     {kIndicatorRankingCommand, kIndicatorRankingCommand, &OpenAnalysisReport},
     {kTradingSystemRatingCommand, kTradingSystemRatingCommand, &OpenAnalysisReport},
     {kHotBlocksCommand, kStrengthReportCommand, &OpenAnalysisReport},
     {kFirstIntervalReport, kLastIntervalReport, &OpenAnalysisReport},
+    {kFirstReportSetting, kLastReportSetting, &PassToAnalysisReport},
+    {kFirstBlockReportSetting, kLastBlockReportSetting, &PassToAnalysisReport},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // stock-selection window and makes and fills the report of picks inside the library's window. It
 // also starts the analysis reports' jobs: the report page's grid answers its job, which the
 // calculator runs, reporting to the grid.
+#include "lmr/frame/analysis_report_grid.h"
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/block_statistics_relay.h"
 #include "lmr/frame/calculation_progress.h"
@@ -133,15 +134,6 @@ void ChooseRankingIndicator(WPARAM kind, HWND frame) {
     GetApiCompile().OpenExpress(0, &request);
 }
 
-// The report grid of an analysis page, or null for another page or one that shows no report.
-HWND AnalysisReportGrid(CViewCutPage* page) {
-    if (dynamic_cast<CViewReportAnalysis*>(page) == nullptr)
-        return nullptr;
-    auto* host = dynamic_cast<ReportTableHost*>(page->m_pTableWnd);
-    CWnd* grid = host != nullptr ? host->GetContentGrid() : nullptr;
-    return grid != nullptr && ::IsWindow(grid->m_hWnd) ? grid->m_hWnd : nullptr;
-}
-
 LRESULT StartIntelligentBatch(const StockPickRequest* request) {
     CFormulaCalcService* calculator = FormulaCalculator.Get();
     HWND picking = LiveWindowOf(StockSelectionWindowSlot());
@@ -161,6 +153,14 @@ LRESULT StartCalculation(const StockPickRequest* request, HWND frame) {
     return 0;
 }
 } // namespace
+
+HWND AnalysisReportGrid(CViewCutPage* page) {
+    if (dynamic_cast<CViewReportAnalysis*>(page) == nullptr)
+        return nullptr;
+    auto* host = dynamic_cast<ReportTableHost*>(page->m_pTableWnd);
+    CWnd* grid = host != nullptr ? host->GetContentGrid() : nullptr;
+    return grid != nullptr && ::IsWindow(grid->m_hWnd) ? grid->m_hWnd : nullptr;
+}
 
 LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
     switch (kind) {

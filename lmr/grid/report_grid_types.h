@@ -6,6 +6,7 @@
 #include "platform/base/win_types.h"
 
 #include <functional>
+#include <vector>
 
 class CUOGridTable;
 struct StockLinkParam;
@@ -23,6 +24,8 @@ struct ReportGridKind {
     std::function<void(CUOGridTable* grid, const CString& title)> showInTitle = {};
     std::function<WPARAM(CUOGridTable* grid)> calcKind = {};
     std::function<void(CUOGridTable* grid)> startUpdate = {};
+    // The buttons of the page's title strip that the report uses; the strip hides the others.
+    std::vector<UINT> titleButtons = {};
 };
 
 void RegisterReportGridKind(int reportType, ReportGridKind kind);

@@ -148,6 +148,7 @@ CUOGridTable* CTableBaseWndReportAnalysis::CreateReportGrid(const CString& name,
         bar->SetItemText(kTitleDateField, CString());
         bar->SetItemText(kTitleStateField, CString());
         bar->SetItemText(kTitleNameField, AnalysisReportTitle(*param));
+        bar->ShowButtons(kind->titleButtons);
     }
     if (page != nullptr && kind->showInTitle)
         kind->showInTitle(grid, AnalysisReportTitle(*param));

@@ -287,8 +287,12 @@ int CUOGridTable::ApplyColumnUpdate(TableUpdateParam* update) {
     ResetSortState();
     ResetColumnIndexMap(update->caption);
     update->columnCount = static_cast<int>(m_columns.GetSize());
-    if (update->columnCount == 0)
+    // A header rebuilt without any column leaves the grid without columns too: columns the list no
+    // longer heads would shift every column inserted after them off its descriptor.
+    if (update->columnCount == 0) {
+        SetColumnCount(0);
         return 0;
+    }
     const int fixedColumns = fixedColumnCount;
     if (!SetRowCount(update->rowCount) || !SetColumnCount(update->columnCount) ||
         !SetFixedColumnCount(std::min(fixedColumns, update->columnCount)) ||

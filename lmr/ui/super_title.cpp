@@ -13,7 +13,10 @@
 #include "platform/window/paint_api.h"
 #include "platform/window/paint_dc.h"
 
+#include <algorithm>
 #include <memory>
+
+#include <strings.h>
 
 IMPLEMENT_DYNAMIC(CSuperTitle, CZovBaseDialog)
 
@@ -68,6 +71,14 @@ const platform::DialogResource kAnalysisStrip(platform::DialogTemplate{
      {10223, "STATIC", "", kFieldStyle, 83, 2, 190, 8, WS_EX_TRANSPARENT},
      {10225, "STATIC", "", kFieldStyle, 275, 2, 182, 8, WS_EX_TRANSPARENT}}});
 
+constexpr int kButtonGap = 2;
+
+bool IsButton(HWND window) {
+    char name[16] = {};
+    ::GetClassName(window, name, sizeof name);
+    return strcasecmp(name, "BUTTON") == 0;
+}
+
 COLORREF StripColour(short id) {
     return GetPublicData()->m_colors[id].colour;
 }
@@ -98,6 +109,15 @@ BOOL CSuperTitle::OnInitDialog() {
     GetWindowRect(&rect);
     SetWindowPos(nullptr, 0, 0, rect.Width(), 2 * size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     m_tipControls.assign(std::begin(kStripTipControls), std::end(kStripTipControls));
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsButton(child))
+            continue;
+        CRect button;
+        ::GetWindowRect(child, &button);
+        ScreenToClient(&button);
+        m_buttonsRight = std::max(m_buttonsRight, static_cast<int>(button.right));
+    }
     return TRUE;
 }
 
@@ -135,6 +155,27 @@ void CSuperTitle::SetPageCommand(int templateKind) {
 void CSuperTitle::ShowItem(UINT id, int show) {
     if (CWnd* item = GetDlgItem(static_cast<int>(id)))
         item->ShowWindow(show);
+}
+
+void CSuperTitle::ShowButtons(const std::vector<UINT>& ids) {
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT))
+        if (IsButton(child) && std::find(ids.begin(), ids.end(), ::GetDlgCtrlID(child)) == ids.end())
+            ::ShowWindow(child, SW_HIDE);
+    // The template stacks every button at the right edge; those shown stand in a row there.
+    int right = m_buttonsRight;
+    for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
+        CWnd* button = GetDlgItem(static_cast<int>(*id));
+        if (button == nullptr)
+            continue;
+        CRect rect;
+        button->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        right -= rect.Width();
+        button->SetWindowPos(nullptr, right, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        button->ShowWindow(SW_SHOW);
+        right -= kButtonGap;
+    }
 }
 
 void CSuperTitle::SetItemWidth(UINT id, int width) {

@@ -29,6 +29,9 @@ public:
     void SetTitle(const CString& text, const CodeInfo* code);
     const CString& GetTitle() const { return m_title; }
     void ShowItem(UINT id, int show);
+    // Shows the listed buttons side by side, ending at the buttons' right edge in their listed order,
+    // and hides the strip's other buttons.
+    void ShowButtons(const std::vector<UINT>& ids);
     // The control keeps its position, height and z-order.
     void SetItemWidth(UINT id, int width);
     void AddStyle(WORD bits) { m_style |= bits; }
@@ -60,6 +63,8 @@ private:
     CWnd* m_owner = nullptr;
     WORD m_style = 0;
     int m_pageCommand = -1;
+    // Where the template puts its buttons' right edge, in client coordinates.
+    int m_buttonsRight = 0;
     CString m_title;
     std::vector<UINT> m_tipControls;
 };
@@ -72,6 +77,7 @@ public:
     void SetItemText(UINT id, const CString& text) override { CSuperTitle::SetItemText(id, text); }
     void SetTitle(const CString& text, const CodeInfo* code) override { CSuperTitle::SetTitle(text, code); }
     void SetPageCommand(int templateKind) override { CSuperTitle::SetPageCommand(templateKind); }
+    void ShowButtons(const std::vector<UINT>& ids) override { CSuperTitle::ShowButtons(ids); }
     void PostNcDestroy() override {}
 };
 

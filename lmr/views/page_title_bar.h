@@ -7,6 +7,7 @@
 #include "platform/base/win_types.h"
 
 #include <functional>
+#include <vector>
 
 class CWnd;
 struct CodeInfo;
@@ -21,6 +22,8 @@ public:
     virtual void SetTitle(const CString& text, const CodeInfo* code) = 0;
     // The tool-bar template of the page now shown under the strip (GetTemplateKind), -1 for none.
     virtual void SetPageCommand(int /*templateKind*/) {}
+    // Shows exactly the listed buttons of the strip's template, the others hidden.
+    virtual void ShowButtons(const std::vector<UINT>& /*ids*/) {}
 
 protected:
     ~PageTitleBar() = default;

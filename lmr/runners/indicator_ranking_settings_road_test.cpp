@@ -1,0 +1,157 @@
+// The indicator ranking's own commands as a user gives them in the program, offline over the demo
+// market's store: the report's menu (a right click on the filled report) and the buttons of the
+// analysis page's title strip add an indicator to the ranking or choose the indicators afresh, and
+// the page frame's calculator fills the rows again.
+#include "lmr/runners/indicator_ranking_road_test_support.h"
+
+#include "lmr/analysis/grid_tech_sort_result.h"
+#include "lmr/tools/settings/dlg_sel_datetime.h"
+#include "lmr/views/page_title_bar.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "platform/backend/headless_testing.h"
+#include "platform/controls/date_time.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/menu_api.h"
+#include "platform/window/window_api.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+class IndicatorRankingSettingsRoadTest : public runners_testing::IndicatorRankingRoadTest {
+protected:
+    // The ranking of one indicator, calculated.
+    void RankBy(const std::string& formula) {
+        PickInChooser(formula);
+        Command(kIndicatorRankingCommand);
+        ASSERT_TRUE(RunUntilCalculationEnds()) << formula;
+    }
+    // A right click on the report, whose menu answers with the command after its item was read.
+    std::string RightClickTheReportFor(UINT command) {
+        std::string item;
+        answers.Act(
+            platform::ModalKind::Menu,
+            [&item, command](HWND popup) {
+                const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+                for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
+                    if (::GetMenuItemID(menu, i) == command)
+                        item = platform::MenuItemName(menu, static_cast<UINT>(i));
+            },
+            static_cast<INT_PTR>(command));
+        CRect client;
+        Report()->GetClientRect(&client);
+        platform::testing::Click(Report()->m_hWnd, client.CenterPoint(), WM_RBUTTONDOWN);
+        return item;
+    }
+    // The strip's button, as the user clicks it; false when it is not shown.
+    static bool ClickStripButton(UINT id) {
+        CViewCutPage* page = runners_testing::ShownPage();
+        PageTitleBar* bar = page != nullptr ? page->GetTitleBar() : nullptr;
+        CWnd* button = bar != nullptr ? bar->GetBarWindow()->GetDlgItem(static_cast<int>(id)) : nullptr;
+        if (button == nullptr || !::IsWindowVisible(button->m_hWnd))
+            return false;
+        CRect client;
+        button->GetClientRect(&client);
+        platform::testing::Click(button->m_hWnd, client.CenterPoint());
+        return true;
+    }
+    static std::vector<std::string> IndicatorNames(CGridTechSortResult& report) {
+        std::vector<std::string> names;
+        for (INT_PTR i = 0; i < report.Indicators().GetSize(); ++i)
+            names.emplace_back(report.Indicators()[i]->formulaName.GetString());
+        return names;
+    }
+    // Every indicator has a column of its first line with values in the rows.
+    static void ExpectFilledColumns(CGridTechSortResult& report, const std::vector<std::string>& formulas) {
+        for (const std::string& formula : formulas) {
+            std::string captions;
+            const int column = IndicatorColumn(report, formula, &captions);
+            ASSERT_GE(column, 0) << formula << ": " << captions;
+            EXPECT_GT(FilledRows(report, column), 0) << formula;
+        }
+    }
+};
+
+TEST_F(IndicatorRankingSettingsRoadTest, TheMenuAddsASecondIndicatorAndTheRowsShowBoth) {
+    ASSERT_NO_FATAL_FAILURE(RankBy("MA"));
+    PickInChooser("MACD");
+    EXPECT_EQ(RightClickTheReportFor(CGridTechSortResult::kAddCommand), "添加分析指标");
+    ASSERT_TRUE(RunUntilCalculationEnds()) << "the added indicator is calculated with the first";
+    EXPECT_EQ(chooserCaptions, (std::vector<std::string>{"请选择技术指标", "请选择添加技术指标"}));
+    CGridTechSortResult* report = Report();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(IndicatorNames(*report), (std::vector<std::string>{"MA", "MACD"}));
+    ExpectFilledColumns(*report, {"MA", "MACD"});
+    EXPECT_EQ(TitleField(CGridReportAnalysisBase::kStatusTextItem), "指标:MA,MACD");
+
+    // Adding one that is listed already lists it once.
+    PickInChooser("MA");
+    RightClickTheReportFor(CGridTechSortResult::kAddCommand);
+    ASSERT_TRUE(RunUntilCalculationEnds());
+    EXPECT_EQ(IndicatorNames(*Report()), (std::vector<std::string>{"MA", "MACD"}));
+}
+
+TEST_F(IndicatorRankingSettingsRoadTest, TheMenuChoosesTheIndicatorsAfresh) {
+    ASSERT_NO_FATAL_FAILURE(RankBy("MA"));
+    PickInChooser("MACD");
+    EXPECT_EQ(RightClickTheReportFor(CGridTechSortResult::kChooseCommand), "更改分析指标");
+    ASSERT_TRUE(RunUntilCalculationEnds());
+    EXPECT_EQ(chooserCaptions, (std::vector<std::string>{"请选择技术指标", "请选择技术指标"}));
+    EXPECT_EQ(IndicatorNames(*Report()), std::vector<std::string>{"MACD"});
+    ExpectFilledColumns(*Report(), {"MACD"});
+    EXPECT_EQ(TitleField(CGridReportAnalysisBase::kStatusTextItem), "指标:MACD");
+}
+
+TEST_F(IndicatorRankingSettingsRoadTest, TheStripButtonsAddAndChangeTheIndicators) {
+    ASSERT_NO_FATAL_FAILURE(RankBy("MA"));
+    PickInChooser("MACD");
+    ASSERT_TRUE(ClickStripButton(CGridTechSortResult::kAddIndicatorItem))
+        << "添加 shows on the ranking's strip";
+    ASSERT_TRUE(RunUntilCalculationEnds());
+    EXPECT_EQ(IndicatorNames(*Report()), (std::vector<std::string>{"MA", "MACD"}));
+    ExpectFilledColumns(*Report(), {"MA", "MACD"});
+
+    PickInChooser("MA");
+    ASSERT_TRUE(ClickStripButton(CGridTechSortResult::kChangeIndicatorItem)) << "更改指标 shows too";
+    ASSERT_TRUE(RunUntilCalculationEnds());
+    EXPECT_EQ(IndicatorNames(*Report()), std::vector<std::string>{"MA"});
+    EXPECT_EQ(chooserCaptions,
+              (std::vector<std::string>{"请选择技术指标", "请选择添加技术指标", "请选择技术指标"}));
+}
+
+TEST_F(IndicatorRankingSettingsRoadTest, TheMenusDateSettingRestartsTheRankingOverTheNewDate) {
+    ASSERT_NO_FATAL_FAILURE(RankBy("MA"));
+    const LONG end = static_cast<LONG>(Report()->Job().endDate);
+    ASSERT_GT(end, 19700101);
+    SYSTEMTIME day{};
+    day.wYear = static_cast<WORD>(end / 10000);
+    day.wMonth = static_cast<WORD>(end / 100 % 100);
+    day.wDay = static_cast<WORD>(end % 100 == 1 ? 2 : end % 100 - 1);
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&day](HWND dialog) {
+            ::SendMessage(::GetDlgItem(dialog, CDlgSelDatetime::kEndPicker), DTM_SETSYSTEMTIME, GDT_VALID,
+                          reinterpret_cast<LPARAM>(&day));
+            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CDlgSelDatetime::kTemplateId);
+    // The restarted report asks for its indicators again.
+    PickInChooser("MACD");
+    EXPECT_EQ(RightClickTheReportFor(CGridTechSortResult::kEditDateCommand), "时间股票设置");
+    ASSERT_TRUE(RunUntilCalculationEnds()) << "the report is calculated again";
+    const LONG changed = day.wYear * 10000 + day.wMonth * 100 + day.wDay;
+    EXPECT_EQ(static_cast<LONG>(Report()->Job().endDate), changed);
+    char shown[32] = {};
+    std::snprintf(shown, sizeof shown, "%04d年%02d月%02d日", day.wYear, day.wMonth, day.wDay);
+    const std::string dates = TitleField(CGridReportAnalysisBase::kDateTextItem);
+    EXPECT_NE(dates.find(shown), std::string::npos) << dates;
+    EXPECT_EQ(IndicatorNames(*Report()), std::vector<std::string>{"MACD"});
+    ExpectFilledColumns(*Report(), {"MACD"});
+}
+
+} // namespace
