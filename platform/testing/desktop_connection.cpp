@@ -223,6 +223,36 @@ bool DesktopConnection::WaitForWindowGone(const std::string& gbkTitle, int waitM
     return WaitUntil([&] { return !FindWindow(gbkTitle); }, waitMs);
 }
 
+bool DesktopConnection::HasKeyboard(const DesktopWindow& window) const {
+    auto* d = static_cast<Display*>(display_);
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    for (int depth = 0; focus != None && focus != PointerRoot && depth < 32; ++depth) {
+        if (focus == window.id)
+            return true;
+        Window root, parent, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(d, focus, &root, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        if (parent == root)
+            return false;
+        focus = parent;
+    }
+    return false;
+}
+
+bool DesktopConnection::WaitForKeyboard(const std::string& gbkTitle, int waitMs) const {
+    return WaitUntil(
+        [&] {
+            const std::optional<DesktopWindow> found = FindWindow(gbkTitle);
+            return found && HasKeyboard(*found);
+        },
+        waitMs);
+}
+
 std::optional<DesktopWindow> DesktopConnection::WindowAt(POINT pt) const {
     const std::vector<DesktopWindow> windows = Windows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)

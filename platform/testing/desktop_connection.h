@@ -77,6 +77,11 @@ public:
                                                int waitMs = kDesktopWaitMs) const;
     // Waits until no viewable window's title begins with the text.
     bool WaitForWindowGone(const std::string& gbkTitle, int waitMs = kDesktopWaitMs) const;
+    // Whether the X server's keyboard focus lies in the window or one of its children.
+    bool HasKeyboard(const DesktopWindow& window) const;
+    // Waits until the highest window whose title begins with the text holds the keyboard focus: the
+    // manager gives it back a moment after a window above it goes, as a user sees before typing on.
+    bool WaitForKeyboard(const std::string& gbkTitle, int waitMs = kDesktopWaitMs) const;
     // The highest viewable window under a screen point.
     std::optional<DesktopWindow> WindowAt(POINT screenPt) const;
     // Polls the condition until it holds or the bound passes.

@@ -137,6 +137,7 @@ TEST_F(WindowInputOwnProcess, ThePriceAlarmDialogMovesWithItsCaptionAndTakesItsF
     desktop.Type("x");
     desktop.Click(POINT{d.left + 190, d.top + 191}); // 确定
     ASSERT_TRUE(desktop.WaitForWindow("提示")) << "下破价输入不合法!";
+    ASSERT_TRUE(desktop.WaitForKeyboard("提示"));
     desktop.Keys("Return");
     ASSERT_TRUE(desktop.WaitForWindowGone("提示"));
     desktop.Click(POINT{d.left + 254, d.top + 191}); // 取消
@@ -163,12 +164,15 @@ TEST_F(WindowInputOwnProcess, AfterTheRefusalOfABadPriceReturnReachesThePriceAla
         else
             desktop.Keys("Return");
         ASSERT_TRUE(desktop.WaitForWindow("提示")) << (byClick ? "确定" : "Return") << " refuses the price";
+        ASSERT_TRUE(desktop.WaitForKeyboard("提示"));
         desktop.Keys("Return");
         ASSERT_TRUE(desktop.WaitForWindowGone("提示")) << "Return closes the refusal";
+        ASSERT_TRUE(desktop.WaitForKeyboard("设置预警")) << "the keyboard is the dialog's again";
         desktop.Keys("Return");
-        EXPECT_TRUE(desktop.WaitForWindow("提示")) << "Return reaches the dialog again";
+        ASSERT_TRUE(desktop.WaitForKeyboard("提示")) << "Return reaches the dialog again";
         desktop.Keys("Return");
         ASSERT_TRUE(desktop.WaitForWindowGone("提示"));
+        ASSERT_TRUE(desktop.WaitForKeyboard("设置预警"));
     }
     desktop.Keys("Escape");
     EXPECT_TRUE(desktop.WaitForWindowGone("设置预警"));
