@@ -134,6 +134,9 @@ public:
     // The favourite indicator combination of that name on the page, after the page's own starting
     // layout; 1.
     int ApplyFavouriteGroups(CViewCutPage* page, const CString& name);
+    // The wizard's instrument offered to the current page before the frame applies it: 1 when the
+    // page took it or, handed back, it opened in its own chart page; 0 leaves it to the frame.
+    int OfferWizardCodeToPage(CViewCutPage* page, const PageOpenParam* record);
     // The page id or command an item's name selects, or -1.
     static int PageForDragItem(LPCSTR name, WPARAM kind);
     // A chart object's command run on it (see CUOBaseMainFrame).

@@ -445,6 +445,8 @@ int CUOChildFrame::ApplyDragItem(WPARAM kind, LPARAM item) {
             RequestInstrumentInfo();
             return 1;
         }
+        if (const int answer = OfferWizardCodeToPage(dynamic_cast<CViewCutPage*>(view), record); answer != 0)
+            return answer;
         StockLinkParam* current = GetCurrentPageRecord();
         if (!IsLive(view) || current == nullptr)
             return 0;
@@ -497,6 +499,24 @@ int CUOChildFrame::ApplyDragItem(WPARAM kind, LPARAM item) {
         return frame != nullptr ? frame->ApplyDragItem(kDragInstrument, item) : 0;
     }
     return 0;
+}
+
+int CUOChildFrame::OfferWizardCodeToPage(CViewCutPage* page, const PageOpenParam* record) {
+    // Only an instrument the wizard picked is offered; typed numbers are codes of pages and keys.
+    if (!IsLive(page) || record->HasName())
+        return 0;
+    StockUserInfo* stock = GetStockByCodeInfo(&record->code, FALSE);
+    if (stock == nullptr)
+        return 0;
+    const int answer = page->OnKeyWizardCode(static_cast<int>(kDragInstrument), record);
+    if (answer != CViewCutPage::kKeyWizardCode)
+        return answer != 0 ? 1 : 0;
+    // Handed back: a chart page takes the instrument in the kind of chart its record asks for
+    // through the frame's F9; any other page would keep its own kind (a report would list the
+    // instrument's market), so the instrument opens in its own chart page, as a report's row does.
+    if (page->IsChartPage())
+        return 0;
+    return page->OpenCode(stock, kTrendPageCommand, nullptr) != 0 ? 1 : 0;
 }
 
 int CUOChildFrame::ApplyFavouriteGroups(CViewCutPage* page, const CString& name) {

@@ -234,7 +234,8 @@ TEST_F(TableHostTest, AWizardCodeOnAPageOfTheDefaultTemplateIsLeftToTheFrame) {
     std::memcpy(shown.code, "600000", 6);
     SetCurrentPageCode(&shown);
     ASSERT_NE(nullptr, GetStockByCodeInfo(nullptr, FALSE));
-    StockLinkParam wizard{};
+    report->SetCurrentStock(GetStockByCodeInfo(nullptr, FALSE));
+    PageOpenParam wizard{};
     wizard.code.market = 0x1101;
     std::memcpy(wizard.code.code, "600001", 6);
     const struct {

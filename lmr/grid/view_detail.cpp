@@ -113,12 +113,11 @@ int CViewDetail::SetCode(const StockUserInfo* stock, int flag, const StockLinkPa
     return 1;
 }
 
-int CViewDetail::OnKeyWizardCode(int kind, const StockLinkParam* record) {
-    if (kind != kWizardCodeKind || record == nullptr)
+int CViewDetail::OnKeyWizardCode(int kind, const PageOpenParam* record) {
+    if (kind != kKeyWizardCode || record == nullptr)
         return 0;
-    const WORD shown = GetPageRecord()->code.market;
-    if (GetMarketGroup(shown) != GetMarketGroup(record->code.market))
-        return kWizardCodeKind;
+    if (!IsSameMarketGroup(this, kind, record))
+        return kKeyWizardCode;
     SendMessage(WM_KEYDOWN, VK_RETURN, kWizardMarker);
     return 1;
 }

@@ -12,8 +12,6 @@ class CViewDetail : public CViewCutPage {
 public:
     // The keyboard wizard hands its Enter over with this key data.
     static constexpr UINT kWizardMarker = 4096;
-    static constexpr int kWizardCodeKind = 4096;
-    static constexpr int kWizardCodeKindSecond = 4097;
     static constexpr UINT kTitleBarTemplate = 30844;
     static constexpr UINT kTableHostId = 102;
 
@@ -22,7 +20,7 @@ public:
     void OnKeyInput(UINT key, UINT repeat, UINT flags) override;
     // A code the keyboard wizard chose: 4096 hands a code of another market group back to the frame,
     // 1 when the page shows it itself, 0 for other kinds.
-    int OnKeyWizardCode(int kind, const StockLinkParam* record);
+    int OnKeyWizardCode(int kind, const PageOpenParam* record) override;
     // The instrument moves the table; a low half of flags other than 0 reloads it from its first
     // row. 0 without an instrument or a table.
     int SetCode(const StockUserInfo* stock, int flag, const StockLinkParam* record,

@@ -135,13 +135,13 @@ TEST_F(ViewDetailTest, ATypedCodeOnAPageWithoutATableMovesThePagesRecord) {
 }
 
 TEST_F(ViewDetailTest, ACodeOfAnotherMarketGroupGoesBackToTheFrame) {
-    StockLinkParam record{};
+    PageOpenParam record{};
     record.code = DetailCode(0x8100, "USD");
-    EXPECT_EQ(CViewDetail::kWizardCodeKind, detail->OnKeyWizardCode(CViewDetail::kWizardCodeKind, &record));
-    EXPECT_EQ(0, detail->OnKeyWizardCode(CViewDetail::kWizardCodeKindSecond, &record));
-    EXPECT_EQ(0, detail->OnKeyWizardCode(CViewDetail::kWizardCodeKind, nullptr));
+    EXPECT_EQ(CViewCutPage::kKeyWizardCode, detail->OnKeyWizardCode(CViewCutPage::kKeyWizardCode, &record));
+    EXPECT_EQ(0, detail->OnKeyWizardCode(CViewCutPage::kKeyWizardOwnRecord, &record));
+    EXPECT_EQ(0, detail->OnKeyWizardCode(CViewCutPage::kKeyWizardCode, nullptr));
     record.code = DetailCode(0x1101, "600004");
-    EXPECT_EQ(1, detail->OnKeyWizardCode(CViewDetail::kWizardCodeKind, &record));
+    EXPECT_EQ(1, detail->OnKeyWizardCode(CViewCutPage::kKeyWizardCode, &record));
 }
 
 TEST_F(ViewDetailTest, ALinkedPagesCodeMovesTheTableKeepingItsKind) {

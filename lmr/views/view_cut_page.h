@@ -20,6 +20,7 @@ class CPageFrameBase;
 class CPageLinkedWnd;
 class PageTitleBar;
 struct PageContentItem;
+struct PageOpenParam;
 class CSplitterWnd;
 class ST_SplitterWnd;
 class CUOSplitViewBase;
@@ -431,6 +432,12 @@ public:
     // the record is to be opened, 0 for nothing, 241 and 242 for F1 and F2, 1024, 240, 6, 66, 71,
     // 76, 86, 28490 and 30241 when a page was opened already.
     int ApplyKeyWizard();
+    // Offered the keyboard wizard's instrument before the frame applies it: 0 leaves it to the
+    // frame, kKeyWizardCode hands it back for the frame to open in the instrument's own page, any
+    // other value says the page took it.
+    static constexpr int kKeyWizardCode = 4096;
+    static constexpr int kKeyWizardOwnRecord = 4097;
+    virtual int OnKeyWizardCode(int kind, const PageOpenParam* record);
     static int ApplyRecordToPage(CViewCutPage* source, CViewCutPage* target);
     // The key functions the key manager binds and the built-in key table calls. Each changes this
     // page's record from the given page's (none: its own) and answers 1 when the record is to be
@@ -811,6 +818,9 @@ inline ServiceSlot<CPageFrameBase*(int pageId, int create, const StockUserInfo* 
     PageFrameOpener{"PageFrameOpener"};
 // The installed opener's frame; null without an opener.
 CPageFrameBase* OpenPageFrame(int pageId, int create, const StockUserInfo* stock, UINT command);
+// Whether the keyboard wizard's instrument is of the market group of what the page shows; true when
+// there is nothing to compare (no page, record or shown instrument) or the kind is not an instrument.
+BOOL IsSameMarketGroup(CViewCutPage* view, int kind, const PageOpenParam* record);
 // The default page frame, found, else made; null without an opener.
 CPageFrameBase* OpenDefaultPageFrame();
 // 96 for anything but a stock; a stock's daily K-line page otherwise.

@@ -11,6 +11,7 @@
 #include "lmr/views/uo_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/code_info.h"
@@ -251,4 +252,15 @@ int CViewCutPage::FinishWizardChoice(int result, CViewCutPage* current, BOOL* do
         return 1;
     }
     return result;
+}
+
+int CViewCutPage::OnKeyWizardCode(int, const PageOpenParam*) {
+    return 0;
+}
+
+BOOL IsSameMarketGroup(CViewCutPage* view, int kind, const PageOpenParam* record) {
+    if (view == nullptr || record == nullptr || kind != CViewCutPage::kKeyWizardCode)
+        return TRUE;
+    const StockUserInfo* shown = view->GetCurrentStock(0);
+    return shown == nullptr || GetMarketGroup(shown->code.market) == GetMarketGroup(record->code.market);
 }

@@ -18,7 +18,6 @@ constexpr short kSplitterColourId = 21;
 constexpr const char* kNewsViewClass = "CViewStockNewTable";
 constexpr DWORD kStandardAnalysisTabs = 0x100061;
 constexpr UINT kQuoteMenu = 31912;
-constexpr int kWizardRecordKind = 4097;
 // Page types where a double click belongs to the chart pane alone.
 constexpr int kPaneOnlyDoubleClick[] = {80, 105, 114, 115, 116};
 
@@ -198,14 +197,10 @@ void CViewQuote::BuildSubViews() {
 int CViewQuote::OnKeyWizardCode(int kind, const PageOpenParam* record) {
     if (CViewQuote* upper = ContainerTarget())
         return upper->OnKeyWizardCode(kind, record);
-    if (kind != kWizardKind || record == nullptr || record->pageId == kWizardRecordKind)
+    if (kind != kKeyWizardCode || record == nullptr || record->pageId == kKeyWizardOwnRecord)
         return 0;
-    const StockUserInfo* current = GetCurrentStock(0);
-    const BOOL sameGroup =
-        current != nullptr && GetMarketGroup(current->code.market) == GetMarketGroup(record->code.market);
-    if (!sameGroup)
-        return kWizardKind;
-    return OnViewKey(kKeyApplyWizard, kWizardKind, 0);
+    // A code of the page's own market group is left to the frame, whose F9 applies it here.
+    return IsSameMarketGroup(this, kind, record) ? 0 : kKeyWizardCode;
 }
 
 BOOL CViewQuote::IsChartPage() {

@@ -26,9 +26,6 @@ public:
     static constexpr DWORD kCompanionStyle = 0x88000;
     static constexpr DWORD kSelectorMask = 0xE000000;
     static constexpr int kListRowHeight = 200;
-    // The keyboard wizard's code and the key that applies its choice.
-    static constexpr int kWizardKind = 4096;
-    static constexpr UINT kKeyApplyWizard = 120;
 
     CViewQuote();
     ~CViewQuote() override;
@@ -40,9 +37,8 @@ public:
     void BuildTabBar() override { SetupTabBar(); }
     // The inner quote page over the report list, once, in container mode.
     void BuildSubViews();
-    // 4096 when the wizard's code belongs to another market group (the frame opens it); else the
-    // key that applies the wizard's choice to this page.
-    int OnKeyWizardCode(int kind, const PageOpenParam* record);
+    // 4096 when the wizard's code belongs to another market group (the frame opens it); else 0.
+    int OnKeyWizardCode(int kind, const PageOpenParam* record) override;
     BOOL IsChartPage() override;
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,

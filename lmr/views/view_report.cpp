@@ -133,19 +133,18 @@ void CViewReport::OnKeyInput(UINT key, UINT repeat, UINT flags) {
     CViewCutPage::OnKeyInput(key, repeat, flags);
 }
 
-int CViewReport::OnKeyWizardCode(int kind, const StockLinkParam* record) {
-    if ((kind != kWizardCodeKind && kind != kWizardCodeKindSecond) || record == nullptr)
+int CViewReport::OnKeyWizardCode(int kind, const PageOpenParam* record) {
+    if (kind != kKeyWizardCode || record == nullptr)
         return 0;
-    if (kind == kWizardCodeKind) {
-        const StockUserInfo* current = GetStockByCodeInfo(nullptr, FALSE);
-        if (current == nullptr || (current->code.market & 0xFFF0) != (record->code.market & 0xFFF0))
-            return kWizardCodeKind;
-        // A page of the default template leaves the code to the frame, which opens its own page.
-        CPageFrameBase* active = GetActiveChildFrame();
-        if (active != nullptr && active->GetPageDefinition().pageId == static_cast<int>(kSplitPageId))
-            return kWizardCodeKind;
-    }
-    return OnViewKey(VK_RETURN, kWizardMarker, 0);
+    if (!IsSameMarketGroup(this, kind, record))
+        return kKeyWizardCode;
+    // A page of the default template leaves the code to the frame, which opens its own page.
+    CPageFrameBase* active = GetActiveChildFrame();
+    if (active != nullptr && active->GetPageDefinition().pageId == static_cast<int>(kSplitPageId))
+        return kKeyWizardCode;
+    // A code of the report's own market: the frame's F9 moves the report's table to it, as the
+    // page's Enter would open the chart of the selected row instead.
+    return 0;
 }
 
 void CViewReport::RedrawObject(CUOBase* object) {

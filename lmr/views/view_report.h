@@ -42,13 +42,11 @@ class CViewReport : public CViewCutPage {
 public:
     // The keyboard wizard hands its keys over with this repeat word.
     static constexpr UINT kWizardMarker = 4096;
-    static constexpr int kWizardCodeKind = 4096;
-    static constexpr int kWizardCodeKindSecond = 4097;
     static constexpr UINT kTableHostId = 101;
 
     void OnInitialUpdate() override;
     void OnKeyInput(UINT key, UINT repeat, UINT flags) override;
-    virtual int OnKeyWizardCode(int kind, const StockLinkParam* record);
+    int OnKeyWizardCode(int kind, const PageOpenParam* record) override;
     void SetFocusToContent();
     LRESULT SendToContent(UINT message, WPARAM wParam, LPARAM lParam);
     // The report grid of the page's own table host, or null while the page shows none.

@@ -1,0 +1,101 @@
+// A code typed over a report in the running program, offline over the demo market's store: the
+// characters open the formula library's keyboard wizard, its Enter hands the instrument to the page
+// frame, and the frame offers it to the report first: a code of another market is handed back and
+// opens in that instrument's own chart page.
+#include "lmr/runners/demo_program_road_test_support.h"
+
+#include "lmr/chart/uo_view.h"
+#include "lmr/frame/program_road_test_support.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_quote.h"
+#include "lmr/views/view_report.h"
+
+#include "common/stock/bourse_info.h"
+#include "common/stock/code_info.h"
+#include "common/stock/stock_lookup.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/window/control_messages.h"
+#include "platform/window/input_api.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace wizard_code_road {
+
+using frame_testing::RunProgramUntil;
+
+// A share of the market with one of the codes, from the demo store.
+StockUserInfo* AShareOf(WORD market, std::initializer_list<const char*> codes) {
+    for (const char* code : codes)
+        if (StockUserInfo* share = FindStockByCode(code, market, SearchByCode, FALSE))
+            return share;
+    return nullptr;
+}
+
+// Whether the keyboard wizard's list, beside the window that has the focus, offers the code on the
+// row Enter takes (the selected one, else the first).
+bool WizardOffers(const std::string& code) {
+    HWND focus = ::GetFocus();
+    HWND sprite = focus != nullptr ? ::GetParent(focus) : nullptr;
+    for (HWND child = sprite != nullptr ? ::GetWindow(sprite, GW_CHILD) : nullptr; child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (child == focus || ::SendMessage(child, LB_GETCOUNT, 0, 0) <= 0)
+            continue;
+        const LRESULT selected = ::SendMessage(child, LB_GETCURSEL, 0, 0);
+        const WPARAM row = selected > 0 ? static_cast<WPARAM>(selected) : 0;
+        char text[256] = {};
+        if (::SendMessage(child, LB_GETTEXTLEN, row, 0) < static_cast<LRESULT>(sizeof text))
+            ::SendMessage(child, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
+        return std::string(text).find(code) != std::string::npos;
+    }
+    return false;
+}
+
+bool Shows(CViewCutPage* page, const StockUserInfo* stock) {
+    return page != nullptr && IsSameCode(&page->GetPageRecord()->code, &stock->code);
+}
+
+class WizardCodeRoadTest : public runners_testing::DemoProgramRoadTest {
+protected:
+    void SetUp() override {
+        DemoProgramRoadTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Command(kShanghaiAReportCommand);
+        report = dynamic_cast<CViewReport*>(runners_testing::ShownPage());
+        ASSERT_NE(report, nullptr) << "上证A股 shows the quote report";
+        ASSERT_TRUE(RunProgramUntil([&] { return report->GetCurrentStock(0) != nullptr; }))
+            << "the report shows its rows";
+        report->SetFocus();
+        platform::testing::PumpAsTheProgram();
+    }
+    // The code typed where the focus is, and the wizard's Enter once it offers the code.
+    static void TypeCode(const StockUserInfo* stock) {
+        const std::string code(stock->code.code, 6);
+        platform::testing::TypeText(code.substr(0, 1));
+        ASSERT_TRUE(RunProgramUntil([] { return ::GetFocus() != nullptr; }));
+        platform::testing::TypeText(code.substr(1));
+        ASSERT_TRUE(RunProgramUntil([&] { return WizardOffers(code); })) << "the wizard found " << code;
+        platform::testing::PressKey(VK_RETURN);
+    }
+
+    CViewReport* report = nullptr;
+};
+
+TEST_F(WizardCodeRoadTest, ACodeOfAnotherMarketOverTheShanghaiReportOpensItsOwnTrendPage) {
+    StockUserInfo* shenzhen = AShareOf(0x1201, {"000002", "000004", "000005", "000006", "000008"});
+    ASSERT_NE(shenzhen, nullptr);
+    ASSERT_NE(GetMarketGroup(report->GetCurrentStock(0)->code.market), GetMarketGroup(shenzhen->code.market));
+    ASSERT_NO_FATAL_FAILURE(TypeCode(shenzhen));
+    ASSERT_TRUE(RunProgramUntil([&] {
+        auto* quote = dynamic_cast<CViewQuote*>(runners_testing::ShownPage());
+        return quote != nullptr && Shows(quote, shenzhen);
+    })) << "the Shenzhen share's own page";
+    EXPECT_TRUE(runners_testing::ShownPage()->IsChartPage()) << "a chart, not the report";
+}
+
+} // namespace wizard_code_road
