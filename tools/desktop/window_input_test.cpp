@@ -154,6 +154,8 @@ TEST_F(WindowInputOwnProcess, AfterTheRefusalOfABadPriceReturnReachesThePriceAla
     ASSERT_TRUE(ChooseMenuCommand(desktop, *main, POINT{311, 15}, POINT{340, 151}));
     const auto dialog = desktop.WaitForWindow("设置预警");
     ASSERT_TRUE(dialog) << lmr.Output();
+    // Input sent before the manager gives the new dialog the keyboard goes elsewhere.
+    ASSERT_TRUE(desktop.WaitForKeyboard("设置预警"));
     const RECT& d = dialog->rect;
     desktop.Click(POINT{d.left + 157, d.top + 105}); // 下破价
     desktop.Keys("End");
