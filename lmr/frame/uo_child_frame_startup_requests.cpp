@@ -23,7 +23,8 @@ namespace {
 
 // Where a file request carries the program's version, for the servers that answer by version.
 constexpr size_t kVersionTextOffset = 36;
-constexpr size_t kVersionTextWidth = 192;
+// The version runs up to the file's name.
+constexpr size_t kVersionTextWidth = kInfoPathOffset - kVersionTextOffset;
 constexpr WORD kPlainFileKind = 0;
 constexpr WORD kVersionedFileKind = 2;
 constexpr const char* kNegativeIndexFile = "NegativeIndex.ini";

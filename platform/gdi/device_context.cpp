@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/gdi/argb_image.h"
 #include "platform/gdi/raster_ops.h"
 
 namespace platform {
@@ -198,19 +199,6 @@ void DeviceContext::Paint(const Region& area, const Source& source, int rop2) {
         }
     target->EndAccess();
 }
-
-namespace {
-
-uint32_t MixPixel(uint32_t under, uint32_t over, int weight) {
-    uint32_t mixed = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const int a = static_cast<int>((under >> shift) & 0xFF), b = static_cast<int>((over >> shift) & 0xFF);
-        mixed |= static_cast<uint32_t>((a * (255 - weight) + b * weight) / 255) << shift;
-    }
-    return mixed;
-}
-
-} // namespace
 
 void DeviceContext::BlendRows(const Region& area, const std::function<COLORREF(int y)>& rowColour, BYTE alpha) {
     BitmapObject* target = Target();
