@@ -2,6 +2,7 @@
 
 #include "lmr/account/contact_checks.h"
 #include "lmr/account/dlg_register.h"
+#include "lmr/account/web_login_state.h"
 
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
@@ -140,10 +141,14 @@ void CPropertyPageLogin::DoDataExchange(CDataExchange* pDX) {
 
 INT_PTR CPropertyPageLogin::DoModal() {
     // Without an account service there is nothing to sign in to: start-up goes on without one.
-    if (m_nMode == kModeStartUp && !IsWebLoginConfigured())
-        return kContinueWithoutAccount;
-    return CZovBaseDialog::DoModal();
+    const INT_PTR result = m_nMode == kModeStartUp && !IsWebLoginConfigured() ? kContinueWithoutAccount
+                                                                              : CZovBaseDialog::DoModal();
+    // A later login command that is turned down then leaves the program running as it was.
+    if (result == kContinueWithoutAccount)
+        GetWebLoginState().startedWithoutAccount = 1;
+    return result;
 }
+
 
 BOOL CPropertyPageLogin::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();

@@ -17,6 +17,8 @@ struct WebLoginState {
     int loginCompleted = 0; // a profile has been stored; the live-video view reads and clears it
     int loggedIn = 0;       // the whole web login succeeded
     int useServerTime = 0;  // signed requests take their time from the server; set, never cleared
+    // Start-up went on without signing in, as the user or the settings chose.
+    int startedWithoutAccount = 0;
 };
 
 WebLoginState& GetWebLoginState();

@@ -37,7 +37,8 @@
 namespace {
 
 // "用户登录": a new login; the frame then takes up what waited for it. A cancelled login before any
-// login of this run succeeded ends the program, this process alone.
+// login of this run succeeded ends the program, this process alone, unless the user chose at
+// start-up to work without an account.
 CommandResult UserLogin(const CommandContext& context) {
     CPropertyPageLogin page(CPropertyPageLogin::kModeLoginCommand);
     if (page.DoModal() == IDOK) {
@@ -50,7 +51,8 @@ CommandResult UserLogin(const CommandContext& context) {
         }
         return CommandResult::Taken;
     }
-    if (GetWebLoginState().loggedIn == 0)
+    if (const WebLoginState& state = GetWebLoginState();
+        state.loggedIn == 0 && state.startedWithoutAccount == 0)
         ::ExitProcess(0);
     return CommandResult::Cancelled;
 }

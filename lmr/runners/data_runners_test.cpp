@@ -38,7 +38,7 @@ protected:
     void SetUp() override { RegisterDataRunners(runners); }
     void TearDown() override {
         runners.Clear();
-        GetWebLoginState().loggedIn = 0;
+        GetWebLoginState() = WebLoginState();
     }
     static CommandResult Run(UINT id) {
         CommandContext context;
@@ -55,6 +55,19 @@ TEST_F(DataRunnersTest, ALoginCancelledAfterAnEarlierLoginKeepsTheProgramRunning
     EXPECT_EQ(CommandResult::Cancelled, Run(kUserLoginCommand));
     answers.Return(ModalKind::Dialog, IDOK, CPropertyPageLogin::kTemplateId);
     EXPECT_EQ(CommandResult::Taken, Run(kUserLoginCommand));
+    EXPECT_TRUE(answers.Unanswered().empty());
+}
+
+// With no account service configured, start-up goes on without signing in; turning the login
+// command down later leaves the program running.
+TEST_F(DataRunnersTest, ALoginCancelledAfterAStartWithoutAccountKeepsTheProgramRunning) {
+    std::filesystem::remove(
+        platform::NativePath(platform::testing::InProgramFolder("Setting\\UserSeting\\urlconfig.ini")));
+    CPropertyPageLogin startUp(CPropertyPageLogin::kModeStartUp);
+    ASSERT_EQ(CPropertyPageLogin::kContinueWithoutAccount, startUp.DoModal());
+    platform::testing::ModalAnswers answers;
+    answers.Return(ModalKind::Dialog, IDCANCEL, CPropertyPageLogin::kTemplateId);
+    EXPECT_EQ(CommandResult::Cancelled, Run(kUserLoginCommand));
     EXPECT_TRUE(answers.Unanswered().empty());
 }
 
