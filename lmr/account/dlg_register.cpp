@@ -1,6 +1,7 @@
 #include "lmr/account/dlg_register.h"
 
 #include "lmr/account/contact_checks.h"
+#include "lmr/account/edit_cue_banners.h"
 #include "lmr/tables/shared_lists.h"
 
 #include "common/config/text_codepage.h"
@@ -148,6 +149,7 @@ BOOL CDlgRegister::OnInitDialog() {
         PlaceItem(entry.id, entry.key);
     if (CWnd* unused = GetDlgItem(kUnusedLine))
         unused->ShowWindow(SW_HIDE);
+    SetEditCueBanners(*this, {{kPhoneEdit, u"手机号"}, {kCodeEdit, u"验证码"}, {kPasswordEdit, u"登录密码"}});
     m_areaBox.SetFocus();
     return FALSE;
 }

@@ -2,16 +2,20 @@
 
 #include "lmr/account/contact_checks.h"
 #include "lmr/account/dlg_register.h"
+#include "lmr/account/edit_cue_banners.h"
 #include "lmr/account/web_login_state.h"
 
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
+#include "common/config/web_address.h"
 #include "common/controls/login_pos_region.h"
 #include "lmr/account/web_service_settings.h"
 #include "lmr/tables/shared_lists.h"
+#include "platform/base/processes.h"
 #include "platform/net/wininet.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_template.h"
+#include "platform/window/input_api.h"
 #include "platform/window/message_map.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/win_thread.h"
@@ -149,12 +153,14 @@ INT_PTR CPropertyPageLogin::DoModal() {
     return result;
 }
 
-
 BOOL CPropertyPageLogin::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
     for (int i = 0; i < kDialCodeCount; ++i)
         m_areaBox.AddString(DialCodeListText(i));
     m_areaBox.SetCurSel(0);
+    SetEditCueBanners(
+        *this,
+        {{kUserEdit, u"手机号"}, {kPasswordEdit, u"密码"}, {kPhoneEdit, u"手机号"}, {kCodeEdit, u"验证码"}});
     for (int id : {kUserEdit, kPasswordEdit, kPhoneEdit, kCodeEdit})
         setControlFont(GetDlgItem(id), editFont());
     LoadLoginSettings(0);
@@ -395,8 +401,9 @@ void CPropertyPageLogin::OnLButtonDown(UINT, CPoint point) {
             RunButton(item.id);
             break;
         }
-    // The drag starts while the button is still down, so the release that ends it is still to come.
-    if (::IsWindow(m_hWnd) && IsWindowVisible())
+    // The drag starts while the button is still down, so the release that ends it is still to come;
+    // a button that ran a window of its own (the sign-up) has seen the release already.
+    if (::IsWindow(m_hWnd) && IsWindowVisible() && ::GetKeyState(VK_LBUTTON) < 0)
         SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
 }
 
@@ -420,6 +427,9 @@ void CPropertyPageLogin::RunButton(int nId) {
     case kRegisterButton:
         OnRegister();
         break;
+    case kResetPasswordButton:
+        OfferPasswordReset();
+        break;
     default:
         break;
     }
@@ -428,7 +438,18 @@ void CPropertyPageLogin::RunButton(int nId) {
 void CPropertyPageLogin::OnRegister() {
     CDlgRegister dialog(this);
     if (dialog.DoModal() == IDOK)
-        SetDlgItemText(kUserEdit, dialog.GetPhone());
+        SetDlgItemText(m_nLoginType == kCodeMode ? kPhoneEdit : kUserEdit, dialog.GetPhone());
+}
+
+void CPropertyPageLogin::OfferPasswordReset() {
+    const CString address = WebServiceAddress("zhuce", "resetpwd");
+    // The address is a setting: only a web page is handed to the desktop's opener.
+    if (IsOpenableWebAddress(address) && reinterpret_cast<INT_PTR>(ShellExecute(
+                                             m_hWnd, "open", address, nullptr, nullptr, SW_SHOWNORMAL)) > 32)
+        return;
+    // Without the service's reset page, a code sent to the phone still signs the user in.
+    SwitchLoginType(kCodeMode);
+    SetInfoText("忘记密码请用手机验证码登录");
 }
 
 void CPropertyPageLogin::RequestCodeFromLabel() {

@@ -122,8 +122,10 @@ private:
     void SetUpPane(const ControlItem& place);
     std::vector<ControlItem>& CurrentLayout();
     void RunButton(int nId);
-    // The sign-up dialog; a new account's phone number becomes the user name.
+    // The sign-up dialog; a new account's phone number goes into the phone field of the face shown.
     void OnRegister();
+    // The service's password-reset page in the browser, else the SMS-code face.
+    void OfferPasswordReset();
     void RequestCodeFromLabel();
     void OfferSkipLogin();
     void RepaintControl(int nId);

@@ -1,5 +1,7 @@
 #include "lmr/account/account_page_test_support.h"
 
+#include "platform/base/processes.h"
+#include "platform/base/profile.h"
 #include "platform/window/paint_api.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,19 @@ protected:
             },
             kPageStillOpen, Page::kTemplateId);
         return dlg.DoModal();
+    }
+    // The pixels of a control that differ from its bottom-right corner: an empty edit shows
+    // none unless it draws its hint.
+    static int InkIn(HWND dialog, int id) {
+        const HWND control = ::GetDlgItem(dialog, id);
+        CRect client;
+        ::GetClientRect(control, &client);
+        const COLORREF ground = platform::WindowPixel(control, {client.right - 1, client.bottom - 1});
+        int ink = 0;
+        for (int y = 0; y < client.bottom; ++y)
+            for (int x = 0; x < client.right; ++x)
+                ink += platform::WindowPixel(control, {x, y}) != ground ? 1 : 0;
+        return ink;
     }
     static bool Visible(const Page& dlg, int id) {
         const CWnd* control = dlg.GetDlgItem(id);
@@ -183,6 +198,54 @@ TEST_F(PropertyPageLoginTest, ThePaintedButtonsSwitchFacesAndLightWhereTheMouseI
     EXPECT_TRUE(answers.Unanswered().empty());
 }
 
+TEST_F(PropertyPageLoginTest, TheEmptyFieldsOfEachFaceShowTheirHints) {
+    Page dlg(Page::kModeLoginCommand);
+    RunModal(dlg, [](Page& d, HWND hwnd) {
+        platform::testing::RunUntilIdle();
+        for (int id : {Page::kUserEdit, Page::kPasswordEdit})
+            EXPECT_GT(InkIn(hwnd, id), 0) << id;
+        d.SetDlgItemText(Page::kUserEdit, "1");
+        d.SetDlgItemText(Page::kUserEdit, "");
+        platform::testing::Click(hwnd, {30, 140});
+        platform::testing::RunUntilIdle();
+        for (int id : {Page::kPhoneEdit, Page::kCodeEdit})
+            EXPECT_GT(InkIn(hwnd, id), 0) << id;
+        platform::testing::Click(hwnd, {375, 10});
+    });
+}
+
+TEST_F(PropertyPageLoginTest, AForgottenPasswordOpensTheResetPageOrOffersTheCodeFace) {
+    std::vector<std::string> opened;
+    platform::SetShellOpener([&opened](const std::string& target) {
+        opened.push_back(target);
+        return true;
+    });
+    const std::string reset = "https://account.example/reset";
+    {
+        WritePrivateProfileString("zhuce", "resetpwd", reset.c_str(),
+                                  GetAppPath() + "Setting\\UserSeting\\urlconfig.ini");
+        Page dlg(Page::kModeLoginCommand);
+        RunModal(dlg, [](Page& d, HWND hwnd) {
+            platform::testing::Click(hwnd, {320, 240});
+            EXPECT_EQ(Page::kPasswordMode, d.GetLoginType());
+            platform::testing::Click(hwnd, {375, 10});
+        });
+        EXPECT_EQ(std::vector<std::string>{reset}, opened);
+    }
+    WriteServiceAddresses(peer->Url(""));
+    Page dlg(Page::kModeLoginCommand);
+    RunModal(dlg, [](Page& d, HWND hwnd) {
+        platform::testing::Click(hwnd, {320, 240});
+        EXPECT_EQ(Page::kCodeMode, d.GetLoginType());
+        CString info;
+        d.GetDlgItemText(Page::kInfoLine, info);
+        EXPECT_EQ(CString("忘记密码请用手机验证码登录"), info);
+        platform::testing::Click(hwnd, {375, 10});
+    });
+    EXPECT_EQ(1u, opened.size()) << "nothing to open without the setting";
+    platform::SetShellOpener(nullptr);
+}
+
 TEST_F(PropertyPageLoginTest, TheCloseButtonCancelsAndTheBoxesGoTogether) {
     Page dlg(Page::kModeLoginCommand);
     const INT_PTR result = RunModal(dlg, [](Page& d, HWND hwnd) {
@@ -249,8 +312,8 @@ TEST_F(PropertyPageLoginTest, ThePaneShowsAnAdvertOrTheFallbackPage) {
         std::string shown;
         const char* tag;
     } cases[] = {
-        {"every advert empty", "[登录连接]\r\n个数=3\r\n网站0=\r\n网站1=\r\n网站2=\r\n", "<html>picture page</html>",
-         picture, "-1"},
+        {"every advert empty", "[登录连接]\r\n个数=3\r\n网站0=\r\n网站1=\r\n网站2=\r\n",
+         "<html>picture page</html>", picture, "-1"},
         {"one advert", "[登录连接]\r\n个数=1\r\n网站0=" + peer->Url("/ad") + "\r\n", "<html>advert</html>",
          peer->Url("/ad"), "0"},
         {"a short page", "", "123456789", fallback, "-1"},
@@ -262,7 +325,8 @@ TEST_F(PropertyPageLoginTest, ThePaneShowsAnAdvertOrTheFallbackPage) {
         RecordingPane::shown.clear();
         platform::testing::WriteTestFile("Setting\\UserSeting\\Adinfo.ini", c.adverts);
         platform::testing::WriteTestFile("Setting\\UserSeting\\urlconfig.ini",
-                                         "[denglu]\r\npicture=" + picture + "\r\nfallback=" + fallback + "\r\n");
+                                         "[denglu]\r\npicture=" + picture + "\r\nfallback=" + fallback +
+                                             "\r\n");
         // The pane is the last region of the face shown.
         std::string layout = kPageLayout;
         const std::string html = "html=10,220,380,70,1,http://unused.invalid/\r\n";
@@ -289,7 +353,8 @@ std::string ShippedFile(const std::string& name) {
 }
 
 TEST_F(PropertyPageLoginTest, TheShippedFacesAndLayoutFitTogether) {
-    for (const char* name : {"Login1.bmp", "Login1_down.bmp", "Login2.bmp", "Login2_down.bmp", "LoginPos.cfg"})
+    for (const char* name :
+         {"Login1.bmp", "Login1_down.bmp", "Login2.bmp", "Login2_down.bmp", "LoginPos.cfg"})
         platform::testing::WriteTestFile(std::string("Setting\\") + name, ShippedFile(name));
     Page dlg(Page::kModeStartUp);
     RunModal(dlg, [](Page& d, HWND hwnd) {
