@@ -1,4 +1,5 @@
 #include "lmr/account/account_page_test_support.h"
+#include "lmr/account/dlg_register.h"
 
 #include "platform/base/processes.h"
 #include "platform/base/profile.h"
@@ -382,6 +383,77 @@ TEST_F(PropertyPageLoginTest, TheShippedFacesAndLayoutFitTogether) {
         EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(hwnd, Page::kUserEdit)));
         EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(hwnd, Page::kPhoneEdit)));
     });
+}
+
+// A new user meets the shipped faces: from the code face he opens the sign-up, asks for a code,
+// signs up, and finds his number in the page's phone field.
+TEST_F(PropertyPageLoginTest, ANewUserSignsUpOnTheShippedFacesAndFindsHisNumberFilledIn) {
+    for (const char* name : {"Login1.bmp", "Login1_down.bmp", "Login2.bmp", "Login2_down.bmp", "register.bmp",
+                             "register_Adv.bmp", "LoginPos.cfg"})
+        platform::testing::WriteTestFile(std::string("Setting\\") + name, ShippedFile(name));
+    const CString urls = GetAppPath() + "Setting\\UserSeting\\urlconfig.ini";
+    WritePrivateProfileString("zhuce", "checkoutMobile",
+                              (peer->Url("") + "/interface/checkoutMobile").c_str(), urls);
+    WritePrivateProfileString("zhuce", "register", (peer->Url("") + "/interface/register").c_str(), urls);
+    // "成功", "发送成功"
+    peer->Serve("/interface/checkoutMobile",
+                peers::HttpReply::Page("{\"content\":\"\xE6\x88\x90\xE5\x8A\x9F\"}"));
+    peer->Serve("/interface/message",
+                peers::HttpReply::Page("{\"content\":\"\xE5\x8F\x91\xE9\x80\x81\xE6\x88\x90\xE5\x8A\x9F\"}"));
+    peer->Serve("/interface/register", peers::HttpReply::Page("{\"content\":\"\xE6\x88\x90\xE5\x8A\x9F\"}"));
+    answers.Act(
+        ModalKind::Dialog,
+        [this](HWND signUp) {
+            auto* shown = static_cast<CDlgRegister*>(CWnd::FromHandle(signUp));
+            platform::testing::RunUntilIdle();
+            CRect client;
+            ::GetClientRect(signUp, &client);
+            EXPECT_EQ(11u, shown->Items().size()) << "every key of the layout gives an item";
+            for (const auto& item : shown->Items()) {
+                CRect inside;
+                EXPECT_TRUE(inside.IntersectRect(&client, &item.rect) && inside == item.rect) << item.id;
+            }
+            for (int id : {CDlgRegister::kPhoneEdit, CDlgRegister::kCodeEdit, CDlgRegister::kPasswordEdit})
+                EXPECT_GT(InkIn(signUp, id), 0) << id;
+            const auto press = [&](int id) {
+                clock.Advance(1000);
+                for (const auto& item : shown->Items())
+                    if (item.id == id)
+                        platform::testing::Click(signUp, item.rect.CenterPoint());
+                platform::testing::RunUntilIdle();
+            };
+            ::SetDlgItemText(signUp, CDlgRegister::kPhoneEdit, "13800000000");
+            press(CDlgRegister::kSendCodeButton);
+            EXPECT_EQ(CDlgRegister::kCountdownSeconds, shown->Countdown());
+            ::SetDlgItemText(signUp, CDlgRegister::kCodeEdit, "4321");
+            ::SetDlgItemText(signUp, CDlgRegister::kPasswordEdit, "abc123");
+            press(CDlgRegister::kAgreeBox);
+            press(CDlgRegister::kSignUpButton);
+        },
+        IDCANCEL, CDlgRegister::kTemplateId);
+    Page dlg(Page::kModeLoginCommand);
+    const INT_PTR result = RunModal(dlg, [](Page& d, HWND hwnd) {
+        platform::testing::RunUntilIdle();
+        const auto regionOf = [&d](int id) {
+            for (const auto& item : d.GetCodeLayout())
+                if (item.id == id)
+                    return item.rect.CenterPoint();
+            ADD_FAILURE() << "no region " << id;
+            return CPoint();
+        };
+        platform::testing::Click(hwnd, {115, 242});
+        ASSERT_EQ(Page::kCodeMode, d.GetLoginType());
+        platform::testing::Click(hwnd, regionOf(Page::kRegisterButton));
+        CString phone;
+        d.GetDlgItemText(Page::kPhoneEdit, phone);
+        EXPECT_EQ(CString("13800000000"), phone);
+        platform::testing::Click(hwnd, regionOf(Page::kCloseButton));
+    });
+    EXPECT_EQ(IDCANCEL, result);
+    EXPECT_EQ(
+        (std::vector<std::string>{"/interface/checkoutMobile", "/interface/message", "/interface/register"}),
+        Targets());
+    EXPECT_TRUE(answers.Unanswered().empty());
 }
 
 } // namespace

@@ -6,7 +6,7 @@ shared item pictures with the charts' small icons, the data tip's lock and close
 program's other pointers, the trading-system test's result rows, the formula editor's compile
 result rows and function categories, the report list's menu images, the default server's mark, the communication settings' tree icons, the dial-up
 icons and the program icon; and, in runtime/Setting, the connection splash with its lit close spot and the account page's
-two faces (password and SMS code) with their buttons lit. Bitmaps are 24-bit BMP files, the icon and
+two faces (password and SMS code) and the sign-up dialog's face, each with its buttons lit. Bitmaps are 24-bit BMP files, the icon and
 the cursors 32-bit ICO and CUR files.
 Run it from anywhere; it rewrites the files it owns and nothing else.
 """
@@ -547,6 +547,35 @@ def account_face(kind, lit):
     write_bmp("Login%d%s.bmp" % (kind, "_down" if lit else ""), c, SETTING)
 
 
+# The sign-up dialog: a 400 x 300 face with the fields and painted buttons where [REGISTERSeting] of
+# "LoginPos.cfg" puts them; the buttons carry plain marks (a tick to sign up, an envelope to send the
+# code, a question mark for the terms, the cross to cancel). "register_Adv.bmp" has every button lit.
+REGISTER_CANCEL = (372, 6, 392, 26)
+REGISTER_SEND_CODE = (268, 94, 360, 118)
+REGISTER_TERMS = (62, 162, 112, 180)
+REGISTER_OK = (40, 210, 360, 246)
+REGISTER_FIELDS = [(40, 60, 130, 84), (140, 60, 360, 84), (140, 94, 260, 118), (140, 128, 360, 152)]
+ENVELOPE = ["###########", "##       ##", "# #     # #", "#  #   #  #", "#   ###   #", "#         #",
+            "###########"]
+
+
+def register_face(lit):
+    c = Canvas(400, 300, (236, 240, 246))
+    c.rect(0, 0, 400, 50, (20, 60, 120))
+    for left, top, right, bottom in REGISTER_FIELDS:
+        c.rect(left - 1, top - 1, right + 1, bottom + 1, GREY)
+        c.rect(left, top, right, bottom, WHITE)
+    for box, colour, mark in ((REGISTER_OK, (30, 110, 200), CHECK), (REGISTER_SEND_CODE, (120, 140, 170), ENVELOPE),
+                              (REGISTER_TERMS, (150, 160, 180), QUESTION)):
+        page_button(c, box, colour, lit)
+        left, top, right, bottom = box
+        c.glyph((left + right - len(mark[0])) // 2, (top + bottom - len(mark)) // 2, mark, WHITE)
+    left, top, right, bottom = REGISTER_CANCEL
+    c.rect(left, top, right, bottom, (200, 40, 40) if lit else (20, 60, 120))
+    c.glyph(left + 6, top + 6, CROSS, WHITE)
+    write_bmp("register_Adv.bmp" if lit else "register.bmp", c, SETTING)
+
+
 def main():
     os.makedirs(RES, exist_ok=True)
     splash(False)
@@ -554,6 +583,8 @@ def main():
     for kind in (1, 2):
         account_face(kind, False)
         account_face(kind, True)
+    register_face(False)
+    register_face(True)
     help_button()
     default_server_mark()
     settings_icons()
