@@ -6,12 +6,16 @@ shared item pictures with the charts' small icons, the data tip's lock and close
 program's other pointers, the trading-system test's result rows, the formula editor's compile
 result rows and function categories, the report list's menu images, the default server's mark, the communication settings' tree icons, the dial-up
 icons and the program icon; and, in runtime/Setting, the connection splash with its lit close spot and the account page's
-two faces (password and SMS code) and the sign-up dialog's face, each with its buttons lit. Bitmaps are 24-bit BMP files, the icon and
+two faces (password and SMS code) and the sign-up dialog's face, each with its buttons lit and
+captioned (the captions need pango-view of pango1.0-tools). Bitmaps are 24-bit BMP files, the icon and
 the cursors 32-bit ICO and CUR files.
 Run it from anywhere; it rewrites the files it owns and nothing else.
 """
 import os
 import struct
+import subprocess
+import tempfile
+import zlib
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "runtime", "res")
 SETTING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "runtime", "Setting")
@@ -52,6 +56,58 @@ class Canvas:
             for dx, mark in enumerate(row):
                 if mark == "#":
                     self.put(left + dx, top + dy, colour)
+
+
+def png_alpha(data):
+    """The alpha channel of an 8-bit RGBA PNG without interlacing, as rows of 0-255 values."""
+    pos, width, height, idat = 8, 0, 0, b""
+    while pos < len(data):
+        (length,) = struct.unpack(">I", data[pos:pos + 4])
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert (depth, colour, interlace) == (8, 6, 0), "pango-view wrote an unexpected PNG"
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw, stride, rows, previous = zlib.decompress(idat), width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - 4] if i >= 4 else 0
+            up, corner = previous[i], previous[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append([line[x * 4 + 3] for x in range(width)])
+        previous = line
+    return rows
+
+
+def label(c, box, text, colour=WHITE, size=11):
+    """Writes a caption centred in the box, rendered by pango-view (pango1.0-tools) in the program's
+    Chinese face."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "label.png")
+        subprocess.run(["pango-view", "--text=" + text, "--font=WenQuanYi Micro Hei %d" % size, "--margin=0",
+                        "--background=transparent", "--foreground=white", "-q", "-o", path], check=True)
+        with open(path, "rb") as png:
+            alpha = png_alpha(png.read())
+    left, top, right, bottom = box
+    x0, y0 = (left + right - len(alpha[0])) // 2, (top + bottom - len(alpha)) // 2
+    for dy, row in enumerate(alpha):
+        for dx, a in enumerate(row):
+            x, y = x0 + dx, y0 + dy
+            if a and 0 <= x < c.width and 0 <= y < c.height:
+                under = c.pixels[y][x]
+                c.pixels[y][x] = tuple((v * a + u * (255 - a)) // 255 for v, u in zip(colour, under))
 
 
 QUESTION = [" ### ", "#   #", "    #", "   # ", "  #  ", "     ", "  #  "]
@@ -535,10 +591,11 @@ def account_face(kind, lit):
     for left, top, right, bottom in PAGE_FIELDS[kind]:
         c.rect(left - 1, top - 1, right + 1, bottom + 1, GREY)
         c.rect(left, top, right, bottom, WHITE)
-    page_button(c, PAGE_OK, (30, 110, 200), lit)
-    page_button(c, PAGE_SWITCH, (120, 140, 170), lit)
-    page_button(c, PAGE_REGISTER, (150, 160, 180), lit)
-    page_button(c, PAGE_RESET, (150, 160, 180), lit)
+    for box, colour, caption in ((PAGE_OK, (30, 110, 200), "登 录"),
+                                 (PAGE_SWITCH, (120, 140, 170), "验证码登录" if kind == 1 else "账号密码登录"),
+                                 (PAGE_REGISTER, (150, 160, 180), "注册"), (PAGE_RESET, (150, 160, 180), "忘记密码")):
+        page_button(c, box, colour, lit)
+        label(c, box, caption, size=14 if box == PAGE_OK else 10)
     left, top, right, bottom = PAGE_CLOSE
     c.rect(left, top, right, bottom, (200, 40, 40) if lit else (20, 60, 120))
     for i in range(4, 16):
@@ -548,15 +605,13 @@ def account_face(kind, lit):
 
 
 # The sign-up dialog: a 400 x 300 face with the fields and painted buttons where [REGISTERSeting] of
-# "LoginPos.cfg" puts them; the buttons carry plain marks (a tick to sign up, an envelope to send the
-# code, a question mark for the terms, the cross to cancel). "register_Adv.bmp" has every button lit.
+# "LoginPos.cfg" puts them, captioned, and the cross to cancel.
+# "register_Adv.bmp" has every button lit.
 REGISTER_CANCEL = (372, 6, 392, 26)
 REGISTER_SEND_CODE = (268, 94, 360, 118)
-REGISTER_TERMS = (62, 162, 112, 180)
+REGISTER_TERMS = (62, 162, 142, 180)
 REGISTER_OK = (40, 210, 360, 246)
 REGISTER_FIELDS = [(40, 60, 130, 84), (140, 60, 360, 84), (140, 94, 260, 118), (140, 128, 360, 152)]
-ENVELOPE = ["###########", "##       ##", "# #     # #", "#  #   #  #", "#   ###   #", "#         #",
-            "###########"]
 
 
 def register_face(lit):
@@ -565,11 +620,11 @@ def register_face(lit):
     for left, top, right, bottom in REGISTER_FIELDS:
         c.rect(left - 1, top - 1, right + 1, bottom + 1, GREY)
         c.rect(left, top, right, bottom, WHITE)
-    for box, colour, mark in ((REGISTER_OK, (30, 110, 200), CHECK), (REGISTER_SEND_CODE, (120, 140, 170), ENVELOPE),
-                              (REGISTER_TERMS, (150, 160, 180), QUESTION)):
+    for box, colour, caption in ((REGISTER_OK, (30, 110, 200), "注 册"), (REGISTER_SEND_CODE, (120, 140, 170), "获取验证码"),
+                                 (REGISTER_TERMS, (150, 160, 180), "用户协议")):
         page_button(c, box, colour, lit)
-        left, top, right, bottom = box
-        c.glyph((left + right - len(mark[0])) // 2, (top + bottom - len(mark)) // 2, mark, WHITE)
+        label(c, box, caption, size=14 if box == REGISTER_OK else 9)
+    label(c, (140, 10, 260, 40), "新用户注册", size=14)
     left, top, right, bottom = REGISTER_CANCEL
     c.rect(left, top, right, bottom, (200, 40, 40) if lit else (20, 60, 120))
     c.glyph(left + 6, top + 6, CROSS, WHITE)
