@@ -201,12 +201,10 @@ TEST_F(PropertyPageLoginTest, ThePaintedButtonsSwitchFacesAndLightWhereTheMouseI
 
 TEST_F(PropertyPageLoginTest, TheEmptyFieldsOfEachFaceShowTheirHints) {
     Page dlg(Page::kModeLoginCommand);
-    RunModal(dlg, [](Page& d, HWND hwnd) {
+    RunModal(dlg, [](Page&, HWND hwnd) {
         platform::testing::RunUntilIdle();
         for (int id : {Page::kUserEdit, Page::kPasswordEdit})
             EXPECT_GT(InkIn(hwnd, id), 0) << id;
-        d.SetDlgItemText(Page::kUserEdit, "1");
-        d.SetDlgItemText(Page::kUserEdit, "");
         platform::testing::Click(hwnd, {30, 140});
         platform::testing::RunUntilIdle();
         for (int id : {Page::kPhoneEdit, Page::kCodeEdit})
