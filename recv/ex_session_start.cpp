@@ -3,9 +3,9 @@
 #include "recv/ex_session.h"
 
 #include "common/config/user_path.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/profile.h"
 #include "platform/base/win_time.h"
-#include "platform/base/byte_fields.h"
 #include "recv/packet_codec.h"
 #include "recv/proxy_handshake.h"
 #include "recv/start_records.h"
@@ -149,12 +149,13 @@ int CExSession::onLoginAnswer(const BYTE* data, size_t length) {
     if (answer.size() < kShortestLoginAnswer)
         return 1;
     const BYTE* a = answer.data();
-    const WORD first = ReadField<WORD>(a, 0);
-    if (first == kRefusedAnswer || (first != kCompressedAnswer && ReadField<WORD>(a, 16) != 0)) {
+    const BoundedBytes bytes(a, answer.size());
+    const WORD first = bytes.Field<WORD>(0);
+    if (first == kRefusedAnswer || (first != kCompressedAnswer && bytes.Field<WORD>(16) != 0)) {
         std::string text;
         if (first == kRefusedAnswer)
             text = textAt(a, answer.size(), 20, answer.size());
-        else if (ReadField<LONG>(a, 20) > 0)
+        else if (bytes.Field<LONG>(20) > 0)
             text = textAt(a, answer.size(), 24, answer.size());
         notifyFailure(1, text.empty() ? nullptr : text.c_str());
         Shutdown();
@@ -162,14 +163,15 @@ int CExSession::onLoginAnswer(const BYTE* data, size_t length) {
     }
     // The server's view of our address, where the answer says it is; only a place inside the
     // answer counts, and nothing that could start a new line reaches the settings file.
-    const LONG offset = ReadField<LONG>(a, 20);
+    const LONG offset = bytes.Field<LONG>(20);
     if (offset >= 0 && answer.size() >= static_cast<size_t>(offset) + 103) {
         std::string ip = textAt(a, answer.size(), kIpOffset + static_cast<size_t>(offset), kLongestIp);
-        ip.erase(std::remove_if(ip.begin(), ip.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
-                 ip.end());
+        ip.erase(
+            std::remove_if(ip.begin(), ip.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+            ip.end());
         WritePrivateProfileString("连接信息", "ip", ip.c_str(), GetUserPath(4, 0) + "Quillmere.ini");
     }
-    m_checkKeepAlive = (ReadField<WORD>(a, 10) & kKeepAliveCheckBit) != 0;
+    m_checkKeepAlive = (bytes.Field<WORD>(10) & kKeepAliveCheckBit) != 0;
     if (notifyReady(NotifiedServerKind(m_dwServerKind), answer.data(), answer.size()) == -1) {
         notifyFailure(1, "发现错误的登录应答信息");
         Shutdown();
