@@ -3,6 +3,7 @@
 // accepted, with the address the server saw the connection come from and whether it checks that the
 // session stays alive. Every field is read inside the answer's bytes.
 #include "platform/base/bounded_bytes.h"
+#include "platform/base/win_types.h"
 
 #include <optional>
 #include <string>
