@@ -1,7 +1,8 @@
 #include "recv/connect_record.h"
 
-#include "platform/base/pointer_token.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/byte_fields.h"
+#include "platform/base/pointer_token.h"
 
 #include <cstdint>
 #include <cstring>
@@ -10,21 +11,31 @@ HWND ConnectNotifyWindow(const ConnectRecord& record) {
     return reinterpret_cast<HWND>(static_cast<uintptr_t>(record.dwNotifyWindow));
 }
 
+namespace {
+
+// The fields past the named members lie in the record's tail, read within its size.
+BoundedBytes RecordBytes(const ConnectRecord& record) {
+    return BoundedBytes(&record, sizeof record);
+}
+
+} // namespace
+
 short ConnectLoginDataLength(const ConnectRecord& record) {
-    return ReadField<short>(&record, kConnectLoginDataLengthOffset);
+    return RecordBytes(record).Field<short>(kConnectLoginDataLengthOffset);
 }
 const BYTE* ConnectLoginData(const ConnectRecord& record) {
-    return static_cast<const BYTE*>(platform::PointerFromToken(ReadField<DWORD>(&record, kConnectLoginDataOffset)));
+    return static_cast<const BYTE*>(
+        platform::PointerFromToken(RecordBytes(record).Field<DWORD>(kConnectLoginDataOffset)));
 }
 
 short ConnectServerKindPart(const ConnectRecord& record) {
-    return ReadField<short>(&record, kConnectServerKindOffset);
+    return RecordBytes(record).Field<short>(kConnectServerKindOffset);
 }
 LONG ConnectTagNumber(const ConnectRecord& record) {
-    return ReadField<LONG>(&record, kConnectTagNumberOffset);
+    return RecordBytes(record).Field<LONG>(kConnectTagNumberOffset);
 }
 DWORD ConnectFlagsAll(const ConnectRecord& record) {
-    return ReadField<DWORD>(&record, kConnectFlagsAllOffset);
+    return RecordBytes(record).Field<DWORD>(kConnectFlagsAllOffset);
 }
 
 void SetConnectServerKindPart(ConnectRecord& record, short kind) {

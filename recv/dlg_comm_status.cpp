@@ -1,6 +1,7 @@
 #include "recv/dlg_comm_status.h"
 
 #include "common/messages/registered_messages.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/win_time.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/window/dialog_template.h"
@@ -8,7 +9,6 @@
 #include "platform/window/menu.h"
 #include "platform/window/message_map.h"
 #include "platform/window/win_thread.h"
-#include "platform/base/byte_fields.h"
 #include "recv/notify_types.h"
 #include "recv/packet_description.h"
 #include "recv/proxy_kind.h"
@@ -352,7 +352,7 @@ void CDlgCommStatus::logReceived(const CommNotifyRecord& record, HWND hHost,
         return;
     }
     auto* packet = static_cast<BYTE*>(const_cast<void*>(record.pData));
-    const WORD type = ReadField<WORD>(packet, 0);
+    const WORD type = BoundedBytes(packet, received).Field<WORD>(0);
     if (isPush(type)) {
         const int age = ageOfPush(type);
         if (age >= 0)

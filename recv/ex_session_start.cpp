@@ -5,31 +5,12 @@
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
 #include "platform/base/win_time.h"
-#include "platform/base/byte_fields.h"
+#include "recv/login_answer.h"
 #include "recv/packet_codec.h"
 #include "recv/proxy_handshake.h"
 #include "recv/start_records.h"
 
-#include <cstring>
-
-namespace {
-
-constexpr size_t kShortestLoginAnswer = 25;
-constexpr WORD kRefusedAnswer = 0x0104;
-constexpr WORD kCompressedAnswer = 0x8001;
-constexpr WORD kKeepAliveCheckBit = 0x100;
-constexpr size_t kIpOffset = 72;
-constexpr size_t kLongestIp = 30;
-
-// A zero-terminated text inside the bytes, at most `width` long.
-std::string textAt(const BYTE* data, size_t length, size_t offset, size_t width) {
-    if (offset >= length)
-        return {};
-    const auto* start = reinterpret_cast<const char*>(data + offset);
-    return std::string(start, strnlen(start, std::min(width, length - offset)));
-}
-
-} // namespace
+#include <algorithm>
 
 void CExSession::startSession(bool afterHandshake) {
     const DWORD flags = m_dwConnectFlags;
@@ -146,30 +127,20 @@ int CExSession::onLoginAnswer(const BYTE* data, size_t length) {
     std::vector<BYTE> answer(data, data + length);
     if (auto plain = ExpandPacketBody(answer.data(), answer.size()))
         answer = std::move(*plain);
-    if (answer.size() < kShortestLoginAnswer)
+    const std::optional<LoginAnswerVerdict> verdict =
+        JudgeLoginAnswer(BoundedBytes(answer.data(), answer.size()));
+    if (!verdict)
         return 1;
-    const BYTE* a = answer.data();
-    const WORD first = ReadField<WORD>(a, 0);
-    if (first == kRefusedAnswer || (first != kCompressedAnswer && ReadField<WORD>(a, 16) != 0)) {
-        std::string text;
-        if (first == kRefusedAnswer)
-            text = textAt(a, answer.size(), 20, answer.size());
-        else if (ReadField<LONG>(a, 20) > 0)
-            text = textAt(a, answer.size(), 24, answer.size());
-        notifyFailure(1, text.empty() ? nullptr : text.c_str());
+    if (verdict->refused) {
+        notifyFailure(1, verdict->failureText.empty() ? nullptr : verdict->failureText.c_str());
         Shutdown();
         return 0;
     }
-    // The server's view of our address, where the answer says it is; only a place inside the
-    // answer counts, and nothing that could start a new line reaches the settings file.
-    const LONG offset = ReadField<LONG>(a, 20);
-    if (offset >= 0 && answer.size() >= static_cast<size_t>(offset) + 103) {
-        std::string ip = textAt(a, answer.size(), kIpOffset + static_cast<size_t>(offset), kLongestIp);
-        ip.erase(std::remove_if(ip.begin(), ip.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
-                 ip.end());
-        WritePrivateProfileString("连接信息", "ip", ip.c_str(), GetUserPath(4, 0) + "Quillmere.ini");
-    }
-    m_checkKeepAlive = (ReadField<WORD>(a, 10) & kKeepAliveCheckBit) != 0;
+    // The server's view of our address goes to the settings file.
+    if (verdict->seenAddress)
+        WritePrivateProfileString("连接信息", "ip", verdict->seenAddress->c_str(),
+                                  GetUserPath(4, 0) + "Quillmere.ini");
+    m_checkKeepAlive = verdict->checkKeepAlive;
     if (notifyReady(NotifiedServerKind(m_dwServerKind), answer.data(), answer.size()) == -1) {
         notifyFailure(1, "发现错误的登录应答信息");
         Shutdown();

@@ -1,8 +1,9 @@
 #include "recv/packet_description.h"
 
 #include "common/config/packet_body_codec.h"
-#include "platform/base/win_time.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/byte_fields.h"
+#include "platform/base/win_time.h"
 
 #include <algorithm>
 #include <cstring>
@@ -106,7 +107,7 @@ public:
     CString Describe(BYTE* packet, size_t length, int depth) {
         if (depth > kDeepestNesting || length < sizeof(WORD))
             return {};
-        const WORD type = ReadField<WORD>(packet, 0);
+        const WORD type = BoundedBytes(packet, length).Field<WORD>(0);
         // The sequence byte; a packet that ends before it counts as 0.
         const int n = length > 2 ? static_cast<signed char>(packet[2]) : 0;
         CString text;
@@ -143,8 +144,9 @@ private:
         text.Format("(%d)\"压缩数据包\"", n);
         if (!m_bHostIsWindow || length < kCompressedHead)
             return text;
-        const LONG packed = ReadField<LONG>(packet, 4);
-        const LONG plain = ReadField<LONG>(packet, 8);
+        const BoundedBytes bytes(packet, length);
+        const LONG packed = bytes.Field<LONG>(4);
+        const LONG plain = bytes.Field<LONG>(8);
         // Inflated only from bytes the packet holds, and never beyond what a packet may be.
         if (packed <= 0 || plain <= 0 || static_cast<size_t>(packed) > length - kCompressedHead)
             return text;
@@ -158,14 +160,15 @@ private:
     }
 
     CString combined(BYTE* packet, size_t length, int n, int depth) {
-        const int count = ReadField<SHORT>(packet, kCombinedCountOffset);
+        const BoundedBytes bytes(packet, length);
+        const int count = bytes.Field<SHORT>(kCombinedCountOffset);
         CString text;
         text.Format("(%d)\"组合请求包\" -- 子请求个数:%d\r\n", n, count);
         size_t sizeAt = kCombinedSizesOffset;
         size_t next = kCombinedSizesOffset + 2 * static_cast<size_t>(std::max(count, 0));
         // Only the sub-requests whose size word and bytes lie in the packet.
         for (int i = 1; i <= count && sizeAt + 2 <= length; ++i, sizeAt += 2) {
-            const int size = ReadField<SHORT>(packet, sizeAt);
+            const int size = bytes.Field<SHORT>(sizeAt);
             if (size < 0 || next > length || static_cast<size_t>(size) > length - next)
                 break;
             text.AppendFormat("\t\t\t%02d.%s\t长度 %d\r\n", i,
@@ -177,8 +180,9 @@ private:
     }
 
     CString sentTest(BYTE* packet, size_t length, int depth) {
-        const LONG size = ReadField<LONG>(packet, 4);
-        const LONG sendTick = ReadField<LONG>(packet, 8);
+        const BoundedBytes bytes(packet, length);
+        const LONG size = bytes.Field<LONG>(4);
+        const LONG sendTick = bytes.Field<LONG>(8);
         CString text;
         text.Format("测试包 发送时间:%d(%d) 大小:%d\r\n\t\t\t\t", sendTick,
                     static_cast<int>(GetTickCount() - static_cast<DWORD>(sendTick)), size);
@@ -189,11 +193,12 @@ private:
     CString receivedTest(BYTE* packet, size_t length, int depth) {
         // The host sees the tick at which the packet came back.
         WriteField<DWORD>(packet, kReceiveTickOffset, GetTickCount());
-        const LONG size = ReadField<LONG>(packet, 4);
-        const LONG clientSend = ReadField<LONG>(packet, 8);
-        const LONG clientReceive = ReadField<LONG>(packet, 12);
-        const LONG serverStart = ReadField<LONG>(packet, 20);
-        const LONG serverEnd = ReadField<LONG>(packet, 24);
+        const BoundedBytes bytes(packet, length);
+        const LONG size = bytes.Field<LONG>(4);
+        const LONG clientSend = bytes.Field<LONG>(8);
+        const LONG clientReceive = bytes.Field<LONG>(12);
+        const LONG serverStart = bytes.Field<LONG>(20);
+        const LONG serverEnd = bytes.Field<LONG>(24);
         const LONG serverTime = tickSpan(serverEnd, serverStart);
         CString text;
         text.Format("测试包 S处理时间(%d) N传输延时(%d) C发送时间(%d) C接收时间(%d) S开始处理(%d) "

@@ -1,8 +1,8 @@
 #include "recv/start_records.h"
 
 #include "common/config/user_path.h"
-#include "platform/base/profile.h"
 #include "platform/base/byte_fields.h"
+#include "platform/base/profile.h"
 #include "recv/connect_record.h"
 #include "recv/des_cipher.h"
 
@@ -114,7 +114,7 @@ std::map<std::string, std::vector<std::string>> ParseVerificationReply(const std
             if (close == std::string::npos || close + 2 + 4 + 1 > text.size())
                 break;
             const std::string name = text.substr(i + 1, close - i - 1);
-            const LONG length = ReadField<LONG>(text.data(), close + 2);
+            const LONG length = ReadFieldWithin<LONG>(text.data(), text.size(), close + 2).value_or(-1);
             const size_t start = close + 2 + 4 + 1;
             if (length < 0 || static_cast<size_t>(length) > text.size() - start)
                 break;

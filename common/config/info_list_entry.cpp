@@ -1,7 +1,7 @@
 #include "common/config/info_list_entry.h"
 
 #include "common/stock/fixed_text.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/file.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/locked_rewrite.h"
@@ -111,9 +111,10 @@ bool IsWebArchive(const BYTE* head) {
 int AttachmentCount(const BYTE* head) {
     if (!HasPage(head))
         return 0;
+    const BoundedBytes bytes(head, InfoListEntry::kHeadSize);
     int count = 0;
     for (int slot = 0; slot < kAttachmentSlots; ++slot)
-        if (ReadField<int32_t>(head, kAttachmentsOffset + slot * sizeof(int32_t)) != 0)
+        if (bytes.Field<int32_t>(kAttachmentsOffset + slot * sizeof(int32_t)) != 0)
             ++count;
     return count;
 }
@@ -121,7 +122,7 @@ int AttachmentCount(const BYTE* head) {
 int StarLevel(const BYTE* head) {
     if (head == nullptr)
         return 0;
-    const DWORD flags = ReadField<DWORD>(head, kFlagsOffset);
+    const DWORD flags = BoundedBytes(head, InfoListEntry::kHeadSize).Field<DWORD>(kFlagsOffset);
     for (int level = kStarLevels; level >= 1; --level)
         if (flags & kStarBits[level - 1])
             return level;

@@ -48,6 +48,8 @@ std::vector<BYTE> BoundedCoinLedgerRecord(const BYTE* record, size_t length) {
 }
 
 size_t StatedCoinLedgerLength(const BYTE* record) {
-    const int32_t count = ReadField<int32_t>(record, kCoinLedgerCountOffset);
+    // A bounded record holds at least its head, the count with it.
+    const int32_t count =
+        ReadFieldWithin<int32_t>(record, kCoinLedgerRowsOffset, kCoinLedgerCountOffset).value_or(0);
     return kCoinLedgerRowsOffset + static_cast<size_t>(std::max(count, 0)) * sizeof(CoinLedgerRow);
 }

@@ -6,7 +6,7 @@
 #include "common/store/info_answers.h"
 #include "common/store/request_batch.h"
 #include "common/store/uo_disk.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/cstring.h"
 #include "platform/base/kept_for_process.h"
 #include "platform/base/resting_state.h"
@@ -28,8 +28,13 @@ constexpr size_t kMostOutstanding = 256;
 // What a request or an answer is known by; empty when the record is too short to say.
 using KeyReader = CString (*)(const BYTE* record, int length);
 
-WORD RecordType(const BYTE* record) {
-    return ReadField<WORD>(record, 0);
+// The record of length bytes; a negative length holds nothing.
+BoundedBytes RecordBytes(const BYTE* record, int length) {
+    return BoundedBytes(record, static_cast<size_t>(std::max(length, 0)));
+}
+
+WORD RecordType(const BYTE* record, int length) {
+    return RecordBytes(record, length).Field<WORD>(0);
 }
 
 CString InfoRequestKey(const BYTE* request, int length) {
@@ -58,7 +63,7 @@ CString Joined(const CString& name, DWORD number) {
 }
 
 DWORD Requester(const BYTE* record, int length) {
-    return length >= kAnswerRequesterOffset + 4 ? ReadField<DWORD>(record, kAnswerRequesterOffset) : 0;
+    return RecordBytes(record, length).Field<DWORD>(kAnswerRequesterOffset);
 }
 
 CString BlockRequestKey(const BYTE* request, int length) {
@@ -87,14 +92,14 @@ CString BundleRequestKey(const BYTE* request, int length) {
     if (length < kBundleRequestSize)
         return CString();
     return Joined(FieldName(request, length, kBundleRequestNameOffset, kBundleRequestNameWidth),
-                  ReadField<DWORD>(request, kBundleRequestKindOffset));
+                  RecordBytes(request, length).Field<DWORD>(kBundleRequestKindOffset));
 }
 
 CString BundleAnswerKey(const BYTE* answer, int length) {
     if (length < kArchiveNameOffset + kArchiveNameWidth)
         return CString();
     return Joined(FieldName(answer, length, kArchiveNameOffset, kArchiveNameWidth),
-                  ReadField<DWORD>(answer, kArchiveKindOffset));
+                  RecordBytes(answer, length).Field<DWORD>(kArchiveKindOffset));
 }
 
 CString RequesterKey(const BYTE* record, int length) {
@@ -159,7 +164,9 @@ struct OutstandingRequests {
 
 platform::KeptForProcess<OutstandingRequests> outstandingTable;
 
-OutstandingRequests& Outstanding() { return outstandingTable.Get(); }
+OutstandingRequests& Outstanding() {
+    return outstandingTable.Get();
+}
 
 const platform::RestingState kOutstandingState(
     "outstanding requests",
@@ -190,7 +197,7 @@ void ForgetExpired(std::deque<OutstandingRequest>& requests, DWORD now) {
 void NoteOne(const BYTE* request, int length) {
     if (length < 2)
         return;
-    const AnswerRule* rule = RuleOfRequest(RecordType(request));
+    const AnswerRule* rule = RuleOfRequest(RecordType(request, length));
     if (rule == nullptr)
         return;
     const CString key = rule->requestKey(request, length);
@@ -202,7 +209,7 @@ void NoteOne(const BYTE* request, int length) {
     ForgetExpired(table.requests, now);
     if (table.requests.size() >= kMostOutstanding)
         table.requests.pop_front();
-    table.requests.push_back({RecordType(request), key, now});
+    table.requests.push_back({RecordType(request, length), key, now});
 }
 
 void LogUnasked(OutstandingRequests& table, WORD type, const CString& key) {
@@ -217,7 +224,7 @@ void LogUnasked(OutstandingRequests& table, WORD type, const CString& key) {
 AnswerMatch Match(const BYTE* answer, int length, bool forget) {
     if (answer == nullptr || length < 2)
         return AnswerMatch::Free;
-    const WORD type = RecordType(answer);
+    const WORD type = RecordType(answer, length);
     const AnswerRule* rule = RuleOfAnswer(type);
     if (rule == nullptr)
         return AnswerMatch::Free;
@@ -247,12 +254,12 @@ void NoteSentRequests(const BYTE* request, int length) {
 }
 
 AnswerMatch MatchAnsweredRequest(const BYTE* answer, int length) {
-    const bool info = answer != nullptr && length >= 2 && IsInfoAnswerType(RecordType(answer));
+    const bool info = answer != nullptr && length >= 2 && IsInfoAnswerType(RecordType(answer, length));
     return Match(answer, length, !info);
 }
 
 bool TakeAnsweredInfoRequest(const BYTE* answer, int length) {
-    if (answer == nullptr || length < 2 || !IsInfoAnswerType(RecordType(answer)))
+    if (answer == nullptr || length < 2 || !IsInfoAnswerType(RecordType(answer, length)))
         return false;
     return Match(answer, length, true) == AnswerMatch::Asked;
 }

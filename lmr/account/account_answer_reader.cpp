@@ -2,9 +2,8 @@
 
 #include "lmr/account/account_packets.h"
 
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -20,41 +19,39 @@ DWORD FrameLength(const BYTE* frame) {
     return (DWORD{frame[4]} << 24) | (DWORD{frame[5]} << 16) | (DWORD{frame[6]} << 8) | frame[7];
 }
 
-std::optional<AccountAnswer> ReadFramedBody(const BYTE* packet, size_t size) {
+std::optional<AccountAnswer> ReadFramedBody(const BoundedBytes& packet) {
     AccountAnswer answer;
-    size_t bodySize = std::min<size_t>(ReadField<DWORD>(packet, kBodyLengthAt), size - kBodyAt);
-    const BYTE* body = packet + kBodyAt;
-    if (bodySize >= 4 && std::memcmp(body, kLengthPrefix, 4) == 0) {
-        if (bodySize < kLengthPrefixSize)
+    BoundedBytes body = packet.Part(kBodyAt, packet.Field<DWORD>(kBodyLengthAt));
+    if (body.Size() >= 4 && std::memcmp(body.Data(), kLengthPrefix, 4) == 0) {
+        if (body.Size() < kLengthPrefixSize)
             return std::nullopt;
-        const auto announced = ReadField<DWORD>(body, 4);
-        body += kLengthPrefixSize;
-        bodySize -= kLengthPrefixSize;
-        answer.prefixDisagrees = announced != bodySize;
+        const auto announced = body.Field<DWORD>(4);
+        body = body.Part(kLengthPrefixSize, body.Size() - kLengthPrefixSize);
+        answer.prefixDisagrees = announced != body.Size();
     }
     // Servers disagree on whether the length word counts the frame head, so it is only required to
     // cover a record head; the record is read as far as the bytes that came.
-    if (bodySize < account_packet::kFrameHeadSize + account_packet::kRecordHeadSize ||
-        ReadField<DWORD>(body, 12) !=
-            AccountHeadChecksum(ReadField<DWORD>(body, 4), ReadField<DWORD>(body, 8)) ||
-        FrameLength(body) < account_packet::kRecordHeadSize)
+    if (body.Size() < account_packet::kFrameHeadSize + account_packet::kRecordHeadSize ||
+        body.Field<DWORD>(12) != AccountHeadChecksum(body.Field<DWORD>(4), body.Field<DWORD>(8)) ||
+        FrameLength(body.Data()) < account_packet::kRecordHeadSize)
         return std::nullopt;
-    answer.record = body + account_packet::kFrameHeadSize;
-    answer.size = bodySize - account_packet::kFrameHeadSize;
+    answer.record = body.Data() + account_packet::kFrameHeadSize;
+    answer.size = body.Size() - account_packet::kFrameHeadSize;
     return answer;
 }
 
-bool IsPacketOfType(const BYTE* packet, size_t size, WORD type) {
-    return packet != nullptr && size >= kBodyAt && ReadField<WORD>(packet, 0) == type;
+bool IsPacketOfType(const BoundedBytes& packet, WORD type) {
+    return packet.Size() >= kBodyAt && packet.Field<WORD>(0) == type;
 }
 
 } // namespace
 
 std::optional<AccountAnswer> ReadAccountAnswer(const BYTE* packet, size_t size, DWORD requester) {
-    if (!IsPacketOfType(packet, size, account_packet::kQuoteChannelType) ||
-        ReadField<DWORD>(packet, kRequesterAt) != requester)
+    const BoundedBytes bytes(packet, size);
+    if (!IsPacketOfType(bytes, account_packet::kQuoteChannelType) ||
+        bytes.Field<DWORD>(kRequesterAt) != requester)
         return std::nullopt;
-    return ReadFramedBody(packet, size);
+    return ReadFramedBody(bytes);
 }
 
 CString AccountRecordText(const BYTE* record, size_t size, size_t offset) {
@@ -65,7 +62,8 @@ CString AccountRecordText(const BYTE* record, size_t size, size_t offset) {
 }
 
 std::optional<AccountAnswer> ReadInfoServiceLoginAnswer(const BYTE* packet, size_t size) {
-    if (!IsPacketOfType(packet, size, kInfoServiceLoginType))
+    const BoundedBytes bytes(packet, size);
+    if (!IsPacketOfType(bytes, kInfoServiceLoginType))
         return std::nullopt;
-    return ReadFramedBody(packet, size);
+    return ReadFramedBody(bytes);
 }

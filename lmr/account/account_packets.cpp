@@ -48,11 +48,12 @@ DWORD NetworkOrder(DWORD word) {
 } // namespace
 
 void SetFrameHeader(BYTE* header, DWORD mark, DWORD totalLength, DWORD sequence, bool inNetworkOrder) {
-    WriteField<DWORD>(header, 0, inNetworkOrder ? mark : NetworkOrder(mark));
-    WriteField<DWORD>(header, 4, inNetworkOrder ? totalLength : NetworkOrder(totalLength));
-    WriteField<DWORD>(header, 8, inNetworkOrder ? sequence : NetworkOrder(sequence));
-    WriteField<DWORD>(header, 12,
-                      AccountHeadChecksum(ReadField<DWORD>(header, 4), ReadField<DWORD>(header, 8)));
+    const auto stored = [inNetworkOrder](DWORD word) { return inNetworkOrder ? word : NetworkOrder(word); };
+    WriteField<DWORD>(header, 0, stored(mark));
+    WriteField<DWORD>(header, 4, stored(totalLength));
+    WriteField<DWORD>(header, 8, stored(sequence));
+    // The checksum is over the words as they lie in the header.
+    WriteField<DWORD>(header, 12, AccountHeadChecksum(stored(totalLength), stored(sequence)));
 }
 
 int BuildAccountRecord(const CString& text, short functionNo, DWORD requester, PacketBuffer& buffer) {

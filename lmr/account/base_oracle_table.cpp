@@ -1,6 +1,6 @@
 #include "lmr/account/base_oracle_table.h"
 
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -67,18 +67,19 @@ int CBaseOracleTable::ParseReply(const BYTE* record, size_t size) {
     m_returnCode = 0;
     m_message.Empty();
     m_grid.RemoveAllRows();
+    const BoundedBytes bytes(record, size);
     if (record == nullptr || size < kTextOffset || record[kMarkOffset] != kMark ||
-        ReadField<short>(record, kFunctionOffset) != m_functionNo) {
+        bytes.Field<short>(kFunctionOffset) != m_functionNo) {
         m_message = "无效,或者功能号错误!!";
         return 0;
     }
     // Only the text that came is read.
-    const LONG announced = ReadField<LONG>(record, kTextLengthOffset);
+    const LONG announced = bytes.Field<LONG>(kTextLengthOffset);
     const size_t length = announced > 0 ? std::min(static_cast<size_t>(announced), size - kTextOffset) : 0;
     const CString text(reinterpret_cast<const char*>(record) + kTextOffset, static_cast<int>(length));
     CStringArray fields;
     const int count = CPymGridData::SplitFields(text, fields, kFieldSeparator);
-    const LONG returnCode = ReadField<LONG>(record, kReturnCodeOffset);
+    const LONG returnCode = bytes.Field<LONG>(kReturnCodeOffset);
     if (count < 2) {
         m_returnCode = returnCode;
         if (count == 1)

@@ -4,6 +4,7 @@
 #include "lmr/frame/received_answer_files.h"
 #include "lmr/views/page_frame_base.h"
 
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/byte_fields.h"
 
 #include <algorithm>
@@ -39,13 +40,14 @@ std::vector<CodeInfo> ReadConditionStockCodes(const BYTE* packet, size_t size) {
     std::vector<CodeInfo> codes;
     if (packet == nullptr || size < kBlockDataOffset)
         return codes;
-    const LONG count = ReadField<LONG>(packet, kBlockLengthOffset);
+    const BoundedBytes bytes(packet, size);
+    const LONG count = bytes.Field<LONG>(kBlockLengthOffset);
     if (count < static_cast<LONG>(kBlockFieldSize))
         return codes;
     const size_t announced = (static_cast<size_t>(count) - kBlockFieldSize) / sizeof(CodeInfo);
     const size_t present = size > kCodesAt ? (size - kCodesAt) / sizeof(CodeInfo) : 0;
     for (size_t i = 0; i < std::min(announced, present); ++i)
-        codes.push_back(ReadField<CodeInfo>(packet, kCodesAt + i * sizeof(CodeInfo)));
+        codes.push_back(bytes.Field<CodeInfo>(kCodesAt + i * sizeof(CodeInfo)));
     return codes;
 }
 

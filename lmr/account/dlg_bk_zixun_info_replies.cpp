@@ -4,7 +4,7 @@
 #include "lmr/account/dlg_bk_zixun_info.h"
 
 #include "common/config/comm_notify_record.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -23,10 +23,11 @@ LRESULT CDlgBKZiXunInfo::OnCommData(const CommNotifyRecord* record) {
 
 LRESULT CDlgBKZiXunInfo::OnAccountAnswer(const BYTE* record, size_t size) {
     using namespace account_answer;
-    if (record[kMarkOffset] != kMark || ReadField<LONG>(record, kTextLengthOffset) <= 0)
+    const BoundedBytes bytes(record, size);
+    if (bytes.Field<BYTE>(kMarkOffset) != kMark || bytes.Field<LONG>(kTextLengthOffset) <= 0)
         return 0;
-    const auto function = ReadField<WORD>(record, kFunctionOffset);
-    const LONG returnCode = ReadField<LONG>(record, kReturnCodeOffset);
+    const auto function = bytes.Field<WORD>(kFunctionOffset);
+    const LONG returnCode = bytes.Field<LONG>(kReturnCodeOffset);
     if (function == kAccountStatusFunction) {
         if (returnCode >= 0)
             return 1;

@@ -9,7 +9,7 @@
 #include "common/config/comm_connection.h"
 #include "common/config/comm_notify_record.h"
 #include "common/messages/registered_messages.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/kernel_objects.h"
 #include "platform/base/pointer_token.h"
 #include "platform/base/sync.h"
@@ -278,7 +278,7 @@ LRESULT CDlgDownloadAttachFile::OnDataEvent(const CommNotifyRecord* record) {
         const BYTE* packet =
             UnpackCompressedPacket(static_cast<const BYTE*>(copy.pData), &copy, &unpacked, nullptr);
         if (packet != nullptr)
-            OnCompleteReply(packet, static_cast<int>(copy.dwDataLength));
+            OnCompleteReply(BoundedBytes(packet, copy.dwDataLength));
         return 1;
     }
     default:
@@ -287,33 +287,33 @@ LRESULT CDlgDownloadAttachFile::OnDataEvent(const CommNotifyRecord* record) {
     }
 }
 
-void CDlgDownloadAttachFile::OnCompleteReply(const BYTE* packet, int length) {
-    if (length < static_cast<int>(kReplyRequesterAt + sizeof(DWORD)))
+void CDlgDownloadAttachFile::OnCompleteReply(const BoundedBytes& packet) {
+    if (!packet.Holds(0, kReplyRequesterAt + sizeof(DWORD)))
         return;
     if (m_mode == kAttachmentTemplate) {
-        if (ReadField<DWORD>(packet, kReplyRequesterAt) != RequesterId())
+        if (packet.Field<DWORD>(kReplyRequesterAt) != RequesterId())
             return;
-        if (ReadField<WORD>(packet, 0) == kAttachmentReply) {
-            OnAttachmentReply(packet, length);
+        if (packet.Field<WORD>(0) == kAttachmentReply) {
+            OnAttachmentReply(packet);
             return;
         }
         CloseLater();
         return;
     }
     // A column's title list ends the dialog, whether it was shown or not, as every other answer does.
-    if (ReadField<WORD>(packet, 0) == kTitleListReply)
-        OnTitleListReply(packet, length);
+    if (packet.Field<WORD>(0) == kTitleListReply)
+        OnTitleListReply(packet);
     CloseLater();
 }
 
-void CDlgDownloadAttachFile::OnAttachmentReply(const BYTE* packet, int length) {
+void CDlgDownloadAttachFile::OnAttachmentReply(const BoundedBytes& packet) {
     GetDlgItem(kAutoOpenCheck)->EnableWindow(TRUE);
     // The stated length is only believed as far as the bytes that came.
-    const size_t received = static_cast<size_t>(length);
+    const size_t received = packet.Size();
     const size_t available = received > kAttachmentDataAt ? received - kAttachmentDataAt : 0;
-    const size_t stated = received >= kAttachmentDataAt ? ReadField<DWORD>(packet, kAttachmentLengthAt) : 0;
+    const size_t stated = received >= kAttachmentDataAt ? packet.Field<DWORD>(kAttachmentLengthAt) : 0;
     const size_t size = std::min(stated, available);
-    const BYTE* data = packet + std::min(received, kAttachmentDataAt);
+    const BYTE* data = packet.Data() + std::min(received, kAttachmentDataAt);
     if (IsDlgButtonChecked(kAutoOpenCheck) == BST_CHECKED) {
         SaveAttachmentToTempFile(data, size, ExtensionOf(m_itemName), m_hWnd);
         CloseLater();

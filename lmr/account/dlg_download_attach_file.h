@@ -10,6 +10,7 @@
 #include "common/controls/text_progress_ctrl.h"
 #include "common/controls/zov_base_dialog.h"
 #include "lmr/services/service_slot.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/cstring.h"
 
 #include <deque>
@@ -93,10 +94,10 @@ private:
     LRESULT OnCommData(WPARAM wParam, const CommNotifyRecord* record);
     LRESULT OnConnectionEvent(const CommNotifyRecord* record);
     LRESULT OnDataEvent(const CommNotifyRecord* record);
-    void OnCompleteReply(const BYTE* packet, int length);
-    void OnAttachmentReply(const BYTE* packet, int length);
+    void OnCompleteReply(const BoundedBytes& packet);
+    void OnAttachmentReply(const BoundedBytes& packet);
     // The titles of the current request go to the installed shower.
-    void OnTitleListReply(const BYTE* packet, int length);
+    void OnTitleListReply(const BoundedBytes& packet);
     LRESULT OnProgress(const UrlFetchProgress* progress);
     LRESULT OnClickUrl(WPARAM wParam, LPARAM lParam);
     LRESULT OnDownloadFile(WPARAM wParam, LPARAM lParam);

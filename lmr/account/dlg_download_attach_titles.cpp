@@ -9,7 +9,7 @@
 #include "common/config/info_provider.h"
 #include "common/config/info_request.h"
 #include "common/stock/code_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <cstring>
 #include <memory>
@@ -19,18 +19,18 @@ namespace {
 constexpr size_t kReplySerialAt = 2;
 } // namespace
 
-void CDlgDownloadAttachFile::OnTitleListReply(const BYTE* packet, int length) {
-    if (length < static_cast<int>(kInfoAnswerBlockOffset) || packet[kReplySerialAt] != NextAskSerial(0))
+void CDlgDownloadAttachFile::OnTitleListReply(const BoundedBytes& packet) {
+    if (packet.Size() < kInfoAnswerBlockOffset || packet.Field<BYTE>(kReplySerialAt) != NextAskSerial(0))
         return;
     CommNotifyRecord record{};
     record.dwSize = kCommNotifyRecordSize;
     record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = static_cast<DWORD>(length);
-    record.pData = packet;
+    record.dwDataLength = static_cast<DWORD>(packet.Size());
+    record.pData = packet.Data();
     InfoIndexArray entries;
     InfoIndexAnswer answer;
     if (ParseInfoIndexAnswer(kInfoPageFeatured, &record, &entries, nullptr, FALSE) == 1 &&
-        ReadInfoIndexAnswer(packet, static_cast<size_t>(length), &answer)) {
+        ReadInfoIndexAnswer(packet.Data(), packet.Size(), &answer)) {
         KeepEntriesNamingStock(answer.code, entries);
         InfoTitleList list{answer.pattern, answer.section, answer.key, answer.iniFile, &entries};
         if (entries.GetSize() > 0 && TitleListShower)

@@ -3,7 +3,7 @@
 #include "lmr/account/web_download.h"
 
 #include "common/config/letter_pairs.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/profile.h"
 #include "platform/base/resting_state.h"
 
@@ -42,6 +42,10 @@ int readCount(const CString& file, const char* key, int fallback) {
     return value < 0 || value > kLargestCount ? fallback : value;
 }
 
+LONG recordField(const std::array<BYTE, kPromptRecordSize>& bytes, size_t at) {
+    return BoundedBytes(bytes.data(), bytes.size()).Field<LONG>(at);
+}
+
 bool readSlot(const CString& file, int slot, PromptRecord& record) {
     CString key;
     key.Format("%d", slot);
@@ -64,22 +68,22 @@ bool isColumnNameChar(unsigned char c) {
 } // namespace
 
 LONG PromptRecord::InfoId() const {
-    return ReadField<LONG>(bytes.data(), kInfoIdAt);
+    return recordField(bytes, kInfoIdAt);
 }
 CString PromptRecord::ItemPath() const {
     return textField(bytes, kPathAt, kPathEnd - kPathAt);
 }
 LONG PromptRecord::Date() const {
-    return ReadField<LONG>(bytes.data(), kDateAt);
+    return recordField(bytes, kDateAt);
 }
 LONG PromptRecord::Time() const {
-    return ReadField<LONG>(bytes.data(), kTimeAt);
+    return recordField(bytes, kTimeAt);
 }
 CString PromptRecord::Title() const {
     return textField(bytes, kTitleAt, kTitleSize);
 }
 LONG PromptRecord::RightId() const {
-    return ReadField<LONG>(bytes.data(), kRightAt);
+    return recordField(bytes, kRightAt);
 }
 
 CString PromptListFile(const CString& strServerAddress) {

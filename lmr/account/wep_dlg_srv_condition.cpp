@@ -16,15 +16,15 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
-#include "common/messages/drag_records.h"
 #include "common/config/comm_notify_record.h"
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/index_quote_entry.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
@@ -243,13 +243,14 @@ LRESULT WepDlgSrvCondition::OnCommData(WPARAM /*wParam*/, LPARAM lParam) {
     if (packet == nullptr || length < static_cast<int>(sizeof(DWORD) * 2) ||
         !IsCurrentAskSerial(packet, length))
         return 0;
-    const WORD type = ReadField<WORD>(packet, 0);
+    const BoundedBytes bytes(packet, static_cast<size_t>(length));
+    const WORD type = bytes.Field<WORD>(0);
     // Pushes are meant for every window that lists their stocks.
     if (type == kIndexQuoteAnswerType) {
         ShowPushedQuotes(packet, length);
         return 0;
     }
-    if (ReadField<DWORD>(packet, 4) != RequesterKey())
+    if (bytes.Field<DWORD>(4) != RequesterKey())
         return 0;
     if (type == kBlockFileAnswer) {
         FillStockList(packet, length);
@@ -321,16 +322,17 @@ void WepDlgSrvCondition::ShowChange(int row, LONG latest) {
 void WepDlgSrvCondition::ShowQuotes(const BYTE* packet, int length) {
     if (length < kQuoteEntriesAt)
         return;
-    const SHORT count = ReadField<SHORT>(packet, kQuoteCountAt);
+    const SHORT count = BoundedBytes(packet, static_cast<size_t>(length)).Field<SHORT>(kQuoteCountAt);
     if (count <= 0)
         return;
     WalkRealTimeRecords(packet, length, kQuoteEntriesAt, count, 0, nullptr,
                         [&](long long, const BYTE* entry, int body) {
-                            const auto head = ReadField<RealTimeEntryHead>(entry, 0);
+                            const BoundedBytes bytes(entry, kQuoteEntryHeadSize + static_cast<size_t>(body));
+                            const auto head = bytes.Field<RealTimeEntryHead>(0);
                             const int row = FindRow(head.code);
                             if (row < 0 || body < static_cast<int>(sizeof(QuotePriceHead)))
                                 return true;
-                            const auto prices = ReadField<QuotePriceHead>(entry, sizeof(RealTimeEntryHead));
+                            const auto prices = bytes.Field<QuotePriceHead>(sizeof(RealTimeEntryHead));
                             ShowPrice(row, kLatest, prices.latest);
                             ShowPrice(row, kOpen, prices.open);
                             ShowChange(row, prices.latest);

@@ -6,7 +6,7 @@
 #include "lmr/account/zixun_user_grade.h"
 
 #include "common/config/comm_notify_record.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/controls/combo_box.h"
 
 #include <cstdlib>
@@ -63,8 +63,9 @@ LRESULT CZiXunUserGrade::OnCommData(const CommNotifyRecord* record) {
         return 0;
     const auto* packet = static_cast<const BYTE*>(record->pData);
     const size_t size = record->dwDataLength;
-    if (size >= kGradeRequesterAt + sizeof(DWORD) && ReadField<WORD>(packet, 0) == 0x0C0A &&
-        ReadField<DWORD>(packet, kGradeRequesterAt) == kUnaddressedRequester)
+    const BoundedBytes bytes(packet, size);
+    if (bytes.Holds(0, kGradeRequesterAt + sizeof(DWORD)) && bytes.Field<WORD>(0) == 0x0C0A &&
+        bytes.Field<DWORD>(kGradeRequesterAt) == kUnaddressedRequester)
         return 1;
     const std::optional<AccountAnswer> answer = ReadAccountAnswer(packet, size, RequesterId());
     if (!answer)
@@ -77,10 +78,11 @@ LRESULT CZiXunUserGrade::OnCommData(const CommNotifyRecord* record) {
 
 LRESULT CZiXunUserGrade::OnAccountRecord(const BYTE* record, size_t size) {
     using namespace account_answer;
-    if (record[kMarkOffset] != kMark || ReadField<LONG>(record, kTextLengthOffset) < 1)
+    const BoundedBytes bytes(record, size);
+    if (bytes.Field<BYTE>(kMarkOffset) != kMark || bytes.Field<LONG>(kTextLengthOffset) < 1)
         return 0;
-    const auto function = ReadField<WORD>(record, kFunctionOffset);
-    const LONG returnCode = ReadField<LONG>(record, kReturnCodeOffset);
+    const auto function = bytes.Field<WORD>(kFunctionOffset);
+    const LONG returnCode = bytes.Field<LONG>(kReturnCodeOffset);
     if (returnCode < 0) {
         NotifyWizard(
             AccountRecordText(record, size,

@@ -3,7 +3,7 @@
 #include "lmr/settings/login_deal.h"
 
 #include "common/messages/carrier_codes.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/kernel_objects.h"
 #include "platform/base/threads.h"
 #include "platform/window/message_api.h"
@@ -18,7 +18,7 @@ namespace {
 std::vector<BYTE> CopyReply(const BYTE* reply, size_t length) {
     if (reply == nullptr || length < login_reply::kTextOffset)
         return {};
-    const LONG textLength = ReadField<LONG>(reply, login_reply::kTextLengthOffset);
+    const LONG textLength = BoundedBytes(reply, length).Field<LONG>(login_reply::kTextLengthOffset);
     const size_t text =
         std::min(static_cast<size_t>(std::max<LONG>(textLength, 0)), length - login_reply::kTextOffset);
     std::vector<BYTE> copy(login_reply::kHeadAndTerminator + text, 0);
@@ -30,7 +30,7 @@ std::vector<BYTE> CopyReply(const BYTE* reply, size_t length) {
 
 bool HasReplyText(const std::vector<BYTE>& reply) {
     return reply.size() >= login_reply::kHeadAndTerminator &&
-           ReadField<LONG>(reply.data(), login_reply::kTextLengthOffset) > 0;
+           BoundedBytes(reply.data(), reply.size()).Field<LONG>(login_reply::kTextLengthOffset) > 0;
 }
 
 bool StartLoginDeal(LoginDealTask* task, const BYTE* reply, size_t length) {

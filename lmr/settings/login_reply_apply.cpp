@@ -9,7 +9,7 @@
 #include "common/config/marvane_app.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
 
@@ -206,24 +206,26 @@ void ApplySection(const CString& section, const CString& replyFile, WORD type, c
 
 bool IsFullLoginWithText(const std::vector<BYTE>& reply) {
     using namespace login_reply;
-    if (reply.size() < kHeadAndTerminator || ReadField<SHORT>(reply.data(), kStatusOffset) < 0 ||
-        ReadField<LONG>(reply.data(), kTextLengthOffset) <= 0)
+    const BoundedBytes bytes(reply.data(), reply.size());
+    if (reply.size() < kHeadAndTerminator || bytes.Field<SHORT>(kStatusOffset) < 0 ||
+        bytes.Field<LONG>(kTextLengthOffset) <= 0)
         return false;
-    const WORD type = ReadField<WORD>(reply.data(), kTypeOffset);
+    const WORD type = bytes.Field<WORD>(kTypeOffset);
     return type == kStockLoginType || type == kInfoLoginType;
 }
 
 int ApplyLoginReply(LoginDealTask& task) {
     using namespace login_reply;
     const std::vector<BYTE>& reply = task.reply;
-    if (reply.size() < kHeadAndTerminator || ReadField<SHORT>(reply.data(), kStatusOffset) < 0)
+    const BoundedBytes bytes(reply.data(), reply.size());
+    if (reply.size() < kHeadAndTerminator || bytes.Field<SHORT>(kStatusOffset) < 0)
         return 0;
-    const LONG length = ReadField<LONG>(reply.data(), kTextLengthOffset);
+    const LONG length = bytes.Field<LONG>(kTextLengthOffset);
     if (length <= 0)
         return 1;
     // Only the text that is there is read.
     const size_t textLength = std::min(static_cast<size_t>(length), reply.size() - kHeadAndTerminator);
-    const WORD type = ReadField<WORD>(reply.data(), kTypeOffset);
+    const WORD type = bytes.Field<WORD>(kTypeOffset);
     const bool fullLogin = IsFullLoginWithText(reply);
     if (fullLogin)
         task.rights->ResetFunctions();

@@ -3,14 +3,14 @@
 #include "lmr/account/account_answer_reader.h"
 #include "lmr/account/account_query_tables.h"
 
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The input names its own requester, so the reader goes past that check.
-    const DWORD requester = size >= 8 ? ReadField<DWORD>(data, 4) : 0;
+    const DWORD requester = BoundedBytes(data, size).Field<DWORD>(4);
     const std::optional<AccountAnswer> answer = ReadAccountAnswer(data, size, requester);
     if (!answer)
         return 0;

@@ -4,7 +4,7 @@
 
 #include "common/config/user_path.h"
 #include "fuzz_program_folder.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The worker's copy: the received bytes, bounded, and zeroes up to the length the head gives.
     task.reply.assign(data, data + size);
     if (size >= login_reply::kTextOffset) {
-        const LONG length = ReadField<LONG>(data, login_reply::kTextLengthOffset);
+        const LONG length = BoundedBytes(data, size).Field<LONG>(login_reply::kTextLengthOffset);
         if (length > 0 && static_cast<size_t>(length) < (1u << 20))
             task.reply.resize(std::max(size, login_reply::kHeadAndTerminator + static_cast<size_t>(length)),
                               0);

@@ -6,8 +6,10 @@
 
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/byte_fields.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -31,8 +33,13 @@ constexpr int kDefaultHand = 100;
 
 enum class Crossed { None, Up, Down, Rise, Fall };
 
-CodeInfo ItemCode(const BYTE* item) {
-    return ReadField<CodeInfo>(item, 0);
+// An item of the packet: its head and the market's quote part of body bytes.
+BoundedBytes ItemBytes(const BYTE* item, int body) {
+    return BoundedBytes(item, kQuoteEntryHeadSize + static_cast<size_t>(std::max(body, 0)));
+}
+
+CodeInfo ItemCode(const BYTE* item, int body) {
+    return ItemBytes(item, body).Field<CodeInfo>(0);
 }
 
 // A field of the quote part; 0 when the market's quote is too short to hold it.
@@ -41,7 +48,7 @@ LONG QuoteField(const BYTE* item, int body, size_t offset) {
 }
 
 double LastPrice(const BYTE* item, int body) {
-    const CodeInfo code = ItemCode(item);
+    const CodeInfo code = ItemCode(item, body);
     return static_cast<double>(QuoteField(item, body, kLastPriceAt)) / AlarmPriceUnit(code.market);
 }
 
@@ -103,7 +110,8 @@ int EvaluateAlarmPacket(CHQAlarmSysCon& record, const BYTE* packet, int length, 
                         AlarmMessageList& messages, const std::function<void()>& fired) {
     if (packet == nullptr || length < kPacketHeadSize)
         return 0;
-    const auto count = static_cast<long long>(ReadField<DWORD>(packet, kItemCountAt));
+    const auto count =
+        static_cast<long long>(BoundedBytes(packet, static_cast<size_t>(length)).Field<DWORD>(kItemCountAt));
     bool any = false;
     WalkRealTimeRecords(packet, length, kPacketHeadSize, count, 0, nullptr,
                         [&](int, const BYTE* item, int body) {
@@ -120,14 +128,14 @@ int EvaluateAlarmPacket(CHQAlarmSysCon& record, const BYTE* packet, int length, 
 }
 
 bool EvaluateAlarmItem(CHQAlarmSysCon& record, const BYTE* item, int body, int now, HqAlarmData* message) {
-    if (record.stock == nullptr || !IsSameAlarmCode(ItemCode(item), record.stock->code))
+    if (record.stock == nullptr || !IsSameAlarmCode(ItemCode(item, body), record.stock->code))
         return false;
     UpdateChangeText(record, item, body);
     CString reason;
     const bool fired = TestAlarmThresholds(record, item, body, &reason);
     if (fired) {
         message->reason = reason;
-        message->code = ItemCode(item);
+        message->code = ItemCode(item, body);
         message->price = LastPrice(item, body);
         message->volume = GetItemHands(item, body);
         message->time = now;
@@ -138,7 +146,7 @@ bool EvaluateAlarmItem(CHQAlarmSysCon& record, const BYTE* item, int body, int n
 }
 
 void UpdateChangeText(CHQAlarmSysCon& record, const BYTE* item, int body) {
-    const CodeInfo code = ItemCode(item);
+    const CodeInfo code = ItemCode(item, body);
     const StockUserInfo* stock = GetStockByCodeInfo(&code, TRUE);
     if (stock == nullptr)
         return;
@@ -160,8 +168,9 @@ void UpdateChangeText(CHQAlarmSysCon& record, const BYTE* item, int body) {
 bool TestAlarmThresholds(const CHQAlarmSysCon& record, const BYTE* item, int body, CString* reason) {
     if (record.stock == nullptr)
         return false;
-    if (ReadField<WORD>(item, kTradeWordAt) == 0 && ReadField<DWORD>(item, kTradeVolumeAt) == 0 &&
-        ReadField<DWORD>(item, kTradeSecondAt) == 0 && ReadField<DWORD>(item, kTradeThirdAt) == 0)
+    const BoundedBytes bytes = ItemBytes(item, body);
+    if (bytes.Field<WORD>(kTradeWordAt) == 0 && bytes.Field<DWORD>(kTradeVolumeAt) == 0 &&
+        bytes.Field<DWORD>(kTradeSecondAt) == 0 && bytes.Field<DWORD>(kTradeThirdAt) == 0)
         return false;
     const HqAlarmStockPriData& stock = *record.stock;
     Crossed crossed = TestBreakPrices(stock, LastPrice(item, body));
@@ -183,13 +192,13 @@ bool TestAlarmThresholds(const CHQAlarmSysCon& record, const BYTE* item, int bod
 }
 
 int AlarmHandSize(const BYTE* item, int body) {
-    const CodeInfo code = ItemCode(item);
+    const CodeInfo code = ItemCode(item, body);
     const LONG hand = QuoteField(item, body, kHandSizeAt);
     return (code.market & 0xF000) == kForeignExchangeClass || hand <= 0 ? kDefaultHand
                                                                         : static_cast<int>(hand);
 }
 
 int GetItemHands(const BYTE* item, int body) {
-    return static_cast<int>(ReadField<DWORD>(item, kTradeVolumeAt) /
+    return static_cast<int>(ItemBytes(item, body).Field<DWORD>(kTradeVolumeAt) /
                             static_cast<DWORD>(AlarmHandSize(item, body)));
 }

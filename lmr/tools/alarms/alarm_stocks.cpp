@@ -5,7 +5,7 @@
 
 #include "common/config/program_logs.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/locked_rewrite.h"
 #include "platform/base/native_path.h"
@@ -32,17 +32,16 @@ const platform::RestingState kAlarmStockState(
 // Reads the alarm file's fields in order; any read past the end leaves it failed.
 class AlarmFileReader {
 public:
-    explicit AlarmFileReader(std::string_view bytes) : m_bytes(bytes) {}
+    explicit AlarmFileReader(std::string_view bytes) : m_bytes(bytes.data(), bytes.size()) {}
 
     template <typename T> T Take() {
-        T value{};
-        if (m_failed || m_bytes.size() - m_at < sizeof(T)) {
+        const std::optional<T> value = m_failed ? std::nullopt : m_bytes.Read<T>(m_at);
+        if (!value) {
             m_failed = true;
-            return value;
+            return T{};
         }
-        value = ReadField<T>(m_bytes.data(), m_at);
         m_at += sizeof(T);
-        return value;
+        return *value;
     }
 
     // An archive string, of which the code field keeps the first 6 characters.
@@ -53,19 +52,19 @@ public:
             if (length == kLongerLengthWord)
                 length = Take<DWORD>();
         }
-        if (m_failed || m_bytes.size() - m_at < length) {
+        if (m_failed || !m_bytes.Holds(m_at, length)) {
             m_failed = true;
             return;
         }
         std::memset(code, 0, kCodeLength);
-        std::memcpy(code, m_bytes.data() + m_at, std::min<size_t>(length, kCodeLength));
+        std::memcpy(code, m_bytes.Data() + m_at, std::min<size_t>(length, kCodeLength));
         m_at += length;
     }
 
     bool Failed() const { return m_failed; }
 
 private:
-    std::string_view m_bytes;
+    BoundedBytes m_bytes;
     size_t m_at = 0;
     bool m_failed = false;
 };

@@ -20,7 +20,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/sound_api.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/resting_state.h"
 #include "platform/base/win_time.h"
 #include "platform/gdi/sys_metrics.h"
@@ -207,7 +207,7 @@ LRESULT CDlgHQAlarmList::OnAlarmQuotes(WPARAM, LPARAM lParam) {
     int length = 0;
     const BYTE* packet = WholePacketOf(reinterpret_cast<const void*>(lParam), &length);
     if (packet == nullptr || length < static_cast<int>(sizeof(WORD)) ||
-        ReadField<WORD>(packet, 0) != kAlarmQuotesType)
+        BoundedBytes(packet, static_cast<size_t>(length)).Field<WORD>(0) != kAlarmQuotesType)
         return 0;
     const int now = static_cast<int>(CTime::GetCurrentTime().GetTime());
     const CString path = PriceAlarmFilePath();

@@ -1,6 +1,7 @@
 #include "lmr/tools/data/maint_records.h"
 
 #include "common/stock/data_head.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/byte_fields.h"
 
 #include <cstring>
@@ -89,12 +90,13 @@ std::vector<BYTE> BuildMaintModifyRequest(const MaintAskData& ask, DWORD request
 std::optional<MaintAnswer> ParseMaintAnswer(const BYTE* packet, size_t size) {
     if (PacketTypeOf(packet, size) != kMaintDataType || size < kAnswerDataAt)
         return std::nullopt;
+    const BoundedBytes bytes(packet, size);
     MaintAnswer answer;
     std::memcpy(&answer.code, packet + kAnswerCodeAt, sizeof answer.code);
-    answer.kind = ReadField<WORD>(packet, kAnswerKindAt);
-    answer.dataType = ReadField<WORD>(packet, kAnswerDataTypeAt);
-    answer.multiplier = ReadField<WORD>(packet, kAnswerMultiplierAt);
-    answer.length = ReadField<DWORD>(packet, kAnswerLengthAt);
+    answer.kind = bytes.Field<WORD>(kAnswerKindAt);
+    answer.dataType = bytes.Field<WORD>(kAnswerDataTypeAt);
+    answer.multiplier = bytes.Field<WORD>(kAnswerMultiplierAt);
+    answer.length = bytes.Field<DWORD>(kAnswerLengthAt);
     const size_t available = size - kAnswerDataAt;
     const size_t dataLength =
         answer.kind == kMaintListAnswer ? available - available % kListEntrySize : answer.length;
@@ -114,7 +116,7 @@ std::vector<MaintMarketEntry> ParseMaintMarketList(const BYTE* packet, size_t si
     for (size_t i = 0; i < count; ++i) {
         const char* entry = answer->data.data() + i * kListEntrySize;
         MaintMarketEntry market;
-        market.market = ReadField<WORD>(entry, 0);
+        market.market = BoundedBytes(entry, kListEntrySize).Field<WORD>(0);
         market.name = CString(entry + 2, static_cast<int>(strnlen(entry + 2, kListNameWidth)));
         entries.push_back(market);
     }

@@ -1,7 +1,7 @@
 #include "lmr/tools/dialogs/contract_tables.h"
 
 #include "common/config/user_path.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/locked_rewrite.h"
 #include "platform/base/native_path.h"
 #include "platform/base/resting_state.h"
@@ -56,17 +56,18 @@ std::vector<ContractFeeRecord> ReadContractRecords(std::string_view bytes) {
         return records;
     for (size_t at = 0; at < bytes.size(); at += ContractFeeRecord::kSize) {
         const char* raw = bytes.data() + at;
+        const BoundedBytes fields(raw, ContractFeeRecord::kSize);
         ContractFeeRecord record;
         record.keyCode = FieldText(raw, kKeyCodeAt, kNameAt);
         record.name = FieldText(raw, kNameAt, kTradingCodeAt);
         record.tradingCode = FieldText(raw, kTradingCodeAt, kTradingCodeEnd);
-        record.multiplier = ReadField<LONG>(raw, kMultiplierAt);
-        record.longMargin = ReadField<double>(raw, kLongMarginAt);
-        record.shortMargin = ReadField<double>(raw, kShortMarginAt);
-        record.openFeeRate = ReadField<double>(raw, kOpenFeeRateAt);
-        record.openFee = ReadField<double>(raw, kOpenFeeAt);
-        record.closeFeeRate = ReadField<double>(raw, kCloseFeeRateAt);
-        record.closeFee = ReadField<double>(raw, kCloseFeeAt);
+        record.multiplier = fields.Field<LONG>(kMultiplierAt);
+        record.longMargin = fields.Field<double>(kLongMarginAt);
+        record.shortMargin = fields.Field<double>(kShortMarginAt);
+        record.openFeeRate = fields.Field<double>(kOpenFeeRateAt);
+        record.openFee = fields.Field<double>(kOpenFeeAt);
+        record.closeFeeRate = fields.Field<double>(kCloseFeeRateAt);
+        record.closeFee = fields.Field<double>(kCloseFeeAt);
         records.push_back(record);
     }
     return records;

@@ -71,7 +71,7 @@ TickAnswer ReadTickAnswer(const BYTE* packet, int length, std::vector<AreaTick>*
     if (packet == nullptr || length < 16)
         return TickAnswer::Unusable;
     const size_t size = static_cast<size_t>(length);
-    const WORD type = ReadField<WORD>(packet, 0);
+    const WORD type = ReadFieldWithin<WORD>(packet, size, 0).value_or(0);
     TickLayout layout{};
     if (type == kDayTicks) {
         layout = {16, 20, sizeof(AreaTick)};

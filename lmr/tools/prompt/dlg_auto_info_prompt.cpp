@@ -5,11 +5,11 @@
 #include "lmr/frame/page_connection.h"
 #include "lmr/views/page_frame_base.h"
 
-#include "common/messages/drag_records.h"
 #include "common/config/comm_notify_record.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/paint_dc.h"
@@ -119,7 +119,8 @@ void CDlgAutoInfoPrompt::PlaceAndShow() {
 LRESULT CDlgAutoInfoPrompt::OnCommData(const CommNotifyRecord* record) {
     int length = 0;
     const BYTE* packet = WholePacketOf(record, &length);
-    if (packet == nullptr || length < 2 || ReadField<WORD>(packet, 0) != InfoPushRecord::kType)
+    if (packet == nullptr || length < 2 ||
+        BoundedBytes(packet, static_cast<size_t>(length)).Field<WORD>(0) != InfoPushRecord::kType)
         return 0;
     InfoPushRecord received;
     memcpy(&received, packet, std::min<size_t>(sizeof(received), static_cast<size_t>(length)));

@@ -7,7 +7,7 @@
 #include "common/config/letter_pairs.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/file_functions.h"
 
 #include <cstring>
@@ -95,9 +95,10 @@ bool SavePushRecord(const CString& folder, const InfoPushRecord& record) {
 }
 
 int BuildAlertTexts(const BYTE* packet, size_t length, std::vector<std::unique_ptr<AlartTextData>>& texts) {
-    if (packet == nullptr || length < kAlertEntriesAt || ReadField<WORD>(packet, kAlertCheckAt) != 1)
+    const BoundedBytes bytes(packet, length);
+    if (packet == nullptr || length < kAlertEntriesAt || bytes.Field<WORD>(kAlertCheckAt) != 1)
         return 0;
-    const int32_t total = ReadField<int32_t>(packet, kAlertTotalAt);
+    const int32_t total = bytes.Field<int32_t>(kAlertTotalAt);
     if (total <= 0)
         return 0;
     // Entries are read only as far as both the stated total and the packet reach.
@@ -105,8 +106,8 @@ int BuildAlertTexts(const BYTE* packet, size_t length, std::vector<std::unique_p
         kAlertEntriesAt + std::min<size_t>(static_cast<size_t>(total), length - kAlertEntriesAt);
     size_t at = kAlertEntriesAt;
     while (at + kAlertEntryHead <= end) {
-        const int32_t type = ReadField<int32_t>(packet, at);
-        const uint32_t entryLength = ReadField<uint32_t>(packet, at + 4);
+        const int32_t type = bytes.Field<int32_t>(at);
+        const uint32_t entryLength = bytes.Field<uint32_t>(at + 4);
         const size_t body = at + kAlertEntryHead;
         if (entryLength > end - body)
             break;
@@ -117,7 +118,7 @@ int BuildAlertTexts(const BYTE* packet, size_t length, std::vector<std::unique_p
             if (StockUserInfo* stock = GetStockUserInfo(&code, FALSE)) {
                 auto text = std::make_unique<AlartTextData>();
                 text->code = code;
-                text->period = ReadField<LONG>(alert, kAlertPeriodAt);
+                text->period = bytes.Part(body, entryLength).Field<LONG>(kAlertPeriodAt);
                 text->text.Format(
                     "[%s]<br>条件：%s <br>现价/盈亏：%s ", Escaped(stock->GetName()).GetString(),
                     Escaped(
