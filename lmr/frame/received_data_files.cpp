@@ -12,7 +12,6 @@
 #include "common/store/received_finance_file.h"
 #include "platform/base/bounded_bytes.h"
 
-#include <cstring>
 #include <memory>
 #include <string_view>
 

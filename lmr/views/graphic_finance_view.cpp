@@ -336,7 +336,8 @@ std::vector<FinanceChartRecord> ReadFinanceAnswer(const BYTE* packet, size_t len
     // Only the reports the packet holds.
     const size_t held = (length - kAnswerRecordsOffset) / sizeof(FinanceChartRecord);
     for (size_t i = 0; count > 0 && i < std::min(static_cast<size_t>(count), held); ++i) {
-        records.push_back(answer.Field<FinanceChartRecord>(kAnswerRecordsOffset + i * sizeof(FinanceChartRecord)));
+        records.push_back(
+            answer.Field<FinanceChartRecord>(kAnswerRecordsOffset + i * sizeof(FinanceChartRecord)));
     }
     return records;
 }
