@@ -15,7 +15,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/win_geometry.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu.h"
@@ -256,9 +256,10 @@ void CGridMassData::OnQuoteAnswer(const BYTE* packet, int length, int count) {
 }
 
 void CGridMassData::OnPushUpdate(const BYTE* packet, int length, int count) {
+    const BoundedBytes push(packet, static_cast<size_t>(length));
     if (packet == nullptr || static_cast<size_t>(length) < kPushEntriesAt || count <= 0 ||
-        ReadField<WORD>(packet, 0) != kTradePushType || ReadField<DWORD>(packet, 4) != kTradePushType ||
-        ReadField<SHORT>(packet, kPushCountAt) != count ||
+        push.Field<WORD>(0) != kTradePushType || push.Field<DWORD>(4) != kTradePushType ||
+        push.Field<SHORT>(kPushCountAt) != count ||
         static_cast<size_t>(count) > (static_cast<size_t>(length) - kPushEntriesAt) / kPushEntrySize)
         return;
     bool hit = false;

@@ -39,6 +39,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -427,12 +428,14 @@ TEST_F(FrameDataRoadTest, ALoginAnswerLeavesItsFlagsForTheQuoteRecords) {
 }
 
 // A connected notification carrying the answer, as the library hands it over.
-void DeliverLoginAnswer(CWnd* frame, const std::string& answer, DWORD handle = 0x7777) {
+// The record says the answer's length: by default all of its bytes.
+void DeliverLoginAnswer(CWnd* frame, const std::string& answer, DWORD handle = 0x7777,
+                        std::optional<DWORD> length = std::nullopt) {
     CommNotifyRecord record{};
     record.dwSize = kCommNotifyRecordSize;
     record.dwHandle = handle;
     record.dwType = kCommNotifyConnected;
-    record.dwDataLength = static_cast<DWORD>(answer.size());
+    record.dwDataLength = length.value_or(static_cast<DWORD>(answer.size()));
     record.pData = answer.data();
     frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
 }
@@ -565,6 +568,19 @@ TEST_F(FrameDataRoadTest, ARefusedLoginQueuesTheServersTextAsFarAsItCame) {
     RunUntilIdle();
 }
 
+TEST_F(FrameDataRoadTest, ALoginAnswerShorterThanItsTypeIsNoAnswer) {
+    ModalAnswers answers;
+    // Bytes past the record's length that would spell a compressed answer if they were read.
+    const std::string bytes = Compressed(Packet(0x0301));
+    for (const DWORD length : {0u, 1u}) {
+        SCOPED_TRACE(length);
+        DeliverLoginAnswer(frame, bytes, 0x7777, length);
+    }
+    EXPECT_TRUE(answers.Requests().empty()) << "nothing is unpacked of bytes that did not come";
+    EXPECT_EQ(0u, KeptLoginAnswer().serverValue);
+    RunUntilIdle();
+}
+
 TEST_F(FrameDataRoadTest, IndexQuotesReachTheStatusBarAsWellAsThePage) {
     std::vector<std::pair<WORD, int>> taken;
     ServiceHandle indexQuoteSink = CUOChildFrame::IndexQuoteSink.Fill([&](const BYTE* answer, int length) {
@@ -627,7 +643,9 @@ TEST_F(FrameDataRoadTest, TheLocalStoreKeepsAnswersByTheReadLocalSetting) {
     for (const auto& c : cases) {
         readLocal->m_value = c.value;
         const std::string answer = Packet(c.type);
-        EXPECT_EQ(IsAnswerKeptLocally(reinterpret_cast<const BYTE*>(answer.data())), c.kept)
+        EXPECT_EQ(IsAnswerKeptLocally(reinterpret_cast<const BYTE*>(answer.data()),
+                                      static_cast<int>(answer.size())),
+                  c.kept)
             << c.value << " " << std::hex << c.type;
     }
     // The setting is the settings object's, which the next test finds as it is.

@@ -1,6 +1,6 @@
 #include "lmr/frame/login_answer_options.h"
 
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/resting_state.h"
 
 #include <algorithm>
@@ -57,14 +57,15 @@ KeptLoginAnswers& KeptLoginAnswer() {
 bool ReadLoginAnswer(const BYTE* answer, size_t length, LoginAnswer* read) {
     if (answer == nullptr || read == nullptr || length < kTextOffset)
         return false;
+    const BoundedBytes bytes(answer, length);
     *read = LoginAnswer{};
-    read->type = ReadField<WORD>(answer, 0);
-    read->delayFigure = static_cast<signed char>(answer[kDelayFigureOffset]);
-    read->serverId = ReadField<DWORD>(answer, kServerIdOffset);
-    read->kind = ReadField<WORD>(answer, kKindOffset);
-    read->flags = ReadField<WORD>(answer, kFlagsOffset);
-    read->status = ReadField<SHORT>(answer, kStatusOffset);
-    read->textLength = ReadField<LONG>(answer, kTextLengthOffset);
+    read->type = bytes.Field<WORD>(0);
+    read->delayFigure = bytes.Field<signed char>(kDelayFigureOffset);
+    read->serverId = bytes.Field<DWORD>(kServerIdOffset);
+    read->kind = bytes.Field<WORD>(kKindOffset);
+    read->flags = bytes.Field<WORD>(kFlagsOffset);
+    read->status = bytes.Field<SHORT>(kStatusOffset);
+    read->textLength = bytes.Field<LONG>(kTextLengthOffset);
     if (read->textLength > 0) {
         const size_t held = std::min(static_cast<size_t>(read->textLength), length - kTextOffset);
         const auto* text = reinterpret_cast<const char*>(answer + kTextOffset);

@@ -5,7 +5,7 @@
 #include "common/config/user_path.h"
 #include "common/stock/fixed_text.h"
 #include "platform/backend/sound_api.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/resting_state.h"
 #include "platform/base/win_time.h"
 #include "platform/window/message_api.h"
@@ -59,10 +59,11 @@ CString FieldText(const BYTE* answer, int offset, int width) {
 bool ReadStrategyNotice(const BYTE* answer, int length, OrderReminderTexts* out) {
     if (answer == nullptr || out == nullptr || length < kGuidanceOffset)
         return false;
-    const DWORD guidance = ReadField<DWORD>(answer, kGuidanceLengthOffset);
+    const BoundedBytes bytes(answer, static_cast<size_t>(length));
+    const DWORD guidance = bytes.Field<DWORD>(kGuidanceLengthOffset);
     if (guidance > static_cast<DWORD>(length - kGuidanceOffset))
         return false;
-    const CTime when(static_cast<time_t>(ReadField<LONG>(answer, kTimeOffset)));
+    const CTime when(static_cast<time_t>(bytes.Field<LONG>(kTimeOffset)));
     out->time = when.Format("%Y-%m-%d %H:%M:%S");
     out->strategy = FieldText(answer, kStrategyOffset, kStrategyWidth);
     out->publisher = FieldText(answer, kPublisherOffset, kPublisherWidth);

@@ -31,10 +31,11 @@ bool ReceivedFileData(const BYTE* answer, int length, int lengthOffset, int data
     *data = {};
     if (answer == nullptr || length < dataOffset || lengthOffset + 4 > dataOffset)
         return false;
-    const LONG size = ReadField<LONG>(answer, static_cast<size_t>(lengthOffset));
-    if (size < 0 || size > length - dataOffset)
+    const std::optional<LONG> size =
+        ReadFieldWithin<LONG>(answer, static_cast<size_t>(length), static_cast<size_t>(lengthOffset));
+    if (!size || *size < 0 || *size > length - dataOffset)
         return false;
-    *data = std::string_view(reinterpret_cast<const char*>(answer + dataOffset), static_cast<size_t>(size));
+    *data = std::string_view(reinterpret_cast<const char*>(answer + dataOffset), static_cast<size_t>(*size));
     return true;
 }
 

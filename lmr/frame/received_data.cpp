@@ -9,7 +9,7 @@
 #include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
 #include "common/store/program_settings_files.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/native_path.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
@@ -93,18 +93,22 @@ const BYTE* UnpackCompressedPacket(const BYTE* answer, CommNotifyRecord* record,
                                    BOOL* isUnpacked) {
     if (isUnpacked != nullptr)
         *isUnpacked = FALSE;
-    if (answer == nullptr || ReadField<WORD>(answer, 0) != kCompressedAnswerType)
+    if (answer == nullptr)
         return answer;
+    // The record says how many bytes the answer has; without it none can be read.
     if (record == nullptr) {
         ReportUnpackFault("数据解开1！");
         return nullptr;
     }
+    const BoundedBytes packet(answer, record->dwDataLength);
+    if (packet.Field<WORD>(0) != kCompressedAnswerType)
+        return answer;
     if (record->dwDataLength < kCompressedHeadSize + 1) {
         ReportUnpackFault("数据解开2！");
         return nullptr;
     }
-    const auto compressed = ReadField<LONG>(answer, 4);
-    const auto size = ReadField<LONG>(answer, 8);
+    const auto compressed = packet.Field<LONG>(4);
+    const auto size = packet.Field<LONG>(8);
     if (size <= 0 || compressed <= 0 ||
         static_cast<unsigned long long>(record->dwDataLength) !=
             static_cast<unsigned long long>(compressed) + 13)
@@ -129,11 +133,12 @@ const BYTE* UnpackCompressedPacket(const BYTE* answer, CommNotifyRecord* record,
     return static_cast<const BYTE*>(record->pData);
 }
 
-BOOL IsAlwaysStoredAnswer(const BYTE* answer) {
-    if (answer == nullptr)
+BOOL IsAlwaysStoredAnswer(const BYTE* answer, int length) {
+    const std::optional<WORD> type =
+        BoundedBytes(answer, static_cast<size_t>(std::max(length, 0))).Read<WORD>(0);
+    if (!type)
         return FALSE;
-    const WORD type = ReadField<WORD>(answer, 0);
-    return (type >= 0x0501 && type <= 0x0505) || type == 0x0A08;
+    return (*type >= 0x0501 && *type <= 0x0505) || *type == 0x0A08;
 }
 
 DWORD GetCommonTradeDate() {
@@ -144,17 +149,19 @@ DWORD GetCommonTradeDate() {
     return static_cast<DWORD>(shanghai->tradeDate);
 }
 
-BOOL IsAnswerKeptLocally(const BYTE* answer) {
-    if (answer == nullptr)
+BOOL IsAnswerKeptLocally(const BYTE* answer, int length) {
+    const std::optional<WORD> type =
+        BoundedBytes(answer, static_cast<size_t>(std::max(length, 0))).Read<WORD>(0);
+    if (!type)
         return FALSE;
-    if (IsKeptWhateverTheSetting(ReadField<WORD>(answer, 0)) || IsAlwaysStoredAnswer(answer))
+    if (IsKeptWhateverTheSetting(*type) || IsAlwaysStoredAnswer(answer, length))
         return TRUE;
     const ZovSettingProperty* option = GetPublicData()->FindSettingProperty(kReadLocalDataSetting);
     return option == nullptr || option->m_value.Left(1) == "1";
 }
 
 int StoreAnswerLocally(const BYTE* answer, int length, HWND fallbackWindow) {
-    if (answer == nullptr || length < 2 || !IsAnswerKeptLocally(answer))
+    if (answer == nullptr || length < 2 || !IsAnswerKeptLocally(answer, length))
         return 0;
     return FileAnswerInLocalStore(answer, length, GetCommonTradeDate(), fallbackWindow);
 }
@@ -181,20 +188,22 @@ void BroadcastToDataWindows(WPARAM wParam, const CommNotifyRecord* record) {
 BOOL FindCodeInNameTable(LPCSTR code, NameTableIndex* out, const BYTE* answer, int length) {
     if (code == nullptr || out == nullptr || answer == nullptr || length < kNameTableEntries)
         return FALSE;
-    const int count = ReadField<WORD>(answer, kAnswerCountOffset);
+    const BoundedBytes table(answer, static_cast<size_t>(length));
+    const int count = table.Field<WORD>(kAnswerCountOffset);
     // Only the entries that came are read.
     const int entries = std::min(count, (length - kNameTableEntries) / kNameTableEntrySize);
     CString wanted(code);
     wanted.Trim();
     for (int i = 0; i < entries; ++i) {
-        const BYTE* entry = answer + kNameTableEntries + static_cast<size_t>(i) * kNameTableEntrySize;
-        if (TrimmedText(reinterpret_cast<const char*>(entry + 2), 6) != wanted)
+        const BoundedBytes entry =
+            table.Part(kNameTableEntries + static_cast<size_t>(i) * kNameTableEntrySize, kNameTableEntrySize);
+        if (TrimmedText(reinterpret_cast<const char*>(entry.Data() + 2), 6) != wanted)
             continue;
-        out->first = ReadField<DWORD>(entry, 8);
-        out->second = ReadField<DWORD>(entry, 12);
-        out->third = ReadField<DWORD>(entry, 16);
+        out->first = entry.Field<DWORD>(8);
+        out->second = entry.Field<DWORD>(12);
+        out->third = entry.Field<DWORD>(16);
         for (int w = 0; w < 6; ++w)
-            out->words[w] = ReadField<WORD>(entry, 24 + 2 * static_cast<size_t>(w));
+            out->words[w] = entry.Field<WORD>(24 + 2 * static_cast<size_t>(w));
         return TRUE;
     }
     return FALSE;

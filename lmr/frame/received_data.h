@@ -37,19 +37,20 @@ private:
     std::vector<BYTE> m_bytes;
 };
 
-// The answer unchanged when it is not compressed; the inflated answer (held by unpacked, which then
-// says so) when it is; null when a compressed answer is corrupt or its unpacked length is more than
-// the compressed bytes can give or above kMaxUnpackedAnswer.
+// The answer (of the record's length) unchanged when it is not compressed; the inflated answer (held
+// by unpacked, which then says so) when it is; null without a record, and when a compressed answer is
+// corrupt or its unpacked length is more than the compressed bytes can give or above kMaxUnpackedAnswer.
 const BYTE* UnpackCompressedPacket(const BYTE* answer, CommNotifyRecord* record, UnpackedAnswer* unpacked,
                                    BOOL* isUnpacked);
 
-// Types the local store always keeps, whatever the read-local setting says.
-BOOL IsAlwaysStoredAnswer(const BYTE* answer);
+// Types the local store always keeps, whatever the read-local setting says; an answer shorter than
+// its type is not kept.
+BOOL IsAlwaysStoredAnswer(const BYTE* answer, int length);
 // The trading date shared by Shanghai and Shenzhen, else 0.
 DWORD GetCommonTradeDate();
 // Whether the local store keeps the answer: some types always, the others while the read-local
 // setting is on.
-BOOL IsAnswerKeptLocally(const BYTE* answer);
+BOOL IsAnswerKeptLocally(const BYTE* answer, int length);
 // Files the answer in the local store when it keeps it.
 int StoreAnswerLocally(const BYTE* answer, int length, HWND fallbackWindow);
 

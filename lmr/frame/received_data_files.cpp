@@ -10,9 +10,8 @@
 #include "common/stock/bourse_registry.h"
 #include "common/store/finance_tables.h"
 #include "common/store/received_finance_file.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
-#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -43,17 +42,19 @@ void StampWithMarketDate(LPCSTR name) {
         Stamp(name, date);
 }
 
-void SaveFinanceRecords(const BYTE* answer, int length) {
-    const int count = ReadField<WORD>(answer, kRecordsCountOffset);
-    for (int i = 0; i < count && kRecordsOffset + (i + 1) * kFinanceEntrySize <= length; ++i) {
-        const BYTE* entry = answer + kRecordsOffset + i * kFinanceEntrySize;
-        const CodeInfo code = ReadField<CodeInfo>(entry, 0);
+void SaveFinanceRecords(const BoundedBytes& answer) {
+    const int count = answer.Field<WORD>(kRecordsCountOffset);
+    for (int i = 0; i < count; ++i) {
+        const BoundedBytes entry = answer.Part(kRecordsOffset + i * kFinanceEntrySize, kFinanceEntrySize);
+        if (entry.Size() < kFinanceEntrySize)
+            break;
+        const CodeInfo code = entry.Field<CodeInfo>(0);
+        const HisFinanceData figures = entry.Field<HisFinanceData>(sizeof(CodeInfo));
         if (HisFinanceData* held = FindFinanceData(&code)) {
-            std::memcpy(held, entry + sizeof(CodeInfo), sizeof(HisFinanceData));
+            *held = figures;
             continue;
         }
-        auto added = std::make_unique<HisFinanceData>();
-        std::memcpy(added.get(), entry + sizeof(CodeInfo), sizeof(HisFinanceData));
+        auto added = std::make_unique<HisFinanceData>(figures);
         if (AddFinanceEntry(&code, added.get()))
             added.release();
     }
@@ -61,14 +62,14 @@ void SaveFinanceRecords(const BYTE* answer, int length) {
     LoadFinanceData(GetFinanceFilePath());
 }
 
-ChuQuanData MakeExRightsEvent(const BYTE* item) {
+ChuQuanData MakeExRightsEvent(const BoundedBytes& item) {
     ChuQuanData event{};
     event.kind = 1;
-    event.date = ReadField<LONG>(item, 0);
-    event.bonus = ReadField<float>(item, 4);
-    event.rightsRatio = ReadField<float>(item, 8);
-    event.rightsPrice = ReadField<float>(item, 12);
-    event.dividend = ReadField<float>(item, 16);
+    event.date = item.Field<LONG>(0);
+    event.bonus = item.Field<float>(4);
+    event.rightsRatio = item.Field<float>(8);
+    event.rightsPrice = item.Field<float>(12);
+    event.dividend = item.Field<float>(16);
     const float sum = 1 + event.bonus + event.rightsRatio;
     event.ratio = event.bonus + event.rightsRatio == 0 ? 1.0f : sum;
     event.offset = event.rightsPrice * event.rightsRatio - event.dividend;
@@ -90,18 +91,19 @@ void AppendExRightsEvent(const CodeInfo& code, const ChuQuanData& event) {
     }
 }
 
-void SaveExRightsRecords(const BYTE* answer, int length) {
-    const LONG stated = ReadField<LONG>(answer, kRecordsCountOffset);
+void SaveExRightsRecords(const BoundedBytes& answer) {
+    const int length = static_cast<int>(answer.Size());
+    const LONG stated = answer.Field<LONG>(kRecordsCountOffset);
     const int end = stated < 0 || stated > length - kRecordsOffset ? length : kRecordsOffset + stated;
     int at = kRecordsOffset;
-    while (at + kExRightsGroupHead <= end &&
-           ReadField<LONG>(answer, static_cast<size_t>(at)) != kExRightsEnd) {
-        const CodeInfo code = ReadField<CodeInfo>(answer, static_cast<size_t>(at));
+    while (at + kExRightsGroupHead <= end && answer.Field<LONG>(static_cast<size_t>(at)) != kExRightsEnd) {
+        const CodeInfo code = answer.Field<CodeInfo>(static_cast<size_t>(at));
         at += kExRightsGroupHead;
-        while (at + 4 <= end && ReadField<LONG>(answer, static_cast<size_t>(at)) != kExRightsEnd) {
+        while (at + 4 <= end && answer.Field<LONG>(static_cast<size_t>(at)) != kExRightsEnd) {
             if (at + kExRightsItemSize > end)
                 break;
-            AppendExRightsEvent(code, MakeExRightsEvent(answer + at));
+            AppendExRightsEvent(code,
+                                MakeExRightsEvent(answer.Part(static_cast<size_t>(at), kExRightsItemSize)));
             at += kExRightsItemSize;
         }
         at += 4;
@@ -125,7 +127,8 @@ void SaveDataFileAnswer(const BYTE* answer, int length) {
         return;
     const auto* bytes = reinterpret_cast<const BYTE*>(data.data());
     const int size = static_cast<int>(data.size());
-    switch (ReadField<WORD>(answer, 0)) {
+    const BoundedBytes whole(answer, static_cast<size_t>(length));
+    switch (whole.Field<WORD>(0)) {
     case kFinanceFileAnswer:
         // The installer stamps what it loads.
         InstallReceivedFinanceFile(bytes, size, "curfinance.fin");
@@ -140,12 +143,12 @@ void SaveDataFileAnswer(const BYTE* answer, int length) {
         StampWithMarketDate(kSystemBlocksFile);
         return;
     case kArchiveAnswer: {
-        const int kind = ReadField<LONG>(answer, kArchiveKindOffset);
+        const int kind = whole.Field<LONG>(kArchiveKindOffset);
         const CString name = ReceivedFileName(answer, length, kArchiveNameOffset, kArchiveNameWidth);
         if (name.IsEmpty() || !IsSettingBundleFolder(kind))
             return;
         if (Unpack(name, data, GetUserPath(kind, 0)))
-            Stamp(name, ReadField<LONG>(answer, kArchiveStampOffset));
+            Stamp(name, whole.Field<LONG>(kArchiveStampOffset));
         return;
     }
     default:
@@ -156,8 +159,9 @@ void SaveDataFileAnswer(const BYTE* answer, int length) {
 void SaveDataRecordsAnswer(const BYTE* answer, int length) {
     if (answer == nullptr || length < kRecordsOffset)
         return;
-    if (ReadField<WORD>(answer, 0) == kFinanceRecordsAnswer)
-        SaveFinanceRecords(answer, length);
-    else if (ReadField<WORD>(answer, 0) == kExRightsRecordsAnswer)
-        SaveExRightsRecords(answer, length);
+    const BoundedBytes records(answer, static_cast<size_t>(length));
+    if (records.Field<WORD>(0) == kFinanceRecordsAnswer)
+        SaveFinanceRecords(records);
+    else if (records.Field<WORD>(0) == kExRightsRecordsAnswer)
+        SaveExRightsRecords(records);
 }

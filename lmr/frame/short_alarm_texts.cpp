@@ -1,7 +1,7 @@
 #include "lmr/frame/short_alarm_texts.h"
 
 #include "common/stock/stock_lookup.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/win_time.h"
 
 #include <algorithm>
@@ -71,10 +71,11 @@ std::vector<ShortAlarmEntry> ReadShortAlarmAnswer(const BYTE* answer, size_t len
     std::vector<ShortAlarmEntry> entries;
     if (answer == nullptr || length < kFirstEntryAt)
         return entries;
+    const BoundedBytes bytes(answer, length);
     const size_t fit = (length - kFirstEntryAt) / sizeof(ShortAlarmEntry);
-    const size_t count = std::min<size_t>(ReadField<WORD>(answer, kEntryCountAt), fit);
+    const size_t count = std::min<size_t>(bytes.Field<WORD>(kEntryCountAt), fit);
     for (size_t i = 0; i < count; ++i)
-        entries.push_back(ReadField<ShortAlarmEntry>(answer, kFirstEntryAt + i * sizeof(ShortAlarmEntry)));
+        entries.push_back(bytes.Field<ShortAlarmEntry>(kFirstEntryAt + i * sizeof(ShortAlarmEntry)));
     return entries;
 }
 

@@ -24,7 +24,7 @@
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/file_functions.h"
 
 #include <algorithm>
@@ -65,7 +65,8 @@ constexpr DWORD kServerKindMask = 0xF0F;
 constexpr DWORD kLoginServerKind = 0x102;
 
 bool IsAcknowledged(const BYTE* answer, int length) {
-    return length >= kAnswerTextOffset + 2 && ReadField<DWORD>(answer, kValueOffset) == 1 &&
+    return length >= kAnswerTextOffset + 2 &&
+           BoundedBytes(answer, static_cast<size_t>(length)).Field<DWORD>(kValueOffset) == 1 &&
            answer[kAnswerTextOffset] == 'o' && answer[kAnswerTextOffset + 1] == 'k' &&
            (length == kAnswerTextOffset + 2 || answer[kAnswerTextOffset + 2] == 0);
 }
@@ -73,15 +74,16 @@ bool IsAcknowledged(const BYTE* answer, int length) {
 void StoreInstrumentValues(const BYTE* answer, int length) {
     if (length < kValueEntriesOffset)
         return;
-    const DWORD count = ReadField<DWORD>(answer, kValueOffset);
+    const BoundedBytes values(answer, static_cast<size_t>(length));
+    const DWORD count = values.Field<DWORD>(kValueOffset);
     const DWORD fitting = static_cast<DWORD>(length - kValueEntriesOffset) / kValueEntrySize;
     for (DWORD i = 0; i < count && i < fitting; ++i) {
         const size_t at = kValueEntriesOffset + static_cast<size_t>(i) * kValueEntrySize;
-        const CodeInfo code = ReadField<CodeInfo>(answer, at);
+        const CodeInfo code = values.Field<CodeInfo>(at);
         // An instrument the tables do not hold has no record of its own: the stand-in record that
         // would answer for it shows the current instrument, so it is left alone.
         if (StockUserInfo* stock = GetStockUserInfo(&code, FALSE))
-            stock->prevClose = ReadField<LONG>(answer, at + sizeof(CodeInfo));
+            stock->prevClose = values.Field<LONG>(at + sizeof(CodeInfo));
     }
 }
 
@@ -103,7 +105,7 @@ bool IsLibraryDataAnswer(WORD type) {
 void HandAnswerToLibrary(CWnd* frame, const BYTE* answer, int length) {
     if (length < kRequesterOffset + static_cast<int>(sizeof(DWORD)) || !GetApiCompile().IsLoaded())
         return;
-    const DWORD requester = ReadField<DWORD>(answer, kRequesterOffset);
+    const DWORD requester = BoundedBytes(answer, static_cast<size_t>(length)).Field<DWORD>(kRequesterOffset);
     const int type = requester == kAlarmDataRequester       ? kAlarmDataRequest
                      : requester == kSelectionDataRequester ? kSelectionDataRequest
                                                             : 0;
@@ -120,7 +122,9 @@ void HandAnswerToLibrary(CWnd* frame, const BYTE* answer, int length) {
 } // namespace
 
 void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYTE* answer, int length) {
-    switch (ReadField<WORD>(answer, 0)) {
+    const BoundedBytes bytes(answer, static_cast<size_t>(length));
+    const WORD type = bytes.Field<WORD>(0);
+    switch (type) {
     case kServerLeavesNotice:
         OnServerLeaves(answer, length);
         return;
@@ -136,7 +140,7 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
             SetUserIdAcknowledged(true);
         return;
     case kBlockFileAnswer:
-        if (length >= kBlockDataOffset && ReadField<DWORD>(answer, kRequesterOffset) == kBlockFileRequester)
+        if (length >= kBlockDataOffset && bytes.Field<DWORD>(kRequesterOffset) == kBlockFileRequester)
             SaveBlockAnswer(answer, length);
         return;
     case kExtensionFileAnswer:
@@ -189,7 +193,7 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
         OnInfoIndexAnswer(answer, length);
         return;
     default:
-        if (IsLibraryDataAnswer(ReadField<WORD>(answer, 0)))
+        if (IsLibraryDataAnswer(type))
             HandAnswerToLibrary(this, answer, length);
         return;
     }
@@ -198,7 +202,8 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
 void CUOChildFrame::OnServerLeaves(const BYTE* answer, int length) {
     if (length < kLeaveTextOffset)
         return;
-    const DWORD textLength = ReadField<DWORD>(answer, kLeaveTextLengthOffset);
+    const BoundedBytes notice(answer, static_cast<size_t>(length));
+    const DWORD textLength = notice.Field<DWORD>(kLeaveTextLengthOffset);
     if (textLength > 0 && textLength <= static_cast<DWORD>(length - kLeaveTextOffset) &&
         answer[kLeaveQuietOffset] == 0)
         ShowOpenPrompt(
@@ -208,7 +213,7 @@ void CUOChildFrame::OnServerLeaves(const BYTE* answer, int length) {
     CCommDataManager& channels = GetCommDataManager();
     channels.SetChannelTimer(FALSE, -1, FALSE);
     channels.ConnectOrDisconnect(-1);
-    if (ReadField<DWORD>(answer, kRequesterOffset) == kLeaveReconnectRequester)
+    if (notice.Field<DWORD>(kRequesterOffset) == kLeaveReconnectRequester)
         PostMessage(WM_COMMAND, kConnectCommand, 0);
 }
 

@@ -12,7 +12,7 @@
 #include "lmr/views/view_report.h"
 
 #include "common/config/report_info_table.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <string>
 
@@ -37,7 +37,8 @@ void CUOChildFrame::OnInfoIndexAnswer(const BYTE* answer, int length) {
     InfoIndexAnswer index;
     if (length <= kIndexRequesterOffset + static_cast<int>(sizeof(DWORD)) ||
         answer[kIndexSerialOffset] != CurrentAskSerial() ||
-        ReadField<DWORD>(answer, kIndexRequesterOffset) != RequesterKey() ||
+        BoundedBytes(answer, static_cast<size_t>(length)).Field<DWORD>(kIndexRequesterOffset) !=
+            RequesterKey() ||
         !ReadInfoIndexAnswer(answer, static_cast<size_t>(length), &index))
         return;
     if (index.count > 0) {

@@ -13,7 +13,7 @@
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/store/outstanding_requests.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/native_path.h"
 
 #include <cstring>
@@ -68,10 +68,10 @@ void CUOChildFrame::RequestInfoServiceList(const CommNotifyRecord* record) {
 }
 
 void CUOChildFrame::OnAccountServiceAnswer(const BYTE* answer, int length) {
-    if (length < kAccountAnswerBodyAt ||
-        ReadField<DWORD>(answer, kAccountAnswerRequesterAt) != RequesterKey())
+    const BoundedBytes bytes(answer, static_cast<size_t>(length));
+    if (length < kAccountAnswerBodyAt || bytes.Field<DWORD>(kAccountAnswerRequesterAt) != RequesterKey())
         return;
-    const DWORD bodyLength = ReadField<DWORD>(answer, kAccountAnswerLengthAt);
+    const DWORD bodyLength = bytes.Field<DWORD>(kAccountAnswerLengthAt);
     if (bodyLength > static_cast<DWORD>(length - kAccountAnswerBodyAt))
         return;
     AccountFieldMap reply;

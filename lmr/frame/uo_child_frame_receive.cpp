@@ -19,7 +19,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/store/market_info_texts.h"
 #include "common/store/outstanding_requests.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/window/message_api.h"
 
 #include <cstring>
@@ -103,7 +103,7 @@ void CUOChildFrame::OnAnswerPacket(CommNotifyRecord* record) {
     if (record->dwDataKind != kCommDataWholePacket || record->pData == nullptr || record->dwDataLength < 2)
         return;
     const auto* packet = static_cast<const BYTE*>(record->pData);
-    const WORD outerType = ReadField<WORD>(packet, 0);
+    const WORD outerType = BoundedBytes(packet, record->dwDataLength).Field<WORD>(0);
     if (outerType < kFirstAnswerType || outerType > kLastAnswerType)
         return;
     UnpackedAnswer unpacked;
@@ -111,9 +111,10 @@ void CUOChildFrame::OnAnswerPacket(CommNotifyRecord* record) {
     if (answer == nullptr)
         return;
     const auto length = static_cast<int>(record->dwDataLength);
-    const WORD type = ReadField<WORD>(answer, 0);
+    const BoundedBytes bytes(answer, record->dwDataLength);
+    const WORD type = bytes.Field<WORD>(0);
     if (type == kReconnectAnswer && length >= kBatchCountOffset + 2) {
-        if (const WORD kind = ReadField<WORD>(answer, kBatchCountOffset); IsReconnectServerKind(kind)) {
+        if (const WORD kind = bytes.Field<WORD>(kBatchCountOffset); IsReconnectServerKind(kind)) {
             GetCommDataManager().SetChannelTimer(TRUE, kind, TRUE);
             return;
         }
@@ -126,11 +127,10 @@ void CUOChildFrame::OnAnswerPacket(CommNotifyRecord* record) {
     if (type == kBatchAnswerType) {
         if (length < kBatchLengthsOffset)
             return;
-        const int count = ReadField<WORD>(answer, kBatchCountOffset);
+        const int count = bytes.Field<WORD>(kBatchCountOffset);
         size_t offset = kBatchLengthsOffset + 2 * static_cast<size_t>(count);
         for (int i = 0; i < count && offset <= static_cast<size_t>(length); ++i) {
-            const WORD memberLength =
-                ReadField<WORD>(answer, kBatchLengthsOffset + 2 * static_cast<size_t>(i));
+            const WORD memberLength = bytes.Field<WORD>(kBatchLengthsOffset + 2 * static_cast<size_t>(i));
             // A member that runs past the batch ends the split.
             if (offset + memberLength > static_cast<size_t>(length))
                 return;
@@ -199,19 +199,20 @@ void CUOChildFrame::DistributeCommData(const CommNotifyRecord* record) {
 
 void CUOChildFrame::OnServerNotice(const BYTE* answer, const CommNotifyRecord* record) {
     const auto length = static_cast<size_t>(record->dwDataLength);
+    const BoundedBytes notice(answer, length);
     const UINT message = messages::GetMainWindowMessage();
-    switch (ReadField<WORD>(answer, 0)) {
+    switch (notice.Field<WORD>(0)) {
     case kTextNotice: {
         if (length < kAnswerHeadSize)
             return;
-        const auto textLength = ReadField<DWORD>(answer, kNoticeTextLengthOffset);
+        const auto textLength = notice.Field<DWORD>(kNoticeTextLengthOffset);
         // Only the text that came is shown.
         if (textLength < 1 || textLength > length - kAnswerHeadSize)
             return;
         const CString text(
             std::string(reinterpret_cast<const char*>(answer + kAnswerHeadSize), textLength).c_str());
-        const bool web = ReadField<WORD>(answer, 8) == kWebNoticeMarket &&
-                         ReadField<DWORD>(answer, 4) == kWebNoticeRequester;
+        const bool web =
+            notice.Field<WORD>(8) == kWebNoticeMarket && notice.Field<DWORD>(4) == kWebNoticeRequester;
         if (!web)
             ShowOpenPrompt(text, 0);
         else if (CUOChildFrame::WebNoticeSink)

@@ -1,6 +1,6 @@
 #include "lmr/grid/broker_queue_answer.h"
 
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <cstring>
 
@@ -17,13 +17,14 @@ void ForEachBrokerQueueItem(const BYTE* answer, int length,
                             const std::function<void(const std::string& seat, const BrokerQueueItem& item)>& visit) {
     if (answer == nullptr || length < kAnswerHead)
         return;
-    const int32_t blocks = ReadField<int32_t>(answer, kBlockCountOffset);
+    const BoundedBytes bytes(answer, static_cast<size_t>(length));
+    const int32_t blocks = bytes.Field<int32_t>(kBlockCountOffset);
     int at = kAnswerHead;
     for (int32_t block = 0; block < blocks; ++block) {
         if (length - at < kSeatBytes + 4)
             return;
         const std::string seat(reinterpret_cast<const char*>(answer + at), kSeatBytes);
-        const int32_t items = ReadField<int32_t>(answer, at + kSeatBytes);
+        const int32_t items = bytes.Field<int32_t>(static_cast<size_t>(at + kSeatBytes));
         at += kSeatBytes + 4;
         if (items < 0 || items > (length - at) / kItemBytes)
             return;

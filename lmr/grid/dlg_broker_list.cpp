@@ -8,7 +8,7 @@
 #include "lmr/frame/received_data.h"
 #include "lmr/grid/broker_queue_answer.h"
 #include "lmr/grid/uo_grid_ctrl.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
@@ -195,7 +195,7 @@ LRESULT CDlgBrokerList::OnCommData(WPARAM /*wParam*/, LPARAM lParam) {
         event->dwDataLength < sizeof(WORD))
         return 0;
     const auto* packet = static_cast<const BYTE*>(event->pData);
-    const WORD type = ReadField<WORD>(packet, 0);
+    const WORD type = BoundedBytes(packet, event->dwDataLength).Field<WORD>(0);
     if (type == kBrokerPushType)
         return 1;
     if (type != kBrokerQueueAskType)

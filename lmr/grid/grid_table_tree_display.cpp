@@ -9,7 +9,7 @@
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/window/message_map.h"
 
 #include <algorithm>
@@ -36,15 +36,15 @@ constexpr int kInstrumentItemUnits = 2;
 } // namespace
 
 LONG stTreeQuotedata::LatestPrice() const {
-    return ReadField<LONG>(quote, kLatestPriceOffset);
+    return BoundedBytes(quote, sizeof quote).Field<LONG>(kLatestPriceOffset);
 }
 
 LONG stTreeQuotedata::FirstReference() const {
-    return ReadField<LONG>(quote, kFirstReferenceOffset);
+    return BoundedBytes(quote, sizeof quote).Field<LONG>(kFirstReferenceOffset);
 }
 
 LONG stTreeQuotedata::SecondReference() const {
-    return ReadField<LONG>(quote, kSecondReferenceOffset);
+    return BoundedBytes(quote, sizeof quote).Field<LONG>(kSecondReferenceOffset);
 }
 
 namespace {

@@ -11,7 +11,7 @@
 #include "lmr/grid/tree_quote_answer.h"
 #include "lmr/views/ask_collection.h"
 #include "lmr/views/page_frame_base.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <cstring>
 
@@ -45,7 +45,7 @@ int CGridTableTreeDisplay::OnAcceptData(WPARAM /*wParam*/, void* record) {
         return 0;
     const auto* packet = static_cast<const BYTE*>(event->pData);
     const int length = static_cast<int>(event->dwDataLength);
-    const WORD type = ReadField<WORD>(packet, 0);
+    const WORD type = BoundedBytes(packet, event->dwDataLength).Field<WORD>(0);
     if (type == kTreeQuoteAnswerType)
         ApplyAnswer(packet, length);
     else if (type == kTreeQuotePushType)

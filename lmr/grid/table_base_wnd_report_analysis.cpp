@@ -7,7 +7,7 @@
 #include "lmr/views/frame_sub_title.h"
 #include "lmr/views/page_title_bar.h"
 #include "lmr/views/view_cut_page.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/window/message_box.h"
 
 IMPLEMENT_DYNCREATE(CTableBaseWndReportAnalysis, CTableBaseWnd)
@@ -50,7 +50,7 @@ CString AnalysisReportTitle(const StockLinkParam& param) {
         return "强弱报表分析";
     case kAnalysisInterval: {
         // The interval report's command id is written over the start of the instrument field.
-        const DWORD command = ReadField<DWORD>(&param.code, 0);
+        const DWORD command = BoundedBytes(&param.code, sizeof param.code).Field<DWORD>(0);
         for (const IntervalTitle& entry : kIntervalTitles)
             if (entry.command == command)
                 return entry.title;

@@ -1,13 +1,14 @@
 #include "lmr/grid/tree_quote_answer.h"
 
 #include "common/stock/real_time_record.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
+constexpr int kEntryCountOffset = 16;
 constexpr int kAnswerHead = 20;
 constexpr int kPushMinimum = 160;
 
@@ -16,17 +17,17 @@ struct WalkedEntry {
     int classSize;
 };
 
-CodeInfo CodeAt(const BYTE* packet, int at) {
-    return ReadField<CodeInfo>(packet, static_cast<size_t>(at));
+CodeInfo CodeAt(const BoundedBytes& packet, int at) {
+    return packet.Field<CodeInfo>(static_cast<size_t>(at));
 }
 
-int ClassSize(const BYTE* packet, int at) {
+int ClassSize(const BoundedBytes& packet, int at) {
     const CodeInfo code = CodeAt(packet, at);
     return GetRealTimeRecordSize(&code, 0);
 }
 
-void Visit(const BYTE* packet, const WalkedEntry& entry, const TreeQuoteVisit& visit) {
-    visit(CodeAt(packet, entry.at), packet + entry.at + kQuoteEntryHeadSize,
+void Visit(const BoundedBytes& packet, const WalkedEntry& entry, const TreeQuoteVisit& visit) {
+    visit(CodeAt(packet, entry.at), packet.Data() + entry.at + kQuoteEntryHeadSize,
           std::min(entry.classSize, kTreeQuoteBodyMax));
 }
 
@@ -35,7 +36,8 @@ void Visit(const BYTE* packet, const WalkedEntry& entry, const TreeQuoteVisit& v
 int ForEachTreeQuoteEntry(const BYTE* packet, int length, const TreeQuoteVisit& visit) {
     if (packet == nullptr || length < kAnswerHead)
         return 0;
-    const int count = ReadField<int32_t>(packet, 16);
+    const BoundedBytes bytes(packet, static_cast<size_t>(length));
+    const int count = bytes.Field<int32_t>(kEntryCountOffset);
     if (count <= 0)
         return 0;
     std::vector<WalkedEntry> walked;
@@ -56,7 +58,7 @@ int ForEachTreeQuoteEntry(const BYTE* packet, int length, const TreeQuoteVisit& 
         const RealTimeWalkEnd walk = WalkRealTimeRecords(packet, length, kAnswerHead, count, body, nullptr,
                                                          [&](int, const BYTE* entry, int) {
                                                              const int at = static_cast<int>(entry - packet);
-                                                             const int size = ClassSize(packet, at);
+                                                             const int size = ClassSize(bytes, at);
                                                              if (size <= 0 || size > body)
                                                                  return false;
                                                              evenEntries.push_back({at, size});
@@ -67,17 +69,17 @@ int ForEachTreeQuoteEntry(const BYTE* packet, int length, const TreeQuoteVisit& 
         walked = evenEntries;
     }
     for (const WalkedEntry& entry : walked)
-        Visit(packet, entry, visit);
+        Visit(bytes, entry, visit);
     return static_cast<int>(walked.size());
 }
 
 bool ReadTreeQuotePush(const BYTE* packet, int length, CodeInfo* code, const BYTE** body) {
     if (packet == nullptr || length < kPushMinimum)
         return false;
-    if (ReadField<int32_t>(packet, 56) == 0 && ReadField<int32_t>(packet, 68) == 0 &&
-        ReadField<int32_t>(packet, 156) == 0)
+    const BoundedBytes push(packet, static_cast<size_t>(length));
+    if (push.Field<int32_t>(56) == 0 && push.Field<int32_t>(68) == 0 && push.Field<int32_t>(156) == 0)
         return false;
-    *code = ReadField<CodeInfo>(packet, 8);
+    *code = push.Field<CodeInfo>(8);
     *body = packet + 44;
     return true;
 }

@@ -1,7 +1,7 @@
 #include "lmr/tables/account_service_records.h"
 
 #include "common/config/uo_tools.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <bit>
 #include <cctype>
@@ -143,7 +143,7 @@ int ParseAccountReply(AccountFieldMap& fields, const BYTE* data, DWORD length, C
     if (length >= 4 && std::memcmp(data, kLengthPrefix, 4) == 0) {
         if (static_cast<LONG>(length) < static_cast<LONG>(kLengthPrefixSize))
             return -1;
-        const DWORD announced = ReadField<DWORD>(data, 4);
+        const DWORD announced = BoundedBytes(data, length).Field<DWORD>(4);
         data += kLengthPrefixSize;
         length -= kLengthPrefixSize;
         if (announced != length) {

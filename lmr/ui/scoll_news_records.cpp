@@ -5,7 +5,7 @@
 #include "common/config/comm_notify_record.h"
 #include "common/config/info_index_records.h"
 #include "common/stock/real_time_record.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,18 +157,16 @@ void ForEachNewsQuoteRecord(const BYTE* packet, size_t length,
 
 std::vector<std::pair<UINT, CString>> NewsQuoteFieldTexts(const NewsQuoteBuffer& quote,
                                                           const NewsQuoteContext& context) {
-    const auto field = [&](size_t at) { return static_cast<long long>(ReadField<LONG>(quote.data(), at)); };
-    const auto unsignedField = [&](size_t at) {
-        return static_cast<long long>(ReadField<DWORD>(quote.data(), at));
-    };
+    const BoundedBytes bytes(quote.data(), quote.size());
+    const auto field = [&](size_t at) { return static_cast<long long>(bytes.Field<LONG>(at)); };
+    const auto unsignedField = [&](size_t at) { return static_cast<long long>(bytes.Field<DWORD>(at)); };
     const long long prevClose = context.prevClose;
     const int reference = context.prevClose;
     const long long current = field(kCurrentAt);
     const long long total = unsignedField(kTotalVolumeAt);
-    const float stored = ReadField<float>(quote.data(), kAmountAt);
+    const float stored = bytes.Field<float>(kAmountAt);
     const double amount = std::isfinite(stored) ? static_cast<double>(stored) : 0.0;
-    const int hand =
-        ReadField<LONG>(quote.data(), kHandAt) != 0 ? ReadField<LONG>(quote.data(), kHandAt) : kDefaultHand;
+    const int hand = bytes.Field<LONG>(kHandAt) != 0 ? bytes.Field<LONG>(kHandAt) : kDefaultHand;
     long long bids = 0, asks = 0;
     for (int level = 0; level < kLevels; ++level) {
         bids += field(kBidsAt + 8 * static_cast<size_t>(level) + 4);

@@ -9,7 +9,7 @@
 #include "common/controls/customs_mem_dc.h"
 #include "common/controls/data_tip.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/message_api.h"
@@ -320,7 +320,8 @@ int CUOGraphicFinanceView::OnAcceptData(WPARAM, void* record) {
     if (notice == nullptr || notice->pData == nullptr || notice->dwDataLength < 4)
         return 0;
     const auto* packet = static_cast<const BYTE*>(notice->pData);
-    if (ReadField<WORD>(packet, 0) != kFinanceRequest || packet[2] != NextAskSerial(0))
+    if (BoundedBytes(packet, notice->dwDataLength).Field<WORD>(0) != kFinanceRequest ||
+        packet[2] != NextAskSerial(0))
         return 0;
     OnFinanceAnswer(packet, notice->dwDataLength);
     return 1;
@@ -330,20 +331,20 @@ std::vector<FinanceChartRecord> ReadFinanceAnswer(const BYTE* packet, size_t len
     std::vector<FinanceChartRecord> records;
     if (packet == nullptr || length < kAnswerRecordsOffset)
         return records;
-    const int count = ReadField<SHORT>(packet, kAnswerCountOffset);
+    const BoundedBytes answer(packet, length);
+    const int count = answer.Field<SHORT>(kAnswerCountOffset);
     // Only the reports the packet holds.
     const size_t held = (length - kAnswerRecordsOffset) / sizeof(FinanceChartRecord);
     for (size_t i = 0; count > 0 && i < std::min(static_cast<size_t>(count), held); ++i) {
-        FinanceChartRecord report;
-        std::memcpy(&report, packet + kAnswerRecordsOffset + i * sizeof report, sizeof report);
-        records.push_back(report);
+        records.push_back(
+            answer.Field<FinanceChartRecord>(kAnswerRecordsOffset + i * sizeof(FinanceChartRecord)));
     }
     return records;
 }
 
 void CUOGraphicFinanceView::OnFinanceAnswer(const BYTE* packet, size_t length) {
     if (packet == nullptr || length < kAnswerRecordsOffset ||
-        ReadField<SHORT>(packet, kAnswerCountOffset) <= 0)
+        BoundedBytes(packet, length).Field<SHORT>(kAnswerCountOffset) <= 0)
         return;
     m_records = ReadFinanceAnswer(packet, length);
     KeepYearEnds(m_records);

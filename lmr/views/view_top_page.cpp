@@ -6,7 +6,7 @@
 
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/text_api.h"
@@ -66,12 +66,12 @@ CString Amount(double value) {
 
 } // namespace
 
-std::array<double, 4> CapitalFlowValues(const BYTE* statistics, LONG multiplier) {
+std::array<double, 4> CapitalFlowValues(const BoundedBytes& statistics, LONG multiplier) {
     std::array<float, 4> in{}, out{};
     double inSum = 0, outSum = 0;
     for (size_t i = 0; i < 4; ++i) {
-        in[i] = ReadField<float>(statistics, kInflowOffset + 4 * i);
-        out[i] = ReadField<float>(statistics, kOutflowOffset + 4 * i);
+        in[i] = statistics.Field<float>(kInflowOffset + 4 * i);
+        out[i] = statistics.Field<float>(kOutflowOffset + 4 * i);
         inSum += in[i];
         outSum += out[i];
     }
@@ -165,8 +165,10 @@ void CViewTopPage::OnDraw(CDC* dc) {
     if (type != kMonitorType && type != kStatisticsType)
         return;
     const size_t multiplierAt = type == kMonitorType ? kAmountMultiplierOffset : kVolumeMultiplierOffset;
-    const auto values = CapitalFlowValues(m_statistics.data(), ReadField<LONG>(m_key.data(), multiplierAt));
-    DrawChart(dc, rest, CapitalFlowTimeText(ReadField<DWORD>(m_statistics.data(), 0)), values,
+    const BoundedBytes statistics(m_statistics.data(), m_statistics.size());
+    const auto values =
+        CapitalFlowValues(statistics, BoundedBytes(m_key.data(), m_key.size()).Field<LONG>(multiplierAt));
+    DrawChart(dc, rest, CapitalFlowTimeText(statistics.Field<DWORD>(0)), values,
               type == kMonitorType ? "净额(万元)" : "净量(十手)");
 }
 

@@ -5,12 +5,14 @@
 // the shares come from zero totals and show as 0.
 #include "lmr/views/view_cut_page.h"
 
+#include "platform/base/bounded_bytes.h"
+
 #include <array>
 #include <memory>
 
 // The net values of the four categories: each one's share of the inflows less its share of the
 // outflows, times 10 and the multiplier; a zero total gives shares of 0.
-std::array<double, 4> CapitalFlowValues(const BYTE* statistics, LONG multiplier);
+std::array<double, 4> CapitalFlowValues(const BoundedBytes& statistics, LONG multiplier);
 // The page name of a page type (118 to 120); empty for another.
 CString CapitalFlowPageName(LONG type);
 // "时间: %i" of the last eight decimal digits of the time word.

@@ -36,13 +36,13 @@ TEST(CapitalFlowTest, EachCategoryShowsItsShareOfInflowsLessItsShareOfOutflows) 
         PutFloat(record, 24 + 4 * i, in[i]);
         PutFloat(record, 80 + 4 * i, out[i]);
     }
-    const auto values = CapitalFlowValues(record, 2);
+    const auto values = CapitalFlowValues(BoundedBytes(record, sizeof record), 2);
     EXPECT_DOUBLE_EQ((0.1 - 0.25) * 10 * 2, values[0]);
     EXPECT_DOUBLE_EQ((0.3 - 0.25) * 10 * 2, values[1]);
     EXPECT_DOUBLE_EQ((0.4 - 0.25) * 10 * 2, values[2]);
     EXPECT_DOUBLE_EQ((0.2 - 0.25) * 10 * 2, values[3]);
     const BYTE empty[120] = {};
-    for (double value : CapitalFlowValues(empty, 5))
+    for (double value : CapitalFlowValues(BoundedBytes(empty, sizeof empty), 5))
         EXPECT_EQ(0.0, value) << "zero totals give shares of 0";
 }
 

@@ -1,6 +1,6 @@
 #include "tools/demo_market/demo_account_service.h"
 
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "tools/demo_market/demo_quote_entries.h"
 #include "tools/peers/account_records_service.h"
 
@@ -130,7 +130,7 @@ SHORT DemoRequestFunction(const BYTE* request, size_t length) {
                              : kDemoRequestBlockAt;
     if (length < block + kDemoRequestFunctionInBlock + sizeof(SHORT))
         return 0;
-    return ReadField<SHORT>(request, block + kDemoRequestFunctionInBlock);
+    return BoundedBytes(request, length).Field<SHORT>(block + kDemoRequestFunctionInBlock);
 }
 
 // The account data of a function's answer: the service's heads around the table.

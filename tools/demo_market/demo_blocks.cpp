@@ -4,7 +4,7 @@
 #include "common/config/ini_file.h"
 #include "common/stock/data_head.h"
 #include "common/stock/demo_init_packet.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/profile.h"
 #include "tools/demo_market/demo_instrument_tables.h"
 #include "tools/demo_market/demo_quote_entries.h"
@@ -123,7 +123,7 @@ std::string DemoBlockQuoteAnswer(const DemoModel& model, const DemoLiveWalk& wal
                                  size_t length) {
     if (request == nullptr || length < kDemoBlockCodesAt)
         return {};
-    const size_t count = ReadField<WORD>(request, kDemoBlockCountAt);
+    const size_t count = BoundedBytes(request, length).Field<WORD>(kDemoBlockCountAt);
     if (count > (length - kDemoBlockCodesAt) / sizeof(CodeInfo))
         return {};
     std::string entries;

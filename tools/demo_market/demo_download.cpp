@@ -2,7 +2,7 @@
 
 #include "common/stock/demo_init_packet.h"
 #include "common/store/local_data_path.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "tools/demo_market/demo_instrument_tables.h"
 #include "tools/demo_market/demo_intraday.h"
 #include "tools/demo_market/demo_quote_entries.h"
@@ -91,16 +91,17 @@ std::vector<StockDay> DemoBarsOf(const DemoModel& model, int instrument, DWORD d
 std::vector<std::string> DemoDownloadAnswers(const DemoModel& model, const BYTE* request, size_t length) {
     if (request == nullptr || length < kDemoCodesAt)
         return {};
-    const WORD operation = ReadField<WORD>(request, kDemoOperationAt);
+    const BoundedBytes ask(request, length);
+    const WORD operation = ask.Field<WORD>(kDemoOperationAt);
     if (operation == kDemoListOperation)
         return {DemoMarketList(request)};
-    const DWORD count = ReadField<DWORD>(request, kDemoCountAt);
+    const DWORD count = ask.Field<DWORD>(kDemoCountAt);
     if (operation != kDemoDownloadOperation || count > (length - kDemoCodesAt) / sizeof(CodeInfo))
         return {};
-    const DWORD dataType = ReadField<DWORD>(request, kDemoDataTypeAt);
-    const DWORD from = ReadField<DWORD>(request, kDemoFromAt);
-    const DWORD to = ReadField<DWORD>(request, kDemoToAt);
-    const WORD multiplier = std::max<WORD>(1, ReadField<WORD>(request, kDemoMultiplierAt));
+    const DWORD dataType = ask.Field<DWORD>(kDemoDataTypeAt);
+    const DWORD from = ask.Field<DWORD>(kDemoFromAt);
+    const DWORD to = ask.Field<DWORD>(kDemoToAt);
+    const WORD multiplier = std::max<WORD>(1, ask.Field<WORD>(kDemoMultiplierAt));
     // A whole file is written; a range is merged into what the terminal holds.
     const WORD kind =
         from == kDemoWholeRange && to == kDemoWholeRange ? kDemoFileAnswer : kDemoSupplementAnswer;

@@ -1,6 +1,6 @@
 #include "tools/demo_market/demo_files.h"
 
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "tools/demo_market/demo_account_files.h"
 #include "tools/demo_market/demo_quote_entries.h"
 
@@ -50,7 +50,7 @@ std::string DemoFileAnswer(const BYTE* request, size_t length, const std::string
             text = file.text;
     if (const size_t mark = text.find(kWebMark); mark != std::string::npos)
         text.replace(mark, sizeof kWebMark - 1, webBase);
-    std::string answer = DemoAnswerHead(ReadField<WORD>(request, 0), request);
+    std::string answer = DemoAnswerHead(BoundedBytes(request, length).Field<WORD>(0), request);
     answer.append(reinterpret_cast<const char*>(request) + kDemoFileEchoFrom,
                   kDemoFileLengthAt - answer.size());
     DemoAppend<DWORD>(answer, static_cast<DWORD>(text.size()));

@@ -2,7 +2,7 @@
 
 #include "common/config/info_index.h"
 #include "common/config/user_path.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "tools/demo_market/demo_account_files.h"
 #include "tools/demo_market/demo_login.h"
 #include "tools/demo_market/demo_quote_entries.h"
@@ -110,8 +110,10 @@ constexpr size_t kDemoContentTitleWidth = 64;
 
 } // namespace
 
-std::string DemoInfoAnswer(const BYTE* request, const std::string& data) {
-    std::string answer = DemoAnswerHead(ReadField<WORD>(request, 0), request);
+std::string DemoInfoAnswer(const BYTE* request, size_t length, const std::string& data) {
+    if (request == nullptr || length < kDemoBlockLengthAt)
+        return {};
+    std::string answer = DemoAnswerHead(BoundedBytes(request, length).Field<WORD>(0), request);
     answer.append(reinterpret_cast<const char*>(request) + kDemoEchoFrom, kDemoBlockLengthAt - answer.size());
     DemoAppend<DWORD>(answer, static_cast<DWORD>(data.size()));
     return answer + data;
@@ -154,7 +156,7 @@ std::string DemoInfoIndexAnswer(const DemoModel& model, const BYTE* request, siz
             DemoSplit(std::string(descriptor, strnlen(descriptor, kDemoDescriptorWidth)), ';');
         items = DemoColumnNews(model, fields.size() > 2 ? fields[2] : "资讯");
     }
-    return DemoInfoAnswer(request, DemoIndexBlock(items));
+    return DemoInfoAnswer(request, length, DemoIndexBlock(items));
 }
 
 std::string DemoInfoContentAnswer(const BYTE* request, size_t length) {
@@ -163,5 +165,5 @@ std::string DemoInfoContentAnswer(const BYTE* request, size_t length) {
     const char* title = reinterpret_cast<const char*>(request + kDemoContentTitleAt);
     const std::string text = std::string(title, strnlen(title, kDemoContentTitleWidth)) +
                              "\r\n\r\n演示行情服务器提供的资讯正文，仅供演示，不构成投资建议。\r\n";
-    return DemoInfoAnswer(request, text);
+    return DemoInfoAnswer(request, length, text);
 }

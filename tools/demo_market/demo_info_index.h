@@ -14,8 +14,8 @@ constexpr WORD kDemoSecretInfoIndexType = 0x0501;
 constexpr WORD kDemoInfoContentType = 0x0503;
 
 // An information answer to a 420-byte request: the request's head and body echoed up to the data
-// length at 416, then the data.
-std::string DemoInfoAnswer(const BYTE* request, const std::string& data);
+// length at 416, then the data; empty for a request that ends before 416.
+std::string DemoInfoAnswer(const BYTE* request, size_t length, const std::string& data);
 // The answer; empty for a request shorter than the 420-byte index request.
 std::string DemoInfoIndexAnswer(const DemoModel& model, const BYTE* request, size_t length);
 // The text of the item a content request names: its title and a line of demo text.

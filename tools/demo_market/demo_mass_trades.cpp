@@ -1,7 +1,7 @@
 #include "tools/demo_market/demo_mass_trades.h"
 
 #include "common/stock/demo_init_packet.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "tools/demo_market/demo_intraday.h"
 #include "tools/demo_market/demo_quote_entries.h"
 
@@ -43,9 +43,10 @@ std::vector<DemoTrade> DemoDayTrades(const DemoModel& model, WORD market) {
 std::string DemoMassTradesAnswer(const DemoModel& model, const BYTE* request, size_t length) {
     if (request == nullptr || length < kDemoMassRequestSize)
         return {};
-    const SHORT lower = ReadField<SHORT>(request, kDemoMassBandAt);
-    const SHORT upper = ReadField<SHORT>(request, kDemoMassBandAt + 2);
-    const WORD market = ReadField<WORD>(request, kDemoMassMarketAt);
+    const BoundedBytes ask(request, length);
+    const SHORT lower = ask.Field<SHORT>(kDemoMassBandAt);
+    const SHORT upper = ask.Field<SHORT>(kDemoMassBandAt + 2);
+    const WORD market = ask.Field<WORD>(kDemoMassMarketAt);
     std::string entries;
     DWORD count = 0;
     for (const DemoTrade& trade : DemoDayTrades(model, market)) {

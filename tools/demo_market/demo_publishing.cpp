@@ -4,7 +4,7 @@
 #include "tools/demo_market/demo_info_index.h"
 #include "tools/demo_market/demo_quote_entries.h"
 
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -118,10 +118,10 @@ std::string ItemHead(const DemoItem& item, DWORD date) {
 }
 
 std::string_view ActionText(const BYTE* request, size_t length) {
-    if (request == nullptr || length < kActionTextAt ||
-        ReadField<WORD>(request, kActionMarkAt) != kActionTextMark)
+    const BoundedBytes ask(request, length);
+    if (request == nullptr || length < kActionTextAt || ask.Field<WORD>(kActionMarkAt) != kActionTextMark)
         return {};
-    const LONG textLength = ReadField<LONG>(request, kActionLengthAt);
+    const LONG textLength = ask.Field<LONG>(kActionLengthAt);
     if (textLength <= 0 || static_cast<size_t>(textLength) > length - kActionTextAt)
         return {};
     return {reinterpret_cast<const char*>(request + kActionTextAt), static_cast<size_t>(textLength)};
@@ -151,7 +151,7 @@ std::string DemoPublishingItemsAnswer(const BYTE* request, size_t length, DWORD 
     if (category == kNewsCategory)
         for (const DemoItem& item : DemoItems())
             list += ItemHead(item, date);
-    return DemoInfoAnswer(request, list);
+    return DemoInfoAnswer(request, length, list);
 }
 
 std::string DemoPublishingContentAnswer(const BYTE* request, size_t length) {
@@ -166,7 +166,7 @@ std::string DemoPublishingContentAnswer(const BYTE* request, size_t length) {
             slot.replace(kNameWidth, 2, "\r\n");
             content += slot;
         }
-        return DemoInfoAnswer(request, content);
+        return DemoInfoAnswer(request, length, content);
     }
     return {};
 }
@@ -174,7 +174,7 @@ std::string DemoPublishingContentAnswer(const BYTE* request, size_t length) {
 std::string DemoPublishingAttachmentAnswer(const BYTE* request, size_t length) {
     if (PublishingKey(request, length) != static_cast<long>(kReturnedItem))
         return {};
-    return DemoInfoAnswer(request, "信息被[演示编辑][10000]退回：\r\n请补充数据来源后重新递交。");
+    return DemoInfoAnswer(request, length, "信息被[演示编辑][10000]退回：\r\n请补充数据来源后重新递交。");
 }
 
 DWORD DemoToday() {

@@ -2,7 +2,7 @@
 
 #include "common/stock/data_head.h"
 #include "common/store/file_answer_layouts.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/clock.h"
 #include "platform/base/win_time.h"
 #include "recv/packet_codec.h"
@@ -281,6 +281,7 @@ void DemoQuoteServer::Serve(int fd) {
 std::vector<std::string> DemoQuoteServer::Answer(Session& session, const std::string& body) {
     std::vector<std::string> out;
     const BYTE* request = reinterpret_cast<const BYTE*>(body.data());
+    const BoundedBytes bytes(request, body.size());
     if (!session.loggedIn) {
         // Any account is taken; the login record is neither logged nor kept.
         if (body.size() != kDemoLoginRecordSize) {
@@ -289,14 +290,14 @@ std::vector<std::string> DemoQuoteServer::Answer(Session& session, const std::st
         }
         session.loggedIn = true;
         session.loggedInAt = platform::Clock().MonotonicMillis();
-        const WORD recordType = ReadField<WORD>(request, 0);
+        const WORD recordType = bytes.Field<WORD>(0);
         session.quotesLogin = IsDemoQuotesLogin(recordType);
         out.push_back(DemoLoginAnswer(Port(), recordType));
         return out;
     }
     if (body.size() == 4) {
         // Keep-alives: a checked one is echoed, a plain one needs nothing.
-        if (ReadField<WORD>(request, 0) == kDemoKeepAliveCheck)
+        if (bytes.Field<WORD>(0) == kDemoKeepAliveCheck)
             out.push_back(body);
         return out;
     }
@@ -304,12 +305,12 @@ std::vector<std::string> DemoQuoteServer::Answer(Session& session, const std::st
         ++session.badPackets;
         return out;
     }
-    if (ReadField<WORD>(request, 0) != kDemoContainer) {
+    if (bytes.Field<WORD>(0) != kDemoContainer) {
         AnswerOne(session, request, body.size(), out);
         return out;
     }
     // A container: count at 16, the members' 16-bit lengths from 18, the members back to back.
-    const SHORT count = ReadField<SHORT>(request, kDemoContainerCountAt);
+    const SHORT count = bytes.Field<SHORT>(kDemoContainerCountAt);
     const size_t membersAt = kDemoContainerLengthsAt + 2 * static_cast<size_t>(std::max<SHORT>(count, 0));
     if (count <= 0 || membersAt > body.size()) {
         ++session.badPackets;
@@ -317,7 +318,7 @@ std::vector<std::string> DemoQuoteServer::Answer(Session& session, const std::st
     }
     size_t at = membersAt;
     for (SHORT i = 0; i < count; ++i) {
-        const SHORT length = ReadField<SHORT>(request, kDemoContainerLengthsAt + 2 * static_cast<size_t>(i));
+        const SHORT length = bytes.Field<SHORT>(kDemoContainerLengthsAt + 2 * static_cast<size_t>(i));
         if (length <= 0 || static_cast<size_t>(length) > body.size() - at) {
             ++session.badPackets;
             return out;
@@ -325,7 +326,7 @@ std::vector<std::string> DemoQuoteServer::Answer(Session& session, const std::st
         const BYTE* member = request + at;
         size_t memberLength = static_cast<size_t>(length);
         // A timing wrapper leads the request it carries.
-        if (memberLength > kDemoTimingWrapperSize && ReadField<WORD>(member, 0) == kDemoTimingWrapper) {
+        if (memberLength > kDemoTimingWrapperSize && bytes.Field<WORD>(at) == kDemoTimingWrapper) {
             member += kDemoTimingWrapperSize;
             memberLength -= kDemoTimingWrapperSize;
         }
@@ -339,7 +340,7 @@ std::vector<std::string> DemoQuoteServer::Answer(Session& session, const std::st
 }
 
 bool DemoQuoteServer::ReadCodes(const BYTE* request, size_t length, std::vector<int>& instruments) const {
-    const SHORT count = ReadField<SHORT>(request, offsetof(AskDataHead, count));
+    const SHORT count = BoundedBytes(request, length).Field<SHORT>(offsetof(AskDataHead, count));
     if (count < 0 || static_cast<size_t>(count) > (length - sizeof(AskDataHead)) / sizeof(CodeInfo))
         return false;
     for (SHORT i = 0; i < count; ++i) {
@@ -355,7 +356,7 @@ bool DemoQuoteServer::ReadCodes(const BYTE* request, size_t length, std::vector<
 
 void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t length,
                                 std::vector<std::string>& out) {
-    const WORD type = ReadField<WORD>(request, 0);
+    const WORD type = BoundedBytes(request, length).Field<WORD>(0);
     if (const auto held = held_.find(type); held != held_.end()) {
         out.push_back(std::move(held->second));
         held_.erase(held);
@@ -457,7 +458,7 @@ bool DemoQuoteServer::Subscribe(std::set<int>& list, const BYTE* request, size_t
     if (!ReadCodes(request, length, instruments))
         return false;
     // An empty subscription ends the pushes; others add to the list.
-    if (emptyEnds && ReadField<SHORT>(request, offsetof(AskDataHead, count)) == 0)
+    if (emptyEnds && BoundedBytes(request, length).Field<SHORT>(offsetof(AskDataHead, count)) == 0)
         list.clear();
     list.insert(instruments.begin(), instruments.end());
     return true;
@@ -472,7 +473,7 @@ bool DemoQuoteServer::FromModel(Session& session, const BYTE* request, size_t le
         else
             out.push_back(std::move(answer));
     };
-    const WORD type = ReadField<WORD>(request, 0);
+    const WORD type = BoundedBytes(request, length).Field<WORD>(0);
     switch (type) {
     case kDemoAlarmQuotes: {
         if (!Subscribe(session.alarmed, request, length, true)) {
@@ -562,7 +563,7 @@ bool DemoQuoteServer::FromModel(Session& session, const BYTE* request, size_t le
 }
 
 void DemoQuoteServer::FromStore(const BYTE* request, size_t length, std::vector<std::string>& out) {
-    const WORD type = ReadField<WORD>(request, 0);
+    const WORD type = BoundedBytes(request, length).Field<WORD>(0);
     for (std::string& answer : store_.Answer(request, length)) {
         // A sorted page tells how many instruments were sorted: the store's count of the whole list.
         if (type == kDemoRanking && answer.size() >= kDemoRankingTotalAt + 2 &&
@@ -573,7 +574,8 @@ void DemoQuoteServer::FromStore(const BYTE* request, size_t length, std::vector<
             const std::vector<std::string> all =
                 store_.Answer(reinterpret_cast<const BYTE*>(whole.data()), length);
             if (!all.empty() && all[0].size() >= kDemoRankingTotalAt)
-                WriteField<WORD>(answer.data(), kDemoRankingTotalAt, ReadField<WORD>(all[0].data(), 16));
+                WriteField<WORD>(answer.data(), kDemoRankingTotalAt,
+                                 BoundedBytes(all[0].data(), all[0].size()).Field<WORD>(16));
         }
         // The store files the quote's trade tallies where a day trend carries its day block.
         if ((type == 0x0301 || type == 0x0302 || type == kDemoDayTrend) &&

@@ -1,7 +1,7 @@
 #include "tools/demo_market/demo_rankings.h"
 
 #include "common/stock/demo_init_packet.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "tools/demo_market/demo_quote_entries.h"
 
 #include <algorithm>
@@ -34,12 +34,12 @@ struct DemoRankingAsk {
     int rows = 0;
 };
 
-DemoRankingAsk ReadRankingAsk(const BYTE* request, size_t at) {
+DemoRankingAsk ReadRankingAsk(const BoundedBytes& request, size_t at) {
     DemoRankingAsk ask;
-    ask.kind = ReadField<WORD>(request, at);
-    ask.period = ReadField<WORD>(request, at + 2);
-    ask.firstRow = std::max(0, static_cast<int>(ReadField<SHORT>(request, at + 4)));
-    ask.rows = std::clamp(static_cast<int>(ReadField<SHORT>(request, at + 6)), 1, kDemoMostRows);
+    ask.kind = request.Field<WORD>(at);
+    ask.period = request.Field<WORD>(at + 2);
+    ask.firstRow = std::max(0, static_cast<int>(request.Field<SHORT>(at + 4)));
+    ask.rows = std::clamp(static_cast<int>(request.Field<SHORT>(at + 6)), 1, kDemoMostRows);
     return ask;
 }
 
@@ -184,9 +184,10 @@ std::string DemoRankingAnswer(const DemoModel& model, const DemoLiveWalk& walk, 
                               size_t length) {
     if (request == nullptr || length < kDemoRankingKindAt + 8)
         return {};
-    const WORD market = ReadField<WORD>(request, kDemoRankingMarketAt);
+    const BoundedBytes ask(request, length);
+    const WORD market = ask.Field<WORD>(kDemoRankingMarketAt);
     return DemoRankingPage(model, walk, kDemoRankingType, request, DemoMarketCandidates(model, market),
-                           ReadRankingAsk(request, kDemoRankingKindAt));
+                           ReadRankingAsk(ask, kDemoRankingKindAt));
 }
 
 std::string DemoBlockRankingAnswer(const DemoModel& model, const DemoLiveWalk& walk, const BYTE* request,
@@ -200,17 +201,17 @@ std::string DemoBlockRankingAnswer(const DemoModel& model, const DemoLiveWalk& w
         if (model.Instruments()[i].isIndex && model.Instruments()[i].code == code)
             members = model.Constituents(static_cast<int>(i));
     return DemoRankingPage(model, walk, kDemoBlockRankingType, request, members,
-                           ReadRankingAsk(request, kDemoBlockKindAt));
+                           ReadRankingAsk(BoundedBytes(request, length), kDemoBlockKindAt));
 }
 
 std::string DemoPanelRankingAnswer(const DemoModel& model, const DemoLiveWalk& walk, const BYTE* request,
                                    size_t length) {
     if (request == nullptr || length < kDemoPanelPeriodAt + 1)
         return {};
-    const WORD market = ReadField<WORD>(request, kDemoRankingMarketAt);
-    const int rows =
-        std::clamp(static_cast<int>(ReadField<SHORT>(request, kDemoPanelRowsAt)), 1, kDemoMostRows);
-    const WORD kinds = ReadField<WORD>(request, kDemoPanelKindsAt) & 0x01FF;
+    const BoundedBytes ask(request, length);
+    const WORD market = ask.Field<WORD>(kDemoRankingMarketAt);
+    const int rows = std::clamp(static_cast<int>(ask.Field<SHORT>(kDemoPanelRowsAt)), 1, kDemoMostRows);
+    const WORD kinds = ask.Field<WORD>(kDemoPanelKindsAt) & 0x01FF;
     const int asked = request[kDemoPanelPeriodAt];
     const int period = asked ? asked : kDemoDefaultPeriod;
     const std::vector<int> candidates = DemoMarketCandidates(model, market);

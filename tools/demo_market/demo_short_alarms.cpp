@@ -1,7 +1,7 @@
 #include "tools/demo_market/demo_short_alarms.h"
 
 #include "common/stock/demo_init_packet.h"
-#include "platform/base/byte_fields.h"
+#include "platform/base/bounded_bytes.h"
 #include "tools/demo_market/demo_intraday.h"
 #include "tools/demo_market/demo_quote_entries.h"
 
@@ -116,14 +116,14 @@ std::string DemoShortAlarmAnswer(const BYTE* request, const std::vector<DemoShor
 }
 
 DWORD DemoAlarmMask(const BYTE* request, size_t length) {
-    return request != nullptr && length >= kDemoMaskAt + 4 ? ReadField<DWORD>(request, kDemoMaskAt) : 0;
+    return BoundedBytes(request, length).Field<DWORD>(kDemoMaskAt);
 }
 
 std::string DemoDayAlarmAnswer(const DemoModel& model, const BYTE* request, size_t length) {
     if (request == nullptr || length < kDemoMostAt + 4)
         return {};
     const DWORD mask = DemoAlarmMask(request, length);
-    const LONG most = std::clamp<LONG>(ReadField<LONG>(request, kDemoMostAt), 0, 0xFFFF);
+    const LONG most = std::clamp<LONG>(BoundedBytes(request, length).Field<LONG>(kDemoMostAt), 0, 0xFFFF);
     std::vector<DemoShortAlarm> alarms;
     for (const DemoShortAlarm& alarm : DemoDayAlarms(model))
         if (mask == 0 || (alarm.flags & mask))
