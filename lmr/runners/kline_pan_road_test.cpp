@@ -60,8 +60,7 @@ protected:
 TEST_F(KLinePanRoadTest, ADoubleClickWhilePanningFitsTheGroupsScalesToTheBarsInView) {
     platform::testing::ModalAnswers answers;
     answers.Return(platform::ModalKind::MessageBox, IDOK);
-    app->m_pMainWnd->SendMessage(WM_COMMAND, kPanCommand, 0);
-    PumpAsTheProgram();
+    Command(kPanCommand);
     ASSERT_NE(ShownPage()->TestCutStyle(kPanModeStyle), 0U) << "the pan command starts panning";
 
     CDrawTechKLine* main = Chart()->m_pMainFigure;

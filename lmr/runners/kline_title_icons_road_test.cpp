@@ -2,11 +2,9 @@
 // demo market's store: painted in the value axis' top cell, and pressed through the page's window.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/chart_icons.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/graphics.h"
-#include "lmr/settings/image_list_ex.h"
 
 #include "platform/window/paint_api.h"
 
@@ -20,25 +18,13 @@ using frame_testing::RunProgramUntil;
 using platform::testing::PumpAsTheProgram;
 using runners_testing::ShownPage;
 
-// The colour the shipped tool pictures leave transparent.
-constexpr COLORREF kToolImagesMask = 0x808000;
-
 class KLineTitleIconsRoadTest : public runners_testing::DemoProgramRoadTest {
 protected:
     void SetUp() override {
         DemoProgramRoadTest::SetUp();
         if (HasFatalFailure())
             return;
-        // The program folder of the test has no pictures: the list takes the shipped strip, as the
-        // program's start loads it from its own folder.
-        ASSERT_NE(ChartIconList(), nullptr);
-        if (ChartIconList()->GetImageCount() == 0) {
-            CBitmap strip;
-            strip.Attach(static_cast<HBITMAP>(
-                ::LoadImage(nullptr, LMR_RUNTIME_DIR "/res/28601.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
-            ChartIconList()->Add(&strip, kToolImagesMask);
-        }
-        ASSERT_GT(ChartIconList()->GetImageCount(), 49);
+        ASSERT_NO_FATAL_FAILURE(LoadShippedToolPictures());
         ASSERT_TRUE(RunProgramUntil([] {
             return Volume() != nullptr && Volume()->GetVisibleEnd() > 10 &&
                    !Volume()->GetGraphics()->GetAxisTopRect(2).IsRectNull();
