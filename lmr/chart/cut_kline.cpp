@@ -260,6 +260,9 @@ CDrawTechKLine* CCutTechAnalysis::AddFigure(const char* name, OverlayStockData* 
     m_arFigures.push_back(figure);
     AddChild(figure);
     if (withGroup) {
+        // A chart of its own below the main one can be closed from its title's icon row.
+        if (figure->GetObjectID() != kMainFigureId)
+            figure->figureType |= CUOMinuteFigure::kCloseIcon;
         auto* group = new CDragObjManager(rect, m_view, this);
         group->AddObject(figure->GetObjectID(), FALSE);
         figure->group = group;

@@ -605,6 +605,10 @@ private:
     void ToggleDisplaySwitch(bool grid);
     CDrawTechKLine* FigureUnderMenuPoint();
     int DeleteRightClickedFigure();
+    // Deletes the figure (null: the one with a marked item) and lays the pane out again.
+    int CloseFigure(CDrawTechKLine* figure);
+    // A press on a figure's close icon closes the figure.
+    BOOL PressCloseIcon(int x, int y);
     void AddSubChartFromMenu();
     int ApplyCommonIndicator(UINT id);
     void MarkSpecialIndicators(CMenu* menu);

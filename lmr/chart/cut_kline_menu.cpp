@@ -214,6 +214,11 @@ CDrawTechKLine* CCutTechAnalysis::FigureUnderMenuPoint() {
 }
 
 int CCutTechAnalysis::DeleteRightClickedFigure() {
+    return CloseFigure(m_pRightClickFigure);
+}
+
+int CCutTechAnalysis::CloseFigure(CDrawTechKLine* figure) {
+    m_pRightClickFigure = figure;
     if (m_pRightClickFigure == nullptr) {
         DeleteFigure(-2, 0);
     } else {

@@ -142,6 +142,8 @@ BOOL CCutTechAnalysis::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
         }
         return TRUE;
     }
+    if (PressCloseIcon(x, y))
+        return TRUE;
     if (!GetPublicData()->TestOptionBits(kCrossOption, 0))
         GetPublicData()->SetOptionBits(kCrossOption, 0);
     if (CCutBase::OnLButtonDown(flags, x, y, view)) {
@@ -211,6 +213,19 @@ BOOL CCutTechAnalysis::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
         SwitchCrossAt(active, x, y);
     TrackingCrossOn = m_nCursorMode;
     return figureTook ? TRUE : FALSE;
+}
+
+BOOL CCutTechAnalysis::PressCloseIcon(int x, int y) {
+    // The pane closes the figure itself: the figure's own press handler would outlive it.
+    for (CDrawTechKLine* figure : KLineFigures())
+        if (figure->IsVisible() && !figure->IsStacked() && figure->GetIndicator() != nullptr &&
+            figure->TitleIconAt(x, y) == CUOMinuteFigure::kCloseIcon) {
+            CloseFigure(figure);
+            if (m_view != nullptr)
+                m_view->RedrawObject(this);
+            return TRUE;
+        }
+    return FALSE;
 }
 
 void CCutTechAnalysis::SwitchCrossAt(CDrawTechKLine* figure, int x, int y) {

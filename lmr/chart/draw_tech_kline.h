@@ -302,8 +302,11 @@ public:
     // marked interval (flags 38) or of the figure; flags 0 open none.
     BOOL OnContextMenu(UINT flags, int x, int y, CUOView* view, int* result) override;
     // A press on a value axis (hint 14): kind 2, a right press, opens the axis menu; kind 1, a left
-    // press, opens none. 1 when the press was there.
+    // press, opens none. The title's icon row in the axis' top cell takes its presses first
+    // (hint 19). 1 when the press was there.
     int HandleAxisMouse(int kind, int x, int y, MoveHint* hint);
+    // The icon of the title's icon row under the point (its figureType bit), or -1.
+    int TitleIconAt(int x, int y) const;
     // The periods the pane can switch to, opened where a right press on the time axis stayed put.
     BOOL ShowPeriodMenu(CUOView* view, int x, int y);
     // The figure's menu commands: the zoom into the marked interval, the interval's data copy, and

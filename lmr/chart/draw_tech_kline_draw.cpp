@@ -241,6 +241,7 @@ void CDrawTechKLine::Draw(CDC* dc, CUOView* /*view*/) {
         if (showSeparators && IsChartOption(kCalendarLinesOption))
             DrawTimeIntervalLines(dc);
         graphics->DrawAxes();
+        graphics->DrawTitleIcons(figureType);
     } else if (HasStyle(kOverlayFigureStyle) && GetObjectID() != kSecondaryOverlayId && overlayScale) {
         // An instrument laid over the main chart shows its own prices on the scale.
         CUOBaseMainFrame* frame = GetCurrentMainFrame();

@@ -39,6 +39,9 @@ constexpr DWORD kMenuSelectionMarkerShown = 0x100000;
 constexpr DWORD kMenuOverlayFigureStyle = 0x40000;
 constexpr DWORD kMenuPlainScaleStyle = 0x2000000;
 constexpr BYTE kMenuAxisHint = 14;
+constexpr BYTE kMenuTitleIconHint = 19;
+// The icon that leaves the hint as it was.
+constexpr int kMenuQuietIcon = 0x200;
 constexpr const char* kMenuAlarmLine = "预警线";
 
 // The menus the figure offers; texts as the user reads them.
@@ -209,6 +212,12 @@ int CDrawTechKLine::HandleAxisMouse(int kind, int x, int y, MoveHint* hint) {
     // The intraday view's own axis menu is not among the figure's menus: its axes stay the pane's.
     if ((kind != 1 && kind != 2) || (kind == 2 && view->IsViewType(CUOView::kViewTypeTrend)))
         return 0;
+    // The icon row lies in the top cell of the value axis: it answers before the axis does.
+    if (const int icon = indicator ? TitleIconAt(x, y) : -1; icon != -1) {
+        if (hint != nullptr && icon != kMenuQuietIcon)
+            hint->kind = kMenuTitleIconHint;
+        return 1;
+    }
     const DWORD near = GetPublicData()->TestOptionBits(kMenuRightAxisOption, 0) ? CGraphics::kRightArea
                                                                                 : CGraphics::kLeftArea;
     if (!graphics->GetAxisRect(near).PtInRect(at) &&
@@ -219,6 +228,15 @@ int CDrawTechKLine::HandleAxisMouse(int kind, int x, int y, MoveHint* hint) {
     if (kind == 2 && !IsPaneKind1())
         ShowFigureMenu(view, kValueAxisMenu, x, y, [this](CMenu* menu) { PrepareValueAxisMenu(menu); });
     return 1;
+}
+
+int CDrawTechKLine::TitleIconAt(int x, int y) const {
+    if (graphics == nullptr)
+        return -1;
+    int icons = figureType;
+    if (!GetPublicData()->TestOptionBits(kMenuLineSelectOption, 0))
+        icons &= ~kMenuQuietIcon;
+    return graphics->HitTestTitleIcons(x, y, icons);
 }
 
 BOOL CDrawTechKLine::ShowPeriodMenu(CUOView* view, int x, int y) {

@@ -4,7 +4,9 @@
 // right press: on a value axis its menu, on a drawing line the line's selection, on an indicator
 // line its mark, held and moved a box over the bars or a drag of the time axis, still on the time
 // axis the periods' menu, else a request for the context menu at once; a double click finishes an
-// open polyline, and on a value axis opens the indicator's parameters.
+// open polyline, on a value axis opens the indicator's parameters, and while panning fits the
+// value scales of the figure's group to the bars in view.
+#include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/kline_pane.h"
@@ -26,6 +28,10 @@ namespace {
 constexpr int kHistoryEdge = 5;
 // Blank slots after the newest bar leave at least this many slots of the window.
 constexpr int kFewestBarsShown = 3;
+// The view's pane style while the bars pan: the value scales then stay where they are.
+constexpr DWORD kPanModeStyle = 0x8000;
+// The move that fits the value scales of a group to the bars in view.
+constexpr BYTE kFitRangeHint = 7;
 
 // When the last drag asked for earlier bars; one time for every pane, so that several panes dragged
 // together ask once.
@@ -85,7 +91,13 @@ BOOL CDrawTechKLine::OnLButtonDblClk(UINT, int x, int y, CUOView* view) {
     if (OnMarkerDoubleClick(x, y, view))
         return TRUE;
     // Only a changed parameter takes the double click from the pane's maximising.
-    return HandleAxisMouse(1, x, y, nullptr) && indicator && indicator->EditParams() != 0;
+    if (HandleAxisMouse(1, x, y, nullptr) && indicator && indicator->EditParams() != 0)
+        return TRUE;
+    // While the bars pan the value scale stays where it was; a double click fits the figure and
+    // its group to the bars now in view.
+    if (!IsCutStyle(kPanModeStyle))
+        return FALSE;
+    return DragScroll(POINT{x, y}, POINT{x, y}, kFitRangeHint) != 0;
 }
 
 BOOL CDrawTechKLine::OnLButtonDown(UINT, int x, int y, MoveHint* hint) {
@@ -139,12 +151,19 @@ int CDrawTechKLine::OnTrackAction(int, int x0, int y0, int x1, int y1, int actio
     return DragScroll(POINT{x0, y0}, POINT{x1, y1}, kNoTrackAction);
 }
 
-int CDrawTechKLine::DragScroll(POINT point1, POINT point2, int) {
+int CDrawTechKLine::DragScroll(POINT point1, POINT point2, int hint) {
     if (bars != nullptr && firstVisible >= 0 && firstVisible < dataCount)
         locateDate = static_cast<int>(bars[firstVisible].date);
     if (firstVisible < kHistoryEdge && pane != nullptr && HistoryAskIsDue()) {
         pane->RequestEarlierBars();
         return 0;
+    }
+    if (hint == kFitRangeHint && group != nullptr && group->ContainsID(GetObjectID())) {
+        MoveHint fit;
+        fit.kind = kFitRangeHint;
+        group->Scroll(m_view, firstVisible, &fit);
+        group->RedrawWith(this);
+        return 1;
     }
     int x1 = point1.x;
     int x2 = point2.x;

@@ -68,6 +68,8 @@ public:
     static constexpr SHORT kPaneKLine = 0x2;
     static constexpr SHORT kMoveCost = 0x4;
     static constexpr SHORT kInvertedAxis = 0x8;
+    // The close icon of the title's icon row, in the value axis' top cell.
+    static constexpr SHORT kCloseIcon = 0x40;
     static constexpr SHORT kKeepAxisAreas = 0x2000;
     // The empty value range: top below bottom.
     static constexpr double kEmptyMax = -2147483648.0;

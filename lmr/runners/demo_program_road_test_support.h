@@ -4,12 +4,15 @@
 // start gives the report pages, and worked through its own message loop.
 #include "lmr/runners/program_runners.h"
 
+#include "lmr/chart/chart_icons.h"
+
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/grid/table_base_wnd_detail.h"
 #include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/settings/image_list_ex.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/skinned_popup_menu.h"
@@ -45,6 +48,9 @@ template <class Window> std::vector<Window*> WindowsUnder(CWnd* top) {
         reinterpret_cast<LPARAM>(&found));
     return found;
 }
+
+// The colour the shipped tool pictures leave transparent.
+inline constexpr COLORREF kToolPicturesMask = 0x808000;
 
 class DemoProgramRoadTest : public frame_testing::ProgramRoadTest {
 protected:
@@ -82,6 +88,19 @@ protected:
             platform::InjectKey(vk, down);
             platform::testing::PumpAsTheProgram();
         }
+    }
+    // The program folder of a test has no pictures: the chart's tool pictures take the shipped
+    // strip, as the program's start loads it from its own folder.
+    static void LoadShippedToolPictures() {
+        CImageListEx* pictures = ChartIconList();
+        ASSERT_NE(pictures, nullptr);
+        if (pictures->GetImageCount() == 0) {
+            CBitmap strip;
+            strip.Attach(static_cast<HBITMAP>(
+                ::LoadImage(nullptr, LMR_RUNTIME_DIR "/res/28601.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+            pictures->Add(&strip, kToolPicturesMask);
+        }
+        ASSERT_GT(pictures->GetImageCount(), 100);
     }
     // A command of the main menu.
     void Command(UINT id) {

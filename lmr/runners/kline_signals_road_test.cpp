@@ -49,6 +49,8 @@ protected:
             fs::copy_file(std::string(LMR_RUNTIME_DIR "/Face/3/images/") + name,
                           platform::testing::InProgramFolder(std::string("Face/3/images/") + name),
                           fs::copy_options::overwrite_existing);
+        // The condition's icon is one of the tool pictures.
+        ASSERT_NO_FATAL_FAILURE(LoadShippedToolPictures());
         ASSERT_TRUE(RunProgramUntil([] {
             return Chart() != nullptr && Chart()->m_pMainFigure != nullptr &&
                    Chart()->m_pMainFigure->GetVisibleCount() > 10;
@@ -144,10 +146,7 @@ TEST_F(KLineSignalsRoadTest, ATradingSystemShowsItsBuyAndSellPicturesAtItsSignal
     })) << "the buy pictures under their bars and the sell pictures above theirs";
 }
 
-// Off: in about half of the runs the second condition's marks never come, and the wait for them
-// holds the whole program until its time runs out. Why the chart keeps showing the first
-// condition's empty marks has not been found.
-TEST_F(KLineSignalsRoadTest, DISABLED_AConditionSelectionMarksTheBarsThatMeetItAndNoOthers) {
+TEST_F(KLineSignalsRoadTest, AConditionSelectionMarksTheBarsThatMeetItAndNoOthers) {
     // Two conditions that differ only in what they pick: none of the bars, every bar.
     Apply(Store("PICKNONE", FormulaKindCondition, "XG:CLOSE<0;"));
     const std::vector<uint32_t> none = PlotPixels();

@@ -1,0 +1,96 @@
+// Panning the K-line page as a user does in the running program, offline over the demo market's
+// store: the pan command through the main window's routing, the double click through the page's
+// window.
+#include "lmr/runners/demo_program_road_test_support.h"
+
+#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/graphics.h"
+#include "lmr/tables/command_ids.h"
+
+#include "platform/testing/modal_answer.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using frame_testing::RunProgramUntil;
+using platform::testing::PumpAsTheProgram;
+using runners_testing::ShownPage;
+
+constexpr DWORD kPanModeStyle = 0x8000;
+
+class KLinePanRoadTest : public runners_testing::DemoProgramRoadTest {
+protected:
+    void SetUp() override {
+        DemoProgramRoadTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(RunProgramUntil([] {
+            return Chart() != nullptr && Chart()->m_pMainFigure != nullptr &&
+                   Chart()->m_pMainFigure->GetVisibleEnd() > 40;
+        })) << "the K-line's bars";
+    }
+    void TearDown() override {
+        if (ShownPage() != nullptr)
+            ShownPage()->RemoveCutStyle(kPanModeStyle, TRUE);
+        DemoProgramRoadTest::TearDown();
+    }
+    static CCutTechAnalysis* Chart() {
+        return ShownPage() != nullptr ? dynamic_cast<CCutTechAnalysis*>(ShownPage()->GetCurrentCut())
+                                      : nullptr;
+    }
+    // The lowest low and highest high of the bars the figure shows.
+    static std::pair<double, double> BarsInView(const CDrawTechKLine* figure) {
+        double low = figure->bars[figure->GetFirstVisible()].low;
+        double high = figure->bars[figure->GetFirstVisible()].high;
+        for (int i = figure->GetFirstVisible(); i < figure->GetVisibleEnd(); ++i) {
+            low = std::min<double>(low, figure->bars[i].low);
+            high = std::max<double>(high, figure->bars[i].high);
+        }
+        return {low, high};
+    }
+};
+
+// While the bars pan the value scale stays where it was, so bars panned into view may leave it;
+// a double click fits the scales of the figure's group to the bars now in view, and leaves the
+// figures of the other groups alone.
+TEST_F(KLinePanRoadTest, ADoubleClickWhilePanningFitsTheGroupsScalesToTheBarsInView) {
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::MessageBox, IDOK);
+    Command(kPanCommand);
+    ASSERT_NE(ShownPage()->TestCutStyle(kPanModeStyle), 0U) << "the pan command starts panning";
+
+    CDrawTechKLine* main = Chart()->m_pMainFigure;
+    ASSERT_NE(main->group, nullptr);
+    // The window runs back to the oldest bars shown, as a drag would have moved it.
+    const int first = 5;
+    ASSERT_GE(main->GetFirstVisible(), first + 40);
+    std::vector<CDrawTechKLine*> others;
+    for (CUODrawObj* object : Chart()->m_arFigures)
+        if (auto* figure = dynamic_cast<CDrawTechKLine*>(object)) {
+            figure->SetFirstVisible(ShownPage(), first, TRUE);
+            if (figure->group != main->group && figure->GetIndicator() != nullptr)
+                others.push_back(figure);
+        }
+    ASSERT_FALSE(others.empty()) << "a figure below the K-line, in its own group";
+    const double keptMin = main->valueMin;
+    const double keptMax = main->valueMax;
+    const double otherMin = others.front()->valueMin;
+    const auto [low, high] = BarsInView(main);
+    ASSERT_TRUE(low < keptMin || high > keptMax) << "the panned bars leave the kept scale";
+
+    POINT at = main->GetGraphics()->GetChartRect().CenterPoint();
+    ShownPage()->LogicalToDevicePoint(&at);
+    platform::testing::DoubleClick(ShownPage()->m_hWnd, at);
+    PumpAsTheProgram();
+
+    EXPECT_LE(main->valueMin, low) << "the scale takes in the lowest bar in view";
+    EXPECT_GE(main->valueMax, high) << "and the highest";
+    EXPECT_GT(main->valueMin, keptMin - (keptMax - keptMin)) << "a scale of the bars in view";
+    EXPECT_EQ(others.front()->valueMin, otherMin) << "another group keeps its scale";
+}
+
+} // namespace
