@@ -139,6 +139,23 @@ TEST_F(MyBlocksTabsRoadTest, DeletingAnOwnMarketKeepsTheTabShownBeforeTheMenuOrM
     EXPECT_EQ(ShownMarket(), 0x1202);
 }
 
+// The row knows the section of "ReportTab.ini" its tabs come from, so a press holds its tab: the
+// right button pressed meanwhile only ends the hold, and the "更多" menu does not come up.
+TEST_F(MyBlocksTabsRoadTest, ARightPressWhileAnOwnMarketIsHeldOnlyEndsTheHold) {
+    MyBlocks()->AddLinkItem(CTableBaseWnd::kTabButton, "十", "82;300;6000;自选");
+    const int index = MyBlocks()->FindItemByText("深证A股", 0);
+    ASSERT_GE(index, 0);
+    CRect tab = MyBlocks()->GetTCItem(index)->rect;
+    MyBlocks()->ClientToScreen(&tab);
+    ModalAnswers answers;
+    answers.Return(ModalKind::Menu, 0);
+    for (UINT message : {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_LBUTTONUP})
+        platform::InjectMouse(message, tab.CenterPoint());
+    PumpAsTheProgram();
+    EXPECT_TRUE(answers.Requests().empty()) << "no menu";
+    EXPECT_EQ(ShownMarket(), 0x1201) << "the held tab is shown";
+}
+
 // Under a market start page the second row lists the start page's tab groups: a click on one puts
 // that group's tabs in the main row, and a plain tab its own, and the report shows the first of them.
 TEST_F(SecondTabRowRoadTest, ACustomPageTabReloadsTheMainRowWithItsGroup) {
