@@ -169,7 +169,12 @@ CString GetColGroupName(WORD id) {
 }
 
 CMapWordToPtrEx* GetColGroupMap(WORD id) {
-    return FindColGroupMap(IsCurrentGroupId(id) ? GetCurrentColGroup() : GetColGroupName(id));
+    // Before any quote report chose a group (a ranking or an analysis report opened from a chart
+    // page), the quote columns still have their records: those of the group their range names.
+    if (IsCurrentGroupId(id))
+        if (CMapWordToPtrEx* current = FindColGroupMap(GetCurrentColGroup()))
+            return current;
+    return FindColGroupMap(GetColGroupName(id));
 }
 
 CZovTableColProperty* GetColProperty(WORD id) {

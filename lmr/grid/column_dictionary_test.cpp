@@ -111,7 +111,12 @@ TEST_F(ColumnDictionaryTest, LooksIdsUpByRangeOrInTheCurrentGroup) {
     };
     const Case cases[] = {
         {"", 10000, nullptr, "无"}, // in the range of "股票行情字段", which has no such record
-        {"", 10047, nullptr, "无"}, // 10001-10201 go to the current group, here none
+        // 10001-10201 go to the current group; with none, to the group of their range.
+        {"", 10047, "股票行情字段", "名称"},
+        {"", 10122, "股票扩展行情", "换手率"},
+        {"", 10171, "期货行情", "成交量"},
+        {"", 10100, nullptr, "无"},
+        {"没有的组", 10073, "股票行情字段", "序"},
         {"", 11000, "明细表", "时间"},
         {"", 10202, nullptr, "无"},
         {"", 10227, "股票扩展行情", "散户20&13"},

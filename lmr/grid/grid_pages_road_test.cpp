@@ -4,13 +4,15 @@
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/plain_quote_tree_test_support.h"
-#include "lmr/grid/table_base_wnd_detail.h"
 #include "lmr/grid/table_base_wnd.h"
+#include "lmr/grid/table_base_wnd_detail.h"
 #include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/uo_grid_table.h"
 #include "lmr/grid/view_detail.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/grid/view_right.h"
 #include "lmr/grid/view_suspension_page.h"
+#include "lmr/grid/zov_grid_table_spe.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_report.h"
@@ -30,6 +32,9 @@
 namespace {
 
 using platform::testing::RunUntilIdle;
+
+// 沪深排名 > 上证A股: the rankings' page-switch id of the Shanghai A-share kind.
+constexpr UINT kShanghaiAShareRanking = 27209;
 
 // The information list of the board's left column lives above this folder: a plain page stands in.
 class InformationListStandIn : public CViewCutPage {
@@ -203,6 +208,24 @@ TEST_F(GridPagesRoadTest, TheLargeFontOfTheQuoteMenuSwitchesTheQuoteReportPagesF
     main->SendMessage(WM_COMMAND, kLargeFontCommand, 0);
     RunUntilIdle();
     EXPECT_EQ(grid->IsLargeFont(), large);
+}
+
+TEST_F(GridPagesRoadTest, TheRankingsOpenedFromTheKLinePageShowNamePriceAndValue) {
+    // As a fresh start has it: no quote report chose the column group in force yet.
+    SetCurrentColGroup(CString());
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NE(nullptr, DayChartUnder(GetActiveChildFrame())) << "the start page's K-line";
+    app->m_pMainWnd->SendMessage(WM_COMMAND, kShanghaiAShareRanking, 0);
+    RunUntilIdle();
+    const std::vector<CZovGridTableSpe*> rankings = ViewsUnder<CZovGridTableSpe>(GetActiveChildFrame());
+    ASSERT_EQ(9u, rankings.size()) << "the nine rankings of the market";
+    for (CZovGridTableSpe* ranking : rankings) {
+        std::string captions;
+        const CUOGridTable::ColumnList& columns = ranking->GetColumns();
+        for (INT_PTR i = 0; i < columns.GetSize(); ++i)
+            captions += std::string(columns[i]->GetCaption()) + ";";
+        EXPECT_EQ("名称;现价;金额;", captions);
+    }
 }
 
 } // namespace

@@ -41,9 +41,13 @@ WORD LineMarket(const CString& line) {
     return static_cast<WORD>(std::strtoul(definition.Mid(second + 1), nullptr, 16));
 }
 
-// The lines read from a section of "ReportTab.ini" into the bar (the host's m_loadTarget says which).
-template <typename Parse> void ReadTabSection(const CString& section, CStringArray& lines, Parse parse) {
+// The lines read from a section of "ReportTab.ini" into the bar (the host's m_loadTarget says which);
+// the bar learns the file and section its tabs come from.
+template <typename Parse>
+void ReadTabSection(CZovCoolTab* bar, const CString& section, CStringArray& lines, Parse parse) {
     const CString file = CTableBaseWnd::GetReportTabIniPath();
+    if (bar != nullptr)
+        bar->SetLabelTexts(file, section);
     CStringArray keys;
     ReadIniKeyNames(section, keys, file);
     for (int i = 0; i < keys.GetSize(); ++i) {
@@ -69,7 +73,7 @@ int CTableBaseWnd::LoadMyBlockTabs(const StockLinkParam* param) {
         return 0;
     ClearTabs(FALSE);
     m_myBlockDefs.RemoveAll();
-    ReadTabSection(kMyBlocksSection, m_myBlockDefs,
+    ReadTabSection(m_tabMyBlocks.get(), kMyBlocksSection, m_myBlockDefs,
                    [this](const CString& key, const CString& value) { ParseTabDef(key, value, nullptr); });
     return 1;
 }
@@ -79,7 +83,7 @@ int CTableBaseWnd::LoadCustomPageTabs(const StockLinkParam* param) {
         return 0;
     ClearTabs(FALSE);
     m_customDefs.RemoveAll();
-    ReadTabSection(ReadStartPageName(), m_customDefs,
+    ReadTabSection(m_tabCustom.get(), ReadStartPageName(), m_customDefs,
                    [this](const CString& key, const CString& value) { ParseTabDef(key, value, nullptr); });
     return 1;
 }

@@ -192,6 +192,8 @@ int CTableBaseWnd::LoadTabs(StockLinkParam* param, int mode, const CString& sect
 
     const CString start = ReadStartPageName();
     const CString file = GetReportTabIniPath();
+    // The main row's tabs are the start page's section of the file, whichever keys it shows.
+    m_tabMain.SetLabelTexts(file, start);
     CStringArray keys;
     if (section.IsEmpty()) {
         ReadIniKeyNames(start, keys, file);

@@ -4,7 +4,6 @@
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
-#include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_cell.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
@@ -21,7 +20,6 @@ constexpr WORD kRankingKindBits[kRankingKindCount] = {0x001, 0x002, 0x004, 0x008
                                                       0x020, 0x040, 0x080, 0x100};
 constexpr WORD kRankingNameColumn = 10047;
 constexpr WORD kRankingPriceColumn = 10049;
-constexpr char kRankingQuoteGroup[] = "股票行情字段";
 
 // Ranking answers: 16-bit words after the head, then entries of a code, a price and a value.
 constexpr int kRankingKindOffset = 16;
@@ -129,10 +127,6 @@ BOOL CZovGridTableSpe::IsOnRankingPage() {
 // Columns and rows.
 
 void CZovGridTableSpe::ResetColumnIndexMap(const CString& name) {
-    // The quote columns live in the group in force; before any report chose one, the stock quote
-    // fields hold them.
-    if (FindColGroupMap(GetCurrentColGroup()) == nullptr)
-        SetCurrentColGroup(kRankingQuoteGroup);
     RemoveColumns(0, -1);
     for (WORD id : {kRankingNameColumn, kRankingPriceColumn, kValueColumnId})
         AddColumn(id);

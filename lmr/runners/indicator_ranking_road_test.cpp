@@ -6,6 +6,7 @@
 
 #include "lmr/analysis/grid_tech_sort_result.h"
 #include "lmr/frame/calculation_progress.h"
+#include "lmr/grid/column_dictionary.h"
 #include "lmr/tables/command_ids.h"
 
 #include "platform/testing/modal_answer.h"
@@ -50,6 +51,20 @@ TEST_F(IndicatorRankingRoadTest, LeavingTheChooserWithoutAnIndicatorStartsNoCalc
     EXPECT_FALSE(report->IsRunning());
     EXPECT_EQ(CalculationProgress(), nullptr) << "no waiting window for a calculation that never began";
     EXPECT_EQ(report->GetRowCount(), report->GetFixedRowCount());
+}
+
+TEST_F(IndicatorRankingRoadTest, OpenedFromTheKLinePageTheReportHasItsFixedColumns) {
+    // On the start page's K-line, as a fresh start has it: no quote report chose the column group in
+    // force yet.
+    SetCurrentColGroup(CString());
+    PickInChooser("MA");
+    Command(kIndicatorRankingCommand);
+    ASSERT_TRUE(RunUntilCalculationEnds());
+    CGridTechSortResult* report = Report();
+    ASSERT_NE(report, nullptr);
+    std::string captions;
+    IndicatorColumn(*report, "MA", &captions);
+    EXPECT_EQ(captions.rfind("序;雷;代码;名称;", 0), 0u) << captions;
 }
 
 } // namespace

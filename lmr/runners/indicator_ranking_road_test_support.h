@@ -23,8 +23,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace runners_testing {
@@ -84,7 +86,9 @@ protected:
         services.Fill(FormulaCalculator, *calculator);
         // The reports wait in the page frame's calculation window, as the program's main arranges.
         AnalysisPageHooks& hooks = GetAnalysisPageHooks();
-        services.Fill(hooks.showProgress, [](const CString& text, float fraction) {
+        services.Fill(hooks.showProgress, [this](const CString& text, float fraction) {
+            if (whileRunning)
+                std::exchange(whileRunning, nullptr)();
             CalculationProgressSlot().Show(text, fraction);
         });
         services.Fill(hooks.closeProgress, &CloseCalculationProgress);
@@ -167,6 +171,8 @@ protected:
         });
     }
 
+    // What the user does at the next progress report of a run, while the run goes on.
+    std::function<void()> whileRunning;
     platform::testing::FakeClock clock;
     platform::testing::ModalAnswers answers;
     std::vector<std::string> chooserCaptions;

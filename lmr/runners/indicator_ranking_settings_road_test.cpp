@@ -124,6 +124,30 @@ TEST_F(IndicatorRankingSettingsRoadTest, TheStripButtonsAddAndChangeTheIndicator
               (std::vector<std::string>{"请选择技术指标", "请选择添加技术指标", "请选择技术指标"}));
 }
 
+TEST_F(IndicatorRankingSettingsRoadTest, WhileTheRankingCalculatesItsStripButtonsAreRefused) {
+    ASSERT_NO_FATAL_FAILURE(RankBy("MA"));
+    // The user clicks both buttons while the next run reports its progress, that is while it runs.
+    bool clicked = false;
+    whileRunning = [&clicked] {
+        clicked = true;
+        EXPECT_TRUE(ClickStripButton(CGridTechSortResult::kAddIndicatorItem));
+        EXPECT_TRUE(ClickStripButton(CGridTechSortResult::kChangeIndicatorItem));
+    };
+    answers.Return(platform::ModalKind::MessageBox, IDOK).Return(platform::ModalKind::MessageBox, IDOK);
+    PickInChooser("MA");
+    RightClickTheReportFor(CGridTechSortResult::kChooseCommand);
+    ASSERT_TRUE(RunUntilCalculationEnds());
+    ASSERT_TRUE(clicked);
+    int refusals = 0;
+    for (const platform::ModalRequest& request : answers.Requests())
+        refusals += request.kind == platform::ModalKind::MessageBox &&
+                    request.text == "对不起，只有在停止当前运行的计算才可更改设置！";
+    EXPECT_EQ(refusals, 2) << "each button is refused with the notice";
+    EXPECT_EQ(chooserCaptions, (std::vector<std::string>{"请选择技术指标", "请选择技术指标"}))
+        << "no chooser comes up for the refused buttons";
+    EXPECT_EQ(IndicatorNames(*Report()), std::vector<std::string>{"MA"});
+}
+
 TEST_F(IndicatorRankingSettingsRoadTest, TheMenusDateSettingRestartsTheRankingOverTheNewDate) {
     ASSERT_NO_FATAL_FAILURE(RankBy("MA"));
     const LONG end = static_cast<LONG>(Report()->Job().endDate);

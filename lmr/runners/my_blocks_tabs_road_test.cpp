@@ -139,6 +139,38 @@ TEST_F(MyBlocksTabsRoadTest, DeletingAnOwnMarketKeepsTheTabShownBeforeTheMenuOrM
     EXPECT_EQ(ShownMarket(), 0x1202);
 }
 
+// Both rows know the section of "ReportTab.ini" their tabs come from, so a press holds its tab: the
+// right button pressed meanwhile over another tab only ends the hold, shows no menu and selects
+// nothing.
+TEST_F(MyBlocksTabsRoadTest, ARightPressWhileATabIsHeldOnlyEndsTheHold) {
+    const auto centre = [](CZovCoolTab* bar, int index) {
+        CRect tab = bar->GetTCItem(index)->rect;
+        bar->ClientToScreen(&tab);
+        return tab.CenterPoint();
+    };
+    const auto marketOf = [](CZovCoolTab* bar, int index) {
+        return reinterpret_cast<TabItemData*>(bar->GetTCItem(index)->param)->param.code.market;
+    };
+    for (CZovCoolTab* bar : {host->GetMainTabBar(), MyBlocks()}) {
+        SCOPED_TRACE(bar == MyBlocks() ? "the second row" : "the main row");
+        // With it a right click on a tab brings up the "更多" menu and selects the tab.
+        bar->AddLinkItem(CTableBaseWnd::kTabButton, "十", "82;300;6000;自选");
+        ASSERT_GE(bar->GetItemCount(), 3);
+        const WORD held = marketOf(bar, 1);
+        ASSERT_NE(held, marketOf(bar, 2));
+        ModalAnswers answers;
+        answers.Return(ModalKind::Menu, 0);
+        platform::InjectMouse(WM_LBUTTONDOWN, centre(bar, 1));
+        platform::InjectMouse(WM_RBUTTONDOWN, centre(bar, 2));
+        platform::InjectMouse(WM_RBUTTONUP, centre(bar, 2));
+        platform::InjectMouse(WM_LBUTTONUP, centre(bar, 2));
+        PumpAsTheProgram();
+        EXPECT_TRUE(answers.Requests().empty()) << "no menu";
+        EXPECT_EQ(ShownMarket(), held) << "the held tab is shown";
+        EXPECT_EQ(bar->GetCurSel(), 1);
+    }
+}
+
 // Under a market start page the second row lists the start page's tab groups: a click on one puts
 // that group's tabs in the main row, and a plain tab its own, and the report shows the first of them.
 TEST_F(SecondTabRowRoadTest, ACustomPageTabReloadsTheMainRowWithItsGroup) {
