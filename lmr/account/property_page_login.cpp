@@ -15,7 +15,6 @@
 #include "platform/net/wininet.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_template.h"
-#include "platform/window/input_api.h"
 #include "platform/window/message_map.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/win_thread.h"
@@ -401,9 +400,10 @@ void CPropertyPageLogin::OnLButtonDown(UINT, CPoint point) {
             RunButton(item.id);
             break;
         }
-    // The drag starts while the button is still down, so the release that ends it is still to come;
-    // a button that ran a window of its own (the sign-up) has seen the release already.
-    if (::IsWindow(m_hWnd) && IsWindowVisible() && ::GetKeyState(VK_LBUTTON) < 0)
+    // The drag starts while the button is still down, so the release that ends it is still to come
+    // (after a button that ran a window of its own, the sign-up, the platform finds it up and follows
+    // nothing).
+    if (::IsWindow(m_hWnd) && IsWindowVisible())
         SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
 }
 

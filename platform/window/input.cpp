@@ -231,6 +231,13 @@ bool enabledWithAncestors(HWND hwnd) {
     return true;
 }
 
+// GetKeyState of the thread follows the button messages it takes, in their client form.
+void setButtonKey(UINT clientMessage) {
+    if (UINT vk = buttonKey(clientMessage))
+        setKey(threadKeys, vk,
+               clientMessage != WM_LBUTTONUP && clientMessage != WM_RBUTTONUP && clientMessage != WM_MBUTTONUP);
+}
+
 } // namespace
 
 namespace platform {
@@ -291,9 +298,10 @@ bool AcceptRetrievedMessage(MSG& msg) {
         MOUSEHOOKSTRUCT info{msg.pt, msg.hwnd, HTCLIENT, 0};
         if (CallThreadHooks(WH_MOUSE, HC_ACTION, msg.message, reinterpret_cast<LPARAM>(&info)))
             return false;
-        if (UINT vk = buttonKey(msg.message))
-            setKey(threadKeys, vk,
-                   msg.message != WM_LBUTTONUP && msg.message != WM_RBUTTONUP && msg.message != WM_MBUTTONUP);
+        setButtonKey(msg.message);
+    } else if (msg.message >= WM_NCMOUSEMOVE && msg.message <= WM_NCMOUSEMOVE + (WM_MBUTTONDBLCLK - WM_MOUSEMOVE)) {
+        // A press on the frame is a press of the button too: the caption's move loop asks for it.
+        setButtonKey(msg.message + (WM_MOUSEMOVE - WM_NCMOUSEMOVE));
     }
     return true;
 }

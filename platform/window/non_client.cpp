@@ -200,6 +200,10 @@ void paint(HWND hwnd, UINT pressedHit) {
 // Runs the mouse until the left button comes up, calling onMove with each screen position; other
 // messages are handled meanwhile. Returns the screen point where the button came up.
 template <typename OnMove> POINT followMouse(HWND hwnd, POINT start, OnMove onMove) {
+    // A press whose release has already been taken (by a window the press itself ran) is over: there
+    // is nothing to follow, and a loop would hold the window to the mouse until the next click.
+    if (GetKeyState(VK_LBUTTON) >= 0)
+        return start;
     SetCapture(hwnd);
     POINT last = start;
     MSG msg;

@@ -253,6 +253,23 @@ TEST_F(NonClient, DraggingTheCaptionMovesAndTheFrameSizes) {
     EXPECT_EQ(sized.bottom - sized.top, 220);
 }
 
+TEST_F(NonClient, ACaptionPressSentAfterItsReleaseMovesNothing) {
+    // As a page does that starts a window drag from its client area after a click ran a dialog of its
+    // own: the dialog took the release, and the later mouse moves are no drag.
+    HWND hwnd = Make(WS_OVERLAPPEDWINDOW, {100, 100, 400, 300});
+    const int captionY = GetSystemMetrics(SM_CXFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    platform::InjectMouse(WM_MOUSEMOVE, POINT{215, 110 + captionY});
+    platform::InjectMouse(WM_MOUSEMOVE, POINT{230, 120 + captionY});
+    platform::InjectMouse(WM_LBUTTONUP, POINT{230, 120 + captionY});
+    SendMessage(hwnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(200, 100 + captionY));
+    platform::testing::RunUntilIdle();
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    EXPECT_EQ(r.left, 100);
+    EXPECT_EQ(r.top, 100);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(NonClient, AMaximisedWindowIsNotMovedByItsCaption) {
     HWND hwnd = Make(WS_OVERLAPPEDWINDOW, {100, 100, 400, 300});
     ShowWindow(hwnd, SW_MAXIMIZE);
