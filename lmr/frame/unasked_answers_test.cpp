@@ -134,15 +134,20 @@ Tree ProgramTree() {
     Tree tree;
     const fs::path root = platform::ProgramFolder();
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file())
+        // The login's worker writes its files beside their places and then moves them there: a file
+        // seen by the walk may be gone when it is read, and is not part of the settled tree.
+        std::error_code gone;
+        if (!entry.is_regular_file(gone))
             continue;
         const std::string relative = fs::relative(entry.path(), root).string();
         if (relative == "Setting/runlog.dat")
             continue;
-        tree[relative] = entry.file_size() <= kReadWhole
-                             ? ReadTestFile(entry.path().string())
-                             : std::to_string(entry.file_size()) + "@" +
-                                   std::to_string(entry.last_write_time().time_since_epoch().count());
+        const uintmax_t size = fs::file_size(entry.path(), gone);
+        if (gone)
+            continue;
+        tree[relative] = size <= kReadWhole ? ReadTestFile(entry.path().string())
+                                            : std::to_string(size) + "@" +
+                                                  std::to_string(entry.last_write_time().time_since_epoch().count());
     }
     return tree;
 }

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/base/gbk.h"
@@ -72,6 +74,38 @@ Window clientOf(Display* d, Window w, Atom wmState, int depth = 0) {
     if (children)
         XFree(children);
     return found;
+}
+
+// Windows come and go while the connection walks the tree and reads their properties; Xlib's default
+// answer to a request about a window that just went (BadWindow) ends the process. On the connections
+// of this class such an error only fails the request, which its caller already checks; errors of any
+// other connection of the process (the toolkit's own) go on to the handler that was there before.
+std::mutex g_ourDisplaysMutex;
+std::set<Display*> g_ourDisplays;
+XErrorHandler g_previousErrorHandler = nullptr;
+
+int ignoreErrorsOfOurDisplays(Display* d, XErrorEvent* error) {
+    {
+        std::lock_guard lock(g_ourDisplaysMutex);
+        if (g_ourDisplays.count(d) != 0)
+            return 0;
+    }
+    return g_previousErrorHandler != nullptr ? g_previousErrorHandler(d, error) : 0;
+}
+
+void adoptDisplay(Display* d) {
+    std::lock_guard lock(g_ourDisplaysMutex);
+    if (g_ourDisplays.empty()) {
+        XErrorHandler previous = XSetErrorHandler(ignoreErrorsOfOurDisplays);
+        if (previous != ignoreErrorsOfOurDisplays)
+            g_previousErrorHandler = previous;
+    }
+    g_ourDisplays.insert(d);
+}
+
+void releaseDisplay(Display* d) {
+    std::lock_guard lock(g_ourDisplaysMutex);
+    g_ourDisplays.erase(d);
 }
 
 // X key names of the modifiers a chord names in short.
@@ -140,14 +174,17 @@ std::string DesktopConnection::Open(const std::string& displayName) {
         XCloseDisplay(d);
         return "the X server has no XTest extension";
     }
+    adoptDisplay(d);
     display_ = d;
     screen_ = SIZE{DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d))};
     return {};
 }
 
 void DesktopConnection::Close() {
-    if (display_ != nullptr)
+    if (display_ != nullptr) {
         XCloseDisplay(dpy(display_));
+        releaseDisplay(dpy(display_));
+    }
     display_ = nullptr;
 }
 

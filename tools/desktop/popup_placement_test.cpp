@@ -2,10 +2,13 @@
 // window with a web page in it keeps the size it was given, however wide the page would be.
 #include "tools/desktop/desktop_program.h"
 
+#include "platform/base/win_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +57,34 @@ TEST(PopupPlacementOwnProcess, TheStartsPopUpsInTheScreensCornerLieOnTheScreen) 
 
 constexpr LONG kMessageWidth = 305;
 
+// The end of the page's title bar: 16 pixels high, 6 wide, 3 below the window's top.
+RECT TitleBarEnd(const RECT& window) {
+    return RECT{window.right - 6, window.top + 3, window.right, window.top + 19};
+}
+
+// The message pop-up in the corner, once every pop-up has come to rest on the screen and none of the
+// others that share the corner covers the end of its title bar.
+std::optional<DesktopWindow> UncoveredMessagePopUp(const DesktopSession& desktop) {
+    if (!OffTheScreen(desktop).empty())
+        return std::nullopt;
+    const SIZE screen = desktop.ScreenSize();
+    const std::vector<DesktopWindow> windows = desktop.Windows();
+    std::optional<DesktopWindow> message;
+    for (const DesktopWindow& window : windows) {
+        const RECT& r = window.rect;
+        if (message) {
+            RECT overlap;
+            const RECT barEnd = TitleBarEnd(message->rect);
+            if (IntersectRect(&overlap, &barEnd, &r))
+                message.reset();
+        }
+        if (!window.managed && r.right > screen.cx - 40 && r.bottom > screen.cy - 200 &&
+            r.right - r.left == kMessageWidth)
+            message = window;
+    }
+    return message;
+}
+
 // The message's page is laid out as wide as its window: the close link at the right end of its
 // title bar ends inside the window, and the bar's last pixels are its plain colour.
 TEST(PopupPlacementOwnProcess, TheSystemMessagesPageIsLaidOutAsWideAsItsWindow) {
@@ -64,14 +95,14 @@ TEST(PopupPlacementOwnProcess, TheSystemMessagesPageIsLaidOutAsWideAsItsWindow) 
     ASSERT_TRUE(lmr.Started()) << lmr.Failure();
     ASSERT_TRUE(lmr.MainWindow()) << lmr.Output();
     std::optional<DesktopWindow> message;
-    // The message pop-up is 305 pixels wide, as the shipped settings give it.
+    // The message pop-up is 305 pixels wide, as the shipped settings give it; the other pop-ups of the
+    // start come and go in the same corner at their own times.
     ASSERT_TRUE(desktop.WaitUntil([&] {
-        message = CornerPopUp(desktop);
-        return message && message->rect.right - message->rect.left == kMessageWidth;
+        message = UncoveredMessagePopUp(desktop);
+        return message.has_value();
     }));
     // The page's bar is 22 pixels high, its white "关闭" 8 pixels clear of the page's right edge.
-    const RECT barEnd{message->rect.right - 6, message->rect.top + 3, message->rect.right,
-                      message->rect.top + 19};
+    const RECT barEnd = TitleBarEnd(message->rect);
     const platform::testing::DesktopPicture picture = desktop.Picture(barEnd);
     int light = 0;
     for (int y = barEnd.top; y < barEnd.bottom; ++y)
