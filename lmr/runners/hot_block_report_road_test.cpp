@@ -13,7 +13,11 @@
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/comm_data_manager.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/base/native_path.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/menu_api.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_settings.h"
 #include "tools/demo_market/demo_shared_model.h"
@@ -23,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -50,6 +55,41 @@ protected:
         GetBlockReportCache().ClearQuotes();
         DemoProgramRoadTest::TearDown();
     }
+    // Online, the menu command's report worked out to its last block.
+    void RunTheReport() {
+        ASSERT_TRUE(frame_testing::RunProgramUntil([] {
+            return GetCommDataManager().FindConnectedChannel(1) != nullptr;
+        })) << "the program is online";
+        Command(kHotBlocksCommand);
+        ASSERT_TRUE(RunUntilEveryBlockIsWorkedOut())
+            << "every block is worked out and the waiting window closes";
+    }
+    static bool RunUntilEveryBlockIsWorkedOut() {
+        return frame_testing::RunProgramUntil([] {
+            CGridBlockReport* report = Report();
+            return report != nullptr && !GetBlockReportCache().blocks.empty() &&
+                   CalculationProgress() == nullptr && !report->IsRunning() && !CFormulaCalc::IsRunning() &&
+                   report->GetRowCount() - report->GetFixedRowCount() ==
+                       static_cast<int>(GetBlockReportCache().blocks.size());
+        });
+    }
+    // A right click on the report, whose menu answers with the command after its item was read.
+    std::string RightClickTheReportFor(UINT command) {
+        std::string item;
+        answers.Act(
+            platform::ModalKind::Menu,
+            [&item, command](HWND popup) {
+                const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+                for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
+                    if (::GetMenuItemID(menu, i) == command)
+                        item = platform::MenuItemName(menu, static_cast<UINT>(i));
+            },
+            static_cast<INT_PTR>(command));
+        CRect client;
+        Report()->GetClientRect(&client);
+        platform::testing::Click(Report()->m_hWnd, client.CenterPoint(), WM_RBUTTONDOWN);
+        return item;
+    }
     // The hot-block report of the active page frame's analysis page, or null.
     static CGridBlockReport* Report() {
         CViewCutPage* page = runners_testing::ShownPage();
@@ -66,26 +106,29 @@ protected:
     SharedFormulaTable formulas;
     std::optional<SelectionCalculator> calculator;
     DemoQuoteServer quotes{SharedDemoModel()};
+    platform::testing::ModalAnswers answers;
 };
 
 TEST_F(HotBlockReportRoadTest, TheMenuItemWorksOutEveryBlockAndTheWaitingWindowGoes) {
-    ASSERT_TRUE(frame_testing::RunProgramUntil([] {
-        return GetCommDataManager().FindConnectedChannel(1) != nullptr;
-    })) << "the program is online";
-    Command(kHotBlocksCommand);
-    ASSERT_TRUE(frame_testing::RunProgramUntil([] {
-        CGridBlockReport* report = Report();
-        return report != nullptr && !GetBlockReportCache().blocks.empty() &&
-               CalculationProgress() == nullptr && !report->IsRunning() && !CFormulaCalc::IsRunning() &&
-               report->GetRowCount() - report->GetFixedRowCount() ==
-                   static_cast<int>(GetBlockReportCache().blocks.size());
-    })) << "every block is worked out and the waiting window closes";
-
+    ASSERT_NO_FATAL_FAILURE(RunTheReport());
     CGridBlockReport& report = *Report();
     const int members = ColumnOf(report, "股票数");
     ASSERT_GE(members, 0);
     for (int row = report.GetFixedRowCount(); row < report.GetRowCount(); ++row)
         EXPECT_GT(std::atoi(report.GetItemText(row, members)), 0) << "row " << row << " counts its members";
+}
+
+// Within the hour the report shows its saved result; 重新计算 asks for the quotes and works every
+// block out again, saving the new result.
+TEST_F(HotBlockReportRoadTest, RecomputingFromTheReportsMenuWorksTheBlocksOutAgain) {
+    ASSERT_NO_FATAL_FAILURE(RunTheReport());
+    const std::string saved = platform::NativePath(static_cast<LPCSTR>(CGridBlockReport::DefaultStorePath()));
+    ASSERT_TRUE(std::filesystem::exists(saved)) << "the finished report saved its result";
+    std::filesystem::remove(saved);
+    EXPECT_EQ(RightClickTheReportFor(CGridBlockReport::kRecomputeKind), "重新计算");
+    ASSERT_TRUE(frame_testing::RunProgramUntil([&] { return std::filesystem::exists(saved); }))
+        << "the blocks were worked out again";
+    EXPECT_TRUE(RunUntilEveryBlockIsWorkedOut());
 }
 
 } // namespace
