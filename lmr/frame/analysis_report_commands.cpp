@@ -72,7 +72,9 @@ CommandResult OpenAnalysisReport(const CommandContext& context) {
         page->OpenRecordInPage(&link, kReportAnalysisPage, 1);
     report->ActivateFrame(-1);
     // The report on the page starts its calculation: the strength and interval reports wait for this.
-    if (HWND grid = AnalysisReportGrid(report->GetCurrentPage()))
+    // The hot blocks' host has started their update already; a second start could only race it.
+    HWND grid = AnalysisReportGrid(report->GetCurrentPage());
+    if (grid != nullptr && context.id != kHotBlocksCommand)
         ::SendMessage(grid, messages::CompileDataMessage(), context.id, kStartReport);
     return CommandResult::Taken;
 }
