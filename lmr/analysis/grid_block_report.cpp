@@ -6,6 +6,7 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/settings/pseudo_markets.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/window/input_api.h"
@@ -366,6 +367,9 @@ void CGridBlockReport::TakeUpdateLists(BlockUpdateLists* lists) {
         return;
     GetBlockReportCache().blocks = std::move(lists->blocks);
     m_groups = std::move(lists->groups);
+    // The rows are the block market's instruments, one per block: the market follows the block files
+    // the update has just read (a start with no saved code table of it, blocks made since).
+    BuildBlockIndexMarket(FALSE);
     if (GetSafeHwnd() != nullptr)
         Invalidate(FALSE);
 }

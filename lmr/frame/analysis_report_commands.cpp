@@ -1,6 +1,6 @@
 // The analysis-report commands: each opens the report page frame and shows its report there, named
 // by a link record whose type is the report's page kind and whose code carries the command; the
-// report host makes the report's grid and starts what the report starts with.
+// report host makes the report's grid, and the command then starts the grid's calculation.
 #include "lmr/frame/analysis_report_grid.h"
 #include "lmr/frame/frame_commands.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -9,6 +9,7 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
 
 #include <cstring>
 
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kReportAnalysisPage = 26024;
 constexpr int kNoReport = -1;
+// "Compile Data" with a negative lParam starts a report's calculation.
+constexpr LPARAM kStartReport = -1;
 constexpr UINT kFirstIntervalReport = 29913;
 constexpr UINT kLastIntervalReport = 29917;
 // The settings commands of the reports' own menus: add, dates and choice of the ranking's indicators,
@@ -63,10 +66,16 @@ CommandResult OpenAnalysisReport(const CommandContext& context) {
     const DWORD command = context.id;
     std::memcpy(&link.code, &command, sizeof command);
     link.type = kind;
-    // The trading-system rating is only brought forward.
+    // The trading-system rating opens no report of its own: the report the page shows is brought
+    // forward and starts again, the hot blocks computing afresh ("重新计算").
     if (context.id != kTradingSystemRatingCommand)
         page->OpenRecordInPage(&link, kReportAnalysisPage, 1);
     report->ActivateFrame(-1);
+    // The report on the page starts its calculation: the strength and interval reports wait for this.
+    // The hot blocks' host has started their update already; a second start could only race it.
+    HWND grid = AnalysisReportGrid(report->GetCurrentPage());
+    if (grid != nullptr && context.id != kHotBlocksCommand)
+        ::SendMessage(grid, messages::CompileDataMessage(), context.id, kStartReport);
     return CommandResult::Taken;
 }
 

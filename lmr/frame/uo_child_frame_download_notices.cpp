@@ -88,6 +88,8 @@ LRESULT CUOChildFrame::OnDownloadMessage(WPARAM wParam, LPARAM lParam) {
         return 0;
     case kBlocksReplaced:
         GetPublicData()->ReloadSystemBlockNames();
+        // The block market lists the new blocks before its code table is saved.
+        BuildBlockIndexMarket(TRUE);
         LoadKeyboardOrder();
         SaveBourseCodeTableOfMarket(kSpecialCodeMarket);
         return 0;

@@ -1,13 +1,15 @@
 // The download service's notices at the page frame: a packed block inflated only when it gives
 // exactly the announced bytes, a downloaded formula package handed to the formula library as
-// "fun.fun" and not left behind.
+// "fun.fun" and not left behind, replaced block files listed in the block market.
 #include "lmr/frame/formula_package.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 
+#include "common/config/block_file.h"
 #include "common/config/packed_download.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/local_data_manager.h"
@@ -22,6 +24,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace {
@@ -99,4 +102,20 @@ TEST_F(DownloadNoticesTest, AReplacedExRightsFileIsReadAgainOnceTheMarketsAreLoa
     ASSERT_NE(nullptr, events);
     ASSERT_EQ(1, events->GetSize());
     EXPECT_EQ(20240315, LONG{events->GetAt(0)->date});
+}
+
+// The download service replaced the block files: every block is an instrument of the block market
+// before the market's code table is saved.
+TEST_F(DownloadNoticesTest, ReplacedBlockFilesBecomeTheBlockMarketsInstruments) {
+    CreateSpecialBourses();
+    ASSERT_TRUE(WriteBlockFile("银行", {}));
+    ASSERT_TRUE(WriteBlockFile("券商", {}));
+    EXPECT_EQ(0, Send(2, 0));
+    CUOBourseInfo* blocks = FindBourseInfo(kBlockMarket);
+    ASSERT_NE(nullptr, blocks);
+    std::set<CString> names;
+    for (int i = 0; i < blocks->GetStockCount(); ++i)
+        names.insert(blocks->GetStockAt(i)->GetName());
+    EXPECT_EQ(1u, names.count("银行"));
+    EXPECT_EQ(1u, names.count("券商"));
 }

@@ -61,6 +61,7 @@ protected:
                        GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
         RegisterProgramRunners(runners);
         FillStartServices();
+        ASSERT_NO_FATAL_FAILURE(BeforeStart());
         ASSERT_NO_FATAL_FAILURE(Start());
         ASSERT_TRUE(frame_testing::RunProgramUntil([] {
             return ShownPage() != nullptr && ShownPage()->GetCurrentStock(0) != nullptr;
@@ -75,6 +76,8 @@ protected:
         ResetPublicData();
         platform::BringStatesToRest();
     }
+    // What a road puts in the program folder before the program starts over it.
+    virtual void BeforeStart() {}
     // A key pressed and let go where the focus is.
     static void Tap(UINT key) {
         platform::InjectKey(key, true);

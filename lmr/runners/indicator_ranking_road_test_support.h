@@ -15,6 +15,8 @@
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_report.h"
 
+#include "common/config/comm_connection.h"
+#include "common/config/comm_data_manager.h"
 #include "platform/controls/commctrl.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
@@ -78,28 +80,40 @@ inline HTREEITEM FindItem(HWND tree, HTREEITEM first, const std::string& text) {
     return nullptr;
 }
 
+// What the program's main gives the analysis reports: the page frame's calculation window to wait in,
+// the title strip of the analysis page and the state of the quote connection. A step in whileRunning
+// runs once, at the next progress report of a running calculation.
+inline void InstallAnalysisPageServices(ServiceSet& services, std::function<void()>* whileRunning = nullptr) {
+    AnalysisPageHooks& hooks = GetAnalysisPageHooks();
+    services.Fill(hooks.openProgress, &OpenBlockRefreshProgress);
+    services.Fill(hooks.showProgress, [whileRunning](const CString& text, float fraction) {
+        if (whileRunning != nullptr && *whileRunning)
+            std::exchange(*whileRunning, nullptr)();
+        CalculationProgressSlot().Show(text, fraction);
+    });
+    services.Fill(hooks.closeProgress, &CloseCalculationProgress);
+    // The quotes come on the first channel.
+    services.Fill(hooks.quoteConnected, [] {
+        CCommConnection* quotes = GetCommDataManager().FindConnectedChannel(1);
+        return quotes != nullptr && quotes->IsConnected() != FALSE;
+    });
+    // The analysis page carries its title strip, where the report writes its texts.
+    InstallPageTitleBars(services);
+    services.Fill(hooks.editJobDates, &EditAnalysisJobDates);
+    services.Fill(hooks.setTitleText, [](int item, const CString& text) {
+        CViewCutPage* page = ShownPage();
+        if (PageTitleBar* bar = page != nullptr ? page->GetTitleBar() : nullptr)
+            bar->SetItemText(static_cast<UINT>(item), text);
+    });
+}
+
 class IndicatorRankingRoadTest : public runners_testing::DemoProgramRoadTest {
 protected:
     void SetUp() override {
         // The program's calculator, as the program's main puts it in place around the application.
         calculator.emplace(bars, formulas, &CollectRangeStocks);
         services.Fill(FormulaCalculator, *calculator);
-        // The reports wait in the page frame's calculation window, as the program's main arranges.
-        AnalysisPageHooks& hooks = GetAnalysisPageHooks();
-        services.Fill(hooks.showProgress, [this](const CString& text, float fraction) {
-            if (whileRunning)
-                std::exchange(whileRunning, nullptr)();
-            CalculationProgressSlot().Show(text, fraction);
-        });
-        services.Fill(hooks.closeProgress, &CloseCalculationProgress);
-        // The analysis page carries its title strip, where the report writes its texts.
-        InstallPageTitleBars(services);
-        services.Fill(hooks.editJobDates, &EditAnalysisJobDates);
-        services.Fill(hooks.setTitleText, [](int item, const CString& text) {
-            CViewCutPage* page = ShownPage();
-            if (PageTitleBar* bar = page != nullptr ? page->GetTitleBar() : nullptr)
-                bar->SetItemText(static_cast<UINT>(item), text);
-        });
+        InstallAnalysisPageServices(services, &whileRunning);
         DemoProgramRoadTest::SetUp();
     }
     void TearDown() override {
