@@ -9,6 +9,7 @@
 #include "lmr/tables/command_ids.h"
 
 #include "platform/testing/modal_answer.h"
+#include "platform/window/dialog_manager.h"
 
 #include <algorithm>
 #include <utility>
