@@ -8,13 +8,14 @@
 // desktop it runs on (see walk_display.h). With LMR_WALK_MODE=soak it runs the soak instead (see
 // walk_soak.h) on the running clock, with status 0 when the program's memory and processor held.
 #include "tools/tour/tour_clock.h"
+#include "tools/tour/tour_display.h"
 #include "tools/tour/tour_input.h"
 #include "tools/tour/tour_log.h"
 #include "tools/tour/tour_windows.h"
 #include "tools/walk/walk_avoid.h"
 #include "tools/walk/walk_chooser.h"
-#include "tools/walk/walk_display.h"
 #include "tools/walk/walk_findings.h"
+#include "tools/walk/walk_headless_display.h"
 #include "tools/walk/walk_plant.h"
 #include "tools/walk/walk_replay.h"
 #include "tools/walk/walk_soak.h"
@@ -208,7 +209,7 @@ private:
     WalkSettings settings_;
     TourClock clock_;
     ErrorLog log_;
-    std::unique_ptr<WalkDisplay> display_;
+    std::unique_ptr<TourDisplay> display_;
     WalkFindings findings_;
     Walker* walker_ = nullptr;
     int startRounds_ = 0;
