@@ -1,0 +1,173 @@
+// The road a user new to the program takes once the walks are done: on the K-line page the keys and
+// the wheel that zoom and page through the bars and move the cursor, a line drawn with the drawing
+// tools; on a report its keys, its menu and its commands; the simulated trading and the screen pen
+// from the main menu; then five minutes with nothing asked. Each step goes on from where the one
+// before left the program, as the user's would: a page is brought up once, not brought back between
+// the steps.
+#include "tools/tour/tour_clock.h"
+#include "tools/tour/tour_input.h"
+#include "tools/tour/tour_labels.h"
+#include "tools/tour/tour_page_keeper.h"
+#include "tools/tour/tour_page_parts.h"
+#include "tools/tour/tour_walk.h"
+#include "tools/tour/tour_windows.h"
+
+#include "platform/base/gbk.h"
+#include "platform/window/input_api.h"
+#include "platform/window/message_api.h"
+
+#include <vector>
+
+namespace {
+
+constexpr const char* kPart = "road";
+constexpr int kZoomPresses = 8;
+constexpr uint32_t kIdleMillis = 5 * 60 * 1000;
+// The drawing tools' palette, as its caption reads, and the rounds the program is served
+// while it comes up on a desktop whose manager maps it in a moment of its own.
+constexpr const char* kDrawingPalette = "画线工具";
+constexpr int kPaletteRounds = 20;
+
+struct RoadStep {
+    const char* id;
+    std::string caption; // GBK, as the program's texts
+    std::function<void()> act;
+    uint32_t idleMillis = 0;
+    std::string note = {};
+};
+
+// The view's middle, and a point at the fractions of its width and height, on the screen.
+POINT InView(HWND view, int numeratorX, int numeratorY, int denominator) {
+    RECT client{};
+    GetClientRect(view, &client);
+    return ToScreen(view,
+                    {client.right * numeratorX / denominator, client.bottom * numeratorY / denominator});
+}
+
+HWND FindShown(const char* gbkCaption) {
+    const std::string caption = platform::GbkToUtf8(gbkCaption);
+    for (HWND window : ShownTopLevelWindows())
+        if (WindowCaptionOf(window) == caption)
+            return window;
+    return nullptr;
+}
+
+// Ctrl+X brings up the drawing tools; their first tool is the line, drawn by a drag across the chart.
+void DrawLine(HWND view) {
+    TakeKeyboard(view);
+    PressChord(VK_CONTROL, 'X');
+    HWND palette = nullptr;
+    for (int round = 0; round < kPaletteRounds && palette == nullptr; ++round)
+        if (ServeUntilQuiet())
+            palette = FindShown(kDrawingPalette);
+    if (palette != nullptr) {
+        if (const std::vector<POINT> tools = LabelCentres(palette); !tools.empty()) {
+            ClickAt(ToScreen(palette, tools.front()));
+            ServeUntilQuiet();
+        }
+    }
+    DragFromTo(InView(view, 1, 1, 3), InView(view, 2, 1, 2));
+}
+
+class RoadWalk {
+public:
+    explicit RoadWalk(TourRecorder& recorder) : recorder_(recorder), main_(recorder.MainWindow()) {}
+
+    bool Walk(const TourPage& kLinePage, const TourPage& reportPage) {
+        return WalkOn(kLinePage, &RoadWalk::KLineSteps) && WalkOn(reportPage, &RoadWalk::ReportSteps) &&
+               Run(LastSteps());
+    }
+
+private:
+    bool WalkOn(const TourPage& page, std::vector<RoadStep> (RoadWalk::*steps)()) {
+        PageKeeper keeper(recorder_, page);
+        if (!keeper.BringUp())
+            return false;
+        const std::vector<HWND> views = ViewsOf(keeper.Frame());
+        if (views.empty()) {
+            recorder_.NoteNextStep(page.name + " shows no view: its keys are left out");
+            return true;
+        }
+        view_ = views.front();
+        return Run((this->*steps)());
+    }
+
+    bool Run(const std::vector<RoadStep>& steps) {
+        for (const RoadStep& step : steps) {
+            StepInput input{kPart, step.id, platform::GbkToUtf8(step.caption), step.act, nullptr, step.note};
+            input.idleMillis = step.idleMillis;
+            if (!recorder_.Run(input))
+                return false;
+        }
+        return true;
+    }
+
+    std::function<void()> Keys(UINT vk, int times = 1) const {
+        return [main = main_, vk, times] {
+            for (int i = 0; i < times; ++i)
+                PressOnPage(main, vk);
+        };
+    }
+    std::function<void()> Chord(UINT modifier, UINT vk) const {
+        return [view = view_, modifier, vk] {
+            TakeKeyboard(view);
+            PressChord(modifier, vk);
+        };
+    }
+
+    std::vector<RoadStep> KLineSteps() {
+        const HWND view = view_;
+        const POINT middle = InView(view, 1, 1, 3);
+        return {
+            {"Up x8", "K-line page: zoom in eight times", Keys(VK_UP, kZoomPresses)},
+            {"Down", "K-line page: zoom out", Keys(VK_DOWN)},
+            {"Home", "K-line page", Keys(VK_HOME)},
+            {"End", "K-line page", Keys(VK_END)},
+            {"PageUp", "K-line page", Keys(VK_PRIOR)},
+            {"PageDown", "K-line page", Keys(VK_NEXT)},
+            {"+", "K-line page", Keys(VK_ADD)},
+            {"-", "K-line page", Keys(VK_SUBTRACT)},
+            {"wheel", "K-line page: a notch away", [middle] { WheelAt(middle, WHEEL_DELTA); }},
+            {"wheel", "K-line page: a notch back", [middle] { WheelAt(middle, -WHEEL_DELTA); }},
+            {"Left", "K-line page: the cursor", Keys(VK_LEFT)},
+            {"Right", "K-line page: the cursor", Keys(VK_RIGHT)},
+            {"Ctrl+X, line, drag", "K-line page: a line drawn", [view] { DrawLine(view); }},
+        };
+    }
+
+    std::vector<RoadStep> ReportSteps() {
+        const POINT middle = InView(view_, 1, 1, 2);
+        return {
+            {"Down", "report", Keys(VK_DOWN)},
+            {"PageDown", "report", Keys(VK_NEXT)},
+            {"right click", "report", [middle] { RightClickAt(middle); }},
+            {"Ctrl+F", "report", Chord(VK_CONTROL, 'F')},
+            {"Ctrl+I", "report", Chord(VK_CONTROL, 'I')},
+            {"Ctrl+S", "report", Chord(VK_CONTROL, 'S')},
+            {"Alt+Enter", "report", Chord(VK_MENU, VK_RETURN)},
+        };
+    }
+
+    std::vector<RoadStep> LastSteps() const {
+        const auto command = [main = main_](const char* path, const char* gbkCaption) {
+            const UINT id = FindMenuCommand(main, gbkCaption, false);
+            return RoadStep{"menu command", path, [main, id] { PostMessage(main, WM_COMMAND, id, 0); }, 0,
+                            id != 0 ? "" : "the main menu holds no such command"};
+        };
+        return {
+            command("窗口 > 模拟交易", "模拟交易"),
+            command("工具 > 电子教鞭", "电子教鞭"),
+            {"idle", "five minutes with nothing asked", [] {}, kIdleMillis},
+        };
+    }
+
+    TourRecorder& recorder_;
+    const HWND main_;
+    HWND view_ = nullptr;
+};
+
+} // namespace
+
+bool WalkRoad(TourRecorder& recorder, const TourPage& kLinePage, const TourPage& reportPage) {
+    return RoadWalk(recorder).Walk(kLinePage, reportPage);
+}
