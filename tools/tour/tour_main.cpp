@@ -239,7 +239,10 @@ private:
             return;
         }
         const std::string table{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        const std::vector<std::string> notCome = CompareWithHeadless(ReadStepsTable(table), steps);
+        const std::vector<RecordedStep> headless = ReadStepsTable(table);
+        const std::vector<std::string> notCome = CompareWithHeadless(headless, steps);
+        remarks.push_back("Held against the headless tour in " + settings_.headless + " (" +
+                          std::to_string(headless.size()) + " steps)");
         if (notCome.empty())
             return;
         std::string lines;

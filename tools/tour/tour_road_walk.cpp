@@ -1,10 +1,11 @@
-// The road a user new to the program takes once the walks are done: on the K-line page the keys and
-// the wheel that zoom and page through the bars and move the cursor, a line drawn with the drawing
-// tools; on a report its keys, its menu and its commands; the simulated trading and the screen pen
-// from the main menu; then five minutes with nothing asked. Each step goes on from where the one
-// before left the program, as the user's would: a page is brought up once, not brought back between
-// the steps.
+// The road a user new to the program takes once the walks are done: on the K-line page a code typed,
+// the keys and the wheel that zoom and page through the bars and move the cursor, a line drawn with
+// the drawing tools; on a report its keys, its menu and its commands; the simulated trading and the
+// screen pen from the main menu; then five minutes with nothing asked. Each step goes on from where
+// the one before left the program, as the user's would: a page is brought up once, not brought back
+// between the steps.
 #include "tools/tour/tour_clock.h"
+#include "tools/tour/tour_display.h"
 #include "tools/tour/tour_input.h"
 #include "tools/tour/tour_labels.h"
 #include "tools/tour/tour_page_keeper.h"
@@ -22,21 +23,23 @@ namespace {
 
 constexpr const char* kPart = "road";
 constexpr int kZoomPresses = 8;
+// The instrument a new user types first, a Shanghai stock of the demo market.
+constexpr char kRoadCode[] = "600000";
 constexpr uint32_t kIdleMillis = 5 * 60 * 1000;
-// The drawing tools' palette, as its caption reads, and the rounds the program is served
-// while it comes up on a desktop whose manager maps it in a moment of its own.
+// The drawing tools' palette, as its caption reads, and the rounds the program is served while it
+// comes up.
 constexpr const char* kDrawingPalette = "画线工具";
 constexpr int kPaletteRounds = 20;
 
 struct RoadStep {
-    const char* id;
+    std::string id;
     std::string caption; // GBK, as the program's texts
     std::function<void()> act;
     uint32_t idleMillis = 0;
     std::string note = {};
 };
 
-// The view's middle, and a point at the fractions of its width and height, on the screen.
+// The point of the view at the fractions of its width and height, on the screen.
 POINT InView(HWND view, int numeratorX, int numeratorY, int denominator) {
     RECT client{};
     GetClientRect(view, &client);
@@ -44,12 +47,24 @@ POINT InView(HWND view, int numeratorX, int numeratorY, int denominator) {
                     {client.right * numeratorX / denominator, client.bottom * numeratorY / denominator});
 }
 
+// The shown window of the caption, once the display shows it too (a desktop's manager maps it in a
+// moment of its own); null when none.
 HWND FindShown(const char* gbkCaption) {
     const std::string caption = platform::GbkToUtf8(gbkCaption);
     for (HWND window : ShownTopLevelWindows())
         if (WindowCaptionOf(window) == caption)
-            return window;
+            return DrivenDisplay() == nullptr || !DrivenDisplay()->OnScreen({window}).empty() ? window
+                                                                                              : nullptr;
     return nullptr;
+}
+
+// The road's instrument typed on the chart, the keyboard sprite taking it with Enter: the walks
+// before may have left any instrument up.
+void TypeCode(HWND view) {
+    TakeKeyboard(view);
+    TypeText(kRoadCode);
+    ServeUntilQuiet();
+    PressKey(VK_RETURN);
 }
 
 // Ctrl+X brings up the drawing tools; their first tool is the line, drawn by a drag across the chart.
@@ -119,6 +134,7 @@ private:
         const HWND view = view_;
         const POINT middle = InView(view, 1, 1, 3);
         return {
+            {"type", std::string(kRoadCode) + " Enter", [view] { TypeCode(view); }},
             {"Up x8", "K-line page: zoom in eight times", Keys(VK_UP, kZoomPresses)},
             {"Down", "K-line page: zoom out", Keys(VK_DOWN)},
             {"Home", "K-line page", Keys(VK_HOME)},
@@ -136,11 +152,12 @@ private:
     }
 
     std::vector<RoadStep> ReportSteps() {
-        const POINT middle = InView(view_, 1, 1, 2);
+        // Where the page walk points too: the rows at the top, not the empty ones below a short list.
+        const POINT rows = InView(view_, 1, 1, 3);
         return {
             {"Down", "report", Keys(VK_DOWN)},
             {"PageDown", "report", Keys(VK_NEXT)},
-            {"right click", "report", [middle] { RightClickAt(middle); }},
+            {"right click", "report", [rows] { RightClickAt(rows); }},
             {"Ctrl+F", "report", Chord(VK_CONTROL, 'F')},
             {"Ctrl+I", "report", Chord(VK_CONTROL, 'I')},
             {"Ctrl+S", "report", Chord(VK_CONTROL, 'S')},
@@ -151,7 +168,7 @@ private:
     std::vector<RoadStep> LastSteps() const {
         const auto command = [main = main_](const char* path, const char* gbkCaption) {
             const UINT id = FindMenuCommand(main, gbkCaption, false);
-            return RoadStep{"menu command", path, [main, id] { PostMessage(main, WM_COMMAND, id, 0); }, 0,
+            return RoadStep{std::to_string(id), path, [main, id] { PostMessage(main, WM_COMMAND, id, 0); }, 0,
                             id != 0 ? "" : "the main menu holds no such command"};
         };
         return {
