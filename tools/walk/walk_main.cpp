@@ -5,7 +5,7 @@
 // steps (LMR_WALK_SEED) for LMR_WALK_SECONDS, or the saved list LMR_WALK_STEPS. What it did goes into
 // steps.txt in the folder, what it found into finding.txt (see walk_findings.h); the process then ends,
 // with status 0 when the walk found nothing. LMR_WALK_DISPLAY=desktop walks the program at the X
-// desktop it runs on (see walk_display.h). With LMR_WALK_MODE=soak it runs the soak instead (see
+// desktop it runs on (see tools/tour/tour_display.h). With LMR_WALK_MODE=soak it runs the soak instead (see
 // walk_soak.h) on the running clock, with status 0 when the program's memory and processor held.
 #include "tools/tour/tour_clock.h"
 #include "tools/tour/tour_display.h"
