@@ -8,6 +8,7 @@
 #include "tools/tour/tour_display.h"
 #include "tools/tour/tour_input.h"
 #include "tools/tour/tour_labels.h"
+#include "tools/tour/tour_menus.h"
 #include "tools/tour/tour_page_keeper.h"
 #include "tools/tour/tour_page_parts.h"
 #include "tools/tour/tour_walk.h"
@@ -15,6 +16,7 @@
 
 #include "platform/base/gbk.h"
 #include "platform/window/input_api.h"
+#include "platform/window/menu_api.h"
 #include "platform/window/message_api.h"
 
 #include <vector>
@@ -165,15 +167,29 @@ private:
         };
     }
 
+    // The command under the main menu's pop-up and item, as a user chooses it: one the menu greys
+    // (the same item may stand greyed in another pop-up) is not given.
     std::vector<RoadStep> LastSteps() const {
-        const auto command = [main = main_](const char* path, const char* gbkCaption) {
-            const UINT id = FindMenuCommand(main, gbkCaption, false);
-            return RoadStep{std::to_string(id), path, [main, id] { PostMessage(main, WM_COMMAND, id, 0); }, 0,
-                            id != 0 ? "" : "the main menu holds no such command"};
+        const auto command = [main = main_](const char* gbkMenu, const char* gbkItem) {
+            const std::string menu = platform::GbkToUtf8(gbkMenu),
+                              item = " > " + platform::GbkToUtf8(gbkItem);
+            const std::string path = std::string(gbkMenu) + " > " + gbkItem;
+            for (const MenuEntry& entry : ReadMenuEntries(GetMenu(main), main)) {
+                const std::string& caption = entry.caption;
+                if (caption.rfind(menu, 0) != 0 || caption.size() < item.size() ||
+                    caption.compare(caption.size() - item.size(), item.size(), item) != 0)
+                    continue;
+                if (entry.greyed)
+                    return RoadStep{std::to_string(entry.id), path, [] {}, 0, "the menu greys the item"};
+                const UINT id = entry.id;
+                return RoadStep{std::to_string(id), path,
+                                [main, id] { PostMessage(main, WM_COMMAND, id, 0); }};
+            }
+            return RoadStep{"menu command", path, [] {}, 0, "the main menu holds no such command"};
         };
         return {
-            command("窗口 > 模拟交易", "模拟交易"),
-            command("工具 > 电子教鞭", "电子教鞭"),
+            command("窗口", "模拟交易"),
+            command("工具", "电子教鞭"),
             {"idle", "five minutes with nothing asked", [] {}, kIdleMillis},
         };
     }
