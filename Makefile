@@ -47,10 +47,19 @@ desktop-test: packages
 # lmr headless on the tour's clock, every menu command, page, key and pop-up menu walked; pictures,
 # index.html and summary.txt in build/tour. Under the sanitizers, after make test's build:
 # tools/tour/run_tour.sh build/test/dist build/tour-test
+# DESKTOP=1 tours the real GTK program on an X server and window manager of the tour's own (Xvfb,
+# openbox), its input as X events and its pictures the X server's, into build/tour-desktop; a step
+# whose window opened in the headless tour (run first when build/tour holds none) but not on the
+# desktop is an error there.
 tour: packages
 	cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DLMR_DEMO_TRUST=ON
-	cmake --build build/release -j $(JOBS) --target lmr Tour demo_market
+	cmake --build build/release -j $(JOBS) --target lmr Tour demo_market $(if $(filter 1,$(DESKTOP)),WalkDesktop Rorovozi Inkpane)
+ifeq ($(DESKTOP),1)
+	test -f build/tour/steps.tsv || tools/tour/run_tour.sh build/release/dist build/tour
+	TOUR_DISPLAY=desktop TOUR_HEADLESS=build/tour tools/tour/run_tour.sh build/release/dist build/tour-desktop
+else
 	tools/tour/run_tour.sh build/release/dist build/tour
+endif
 
 # The product functions that no deliverable reaches, by source file and class, read from the link
 # maps of the sanitized tree's deliverables (after make test only the check runs). Fails on one that

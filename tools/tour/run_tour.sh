@@ -7,6 +7,10 @@
 # tour's library is the build's, beside the tree (tools/tour/Tour.so), unless TOUR_LIBRARY names one;
 # STEPS makes the short tour: the first page and the main menu, so many steps each. A crash or a
 # sanitizer's report ends the tour; the script then names the step it happened in.
+# TOUR_DISPLAY=desktop tours the program's GTK windows on an X server and a window manager of the
+# tour's own (the walk's launcher WalkDesktop, beside the tour library's folder, or TOUR_LAUNCHER),
+# its input as X events and its pictures the X server's; TOUR_HEADLESS then names the headless tour's
+# output folder, and each step whose window opened there but not on the desktop is an error.
 set -u
 if [ $# -lt 2 ]; then
     echo "usage: $0 PROGRAM_TREE OUTPUT_FOLDER [STEPS]" >&2
@@ -19,6 +23,17 @@ if [ ! -f "$library" ]; then
     exit 1
 fi
 steps=${3:-}
+display=${TOUR_DISPLAY:-headless}
+on_display=()
+headless=
+if [ "$display" = desktop ]; then
+    launcher=$(realpath "${TOUR_LAUNCHER:-$(dirname "$library")/../walk/WalkDesktop}")
+    if [ ! -x "$launcher" ]; then
+        echo "no desktop launcher at $launcher" >&2
+        exit 1
+    fi
+    if [ -n "${TOUR_HEADLESS:-}" ]; then headless=$(realpath "$TOUR_HEADLESS"); fi
+fi
 seed=20240105
 date=20261216
 moment=${date}143000
@@ -39,12 +54,15 @@ printf '[弹窗]\r\n时间戳=4102444800\r\n' | iconv -f utf-8 -t gb18030 >>"$pr
 # leaves it, so that its picture comes from the walk's own steps.
 news_line=$(printf '滚动条是否显示=0' | iconv -f utf-8 -t gb18030)
 LC_ALL=C sed -i "s/^\[system\]\r\$/&\n${news_line}\r/" "$program/Setting/Quillmere.ini"
-LMR_TOUR=$out LMR_TOUR_CLOCK=$moment LMR_TOUR_LIMIT=$steps ./lmr /StartAutoConnect
+if [ "$display" = desktop ]; then on_display=("$launcher" "$out/desktop-output.txt"); fi
+LMR_TOUR=$out LMR_TOUR_CLOCK=$moment LMR_TOUR_LIMIT=$steps LMR_TOUR_DISPLAY=$display LMR_TOUR_HEADLESS=$headless \
+    "${on_display[@]}" ./lmr /StartAutoConnect
 status=$?
 stop_demo_market
 if [ $status -ne 0 ] || [ ! -f "$out/summary.txt" ]; then
     echo "the tour ended with status $status in step: $(cat "$out/progress.txt" 2>/dev/null)" >&2
     tail -n 40 "$out/lmr-stderr.txt" >&2 2>/dev/null
+    if [ "$display" = desktop ]; then tail -n 20 "$out/desktop-output.txt" >&2 2>/dev/null; fi
     exit 1
 fi
 tail -n 1 "$out/summary.txt"

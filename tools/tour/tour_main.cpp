@@ -3,9 +3,15 @@
 // (YYYYMMDDhhmmss, Shanghai time), lets it start (it drives the clock from the program's loop until
 // the main window is up and the first page settled), then walks it: the first page, the trend,
 // report, block, ranking and hot-block pages, the main window's bars, the main menu. LMR_TOUR_LIMIT, when
-// set, makes the short tour: the first page and the main menu, each that many steps. The report goes into the
+// set, makes the short tour: the first page and the main menu, each that many steps; the full one
+// ends with the road a new user takes (see WalkRoad). The report goes into the
 // folder and the process ends; a crash leaves progress.txt naming the step it happened in.
+// LMR_TOUR_DISPLAY=desktop tours the program at the X desktop it runs on (its input as X events, its
+// pictures the X server's); LMR_TOUR_HEADLESS then names the headless tour's folder, whose steps the
+// report holds this one's against (see tour_comparison.h).
 #include "tools/tour/tour_clock.h"
+#include "tools/tour/tour_comparison.h"
+#include "tools/tour/tour_display.h"
 #include "tools/tour/tour_input.h"
 #include "tools/tour/tour_log.h"
 #include "tools/tour/tour_page_parts.h"
@@ -26,6 +32,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -49,6 +56,8 @@ struct TourSettings {
     std::string folder;
     int moment[6] = {2026, 3, 2, 9, 30, 0};
     int limit = 0;
+    bool desktop = false;
+    std::string headless;
 };
 
 TourSettings ReadSettings(const char* folder) {
@@ -62,6 +71,10 @@ TourSettings ReadSettings(const char* folder) {
     }
     if (const char* limit = std::getenv("LMR_TOUR_LIMIT"))
         settings.limit = std::max(0, std::atoi(limit));
+    if (const char* display = std::getenv("LMR_TOUR_DISPLAY"))
+        settings.desktop = std::strcmp(display, "desktop") == 0;
+    if (const char* headless = std::getenv("LMR_TOUR_HEADLESS"))
+        settings.headless = headless;
     return settings;
 }
 
@@ -110,6 +123,12 @@ public:
     void Start() {
         log_.Open(settings_.folder + "/lmr-stderr.txt");
         WriteProgressLine(ProgressPath(), "0 start");
+        if (settings_.desktop) {
+            desktop_ = MakeDesktopDisplay();
+            if (const std::string failure = desktop_->Failure(); !failure.empty())
+                End(("no desktop: " + failure).c_str(), 1);
+            DriveThrough(desktop_.get());
+        }
         WatchForHangs(ProgressPath());
         SetTimer(nullptr, 0, kPollMillis, &Poll);
     }
@@ -162,10 +181,11 @@ private:
         };
         const TourPage firstPage = menuPage("K-line page", "技术分析", false, true);
         bool going = recorder.RunStart(startModals_) && WalkPage(recorder, firstPage, budget);
+        const TourPage reportPage = menuPage("report page", "上证A股", false, false);
         if (full) {
             const TourPage others[] = {
                 menuPage("trend page", "分时走势", false, false),
-                menuPage("report page", "上证A股", false, false),
+                reportPage,
                 // The self-selected stocks' block comes with F6, as the tip of the day tells; the
                 // walk of the first page has added stocks to it.
                 {"block page", fromFirstFrame([main] { PressOnPage(main, VK_F6); })},
@@ -177,7 +197,12 @@ private:
             going = going && WalkMainWindowBars(recorder, firstPage, budget);
         }
         going = going && recorder.Wait(kPageSettleMillis) && WalkMainMenu(recorder, firstPage, budget);
-        WriteTourReport(settings_.folder, recorder.Steps(), recorder.Remarks());
+        going = going && (!full || WalkRoad(recorder, firstPage, reportPage));
+        std::vector<TourStep> steps = recorder.Steps();
+        std::vector<std::string> remarks = recorder.Remarks();
+        if (!settings_.headless.empty())
+            HoldAgainstHeadless(steps, remarks);
+        WriteTourReport(settings_.folder, steps, remarks);
         End(going ? "done" : "the program ended during the tour", going ? 0 : 1);
     }
 
@@ -205,6 +230,28 @@ private:
         }
     }
 
+    // The windows the headless tour's steps opened that this tour's did not show; the headless
+    // steps with windows this tour never came to lead the summary.
+    void HoldAgainstHeadless(std::vector<TourStep>& steps, std::vector<std::string>& remarks) const {
+        std::ifstream file(settings_.headless + "/steps.tsv", std::ios::binary);
+        if (!file) {
+            remarks.push_back("No headless tour to hold this one against in " + settings_.headless);
+            return;
+        }
+        const std::string table{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const std::vector<RecordedStep> headless = ReadStepsTable(table);
+        const std::vector<std::string> notCome = CompareWithHeadless(headless, steps);
+        remarks.push_back("Held against the headless tour in " + settings_.headless + " (" +
+                          std::to_string(headless.size()) + " steps)");
+        if (notCome.empty())
+            return;
+        std::string lines;
+        for (const std::string& step : notCome)
+            lines += "\n  " + step;
+        remarks.push_back("Steps whose windows opened headless that this tour did not come to (" +
+                          std::to_string(notCome.size()) + "):" + lines);
+    }
+
     // What a start that never came to its main window shows instead, for the one who looks into it.
     void PictureStuckStart() const {
         int count = 0;
@@ -223,6 +270,7 @@ private:
     }
 
     TourSettings settings_;
+    std::unique_ptr<TourDisplay> desktop_;
     TourClock clock_;
     ErrorLog log_;
     int startRounds_ = 0;

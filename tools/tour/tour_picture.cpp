@@ -1,5 +1,7 @@
 #include "tools/tour/tour_picture.h"
 
+#include "tools/tour/tour_display.h"
+#include "tools/tour/tour_input.h"
 #include "tools/tour/tour_windows.h"
 
 #include "platform/gdi/gdi_objects.h"
@@ -51,6 +53,8 @@ WindowPicture WindowPicture::Of(HWND topLevel) {
     const int top = std::clamp<int>(origin.y - window.top, 0, picture.height_);
     picture.client_ = {left, top, std::min<int>(picture.width_, left + client.right),
                        std::min<int>(picture.height_, top + client.bottom)};
+    if (TourDisplay* display = DrivenDisplay())
+        picture.shown_ = display->Shown(window);
     return picture;
 }
 
@@ -59,6 +63,8 @@ size_t WindowPicture::CellCount() const {
 }
 
 bool WindowPicture::Write(const std::string& path) const {
+    if (!shown_.Empty())
+        return shown_.WritePng(path);
     if (Empty())
         return false;
     cairo_surface_t* image = cairo_image_surface_create_for_data(const_cast<unsigned char*>(pixels_.data()),

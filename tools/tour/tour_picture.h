@@ -3,7 +3,10 @@
 // showed before a step with what it shows after it, and write the earlier one only when the two
 // differ. The picture is taken whole (its frame too, as the files show it); comparisons look at the
 // client area only, in square cells, so that the parts of the window that move on their own can be
-// left out cell by cell.
+// left out cell by cell. At a desktop the picture written is the one the X server showed at the same
+// moment, while the comparisons stay on what the program drew: a dialog over the main window is the
+// dialog's, not a change of the page.
+#include "platform/testing/desktop_connection.h"
 #include "platform/window/window_api.h"
 
 #include <set>
@@ -25,7 +28,8 @@ public:
     bool Empty() const { return pixels_.empty(); }
     // How many cells the client area holds.
     size_t CellCount() const;
-    // Writes the picture as a PNG file (the path in UTF-8); false when it cannot.
+    // Writes the picture as a PNG file (the path in UTF-8), the desktop's where there is one; false
+    // when it cannot.
     bool Write(const std::string& path) const;
 
     // The cells of the client area where the two pictures differ; every cell of the larger when the
@@ -41,6 +45,8 @@ private:
     RECT client_{};
     // Four bytes a pixel, rows one after the other.
     std::vector<unsigned char> pixels_;
+    // The window's place on the screen as the desktop showed it; empty on the headless display.
+    platform::testing::DesktopPicture shown_;
 };
 
 // The cells that cover a rectangle of the client area (client coordinates).

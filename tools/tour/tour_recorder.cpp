@@ -1,7 +1,9 @@
 #include "tools/tour/tour_recorder.h"
 
 #include "lmr/tables/command_ids.h"
+#include "tools/tour/tour_display.h"
 #include "tools/tour/tour_greyed.h"
+#include "tools/tour/tour_input.h"
 #include "tools/tour/tour_report.h"
 #include "tools/tour/tour_windows.h"
 
@@ -14,6 +16,7 @@
 #include "platform/base/gbk.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +37,9 @@ constexpr size_t kMostMovingShare = 20;
 constexpr uint32_t kModalMillis = 500;
 // The time a window is given to close.
 constexpr uint32_t kCloseMillis = 300;
+// The real time a desktop's window manager is given to show a new window before it counts as not
+// shown: a bound for one that never comes, not a pace.
+constexpr auto kMappingTime = std::chrono::seconds(3);
 // The program's HTML pop-ups keep Enter and Escape for their page and go only with their page's
 // close link: the tour follows that link as the click on it would.
 constexpr const char* kHtmlPopupClass = "CHtmlInfoDlg";
@@ -156,7 +162,7 @@ bool TourRecorder::Run(const StepInput& input) {
             [this](const platform::ModalRequest& request, HWND modal) { OnModal(request, modal); });
         pendingChoice_ = input.choose;
         input.act();
-        ending_ = !LetTimePass(clock_, kStepMillis);
+        ending_ = !LetTimePass(clock_, kStepMillis + input.idleMillis);
         // The start's notices come up on the running clock and take the activation as they come, so
         // which of them paints an active caption is timing; the main window takes it back, as the
         // user's click would, before they are pictured.
@@ -395,10 +401,13 @@ void TourRecorder::PictureNewWindows() {
     for (HWND window : WindowsBesides(ShownTopLevelWindows(), before_)) {
         if (window == main_ || !pictured_.insert(window).second)
             continue;
+        const bool onDisplay = ShownOnDisplay(window);
+        if (!IsWindow(window))
+            continue;
         const std::string path = folder_ + "/picture-" + std::to_string(windows.size()) + ".png";
         WritePicture(window, path);
         std::ifstream file(path, std::ios::binary);
-        windows.push_back({{WindowClassOf(window), WindowCaptionOf(window), path},
+        windows.push_back({{WindowClassOf(window), WindowCaptionOf(window), path, !onDisplay},
                            {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()}});
     }
     std::sort(windows.begin(), windows.end(), [](const NewWindow& a, const NewWindow& b) {
@@ -414,6 +423,20 @@ void TourRecorder::PictureNewWindows() {
     }
 }
 
+bool TourRecorder::ShownOnDisplay(HWND window) {
+    TourDisplay* display = DrivenDisplay();
+    if (display == nullptr)
+        return true;
+    // The window manager maps a new window in a moment of its own; the loop runs meanwhile, on the
+    // held clock, so that the program hears of it.
+    const auto until = std::chrono::steady_clock::now() + kMappingTime;
+    while (display->OnScreen({window}).empty()) {
+        if (std::chrono::steady_clock::now() > until || !IsWindow(window) || !ServeUntilQuiet())
+            return false;
+    }
+    return true;
+}
+
 void TourRecorder::NoteChoosers(const std::vector<platform::ModalRequest>& requests) {
     for (const platform::ModalRequest& request : requests)
         if (const char* name = ChooserName(request.kind))
@@ -427,8 +450,7 @@ void TourRecorder::CloseOpened() {
         // A floating window that has the keyboard goes with Escape, as a user sends it; one that
         // has not would pass the key to the page below, so it is closed instead.
         if (HoldsFocus(window)) {
-            platform::InjectKey(VK_ESCAPE, true);
-            platform::InjectKey(VK_ESCAPE, false);
+            PressKey(VK_ESCAPE);
         } else {
             PostMessage(window, WM_CLOSE, 0, 0);
         }

@@ -36,6 +36,8 @@ struct StepInput {
     const MenuEntry* choose = nullptr;
     // What the report says of the step before anything happens in it.
     std::string note = {};
+    // More of the program's time the step lets pass after its input: a spell with nothing asked.
+    uint32_t idleMillis = 0;
 };
 
 // Why the tour leaves a command out on purpose, null for one it chooses: ending the program would end
@@ -100,6 +102,8 @@ private:
     void NoteStartsAndOpenings();
     void ChooseInMenu(const MenuEntry& wanted, const platform::ModalRequest& request, HWND popup);
     void NoteChoosers(const std::vector<platform::ModalRequest>& requests);
+    // Whether the display shows the new window where the program has it (always, headless).
+    bool ShownOnDisplay(HWND window);
     void CloseOpened();
     // "NNN-id-caption.png", with "-suffix" before ".png" when one is given.
     std::string PictureName(const std::string& suffix) const;

@@ -71,6 +71,8 @@ std::string Marks(const TourStep& step) {
         marks += "<span class=\"file\">" + Escaped(file) + "</span> ";
     for (const std::string& window : step.leftOpen)
         marks += "<span class=\"error\">stayed open: " + Escaped(window) + "</span> ";
+    for (const std::string& window : step.notOnDesktop)
+        marks += "<span class=\"error\">opened headless, not on the desktop: " + Escaped(window) + "</span> ";
     if (!step.log.empty())
         marks += "<span class=\"error\">logged:</span><pre>" + Escaped(step.log) + "</pre>";
     return marks;
@@ -157,6 +159,8 @@ std::string SummaryText(const std::vector<TourStep>& steps, const std::vector<st
             errors += line;
             for (const std::string& window : step.leftOpen)
                 errors += "; stayed open: " + window;
+            for (const std::string& window : step.notOnDesktop)
+                errors += "; opened headless, not on the desktop: " + window;
             if (!step.log.empty())
                 errors += "; logged: " + FirstLine(step.log);
             errors += "\n";
@@ -207,14 +211,17 @@ std::string IndexHtml(const std::vector<TourStep>& steps) {
 std::string StepsTable(const std::vector<TourStep>& steps) {
     std::string table;
     for (const TourStep& step : steps) {
-        std::vector<std::string> classes;
-        for (const ShownWindow& window : step.shown)
+        std::vector<std::string> classes, offDisplay;
+        for (const ShownWindow& window : step.shown) {
             classes.push_back(window.windowClass);
+            if (window.offDisplay)
+                offDisplay.push_back(window.windowClass);
+        }
         for (const std::string& cell :
              {std::to_string(step.number), step.part, step.id, step.caption, Joined(classes, ", "),
               std::string(step.mainChanged ? "changed" : "same"), std::string(OutcomeName(step.Outcome())),
               step.note, Joined(step.leftOpen, ", "), FirstLine(step.log), Joined(step.filesChanged, ", "),
-              step.beforePicture})
+              step.beforePicture, Joined(offDisplay, ", ")})
             table.append(TableCell(cell)).append("\t");
         table.back() = '\n';
     }

@@ -20,7 +20,8 @@ std::string IndexHtml(const std::vector<TourStep>& steps);
 // Tab-separated: number, part, id, caption, the windows' classes (joined by ", "), "changed" or
 // "same" for the main window, the outcome ("window", "page", "state", "nothing", "greyed", "left
 // out"), the note, the classes that stayed open, the first line logged, the files changed (joined
-// by ", "), the picture of the main window before the step.
+// by ", "), the picture of the main window before the step, the classes the desktop did not show
+// where the program has them (joined by ", ").
 std::string StepsTable(const std::vector<TourStep>& steps);
 
 // Writes index.html, summary.txt and steps.tsv into the folder; false when one cannot be written.

@@ -147,14 +147,15 @@ TEST(TourReportTest, TheIndexListsEachStepWithItsOutcomePicturesClassesAndMarks)
 TEST(TourReportTest, TheTableHoldsAStepALineForTools) {
     TourStep left = Step(1, {kDialog, kChooser}, true, "a\tb\nsecond line\n", {"CWndKeyboard"});
     left.note = "x";
+    left.shown.front().offDisplay = true;
     TourStep changed = WithFiles(Step(2, {}, true), {"program/a.ini", "-program/b.blk"});
     changed.beforePicture = "2-before.png";
     EXPECT_EQ(StepsTable({left, changed, Step(3, {}, false)}),
               "1\tmain menu\t30001\t系统(S) > 项1\tCDlgSelStock, file chooser "
-              "(open)\tchanged\twindow\tx\tCWndKeyboard\ta b\t\t\n"
+              "(open)\tchanged\twindow\tx\tCWndKeyboard\ta b\t\t\tCDlgSelStock\n"
               "2\tmain menu\t30002\t系统(S) > 项2\t\tchanged\tpage\t\t\t\tprogram/a.ini, "
-              "-program/b.blk\t2-before.png\n"
-              "3\tmain menu\t30003\t系统(S) > 项3\t\tsame\tnothing\t\t\t\t\t\n");
+              "-program/b.blk\t2-before.png\t\n"
+              "3\tmain menu\t30003\t系统(S) > 项3\t\tsame\tnothing\t\t\t\t\t\t\n");
 }
 
 } // namespace

@@ -13,6 +13,8 @@ struct ShownWindow {
     std::string caption; // UTF-8
     // The picture's file name in the tour's folder; empty for a chooser, which shows nothing here.
     std::string picture;
+    // At a desktop: the X server did not show the window where the program has it.
+    bool offDisplay = false;
 };
 
 // What a step measurably did, the first that holds: it opened a window (a dialog, a pop-up menu, a
@@ -42,6 +44,9 @@ struct TourStep {
     std::string log;
     // Windows the step opened that stayed open after the tour closed them.
     std::vector<std::string> leftOpen;
+    // At a desktop: the windows the same step opened headless that the desktop did not show, each
+    // with why ("CDlgFormulaMan: did not open").
+    std::vector<std::string> notOnDesktop;
 
     StepOutcome Outcome() const {
         if (greyed)
@@ -55,5 +60,5 @@ struct TourStep {
         return filesChanged.empty() ? StepOutcome::DidNothing : StepOutcome::ChangedState;
     }
     bool DidNothing() const { return Outcome() == StepOutcome::DidNothing; }
-    bool HasError() const { return !log.empty() || !leftOpen.empty(); }
+    bool HasError() const { return !log.empty() || !leftOpen.empty() || !notOnDesktop.empty(); }
 };

@@ -45,6 +45,11 @@ bool WalkMainWindowBars(TourRecorder& recorder, const TourPage& firstPage, StepB
 // on the first page.
 bool WalkMainMenu(TourRecorder& recorder, const TourPage& firstPage, StepBudget budget);
 
+// The road a user new to the program takes (see tour_road_walk.cpp): keys, the wheel and a line
+// drawn on the K-line page, the report's keys and commands, two programs started from the main menu
+// and five minutes idle, each step going on from where the last one left the program.
+bool WalkRoad(TourRecorder& recorder, const TourPage& kLinePage, const TourPage& reportPage);
+
 // The command the main menu holds under the caption (GBK, the last part of its path), 0 when none;
 // with within, the first command inside the pop-up of that caption.
 UINT FindMenuCommand(HWND mainWindow, const std::string& gbkCaption, bool within);

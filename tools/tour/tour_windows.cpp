@@ -1,5 +1,8 @@
 #include "tools/tour/tour_windows.h"
 
+#include "tools/tour/tour_input.h"
+#include "tools/tour/tour_picture.h"
+
 #include "platform/base/gbk.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/window/paint_api.h"
@@ -93,6 +96,9 @@ COLORREF ShownColourAt(HWND topLevel, POINT screen) {
 }
 
 bool WritePicture(HWND topLevel, const std::string& path) {
+    // At a desktop the picture is the X server's.
+    if (DrivenDisplay() != nullptr)
+        return WindowPicture::Of(topLevel).Write(path);
     // A window just shown may still wait for some of its paints; the picture is of the window drawn
     // whole, whenever the tour happens to look.
     RedrawWindow(topLevel, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -64,7 +64,7 @@ int64_t NowMillis() {
 
 } // namespace
 
-WalkFindings::WalkFindings(std::string folder, WalkDisplay& display, const ErrorLog& log)
+WalkFindings::WalkFindings(std::string folder, TourDisplay& display, const ErrorLog& log)
     : folder_(std::move(folder)), display_(display), log_(log), logStart_(log.Mark()) {}
 
 bool FindSanitizerReport(const std::string& text, std::string& firstLine) {

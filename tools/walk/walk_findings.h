@@ -9,8 +9,8 @@
 // every so often, and the walk's window that gets it notes when. On a hang the watch writes the
 // finding and stops the main thread with SIGABRT, so that the sanitizer prints where it hangs.
 #include "tools/tour/tour_clock.h"
+#include "tools/tour/tour_display.h"
 #include "tools/tour/tour_log.h"
-#include "tools/walk/walk_display.h"
 
 #include <atomic>
 #include <string>
@@ -20,7 +20,7 @@ bool FindSanitizerReport(const std::string& text, std::string& firstLine);
 
 class WalkFindings {
 public:
-    WalkFindings(std::string folder, WalkDisplay& display, const ErrorLog& log);
+    WalkFindings(std::string folder, TourDisplay& display, const ErrorLog& log);
     // Watches the main thread (the caller) for hangs from now on, and catches its deaths and ends.
     void Watch(int hangSeconds);
     // The step the walk is in, for a finding to name; leaving a step inside a modal dialog returns to
@@ -45,7 +45,7 @@ private:
     static LRESULT CALLBACK BeatProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     std::string folder_;
-    WalkDisplay& display_;
+    TourDisplay& display_;
     const ErrorLog& log_;
     long logStart_ = 0;
     HWND beat_ = nullptr;

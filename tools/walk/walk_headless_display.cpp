@@ -6,7 +6,7 @@
 // loop take the release, as it would for a user. So each phase goes in only after two round trips of
 // a message posted to the display's own window, which any loop then running (the program's, a modal
 // one, a loop of the program's own waiting for the release) passes on.
-#include "tools/walk/walk_display.h"
+#include "tools/walk/walk_headless_display.h"
 
 #include "tools/tour/tour_input.h"
 
@@ -26,7 +26,7 @@ constexpr UINT kNextPhaseMessage = WM_APP + 0x58;
 constexpr int kRoundTrips = 2;
 constexpr const char* kInputClass = "LmrWalkInput";
 
-class HeadlessDisplay : public WalkDisplay {
+class HeadlessDisplay : public TourDisplay {
 public:
     HeadlessDisplay() {
         WNDCLASS windowClass{};
@@ -59,6 +59,11 @@ public:
     void Key(UINT vk) override {
         Phases({[vk] { platform::InjectKey(vk, true); }, [vk] { platform::InjectKey(vk, false); }});
     }
+    void Chord(UINT modifier, UINT vk) override {
+        Phases({[modifier] { platform::InjectKey(modifier, true); }, [vk] { platform::InjectKey(vk, true); },
+                [vk] { platform::InjectKey(vk, false); },
+                [modifier] { platform::InjectKey(modifier, false); }});
+    }
     void Type(const std::string& gbk) override {
         Phases({[gbk] { TypeText(gbk); }});
     }
@@ -72,6 +77,7 @@ public:
         screen->EndAccess();
         return written;
     }
+    platform::testing::DesktopPicture Shown(const RECT&) override { return {}; }
     std::vector<HWND> OnScreen(const std::vector<HWND>& tops) override { return tops; }
     std::string Failure() const override { return {}; }
 
@@ -129,6 +135,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<WalkDisplay> MakeHeadlessDisplay() {
+std::unique_ptr<TourDisplay> MakeHeadlessDisplay() {
     return std::make_unique<HeadlessDisplay>();
 }

@@ -5,16 +5,17 @@
 // steps (LMR_WALK_SEED) for LMR_WALK_SECONDS, or the saved list LMR_WALK_STEPS. What it did goes into
 // steps.txt in the folder, what it found into finding.txt (see walk_findings.h); the process then ends,
 // with status 0 when the walk found nothing. LMR_WALK_DISPLAY=desktop walks the program at the X
-// desktop it runs on (see walk_display.h). With LMR_WALK_MODE=soak it runs the soak instead (see
+// desktop it runs on (see tools/tour/tour_display.h). With LMR_WALK_MODE=soak it runs the soak instead (see
 // walk_soak.h) on the running clock, with status 0 when the program's memory and processor held.
 #include "tools/tour/tour_clock.h"
+#include "tools/tour/tour_display.h"
 #include "tools/tour/tour_input.h"
 #include "tools/tour/tour_log.h"
 #include "tools/tour/tour_windows.h"
 #include "tools/walk/walk_avoid.h"
 #include "tools/walk/walk_chooser.h"
-#include "tools/walk/walk_display.h"
 #include "tools/walk/walk_findings.h"
+#include "tools/walk/walk_headless_display.h"
 #include "tools/walk/walk_plant.h"
 #include "tools/walk/walk_replay.h"
 #include "tools/walk/walk_soak.h"
@@ -208,7 +209,7 @@ private:
     WalkSettings settings_;
     TourClock clock_;
     ErrorLog log_;
-    std::unique_ptr<WalkDisplay> display_;
+    std::unique_ptr<TourDisplay> display_;
     WalkFindings findings_;
     Walker* walker_ = nullptr;
     int startRounds_ = 0;

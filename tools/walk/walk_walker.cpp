@@ -54,7 +54,7 @@ const MenuEntry* FindChoice(const std::vector<MenuEntry>& entries, const std::st
 
 } // namespace
 
-Walker::Walker(TourClock& clock, ErrorLog& log, WalkDisplay& display, WalkFindings& findings,
+Walker::Walker(TourClock& clock, ErrorLog& log, TourDisplay& display, WalkFindings& findings,
                StepSource& source, WalkPace pace, HWND main)
     : clock_(clock), log_(log), display_(display), findings_(findings), source_(source), pace_(pace),
       main_(main), guard_(main), steps_(findings.Folder() + "/steps.txt", std::ios::app) {}

@@ -5,10 +5,10 @@
 // it is taken, so a walk that ends in a crash leaves the step it crashed in; after each, the
 // program's time passes and its messages go through the loop's own filters, as a user's would.
 #include "tools/tour/tour_clock.h"
+#include "tools/tour/tour_display.h"
 #include "tools/tour/tour_log.h"
 #include "tools/tour/tour_menus.h"
 #include "tools/walk/walk_avoid.h"
-#include "tools/walk/walk_display.h"
 #include "tools/walk/walk_findings.h"
 #include "tools/walk/walk_place.h"
 
@@ -32,7 +32,7 @@ struct WalkPace {
 
 class Walker {
 public:
-    Walker(TourClock& clock, ErrorLog& log, WalkDisplay& display, WalkFindings& findings, StepSource& source,
+    Walker(TourClock& clock, ErrorLog& log, TourDisplay& display, WalkFindings& findings, StepSource& source,
            WalkPace pace, HWND main);
     // The walk beside the main window, until its time is up or its source has no step; false when it
     // stopped at a finding.
@@ -56,7 +56,7 @@ private:
 
     TourClock& clock_;
     ErrorLog& log_;
-    WalkDisplay& display_;
+    TourDisplay& display_;
     WalkFindings& findings_;
     StepSource& source_;
     WalkPace pace_;

@@ -1,8 +1,9 @@
-// The walk at a real desktop: the program runs on an X server with a window manager, its input goes
-// in as X events through XTest and its picture is the X server's root window. The walk runs on the
-// program's main thread, so the events it sends wait in the program's connection until the walk lets
-// the loop run after the step: they are handled in their order, as a quick hand's would be.
-#include "tools/walk/walk_display.h"
+// A driver at a real desktop (the walk's, the tour's): the program runs on an X server with a window
+// manager, its input goes in as X events through XTest and its pictures are read from the X server.
+// The driver runs on the program's main thread, so the events it sends wait in the program's
+// connection until the driver lets the loop run after the step: they are handled in their order, as
+// a quick hand's would be.
+#include "tools/tour/tour_display.h"
 
 #include "tools/tour/tour_windows.h"
 
@@ -32,7 +33,8 @@ std::string XKeyName(UINT vk) {
         {VK_LEFT, "Left"},      {VK_RIGHT, "Right"},     {VK_PRIOR, "Prior"},   {VK_NEXT, "Next"},
         {VK_HOME, "Home"},      {VK_END, "End"},         {VK_ADD, "KP_Add"},    {VK_SUBTRACT, "KP_Subtract"},
         {VK_OEM_PLUS, "equal"}, {VK_OEM_MINUS, "minus"}, {VK_TAB, "Tab"},       {VK_SPACE, "space"},
-        {VK_BACK, "BackSpace"}, {VK_DELETE, "Delete"},   {VK_INSERT, "Insert"},
+        {VK_BACK, "BackSpace"}, {VK_DELETE, "Delete"},   {VK_INSERT, "Insert"}, {VK_CONTROL, "ctrl"},
+        {VK_MENU, "alt"},       {VK_SHIFT, "shift"},
     };
     for (const auto& [code, name] : names)
         if (code == vk)
@@ -44,7 +46,7 @@ bool Ascii(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c > 0 && c < 0x7F; });
 }
 
-class DesktopDisplay : public WalkDisplay {
+class DesktopDisplay : public TourDisplay {
 public:
     explicit DesktopDisplay(std::string name) : name_(std::move(name)) { failure_ = x_.Open(name_); }
 
@@ -60,6 +62,11 @@ public:
         if (const std::string name = XKeyName(vk); !name.empty())
             x_.Keys(name);
     }
+    void Chord(UINT modifier, UINT vk) override {
+        const std::string held = XKeyName(modifier), name = XKeyName(vk);
+        if (!held.empty() && !name.empty())
+            x_.Keys(held + "+" + name);
+    }
     void Type(const std::string& gbk) override {
         // The desktop has no input method for Chinese: such text comes as the input method would
         // hand it over.
@@ -73,6 +80,7 @@ public:
         DesktopConnection picturing;
         return picturing.Open(name_).empty() && picturing.Picture().WritePng(path);
     }
+    platform::testing::DesktopPicture Shown(const RECT& screen) override { return x_.Picture(screen); }
     std::vector<HWND> OnScreen(const std::vector<HWND>& tops) override {
         const std::vector<DesktopWindow> shown = x_.Windows();
         std::vector<HWND> kept;
@@ -94,7 +102,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<WalkDisplay> MakeDesktopDisplay() {
+std::unique_ptr<TourDisplay> MakeDesktopDisplay() {
     const char* name = std::getenv("DISPLAY");
     return std::make_unique<DesktopDisplay>(name != nullptr ? name : "");
 }
