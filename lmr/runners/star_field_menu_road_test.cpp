@@ -2,21 +2,13 @@
 // market's store: a right click on the field lists the axis columns of the profile by their report
 // captions, a choice there moves the stars' axis, and the columns set in the report settings' star
 // map mode are still offered after the next star field.
-#include "lmr/runners/table_setting_runners.h"
+#include "lmr/runners/demo_program_road_test_support.h"
 
 #include "lmr/chart/cut_star_field.h"
-#include "lmr/frame/demo_store_test_support.h"
-#include "lmr/frame/program_road_test_support.h"
-#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/settings/dlg_table_setting.h"
-#include "lmr/views/command_runners.h"
-#include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
 
-#include "common/config/ini_file.h"
 #include "common/config/marvane_app.h"
-#include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/modal_answer.h"
 
@@ -29,26 +21,10 @@ namespace {
 
 using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
+using runners_testing::ShownPage;
 
-class StarFieldMenuRoadTest : public frame_testing::ProgramRoadTest {
+class StarFieldMenuRoadTest : public runners_testing::DemoProgramRoadTest {
 protected:
-    void SetUp() override {
-        ProgramRoadTest::SetUp();
-        frame_testing::GenerateDemoStore();
-        WriteIniString("启动首页", "定制页面", "技术分析",
-                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
-        RegisterTableSettingRunners(runners);
-    }
-    void TearDown() override {
-        Stop();
-        runners.Clear();
-        ProgramRoadTest::TearDown();
-        ResetPublicData();
-    }
-    static CViewCutPage* ShownPage() {
-        CPageFrameBase* frame = GetActiveChildFrame();
-        return frame != nullptr ? frame->GetCurrentPage() : nullptr;
-    }
     static CCutStarField* ShownField() {
         return dynamic_cast<CCutStarField*>(ShownPage() != nullptr ? ShownPage()->GetCurrentCut() : nullptr);
     }
@@ -65,10 +41,6 @@ protected:
             return ShownField() != nullptr &&
                    ShownField()->HitTestCommand(at, at.x, at.y) == static_cast<int>(kStarFieldMenuCommand);
         })) << "the star field shows its chart";
-    }
-    void StartProgram() {
-        ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_TRUE(frame_testing::RunProgramUntil([] { return ShownPage() != nullptr; }));
     }
     // Right-clicks the field and picks the command from its menu; the menu's items are listed as
     // "sub-menu: item;" and the picked item is looked up by its caption's start.
@@ -101,12 +73,9 @@ protected:
                 pick->found = ::GetMenuItemID(menu, i);
         }
     }
-
-    CommandRunnerSet runners;
 };
 
 TEST_F(StarFieldMenuRoadTest, AColumnChosenInAnAxisMenuBecomesTheFieldsAxis) {
-    ASSERT_NO_FATAL_FAILURE(StartProgram());
     ASSERT_NO_FATAL_FAILURE(ShowStarField());
     const struct {
         const char* caption;
@@ -133,7 +102,6 @@ TEST_F(StarFieldMenuRoadTest, AColumnChosenInAnAxisMenuBecomesTheFieldsAxis) {
 }
 
 TEST_F(StarFieldMenuRoadTest, TheSettingsItemOpensTheStarMapModeOfTheColumnDialog) {
-    ASSERT_NO_FATAL_FAILURE(StartProgram());
     ASSERT_NO_FATAL_FAILURE(ShowStarField());
     ModalAnswers answers;
     const Pick pick = PickInMenu("参数设置", kStarFieldSettingsCommand, answers);
@@ -146,7 +114,6 @@ TEST_F(StarFieldMenuRoadTest, TheSettingsItemOpensTheStarMapModeOfTheColumnDialo
 }
 
 TEST_F(StarFieldMenuRoadTest, TheColumnsTheUserSetAreKeptByTheNextStarFieldAndOffered) {
-    ASSERT_NO_FATAL_FAILURE(StartProgram());
     // As the star map mode of the report settings saves three X columns: the other keys are gone.
     IMarvaneApp* profile = GetMarvaneApp();
     for (UINT i = 0; i < CCutStarField::kAxisChoices; ++i)
