@@ -23,6 +23,7 @@
 #include "platform/base/win_time.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu.h"
+#include "platform/window/menu_table.h"
 #include "platform/window/message_box.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ constexpr const char* kStarFieldYSection = "星空图Y";
 constexpr const char* kStarFieldCurrentKey = "Current";
 constexpr WORD kStarFieldChangeColumn = 10057;
 
-// The axis choices the menus offer, written into the profile at every construction.
+// The axis choices the menus offer until the user chooses his own.
 constexpr WORD kStarFieldXChoices[] = {11151, 11172, 11174, 11173, 11181, 11182, 11182, 11190, 11192, 11199};
 constexpr WORD kStarFieldYChoices[] = {10055, 10056, 10050, 10057, 10051, 10052, 10067, 10070, 10071, 10072};
 
@@ -86,6 +87,75 @@ void StarFieldWriteProfileInt(const char* section, const char* key, int value) {
         app->WriteProfileString(section, key, text);
     }
 }
+
+CString StarFieldAxisKey(UINT command) {
+    CString key;
+    key.Format("%u", command);
+    return key;
+}
+
+bool StarFieldHasAxisChoices(const char* section, UINT firstCommand) {
+    for (UINT i = 0; i < CCutStarField::kAxisChoices; ++i)
+        if (StarFieldProfileInt(section, StarFieldAxisKey(firstCommand + i), 0) != 0)
+            return true;
+    return false;
+}
+
+// The built-in choices go in only where the section offers none: the columns the user set in the
+// report settings' star-map mode stay his after the next star field.
+template <size_t N>
+void StarFieldOfferChoices(const char* section, UINT firstCommand, const WORD (&choices)[N]) {
+    if (StarFieldHasAxisChoices(section, firstCommand))
+        return;
+    for (UINT i = 0; i < N; ++i)
+        StarFieldWriteProfileInt(section, StarFieldAxisKey(firstCommand + i), choices[i]);
+}
+
+CMenu* StarFieldSubMenuHolding(CMenu* menu, UINT id) {
+    for (UINT i = 0; i < menu->GetMenuItemCount(); ++i)
+        if (CMenu* sub = menu->GetSubMenu(static_cast<int>(i)))
+            for (UINT k = 0; k < sub->GetMenuItemCount(); ++k)
+                if (sub->GetMenuItemID(static_cast<int>(k)) == id)
+                    return sub;
+    return nullptr;
+}
+
+// The sub-menu's stand-in item gives way to the columns the profile offers, ten to a menu column.
+void StarFieldFillAxisMenu(CMenu* menu, const char* section, UINT firstCommand) {
+    CMenu* axis = StarFieldSubMenuHolding(menu, firstCommand);
+    if (axis == nullptr)
+        return;
+    axis->DeleteMenu(firstCommand, MF_BYCOMMAND);
+    constexpr UINT kChoicesPerColumn = 10;
+    for (UINT i = 0; i < CCutStarField::kAxisChoices; ++i) {
+        const int column = StarFieldProfileInt(section, StarFieldAxisKey(firstCommand + i), 0);
+        CString caption;
+        if (column == 0 || !StarAxisColumnCaption ||
+            !StarAxisColumnCaption(static_cast<WORD>(column), &caption))
+            continue;
+        const UINT breakFlag = i == kChoicesPerColumn ? MF_MENUBREAK : 0;
+        axis->AppendMenu(MF_STRING | breakFlag, firstCommand + i, caption);
+    }
+}
+
+using platform::MenuTableItem;
+const platform::MenuTableRegistrar kStarFieldMenu(
+    kStarFieldMenuCommand,
+    {MenuTableItem("星空图", {MenuTableItem("选择星空", {{kStarFieldPricePairCommand, "价盘星空图"},
+                                                         {kStarFieldChangePairCommand, "涨盘星空图"}}),
+                              MenuTableItem("选择X轴", {{kStarFieldXAxisCommands.first, "X可选"}}),
+                              MenuTableItem("选择Y轴", {{kStarFieldYAxisCommands.first, "Y可选"}}),
+                              {kStarFieldSettingsCommand, "参数设置..."},
+                              MenuTableItem::Separator(),
+                              {kEscapeCommand, "返回\tEsc"},
+                              {kTrendBottomChartCommand, "分时走势"},
+                              {kTechAnalysisCommand, "技术分析"},
+                              {kCompanyInfoCommand, "个股资料\tF10"},
+                              {kMemoCommand, "备忘录..."},
+                              MenuTableItem::Separator(),
+                              {kAddToBlockCommand, "加入到板块...\tCtrl+Z"},
+                              MenuTableItem::Separator(),
+                              {kFullScreenCommand, "全屏显示\tALT+ENTER"}})});
 
 template <typename T> void StarFieldPut(std::vector<BYTE>& bytes, size_t offset, T value) {
     std::memcpy(bytes.data() + offset, &value, sizeof value);
@@ -218,13 +288,8 @@ void CCutStarField::InitStarField() {
         static_cast<WORD>(StarFieldProfileInt(kStarFieldXSection, kStarFieldCurrentKey, kDefaultXColumn));
     yColumn =
         static_cast<WORD>(StarFieldProfileInt(kStarFieldYSection, kStarFieldCurrentKey, kDefaultYColumn));
-    for (UINT i = 0; i < std::size(kStarFieldXChoices); ++i) {
-        CString key;
-        key.Format("%u", kStarFieldXAxisCommands.first + i);
-        StarFieldWriteProfileInt(kStarFieldXSection, key, kStarFieldXChoices[i]);
-        key.Format("%u", kStarFieldYAxisCommands.first + i);
-        StarFieldWriteProfileInt(kStarFieldYSection, key, kStarFieldYChoices[i]);
-    }
+    StarFieldOfferChoices(kStarFieldXSection, kStarFieldXAxisCommands.first, kStarFieldXChoices);
+    StarFieldOfferChoices(kStarFieldYSection, kStarFieldYAxisCommands.first, kStarFieldYChoices);
     SetHelpText("[星空图]");
     category = StockLinkParam{};
     stocks.clear();
@@ -546,8 +611,7 @@ void CCutStarField::SaveColumns() const {
 }
 
 BOOL CCutStarField::OnCommand(UINT id, int) {
-    CString key;
-    key.Format("%u", id);
+    const CString key = StarFieldAxisKey(id);
     if (kStarFieldXAxisCommands.Contains(id)) {
         const int column = StarFieldProfileInt(kStarFieldXSection, key, 0);
         if (column != 0) {
@@ -688,10 +752,11 @@ CString* CCutStarField::GetExtraMenuText(void* menu) {
     auto* shown = static_cast<CMenu*>(menu);
     if (shown == nullptr)
         return nullptr;
+    StarFieldFillAxisMenu(shown, kStarFieldXSection, kStarFieldXAxisCommands.first);
+    StarFieldFillAxisMenu(shown, kStarFieldYSection, kStarFieldYAxisCommands.first);
     for (UINT i = 0; i < kAxisChoices; ++i) {
-        CString key;
-        key.Format("%u", kStarFieldXAxisCommands.first + i);
-        if (StarFieldProfileInt(kStarFieldXSection, key, 0) == xColumn) {
+        if (StarFieldProfileInt(kStarFieldXSection, StarFieldAxisKey(kStarFieldXAxisCommands.first + i), 0) ==
+            xColumn) {
             shown->CheckMenuRadioItem(kStarFieldXAxisCommands.first,
                                       kStarFieldXAxisCommands.first + kAxisChoices,
                                       kStarFieldXAxisCommands.first + i, MF_BYCOMMAND);
@@ -699,9 +764,8 @@ CString* CCutStarField::GetExtraMenuText(void* menu) {
         }
     }
     for (UINT i = 0; i < kAxisChoices; ++i) {
-        CString key;
-        key.Format("%u", kStarFieldYAxisCommands.first + i);
-        if (StarFieldProfileInt(kStarFieldYSection, key, 0) == yColumn) {
+        if (StarFieldProfileInt(kStarFieldYSection, StarFieldAxisKey(kStarFieldYAxisCommands.first + i), 0) ==
+            yColumn) {
             shown->CheckMenuItem(kStarFieldYAxisCommands.first + i, MF_BYCOMMAND | MF_CHECKED);
             break;
         }

@@ -6,6 +6,7 @@
 // the chosen columns in the profile.
 #include "lmr/chart/bar_information.h"
 #include "lmr/chart/cut_base.h"
+#include "lmr/services/service_slot.h"
 
 #include "common/formula/stock_link_param.h"
 
@@ -14,6 +15,10 @@
 
 class CDragObjManager;
 class CDrawTStarField;
+
+// The caption of a report column, for the axis menus; false for a column the column dictionary does
+// not know, which the menus leave out.
+inline ServiceSlot<bool(WORD column, CString* caption)> StarAxisColumnCaption{"StarAxisColumnCaption"};
 
 // One star: the values of the two columns for its instrument.
 struct StarFieldItem {
@@ -83,8 +88,9 @@ public:
     void DrawCursorCross(CDC* dc, int x, int y);
     // Erases the cross at the cursor and draws it at the point, on the view's window.
     void MoveCursor(int x, int y, CUOView* view);
-    // Marks the columns in use in the pane's menu (a CMenu): the X choice as the radio item, the Y
-    // choice and a matching preset pair checked. No extra item.
+    // Fills the axis sub-menus of the pane's menu (a CMenu) with the columns the profile offers and
+    // marks the columns in use: the X choice as the radio item, the Y choice and a matching preset
+    // pair checked. No extra item.
     CString* GetExtraMenuText(void* menu) override;
     // Type 2 saves a picture; any other type writes the stars as a text file. 1, or -1 with nothing
     // to write or when the file cannot be written.

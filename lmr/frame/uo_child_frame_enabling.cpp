@@ -5,6 +5,7 @@
 // rules said: no handler, no enabling.
 #include "common/stock/market_words.h"
 #include "lmr/chart/cut_trend.h"
+#include "lmr/frame/alarm_list_window.h"
 #include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/frame_commands.h"
@@ -266,6 +267,10 @@ void UpdateEveryFrame(CCmdUI* ui) {
     }
     case kFavouritesBarCommand:
         ui->SetCheck(IsShownWindow(GetFavouritesBar()) ? 1 : 0);
+        return;
+    case kAlarmSwitchCommand:
+        // The alarms are on while their list window runs and says so.
+        ui->SetRadio(IsAlarmWindowActive() == 1);
         return;
     case kInfoTreeCommand: {
         CMainFrame* main = GetMainFrameObject();

@@ -280,4 +280,23 @@ TEST_F(PriceAlarmDemoTest, TheNewAlarmSystemReusesItsWindows) {
         << "each use is reported";
 }
 
+// What a menu asks of the frame for "预警开关" as it opens: the radio mark of the alarms' state.
+class RadioMark : public CCmdUI {
+public:
+    explicit RadioMark(UINT id) { m_nID = id; }
+    void SetRadio(BOOL on) override { radio = on ? 1 : 0; }
+    int radio = -1;
+};
+
+TEST_F(PriceAlarmDemoTest, TheAlarmSwitchIsMarkedOnceTheAlarmListRuns) {
+    RadioMark before(kAlarmSwitchCommand);
+    frame->OnCmdMsg(kAlarmSwitchCommand, CN_UPDATE_COMMAND_UI, &before, nullptr);
+    EXPECT_EQ(before.radio, 0) << "no alarm list yet";
+    frame->SendMessage(WM_COMMAND, kAlarmListCommand, 0);
+    ASSERT_NE(CDlgHQAlarmList::Instance(), nullptr);
+    RadioMark after(kAlarmSwitchCommand);
+    frame->OnCmdMsg(kAlarmSwitchCommand, CN_UPDATE_COMMAND_UI, &after, nullptr);
+    EXPECT_EQ(after.radio, 1);
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "lmr/runners/table_setting_runners.h"
 
+#include "lmr/chart/cut_star_field.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/dlg_sel_stock_type.h"
@@ -13,11 +15,28 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "common/stock/stock_user_info.h"
+#include "common/store/column_dictionary_hook.h"
 #include "lmr/views/page_frame_base.h"
 
 namespace {
 
-// The star map's "参数设置...".
+// The star map's axis menus name their columns as the reports do; the dictionary is built on first
+// use, as a report table builds it, which a star field opened before any report would find empty.
+// A quote column is looked up in its own group when no report has made one current.
+bool StarAxisCaptionOf(WORD column, CString* caption) {
+    InstallColumnDictionary();
+    InitColumnDictionary();
+    if (HasColProperty(column)) {
+        *caption = GetColumnCaption(column);
+        return true;
+    }
+    const CMapWordToPtrEx* group = FindColGroupMap(GetColGroupName(column));
+    const CZovTableColProperty* record = group != nullptr ? group->FindColProperty(column) : nullptr;
+    if (record == nullptr)
+        return false;
+    *caption = record->caption;
+    return true;
+}
 
 // The field groups of the report tables. A report that runs the command names itself as the
 // command's control: the dialog opens on the report's group, and the report then shows the group
@@ -120,6 +139,7 @@ void RegisterTableSettingRunners(CommandRunnerSet& runners) {
         return RunInFrame(context, CDlgTableSetting::kRankingMode);
     });
     runners.Add(kRightTabSettingsCommand, &EditBottomTabLabels);
+    runners.Fill(StarAxisColumnCaption, &StarAxisCaptionOf);
     runners.Add(kStarFieldSettingsCommand, [](const CommandContext& context) {
         return RunInFrame(context, CDlgTableSetting::kStarMapMode);
     });

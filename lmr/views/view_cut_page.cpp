@@ -70,6 +70,8 @@ ON_COMMAND_RANGE(kStarFieldCommand, kStarFieldCommand, &CViewCutPage::OnCommandP
 ON_COMMAND_RANGE(kTicksCommand, kTicksCommand, &CViewCutPage::OnCommandPageMessage)
 ON_COMMAND_RANGE(kGannToolCommands.first, kGannToolCommands.last, &CViewCutPage::OnCommandPageMessage)
 ON_COMMAND(kGannSettingsCommand, &CViewCutPage::OnGannSettingsCommand)
+// The star field's column pairs and axis choices, from its menu through the frame.
+ON_COMMAND_RANGE(kStarFieldPricePairCommand, kStarFieldYAxisCommands.last, &CViewCutPage::OnStarFieldCommand)
 ON_COMMAND_EX_RANGE(kShiftFiguresForwardCommand, kGridLinesCommand, &CViewCutPage::OnChartMenuCommand)
 ON_COMMAND_RANGE(kCommonIndicatorsCommand, kLastCommonIndicatorCommand,
                  &CViewCutPage::OnCommonIndicatorCommand)

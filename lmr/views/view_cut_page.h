@@ -731,6 +731,8 @@ private:
     void OnCommandPageMessage(UINT command) { OpenCommandPage(command, nullptr); }
     // "参数设置..." of a Gann chart: the page's chart edits its parameters.
     void OnGannSettingsCommand();
+    // The star field menu's column pairs and axis choices: the page's chart takes them.
+    void OnStarFieldCommand(UINT id);
     // A chart menu command goes to the current K-line pane.
     // The chart menu's commands go to a K-line pane; other panes leave them to the frame.
     BOOL OnChartMenuCommand(UINT command);

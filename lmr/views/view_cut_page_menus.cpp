@@ -404,6 +404,9 @@ int CViewCutPage::ShowChartMenu(int x, int y, int kind) {
         AddIndicatorMenus(popup);
     } else if (viewType == 3) {
         AdjustTrendMenu(popup);
+    } else if (viewType == kViewTypeStarField) {
+        // The field fills its axis menus and marks its columns; it adds no text of its own.
+        const std::unique_ptr<CString> paneText(BuildPaneMenu(popup));
     }
     BuildLayoutDesignMenu(popup, this, 0);
     const StockUserInfo* stock = GetStock();

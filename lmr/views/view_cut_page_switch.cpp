@@ -223,6 +223,11 @@ void CViewCutPage::OnGannSettingsCommand() {
         currentCut->OnCommand(kGannSettingsCommand, 0);
 }
 
+void CViewCutPage::OnStarFieldCommand(UINT id) {
+    if (currentCut != nullptr)
+        currentCut->OnCommand(id, 0);
+}
+
 BOOL CViewCutPage::OnChartMenuCommand(UINT command) {
     if (ForwardChartCommand(command))
         return TRUE;

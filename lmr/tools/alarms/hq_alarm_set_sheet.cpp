@@ -309,10 +309,6 @@ void CHQAlarmSetSheet::AllowShowing(bool allowed) {
     g_sheetShowingAllowed = allowed;
 }
 
-bool CHQAlarmSetSheet::ShowingAllowed() {
-    return g_sheetShowingAllowed;
-}
-
 BOOL CHQAlarmSetSheet::Create(CWnd* parent, DWORD style, DWORD exStyle) {
     if (style == static_cast<DWORD>(-1)) {
         m_psh.dwFlags |= PSH_MODELESS;

@@ -77,7 +77,6 @@ public:
     static CHQAlarmSetSheet* Instance();
     // Whether the sheet may be shown: false at start, set by the commands of the user.
     static void AllowShowing(bool allowed);
-    static bool ShowingAllowed();
 
     // A modeless sheet made while showing is not allowed is made hidden.
     BOOL Create(CWnd* parent = nullptr, DWORD style = static_cast<DWORD>(-1), DWORD exStyle = 0) override;
