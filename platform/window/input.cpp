@@ -13,6 +13,7 @@
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/backend.h"
 #include "platform/window/flash_window.h"
+#include "platform/window/foreground_lock.h"
 #include "platform/window/hot_keys.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/input_state.h"
@@ -295,6 +296,7 @@ bool AcceptRetrievedMessage(MSG& msg) {
             setKey(threadKeys, vk,
                    msg.message != WM_LBUTTONUP && msg.message != WM_RBUTTONUP && msg.message != WM_MBUTTONUP);
     }
+    NoteMessageTaken(msg);
     return true;
 }
 
@@ -511,8 +513,11 @@ HWND SetFocus(HWND hwnd) {
         return nullptr;
     if (hwnd) {
         HWND top = topLevelOf(hwnd);
-        if (top && top != GetActiveWindow())
+        if (top && top != GetActiveWindow()) {
+            if (ActivationHeldBack(top))
+                return nullptr;
             SetActiveWindow(top);
+        }
     }
     const HWND before = old;
     {
@@ -595,7 +600,7 @@ HWND GetActiveWindow() {
 }
 
 BOOL SetForegroundWindow(HWND hwnd) {
-    if (!IsWindow(hwnd))
+    if (!IsWindow(hwnd) || ActivationHeldBack(topLevelOf(hwnd)))
         return FALSE;
     SetActiveWindow(hwnd);
     return TRUE;
