@@ -1,6 +1,7 @@
 // 公式 > 选股系统 as a user runs it in the program, offline over the demo market's store: the picking
-// window opens on its first formula, 换手率; a value typed and 执行选股 pick the instruments whose
-// last day's turnover is above it, and the program shows them as the block "条件选股".
+// window opens on its first formula, 换手率, with its line; a value typed and 执行选股 pick the
+// instruments whose last day's turnover is above it, and the program shows them as the block
+// "条件选股".
 #include "lmr/runners/indicator_ranking_road_test_support.h"
 
 #include "lmr/analysis/program_selection_sources.h"
@@ -27,6 +28,7 @@ using runners_testing::IndicatorRankingRoadTest;
 using PickCodes = std::vector<std::string>;
 
 constexpr UINT kPickingTemplate = 175;
+constexpr int kLineList = 1351;
 constexpr int kFirstValue = 1258;
 constexpr int kStatusLine = 7117;
 constexpr int kCapitalField = 11157;
@@ -96,7 +98,7 @@ TEST_F(StockPickingRoadTest, TheFirstFormulaWithAValuePicksTheInstrumentsWhoseTu
     std::sort(expected.begin(), expected.end());
     ASSERT_FALSE(expected.empty());
 
-    std::string formula, status;
+    std::string formula, line, status;
     answers.Act(
         platform::ModalKind::Dialog,
         [&](HWND dialog) {
@@ -104,6 +106,7 @@ TEST_F(StockPickingRoadTest, TheFirstFormulaWithAValuePicksTheInstrumentsWhoseTu
             ASSERT_NE(tree, nullptr);
             auto* selected = reinterpret_cast<HTREEITEM>(::SendMessage(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
             formula = runners_testing::ItemText(tree, selected);
+            line = PickingItemText(dialog, kLineList);
             // The user types the value and presses 执行选股.
             ::SetDlgItemText(dialog, kFirstValue, value);
             ::SendMessage(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
@@ -118,6 +121,7 @@ TEST_F(StockPickingRoadTest, TheFirstFormulaWithAValuePicksTheInstrumentsWhoseTu
     ASSERT_TRUE(frame_testing::RunProgramUntil([&] { return answers.Pending() == 0; }))
         << "the picking window opened";
     EXPECT_EQ(formula.rfind("换手率", 0), 0u) << formula;
+    EXPECT_EQ(line, "换手率") << "the line list names the formula's one line";
 
     // The picks as the window wrote them, in the block the program shows.
     PickCodes written;
