@@ -170,6 +170,12 @@ int CExpValue::CalcSeries(CLineProperty* target, int firstBar, int endBar, CalcP
     return result;
 }
 
+void CExpValue::Compile() {
+    CExpression* formula = Formula();
+    if (formula && !GetCompiledExpression() && !formula->sourceText.IsEmpty())
+        formula->Compile();
+}
+
 CExpression* CExpValue::GetExpression() {
     return static_cast<CExpression*>(data);
 }

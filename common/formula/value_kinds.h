@@ -107,6 +107,9 @@ public:
 
     double GetValue(CalcParam* param) override;
     int CalcSeries(CLineProperty* target, int firstBar, int endBar, CalcParam* mask, int* spare) override;
+    // A table holds its formulas as their texts until one is needed: this compiles the formula when
+    // it is not compiled yet.
+    void Compile() override;
     CExpression* GetExpression() override;
     CExpression* GetCompiledExpression() override;
     void* GetData() override { return data; }

@@ -62,12 +62,15 @@ void ConditionEditor::FillCompares(int count) {
 
 void ConditionEditor::FillLines(CExpression* formula) {
     m_lines.ResetContent();
-    // The lines come from the formula's definition in the shared map, compiled there.
+    // The lines come from the formula's definition in the shared map, compiled there on first use.
     CValue* value = nullptr;
     CMapVariabile* formulas = GetGlobalTable(kFormulaTable);
     CExpression* compiled = nullptr;
-    if (formula && formulas && LookupFormula(formulas, formula->GetName(), formula->GetType(), value) && value)
+    if (formula && formulas && LookupFormula(formulas, formula->GetName(), formula->GetType(), value) &&
+        value) {
+        value->Compile();
         compiled = value->GetCompiledExpression();
+    }
     CFormulaDrawParamArray lines;
     CString parameters;
     if (compiled)

@@ -125,7 +125,9 @@ CExpression* SharedFormulaTable::FindFormula(const CString& name) {
     CValue* value = nullptr;
     if (table == nullptr || !LookupFormulaAnyKind(table, upper, value) || value == nullptr)
         return nullptr;
-    return value->GetExpression();
+    // The entry compiles its formula on demand.
+    value->Compile();
+    return value->GetCompiledExpression();
 }
 
 std::vector<StockUserInfo*> CollectRangeStocks(const CArray<StockArea*, StockArea*>& range) {

@@ -3,6 +3,7 @@
 #include "common/formula/formula_definition.h"
 #include "common/formula/output_line.h"
 #include "common/stock/stock_user_info.h"
+#include "common/store/finance_tables.h"
 
 #include <cstdlib>
 
@@ -165,6 +166,10 @@ bool SelectionEvaluator::Holds(Bound& bound, double& value) {
 bool SelectionEvaluator::Picks(const StockUserInfo& stock, SelectionBarProvider& bars, LONG endDate,
                                double& value) {
     value = MissingValue;
+    // The capital behind the turnover and the other finance figures come from the store's table:
+    // the run is on a worker, which cannot ask the host window for them.
+    const HisFinanceData* finance = FindFinanceData(&stock.code);
+    m_source.financeRecord = finance != nullptr ? *finance : HisFinanceData{};
     bool first = true;
     bool picked = true;
     for (Group& group : m_groups) {

@@ -474,7 +474,7 @@ int CUOChildFrame::ApplyDragItem(WPARAM kind, LPARAM item) {
                                 kListNameLength)
                          .c_str());
         list.flags = GetPublicData()->BlockExists(list.GetName()) ? kBlockListFlags : kNamedListFlags;
-        currentPage->OpenRecordInPage(&list, 0, 1);
+        currentPage->OpenRecordInPage(&list, kReportPageId, 1);
         return 1;
     }
     if (kind == kDragFavouriteGroups && record != nullptr && currentPage != nullptr)

@@ -13,6 +13,7 @@
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/backend.h"
 #include "platform/window/flash_window.h"
+#include "platform/window/foreground_lock.h"
 #include "platform/window/hot_keys.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/input_state.h"
@@ -303,6 +304,7 @@ bool AcceptRetrievedMessage(MSG& msg) {
         // A press on the frame is a press of the button too: the caption's move loop asks for it.
         setButtonKey(msg.message + (WM_MOUSEMOVE - WM_NCMOUSEMOVE));
     }
+    NoteMessageTaken(msg);
     return true;
 }
 
@@ -519,8 +521,11 @@ HWND SetFocus(HWND hwnd) {
         return nullptr;
     if (hwnd) {
         HWND top = topLevelOf(hwnd);
-        if (top && top != GetActiveWindow())
+        if (top && top != GetActiveWindow()) {
+            if (ActivationHeldBack(top))
+                return nullptr;
             SetActiveWindow(top);
+        }
     }
     const HWND before = old;
     {
@@ -603,7 +608,7 @@ HWND GetActiveWindow() {
 }
 
 BOOL SetForegroundWindow(HWND hwnd) {
-    if (!IsWindow(hwnd))
+    if (!IsWindow(hwnd) || ActivationHeldBack(topLevelOf(hwnd)))
         return FALSE;
     SetActiveWindow(hwnd);
     return TRUE;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/base/last_error.h"
+#include "platform/window/foreground_lock.h"
 #include "platform/window/foreign_windows.h"
 #include "platform/window/input_state.h"
 #include "platform/window/loop_hooks.h"
@@ -46,6 +47,7 @@ bool getOrPeek(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove
             }
             return true;
         }
+        NoteQueueDrained();
         if (!wait)
             return false;
         q.WaitOnce(0);

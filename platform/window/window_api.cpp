@@ -9,6 +9,7 @@
 
 #include "platform/base/last_error.h"
 #include "platform/window/backend.h"
+#include "platform/window/foreground_lock.h"
 #include "platform/window/foreign_windows.h"
 #include "platform/window/input_state.h"
 #include "platform/window/menu_bar.h"
@@ -436,7 +437,7 @@ BOOL ShowWindow(HWND hwnd, int cmdShow) {
     bool activate = show && topLevel && cmdShow != SW_SHOWNA && cmdShow != SW_SHOWNOACTIVATE &&
                     cmdShow != SW_SHOWMINNOACTIVE && cmdShow != SW_MINIMIZE &&
                     !(GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
-    if (activate)
+    if (activate && !ActivationHeldBack(hwnd))
         SetActiveWindow(hwnd);
     // Hiding took the activation away with the window's input; the window still hears it lost it,
     // once it is hidden, so that what it does on deactivation cannot hide it again.
