@@ -119,12 +119,6 @@ unsigned long keysymOf(const std::string& name) {
     return XStringToKeysym(name.c_str());
 }
 
-// A window the program destroys while the test looks at it answers with an error: the calls that
-// can meet one check their results, so the error is no reason to end the test program.
-int ignoreGoneWindow(Display*, XErrorEvent*) {
-    return 0;
-}
-
 } // namespace
 
 COLORREF DesktopPicture::Pixel(POINT pt) const {
@@ -172,7 +166,6 @@ DesktopConnection::~DesktopConnection() {
 
 std::string DesktopConnection::Open(const std::string& displayName) {
     Close();
-    XSetErrorHandler(&ignoreGoneWindow);
     Display* d = XOpenDisplay(displayName.c_str());
     if (d == nullptr)
         return "no connection to " + displayName;
