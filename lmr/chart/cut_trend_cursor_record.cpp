@@ -76,8 +76,6 @@ void CCutStockTrend::EnsureCursorBox(DWORD flags) {
     }
     m_dwInfoBoxFlags = flags;
     EnsureInfoBox(flags);
-    // The box is made inactive; the trend's box draws whenever the cross shows it.
-    m_pInfoBox->AddFlag(1);
     PlaceCursorBox();
 }
 
