@@ -316,6 +316,8 @@ void CCutBase::CreateCursorTips(CUOView* view) {
 void CCutBase::EnsureInfoBox(DWORD flags) {
     if (m_pInfoBox == nullptr) {
         m_pInfoBox = new CDrawBox(RECT{});
+        // The box is made inactive; the pane's box draws whenever the pane shows it.
+        m_pInfoBox->AddFlag(1);
         m_pInfoBox->SetView(m_view);
         m_pInfoBox->Build(m_view, static_cast<int>(flags));
     } else {

@@ -45,6 +45,18 @@ inline LONG SlotLink(const TrendMinuteRecord& slot) {
     return slot.volume;
 }
 
+// The minute under the cross cursor as the detail box shows it. Lives only in memory: the packed
+// minute stamp ((year - 1990) * 100000000 + MMDDhhmm) needs more than 31 bits, so it is a long.
+struct TrendCursorRecord {
+    long time = 0;
+    // The second of a tick chart's slot.
+    int second = 0;
+    LONG price = 0;
+    LONG average = 0;
+    LONG holding = 0;
+    LONG volume = 0;
+};
+
 class CCutStockTrend : public CCutBase, public TrendParentPane, public TrendPaneLink {
 public:
     static constexpr DWORD TrendStyleSmall = 0x4000;
@@ -177,6 +189,11 @@ public:
     // The labels the cross carries for a slot: its price and its date and time; empty off the filled
     // slots and in the small and past-date panes.
     void FillCursorLabels(int slot);
+    // The detail box of the cross cursor: the date, time, price, average, change, change ratio,
+    // volume and holding of the cursor's minute (time, price, change and volume for an index), or
+    // the box hidden while no cursor is up.
+    void ShowCursorValues();
+    void ShowCursorRecord(const TrendCursorRecord& record);
 
     // Overlaid instruments: at most three, keyed by their six code characters.
     int HasOverlays() override;
@@ -205,6 +222,8 @@ public:
     int ScrollFigures(int step, int reset);
     // The cross cursor on a slot (the figures follow it), or hidden for a negative slot.
     void MoveCursor(int slot, int y, CUOView* view);
+    // The pane base's cancel takes the cross away; its labels and detail box go with it.
+    void OnCursorIndex(int index, int y, CUOView* view) override;
     // The mouse over the pane: the slot under the pointer (the keyboard's cross cursor follows it),
     // and a drag that moves the cursor.
     int HitTestHandles(int x, int y, CUOView* view, int message, int flags) override;
@@ -478,4 +497,9 @@ private:
     BOOL IsFuturesOrForeign() const;
     WORD Market() const;
     std::vector<CIntradayFigure*> ZoomFigures() const;
+    // The price the cursor's change is taken against.
+    int CursorBasePrice() const;
+    // The detail box of the given flags (made anew when they change), in the price chart's axis column.
+    void EnsureCursorBox(DWORD flags);
+    void PlaceCursorBox();
 };

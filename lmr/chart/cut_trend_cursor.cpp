@@ -67,6 +67,7 @@ void CCutStockTrend::MoveCursor(int slot, int y, CUOView* view) {
     FillCursorLabels(slot);
     if (slot < 0) {
         m_ptCross = POINT{-1, -1};
+        ShowCursorValues();
         RedrawPane();
         return;
     }
@@ -74,8 +75,14 @@ void CCutStockTrend::MoveCursor(int slot, int y, CUOView* view) {
         figure->MoveCursorTo(slot, view, nullptr);
     m_ptCross = POINT{static_cast<LONG>(trendFigure->GetSlotX(slot)), y};
     m_ptCursorMouse = m_ptCross;
+    ShowCursorValues();
     // The title shows the values of the cursor's minute; the cross is drawn over the new picture.
     RedrawPane();
+}
+
+void CCutStockTrend::OnCursorIndex(int index, int y, CUOView* view) {
+    if (index < 0)
+        MoveCursor(-1, y, view != nullptr ? view : m_view);
 }
 
 BOOL CCutStockTrend::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) {

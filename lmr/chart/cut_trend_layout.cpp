@@ -247,6 +247,7 @@ void CCutStockTrend::FinishLayout(const RECT& r, CUOView* view, int trendBottom,
             bar->MoveTo(RECT{r.left, volumeBottom, r.right - historyMargin, volumeBottom + kTrendLayoutSplitterHeight});
         }
     }
+    PlaceCursorBox();
     m_oldRect = m_rect;
     if (view != nullptr)
         view->RedrawObject(this);

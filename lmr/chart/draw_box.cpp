@@ -22,18 +22,35 @@ struct BoxRow {
     const char* caption;
     const char* key;
     bool volumeRow;
+    // The value's colour entry; none: the colour of its marker.
+    const char* valueColour = nullptr;
+    // The change rows show their sign.
+    bool keepMarker = false;
 };
 
-constexpr BoxRow kMinuteRows[] = {{"日 期", "日 期", false},  {"时 间", "时间", false},
-                                  {"价 格", "价格", false},   {"均 价", "均价", false},
-                                  {"涨 跌", "涨 跌", false},  {"涨 幅", "涨 幅", false},
-                                  {"成交量", "成交量", true}, {"总 持", "总持", true}};
+constexpr const char* kFixedText = "固定文本";
+constexpr const char* kNameText = "名称文本";
 
-constexpr BoxRow kKLineRows[] = {
-    {"时 间", "时间", false},  {"开 盘", "开 盘", false}, {"最 高", "最 高", false},
-    {"最 低", "最 低", false}, {"收 盘", "收 盘", false}, {"涨 跌", "涨 跌", false},
-    {"涨 幅", "涨 幅", false}, {"振 幅", "振 幅", false}, {"成交量", "成交量", true},
-    {"总 持", "总持", true},   {"结 算", "结算", true}};
+constexpr BoxRow kMinuteRows[] = {{"日 期", "日 期", false, kFixedText},
+                                  {"时 间", "时间", false, kFixedText},
+                                  {"价 格", "价格", false},
+                                  {"均 价", "均价", false},
+                                  {"涨 跌", "涨 跌", false, nullptr, true},
+                                  {"涨 幅", "涨 幅", false, nullptr, true},
+                                  {"成交量", "成交量", true, kNameText},
+                                  {"总 持", "总持", true, kNameText}};
+
+constexpr BoxRow kKLineRows[] = {{"时 间", "时间", false, kFixedText},
+                                 {"开 盘", "开 盘", false},
+                                 {"最 高", "最 高", false},
+                                 {"最 低", "最 低", false},
+                                 {"收 盘", "收 盘", false},
+                                 {"涨 跌", "涨 跌", false, nullptr, true},
+                                 {"涨 幅", "涨 幅", false, nullptr, true},
+                                 {"振 幅", "振 幅", false, kFixedText},
+                                 {"成交量", "成交量", true, kNameText},
+                                 {"总 持", "总持", true, kNameText},
+                                 {"结 算", "结算", true, kNameText}};
 
 } // namespace
 
@@ -81,6 +98,7 @@ void CDrawBox::BuildList() {
     for (size_t i = 0; i < rows.size(); ++i) {
         SetCellText(0, static_cast<int>(i) * 2, rows[i]->caption);
         keys.emplace_back(rows[i]->key);
+        valueLooks.push_back(ValueLook{rows[i]->valueColour, rows[i]->keepMarker});
     }
 }
 
@@ -182,10 +200,23 @@ void CDrawBox::Draw(CDC* dc, CUOView*) {
     dc->FillSolidRect(&m_rect, ChartColor("背景"));
     const int oldMode = dc->SetBkMode(TRANSPARENT);
     ScopedTextColor colour(dc->m_hDC, ChartColor("详细小窗文本颜色"));
+    const COLORREF captionColour = ChartColor("详细小窗文本颜色");
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < columnCount; ++column) {
             RECT cell = EvenCellRect(column, row);
-            DrawCellText(dc, GetCellText(column, row), -1, &cell, DT_LEFT | DT_SINGLELINE);
+            CString text = GetCellText(column, row);
+            const size_t value = static_cast<size_t>(row / 2);
+            if (!IsStrip() && row % 2 == 1 && value < valueLooks.size() && !text.IsEmpty()) {
+                // A value row: coloured by its entry or its marker, the marker itself shown only on change
+                // rows.
+                const ValueLook& look = valueLooks[value];
+                dc->SetTextColor(look.colour != nullptr ? ChartColor(look.colour) : MarkerColour(text[0]));
+                if (!look.keepMarker)
+                    text = text.Mid(1);
+            } else {
+                dc->SetTextColor(captionColour);
+            }
+            DrawCellText(dc, text, -1, &cell, DT_LEFT | DT_SINGLELINE);
         }
     }
     dc->SetBkMode(oldMode);

@@ -44,6 +44,12 @@ private:
 
     int detailFlags = 1;
     std::vector<CString> keys;
+    // How the list draws each value: its colour entry (none: by its marker) and whether the marker shows.
+    struct ValueLook {
+        const char* colour;
+        bool keepMarker;
+    };
+    std::vector<ValueLook> valueLooks;
     CString tipText;
     BYTE m_hover = 0;
 };

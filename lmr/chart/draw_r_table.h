@@ -61,6 +61,8 @@ BOOL IsSettlementReferenceMarket(WORD market);
 
 // A colour entry by name for formats and pens: the settings' entry, else a black cell of our own.
 ColorProperty* TableColour(const char* name);
+// The colour a value's leading marker character gives it: rise, fall, the broker shades or unchanged.
+COLORREF MarkerColour(char marker);
 
 class CDrawRTable : public CUODrawObj {
 public:

@@ -101,6 +101,15 @@ void CDrawRTable::PlaceCellText(RECT* rect, int index, CDC* dc) {
     ::OffsetRect(rect, 0, 1);
 }
 
+COLORREF MarkerColour(char marker) {
+    return marker == '+'   ? ChartColor("上涨")
+           : marker == '-' ? ChartColor("下跌")
+           : marker == '^' ? ChartColor("经纪名色三")
+           : marker == '`' ? ChartColor("经纪名色二")
+           : marker == '~' ? ChartColor("经纪名色一")
+                           : ChartColor("平盘");
+}
+
 void CDrawRTable::Draw(CDC* dc, CUOView* view) {
     if (dc == nullptr)
         return;
@@ -170,12 +179,7 @@ void CDrawRTable::DrawCells(CDC* dc, const RECT& clip, CUOView* view) {
         if (format->valueColour != nullptr) {
             colour = rightPanelLook ? format->valueColour->colour : ChartColor("详细小窗文本颜色");
         } else {
-            colour = marker == '+'   ? ChartColor("上涨")
-                     : marker == '-' ? ChartColor("下跌")
-                     : marker == '^' ? ChartColor("经纪名色三")
-                     : marker == '`' ? ChartColor("经纪名色二")
-                     : marker == '~' ? ChartColor("经纪名色一")
-                                     : ChartColor("平盘");
+            colour = MarkerColour(marker);
         }
         const char* fixedColour = nullptr;
         if (format->style & TableLine::kVolumeColour)

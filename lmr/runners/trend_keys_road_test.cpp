@@ -3,12 +3,16 @@
 // program's own message loop and the page frame's routing to the pane.
 #include "lmr/runners/demo_program_road_test_support.h"
 
+#include "lmr/chart/code_lookups.h"
 #include "lmr/chart/cut_trend.h"
+#include "lmr/chart/draw_box.h"
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
 
 #include "common/stock/stock_user_info.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -75,4 +79,36 @@ TEST_F(TrendKeysRoadTest, TheArrowKeysMoveTheCrossWithItsTimeAndPriceLabels) {
     Tap(VK_LEFT);
     EXPECT_EQ(0, Trend()->cursorIndex);
     EXPECT_EQ("-09:30", std::string(Trend()->cursorTimeLabel).substr(5)) << "the label follows the cross";
+}
+
+// The cross reads out its minute in the detail box docked in the price axis column: the date and
+// time, the price, and the volume of the minute; Escape takes the box away with the cross.
+TEST_F(TrendKeysRoadTest, TheCrossReadsOutItsMinuteInTheDetailBox) {
+    Tap(VK_RIGHT);
+    Tap(VK_RIGHT);
+    ASSERT_EQ(1, Trend()->cursorIndex);
+    const CDrawBox* box = Trend()->m_pInfoBox;
+    ASSERT_NE(nullptr, box) << "the cross brings up the detail box";
+    EXPECT_TRUE(box->IsVisible());
+    RECT area{};
+    box->GetRect(&area);
+    EXPECT_GT(area.bottom - area.top, 0);
+    EXPECT_GT(area.right - area.left, 0);
+    const auto value = [box](int row) { return std::string(box->GetCellText(0, row * 2 + 1)); };
+    const std::string date = value(0);
+    ASSERT_EQ(9u, date.size()) << date;
+    EXPECT_EQ('-', date[3]) << date;
+    EXPECT_EQ("+09:31", value(1)) << "the day's second minute";
+    const StockUserInfo* stock = Trend()->GetStock();
+    const double price = std::atof(value(2).substr(1).c_str()) * GetCodePriceUnit(&stock->code);
+    const long expected = Trend()->minutes[1].price;
+    EXPECT_EQ(expected, std::lround(price)) << value(2);
+    const long hands = Trend()->minuteVolume[1] / Trend()->handSize;
+    ASSERT_GT(hands, 0) << "the demo's minute trades whole hands";
+    EXPECT_EQ(hands, std::atol(value(6).substr(1).c_str())) << "the minute's volume in hands " << value(6);
+    Tap(VK_RIGHT);
+    EXPECT_EQ("+09:32", value(1)) << "the box follows the cross";
+    Tap(VK_ESCAPE);
+    EXPECT_EQ(0, Trend()->GetCursorMode());
+    EXPECT_FALSE(box->IsVisible()) << "Escape hides the box with the cross";
 }
