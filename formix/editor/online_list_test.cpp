@@ -1,4 +1,5 @@
 #include "formix/editor/editor_test_support.h"
+#include "platform/backend/headless_testing.h"
 #include "formix/editor/online_list.h"
 #include "formix/editor/source_insert_request.h"
 
@@ -77,9 +78,12 @@ protected:
         ASSERT_EQ(formula->Compile(source), 0);
         AddFormula(tables[kFormulaTable], name, new CExpValue(formula));
     }
+    // As the editor shows the list, answering a key typed in the view.
     void ShowList() {
-        list.ShowWindow(SW_SHOW);
-        list.SetFocus();
+        platform::testing::AsAnswerToKeyIn(view.m_hWnd, [&] {
+            list.ShowWindow(SW_SHOW);
+            list.SetFocus();
+        });
         RunUntilIdle();
     }
 

@@ -251,7 +251,7 @@ TEST_F(FrameDragTest, OnlyAPlainTypedCharacterOpensTheKeyboardWizard) {
     ASSERT_EQ(GetApiCompile().Load(), 1);
     auto type = [&](UINT character) {
         page->SetFocus();
-        frame->SendMessage(WM_CHAR, character, 0);
+        platform::testing::AsAnswerToKeyIn(page->m_hWnd, [&] { frame->SendMessage(WM_CHAR, character, 0); });
         platform::testing::RunUntilIdle();
         return ::GetFocus() != page->m_hWnd;
     };

@@ -1,5 +1,6 @@
 #include "platform/backend/headless_testing.h"
 
+#include "platform/window/foreground_lock.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
 #include "platform/window/thread_queue.h"
@@ -180,6 +181,15 @@ void TapKey(UINT vk) {
 void TypeText(std::string_view gbk) {
     InjectText(gbk);
     RunUntilIdle();
+}
+
+void AsAnswerToKeyIn(HWND hwnd, const std::function<void()>& step) {
+    MSG key{};
+    key.hwnd = hwnd;
+    key.message = WM_KEYDOWN;
+    NoteMessageTaken(key);
+    step();
+    NoteQueueDrained();
 }
 
 } // namespace platform::testing

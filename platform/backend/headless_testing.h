@@ -53,5 +53,9 @@ void KeyUp(UINT vk);
 void TapKey(UINT vk);
 // Text typed through an input method (GBK, as our literals are); arrives as WM_CHAR bytes.
 void TypeText(std::string_view gbk);
+// Runs step as the program's answer to a key the user pressed in hwnd, as if the key had just been
+// taken from the queue: what the step activates or focuses is the user's doing, not held back by the
+// foreground lock. For a test that calls the code a key handler would run.
+void AsAnswerToKeyIn(HWND hwnd, const std::function<void()>& step);
 
 } // namespace platform::testing
