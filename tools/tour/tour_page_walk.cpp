@@ -27,9 +27,11 @@ constexpr int kTitleRows = 24;
 constexpr int kBrightChannel = 200;
 constexpr uint32_t kTabMillis = 1000;
 constexpr uint32_t kSpriteMillis = 500;
-// Instruments of the demo market: a Shanghai code, and the pinyin initials that several names share.
+// Instruments of the demo market: a Shanghai code, and the pinyin initials that several names share,
+// in lower case as a user types them (on a real keyboard a capital goes in with Shift held, and no
+// character typed with Shift opens the keyboard wizard).
 constexpr char kTypedCode[] = "600003";
-constexpr char kTypedAbbreviation[] = "HCKJ";
+constexpr char kTypedAbbreviation[] = "hckj";
 
 // The first point below top, down the view's column x, that shows a bright colour: a bar, a line or
 // a label rather than the dark background and its dotted grid.
