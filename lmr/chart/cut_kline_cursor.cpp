@@ -42,12 +42,6 @@ constexpr DWORD kBoxNetValueFlag = 16;
 constexpr DWORD kBoxKind3Flag = 32;
 constexpr WORD kClass2 = 0x2000;
 
-CString Formatted(int value, int reference, int unit, int decimals, int flags) {
-    CString text;
-    CUODrawObj::FormatLong(value, reference, unit, decimals, text, flags);
-    return text;
-}
-
 CString PercentOf(double part, double whole) {
     CString text;
     CUODrawObj::FormatDouble(part * 100, 0, static_cast<int>(whole), 2, text, kPercentFlags);
@@ -199,7 +193,7 @@ CStringArray* CCutTechAnalysis::CursorBoxRows(const CursorBarRecord& record, CSt
     const int decimals = GetPriceDecimals(&code);
     const bool negative = IsNegativeQuoteBlock(market) != 0;
     const auto price = [&](int value) {
-        return Formatted(value, record.previousClose != 0 ? prev : value, unit, decimals, 0);
+        return CUODrawObj::FormatLong(value, record.previousClose != 0 ? prev : value, unit, decimals, 0);
     };
     const double changeBase = negative ? std::abs(prev) : prev;
     const CString change = PercentOf(record.close - prev, changeBase);
@@ -211,7 +205,7 @@ CStringArray* CCutTechAnalysis::CursorBoxRows(const CursorBarRecord& record, CSt
     rows->Add(date);
     for (int value : {record.open, record.high, record.low, record.close})
         rows->Add(price(value));
-    rows->Add(Formatted(record.close - prev, 0, unit, decimals, kAbsoluteFlags));
+    rows->Add(CUODrawObj::FormatLong(record.close - prev, 0, unit, decimals, kAbsoluteFlags));
     rows->Add(change);
     const bool outerClass =
         marketClass == kline_markets::kFuturesClass || marketClass == kline_markets::kOuterClass;
@@ -277,7 +271,8 @@ CStringArray* CCutTechAnalysis::CursorBoxRows(const CursorBarRecord& record, CSt
         const bool kind3 = marketClass == kline_markets::kExchangeClass && (market & 0x0F) == 3;
         if (netValue || kind3) {
             const int value = record.priceLike > 0 ? record.priceLike : 0;
-            rows->Add(value == 0 ? Formatted(0, 0, 1000, 3, 0) : Formatted(value, value, 1000, 3, 0));
+            rows->Add(value == 0 ? CUODrawObj::FormatLong(0, 0, 1000, 3, 0)
+                                 : CUODrawObj::FormatLong(value, value, 1000, 3, 0));
             f = netValue ? kBoxNetValueFlag : kBoxKind3Flag;
         }
     }

@@ -26,12 +26,6 @@ constexpr int kCursorPercentFlags = 4;
 constexpr int kCursorForexPercentFlags = 260;
 constexpr WORD kCursorForexClass = 0x8000;
 
-CString CursorValueText(int value, int reference, int unit, int decimals, int flags) {
-    CString text;
-    CUODrawObj::FormatLong(value, reference, unit, decimals, text, flags);
-    return text;
-}
-
 // The calendar parts of a packed minute stamp.
 struct CursorStampParts {
     int year;
@@ -139,9 +133,9 @@ void CCutStockTrend::ShowCursorRecord(const TrendCursorRecord& record) {
         else
             text.Format("+%ld", record.time);
         texts.Add(text);
-        texts.Add(CursorValueText(record.price, base, unit, decimals, 0));
-        texts.Add(CursorValueText(change, 0, unit, decimals, kCursorChangeFlags));
-        texts.Add(CursorValueText(record.volume, 0, 1, 0, 0));
+        texts.Add(CUODrawObj::FormatLong(record.price, base, unit, decimals, 0));
+        texts.Add(CUODrawObj::FormatLong(change, 0, unit, decimals, kCursorChangeFlags));
+        texts.Add(CUODrawObj::FormatLong(record.volume, 0, 1, 0, 0));
         EnsureCursorBox(kCursorBoxIndexFlags);
         UpdateInfoBox(texts, 0, m_view);
         return;
@@ -164,15 +158,15 @@ void CCutStockTrend::ShowCursorRecord(const TrendCursorRecord& record) {
     else
         text.Format("+%02d:%02d", at.hour, at.minute);
     texts.Add(text);
-    texts.Add(CursorValueText(record.price, base, unit, decimals, 0));
-    texts.Add(CursorValueText(record.average, base, unit, decimals, 0));
-    texts.Add(CursorValueText(change, 0, unit, decimals, kCursorChangeFlags));
+    texts.Add(CUODrawObj::FormatLong(record.price, base, unit, decimals, 0));
+    texts.Add(CUODrawObj::FormatLong(record.average, base, unit, decimals, 0));
+    texts.Add(CUODrawObj::FormatLong(change, 0, unit, decimals, kCursorChangeFlags));
     CUODrawObj::FormatDouble(change * 100.0, 0, std::abs(base), 2, text,
                              forex ? kCursorForexPercentFlags : kCursorPercentFlags);
     texts.Add(text);
     if (!forex) {
-        texts.Add(CursorValueText(record.volume, 0, 1, 0, 0));
-        texts.Add(CursorValueText(record.holding, 0, 1, 0, 0));
+        texts.Add(CUODrawObj::FormatLong(record.volume, 0, 1, 0, 0));
+        texts.Add(CUODrawObj::FormatLong(record.holding, 0, 1, 0, 0));
     }
     EnsureCursorBox(forex ? kCursorBoxForexFlags : kCursorBoxFlags);
     UpdateInfoBox(texts, 0, m_view);

@@ -106,6 +106,11 @@ public:
                                int flags);
     static void FormatDouble(double value, int reference, int divisor, int decimals, CString& out, int flags);
     static void FormatLong(int value, int reference, int divisor, int decimals, CString& out, int flags);
+    static CString FormatLong(int value, int reference, int divisor, int decimals, int flags) {
+        CString text;
+        FormatLong(value, reference, divisor, decimals, text, flags);
+        return text;
+    }
 
     float replaySavedWidth;
 
