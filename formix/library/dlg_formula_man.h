@@ -83,8 +83,7 @@ public:
     CDlgNotesAndEidolon* GetParamWindow();
     // The formula's notes, or its parameters in its wizard text; 0 without a formula.
     int ShowNotesFor(CExpression* formula);
-    // The usage-notes window, when it is shown, takes the formula's notes (a formula chosen elsewhere).
-    void RefreshShownNotes(CExpression* formula);
+    void RefreshShownNotes(CExpression* formula) override;
     void ShowNotesText(LPCSTR text, LPCSTR title) override;
     int ShowParametersFor(CExpression* formula);
     void RefreshEmbeddedTrees() override;

@@ -1,5 +1,6 @@
 // The formula tools as the main program opens them: through the library's request entry, with a
 // window playing the program's main window.
+#include "formix/editor/dlg_notes_and_eidolon.h"
 #include "formix/library/dlg_formula_man.h"
 #include "formix/library/formix_host_test_support.h"
 #include "formix/module/formix_assembly.h"
@@ -200,6 +201,64 @@ TEST_F(FormulaToolOpenersTest, ClosingTheLibraryEndsTheToolWindows) {
     for (HWND window : windows)
         EXPECT_FALSE(::IsWindow(window));
     EXPECT_TRUE(OpenWindowsOf<CZovBaseDialog>().empty());
+}
+
+// The picking windows tell the manager's notes window of the formula the user chooses, when it is shown.
+class PickingNotesTest : public FormulaToolOpenersTest {
+protected:
+    void SetUp() override {
+        average = host.AddFormula("MA", 1)->GetExpression();
+        average->notes = "看均线";
+        volume = host.AddFormula("VOL", 1)->GetExpression();
+        volume->notes = "看成交量";
+        FormulaToolOpenersTest::SetUp();
+    }
+    // Opens the picking of the request type, chooses the formula in its tree and closes it.
+    void ChooseInPicking(int type, UINT dialogTemplate, CExpression* formula) {
+        ModalAnswers answers;
+        answers.Act(
+            ModalKind::Dialog,
+            [&](HWND window) {
+                CWnd* dialog = CWnd::FromHandlePermanent(window);
+                CTreeCtrlFormula* tree = nullptr;
+                if (auto* indicators = dynamic_cast<CDlgIndicatorSelStock*>(dialog))
+                    tree = indicators->Tree();
+                else if (auto* conditions = dynamic_cast<CDlgCondition*>(dialog))
+                    tree = conditions->Tree();
+                ASSERT_NE(tree, nullptr);
+                EXPECT_NE(tree->SelectFormula(formula), nullptr);
+                ::SendMessage(window, WM_COMMAND, IDCANCEL, 0);
+            },
+            IDCANCEL, dialogTemplate);
+        Request(type);
+        EXPECT_EQ(answers.Pending(), 0u) << std::hex << type;
+    }
+    std::string NotesShown() {
+        CString text;
+        Manager()->GetNotesWindow()->GetDlgItemText(CDlgNotesAndEidolon::kNotesEdit, text);
+        return text.GetString();
+    }
+
+    CExpression* average = nullptr;
+    CExpression* volume = nullptr;
+};
+
+TEST_F(PickingNotesTest, AShownNotesWindowFollowsTheFormulaChosenInAPicking) {
+    struct Case {
+        int type;
+        UINT dialogTemplate;
+    };
+    for (const Case c :
+         {Case{0x920, CDlgIndicatorSelStock::kTemplate}, Case{0x900, CDlgCondition::kTemplate}}) {
+        EXPECT_EQ(Request(0x200, average), 1);
+        ChooseInPicking(c.type, c.dialogTemplate, volume);
+        EXPECT_TRUE(Manager()->GetNotesWindow()->IsWindowVisible()) << std::hex << c.type;
+        EXPECT_EQ(NotesShown(), "看成交量") << std::hex << c.type;
+    }
+    // A hidden notes window stays hidden.
+    Manager()->GetNotesWindow()->ShowWindow(SW_HIDE);
+    ChooseInPicking(0x920, CDlgIndicatorSelStock::kTemplate, average);
+    EXPECT_FALSE(Manager()->GetNotesWindow()->IsWindowVisible());
 }
 
 } // namespace

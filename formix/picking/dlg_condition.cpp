@@ -276,6 +276,8 @@ void CDlgCondition::ChooseFormula(CExpression* formula) {
         break;
     }
     EnableFormulaButtons(true);
+    if (IFormulaTreeManager* manager = FormulaTreeManager())
+        manager->RefreshShownNotes(formula);
 }
 
 void CDlgCondition::ChooseGroup(const CTreeGroup* group) {

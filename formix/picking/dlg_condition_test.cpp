@@ -12,6 +12,7 @@
 
 namespace {
 
+using picking_testing::ActivateOnlySearchResult;
 using picking_testing::Choose;
 using picking_testing::Entries;
 using picking_testing::Find;
@@ -347,22 +348,7 @@ TEST_F(ConditionPickingTest, OnlyOwnDataNoticesMoveTheUpdateBar) {
 TEST_F(ConditionPickingTest, AFormulaFoundInTheSearchBecomesTheCondition) {
     Open(CDlgCondition::kModePicking, [&](CDlgCondition& dialog) {
         dialog.SendMessage(WM_COMMAND, CDlgCondition::kFindFormula, 0);
-        auto* find = static_cast<CDlgFormulaFind*>(dialog.FormulaSearch());
-        ASSERT_NE(find, nullptr);
-        find->SetDlgItemText(CDlgFormulaFind::kKeyword, "colours");
-        find->SendMessage(WM_COMMAND, CDlgFormulaFind::kSearch, 0);
-        while (find->Searching()) {
-            MSG msg;
-            if (GetMessage(&msg, nullptr, 0, 0) <= 0)
-                break;
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-        auto* results = static_cast<CListCtrl*>(find->GetDlgItem(CDlgFormulaFind::kResults));
-        ASSERT_EQ(results->GetItemCount(), 1);
-        results->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-        NMHDR click{results->m_hWnd, CDlgFormulaFind::kResults, static_cast<UINT>(NM_DBLCLK)};
-        find->SendMessage(WM_NOTIFY, CDlgFormulaFind::kResults, reinterpret_cast<LPARAM>(&click));
+        ActivateOnlySearchResult(dialog.FormulaSearch(), "colours");
         EXPECT_EQ(Text(dialog, CDlgCondition::kTopLabel), "选出五彩Ｋ线发出指示的股票:");
         EXPECT_EQ(dialog.Tree()->GetItemText(dialog.Tree()->GetSelectedItem()), "COLOURS");
     });

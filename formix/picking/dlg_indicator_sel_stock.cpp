@@ -70,6 +70,7 @@ constexpr WORD kKeptOptions = 0xFADF;
 constexpr WORD kExactRightsOption = 0x0020;
 constexpr WORD kHistoryOption = 0x1000;
 constexpr char kIndicatorRunText[] = "执行";
+constexpr char kIndicatorStopText[] = "终止";
 constexpr char kNoConditionText[] = "请输入选股条件再执行,谢谢！";
 constexpr char kDefaultRangeText[] = "上海Ａ股,深圳Ａ股";
 // "Compile Data" codes the program sends this window.
@@ -91,6 +92,7 @@ IMPLEMENT_DYNAMIC(CDlgIndicatorSelStock, CZovBaseDialog)
 BEGIN_MESSAGE_MAP(CDlgIndicatorSelStock, CZovBaseDialog)
 ON_MESSAGE(kTreeSelectionNotice, &CDlgIndicatorSelStock::OnTreeSelection)
 ON_REGISTERED_MESSAGE(messages::CompileDataMessage(), &CDlgIndicatorSelStock::OnCompileData)
+ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CDlgIndicatorSelStock::OnDragData)
 ON_CONTROL(CBN_SELCHANGE, CDlgIndicatorSelStock::kCompareList, &CDlgIndicatorSelStock::OnCompareChanged)
 ON_CONTROL(CBN_SELCHANGE, CDlgIndicatorSelStock::kLineList, &CDlgIndicatorSelStock::OnCompareChanged)
 ON_COMMAND(CDlgIndicatorSelStock::kRange, &CDlgIndicatorSelStock::OnRange)
@@ -229,7 +231,20 @@ void CDlgIndicatorSelStock::ChooseFormula(CExpression* formula) {
     default:
         break;
     }
+    if (IFormulaTreeManager* manager = FormulaTreeManager())
+        manager->RefreshShownNotes(formula);
     m_panel->EnableConditionButton(0, TRUE);
+}
+
+// The formula search this window opened hands over the formula the user activated in it.
+LRESULT CDlgIndicatorSelStock::OnDragData(WPARAM code, LPARAM data) {
+    auto* formula = reinterpret_cast<CExpression*>(data);
+    if (code != kDragApplyFormula || !formula)
+        return 0;
+    if (Tree())
+        Tree()->SelectFormula(formula);
+    ChooseFormula(formula);
+    return 1;
 }
 
 void CDlgIndicatorSelStock::OnCompareChanged() {
@@ -259,6 +274,14 @@ void CDlgIndicatorSelStock::OnOK() {
 }
 
 void CDlgIndicatorSelStock::Run() {
+    // The program may have put "终止" on the button while a run of its own goes on: pressing it stops.
+    CString caption;
+    GetDlgItemText(IDOK, caption);
+    if (caption == kIndicatorStopText) {
+        SetDlgItemText(IDOK, kIndicatorRunText);
+        ::SendMessage(m_host, messages::CompileDataMessage(), pick_code::StopRun, 0);
+        return;
+    }
     auto run = std::make_unique<IndicatorPickRun>();
     StockPickRequest& request = run->request;
     request = m_request;

@@ -44,11 +44,13 @@ public:
     CTreeCtrlFormula* Tree() { return m_tabs.GetTree(); }
     CDlgUnionList& Panel() { return *m_panel; }
     const SingleSelCondition& Condition() const { return m_condition; }
+    CZovBaseDialog* FormulaSearch() const { return m_find; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     afx_msg LRESULT OnTreeSelection(WPARAM kind, LPARAM data);
     afx_msg LRESULT OnCompileData(WPARAM code, LPARAM data);
+    afx_msg LRESULT OnDragData(WPARAM code, LPARAM data);
     afx_msg void OnCompareChanged();
     afx_msg void OnRange();
     afx_msg void OnToBlock();

@@ -8,6 +8,7 @@
 
 namespace {
 
+using picking_testing::ActivateOnlySearchResult;
 using picking_testing::Choose;
 using picking_testing::Entries;
 using picking_testing::KindTrees;
@@ -192,6 +193,35 @@ TEST_F(IndicatorPickingTest, StoppingThePicksWaitsForTheRunsEnd) {
     EXPECT_NE(std::find(codes.begin(), codes.end(), pick_code::StopRun), codes.end());
     EXPECT_TRUE(host->ended);
     EXPECT_EQ(IndicatorPickReceiver(), nullptr);
+}
+
+// While the program shows "终止" on the run button, pressing it asks the program to stop and runs
+// nothing; code 4 gives the button its caption back.
+TEST_F(IndicatorPickingTest, TheStopCaptionStopsTheProgramsRun) {
+    const INT_PTR ended = Open([&](CDlgIndicatorSelStock& dialog) {
+        Choose(dialog, "ONELINE");
+        dialog.SetDlgItemText(IDOK, "终止");
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(Text(dialog, IDOK), "执行");
+        EXPECT_EQ(host->Codes(messages::CompileDataMessage()), std::vector<WPARAM>{pick_code::StopRun});
+        dialog.SetDlgItemText(IDOK, "终止");
+        dialog.SendMessage(messages::CompileDataMessage(), 4, 0);
+        EXPECT_EQ(Text(dialog, IDOK), "执行");
+    });
+    EXPECT_EQ(ended, kLeftOpen);
+    EXPECT_EQ(IndicatorPicksRunning(), 0u);
+}
+
+// "查找&F" opens the formula search; the result the user activates there becomes the condition.
+TEST_F(IndicatorPickingTest, AFormulaFoundInTheSearchBecomesTheCondition) {
+    Open([&](CDlgIndicatorSelStock& dialog) {
+        dialog.SendMessage(WM_COMMAND, CDlgIndicatorSelStock::kFind, 0);
+        ActivateOnlySearchResult(dialog.FormulaSearch(), "mas");
+        EXPECT_EQ(dialog.Tree()->GetItemText(dialog.Tree()->GetSelectedItem()), "MAS");
+        EXPECT_EQ(dialog.Condition().formulaName, "MAS");
+        EXPECT_EQ(Entries(dialog, CDlgIndicatorSelStock::kLineList),
+                  (std::vector<std::string>{"MA1", "MA2", "MA3"}));
+    });
 }
 
 } // namespace

@@ -273,6 +273,7 @@ INT_PTR RunWithSteps(platform::testing::ModalAnswers& answers, Dialog& dialog, U
 
 } // namespace picking_testing
 
+#include "formix/picking/dlg_formula_find.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
 #include "formix/tree/tree_ctrl_formula.h"
@@ -378,6 +379,27 @@ inline std::vector<std::string> Entries(CWnd& dialog, int list) {
         out.push_back(text.GetString());
     }
     return out;
+}
+
+// In the formula search a picking window opened: searches for the keyword, waits for the worker and
+// double-clicks the only result, which the search hands to the picking window.
+inline void ActivateOnlySearchResult(CZovBaseDialog* search, LPCSTR keyword) {
+    auto* find = static_cast<CDlgFormulaFind*>(search);
+    ASSERT_NE(find, nullptr);
+    find->SetDlgItemText(CDlgFormulaFind::kKeyword, keyword);
+    find->SendMessage(WM_COMMAND, CDlgFormulaFind::kSearch, 0);
+    while (find->Searching()) {
+        MSG msg;
+        if (GetMessage(&msg, nullptr, 0, 0) <= 0)
+            break;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    auto* results = static_cast<CListCtrl*>(find->GetDlgItem(CDlgFormulaFind::kResults));
+    ASSERT_EQ(results->GetItemCount(), 1);
+    results->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    NMHDR click{results->m_hWnd, CDlgFormulaFind::kResults, static_cast<UINT>(NM_DBLCLK)};
+    find->SendMessage(WM_NOTIFY, CDlgFormulaFind::kResults, reinterpret_cast<LPARAM>(&click));
 }
 
 } // namespace picking_testing

@@ -5,7 +5,6 @@
 #include "common/messages/registered_messages.h"
 #include "formix/picking/dlg_formula_find.h"
 #include "formix/systest_ui/exch_message.h"
-#include "formix/systest_ui/formula_notes_refresh.h"
 #include "formix/systest_ui/sheet_exch_main.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
@@ -137,7 +136,8 @@ void CWizPageExchSelIndicator::ChooseFormula(CExpression* formula) {
         Sheet()->SendMessage(messages::CompileDataMessage(), kFormulaChosenNotice,
                              reinterpret_cast<LPARAM>(formula));
     m_parameters.ShowWindow(SW_SHOW);
-    RefreshFormulaNotes(formula);
+    if (IFormulaTreeManager* manager = FormulaTreeManager())
+        manager->RefreshShownNotes(formula);
     if (!formula->paramWizard.IsEmpty()) {
         m_parameters.SetText(formula->paramWizard, formula->GetParamMap(), FALSE);
     } else {

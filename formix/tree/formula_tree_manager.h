@@ -3,6 +3,7 @@
 // folder and installs itself in the trees it owns.
 #include "platform/base/win_types.h"
 
+class CExpression;
 class CImageList;
 class CTreeCtrlFormula;
 struct CTreeGroup;
@@ -30,6 +31,8 @@ public:
     virtual CImageList* TreeImages() { return nullptr; }
     // Shows the text under the title in the manager's notes window; a manager without one shows nothing.
     virtual void ShowNotesText(LPCSTR /*text*/, LPCSTR /*title*/) {}
+    // A formula chosen in another window: the notes window, when it is shown, takes its notes.
+    virtual void RefreshShownNotes(CExpression* /*formula*/) {}
 
 protected:
     ~IFormulaTreeManager() = default;

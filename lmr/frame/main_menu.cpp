@@ -61,6 +61,7 @@ std::vector<MenuTableItem> MainMenu() {
                            Command(kDataMaintenanceCommand),
                            Command(kFinanceDataCommand),
                            Command(kExportFileCommand),
+                           Command(kPrintPreviewCommand),
                            Separator(),
                            Command(kOpenUserPageCommand),
                            Command(kSaveUserPageCommand),

@@ -15,6 +15,8 @@
 #include "lmr/views/menu_item_text.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/controls/zov_print_wnd.h"
+
 #include "platform/backend/gtk_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/fake_clock.h"
@@ -276,6 +278,7 @@ const std::map<UINT, std::string> kOurCaptions = {
     {kAppExitCommand, "退出(&X)"},
     {kToolsMenuCommand, "外部程序"},
     {kExportListCommand, "导出"},
+    {kPrintPreviewCommand, "打印预览(&V)"},
     {kInfoComposeCommand, "资讯录入"},
     {kInfoMaintenanceCommand, "资讯维护"},
     {kCommentaryCommand, "实时解盘"},
@@ -408,6 +411,23 @@ TEST_F(MainMenuKeysTest, AltSOpensTheSystemMenuRightTheQuotesAndEnterSendsTheCho
     EXPECT_EQ(main->opened[0], BarPopup(kSystemPopup));
     EXPECT_EQ(main->opened[1], BarPopup(kQuotePopup));
     EXPECT_EQ(frame->commands, std::vector<UINT>{kTrendPageCommand}) << "the quote menu's first item";
+}
+
+// "打印预览" of the system menu goes through the page frame to its page, which previews what it
+// prints in a frame of its own.
+TEST_F(MainMenuKeysTest, ThePrintPreviewOfTheSystemMenuPreviewsTheActivePage) {
+    // As in the program, where the frame's page is its active view.
+    frame->SetActiveView(page);
+    TapKeys({'V'});
+    main->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, 's');
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(frame->commands, std::vector<UINT>{kPrintPreviewCommand});
+    CZovPrintWnd* preview = page->GetPreviewFrame();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(::IsWindowVisible(preview->m_hWnd));
+    preview->DestroyWindow();
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(page->GetPreviewFrame(), nullptr);
 }
 
 TEST_F(MainMenuKeysTest, EscClosesTheMenuWithoutACommand) {

@@ -30,6 +30,7 @@
     X(kFinanceDataCommand, 30019, "财务/除权数据(&F)")                                                       \
     X(kVersionListCommand, 26106, "")                                                                        \
     X(kExportFileCommand, 30040, "导出文件(&E)...")                                                          \
+    X(kPrintPreviewCommand, 0xE109, "打印预览(&V)")                                                          \
     X(kManualUpdateCommand, 29816, "升级详情…")                                                              \
     X(kAutoUpgradeCommand, 30021, "自动升级(&U)")                                                            \
     X(kQuietUpgradeCommand, 30016, "")                                                                       \

@@ -1252,6 +1252,8 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_DESTROY:
         edit_.End(false);
+        // A tree that goes selects nothing more: its parent hears of no selection while it closes.
+        caret_ = nullptr;
         DeleteChildren(&root_);
         return 0;
 

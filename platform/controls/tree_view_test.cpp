@@ -243,6 +243,19 @@ TEST_F(TreeViewTest, CollapsingMovesAHiddenSelectionUpAndSelectingRevealsIt) {
     EXPECT_FALSE(tree.GetItemRect(b, &r, TRUE));
 }
 
+// Deleting the selected item selects a neighbour; a tree that is destroyed tells of its items going,
+// but of no selection, so its parent does not take a last choice while it closes.
+TEST_F(TreeViewTest, ADestroyedTreeSelectsNothingAsItsItemsGo) {
+    MakeTree();
+    ASSERT_TRUE(tree.SelectItem(a));
+    tree.DeleteItem(a);
+    EXPECT_EQ(tree.GetSelectedItem(), b);
+    parent.log.clear();
+    tree.DestroyWindow();
+    EXPECT_TRUE(parent.Codes({TVN_SELCHANGING, TVN_SELCHANGED}).empty());
+    EXPECT_FALSE(parent.Codes({TVN_DELETEITEM}).empty());
+}
+
 TEST_F(TreeViewTest, KeysMoveExpandAndCollapse) {
     MakeTree();
     tree.SetFocus();
