@@ -122,7 +122,6 @@
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/controls/data_tip.h"
-#include "common/controls/zov_tool_bar_images.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
@@ -549,9 +548,6 @@ int main(int argc, char** argv) {
     ServiceSet services;
     CMarvaneApp app;
     WireFolders(services);
-    // The process's tool-bar image strip: the first strip makes the image and mask contexts that every
-    // strip draws through, which stay from then on.
-    CZovToolBarImages toolBarImages;
     CommandRunnerSet runners;
     RegisterProgramRunners(runners);
     RegisterOperatorPageRunners(runners);
