@@ -1,11 +1,9 @@
 #include "lmr/info/editor/hyper_tool_bar.h"
 
 #include "common/controls/fo_popup_color_palette_wnd.h"
+#include "lmr/tables/hyper_menu_items.h"
 #include "platform/controls/color_dialog.h"
 #include "platform/gdi/font_families.h"
-#include "platform/window/input_api.h"
-#include "platform/window/menu.h"
-#include "platform/window/menu_api.h"
 #include "platform/window/message_box.h"
 #include "platform/window/paint_dc.h"
 
@@ -265,44 +263,21 @@ BOOL CHyperToolBar::exec(UINT command, const platform::EditValue& value) {
     return m_pEditor != nullptr && m_pEditor->ExecCommand(command, value, TRUE);
 }
 
-UINT CHyperToolBar::trackMenu(std::initializer_list<std::pair<UINT, const char*>> items) {
-    CMenu menu;
-    menu.CreatePopupMenu();
-    for (const auto& [id, text] : items)
-        menu.AppendMenu(id == 0 ? MF_SEPARATOR : MF_STRING, id, text);
-    POINT at{};
-    GetCursorPos(&at);
-    return static_cast<UINT>(
-        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, this));
-}
-
 UINT CHyperToolBar::functionsMenu() {
     switch (m_pEditor != nullptr ? m_pEditor->GetMode() : 0) {
     case CHtmlEditor::kModeBrowse:
-        return trackMenu({{4113, "向后"}, {4114, "向前"}});
+        return ShowHyperMenu(BrowseMenuItems, kBrowseMenuItemCount, this);
     case CHtmlEditor::kModeDesign:
-        return trackMenu({{32, "打开"},
-                          {4110, "加载"},
-                          {33, "保存"},
-                          {4109, "清空"},
-                          {0, nullptr},
-                          {34, "剪切"},
-                          {35, "复制"},
-                          {36, "粘贴"},
-                          {0, nullptr},
-                          {31, "恢复"},
-                          {30, "撤销"},
-                          {0, nullptr},
-                          {4111, "颜色设置"}});
+        return ShowHyperMenu(EditMenuItems, kEditMenuItemCount, this);
     default:
-        return trackMenu({});
+        return 0;
     }
 }
 
 void CHyperToolBar::OnButton(UINT id) {
     switch (id) {
     case kParagraphButton:
-        Execute(trackMenu({{4115, "段落"}}));
+        Execute(ShowHyperMenu(ParagraphMenuItems, kParagraphMenuItemCount, this));
         break;
     case kBoldButton:
     case kItalicButton:
@@ -323,23 +298,9 @@ void CHyperToolBar::OnButton(UINT id) {
         Execute(14);
         break;
     case kTableButton: {
-        const UINT chosen = trackMenu({{4098, "插入表格\tCtrl + T"},
-                                       {4099, "表格属性"},
-                                       {0, nullptr},
-                                       {4100, "向上添加行"},
-                                       {4101, "向下添加行"},
-                                       {4102, "向左添加列"},
-                                       {4103, "向右添加列"},
-                                       {0, nullptr},
-                                       {4104, "删除当前行"},
-                                       {4105, "删除当前列"},
-                                       {0, nullptr},
-                                       {4106, "拆分单元格"},
-                                       {4107, "合并单元格"},
-                                       {0, nullptr},
-                                       {4108, "表格背景色"}});
-        if (chosen == 4108)
-            ShowColorPalette(4108, 15, m_colors[kCellColor]);
+        const UINT chosen = ShowHyperMenu(TableMenuItems, kTableMenuItemCount, this);
+        if (chosen == kHyperTableBackgroundCommand)
+            ShowColorPalette(kHyperTableBackgroundCommand, 15, m_colors[kCellColor]);
         else
             Execute(chosen);
         break;
@@ -360,7 +321,7 @@ void CHyperToolBar::OnButton(UINT id) {
         Execute(id - kNumberedListButton + 22);
         break;
     case kRuleButton:
-        Execute(trackMenu({{4096, "插入分割线"}, {4097, "分割线属性"}}));
+        Execute(ShowHyperMenu(RuleMenuItems, kRuleMenuItemCount, this));
         break;
     case kDesignButton:
     case kSourceButton:
