@@ -2,13 +2,12 @@
 
 #include "common/controls/fo_popup_color_palette_wnd.h"
 #include "lmr/tables/hyper_menu_items.h"
+#include "lmr/tables/shared_lists.h"
 #include "platform/controls/color_dialog.h"
-#include "platform/gdi/font_families.h"
 #include "platform/window/message_box.h"
 #include "platform/window/paint_dc.h"
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 enum : UINT { kPush = 0, kSeparator = 1, kCheck = 2 };
@@ -91,8 +90,6 @@ const platform::ToolBarResource kButtons(CHyperToolBar::kButtonResource, {23, 22
                                           CHyperToolBar::kCopyButton,
                                           CHyperToolBar::kPasteButton});
 
-const char* const kFaces[] = {
-    "Arial", "MS Sans Serif", "Times New Roman", "仿宋_GB2312", "黑体", "楷体_GB2312", "隶书", "宋体"};
 const char* const kSizes[] = {" ",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14", "15", "16",
                               "17", "18", "20", "22", "24", "26", "28", "30", "32", "34", "36", "40", "45"};
 
@@ -138,14 +135,6 @@ constexpr UINT kDesignOnly[] = {CHyperToolBar::kParagraphButton,
 
 enum { kTextColor, kHighlightColor, kPageColor, kCellColor };
 constexpr UINT kFontNameCommand = 18;
-
-int CALLBACK AddFace(const LOGFONT* font, const TEXTMETRIC*, DWORD, LPARAM lParam) {
-    auto* box = reinterpret_cast<CComboBox*>(lParam);
-    for (const char* face : kFaces)
-        if (std::strcmp(font->lfFaceName, face) == 0 && box->FindStringExact(-1, face) < 0)
-            box->AddString(face);
-    return 1;
-}
 
 CString HexText(COLORREF colour) {
     CString text;
@@ -218,10 +207,10 @@ void CHyperToolBar::createBoxes() {
                           CBS_SORT,
                       rect, this, kFontNameBox);
     m_fontName.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_hFont), FALSE);
-    CClientDC dc(this);
-    LOGFONT filter{};
-    filter.lfCharSet = DEFAULT_CHARSET;
-    EnumFontFamiliesEx(dc.GetSafeHdc(), &filter, AddFace, reinterpret_cast<LPARAM>(&m_fontName), 0);
+    // A family the system reports in several character sets is offered once.
+    for (const CString& face : InstalledEditorFontFaces())
+        if (m_fontName.FindStringExact(-1, face) < 0)
+            m_fontName.AddString(face);
     m_fontName.SetCurSel(m_fontName.FindStringExact(-1, "宋体"));
 
     if (m_fontSize.GetSafeHwnd() != nullptr)
