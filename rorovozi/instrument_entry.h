@@ -14,5 +14,4 @@ struct InstrumentEntry {
 
     std::string SymbolText() const;
     std::string NameText() const;
-    std::string CodeText() const;
 };

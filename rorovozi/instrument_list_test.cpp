@@ -36,7 +36,7 @@ TEST_F(InstrumentListTest, CodeListValuesGiveSymbolNameAndStopLevel) {
     };
     for (const Case& c : cases) {
         InstrumentEntry entry = ParseInstrumentEntry("600000", c.value);
-        EXPECT_EQ(entry.CodeText(), "600000") << c.value;
+        EXPECT_EQ(std::string(entry.Code, sizeof entry.Code), "600000") << c.value;
         EXPECT_EQ(entry.SymbolText(), std::string(c.symbol).substr(0, 10)) << c.value;
         EXPECT_EQ(entry.NameText(), c.name) << c.value;
         EXPECT_DOUBLE_EQ(entry.StopLevel, c.stopLevel) << c.value;
@@ -49,7 +49,8 @@ TEST_F(InstrumentListTest, TheListIsLoadedInTheOrderOfTheFile) {
     LoadInstrumentList(GetTradingContext());
     ASSERT_EQ(GetTradingContext().Instruments.size(), 2u);
     EXPECT_EQ(FindInstrumentByCode("600000")->SymbolText(), "XAUUSD");
-    EXPECT_EQ(FindInstrumentBySymbol("EURUSD")->CodeText(), "600001");
+    ASSERT_NE(FindInstrumentByCode("600001"), nullptr);
+    EXPECT_EQ(FindInstrumentBySymbol("EURUSD"), FindInstrumentByCode("600001"));
     EXPECT_EQ(FindInstrumentBySymbol("eurusd"), nullptr);
     EXPECT_EQ(FindInstrumentByCode("600009"), nullptr);
 }

@@ -10,9 +10,6 @@ std::string InstrumentEntry::SymbolText() const {
 std::string InstrumentEntry::NameText() const {
     return std::string(Name, strnlen(Name, sizeof Name));
 }
-std::string InstrumentEntry::CodeText() const {
-    return std::string(Code, strnlen(Code, sizeof Code));
-}
 
 TradingContext::TradingContext() : Downloader(std::make_unique<CDownloadFileCtrl>()) {}
 

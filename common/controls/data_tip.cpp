@@ -69,6 +69,17 @@ DataTipModule& tipModule() {
     return module;
 }
 
+// The tip's default colours, the system's tool-tip colours read once: a change of the system's
+// colours while the program runs is not followed.
+struct TipColours {
+    COLORREF back;
+    COLORREF text;
+};
+const TipColours& StartTipColours() {
+    static const TipColours colours{GetSysColor(COLOR_INFOBK), GetSysColor(COLOR_INFOTEXT)};
+    return colours;
+}
+
 // The record "Open DataTip" carries to the tip window: the title and text after one unread member.
 struct DataTipRequestRecord {
     CString strUnused;
@@ -188,7 +199,7 @@ CUODataTip::CUODataTip() : m_pEdit(std::make_unique<CTipEdit>()) {
         m.mouseHook = SetWindowsHookEx(WH_MOUSE, dataTipMouseHook, nullptr, thread);
     }
     if (!m.classRegistered) {
-        m.classBrush = CreateSolidBrush(GetSysColor(COLOR_INFOBK));
+        m.classBrush = CreateSolidBrush(StartTipColours().back);
         WNDCLASS wc{};
         wc.style = CS_DBLCLKS | CS_SAVEBITS;
         wc.lpfnWndProc = ::DefWindowProc;
@@ -258,19 +269,19 @@ void CUODataTip::SetTipStyle(CFont* pNormal, CFont* pBold, const COLORREF* pBack
 }
 
 COLORREF CUODataTip::GetBkColor() const {
-    return tipModule().back ? *tipModule().back : GetSysColor(COLOR_INFOBK);
+    return tipModule().back ? *tipModule().back : StartTipColours().back;
 }
 
 COLORREF CUODataTip::GetTextColor() const {
-    return tipModule().text ? *tipModule().text : GetSysColor(COLOR_INFOTEXT);
+    return tipModule().text ? *tipModule().text : StartTipColours().text;
 }
 
 COLORREF CUODataTip::GetTitleBkColor() const {
-    return tipModule().titleBack ? *tipModule().titleBack : GetSysColor(COLOR_INFOBK);
+    return tipModule().titleBack ? *tipModule().titleBack : StartTipColours().back;
 }
 
 COLORREF CUODataTip::GetTitleTextColor() const {
-    return tipModule().titleText ? *tipModule().titleText : GetSysColor(COLOR_INFOTEXT);
+    return tipModule().titleText ? *tipModule().titleText : StartTipColours().text;
 }
 
 void CUODataTip::AddButton(WORD wID) {

@@ -14,6 +14,7 @@
 #include "lmr/account/request_signing.h"
 #include "lmr/account/web_login_state.h"
 #include "lmr/account/web_service_settings.h"
+#include "lmr/tables/process_texts.h"
 #include "platform/base/profile.h"
 #include "platform/base/secret_store.h"
 
@@ -97,7 +98,8 @@ bool CPropertyPageLogin::SyncTradeAccount(const CString& strNicknameUtf8, const 
 void CPropertyPageLogin::WriteRorovoziAccount(int nFlag) {
     const CString file = handOverFile();
     CreateDirectoriesForFile(file, TRUE);
-    const bool write = nFlag != 0;
+    // A login of another kind than password or code carries no account to hand over.
+    const bool write = nFlag != 0 && HandOverLoginAccount(m_nLoginType, m_strTradeMobile);
     // The account is what the trading program logs in with, so it goes through the secret store;
     // an account the store cannot protect is not handed over.
     const CString account = write && !m_strTradeAccount.IsEmpty()

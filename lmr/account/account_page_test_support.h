@@ -7,6 +7,7 @@
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/splash_test_support.h"
 #include "lmr/account/web_login_state.h"
+#include "lmr/tables/process_texts.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/net/wininet.h"
 #include "platform/testing/fake_clock.h"
@@ -76,6 +77,8 @@ protected:
             page->DestroyWindow();
         page.reset();
         platform::SetTrustedCaFile("");
+        // A login fills the shared login texts; a hand-over of no account kind empties them again.
+        HandOverLoginAccount(-1, CString());
     }
 
     // The services under the base address (the peer's, unless a test moves them).

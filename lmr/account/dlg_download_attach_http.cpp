@@ -6,6 +6,7 @@
 #include "lmr/account/web_download.h"
 
 #include "common/messages/registered_messages.h"
+#include "lmr/tables/info_item_texts.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/kernel_objects.h"
 #include "platform/base/processes.h"
@@ -14,13 +15,13 @@
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
 
+#include <climits>
 #include <cstdlib>
 
 namespace {
 
 constexpr char kAddressMarker[] = "UOINFOUOURL";
 constexpr char kItemSeparator[] = "&";
-constexpr const char* kFileTypes[] = {".TXT", ".HTM", ".PDF", ".DOC", ".XLS"};
 constexpr DWORD kWorkerLookMs = 1;
 constexpr DWORD kServeSendsMs = 10;
 
@@ -64,12 +65,12 @@ bool ParseAttachmentAddress(const CString& address, AttachmentAddress& parsed) {
     const CString name = WithoutFolders(items[1]);
     char* end = nullptr;
     const long type = std::strtol(items[2], &end, 10);
-    if (name.IsEmpty() || end == static_cast<LPCSTR>(items[2]) || type < 0 ||
-        type >= static_cast<long>(std::size(kFileTypes)))
+    const char* extension = type >= 0 && type <= INT_MAX ? AttachExtension(static_cast<int>(type)) : nullptr;
+    if (name.IsEmpty() || end == static_cast<LPCSTR>(items[2]) || extension == nullptr)
         return false;
     parsed.url = address.Left(std::max(marker - 1, 0));
     parsed.name = name;
-    parsed.extension = kFileTypes[type];
+    parsed.extension = extension;
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "lmr/account/request_signing.h"
 #include "lmr/account/web_login_state.h"
 #include "lmr/account/web_service_settings.h"
+#include "lmr/tables/process_texts.h"
 
 namespace {
 
@@ -145,6 +146,8 @@ bool CPropertyPageLogin::DoWebLogin(const CString& strArea, const CString& strUs
     state.nickname = nickname;
     Utf8ToAnsi(state.nickname);
     state.loginCompleted = 1;
+    // The chat and video windows, the page frames and the news tables read the user from here.
+    StoreWebLogin(unionId, nickname, avatar);
 
     SyncTradeAccount(nickname, number, avatar, unionId);
     ChatAppLogin();

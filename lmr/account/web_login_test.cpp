@@ -4,6 +4,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/text_scrambler.h"
 #include "lmr/account/request_signing.h"
+#include "lmr/tables/process_texts.h"
 #include "platform/base/secret_store.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,11 @@ TEST_F(WebLoginTest, ASuccessfulLoginSendsTheSignedBodiesInOrderAndHandsTheAccou
     EXPECT_EQ(CString("13812345678"), state.tradeMobile);
     EXPECT_EQ(1, state.loginCompleted);
     EXPECT_EQ(1, state.loggedIn);
+    // The windows that read the user from the shared texts see the same login.
+    EXPECT_EQ(CString("u-77"), LoginUnionId());
+    EXPECT_EQ(CString("小 明"), LoginNickName());
+    EXPECT_EQ(CString("https://img.example/a.png"), LoginUserImage());
+    EXPECT_EQ(CString("13812345678"), LoginMobile());
 
     // The trading account goes through the secret store; the trading program reads it back there.
     const std::string account = HandOver("LmrAccount").str();

@@ -44,7 +44,6 @@ public:
     static constexpr int kRowHeight = 21;
     // Page-record flags word: the kind in bits 0 to 15, the period in minutes in bits 24 to 31.
     static constexpr DWORD kKindBits = 0xFFFF;
-    static constexpr DWORD kKeptBits = 0x00FF0000;
     static constexpr int kPeriodShift = 24;
     static constexpr int kDefaultPeriod = 5;
     // The rows asked for when the grid cannot measure its window.

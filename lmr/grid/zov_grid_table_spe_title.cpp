@@ -214,8 +214,8 @@ void CZovGridTableSpe::ChooseKind(CPoint point) {
     SetRankingPanel(MakeRankingPanel(kinds[chosen - 1].mask));
     if (CUOView* owner = GetOwnerPage())
         if (StockLinkParam* record = owner->GetPageRecord())
-            record->flags =
-                static_cast<LONG>((static_cast<DWORD>(record->flags) & kKeptBits) | kinds[chosen - 1].mask);
+            record->flags = static_cast<LONG>(
+                RankingWordWithKind(static_cast<DWORD>(record->flags), static_cast<int>(chosen) - 1));
     RefreshOwnerPage();
 }
 

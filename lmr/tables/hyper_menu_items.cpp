@@ -60,9 +60,11 @@ UINT ShowHyperMenu(const HyperMenuItem* items, int count, CWnd* owner) {
     CZovMenu menu;
     if (!menu.CreatePopupMenu())
         return 0;
+    // Every row goes at the end; a separator's flags say nothing of the position, and read as a
+    // position by command they would name no item and the separator would be lost.
     for (int i = 0; items && i < count; ++i) {
-        menu.InsertItem(menu.GetMenuItemCount(), items[i].menuFlags, static_cast<int>(items[i].commandCode),
-                        items[i].caption);
+        menu.InsertItem(menu.GetMenuItemCount(), items[i].menuFlags | MF_BYPOSITION,
+                        static_cast<int>(items[i].commandCode), items[i].caption);
     }
     POINT cursor{};
     GetCursorPos(&cursor);

@@ -136,6 +136,8 @@ void CDlgOpenMulti::OnListDoubleClick(NMHDR* /*header*/, LRESULT* result) {
 
 BEGIN_MESSAGE_MAP(CDlgSaveMulti, CDlgSavedPageList)
 ON_NOTIFY(LVN_ITEMCHANGED, CDlgSavedPageList::kList, &CDlgSaveMulti::OnListSelectionChanged)
+// A click on the header takes the selected row's name again, after the user typed over it.
+ON_NOTIFY(LVN_COLUMNCLICK, CDlgSavedPageList::kList, &CDlgSaveMulti::OnListSelectionChanged)
 END_MESSAGE_MAP()
 
 CDlgSaveMulti::CDlgSaveMulti(CWnd* parent) : CDlgSavedPageList(kTemplateId, parent) {}

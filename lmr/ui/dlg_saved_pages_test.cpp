@@ -5,6 +5,7 @@
 #include "common/config/config_test_support.h"
 #include "common/config/user_path.h"
 #include "lmr/ui/ui_dialog_test_support.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
@@ -133,7 +134,7 @@ TEST_F(SavedPageDialogTest, SaveRefusesBadNamesAndAsksBeforeOverwritingAPage) {
     }
 }
 
-TEST_F(SavedPageDialogTest, ARowClickTakesItsNameAndDeleteRemovesBothFiles) {
+TEST_F(SavedPageDialogTest, ARowOrHeaderClickTakesItsNameAndDeleteRemovesBothFiles) {
     SavePage("x.y", "c");
     CDlgSaveMulti dialog;
     CString name, comment;
@@ -141,6 +142,10 @@ TEST_F(SavedPageDialogTest, ARowClickTakesItsNameAndDeleteRemovesBothFiles) {
     Run(dialog, CDlgSaveMulti::kTemplateId, [&] {
         dialog.SetDlgItemText(CDlgSaveMulti::kCommentEdit, "我的注");
         SelectRow(dialog.List(), 0);
+        dialog.SetDlgItemText(CDlgSaveMulti::kNameEdit, "typed over");
+        CRect column;
+        dialog.List().GetHeaderCtrl()->GetItemRect(1, &column);
+        platform::testing::Click(dialog.List().GetHeaderCtrl()->GetSafeHwnd(), column.CenterPoint());
         dialog.GetDlgItemText(CDlgSaveMulti::kNameEdit, name);
         dialog.GetDlgItemText(CDlgSaveMulti::kCommentEdit, comment);
         dialog.List().SetFocus();

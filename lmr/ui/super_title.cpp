@@ -161,7 +161,7 @@ void CSuperTitle::ShowButtons(const std::vector<UINT>& ids) {
     for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr;
          child = ::GetWindow(child, GW_HWNDNEXT))
         if (IsButton(child) && std::find(ids.begin(), ids.end(), ::GetDlgCtrlID(child)) == ids.end())
-            ::ShowWindow(child, SW_HIDE);
+            ShowItem(static_cast<UINT>(::GetDlgCtrlID(child)), SW_HIDE);
     // The template stacks every button at the right edge; those shown stand in a row there.
     int right = m_buttonsRight;
     for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
@@ -173,7 +173,7 @@ void CSuperTitle::ShowButtons(const std::vector<UINT>& ids) {
         ScreenToClient(&rect);
         right -= rect.Width();
         button->SetWindowPos(nullptr, right, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        button->ShowWindow(SW_SHOW);
+        ShowItem(*id, SW_SHOW);
         right -= kButtonGap;
     }
 }

@@ -134,6 +134,14 @@ TEST_F(SuperTitleTest, ItemsOfTheTemplateTakeTextsWidthsAndVisibilityAndOthersAr
     EXPECT_FALSE(strip->GetDlgItem(10220)->IsWindowVisible());
     strip->ShowItem(10220, SW_SHOW);
     EXPECT_TRUE(strip->GetDlgItem(10220)->IsWindowVisible());
+    // The page's buttons: the listed ones stand in a row at the right edge, the others hide.
+    strip->ShowButtons({10222, 10224});
+    EXPECT_FALSE(strip->GetDlgItem(10220)->IsWindowVisible());
+    CRect date, add;
+    strip->GetDlgItem(10222)->GetWindowRect(&date);
+    strip->GetDlgItem(10224)->GetWindowRect(&add);
+    EXPECT_TRUE(strip->GetDlgItem(10222)->IsWindowVisible() && strip->GetDlgItem(10224)->IsWindowVisible());
+    EXPECT_LT(date.right, add.left);
     for (UINT missing : {10206u, 12345u}) {
         strip->SetItemText(missing, "x");
         strip->SetItemWidth(missing, 10);

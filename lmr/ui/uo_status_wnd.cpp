@@ -15,6 +15,7 @@
 #include "lmr/settings/image_list_ex.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tables/start_values.h"
 #include "lmr/ui/status_hyper_bars.h"
 #include "lmr/ui/status_index_table.h"
 #include "lmr/views/page_frame_base.h"
@@ -22,7 +23,6 @@
 #include "platform/base/win_time.h"
 #include "platform/controls/edit.h"
 #include "platform/gdi/cdc.h"
-#include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/message_map.h"
 #include "platform/window/paint_dc.h"
@@ -43,12 +43,6 @@ constexpr int kMessageIcon = 9;
 // The first rotation interval the bar takes as given; shorter ones would flicker.
 constexpr int kShortestRotation = 1000;
 constexpr int kShortRotationReplacement = 2000;
-
-// The button-face colour the bar falls back to without its background picture.
-COLORREF FallbackBackground() {
-    static const COLORREF colour = GetSysColor(COLOR_BTNFACE);
-    return colour;
-}
 
 COLORREF StatusTextColour() {
     const ColorProperty* entry = GetPublicData()->GetColorProperty(kStatusTextColourId);
@@ -257,7 +251,7 @@ void CUOStatusWnd::DrawBackground(CDC* dc, const CRect& client) {
         StretchBitmap(dc, client.left, client.top, client.Width(), client.Height(), &m_background, &size,
                       SRCCOPY);
     else
-        dc->FillSolidRect(&client, FallbackBackground());
+        dc->FillSolidRect(&client, GetStartSystemValues().buttonFace);
 }
 
 // The clock alone paints the bar again every second: the pictures come from the kept ones, not

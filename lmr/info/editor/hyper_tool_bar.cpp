@@ -1,16 +1,13 @@
 #include "lmr/info/editor/hyper_tool_bar.h"
 
 #include "common/controls/fo_popup_color_palette_wnd.h"
+#include "lmr/tables/hyper_menu_items.h"
+#include "lmr/tables/shared_lists.h"
 #include "platform/controls/color_dialog.h"
-#include "platform/gdi/font_families.h"
-#include "platform/window/input_api.h"
-#include "platform/window/menu.h"
-#include "platform/window/menu_api.h"
 #include "platform/window/message_box.h"
 #include "platform/window/paint_dc.h"
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 enum : UINT { kPush = 0, kSeparator = 1, kCheck = 2 };
@@ -93,8 +90,6 @@ const platform::ToolBarResource kButtons(CHyperToolBar::kButtonResource, {23, 22
                                           CHyperToolBar::kCopyButton,
                                           CHyperToolBar::kPasteButton});
 
-const char* const kFaces[] = {
-    "Arial", "MS Sans Serif", "Times New Roman", "仿宋_GB2312", "黑体", "楷体_GB2312", "隶书", "宋体"};
 const char* const kSizes[] = {" ",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14", "15", "16",
                               "17", "18", "20", "22", "24", "26", "28", "30", "32", "34", "36", "40", "45"};
 
@@ -140,14 +135,6 @@ constexpr UINT kDesignOnly[] = {CHyperToolBar::kParagraphButton,
 
 enum { kTextColor, kHighlightColor, kPageColor, kCellColor };
 constexpr UINT kFontNameCommand = 18;
-
-int CALLBACK AddFace(const LOGFONT* font, const TEXTMETRIC*, DWORD, LPARAM lParam) {
-    auto* box = reinterpret_cast<CComboBox*>(lParam);
-    for (const char* face : kFaces)
-        if (std::strcmp(font->lfFaceName, face) == 0 && box->FindStringExact(-1, face) < 0)
-            box->AddString(face);
-    return 1;
-}
 
 CString HexText(COLORREF colour) {
     CString text;
@@ -220,10 +207,10 @@ void CHyperToolBar::createBoxes() {
                           CBS_SORT,
                       rect, this, kFontNameBox);
     m_fontName.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_hFont), FALSE);
-    CClientDC dc(this);
-    LOGFONT filter{};
-    filter.lfCharSet = DEFAULT_CHARSET;
-    EnumFontFamiliesEx(dc.GetSafeHdc(), &filter, AddFace, reinterpret_cast<LPARAM>(&m_fontName), 0);
+    // A family the system reports in several character sets is offered once.
+    for (const CString& face : InstalledEditorFontFaces())
+        if (m_fontName.FindStringExact(-1, face) < 0)
+            m_fontName.AddString(face);
     m_fontName.SetCurSel(m_fontName.FindStringExact(-1, "宋体"));
 
     if (m_fontSize.GetSafeHwnd() != nullptr)
@@ -265,44 +252,21 @@ BOOL CHyperToolBar::exec(UINT command, const platform::EditValue& value) {
     return m_pEditor != nullptr && m_pEditor->ExecCommand(command, value, TRUE);
 }
 
-UINT CHyperToolBar::trackMenu(std::initializer_list<std::pair<UINT, const char*>> items) {
-    CMenu menu;
-    menu.CreatePopupMenu();
-    for (const auto& [id, text] : items)
-        menu.AppendMenu(id == 0 ? MF_SEPARATOR : MF_STRING, id, text);
-    POINT at{};
-    GetCursorPos(&at);
-    return static_cast<UINT>(
-        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, this));
-}
-
 UINT CHyperToolBar::functionsMenu() {
     switch (m_pEditor != nullptr ? m_pEditor->GetMode() : 0) {
     case CHtmlEditor::kModeBrowse:
-        return trackMenu({{4113, "向后"}, {4114, "向前"}});
+        return ShowHyperMenu(BrowseMenuItems, kBrowseMenuItemCount, this);
     case CHtmlEditor::kModeDesign:
-        return trackMenu({{32, "打开"},
-                          {4110, "加载"},
-                          {33, "保存"},
-                          {4109, "清空"},
-                          {0, nullptr},
-                          {34, "剪切"},
-                          {35, "复制"},
-                          {36, "粘贴"},
-                          {0, nullptr},
-                          {31, "恢复"},
-                          {30, "撤销"},
-                          {0, nullptr},
-                          {4111, "颜色设置"}});
+        return ShowHyperMenu(EditMenuItems, kEditMenuItemCount, this);
     default:
-        return trackMenu({});
+        return 0;
     }
 }
 
 void CHyperToolBar::OnButton(UINT id) {
     switch (id) {
     case kParagraphButton:
-        Execute(trackMenu({{4115, "段落"}}));
+        Execute(ShowHyperMenu(ParagraphMenuItems, kParagraphMenuItemCount, this));
         break;
     case kBoldButton:
     case kItalicButton:
@@ -323,23 +287,9 @@ void CHyperToolBar::OnButton(UINT id) {
         Execute(14);
         break;
     case kTableButton: {
-        const UINT chosen = trackMenu({{4098, "插入表格\tCtrl + T"},
-                                       {4099, "表格属性"},
-                                       {0, nullptr},
-                                       {4100, "向上添加行"},
-                                       {4101, "向下添加行"},
-                                       {4102, "向左添加列"},
-                                       {4103, "向右添加列"},
-                                       {0, nullptr},
-                                       {4104, "删除当前行"},
-                                       {4105, "删除当前列"},
-                                       {0, nullptr},
-                                       {4106, "拆分单元格"},
-                                       {4107, "合并单元格"},
-                                       {0, nullptr},
-                                       {4108, "表格背景色"}});
-        if (chosen == 4108)
-            ShowColorPalette(4108, 15, m_colors[kCellColor]);
+        const UINT chosen = ShowHyperMenu(TableMenuItems, kTableMenuItemCount, this);
+        if (chosen == kHyperTableBackgroundCommand)
+            ShowColorPalette(kHyperTableBackgroundCommand, 15, m_colors[kCellColor]);
         else
             Execute(chosen);
         break;
@@ -360,7 +310,7 @@ void CHyperToolBar::OnButton(UINT id) {
         Execute(id - kNumberedListButton + 22);
         break;
     case kRuleButton:
-        Execute(trackMenu({{4096, "插入分割线"}, {4097, "分割线属性"}}));
+        Execute(ShowHyperMenu(RuleMenuItems, kRuleMenuItemCount, this));
         break;
     case kDesignButton:
     case kSourceButton:

@@ -90,8 +90,7 @@ protected:
 private:
     void buildItems();
     void createBoxes();
-    // A drop-down menu at the mouse; the command chosen, 0 when dismissed.
-    UINT trackMenu(std::initializer_list<std::pair<UINT, const char*>> items);
+    // The functions menu of the editor's mode at the mouse; the command chosen, 0 when dismissed.
     UINT functionsMenu();
     void onSizeTimer();
     void onModeChanged(UINT mode);

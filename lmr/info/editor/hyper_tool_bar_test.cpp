@@ -6,9 +6,11 @@
 #include "lmr/info/editor/hyper_hr_properties.h"
 #include "lmr/info/editor/hyper_tool_bar.h"
 #include "platform/window/dialog_manager.h"
+#include "platform/window/menu_api.h"
 #include "platform/window/message_box.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 using editor_testing::EditorFixture;
@@ -148,6 +150,31 @@ TEST_F(HyperToolBarTest, ACellColourOutsideATableIsRefusedAfterThePalette) {
     ASSERT_EQ(answers.Requests().size(), 3u);
     EXPECT_EQ(answers.Requests()[1].text, "Please set the cursor into a table cell!");
     EXPECT_EQ(answers.Requests()[2].text, "Please set the cursor into a table cell!");
+}
+
+TEST_F(HyperToolBarTest, EachMenuButtonShowsItsRowsWithTheirCommandCodes) {
+    const struct {
+        UINT button;
+        std::vector<UINT> codes; // 0: a separator
+    } cases[] = {
+        {33384, {4098, 4099, 0, 4100, 4101, 4102, 4103, 0, 4104, 4105, 0, 4106, 4107, 0, 4108}},
+        {33392, {4096, 4097}},
+        {33374, {4115}},
+    };
+    for (const auto& c : cases) {
+        std::vector<UINT> shown;
+        platform::testing::ModalAnswers answers;
+        answers.Act(
+            platform::ModalKind::Menu,
+            [&](HWND popup) {
+                const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+                for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
+                    shown.push_back(::GetMenuItemID(menu, i));
+            },
+            0);
+        bar.OnButton(c.button);
+        EXPECT_EQ(shown, c.codes) << c.button;
+    }
 }
 
 TEST_F(HyperToolBarTest, ADismissedMenuRunsNothing) {

@@ -7,6 +7,7 @@
 #include "lmr/info/publish/info_message_box.h"
 #include "lmr/info/publish/info_publish_packets.h"
 #include "lmr/info/publish/info_publish_support.h"
+#include "lmr/tables/start_values.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/comm_connection.h"
@@ -138,6 +139,8 @@ BOOL CInfoModify::OnInitDialog() {
     m_rights = PublishingRights();
     m_departmentNo = user.departmentNo;
     m_starLevels = user.starLevels;
+    // The right is taken again at every opening: the copy made at start predates the sign-in.
+    TakeInfoRightCopy(static_cast<int>(user.role));
     m_referenceDepartment = user.referenceDepartment;
     m_categoryBox.SubclassDlgItem(kCategoryBox, this);
     m_starBox.SubclassDlgItem(kStarBox, this);
@@ -237,8 +240,9 @@ void CInfoModify::EnableControls() {
     enable(kToDate, span);
     for (UINT id : {kRestore, kByKeyword, kKeywordEdit})
         enable(id, full);
-    for (UINT id : {kReturn, kReview, kRevoke, kChangeStar, kStarBox, kRoleBox, kNoteEdit})
+    for (UINT id : {kReturn, kReview, kRevoke, kStarBox, kRoleBox, kNoteEdit})
         enable(id, full || review || remove);
+    enable(kChangeStar, (full || review || remove) && InfoRightCopy() != 0);
     enable(kShowDeleted, full || remove);
     const bool everyDepartment = full && m_departmentNo == m_referenceDepartment;
     if (!everyDepartment)

@@ -4,6 +4,7 @@
 #include "lmr/info/publish/dlg_input_info.h"
 #include "lmr/info/publish/info_publish_openers.h"
 #include "lmr/info/publish/info_publish_test_support.h"
+#include "lmr/tables/start_values.h"
 
 #include "platform/controls/edit.h"
 
@@ -205,6 +206,9 @@ TEST_F(InfoModifyTest, RightsDecideTheOperationsInTheirOrder) {
         Check(CInfoModify::kShowVoided, true);
         List(ItemHead(7, c.status, 10000, 8001, "[要闻] a"));
         SelectAll();
+        // The right the dialog took when it opened decides whether the star level may change.
+        EXPECT_EQ(static_cast<DWORD>(InfoRightCopy()), c.rights);
+        EXPECT_TRUE(dialog->GetDlgItem(CInfoModify::kChangeStar)->IsWindowEnabled());
         Command(c.command);
         EXPECT_EQ(Sent(0x0C08).size(), c.changes) << c.rights << " " << c.command;
         if (c.box != nullptr) {
@@ -216,6 +220,7 @@ TEST_F(InfoModifyTest, RightsDecideTheOperationsInTheirOrder) {
         dialog->DestroyWindow();
         dialog = nullptr;
     }
+    TakeInfoRightCopy(0);
 }
 
 TEST_F(InfoModifyTest, DeleteAllWorksOnEveryRowAfterTheQuestion) {

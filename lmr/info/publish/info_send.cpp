@@ -9,6 +9,7 @@
 #include "lmr/info/publish/info_message_box.h"
 #include "lmr/info/publish/info_publish_packets.h"
 #include "lmr/info/publish/info_publish_support.h"
+#include "lmr/tables/start_values.h"
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
@@ -204,6 +205,9 @@ BOOL CInfoSend::OnInitDialog() {
         GetDlgItem(kStarLabel)->ShowWindow(SW_HIDE);
         m_starBox.ShowWindow(SW_HIDE);
     }
+    // The right is taken again at every opening: the copy made at start predates the sign-in.
+    TakeInfoRightCopy(static_cast<int>(user.role));
+    m_starBox.EnableWindow(InfoRightCopy() != 0);
 
     for (CZovListCtrlBase* list : {&m_itemList, &m_attachmentList})
         list->SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);

@@ -3,6 +3,7 @@
 #include "lmr/chart/ask_records.h"
 #include "lmr/info/publish/info_publish_openers.h"
 #include "lmr/info/publish/info_publish_test_support.h"
+#include "lmr/tables/start_values.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -49,8 +50,13 @@ protected:
 TEST_F(InfoSendTest, OnlyAUserWithAPublishingRightGetsTheDialog) {
     GetLoginAccount().role = 0x00800000;
     EXPECT_EQ(Open(), nullptr);
+    // The copy of the account's right taken at start is 0; the dialog takes it again when it opens.
+    TakeInfoRightCopy(0);
     GetLoginAccount().role = 0x80000000;
     ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(static_cast<DWORD>(InfoRightCopy()), 0x80000000u);
+    EXPECT_TRUE(dialog->GetDlgItem(CInfoSend::kStarBox)->IsWindowEnabled());
+    TakeInfoRightCopy(0);
     CString caption;
     dialog->GetWindowText(caption);
     EXPECT_EQ(Text(caption), "资讯录入    账号:[]名称[演示用户]");
