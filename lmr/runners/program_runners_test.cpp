@@ -20,6 +20,8 @@
 #include "lmr/tools/dialogs/area_statistics_dlg.h"
 #include "lmr/tools/dialogs/catch_screen_dlg.h"
 #include "lmr/tools/dialogs/dlg_go_to_schedule_time.h"
+#include "lmr/tools/dialogs/dlg_label_setting.h"
+#include "lmr/tools/dialogs/dlg_tech_label_setting.h"
 #include "lmr/tools/dialogs/gbq_yk_calc_dlg.h"
 #include "lmr/tools/dialogs/replay_dlg.h"
 #include "lmr/views/st_splitter_wnd.h"
@@ -36,6 +38,7 @@
 #include "common/stock/stock_test_util.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/accelerators.h"
+#include "platform/window/layered_window.h"
 #include "platform/window/menu.h"
 #include "tools/reach/reach_lists.h"
 
@@ -273,6 +276,11 @@ TEST_F(ProgramRunnersTest, TheReplayPlaysTheCurrentPagesKLineFigures) {
             char text[16] = {};
             ::GetDlgItemText(dialog, CReplayDlg::kPositionText, text, sizeof text);
             EXPECT_STREQ("0/0", text);
+            BYTE alpha = 0;
+            DWORD flags = 0;
+            EXPECT_TRUE(::GetLayeredWindowAttributes(dialog, nullptr, &alpha, &flags));
+            EXPECT_EQ(alpha, 180) << "the chart it plays shows through";
+            EXPECT_EQ(flags, static_cast<DWORD>(LWA_ALPHA));
         },
         IDCANCEL, CReplayDlg::kTemplateId);
     EXPECT_EQ(frame->RunMenuCommand(kReplayCommand, {CommandSource::Kind::Menu, nullptr}),
@@ -380,6 +388,37 @@ TEST_F(ProgramRunnersTest, TheToolsMenuRunsTheProfitCalculator) {
     EXPECT_EQ(frame->RunMenuCommand(kProfitCalculatorCommand, {CommandSource::Kind::Menu, nullptr}),
               CommandResult::Taken);
     EXPECT_TRUE(answers.Unanswered().empty());
+}
+
+TEST_F(ProgramRunnersTest, TheToolsMenuOpensTheChartPagesTabSettings) {
+    const struct {
+        const char* caption;
+        UINT dialog;
+    } cases[] = {
+        {"底部指标列表设置...", CDlgTechLabelSetting::kTemplateId},
+        {"分时/日线顶部页签设置...", CDlgLabelSetting::kTemplateId},
+    };
+    for (const auto& c : cases) {
+        UINT id = 0;
+        main_menu_testing::VisitCommands(Bar(), [&](CMenu* popup, int position, UINT command) {
+            if (main_menu_testing::CaptionOf(popup, position) == c.caption)
+                id = command;
+        });
+        ASSERT_NE(id, 0u) << c.caption;
+        platform::testing::ModalAnswers answers;
+        std::string title;
+        answers.Act(
+            platform::ModalKind::Dialog,
+            [&](HWND dialog) {
+                char text[64] = {};
+                ::GetWindowText(dialog, text, sizeof text);
+                title = text;
+            },
+            IDCANCEL, c.dialog);
+        main->SendMessage(WM_COMMAND, id, 0);
+        EXPECT_TRUE(answers.Unanswered().empty()) << c.caption;
+        EXPECT_EQ(title, c.caption);
+    }
 }
 
 TEST_F(ProgramRunnersTest, TheToolsMenuRunsTheScreenCaptureOverTheWholeScreen) {

@@ -3,6 +3,7 @@
 #include "platform/controls/commctrl.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_template.h"
+#include "platform/window/layered_window.h"
 #include "platform/window/message_map.h"
 
 #include <utility>
@@ -13,6 +14,7 @@ using Replay = CReplayDlg;
 
 constexpr UINT_PTR kPlayTimer = 1;
 constexpr int kToolBarHeight = 26;
+constexpr BYTE kOpacity = 180;
 
 platform::DialogTemplate ReplayTemplate() {
     platform::DialogTemplate layout{Replay::kTemplateId,
@@ -77,6 +79,9 @@ CReplayDlg::CReplayDlg(std::vector<CReplayer*> figures, bool datePickable, CWnd*
 
 BOOL CReplayDlg::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
+    // The player lets the chart it drives show through.
+    ModifyStyleEx(0, WS_EX_LAYERED);
+    ::SetLayeredWindowAttributes(m_hWnd, 0, kOpacity, LWA_ALPHA);
     CRect client;
     GetClientRect(&client);
     m_toolBar.Create(WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_LIST,
