@@ -26,6 +26,8 @@
 #include "lmr/tools/dialogs/replay_dlg.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
+#include "platform/controls/commctrl.h"
+#include "platform/gdi/image_list.h"
 #include "platform/gdi/sys_metrics.h"
 
 #include "platform/backend/headless_testing.h"
@@ -267,6 +269,12 @@ TEST_F(ProgramRunnersTest, GoToTimeHandsTheMomentPickedToTheCurrentPagesKLine) {
 }
 
 TEST_F(ProgramRunnersTest, TheReplayPlaysTheCurrentPagesKLineFigures) {
+    // The player's pictures as the program folder carries them.
+    std::filesystem::create_directories(platform::testing::InProgramFolder("res"));
+    for (const char* picture : {"125.bmp", "10284.bmp"})
+        std::filesystem::copy_file(std::string(LMR_RUNTIME_DIR "/res/") + picture,
+                                   platform::testing::InProgramFolder(std::string("res/") + picture),
+                                   std::filesystem::copy_options::overwrite_existing);
     // A page without figures still opens the player, whose buttons then change nothing.
     platform::testing::ModalAnswers answers;
     answers.Act(
@@ -281,6 +289,15 @@ TEST_F(ProgramRunnersTest, TheReplayPlaysTheCurrentPagesKLineFigures) {
             EXPECT_TRUE(::GetLayeredWindowAttributes(dialog, nullptr, &alpha, &flags));
             EXPECT_EQ(alpha, 180) << "the chart it plays shows through";
             EXPECT_EQ(flags, static_cast<DWORD>(LWA_ALPHA));
+            // Each button shows its picture of the strip; the go button shows its arrow.
+            HWND bar = ::GetDlgItem(dialog, CReplayDlg::kToolBarId);
+            TBBUTTON last{};
+            ASSERT_TRUE(::SendMessage(bar, TB_GETBUTTON, 6, reinterpret_cast<LPARAM>(&last)));
+            EXPECT_EQ(last.idCommand, static_cast<int>(CReplayDlg::kLastBarCommand));
+            EXPECT_EQ(last.iBitmap, 6);
+            HIMAGELIST strip = reinterpret_cast<HIMAGELIST>(::SendMessage(bar, TB_GETIMAGELIST, 0, 0));
+            EXPECT_EQ(ImageList_GetImageCount(strip), 8) << "seven buttons and the pause face";
+            EXPECT_NE(::SendDlgItemMessage(dialog, CReplayDlg::kGoButton, BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
         },
         IDCANCEL, CReplayDlg::kTemplateId);
     EXPECT_EQ(frame->RunMenuCommand(kReplayCommand, {CommandSource::Kind::Menu, nullptr}),
