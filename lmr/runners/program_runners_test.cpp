@@ -411,9 +411,10 @@ TEST_F(ProgramRunnersTest, TheToolsMenuOpensTheChartPagesTabSettings) {
     const struct {
         const char* caption;
         UINT dialog;
+        bool pictures;
     } cases[] = {
-        {"底部指标列表设置...", CDlgTechLabelSetting::kTemplateId},
-        {"分时/日线顶部页签设置...", CDlgLabelSetting::kTemplateId},
+        {"底部指标列表设置...", CDlgTechLabelSetting::kTemplateId, true},
+        {"分时/日线顶部页签设置...", CDlgLabelSetting::kTemplateId, false},
     };
     for (const auto& c : cases) {
         UINT id = 0;
@@ -424,17 +425,20 @@ TEST_F(ProgramRunnersTest, TheToolsMenuOpensTheChartPagesTabSettings) {
         ASSERT_NE(id, 0u) << c.caption;
         platform::testing::ModalAnswers answers;
         std::string title;
+        bool pictures = false;
         answers.Act(
             platform::ModalKind::Dialog,
             [&](HWND dialog) {
                 char text[64] = {};
                 ::GetWindowText(dialog, text, sizeof text);
                 title = text;
+                pictures = ::SendDlgItemMessage(dialog, 1459, LVM_GETIMAGELIST, LVSIL_SMALL, 0) != 0;
             },
             IDCANCEL, c.dialog);
         main->SendMessage(WM_COMMAND, id, 0);
         EXPECT_TRUE(answers.Unanswered().empty()) << c.caption;
         EXPECT_EQ(title, c.caption);
+        EXPECT_EQ(pictures, c.pictures) << c.caption;
     }
 }
 
