@@ -30,3 +30,8 @@ HWND CApiXiaDan::GetContainerWindow(int argument) {
         return nullptr;
     }
 }
+
+CApiXiaDan& TheApiXiaDan() {
+    static CApiXiaDan binding;
+    return binding;
+}

@@ -38,3 +38,6 @@ private:
     LoginProc m_kill = nullptr;
     int m_nLoginState = 0;
 };
+
+// The one binding of the process, built before the program's entry point runs.
+CApiXiaDan& TheApiXiaDan();

@@ -200,7 +200,8 @@ std::vector<MenuTableItem> MainMenu() {
                Command(kScreenCaptureCommand), Command(kProfitCalculatorCommand), Separator(),
                Popup("显示风格", {Command(kDarkStyleCommand), Command(kLightStyleCommand),
                                   Command(kColourTemplatesCommand)}),
-               Command(kFontSettingsCommand), Command(kScreenSettingsCommand), Command(kTradeCommand),
+               Command(kFontSettingsCommand), Command(kScreenSettingsCommand),
+               Command(kTechLabelSettingsCommand), Command(kLabelSettingsCommand), Command(kTradeCommand),
                // The external programs close the pop-up: their update takes the last item as the
                // separator that leads into their list.
                Separator(), Command(kToolsMenuCommand)}),

@@ -277,6 +277,9 @@ const std::set<std::string> kKnownPopups = {
 const std::map<UINT, std::string> kOurCaptions = {
     {kAppExitCommand, "退出(&X)"},
     {kToolsMenuCommand, "外部程序"},
+    // The chart pages' tab settings, by their dialogs' titles.
+    {kTechLabelSettingsCommand, "底部指标列表设置..."},
+    {kLabelSettingsCommand, "分时/日线顶部页签设置..."},
     {kExportListCommand, "导出"},
     {kPrintPreviewCommand, "打印预览(&V)"},
     {kInfoComposeCommand, "资讯录入"},

@@ -20,10 +20,14 @@
 #include "lmr/tools/dialogs/area_statistics_dlg.h"
 #include "lmr/tools/dialogs/catch_screen_dlg.h"
 #include "lmr/tools/dialogs/dlg_go_to_schedule_time.h"
+#include "lmr/tools/dialogs/dlg_label_setting.h"
+#include "lmr/tools/dialogs/dlg_tech_label_setting.h"
 #include "lmr/tools/dialogs/gbq_yk_calc_dlg.h"
 #include "lmr/tools/dialogs/replay_dlg.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
+#include "platform/controls/commctrl.h"
+#include "platform/gdi/image_list.h"
 #include "platform/gdi/sys_metrics.h"
 
 #include "platform/backend/headless_testing.h"
@@ -36,6 +40,7 @@
 #include "common/stock/stock_test_util.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/accelerators.h"
+#include "platform/window/layered_window.h"
 #include "platform/window/menu.h"
 #include "tools/reach/reach_lists.h"
 
@@ -264,6 +269,12 @@ TEST_F(ProgramRunnersTest, GoToTimeHandsTheMomentPickedToTheCurrentPagesKLine) {
 }
 
 TEST_F(ProgramRunnersTest, TheReplayPlaysTheCurrentPagesKLineFigures) {
+    // The player's pictures as the program folder carries them.
+    std::filesystem::create_directories(platform::testing::InProgramFolder("res"));
+    for (const char* picture : {"125.bmp", "10284.bmp"})
+        std::filesystem::copy_file(std::string(LMR_RUNTIME_DIR "/res/") + picture,
+                                   platform::testing::InProgramFolder(std::string("res/") + picture),
+                                   std::filesystem::copy_options::overwrite_existing);
     // A page without figures still opens the player, whose buttons then change nothing.
     platform::testing::ModalAnswers answers;
     answers.Act(
@@ -273,6 +284,20 @@ TEST_F(ProgramRunnersTest, TheReplayPlaysTheCurrentPagesKLineFigures) {
             char text[16] = {};
             ::GetDlgItemText(dialog, CReplayDlg::kPositionText, text, sizeof text);
             EXPECT_STREQ("0/0", text);
+            BYTE alpha = 0;
+            DWORD flags = 0;
+            EXPECT_TRUE(::GetLayeredWindowAttributes(dialog, nullptr, &alpha, &flags));
+            EXPECT_EQ(alpha, 180) << "the chart it plays shows through";
+            EXPECT_EQ(flags, static_cast<DWORD>(LWA_ALPHA));
+            // Each button shows its picture of the strip; the go button shows its arrow.
+            HWND bar = ::GetDlgItem(dialog, CReplayDlg::kToolBarId);
+            TBBUTTON last{};
+            ASSERT_TRUE(::SendMessage(bar, TB_GETBUTTON, 6, reinterpret_cast<LPARAM>(&last)));
+            EXPECT_EQ(last.idCommand, static_cast<int>(CReplayDlg::kLastBarCommand));
+            EXPECT_EQ(last.iBitmap, 6);
+            HIMAGELIST strip = reinterpret_cast<HIMAGELIST>(::SendMessage(bar, TB_GETIMAGELIST, 0, 0));
+            EXPECT_EQ(ImageList_GetImageCount(strip), 8) << "seven buttons and the pause face";
+            EXPECT_NE(::SendDlgItemMessage(dialog, CReplayDlg::kGoButton, BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
         },
         IDCANCEL, CReplayDlg::kTemplateId);
     EXPECT_EQ(frame->RunMenuCommand(kReplayCommand, {CommandSource::Kind::Menu, nullptr}),
@@ -380,6 +405,41 @@ TEST_F(ProgramRunnersTest, TheToolsMenuRunsTheProfitCalculator) {
     EXPECT_EQ(frame->RunMenuCommand(kProfitCalculatorCommand, {CommandSource::Kind::Menu, nullptr}),
               CommandResult::Taken);
     EXPECT_TRUE(answers.Unanswered().empty());
+}
+
+TEST_F(ProgramRunnersTest, TheToolsMenuOpensTheChartPagesTabSettings) {
+    const struct {
+        const char* caption;
+        UINT dialog;
+        bool pictures;
+    } cases[] = {
+        {"底部指标列表设置...", CDlgTechLabelSetting::kTemplateId, true},
+        {"分时/日线顶部页签设置...", CDlgLabelSetting::kTemplateId, false},
+    };
+    for (const auto& c : cases) {
+        UINT id = 0;
+        main_menu_testing::VisitCommands(Bar(), [&](CMenu* popup, int position, UINT command) {
+            if (main_menu_testing::CaptionOf(popup, position) == c.caption)
+                id = command;
+        });
+        ASSERT_NE(id, 0u) << c.caption;
+        platform::testing::ModalAnswers answers;
+        std::string title;
+        bool pictures = false;
+        answers.Act(
+            platform::ModalKind::Dialog,
+            [&](HWND dialog) {
+                char text[64] = {};
+                ::GetWindowText(dialog, text, sizeof text);
+                title = text;
+                pictures = ::SendDlgItemMessage(dialog, 1459, LVM_GETIMAGELIST, LVSIL_SMALL, 0) != 0;
+            },
+            IDCANCEL, c.dialog);
+        main->SendMessage(WM_COMMAND, id, 0);
+        EXPECT_TRUE(answers.Unanswered().empty()) << c.caption;
+        EXPECT_EQ(title, c.caption);
+        EXPECT_EQ(pictures, c.pictures) << c.caption;
+    }
 }
 
 TEST_F(ProgramRunnersTest, TheToolsMenuRunsTheScreenCaptureOverTheWholeScreen) {

@@ -184,8 +184,8 @@
     X(kServerConditionsCommand, 27289, "系统选股")                                                           \
     X(kSystemStockPoolCommand, 27290, "")                                                                    \
     X(kScreenCaptureCommand, 27291, "截图")                                                                  \
-    X(kLabelSettingsCommand, 27292, "")                                                                      \
-    X(kTechLabelSettingsCommand, 27293, "")                                                                  \
+    X(kLabelSettingsCommand, 27292, "分时/日线顶部页签设置...")                                              \
+    X(kTechLabelSettingsCommand, 27293, "底部指标列表设置...")                                               \
     X(kRightTabSettingsCommand, 27294, "")                                                                   \
     X(kIndicatorDistributionCommand, 27295, "")                                                              \
     X(kCommOptionsCommand, 27296, "")                                                                        \

@@ -286,6 +286,8 @@ public:
     int AddTabItem(LPCSTR text, LPARAM param, int id, int select, DWORD flags, CZovCoolTab* tab);
     int BuildTabMenuFromResource(UINT menuId, CZovCoolTab* tab);
     int FillTabFromItemList(const CString& list, CZovCoolTab* tab, const StockUserInfo* stock);
+    // The bottom labels the user set for the instrument's market, each shown by its formula name.
+    int AddBottomLabelTabs(CZovCoolTab* tab, const StockUserInfo* stock);
     int FillTabFromFormulaNames(const CString& list, CZovCoolTab* tab);
     int FillTrendBottomList(CZovCoolTab* tab, int clear, const StockUserInfo* stock);
     int FillKLineBottomList(CZovCoolTab* tab, int clear, const StockUserInfo* stock);

@@ -6,6 +6,7 @@
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
+#include "common/config/bottom_indicators.h"
 #include "common/config/user_path.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/zov_wizard_data.h"
@@ -181,7 +182,7 @@ int CViewCutPage::FillTabFromFormulaNames(const CString& list, CZovCoolTab* tab)
     return added;
 }
 
-int CViewCutPage::FillTabFromItemList(const CString& list, CZovCoolTab* tab, const StockUserInfo*) {
+int CViewCutPage::FillTabFromItemList(const CString& list, CZovCoolTab* tab, const StockUserInfo* stock) {
     if (list.IsEmpty())
         return -1;
     int added = 0;
@@ -205,8 +206,18 @@ int CViewCutPage::FillTabFromItemList(const CString& list, CZovCoolTab* tab, con
         added += AddTabItem(parts[0], reinterpret_cast<LPARAM>(FindIndicator(parts[0])), kItemFormula, 0,
                             kItemFlags, tab);
     }
+    AddBottomLabelTabs(tab, stock);
     AddTabItem("更多...", kChooseIndicatorCommand, kItemCommand, 0, kItemFlags, tab);
     return added;
+}
+
+int CViewCutPage::AddBottomLabelTabs(CZovCoolTab* tab, const StockUserInfo* stock) {
+    CStringArray labels;
+    GetBottomIndicatorNames(stock, labels);
+    for (INT_PTR i = 0; i < labels.GetSize(); ++i)
+        if (!labels[i].IsEmpty())
+            AddTabItem(SplitAll(labels[i], '-')[0], 0, kItemBottomLabel, 0, kItemFlags, tab);
+    return 0;
 }
 
 int CViewCutPage::FillTrendBottomList(CZovCoolTab* tab, int clear, const StockUserInfo* stock) {

@@ -12,6 +12,7 @@
 #include "common/formula/value_kinds.h"
 #include "common/formula/zov_wizard_data.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/stock_user_info.h"
 #include "platform/base/profile.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/frame_test_support.h"
@@ -252,6 +253,43 @@ TEST_F(QuotePageTest, ClickedItemsApplyTheirFormulaOrCommandThroughTheFrame) {
     frame2->trace.clear();
     Click(bar->m_hWnd, bar->GetTCItem(1)->rect.CenterPoint());
     EXPECT_EQ(frame2->trace, std::vector<std::string>{"command28403"});
+    SetLastActiveChildFrame(frame);
+}
+
+// A quote page showing a Shanghai share.
+class ShanghaiSharePage : public CViewQuote {
+public:
+    ShanghaiSharePage() { stock.code.market = 0x1101; }
+    StockUserInfo* GetCurrentStock(int) override { return &stock; }
+    StockUserInfo stock{};
+};
+
+TEST_F(QuotePageTest, TheIndicatorListEndsWithTheBottomLabelsOfTheInstrumentsMarketAndAppliesThem) {
+    auto* frame2 = new FormulaFrame;
+    ASSERT_TRUE(frame2->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                               CRect(0, 0, 600, 400), main));
+    SetLastActiveChildFrame(frame2);
+    auto* page = new ShanghaiSharePage;
+    ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), frame2, 0xE900,
+                             nullptr));
+    StockLinkParam record{};
+    record.type = 105;
+    page->SetPageRecord(&record);
+    ::WritePrivateProfileString("底部指标列表标签", "上海个股指标-1100", "KDJ-随机指标;MA;",
+                                GetAdvanceFileCfgPath());
+    ::WritePrivateProfileString("底部指标列表标签", "深圳个股指标-1200", "MACD;", GetAdvanceFileCfgPath());
+    ::WritePrivateProfileString("Tab设置", "K线图里TAB选中项位置", "2", GetAdvanceFileCfgPath());
+    app.WriteProfileString("日线分析", "底部技术指标列表", "x,2;");
+    page->SetupTabBar();
+    CZovCoolTab* bar = page->GetTabBar();
+    bar->Invalidate();
+    bar->UpdateWindow();
+    Click(bar->m_hWnd, bar->GetLeadingItem(0)->rect.CenterPoint());
+    EXPECT_EQ(Tabs(bar), (std::vector<std::string>{"x", "KDJ", "MA", "更多..."}));
+    bar->Invalidate();
+    bar->UpdateWindow();
+    Click(bar->m_hWnd, bar->GetTCItem(1)->rect.CenterPoint());
+    EXPECT_EQ(frame2->applied, std::vector<std::string>{"4098:KDJ"});
     SetLastActiveChildFrame(frame);
 }
 

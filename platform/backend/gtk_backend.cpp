@@ -6,6 +6,7 @@
 #include "platform/backend/gtk_main_loop.h"
 #include "platform/backend/sound_api.h"
 #include "platform/base/gbk.h"
+#include "platform/base/threads.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
@@ -447,6 +448,13 @@ void GtkBackend::WindowRaised(HWND hwnd) {
 }
 
 // The X window takes the shape for what it shows and for the mouse alike.
+void GtkBackend::WindowOpacity(HWND hwnd, BYTE alpha) {
+    RunOnGtkThread([this, hwnd, alpha] {
+        if (GtkWidget* widget = WidgetOf(hwnd))
+            gtk_widget_set_opacity(widget, alpha / 255.0);
+    });
+}
+
 void GtkBackend::WindowShaped(HWND hwnd, const std::vector<RECT>& shape) {
     RunOnGtkThread([this, hwnd, shape] {
         GtkWidget* widget = WidgetOf(hwnd);

@@ -51,6 +51,7 @@ public:
     void WindowRaised(HWND hwnd) override;
     void WindowActivated(HWND hwnd) override;
     void WindowShaped(HWND hwnd, const std::vector<RECT>& shape) override;
+    void WindowOpacity(HWND hwnd, BYTE alpha) override;
     void WindowAttention(HWND hwnd, bool attention) override;
     void CursorChanged(HCURSOR cursor) override;
     void SurfaceChanged(HWND topLevel, const RECT& surfaceRect) override;

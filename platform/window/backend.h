@@ -58,6 +58,11 @@ public:
         (void)hwnd;
         (void)shape;
     }
+    // Drawn at this opacity of 255 over what lies behind it (a layered window).
+    virtual void WindowOpacity(HWND hwnd, BYTE alpha) {
+        (void)hwnd;
+        (void)alpha;
+    }
     // Brought above the display's other windows of its band (SetWindowPos to the top).
     virtual void WindowRaised(HWND hwnd) { (void)hwnd; }
     // Made the active window by the program: the display gives it the keyboard too.

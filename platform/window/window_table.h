@@ -50,6 +50,10 @@ struct Window {
     // The part of the window that shows and takes the mouse, in window coordinates (SetWindowRgn);
     // none: the whole rectangle.
     std::optional<Region> shape;
+    // How opaque a layered window is drawn, 0 to 255 (SetLayeredWindowAttributes).
+    BYTE layeredAlpha = 255;
+    COLORREF layeredKey = 0;
+    DWORD layeredFlags = 0;
     std::vector<char> extra;
 };
 

@@ -4,7 +4,7 @@
 The pictures are our own plain drawings: the caption help button, the list's check boxes, the
 shared item pictures with the charts' small icons, the data tip's lock and close buttons, the main tool bar's strip, the drag cursors and the
 program's other pointers, the trading-system test's result rows, the formula editor's compile
-result rows and function categories, the report list's menu images, the default server's mark, the communication settings' tree icons, the dial-up
+result rows and function categories, the report list's menu images, the history player's buttons, the default server's mark, the communication settings' tree icons, the dial-up
 icons and the program icon; and, in runtime/Setting, the connection splash with its lit close spot and the account page's
 two faces (password and SMS code) and the sign-up dialog's face, each with its buttons lit and
 captioned (the captions need pango-view of pango1.0-tools). Bitmaps are 24-bit BMP files, the icon and
@@ -322,6 +322,32 @@ def menu_images():
     for i, glyph in enumerate(MENU_GLYPHS):
         c.glyph(i * 16 + 5, 4, glyph, (0, 0, 128))
     write_bmp("129.bmp", c)
+
+
+# The history player's tool bar, 16 x 15 each in its button order (play, one back, ten back, ten
+# forward, one forward, first bar, last bar) and then the pause face; and its go button's arrow.
+REPLAY_GLYPHS = [
+    ["#     ", "##    ", "###   ", "####  ", "##### ", "####  ", "###   ", "##    ", "#     "],
+    ["   #", "  ##", " ###", "####", " ###", "  ##", "   #"],
+    ["   #   #", "  ##  ##", " ### ###", "########", " ### ###", "  ##  ##", "   #   #"],
+    ["#   #   ", "##  ##  ", "### ### ", "########", "### ### ", "##  ##  ", "#   #   "],
+    ["#   ", "##  ", "### ", "####", "### ", "##  ", "#   "],
+    ["#    #", "#   ##", "#  ###", "# ####", "#  ###", "#   ##", "#    #"],
+    ["#    #", "##   #", "###  #", "#### #", "###  #", "##   #", "#    #"],
+    ["## ##", "## ##", "## ##", "## ##", "## ##", "## ##", "## ##"],
+]
+GO_ARROW = ["     #   ", "     ##  ", "#########", "##########", "#########", "     ##  ", "     #   "]
+
+
+def replay_pictures():
+    c = Canvas(16 * len(REPLAY_GLYPHS), 15, FACE)
+    for i, glyph in enumerate(REPLAY_GLYPHS):
+        width = max(len(row) for row in glyph)
+        c.glyph(i * 16 + (16 - width) // 2, (15 - len(glyph)) // 2, glyph, (0, 0, 128))
+    write_bmp("125.bmp", c)
+    c = Canvas(16, 15, FACE)
+    c.glyph(3, 4, GO_ARROW, (0, 110, 0))
+    write_bmp("10284.bmp", c)
 
 
 def arrow_column_picture():
@@ -649,6 +675,7 @@ def main():
     tool_bar_strip()
     arrow_column_picture()
     menu_images()
+    replay_pictures()
     drag_cursor("28547.cur", False)
     drag_cursor("28548.cur", True)
     drag_cursor("10351.cur", True)

@@ -162,6 +162,9 @@ BOOL CDlgSetLType::OnApply() {
         ::WritePrivateProfileString(kFillSection, line->GetToolName(), value,
                                     CDrawLine::GetUserDefaultsFile());
     }
+    // Apply reaches the line at once, as OK does through the sheet's request.
+    if (extensionEnabled != 0 && line != nullptr)
+        line->SetOpenEnds(extendLeft == 1, extendRight == 1);
     if (line != nullptr) {
         // The line shows the new pen at once and its figure's lines are stored with it; the sheet
         // hands the pen to its owner on OK.

@@ -165,6 +165,25 @@ TEST_F(LineSheetTest, ANewColourRepaintsTheSwatchAndCancelLeavesTheRequest) {
     EXPECT_EQ(request.pen.lopnColor, RGB(255, 0, 0)) << "cancelled: the request keeps its pen";
 }
 
+TEST_F(LineSheetTest, ApplyOpensTheTickedEndsOfTheLineBeforeTheSheetCloses) {
+    request.levelSheet = true;
+    request.openLeft = 0;
+    request.openRight = 1;
+    line.SetOpenEnds(FALSE, TRUE);
+    DWORD afterApply = 0;
+    EXPECT_EQ(Run(
+                  [&](CLinePenPage& page) {
+                      page.GetDlgItem(CDlgSetLType::kLeftBox)->SendMessage(BM_CLICK);
+                      page.GetDlgItem(CDlgSetLType::kRightBox)->SendMessage(BM_CLICK);
+                      dynamic_cast<CPropertySheet*>(page.GetParent())->PressButton(PSBTN_APPLYNOW);
+                      platform::testing::RunUntilIdle();
+                      afterApply = line.HasStyle(CDrawLine::kLeftOpen | CDrawLine::kRightOpen);
+                  },
+                  PSBTN_CANCEL),
+              IDCANCEL);
+    EXPECT_EQ(afterApply, CDrawLine::kLeftOpen) << "left ticked, right unticked, on Apply";
+}
+
 TEST_F(LineSheetTest, TheSharedSettingsGetTheirOwnPageAndARequestWithoutAPenShowsNone) {
     request.typeKey = "allline";
     request.line = nullptr;

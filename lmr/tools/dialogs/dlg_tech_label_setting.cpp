@@ -2,6 +2,8 @@
 
 #include "lmr/chart/text_pieces.h"
 #include "lmr/frame/api_compile.h"
+#include "lmr/settings/image_list_ex.h"
+#include "lmr/settings/tool_images.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -109,6 +111,8 @@ BOOL CDlgTechLabelSetting::OnInitDialog() {
         file = GetAdvanceFileCfgPath();
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     m_list.InsertColumn(0, "指标名称", LVCFMT_LEFT, 405);
+    m_images = MakeToolImageList();
+    m_list.SetImageList(m_images.get(), LVSIL_SMALL);
     m_kinds = ReadCategories(file);
     for (const FunNameAndID& kind : m_kinds)
         m_categories.AddString(kind.name);

@@ -5,10 +5,13 @@
 // through the formula library's browser, moved and deleted; each change is written at once.
 #include "lmr/tools/chart/dlg_label_add.h"
 
+#include "lmr/settings/image_list_ex.h"
+
 #include "common/controls/zov_base_dialog.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_view.h"
 
+#include <memory>
 #include <vector>
 
 class CDlgTechLabelSetting : public CZovBaseDialog {
@@ -52,5 +55,7 @@ private:
 
     CComboBox m_categories;
     CListCtrl m_list;
+    // The program's small pictures beside the rows.
+    std::unique_ptr<CImageListEx> m_images;
     std::vector<FunNameAndID> m_kinds;
 };

@@ -3,8 +3,10 @@
 #include "platform/controls/commctrl.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_template.h"
+#include "platform/window/layered_window.h"
 #include "platform/window/message_map.h"
 
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -13,6 +15,7 @@ using Replay = CReplayDlg;
 
 constexpr UINT_PTR kPlayTimer = 1;
 constexpr int kToolBarHeight = 26;
+constexpr BYTE kOpacity = 180;
 
 platform::DialogTemplate ReplayTemplate() {
     platform::DialogTemplate layout{Replay::kTemplateId,
@@ -39,30 +42,29 @@ platform::DialogTemplate ReplayTemplate() {
     items.push_back({0xFFFF, "Static", "时间:", WS_VISIBLE, 98, 58, 22, 10});
     items.push_back({Replay::kTimePicker, "SysDateTimePick32", "", WS_VISIBLE | WS_TABSTOP | DTS_TIMEFORMAT,
                      120, 56, 60, 12});
-    items.push_back({Replay::kGoButton, "Button", "转到", WS_VISIBLE | WS_TABSTOP, 186, 55, 40, 14});
+    items.push_back(
+        {Replay::kGoButton, "Button", "转到", WS_VISIBLE | WS_TABSTOP | BS_BITMAP, 186, 55, 40, 14});
     return layout;
 }
 
 const platform::DialogResource replayTemplate(ReplayTemplate());
 
-// The tool bar's buttons in order; the first one's second face pauses.
-constexpr struct {
-    UINT id;
-    const char* text;
-} kButtons[] = {
-    {Replay::kPlayCommand, "播放"},      {Replay::kBackOneCommand, "-1"},    {Replay::kBackTenCommand, "-10"},
-    {Replay::kForwardTenCommand, "+10"}, {Replay::kForwardOneCommand, "+1"}, {Replay::kFirstBarCommand, "|<"},
-    {Replay::kLastBarCommand, ">|"},
+// The tool bar's buttons in order, each with its picture of strip 125; the pause face's picture
+// follows them.
+constexpr UINT kButtons[] = {
+    Replay::kPlayCommand,       Replay::kBackOneCommand,  Replay::kBackTenCommand, Replay::kForwardTenCommand,
+    Replay::kForwardOneCommand, Replay::kFirstBarCommand, Replay::kLastBarCommand,
 };
-constexpr const char* kPauseText = "暂停";
+constexpr int kPausePicture = static_cast<int>(std::size(kButtons));
+constexpr UINT kGoPicture = 10284;
 
-TBBUTTON Button(UINT id, const char* text) {
+TBBUTTON Button(UINT id, int picture) {
     TBBUTTON button{};
-    button.iBitmap = I_IMAGENONE;
+    button.iBitmap = picture;
     button.idCommand = static_cast<int>(id);
     button.fsState = TBSTATE_ENABLED;
     button.fsStyle = BTNS_BUTTON;
-    button.iString = reinterpret_cast<INT_PTR>(text);
+    button.iString = -1;
     return button;
 }
 
@@ -77,15 +79,23 @@ CReplayDlg::CReplayDlg(std::vector<CReplayer*> figures, bool datePickable, CWnd*
 
 BOOL CReplayDlg::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
+    // The player lets the chart it drives show through.
+    ModifyStyleEx(0, WS_EX_LAYERED);
+    ::SetLayeredWindowAttributes(m_hWnd, 0, kOpacity, LWA_ALPHA);
     CRect client;
     GetClientRect(&client);
-    m_toolBar.Create(WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_LIST,
-                     CRect(0, 0, client.Width(), kToolBarHeight), this, kToolBarId);
+    m_toolBar.Create(WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT, CRect(0, 0, client.Width(), kToolBarHeight), this,
+                     kToolBarId);
     m_toolBar.SetButtonStructSize(sizeof(TBBUTTON));
-    for (const auto& entry : kButtons) {
-        TBBUTTON button = Button(entry.id, entry.text);
+    m_toolBar.SetBitmapSize(CSize(16, 15));
+    m_toolBar.AddBitmap(kPausePicture + 1, kToolBarId);
+    for (size_t i = 0; i < std::size(kButtons); ++i) {
+        TBBUTTON button = Button(kButtons[i], static_cast<int>(i));
         m_toolBar.AddButtons(1, &button);
     }
+    if (m_goPicture.LoadBitmap(kGoPicture))
+        SendDlgItemMessage(kGoButton, BM_SETIMAGE, IMAGE_BITMAP,
+                           reinterpret_cast<LPARAM>(static_cast<HBITMAP>(m_goPicture)));
     SetDlgItemInt(kSpeedEdit, kOpeningSpeed, FALSE);
     if (CWnd* date = GetDlgItem(kDatePicker))
         date->EnableWindow(m_datePickable);
@@ -179,7 +189,7 @@ void CReplayDlg::TogglePlay() {
     }
     m_playing = !m_playing;
     m_toolBar.DeleteButton(0);
-    TBBUTTON face = m_playing ? Button(kPauseCommand, kPauseText) : Button(kPlayCommand, kButtons[0].text);
+    TBBUTTON face = m_playing ? Button(kPauseCommand, kPausePicture) : Button(kPlayCommand, 0);
     m_toolBar.InsertButton(0, &face);
     if (CWnd* speed = GetDlgItem(kSpeedEdit))
         speed->EnableWindow(!m_playing);

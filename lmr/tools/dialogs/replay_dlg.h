@@ -5,6 +5,7 @@
 #include "common/controls/zov_base_dialog.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "platform/controls/toolbar_control.h"
+#include "platform/gdi/gdi_classes.h"
 
 #include <vector>
 
@@ -56,4 +57,5 @@ private:
     bool m_datePickable = false;
     bool m_playing = false;
     CToolBarCtrl m_toolBar;
+    CBitmap m_goPicture;
 };

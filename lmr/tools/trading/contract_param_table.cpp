@@ -1,6 +1,6 @@
 #include "lmr/tools/trading/contract_param_table.h"
+#include "lmr/tools/trading/contract_tables.h"
 
-#include "common/config/user_path.h"
 #include "platform/base/file.h"
 #include "platform/base/resting_state.h"
 
@@ -10,8 +10,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kTradingFolderKind = 39;
 
 std::string UpperCode(const char* code, size_t most) {
     std::string text(code, strnlen(code, most));
@@ -36,16 +34,12 @@ const platform::RestingState kContractTableState(
 
 } // namespace
 
-CString GetContractFilePath() {
-    return GetUserPath(kTradingFolderKind, 0) + "JySetting\\MoniCodeData.dat";
-}
-
 int LoadContractTable() {
     auto& table = ContractTable();
     if (!table.empty())
         return static_cast<int>(table.size());
     CFile file;
-    if (!file.Open(GetContractFilePath(), CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
+    if (!file.Open(GetContractFilePath("", 0), CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
         return 0;
     const ULONGLONG length = file.GetLength();
     if (length < 1 || length % sizeof(CodeRelateInfo) != 0)

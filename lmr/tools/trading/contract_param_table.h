@@ -20,8 +20,6 @@ struct CodeRelateInfo {
 static_assert(sizeof(CodeRelateInfo) == 476);
 static_assert(offsetof(CodeRelateInfo, priceStep) == 152);
 
-// The contract file of the simulated-trading folder.
-CString GetContractFilePath();
 // Fills an empty table from the file; the number of entries.
 int LoadContractTable();
 // The record of the code (any case), or null; the table keeps it.

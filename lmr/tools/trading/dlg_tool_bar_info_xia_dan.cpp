@@ -1,6 +1,7 @@
 #include "lmr/tools/trading/dlg_tool_bar_info_xia_dan.h"
 #include "lmr/tools/trading/trading_bar_key.h"
 
+#include "lmr/frame/api_xia_dan.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/settings/public_data.h"
@@ -303,6 +304,8 @@ void CDlgToolBarInfoXiaDan::ShowTradingProgram() {
 void CDlgToolBarInfoXiaDan::OnDestroy() {
     m_hello.reset();
     m_stateBlock.reset();
+    // The container signs in again the next time it is used.
+    TheApiXiaDan().ResetLoginState();
     UnregisterDataWindow(this);
     m_codeList.clear();
     CExtControlBarZov::OnDestroy();

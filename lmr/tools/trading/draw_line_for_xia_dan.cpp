@@ -1,5 +1,7 @@
 #include "lmr/tools/trading/draw_line_for_xia_dan.h"
 
+#include "lmr/tools/trading/contract_param_table.h"
+#include "lmr/tools/trading/contract_tables.h"
 #include "lmr/tools/trading/futures_dialog_styles.h"
 
 #include "lmr/chart/uo_view.h"
@@ -159,12 +161,26 @@ BOOL CDrawLineForXiaDan::OnInitDialog() {
                       kTrailingCountSpin})
         if (CWnd* control = GetDlgItem(static_cast<int>(spin)))
             control->SendMessage(UDM_SETRANGE32, 0, 999999999);
+    SetPriceStep();
     if (x >= 0 || y >= 0) {
         CRect rect;
         GetWindowRect(&rect);
         SetWindowPos(nullptr, x - rect.Width() / 2, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
     return TRUE;
+}
+
+void CDrawLineForXiaDan::SetPriceStep() {
+    CWnd* spin = GetDlgItem(kPriceSpin);
+    if (spin == nullptr || m_record == nullptr)
+        return;
+    const std::string code(m_record->code, strnlen(m_record->code, sizeof m_record->code));
+    const CodeRelateInfo* contract = FindContractParam(code.c_str());
+    // The spin steps in whole units: a step below one steps by one.
+    UDACCEL step{0, 1};
+    if (contract != nullptr && contract->priceStep >= 1)
+        step.nInc = static_cast<UINT>(contract->priceStep);
+    spin->SendMessage(UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
 }
 
 void CDrawLineForXiaDan::EnableConditions() {
@@ -216,9 +232,9 @@ void CDrawLineForXiaDan::OnOK() {
         return;
     const int chosen = IsDlgButtonChecked(kSecondDirection) != 0 ? 1 : 0;
     m_record->lineNumber = TakeLineNumber();
-    // FIXME: trading codes are not mapped yet; a code is its own trading code.
-    const std::string code(m_record->code, strnlen(m_record->code, sizeof m_record->code));
-    std::snprintf(m_record->key, sizeof m_record->key, "%hx.%s", m_record->market, code.c_str());
+    const CString code = GetTradingCode(
+        CString(m_record->code, static_cast<int>(strnlen(m_record->code, sizeof m_record->code))));
+    std::snprintf(m_record->key, sizeof m_record->key, "%hx.%s", m_record->market, code.GetString());
     m_record->direction = chosen;
     m_record->price = FieldNumber(kPrice);
     const int32_t quantity = static_cast<int32_t>(FieldNumber(kQuantity));

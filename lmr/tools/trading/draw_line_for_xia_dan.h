@@ -58,6 +58,8 @@ protected:
 
 private:
     bool IsOpenDialog() const { return m_templateId == kOpenTemplateId; }
+    // The price spin steps by the contract's price step when the trading parameters know the code.
+    void SetPriceStep();
     void EnableConditions();
     float FieldNumber(UINT id) const;
     void TakeOpenConditions();

@@ -1,6 +1,7 @@
 // The order tool window of an order-entry line and its order dialogs, driven as a user does.
 #include "lmr/tools/trading/draw_line_for_xia_dan_tools.h"
 
+#include "lmr/tools/trading/contract_param_table.h"
 #include "lmr/tools/trading/dialog_test_support.h"
 #include "lmr/tools/trading/draw_line_for_xia_dan.h"
 #include "lmr/tools/trading/order_line_file.h"
@@ -10,6 +11,7 @@
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
@@ -107,6 +109,39 @@ TEST_F(OrderToolTest, EachConfirmedOpenOrderTakesALineNumberAndIsRefused) {
     EXPECT_FLOAT_EQ(+record.price, 0) << "left empty";
     EXPECT_FLOAT_EQ(+record.stopLoss, 0) << "a negative distance counts as none";
     EXPECT_STREQ(record.key, "0.");
+}
+
+TEST_F(OrderToolTest, AnOrderIsKeyedByTheTradingCodeOfTheContractListAndSpinsByItsStep) {
+    OrderLineRecord line{};
+    line.market = 0x5000;
+    std::memcpy(line.code, "AG2412", 6);
+    slot->Command(2, &line);
+    CodeRelateInfo contract;
+    std::strcpy(contract.code, "AG2412");
+    contract.priceStep = 5;
+    std::memcpy(reinterpret_cast<char*>(&contract) + 61, "ag2412", 6);
+    const std::filesystem::path list(
+        platform::testing::InProgramFolder("Rorovozi/JySetting/MoniCodeData.dat"));
+    std::filesystem::create_directories(list.parent_path());
+    std::ofstream(list, std::ios::binary)
+        << std::string(reinterpret_cast<const char*>(&contract), sizeof contract);
+    UINT priceStep = 0;
+    ModalAnswers answers;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND dialog) {
+            UDACCEL step{};
+            ::SendMessage(::GetDlgItem(dialog, CDrawLineForXiaDan::kPriceSpin), UDM_GETACCEL, 1,
+                          reinterpret_cast<LPARAM>(&step));
+            priceStep = step.nInc;
+            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+            ::SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        },
+        IDCANCEL, CDrawLineForXiaDan::kCloseTemplateId);
+    answers.Return(ModalKind::MessageBox, IDOK);
+    Press(CDrawLineForXiaDanTools::kCloseLongButton);
+    EXPECT_STREQ(static_cast<CDrawLineForXiaDanTools*>(slot)->GetRecord().key, "5000.ag2412");
+    EXPECT_EQ(priceStep, 5u) << "the price spins by the contract's step";
 }
 
 TEST_F(OrderToolTest, ACloseOrderNeedsAClosableQuantity) {

@@ -1,4 +1,4 @@
-#include "lmr/tools/dialogs/contract_tables.h"
+#include "lmr/tools/trading/contract_tables.h"
 
 #include "common/config/user_path.h"
 #include "platform/base/resting_state.h"
@@ -35,26 +35,34 @@ protected:
 
 TEST_F(ContractTablesTest, TheFilesLieUnderTheTradingFolder) {
     const std::string folder = std::string(GetAppPath().GetString()) + "Rorovozi\\JySetting\\";
-    EXPECT_EQ(folder + "CodeInfo3.dat", NumberedContractFilePath(3).GetString());
-    EXPECT_EQ(folder + "MoniCodeData.dat", MoniContractFilePath().GetString());
-    EXPECT_EQ(folder + "CodeInfo.dat", CodeInfoContractFilePath().GetString());
+    EXPECT_EQ(folder + "CodeInfo3.dat", GetContractFilePath("", 3).GetString());
+    EXPECT_EQ(folder + "MoniCodeData.dat", GetContractFilePath("", 0).GetString());
+    EXPECT_EQ(folder + "MoniCodeData.dat", GetContractFilePath("期货", 0).GetString());
     EXPECT_EQ(folder + "SelfCodeData.dat", UserFeeFilePath().GetString());
 }
 
 TEST_F(ContractTablesTest, AContractListMapsEachTradingCodeOnce) {
-    Write("CodeInfo.dat",
+    Write("MoniCodeData.dat",
           Record("a", "豆一", " a2501 ") + Record("b", "豆一次", "A2501") + Record("c", "玉米", "c2505"));
     std::map<CString, CString> codes;
-    LoadContractFile(CodeInfoContractFilePath(), &codes);
+    EXPECT_EQ(0, LoadContractList("", &codes));
     ASSERT_EQ(2u, codes.size());
     EXPECT_EQ("A2501", std::string(codes["A2501"].GetString())) << "the later record of a code";
     EXPECT_EQ("c2505", std::string(codes["C2505"].GetString()));
-    // Empty, cut or missing files leave the map as it was.
-    Write("CodeInfo1.dat", "");
-    Write("CodeInfo2.dat", Record("x", "x", "x9") + std::string(10, 'x'));
-    for (int index : {1, 2, 4})
-        LoadContractFile(NumberedContractFilePath(index), &codes);
-    EXPECT_EQ(2u, codes.size());
+    // Empty or cut files leave the map as it was.
+    for (const std::string& bytes : {std::string(), Record("x", "x", "x9") + std::string(10, 'x')}) {
+        Write("MoniCodeData.dat", bytes);
+        EXPECT_EQ(0, LoadContractList("", &codes));
+        EXPECT_EQ(2u, codes.size()) << bytes.size();
+    }
+}
+
+TEST_F(ContractTablesTest, AQuoteCodeTradesUnderItsListedCodeAndAnUnlistedOneUnderItself) {
+    EXPECT_EQ("cu2505", std::string(GetTradingCode("cu2505").GetString())) << "no list yet";
+    Write("MoniCodeData.dat", Record("ag", "沪银", "ag2412") + Record("IF", "沪深", "IF2503"));
+    EXPECT_EQ("ag2412", std::string(GetTradingCode("AG2412").GetString())) << "an empty table reads again";
+    EXPECT_EQ("IF2503", std::string(GetTradingCode("if2503").GetString()));
+    EXPECT_EQ("cu2505", std::string(GetTradingCode("cu2505").GetString()));
 }
 
 TEST_F(ContractTablesTest, UserFeesAreFoundWhateverTheCaseAndTheLaterRecordWins) {

@@ -31,14 +31,21 @@ struct ContractFeeRecord {
 // The records of a file's bytes; none when the length is 0 or no multiple of 476.
 std::vector<ContractFeeRecord> ReadContractRecords(std::string_view bytes);
 
-// The contract files: the numbered list of an index, the quote tables' list and the list of kind 0.
+// The contract files: the numbered list of an index, the quote tables' list and the fee table.
 CString NumberedContractFilePath(int index);
 CString MoniContractFilePath();
-CString CodeInfoContractFilePath();
 CString UserFeeFilePath();
 
-// Fills the map from the contract list at the path; a missing or malformed file leaves it as it was.
-void LoadContractFile(const CString& path, std::map<CString, CString>* codes);
+// The contract list of a trading channel: the numbered list of a non-zero index, else the
+// simulated-trading list. This program keeps no trading channels and takes no contract list from
+// the quote tables, so every channel's list of index 0 is that one.
+CString GetContractFilePath(const CString& channel, int index);
+// Adds the trading codes of the channel's contract list to the map; a missing or malformed file
+// leaves it as it was. Always 0.
+int LoadContractList(const CString& channel, std::map<CString, CString>* codes);
+// The trading code of a quote code: its entry in the contract list of the program, which is read
+// while the table is empty; a code without an entry is its own trading code.
+CString GetTradingCode(const CString& code);
 
 // The user's fee record of the code (any case), or null; the table is read from its file while it
 // is empty.

@@ -1,4 +1,4 @@
-#include "lmr/tools/dialogs/contract_tables.h"
+#include "lmr/tools/trading/contract_tables.h"
 
 #include "common/config/user_path.h"
 #include "platform/base/bounded_bytes.h"
@@ -31,6 +31,19 @@ std::map<CString, ContractFeeRecord>& UserFees() {
     static std::map<CString, ContractFeeRecord> fees;
     return fees;
 }
+
+std::map<CString, CString>& TradingCodes() {
+    static std::map<CString, CString> codes;
+    return codes;
+}
+
+const platform::RestingState kTradingCodeState(
+    "trading code table",
+    [] {
+        return TradingCodes().empty() ? std::string()
+                                      : std::to_string(TradingCodes().size()) + " trading codes";
+    },
+    [] { TradingCodes().clear(); });
 
 const platform::RestingState kUserFeeState(
     "user fee table",
@@ -83,21 +96,33 @@ CString MoniContractFilePath() {
     return Folder() + "JySetting\\MoniCodeData.dat";
 }
 
-CString CodeInfoContractFilePath() {
-    return Folder() + "JySetting\\CodeInfo.dat";
-}
-
 CString UserFeeFilePath() {
     return Folder() + "JySetting\\SelfCodeData.dat";
 }
 
-void LoadContractFile(const CString& path, std::map<CString, CString>* codes) {
-    for (const ContractFeeRecord& record : ReadContractRecords(FileBytes(path))) {
+CString GetContractFilePath(const CString& /*channel*/, int index) {
+    return index != 0 ? NumberedContractFilePath(index) : MoniContractFilePath();
+}
+
+int LoadContractList(const CString& channel, std::map<CString, CString>* codes) {
+    for (const ContractFeeRecord& record : ReadContractRecords(FileBytes(GetContractFilePath(channel, 0)))) {
         CString key = record.tradingCode;
         key.Trim();
         key.MakeUpper();
         (*codes)[key] = record.tradingCode;
     }
+    return 0;
+}
+
+CString GetTradingCode(const CString& code) {
+    std::map<CString, CString>& codes = TradingCodes();
+    if (codes.empty())
+        LoadContractList("", &codes);
+    CString key = code;
+    key.Trim();
+    key.MakeUpper();
+    const auto found = codes.find(key);
+    return found != codes.end() ? found->second : code;
 }
 
 const ContractFeeRecord* FindUserFee(const CString& code) {
