@@ -367,14 +367,20 @@ void CInfoTextCtrl::OnDestroy() {
     CRichEditView::OnDestroy();
 }
 
+CZovBaseDialog* CInfoTextCtrl::EnclosingDialog() const {
+    CWnd* parent = GetParent();
+    return dynamic_cast<CZovBaseDialog*>(parent != nullptr ? parent->GetParent() : nullptr);
+}
+
+bool CInfoTextCtrl::IsBrowseDialog(CZovBaseDialog* dialog) {
+    return dialog != nullptr && dialog->SendMessage(kBrowseDialogQuestion, kBrowseDialogAnswer) ==
+                                    static_cast<LRESULT>(kBrowseDialogAnswer);
+}
+
 void CInfoTextCtrl::Return() {
     CWnd* parent = GetParent();
-    CWnd* grand = parent != nullptr ? parent->GetParent() : nullptr;
-    auto* dialog = dynamic_cast<CZovBaseDialog*>(grand);
-    const bool browseDialog =
-        dialog != nullptr && dialog->SendMessage(kBrowseDialogQuestion, kBrowseDialogAnswer) ==
-                                 static_cast<LRESULT>(kBrowseDialogAnswer);
-    if (dialog == nullptr || browseDialog) {
+    CZovBaseDialog* dialog = EnclosingDialog();
+    if (dialog == nullptr || IsBrowseDialog(dialog)) {
         if (parent != nullptr)
             parent->SendMessage(WM_KEYDOWN, VK_ESCAPE);
         return;
@@ -382,11 +388,19 @@ void CInfoTextCtrl::Return() {
     dialog->SendMessage(WM_CLOSE);
 }
 
-void CInfoTextCtrl::TellFrameOfFocus() {
+void CInfoTextCtrl::TellFrameOfFocus(CViewCutPage* page) {
     CPageFrameBase* frame = GetActiveChildFrame();
-    CViewCutPage* page = ParentPage();
     if (frame != nullptr && page != nullptr)
         frame->SetActivePane(page);
+}
+
+CViewCutPage* CInfoTextCtrl::PressedPage() const {
+    // In the browse dialog a press is meant for the page the dialog fills, not the dialog's own page.
+    if (CZovBaseDialog* dialog = EnclosingDialog(); IsBrowseDialog(dialog))
+        for (CWnd* above = dialog->GetParent(); above != nullptr; above = above->GetParent())
+            if (auto* owner = dynamic_cast<CViewCutPage*>(above))
+                return owner;
+    return ParentPage();
 }
 
 void CInfoTextCtrl::RelayPageCommand(UINT id) {
@@ -560,7 +574,7 @@ BOOL CInfoTextCtrl::OnSetCursor(CWnd*, UINT, UINT) {
 void CInfoTextCtrl::OnLButtonDown(UINT flags, CPoint point) {
     if (GetPublicData() != nullptr && GetPublicData()->TestOptionBits(kHelpModeOption, 0))
         return;
-    TellFrameOfFocus();
+    TellFrameOfFocus(PressedPage());
     CRichEditView::OnLButtonDown(flags, point);
 }
 
@@ -602,7 +616,7 @@ void CInfoTextCtrl::OnContextMenu(CWnd*, CPoint point) {
     CMenu* popup = resource.LoadMenu(kTextMenuId) ? resource.GetSubMenu(0) : nullptr;
     if (popup == nullptr)
         return;
-    TellFrameOfFocus();
+    TellFrameOfFocus(ParentPage());
     // While the page is being designed, the design's menu stands in the text's place.
     BuildLayoutDesignMenu(popup, ParentPage(), 0);
     CHARRANGE selection{};

@@ -14,6 +14,7 @@ class CFont;
 class CPrintInfo;
 class CUOChildFrame;
 class CViewCutPage;
+class CZovBaseDialog;
 
 class CInfoTextCtrl : public CRichEditView {
     DECLARE_DYNCREATE(CInfoTextCtrl)
@@ -94,6 +95,9 @@ private:
     int LinesPerPage() const;
     bool AtTop() const;
     bool AtBottom() const;
+    // The dialog above the view's page, and whether it is the information browse dialog.
+    CZovBaseDialog* EnclosingDialog() const;
+    static bool IsBrowseDialog(CZovBaseDialog* dialog);
     void Return();
     void OpenMemo();
     void ShowAnswerText(const CString& text);
@@ -102,7 +106,9 @@ private:
     bool HandleKeyDown(UINT key);
     void HandleChar(UINT character);
     void RelayPageCommand(UINT id);
-    void TellFrameOfFocus();
+    void TellFrameOfFocus(CViewCutPage* page);
+    // The page a press of the mouse makes the frame's focus view.
+    CViewCutPage* PressedPage() const;
     // The page less the margins, on the device.
     CRect PrintBody(CDC* dc, const CRect& page) const;
     void SelectPrintFont(CDC* dc, CFont& font) const;

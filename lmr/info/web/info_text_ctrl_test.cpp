@@ -12,6 +12,8 @@
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
+#include "common/controls/zov_base_dialog.h"
+
 #include "common/config/comm_notify_record.h"
 #include "common/config/ini_file.h"
 #include "common/config/uo_tools.h"
@@ -466,6 +468,40 @@ TEST_F(InfoTextCtrlTest, WhileItsSplitPageIsDesignedTheDesignsMenuStandsForTheTe
     EXPECT_FALSE(has(design, 32789)) << "the design menu stands alone";
     page->RemoveState(2, FALSE);
     EXPECT_TRUE(has(menuItems(), 32789)) << "a page out of design keeps the text's menu";
+}
+
+// A dialog between a page and the text view's page, that says it is the browse dialog or not.
+class DialogStandIn : public CZovBaseDialog {
+public:
+    explicit DialogStandIn(bool browse) : browse(browse) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == CInfoTextCtrl::kBrowseDialogQuestion && browse)
+            return static_cast<LRESULT>(wParam);
+        return CZovBaseDialog::WindowProc(message, wParam, lParam);
+    }
+    const bool browse;
+};
+
+TEST_F(InfoTextCtrlTest, APressInTheBrowseDialogMakesTheDialogsOwnerPageTheFramesFocus) {
+    for (const bool browse : {true, false}) {
+        SCOPED_TRACE(browse ? "browse dialog" : "other dialog");
+        auto* owner = new InfoPageStandIn;
+        ASSERT_TRUE(
+            owner->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), frame, 0xE900));
+        DialogStandIn dialog(browse);
+        ASSERT_TRUE(
+            dialog.CWnd::Create(nullptr, "浏览", WS_CHILD | WS_VISIBLE, CRect(0, 0, 480, 380), owner, 1));
+        auto* inner = new InfoPageStandIn;
+        ASSERT_TRUE(
+            inner->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 460, 360), &dialog, 0xE900));
+        CInfoTextCtrl* ctrl = MakeCtrl(inner);
+        ctrl->SetText("正文");
+        frame->SetActivePane(nullptr);
+        platform::testing::Click(ctrl->m_hWnd, POINT{20, 20});
+        EXPECT_EQ(frame->GetActivePane(), browse ? static_cast<CWnd*>(owner) : static_cast<CWnd*>(inner));
+        dialog.DestroyWindow();
+        owner->DestroyWindow();
+    }
 }
 
 class InfoTextKeysTest : public InfoTextCtrlTest {
