@@ -317,6 +317,9 @@ BOOL CInfoModify::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kToggleToolBarCommand:
         ToggleEditorToolbar();
         return TRUE;
+    case kSaveContent:
+        SaveContent();
+        return TRUE;
     case kByKeyword:
         if (IsDlgButtonChecked(kByKeyword) &&
             Ask("此操作可能比较耗时,建议在非交易时间查询.是否查询?", kCaption, MB_ICONSTOP) != IDYES)

@@ -90,6 +90,8 @@ public:
     void DoListCommand(UINT command);
     void EnableControls();
     void ToggleEditorToolbar();
+    // The content of the first selected item into a text file the user names.
+    void SaveContent();
     bool CanReview(const InfoItemRecord& record);
     bool CanRevoke(const InfoItemRecord& record);
     bool CanDelete(const InfoItemRecord& record);

@@ -7,7 +7,9 @@
 
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/edit.h"
+#include "platform/testing/test_environment.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -108,6 +110,24 @@ TEST_F(InfoModifyTest, TheMenuBarRunsTheButtonsOfItsCaptionsTogglesTheToolBarAnd
     platform::testing::RunUntilIdle();
     EXPECT_FALSE(::IsWindow(window));
     dialog = nullptr;
+}
+
+TEST_F(InfoModifyTest, SavingTheContentWritesTheContentTextToTheNamedFileWithTxtAppended) {
+    Open();
+    List(ItemHead(7, 0, 10000, 8001, "[要闻] a"));
+    dialog->ItemList().SetItemState(-1, 0, LVIS_SELECTED);
+    auto pickers = [&] {
+        return std::count_if(answers.Requests().begin(), answers.Requests().end(),
+                             [](const platform::ModalRequest& r) { return r.kind == ModalKind::SaveFile; });
+    };
+    ASSERT_TRUE(publish_testing::ChooseMenuBarEntry(dialog, "资讯内容", "保存内容"));
+    EXPECT_EQ(pickers(), 0) << "no selected item, nothing to save";
+    SelectAll();
+    dialog->SetDlgItemText(CInfoModify::kContentEdit, "正文");
+    const std::string path = platform::testing::InProgramFolder("saved");
+    answers.Choose(ModalKind::SaveFile, {path});
+    ASSERT_TRUE(publish_testing::ChooseMenuBarEntry(dialog, "资讯内容", "保存内容"));
+    EXPECT_EQ(platform::testing::ReadTestFile(path + ".txt"), "正文");
 }
 
 TEST_F(InfoModifyTest, TheListFilterDropsEntriesRuleByRule) {
