@@ -100,6 +100,8 @@ private:
     static bool IsBrowseDialog(CZovBaseDialog* dialog);
     void Return();
     void OpenMemo();
+    // Asks for words and selects where they next stand in the text.
+    void FindNext();
     void ShowAnswerText(const CString& text);
     // The keys the view answers before the control sees them; false leaves the key to the control.
     bool HandleKeyMessage(UINT message, WPARAM key, LPARAM lParam);
@@ -114,6 +116,8 @@ private:
     void SelectPrintFont(CDC* dc, CFont& font) const;
 
     CString m_title;
+    // The words last looked for.
+    CString m_findText;
     int m_nScrollStep = 0;
     // The default character format as last applied; its height and offset size the scrolling.
     CHARFORMAT m_charFormat{};

@@ -1,5 +1,6 @@
 #include "lmr/info/web/info_text_ctrl.h"
 
+#include "lmr/frame/dlg_public_input.h"
 #include "lmr/info/web/info_text_page.h"
 #include "lmr/info/web/profile_color.h"
 #include "lmr/info/web/web_test_support.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -399,12 +401,43 @@ TEST_F(InfoTextCtrlTest, TheContextMenuOffersWhatTheTextAllowsAndCarriesItOut) {
                                                           {32795, true},
                                                           {32799, true},
                                                           {32793, true},
-                                                          {57636, false},
+                                                          {57636, true},
                                                           {10019, true}}));
     CHARRANGE range{};
     ctrl->GetRichEditCtrl().GetSel(range);
     EXPECT_EQ(range.cpMin, 0);
     EXPECT_GT(range.cpMax, 0) << "the chosen select-all ran";
+}
+
+TEST_F(InfoTextCtrlTest, FindFromTheContextMenuSelectsTheNextPlaceOfTheWordsAndWrapsAround) {
+    CInfoTextCtrl* ctrl = MakeCtrl(frame);
+    ctrl->SetText("第一段\r\n第二段");
+    auto find = [&](const char* words) {
+        platform::testing::ModalAnswers answers;
+        std::string offered;
+        answers.Return(platform::ModalKind::Menu, 57636);
+        answers.Act(
+            platform::ModalKind::Dialog,
+            [&](HWND dialog) {
+                char text[64] = {};
+                ::GetDlgItemText(dialog, CDlgPublicInput::kEditId, text, sizeof text);
+                offered = text;
+                ::SetDlgItemText(dialog, CDlgPublicInput::kEditId, words);
+                ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+            },
+            IDCANCEL, CDlgPublicInput::kTemplateId);
+        ctrl->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(ctrl->m_hWnd), MAKELPARAM(50, 50));
+        RunUntilIdle();
+        CHARRANGE range{};
+        ctrl->GetRichEditCtrl().GetSel(range);
+        return std::make_tuple(range.cpMin, range.cpMax, offered);
+    };
+    // Characters count one each, the line break two.
+    EXPECT_EQ(find("第二"), std::make_tuple(LONG{5}, LONG{7}, std::string()));
+    EXPECT_EQ(find("段"), std::make_tuple(LONG{7}, LONG{8}, std::string("第二"))) << "on from the selection";
+    EXPECT_EQ(find("段"), std::make_tuple(LONG{2}, LONG{3}, std::string("段"))) << "round from the start";
+    EXPECT_EQ(find("无此词"), std::make_tuple(LONG{2}, LONG{3}, std::string("段")))
+        << "not found: the selection stays";
 }
 
 TEST_F(InfoTextCtrlTest, TheMemoOpensThroughTheFramesMemoCommandWithTheSelectedWords) {
