@@ -174,11 +174,14 @@ void OpenPageAddressDownload(const CString& address) {
         g_pageAddressDialog->DestroyWindow();
     CStringArray items;
     const int count = CPymGridData::SplitFields(address, items, kItemSeparator);
+    // Without a piece before the last there is no file to name, so nothing is downloaded.
+    if (count < 2)
+        return;
     auto* dialog =
         new CDlgDownloadAttachFile(nullptr, &g_pageAddressDialog, CDlgDownloadAttachFile::kTitleListTemplate);
     dialog->m_caption = "下载...";
     dialog->m_nameLabel = "文件名";
-    dialog->m_itemName = count >= 2 ? WithoutFolders(items[count - 2]) : CString();
+    dialog->m_itemName = WithoutFolders(items[count - 2]);
     dialog->m_directHttp = 1;
     if (!dialog->CreateAndShow()) {
         delete dialog;

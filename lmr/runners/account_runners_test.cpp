@@ -37,6 +37,7 @@
 #include "platform/base/registry.h"
 #include "platform/base/resting_state.h"
 #include "platform/controls/combo_box.h"
+#include "platform/testing/desktop_applications.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/win_app.h"
 #include "tools/demo_market/demo_account_files.h"
@@ -303,16 +304,8 @@ TEST_F(AccountDemoTest, AnAttachmentComesOverTheDownloadDialogsOwnConnectionAndO
         return true;
     });
     // The desktop knows a program that opens text files.
-    const std::pair<LPCSTR, LPCSTR> keys[] = {{".txt", "txtfile"},
-                                              {"txtfile\\shell\\open\\command", "viewer %1"}};
-    for (const auto& [name, value] : keys) {
-        HKEY key = nullptr;
-        ASSERT_EQ(ERROR_SUCCESS,
-                  RegCreateKeyEx(HKEY_CLASSES_ROOT, name, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr));
-        RegSetValueEx(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
-                      static_cast<DWORD>(std::strlen(value) + 1));
-        RegCloseKey(key);
-    }
+    platform::testing::DesktopApplications desktop;
+    desktop.InstallReaderFor("text/plain");
 
     CDlgDownloadAttachFile* slot = nullptr;
     auto* dialog = new CDlgDownloadAttachFile(nullptr, &slot, CDlgDownloadAttachFile::kAttachmentTemplate);
@@ -336,9 +329,6 @@ TEST_F(AccountDemoTest, AnAttachmentComesOverTheDownloadDialogsOwnConnectionAndO
         unsetenv("TMPDIR");
     else
         setenv("TMPDIR", restoredTmp.c_str(), 1);
-    for (LPCSTR name :
-         {"txtfile\\shell\\open\\command", "txtfile\\shell\\open", "txtfile\\shell", "txtfile", ".txt"})
-        RegDeleteKey(HKEY_CLASSES_ROOT, name);
 }
 
 TEST_F(AccountDemoTest, TheSystemStockSelectionListsTheDemosStocksWithTheirPrices) {

@@ -145,6 +145,8 @@ public:
         g_signal_handlers_disconnect_by_data(content, this);
         webkit_user_content_manager_unregister_script_message_handler_in_world(content, kTopLinkHandler,
                                                                                kProgramWorld);
+        if (noScrollBars_ != nullptr)
+            webkit_user_style_sheet_unref(noScrollBars_);
         webkit_web_view_stop_loading(view_);
         if (GtkWidget* parent = gtk_widget_get_parent(GTK_WIDGET(view_)))
             gtk_container_remove(GTK_CONTAINER(parent), GTK_WIDGET(view_));
@@ -229,6 +231,23 @@ public:
     void SetSilent(bool silent) override { silent_ = silent; }
     void SetOffline(bool offline) override { offline_ = offline; }
     bool Offline() const override { return offline_; }
+    void SetScrollBarsShown(bool shown) override {
+        if (shown == (noScrollBars_ == nullptr))
+            return;
+        WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view_);
+        if (shown) {
+            webkit_user_content_manager_remove_style_sheet(content, noScrollBars_);
+            webkit_user_style_sheet_unref(noScrollBars_);
+            noScrollBars_ = nullptr;
+            return;
+        }
+        // A page that cannot overflow its window draws no scroll bars.
+        noScrollBars_ = webkit_user_style_sheet_new("html,body{overflow:hidden !important}",
+                                                    WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
+        webkit_user_content_manager_add_style_sheet(content, noScrollBars_);
+    }
+    bool ScrollBarsShown() const override { return noScrollBars_ == nullptr; }
     void SetScriptsEnabled(bool enabled) override {
         webkit_settings_set_enable_javascript(webkit_web_view_get_settings(view_), enabled ? TRUE : FALSE);
     }
@@ -625,6 +644,8 @@ private:
     std::string topLink_;
     bool offline_ = false;
     bool silent_ = false;
+    // The style sheet that keeps the page's scroll bars away, while it is asked for.
+    WebKitUserStyleSheet* noScrollBars_ = nullptr;
     bool back_ = false;
     bool forward_ = false;
 };

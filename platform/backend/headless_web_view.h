@@ -41,6 +41,8 @@ public:
     void DeleteCookie(const std::string& name, const std::string& domain) override;
     void SetDefaultEncoding(const std::string& charset) override;
     void SetSilent(bool silent) override;
+    void SetScrollBarsShown(bool shown) override { scrollBarsShown_ = shown; }
+    bool ScrollBarsShown() const override { return scrollBarsShown_; }
     void SetScriptsEnabled(bool enabled) override { scriptsEnabled_ = enabled; }
     bool ScriptsEnabled() const override { return scriptsEnabled_; }
     void SetOffline(bool offline) override;
@@ -127,6 +129,7 @@ private:
     bool offline_ = false;
     bool silent_ = false;
     bool scriptsEnabled_ = true;
+    bool scrollBarsShown_ = true;
     bool shown_ = true;
     _xmlNode* focused_ = nullptr;
     std::vector<_xmlNode*> parked_;

@@ -11,6 +11,7 @@
 #include "platform/base/threads.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 
 extern char** environ;
@@ -148,7 +150,7 @@ DWORD spawnError(int err) {
 
 // Starts path with the argument vector; no shell, no search path. 0 or an errno value.
 int spawn(const std::string& path, const std::vector<std::string>& args, const std::string& folder,
-          char* const* environment, bool searchPath, pid_t& pid) {
+          char* const* environment, bool searchPath, pid_t& pid, int outputFd = -1) {
     std::vector<char*> argv;
     for (auto& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
@@ -157,6 +159,8 @@ int spawn(const std::string& path, const std::vector<std::string>& args, const s
     posix_spawn_file_actions_init(&actions);
     if (!folder.empty())
         posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    if (outputFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
     // The child starts with no blocked signals and the default SIGPIPE, whatever we changed.
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
@@ -481,8 +485,34 @@ int RunDesktopTool(const std::vector<std::string>& args) {
     pid_t pid;
     if (args.empty() || spawn(args[0], args, {}, nullptr, true, pid) != 0)
         return -1;
+    // The poller reaps the tool after this call has returned, so what it writes must outlive the call.
+    auto status = std::make_shared<int>(0);
+    platform::PollUntilDone([pid, status] { return waitpid(pid, status.get(), WNOHANG) != 0; });
+    return WIFEXITED(*status) ? WEXITSTATUS(*status) : 128;
+}
+
+int RunDesktopToolOutput(const std::vector<std::string>& args, std::string* output) {
+    output->clear();
+    int ends[2];
+    if (args.empty() || pipe2(ends, O_CLOEXEC) != 0)
+        return -1;
+    pid_t pid;
+    const int err = spawn(args[0], args, {}, nullptr, true, pid, ends[1]);
+    close(ends[1]);
+    if (err != 0) {
+        close(ends[0]);
+        return -1;
+    }
+    // A query tool answers and ends at once: its output is read to the end, then it is reaped.
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(ends[0], buffer, sizeof(buffer))) > 0 || (got < 0 && errno == EINTR))
+        if (got > 0)
+            output->append(buffer, static_cast<size_t>(got));
+    close(ends[0]);
     int status = 0;
-    platform::PollUntilDone([pid, &status] { return waitpid(pid, &status, WNOHANG) != 0; });
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
 }
 

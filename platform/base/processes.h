@@ -183,5 +183,8 @@ void SetProgramStartListener(ProgramStartListener listener);
 // Runs a desktop tool found on the search path with this argument vector (no shell) and waits for
 // it, messages served meanwhile; its exit code, or -1 when it could not start.
 int RunDesktopTool(const std::vector<std::string>& args);
+// Runs a query tool the same way, waiting for it to end without serving messages, and keeps what it
+// wrote to its standard output.
+int RunDesktopToolOutput(const std::vector<std::string>& args, std::string* output);
 
 } // namespace platform

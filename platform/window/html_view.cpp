@@ -28,7 +28,16 @@ int CHtmlView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CScrollView::OnCreate(lpCreateStruct) == -1)
         return -1;
     m_web = platform::CreateWebView(m_hWnd, this);
-    return m_web ? 0 : -1;
+    if (!m_web)
+        return -1;
+    DOCHOSTUIINFO info{sizeof(DOCHOSTUIINFO), 0, 0};
+    if (OnGetHostInfo(&info) == S_OK)
+        m_web->SetScrollBarsShown((info.dwFlags & DOCHOSTUIFLAG_SCROLL_NO) == 0);
+    return 0;
+}
+
+HRESULT CHtmlView::OnGetHostInfo(DOCHOSTUIINFO*) {
+    return S_OK;
 }
 
 void CHtmlView::OnSize(UINT nType, int cx, int cy) {

@@ -4,10 +4,20 @@
 // texts in GBK; the record of the navigation being decided stays readable while OnBeforeNavigate2
 // (or, for a new window's page, OnNewWindow2) runs, so a view can tell who asked for it.
 #include "platform/base/coll_types.h"
+#include "platform/base/hresult.h"
 #include "platform/window/scroll_view.h"
 #include "platform/window/web_view.h"
 
 #include <memory>
+
+// What the view tells its browser of the host it sits in: flags of the kinds below.
+struct DOCHOSTUIINFO {
+    ULONG cbSize;
+    DWORD dwFlags;
+    DWORD dwDoubleClick;
+};
+constexpr DWORD DOCHOSTUIFLAG_NO3DBORDER = 0x4;
+constexpr DWORD DOCHOSTUIFLAG_SCROLL_NO = 0x8;
 
 class CHtmlView : public CScrollView, public platform::WebViewEvents {
     DECLARE_DYNCREATE(CHtmlView)
@@ -65,6 +75,9 @@ public:
     virtual BOOL OnPreKeyEvent(UINT nKey, BOOL bDown);
     // The reader scrolled the page to top, of a page scrollHeight high.
     virtual void OnScrollChange(int top, int scrollHeight);
+    // Asked once when the browser is made: a view adds the host flags it wants. The display's page
+    // has no border of its own, so only the absence of scroll bars changes what it shows.
+    virtual HRESULT OnGetHostInfo(DOCHOSTUIINFO* pInfo);
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

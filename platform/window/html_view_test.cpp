@@ -59,6 +59,29 @@ TEST(HtmlViewTest, TheBrowsersEventsArriveAsTheViewsHandlersWithWhoAskedForTheNa
     DestroyWindow(host);
 }
 
+// A view whose host asks for the page without scroll bars, or leaves the flags alone.
+class HostFlagView : public CHtmlView {
+public:
+    explicit HostFlagView(DWORD flags) : flags(flags) {}
+    HRESULT OnGetHostInfo(DOCHOSTUIINFO* info) override {
+        info->dwFlags |= flags;
+        return S_OK;
+    }
+    const DWORD flags;
+};
+
+TEST(HtmlViewTest, TheHostsFlagsAskedAtCreationDecideWhetherThePageShowsScrollBars) {
+    HWND host = CreateTestWindow();
+    for (const DWORD flags : {DWORD{0}, DOCHOSTUIFLAG_NO3DBORDER, DOCHOSTUIFLAG_SCROLL_NO}) {
+        auto* view = new HostFlagView(flags);
+        ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200),
+                                 CWnd::FromHandle(host), 0xE900));
+        EXPECT_EQ(view->GetWebView()->ScrollBarsShown(), flags != DOCHOSTUIFLAG_SCROLL_NO) << flags;
+        view->DestroyWindow();
+    }
+    DestroyWindow(host);
+}
+
 TEST(HtmlViewTest, APageInAnMdiChildShowsOnlyWhileItsFrameIsTheActiveOne) {
     auto* main = new CMDIFrameWnd;
     ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));

@@ -122,6 +122,10 @@ public:
     virtual void Show(bool shown) = 0;
     virtual void Focus() = 0;
 
+    // Whether the page shows scroll bars of its own; it does unless its host asks otherwise.
+    virtual void SetScrollBarsShown(bool shown) = 0;
+    virtual bool ScrollBarsShown() const = 0;
+
     virtual void SetZoom(double factor) = 0;
     virtual double Zoom() const = 0;
     virtual bool Print() = 0;

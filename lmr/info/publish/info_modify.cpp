@@ -18,6 +18,7 @@
 #include "platform/controls/commctrl.h"
 #include "platform/controls/date_time.h"
 #include "platform/window/dialog_template.h"
+#include "platform/window/menu_table.h"
 
 #include <algorithm>
 #include <ctime>
@@ -88,6 +89,33 @@ const platform::DialogResource maintenanceTemplate(platform::DialogTemplate{
 
 constexpr DWORD kPublishRights = 0xF0000000;
 constexpr int kToolBarHeight = 28;
+
+// Shown or hidden, the tool bar follows one count for the life of the program.
+int g_toolBarToggles = 0;
+
+const platform::MenuTableRegistrar
+    maintenanceMenu(CInfoModify::kMenuId,
+                    {{"资讯索引",
+                      {{CInfoModify::kRefresh, "刷新"},
+                       {CInfoModify::kDelete, "删除索引", MF_STRING | MF_GRAYED},
+                       {CInfoModify::kDeleteAll, "清空索引", MF_STRING | MF_GRAYED},
+                       {CInfoModify::kReview, "审核发布"},
+                       {CInfoModify::kRevoke, "撤销发布"},
+                       {CInfoModify::kUploadList, "上传列表", MF_STRING | MF_GRAYED}}},
+                     {"审核操作", {{CInfoModify::kReview, "审核发布"}, {CInfoModify::kRevoke, "撤销发布"}}},
+                     {"资讯内容",
+                      {{CInfoModify::kSaveContent, "保存内容"},
+                       {CInfoModify::kUploadContent, "上传内容", MF_STRING | MF_GRAYED}}},
+                     {"附件处理",
+                      {{CInfoModify::kDownloadAttachments, "下载附件", MF_STRING | MF_GRAYED},
+                       {CInfoModify::kAddAttachment, "添加附件", MF_STRING | MF_GRAYED},
+                       {CInfoModify::kDeleteAttachment, "删除附件", MF_STRING | MF_GRAYED},
+                       {CInfoModify::kClearAttachments, "清空附件", MF_STRING | MF_GRAYED},
+                       {CInfoModify::kSaveAttachments, "另存附件", MF_STRING | MF_GRAYED},
+                       {CInfoModify::kUploadAttachment, "上传附件", MF_STRING | MF_GRAYED}},
+                      MF_GRAYED},
+                     {CInfoModify::kToggleToolBarCommand, "隐藏/显示工具条", MF_STRING | MF_CHECKED},
+                     {CInfoModify::kClose, "退出"}});
 constexpr WPARAM kAttachmentActivated = 22;
 
 DWORD DateOf(const CDateTimeCtrl& picker) {
@@ -132,6 +160,8 @@ BOOL CInfoModify::OnInitDialog() {
     if (PublishingRights() == 0)
         return TRUE;
     CZovBaseDialog::OnInitDialog();
+    m_menuBar.LoadMenu(kMenuId);
+    SetMenu(&m_menuBar);
     const LoginAccountRecord& user = GetLoginAccount();
     SetWindowText(CString(kCaption) + "    账号:[" + LoginUserOfChannel1() + "]" + "名称[" + user.userName +
                   "]");
@@ -209,6 +239,8 @@ BOOL CInfoModify::OnInitDialog() {
     m_toolBar.MoveWindow(0, rect.top, m_toolBar.CalcFixedLayout(FALSE, TRUE).cx + 12, kToolBarHeight);
     m_toolBar.SendMessage(WM_SETFONT, SendMessage(WM_GETFONT), TRUE);
     m_toolBar.ShowWindow(SW_HIDE);
+    m_editorRect = rect;
+    m_editorRect.top += kToolBarHeight;
     for (const char* verb : {"getoperator", "getdepartment", "getservicedetail", "getrankinfo"})
         AskInfoServiceList(verb, RequesterId());
     CenterWindow();
@@ -222,6 +254,18 @@ void CInfoModify::OnCancel() {
 
 void CInfoModify::PostNcDestroy() {
     delete this;
+}
+
+void CInfoModify::ToggleEditorToolbar() {
+    const bool show = g_toolBarToggles % 2 == 1;
+    m_toolBar.ShowWindow(show ? SW_SHOW : SW_HIDE);
+    if (m_editor != nullptr) {
+        CRect rect = m_editorRect;
+        if (!show)
+            rect.top -= kToolBarHeight;
+        m_editor->MoveEditor(rect, 0);
+    }
+    ++g_toolBarToggles;
 }
 
 void CInfoModify::EnableControls() {
@@ -273,6 +317,12 @@ BOOL CInfoModify::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case kTimeSpan:
         EnableControls();
+        return TRUE;
+    case kToggleToolBarCommand:
+        ToggleEditorToolbar();
+        return TRUE;
+    case kSaveContent:
+        SaveContent();
         return TRUE;
     case kByKeyword:
         if (IsDlgButtonChecked(kByKeyword) &&

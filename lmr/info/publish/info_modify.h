@@ -10,6 +10,7 @@
 #include "common/controls/zov_base_dialog.h"
 #include "common/controls/zov_list_ctrl_base.h"
 #include "platform/controls/combo_box.h"
+#include "platform/window/menu.h"
 
 struct CommNotifyRecord;
 
@@ -17,6 +18,7 @@ class CInfoModify : public CZovBaseDialog {
 public:
     enum : UINT {
         kTemplateId = 10267,
+        kMenuId = 31914,
         kItemList = 10381,
         kAttachmentList = 10391,
         kCategoryBox = 10393,
@@ -56,6 +58,13 @@ public:
         kContentEdit = 10387,
         kShowDeleted = 10411,
         kToolBarId = 0xE800,
+        // The menu bar's item of its own; its other items are the buttons of the same captions.
+        kToggleToolBarCommand = 33340,
+        // The attachment buttons that only the menu bar names, all disabled there.
+        kDeleteAttachment = 23,
+        kAddAttachment = 24,
+        kClearAttachments = 25,
+        kUploadAttachment = 26,
     };
     static constexpr char kCaption[] = "资讯维护";
     static constexpr DWORD kFullRight = 0x10000000;
@@ -80,6 +89,9 @@ public:
     void OnListDataSelMsg(WPARAM code, LPARAM value);
     void DoListCommand(UINT command);
     void EnableControls();
+    void ToggleEditorToolbar();
+    // The content of the first selected item into a text file the user names.
+    void SaveContent();
     bool CanReview(const InfoItemRecord& record);
     bool CanRevoke(const InfoItemRecord& record);
     bool CanDelete(const InfoItemRecord& record);
@@ -142,5 +154,8 @@ private:
     CComboBox m_departmentBox;
     CComboBox m_rankBox;
     CHyperToolBar m_toolBar;
+    CMenu m_menuBar;
+    // Where the editor stands below a shown tool bar.
+    CRect m_editorRect;
     CHtmlEditor* m_editor = nullptr;
 };

@@ -9,8 +9,11 @@
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
+#include "common/config/program_utilities.h"
 #include "common/config/server_record.h"
 #include "common/stock/fixed_text.h"
+#include "platform/base/file.h"
+#include "platform/controls/file_dialog.h"
 
 #include <algorithm>
 
@@ -96,6 +99,25 @@ std::vector<std::pair<int, tagZiXunInfoIndexNode*>> CInfoModify::SelectedRows() 
             m_items.GetAt(row) != nullptr)
             rows.emplace_back(row, m_items.GetAt(row));
     return rows;
+}
+
+void CInfoModify::SaveContent() {
+    const auto rows = SelectedRows();
+    if (rows.empty())
+        return;
+    CString name = rows.front().second->record->Title();
+    MakeValidFileName(name);
+    CFileDialog picker(FALSE, nullptr, name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "All files(*.*)|*.*|",
+                       this);
+    if (picker.DoModal() != IDOK)
+        return;
+    CString text;
+    GetDlgItemText(kContentEdit, text);
+    CFile file;
+    // A file that cannot be made ends the saving without a word.
+    if (!file.Open(picker.GetPathName() + ".txt", CFile::modeCreate | CFile::modeWrite))
+        return;
+    file.Write(static_cast<LPCSTR>(text), static_cast<UINT>(text.GetLength()));
 }
 
 void CInfoModify::SetStatusColumn(int row, int column, const CString& text) {

@@ -6,8 +6,11 @@
 #include "lmr/info/publish/info_publish_test_support.h"
 #include "lmr/tables/start_values.h"
 
+#include "platform/backend/headless_testing.h"
 #include "platform/controls/edit.h"
+#include "platform/testing/test_environment.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -71,6 +74,61 @@ TEST_F(InfoModifyTest, TheDialogAsksForItsListsAndAllCategoriesComeFirstAndSendO
     const std::vector<SentPacket> batches = Sent(0x8FFE);
     ASSERT_EQ(batches.size(), 1u);
     EXPECT_EQ(ReadField<WORD>(batches[0].bytes.data(), 16), 2);
+}
+
+TEST_F(InfoModifyTest, TheMenuBarRunsTheButtonsOfItsCaptionsTogglesTheToolBarAndExits) {
+    using publish_testing::ChooseMenuBarEntry;
+    using publish_testing::FindMenuBarEntry;
+    Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(FindMenuBarEntry(dialog, "资讯索引", "删除索引").state & MF_GRAYED, 0u);
+    EXPECT_NE(FindMenuBarEntry(dialog, "附件处理").state & MF_GRAYED, 0u);
+    EXPECT_NE(FindMenuBarEntry(dialog, "隐藏/显示工具条").state & MF_CHECKED, 0u);
+    EXPECT_FALSE(ChooseMenuBarEntry(dialog, "资讯内容", "上传内容"));
+    ASSERT_TRUE(ChooseMenuBarEntry(dialog, "资讯索引", "刷新"));
+    EXPECT_EQ(Sent(0x8FFE).size(), 1u) << "as the refresh button";
+
+    // Each toggle turns the tool bar over, and the editor, once ready, stands below it only while
+    // it shows.
+    platform::testing::AdvanceClock(clock, 100);
+    ASSERT_TRUE(dialog->Editor()->IsReady());
+    CWnd* bar = dialog->GetDlgItem(CInfoModify::kToolBarId);
+    ASSERT_NE(bar, nullptr);
+    auto editorTop = [&] {
+        CRect rect;
+        dialog->Editor()->GetWindowRect(&rect);
+        return rect.top;
+    };
+    ASSERT_TRUE(ChooseMenuBarEntry(dialog, "隐藏/显示工具条"));
+    const bool firstShown = bar->IsWindowVisible() != FALSE;
+    const int firstTop = editorTop();
+    ASSERT_TRUE(ChooseMenuBarEntry(dialog, "隐藏/显示工具条"));
+    EXPECT_NE(bar->IsWindowVisible() != FALSE, firstShown);
+    EXPECT_EQ(editorTop() - firstTop, firstShown ? -28 : 28);
+
+    const HWND window = dialog->m_hWnd;
+    ASSERT_TRUE(ChooseMenuBarEntry(dialog, "退出"));
+    platform::testing::RunUntilIdle();
+    EXPECT_FALSE(::IsWindow(window));
+    dialog = nullptr;
+}
+
+TEST_F(InfoModifyTest, SavingTheContentWritesTheContentTextToTheNamedFileWithTxtAppended) {
+    Open();
+    List(ItemHead(7, 0, 10000, 8001, "[要闻] a"));
+    dialog->ItemList().SetItemState(-1, 0, LVIS_SELECTED);
+    auto pickers = [&] {
+        return std::count_if(answers.Requests().begin(), answers.Requests().end(),
+                             [](const platform::ModalRequest& r) { return r.kind == ModalKind::SaveFile; });
+    };
+    ASSERT_TRUE(publish_testing::ChooseMenuBarEntry(dialog, "资讯内容", "保存内容"));
+    EXPECT_EQ(pickers(), 0) << "no selected item, nothing to save";
+    SelectAll();
+    dialog->SetDlgItemText(CInfoModify::kContentEdit, "正文");
+    const std::string path = platform::testing::InProgramFolder("saved");
+    answers.Choose(ModalKind::SaveFile, {path});
+    ASSERT_TRUE(publish_testing::ChooseMenuBarEntry(dialog, "资讯内容", "保存内容"));
+    EXPECT_EQ(platform::testing::ReadTestFile(path + ".txt"), "正文");
 }
 
 TEST_F(InfoModifyTest, TheListFilterDropsEntriesRuleByRule) {

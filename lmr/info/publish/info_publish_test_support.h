@@ -15,6 +15,7 @@
 #include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/menu_api.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -148,5 +149,38 @@ protected:
     platform::testing::ModalAnswers answers;
     std::vector<std::string> boxes;
 };
+
+// An item of a window's menu bar found by its captions (a top-level item when item is null): its
+// command and its state flags (MF_GRAYED, MF_CHECKED), or id 0 when there is none.
+struct MenuBarEntry {
+    UINT id = 0;
+    UINT state = 0;
+};
+inline MenuBarEntry FindMenuBarEntry(CWnd* window, const char* menu, const char* item = nullptr) {
+    HMENU bar = ::GetMenu(window->m_hWnd);
+    for (int i = 0; bar != nullptr && i < ::GetMenuItemCount(bar); ++i) {
+        char text[64] = {};
+        ::GetMenuString(bar, i, text, sizeof(text), MF_BYPOSITION);
+        if (std::strcmp(text, menu) != 0)
+            continue;
+        if (item == nullptr)
+            return {::GetMenuItemID(bar, i), ::GetMenuState(bar, i, MF_BYPOSITION)};
+        HMENU popup = ::GetSubMenu(bar, i);
+        for (int j = 0; popup != nullptr && j < ::GetMenuItemCount(popup); ++j) {
+            ::GetMenuString(popup, j, text, sizeof(text), MF_BYPOSITION);
+            if (std::strcmp(text, item) == 0)
+                return {::GetMenuItemID(popup, j), ::GetMenuState(popup, j, MF_BYPOSITION)};
+        }
+    }
+    return {};
+}
+// Chooses an enabled item of the menu bar as the bar does: its command goes to the window.
+inline bool ChooseMenuBarEntry(CWnd* window, const char* menu, const char* item = nullptr) {
+    const MenuBarEntry entry = FindMenuBarEntry(window, menu, item);
+    if (entry.id == 0 || (entry.state & MF_GRAYED) != 0)
+        return false;
+    window->SendMessage(WM_COMMAND, MAKEWPARAM(entry.id, 0), 0);
+    return true;
+}
 
 } // namespace publish_testing

@@ -23,6 +23,7 @@
 #include "platform/controls/commctrl.h"
 #include "platform/controls/file_dialog.h"
 #include "platform/window/dialog_template.h"
+#include "platform/window/menu_table.h"
 #include "platform/window/message_api.h"
 
 #include <algorithm>
@@ -37,6 +38,26 @@ constexpr DWORD kDropList = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNL
 constexpr DWORD kReport = WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS;
 constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
 constexpr DWORD kReadOnlyText = WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY;
+
+const platform::MenuTableRegistrar
+    composeMenu(CInfoSend::kMenuId, {{"内容操作",
+                                      {{CInfoSend::kImportCommand, "导入文件"},
+                                       {CInfoSend::kExportCommand, "导出文件"},
+                                       {CInfoSend::kClearCommand, "清除内容"},
+                                       platform::MenuTableItem::Separator(),
+                                       {CInfoSend::kSubmitCommand, "递交审核"},
+                                       platform::MenuTableItem::Separator(),
+                                       {CInfoSend::kReviewCommand, "信息审核"}}},
+                                     {"附件控制",
+                                      {{CInfoSend::kAddCommand, "添加附件"},
+                                       {CInfoSend::kDeleteCommand, "删除附件"},
+                                       {CInfoSend::kDeleteAllCommand, "删除所有"},
+                                       platform::MenuTableItem::Separator(),
+                                       {CInfoSend::kSaveAsCommand, "另存附件", MF_STRING | MF_GRAYED}}},
+                                     {CInfoSend::kSubmitCommand, "递交审核"},
+                                     {CInfoSend::kReviewCommand, "资讯维护"},
+                                     {CInfoSend::kToggleToolBarCommand, "隐藏/显示工具条"},
+                                     {CInfoSend::kExitCommand, "退出"}});
 
 const platform::DialogResource composeTemplate(platform::DialogTemplate{
     CInfoSend::kTemplateId,
@@ -166,6 +187,8 @@ BOOL CInfoSend::OnInitDialog() {
     if ((user.role & kPublishRights) == 0)
         return TRUE;
     CZovBaseDialog::OnInitDialog();
+    m_menuBar.LoadMenu(kMenuId);
+    SetMenu(&m_menuBar);
     SetWindowText(CString(kCaption) + "    账号:[" + LoginUserOfChannel1() + "]" + "名称[" + user.userName +
                   "]");
     m_titleBox.SubclassDlgItem(kTitleBox, this);
@@ -291,6 +314,7 @@ BOOL CInfoSend::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case kMaintenance:
     case kMaintenanceCommand:
+    case kReviewCommand:
         if ((GetLoginAccount().role & kPublishRights) == 0)
             InfoMessageBox(this, nullptr, "你没有权限维护信息！！\r\n请与管理员联系！！", MB_OK, kCaption);
         return TRUE;
@@ -299,7 +323,8 @@ BOOL CInfoSend::OnCommand(WPARAM wParam, LPARAM lParam) {
         if (m_editor != nullptr)
             m_toolBar.Execute(33);
         return TRUE;
-    case kAddAttachment: {
+    case kAddAttachment:
+    case kAddCommand: {
         CFileDialog picker(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, "All files(*.*)|*.*|", this);
         if (picker.DoModal() == IDOK)
             AddAttachmentFile(picker.GetPathName());
@@ -315,6 +340,7 @@ BOOL CInfoSend::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case kClose:
     case kCloseCommand:
+    case kExitCommand:
         OnCancel();
         return TRUE;
     case kToggleToolBarCommand:

@@ -15,6 +15,7 @@
 #include "common/controls/zov_list_ctrl_base.h"
 #include "platform/base/coll_types.h"
 #include "platform/controls/combo_box.h"
+#include "platform/window/menu.h"
 
 #include <optional>
 
@@ -67,7 +68,14 @@ public:
         kDeleteAllCommand = 33315,
         kToggleToolBarCommand = 33318,
         kCloseCommand = 33364,
+        // The menu bar's own items: adding, saving and exiting as the buttons of those captions do,
+        // the review item as the maintenance button.
+        kAddCommand = 33313,
+        kSaveAsCommand = 33316,
+        kExitCommand = 33319,
+        kReviewCommand = 33404,
     };
+    static constexpr UINT kMenuId = 31913;
     static constexpr int kMaxAttachmentsAdded = 4;
     static constexpr DWORD kAttachmentSpace = 0x400000;
     static constexpr UINT kRefreshMillis = 30000;
@@ -164,6 +172,7 @@ private:
     CComboBox m_roleBox;
     CComboBox m_departmentBox;
     CHyperToolBar m_toolBar;
+    CMenu m_menuBar;
     CHtmlEditor* m_editor = nullptr;
     CRect m_editorRect;
     CRect m_toolBarRect;

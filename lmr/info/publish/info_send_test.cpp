@@ -302,6 +302,30 @@ TEST_F(InfoSendTest, SelectingAnItemLoadsItsContentAndDownloadsItsAttachmentsOne
     EXPECT_TRUE(dialog->Attachments()[0]->IsDownloaded());
 }
 
+TEST_F(InfoSendTest, TheMenuBarsItemsReachTheirButtonsAndExitCloses) {
+    using publish_testing::ChooseMenuBarEntry;
+    using publish_testing::FindMenuBarEntry;
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(FindMenuBarEntry(dialog, "递交审核").id, static_cast<UINT>(CInfoSend::kSubmitCommand));
+    EXPECT_NE(FindMenuBarEntry(dialog, "附件控制", "另存附件").state & MF_GRAYED, 0u);
+    // The add item takes the file the user picks, as the add button does.
+    answers.Choose(platform::ModalKind::OpenFile, {File("c.txt", 10)});
+    ASSERT_TRUE(ChooseMenuBarEntry(dialog, "附件控制", "添加附件"));
+    EXPECT_EQ(dialog->Attachments().size(), 1u);
+    const int toggles = CInfoSend::ToolBarToggleCount();
+    ASSERT_TRUE(ChooseMenuBarEntry(dialog, "隐藏/显示工具条"));
+    EXPECT_EQ(CInfoSend::ToolBarToggleCount(), toggles + 1);
+    // Without the right to maintain, the maintenance item says so as its button does.
+    GetLoginAccount().role = 0x00800000;
+    ASSERT_TRUE(ChooseMenuBarEntry(dialog, "资讯维护"));
+    EXPECT_EQ(boxes, std::vector<std::string>{"你没有权限维护信息！！\r\n请与管理员联系！！"});
+    const HWND window = dialog->m_hWnd;
+    ASSERT_TRUE(ChooseMenuBarEntry(dialog, "退出"));
+    platform::testing::RunUntilIdle();
+    EXPECT_FALSE(::IsWindow(window));
+    dialog = nullptr;
+}
+
 TEST_F(InfoSendTest, TheToolBarToggleCountIsSharedAndTheFirstToggleHidesIt) {
     Open();
     dialog->SendMessage(WM_COMMAND, CInfoSend::kToggleToolBarCommand, 0);

@@ -51,6 +51,11 @@ bool CHtmlCtrl::InCloseCorner(POINT point, const RECT& control) {
     return rightCorner || leftCorner;
 }
 
+HRESULT CHtmlCtrl::OnGetHostInfo(DOCHOSTUIINFO* pInfo) {
+    pInfo->dwFlags |= DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO;
+    return S_OK;
+}
+
 void CHtmlCtrl::OnBeforeNavigate2(LPCTSTR lpszURL, DWORD, LPCTSTR, CByteArray&, LPCTSTR, BOOL* pbCancel) {
     const std::string address = lpszURL != nullptr ? lpszURL : "";
     if (!StartsWithNoCase(address, "app:"))

@@ -33,6 +33,8 @@ public:
     void OnDocumentComplete(LPCTSTR lpszURL) override;
     void OnNavigateError(LPCTSTR lpszURL, LPCTSTR lpszFrame, DWORD dwError, BOOL* pbCancel) override;
     void OnNewWindow2(LPCTSTR lpszURL, BOOL* pbCancel) override;
+    // A page in a dialog stands flat in it, without border or scroll bars.
+    HRESULT OnGetHostInfo(DOCHOSTUIINFO* pInfo) override;
 
 protected:
     // The control is a member of its dialog.

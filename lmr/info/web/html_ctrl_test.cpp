@@ -67,6 +67,7 @@ protected:
 TEST_F(HtmlCtrlTest, TheControlTakesThePlaceholdersPlaceAndId) {
     EXPECT_FALSE(ctrl.CreateInPlaceOfControl(4711, &dialog));
     ASSERT_TRUE(ctrl.CreateInPlaceOfControl(kPlaceholder, &dialog));
+    EXPECT_FALSE(Page()->ScrollBarsShown()) << "the page stands flat in the dialog";
     EXPECT_EQ(dialog.GetDlgItem(kPlaceholder), &ctrl);
     CRect rect;
     ctrl.GetWindowRect(&rect);

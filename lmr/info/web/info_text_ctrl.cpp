@@ -6,6 +6,7 @@
 #include "lmr/info/web/info_text_answer.h"
 #include "lmr/info/web/info_text_page.h"
 #include "lmr/info/web/profile_color.h"
+#include "lmr/info/web/prompt_for_text.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
@@ -108,10 +109,10 @@ bool IsSelectAllOrCopyKey(WPARAM key) {
 constexpr UINT kTextMenuId = 7003;
 constexpr UINT kFindCommand = 57636;
 constexpr UINT kTextMemoCommand = 10019;
-// The text view's menu. Finding has no window in this program yet.
+// The text view's menu.
 const platform::MenuTableRegistrar kTextMenu(kTextMenuId,
                                              {{"__RICHEDIT__",
-                                               {{kFindCommand, "查找(&F)...", MF_STRING | MF_GRAYED},
+                                               {{kFindCommand, "查找(&F)..."},
                                                 {kCopyCommand, "复制(&C)"},
                                                 {kSelectAllCommand, "全选(&A)"},
                                                 {"翻屏",
@@ -121,6 +122,24 @@ const platform::MenuTableRegistrar kTextMenu(kTextMenuId,
                                                   {CInfoTextCtrl::kScrollPageDown, "向下自动翻页"},
                                                   {CInfoTextCtrl::kScrollStop, "停止自动翻屏"}}},
                                                 {kTextMemoCommand, "备忘录..."}}}});
+
+// The control's character position of a byte offset in a GBK text: a two-byte character is one.
+LONG CharacterPosition(const CString& text, int offset) {
+    LONG position = 0;
+    for (int i = 0; i < offset; ++i, ++position)
+        if (static_cast<BYTE>(text[i]) >= 0x81 && i + 1 < offset)
+            ++i;
+    return position;
+}
+
+// The byte offset of a character position, the inverse of the above.
+int ByteOffset(const CString& text, LONG position) {
+    int offset = 0;
+    for (; position > 0 && offset < text.GetLength(); --position)
+        offset += static_cast<BYTE>(text[offset]) >= 0x81 && offset + 1 < text.GetLength() ? 2 : 1;
+    return offset;
+}
+
 } // namespace
 
 CInfoTextCtrl::CInfoTextCtrl() {
@@ -367,14 +386,20 @@ void CInfoTextCtrl::OnDestroy() {
     CRichEditView::OnDestroy();
 }
 
+CZovBaseDialog* CInfoTextCtrl::EnclosingDialog() const {
+    CWnd* parent = GetParent();
+    return dynamic_cast<CZovBaseDialog*>(parent != nullptr ? parent->GetParent() : nullptr);
+}
+
+bool CInfoTextCtrl::IsBrowseDialog(CZovBaseDialog* dialog) {
+    return dialog != nullptr && dialog->SendMessage(kBrowseDialogQuestion, kBrowseDialogAnswer) ==
+                                    static_cast<LRESULT>(kBrowseDialogAnswer);
+}
+
 void CInfoTextCtrl::Return() {
     CWnd* parent = GetParent();
-    CWnd* grand = parent != nullptr ? parent->GetParent() : nullptr;
-    auto* dialog = dynamic_cast<CZovBaseDialog*>(grand);
-    const bool browseDialog =
-        dialog != nullptr && dialog->SendMessage(kBrowseDialogQuestion, kBrowseDialogAnswer) ==
-                                 static_cast<LRESULT>(kBrowseDialogAnswer);
-    if (dialog == nullptr || browseDialog) {
+    CZovBaseDialog* dialog = EnclosingDialog();
+    if (dialog == nullptr || IsBrowseDialog(dialog)) {
         if (parent != nullptr)
             parent->SendMessage(WM_KEYDOWN, VK_ESCAPE);
         return;
@@ -382,11 +407,41 @@ void CInfoTextCtrl::Return() {
     dialog->SendMessage(WM_CLOSE);
 }
 
-void CInfoTextCtrl::TellFrameOfFocus() {
+void CInfoTextCtrl::FindNext() {
+    // The program's one-line input stands in for the class library's find window: it asks for the
+    // words, offering the last ones, and each search goes on from the end of the selection.
+    const CString words = PromptForText("查找", "查找内容:", m_findText, nullptr, 0);
+    if (words.IsEmpty())
+        return;
+    m_findText = words;
+    CString text;
+    GetWindowText(text);
+    CHARRANGE selection{};
+    GetRichEditCtrl().GetSel(selection);
+    int at = text.Find(words, ByteOffset(text, selection.cpMax));
+    if (at < 0)
+        at = text.Find(words);
+    if (at < 0) {
+        ::MessageBeep(MB_OK);
+        return;
+    }
+    CHARRANGE found{CharacterPosition(text, at), CharacterPosition(text, at + words.GetLength())};
+    GetRichEditCtrl().SetSel(found);
+}
+
+void CInfoTextCtrl::TellFrameOfFocus(CViewCutPage* page) {
     CPageFrameBase* frame = GetActiveChildFrame();
-    CViewCutPage* page = ParentPage();
     if (frame != nullptr && page != nullptr)
         frame->SetActivePane(page);
+}
+
+CViewCutPage* CInfoTextCtrl::PressedPage() const {
+    // In the browse dialog a press is meant for the page the dialog fills, not the dialog's own page.
+    if (CZovBaseDialog* dialog = EnclosingDialog(); IsBrowseDialog(dialog))
+        for (CWnd* above = dialog->GetParent(); above != nullptr; above = above->GetParent())
+            if (auto* owner = dynamic_cast<CViewCutPage*>(above))
+                return owner;
+    return ParentPage();
 }
 
 void CInfoTextCtrl::RelayPageCommand(UINT id) {
@@ -436,6 +491,9 @@ BOOL CInfoTextCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case kTextMemoCommand:
         OpenMemo();
+        return TRUE;
+    case kFindCommand:
+        FindNext();
         return TRUE;
     case kFullScreenCommand:
         if (CPageFrameBase* frame = GetActiveChildFrame())
@@ -560,7 +618,7 @@ BOOL CInfoTextCtrl::OnSetCursor(CWnd*, UINT, UINT) {
 void CInfoTextCtrl::OnLButtonDown(UINT flags, CPoint point) {
     if (GetPublicData() != nullptr && GetPublicData()->TestOptionBits(kHelpModeOption, 0))
         return;
-    TellFrameOfFocus();
+    TellFrameOfFocus(PressedPage());
     CRichEditView::OnLButtonDown(flags, point);
 }
 
@@ -602,7 +660,7 @@ void CInfoTextCtrl::OnContextMenu(CWnd*, CPoint point) {
     CMenu* popup = resource.LoadMenu(kTextMenuId) ? resource.GetSubMenu(0) : nullptr;
     if (popup == nullptr)
         return;
-    TellFrameOfFocus();
+    TellFrameOfFocus(ParentPage());
     // While the page is being designed, the design's menu stands in the text's place.
     BuildLayoutDesignMenu(popup, ParentPage(), 0);
     CHARRANGE selection{};

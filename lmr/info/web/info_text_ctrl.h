@@ -14,6 +14,7 @@ class CFont;
 class CPrintInfo;
 class CUOChildFrame;
 class CViewCutPage;
+class CZovBaseDialog;
 
 class CInfoTextCtrl : public CRichEditView {
     DECLARE_DYNCREATE(CInfoTextCtrl)
@@ -94,20 +95,29 @@ private:
     int LinesPerPage() const;
     bool AtTop() const;
     bool AtBottom() const;
+    // The dialog above the view's page, and whether it is the information browse dialog.
+    CZovBaseDialog* EnclosingDialog() const;
+    static bool IsBrowseDialog(CZovBaseDialog* dialog);
     void Return();
     void OpenMemo();
+    // Asks for words and selects where they next stand in the text.
+    void FindNext();
     void ShowAnswerText(const CString& text);
     // The keys the view answers before the control sees them; false leaves the key to the control.
     bool HandleKeyMessage(UINT message, WPARAM key, LPARAM lParam);
     bool HandleKeyDown(UINT key);
     void HandleChar(UINT character);
     void RelayPageCommand(UINT id);
-    void TellFrameOfFocus();
+    void TellFrameOfFocus(CViewCutPage* page);
+    // The page a press of the mouse makes the frame's focus view.
+    CViewCutPage* PressedPage() const;
     // The page less the margins, on the device.
     CRect PrintBody(CDC* dc, const CRect& page) const;
     void SelectPrintFont(CDC* dc, CFont& font) const;
 
     CString m_title;
+    // The words last looked for.
+    CString m_findText;
     int m_nScrollStep = 0;
     // The default character format as last applied; its height and offset size the scrolling.
     CHARFORMAT m_charFormat{};

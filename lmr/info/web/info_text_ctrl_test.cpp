@@ -1,5 +1,6 @@
 #include "lmr/info/web/info_text_ctrl.h"
 
+#include "lmr/frame/dlg_public_input.h"
 #include "lmr/info/web/info_text_page.h"
 #include "lmr/info/web/profile_color.h"
 #include "lmr/info/web/web_test_support.h"
@@ -11,6 +12,8 @@
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
+
+#include "common/controls/zov_base_dialog.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/ini_file.h"
@@ -32,6 +35,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -397,12 +401,43 @@ TEST_F(InfoTextCtrlTest, TheContextMenuOffersWhatTheTextAllowsAndCarriesItOut) {
                                                           {32795, true},
                                                           {32799, true},
                                                           {32793, true},
-                                                          {57636, false},
+                                                          {57636, true},
                                                           {10019, true}}));
     CHARRANGE range{};
     ctrl->GetRichEditCtrl().GetSel(range);
     EXPECT_EQ(range.cpMin, 0);
     EXPECT_GT(range.cpMax, 0) << "the chosen select-all ran";
+}
+
+TEST_F(InfoTextCtrlTest, FindFromTheContextMenuSelectsTheNextPlaceOfTheWordsAndWrapsAround) {
+    CInfoTextCtrl* ctrl = MakeCtrl(frame);
+    ctrl->SetText("第一段\r\n第二段");
+    auto find = [&](const char* words) {
+        platform::testing::ModalAnswers answers;
+        std::string offered;
+        answers.Return(platform::ModalKind::Menu, 57636);
+        answers.Act(
+            platform::ModalKind::Dialog,
+            [&](HWND dialog) {
+                char text[64] = {};
+                ::GetDlgItemText(dialog, CDlgPublicInput::kEditId, text, sizeof text);
+                offered = text;
+                ::SetDlgItemText(dialog, CDlgPublicInput::kEditId, words);
+                ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+            },
+            IDCANCEL, CDlgPublicInput::kTemplateId);
+        ctrl->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(ctrl->m_hWnd), MAKELPARAM(50, 50));
+        RunUntilIdle();
+        CHARRANGE range{};
+        ctrl->GetRichEditCtrl().GetSel(range);
+        return std::make_tuple(range.cpMin, range.cpMax, offered);
+    };
+    // Characters count one each, the line break two.
+    EXPECT_EQ(find("第二"), std::make_tuple(LONG{5}, LONG{7}, std::string()));
+    EXPECT_EQ(find("段"), std::make_tuple(LONG{7}, LONG{8}, std::string("第二"))) << "on from the selection";
+    EXPECT_EQ(find("段"), std::make_tuple(LONG{2}, LONG{3}, std::string("段"))) << "round from the start";
+    EXPECT_EQ(find("无此词"), std::make_tuple(LONG{2}, LONG{3}, std::string("段")))
+        << "not found: the selection stays";
 }
 
 TEST_F(InfoTextCtrlTest, TheMemoOpensThroughTheFramesMemoCommandWithTheSelectedWords) {
@@ -466,6 +501,40 @@ TEST_F(InfoTextCtrlTest, WhileItsSplitPageIsDesignedTheDesignsMenuStandsForTheTe
     EXPECT_FALSE(has(design, 32789)) << "the design menu stands alone";
     page->RemoveState(2, FALSE);
     EXPECT_TRUE(has(menuItems(), 32789)) << "a page out of design keeps the text's menu";
+}
+
+// A dialog between a page and the text view's page, that says it is the browse dialog or not.
+class DialogStandIn : public CZovBaseDialog {
+public:
+    explicit DialogStandIn(bool browse) : browse(browse) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == CInfoTextCtrl::kBrowseDialogQuestion && browse)
+            return static_cast<LRESULT>(wParam);
+        return CZovBaseDialog::WindowProc(message, wParam, lParam);
+    }
+    const bool browse;
+};
+
+TEST_F(InfoTextCtrlTest, APressInTheBrowseDialogMakesTheDialogsOwnerPageTheFramesFocus) {
+    for (const bool browse : {true, false}) {
+        SCOPED_TRACE(browse ? "browse dialog" : "other dialog");
+        auto* owner = new InfoPageStandIn;
+        ASSERT_TRUE(
+            owner->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), frame, 0xE900));
+        DialogStandIn dialog(browse);
+        ASSERT_TRUE(
+            dialog.CWnd::Create(nullptr, "浏览", WS_CHILD | WS_VISIBLE, CRect(0, 0, 480, 380), owner, 1));
+        auto* inner = new InfoPageStandIn;
+        ASSERT_TRUE(
+            inner->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 460, 360), &dialog, 0xE900));
+        CInfoTextCtrl* ctrl = MakeCtrl(inner);
+        ctrl->SetText("正文");
+        frame->SetActivePane(nullptr);
+        platform::testing::Click(ctrl->m_hWnd, POINT{20, 20});
+        EXPECT_EQ(frame->GetActivePane(), browse ? static_cast<CWnd*>(owner) : static_cast<CWnd*>(inner));
+        dialog.DestroyWindow();
+        owner->DestroyWindow();
+    }
 }
 
 class InfoTextKeysTest : public InfoTextCtrlTest {

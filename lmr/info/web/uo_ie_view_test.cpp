@@ -3,8 +3,11 @@
 #include "lmr/info/web/ie_view_host.h"
 #include "lmr/info/web/web_test_support.h"
 
+#include "lmr/account/dlg_download_attach_file.h"
+
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
+#include "tools/peers/http_peer.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,30 @@ TEST_F(UOIEViewTest, TheAddressFilterCancelsOnlyAnAddressListedWithANonZeroValue
         Page()->InjectNavigation({c.address, "", true, false});
         EXPECT_EQ(Page()->Location() == page, c.cancelled) << c.address;
     }
+}
+
+TEST_F(UOIEViewTest, AnAttachmentAddressLoadsNoPageAndOpensTheDownloadOnlyWithAFileName) {
+    peers::HttpPeer peer;
+    peer.Serve("/refused", peers::HttpReply::Status(401, "Unauthorized"));
+    const std::string page = OwnPage("");
+    view->Navigate2(page.c_str());
+    auto download = [] { return ::FindWindow(nullptr, "下载..."); };
+
+    Page()->InjectNavigation({peer.Url("/refused") + "?uoinfouourl", "", true, false});
+    RunUntilIdle();
+    EXPECT_EQ(Page()->Location(), page);
+    EXPECT_EQ(download(), nullptr) << "no piece names a file";
+    EXPECT_TRUE(peer.Requests().empty());
+
+    Page()->InjectNavigation({peer.Url("/refused") + "?UOINFOUOURL&y.htm&1", "", true, false});
+    EXPECT_EQ(Page()->Location(), page);
+    ASSERT_NE(download(), nullptr);
+    CString name;
+    CWnd::FromHandle(download())->GetDlgItemText(CDlgDownloadAttachFile::kFileNameLabel, name);
+    EXPECT_STREQ(name, "y.htm") << "the next-to-last piece";
+    EXPECT_TRUE(platform::testing::ServeUntil([&] { return download() == nullptr; }))
+        << "the refused fetch closes the dialog";
+    EXPECT_EQ(peer.Requests().size(), 1u);
 }
 
 TEST_F(UOIEViewTest, ATransferErrorShowsTheDefaultPageWhenThereIsOne) {
