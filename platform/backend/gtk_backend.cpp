@@ -447,7 +447,7 @@ void GtkBackend::WindowRaised(HWND hwnd) {
     });
 }
 
-// The X window takes the shape for what it shows and for the mouse alike.
+// A layered window's blend: the compositing manager shows the X window at that opacity.
 void GtkBackend::WindowOpacity(HWND hwnd, BYTE alpha) {
     RunOnGtkThread([this, hwnd, alpha] {
         if (GtkWidget* widget = WidgetOf(hwnd))
@@ -455,6 +455,7 @@ void GtkBackend::WindowOpacity(HWND hwnd, BYTE alpha) {
     });
 }
 
+// The X window takes the shape for what it shows and for the mouse alike.
 void GtkBackend::WindowShaped(HWND hwnd, const std::vector<RECT>& shape) {
     RunOnGtkThread([this, hwnd, shape] {
         GtkWidget* widget = WidgetOf(hwnd);
