@@ -60,6 +60,17 @@ std::vector<HWND> ViewsOf(HWND frame) {
     return views;
 }
 
+HWND MainViewOf(HWND frame) {
+    const std::vector<HWND> views = ViewsOf(frame);
+    const auto area = [](HWND view) {
+        const RECT r = ScreenRectOf(view);
+        return static_cast<long long>(r.right - r.left) * (r.bottom - r.top);
+    };
+    const auto largest =
+        std::max_element(views.begin(), views.end(), [&](HWND a, HWND b) { return area(a) < area(b); });
+    return largest != views.end() ? *largest : nullptr;
+}
+
 std::vector<HWND> StripsOf(HWND window) {
     std::vector<HWND> strips;
     for (HWND child : ShownDescendants(window))
@@ -90,8 +101,7 @@ void TakeKeyboard(HWND view) {
 }
 
 void PressOnPage(HWND mainWindow, UINT vk) {
-    const std::vector<HWND> views = ViewsOf(ActivePageFrame(mainWindow));
-    if (!views.empty())
-        TakeKeyboard(views.front());
+    if (HWND view = MainViewOf(ActivePageFrame(mainWindow)))
+        TakeKeyboard(view);
     PressKey(vk);
 }

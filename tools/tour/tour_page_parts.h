@@ -10,6 +10,9 @@
 // The page frame the main window's page area shows, null when none.
 HWND ActivePageFrame(HWND mainWindow);
 std::vector<HWND> ViewsOf(HWND frame);
+// The largest of the frame's views, its chart or grid rather than a tree or list beside it; null
+// when it shows none.
+HWND MainViewOf(HWND frame);
 // The strips below the window, depth first.
 std::vector<HWND> StripsOf(HWND window);
 bool IsStrip(HWND window);
@@ -22,5 +25,5 @@ std::string PageKind(HWND mainWindow);
 // The view becomes its frame's active view and takes the keyboard, as a click on it gives both,
 // without the click's own effect.
 void TakeKeyboard(HWND view);
-// The key pressed on the active page, its first view having the keyboard.
+// The key pressed on the active page, its main view having the keyboard.
 void PressOnPage(HWND mainWindow, UINT vk);

@@ -217,9 +217,8 @@ private:
     // Typing on the page brings up the keyboard sprite; its list is pictured before Enter takes
     // what it offers.
     void TypeAndTake(const char* typed) {
-        const std::vector<HWND> views = ViewsOf(ActivePageFrame(recorder_.MainWindow()));
-        if (!views.empty())
-            TakeKeyboard(views.front());
+        if (HWND view = MainViewOf(ActivePageFrame(recorder_.MainWindow())))
+            TakeKeyboard(view);
         TypeText(typed);
         if (!recorder_.Wait(kSpriteMillis))
             return;

@@ -100,12 +100,11 @@ private:
         PageKeeper keeper(recorder_, page);
         if (!keeper.BringUp())
             return false;
-        const std::vector<HWND> views = ViewsOf(keeper.Frame());
-        if (views.empty()) {
+        view_ = MainViewOf(keeper.Frame());
+        if (view_ == nullptr) {
             recorder_.NoteNextStep(page.name + " shows no view: its keys are left out");
             return true;
         }
-        view_ = views.front();
         return Run((this->*steps)());
     }
 
