@@ -1,7 +1,6 @@
 #include "recv/connect_record.h"
 
 #include "platform/base/bounded_bytes.h"
-#include "platform/base/byte_fields.h"
 #include "platform/base/pointer_token.h"
 
 #include <cstdint>
@@ -36,16 +35,6 @@ LONG ConnectTagNumber(const ConnectRecord& record) {
 }
 DWORD ConnectFlagsAll(const ConnectRecord& record) {
     return RecordBytes(record).Field<DWORD>(kConnectFlagsAllOffset);
-}
-
-void SetConnectServerKindPart(ConnectRecord& record, short kind) {
-    WriteField(&record, kConnectServerKindOffset, kind);
-}
-void SetConnectTagNumber(ConnectRecord& record, LONG number) {
-    WriteField(&record, kConnectTagNumberOffset, number);
-}
-void SetConnectFlagsAll(ConnectRecord& record, DWORD flags) {
-    WriteField(&record, kConnectFlagsAllOffset, flags);
 }
 
 DWORD ConnectFlags(const ConnectRecord& record) {

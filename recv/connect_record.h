@@ -41,9 +41,6 @@ const BYTE* ConnectLoginData(const ConnectRecord& record);
 short ConnectServerKindPart(const ConnectRecord& record);
 LONG ConnectTagNumber(const ConnectRecord& record);
 DWORD ConnectFlagsAll(const ConnectRecord& record);
-void SetConnectServerKindPart(ConnectRecord& record, short kind);
-void SetConnectTagNumber(ConnectRecord& record, LONG number);
-void SetConnectFlagsAll(ConnectRecord& record, DWORD flags);
 
 // The session flags: flagsLow as the low half, the high half of flagsAll as the high half.
 DWORD ConnectFlags(const ConnectRecord& record);

@@ -1,4 +1,5 @@
 #include "recv/connect_record.h"
+#include "recv/connect_record_test_support.h"
 #include "recv/packet_tag.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "platform/base/user_name.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/test_environment.h"
+#include "recv/connect_record_test_support.h"
 #include "recv/proxy_kind.h"
 #include "tools/peers/fake_network.h"
 #include "tools/peers/tcp_peer.h"

@@ -11,6 +11,7 @@
 #include "platform/testing/test_environment.h"
 #include "platform/window/loop_hooks.h"
 #include "platform/window/message_api.h"
+#include "recv/connect_record_test_support.h"
 #include "recv/host_window_test_support.h"
 #include "recv/library_profile.h"
 #include "recv/status_window_link.h"

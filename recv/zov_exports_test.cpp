@@ -1,3 +1,4 @@
+#include "recv/connect_record_test_support.h"
 #include "recv/host_window_test_support.h"
 #include "recv/session_test_fixture.h"
 #include "recv/status_window_link.h"

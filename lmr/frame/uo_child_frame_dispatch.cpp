@@ -10,6 +10,7 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/window_class_name.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_report.h"
@@ -189,8 +190,17 @@ CommandResult OpenMenuPage(const CommandContext&) {
     return CommandResult::Taken;
 }
 
+// The font-size steps go to the settings, which read the added size of the profile and answer 0:
+// nothing changes on screen.
+CommandResult AskFontAddSize(const CommandContext& context) {
+    GetPublicData()->ReadFontAddSize(static_cast<int>(context.id), 0);
+    return CommandResult::Taken;
+}
+
 constexpr FrameCommand kForwardingCommands[] = {
     {kMenuPageCommand, kMenuPageCommand, &OpenMenuPage},
+    {kFontAddSizeCommands.first, kFontAddSizeCommands.last, &AskFontAddSize},
+    {kLastFontAddSizeCommands.first, kLastFontAddSizeCommands.last, &AskFontAddSize},
     {kOneMinuteCommand, kMonthlyCommand, &SetChartPeriod},
     {kMultiDayPeriodCommand, kMultiDayPeriodCommand, &SetMultiDayPeriod},
     {kTenthPeriodCommand, kTenthPeriodCommand, &SetChartPeriod},

@@ -106,7 +106,7 @@ TEST_F(FrameDispatchTest, EachCommandTakesItsRouteToThePage) {
         {29816, {}},                                       // its dialog only
         {29817, {}},                                       // no effect
         {30018, {}},                                       // no effect
-        {30232, {}},                                       // no effect
+        {30232, {}},                                       // the settings' font-size step: nothing shows
         {30085, {}},                                       // report tabs: no table host here
         {29806, {}},                                       // type switch: report pages only
         {29849, {}},                                       // the frame's period: no chart page here

@@ -1,7 +1,6 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/config/ini_file.h"
-#include "common/config/marvane_app.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "platform/base/file_find.h"
@@ -76,9 +75,7 @@ int CPublicData::InitDefaults() {
     BuildBuiltInColours();
     BuildBuiltInFonts();
     BuildBuiltInOptions();
-    IMarvaneApp* app = GetMarvaneApp();
-    m_defaultIndexCode =
-        app != nullptr ? app->GetProfileString("system", "DefBigCode", "1A0001") : CString("1A0001");
+    m_defaultIndexCode = GetProfileStringByIds(kProfileSystemSection, kProfileDefaultIndexCode, "1A0001");
     LoadCursors();
     for (int i = 0; i < kSoundFileCount; ++i)
         m_soundFiles[i] = kSoundFileNames[i];

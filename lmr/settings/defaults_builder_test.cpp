@@ -82,6 +82,7 @@ TEST_F(DefaultsBuilderTest, AFreshInstallLightsTheRowUnderTheMouseInItsOwnScheme
 }
 
 TEST_F(DefaultsBuilderTest, ColoursFontsAndOptionsAfterStartUp) {
+    StandInApp app;
     startUp("黑色经典");
     EXPECT_EQ(kDarkStyleCommand, g_colorScheme);
     EXPECT_EQ(CString("经典"), data().GetWindowStyleName());
@@ -134,6 +135,14 @@ TEST_F(DefaultsBuilderTest, ColoursFontsAndOptionsAfterStartUp) {
     EXPECT_EQ(4, data().m_klineValueLimit);
     EXPECT_EQ(0, data().m_iconFlashingOff);
     EXPECT_EQ(data().GetBuiltInFont(2018), data().m_reportTipStyle.font);
+}
+
+// The default large index is the user's choice, kept in the program's profile.
+TEST_F(DefaultsBuilderTest, TheDefaultIndexCodeComesFromTheProfile) {
+    StandInApp app;
+    app.WriteProfileString("system", "DefBigCode", "2A01");
+    startUp(nullptr);
+    EXPECT_EQ(CString("2A01"), data().m_defaultIndexCode);
 }
 
 TEST_F(DefaultsBuilderTest, TheLightSchemeForEveryOtherText) {

@@ -616,6 +616,9 @@ LMR_COMMANDS(LMR_DECLARE_COMMAND)
 // the blocks, the layouts' contents): X(name, first, last), the entries' commands running from first
 // to last in the list's order. A family may begin or end on a command named above.
 #define LMR_COMMAND_RANGES(X)                                                                                \
+    /* The font-size steps, which the settings answer 0 for. */                                              \
+    X(kFontAddSizeCommands, 30232, 30240)                                                                    \
+    X(kLastFontAddSizeCommands, 30242, 30242)                                                                \
     /* The external programs of the tools menu; the menu offers the first ten. */                            \
     X(kExternalProgramCommands, kToolsMenuCommand, kTradeCommand)                                            \
     /* The trend chart's indicator choices, hiding first. */                                                 \
@@ -704,10 +707,7 @@ inline constexpr CommandRange kCommandsWithoutEffect[] = {
     {kInfoMinesCommand, kInfoMinesCommand},
     {kExpertGannSquareCommand, kExpertGannSquareCommand},
     {kLevel2TrendPageId, kLevel2TrendPageId},
-    {29931, 29932},
-    // The font-size steps, which the settings answer 0 for.
-    {30232, 30240},
-    {30242, 30242}};
+    {29931, 29932}};
 
 struct CommandEntry {
     UINT id;
