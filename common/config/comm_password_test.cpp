@@ -130,7 +130,7 @@ TEST_F(RecordPasswordTest, RecordPasswordsLiveOnlyInMemory) {
     strcpy(server.szName, "行情-A");
     strcpy(server.szAddress, "10.0.0.1");
     server.wPort = 7000;
-    strcpy(server.szUser, "server-user");
+    strcpy(server.szUser, "su");
     strcpy(server.szPassword, "server-secret");
     config.WriteServerRecord("行情-A", server, file.c_str());
 
@@ -143,18 +143,17 @@ TEST_F(RecordPasswordTest, RecordPasswordsLiveOnlyInMemory) {
     config.WriteSitePublicInfo(site, file.c_str());
 
     std::string content = FileContent();
-    for (const char* plain : {"server-user", "server-secret", "site-secret", "confirmed-pw", "proxy-secret"})
+    for (const char* plain : {"server-secret", "site-secret", "confirmed-pw", "proxy-secret"})
         ExpectNotReversible(content, plain);
     ServerRecord raw;
     ReadIniRecord("行情-A", "行情-A", &raw, sizeof(raw), file.c_str());
-    EXPECT_STREQ("", raw.szUser);
     EXPECT_STREQ("", raw.szPassword);
 
     // Reading for a connection puts the password back into the record in memory.
     ServerRecord record;
     ClearServerRecord(record);
     ASSERT_EQ(1, config.GetCurrentServerRecord(record, 1, nullptr, file.c_str()));
-    EXPECT_STREQ("server-user", record.szUser);
+    EXPECT_STREQ("su", record.szUser);
     EXPECT_STREQ("server-secret", record.szPassword);
 
     SiteRecord readSite;
@@ -176,14 +175,12 @@ TEST_F(RecordPasswordTest, RecordPasswordsLiveOnlyInMemory) {
 TEST_F(RecordPasswordTest, OlderRecordsWithPlainPasswordsStillRead) {
     std::vector<BYTE> server(962, 0);
     memcpy(server.data(), "行情-B", 6);
-    memcpy(server.data() + 193, "plain-user", 10);
     memcpy(server.data() + 257, "plain-old", 9);
     memcpy(server.data() + 834, "10.0.0.2", 8);
     server[830] = 1;
     WriteIniRecord("行情-B", "行情-B", server.data(), 962, file.c_str());
     ServerRecord record;
     ASSERT_EQ(1, config.ReadServerRecord("行情-B", record, 1, file.c_str()));
-    EXPECT_STREQ("plain-user", record.szUser);
     EXPECT_STREQ("plain-old", record.szPassword);
 
     // A version-0 site record: its proxy password moves, and writing it back leaves no copy behind.

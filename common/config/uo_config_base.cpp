@@ -26,7 +26,6 @@ const char kProxyPrefix[] = "代理";
 const char kInternetSettingsKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
 // Where record passwords live in the store, beside the record in its own section.
 const char kRecordPasswordKey[] = "Password";
-const char kRecordUserKey[] = "User";
 const char kConfirmedPasswordKey[] = "ConfirmedPassword";
 const char kProxyPasswordKey[] = "ProxyPassword";
 
@@ -78,12 +77,6 @@ template <typename Action> void ForEachSitePassword(SiteRecord& site, Action act
     action(kConfirmedPasswordKey, site.szConfirmedPassword,
            static_cast<int>(sizeof(site.szConfirmedPassword)));
     action(kProxyPasswordKey, site.proxy.szPassword, static_cast<int>(sizeof(site.proxy.szPassword)));
-}
-
-// A server record carries a whole account, so its user name is kept out of the file as well.
-template <typename Action> void ForEachServerSecret(ServerRecord& record, Action action) {
-    action(kRecordUserKey, record.szUser, static_cast<int>(sizeof(record.szUser)));
-    action(kRecordPasswordKey, record.szPassword, static_cast<int>(sizeof(record.szPassword)));
 }
 
 // The sections of the file that `accepts` takes, in file order.
@@ -316,9 +309,7 @@ int CUOConfigBase::ReadServerRecord(LPCSTR lpszName, ServerRecord& record, int n
             memcpy(read.szAddress, read.szOldAddress, sizeof(read.szAddress));
         WriteServerRecord(lpszName, read, strFile);
     }
-    ForEachServerSecret(read, [&](LPCSTR lpszKey, char* pField, int nSize) {
-        TakeRecordPassword(strFile, lpszName, lpszKey, pField, nSize);
-    });
+    TakeRecordPassword(strFile, lpszName, kRecordPasswordKey, read.szPassword, sizeof(read.szPassword));
     record = read;
     if (nChannel == kAnyChannel)
         return 1;
@@ -328,9 +319,7 @@ int CUOConfigBase::ReadServerRecord(LPCSTR lpszName, ServerRecord& record, int n
 int CUOConfigBase::WriteServerRecord(LPCSTR lpszName, const ServerRecord& record, LPCSTR lpszFile) {
     CString strFile = FileOrDefault(lpszFile);
     ServerRecord stored = record;
-    ForEachServerSecret(stored, [&](LPCSTR lpszKey, char* pField, int nSize) {
-        PutRecordPassword(strFile, lpszName, lpszKey, pField, nSize);
-    });
+    PutRecordPassword(strFile, lpszName, kRecordPasswordKey, stored.szPassword, sizeof(stored.szPassword));
     return WriteIniRecord(lpszName, lpszName, &stored, sizeof(stored), strFile);
 }
 
