@@ -176,8 +176,8 @@ TEST_F(LoginReplyDemoTest, EveryColumnOfTheInformationMenuBringsItsTitlesToTheSi
     const UserRights& rights = *GetPublicData()->m_userRights;
     ASSERT_TRUE(RunUntil([&] { return rights.m_functionIds.GetCount() == kDemoFunctions; }));
     std::vector<std::string> shown;
-    const ServiceHandle sink = CUOChildFrame::InfoIndexSink.Fill(
-        [&](const InfoIndexAnswer& answer, const InfoIndexArray& entries) {
+    const ServiceHandle sink =
+        CUOChildFrame::InfoIndexSink.Fill([&](const InfoIndexAnswer& answer, const InfoIndexArray& entries) {
             shown.push_back(std::string(answer.section) + ">" + std::string(answer.key) + "|" +
                             std::to_string(entries.GetSize()));
         });
