@@ -1,6 +1,5 @@
 #include "lmr/info/news/flash/install_news_flash.h"
 
-#include "lmr/frame/colour_style_follower.h"
 #include "lmr/frame/page_connection.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/info/news/flash/quick_info_lib_app.h"
@@ -14,11 +13,9 @@ void InstallNewsFlash(ServiceSet& services) {
     });
 }
 
-void InstallNewsFlashStyle(ServiceSet& services) {
-    services.Fill(ColourStyleFollower, [](UINT) {
-        if (CViewQuickInfoRt* manager = GetQuickInfoRt())
-            manager->RestylePopups();
-    });
+void RestyleNewsFlash() {
+    if (CViewQuickInfoRt* manager = GetQuickInfoRt())
+        manager->RestylePopups();
 }
 
 void EndNewsFlash() {
