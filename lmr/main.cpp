@@ -28,7 +28,6 @@
 #include "lmr/frame/button_xp_menus.h"
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/child_frame.h"
-#include "lmr/frame/colour_style_follower.h"
 #include "lmr/frame/crash_report_handler.h"
 #include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/dlg_tool_bar_status.h"
@@ -500,7 +499,7 @@ void WireAccount(ServiceSet& services) {
 void WireInfo(ServiceSet& services) {
     InstallWebViews(services);
     InstallNewsFlash(services);
-    services.Fill(ColourStyleFollower, &FollowColourStyle);
+    InstallNewsFlashStyle(services);
     StatusBarLinks& links = GetStatusBarLinks();
     services.Fill(links.indexSettings, [] {
         if (g_statusWnd != nullptr)

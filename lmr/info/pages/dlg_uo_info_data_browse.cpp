@@ -146,7 +146,9 @@ BOOL CDlgUOInfoDataBrowse::OnInitDialog() {
         m_list.ModifyStyle(LVS_NOCOLUMNHEADER, LVS_SINGLESEL);
     ReadPlacement();
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
-    ApplyColours();
+    m_list.SetBkColor(ChartColor("资讯背景颜色"));
+    m_list.SetTextBkColor(ChartColor("资讯背景颜色"));
+    m_list.SetTextColor(ChartColor("资讯前景颜色"));
     m_content = new CViewInfo;
     if (!m_content->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, kContentPane,
                            nullptr)) {
@@ -162,14 +164,6 @@ BOOL CDlgUOInfoDataBrowse::OnInitDialog() {
     SetButton(kUnused, false);
     LayOut();
     return TRUE;
-}
-
-void CDlgUOInfoDataBrowse::ApplyColours() {
-    m_list.SetBkColor(ChartColor("资讯背景颜色"));
-    m_list.SetTextBkColor(ChartColor("资讯背景颜色"));
-    m_list.SetTextColor(ChartColor("资讯前景颜色"));
-    if (m_content != nullptr)
-        m_content->RedrawAll(0, nullptr);
 }
 
 void CDlgUOInfoDataBrowse::ReadPlacement() {
@@ -373,11 +367,6 @@ LRESULT CDlgUOInfoDataBrowse::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
     }
     if (message == kWebListArrivedMessage) {
         TakeWebListText();
-        return 0;
-    }
-    if (message == kColoursChangedMessage) {
-        ApplyColours();
-        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         return 0;
     }
     if (message == kOffsetMessage) {

@@ -48,8 +48,6 @@ public:
     static constexpr UINT kListEvent = WM_USER + 10;
     static constexpr WPARAM kDownloadEvent = 22;
     static constexpr WPARAM kOwnerEvent = 24;
-    // The colours of the settings changed: every control takes them again.
-    static constexpr UINT kColoursChangedMessage = 2025;
     // The display states: a normal list, and a list downloaded as a web page.
     static constexpr int kNormalDisplay = 1;
     static constexpr int kWebListDisplay = -2;
@@ -143,7 +141,6 @@ private:
 
     // Layout, keys and the profile.
     void LayOut();
-    void ApplyColours();
     void ReadPlacement();
     void WritePlacement();
     void OnListMoved(int offset);

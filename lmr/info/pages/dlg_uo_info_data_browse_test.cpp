@@ -7,16 +7,12 @@
 
 #include "lmr/account/dlg_download_attach_file.h"
 #include "lmr/account/prompt_list_file.h"
-#include "lmr/chart/chart_entries.h"
 #include "lmr/chart/info_mine_list.h"
 #include "lmr/chart/key_wizard_text.h"
-#include "lmr/frame/colour_style_follower.h"
 #include "lmr/info/pages/dlg_info_search.h"
 #include "lmr/info/pages/info_browser_opener.h"
 #include "lmr/info/pages/pages_test_support.h"
 #include "lmr/info/pages/view_info.h"
-#include "lmr/settings/public_data.h"
-#include "lmr/tables/command_ids.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/info_favourites.h"
@@ -24,7 +20,6 @@
 #include "common/config/info_list_entry.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
-#include "common/formula/output_line.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/data_head.h"
 #include "platform/base/file_functions.h"
@@ -616,23 +611,6 @@ TEST_F(InfoSearchTest, NoHitsSaysSoAndWritesNoFile) {
     search->GetDlgItemText(IDOK, button);
     EXPECT_EQ(button, CString("开始检索"));
     search->DestroyWindow();
-}
-
-TEST_F(InfoBrowserTest, ASchemeSwitchGivesTheFloatingBrowserTheNewColours) {
-    GetPublicData()->InitDefaults();
-    InfoBrowseRequest request;
-    request.caption = "资讯";
-    Browser* browser = ShowInfoBrowser(request);
-    ASSERT_NE(browser, nullptr);
-    ColorProperty* background = FindChartColor("资讯背景颜色");
-    ASSERT_NE(background, nullptr);
-    const COLORREF before = background->colour;
-    background->colour = RGB(12, 34, 56);
-    const ServiceHandle follower = ColourStyleFollower.Fill(&FollowColourStyle);
-    ColourStyleFollower(kDarkStyleCommand);
-    background->colour = before;
-    EXPECT_EQ(browser->TitleList().GetBkColor(), RGB(12, 34, 56));
-    EXPECT_EQ(browser->TitleList().GetTextBkColor(), RGB(12, 34, 56));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "lmr/info/pages/info_browser_opener.h"
 
 #include "lmr/chart/info_mine_list.h"
-#include "lmr/info/news/flash/install_news_flash.h"
 #include "lmr/info/pages/dlg_uo_info_data_browse.h"
 
 #include "common/stock/stock_user_info.h"
@@ -73,10 +72,4 @@ int OpenInfoPopupInBrowser(const InfoPopupRequest& popup) {
         request.indexList = &single;
     }
     return ShowInfoBrowser(request) != nullptr ? 1 : 0;
-}
-
-void FollowColourStyle(UINT) {
-    RestyleNewsFlash();
-    if (g_browser != nullptr && g_browser->m_hWnd != nullptr)
-        g_browser->SendMessage(CDlgUOInfoDataBrowse::kColoursChangedMessage);
 }

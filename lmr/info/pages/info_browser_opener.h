@@ -13,6 +13,3 @@ CDlgUOInfoDataBrowse* FloatingInfoBrowser();
 CDlgUOInfoDataBrowse* ShowInfoBrowser(const InfoBrowseRequest& request, BOOL listEnabled = TRUE);
 // The opener the program installs for InfoPopupRequest; 1 when the browser shows the items.
 int OpenInfoPopupInBrowser(const InfoPopupRequest& request);
-// A colour-scheme switch for the information windows above the page frames: the news flash's
-// pop-ups and the floating browser take the new colours.
-void FollowColourStyle(UINT styleCommand);

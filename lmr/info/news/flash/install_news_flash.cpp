@@ -1,5 +1,6 @@
 #include "lmr/info/news/flash/install_news_flash.h"
 
+#include "lmr/frame/colour_style_follower.h"
 #include "lmr/frame/page_connection.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/info/news/flash/quick_info_lib_app.h"
@@ -13,9 +14,11 @@ void InstallNewsFlash(ServiceSet& services) {
     });
 }
 
-void RestyleNewsFlash() {
-    if (CViewQuickInfoRt* manager = GetQuickInfoRt())
-        manager->RestylePopups();
+void InstallNewsFlashStyle(ServiceSet& services) {
+    services.Fill(ColourStyleFollower, [](UINT) {
+        if (CViewQuickInfoRt* manager = GetQuickInfoRt())
+            manager->RestylePopups();
+    });
 }
 
 void EndNewsFlash() {

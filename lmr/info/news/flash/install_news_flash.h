@@ -5,6 +5,6 @@
 
 void InstallNewsFlash(ServiceSet& services);
 // The news flash's part of a colour-scheme switch: the pop-ups that show take the new scheme.
-void RestyleNewsFlash();
+void InstallNewsFlashStyle(ServiceSet& services);
 // Ends the service and its threads; the program calls it after its message loop has ended.
 void EndNewsFlash();

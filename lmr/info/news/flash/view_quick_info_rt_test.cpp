@@ -1,5 +1,6 @@
 #include "lmr/info/news/flash/view_quick_info_rt.h"
 
+#include "lmr/frame/colour_style_follower.h"
 #include "lmr/info/news/flash/install_news_flash.h"
 #include "lmr/info/news/flash/news_flash_type.h"
 #include "lmr/info/news/flash/quick_info_test_support.h"
@@ -142,8 +143,10 @@ TEST_F(PopupManagerTest, ASchemeSwitchRestylesTheShowingPopUps) {
     const std::string lightText = "<font color=\"#3A3A3A\"";
     const std::string darkText = "<font color=\"#ffffff\"";
     ASSERT_NE(ReadPageFile(manager->Popup(0)->PagePath()).find(lightText), std::string::npos);
+    ServiceSet services;
+    InstallNewsFlashStyle(services);
     UseColourTemplate("黑色经典");
-    RestyleNewsFlash();
+    ColourStyleFollower(kDarkStyleCommand);
     EXPECT_NE(ReadPageFile(manager->Popup(0)->PagePath()).find(darkText), std::string::npos);
     UseColourTemplate("白色经典");
 }
