@@ -44,6 +44,8 @@ struct InfoPopupRequest {
     const InfoIndex* item = nullptr;
     const StockUserInfo* stock = nullptr;
     const InfoMineList* list = nullptr;
+    // The days of a list a page keeps itself, when there is no pane's list.
+    const InfoIndexSubArray* mineDays = nullptr;
     const char* pathFile = "";
     const char* keyFormat = "";
     const InfoFavouriteRecord* records = nullptr;

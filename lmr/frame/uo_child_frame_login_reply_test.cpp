@@ -2,6 +2,7 @@
 // through the communication library, the login's worker applies the text, and the page frame takes
 // the rights and the allowed markets over when the worker hands the task back.
 #include "lmr/chart/info_mine_list.h"
+#include "lmr/frame/configured_menu_entries.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
@@ -164,4 +165,33 @@ TEST_F(LoginReplyDemoTest, ThePushedCommentaryIsKeptUnderItsCategoryAndListedByT
         << "an untitled item is named by its text";
 }
 
+// Each column of the information menu, chosen after the login, asks the demo's server for its
+// titles, and the answer reaches the program's sink for the information tree page.
+TEST_F(LoginReplyDemoTest, EveryColumnOfTheInformationMenuBringsItsTitlesToTheSink) {
+    ASSERT_TRUE(quotes.Listening());
+    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    const UserRights& rights = *GetPublicData()->m_userRights;
+    ASSERT_TRUE(RunUntil([&] { return rights.m_functionIds.GetCount() == kDemoFunctions; }));
+    std::vector<std::string> shown;
+    const ServiceHandle sink =
+        CUOChildFrame::InfoIndexSink.Fill([&](const InfoIndexAnswer& answer, const InfoIndexArray& entries) {
+            shown.push_back(std::string(answer.section) + ">" + std::string(answer.key) + "|" +
+                            std::to_string(entries.GetSize()));
+        });
+    std::vector<std::string> asked;
+    for (UINT id = kFirstInfoMenuItem; id < kFirstCustomMenuItem; ++id) {
+        const auto entry = FindConfiguredMenuEntry(ConfiguredMenu::Info, id);
+        if (!entry || entry->command.IsEmpty() || entry->section == "实时解盘")
+            continue;
+        asked.push_back(std::string(entry->section) + ">" + std::string(entry->key) + "|5");
+        const size_t before = shown.size();
+        frame->SendMessage(WM_COMMAND, id, 0);
+        EXPECT_TRUE(RunUntil([&] { return shown.size() > before; })) << entry->key.GetString();
+    }
+    EXPECT_EQ(asked.size(), 8u) << "the demo's eight columns";
+    EXPECT_EQ(shown, asked) << "each column its own five titles, in the order chosen";
+}
 } // namespace

@@ -10,6 +10,7 @@
 #include "lmr/info/pages/view_financial_table.h"
 #include "lmr/info/pages/view_graph_analyse.h"
 #include "lmr/info/pages/view_trees.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
 #include "lmr/ui/view_user_def_index.h"
 
@@ -22,6 +23,7 @@
 #include "lmr/info/pages/view_export_online.h"
 #include "lmr/info/pages/view_info.h"
 #include "lmr/info/pages/view_little_quote.h"
+#include "lmr/info/web/info_text_ctrl.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/zov_cool_tab.h"
 
@@ -32,6 +34,8 @@
 #include "common/stock/stock_lookup.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/cmd_ui.h"
 
 #include <gtest/gtest.h>
@@ -347,6 +351,30 @@ TEST_F(InfoFrameTest, TheInstrumentAndTheLastPageOfEachPaneComeBackAtTheNextStar
     EXPECT_EQ(TabTitle(again->GetPane(kPaneLeftBottom)), CString("专家"));
     EXPECT_EQ(CodeInfoToText(&again->GetCurrentStock()->code), CString("000002"));
     EXPECT_EQ(CodeOf(again->GetPane(kPaneRightBottom)->GetCurrentPageView()), CString("000002"));
+}
+
+TEST_F(InfoFrameTest, TheExportCommandOnTheExpertsTabCopiesTheHistoryFileTheUserChose) {
+    const std::string history = platform::testing::WriteTestFile(
+        "Setting\\ExportOnline.dat", "[Setting]\nDate=20261218\n[Data]\n张三 问: 大盘如何=\n");
+    KeptInfoFrame* frame = OpenWithPages();
+    auto* expert = dynamic_cast<CViewExportOnline*>(frame->GetPane(kPaneLeftBottom)->GetCurrentPageView());
+    ASSERT_NE(expert, nullptr);
+    Click(expert->GetTextView()->m_hWnd, CPoint(10, 10));
+    RunUntilIdle();
+    ASSERT_EQ(frame->GetCurrentPage(), expert) << "a click makes the tab the frame's page";
+    const CString target = GetAppPath() + "experts.txt";
+    ServiceHandle chooser = DataOutputChooser.Fill([target](CWnd*, CString* chosen, int* kind) {
+        *chosen = target;
+        *kind = 0;
+        return true;
+    });
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::MessageBox, IDYES);
+    frame->SendMessage(WM_COMMAND, kExportFileCommand, 0);
+    chooser.Reset();
+    ASSERT_EQ(answers.Requests().size(), 1u) << "only the question before writing";
+    EXPECT_EQ(platform::testing::ReadTestFile(platform::testing::InProgramFolder("experts.txt")),
+              platform::testing::ReadTestFile(history));
 }
 
 } // namespace

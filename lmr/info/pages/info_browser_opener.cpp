@@ -65,6 +65,8 @@ int OpenInfoPopupInBrowser(const InfoPopupRequest& popup) {
         for (int i = 0; i < popup.list->GetCount(); ++i)
             days.Add(const_cast<InfoIndexSub*>(popup.list->GetEntry(i)));
         request.mineDays = &days;
+    } else if (popup.mineDays != nullptr) {
+        request.mineDays = popup.mineDays;
     } else {
         single.Add(const_cast<InfoIndex*>(popup.item));
         request.indexList = &single;

@@ -86,7 +86,7 @@ TEST_F(InfoPageFilesTest, EachPageWritesItsExtraBlockAndReopensInStep) {
         {"CViewMini", [this] { return Documented<CViewMini>(); }, nullptr},
         {"CViewHtmlEdu", [this] { return Documented<CViewHtmlEdu>(); }, nullptr},
         {"CViewHtmlMeet", [this] { return Documented<CViewHtmlMeet>(); }, nullptr},
-        {"CViewInfoIndex", [this] { return Documented<CViewInfoIndex>(); }, ""},
+        {"CViewInfoIndex", [this] { return Documented<CViewInfoIndex>(); }, "历史信息地雷"},
         {"CViewMutiInfo", [this] { return Documented<CViewMutiInfo>(); }, nullptr},
         {"CViewQuickInfoIndex", [this] { return Documented<CViewQuickInfoIndex>(); }, "Quilla快讯"},
         {"CViewUserDefIndex", [this] { return Documented<CViewUserDefIndex>(); }, "自定义合约"},

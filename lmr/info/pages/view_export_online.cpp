@@ -3,6 +3,8 @@
 #include "lmr/frame/control_bar_registry.h"
 #include "lmr/info/pages/expert_history.h"
 #include "lmr/info/web/info_text_ctrl.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
@@ -12,6 +14,8 @@
 IMPLEMENT_DYNCREATE(CViewExportOnline, CViewCutPage)
 
 namespace {
+constexpr DWORD kContextHelpOption = 0x10000000;
+
 CString HistoryFile() {
     return GetUserPath(kUserPathSettings, 0) + kExpertHistoryFile;
 }
@@ -36,6 +40,33 @@ int CViewExportOnline::Export(LPCSTR target, int kind) {
         return 0;
     ::MessageBox(m_hWnd, "导出文件失败!", "提示", MB_OK | MB_ICONWARNING);
     return -1;
+}
+
+int CViewExportOnline::ExportData() {
+    CString path;
+    int kind = 0;
+    if (!ChooseExportFile(&path, &kind))
+        return 0;
+    return Export(path, kind) == 0 ? 1 : 0;
+}
+
+void CViewExportOnline::RedrawAll(UINT kind, void* extra) {
+    CViewCutPage::RedrawAll(kind, extra);
+    // After a settings change the text takes the information font and colours again.
+    if (HasLiveWindow(m_text))
+        m_text->ApplyColours();
+}
+
+void CViewExportOnline::OnViewRButtonUp(UINT, int, int) {
+    // The tab has no menu: a right release is context help in help mode, else the focus goes home.
+    if (!InContextHelpMode()) {
+        ReturnFocusToMainWindow(this);
+        return;
+    }
+    if (CWnd* main = AfxGetMainWnd())
+        main->SendMessage(WM_COMMAND, kContextHelpCommand, 0);
+    else
+        GetPublicData()->ClearOptionBits(kContextHelpOption, 0);
 }
 
 BYTE* CViewExportOnline::MakeAsk(StockUserInfo**, BYTE, int* outLength, int, std::vector<StockUserInfo*>*,

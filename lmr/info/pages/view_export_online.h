@@ -23,12 +23,16 @@ public:
     void Reload(LONG dateFilter);
     // 0 when the target was written; -1 after telling the user it was not.
     int Export(LPCSTR target, int kind);
+    // The page's export command: the file and kind the user chooses, then Export.
+    int ExportData() override;
     CInfoTextCtrl* GetTextView() const { return m_text; }
 
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                   std::vector<int>* lengths) override;
     void SendRequests() override;
+    void RedrawAll(UINT kind, void* extra) override;
+    void OnViewRButtonUp(UINT flags, int x, int y) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

@@ -2,11 +2,17 @@
 
 #include "lmr/info/pages/pages_test_support.h"
 #include "lmr/info/web/info_text_ctrl.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
+
+#include "platform/window/win_app.h"
 
 #include "platform/base/native_path.h"
 #include "platform/testing/modal_answer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,4 +75,25 @@ TEST_F(ExpertsTabTest, AnExportCopiesTheHistoryOrSaysItFailed) {
     tab->DestroyWindow();
 }
 
+TEST_F(ExpertsTabTest, ARightReleaseInHelpModeAsksTheMainWindowForHelpOrEndsItWithoutOne) {
+    auto* tab = MakePage<CViewExportOnline>();
+    constexpr DWORD kHelpMode = 0x10000000;
+    GetPublicData()->SetOptionBits(kHelpMode, 0);
+    platform::testing::ModalAnswers answers;
+    tab->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(2, 2));
+    EXPECT_NE(std::find(frame->commands.begin(), frame->commands.end(), kContextHelpCommand),
+              frame->commands.end())
+        << "the main window hands the help command to the page frame";
+    // As while the program's main window is gone: nobody is left to give the help.
+    GetPublicData()->SetOptionBits(kHelpMode, 0);
+    CWinApp* app = AfxGetApp();
+    CWnd* mainWindow = app->m_pMainWnd;
+    app->m_pMainWnd = nullptr;
+    tab->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(2, 2));
+    app->m_pMainWnd = mainWindow;
+    EXPECT_EQ(GetPublicData()->TestOptionBits(kHelpMode, 0), 0);
+    EXPECT_TRUE(answers.Requests().empty()) << "the tab shows no menu";
+    GetPublicData()->ClearOptionBits(kHelpMode, 0);
+    tab->DestroyWindow();
+}
 } // namespace

@@ -136,12 +136,15 @@ void CViewFinancialTable::MakeTable() {
     switch (GetPageRecord()->flags) {
     case kChartTablePage:
         m_table = new CTableFinanceAnalyse;
+        m_table->SetHelpText("[图表分析]");
         break;
     case kBlocksPage:
         m_table = new CTableFinancialBlocks;
+        m_table->SetHelpText("[板块对比]");
         break;
     case kSameVocationPage:
         m_table = new CTableSameVocation;
+        m_table->SetHelpText("[同业对比]");
         break;
     default:
         m_table = new CInfoModuleBaseTable;

@@ -103,9 +103,11 @@ TEST_F(FinancialTablePageTest, EachPageIdGetsItsTable) {
         bool analyse;
         bool blocks;
         bool sameVocation;
+        const char* help;
     };
-    for (const Case& c : {Case{30787, true, false, false}, Case{30789, false, true, false},
-                          Case{30788, false, false, true}}) {
+    for (const Case& c :
+         {Case{30787, true, false, false, "[图表分析]"}, Case{30789, false, true, false, "[板块对比]"},
+          Case{30788, false, false, true, "[同业对比]"}}) {
         CViewFinancialTable* page = MakeTablePage(c.pageId);
         CInfoModuleBaseTable* table = page->GetTable();
         ASSERT_NE(table, nullptr) << c.pageId;
@@ -114,6 +116,7 @@ TEST_F(FinancialTablePageTest, EachPageIdGetsItsTable) {
         EXPECT_EQ(dynamic_cast<CTableSameVocation*>(table) != nullptr, c.sameVocation) << c.pageId;
         EXPECT_GE(table->GetColumnIndexById(10047), 0) << c.pageId;
         EXPECT_EQ(table->GetColumnIndexById(10058) >= 0, c.sameVocation) << c.pageId;
+        EXPECT_EQ(table->GetHelpText(), CString(c.help)) << c.pageId;
         page->DestroyWindow();
     }
 }

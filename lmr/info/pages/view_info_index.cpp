@@ -53,6 +53,9 @@ constexpr COLORREF kCaptionColour = RGB(192, 192, 192);
 constexpr WORD kMinesAnswerFirst = 1281;
 constexpr WORD kMinesAnswerSecond = 1282;
 constexpr DWORD kSendFlags = 1;
+// The settings' fonts of the list's rows and of its header and caption line.
+constexpr char kListFont[] = "资讯浏览";
+constexpr char kHeaderFont[] = "报表字段文本";
 
 } // namespace
 
@@ -79,15 +82,33 @@ void CViewInfoIndex::OnInitialUpdate() {
     list->SetListKind(kListKind);
     if (!list->Create(kListStyle, CRect(0, 0, 10, 10), this, kListId))
         return;
-    list->SetBkColor(ChartColor("资讯背景颜色"));
-    list->SetTextBkColor(ChartColor("资讯背景颜色"));
-    list->SetTextColor(ChartColor("资讯前景颜色"));
     m_pList = std::move(list);
+    ApplyListLook();
     m_pList->ShowWindow(SW_SHOW);
 }
 
+void CViewInfoIndex::ApplyListLook() {
+    if (!HasLiveWindow(m_pList.get()))
+        return;
+    m_pList->SetBkColor(ChartColor("资讯背景颜色"));
+    m_pList->SetTextBkColor(ChartColor("资讯背景颜色"));
+    m_pList->SetTextColor(ChartColor("资讯前景颜色"));
+    if (CFont* font = FindChartFont(kListFont); font != nullptr && font->m_hObject != nullptr)
+        m_pList->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font->m_hObject), FALSE);
+    CHeaderCtrl* header = m_pList->GetHeaderCtrl();
+    if (CFont* font = FindChartFont(kHeaderFont);
+        header != nullptr && font != nullptr && font->m_hObject != nullptr)
+        header->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font->m_hObject), FALSE);
+    m_pList->Invalidate();
+}
+
+void CViewInfoIndex::RedrawAll(UINT kind, void* extra) {
+    CViewCutPage::RedrawAll(kind, extra);
+    ApplyListLook();
+}
+
 void CViewInfoIndex::SerializeViewExtra(CArchive& ar) {
-    SerializePageExtra(ar, m_extraText, m_extraNumber, GetPageRecord());
+    SerializePageExtra(ar, m_caption, m_dataKind, GetPageRecord());
 }
 
 CString CViewInfoIndex::GetCaptionLine() const {
@@ -106,8 +127,12 @@ void CViewInfoIndex::OnDraw(CDC* dc) {
     CRect title(client.left, client.top, client.right, client.top + kTitleHeight);
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(kCaptionColour);
+    CFont* font = FindChartFont(kHeaderFont);
+    CFont* previous = font != nullptr && font->m_hObject != nullptr ? dc->SelectObject(font) : nullptr;
     const CString line = GetCaptionLine();
     ::DrawText(dc->GetSafeHdc(), line, line.GetLength(), &title, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (previous != nullptr)
+        dc->SelectObject(previous);
 }
 
 void CViewInfoIndex::SetPageRect(RECT rect, int flag) {
@@ -293,6 +318,7 @@ LRESULT CViewInfoIndex::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             request.window = m_hWnd;
             request.item = reinterpret_cast<const InfoIndex*>(lParam);
             request.stock = m_pInstrument.get();
+            request.mineDays = m_pDays;
             request.pathFile = kPathFile;
             request.keyFormat = kKeyFormat;
             ShowInfoPopup(request);

@@ -5,6 +5,7 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/info_index.h"
+#include "common/config/info_index_records.h"
 #include "common/stock/stock_user_info.h"
 
 #include <memory>
@@ -36,8 +37,10 @@ public:
     const std::vector<InfoIndex>& GetRows() const { return m_rows; }
 
     void OnInitialUpdate() override;
-    // A caption, a kept number and the page record, after the class name in a page file.
+    // The caption, the data kind and the page record, after the class name in a page file.
     void SerializeViewExtra(CArchive& ar) override;
+    // After a settings change: the list's colours and fonts again.
+    void RedrawAll(UINT kind, void* extra) override;
     void OnDraw(CDC* dc) override;
     void SetPageRect(RECT rect, int flag) override;
     int SetCode(const StockUserInfo* stock, int flag, const StockLinkParam* record,
@@ -58,10 +61,10 @@ protected:
 
 private:
     void FreeDays();
+    void ApplyListLook();
 
-    // The page keeps the text and the number of its extra block as a file held them.
-    CString m_extraText;
-    LONG m_extraNumber = 0;
+    // The after-hours information kind of the information paths, kept with the page.
+    LONG m_dataKind = kInfoPageAfterClose;
 
     std::unique_ptr<CZovListCtrlBase> m_pList;
     std::vector<InfoIndex> m_rows;

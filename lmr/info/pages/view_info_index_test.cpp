@@ -4,15 +4,23 @@
 #include "lmr/info/pages/view_info_index.h"
 
 #include "lmr/chart/ask_records.h"
+#include "lmr/chart/info_mine_list.h"
 #include "lmr/chart/kline_answer_test_support.h"
 #include "lmr/frame/main_frame_test_support.h"
+#include "lmr/info/pages/dlg_uo_info_data_browse.h"
+#include "lmr/info/pages/info_browser_opener.h"
 #include "lmr/info/pages/info_frame_pages.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/info_index_test_support.h"
 #include "common/config/info_list_entry.h"
 #include "common/controls/zov_list_ctrl_base.h"
+#include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/bourse_test_support.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/base/archive.h"
+#include "platform/base/mem_file.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/cmd_ui.h"
@@ -161,6 +169,53 @@ TEST_F(ViewInfoIndexTest, TwoSelectedRowsGoToTheThreeTreePagesWithOneNotice) {
     }
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(answers.Requests()[0].text, "成功加入资讯收藏夹!");
+}
+
+TEST_F(ViewInfoIndexTest, ADoubleClickedRowOpensTheBrowserOverEveryDayOfTheMines) {
+    const ServiceHandle opener = InfoPopupOpener.Fill(&OpenInfoPopupInBrowser);
+    // The browser finds the list's instrument in the market tables.
+    RegisterBourse(0x1200, {{"深证A股", 0x1201, 1}}, 0);
+    const struct Tables {
+        ~Tables() { FreeAllBourseInfo(); }
+    } tables;
+    CUOBourseInfo* bourse = GetBourseInfo(0x1200);
+    bourse->SetStockCount(1);
+    *bourse->GetStockAt(0) = stock;
+    bourse->AddStockKeys("000001", "000001", nullptr, 0);
+    Deliver(stock.code, {MakeInfoRecord(20261214, 93000, "旧闻"), MakeInfoRecord(20261216, 150500, "新闻"),
+                         MakeInfoRecord(20261215, 101010, "中间")});
+    page->SetPageRect(CRect(0, 0, 400, 300), 0);
+    CZovListCtrlBase* list = page->GetList();
+    CRect second;
+    ASSERT_TRUE(list->GetItemRect(1, &second, LVIR_BOUNDS));
+    platform::testing::DoubleClick(list->m_hWnd, second.CenterPoint());
+    RunUntilIdle();
+    CDlgUOInfoDataBrowse* browser = FloatingInfoBrowser();
+    ASSERT_NE(browser, nullptr);
+    CZovListCtrlBase& titles = browser->TitleList();
+    ASSERT_EQ(titles.GetItemCount(), 3) << "the browser lists the page's days, not the one item";
+    EXPECT_EQ(titles.GetNextItem(-1, LVNI_SELECTED), 1) << "the clicked item stays chosen";
+    EXPECT_EQ(std::string(titles.GetItemText(1, 0)), "2026年12月15日10:10:10   中间");
+    browser->DestroyWindow();
+    RunUntilIdle();
+}
+
+TEST_F(ViewInfoIndexTest, APageFileKeepsTheCaptionAndTheDataKindBeforeTheRecord) {
+    Deliver(stock.code, {MakeInfoRecord(20261216, 93000, "甲")});
+    SetPageFileVersion(7);
+    CMemFile memory;
+    {
+        CArchive ar(&memory, CArchive::store);
+        page->SerializeViewExtra(ar);
+        ar.Close();
+    }
+    memory.SeekToBegin();
+    CArchive ar(&memory, CArchive::load);
+    CString caption;
+    LONG kind = 0;
+    ar >> caption >> kind;
+    EXPECT_EQ(caption, CString("平安银行-信息地雷"));
+    EXPECT_EQ(kind, 105);
 }
 
 class EnableRecorder : public CCmdUI {

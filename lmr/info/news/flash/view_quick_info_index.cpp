@@ -8,7 +8,9 @@
 
 IMPLEMENT_DYNCREATE(CViewQuickInfoIndex, CViewCutPage)
 
-CViewQuickInfoIndex::CViewQuickInfoIndex() = default;
+CViewQuickInfoIndex::CViewQuickInfoIndex() {
+    SetHelpText("[新闻快讯]");
+}
 
 void CViewQuickInfoIndex::FitList() {
     if (m_list == nullptr || m_list->m_hWnd == nullptr)
@@ -42,6 +44,8 @@ LRESULT CViewQuickInfoIndex::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
             frame->ActivatePage(this);
         return 0;
     case WM_MOUSEACTIVATE:
+    case WM_TIMER:
+        // The list keeps its own timers; the page has none of the container's to run.
         return CWnd::WindowProc(message, wParam, lParam);
     case WM_DESTROY:
         m_list = nullptr;

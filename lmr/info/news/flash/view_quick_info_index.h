@@ -1,11 +1,12 @@
 #pragma once
 // The news-flash page ("Quilla快讯"): a page whose whole client area is the news-flash list, for
 // the information pages' "快讯" tabs and for page files that name it.
+#include "lmr/chart/uo_base.h"
 #include "lmr/views/view_cut_page.h"
 
 class CViewQuickinfo;
 
-class CViewQuickInfoIndex : public CViewCutPage {
+class CViewQuickInfoIndex : public CViewCutPage, public CUOHelpID {
     DECLARE_DYNCREATE(CViewQuickInfoIndex)
 public:
     static constexpr WPARAM kAnsweredOperation = 6;

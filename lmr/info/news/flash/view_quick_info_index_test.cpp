@@ -51,6 +51,7 @@ TEST_F(QuickInfoPageTest, TheListFillsThePageAsItIsSized) {
     platform::testing::RunUntilIdle();
     EXPECT_EQ(WindowRectIn(page->ListView(), page), CRect(0, 0, 420, 330));
     EXPECT_NE(GetQuickInfoLibApp(), nullptr) << "the list made the service";
+    EXPECT_EQ(page->GetHelpText(), CString("[新闻快讯]"));
 }
 
 TEST_F(QuickInfoPageTest, ThePageKeepsItsCaptionNumberAndRecordInItsExtraBlock) {
