@@ -1,0 +1,76 @@
+// The K-line chart on a real desktop worked from the keyboard alone, as a user works it after
+// typing a code: the bars come up, Up zooms in, Left starts the cross cursor, F8 goes on to the
+// next period and F5 switches to the minute chart.
+#include "tools/desktop/desktop_program.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+using desktop_testing::DesktopProgram;
+using desktop_testing::Market;
+using platform::testing::DesktopPicture;
+using platform::testing::DesktopSession;
+using platform::testing::DesktopWindow;
+
+// The picture of the area once it has stayed the same for a while: what a key changes is drawn by
+// then.
+DesktopPicture SettledPicture(const DesktopSession& desktop, const RECT& area) {
+    DesktopPicture last = desktop.Picture(area);
+    auto stillSince = std::chrono::steady_clock::now();
+    desktop.WaitUntil([&] {
+        DesktopPicture now = desktop.Picture(area);
+        const auto at = std::chrono::steady_clock::now();
+        if (now.Differences(last, area) != 0) {
+            last = std::move(now);
+            stillSince = at;
+            return false;
+        }
+        return at - stillSince >= std::chrono::milliseconds(1500);
+    });
+    return last;
+}
+
+TEST(KLineKeysOwnProcess, KeysTypedOnTheChartZoomAndMoveTheCursor) {
+    DesktopSession desktop;
+    if (!desktop.Ready())
+        GTEST_SKIP() << desktop.Failure();
+    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
+    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
+    ASSERT_TRUE(lmr.SettleStart());
+    const DesktopWindow main = *lmr.MainWindow();
+    const RECT& m = main.rect;
+    const RECT chart{m.left + 60, m.top + 90, m.right - 320, m.bottom - 60};
+    // Below the main chart's title, whose values follow the cursor too.
+    const RECT plot{chart.left, m.top + 120, chart.right, chart.bottom};
+
+    desktop.Type("600000");
+    desktop.Keys("Return");
+    ASSERT_TRUE(desktop.WaitUntil([&] {
+        const auto now = lmr.MainWindow();
+        return now && now->title != main.title;
+    })) << "the instrument is up";
+    DesktopPicture before = SettledPicture(desktop, chart);
+
+    desktop.Keys("Up");
+    DesktopPicture zoomed = SettledPicture(desktop, chart);
+    EXPECT_GT(zoomed.Differences(before, chart), 1000) << "Up zoomed into the bars";
+
+    desktop.Keys("Left");
+    DesktopPicture cursor = SettledPicture(desktop, chart);
+    EXPECT_GT(cursor.Differences(zoomed, plot), 1000) << "Left drew the cross over the chart";
+
+    desktop.Keys("Escape");
+    desktop.Keys("F8");
+    DesktopPicture weekly = SettledPicture(desktop, chart);
+    EXPECT_GT(weekly.Differences(cursor, chart), 1000) << "F8 went on to the next period";
+
+    desktop.Keys("F5");
+    DesktopPicture trend = SettledPicture(desktop, chart);
+    EXPECT_GT(trend.Differences(weekly, chart), 1000) << "F5 switched to the minute chart";
+    EXPECT_EQ(lmr.Stop(), 0);
+}
+
+} // namespace
