@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -33,7 +34,20 @@ DesktopPicture SettledPicture(const DesktopSession& desktop, const RECT& area) {
     return last;
 }
 
-TEST(KLineKeysOwnProcess, KeysTypedOnTheChartZoomAndMoveTheCursor) {
+// The most pixels that changed in one column of the area: the titles' values that follow the cursor
+// change a few rows, the cross's line a whole column.
+int LongestChangedColumn(const DesktopPicture& now, const DesktopPicture& before, const RECT& area) {
+    int longest = 0;
+    for (LONG x = area.left; x < area.right; ++x) {
+        int changed = 0;
+        for (LONG y = area.top; y < area.bottom; ++y)
+            changed += now.Pixel(POINT{x, y}) != before.Pixel(POINT{x, y}) ? 1 : 0;
+        longest = std::max(longest, changed);
+    }
+    return longest;
+}
+
+TEST(KLineKeysOwnProcess, KeysTypedOnTheChartZoomDrawTheCrossAndSwitchTheChart) {
     DesktopSession desktop;
     if (!desktop.Ready())
         GTEST_SKIP() << desktop.Failure();
@@ -43,7 +57,6 @@ TEST(KLineKeysOwnProcess, KeysTypedOnTheChartZoomAndMoveTheCursor) {
     const DesktopWindow main = *lmr.MainWindow();
     const RECT& m = main.rect;
     const RECT chart{m.left + 60, m.top + 90, m.right - 320, m.bottom - 60};
-    // Below the main chart's title, whose values follow the cursor too.
     const RECT plot{chart.left, m.top + 120, chart.right, chart.bottom};
 
     desktop.Type("600000");
@@ -60,7 +73,8 @@ TEST(KLineKeysOwnProcess, KeysTypedOnTheChartZoomAndMoveTheCursor) {
 
     desktop.Keys("Left");
     DesktopPicture cursor = SettledPicture(desktop, chart);
-    EXPECT_GT(cursor.Differences(zoomed, plot), 1000) << "Left drew the cross over the chart";
+    EXPECT_GT(LongestChangedColumn(cursor, zoomed, plot), (plot.bottom - plot.top) / 2)
+        << "Left drew the cross's line down the chart";
 
     desktop.Keys("Escape");
     desktop.Keys("F8");
