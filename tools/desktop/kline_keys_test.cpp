@@ -1,6 +1,7 @@
 // The K-line chart on a real desktop worked from the keyboard alone, as a user works it after
-// typing a code: the bars come up, Up zooms in, Left starts the cross cursor, F8 goes on to the
-// next period and F5 switches to the minute chart.
+// typing a code: the bars come up, Up zooms in, Left starts the cross cursor, Tab takes the
+// indicators off the bars and brings them back, F8 goes on to the next period and F5 switches to
+// the minute chart.
 #include "tools/desktop/desktop_program.h"
 
 #include <gtest/gtest.h>
@@ -77,9 +78,17 @@ TEST(KLineKeysOwnProcess, KeysTypedOnTheChartZoomDrawTheCrossAndSwitchTheChart) 
         << "Left drew the cross's line down the chart";
 
     desktop.Keys("Escape");
+    const DesktopPicture plain = SettledPicture(desktop, chart);
+    desktop.Keys("Tab");
+    const DesktopPicture bare = SettledPicture(desktop, chart);
+    EXPECT_GT(bare.Differences(plain, plot), 1000) << "Tab took the averages off the bars";
+    desktop.Keys("Tab");
+    const DesktopPicture back = SettledPicture(desktop, chart);
+    EXPECT_GT(back.Differences(bare, plot), 1000) << "the next Tab brought them back";
+
     desktop.Keys("F8");
     DesktopPicture weekly = SettledPicture(desktop, chart);
-    EXPECT_GT(weekly.Differences(cursor, chart), 1000) << "F8 went on to the next period";
+    EXPECT_GT(weekly.Differences(back, chart), 1000) << "F8 went on to the next period";
 
     desktop.Keys("F5");
     DesktopPicture trend = SettledPicture(desktop, chart);
