@@ -1,13 +1,14 @@
 // The K-line chart on a real desktop worked from the keyboard alone, as a user works it after
 // typing a code: the bars come up, Up zooms in, Left starts the cross cursor, Tab takes the
-// indicators off the bars and brings them back, F8 goes on to the next period and F5 switches to
-// the minute chart.
+// indicators off the bars and brings them back, PageDown shows the next instrument, F8 goes on to
+// the next period and F5 switches to the minute chart.
 #include "tools/desktop/desktop_program.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 namespace {
 
@@ -86,9 +87,17 @@ TEST(KLineKeysOwnProcess, KeysTypedOnTheChartZoomDrawTheCrossAndSwitchTheChart) 
     const DesktopPicture back = SettledPicture(desktop, chart);
     EXPECT_GT(back.Differences(bare, plot), 1000) << "the next Tab brought them back";
 
+    const std::string first = lmr.MainWindow()->title;
+    desktop.Keys("Page_Down");
+    EXPECT_TRUE(desktop.WaitUntil([&] {
+        const auto now = lmr.MainWindow();
+        return now && now->title != first;
+    })) << "PageDown showed the next instrument";
+    const DesktopPicture next = SettledPicture(desktop, chart);
+
     desktop.Keys("F8");
     DesktopPicture weekly = SettledPicture(desktop, chart);
-    EXPECT_GT(weekly.Differences(back, chart), 1000) << "F8 went on to the next period";
+    EXPECT_GT(weekly.Differences(next, chart), 1000) << "F8 went on to the next period";
 
     desktop.Keys("F5");
     DesktopPicture trend = SettledPicture(desktop, chart);
