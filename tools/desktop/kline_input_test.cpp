@@ -1,7 +1,7 @@
 // The K-line chart on a real desktop worked from the keyboard alone, as a user works it after
 // typing a code: the bars come up, Up zooms in, Left starts the cross cursor, Tab takes the
 // indicators off the bars and brings them back, PageDown shows the next instrument, F8 goes on to
-// the next period and F5 switches to the minute chart.
+// the next period and F5 switches to the minute chart; and the cross started by a click.
 #include "tools/desktop/desktop_program.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ int LongestChangedColumn(const DesktopPicture& now, const DesktopPicture& before
     return longest;
 }
 
-TEST(KLineKeysOwnProcess, KeysTypedOnTheChartZoomDrawTheCrossAndSwitchTheChart) {
+TEST(KLineInputOwnProcess, KeysTypedOnTheChartZoomDrawTheCrossAndSwitchTheChart) {
     DesktopSession desktop;
     if (!desktop.Ready())
         GTEST_SKIP() << desktop.Failure();
@@ -102,6 +102,40 @@ TEST(KLineKeysOwnProcess, KeysTypedOnTheChartZoomDrawTheCrossAndSwitchTheChart) 
     desktop.Keys("F5");
     DesktopPicture trend = SettledPicture(desktop, chart);
     EXPECT_GT(trend.Differences(weekly, chart), 1000) << "F5 switched to the minute chart";
+    EXPECT_EQ(lmr.Stop(), 0);
+}
+
+// A click on the bars starts the cross where the pointer is, and the cross follows the pointer.
+TEST(KLineInputOwnProcess, AClickOnTheBarsStartsTheCrossAndItFollowsThePointer) {
+    DesktopSession desktop;
+    if (!desktop.Ready())
+        GTEST_SKIP() << desktop.Failure();
+    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
+    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
+    ASSERT_TRUE(lmr.SettleStart());
+    const DesktopWindow main = *lmr.MainWindow();
+    const RECT& m = main.rect;
+    const RECT chart{m.left + 60, m.top + 90, m.right - 320, m.bottom - 60};
+    const RECT plot{chart.left, m.top + 120, chart.right, chart.bottom};
+    desktop.Type("600000");
+    desktop.Keys("Return");
+    ASSERT_TRUE(desktop.WaitUntil([&] {
+        const auto now = lmr.MainWindow();
+        return now && now->title != main.title;
+    })) << "the instrument is up";
+    const POINT middle{(chart.left + chart.right) / 2, m.top + 300};
+    desktop.MoveTo(middle);
+    const DesktopPicture before = SettledPicture(desktop, chart);
+
+    desktop.Click(middle);
+    const DesktopPicture crossed = SettledPicture(desktop, chart);
+    EXPECT_GT(LongestChangedColumn(crossed, before, plot), (plot.bottom - plot.top) / 2)
+        << "the click drew the cross's line down the chart";
+
+    desktop.MoveTo(POINT{middle.x - 200, middle.y});
+    const DesktopPicture moved = SettledPicture(desktop, chart);
+    EXPECT_GT(LongestChangedColumn(moved, crossed, plot), (plot.bottom - plot.top) / 2)
+        << "the cross followed the pointer";
     EXPECT_EQ(lmr.Stop(), 0);
 }
 
