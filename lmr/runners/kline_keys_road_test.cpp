@@ -107,11 +107,10 @@ TEST_F(KLineKeysRoadTest, TheCursorKeysShowAndMoveTheCursor) {
     EXPECT_EQ(Chart()->GetCursorIndex(), bar - 1) << "and moves it a bar to the left";
     Tap(VK_RIGHT);
     EXPECT_EQ(Chart()->GetCursorIndex(), bar);
-    CDrawTechKLine* figure = main;
     Tap(VK_HOME);
-    EXPECT_EQ(Chart()->GetCursorIndex(), figure->GetFirstVisible()) << "Home: the first bar shown";
+    EXPECT_EQ(Chart()->GetCursorIndex(), main->GetFirstVisible()) << "Home: the first bar shown";
     Tap(VK_END);
-    EXPECT_EQ(Chart()->GetCursorIndex(), figure->GetVisibleEnd() - 1) << "End: the last bar shown";
+    EXPECT_EQ(Chart()->GetCursorIndex(), main->GetVisibleEnd() - 1) << "End: the last bar shown";
     Tap(VK_ESCAPE);
     EXPECT_EQ(Chart()->GetCursorMode(), 0) << "Esc hides it";
 }
