@@ -70,6 +70,10 @@ bool IsPlainKLine(const CTechAnalysisObj* indicator) {
 
 void CCutTechAnalysis::StartCursor(bool showBox) {
     GetPublicData()->SetOptionBits(kCrossOption, 0);
+    // The cross is drawn inside the active figure's chart, which only the pointer chooses: a cursor
+    // started from the keyboard, the pointer never having crossed the chart, runs on the main chart.
+    if (m_pActiveFigure == nullptr)
+        m_pActiveFigure = FigureWithId(kMainFigureId);
     m_nCursorIndex = -1;
     m_nCursorMode = 1;
     if (showBox && m_nPaneMode != 1 && m_nPaneMode != 2)
@@ -206,7 +210,8 @@ POINT CCutTechAnalysis::ShowCursorLabelsAt(int index, CUOView* view) {
     // Without the cross the labels are drawn as an update: the views hold back partial redraws.
     const ScopedBusyCount busy(m_nCursorMode == 0 ? 1 : 0);
     const StockDay& bar = m_pMainData->GetBar(index);
-    const int y = main->GetGraphics()->ValueToY(bar.close);
+    // The figure maps prices in the price unit the bars carry; its coordinate system maps values.
+    const int y = main->ValueToY(bar.close);
     OnCursorIndex(index, y, view);
     const int x = static_cast<int>(main->GetBarX(index));
     if (!main->GetValueText(&m_tip, index, POINT{x, y}, 0)) {

@@ -22,10 +22,12 @@
 #include "lmr/tools/trading/dialog_test_support.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_tlfx.h"
+#include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/formula/formula_definition.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/profile.h"
@@ -297,6 +299,30 @@ TEST_F(ArbitrageRoadTest, TheDualKLineShowsThePickedInstrumentOverTheChartsInThe
     EXPECT_TRUE(Shows(pane->m_pSecondData, second));
     EXPECT_EQ(1, pane->m_bSecondShown);
     EXPECT_TRUE(pane->HasPairLayout());
+
+    // 模板 and then 另存模板 on the page's tab bar, clicked: the layout is refused before the save
+    // dialog comes.
+    CZovCoolTab* bar = ShownPage()->GetAnalysisBar();
+    ASSERT_NE(bar, nullptr);
+    const auto click = [bar](CRect item) {
+        bar->ClientToScreen(&item);
+        platform::InjectMouse(WM_LBUTTONDOWN, item.CenterPoint());
+        platform::InjectMouse(WM_LBUTTONUP, item.CenterPoint());
+        RunUntilIdle();
+    };
+    const ZovTCItem* templates = nullptr;
+    for (int i = 0; const ZovTCItem* item = bar->GetLeadingItem(i); ++i)
+        if (item->text == "模板")
+            templates = item;
+    ASSERT_NE(templates, nullptr);
+    click(templates->rect);
+    const int save = bar->FindItemByText("另存模板", 0);
+    ASSERT_NE(save, -1) << "the templates are listed";
+    answers.Return(ModalKind::MessageBox, IDOK);
+    const size_t asked = answers.Requests().size();
+    click(bar->GetTCItem(save)->rect);
+    ASSERT_EQ(answers.Requests().size(), asked + 1);
+    EXPECT_EQ(answers.Requests().back().text, "当前指标不支持保存模板！");
 }
 
 TEST_F(ArbitrageRoadTest, TheDualKLinesSecondInstrumentGetsItsBars) {

@@ -7,6 +7,7 @@
 #include "lmr/chart/draw_tech_kline.h"
 
 #include "common/stock/stock_user_info.h"
+#include "platform/window/paint_api.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +37,16 @@ protected:
     }
     static int Shown() {
         return Chart()->m_pMainFigure != nullptr ? Chart()->m_pMainFigure->GetVisibleCount() : 0;
+    }
+    // The pixels of the page down the middle of a bar, over the height of the main chart.
+    static std::vector<COLORREF> ChartColumnAt(int index) {
+        const CDrawTechKLine* main = Chart()->m_pMainFigure;
+        const CRect chart = main->GetChartRect();
+        const int x = static_cast<int>(main->GetBarX(index));
+        std::vector<COLORREF> column;
+        for (int y = chart.top + 1; y < chart.bottom - 1; ++y)
+            column.push_back(platform::WindowPixel(ShownPage()->m_hWnd, POINT{x, y}));
+        return column;
     }
     static std::string Code() {
         const StockUserInfo* stock = Chart() != nullptr ? Chart()->GetStock() : nullptr;
@@ -78,19 +89,28 @@ TEST_F(KLineKeysRoadTest, PageKeysAndTheWheelSwitchTheInstrument) {
 }
 
 TEST_F(KLineKeysRoadTest, TheCursorKeysShowAndMoveTheCursor) {
+    // The pointer never crosses the chart: a user working the keyboard alone.
+    CDrawTechKLine* main = Chart()->m_pMainFigure;
+    const int last = main->GetVisibleEnd() - 1;
+    const std::vector<COLORREF> column = ChartColumnAt(last);
     Tap(VK_LEFT);
     EXPECT_NE(Chart()->GetCursorMode(), 0) << "Left shows the cursor";
     const int bar = Chart()->GetCursorIndex();
     EXPECT_GE(bar, 1);
+    EXPECT_EQ(bar, last);
+    const std::vector<COLORREF> crossed = ChartColumnAt(last);
+    int drawn = 0;
+    for (size_t y = 0; y < column.size(); ++y)
+        drawn += column[y] != crossed[y] ? 1 : 0;
+    EXPECT_GT(drawn, static_cast<int>(column.size()) / 2) << "the cross's line runs down the last bar";
     Tap(VK_LEFT);
     EXPECT_EQ(Chart()->GetCursorIndex(), bar - 1) << "and moves it a bar to the left";
     Tap(VK_RIGHT);
     EXPECT_EQ(Chart()->GetCursorIndex(), bar);
-    CDrawTechKLine* figure = Chart()->m_pMainFigure;
     Tap(VK_HOME);
-    EXPECT_EQ(Chart()->GetCursorIndex(), figure->GetFirstVisible()) << "Home: the first bar shown";
+    EXPECT_EQ(Chart()->GetCursorIndex(), main->GetFirstVisible()) << "Home: the first bar shown";
     Tap(VK_END);
-    EXPECT_EQ(Chart()->GetCursorIndex(), figure->GetVisibleEnd() - 1) << "End: the last bar shown";
+    EXPECT_EQ(Chart()->GetCursorIndex(), main->GetVisibleEnd() - 1) << "End: the last bar shown";
     Tap(VK_ESCAPE);
     EXPECT_EQ(Chart()->GetCursorMode(), 0) << "Esc hides it";
 }

@@ -1,6 +1,7 @@
 // Formula templates of a chart page's analysis bar: named indicator layouts kept per group in
 // "AdvanceFile.cfg", general or bound to one instrument. The bar lists those that apply to the
 // page's instrument; a template is applied, saved, managed and deleted from it.
+#include "lmr/chart/cut_kline.h"
 #include "lmr/views/indicator_template_value.h"
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
@@ -131,6 +132,12 @@ CString CViewCutPage::AskCurrentLayout() {
 }
 
 void CViewCutPage::SaveTemplate() {
+    // A spread or a second K-line is not a list of formulas a template could bring back.
+    if (const auto* kline = dynamic_cast<const CCutTechAnalysis*>(currentCut);
+        kline != nullptr && kline->HasPairLayout()) {
+        AfxMessageBox("当前指标不支持保存模板！", MB_OK);
+        return;
+    }
     LPCSTR section = GetTemplateSection();
     const IndicatorTemplateDialogs& dialogs = g_templateDialogs;
     if (section == nullptr || !dialogs.save)

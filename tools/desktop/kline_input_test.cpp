@@ -1,0 +1,142 @@
+// The K-line chart on a real desktop worked from the keyboard alone, as a user works it after
+// typing a code: the bars come up, Up zooms in, Left starts the cross cursor, Tab takes the
+// indicators off the bars and brings them back, PageDown shows the next instrument, F8 goes on to
+// the next period and F5 switches to the minute chart; and the cross started by a click.
+#include "tools/desktop/desktop_program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+namespace {
+
+using desktop_testing::DesktopProgram;
+using desktop_testing::Market;
+using platform::testing::DesktopPicture;
+using platform::testing::DesktopSession;
+using platform::testing::DesktopWindow;
+
+// The picture of the area once it has stayed the same for a while: what a key changes is drawn by
+// then.
+DesktopPicture SettledPicture(const DesktopSession& desktop, const RECT& area) {
+    DesktopPicture last = desktop.Picture(area);
+    auto stillSince = std::chrono::steady_clock::now();
+    desktop.WaitUntil([&] {
+        DesktopPicture now = desktop.Picture(area);
+        const auto at = std::chrono::steady_clock::now();
+        if (now.Differences(last, area) != 0) {
+            last = std::move(now);
+            stillSince = at;
+            return false;
+        }
+        return at - stillSince >= std::chrono::milliseconds(1500);
+    });
+    return last;
+}
+
+// The most pixels that changed in one column of the area: the titles' values that follow the cursor
+// change a few rows, the cross's line a whole column.
+int LongestChangedColumn(const DesktopPicture& now, const DesktopPicture& before, const RECT& area) {
+    int longest = 0;
+    for (LONG x = area.left; x < area.right; ++x) {
+        int changed = 0;
+        for (LONG y = area.top; y < area.bottom; ++y)
+            changed += now.Pixel(POINT{x, y}) != before.Pixel(POINT{x, y}) ? 1 : 0;
+        longest = std::max(longest, changed);
+    }
+    return longest;
+}
+
+TEST(KLineInputOwnProcess, KeysTypedOnTheChartZoomDrawTheCrossAndSwitchTheChart) {
+    DesktopSession desktop;
+    if (!desktop.Ready())
+        GTEST_SKIP() << desktop.Failure();
+    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
+    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
+    ASSERT_TRUE(lmr.SettleStart());
+    const DesktopWindow main = *lmr.MainWindow();
+    const RECT& m = main.rect;
+    const RECT chart{m.left + 60, m.top + 90, m.right - 320, m.bottom - 60};
+    const RECT plot{chart.left, m.top + 120, chart.right, chart.bottom};
+
+    desktop.Type("600000");
+    desktop.Keys("Return");
+    ASSERT_TRUE(desktop.WaitUntil([&] {
+        const auto now = lmr.MainWindow();
+        return now && now->title != main.title;
+    })) << "the instrument is up";
+    DesktopPicture before = SettledPicture(desktop, chart);
+
+    desktop.Keys("Up");
+    DesktopPicture zoomed = SettledPicture(desktop, chart);
+    EXPECT_GT(zoomed.Differences(before, chart), 1000) << "Up zoomed into the bars";
+
+    desktop.Keys("Left");
+    DesktopPicture cursor = SettledPicture(desktop, chart);
+    EXPECT_GT(LongestChangedColumn(cursor, zoomed, plot), (plot.bottom - plot.top) / 2)
+        << "Left drew the cross's line down the chart";
+
+    desktop.Keys("Escape");
+    const DesktopPicture plain = SettledPicture(desktop, chart);
+    desktop.Keys("Tab");
+    const DesktopPicture bare = SettledPicture(desktop, chart);
+    EXPECT_GT(bare.Differences(plain, plot), 1000) << "Tab took the averages off the bars";
+    desktop.Keys("Tab");
+    const DesktopPicture back = SettledPicture(desktop, chart);
+    EXPECT_GT(back.Differences(bare, plot), 1000) << "the next Tab brought them back";
+
+    const std::string first = lmr.MainWindow()->title;
+    desktop.Keys("Page_Down");
+    EXPECT_TRUE(desktop.WaitUntil([&] {
+        const auto now = lmr.MainWindow();
+        return now && now->title != first;
+    })) << "PageDown showed the next instrument";
+    const DesktopPicture next = SettledPicture(desktop, chart);
+
+    desktop.Keys("F8");
+    DesktopPicture weekly = SettledPicture(desktop, chart);
+    EXPECT_GT(weekly.Differences(next, chart), 1000) << "F8 went on to the next period";
+
+    desktop.Keys("F5");
+    DesktopPicture trend = SettledPicture(desktop, chart);
+    EXPECT_GT(trend.Differences(weekly, chart), 1000) << "F5 switched to the minute chart";
+    EXPECT_EQ(lmr.Stop(), 0);
+}
+
+// A click on the bars starts the cross where the pointer is, and the cross follows the pointer.
+TEST(KLineInputOwnProcess, AClickOnTheBarsStartsTheCrossAndItFollowsThePointer) {
+    DesktopSession desktop;
+    if (!desktop.Ready())
+        GTEST_SKIP() << desktop.Failure();
+    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
+    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
+    ASSERT_TRUE(lmr.SettleStart());
+    const DesktopWindow main = *lmr.MainWindow();
+    const RECT& m = main.rect;
+    const RECT chart{m.left + 60, m.top + 90, m.right - 320, m.bottom - 60};
+    const RECT plot{chart.left, m.top + 120, chart.right, chart.bottom};
+    desktop.Type("600000");
+    desktop.Keys("Return");
+    ASSERT_TRUE(desktop.WaitUntil([&] {
+        const auto now = lmr.MainWindow();
+        return now && now->title != main.title;
+    })) << "the instrument is up";
+    const POINT middle{(chart.left + chart.right) / 2, m.top + 300};
+    desktop.MoveTo(middle);
+    const DesktopPicture before = SettledPicture(desktop, chart);
+
+    desktop.Click(middle);
+    const DesktopPicture crossed = SettledPicture(desktop, chart);
+    EXPECT_GT(LongestChangedColumn(crossed, before, plot), (plot.bottom - plot.top) / 2)
+        << "the click drew the cross's line down the chart";
+
+    desktop.MoveTo(POINT{middle.x - 200, middle.y});
+    const DesktopPicture moved = SettledPicture(desktop, chart);
+    EXPECT_GT(LongestChangedColumn(moved, crossed, plot), (plot.bottom - plot.top) / 2)
+        << "the cross followed the pointer";
+    EXPECT_EQ(lmr.Stop(), 0);
+}
+
+} // namespace
