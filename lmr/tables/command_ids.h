@@ -186,7 +186,7 @@
     X(kLabelSettingsCommand, 27292, "")                                                                      \
     X(kTechLabelSettingsCommand, 27293, "")                                                                  \
     X(kRightTabSettingsCommand, 27294, "")                                                                   \
-    X(kIndicatorDistributionCommand, 27295, "")                                                              \
+    X(kIndicatorDistributionCommand, 27295, "用户指标分配...")                                               \
     X(kCommOptionsCommand, 27296, "")                                                                        \
     X(kTradingBarCommand, 27297, "模拟交易")                                                                 \
     X(kGlossmarkCommand, 27301, "")                                                                          \
