@@ -481,9 +481,11 @@ void CDataDownload::OnReconnect() {
     SetDlgItemText(kStartButton, "&B开始");
 }
 
+// The wizard hands its instrument to the window it opened for, so it opens for this window, which
+// adds what comes: opened for the tree, the tree would take the instrument and drop it.
 void CDataDownload::OnAddInstrument() {
-    MSG message{m_tree.m_hWnd, WM_CHAR, 0, 0, 0, {0, 0}};
-    StartKeyboardWizardOnChar(m_tree.m_hWnd, &message);
+    MSG message{m_hWnd, WM_CHAR, 0, 0, 0, {0, 0}};
+    StartKeyboardWizardOnChar(m_hWnd, &message);
 }
 
 LRESULT CDataDownload::OnDragData(WPARAM wParam, LPARAM lParam) {
@@ -529,7 +531,7 @@ void CDataDownload::OnCloseAllChanged() {
 
 BOOL CDataDownload::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && pMsg->wParam != VK_SPACE &&
-        ::GetFocus() == m_tree.m_hWnd && StartKeyboardWizardOnChar(m_tree.m_hWnd, pMsg) != 0)
+        ::GetFocus() == m_tree.m_hWnd && StartKeyboardWizardOnChar(m_hWnd, pMsg) != 0)
         return TRUE;
     return CZovBaseDialog::PreTranslateMessage(pMsg);
 }

@@ -3,6 +3,9 @@
 // merged into a file with a gap.
 #include "lmr/tools/data/data_download.h"
 
+#include "lmr/frame/api_compile.h"
+#include "lmr/frame/keyboard_order.h"
+#include "lmr/frame/main_frame_test_support.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/data/login_test_support.h"
 #include "lmr/views/command_runners.h"
@@ -10,6 +13,7 @@
 #include "common/config/comm_notify_record.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
 #include "common/store/bar_file.h"
 #include "common/store/local_data_path.h"
 #include "platform/backend/headless_testing.h"
@@ -192,6 +196,44 @@ TEST_F(DataDownloadDemoTest, TheLibrarysWaitHandsTheWindowsWaitingMessagesOn) {
     for (int step = 0; step < 1000 && Status() != "waited"; ++step)
         ASSERT_EQ(1, wait());
     EXPECT_GBK_EQ("waited", Status());
+}
+
+// The instrument typed into the formula library's keyboard wizard, opened by "添加商品" or by a
+// key typed in the tree, joins the tree ticked, once however often it comes.
+TEST_F(DataDownloadDemoTest, TheWizardsInstrumentJoinsTheTreeOnce) {
+    RegisterDemoMarkets();
+    main_frame_testing::PutFormulaLibraryInProgramFolder();
+    ASSERT_EQ(GetApiCompile().Load(), 1);
+    Open();
+    GetApiCompile().OpenCompile(window->m_hWnd, nullptr, 2);
+    LoadKeyboardOrder();
+    CTreeCtrl& tree = window->Tree();
+    const auto children = [&] {
+        std::vector<std::string> names;
+        for (HTREEITEM item = tree.GetChildItem(window->RootItem()); item;
+             item = tree.GetNextSiblingItem(item))
+            names.emplace_back(tree.GetItemText(item).GetString());
+        return names;
+    };
+    const size_t markets = children().size();
+    const auto typeInWizard = [&](const char* text) {
+        platform::testing::TypeText(text);
+        platform::testing::RunUntilIdle();
+        platform::testing::PressKey(VK_RETURN);
+        platform::testing::RunUntilIdle();
+    };
+    window->SendMessage(WM_COMMAND, CDataDownload::kAddButton);
+    typeInWizard("600000");
+    ASSERT_EQ(markets + 1, children().size());
+    EXPECT_EQ("600000", children().back());
+    EXPECT_TRUE(tree.GetCheck(tree.GetNextItem(nullptr, TVGN_LASTVISIBLE)));
+    tree.SetFocus();
+    platform::testing::PressKey('6');
+    platform::testing::RunUntilIdle();
+    typeInWizard("00000");
+    EXPECT_EQ(markets + 1, children().size()) << "the same instrument is listed once";
+    GetApiCompile().CloseCompile(0);
+    platform::testing::RunUntilIdle();
 }
 
 } // namespace
