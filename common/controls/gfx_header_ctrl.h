@@ -30,6 +30,7 @@ public:
     void EnableDrag(bool on) { m_dragEnabled = on; }
     // The images that captions of the form "N_" show; not owned.
     void SetImageList(HIMAGELIST images) { m_images = images; }
+    HIMAGELIST ImageList() const { return m_images; }
 
     // Ascending by item position; no-arrow and fixed width by column id.
     CGfxIdMask m_ascending;

@@ -349,27 +349,6 @@ TEST_F(GfxListCtrlTest, CopyTakesTheSelectionOrEveryRow) {
     EXPECT_FALSE(list.CopyToClipboard(false));
 }
 
-// Two 8 x 8 images, red and blue, for image cells and image captions.
-HIMAGELIST SolidImages() {
-    HIMAGELIST images = ImageList_Create(8, 8, ILC_COLOR32, 2, 0);
-    HDC screen = ::GetDC(nullptr);
-    for (COLORREF colour : {platform::testing::kRed, platform::testing::kBlue}) {
-        HDC dc = ::CreateCompatibleDC(screen);
-        HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 8, 8);
-        HGDIOBJ old = ::SelectObject(dc, bitmap);
-        HBRUSH brush = ::CreateSolidBrush(colour);
-        const RECT all{0, 0, 8, 8};
-        ::FillRect(dc, &all, brush);
-        ::DeleteObject(brush);
-        ::SelectObject(dc, old);
-        ImageList_Add(images, bitmap, nullptr);
-        ::DeleteObject(bitmap);
-        ::DeleteDC(dc);
-    }
-    ::ReleaseDC(nullptr, screen);
-    return images;
-}
-
 TEST_F(GfxListCtrlTest, ImageCellsAndImageCaptionsShowTheirNumberedImage) {
     list.DestroyWindow();
     ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(0, 0, 400, 240),

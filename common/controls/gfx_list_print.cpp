@@ -9,6 +9,8 @@
 #include "platform/base/win_time.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/image_list.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/print_info.h"
 
@@ -47,6 +49,37 @@ void PrintRule(CDC* dc, int x0, int y0, int x1, int y1) {
 UINT AlignmentOf(int format) {
     const int align = format & LVCFMT_JUSTIFYMASK;
     return align == LVCFMT_RIGHT ? DT_RIGHT : align == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
+}
+
+// A caption "N_" names image N of the header's images.
+bool IsImageCaption(const char* caption) {
+    const size_t length = std::strlen(caption);
+    return length > 0 && caption[length - 1] == '_';
+}
+
+// An image enlarged in whole steps as far as the cell allows, drawn over white in the list's
+// background, centred across the cell and one pixel below its top; printers have no screen-sized
+// pixels, so the image is scaled rather than drawn at its own size.
+void PrintScaledImage(CDC* dc, HIMAGELIST images, int image, const CRect& cell, COLORREF back, UINT overlay) {
+    int width = 0, height = 0;
+    if (!ImageList_GetIconSize(images, &width, &height) || width <= 0 || height <= 0)
+        return;
+    const int factor = std::min(cell.Width() / width, cell.Height() / height);
+    if (factor <= 0)
+        return;
+    HDC memory = ::CreateCompatibleDC(dc->m_hDC);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(dc->m_hDC, width, height);
+    {
+        platform::ScopedSelect selected(memory, bitmap);
+        const RECT all{0, 0, width, height};
+        ::FillRect(memory, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+        ImageList_DrawEx(images, image, memory, 0, 0, 0, 0, back, back, ILD_TRANSPARENT | overlay);
+        const int w = width * factor, h = height * factor;
+        ::StretchBlt(dc->m_hDC, cell.left + (cell.Width() - w) / 2, cell.top + 1, w, h, memory, 0, 0, width,
+                     height, SRCCOPY);
+    }
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
 }
 
 } // namespace
@@ -121,7 +154,13 @@ void CGfxListCtrl::PrintPage(CDC* dc, CPrintInfo* info) {
         const int right = left + Scale(line.Width(), item.cxy, listWidth);
         CRect text(left + inset, line.top, right - inset, line.bottom);
         const UINT align = (item.fmt & HDF_RIGHT) ? DT_RIGHT : (item.fmt & HDF_CENTER) ? DT_CENTER : DT_LEFT;
-        ::DrawText(dc->m_hDC, caption, -1, &text, kPrintCellFormat | align);
+        const CRect cell(left, line.top, right, line.bottom);
+        if (m_header.ImageList() != nullptr && IsImageCaption(caption)) {
+            if (text.Width() > 1)
+                PrintScaledImage(dc, m_header.ImageList(), std::atoi(caption), cell, m_backColor, 0);
+        } else {
+            ::DrawText(dc->m_hDC, caption, -1, &text, kPrintCellFormat | align);
+        }
         PrintRule(dc, right - 1, line.top, right - 1, line.bottom);
         left = right;
     }
@@ -163,6 +202,14 @@ void CGfxListCtrl::PrintLine(CDC* dc, int item, const CRect& line, int listWidth
         CRect text(left + inset, line.top, right - inset, line.bottom);
         CString value;
         GetItemTextEx(item, column.iSubItem, value, &data);
+        if (IsImageCell(column.iSubItem)) {
+            if (text.Width() > 1)
+                PrintScaledImage(dc, m_cellImages, std::atoi(value), CRect(left, line.top, right, line.bottom),
+                                 m_backColor, GetItemState(item, LVIS_OVERLAYMASK));
+            PrintRule(dc, right - 1, line.top, right - 1, line.bottom);
+            left = right;
+            continue;
+        }
         LXHDREX record;
         record.iNotifyCode = kGfxCellDisplay;
         record.iCtrlId = NotifyId();

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <map>
 
 #include "common/controls/gfx_list_test_support.h"
 #include "platform/gdi/cdc.h"
@@ -117,6 +118,51 @@ TEST_F(GfxListPrintTest, TheFooterDateIsDayFirst) {
     dc.EndPage();
     dc.EndDoc();
     list.PrintEnd(&dc, &info);
+}
+
+// An image column and an image caption print their numbered images, enlarged; the same column
+// without image cells prints its text.
+TEST_F(GfxListPrintTest, ImageCellsAndImageCaptionsPrintTheirImages) {
+    list.DestroyWindow();
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(0, 0, 400, 240),
+                            &owner, 9));
+    CPtrArray columns;
+    columns.Add(new ColParam{"图", 0, 60, kGfxColImage});
+    columns.Add(new ColParam{"说明", 0, 100, 0});
+    list.InitColumns(columns, "", TRUE);
+    HIMAGELIST images = SolidImages();
+    list.SetCellImageList(images);
+    list.SetHeaderImageList(images);
+    list.SetColumnImage(1, 0);
+    const int item = list.InsertItemEx(0, 7);
+    list.ModifyGfxStyle(0, GLS_IMAGECELLS);
+    list.SetCellImage(item, 1, 1);
+    list.SetCellText(item, 2, "1");
+    const auto printed = [&](const char* name) {
+        std::map<COLORREF, int> counts;
+        const std::string path = platform::testing::InProgramFolder(name);
+        DOCINFO doc{sizeof(DOCINFO), "images", path.c_str(), nullptr, 0};
+        EXPECT_TRUE(list.PrintPrepare(&dc, &info));
+        EXPECT_GT(dc.StartDoc(&doc), 0);
+        EXPECT_GT(dc.StartPage(), 0);
+        info.m_nCurPage = 1;
+        info.m_rectDraw = page;
+        list.PrintPage(&dc, &info);
+        for (int y = 0; y < page.bottom / 4; ++y)
+            for (int x = 0; x < page.right; x += 2)
+                ++counts[GetPixel(dc.m_hDC, x, y)];
+        dc.EndPage();
+        dc.EndDoc();
+        list.PrintEnd(&dc, &info);
+        return counts;
+    };
+    std::map<COLORREF, int> shown = printed("images.pdf");
+    EXPECT_GT(shown[platform::testing::kRed], 64) << "the caption's image 0, larger than 8 x 8";
+    EXPECT_GT(shown[platform::testing::kBlue], 64) << "the cell's image 1, larger than 8 x 8";
+    list.ModifyGfxStyle(GLS_IMAGECELLS, 0);
+    shown = printed("texts.pdf");
+    EXPECT_EQ(shown[platform::testing::kBlue], 0) << "without image cells the cell is text";
+    ImageList_Destroy(images);
 }
 
 TEST_F(GfxListPrintTest, AnAreaTooSmallForOneRowRefusesToPrint) {

@@ -10,6 +10,8 @@
 #include "common/controls/gfx_list_ctrl.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdi/image_list.h"
 #include "platform/window/window_test_support.h"
 
 class CGfxListOwner : public CWnd {
@@ -39,6 +41,27 @@ protected:
         return TRUE;
     }
 };
+
+// Two 8 x 8 images, red and blue, for image cells and image captions.
+inline HIMAGELIST SolidImages() {
+    HIMAGELIST images = ImageList_Create(8, 8, ILC_COLOR32, 2, 0);
+    HDC screen = ::GetDC(nullptr);
+    for (COLORREF colour : {platform::testing::kRed, platform::testing::kBlue}) {
+        HDC dc = ::CreateCompatibleDC(screen);
+        HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 8, 8);
+        HGDIOBJ old = ::SelectObject(dc, bitmap);
+        HBRUSH brush = ::CreateSolidBrush(colour);
+        const RECT all{0, 0, 8, 8};
+        ::FillRect(dc, &all, brush);
+        ::DeleteObject(brush);
+        ::SelectObject(dc, old);
+        ImageList_Add(images, bitmap, nullptr);
+        ::DeleteObject(bitmap);
+        ::DeleteDC(dc);
+    }
+    ::ReleaseDC(nullptr, screen);
+    return images;
+}
 
 class GfxListTest : public platform::testing::WindowTest {
 protected:

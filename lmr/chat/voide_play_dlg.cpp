@@ -204,9 +204,8 @@ void CVoidePlayDlg::OnPaint() {
         m_host->Player().Stop();
     if (m_record != nullptr && m_record->isLive == 1)
         DrawLivePicture();
-    DrawButtonPicture(kFullScreenId, m_fullScreenPicture);
-    DrawButtonPicture(kFloatId, m_floatPicture);
-    DrawButtonPicture(kMoreId, m_morePicture);
+    for (UINT id : {kFullScreenId, kFloatId, kMoreId})
+        DrawButtonPicture(id, GetButtonPicture(id));
 }
 
 void CVoidePlayDlg::OnSize() {

@@ -59,6 +59,7 @@ std::vector<MenuTableItem> MainMenu() {
                            Command(kReinitDataCommand),
                            Command(kDataDownloadCommand),
                            Command(kDataMaintenanceCommand),
+                           Command(kIndicatorDistributionCommand),
                            Command(kFinanceDataCommand),
                            Command(kExportFileCommand),
                            Command(kPrintPreviewCommand),

@@ -305,6 +305,7 @@ const std::map<UINT, std::string> kOurCaptions = {
     {kProfitCalculatorCommand, "浮动盈亏计算器"},
     {kFuturesDialogCommand, "未来预测..."},
     {kOptionReportCommand, "港股期权"},
+    {kIndicatorDistributionCommand, "用户指标分配..."},
     // The formula library's windows, by their own titles.
     {kFormulaToolCommand, "板块分析"},
     {kPickingToolCommand, "智能选股"},

@@ -201,6 +201,32 @@ TEST_F(CommSettingsTest, ConfirmedSettingsOfTheSameSiteNeitherReconnectNorAskFor
     EXPECT_TRUE(frame->commands.empty()) << "no reconnection";
 }
 
+using IndicatorDistributionTest = CommSettingsTest;
+
+// The system menu's "用户指标分配..." opens the assignment dialog through the frame's routing.
+TEST_F(IndicatorDistributionTest, TheSystemMenuItemOpensTheAssignmentDialog) {
+    CMenu* system = Bar()->GetSubMenu(0);
+    ASSERT_NE(system, nullptr);
+    bool listed = false;
+    main_menu_testing::VisitCommands(system, [&](CMenu* popup, int position, UINT id) {
+        listed = listed || (id == kIndicatorDistributionCommand &&
+                            main_menu_testing::CaptionOf(popup, position) == "用户指标分配...");
+    });
+    EXPECT_TRUE(listed);
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        ModalKind::Dialog,
+        [](HWND dialog) {
+            CString caption;
+            CWnd::FromHandle(dialog)->GetWindowText(caption);
+            EXPECT_STREQ(caption, "用户指标分配(仅当日有效)");
+        },
+        IDCANCEL, CUserTechDistribute::kTemplateId);
+    main->SendMessage(WM_COMMAND, kIndicatorDistributionCommand, 0);
+    EXPECT_TRUE(answers.Unanswered().empty());
+    EXPECT_EQ(0u, answers.Pending());
+}
+
 using DataRunnersDeathTest = DataRunnersTest;
 
 TEST_F(DataRunnersDeathTest, ALoginCancelledBeforeAnyLoginEndsThisProcessAlone) {

@@ -187,7 +187,7 @@
     X(kLabelSettingsCommand, 27292, "分时/日线顶部页签设置...")                                              \
     X(kTechLabelSettingsCommand, 27293, "底部指标列表设置...")                                               \
     X(kRightTabSettingsCommand, 27294, "")                                                                   \
-    X(kIndicatorDistributionCommand, 27295, "")                                                              \
+    X(kIndicatorDistributionCommand, 27295, "用户指标分配...")                                               \
     X(kCommOptionsCommand, 27296, "")                                                                        \
     X(kTradingBarCommand, 27297, "模拟交易")                                                                 \
     X(kGlossmarkCommand, 27301, "")                                                                          \

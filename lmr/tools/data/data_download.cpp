@@ -1,10 +1,10 @@
 #include "lmr/tools/data/data_download.h"
 
-#include "common/messages/drag_records.h"
 #include "common/config/comm_connection.h"
 #include "common/config/comm_notify_record.h"
 #include "common/config/uo_config_base.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
@@ -14,8 +14,10 @@
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/received_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/tools/data/data_download_templ.h"
 #include "lmr/tools/prompt/dlg_prompt.h"
+#include "lmr/views/command_runners.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
@@ -34,6 +36,8 @@ constexpr DWORD kOwnConnectOptions = 4096;
 constexpr DWORD kDownloadNotifyTrying = 1;
 constexpr DWORD kDownloadNotifyRefused = 2;
 constexpr DWORD kDownloadNotifyConnecting = 256;
+// The library waits for something and lets the window's thread go on meanwhile.
+constexpr DWORD kDownloadNotifyIdle = 512;
 // The sender word of a drop that comes from the wizard of another download window.
 constexpr WPARAM kOwnDropSender = 515;
 
@@ -187,9 +191,29 @@ void CDataDownload::SetStatus(LPCSTR text) {
 }
 
 LRESULT CDataDownload::OnCommData(WPARAM wParam, LPARAM lParam) {
-    if (wParam == 0 && lParam != 0)
-        OnNotify(reinterpret_cast<const CommNotifyRecord*>(lParam));
+    if (wParam != 0 || lParam == 0)
+        return 0;
+    const auto* record = reinterpret_cast<const CommNotifyRecord*>(lParam);
+    if (record->dwType == kDownloadNotifyIdle)
+        return PumpWhileWaiting();
+    OnNotify(record);
     return 0;
+}
+
+// One step of the library's wait: the thread's idle work while nothing waits, then one waiting
+// message handled; 1 when one was, so the library asks again.
+LRESULT CDataDownload::PumpWhileWaiting() {
+    CWinThread* thread = AfxGetThread();
+    MSG message;
+    while (!::PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE))
+        if (thread == nullptr || !thread->OnIdle(m_idleCount++))
+            break;
+    // A waiting quit is left for the thread's own loop, which ends the thread on it.
+    if (!::PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE) || message.message == WM_QUIT ||
+        !AfxPumpMessage())
+        return 0;
+    m_idleCount = 0;
+    return 1;
 }
 
 void CDataDownload::OnNotify(const CommNotifyRecord* record) {
@@ -431,10 +455,13 @@ void CDataDownload::OnKindChanged() {
     EnableControls(TRUE);
 }
 
+// The program's own "通讯设置...": the settings and a new login, where the user may pick another
+// server; the window takes that server for its next connection and does not connect by itself.
 void CDataDownload::OnSettings() {
     DisconnectAll();
-    if (CCommConnection* connection = MainConnection())
-        connection->SetCommOptions(2, nullptr, nullptr);
+    CommandContext settings;
+    settings.id = kCommSettingsCommand;
+    RunCommandRunner(settings);
     ReadChannelConnectTarget(m_target, -1);
 }
 
@@ -454,9 +481,11 @@ void CDataDownload::OnReconnect() {
     SetDlgItemText(kStartButton, "&B开始");
 }
 
+// The wizard hands its instrument to the window it opened for, so it opens for this window, which
+// adds what comes: opened for the tree, the tree would take the instrument and drop it.
 void CDataDownload::OnAddInstrument() {
-    MSG message{m_tree.m_hWnd, WM_CHAR, 0, 0, 0, {0, 0}};
-    StartKeyboardWizardOnChar(m_tree.m_hWnd, &message);
+    MSG message{m_hWnd, WM_CHAR, 0, 0, 0, {0, 0}};
+    StartKeyboardWizardOnChar(m_hWnd, &message);
 }
 
 LRESULT CDataDownload::OnDragData(WPARAM wParam, LPARAM lParam) {
@@ -502,7 +531,7 @@ void CDataDownload::OnCloseAllChanged() {
 
 BOOL CDataDownload::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && pMsg->wParam != VK_SPACE &&
-        ::GetFocus() == m_tree.m_hWnd && StartKeyboardWizardOnChar(m_tree.m_hWnd, pMsg) != 0)
+        ::GetFocus() == m_tree.m_hWnd && StartKeyboardWizardOnChar(m_hWnd, pMsg) != 0)
         return TRUE;
     return CZovBaseDialog::PreTranslateMessage(pMsg);
 }

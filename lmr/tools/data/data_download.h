@@ -89,6 +89,7 @@ protected:
 
 private:
     void OnNotify(const CommNotifyRecord* record);
+    LRESULT PumpWhileWaiting();
     void OnMarketList(const BYTE* packet, size_t size);
     void OnFinished();
     void ShowWritten(const CString& path, const CodeInfo& code);
@@ -117,6 +118,7 @@ private:
     int m_received = 0;
     int m_expected = 0;
     bool m_counted = false;
+    LONG m_idleCount = 0;
 };
 
 // The user-interface thread of one download window: the window becomes its main window, so the

@@ -3,9 +3,17 @@
 // merged into a file with a gap.
 #include "lmr/tools/data/data_download.h"
 
+#include "lmr/frame/api_compile.h"
+#include "lmr/frame/keyboard_order.h"
+#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/tools/data/login_test_support.h"
+#include "lmr/views/command_runners.h"
 
+#include "common/config/comm_notify_record.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
 #include "common/store/bar_file.h"
 #include "common/store/local_data_path.h"
 #include "platform/backend/headless_testing.h"
@@ -152,6 +160,80 @@ TEST_F(DataDownloadDemoTest, StartingWithNothingTickedOrBackwardDatesSendsNothin
     EXPECT_TRUE(window->BuildStartRequest().empty());
     ASSERT_EQ(1u, answers.Requests().size());
     EXPECT_GBK_EQ("起始终止日期不对", answers.Requests()[0].text);
+}
+
+TEST_F(DataDownloadDemoTest, CommSettingsRunsTheProgramsLoginAndTheNextConnectionTakesItsServer) {
+    Open();
+    // The program's "通讯设置..." stands in here: the user picks another server in it.
+    const WORD chosenPort = static_cast<WORD>(quotes.Port() + 1);
+    int runs = 0;
+    CommandRunnerHandle settings = RegisterCommandRunner(kCommSettingsCommand, [&](const CommandContext&) {
+        ++runs;
+        EXPECT_TRUE(WriteDemoServerSettings(chosenPort));
+        return CommandResult::Taken;
+    });
+    window->SendMessage(WM_COMMAND, CDataDownload::kSettingsButton);
+    EXPECT_EQ(1, runs);
+    window->SendMessage(WM_COMMAND, CDataDownload::kReconnectButton);
+    CString title;
+    window->GetWindowText(title);
+    CString expected;
+    expected.Format("从 127.0.0.1:%i 下载", static_cast<int>(chosenPort));
+    EXPECT_GBK_EQ(expected, title);
+}
+
+TEST_F(DataDownloadDemoTest, TheLibrarysWaitHandsTheWindowsWaitingMessagesOn) {
+    Open();
+    CWnd* status = window->GetDlgItem(CDataDownload::kStatusEdit);
+    ::PostMessage(status->m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("waited"));
+    CommNotifyRecord idle{};
+    idle.dwSize = kCommNotifyRecordSize;
+    idle.dwType = 512;
+    const auto wait = [&] {
+        return window->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&idle));
+    };
+    // Each step the library asks for takes one waiting message, until the posted text is in.
+    for (int step = 0; step < 1000 && Status() != "waited"; ++step)
+        ASSERT_EQ(1, wait());
+    EXPECT_GBK_EQ("waited", Status());
+}
+
+// The instrument typed into the formula library's keyboard wizard, opened by "添加商品" or by a
+// key typed in the tree, joins the tree ticked, once however often it comes.
+TEST_F(DataDownloadDemoTest, TheWizardsInstrumentJoinsTheTreeOnce) {
+    RegisterDemoMarkets();
+    main_frame_testing::PutFormulaLibraryInProgramFolder();
+    ASSERT_EQ(GetApiCompile().Load(), 1);
+    Open();
+    GetApiCompile().OpenCompile(window->m_hWnd, nullptr, 2);
+    LoadKeyboardOrder();
+    CTreeCtrl& tree = window->Tree();
+    const auto children = [&] {
+        std::vector<std::string> names;
+        for (HTREEITEM item = tree.GetChildItem(window->RootItem()); item;
+             item = tree.GetNextSiblingItem(item))
+            names.emplace_back(tree.GetItemText(item).GetString());
+        return names;
+    };
+    const size_t markets = children().size();
+    const auto typeInWizard = [&](const char* text) {
+        platform::testing::TypeText(text);
+        platform::testing::RunUntilIdle();
+        platform::testing::PressKey(VK_RETURN);
+        platform::testing::RunUntilIdle();
+    };
+    window->SendMessage(WM_COMMAND, CDataDownload::kAddButton);
+    typeInWizard("600000");
+    ASSERT_EQ(markets + 1, children().size());
+    EXPECT_EQ("600000", children().back());
+    EXPECT_TRUE(tree.GetCheck(tree.GetNextItem(nullptr, TVGN_LASTVISIBLE)));
+    tree.SetFocus();
+    platform::testing::PressKey('6');
+    platform::testing::RunUntilIdle();
+    typeInWizard("00000");
+    EXPECT_EQ(markets + 1, children().size()) << "the same instrument is listed once";
+    GetApiCompile().CloseCompile(0);
+    platform::testing::RunUntilIdle();
 }
 
 } // namespace
