@@ -137,7 +137,7 @@ private:
     // The rectangle of an order-entry line pressed at the point; false when the figure takes none
     // (no K-line indicator, too few bar positions).
     BOOL OrderLineRect(int x, int y, RECT* rect) const;
-    int PlacingStep(BOOL down, int x, int y, CUOView* view);
+    int PlacingStep(BOOL down, BOOL release, int x, int y, CUOView* view);
     // The press after a line's last point: the line is placed and the tool re-armed or put away.
     int FinishPlacing(CDrawLine* line, CUOView* view);
     CDrawLine* OpenPolyline(CUOView* view) const;

@@ -152,7 +152,7 @@ int DrawLineHost::HitTestHandles(int x, int y, CUOView* view, UINT message, UINT
         if (const int result = CreateArmedTool(s, x, y, view); result != 0)
             return result;
     } else if (s == kPlacingState) {
-        return PlacingStep(down, x, y, view);
+        return PlacingStep(down, message == WM_LBUTTONUP, x, y, view);
     } else if (s == kEraserState && down && !view->IsViewType(kNoPressViewType)) {
         return EraserPress(view, x, y);
     } else if (s == kCopyFollowsState && selLine != nullptr) {
@@ -293,7 +293,7 @@ int DrawLineHost::CreateTradeLine(const BYTE* record, int length) {
     return 1;
 }
 
-int DrawLineHost::PlacingStep(BOOL down, int x, int y, CUOView* view) {
+int DrawLineHost::PlacingStep(BOOL down, BOOL release, int x, int y, CUOView* view) {
     SetDrawingActive(true);
     CDrawLine* line = selLine != nullptr && selLine->clickPlacement ? selLine : nullptr;
     if (!down) {
@@ -301,7 +301,14 @@ int DrawLineHost::PlacingStep(BOOL down, int x, int y, CUOView* view) {
             SetDrawingActive(false);
             return 0;
         }
-        line->MoveHandle(line->currentPoint, x, y, view, 0);
+        const int point = line->currentPoint;
+        line->MoveHandle(point, x, y, view, 0);
+        // A line dragged out from its first press to its last point is placed where the button
+        // comes up, as the click there would place it; the release is that click's own button-up.
+        if (release && !(line->morePoints && point < line->maxPoints) && line->toolId != kDipStickTool) {
+            FinishPlacing(line, view);
+            line->MoveHandle(point, x, y, view, 0);
+        }
         return 0;
     }
     if (line == nullptr || view->IsViewType(kNoPressViewType))

@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -253,6 +254,66 @@ TEST_F(DrawingRoadTest, ATrendLineIsKeptWithTwoPointsAndOneThatNeverLeftItsFirst
         RunUntilIdle();
         ASSERT_TRUE(MainLines()->lines.empty());
     }
+}
+
+// The palette's trend line picked with a quick click, whose release is already queued behind its
+// press when the palette acts on the press, as at a real desktop; then a press on the candles,
+// dragged and let go at a second point: the line is placed at the release, the pointer moved on
+// leaves it there, and the next run finds it.
+TEST_F(DrawingRoadTest, APressDraggedFromTheQuickPaletteClickPlacesTheTrendLineAtTheRelease) {
+    Command(kDrawingBarCommand);
+    CDrawLineTool* palette = CDrawLineTool::GetPalette();
+    ASSERT_NE(palette, nullptr);
+    DuiLib::CControlUI* button = palette->GetManager().FindControl("Line");
+    ASSERT_NE(button, nullptr);
+    const RECT b = button->GetPos();
+    POINT on{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    ::ClientToScreen(palette->GetHWND(), &on);
+    platform::InjectMouse(WM_MOUSEMOVE, on);
+    RunUntilIdle();
+    platform::InjectMouse(WM_LBUTTONDOWN, on);
+    platform::InjectMouse(WM_LBUTTONUP, on);
+    RunUntilIdle();
+    EXPECT_EQ(::GetCapture(), nullptr) << "the palette let the pointer go";
+    // The palette floats over the chart: it is put aside so that the presses reach the candles.
+    ::SetWindowPos(palette->GetHWND(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RunUntilIdle();
+
+    HWND page = ShownPage()->m_hWnd;
+    const auto screen = [page](POINT client) {
+        ::ClientToScreen(page, &client);
+        return client;
+    };
+    const POINT from = InChart(0.4, 0.4);
+    const POINT to = InChart(0.7, 0.6);
+    platform::InjectMouse(WM_MOUSEMOVE, screen(from));
+    platform::InjectMouse(WM_LBUTTONDOWN, screen(from));
+    RunUntilIdle();
+    for (int step = 1; step <= 4; ++step) {
+        platform::InjectMouse(WM_MOUSEMOVE, screen(POINT{from.x + (to.x - from.x) * step / 4,
+                                                         from.y + (to.y - from.y) * step / 4}));
+        RunUntilIdle();
+    }
+    platform::InjectMouse(WM_LBUTTONUP, screen(to));
+    RunUntilIdle();
+    platform::InjectMouse(WM_MOUSEMOVE, screen(InChart(0.9, 0.2)));
+    RunUntilIdle();
+
+    DrawLineHost* lines = MainLines();
+    ASSERT_EQ(lines->lines.size(), 1u) << "the press made the line";
+    CDrawLine* line = lines->lines[0];
+    EXPECT_EQ(line->clickPlacement, 0) << "placed at the release";
+    EXPECT_EQ(ShownPane()->DrawLineFlag, 0) << "the chart takes the mouse moves again";
+    EXPECT_EQ(::GetCapture(), nullptr);
+    const POINT end = lines->DataToPixel(line->anchors.second);
+    EXPECT_LE(std::abs(end.x - to.x), 8) << "the second point is where the button came up";
+    EXPECT_LE(std::abs(end.y - to.y), 8);
+    const DrawLineAnchors placed = line->anchors;
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    ASSERT_EQ(MainLines()->lines.size(), 1u) << "the line comes back with the instrument";
+    EXPECT_DOUBLE_EQ(MainLines()->lines[0]->anchors.second.x, placed.second.x);
+    EXPECT_DOUBLE_EQ(MainLines()->lines[0]->anchors.second.y, placed.second.y);
 }
 
 TEST_F(DrawingRoadTest, ARightPressOnTheSecondAnchorOpensItsDialogWhoseHighSnapStaysAfterARestart) {

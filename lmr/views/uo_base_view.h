@@ -304,6 +304,9 @@ private:
     void CrossFollowsHandle(POINT logical);
     // One selected object that accepts the handle hit-test at the logical point.
     BOOL SingleSelectionTakesHandle(POINT logical);
+    // The release of a press that dragged a new line out, handed to the line's figure; whether the
+    // line was placed by it.
+    BOOL ReleaseLineDrag(int x, int y);
     void DrawBand(const CPoint& from, const CPoint& to);
     void MeasurePrintPage(CDC* dc);
     // Page units of the geometry onto the printer's pixels, the window origin at (x, y).

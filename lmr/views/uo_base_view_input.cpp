@@ -1,6 +1,7 @@
 // The view base's mouse model and key routing.
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_box.h"
+#include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_base_view.h"
@@ -10,6 +11,7 @@
 #include "platform/window/paint_dc.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 // Cursor pictures of the mouse model.
@@ -26,6 +28,8 @@ constexpr int kCopyLineFigureCommand = 1;
 // that moves.
 constexpr DWORD kObjectHasHandles = 1;
 constexpr DWORD kObjectMovable = 2;
+// How far the pointer must go between press and release for the release to place a new line.
+constexpr int kLineDragSlop = 3;
 // Keys the view keeps from the keyboard wizard.
 constexpr UINT kKeyF3 = 114;
 constexpr UINT kKeyF4 = 115;
@@ -114,6 +118,19 @@ CUODrawObj* CUOBaseView::HitTestObject(POINT logical) {
             return object;
     }
     return nullptr;
+}
+
+BOOL CUOBaseView::ReleaseLineDrag(int x, int y) {
+    if (m_nCurrentTool != DrawLineHost::kPlacingState || m_selection.size() != 1 ||
+        (std::abs(x - m_ptDown.x) <= kLineDragSlop && std::abs(y - m_ptDown.y) <= kLineDragSlop))
+        return FALSE;
+    auto* object = dynamic_cast<CUODrawObj*>(m_selection.front());
+    if (object == nullptr)
+        return FALSE;
+    CPoint logical(x, y);
+    DeviceToLogicalPoint(&logical);
+    object->HitTestHandles(logical.x, logical.y, this, WM_LBUTTONUP, 0);
+    return m_nCurrentTool == 0;
 }
 
 BOOL CUOBaseView::SingleSelectionTakesHandle(POINT logical) {
@@ -316,7 +333,7 @@ void CUOBaseView::OnViewLButtonUp(UINT, int x, int y) {
         SetResourceCursor(kCursorHandleSize);
         return;
     }
-    if (m_nCurrentTool != 0)
+    if (m_nCurrentTool != 0 && !ReleaseLineDrag(x, y))
         return;
     if (::GetCapture() == m_hWnd && m_nDragMode == kDragBand) {
         DrawBand(m_ptDown, m_ptLast);

@@ -181,6 +181,11 @@ void CUOBaseView::ChooseLineTool(UINT id) {
     if (auto* pane = dynamic_cast<CCutBase*>(cut))
         pane->DrawLineFlag = 1;
     SetDrawState(static_cast<int>(id));
+    // The press that chose the tool (the palette acts on the press) ends here: the window that took
+    // the pointer for it lets it go, whether or not its release is still to come or is the message
+    // dropped below, so that the next press and moves reach the chart.
+    if (const HWND held = ::GetCapture(); held != nullptr && held != m_hWnd)
+        ::ReleaseCapture();
     SwallowToolChoosingInput();
 }
 

@@ -1,0 +1,104 @@
+// Drawing on the K-line at a real desktop: Ctrl+X brings up the drawing palette, its trend line is
+// picked with a click, and a press, a drag and a release on the candles leave a line there, placed
+// at the release as the second click of a click-move-click places it.
+#include "tools/desktop/desktop_program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using desktop_testing::DesktopProgram;
+using desktop_testing::Market;
+using platform::testing::DesktopPicture;
+using platform::testing::DesktopSession;
+using platform::testing::DesktopWindow;
+
+// How long the chart stays unchanged before a picture is taken as the one at rest.
+constexpr std::chrono::milliseconds kChartStillFor{1500};
+
+class DrawingOwnProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!desktop.Ready())
+            GTEST_SKIP() << desktop.Failure();
+        // Offline, from the still local store: the chart changes only as the user works it.
+        lmr.emplace(desktop, DesktopProgram::Options{.arguments = {}, .market = Market::kStored});
+        ASSERT_TRUE(lmr->Started()) << lmr->Failure();
+        ASSERT_TRUE(lmr->SettleStart());
+        main = lmr->MainWindow()->rect;
+        chart = RECT{main.left + 175, main.top + 112, main.left + 1565, main.top + 650};
+    }
+    // The picture of the part once it has stayed unchanged for a while.
+    DesktopPicture StillFor(const RECT& part) {
+        DesktopPicture last = desktop.Picture(part);
+        auto stillSince = std::chrono::steady_clock::now();
+        EXPECT_TRUE(desktop.WaitUntil([&] {
+            DesktopPicture now = desktop.Picture(part);
+            const auto at = std::chrono::steady_clock::now();
+            if (now.Differences(last, part) != 0) {
+                last = std::move(now);
+                stillSince = at;
+                return false;
+            }
+            return at - stillSince >= kChartStillFor;
+        }));
+        return last;
+    }
+    // The pointer on the status bar, away from every pane, and the chart unchanged for a while.
+    DesktopPicture AtRest() {
+        desktop.MoveTo(POINT{main.left + 900, main.bottom - 10});
+        return StillFor(chart);
+    }
+    // The palette up and its trend line picked, as a hand does: Ctrl+X over the chart, then a click
+    // on the palette's first button.
+    void PickTrendLine() {
+        desktop.Click(POINT{main.left + 920, main.top + 150});
+        desktop.Keys("ctrl+x");
+        const std::optional<DesktopWindow> palette = desktop.WaitForWindow("画线工具");
+        ASSERT_TRUE(palette) << "Ctrl+X brings up the drawing palette";
+        desktop.Click(POINT{palette->rect.left + 12, palette->rect.top + 14});
+        paletteRect = palette->rect;
+    }
+    // How many of the points a third, a half and two thirds of the way along the segment have a
+    // pixel that changed within two pixels of them.
+    static int ChangedAlong(const DesktopPicture& before, const DesktopPicture& after, POINT from, POINT to) {
+        int changed = 0;
+        for (const double share : {1.0 / 3, 0.5, 2.0 / 3}) {
+            const POINT on{from.x + static_cast<LONG>((to.x - from.x) * share),
+                           from.y + static_cast<LONG>((to.y - from.y) * share)};
+            const RECT near{on.x - 2, on.y - 2, on.x + 3, on.y + 3};
+            changed += after.Differences(before, near) > 0 ? 1 : 0;
+        }
+        return changed;
+    }
+
+    DesktopSession desktop;
+    std::optional<DesktopProgram> lmr;
+    RECT main{};
+    RECT chart{};
+    RECT paletteRect{};
+};
+
+TEST_F(DrawingOwnProcess, APressDragAndReleaseOnTheCandlesLeavesATrendLine) {
+    const DesktopPicture before = AtRest();
+    ASSERT_NO_FATAL_FAILURE(PickTrendLine());
+    // Below the palette, which floats over the top of the chart.
+    const LONG top = std::max(paletteRect.bottom + 40, main.top + 250);
+    const POINT from{main.left + 600, top};
+    const POINT to{main.left + 1000, top + 150};
+    // The hand goes to the candles once the palette took the click, as the eye sees it.
+    desktop.MoveTo(from);
+    StillFor(paletteRect);
+    desktop.Drag(from, to, 16);
+    // Placed at the release: the pointer moved on over the candles leaves the line where it is.
+    desktop.MoveTo(POINT{main.left + 1300, top - 100});
+    const DesktopPicture after = AtRest();
+    EXPECT_EQ(ChangedAlong(before, after, from, to), 3) << "the line stands between the two points";
+}
+
+} // namespace
