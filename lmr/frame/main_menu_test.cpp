@@ -450,9 +450,10 @@ TEST_F(MainMenuKeysTest, TheFramesOwnKeysBecomeTheirCommands) {
     EXPECT_EQ(frame->commands, std::vector<UINT>{kChooseIndicatorCommand}) << "F10 stays the page's key";
 }
 
-TEST_F(MainMenuKeysTest, CtrlAltShiftEnterSwitchesLayoutDesignAndTheNeighbouringChordsAreOnlyTaken) {
+TEST_F(MainMenuKeysTest,
+       CtrlAltShiftEnterSwitchesThePagesLayoutSettingsAndTheNeighbouringChordsAreOnlyTaken) {
     GetPublicData()->ClearOptionBits(0, kLayoutDesignOption);
-    const auto designing = [] { return GetPublicData()->TestOptionBits(0, kLayoutDesignOption) != 0; };
+    platform::testing::ModalAnswers answers;
     const auto chord = [this](std::initializer_list<UINT> held, WPARAM key) {
         for (UINT vk : held)
             platform::testing::KeyDown(vk);
@@ -463,13 +464,18 @@ TEST_F(MainMenuKeysTest, CtrlAltShiftEnterSwitchesLayoutDesignAndTheNeighbouring
         return taken;
     };
     EXPECT_TRUE(chord({VK_CONTROL, VK_MENU, VK_SHIFT}, VK_RETURN));
-    EXPECT_TRUE(designing());
-    EXPECT_TRUE(chord({VK_CONTROL, VK_SHIFT}, VK_RETURN));
-    EXPECT_TRUE(designing()) << "Ctrl+Shift+Enter is taken and does nothing";
+    EXPECT_TRUE(chord({VK_CONTROL, VK_SHIFT}, VK_RETURN)) << "Ctrl+Shift+Enter is taken and does nothing";
+    EXPECT_TRUE(chord({VK_CONTROL, VK_MENU, VK_SHIFT}, VK_BACK));
     EXPECT_TRUE(chord({VK_CONTROL, VK_MENU, VK_SHIFT}, VK_RETURN));
-    EXPECT_FALSE(designing()) << "the second press ends the design";
+    std::vector<std::string> boxes;
+    for (const auto& request : answers.Requests())
+        if (request.kind == platform::ModalKind::MessageBox)
+            boxes.push_back(request.text);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"关闭版面设置！", "打开版面设置！"}))
+        << "each press of the chord switches the page's settings and says which way";
+    EXPECT_EQ(GetPublicData()->TestOptionBits(0, kLayoutDesignOption), 0)
+        << "the layout design is another switch";
     EXPECT_TRUE(frame->commands.empty()) << "no page hears the chords";
-    GetPublicData()->ClearOptionBits(0, kLayoutDesignOption);
 }
 
 using ExitTest = MainMenuTest<main_frame_testing::StayingMainFrame>;
