@@ -9,12 +9,14 @@
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
+#include "lmr/settings/config_files.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_item_text.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/ini_file.h"
 #include "common/controls/zov_print_wnd.h"
 
 #include "platform/backend/gtk_test_support.h"
@@ -476,6 +478,42 @@ TEST_F(MainMenuKeysTest,
     EXPECT_EQ(GetPublicData()->TestOptionBits(0, kLayoutDesignOption), 0)
         << "the layout design is another switch";
     EXPECT_TRUE(frame->commands.empty()) << "no page hears the chords";
+}
+
+using DisplayStyleMenuTest = MainMenuTest<>;
+
+TEST_F(DisplayStyleMenuTest, TheColourTemplateItemLeadsIntoTheTemplatesAndAChosenOneBecomesCurrent) {
+    CPublicData& settings = *GetPublicData();
+    const CString style = settings.m_windowStyle.m_name;
+    settings.m_windowStyle.m_name = "经典风格";
+    WriteIniString("黑色经典", "1", "0", GetConfigFilePath(kConfigColours));
+    WriteIniString("白色经典", "1", "16777215", GetConfigFilePath(kConfigColours));
+    settings.SetCurrentTemplates("白色经典", "", "");
+    CMenu* styles = nullptr;
+    VisitCommands(Bar(), [&styles](CMenu* popup, int, UINT id) {
+        if (id == kColourTemplatesCommand)
+            styles = popup;
+    });
+    ASSERT_NE(styles, nullptr);
+    for (int opening = 0; opening < 2; ++opening) {
+        main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(styles->m_hMenu), 0);
+        std::vector<UINT> ids;
+        for (UINT i = 0; i < styles->GetMenuItemCount(); ++i)
+            ids.push_back(styles->GetMenuItemID(static_cast<int>(i)));
+        EXPECT_EQ(ids, (std::vector<UINT>{kDarkStyleCommand, kLightStyleCommand, kColourTemplatesCommand, 0,
+                                          kFirstColourTemplateCommand, kFirstColourTemplateCommand + 1}))
+            << "opening " << opening;
+    }
+    EXPECT_TRUE(styles->GetMenuState(kColourTemplatesCommand, MF_BYCOMMAND) & MF_GRAYED)
+        << "it only heads the list";
+    EXPECT_TRUE(styles->GetMenuState(kFirstColourTemplateCommand + 1, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(styles->GetMenuState(kFirstColourTemplateCommand, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED));
+
+    main->SendMessage(WM_COMMAND, kFirstColourTemplateCommand, 0);
+    CString colour, font, key;
+    settings.GetCurrentTemplates(colour, font, key);
+    EXPECT_EQ(colour, "黑色经典");
+    settings.m_windowStyle.m_name = style;
 }
 
 using ExitTest = MainMenuTest<main_frame_testing::StayingMainFrame>;

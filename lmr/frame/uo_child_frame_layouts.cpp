@@ -4,6 +4,7 @@
 // it; the page dialog names, saves as and opens layouts. Layout design mode is process-wide, bit 1 of
 // the settings' second option word.
 #include "lmr/frame/layout_lists.h"
+#include "lmr/frame/main_frame.h"
 #include "lmr/frame/page_tab_manager.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
@@ -390,6 +391,13 @@ void CUOChildFrame::OnUpdateColourTemplate(CCmdUI* pCmdUI) {
     CString key;
     GetPublicData()->GetCurrentTemplates(colour, font, key);
     pCmdUI->SetCheck(index < names.GetSize() && names[index].CompareNoCase(colour) == 0);
+}
+
+void CUOChildFrame::OnUpdateTemplateLists(CCmdUI* pCmdUI) {
+    // The item itself only heads its list and runs nothing.
+    pCmdUI->Enable(FALSE);
+    if (CMainFrame* main = GetMainFrameObject())
+        main->OnUpdateStyleTemplates(pCmdUI, pCmdUI->m_nID);
 }
 
 void CUOChildFrame::OnZoomCommand(UINT id) {
