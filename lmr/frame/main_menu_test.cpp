@@ -480,9 +480,9 @@ TEST_F(MainMenuKeysTest,
     EXPECT_TRUE(frame->commands.empty()) << "no page hears the chords";
 }
 
-using DisplayStyleMenuTest = MainMenuTest<>;
+using StyleMenusTest = MainMenuTest<>;
 
-TEST_F(DisplayStyleMenuTest, TheColourTemplateItemLeadsIntoTheTemplatesAndAChosenOneBecomesCurrent) {
+TEST_F(StyleMenusTest, TheColourTemplateItemLeadsIntoTheTemplatesAndAChosenOneBecomesCurrent) {
     CPublicData& settings = *GetPublicData();
     const CString style = settings.m_windowStyle.m_name;
     settings.m_windowStyle.m_name = "经典风格";
@@ -513,6 +513,39 @@ TEST_F(DisplayStyleMenuTest, TheColourTemplateItemLeadsIntoTheTemplatesAndAChose
     CString colour, font, key;
     settings.GetCurrentTemplates(colour, font, key);
     EXPECT_EQ(colour, "黑色经典");
+    settings.m_windowStyle.m_name = style;
+}
+
+TEST_F(StyleMenusTest, TheWindowStylesFillTheirOwnPopUpAndLeaveTheLayoutMenuAsItWas) {
+    CPublicData& settings = *GetPublicData();
+    const CString style = settings.m_windowStyle.m_name;
+    const CString file = GetWindowStyleFile();
+    WriteIniString("页面风格", "当前风格", "交易风格", file);
+    WriteIniInt("经典风格", "风格ID", 128, file);
+    WriteIniInt("交易风格", "风格ID", 256, file);
+    settings.ListWindowStyles()->RemoveAll();
+    settings.LoadWindowStyle();
+    CMenu* styles = nullptr;
+    CMenu* layouts = nullptr;
+    VisitCommands(Bar(), [&](CMenu* popup, int, UINT id) {
+        if (id == kWindowStylePlaceholder)
+            styles = popup;
+        if (id == kDesignLayoutCommand)
+            layouts = popup;
+    });
+    ASSERT_NE(styles, nullptr);
+    ASSERT_NE(layouts, nullptr);
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(layouts->m_hMenu), 0);
+    for (UINT id = kFirstWindowStyleCommand; id <= kLastWindowStyleCommand; ++id)
+        for (int i = 0; i < static_cast<int>(layouts->GetMenuItemCount()); ++i)
+            EXPECT_NE(layouts->GetMenuItemID(i), id) << "no style lands beside the pop-up that lists them";
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(styles->m_hMenu), 0);
+    std::vector<std::string> items;
+    for (int i = 0; i < static_cast<int>(styles->GetMenuItemCount()); ++i)
+        items.push_back(std::string(MenuItemCaption(styles, i).GetString()) +
+                        (styles->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED ? " *" : ""));
+    EXPECT_EQ(items, (std::vector<std::string>{"1.经典风格", "2.交易风格 *"}));
+    settings.ListWindowStyles()->RemoveAll();
     settings.m_windowStyle.m_name = style;
 }
 

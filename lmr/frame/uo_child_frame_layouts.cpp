@@ -320,7 +320,9 @@ void CUOChildFrame::OnUpdateLayoutCommand(CCmdUI* pCmdUI) {
 void CUOChildFrame::FillWindowStyleMenu(CCmdUI* pCmdUI) {
     CMenu* menu = pCmdUI->m_pMenu;
     const CStringArray* styles = GetPublicData()->ListWindowStyles();
-    if (menu == nullptr)
+    // The update of the item that opens the list names the menu that holds that item: the styles
+    // belong in the list's own pop-up, which gets its update when it opens.
+    if (menu == nullptr || pCmdUI->m_pSubMenu != nullptr)
         return;
     if (styles->GetSize() == 0) {
         pCmdUI->Enable(FALSE);
