@@ -181,7 +181,7 @@ TEST_F(FrameLayoutsTest, TheZoomStepsATenthAndItsItemsGreyOnlyWhereAStepWouldLea
 TEST_F(FrameLayoutsTest, BeforeAnyFontTemplateIsChosenTheZoomScalesTheFirstOne) {
     FontProperty header;
     FontPropertyArray& listed = GetPublicData()->m_fontList;
-    SetFontEntry(header, 2036, nullptr, "表头", nullptr);
+    SetFontEntry(header, 2099, nullptr, "试验字体", nullptr);
     listed.Add(&header);
     const auto shownHeight = [&header] {
         LOGFONT shown{};
@@ -192,9 +192,9 @@ TEST_F(FrameLayoutsTest, BeforeAnyFontTemplateIsChosenTheZoomScalesTheFirstOne) 
     WriteStyles();
     WriteIniString("页面风格", "配色模板", "白色经典", GetWindowStyleFile());
     WritePrivateProfileString("页面风格", "字体模板", nullptr, GetWindowStyleFile());
-    WriteIniString("标准", "表头-2036", "2;2036;-20;0;0;0;400;0;0;0;134;0;0;0;0;Arial",
+    WriteIniString("标准", "试验字体-2099", "2;2099;-20;0;0;0;400;0;0;0;134;0;0;0;0;Arial",
                    GetConfigFilePath(kConfigFonts));
-    WriteIniString("大字体", "表头-2036", "2;2036;-40;0;0;0;400;0;0;0;134;0;0;0;0;Arial",
+    WriteIniString("大字体", "试验字体-2099", "2;2099;-40;0;0;0;400;0;0;0;134;0;0;0;0;Arial",
                    GetConfigFilePath(kConfigFonts));
     Command(kZoomInDisplayCommand);
     EXPECT_EQ(shownHeight(), -22);
