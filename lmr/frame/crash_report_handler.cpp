@@ -76,7 +76,8 @@ void Uninstall() {
 }
 
 const platform::RestingState kCrashReportState(
-    "text crash report handler", [] { return g_installed ? std::string("installed") : std::string(); }, Uninstall);
+    "text crash report handler", [] { return g_installed ? std::string("installed") : std::string(); },
+    Uninstall);
 
 // One line of the report, formatted into a buffer and written in one call.
 class ReportLine {
@@ -414,7 +415,9 @@ const char* ExceptionCodeName(uint32_t code) {
     for (const CodeName& entry : kCodeNames)
         if (entry.code == code)
             return entry.name;
-    return "";
+    // The system this report was made for looks the name up in its own message table; there is
+    // none here, and a report whose code has no name at all reads as a damaged one.
+    return "UNKNOWN_EXCEPTION";
 }
 
 CrashReportHandler::CrashReportHandler() {

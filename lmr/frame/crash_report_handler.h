@@ -22,6 +22,7 @@ public:
     static const char* ReportPath();
 };
 
-// The exception code a fatal signal stands for, and the name of a code ("" for one not listed).
+// The exception code a fatal signal stands for, and the name of a code ("UNKNOWN_EXCEPTION" for one
+// not listed).
 uint32_t ExceptionCodeOfSignal(int signal, const siginfo_t* info, uintptr_t stackPointer);
 const char* ExceptionCodeName(uint32_t code);

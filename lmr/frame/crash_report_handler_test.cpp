@@ -187,7 +187,7 @@ TEST(CrashReportCodesTest, SignalsAndTheirCodes) {
     info.si_addr = reinterpret_cast<void*>(0x7000'0000'1000);
     EXPECT_EQ(0xC0000005u, ExceptionCodeOfSignal(SIGSEGV, &info, 0x7000'0100'0000));
     EXPECT_EQ(0xC00000FDu, ExceptionCodeOfSignal(SIGSEGV, &info, 0x7000'0000'1040));
-    EXPECT_STREQ("", ExceptionCodeName(0x12345678u));
+    EXPECT_STREQ("UNKNOWN_EXCEPTION", ExceptionCodeName(0x12345678u));
 }
 
 TEST(CrashReportNameTest, TheReportLiesBesideTheProgramAndIsNeverIt) {

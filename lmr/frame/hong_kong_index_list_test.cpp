@@ -58,7 +58,7 @@ protected:
             SetFixedFieldText(stock->name, sizeof stock->name, ("指数" + std::to_string(i)).c_str());
         }
     }
-    // The list's menu as its update leaves it: "caption#id" items.
+    // The list's menu as its update leaves it: "caption#id" items, " greyed" behind a greyed one.
     std::vector<std::string> OpenList() {
         CMenu menu;
         menu.CreatePopupMenu();
@@ -68,8 +68,10 @@ protected:
         for (UINT i = 0; i < menu.GetMenuItemCount(); ++i) {
             CString caption;
             menu.GetMenuString(i, caption, MF_BYPOSITION);
+            const bool greyed = menu.GetMenuState(i, MF_BYPOSITION) & MF_GRAYED;
             items.push_back(std::string(caption.GetString()) + "#" +
-                            std::to_string(menu.GetMenuItemID(static_cast<int>(i))));
+                            std::to_string(menu.GetMenuItemID(static_cast<int>(i))) +
+                            (greyed ? " greyed" : ""));
         }
         menu.DestroyMenu();
         return items;
@@ -84,6 +86,13 @@ TEST_F(HongKongIndexListTest, TheListStopsAtTheEndOfTheInstrumentsAndItsItemsOpe
     frame->SendMessage(WM_COMMAND, 40835, 0);
     frame->SendMessage(WM_COMMAND, 40836, 0);
     EXPECT_EQ(frame->opened, (std::vector<std::string>{"HSI3", "HSI7"})) << "past the list nothing opens";
+}
+
+TEST_F(HongKongIndexListTest, ASingleListedIndexTakesThePlaceOfTheEmptiedItemAndStaysEnabled) {
+    RegisterIndexes(0, 1, 1);
+    EXPECT_EQ(OpenList(), std::vector<std::string>{"指数0#40831"});
+    frame->SendMessage(WM_COMMAND, 40831, 0);
+    EXPECT_EQ(frame->opened, std::vector<std::string>{"HSI0"});
 }
 
 TEST_F(HongKongIndexListTest, AnEmptyOrMissingListShowsNone) {
@@ -102,7 +111,7 @@ TEST_F(HongKongIndexListTest, AnEmptyOrMissingListShowsNone) {
         FreeAllBourseInfo();
         if (c.registered)
             RegisterIndexes(c.first, c.count, 4);
-        EXPECT_EQ(OpenList(), std::vector<std::string>{"无#40822"});
+        EXPECT_EQ(OpenList(), std::vector<std::string>{"无#40822 greyed"});
         frame->SendMessage(WM_COMMAND, 40831, 0);
         EXPECT_TRUE(frame->opened.empty());
     }

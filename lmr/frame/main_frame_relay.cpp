@@ -333,11 +333,11 @@ BOOL CMainFrame::TranslateFrameKeys(MSG* pMsg) {
     const bool shift = KeyDown(VK_SHIFT);
     const bool keyDown = pMsg->message == WM_KEYDOWN;
     const WPARAM key = pMsg->wParam;
-    // Ctrl+Alt+Shift+Enter is the designer's switch of a page frame; the other chords are ones that
-    // other programs of the desk use, taken so that no page acts on them.
+    // Ctrl+Alt+Shift+Enter is the designer's switch of the active page frame's layout settings; the
+    // other chords are ones that other programs of the desk use, taken so that no page acts on them.
     if (keyDown && ctrl && alt && shift && key == VK_RETURN) {
-        if (dynamic_cast<CUOChildFrame*>(MDIGetActive()) != nullptr)
-            CUOChildFrame::ToggleLayoutDesign();
+        if (auto* page = dynamic_cast<CUOChildFrame*>(MDIGetActive()))
+            page->ToggleLayoutSettings();
         return TRUE;
     }
     const bool reservedChord =

@@ -9,12 +9,14 @@
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
+#include "lmr/settings/config_files.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_item_text.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/ini_file.h"
 #include "common/controls/zov_print_wnd.h"
 
 #include "platform/backend/gtk_test_support.h"
@@ -454,9 +456,10 @@ TEST_F(MainMenuKeysTest, TheFramesOwnKeysBecomeTheirCommands) {
     EXPECT_EQ(frame->commands, std::vector<UINT>{kChooseIndicatorCommand}) << "F10 stays the page's key";
 }
 
-TEST_F(MainMenuKeysTest, CtrlAltShiftEnterSwitchesLayoutDesignAndTheNeighbouringChordsAreOnlyTaken) {
+TEST_F(MainMenuKeysTest,
+       CtrlAltShiftEnterSwitchesThePagesLayoutSettingsAndTheNeighbouringChordsAreOnlyTaken) {
     GetPublicData()->ClearOptionBits(0, kLayoutDesignOption);
-    const auto designing = [] { return GetPublicData()->TestOptionBits(0, kLayoutDesignOption) != 0; };
+    platform::testing::ModalAnswers answers;
     const auto chord = [this](std::initializer_list<UINT> held, WPARAM key) {
         for (UINT vk : held)
             platform::testing::KeyDown(vk);
@@ -467,13 +470,87 @@ TEST_F(MainMenuKeysTest, CtrlAltShiftEnterSwitchesLayoutDesignAndTheNeighbouring
         return taken;
     };
     EXPECT_TRUE(chord({VK_CONTROL, VK_MENU, VK_SHIFT}, VK_RETURN));
-    EXPECT_TRUE(designing());
-    EXPECT_TRUE(chord({VK_CONTROL, VK_SHIFT}, VK_RETURN));
-    EXPECT_TRUE(designing()) << "Ctrl+Shift+Enter is taken and does nothing";
+    EXPECT_TRUE(chord({VK_CONTROL, VK_SHIFT}, VK_RETURN)) << "Ctrl+Shift+Enter is taken and does nothing";
+    EXPECT_TRUE(chord({VK_CONTROL, VK_MENU, VK_SHIFT}, VK_BACK));
     EXPECT_TRUE(chord({VK_CONTROL, VK_MENU, VK_SHIFT}, VK_RETURN));
-    EXPECT_FALSE(designing()) << "the second press ends the design";
+    std::vector<std::string> boxes;
+    for (const auto& request : answers.Requests())
+        if (request.kind == platform::ModalKind::MessageBox)
+            boxes.push_back(request.text);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"关闭版面设置！", "打开版面设置！"}))
+        << "each press of the chord switches the page's settings and says which way";
+    EXPECT_EQ(GetPublicData()->TestOptionBits(0, kLayoutDesignOption), 0)
+        << "the layout design is another switch";
     EXPECT_TRUE(frame->commands.empty()) << "no page hears the chords";
-    GetPublicData()->ClearOptionBits(0, kLayoutDesignOption);
+}
+
+using StyleMenusTest = MainMenuTest<>;
+
+TEST_F(StyleMenusTest, TheColourTemplateItemLeadsIntoTheTemplatesAndAChosenOneBecomesCurrent) {
+    CPublicData& settings = *GetPublicData();
+    const CString style = settings.m_windowStyle.m_name;
+    settings.m_windowStyle.m_name = "经典风格";
+    WriteIniString("黑色经典", "1", "0", GetConfigFilePath(kConfigColours));
+    WriteIniString("白色经典", "1", "16777215", GetConfigFilePath(kConfigColours));
+    settings.SetCurrentTemplates("白色经典", "", "");
+    CMenu* styles = nullptr;
+    VisitCommands(Bar(), [&styles](CMenu* popup, int, UINT id) {
+        if (id == kColourTemplatesCommand)
+            styles = popup;
+    });
+    ASSERT_NE(styles, nullptr);
+    for (int opening = 0; opening < 2; ++opening) {
+        main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(styles->m_hMenu), 0);
+        std::vector<UINT> ids;
+        for (UINT i = 0; i < styles->GetMenuItemCount(); ++i)
+            ids.push_back(styles->GetMenuItemID(static_cast<int>(i)));
+        EXPECT_EQ(ids, (std::vector<UINT>{kDarkStyleCommand, kLightStyleCommand, kColourTemplatesCommand, 0,
+                                          kFirstColourTemplateCommand, kFirstColourTemplateCommand + 1}))
+            << "opening " << opening;
+    }
+    EXPECT_TRUE(styles->GetMenuState(kColourTemplatesCommand, MF_BYCOMMAND) & MF_GRAYED)
+        << "it only heads the list";
+    EXPECT_TRUE(styles->GetMenuState(kFirstColourTemplateCommand + 1, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(styles->GetMenuState(kFirstColourTemplateCommand, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED));
+
+    main->SendMessage(WM_COMMAND, kFirstColourTemplateCommand, 0);
+    CString colour, font, key;
+    settings.GetCurrentTemplates(colour, font, key);
+    EXPECT_EQ(colour, "黑色经典");
+    settings.m_windowStyle.m_name = style;
+}
+
+TEST_F(StyleMenusTest, TheWindowStylesFillTheirOwnPopUpAndLeaveTheLayoutMenuAsItWas) {
+    CPublicData& settings = *GetPublicData();
+    const CString style = settings.m_windowStyle.m_name;
+    const CString file = GetWindowStyleFile();
+    WriteIniString("页面风格", "当前风格", "交易风格", file);
+    WriteIniInt("经典风格", "风格ID", 128, file);
+    WriteIniInt("交易风格", "风格ID", 256, file);
+    settings.ListWindowStyles()->RemoveAll();
+    settings.LoadWindowStyle();
+    CMenu* styles = nullptr;
+    CMenu* layouts = nullptr;
+    VisitCommands(Bar(), [&](CMenu* popup, int, UINT id) {
+        if (id == kWindowStylePlaceholder)
+            styles = popup;
+        if (id == kDesignLayoutCommand)
+            layouts = popup;
+    });
+    ASSERT_NE(styles, nullptr);
+    ASSERT_NE(layouts, nullptr);
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(layouts->m_hMenu), 0);
+    for (UINT id = kFirstWindowStyleCommand; id <= kLastWindowStyleCommand; ++id)
+        for (int i = 0; i < static_cast<int>(layouts->GetMenuItemCount()); ++i)
+            EXPECT_NE(layouts->GetMenuItemID(i), id) << "no style lands beside the pop-up that lists them";
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(styles->m_hMenu), 0);
+    std::vector<std::string> items;
+    for (int i = 0; i < static_cast<int>(styles->GetMenuItemCount()); ++i)
+        items.push_back(std::string(MenuItemCaption(styles, i).GetString()) +
+                        (styles->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED ? " *" : ""));
+    EXPECT_EQ(items, (std::vector<std::string>{"1.经典风格", "2.交易风格 *"}));
+    settings.ListWindowStyles()->RemoveAll();
+    settings.m_windowStyle.m_name = style;
 }
 
 using ExitTest = MainMenuTest<main_frame_testing::StayingMainFrame>;

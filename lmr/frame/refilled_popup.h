@@ -16,8 +16,11 @@ inline CMenu* EmptiedPopupOf(CCmdUI* pCmdUI) {
     return menu;
 }
 
-// The update loop goes on behind the new items, which are the whole pop-up.
+// The update loop goes on behind the new items, which are the whole pop-up. The items carry the
+// state they were given: a single new item lies where the emptied one lay, and the update pass
+// would otherwise grey it for the emptied item's command, which has no handler.
 inline void EndRefill(CCmdUI* pCmdUI, CMenu* menu) {
     pCmdUI->m_nIndexMax = menu->GetMenuItemCount();
     pCmdUI->m_nIndex = pCmdUI->m_nIndexMax - 1;
+    pCmdUI->m_bEnableChanged = TRUE;
 }

@@ -114,6 +114,8 @@ ON_UPDATE_COMMAND_UI_RANGE(kWindowListPlaceholder, kLastWindowListCommand, &CUOC
 ON_COMMAND_RANGE(kFirstColourTemplateCommand, kLastFontTemplateCommand, &CUOChildFrame::OnTemplateCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kFirstColourTemplateCommand, kLastColourTemplateCommand,
                            &CUOChildFrame::OnUpdateColourTemplate)
+ON_UPDATE_COMMAND_UI_RANGE(kFontTemplatesCommand, kColourTemplatesCommand,
+                           &CUOChildFrame::OnUpdateTemplateLists)
 ON_COMMAND_RANGE(kFeedbackCommand, kLastAddressCommand, &CUOChildFrame::OnMarketRangeCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kFeedbackCommand, kLastAddressCommand, &CUOChildFrame::OnUpdateMarketRangeCommand)
 ON_COMMAND_RANGE(kTrafficLightsCommand, kVareskRainbowCommand, &CUOChildFrame::OnMarketRangeCommand)

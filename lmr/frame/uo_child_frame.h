@@ -458,6 +458,8 @@ protected:
     afx_msg void OnWindowListCommand(UINT id);
     afx_msg void OnTemplateCommand(UINT id);
     afx_msg void OnUpdateColourTemplate(CCmdUI* pCmdUI);
+    // The colour and font template items lead into their lists, which the main window fills.
+    afx_msg void OnUpdateTemplateLists(CCmdUI* pCmdUI);
     afx_msg void OnZoomCommand(UINT id);
     afx_msg void OnUpdateZoomCommand(CCmdUI* pCmdUI);
     afx_msg void OnHelpTopics();

@@ -4,6 +4,7 @@
 // it; the page dialog names, saves as and opens layouts. Layout design mode is process-wide, bit 1 of
 // the settings' second option word.
 #include "lmr/frame/layout_lists.h"
+#include "lmr/frame/main_frame.h"
 #include "lmr/frame/page_tab_manager.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
@@ -126,6 +127,13 @@ int ChangeDisplayZoom(int step) {
     CString font;
     CString key;
     GetPublicData()->GetCurrentTemplates(colour, font, key);
+    // Until the user picks a font template the fonts are those of the first one, so the zoom scales
+    // that one; without a name nothing would be scaled and the step would show nothing.
+    if (font.IsEmpty()) {
+        CStringArray names;
+        if (ReadConfigSectionNames(&names, kConfigFonts) > 0)
+            font = names[0];
+    }
     ReapplyTemplates(colour, font);
     return 1;
 }
@@ -312,7 +320,9 @@ void CUOChildFrame::OnUpdateLayoutCommand(CCmdUI* pCmdUI) {
 void CUOChildFrame::FillWindowStyleMenu(CCmdUI* pCmdUI) {
     CMenu* menu = pCmdUI->m_pMenu;
     const CStringArray* styles = GetPublicData()->ListWindowStyles();
-    if (menu == nullptr)
+    // The update of the item that opens the list names the menu that holds that item: the styles
+    // belong in the list's own pop-up, which gets its update when it opens.
+    if (menu == nullptr || pCmdUI->m_pSubMenu != nullptr)
         return;
     if (styles->GetSize() == 0) {
         pCmdUI->Enable(FALSE);
@@ -383,6 +393,13 @@ void CUOChildFrame::OnUpdateColourTemplate(CCmdUI* pCmdUI) {
     CString key;
     GetPublicData()->GetCurrentTemplates(colour, font, key);
     pCmdUI->SetCheck(index < names.GetSize() && names[index].CompareNoCase(colour) == 0);
+}
+
+void CUOChildFrame::OnUpdateTemplateLists(CCmdUI* pCmdUI) {
+    // The item itself only heads its list and runs nothing.
+    pCmdUI->Enable(FALSE);
+    if (CMainFrame* main = GetMainFrameObject())
+        main->OnUpdateStyleTemplates(pCmdUI, pCmdUI->m_nID);
 }
 
 void CUOChildFrame::OnZoomCommand(UINT id) {

@@ -12,6 +12,8 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "platform/base/profile.h"
+#include "platform/gdi/gdi_classes.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/dialog_manager.h"
@@ -174,6 +176,36 @@ TEST_F(FrameLayoutsTest, TheZoomStepsATenthAndItsItemsGreyOnlyWhereAStepWouldLea
         Command(kZoomOutDisplayCommand);
     EXPECT_EQ(GetPublicData()->m_fontZoom, 0.7f);
     EXPECT_FALSE(Update(kZoomOutDisplayCommand).enabled);
+}
+
+TEST_F(FrameLayoutsTest, BeforeAnyFontTemplateIsChosenTheZoomScalesTheFirstOne) {
+    FontProperty header;
+    FontPropertyArray& listed = GetPublicData()->m_fontList;
+    SetFontEntry(header, 2099, nullptr, "试验字体", nullptr);
+    listed.Add(&header);
+    const auto shownHeight = [&header] {
+        LOGFONT shown{};
+        if (CFont* font = GetEntryOwnFont(header))
+            font->GetLogFont(&shown);
+        return shown.lfHeight;
+    };
+    WriteStyles();
+    WriteIniString("页面风格", "配色模板", "白色经典", GetWindowStyleFile());
+    WritePrivateProfileString("页面风格", "字体模板", nullptr, GetWindowStyleFile());
+    WriteIniString("标准", "试验字体-2099", "2;2099;-20;0;0;0;400;0;0;0;134;0;0;0;0;Arial",
+                   GetConfigFilePath(kConfigFonts));
+    WriteIniString("大字体", "试验字体-2099", "2;2099;-40;0;0;0;400;0;0;0;134;0;0;0;0;Arial",
+                   GetConfigFilePath(kConfigFonts));
+    Command(kZoomInDisplayCommand);
+    EXPECT_EQ(shownHeight(), -22);
+    Command(kZoomOutDisplayCommand);
+    EXPECT_EQ(shownHeight(), -20);
+    CString colour, font, key;
+    GetPublicData()->GetCurrentTemplates(colour, font, key);
+    EXPECT_EQ(font, "") << "the zoom chooses no template";
+    for (INT_PTR i = listed.GetSize() - 1; i >= 0; --i)
+        if (listed[i] == &header)
+            listed.RemoveAt(i);
 }
 
 TEST_F(FrameLayoutsTest, WithoutAnActiveUnitTheUnitItemsAreGreyedAndUnchecked) {
