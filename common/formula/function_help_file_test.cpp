@@ -1,5 +1,6 @@
 // The help file the program ships for the built-in functions, read where the editor and the
-// compiler read it: every built-in has its line, and a wrong call shows the function's help.
+// compiler read it: every built-in has its help and short description, and a wrong call shows
+// the function's call and help.
 #include "common/formula/formula_engine_fixture.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/test_environment.h"
@@ -26,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(FunctionHelpFileTest, EveryBuiltinHasItsDescriptionAndExplanation) {
+TEST_F(FunctionHelpFileTest, EveryBuiltinHasItsHelpAndShortDescription) {
     CMapVariabile* functions = GetGlobalTable(kFunctionTable);
     ASSERT_NE(functions, nullptr);
     ASSERT_GT(functions->GetOrderCount(), 0);
@@ -34,9 +35,9 @@ TEST_F(FunctionHelpFileTest, EveryBuiltinHasItsDescriptionAndExplanation) {
         auto* function = dynamic_cast<CFunExpresion*>(functions->GetOrderAt(i));
         ASSERT_NE(function, nullptr);
         const CString name = function->GetFunName();
-        EXPECT_FALSE(function->GetDescribe().IsEmpty()) << name.GetString() << " has no description";
-        EXPECT_EQ(function->GetNoteText().Find(name), 0)
-            << name.GetString() << ": the explanation starts with its call";
+        EXPECT_EQ(function->GetDescribe().Find(name), 0)
+            << name.GetString() << ": the help starts with its call";
+        EXPECT_FALSE(function->GetNoteText().IsEmpty()) << name.GetString() << " has no short description";
     }
 }
 
@@ -45,9 +46,9 @@ TEST_F(FunctionHelpFileTest, AWrongCallShowsTheFunctionsHelp) {
         const char* text;
         const char* shown;
     } cases[] = {
-        {"X:MA(C);", "\" MA \"函数参数错误! X的N周期简单移动平均"},
-        {"X:CROSS(C);", "\" CROSS \"函数参数错误! A从下方向上穿过B时为1，否则为0"},
-        {"X:SMA(C,5);", "\" SMA \"函数参数错误! X的N周期移动平均，M为权重"},
+        {"X:MA(C);", "\" MA \"函数参数错误! MA(X,N)：X的N周期简单移动平均"},
+        {"X:CROSS(C);", "\" CROSS \"函数参数错误! CROSS(A,B)：A从下方向上穿过B时为1，否则为0"},
+        {"X:SMA(C,5);", "\" SMA \"函数参数错误! SMA(X,N,M)：X的N周期移动平均，M为权重"},
     };
     for (const auto& c : cases) {
         CExpression formula;
