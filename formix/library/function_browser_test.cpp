@@ -7,6 +7,9 @@
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 using formula_edit_testing::FormulaEditRoadTest;
@@ -107,6 +110,28 @@ TEST_F(FunctionBrowserTest, InsertPutsTheChosenFunctionsCallAtTheCaret) {
     EXPECT_EQ(Dialog()->FunctionBrowser(), nullptr);
     ClickItem(Dialog(), CDlgFormulaEdit::kFunctionManagerButton);
     EXPECT_NE(Dialog()->FunctionBrowser(), nullptr);
+}
+
+TEST_F(FunctionBrowserTest, TheShippedHelpNamesEachFunctionAndShowsItsCall) {
+    std::ifstream shipped(LMR_RUNTIME_SETTING "/FunctionHelp.cfg", std::ios::binary);
+    ASSERT_TRUE(shipped.good());
+    std::stringstream help;
+    help << shipped.rdbuf();
+    platform::testing::WriteTestFile("Setting/FunctionHelp.cfg", help.str());
+    CDlgFunctionMan* browser = OpenBrowser();
+    ASSERT_NE(browser, nullptr);
+
+    const int references = 9;
+    Click(browser->Categories().GetSafeHwnd(), RowPoint(browser->Categories(), references));
+    CListCtrl& functions = browser->Functions();
+    const std::vector<CFunExpresion*> rows = Rows(functions);
+    const auto ma =
+        std::find_if(rows.begin(), rows.end(), [](CFunExpresion* f) { return f->GetFunName() == "MA"; });
+    ASSERT_NE(ma, rows.end());
+    const int row = static_cast<int>(ma - rows.begin());
+    EXPECT_EQ(functions.GetItemText(row, 0), "MA-X的N周期简单移动平均");
+    Click(functions.GetSafeHwnd(), RowPoint(functions, row));
+    EXPECT_EQ(Text(browser, CDlgFunctionMan::kHelpEdit), "MA(X,N)：X的N周期简单移动平均");
 }
 
 TEST_F(FunctionBrowserTest, ARightClickOnTheHelpSelectsAllOfIt) {
