@@ -6,6 +6,7 @@
 #include "platform/backend/gtk_main_loop.h"
 #include "platform/backend/sound_api.h"
 #include "platform/base/gbk.h"
+#include "platform/base/threads.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
