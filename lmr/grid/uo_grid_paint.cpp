@@ -838,6 +838,23 @@ int CUOGridCtrl::RedrawCell(int row, int col, CDC* dc, const GridItem* flash) {
     return drawn;
 }
 
+void CUOGridCtrl::DrawHeldCells() {
+    holdingRedraws = false;
+    std::vector<HeldRedraw> cells;
+    cells.swap(heldRedraws);
+    if (cells.empty() || GetSafeHwnd() == nullptr)
+        return;
+    // The same cells in the same order as drawn one by one; only the DC, and what showing it costs,
+    // is shared.
+    CClientDC dc(this);
+    for (HeldRedraw& cell : cells) {
+        GridItem flash;
+        flash.background = &cell.background;
+        flash.foreground = &cell.foreground;
+        RedrawCell(cell.row, cell.col, &dc, cell.flash ? &flash : nullptr);
+    }
+}
+
 void CUOGridCtrl::NoteChangedCell(int row, int col) {
     if (GetSafeHwnd() == nullptr || changedBeyondKept)
         return;
