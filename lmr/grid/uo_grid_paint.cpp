@@ -304,6 +304,10 @@ void CUOGridCtrl::DrawSection(CDC* dc, int xOffset, int section) {
 
     // Data rows of this section.
     int lastRight = xOffset + fixedWidth;
+    // A column's line runs from under the header rows down through the row it is drawn with: the one
+    // drawn with the last row covers the lines of the rows above and all drawn over them since, so
+    // only that row draws it.
+    const int lastLocal = std::min<int>(visible.maxRow, rowCount - 1 - rowOffset);
     for (int local = visible.minRow; local <= visible.maxRow; ++local) {
         const int row = local + rowOffset;
         if (row >= rowCount)
@@ -321,7 +325,7 @@ void CUOGridCtrl::DrawSection(CDC* dc, int xOffset, int section) {
             RECT rect = columnRect(col, x, y, height);
             const bool cut =
                 multi && col == visible.maxCol && x + GetColumnWidth(col) > sectionRight - kSectionGap;
-            if (vertLines)
+            if (vertLines && local == lastLocal)
                 line(dc, pens.VertSolid(), rect.right, fixedHeight, rect.right, rect.bottom + 1);
             if (shows(rect))
                 DrawCell(dc, row, col, &rect, TRUE, cut ? 5 : 0, nullptr, GetCellFont(row, col), nullptr);
