@@ -534,7 +534,8 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
     if (raw.Find(kSubOpen) >= 0) {
         textStart = DrawSubText(dc, raw, &textRect, format, font);
     } else {
-        textStart = textStartIn(dc, text, textRect, format);
+        // Measured apart only for the arrow that stands before a fall.
+        textStart = downward ? textStartIn(dc, text, textRect, format) : textRect.left;
         DrawText(*dc, text, text.GetLength(), &textRect, format);
     }
     if (downward)
