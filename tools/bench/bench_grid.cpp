@@ -379,25 +379,38 @@ BENCHMARK(BM_RepaintReportPage)->Unit(benchmark::kMillisecond);
 // An answer that changes some of the page's cells, repainted: only those cells are, against the
 // repaint of the whole page. One row: a pushed instrument whose every value moves; three columns: a
 // quote answer moving the price, the change and the volume of every row on the page.
-void BM_RepaintChangedCells(benchmark::State& state, bool oneRow) {
-    ReportWindow& report = Report();
-    ReportGrid& grid = *report.grid;
+// The page's cells of one row, or of the price, change and volume columns of every row.
+std::vector<CCellID> ChangedCells(ReportGrid& grid, bool oneRow) {
     const CellRange visible = grid.GetVisibleNonFixedCellRange();
     std::vector<CCellID> cells;
     for (int row = visible.minRow; row <= visible.maxRow; ++row)
         for (int col = 2; col <= visible.maxCol; ++col)
             if (oneRow ? row == (visible.minRow + visible.maxRow) / 2 : col >= 3 && col <= 5)
                 cells.emplace_back(row, col);
-    // Each cell's text and another one, taken in turn.
-    std::vector<CString> texts[2];
-    for (const CCellID& cell : cells) {
-        const CString text = grid.GetItemText(cell.row, cell.col);
-        texts[0].push_back(text);
-        texts[1].push_back(text.Left(text.GetLength() - 1) + (text.Right(1) == "1" ? "2" : "1"));
+    return cells;
+}
+
+// Each cell's text and another one, taken in turn.
+struct AlternateTexts {
+    AlternateTexts(ReportGrid& grid, const std::vector<CCellID>& cells) {
+        for (const CCellID& cell : cells) {
+            const CString text = grid.GetItemText(cell.row, cell.col);
+            texts[0].push_back(text);
+            texts[1].push_back(text.Left(text.GetLength() - 1) + (text.Right(1) == "1" ? "2" : "1"));
+        }
     }
+    const std::vector<CString>& Next() { return texts[turn++ & 1]; }
+    std::vector<CString> texts[2];
     int turn = 0;
+};
+
+void BM_RepaintChangedCells(benchmark::State& state, bool oneRow) {
+    ReportWindow& report = Report();
+    ReportGrid& grid = *report.grid;
+    const std::vector<CCellID> cells = ChangedCells(grid, oneRow);
+    AlternateTexts texts(grid, cells);
     const auto answer = [&] {
-        const std::vector<CString>& now = texts[turn++ & 1];
+        const std::vector<CString>& now = texts.Next();
         for (size_t i = 0; i < cells.size(); ++i)
             grid.SetItemText(cells[i].row, cells[i].col, now[i]);
         grid.InvalidateChangedCells();
@@ -420,25 +433,15 @@ BENCHMARK_CAPTURE(BM_RepaintChangedCells, three_columns, false)->Unit(benchmark:
 void BM_RepaintPushedCells(benchmark::State& state) {
     ReportWindow& report = Report();
     ReportGrid& grid = *report.grid;
-    const CellRange visible = grid.GetVisibleNonFixedCellRange();
-    std::vector<CCellID> cells;
-    for (int row = visible.minRow; row <= visible.maxRow; ++row)
-        for (int col = 3; col <= 5; ++col)
-            cells.emplace_back(row, col);
-    std::vector<CString> texts[2];
-    for (const CCellID& cell : cells) {
-        const CString text = grid.GetItemText(cell.row, cell.col);
-        texts[0].push_back(text);
-        texts[1].push_back(text.Left(text.GetLength() - 1) + (text.Right(1) == "1" ? "2" : "1"));
-    }
+    const std::vector<CCellID> cells = ChangedCells(grid, false);
+    AlternateTexts texts(grid, cells);
     COLORREF riseBox = RGB(90, 20, 20);
     COLORREF noColour = kNoItemColour;
     GridItem flash;
     flash.background = &riseBox;
     flash.foreground = &noColour;
-    int turn = 0;
     const auto push = [&](bool held) {
-        const std::vector<CString>& now = texts[turn++ & 1];
+        const std::vector<CString>& now = texts.Next();
         if (held)
             grid.HoldCellRedraws();
         for (size_t i = 0; i < cells.size(); ++i)
