@@ -82,7 +82,11 @@ BOOL CUOGridCtrl::SetItemText(int row, int col, const CString& text, int flags, 
     cell->text2 = text;
     cell->foreground = foreground;
     // Redrawn at once, so a pushed change shows on the colours it came with.
-    if (flags & 4)
+    if ((flags & 4) && holdingRedraws)
+        heldRedraws.push_back({row, col, item != nullptr,
+                               item != nullptr ? item->GetBackground() : kNoItemColour,
+                               item != nullptr ? item->GetForeground() : kNoItemColour});
+    else if (flags & 4)
         RedrawCell(row, col, nullptr, item);
     return TRUE;
 }

@@ -305,6 +305,10 @@ public:
     // on screen; the whole grid when its layout moved since the last paint, or when it has sections
     // or a host to paint through. False when it found nothing to repaint.
     bool InvalidateChangedCells();
+    // While held, the cells SetItemText redraws at once wait, and DrawHeldCells draws them together
+    // through one DC: a push that changes a page of cells shows the window once, not once a cell.
+    void HoldCellRedraws() { holdingRedraws = true; }
+    void DrawHeldCells();
     // Text with "<sub>" markup, the marked parts smaller and lowered; the x where the text starts.
     int DrawSubText(CDC* dc, const CString& text, RECT* rect, UINT format, CFont* font);
 
@@ -608,6 +612,16 @@ private:
     static constexpr size_t kChangedCellsKept = 2048;
     std::vector<CCellID> changedCells;
     bool changedBeyondKept = false;
+    // The cells waiting for DrawHeldCells, in the order they changed, with their flash colours.
+    struct HeldRedraw {
+        int row;
+        int col;
+        bool flash;
+        COLORREF background;
+        COLORREF foreground;
+    };
+    std::vector<HeldRedraw> heldRedraws;
+    bool holdingRedraws = false;
     // The layout the last paint laid the cells out in.
     size_t paintedLayout = 0;
     void NoteChangedCell(int row, int col);

@@ -304,6 +304,10 @@ void CUOGridCtrl::DrawSection(CDC* dc, int xOffset, int section) {
 
     // Data rows of this section.
     int lastRight = xOffset + fixedWidth;
+    // A column's line runs from under the header rows down through the row it is drawn with: the one
+    // drawn with the last row covers the lines of the rows above and all drawn over them since, so
+    // only that row draws it.
+    const int lastLocal = std::min<int>(visible.maxRow, rowCount - 1 - rowOffset);
     for (int local = visible.minRow; local <= visible.maxRow; ++local) {
         const int row = local + rowOffset;
         if (row >= rowCount)
@@ -321,7 +325,7 @@ void CUOGridCtrl::DrawSection(CDC* dc, int xOffset, int section) {
             RECT rect = columnRect(col, x, y, height);
             const bool cut =
                 multi && col == visible.maxCol && x + GetColumnWidth(col) > sectionRight - kSectionGap;
-            if (vertLines)
+            if (vertLines && local == lastLocal)
                 line(dc, pens.VertSolid(), rect.right, fixedHeight, rect.right, rect.bottom + 1);
             if (shows(rect))
                 DrawCell(dc, row, col, &rect, TRUE, cut ? 5 : 0, nullptr, GetCellFont(row, col), nullptr);
@@ -530,7 +534,8 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
     if (raw.Find(kSubOpen) >= 0) {
         textStart = DrawSubText(dc, raw, &textRect, format, font);
     } else {
-        textStart = textStartIn(dc, text, textRect, format);
+        // Measured apart only for the arrow that stands before a fall.
+        textStart = downward ? textStartIn(dc, text, textRect, format) : textRect.left;
         DrawText(*dc, text, text.GetLength(), &textRect, format);
     }
     if (downward)
@@ -836,6 +841,23 @@ int CUOGridCtrl::RedrawCell(int row, int col, CDC* dc, const GridItem* flash) {
             line(dc, pens.VertSolid(), rect.right, rect.top, rect.right, rect.bottom + 1);
     }
     return drawn;
+}
+
+void CUOGridCtrl::DrawHeldCells() {
+    holdingRedraws = false;
+    std::vector<HeldRedraw> cells;
+    cells.swap(heldRedraws);
+    if (cells.empty() || GetSafeHwnd() == nullptr)
+        return;
+    // The same cells in the same order as drawn one by one; only the DC, and what showing it costs,
+    // is shared.
+    CClientDC dc(this);
+    for (HeldRedraw& cell : cells) {
+        GridItem flash;
+        flash.background = &cell.background;
+        flash.foreground = &cell.foreground;
+        RedrawCell(cell.row, cell.col, &dc, cell.flash ? &flash : nullptr);
+    }
 }
 
 void CUOGridCtrl::NoteChangedCell(int row, int col) {

@@ -154,10 +154,12 @@ void CUOGridTable::OnPushUpdate(const BYTE* packet, int length, int count) {
         givenBody = (length - kRecordsOffset) / count - kQuoteEntryHeadSize;
     if (givenBody < 0)
         givenBody = 0;
+    HoldCellRedraws();
     ForEachRealTimeEntry(packet, length, count, givenBody,
                          [&](const RealTimeEntryHead& entry, const BYTE* body) {
                              FillAnsweredRow(entry, body, ChangeHighlight(), kPushFlags);
                          });
+    DrawHeldCells();
     if (m_redrawTimer == 0 && GetSafeHwnd() != nullptr)
         m_redrawTimer = SetTimer(RedrawTimerId(), kPushRedrawMs, nullptr);
 }

@@ -410,6 +410,50 @@ TEST_F(TableAnswersTest, AnAnswerRepaintsOnlyTheCellsItChangedAndTheyLookAsAfter
     }
 }
 
+TEST_F(TableAnswersTest, APushDrawsTheCellsItChangedAtOnceAsAWholeRepaintPaintsThem) {
+    // The flash boxes are meant to differ from a whole repaint until it comes.
+    const bool flashing = GetPublicData()->TestOptionBits(0x4000000, 0) != 0;
+    GetPublicData()->ClearOptionBits(0x4000000, 0);
+    // The colours shown: the window's surface keeps no alpha, and the unused top byte of a text pixel
+    // drawn straight onto it differs from one copied from the off-screen picture.
+    const auto picture = [this] {
+        std::vector<uint32_t> pixels = platform::testing::WindowPixels(window.m_hWnd);
+        for (uint32_t& pixel : pixels)
+            pixel &= 0xFFFFFF;
+        return pixels;
+    };
+    // Both instruments in one push of whole records.
+    const auto push = [](LONG first, LONG second) {
+        std::vector<BYTE> both = WholeRecordPush("600000", first, 0);
+        const std::vector<BYTE> other = WholeRecordPush("600004", second, 0);
+        both.insert(both.end(), other.begin() + 20, other.end());
+        both[16] = 2;
+        return both;
+    };
+    StoreTwoQuotes();
+    Table()->RequestData();
+    AdvanceClock(clock, kAskCoalesceMillis);
+    // Cells parted by lines, each drawing its own, and cells on plain and alternate rows.
+    for (DWORD lines : {kGridBothLines, kGridNoLines}) {
+        Table()->ClearStyleFlags(kGridLineStyleMask);
+        Table()->ModifyStyleFlags(lines, FALSE);
+        Paint();
+        // Both rise; the first falls below its close (its arrow and colour, a narrower price); the
+        // second follows; both back at the close.
+        for (const auto& [first, second] :
+             {std::pair<LONG, LONG>{10900, 10100}, {9950, 10100}, {9950, 9800}, {10000, 10000}}) {
+            const std::vector<uint32_t> before = picture();
+            Deliver(push(first, second));
+            const std::vector<uint32_t> pushed = picture();
+            EXPECT_FALSE(pushed == before) << lines << " " << first << ": the push shows at once";
+            Paint();
+            EXPECT_TRUE(pushed == picture()) << lines << " " << first << ": the pushed cells differ";
+        }
+    }
+    if (flashing)
+        GetPublicData()->SetOptionBits(0x4000000, 0);
+}
+
 TEST_F(TableAnswersTest, APushedPriceChangeFlashesItsCellUntilTheNextPaint) {
     const COLORREF riseBox = SettingsColour(160), fallBox = SettingsColour(161);
     const bool flashing = GetPublicData()->TestOptionBits(0x4000000, 0) != 0;

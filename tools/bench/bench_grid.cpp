@@ -4,7 +4,8 @@
 // 5,000 × 30 report in a 1280 × 800 window: repainting its page against drawing the same texts with
 // ExtTextOut into a memory DC, the repaint of the cells an answer changed, a line scroll and a page
 // change against that repaint, and a sort of its shuffled rows by a numeric column against std::sort
-// of their values. Repaints also count in frames of 60 Hz. The counters ratio and
+// of their values; a push's cells drawn together against each drawn through its own DC. Repaints
+// also count in frames of 60 Hz. The counters ratio and
 // baseline_ratio are our time divided by the baseline's, so runs on different machines compare.
 #include "common/config/comm_notify_record.h"
 #include "common/store/column_dictionary_hook.h"
@@ -378,25 +379,38 @@ BENCHMARK(BM_RepaintReportPage)->Unit(benchmark::kMillisecond);
 // An answer that changes some of the page's cells, repainted: only those cells are, against the
 // repaint of the whole page. One row: a pushed instrument whose every value moves; three columns: a
 // quote answer moving the price, the change and the volume of every row on the page.
-void BM_RepaintChangedCells(benchmark::State& state, bool oneRow) {
-    ReportWindow& report = Report();
-    ReportGrid& grid = *report.grid;
+// The page's cells of one row, or of the price, change and volume columns of every row.
+std::vector<CCellID> ChangedCells(ReportGrid& grid, bool oneRow) {
     const CellRange visible = grid.GetVisibleNonFixedCellRange();
     std::vector<CCellID> cells;
     for (int row = visible.minRow; row <= visible.maxRow; ++row)
         for (int col = 2; col <= visible.maxCol; ++col)
             if (oneRow ? row == (visible.minRow + visible.maxRow) / 2 : col >= 3 && col <= 5)
                 cells.emplace_back(row, col);
-    // Each cell's text and another one, taken in turn.
-    std::vector<CString> texts[2];
-    for (const CCellID& cell : cells) {
-        const CString text = grid.GetItemText(cell.row, cell.col);
-        texts[0].push_back(text);
-        texts[1].push_back(text.Left(text.GetLength() - 1) + (text.Right(1) == "1" ? "2" : "1"));
+    return cells;
+}
+
+// Each cell's text and another one, taken in turn.
+struct AlternateTexts {
+    AlternateTexts(ReportGrid& grid, const std::vector<CCellID>& cells) {
+        for (const CCellID& cell : cells) {
+            const CString text = grid.GetItemText(cell.row, cell.col);
+            texts[0].push_back(text);
+            texts[1].push_back(text.Left(text.GetLength() - 1) + (text.Right(1) == "1" ? "2" : "1"));
+        }
     }
+    const std::vector<CString>& Next() { return texts[turn++ & 1]; }
+    std::vector<CString> texts[2];
     int turn = 0;
+};
+
+void BM_RepaintChangedCells(benchmark::State& state, bool oneRow) {
+    ReportWindow& report = Report();
+    ReportGrid& grid = *report.grid;
+    const std::vector<CCellID> cells = ChangedCells(grid, oneRow);
+    AlternateTexts texts(grid, cells);
     const auto answer = [&] {
-        const std::vector<CString>& now = texts[turn++ & 1];
+        const std::vector<CString>& now = texts.Next();
         for (size_t i = 0; i < cells.size(); ++i)
             grid.SetItemText(cells[i].row, cells[i].col, now[i]);
         grid.InvalidateChangedCells();
@@ -412,6 +426,39 @@ void BM_RepaintChangedCells(benchmark::State& state, bool oneRow) {
 }
 BENCHMARK_CAPTURE(BM_RepaintChangedCells, one_row, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RepaintChangedCells, three_columns, false)->Unit(benchmark::kMillisecond);
+
+// A push that changes the price, the change and the volume of every row on the page: the cells it
+// draws at once, held and drawn together through one DC as a push does, against each drawn through
+// a DC of its own.
+void BM_RepaintPushedCells(benchmark::State& state) {
+    ReportWindow& report = Report();
+    ReportGrid& grid = *report.grid;
+    const std::vector<CCellID> cells = ChangedCells(grid, false);
+    AlternateTexts texts(grid, cells);
+    COLORREF riseBox = RGB(90, 20, 20);
+    COLORREF noColour = kNoItemColour;
+    GridItem flash;
+    flash.background = &riseBox;
+    flash.foreground = &noColour;
+    const auto push = [&](bool held) {
+        const std::vector<CString>& now = texts.Next();
+        if (held)
+            grid.HoldCellRedraws();
+        for (size_t i = 0; i < cells.size(); ++i)
+            grid.SetItemText(cells[i].row, cells[i].col, now[i], 4, &flash);
+        if (held)
+            grid.DrawHeldCells();
+    };
+    for (auto _ : state)
+        push(true);
+    const double ours = SecondsPerRun([&] { push(true); });
+    const double oneByOne = SecondsPerRun([&] { push(false); });
+    grid.InvalidateChangedCells();
+    state.counters["baseline_ratio"] = ours / oneByOne;
+    state.counters["frames"] = ours / kFrameSeconds;
+    state.counters["cells"] = static_cast<double>(cells.size());
+}
+BENCHMARK(BM_RepaintPushedCells)->Unit(benchmark::kMillisecond);
 
 // A line scroll or a page change, there and back, against the repaint of the page.
 void BM_ScrollReport(benchmark::State& state, UINT forward, UINT back) {
