@@ -31,8 +31,8 @@ ON_WM_KEYDOWN()
 ON_WM_SETCURSOR()
 ON_MESSAGE(WM_ERASEBKGND, &CNewsTreeCtrl::OnEraseMessage)
 ON_WM_DESTROY()
-ON_COMMAND(CNewsTreeCtrl::kExpandCommand, &CNewsTreeCtrl::OnExpandCommand)
-ON_COMMAND(CNewsTreeCtrl::kCollapseCommand, &CNewsTreeCtrl::OnCollapseCommand)
+ON_COMMAND(CNewsTreeCtrl::kExpandItem, &CNewsTreeCtrl::OnExpandCommand)
+ON_COMMAND(CNewsTreeCtrl::kCollapseItem, &CNewsTreeCtrl::OnCollapseCommand)
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CNewsTreeCtrl::OnCommData)
 END_MESSAGE_MAP()
 
@@ -275,7 +275,7 @@ void CNewsTreeCtrl::OnRButtonDown(UINT, CPoint point) {
     if (!menu.CreatePopupMenu())
         return;
     const bool expanded = (GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
-    menu.AppendMenu(MF_STRING, expanded ? kCollapseCommand : kExpandCommand, expanded ? "折叠" : "展开");
+    menu.AppendMenu(MF_STRING, expanded ? kCollapseItem : kExpandItem, expanded ? "折叠" : "展开");
     CPoint screen = point;
     ClientToScreen(&screen);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);

@@ -53,8 +53,10 @@ public:
         kCondition = kSelectTreeItemKind,
         kPlainText = kInfoTreeNoKind,
     };
-    static constexpr UINT kExpandCommand = 57609;
-    static constexpr UINT kCollapseCommand = 57610;
+    // The items of the tree's own menu, which the tree handles itself: they never reach a frame, where
+    // the same numbers are the standard print-preview commands.
+    static constexpr UINT kExpandItem = 57609;
+    static constexpr UINT kCollapseItem = 57610;
     static constexpr int kNodeImage = 42;
     static constexpr int kNodeSelectedImage = 65;
     static constexpr SHORT kItemHeight = 20;
