@@ -309,6 +309,27 @@ bool DesktopConnection::WaitUntil(const std::function<bool()>& done, int waitMs)
     }
 }
 
+DesktopPicture DesktopConnection::PictureAtRest(const RECT& screenRect, bool* still, int stillMs,
+                                                int waitMs) const {
+    DesktopPicture last = Picture(screenRect);
+    auto stillSince = std::chrono::steady_clock::now();
+    const bool rested = WaitUntil(
+        [&] {
+            DesktopPicture now = Picture(screenRect);
+            const auto at = std::chrono::steady_clock::now();
+            if (now.Differences(last, screenRect) != 0) {
+                last = std::move(now);
+                stillSince = at;
+                return false;
+            }
+            return at - stillSince >= std::chrono::milliseconds(stillMs);
+        },
+        waitMs);
+    if (still != nullptr)
+        *still = rested;
+    return last;
+}
+
 void DesktopConnection::flush() {
     XSync(dpy(display_), False);
 }

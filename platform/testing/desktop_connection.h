@@ -18,6 +18,8 @@ namespace platform::testing {
 
 // How long a wait gives a program before it counts as never getting there.
 constexpr int kDesktopWaitMs = 90000;
+// How long a picture stays unchanged before it is taken as the one at rest.
+constexpr int kDesktopStillMs = 1500;
 
 // A window on the screen as the X server has it.
 struct DesktopWindow {
@@ -104,6 +106,11 @@ public:
     // Pictures from the X server: the whole screen, or a rectangle of it.
     DesktopPicture Picture() const;
     DesktopPicture Picture(const RECT& screenRect) const;
+    // The picture of the rectangle once it has stayed unchanged for stillMs: what the last input
+    // changed is drawn by then, even where a loaded machine let the program handle it late.
+    // `still` tells whether that came within the bound.
+    DesktopPicture PictureAtRest(const RECT& screenRect, bool* still = nullptr, int stillMs = kDesktopStillMs,
+                                 int waitMs = kDesktopWaitMs) const;
     COLORREF Pixel(POINT screenPt) const {
         return Picture(RECT{screenPt.x, screenPt.y, screenPt.x + 1, screenPt.y + 1}).Pixel(screenPt);
     }

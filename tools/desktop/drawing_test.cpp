@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -17,9 +16,6 @@ using desktop_testing::Market;
 using platform::testing::DesktopPicture;
 using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
-
-// How long the chart stays unchanged before a picture is taken as the one at rest.
-constexpr std::chrono::milliseconds kChartStillFor{1500};
 
 class DrawingOwnProcess : public ::testing::Test {
 protected:
@@ -35,19 +31,10 @@ protected:
     }
     // The picture of the part once it has stayed unchanged for a while.
     DesktopPicture StillFor(const RECT& part) {
-        DesktopPicture last = desktop.Picture(part);
-        auto stillSince = std::chrono::steady_clock::now();
-        EXPECT_TRUE(desktop.WaitUntil([&] {
-            DesktopPicture now = desktop.Picture(part);
-            const auto at = std::chrono::steady_clock::now();
-            if (now.Differences(last, part) != 0) {
-                last = std::move(now);
-                stillSince = at;
-                return false;
-            }
-            return at - stillSince >= kChartStillFor;
-        }));
-        return last;
+        bool still = false;
+        DesktopPicture picture = desktop.PictureAtRest(part, &still);
+        EXPECT_TRUE(still);
+        return picture;
     }
     // The pointer on the status bar, away from every pane, and the chart unchanged for a while.
     DesktopPicture AtRest() {

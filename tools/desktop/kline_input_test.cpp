@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 namespace {
@@ -17,24 +16,6 @@ using desktop_testing::Market;
 using platform::testing::DesktopPicture;
 using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
-
-// The picture of the area once it has stayed the same for a while: what a key changes is drawn by
-// then.
-DesktopPicture SettledPicture(const DesktopSession& desktop, const RECT& area) {
-    DesktopPicture last = desktop.Picture(area);
-    auto stillSince = std::chrono::steady_clock::now();
-    desktop.WaitUntil([&] {
-        DesktopPicture now = desktop.Picture(area);
-        const auto at = std::chrono::steady_clock::now();
-        if (now.Differences(last, area) != 0) {
-            last = std::move(now);
-            stillSince = at;
-            return false;
-        }
-        return at - stillSince >= std::chrono::milliseconds(1500);
-    });
-    return last;
-}
 
 // The most pixels that changed in one column of the area: the titles' values that follow the cursor
 // change a few rows, the cross's line a whole column.
@@ -67,24 +48,24 @@ TEST(KLineInputOwnProcess, KeysTypedOnTheChartZoomDrawTheCrossAndSwitchTheChart)
         const auto now = lmr.MainWindow();
         return now && now->title != main.title;
     })) << "the instrument is up";
-    DesktopPicture before = SettledPicture(desktop, chart);
+    DesktopPicture before = desktop.PictureAtRest(chart);
 
     desktop.Keys("Up");
-    DesktopPicture zoomed = SettledPicture(desktop, chart);
+    DesktopPicture zoomed = desktop.PictureAtRest(chart);
     EXPECT_GT(zoomed.Differences(before, chart), 1000) << "Up zoomed into the bars";
 
     desktop.Keys("Left");
-    DesktopPicture cursor = SettledPicture(desktop, chart);
+    DesktopPicture cursor = desktop.PictureAtRest(chart);
     EXPECT_GT(LongestChangedColumn(cursor, zoomed, plot), (plot.bottom - plot.top) / 2)
         << "Left drew the cross's line down the chart";
 
     desktop.Keys("Escape");
-    const DesktopPicture plain = SettledPicture(desktop, chart);
+    const DesktopPicture plain = desktop.PictureAtRest(chart);
     desktop.Keys("Tab");
-    const DesktopPicture bare = SettledPicture(desktop, chart);
+    const DesktopPicture bare = desktop.PictureAtRest(chart);
     EXPECT_GT(bare.Differences(plain, plot), 1000) << "Tab took the averages off the bars";
     desktop.Keys("Tab");
-    const DesktopPicture back = SettledPicture(desktop, chart);
+    const DesktopPicture back = desktop.PictureAtRest(chart);
     EXPECT_GT(back.Differences(bare, plot), 1000) << "the next Tab brought them back";
 
     const std::string first = lmr.MainWindow()->title;
@@ -93,14 +74,14 @@ TEST(KLineInputOwnProcess, KeysTypedOnTheChartZoomDrawTheCrossAndSwitchTheChart)
         const auto now = lmr.MainWindow();
         return now && now->title != first;
     })) << "PageDown showed the next instrument";
-    const DesktopPicture next = SettledPicture(desktop, chart);
+    const DesktopPicture next = desktop.PictureAtRest(chart);
 
     desktop.Keys("F8");
-    DesktopPicture weekly = SettledPicture(desktop, chart);
+    DesktopPicture weekly = desktop.PictureAtRest(chart);
     EXPECT_GT(weekly.Differences(next, chart), 1000) << "F8 went on to the next period";
 
     desktop.Keys("F5");
-    DesktopPicture trend = SettledPicture(desktop, chart);
+    DesktopPicture trend = desktop.PictureAtRest(chart);
     EXPECT_GT(trend.Differences(weekly, chart), 1000) << "F5 switched to the minute chart";
     EXPECT_EQ(lmr.Stop(), 0);
 }
@@ -125,15 +106,15 @@ TEST(KLineInputOwnProcess, AClickOnTheBarsStartsTheCrossAndItFollowsThePointer) 
     })) << "the instrument is up";
     const POINT middle{(chart.left + chart.right) / 2, m.top + 300};
     desktop.MoveTo(middle);
-    const DesktopPicture before = SettledPicture(desktop, chart);
+    const DesktopPicture before = desktop.PictureAtRest(chart);
 
     desktop.Click(middle);
-    const DesktopPicture crossed = SettledPicture(desktop, chart);
+    const DesktopPicture crossed = desktop.PictureAtRest(chart);
     EXPECT_GT(LongestChangedColumn(crossed, before, plot), (plot.bottom - plot.top) / 2)
         << "the click drew the cross's line down the chart";
 
     desktop.MoveTo(POINT{middle.x - 200, middle.y});
-    const DesktopPicture moved = SettledPicture(desktop, chart);
+    const DesktopPicture moved = desktop.PictureAtRest(chart);
     EXPECT_GT(LongestChangedColumn(moved, crossed, plot), (plot.bottom - plot.top) / 2)
         << "the cross followed the pointer";
     EXPECT_EQ(lmr.Stop(), 0);

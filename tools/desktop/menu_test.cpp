@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 
 namespace {
@@ -86,18 +85,9 @@ TEST(MenuOwnProcess, TheRankingPageKeepsTheLastMenuItemOnTheBar) {
     desktop.MoveTo(away);
     // The bar at rest: unchanged for a while once the page is up.
     const RECT bar{m.left, m.top, m.right - 200, m.top + 28};
-    DesktopPicture last = desktop.Picture(bar);
-    auto stillSince = std::chrono::steady_clock::now();
-    ASSERT_TRUE(desktop.WaitUntil([&] {
-        DesktopPicture now = desktop.Picture(bar);
-        const auto at = std::chrono::steady_clock::now();
-        if (now.Differences(last, bar) != 0) {
-            last = std::move(now);
-            stillSince = at;
-            return false;
-        }
-        return at - stillSince >= std::chrono::milliseconds(1500);
-    }));
+    bool still = false;
+    desktop.PictureAtRest(bar, &still);
+    ASSERT_TRUE(still);
     EXPECT_EQ(0, desktop.Picture(help).Differences(before, help)) << "帮助 is where it was, uncovered";
 }
 

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -15,9 +14,7 @@ using desktop_testing::DesktopProgram;
 using desktop_testing::Market;
 using platform::testing::DesktopPicture;
 using platform::testing::DesktopSession;
-
-// How long the window stays unchanged before a picture is taken as the one at rest.
-constexpr std::chrono::milliseconds kStillFor{1500};
+using platform::testing::DesktopWindow;
 
 class OldPaintOwnProcess : public ::testing::Test {
 protected:
@@ -41,18 +38,9 @@ protected:
     void Rest(std::optional<POINT> pointer = std::nullopt) {
         desktop.MoveTo(pointer ? *pointer : POINT{main.left + 900, main.bottom - 10});
         const RECT above{main.left, main.top, main.right, main.bottom - 30};
-        DesktopPicture last = desktop.Picture(above);
-        auto stillSince = std::chrono::steady_clock::now();
-        ASSERT_TRUE(desktop.WaitUntil([&] {
-            DesktopPicture now = desktop.Picture(above);
-            const auto at = std::chrono::steady_clock::now();
-            if (now.Differences(last, above) != 0) {
-                last = std::move(now);
-                stillSince = at;
-                return false;
-            }
-            return at - stillSince >= kStillFor;
-        }));
+        bool still = false;
+        desktop.PictureAtRest(above, &still);
+        ASSERT_TRUE(still);
     }
     bool Shows(const RECT& part, const DesktopPicture& picture) {
         return desktop.WaitUntil([&] { return desktop.Picture(part).Differences(picture, part) == 0; });
@@ -78,8 +66,17 @@ TEST_F(OldPaintOwnProcess, TheCrossAndTheValuesAtTheCursorLeaveNothingBehind) {
     const DesktopPicture once = desktop.Picture(plot);
     for (const POINT& to : std::vector<POINT>{{at.x + 300, at.y + 100}, {at.x - 200, at.y - 120}})
         desktop.MoveTo(to);
-    desktop.RightClick(POINT{at.x + 150, at.y + 200});
+    // The menu is put away with Esc once it is up, as a user who sees it does.
+    const POINT menuAt{at.x + 150, at.y + 200};
+    const POINT inMenu{menuAt.x + 20, menuAt.y + 20};
+    const auto menuUp = [&] {
+        const std::optional<DesktopWindow> under = desktop.WindowAt(inMenu);
+        return under && !under->managed;
+    };
+    desktop.RightClick(menuAt);
+    ASSERT_TRUE(desktop.WaitUntil(menuUp)) << "the chart's menu is up";
     desktop.Keys("Escape");
+    ASSERT_TRUE(desktop.WaitUntil([&] { return !menuUp(); })) << "Esc put the menu away";
     desktop.MoveTo(at);
     EXPECT_TRUE(Shows(plot, once)) << "one cross, at the pointer";
 
