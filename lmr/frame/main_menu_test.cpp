@@ -283,6 +283,8 @@ const std::map<UINT, std::string> kOurCaptions = {
     // The stock pages' bottom tab labels and the ranking menu's items, by what they set.
     {kRightTabSettingsCommand, "个股底部标签设置..."},
     {kReportSettingsCommand, "设置排名项目..."},
+    // The blocks that hold the page's instrument, by the window's title.
+    {kBlockMembershipCommand, "所属板块"},
     {kExportListCommand, "导出"},
     {kPrintPreviewCommand, "打印预览(&V)"},
     {kInfoComposeCommand, "资讯录入"},

@@ -16,6 +16,7 @@
 #include "lmr/tools/alarms/hq_alarm_set_sheet.h"
 #include "lmr/tools/blocks/block_batch.h"
 #include "lmr/tools/blocks/block_cal_dlg.h"
+#include "lmr/tools/blocks/block_include_dlg.h"
 #include "lmr/tools/blocks/dlg_add_block.h"
 #include "lmr/tools/blocks/dlg_block_manager.h"
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
@@ -377,6 +378,41 @@ TEST_F(ProgramRunnersTest, TheSelfSelectedToggleAddsThePagesInstrumentThenTakesI
                   CommandResult::Taken);
         EXPECT_EQ(GetPublicData()->BlockHasStock(block, shown->GetStock()) != 0, held);
     }
+    FreeAllBourseInfo();
+}
+
+// The quotes menu's "所属板块" lists the blocks that hold the page's instrument in the one window.
+TEST_F(ProgramRunnersTest, TheBlocksOfThePagesInstrumentOpenFromTheQuotesMenu) {
+    RegisterDemoMarkets();
+    auto* shown = AddPage<ShownInstrumentPage>();
+    StockUserInfo* stock = shown->GetStock();
+    ASSERT_NE(stock, nullptr);
+    const CString block = GetPublicData()->GetSelfBlockName();
+    StockInfoArray one;
+    one.Add(stock);
+    const bool held = GetPublicData()->BlockHasStock(block, stock) != 0;
+    GetPublicData()->UpdateBlockStocks(block, &one, true);
+    UINT id = 0;
+    main_menu_testing::VisitCommands(Bar(), [&](CMenu* popup, int position, UINT command) {
+        if (main_menu_testing::CaptionOf(popup, position) == "所属板块")
+            id = command;
+    });
+    ASSERT_NE(id, 0u);
+    main->SendMessage(WM_COMMAND, id, 0);
+    CBlockIncludeDlg* window = CBlockIncludeDlg::Instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsWindowVisible());
+    CString caption;
+    window->GetWindowText(caption);
+    EXPECT_NE(caption.Find("(600000)所属板块"), -1) << caption.GetString();
+    CListCtrl& rows = window->BlockList();
+    bool listed = false;
+    for (int row = 0; row < rows.GetItemCount(); ++row)
+        listed = listed || rows.GetItemText(row, 0) == block;
+    EXPECT_TRUE(listed) << "the self-selected block holds it";
+    window->DestroyWindow();
+    if (!held)
+        GetPublicData()->UpdateBlockStocks(block, &one, false);
     FreeAllBourseInfo();
 }
 

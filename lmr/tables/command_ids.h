@@ -143,7 +143,7 @@
     X(kChooseInstrumentCommand, 29878, "选择股票")                                                           \
     X(kOverlayInstrumentCommand, 29879, "叠加股票")                                                          \
     X(kBlocksOfInstrumentCommand, 29890, "")                                                                 \
-    X(kBlockMembershipCommand, 30045, "")                                                                    \
+    X(kBlockMembershipCommand, 30045, "所属板块")                                                            \
     X(kToggleSelfSelectedCommand, 29997, "")                                                                 \
     X(kAddToBlockCommand, 29998, "加入到板块...")                                                            \
     X(kBatchAddToBlockCommand, 30039, "批量加入到板块...")                                                   \
