@@ -79,6 +79,15 @@ protected:
         runners.Clear();
         MainMenuWalkTest::TearDown();
     }
+    // The command of the main menu's item with the caption, 0 when there is none.
+    UINT CommandCaptioned(const std::string& caption) {
+        UINT id = 0;
+        main_menu_testing::VisitCommands(Bar(), [&](CMenu* popup, int position, UINT command) {
+            if (main_menu_testing::CaptionOf(popup, position) == caption)
+                id = command;
+        });
+        return id;
+    }
     CommandRunnerSet runners;
 };
 
@@ -103,8 +112,6 @@ TEST_F(ProgramRunnersTest, EveryEnabledCommandHasSomethingBehindIt) {
     EXPECT_TRUE(frame->commands.empty()) << "updating runs no command";
 }
 
-constexpr unsigned kMoreQuotesButtonKind = 0x8000;
-
 // The ids that something of the program sends as commands: the items of the main menu as its pop-ups
 // fill in when opened, of every menu the program registers, the keys of every accelerator table, the
 // shipped chart pages' top buttons that hand their id to the page frame and the shipped buttons of the
@@ -128,6 +135,7 @@ std::set<UINT> SentCommands(CMenu* bar) {
     // "picture or text,kind,id,...": a top button of kind 512 and a title strip button of kind 0 send
     // their id as a command. The title strip's "more quotes" button (kind 0x8000) ends its menu with
     // "自定义", which customises the strip's markets.
+    constexpr unsigned kMoreQuotesButtonKind = 0x8000;
     const auto addButtons = [&](const CString& file, const CStringArray& sections, unsigned commandKind) {
         for (INT_PTR section = 0; section < sections.GetSize(); ++section) {
             CStringArray values;
@@ -392,11 +400,7 @@ TEST_F(ProgramRunnersTest, TheBlocksOfThePagesInstrumentOpenFromTheQuotesMenu) {
     one.Add(stock);
     const bool held = GetPublicData()->BlockHasStock(block, stock) != 0;
     GetPublicData()->UpdateBlockStocks(block, &one, true);
-    UINT id = 0;
-    main_menu_testing::VisitCommands(Bar(), [&](CMenu* popup, int position, UINT command) {
-        if (main_menu_testing::CaptionOf(popup, position) == "所属板块")
-            id = command;
-    });
+    const UINT id = CommandCaptioned("所属板块");
     ASSERT_NE(id, 0u);
     main->SendMessage(WM_COMMAND, id, 0);
     CBlockIncludeDlg* window = CBlockIncludeDlg::Instance();
@@ -475,11 +479,7 @@ TEST_F(ProgramRunnersTest, TheMenuItemsOfTheSettingsDialogsOpenTheirDialogs) {
     ASSERT_EQ(toolImages, nullptr);
     toolImages = MakeToolImageList();
     for (const auto& c : cases) {
-        UINT id = 0;
-        main_menu_testing::VisitCommands(Bar(), [&](CMenu* popup, int position, UINT command) {
-            if (main_menu_testing::CaptionOf(popup, position) == c.caption)
-                id = command;
-        });
+        const UINT id = CommandCaptioned(c.caption);
         ASSERT_NE(id, 0u) << c.caption;
         platform::testing::ModalAnswers answers;
         std::string title;
@@ -510,11 +510,7 @@ TEST_F(ProgramRunnersTest, TheAlarmSwitchBlinksTheStatusBarWhileTheListDidNotWat
     auto* status = dynamic_cast<CUOStatusWnd*>(bar->CreateStatusContent());
     maker.Reset();
     ASSERT_NE(status, nullptr);
-    UINT id = 0;
-    main_menu_testing::VisitCommands(Bar(), [&](CMenu* popup, int position, UINT command) {
-        if (main_menu_testing::CaptionOf(popup, position) == "预警开关(&O)")
-            id = command;
-    });
+    const UINT id = CommandCaptioned("预警开关(&O)");
     ASSERT_NE(id, 0u);
 
     main->SendMessage(WM_COMMAND, id, 0);
