@@ -282,6 +282,11 @@ const std::map<UINT, std::string> kOurCaptions = {
     // The chart pages' tab settings, by their dialogs' titles.
     {kTechLabelSettingsCommand, "底部指标列表设置..."},
     {kLabelSettingsCommand, "分时/日线顶部页签设置..."},
+    // The stock pages' bottom tab labels and the ranking menu's items, by what they set.
+    {kRightTabSettingsCommand, "个股底部标签设置..."},
+    {kReportSettingsCommand, "设置排名项目..."},
+    // The blocks that hold the page's instrument, by the window's title.
+    {kBlockMembershipCommand, "所属板块"},
     {kExportListCommand, "导出"},
     {kPrintPreviewCommand, "打印预览(&V)"},
     {kInfoComposeCommand, "资讯录入"},

@@ -29,8 +29,10 @@ constexpr UINT kColumnSetMenuId = 26016;
 constexpr UINT kEmptyTableMenuId = 31906;
 constexpr int kSetItems = 20;
 
-const platform::MenuTableRegistrar
-    kColumnSetMenu(kColumnSetMenuId, {{"字段分组选择", {{kTableSettingsCommand, "设置显示字段"}}}});
+const platform::MenuTableRegistrar kColumnSetMenu(kColumnSetMenuId,
+                                                  {{"字段分组选择",
+                                                    {{kTableSettingsCommand, "设置显示字段"},
+                                                     {kColumnCaptionsCommand, "设置本列属性..."}}}});
 const platform::MenuTableRegistrar kEmptyTableMenu(kEmptyTableMenuId,
                                                    {{"", {{kEscapeCommand, "返回（&B）"}}}});
 
@@ -154,6 +156,9 @@ void CUOGridTable::ShowColumnSetMenu() {
     CheckColumnSetMenu(popup);
     popup->EnableMenuItem(kTableSettingsCommand,
                           MF_BYCOMMAND | (HasCommandRunner(kTableSettingsCommand) ? MF_ENABLED : MF_GRAYED));
+    // The column's own settings act on the header the menu was opened on.
+    const bool onColumn = HasCommandRunner(kColumnCaptionsCommand) && GetLastClickedColumn() != nullptr;
+    popup->EnableMenuItem(kColumnCaptionsCommand, MF_BYCOMMAND | (onColumn ? MF_ENABLED : MF_GRAYED));
     const CPoint cursor = CursorPosition();
     TrackGridPopupMenu(this, popup, cursor.x, cursor.y, TPM_RIGHTBUTTON, 0);
 }

@@ -179,17 +179,37 @@ TEST_F(ColumnSetMenuTest, AQuoteReportOffersItsSetsWithTheShownOneMarkedAndAChoi
     choice = 27548;
     Table()->ShowColumnSetMenu();
     ASSERT_EQ(1u, tracked.size());
-    EXPECT_EQ((std::vector<std::string>{"27542 设置显示字段", "-", "27548 五列:名称,代码,现价...",
-                                        "27549 两列:名称,现价*"}),
+    EXPECT_EQ((std::vector<std::string>{"27542 设置显示字段", "27543 设置本列属性...", "-",
+                                        "27548 五列:名称,代码,现价...", "27549 两列:名称,现价*"}),
               tracked[0]);
     EXPECT_EQ(CString("五列"), Table()->GetColumnSetName());
-    EXPECT_EQ(greyed, std::vector<UINT>{kTableSettingsCommand}) << "nothing opens the settings dialog";
+    EXPECT_EQ(greyed, (std::vector<UINT>{kTableSettingsCommand, kColumnCaptionsCommand}))
+        << "nothing opens the settings dialogs";
     const CommandRunnerHandle settings = RegisterCommandRunner(
         kTableSettingsCommand, [](const CommandContext&) { return CommandResult::Taken; });
+    std::vector<UINT> edited;
+    const CommandRunnerHandle captions =
+        RegisterCommandRunner(kColumnCaptionsCommand, [&](const CommandContext& context) {
+            auto* clicked = Table() == CWnd::FromHandlePermanent(context.source.control)
+                                ? Table()->GetLastClickedColumn()
+                                : nullptr;
+            if (clicked != nullptr)
+                edited.push_back(clicked->GetColumnId());
+            return CommandResult::Cancelled;
+        });
     greyed.clear();
     choice = 0;
     Table()->ShowColumnSetMenu();
-    EXPECT_TRUE(greyed.empty()) << "with its runner the settings item is enabled";
+    EXPECT_EQ(greyed, std::vector<UINT>{kColumnCaptionsCommand}) << "no header was clicked";
+
+    // The menu opened over the price header edits that column.
+    Table()->SetLastHeaderColumn(Table()->FindColumnIndex(10049));
+    greyed.clear();
+    choice = kColumnCaptionsCommand;
+    Table()->ShowColumnSetMenu();
+    RunUntilIdle();
+    EXPECT_TRUE(greyed.empty()) << "with their runners both settings items are enabled";
+    EXPECT_EQ(edited, std::vector<UINT>{10049});
 }
 
 TEST_F(ColumnSetMenuTest, TheSettingsDialogReloadsTheSetOnlyAfterOk) {

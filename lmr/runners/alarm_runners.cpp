@@ -7,6 +7,7 @@
 #include "lmr/tools/alarms/price_alarm_service.h"
 
 #include "lmr/frame/alarm_list_window.h"
+#include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
@@ -23,6 +24,8 @@ constexpr double kPriceBand = 0.05;
 // The usage report of the new alarm system.
 constexpr UINT kNewAlarmSystemUse = 121;
 constexpr char kNewAlarmSystemUseText[] = "300&300";
+// What the status bar is told when the alarm switch finds the list not watching.
+constexpr WPARAM kStatusAlarmSwitchedOff = 0;
 
 AlarmListService g_alarmService;
 
@@ -37,14 +40,17 @@ CommandResult OpenAlarmList(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
-// Asks for the quotes of the armed alarms again: the list answers that it watches them.
+// Asks for the quotes of the armed alarms again. A list that did not watch yet (it is made here)
+// also calls the user to the status bar's alarm icon.
 CommandResult SwitchAlarms(const CommandContext& context) {
+    const bool watching = IsAlarmWindowActive() == 1;
     CDlgHQAlarmList* list = EnsureAlarmList(context.frame);
     if (list == nullptr)
         return CommandResult::NotMine;
-    const WPARAM command =
-        IsAlarmWindowActive() == 1 ? CDlgHQAlarmList::kRequestQuotesToo : CDlgHQAlarmList::kRequestQuotes;
-    list->SendMessage(messages::CompileDataMessage(), command, 0);
+    list->SendMessage(messages::CompileDataMessage(),
+                      watching ? CDlgHQAlarmList::kRequestQuotesToo : CDlgHQAlarmList::kRequestQuotes, 0);
+    if (!watching)
+        TellStatusWindow(kStatusAlarmSwitchedOff);
     return CommandResult::Taken;
 }
 
@@ -97,10 +103,11 @@ CommandResult AlarmForInstrument(const CommandContext& context) {
     MakePriceBandAlarm(&record, stock->code, -1, price, kPriceBand);
     record.secondSpare = -1;
     CDlgHQAlarmParam dialog(context.frame, &record);
-    if (dialog.DoModal() != IDOK)
-        return CommandResult::Cancelled;
-    sheet->StockPage().AppendAlarmRecord(record);
-    return CommandResult::Taken;
+    const bool kept = dialog.DoModal() == IDOK;
+    if (kept)
+        sheet->StockPage().AppendAlarmRecord(record);
+    RefreshCurrentPageChart();
+    return kept ? CommandResult::Taken : CommandResult::Cancelled;
 }
 
 } // namespace

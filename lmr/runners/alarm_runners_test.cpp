@@ -196,6 +196,19 @@ TEST_F(PriceAlarmDemoTest, AnAlarmOnThePagesInstrumentFiresOnThePushedQuotes) {
     EXPECT_NE(sounds.back().path.find("AlarmSound.wav"), std::string::npos);
 }
 
+// A price alarm the user cancels is not kept, and the page draws its alert lines again either way.
+TEST_F(PriceAlarmDemoTest, ACancelledPriceAlarmIsNotKeptAndThePageDrawsAgain) {
+    answers.Act(
+        platform::ModalKind::Dialog, [](HWND dialog) { ::SendMessage(dialog, WM_COMMAND, IDCANCEL, 0); },
+        IDCANCEL, CDlgHQAlarmParam::kTemplateId);
+    page->ValidateRect(nullptr);
+    frame->SendMessage(WM_COMMAND, kPriceAlarmCommand, 0);
+    EXPECT_TRUE(answers.Unanswered().empty());
+    EXPECT_TRUE(::GetUpdateRect(page->m_hWnd, nullptr, FALSE));
+    ASSERT_NE(CHQAlarmSetSheet::Instance(), nullptr);
+    EXPECT_EQ(CHQAlarmSetSheet::Instance()->StockPage().List().GetItemCount(), 0);
+}
+
 // The settings sheet the user opens: one ±5 % row per instrument added, twice for one added twice,
 // an edit that turns a fired alarm on again, and the start switch written at once.
 TEST_F(PriceAlarmDemoTest, TheSettingsSheetListsEditsAndKeepsTheAlarms) {

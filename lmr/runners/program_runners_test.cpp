@@ -5,13 +5,18 @@
 
 #include "common/store/column_dictionary_hook.h"
 #include "lmr/chart/cut_kline.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/tool_images.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/alarms/dlg_hq_alarm_list.h"
+#include "lmr/tools/alarms/hq_alarm_set_sheet.h"
 #include "lmr/tools/blocks/block_batch.h"
 #include "lmr/tools/blocks/block_cal_dlg.h"
+#include "lmr/tools/blocks/block_include_dlg.h"
 #include "lmr/tools/blocks/dlg_add_block.h"
 #include "lmr/tools/blocks/dlg_block_manager.h"
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
@@ -24,6 +29,9 @@
 #include "lmr/tools/dialogs/dlg_tech_label_setting.h"
 #include "lmr/tools/dialogs/gbq_yk_calc_dlg.h"
 #include "lmr/tools/dialogs/replay_dlg.h"
+#include "lmr/tools/settings/dlg_right_tab_setting.h"
+#include "lmr/tools/settings/dlg_table_setting.h"
+#include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/controls/commctrl.h"
@@ -34,6 +42,7 @@
 #include "platform/testing/fake_clock.h"
 
 #include "common/config/ini_file.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
@@ -69,6 +78,15 @@ protected:
     void TearDown() override {
         runners.Clear();
         MainMenuWalkTest::TearDown();
+    }
+    // The command of the main menu's item with the caption, 0 when there is none.
+    UINT CommandCaptioned(const std::string& caption) {
+        UINT id = 0;
+        main_menu_testing::VisitCommands(Bar(), [&](CMenu* popup, int position, UINT command) {
+            if (main_menu_testing::CaptionOf(popup, position) == caption)
+                id = command;
+        });
+        return id;
     }
     CommandRunnerSet runners;
 };
@@ -115,16 +133,21 @@ std::set<UINT> SentCommands(CMenu* bar) {
         }
     }
     // "picture or text,kind,id,...": a top button of kind 512 and a title strip button of kind 0 send
-    // their id as a command.
+    // their id as a command. The title strip's "more quotes" button (kind 0x8000) ends its menu with
+    // "自定义", which customises the strip's markets.
+    constexpr unsigned kMoreQuotesButtonKind = 0x8000;
     const auto addButtons = [&](const CString& file, const CStringArray& sections, unsigned commandKind) {
         for (INT_PTR section = 0; section < sections.GetSize(); ++section) {
             CStringArray values;
             ReadIniKeyValues(sections[section], values, file);
             for (INT_PTR i = 0; i < values.GetSize(); ++i) {
                 unsigned kind = 0, id = 0;
-                if (std::sscanf(values[i].GetString(), "%*[^,],%u,%u", &kind, &id) == 2 &&
-                    kind == commandKind)
+                if (std::sscanf(values[i].GetString(), "%*[^,],%u,%u", &kind, &id) != 2)
+                    continue;
+                if (kind == commandKind)
                     sent.insert(id);
+                else if (commandKind == 0 && kind == kMoreQuotesButtonKind)
+                    sent.insert(kTitleMarketsSettingsCommand);
             }
         }
     };
@@ -366,6 +389,37 @@ TEST_F(ProgramRunnersTest, TheSelfSelectedToggleAddsThePagesInstrumentThenTakesI
     FreeAllBourseInfo();
 }
 
+// The quotes menu's "所属板块" lists the blocks that hold the page's instrument in the one window.
+TEST_F(ProgramRunnersTest, TheBlocksOfThePagesInstrumentOpenFromTheQuotesMenu) {
+    RegisterDemoMarkets();
+    auto* shown = AddPage<ShownInstrumentPage>();
+    StockUserInfo* stock = shown->GetStock();
+    ASSERT_NE(stock, nullptr);
+    const CString block = GetPublicData()->GetSelfBlockName();
+    StockInfoArray one;
+    one.Add(stock);
+    const bool held = GetPublicData()->BlockHasStock(block, stock) != 0;
+    GetPublicData()->UpdateBlockStocks(block, &one, true);
+    const UINT id = CommandCaptioned("所属板块");
+    ASSERT_NE(id, 0u);
+    main->SendMessage(WM_COMMAND, id, 0);
+    CBlockIncludeDlg* window = CBlockIncludeDlg::Instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsWindowVisible());
+    CString caption;
+    window->GetWindowText(caption);
+    EXPECT_NE(caption.Find("(600000)所属板块"), -1) << caption.GetString();
+    CListCtrl& rows = window->BlockList();
+    bool listed = false;
+    for (int row = 0; row < rows.GetItemCount(); ++row)
+        listed = listed || rows.GetItemText(row, 0) == block;
+    EXPECT_TRUE(listed) << "the self-selected block holds it";
+    window->DestroyWindow();
+    if (!held)
+        GetPublicData()->UpdateBlockStocks(block, &one, false);
+    FreeAllBourseInfo();
+}
+
 // An intraday page of the instrument.
 class ShownTrendPage : public ShownInstrumentPage {
 public:
@@ -407,21 +461,25 @@ TEST_F(ProgramRunnersTest, TheToolsMenuRunsTheProfitCalculator) {
     EXPECT_TRUE(answers.Unanswered().empty());
 }
 
-TEST_F(ProgramRunnersTest, TheToolsMenuOpensTheChartPagesTabSettings) {
+// The chart pages' tab settings in the tools menu, the ranking menu's items in the quotes menu.
+TEST_F(ProgramRunnersTest, TheMenuItemsOfTheSettingsDialogsOpenTheirDialogs) {
     const struct {
         const char* caption;
         UINT dialog;
+        const char* title;
         bool pictures;
     } cases[] = {
-        {"底部指标列表设置...", CDlgTechLabelSetting::kTemplateId, true},
-        {"分时/日线顶部页签设置...", CDlgLabelSetting::kTemplateId, false},
+        {"底部指标列表设置...", CDlgTechLabelSetting::kTemplateId, "底部指标列表设置...", true},
+        {"分时/日线顶部页签设置...", CDlgLabelSetting::kTemplateId, "分时/日线顶部页签设置...", false},
+        {"个股底部标签设置...", CDlgRightTabSetting::kTemplateId, "底部指标列表设置...", true},
+        {"设置排名项目...", CDlgTableSetting::kRankingMode, "显示字段", false},
     };
+    // The program's small pictures, which the settings make once the formula library is bound.
+    std::unique_ptr<CImageListEx>& toolImages = GetPublicData()->m_toolImages;
+    ASSERT_EQ(toolImages, nullptr);
+    toolImages = MakeToolImageList();
     for (const auto& c : cases) {
-        UINT id = 0;
-        main_menu_testing::VisitCommands(Bar(), [&](CMenu* popup, int position, UINT command) {
-            if (main_menu_testing::CaptionOf(popup, position) == c.caption)
-                id = command;
-        });
+        const UINT id = CommandCaptioned(c.caption);
         ASSERT_NE(id, 0u) << c.caption;
         platform::testing::ModalAnswers answers;
         std::string title;
@@ -437,9 +495,36 @@ TEST_F(ProgramRunnersTest, TheToolsMenuOpensTheChartPagesTabSettings) {
             IDCANCEL, c.dialog);
         main->SendMessage(WM_COMMAND, id, 0);
         EXPECT_TRUE(answers.Unanswered().empty()) << c.caption;
-        EXPECT_EQ(title, c.caption);
+        EXPECT_EQ(title, c.title);
         EXPECT_EQ(pictures, c.pictures) << c.caption;
     }
+    toolImages.reset();
+}
+
+// The alarm switch of the alarms menu: the first time it starts the alarm list, which did not watch
+// yet, and the status bar's alarm icon blinks; once the list watches, switching again leaves it be.
+TEST_F(ProgramRunnersTest, TheAlarmSwitchBlinksTheStatusBarWhileTheListDidNotWatchYet) {
+    CDlgToolBarStatus* bar = main->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    ServiceHandle maker = CDlgToolBarStatus::ContentMaker.Fill(&CreateStatusBarWindow);
+    auto* status = dynamic_cast<CUOStatusWnd*>(bar->CreateStatusContent());
+    maker.Reset();
+    ASSERT_NE(status, nullptr);
+    const UINT id = CommandCaptioned("预警开关(&O)");
+    ASSERT_NE(id, 0u);
+
+    main->SendMessage(WM_COMMAND, id, 0);
+    EXPECT_NE(CDlgHQAlarmList::Instance(), nullptr);
+    EXPECT_TRUE(status->IsAlarmPending());
+    status->SendMessage(messages::CompileDataMessage(), 1, 0);
+    ASSERT_FALSE(status->IsAlarmPending());
+    main->SendMessage(WM_COMMAND, id, 0);
+    EXPECT_FALSE(status->IsAlarmPending()) << "the list watches now";
+
+    if (CHQAlarmSetSheet* sheet = CHQAlarmSetSheet::Instance())
+        sheet->DestroyWindow();
+    if (CDlgHQAlarmList* list = CDlgHQAlarmList::Instance())
+        list->DestroyWindow();
 }
 
 TEST_F(ProgramRunnersTest, TheToolsMenuRunsTheScreenCaptureOverTheWholeScreen) {

@@ -143,7 +143,7 @@
     X(kChooseInstrumentCommand, 29878, "选择股票")                                                           \
     X(kOverlayInstrumentCommand, 29879, "叠加股票")                                                          \
     X(kBlocksOfInstrumentCommand, 29890, "")                                                                 \
-    X(kBlockMembershipCommand, 30045, "")                                                                    \
+    X(kBlockMembershipCommand, 30045, "所属板块")                                                            \
     X(kToggleSelfSelectedCommand, 29997, "")                                                                 \
     X(kAddToBlockCommand, 29998, "加入到板块...")                                                            \
     X(kBatchAddToBlockCommand, 30039, "批量加入到板块...")                                                   \
@@ -186,12 +186,12 @@
     X(kScreenCaptureCommand, 27291, "截图")                                                                  \
     X(kLabelSettingsCommand, 27292, "分时/日线顶部页签设置...")                                              \
     X(kTechLabelSettingsCommand, 27293, "底部指标列表设置...")                                               \
-    X(kRightTabSettingsCommand, 27294, "")                                                                   \
+    X(kRightTabSettingsCommand, 27294, "个股底部标签设置...")                                                \
     X(kIndicatorDistributionCommand, 27295, "用户指标分配...")                                               \
     X(kCommOptionsCommand, 27296, "")                                                                        \
     X(kTradingBarCommand, 27297, "模拟交易")                                                                 \
     X(kGlossmarkCommand, 27301, "")                                                                          \
-    X(kReportSettingsCommand, 27320, "")                                                                     \
+    X(kReportSettingsCommand, 27320, "设置排名项目...")                                                      \
     /* The title bar's market buttons, from the "自定义" entry of their "more" menu; the number is the */ \
     /* customisation dialog's own, as no menu item carries it. */                                            \
     X(kTitleMarketsSettingsCommand, 10343, "")                                                               \
@@ -284,7 +284,7 @@
     X(kAlignRightCommand, 27540, "")                                                                         \
     X(kAlignCentreCommand, 27541, "")                                                                        \
     X(kTableSettingsCommand, 27542, "设置显示字段")                                                          \
-    X(kColumnCaptionsCommand, 27543, "")                                                                     \
+    X(kColumnCaptionsCommand, 27543, "设置本列属性...")                                                      \
     X(kFirstColumnSetCommand, 27548, "")                                                                     \
     X(kPrintTableCommand, 27570, "")                                                                         \
     /* The market lists of the quote menu; the market menus fill them when they open. */                     \

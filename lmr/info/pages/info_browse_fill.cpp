@@ -301,8 +301,7 @@ void CDlgUOInfoDataBrowse::FillPublishedItems(int column, bool ascending) {
     m_list.DeleteAllItems();
     const bool published = !m_rows.empty() && published_item::IsPublished(m_rows.front()->entry.head);
     if (published)
-        LoadKeyList(m_readMarks, HeadInt(m_rows.front()->entry.head, kHeadColumnNumberOffset),
-                    ReadMarksFolder());
+        LoadKeyList(m_readMarks, HeadInt(m_rows.front()->entry.head, kHeadColumnNumberOffset), CString());
     const bool stars = m_starColumn && GetLoginAccount().starLevels;
     for (const auto& row : m_rows) {
         const BYTE* head = row->entry.head;

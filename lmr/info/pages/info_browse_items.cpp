@@ -91,7 +91,7 @@ void CDlgUOInfoDataBrowse::ShowEntry(const Row* row) {
         const CString title = FormatInfoListTitle(InfoItemRecord::FromHead(head));
         int found = 0;
         if (!m_readMarks.Lookup(title, found)) {
-            AppendKeyToList(title, HeadInt(head, kHeadColumnNumberOffset), ReadMarksFolder());
+            AppendKeyToList(title, HeadInt(head, kHeadColumnNumberOffset), CString());
             m_readMarks.SetAt(title, 1);
             const int32_t date = HeadInt(head, info_item::kDateOffset);
             for (int at = 0; at < m_list.GetItemCount(); ++at)

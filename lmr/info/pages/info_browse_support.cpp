@@ -1,7 +1,5 @@
 #include "lmr/info/pages/info_browse_support.h"
 
-#include "common/config/user_path.h"
-#include "platform/base/file_functions.h"
 #include "platform/base/win_time.h"
 
 #include <cstring>
@@ -15,10 +13,4 @@ int32_t HeadInt(const BYTE* head, size_t offset) {
 int TodayDate() {
     const CTime now = CTime::GetCurrentTime();
     return now.GetYear() * 10000 + now.GetMonth() * 100 + now.GetDay();
-}
-
-CString ReadMarksFolder() {
-    const CString folder = GetUserPath(kUserPathInfoData, 0) + "ReadMarks\\";
-    ::CreateDirectory(folder, nullptr);
-    return folder;
 }

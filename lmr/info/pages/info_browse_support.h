@@ -1,6 +1,6 @@
 #pragma once
 // Small readings the information browser's parts share: an int32 field of an item's head, today as
-// YYYYMMDD and the folder of the published items' read marks; how its requests go out.
+// YYYYMMDD; how its requests go out.
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
@@ -11,5 +11,3 @@ constexpr DWORD kBrowserSendFlags = 1;
 
 int32_t HeadInt(const BYTE* head, size_t offset);
 int TodayDate();
-// "ReadMarks\" under the information data folder, created.
-CString ReadMarksFolder();

@@ -1,6 +1,10 @@
 #include "lmr/info/publish/info_key_list.h"
 
+#include "lmr/chart/login_account.h"
+
+#include "common/config/user_path.h"
 #include "platform/base/file.h"
+#include "platform/base/file_functions.h"
 
 #include <vector>
 
@@ -9,20 +13,41 @@ namespace {
 // Key lists stay small; a larger file is not one of them.
 constexpr ULONGLONG kMaxListBytes = 0x400000;
 
+// The name comes from the server's login answer: one that could lead out of the user's own folder
+// names no folder.
+bool IsFolderName(const CString& name) {
+    return !name.IsEmpty() && name != "." && name != ".." && name.FindOneOf("\\/:") < 0;
+}
+
 CString ListPath(int id, const CString& folder) {
-    CString path = folder;
-    if (!path.IsEmpty() && path.Right(1) != "\\")
-        path += "\\";
     CString name;
     name.Format("%d.dat", id);
-    return path + name;
+    return folder + name;
+}
+
+CString UserListFolder(int id, const CString& name) {
+    return GetInfoListFolder(id, name.IsEmpty() ? GetLoginAccount().userName : name);
 }
 
 } // namespace
 
-int LoadKeyList(InfoKeyMap& keys, int id, const CString& folder) {
+CString GetInfoListFolder(int id, const CString& name) {
+    if (id < 1 || !IsFolderName(name))
+        return CString();
+    CString folder = GetAppPath() + "Temp\\";
+    ::CreateDirectory(folder, nullptr);
+    folder += name + "\\";
+    ::CreateDirectory(folder, nullptr);
+    CString idFolder;
+    idFolder.Format("%s%d\\", static_cast<LPCSTR>(folder), id);
+    ::CreateDirectory(idFolder, nullptr);
+    return idFolder;
+}
+
+int LoadKeyList(InfoKeyMap& keys, int id, const CString& name) {
     keys.RemoveAll();
-    if (id < 1 || folder.IsEmpty())
+    const CString folder = UserListFolder(id, name);
+    if (folder.IsEmpty())
         return -1;
     CFile file;
     if (!file.Open(ListPath(id, folder), CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
@@ -47,14 +72,15 @@ int LoadKeyList(InfoKeyMap& keys, int id, const CString& folder) {
     return static_cast<int>(keys.GetCount());
 }
 
-int AppendKeyToList(const CString& key, int id, const CString& folder) {
+int AppendKeyToList(const CString& key, int id, const CString& name) {
     if (key.IsEmpty())
         return 0;
-    if (id < 1 || folder.IsEmpty())
+    const CString folder = UserListFolder(id, name);
+    if (folder.IsEmpty())
         return -1;
     InfoKeyMap keys;
     int found = 0;
-    if (LoadKeyList(keys, id, folder) > 0 && keys.Lookup(key, found))
+    if (LoadKeyList(keys, id, name) > 0 && keys.Lookup(key, found))
         return 1;
     CFile file;
     if (!file.Open(ListPath(id, folder),

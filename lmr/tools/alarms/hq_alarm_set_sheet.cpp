@@ -13,10 +13,10 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
-#include "common/messages/drag_records.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
@@ -75,14 +75,13 @@ void SendToAlarmList(WPARAM command, LPARAM argument) {
         list->SendMessage(messages::CompileDataMessage(), command, argument);
 }
 
-// The chart of the current page draws its alert lines again.
+} // namespace
+
 void RefreshCurrentPageChart() {
     CPageFrameBase* frame = GetActiveChildFrame();
     if (CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr)
         page->Invalidate();
 }
-
-} // namespace
 
 CString AlarmAutoStartFile() {
     return GetUserPath(kUserPathSettings, 0) + "UserSeting\\UserSeting.ini";

@@ -99,5 +99,7 @@ private:
 CHQAlarmSetSheet* EnsureAlarmSettingsSheet(CWnd* parent);
 // Refills the sheet's rows when it is open.
 void RefreshAlarmSettingsSheet();
+// The chart of the active frame's current page draws its alert lines again.
+void RefreshCurrentPageChart();
 // The key that decides whether the alarms start with the program.
 CString AlarmAutoStartFile();
