@@ -7,6 +7,7 @@
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_report.h"
 
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
@@ -17,8 +18,11 @@ namespace {
 
 constexpr int kReportAnalysisPage = 26024;
 constexpr int kNoReport = -1;
-// "Compile Data" with a negative lParam starts a report's calculation.
+// "Compile Data" with a negative lParam starts a report's calculation; -2 orders an interval report's
+// values by another interval measure.
 constexpr LPARAM kStartReport = -1;
+constexpr LPARAM kResortIntervalReport = -2;
+constexpr int kIntervalReportPage = 136;
 constexpr UINT kFirstIntervalReport = 29913;
 constexpr UINT kLastIntervalReport = 29917;
 // The settings commands of the reports' own menus: add, dates and choice of the ranking's indicators,
@@ -43,8 +47,21 @@ int ReportPageKind(UINT id) {
     default:
         // The user-defined interval (29917) has no page of its own: its dialog hands the interval
         // report its condition.
-        return id >= kFirstIntervalReport && id < kLastIntervalReport ? 136 : kNoReport;
+        return id >= kFirstIntervalReport && id < kLastIntervalReport ? kIntervalReportPage : kNoReport;
     }
+}
+
+// An interval report the page shows already is ordered by the new measure and its tab retitled: its
+// values stay, nothing is worked out again. False when the page shows no interval report.
+bool ResortShownIntervalReport(CViewCutPage& page, UINT command, const StockLinkParam& link) {
+    const StockLinkParam* shown = page.GetPageRecord();
+    HWND grid = AnalysisReportGrid(&page);
+    auto* host = dynamic_cast<ReportTableHost*>(page.m_pTableWnd);
+    if (shown == nullptr || shown->type != kIntervalReportPage || grid == nullptr || host == nullptr)
+        return false;
+    ::SendMessage(grid, messages::CompileDataMessage(), command, kResortIntervalReport);
+    host->UpdateTabCaption(&link, -1);
+    return true;
 }
 
 CommandResult OpenAnalysisReport(const CommandContext& context) {
@@ -66,6 +83,9 @@ CommandResult OpenAnalysisReport(const CommandContext& context) {
     const DWORD command = context.id;
     std::memcpy(&link.code, &command, sizeof command);
     link.type = kind;
+    if (context.id >= kFirstIntervalReport && context.id <= kLastIntervalReport &&
+        ResortShownIntervalReport(*page, context.id, link))
+        return CommandResult::Taken;
     // The trading-system rating opens no report of its own: the report the page shows is brought
     // forward and starts again, the hot blocks computing afresh ("重新计算").
     if (context.id != kTradingSystemRatingCommand)

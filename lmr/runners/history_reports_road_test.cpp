@@ -1,16 +1,23 @@
-// The strength and interval reports as a user runs them in the program, offline over the demo
-// market's store: 分析 > 强弱分析报表 and the interval reports open the analysis page, the command
+// The strength, interval and hot-block reports as a user runs them in the program, offline over the
+// demo market's store: 分析 > 强弱分析报表 and the interval reports open the analysis page, the command
 // starts the page's report, and the frame's calculator fills every instrument's values from the
-// store's day bars.
+// store's day bars; 热门板块分析 lists the store's blocks.
 #include "lmr/runners/indicator_ranking_road_test_support.h"
 
+#include "lmr/analysis/block_report_cache.h"
 #include "lmr/analysis/formula_calc.h"
+#include "lmr/analysis/grid_block_report.h"
 #include "lmr/analysis/grid_intensity_report.h"
 #include "lmr/analysis/grid_phase_report.h"
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/tables/command_ids.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +58,40 @@ TEST_F(HistoryReportsRoadTest, TheStrengthReportFillsTheInstrumentsStrengths) {
 TEST_F(HistoryReportsRoadTest, TheIntervalChangeReportFillsTheInstrumentsChanges) {
     EXPECT_GT(RunAndCountFilledRows<CGridPhaseReport>(CGridPhaseReport::kFirstKind, "涨跌(%)"), 0)
         << "instruments with bars show their change over the interval";
+}
+
+// A second interval report while the page shows one orders the same report by its own measure:
+// nothing is made or worked out again.
+TEST_F(HistoryReportsRoadTest, AnotherIntervalMeasureReordersTheShownReport) {
+    ASSERT_GT(RunAndCountFilledRows<CGridPhaseReport>(kIntervalRiseCommand, "换手(%)"), 0);
+    CGridPhaseReport* shown = ShownReport<CGridPhaseReport>();
+    Command(kIntervalTurnoverCommand);
+    frame_testing::RunProgramUntil([] { return true; });
+    ASSERT_EQ(ShownReport<CGridPhaseReport>(), shown) << "the report the page showed stays";
+    EXPECT_FALSE(shown->IsRunning()) << "nothing is worked out again";
+    const int first = shown->GetFixedColumnCount();
+    EXPECT_EQ(std::string(shown->GetItemText(0, first)), "换手(%)") << "the turnover leads the columns";
+    std::vector<double> turnovers;
+    for (int row = shown->GetFixedRowCount(); row < shown->GetRowCount(); ++row)
+        if (const CString text = shown->GetItemText(row, first).Trim(); !text.IsEmpty())
+            turnovers.push_back(std::atof(text));
+    ASSERT_GT(turnovers.size(), 1u) << "the values were kept";
+    EXPECT_TRUE(std::is_sorted(turnovers.rbegin(), turnovers.rend())) << "in descending order";
+}
+
+// Offline the hot-block report shows its saved result, here none: the command lists the store's
+// blocks without values, and the waiting window of the block update goes.
+TEST_F(HistoryReportsRoadTest, OfflineTheHotBlocksReportListsItsBlocksAndTheWaitingWindowGoes) {
+    Command(kHotBlocksCommand);
+    EXPECT_TRUE(frame_testing::RunProgramUntil([] {
+        CGridBlockReport* report = ShownReport<CGridBlockReport>();
+        return report != nullptr && !report->IsRunning() && CalculationProgress() == nullptr &&
+               !GetBlockReportCache().blocks.empty() &&
+               report->GetRowCount() - report->GetFixedRowCount() ==
+                   static_cast<int>(GetBlockReportCache().blocks.size());
+    })) << "a row for every block and no waiting window";
+    GetBlockReportCache().ClearBlocks();
+    GetBlockReportCache().ClearQuotes();
 }
 
 } // namespace

@@ -27,6 +27,8 @@ public:
     // The grid shows a named list (the self-selected list or a block) whose rows the user may remove
     // or move, each change rewriting the block; a market's list is no one's to edit.
     virtual bool ShowsEditableList() { return false; }
+    // The tab at the index (-1 the current one) takes the title of the record's report.
+    virtual void UpdateTabCaption(const StockLinkParam*, int) {}
 
 protected:
     ~ReportTableHost() = default;

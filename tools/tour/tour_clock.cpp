@@ -14,9 +14,11 @@ constexpr auto kPollPause = std::chrono::milliseconds(1);
 // The program's time passes in slices this long, so its timers fire in their order.
 constexpr uint32_t kSliceMillis = 100;
 
-// Dispatches what is waiting; false when nothing was.
+// Dispatches what is waiting; false when nothing was. A message another thread sends is served by
+// the peek without being returned, so it is counted apart: a worker that asks this thread for every
+// item it works out is busy, not quiet.
 bool ServeWaiting(bool& ending, const MessageFilter& filter) {
-    bool served = false;
+    bool served = HIWORD(GetQueueStatus(QS_SENDMESSAGE)) != 0;
     MSG msg;
     while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
