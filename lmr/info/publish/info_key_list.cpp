@@ -2,6 +2,7 @@
 
 #include "lmr/chart/login_account.h"
 
+#include "common/config/file_name_check.h"
 #include "common/config/user_path.h"
 #include "platform/base/file.h"
 #include "platform/base/file_functions.h"
@@ -12,12 +13,6 @@ namespace {
 
 // Key lists stay small; a larger file is not one of them.
 constexpr ULONGLONG kMaxListBytes = 0x400000;
-
-// The name comes from the server's login answer: one that could lead out of the user's own folder
-// names no folder.
-bool IsFolderName(const CString& name) {
-    return !name.IsEmpty() && name != "." && name != ".." && name.FindOneOf("\\/:") < 0;
-}
 
 CString ListPath(int id, const CString& folder) {
     CString name;
@@ -32,7 +27,9 @@ CString UserListFolder(int id, const CString& name) {
 } // namespace
 
 CString GetInfoListFolder(int id, const CString& name) {
-    if (id < 1 || !IsFolderName(name))
+    // The name comes from the server's login answer: one that could lead out of the user's own
+    // folder names no folder.
+    if (id < 1 || name == "." || !IsSafeFileName(name))
         return CString();
     CString folder = GetAppPath() + "Temp\\";
     ::CreateDirectory(folder, nullptr);

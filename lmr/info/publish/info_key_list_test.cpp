@@ -48,6 +48,9 @@ TEST_F(InfoKeyListTest, EachUserKeepsHisOwnListsAndNoNameMeansTheLoggedInUser) {
     EXPECT_EQ(LoadKeyList(keys, 5, CString()), -1);
     GetLoginAccount().userName = "lisi";
     EXPECT_EQ(LoadKeyList(keys, 5, CString()), 1);
+    // A Chinese name whose second byte reads as a backslash on its own is still one folder's name.
+    EXPECT_EQ(AppendKeyToList("read", 5, "刓刓"), 1);
+    EXPECT_EQ(LoadKeyList(keys, 5, "刓刓"), 1);
 }
 
 TEST_F(InfoKeyListTest, NoIdNoUsableNameAndNoFileGiveMinusOne) {
