@@ -81,11 +81,13 @@ BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE 
         delete object;
         return FALSE;
     }
+    // A view that fails to be made deletes itself as its window goes (or as its creation is
+    // refused), so after a failure only another kind of pane is left to delete.
+    const bool deletesItself = dynamic_cast<CView*>(pane) != nullptr;
     CRect rect(CPoint(0, 0), sizeInit);
     if (!pane->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, rect, this,
                       static_cast<UINT>(IdFromRowCol(row, col)), pContext)) {
-        // A window that was made and failed has taken its object with it.
-        if (!pane->m_hWnd)
+        if (!deletesItself)
             delete pane;
         return FALSE;
     }

@@ -20,6 +20,23 @@ public:
 };
 IMPLEMENT_DYNCREATE(SplitPaneView, CView)
 
+// Panes whose window is refused: a view, which deletes itself as a failed window does, and a plain
+// window, which the splitter deletes.
+class RefusedView : public CView {
+    DECLARE_DYNCREATE(RefusedView)
+public:
+    void OnDraw(CDC*) override {}
+    BOOL PreCreateWindow(CREATESTRUCT&) override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(RefusedView, CView)
+
+class RefusedPane : public CWnd {
+    DECLARE_DYNCREATE(RefusedPane)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT&) override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(RefusedPane, CWnd)
+
 // A frame 600 × 400 split into three columns (100, 200, the rest); the middle column holds a
 // splitter of two rows (150, the rest).
 class SplitFrame : public CFrameWnd {
@@ -185,6 +202,12 @@ TEST_F(SplitterLayout, BadCellsAndClassesFailCleanly) {
     frame->outer.SetColumnInfo(9, 10, 10);
     EXPECT_FALSE(frame->outer.CreateView(0, 0, RUNTIME_CLASS(SplitPaneView), CSize(10, 10), nullptr));
     EXPECT_FALSE(frame->outer.CreateView(2, 0, RUNTIME_CLASS(SplitPaneView), CSize(10, 10), nullptr));
+    // Refused windows leave nothing behind: the sanitizers see a pane deleted twice or never.
+    CSplitterWnd fresh;
+    ASSERT_TRUE(fresh.CreateStatic(frame, 1, 2));
+    EXPECT_FALSE(fresh.CreateView(0, 0, RUNTIME_CLASS(RefusedView), CSize(10, 10), nullptr));
+    EXPECT_FALSE(fresh.CreateView(0, 1, RUNTIME_CLASS(RefusedPane), CSize(10, 10), nullptr));
+    EXPECT_EQ(fresh.GetPane(0, 0), nullptr);
     CSplitterWnd unmade;
     EXPECT_FALSE(unmade.CreateStatic(frame, 0, 2));
     EXPECT_FALSE(unmade.CreateStatic(frame, 17, 1));
