@@ -474,10 +474,12 @@ TEST_F(ProgramRunnersTest, TheMenuItemsOfTheSettingsDialogsOpenTheirDialogs) {
         {"个股底部标签设置...", CDlgRightTabSetting::kTemplateId, "底部指标列表设置...", true},
         {"设置排名项目...", CDlgTableSetting::kRankingMode, "显示字段", false},
     };
-    // The program's small pictures, which the settings make once the formula library is bound.
+    // The program's small pictures, which the settings make once the formula library is bound (a
+    // program started before in the process may have left them).
     std::unique_ptr<CImageListEx>& toolImages = GetPublicData()->m_toolImages;
-    ASSERT_EQ(toolImages, nullptr);
-    toolImages = MakeToolImageList();
+    const bool madeHere = toolImages == nullptr;
+    if (madeHere)
+        toolImages = MakeToolImageList();
     for (const auto& c : cases) {
         const UINT id = CommandCaptioned(c.caption);
         ASSERT_NE(id, 0u) << c.caption;
@@ -498,7 +500,8 @@ TEST_F(ProgramRunnersTest, TheMenuItemsOfTheSettingsDialogsOpenTheirDialogs) {
         EXPECT_EQ(title, c.title);
         EXPECT_EQ(pictures, c.pictures) << c.caption;
     }
-    toolImages.reset();
+    if (madeHere)
+        toolImages.reset();
 }
 
 // The alarm switch of the alarms menu: the first time it starts the alarm list, which did not watch
