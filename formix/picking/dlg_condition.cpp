@@ -4,6 +4,7 @@
 #include "formix/picking/dlg_formula_find.h"
 #include "formix/picking/dlg_set_stock_and_time.h"
 #include "formix/picking/dlg_union_con_sel_stock.h"
+#include "formix/picking/dragged_formula.h"
 #include "formix/picking/picking_codes.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
@@ -347,13 +348,7 @@ void CDlgCondition::OnToBlock() {
 }
 
 LRESULT CDlgCondition::OnDragData(WPARAM code, LPARAM data) {
-    auto* formula = reinterpret_cast<CExpression*>(data);
-    if (code != kDragApplyFormula || !formula)
-        return 0;
-    if (Tree())
-        Tree()->SelectFormula(formula);
-    ChooseFormula(formula);
-    return 1;
+    return TakeDraggedFormula(Tree(), code, data, [this](CExpression* formula) { ChooseFormula(formula); });
 }
 
 void CDlgCondition::OnBeforeCancel() {

@@ -2,6 +2,7 @@
 
 #include "formix/picking/condition_field_names.h"
 #include "formix/picking/dlg_formula_find.h"
+#include "formix/picking/dragged_formula.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
 #include "formix/tree/library_host_window.h"
@@ -414,13 +415,7 @@ void CDlgFormulaBrowser::OnCancel() {
 }
 
 LRESULT CDlgFormulaBrowser::OnDragData(WPARAM code, LPARAM data) {
-    auto* formula = reinterpret_cast<CExpression*>(data);
-    if (code != kDragApplyFormula || !formula)
-        return 0;
-    if (Tree())
-        Tree()->SelectFormula(formula);
-    ChooseFormula(formula);
-    return 1;
+    return TakeDraggedFormula(Tree(), code, data, [this](CExpression* formula) { ChooseFormula(formula); });
 }
 
 void CDlgFormulaBrowser::OnFind() {

@@ -3,6 +3,7 @@
 #include "formix/picking/dlg_formula_find.h"
 #include "formix/picking/dlg_set_stock_and_time.h"
 #include "formix/picking/dlg_union_list.h"
+#include "formix/picking/dragged_formula.h"
 #include "formix/picking/indicator_pick_runs.h"
 #include "formix/picking/picking_codes.h"
 #include "formix/tree/formula_kinds.h"
@@ -238,13 +239,7 @@ void CDlgIndicatorSelStock::ChooseFormula(CExpression* formula) {
 
 // The formula search this window opened hands over the formula the user activated in it.
 LRESULT CDlgIndicatorSelStock::OnDragData(WPARAM code, LPARAM data) {
-    auto* formula = reinterpret_cast<CExpression*>(data);
-    if (code != kDragApplyFormula || !formula)
-        return 0;
-    if (Tree())
-        Tree()->SelectFormula(formula);
-    ChooseFormula(formula);
-    return 1;
+    return TakeDraggedFormula(Tree(), code, data, [this](CExpression* formula) { ChooseFormula(formula); });
 }
 
 void CDlgIndicatorSelStock::OnCompareChanged() {
