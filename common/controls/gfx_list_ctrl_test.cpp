@@ -350,18 +350,9 @@ TEST_F(GfxListCtrlTest, CopyTakesTheSelectionOrEveryRow) {
 }
 
 TEST_F(GfxListCtrlTest, ImageCellsAndImageCaptionsShowTheirNumberedImage) {
-    list.DestroyWindow();
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(0, 0, 400, 240),
-                            &owner, 9));
-    CPtrArray columns;
-    columns.Add(new ColParam{"图", 0, 60, kGfxColImage});
-    columns.Add(new ColParam{"说明", 0, 100, 0});
-    list.InitColumns(columns, "", TRUE);
     HIMAGELIST images = SolidImages();
-    list.SetCellImageList(images);
-    list.SetHeaderImageList(images);
-    list.SetColumnImage(1, 0);
-    const int item = list.InsertItemEx(0, 7);
+    const int item = BuildImageColumns(images);
+    ASSERT_NE(list.m_hWnd, nullptr);
     list.ModifyGfxStyle(GLS_IMAGECELLS, 0);
     list.SetCellImage(item, 1, 1);
     EXPECT_STREQ(list.GetItemText(item, 1), "") << "only with image cells";

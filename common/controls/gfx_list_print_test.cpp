@@ -123,18 +123,9 @@ TEST_F(GfxListPrintTest, TheFooterDateIsDayFirst) {
 // An image column and an image caption print their numbered images, enlarged; the same column
 // without image cells prints its text.
 TEST_F(GfxListPrintTest, ImageCellsAndImageCaptionsPrintTheirImages) {
-    list.DestroyWindow();
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(0, 0, 400, 240),
-                            &owner, 9));
-    CPtrArray columns;
-    columns.Add(new ColParam{"图", 0, 60, kGfxColImage});
-    columns.Add(new ColParam{"说明", 0, 100, 0});
-    list.InitColumns(columns, "", TRUE);
     HIMAGELIST images = SolidImages();
-    list.SetCellImageList(images);
-    list.SetHeaderImageList(images);
-    list.SetColumnImage(1, 0);
-    const int item = list.InsertItemEx(0, 7);
+    const int item = BuildImageColumns(images);
+    ASSERT_NE(list.m_hWnd, nullptr);
     list.ModifyGfxStyle(0, GLS_IMAGECELLS);
     list.SetCellImage(item, 1, 1);
     list.SetCellText(item, 2, "1");

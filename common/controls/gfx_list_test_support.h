@@ -90,6 +90,21 @@ protected:
         target.InitColumns(columns, name, TRUE);
         platform::testing::RunUntilIdle();
     }
+    // The list made again with an image column before a text column, both taking the images as
+    // cell and header pictures, the text column's caption the first image; its one row's item.
+    int BuildImageColumns(HIMAGELIST images) {
+        list.DestroyWindow();
+        EXPECT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(0, 0, 400, 240),
+                                &owner, 9));
+        CPtrArray columns;
+        columns.Add(new ColParam{"图", 0, 60, kGfxColImage});
+        columns.Add(new ColParam{"说明", 0, 100, 0});
+        list.InitColumns(columns, "", TRUE);
+        list.SetCellImageList(images);
+        list.SetHeaderImageList(images);
+        list.SetColumnImage(1, 0);
+        return list.InsertItemEx(0, 7);
+    }
     // Rows with the texts of the three columns.
     void Fill(const std::vector<std::vector<const char*>>& rows) {
         for (size_t i = 0; i < rows.size(); ++i) {
