@@ -54,8 +54,10 @@ bool DashOn(const std::vector<int>& pattern, int position) {
 Region PixelsRegion(std::vector<POINT> pixels) {
     if (pixels.empty())
         return Region();
-    std::sort(pixels.begin(), pixels.end(),
-              [](const POINT& a, const POINT& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    const auto rowMajor = [](const POINT& a, const POINT& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
+    // A grid line drawn rightwards or downwards comes in order already.
+    if (!std::is_sorted(pixels.begin(), pixels.end(), rowMajor))
+        std::sort(pixels.begin(), pixels.end(), rowMajor);
     const int top = pixels.front().y;
     std::vector<Region::Row> rows(static_cast<size_t>(pixels.back().y - top + 1));
     for (const POINT& p : pixels) {
@@ -112,7 +114,8 @@ bool SolidThinPen(const DeviceContext& d) {
     return !NullPen(d) && PenWidth(d) <= 1 && DashPattern(d.state.pen->Style()).empty();
 }
 
-Stroke StrokePath(DeviceContext& d, const std::vector<POINT>& path, bool closed) {
+// `withGaps`: the gaps are made too; a line on a transparent background needs none.
+Stroke StrokePath(DeviceContext& d, const std::vector<POINT>& path, bool closed, bool withGaps = true) {
     Stroke out;
     if (NullPen(d) || path.empty())
         return out;
@@ -142,7 +145,10 @@ Stroke StrokePath(DeviceContext& d, const std::vector<POINT>& path, bool closed)
                 for (const POINT& p : LinePixels(path[i], path[(i + 1) % path.size()])) {
                     const bool dash = DashOn(pattern, d.stylePosition);
                     ++d.stylePosition;
-                    (dash ? on : off).push_back(p);
+                    if (dash)
+                        on.push_back(p);
+                    else if (withGaps)
+                        off.push_back(p);
                 }
         }
     } else {
@@ -170,7 +176,8 @@ Stroke StrokePath(DeviceContext& d, const std::vector<POINT>& path, bool closed)
         }
     }
     out.dashes = PixelsRegion(std::move(on));
-    out.gaps = Region::Combine(PixelsRegion(std::move(off)), out.dashes, RGN_DIFF);
+    if (!off.empty())
+        out.gaps = Region::Combine(PixelsRegion(std::move(off)), out.dashes, RGN_DIFF);
     return out;
 }
 
@@ -207,7 +214,7 @@ bool PaintThinPath(DeviceContext& d, const std::vector<POINT>& path, bool closed
 // A pen's path, by the quickest way that gives its pixels.
 void DrawPath(DeviceContext& d, const std::vector<POINT>& path, bool closed) {
     if (!PaintThinPath(d, path, closed))
-        PaintStroke(d, StrokePath(d, path, closed));
+        PaintStroke(d, StrokePath(d, path, closed, d.state.bkMode == OPAQUE));
 }
 
 std::vector<POINT> ToDevice(const DeviceContext& d, const POINT* points, int count) {
