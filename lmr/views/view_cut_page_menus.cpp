@@ -87,7 +87,11 @@ std::vector<MenuTableItem> ChartMenuItems(bool kline, bool paneMenu) {
         items.push_back({kMemoCommand, "备忘录..."});
     if (paneMenu && !kline)
         items.push_back({kHideTrendIndicatorCommand, "隐藏副图"});
-    items.push_back(MenuTableItem::Separator());
+    // The chart's drawing lines kept by hand, or taken back as they were last kept.
+    items.insert(items.end(), {MenuTableItem::Separator(),
+                               {kSaveLinesCommand, "保存画线"},
+                               {kReloadStockLinesCommand, "装入画线"},
+                               MenuTableItem::Separator()});
     if (kline) {
         // The settings of the common indicators lead the list they fill, so a user who has set
         // none yet finds where to.
