@@ -128,11 +128,12 @@ TEST_F(PageDocumentsTest, TheLastPageIsOpenedAtStartAndThenDeleted) {
     EXPECT_TRUE(answers.Requests().empty());
 }
 
-TEST_F(PageDocumentsTest, AStartPageIdOfAPageSwitchOpensTheBoardAndRunsTheCommand) {
-    SetLoginDefaultPageId(27000);
+// Without a page of the last run or a chosen start page, the login's start page: the quote board
+// showing the Shanghai A-share report.
+TEST_F(PageDocumentsTest, WithoutAKeptPageTheStartOpensTheBoardOnTheShanghaiAShareReport) {
     manager.OpenStartPage();
     EXPECT_EQ(Documents(26201), 1);
-    EXPECT_EQ(Commands(), std::vector<std::string>{"27000"});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"26203"});
 }
 
 TEST_F(PageDocumentsTest, AQuotedFileNameOpensTheNameInsideTheQuotes) {
@@ -268,10 +269,9 @@ TEST_F(PageDocumentsTest, TheShippedMainMenuPageOpensAtItsRootLevel) {
 }
 
 TEST_F(PageDocumentsTest, ANewPageIsTheStartPageAndNeedsATemplate) {
-    SetLoginDefaultPageId(27000);
     manager.OnFileNew();
     EXPECT_EQ(Documents(26201), 1);
-    EXPECT_EQ(Commands(), std::vector<std::string>{"27000"});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"26203"});
 
     CUODocManager empty;
     empty.OnFileNew();

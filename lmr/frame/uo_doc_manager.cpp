@@ -5,6 +5,7 @@
 #include "lmr/frame/page_routes.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_multi_doc_template.h"
+#include "lmr/settings/login_deal.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/uo_doc.h"
 #include "lmr/views/view_cut_page.h"
@@ -25,7 +26,6 @@
 #include <cstdlib>
 
 namespace {
-int g_loginDefaultPageId = static_cast<int>(kReportPageId);
 // The user folder of the page files.
 constexpr int kUserPathPages = 5;
 constexpr int kQuoteCategoryLinkType = 130;
@@ -42,14 +42,6 @@ CUOChildFrame* FrameOfDocument(CDocument* document) {
     CView* view = pos != nullptr ? document->GetNextView(pos) : nullptr;
     return view != nullptr && view->m_hWnd != nullptr ? dynamic_cast<CUOChildFrame*>(view->GetParentFrame())
                                                       : nullptr;
-}
-
-void SetLoginDefaultPageId(int pageId) {
-    g_loginDefaultPageId = pageId;
-}
-
-int GetLoginDefaultPageId() {
-    return g_loginDefaultPageId;
 }
 
 CString CUODocManager::GetLastPagePath() {
@@ -197,7 +189,7 @@ void CUODocManager::OpenStartPage() {
         OpenPageByName(custom, &frame);
     }
     if (frame == nullptr) {
-        const int pageId = GetLoginDefaultPageId();
+        const int pageId = GetDefaultStartPageId();
         const bool pageSwitch =
             pageId >= static_cast<int>(kReportPageId) && pageId <= static_cast<int>(kPageSwitchCommands.last);
         frame = OpenPageFrame(pageSwitch ? static_cast<int>(kReportPageId) : pageId, 1);

@@ -46,9 +46,6 @@ private:
 
 // The page frame that shows the document's first view, or null.
 CUOChildFrame* FrameOfDocument(CDocument* document);
-// The page the login reply names as the first page of the run.
-void SetLoginDefaultPageId(int pageId);
-int GetLoginDefaultPageId();
 // Whether the frame's current page can be kept in a page file: not without a page, nor for pages
 // without a definition name, nor for the information pages.
 bool IsKeptPage(CUOChildFrame* frame);

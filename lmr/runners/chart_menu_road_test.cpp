@@ -17,6 +17,7 @@
 #include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/menu_api.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,35 @@ TEST_F(ChartMenuRoadTest, TheCommonIndicatorsLeadWithTheirSettingsWhichOpenTheSy
         if (request.kind != platform::ModalKind::Menu)
             captions.push_back(request.caption);
     EXPECT_EQ(captions, std::vector<std::string>{"系统设置"});
+}
+
+// The K-line of the start page shows the moving averages of "MA": its set leads the list of the
+// sets and is the one marked.
+TEST_F(ChartMenuRoadTest, TheMovingAverageSetsMarkTheOneTheChartShows) {
+    std::vector<std::string> sets;
+    std::vector<std::string> marked;
+    ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Menu,
+        [&](HWND popup) {
+            const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+            for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+                HMENU sub = ::GetSubMenu(menu, i);
+                if (sub == nullptr || platform::MenuItemName(menu, static_cast<UINT>(i)) != "均线组切换")
+                    continue;
+                for (int j = 0; j < ::GetMenuItemCount(sub); ++j) {
+                    const std::string name = platform::MenuItemName(sub, static_cast<UINT>(j));
+                    sets.push_back(name);
+                    if (::GetMenuState(sub, static_cast<UINT>(j), MF_BYPOSITION) & MF_CHECKED)
+                        marked.push_back(name);
+                }
+            }
+        },
+        0);
+    ASSERT_NO_FATAL_FAILURE(RightClickTheChart());
+    ASSERT_FALSE(sets.empty());
+    EXPECT_EQ(sets.front(), "均线组");
+    EXPECT_EQ(marked, std::vector<std::string>{"均线组"});
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include "platform/skin/paint_manager.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/input_injection.h"
+#include "platform/window/menu_api.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,35 @@ protected:
         platform::testing::MoveMouse(page, to);
         platform::testing::Click(page, to);
     }
+    // An item of the chart's own menu chosen as a hand does: the menu opened on the chart once to
+    // find it and left, then opened again and the item chosen.
+    void ChooseFromChartMenu(const std::string& caption) {
+        UINT id = 0;
+        std::string listed;
+        answers.Act(
+            ModalKind::Menu,
+            [&](HWND popup) {
+                const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+                for (int i = 0; i < ::GetMenuItemCount(menu) && id == 0; ++i) {
+                    const std::string name = platform::MenuItemName(menu, static_cast<UINT>(i));
+                    listed += name + ";";
+                    if (name == caption)
+                        id = ::GetMenuItemID(menu, i);
+                }
+            },
+            0);
+        RightClickAside();
+        ASSERT_NE(id, 0u) << listed;
+        answers.Return(ModalKind::Menu, static_cast<INT_PTR>(id));
+        RightClickAside();
+    }
+    // A right click on the chart away from its candles' figure menus and from any line.
+    static void RightClickAside() {
+        CRect client;
+        ShownPage()->GetClientRect(&client);
+        platform::testing::Click(ShownPage()->m_hWnd, client.CenterPoint(), WM_RBUTTONDOWN);
+        RunUntilIdle();
+    }
     CommandRunnerSet runners;
     ModalAnswers answers;
 };
@@ -211,6 +241,29 @@ TEST_F(DrawingRoadTest, APaletteTrendLineTakesItsNewPenAndIsThereAfterARestart) 
     EXPECT_EQ(lines->lines[0]->pen.lopnWidth.x, 3);
     EXPECT_DOUBLE_EQ(lines->lines[0]->anchors.second.x, placed.second.x);
     EXPECT_DOUBLE_EQ(lines->lines[0]->anchors.second.y, placed.second.y);
+}
+
+// The chart menu's "装入画线" takes the lines back as they were last kept, dropping a change made
+// since; its "保存画线" keeps them as they stand, so the next run finds them even when their file
+// had gone.
+TEST_F(DrawingRoadTest, TheChartMenuLoadsTheKeptLinesBackAndKeepsThemForTheNextRun) {
+    ASSERT_NO_FATAL_FAILURE(DrawTrendLine(InChart(0.6, 0.1), InChart(0.9, 0.2)));
+    ASSERT_EQ(MainLines()->lines.size(), 1u) << "the trend line stands on the candles";
+    const DrawLineAnchors kept = MainLines()->lines[0]->anchors;
+    // A change that nothing has kept yet.
+    MainLines()->lines[0]->anchors.second.y += 1.0;
+
+    ASSERT_NO_FATAL_FAILURE(ChooseFromChartMenu("装入画线"));
+    ASSERT_EQ(MainLines()->lines.size(), 1u) << "the kept line, once";
+    EXPECT_DOUBLE_EQ(MainLines()->lines[0]->anchors.second.y, kept.second.y);
+
+    const CString file = MainLines()->BuildFilePath(ShownPage()->GetCurrentStock(0));
+    ASSERT_TRUE(::DeleteFile(file));
+    ASSERT_NO_FATAL_FAILURE(ChooseFromChartMenu("保存画线"));
+    EXPECT_NE(::GetFileAttributes(file), INVALID_FILE_ATTRIBUTES);
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    ASSERT_EQ(MainLines()->lines.size(), 1u) << "the line comes back with the instrument";
+    EXPECT_DOUBLE_EQ(MainLines()->lines[0]->anchors.second.y, kept.second.y);
 }
 
 // The palette's trend line pressed on the candles: moved to a second point and pressed there it is a

@@ -1,6 +1,7 @@
 // The login's worker: one thread per accepted reply, working on its own copy of the reply, so the
 // page frame may release the received bytes as soon as the worker is started.
 #include "lmr/settings/login_deal.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/messages/carrier_codes.h"
 #include "platform/base/bounded_bytes.h"
@@ -27,6 +28,10 @@ std::vector<BYTE> CopyReply(const BYTE* reply, size_t length) {
 }
 
 } // namespace
+
+int GetDefaultStartPageId() {
+    return static_cast<int>(kShanghaiAReportCommand);
+}
 
 bool HasReplyText(const std::vector<BYTE>& reply) {
     return reply.size() >= login_reply::kHeadAndTerminator &&

@@ -41,3 +41,6 @@ DWORD WINAPI LoginDealThread(LPVOID parameter);
 // Applies one reply (a task's copy) to the files and to the task's results. 0 for a missing reply or
 // a refused login (negative status), else 1.
 int ApplyLoginReply(LoginDealTask& task);
+// The page the login names as the first page of a run when no page of the last run is remembered:
+// the Shanghai A-share report (26203).
+int GetDefaultStartPageId();

@@ -87,7 +87,11 @@ std::vector<MenuTableItem> ChartMenuItems(bool kline, bool paneMenu) {
         items.push_back({kMemoCommand, "备忘录..."});
     if (paneMenu && !kline)
         items.push_back({kHideTrendIndicatorCommand, "隐藏副图"});
-    items.push_back(MenuTableItem::Separator());
+    // The chart's drawing lines kept by hand, or taken back as they were last kept.
+    items.insert(items.end(), {MenuTableItem::Separator(),
+                               {kSaveLinesCommand, "保存画线"},
+                               {kReloadStockLinesCommand, "装入画线"},
+                               MenuTableItem::Separator()});
     if (kline) {
         // The settings of the common indicators lead the list they fill, so a user who has set
         // none yet finds where to.
@@ -232,19 +236,31 @@ CString MaSetName(UINT id) {
     return name;
 }
 
-void FillMaSets(CMenu* menu) {
+// The sets whose formula exists, the one the pane shows marked as the current one.
+void FillMaSets(CMenu* menu, const CCutTechAnalysis* pane) {
     if (menu == nullptr)
         return;
+    UINT shown = 0;
+    UINT first = 0;
+    UINT last = 0;
     for (UINT id = kMaSetCommands.first; id <= kMaSetCommands.last; ++id) {
         const int n = static_cast<int>(id - kMaSetCommands.first);
         CString text = "均线组";
         if (n > 0)
             text.Format("均线组%d", n);
-        if (GetPublicData()->FindFormula(MaSetName(id), kIndicatorFormulaKind) != nullptr)
-            menu->AppendMenu(MF_STRING, id, text);
+        CExpression* formula = GetPublicData()->FindFormula(MaSetName(id), kIndicatorFormulaKind);
+        if (formula == nullptr)
+            continue;
+        menu->AppendMenu(MF_STRING, id, text);
+        first = first == 0 ? id : first;
+        last = id;
+        if (shown == 0 && pane != nullptr && pane->FindFigureIdByExpression(formula) != -1)
+            shown = id;
     }
     if (menu->GetMenuItemCount() == 0)
         menu->AppendMenu(MF_STRING, kNoMaSetCommand, "无均线");
+    else if (shown != 0)
+        menu->CheckMenuRadioItem(first, last, shown, MF_BYCOMMAND);
 }
 
 void FillViewCombinations(CMenu* menu) {
@@ -338,7 +354,7 @@ void CViewCutPage::AddIndicatorMenus(CMenu* menu) {
     if (menu == nullptr || currentCut == nullptr)
         return;
     FillCommonIndicators(FindSubMenuByText(menu, kCommonIndicatorMenu));
-    FillMaSets(FindSubMenuByText(menu, kMaSetMenu));
+    FillMaSets(FindSubMenuByText(menu, kMaSetMenu), dynamic_cast<CCutTechAnalysis*>(currentCut));
     FillViewCombinations(FindSubMenuByText(menu, kViewCombinationMenu));
 }
 
