@@ -182,7 +182,8 @@ TEST_F(FormulaFilesTest, MissingFilesFallBackToTheFormulaMap) {
     AddMapped("TRADE", 4);
     CTreeCtrlFormula& tree = MakeTree(kTitleIndicators);
     tree.LoadKind(tables[kFormulaTable], kTitleIndicators, 1);
-    EXPECT_EQ(Outline(tree), "技术指标[0]{KDJ[3],MACD-平滑异同[4]},回收站[0]") << "a frequent formula has picture 3";
+    EXPECT_EQ(Outline(tree), "技术指标[0]{KDJ[3],MACD-平滑异同[4]},回收站[0]")
+        << "a frequent formula has picture 3";
 }
 
 TEST_F(FormulaFilesTest, UserDefinedGroupGoesToItsOwnFile) {
