@@ -92,15 +92,23 @@ FORMIX_EXPORT CExpression* UOFindExpression(CString name) {
     if (!map)
         return nullptr;
     name.MakeUpper();
+    // A name search matches every formula whose name holds the text: MA is found in MACD too, so the
+    // formula of exactly that name wins over the first one that only holds it.
+    CExpression* firstHolding = nullptr;
     for (INT_PTR i = 0; i < map->GetOrderCount(); ++i) {
         CValue* value = map->GetOrderAt(i);
         if (!value || !(value->flags & ValueIsExpValue))
             continue;
         CString described;
-        if (value->IsMatch(name, described, MatchName) && value->GetExpression())
-            return value->GetExpression();
+        CExpression* formula = value->GetExpression();
+        if (!value->IsMatch(name, described, MatchName) || !formula)
+            continue;
+        if (formula->name.CompareNoCase(name) == 0)
+            return formula;
+        if (!firstHolding)
+            firstHolding = formula;
     }
-    return nullptr;
+    return firstHolding;
 }
 
 FORMIX_EXPORT CExpression* UOShowExpression(CString name) {

@@ -217,9 +217,19 @@ TEST_F(FormixLibraryTest, FindingUpperCasesAndSkipsEntriesWithoutFormulas) {
     ZovOpenCompile(host.window, NoShow(), kOpenPopup);
     EXPECT_EQ(UOFindExpression("kdj"), host.Mapped("KDJ", 1)->GetExpression());
     EXPECT_EQ(UOFindExpression("empty"), nullptr);
+    EXPECT_EQ(UOFindExpression("kd"), host.Mapped("KDJ", 1)->GetExpression())
+        << "a part of the name finds it";
     EXPECT_EQ(UOShowExpression("kdj"), host.Mapped("KDJ", 1)->GetExpression());
     CTreeCtrlFormula* tree = Manager()->GetTree(0);
     EXPECT_EQ(tree->GetItemText(tree->GetSelectedItem()), "KDJ");
+}
+
+TEST_F(FormixLibraryTest, FindingANameTakesTheFormulaOfThatNameBeforeOnesThatHoldIt) {
+    host.AddFormula("MACD", 1);
+    host.AddFormula("MA", 1);
+    ZovOpenCompile(host.window, NoShow(), kOpenPopup);
+    EXPECT_EQ(UOFindExpression("ma"), host.Mapped("MA", 1)->GetExpression());
+    EXPECT_EQ(UOFindExpression("MAC"), host.Mapped("MACD", 1)->GetExpression());
 }
 
 TEST_F(FormixLibraryTest, ClosingSavesTheTreesAndEmptiesTheSharedMaps) {

@@ -1,5 +1,6 @@
 #include "formix/tree/formula_kinds.h"
 
+#include "common/formula/formula_definition.h"
 #include "platform/base/name_case.h"
 
 namespace {
@@ -39,20 +40,9 @@ CString TitleOfKind(BYTE kind) {
 }
 
 int GetKindImage(BYTE kind) {
-    switch (kind) {
-    case 2:
-        return 3;
-    case 4:
-        return 4;
-    case 8:
-        return 8;
-    case kKindRecycleBin:
-        return 27;
-    case kKindCombinedCondition:
-        return 9;
-    default:
-        return 7;
-    }
+    // The engine numbers each kind's picture; the recycle bin and the combined conditions are the
+    // library's own kinds 16 and 17 in that numbering.
+    return KindCode(kind);
 }
 
 CString NameWithDescription(const CString& name, const CString& description, LPCSTR separator) {

@@ -233,7 +233,7 @@ HTREEITEM CTreeCtrlFormula::FillFromFormulaMap(LPCSTR title, BYTE kind, int root
         if (!formula || formula->kind != kind)
             continue;
         const CString text = NameWithDescription(formula->name, formula->description, kListedItemSeparator);
-        const int image = formula->TestFlag(kFrequentFormula) ? 3 : 4;
+        const int image = formula->FlagCode();
         HTREEITEM item = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, text, image, image, 0, 0, 0,
                                     root, TVI_SORT);
         AddTreeGroup(kTreeGroupFormula, item, value);

@@ -178,11 +178,12 @@ TEST_F(FormulaFilesTest, DamagedFilesFailAndKeepWhatWasRead) {
 TEST_F(FormulaFilesTest, MissingFilesFallBackToTheFormulaMap) {
     SetDefineCover(1);
     AddMapped("MACD", 1, "A:C;", "平滑异同");
-    AddMapped("KDJ", 1);
+    AddMapped("KDJ", 1)->GetExpression()->SetFlag(kFrequentFormula);
     AddMapped("TRADE", 4);
     CTreeCtrlFormula& tree = MakeTree(kTitleIndicators);
     tree.LoadKind(tables[kFormulaTable], kTitleIndicators, 1);
-    EXPECT_EQ(Outline(tree), "技术指标[0]{KDJ[4],MACD-平滑异同[4]},回收站[0]");
+    EXPECT_EQ(Outline(tree), "技术指标[0]{KDJ[3],MACD-平滑异同[4]},回收站[0]")
+        << "a frequent formula has picture 3";
 }
 
 TEST_F(FormulaFilesTest, UserDefinedGroupGoesToItsOwnFile) {

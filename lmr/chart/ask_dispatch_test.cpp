@@ -183,6 +183,8 @@ TEST_F(AskDispatchTest, TwoWindowsInsideTheDelayBothGetTheirAnswers) {
     EXPECT_TRUE(IsCurrentAskSerial(answerB.data(), 20));
     const AskPacket stale = MakeAsk(0x0201, static_cast<BYTE>(serialA - 1), 100, 20);
     EXPECT_FALSE(IsCurrentAskSerial(stale.data(), 20));
+    const AskPacket pushed = MakeAsk(0x0A05, static_cast<BYTE>(serialA - 1), 100, 20);
+    EXPECT_TRUE(IsCurrentAskSerial(pushed.data(), 20)) << "pushed data is current whatever its serial";
 }
 
 TEST_F(AskDispatchTest, SameSerialKeepsTheWaitingBatch) {

@@ -102,7 +102,8 @@ BOOL IsCurrentAskSerial(const BYTE* packet, int length) {
     const AskDataHead* head = AskHeadOf(packet, length);
     if (head == nullptr)
         return FALSE;
-    if ((head->type >> 8) == 0x0A)
+    // Pushed data is always current.
+    if (IsPushType(packet, length))
         return TRUE;
     if (head->key != 0) {
         const auto found = g_askSerialByRequester.find(head->key);

@@ -75,7 +75,7 @@ int CDrawTechKLine::GetPriceRange(int from, int to, int* low) const {
     int lowest = 0;
     for (int i = std::max(from, 0); bars != nullptr && i < to && i < dataCount; ++i) {
         const StockDay& bar = bars[i];
-        if (!IsBarDated(bar) || (bar.open == 0 && bar.high == 0 && bar.low == 0 && bar.close == 0))
+        if (!AreValuesValid({&bar}) || (bar.open == 0 && bar.high == 0 && bar.low == 0 && bar.close == 0))
             continue;
         high = any ? std::max<int>(high, bar.high) : bar.high;
         lowest = any ? std::min<int>(lowest, bar.low) : bar.low;

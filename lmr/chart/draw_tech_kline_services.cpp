@@ -12,7 +12,6 @@
 #include "lmr/chart/uo_view.h"
 
 #include "common/formula/calc_param.h"
-#include "common/stock/stock_lookup.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/window/paint_dc.h"
@@ -30,11 +29,6 @@ constexpr COLORREF kSnapshotMarkColour = 0x00FFFF;
 // Recompute over every bar after a recompile; over the window when only the range must follow.
 constexpr int kWholeRangeFlag = 2;
 constexpr int kWindowRangeFlag = 1;
-
-CString HolderName(const OverlayStockData* holder) {
-    const StockUserInfo* stock = holder != nullptr ? GetStockUserInfo(&holder->GetCode(), FALSE) : nullptr;
-    return stock != nullptr ? stock->GetName() : CString();
-}
 
 } // namespace
 
@@ -89,7 +83,7 @@ void CDrawTechKLine::SetCaption(const char* text) {
     if (text != nullptr && *text != '\0')
         indicator->m_expr.text3 = text;
     else if (stockData != nullptr)
-        indicator->m_expr.text3 = HolderName(stockData);
+        indicator->m_expr.text3 = stockData->GetName();
 }
 
 void CDrawTechKLine::SetTitleText(const CString& text, const CString& second) {
@@ -110,11 +104,11 @@ void CDrawTechKLine::SetArbitrageCaption(const char* text, const char* suffix) {
     const ArbitragePair* pair =
         pane != nullptr && pane->TestOption(KLinePane::kArbitrageOption) ? pane->GetArbitragePair() : nullptr;
     if (pair == nullptr) {
-        SetCaption(HolderName(stockData) + tail);
+        SetCaption(stockData->GetName() + tail);
         return;
     }
     CString caption;
-    caption.Format("套利分析[%s %s %s]%s", static_cast<const char*>(HolderName(stockData)),
+    caption.Format("套利分析[%s %s %s]%s", static_cast<const char*>(stockData->GetName()),
                    static_cast<const char*>(pair->relation),
                    static_cast<const char*>(pair->secondLeg.GetName()), static_cast<const char*>(tail));
     SetCaption(caption);

@@ -1,6 +1,7 @@
 #include "lmr/chart/overlay_stock_data.h"
 
 #include "common/stock/local_data_manager.h"
+#include "common/stock/stock_lookup.h"
 #include "common/store/data_manager_base.h"
 #include "common/store/ex_rights_adjust.h"
 
@@ -95,6 +96,11 @@ void OverlayStockData::Clear() {
 
 void OverlayStockData::SetCode(const CodeInfo* code) {
     m_code = code == nullptr ? CodeInfo{} : *code;
+}
+
+CString OverlayStockData::GetName() const {
+    const StockUserInfo* stock = GetStockUserInfo(&m_code, FALSE);
+    return stock != nullptr ? stock->GetName() : CString();
 }
 
 void OverlayStockData::EnsureCapacity(int n) {

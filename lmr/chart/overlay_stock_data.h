@@ -3,6 +3,7 @@
 // data tool loads. Bars can be aligned bar by bar to another holder's dates and searched by date.
 #include "common/stock/bar_records.h"
 #include "common/stock/code_info.h"
+#include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
 #include <vector>
@@ -33,6 +34,8 @@ public:
     void Clear();
     void SetCode(const CodeInfo* code);
     const CodeInfo& GetCode() const { return m_code; }
+    // The instrument's name from the code tables; empty for a code they do not hold.
+    CString GetName() const;
     BOOL IsValid() const { return m_valid; }
     // Whether the pane has asked for this holder's bars since it was cleared.
     BOOL IsAsked() const { return m_asked; }

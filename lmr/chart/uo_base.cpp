@@ -224,7 +224,7 @@ BOOL CUOBase::OnLButtonDown(UINT, int x, int y, CUOView* view) {
         return FALSE;
     RECT start{};
     GetObjectRect(&start);
-    const RECT moved = TrackUODrag(window, start, POINT{x, y}, m_dragMode);
+    const RECT moved = TrackUODrag(window, start, POINT{x, y}, m_dragMode, clip);
     const bool movesX = m_dragMode != 1 && moved.left != start.left;
     const bool movesY = m_dragMode != 0 && moved.top != start.top;
     if (!movesX && !movesY)

@@ -1,10 +1,16 @@
 #include "lmr/chart/uo_base.h"
 
 #include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_draw_obj.h"
 #include "lmr/chart/uo_view_test_support.h"
 
+#include "platform/backend/headless_testing.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
+#include "platform/gdi/sys_metrics.h"
+#include "platform/window/input_injection.h"
+#include "platform/window/message_api.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -218,3 +224,68 @@ TEST(UOBaseVirtualsTest, DefaultsOfRequestsAnswersAndTexts) {
     CUOBaseMainFrame frame;
     EXPECT_EQ(nullptr, object.GetAskView());
 }
+
+namespace {
+
+// What the user does while an object is dragged: the drag's own loop hands this window the step,
+// which notes the cursor's confinement and then pulls the mouse far up and left and lets go there.
+struct DragHand {
+    static DragHand& Get() {
+        static DragHand hand;
+        return hand;
+    }
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != WM_USER)
+            return ::DefWindowProc(hwnd, message, wParam, lParam);
+        ::GetClipCursor(&Get().clipDuring);
+        platform::InjectMouse(WM_MOUSEMOVE, POINT{0, 0});
+        platform::InjectMouse(WM_LBUTTONUP, POINT{0, 0});
+        return 0;
+    }
+    RECT clipDuring{};
+};
+
+class UOBaseDragTest : public platform::testing::WindowTest {
+protected:
+    void TearDown() override {
+        ::ClipCursor(nullptr);
+        WindowTest::TearDown();
+    }
+};
+
+TEST_F(UOBaseDragTest, TheDragKeepsTheCursorInsideTheViewWindowAndFreesItAfter) {
+    WNDCLASS hand{};
+    hand.lpfnWndProc = DragHand::Proc;
+    hand.lpszClassName = "UOBaseDragHand";
+    platform::testing::RegisterTestClass(&hand);
+    const HWND handWindow =
+        platform::testing::CreateTestWindow("UOBaseDragHand", WS_POPUP, RECT{0, 0, 10, 10});
+    const HWND viewWindow =
+        platform::testing::CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, RECT{100, 100, 500, 400});
+    platform::testing::RunUntilIdle();
+    RecordingUOView view;
+    view.window = viewWindow;
+    CUODrawObj object;
+    object.SetView(&view);
+    object.MoveTo(RECT{50, 60, 150, 110});
+
+    ::PostMessage(handWindow, WM_USER, 0, 0);
+    ASSERT_TRUE(object.OnLButtonDown(MK_LBUTTON, 200, 200, &view));
+
+    const RECT inset{110, 115, 490, 385};
+    EXPECT_EQ(DragHand::Get().clipDuring.left, inset.left);
+    EXPECT_EQ(DragHand::Get().clipDuring.top, inset.top);
+    EXPECT_EQ(DragHand::Get().clipDuring.right, inset.right);
+    EXPECT_EQ(DragHand::Get().clipDuring.bottom, inset.bottom);
+    // The mouse stopped at the confinement's corner, client (10, 15): it moved by (-190, -185).
+    RECT moved{};
+    object.GetObjectRect(&moved);
+    EXPECT_EQ(moved.left, 50 - 190);
+    EXPECT_EQ(moved.top, 60 - 185);
+    RECT after{};
+    ::GetClipCursor(&after);
+    EXPECT_EQ(after.right, ::GetSystemMetrics(SM_CXSCREEN)) << "the cursor is free after the drag";
+    EXPECT_EQ(after.bottom, ::GetSystemMetrics(SM_CYSCREEN));
+}
+
+} // namespace

@@ -18,7 +18,8 @@ RECT MovedDragRect(RECT start, POINT from, LPARAM position, BYTE dragMode) {
 
 } // namespace
 
-RECT TrackUODrag(HWND window, RECT start, POINT from, BYTE dragMode) {
+RECT TrackUODrag(HWND window, RECT start, POINT from, BYTE dragMode, const RECT& clip) {
+    ::ClipCursor(&clip);
     ::SetCapture(window);
     const HDC dc = ::GetDC(window);
     // A border as wide as the rectangle inverts all of it.
@@ -44,5 +45,6 @@ RECT TrackUODrag(HWND window, RECT start, POINT from, BYTE dragMode) {
     ::ReleaseDC(window, dc);
     if (::GetCapture() == window)
         ::ReleaseCapture();
+    ::ClipCursor(nullptr);
     return tracked;
 }

@@ -5,6 +5,7 @@
 #include "platform/base/win_geometry.h"
 #include "platform/base/win_types.h"
 
-// Drag mode 0 moves horizontally only, 1 vertically only, 2 both. Answers the last tracked
+// Drag mode 0 moves horizontally only, 1 vertically only, 2 both. The cursor stays inside clip (a
+// screen rectangle) while the drag lasts and is free again after it. Answers the last tracked
 // rectangle (the start rectangle when the mouse never moved); Escape does not cancel.
-RECT TrackUODrag(HWND window, RECT start, POINT from, BYTE dragMode);
+RECT TrackUODrag(HWND window, RECT start, POINT from, BYTE dragMode, const RECT& clip);
