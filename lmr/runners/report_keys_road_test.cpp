@@ -101,6 +101,13 @@ std::string Listed(const ShownMenu& shown) {
     return listed;
 }
 
+// The right button pressed and let go at a screen point.
+void RightPress(POINT at) {
+    platform::InjectMouse(WM_RBUTTONDOWN, at);
+    platform::InjectMouse(WM_RBUTTONUP, at);
+    PumpAsTheProgram();
+}
+
 // A right click at a screen point, with the menu it brings up read and answered with a choice.
 ShownMenu RightClickAt(POINT at, INT_PTR choice) {
     ShownMenu shown;
@@ -111,9 +118,7 @@ ShownMenu RightClickAt(POINT at, INT_PTR choice) {
             shown = ReadMenu(reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0)));
         },
         choice);
-    platform::InjectMouse(WM_RBUTTONDOWN, at);
-    platform::InjectMouse(WM_RBUTTONUP, at);
-    PumpAsTheProgram();
+    RightPress(at);
     EXPECT_EQ(answers.Requests().size(), 1u) << "one menu comes up";
     return shown;
 }
@@ -125,13 +130,18 @@ ShownMenu RightClickRow(CUOGridCtrl* grid, INT_PTR choice = 0) {
     return RightClickAt({rect.left + 60, rect.top + 60}, choice);
 }
 
-// A right click on the header of a column of the grid.
-ShownMenu RightClickHeader(CUOGridCtrl* grid, int col, INT_PTR choice = 0) {
+// The middle of the header of a column of the grid, on the screen.
+POINT HeaderPoint(CUOGridCtrl* grid, int col) {
     CRect cell;
     grid->GetCellRect(0, col, &cell);
     POINT at = cell.CenterPoint();
     grid->ClientToScreen(&at);
-    return RightClickAt(at, choice);
+    return at;
+}
+
+// A right click on the header of a column of the grid.
+ShownMenu RightClickHeader(CUOGridCtrl* grid, int col, INT_PTR choice = 0) {
+    return RightClickAt(HeaderPoint(grid, col), choice);
 }
 
 // The index of the column of an id; -1 when the grid does not show it.
@@ -234,6 +244,16 @@ TEST_F(ReportKeysRoadTest, ARightClickOnTheHeaderShowsTheColumnMenuWhoseChoicesA
     EXPECT_EQ(*grid->GetColumnDescriptor(price)->GetDataFormatRef() & 3u, 0u) << "现价 aligned left";
     RightClickHeader(grid, price, kAlignRightCommand);
     EXPECT_EQ(*grid->GetColumnDescriptor(price)->GetDataFormatRef() & 3u, 2u) << "and right again";
+
+    // The settings of the fields and of the clicked column open their dialogs.
+    for (const UINT settings : {kTableSettingsCommand, kColumnCaptionsCommand}) {
+        SCOPED_TRACE(settings);
+        ModalAnswers answers;
+        answers.Return(ModalKind::Menu, static_cast<INT_PTR>(settings)).Return(ModalKind::Dialog, IDCANCEL);
+        RightPress(HeaderPoint(grid, price));
+        ASSERT_EQ(answers.Requests().size(), 2u) << "the menu, then the dialog";
+        EXPECT_EQ(answers.Requests()[1].kind, ModalKind::Dialog);
+    }
 
     // The set chosen shows its columns.
     auto* table = dynamic_cast<CUOGridTable*>(grid);
