@@ -197,8 +197,12 @@ public:
     virtual void OnContextMenu(CPoint screen);
     void ShowContextMenu(CPoint point);
     virtual void ShowPopupMenu(CPoint point);
-    // The column-set menu of a quote report at the cursor.
+    // The column-set menu of a quote report at the cursor, which its header offers on a right click.
     virtual void ShowColumnSetMenu();
+    // Only a quote report that switches column groups has that menu.
+    BOOL OffersColumnSetMenu();
+    // The grid-line command of the table's line style; 0 for a style no command sets.
+    UINT CurrentGridLinesCommand() const;
     // The table's part of its page's report menu: a table of results of its own drops the list's
     // items and puts its settings in their place; a list of instruments keeps them.
     virtual void CompleteReportMenu(CMenu* menu);

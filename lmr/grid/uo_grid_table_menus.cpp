@@ -29,10 +29,27 @@ constexpr UINT kColumnSetMenuId = 26016;
 constexpr UINT kEmptyTableMenuId = 31906;
 constexpr int kSetItems = 20;
 
+// The header's menu: the fields and the clicked column's settings, its order and alignment, the
+// table's grid lines; the column sets follow when it opens.
 const platform::MenuTableRegistrar kColumnSetMenu(kColumnSetMenuId,
                                                   {{"字段分组选择",
                                                     {{kTableSettingsCommand, "设置显示字段"},
-                                                     {kColumnCaptionsCommand, "设置本列属性..."}}}});
+                                                     {kColumnCaptionsCommand, "设置本列属性..."},
+                                                     platform::MenuTableItem::Separator(),
+                                                     {kSortColumnDownCommand, "升序排列"},
+                                                     {kSortColumnUpCommand, "降序排列"},
+                                                     platform::MenuTableItem::Separator(),
+                                                     {kAlignLeftCommand, "左对齐"},
+                                                     {kAlignCentreCommand, "居中"},
+                                                     {kAlignRightCommand, "右对齐"},
+                                                     platform::MenuTableItem::Separator(),
+                                                     {kHorizontalGridLinesCommand, "横向表格线"},
+                                                     {kVerticalGridLinesCommand, "纵向表格线"},
+                                                     {kBothGridLinesCommand, "纵横表格线"},
+                                                     {kNoGridLinesCommand, "无表格线"}}}});
+// The column commands of the header's menu, offered only over a column.
+const UINT kColumnCommands[] = {kSortColumnDownCommand, kSortColumnUpCommand, kAlignLeftCommand,
+                                kAlignCentreCommand, kAlignRightCommand};
 const platform::MenuTableRegistrar kEmptyTableMenu(kEmptyTableMenuId,
                                                    {{"", {{kEscapeCommand, "返回（&B）"}}}});
 
@@ -63,6 +80,13 @@ TableDialogHooks& GetTableDialogHooks() {
 BOOL CUOGridTable::OnRButtonUp(UINT flags, CPoint point) {
     if (CUOGridCtrl::OnRButtonUp(flags, point))
         return TRUE;
+    // The header of a quote report offers its own menu; the rows offer the page's.
+    const CCellID cell = GetCellFromPt(point.x, point.y, TRUE);
+    if (OffersColumnSetMenu() && cell.row >= 0 && cell.row < GetFixedRowCount()) {
+        ActivateOwnerInFrame();
+        ShowColumnSetMenu();
+        return TRUE;
+    }
     ShowContextMenu(point);
     return TRUE;
 }
@@ -137,8 +161,27 @@ void CUOGridTable::ShowPopupMenu(CPoint point) {
         panelPopup(this, point);
 }
 
+BOOL CUOGridTable::OffersColumnSetMenu() {
+    return IsKindOf(RUNTIME_CLASS(CGridTableReport)) && CanSwitchColumnGroup();
+}
+
+UINT CUOGridTable::CurrentGridLinesCommand() const {
+    switch (style & kGridLineStyleMask & ~kGridNoFixedLines) {
+    case kGridHorzLines:
+        return kHorizontalGridLinesCommand;
+    case kGridVertLines:
+        return kVerticalGridLinesCommand;
+    case kGridBothLines:
+        return kBothGridLinesCommand;
+    case kGridNoLines:
+        return kNoGridLinesCommand;
+    default:
+        return 0;
+    }
+}
+
 void CUOGridTable::ShowColumnSetMenu() {
-    if (!IsKindOf(RUNTIME_CLASS(CGridTableReport)))
+    if (!OffersColumnSetMenu())
         return;
     CZovMenu menu;
     if (!menu.LoadMenu(kColumnSetMenuId))
@@ -157,8 +200,14 @@ void CUOGridTable::ShowColumnSetMenu() {
     popup->EnableMenuItem(kTableSettingsCommand,
                           MF_BYCOMMAND | (HasCommandRunner(kTableSettingsCommand) ? MF_ENABLED : MF_GRAYED));
     // The column's own settings act on the header the menu was opened on.
-    const bool onColumn = HasCommandRunner(kColumnCaptionsCommand) && GetLastClickedColumn() != nullptr;
-    popup->EnableMenuItem(kColumnCaptionsCommand, MF_BYCOMMAND | (onColumn ? MF_ENABLED : MF_GRAYED));
+    const bool onColumn = GetLastClickedColumn() != nullptr;
+    popup->EnableMenuItem(
+        kColumnCaptionsCommand,
+        MF_BYCOMMAND | (onColumn && HasCommandRunner(kColumnCaptionsCommand) ? MF_ENABLED : MF_GRAYED));
+    for (const UINT id : kColumnCommands)
+        popup->EnableMenuItem(id, MF_BYCOMMAND | (onColumn ? MF_ENABLED : MF_GRAYED));
+    if (const UINT lines = CurrentGridLinesCommand(); lines != 0)
+        popup->CheckMenuRadioItem(kHorizontalGridLinesCommand, kNoGridLinesCommand, lines, MF_BYCOMMAND);
     const CPoint cursor = CursorPosition();
     TrackGridPopupMenu(this, popup, cursor.x, cursor.y, TPM_RIGHTBUTTON, 0);
 }

@@ -4,6 +4,8 @@
 // the page frame's routing.
 #include "lmr/runners/demo_program_road_test_support.h"
 
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/grid/grid_table_report.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
@@ -99,11 +101,15 @@ std::string Listed(const ShownMenu& shown) {
     return listed;
 }
 
-// A right click on a row of the grid, with the menu it brings up read and answered with a choice.
-ShownMenu RightClickRow(CUOGridCtrl* grid, INT_PTR choice = 0) {
-    CRect rect;
-    grid->GetWindowRect(&rect);
-    const POINT row{rect.left + 60, rect.top + 60};
+// The right button pressed and let go at a screen point.
+void RightPress(POINT at) {
+    platform::InjectMouse(WM_RBUTTONDOWN, at);
+    platform::InjectMouse(WM_RBUTTONUP, at);
+    PumpAsTheProgram();
+}
+
+// A right click at a screen point, with the menu it brings up read and answered with a choice.
+ShownMenu RightClickAt(POINT at, INT_PTR choice) {
     ShownMenu shown;
     ModalAnswers answers;
     answers.Act(
@@ -112,11 +118,39 @@ ShownMenu RightClickRow(CUOGridCtrl* grid, INT_PTR choice = 0) {
             shown = ReadMenu(reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0)));
         },
         choice);
-    platform::InjectMouse(WM_RBUTTONDOWN, row);
-    platform::InjectMouse(WM_RBUTTONUP, row);
-    PumpAsTheProgram();
+    RightPress(at);
     EXPECT_EQ(answers.Requests().size(), 1u) << "one menu comes up";
     return shown;
+}
+
+// A right click on a row of the grid.
+ShownMenu RightClickRow(CUOGridCtrl* grid, INT_PTR choice = 0) {
+    CRect rect;
+    grid->GetWindowRect(&rect);
+    return RightClickAt({rect.left + 60, rect.top + 60}, choice);
+}
+
+// The middle of the header of a column of the grid, on the screen.
+POINT HeaderPoint(CUOGridCtrl* grid, int col) {
+    CRect cell;
+    grid->GetCellRect(0, col, &cell);
+    POINT at = cell.CenterPoint();
+    grid->ClientToScreen(&at);
+    return at;
+}
+
+// A right click on the header of a column of the grid.
+ShownMenu RightClickHeader(CUOGridCtrl* grid, int col, INT_PTR choice = 0) {
+    return RightClickAt(HeaderPoint(grid, col), choice);
+}
+
+// The index of the column of an id; -1 when the grid does not show it.
+int ColumnOf(CUOGridCtrl* grid, WORD id) {
+    for (int col = 0; col < grid->GetColumnCount(); ++col)
+        if (const GridColumnDescriptor* column = grid->GetColumnDescriptor(col);
+            column != nullptr && column->GetColumnId() == id)
+            return col;
+    return -1;
 }
 
 bool InOwnSelection(StockUserInfo* stock) {
@@ -144,6 +178,125 @@ TEST_F(ReportKeysRoadTest, ARightClickOnARowShowsTheReportMenuWhoseChoiceActsOnT
     EXPECT_EQ(InOwnSelection(row), !selected);
     const ShownMenu again = RightClickRow(grid);
     EXPECT_TRUE(again.Has(selected ? "加入到自选板块" : "从自选板块删除")) << Listed(again);
+}
+
+constexpr WORD kPriceColumn = 10049;
+
+// The prices the current page shows, top to bottom, where a row shows one.
+std::vector<double> ShownPrices(CUOGridCtrl* grid, int col) {
+    std::vector<double> prices;
+    for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row) {
+        const CString text = grid->GetItemText(row, col);
+        char* end = nullptr;
+        const double price = std::strtod(text, &end);
+        if (end != static_cast<LPCSTR>(text) && price > 0)
+            prices.push_back(price);
+    }
+    return prices;
+}
+
+// A right click on the report's header offers the header's own menu: the fields, the clicked
+// column's order and alignment, the grid lines with the table's marked, and the column sets; each
+// choice acts on the column clicked.
+TEST_F(ReportKeysRoadTest, ARightClickOnTheHeaderShowsTheColumnMenuWhoseChoicesActOnTheColumn) {
+    // One market's report, which the store ranks by any column.
+    Command(kShanghaiAReportCommand);
+    auto* shanghai = dynamic_cast<CViewReport*>(runners_testing::ShownPage());
+    ASSERT_NE(shanghai, nullptr);
+    grid = dynamic_cast<CUOGridCtrl*>(shanghai->GetLinkedTableWnd());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(RunProgramUntil([&] {
+        const int col = ColumnOf(grid, kPriceColumn);
+        return col >= 0 && ShownPrices(grid, col).size() > 3;
+    })) << "上证A股 shows its prices";
+    const int price = ColumnOf(grid, kPriceColumn);
+    ASSERT_GE(price, 0) << "the report shows 现价";
+    const ShownMenu shown = RightClickHeader(grid, price);
+    for (const char* item : {"设置显示字段", "设置本列属性...", "升序排列", "降序排列", "左对齐", "居中",
+                             "右对齐", "横向表格线", "纵向表格线", "纵横表格线", "无表格线"})
+        EXPECT_TRUE(shown.Has(item)) << item << " in " << Listed(shown);
+    EXPECT_FALSE(shown.Has("分时走势")) << "the rows' menu is not the header's: " << Listed(shown);
+    EXPECT_TRUE(std::any_of(shown.items.begin(), shown.items.end(),
+                            [](const std::string& item) { return item.rfind("财务:", 0) == 0; }))
+        << "the shipped column sets are offered, each with its first columns: " << Listed(shown);
+
+    struct Order {
+        const char* item;
+        UINT command;
+        bool ascending;
+    };
+    for (const Order& order :
+         {Order{"降序排列", kSortColumnUpCommand, false}, Order{"升序排列", kSortColumnDownCommand, true}}) {
+        SCOPED_TRACE(order.item);
+        RightClickHeader(grid, price, order.command);
+        EXPECT_EQ(grid->GetSortColumn(), price);
+        EXPECT_EQ(grid->IsSortAscending() != 0, order.ascending);
+        std::vector<double> prices;
+        EXPECT_TRUE(RunProgramUntil([&] {
+            prices = ShownPrices(grid, price);
+            return prices.size() > 3 && (order.ascending ? std::is_sorted(prices.begin(), prices.end())
+                                                         : std::is_sorted(prices.rbegin(), prices.rend()));
+        })) << "the page shows the prices in that order: "
+            << ::testing::PrintToString(prices);
+    }
+
+    RightClickHeader(grid, price, kAlignLeftCommand);
+    EXPECT_EQ(*grid->GetColumnDescriptor(price)->GetDataFormatRef() & 3u, 0u) << "现价 aligned left";
+    RightClickHeader(grid, price, kAlignRightCommand);
+    EXPECT_EQ(*grid->GetColumnDescriptor(price)->GetDataFormatRef() & 3u, 2u) << "and right again";
+
+    // The settings of the fields and of the clicked column open their dialogs.
+    for (const UINT settings : {kTableSettingsCommand, kColumnCaptionsCommand}) {
+        SCOPED_TRACE(settings);
+        ModalAnswers answers;
+        answers.Return(ModalKind::Menu, static_cast<INT_PTR>(settings)).Return(ModalKind::Dialog, IDCANCEL);
+        RightPress(HeaderPoint(grid, price));
+        ASSERT_EQ(answers.Requests().size(), 2u) << "the menu, then the dialog";
+        EXPECT_EQ(answers.Requests()[1].kind, ModalKind::Dialog);
+    }
+
+    // The set chosen shows its columns.
+    auto* table = dynamic_cast<CUOGridTable*>(grid);
+    ASSERT_NE(table, nullptr);
+    const ShownMenu sets = RightClickHeader(grid, price);
+    const auto finance = std::find_if(sets.items.begin(), sets.items.end(),
+                                      [](const std::string& item) { return item.rfind("财务:", 0) == 0; });
+    ASSERT_NE(finance, sets.items.end());
+    int setIndex = 0;
+    for (auto at = sets.items.begin(); at != finance; ++at)
+        setIndex += at->find(':') != std::string::npos ? 1 : 0;
+    RightClickHeader(grid, price, kFirstColumnSetCommand + setIndex);
+    EXPECT_EQ(std::string(table->GetColumnSetName()), "财务");
+    EXPECT_EQ(ColumnOf(grid, kPriceColumn), -1) << "the finance set shows no price";
+}
+
+// The grid lines chosen on the header are the report's from then on, also in the next run.
+TEST_F(ReportKeysRoadTest, TheGridLinesChosenOnTheHeaderStayAfterARestart) {
+    const int price = ColumnOf(grid, kPriceColumn);
+    ASSERT_GE(price, 0);
+    struct Lines {
+        const char* item;
+        UINT command;
+        DWORD style;
+    };
+    for (const Lines& lines : {Lines{"纵横表格线", kBothGridLinesCommand, kGridBothLines},
+                               Lines{"横向表格线", kHorizontalGridLinesCommand, kGridHorzLines}}) {
+        SCOPED_TRACE(lines.item);
+        RightClickHeader(grid, price, lines.command);
+        EXPECT_EQ(grid->GetStyleWord() & kGridLineStyleMask, lines.style);
+        auto* table = dynamic_cast<CUOGridTable*>(grid);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->CurrentGridLinesCommand(), lines.command) << "the menu marks it";
+    }
+
+    // The next run takes its settings from the files this run wrote; a report grid made then takes its
+    // lines from them.
+    Stop();
+    CUOChildFrame::ResetOncePerProcess();
+    ResetPublicData();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    CGridTableReport next;
+    EXPECT_EQ(next.GetGridLineStyle(), kGridHorzLines);
 }
 
 TEST_F(ReportKeysRoadTest, TheMenusKeysOnTheQuoteReportOpenTheirWindows) {
