@@ -12,6 +12,7 @@
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
+#include "common/controls/data_tip.h"
 #include "platform/window/win_app.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_shared_model.h"
@@ -34,6 +35,7 @@ struct ShownTip {
     int y;
     CString title;
     CString text;
+    int flags;
 };
 
 class ConnectionFailureTest : public frame_testing::PageFrameTest<CMainFrame, CUOChildFrame> {
@@ -45,8 +47,8 @@ protected:
         services.Fill(AccountPageRunner, [] { return INT_PTR{IDOK}; });
         services.Fill(TrayStateSink, [this](float state) { trayStates.push_back(state); });
         services.Fill(GetSettingsHooks().showDataTip,
-                      [this](int x, int y, const CString& title, const CString& text, int) {
-                          tips.push_back({x, y, title, text});
+                      [this](int x, int y, const CString& title, const CString& text, int flags) {
+                          tips.push_back({x, y, title, text, flags});
                       });
     }
     void TearDown() override {
@@ -108,6 +110,8 @@ TEST_F(ConnectionFailureTest, AFailedConnectIsTheWaitingWindowsLineTheTraysState
     frame->ClientToScreen(&corner);
     EXPECT_EQ(tips[0].x, corner.x);
     EXPECT_EQ(tips[0].y, corner.y);
+    EXPECT_EQ(static_cast<DWORD>(tips[0].flags), kTipAnchored | kTipAnchorEnd | kTipAnchorBottom)
+        << "the tip ends at the corner";
 
     // The reconnect's next failure is no connect the user asked for: no second tip.
     trayStates.clear();

@@ -22,6 +22,7 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/file_name_check.h"
 #include "common/config/user_path.h"
+#include "common/controls/data_tip.h"
 #include "common/formula/express_request.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
@@ -67,7 +68,7 @@ constexpr WORD kInfoIndexAnswer = 0x0502;
 constexpr DWORD kServerKindMask = 0xF0F;
 constexpr DWORD kLoginServerKind = 0x102;
 
-// Where the tip of a failed connect stands: by the frame's bottom-right corner.
+// The tip of a failed connect ends at the frame's bottom-right corner.
 constexpr int kConnectionTipLeft = 5;
 constexpr int kConnectionTipUp = 18;
 
@@ -265,7 +266,8 @@ void CUOChildFrame::OnConnectionFailed(const CommNotifyRecord* record) {
         GetClientRect(&client);
         CPoint corner(client.right - kConnectionTipLeft, client.bottom - kConnectionTipUp);
         ClientToScreen(&corner);
-        GetPublicData()->ShowTipMessage(corner.x, corner.y, "连接/断开", channels.GetStatusText(), 0, 0);
+        GetPublicData()->ShowTipMessage(corner.x, corner.y, "连接/断开", channels.GetStatusText(), 0,
+                                        static_cast<int>(kTipAnchored | kTipAnchorEnd | kTipAnchorBottom));
     }
 }
 
