@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,21 @@ TEST_F(ConnectionFailureTest, AFailedConnectIsTheWaitingWindowsLineTheTraysState
     GetCommDataManager().GetConnection(1)->Connect();
     ASSERT_TRUE(RunUntil([this] { return Failed(); }));
     EXPECT_EQ(tips.size(), 1u);
+}
+
+TEST_F(ConnectionFailureTest, AConnectionTheServerDropsTurnsTheTrayToItsFailedState) {
+    auto server = std::make_unique<DemoQuoteServer>(SharedDemoModel());
+    ASSERT_TRUE(server->Listening());
+    frame_testing::WriteCurrentQuotesServer("127.0.0.1", server->Port());
+    GetCommDataManager().AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    Connect();
+    ASSERT_TRUE(RunUntil([] { return GetCommDataManager().CountConnected(nullptr) > 0; }));
+    // The reconnect stays out of it: only the lost connection may turn the tray.
+    GetCommDataManager().SetChannelTimer(FALSE, -1, FALSE);
+    trayStates.clear();
+    server.reset();
+    ASSERT_TRUE(RunUntil([this] { return Failed(); }));
+    EXPECT_TRUE(tips.empty()) << "a break is no failed connect";
 }
 
 TEST_F(ConnectionFailureTest, WithoutAWaitingWindowTheFailureStillReachesTheTray) {
