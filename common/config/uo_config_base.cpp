@@ -45,8 +45,9 @@ void CopyText(char* pDest, int nSize, LPCSTR lpszText) {
     strncpy(pDest, lpszText, nSize - 1);
 }
 
-// The server name the site record keeps as the channel's current choice.
-char* CurrentServerSlot(SiteRecord& site, int nChannel) {
+// The server name the site record keeps as the channel's current choice. A name may fill its slot
+// without a terminator, so it is read through ServerNameText.
+char (&CurrentServerSlot(SiteRecord& site, int nChannel))[128] {
     if (nChannel == 7)
         return site.szCurServer7;
     if (nChannel >= 2 && nChannel <= 6)
@@ -371,7 +372,7 @@ int CUOConfigBase::GetCurrentServerRecord(ServerRecord& record, int nChannel, Si
         return 0;
     ServerRecord current;
     ClearServerRecord(current);
-    if (!ReadServerRecord(CurrentServerSlot(site, nChannel), current, nChannel, strFile))
+    if (!ReadServerRecord(ServerNameText(CurrentServerSlot(site, nChannel)), current, nChannel, strFile))
         return 0;
     return CopyServerRecord(&record, &current, &site);
 }

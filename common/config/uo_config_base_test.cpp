@@ -279,6 +279,29 @@ TEST_F(CommSettingsTest, CurrentServerSlotsAndTheRecordForAConnection) {
     EXPECT_EQ(1, config.GetCurrentServerRecord(record, 1, nullptr, missing.c_str()));
 }
 
+// A site record is also what a server's site settings bring: a current server whose name fills its
+// whole slot, with the next channel's name right behind it, is still the server of that name.
+TEST_F(CommSettingsTest, ACurrentServerNameThatFillsItsSlotNamesThatServer) {
+    const std::string longName = "行情" + std::string(124, 'A');
+    ServerRecord server;
+    ClearServerRecord(server);
+    std::memcpy(server.szName, longName.data(), sizeof server.szName);
+    std::strcpy(server.szAddress, "10.0.0.2");
+    server.wPort = 7002;
+    config.WriteServerRecord(longName.c_str(), server, file.c_str());
+    SiteRecord site;
+    ClearSiteRecord(site);
+    std::memcpy(site.szCurServer[0], longName.data(), sizeof site.szCurServer[0]);
+    std::strcpy(site.szCurServer[1], "期货-X");
+    config.WriteSitePublicInfo(site, file.c_str());
+
+    ServerRecord record;
+    ClearServerRecord(record);
+    ASSERT_EQ(1, config.GetCurrentServerRecord(record, 1, nullptr, file.c_str()));
+    EXPECT_STREQ("10.0.0.2", record.szAddress);
+    EXPECT_EQ(7002, record.wPort);
+}
+
 TEST_F(CommSettingsTest, ServerEntriesAndTheCurrentServerIndirection) {
     ServerEntry entry;
     entry.strName = "电信";

@@ -35,6 +35,16 @@ bool KeyDown(int vk) {
     return (::GetKeyState(vk) & 0x8000) != 0;
 }
 
+// A window's tip over its area is the program's one data tip, where the cursor rests. A record with
+// only one of its texts shows that one as the tip's text.
+void ShowRecordTip(const MainFrameTipRecord* record) {
+    if (record == nullptr || (record->title.IsEmpty() && record->text.IsEmpty()))
+        return;
+    const bool both = !record->title.IsEmpty() && !record->text.IsEmpty();
+    GetPublicData()->ShowTipMessage(0, 0, both ? record->title : CString(),
+                                    record->text.IsEmpty() ? record->title : record->text, 0, 0);
+}
+
 bool IsKeyMessage(UINT message) {
     return message >= WM_KEYFIRST && message <= WM_KEYLAST;
 }
@@ -183,9 +193,10 @@ LRESULT CMainFrame::RelayDownloadMessage(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CMainFrame::OnGetMainWindow(WPARAM wParam, LPARAM lParam) {
     const UINT message = messages::GetMainWindowMessage();
-    // The hot-spot tip needs the rich tooltip, which is not made yet: nothing is shown.
-    if (wParam == message + kHotSpotTipOffset)
+    if (wParam == message + kHotSpotTipOffset) {
+        ShowRecordTip(reinterpret_cast<const MainFrameTipRecord*>(lParam));
         return 0;
+    }
     if (wParam == reinterpret_cast<WPARAM>(this) + kPreOpenStocksOffset) {
         SetPreOpenStocks(reinterpret_cast<const std::vector<StockUserInfo*>*>(lParam));
         return 0;

@@ -174,6 +174,8 @@ void CUOChildFrame::StartChannels() {
         return;
     g_channelsStarted = true;
     ResetChannelStates();
+    // The first failure of this connect shows the user where every channel stands.
+    GetCommDataManager().m_bLoginPending = 1;
     if (!ReconnectSiteChannel(ReconnectTarget(this))) {
         DisconnectMainChannel(main);
         ConnectMainChannel(FALSE, main);

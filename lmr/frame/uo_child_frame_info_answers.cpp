@@ -2,7 +2,9 @@
 // server pushes into the instrument records, its acknowledgements, and the files it sends. Every
 // answer is outside bytes: each count, offset and text is checked against the length that came.
 #include "lmr/frame/api_compile.h"
+#include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/formula_package.h"
+#include "lmr/frame/main_frame.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/order_reminder.h"
 #include "lmr/frame/program_lifetime.h"
@@ -12,6 +14,7 @@
 #include "lmr/frame/site_settings_answer.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/usage_reports.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
 
@@ -19,6 +22,7 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/file_name_check.h"
 #include "common/config/user_path.h"
+#include "common/controls/data_tip.h"
 #include "common/formula/express_request.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
@@ -63,6 +67,25 @@ constexpr WORD kInfoIndexAnswer = 0x0502;
 // kind that shares its bits offers the connect command.
 constexpr DWORD kServerKindMask = 0xF0F;
 constexpr DWORD kLoginServerKind = 0x102;
+
+// The tip of a failed connect ends at the frame's bottom-right corner.
+constexpr int kConnectionTipLeft = 5;
+constexpr int kConnectionTipUp = 18;
+
+// A failed connect or login is the last line of the page frame's waiting window, when one is open.
+void ReportFailedLogin(const CString& server, const char* text) {
+    CProgressDlg* dialog = CalculationProgress();
+    if (dialog == nullptr || !::IsWindow(dialog->m_hWnd))
+        return;
+    CString line;
+    if (text != nullptr)
+        line.Format("登陆失败,服务器%s:%s", static_cast<LPCSTR>(server), text);
+    else
+        line.Format("登陆失败,服务器%s:请查看网络", static_cast<LPCSTR>(server));
+    dialog->SetProgress(1.0f);
+    dialog->AppendMessage(line);
+    dialog->SetProgress(0.0f);
+}
 
 bool IsAcknowledged(const BYTE* answer, int length) {
     return length >= kAnswerTextOffset + 2 &&
@@ -220,20 +243,32 @@ void CUOChildFrame::OnServerLeaves(const BYTE* answer, int length) {
 void CUOChildFrame::OnConnectionFailed(const CommNotifyRecord* record) {
     CCommDataManager& channels = GetCommDataManager();
     CCommConnection* connection = channels.FindConnectionByHandle(record->dwHandle);
+    const auto* text = static_cast<const char*>(record->pData);
+    ReportFailedLogin(connection != nullptr ? ServerNameText(connection->Record().szName) : CString(), text);
+    UpdateTrayState(-1.0f);
     if (connection == nullptr)
         return;
-    const auto* text = static_cast<const char*>(record->pData);
     if (text == nullptr) {
         connection->SetLastErrorText(CString());
         return;
     }
     connection->SetLastErrorText(text);
-    if (record->dwDataKind == 0)
-        return;
-    ShowOpenPrompt(text, 0);
-    if ((record->dwServerKind & kLoginServerKind) != 0)
-        PostMessage(WM_COMMAND, kConnectCommand, 0);
-    channels.SetChannelTimer(FALSE, static_cast<int>(record->dwServerKind), TRUE);
+    if (record->dwDataKind != 0) {
+        ShowOpenPrompt(text, 0);
+        if ((record->dwServerKind & kLoginServerKind) != 0)
+            PostMessage(WM_COMMAND, kConnectCommand, 0);
+        channels.SetChannelTimer(FALSE, static_cast<int>(record->dwServerKind), TRUE);
+    }
+    // A connect the user asked for answers once with where every channel stands.
+    if (channels.m_bLoginPending) {
+        channels.m_bLoginPending = 0;
+        CRect client;
+        GetClientRect(&client);
+        CPoint corner(client.right - kConnectionTipLeft, client.bottom - kConnectionTipUp);
+        ClientToScreen(&corner);
+        GetPublicData()->ShowTipMessage(corner.x, corner.y, "连接/断开", channels.GetStatusText(), 0,
+                                        static_cast<int>(kTipAnchored | kTipAnchorEnd | kTipAnchorBottom));
+    }
 }
 
 void CUOChildFrame::SaveBlockAnswer(const BYTE* answer, int length) {

@@ -158,6 +158,8 @@ LRESULT CUOChildFrame::OnServerLoginReply(LoginDealTask* task) {
     if (owned->accepted && owned->answerKind != kNameListAnswerKind) {
         settings->m_connectionCounter = 0;
         UpdateTrayState(1.0f);
+        // The connect succeeded: a later break is the reconnect's business, not a tip.
+        GetCommDataManager().m_bLoginPending = 0;
         int channel = 0;
         CommThreadData* server = nullptr;
         GetCommDataManager().FindConnectionByHandle(owned->notifyRecord.dwHandle, &channel, &server);

@@ -82,9 +82,11 @@ TEST_F(LoginReplyDemoTest, TheDemoLoginConfiguresServersRightsAndTrees) {
     SetInfoProvider("旧资讯商", FALSE);
     CCommDataManager& manager = GetCommDataManager();
     manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.m_bLoginPending = 1;
     manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
     const UserRights& rights = *GetPublicData()->m_userRights;
     ASSERT_TRUE(RunUntil([&] { return rights.m_functionIds.GetCount() == kDemoFunctions; }));
+    EXPECT_EQ(manager.m_bLoginPending, 0) << "a connect that logged in leaves no failure tip due";
     void* value = nullptr;
     EXPECT_TRUE(GetPublicData()->m_allowedMarkets.Lookup(0x1100, value));
     EXPECT_EQ(8, GetPublicData()->m_allowedMarkets.GetCount());
@@ -172,9 +174,11 @@ TEST_F(LoginReplyDemoTest, EveryColumnOfTheInformationMenuBringsItsTitlesToTheSi
     ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
     CCommDataManager& manager = GetCommDataManager();
     manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.m_bLoginPending = 1;
     manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
     const UserRights& rights = *GetPublicData()->m_userRights;
     ASSERT_TRUE(RunUntil([&] { return rights.m_functionIds.GetCount() == kDemoFunctions; }));
+    EXPECT_EQ(manager.m_bLoginPending, 0) << "a connect that logged in leaves no failure tip due";
     std::vector<std::string> shown;
     const ServiceHandle sink =
         CUOChildFrame::InfoIndexSink.Fill([&](const InfoIndexAnswer& answer, const InfoIndexArray& entries) {

@@ -89,6 +89,8 @@ int CUOChildFrame::OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {
         OnAnswerPacket(pRecord);
     if (pRecord->dwType == kCommNotifyFailed)
         OnConnectionFailed(pRecord);
+    if (pRecord->dwType == kCommNotifyClosed)
+        UpdateTrayState(-1.0f);
     return 0;
 }
 

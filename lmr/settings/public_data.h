@@ -262,6 +262,9 @@ public:
     void HideTip();
     LRESULT SendToMainFrame(CWnd* owner, int toolId, const CString& title, const CString& text, int left,
                             int top, int right, int bottom);
+    // The main window's data tip for the owner's screen area, where the cursor rests. The tip keeps
+    // its own show delay, the one every tip of the program waits.
+    LRESULT ShowDataTip(CWnd* owner, const CString& title, const CString& text, const RECT& area);
 
     // Profile values whose section (and key, for the ByIds forms) are string-table ids; nothing
     // without an application object or a text for an id.

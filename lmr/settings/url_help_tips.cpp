@@ -28,7 +28,16 @@ size_t findAtCharacter(std::string_view text, std::string_view needle, size_t fr
     return std::string_view::npos;
 }
 
-// Closes an Internet handle when it goes out of scope.
+// The tip record to the main window, which shows it.
+LRESULT SendTipToMainWindow(MainFrameTipRecord& record) {
+    HWND mainWindow = GetSettingsHooks().getMainWindow ? GetSettingsHooks().getMainWindow() : nullptr;
+    if (mainWindow == nullptr)
+        return 0;
+    const UINT message = messages::GetMainWindowMessage();
+    return SendMessage(mainWindow, message, static_cast<WPARAM>(message) + 500,
+                       reinterpret_cast<LPARAM>(&record));
+}
+
 } // namespace
 
 CString CPublicData::GetUrl(const CString& section, const CString& key) {
@@ -107,11 +116,11 @@ void CPublicData::HideTip() {
 
 LRESULT CPublicData::SendToMainFrame(CWnd* owner, int toolId, const CString& title, const CString& text,
                                      int left, int top, int right, int bottom) {
-    HWND mainWindow = GetSettingsHooks().getMainWindow ? GetSettingsHooks().getMainWindow() : nullptr;
-    if (mainWindow == nullptr)
-        return 0;
     MainFrameTipRecord record{toolId, title, text, left, top, right, bottom, owner};
-    const UINT message = messages::GetMainWindowMessage();
-    return SendMessage(mainWindow, message, static_cast<WPARAM>(message) + 500,
-                       reinterpret_cast<LPARAM>(&record));
+    return SendTipToMainWindow(record);
+}
+
+LRESULT CPublicData::ShowDataTip(CWnd* owner, const CString& title, const CString& text, const RECT& area) {
+    MainFrameTipRecord record{0, title, text, area.left, area.top, area.right, area.bottom, owner};
+    return SendTipToMainWindow(record);
 }

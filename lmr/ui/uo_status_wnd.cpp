@@ -40,6 +40,8 @@ constexpr UINT kHomePictureId = 0xFFFF;
 constexpr int kIconCellStep = 19;
 constexpr int kIconCellWidth = 16;
 constexpr int kMessageIcon = 9;
+// The connection tip's area starts a little left of the icons.
+constexpr int kConnectionTipLeftShift = 5;
 // The first rotation interval the bar takes as given; shorter ones would flicker.
 constexpr int kShortestRotation = 1000;
 constexpr int kShortRotationReplacement = 2000;
@@ -59,6 +61,7 @@ ON_MESSAGE(WM_ERASEBKGND, &CUOStatusWnd::OnEraseBackground)
 ON_WM_TIMER()
 ON_WM_DESTROY()
 ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDBLCLK()
 ON_WM_RBUTTONDOWN()
 ON_WM_ENABLE()
@@ -373,6 +376,23 @@ void CUOStatusWnd::OnLButtonDown(UINT flags, CPoint point) {
     if (m_alarmPictureRect.PtInRect(point) && frame != nullptr)
         frame->SendMessage(WM_COMMAND, kNewAlarmSystemCommand, 0);
     CWnd::OnLButtonDown(flags, point);
+}
+
+void CUOStatusWnd::OnMouseMove(UINT flags, CPoint point) {
+    CRect icons = m_iconRect;
+    icons.OffsetRect(-kConnectionTipLeftShift, 0);
+    if (HitTestTickers(point.x, point.y) == -1) {
+        if (m_alarmPictureRect.PtInRect(point))
+            ShowAreaTip(m_alarmPictureRect, "预警列表");
+        else if (icons.PtInRect(point))
+            ShowAreaTip(icons, GetCommDataManager().GetStatusText());
+    }
+    CWnd::OnMouseMove(flags, point);
+}
+
+void CUOStatusWnd::ShowAreaTip(CRect area, const CString& title) {
+    ClientToScreen(&area);
+    GetPublicData()->ShowDataTip(this, title, CString(), area);
 }
 
 void CUOStatusWnd::OnEnable(BOOL) {}

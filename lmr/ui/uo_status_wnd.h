@@ -80,6 +80,8 @@ protected:
     afx_msg void OnTimer(UINT_PTR id);
     afx_msg void OnDestroy();
     afx_msg void OnLButtonDown(UINT flags, CPoint point);
+    // Over the alarm picture or the connection icons, the main window's tip says what they stand for.
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
     afx_msg void OnRButtonDown(UINT flags, CPoint point);
     afx_msg void OnEnable(BOOL enable);
@@ -99,6 +101,7 @@ private:
     void DrawTitle(CDC* dc);
     void DrawSkinBitmap(CDC* dc, const CRect& rect, const CString& name);
     void StopAlarmBlink();
+    void ShowAreaTip(CRect area, const CString& title);
 
     DWORD m_style;
     BOOL m_alarmPending = FALSE;
