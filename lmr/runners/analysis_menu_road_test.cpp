@@ -1,7 +1,8 @@
 // The analysis menu (分析) as a user meets it in the running program, offline over the demo market's
 // store: every chart period of 分析周期 switches the K-line of the page in front, the item of the
 // period in force carries the menu's mark, and from a market's report the period opens the
-// instrument's K-line in it; 删除所有指标 takes the K-line's sub-charts away.
+// instrument's K-line in it, which 返回 leaves for the report again; 删除所有指标 takes the K-line's
+// sub-charts away.
 #include "lmr/runners/demo_program_road_test_support.h"
 
 #include "lmr/chart/cut_kline.h"
@@ -95,6 +96,17 @@ TEST_F(AnalysisMenuRoadTest, FromAMarketsReportAPeriodOpensTheInstrumentsKLineIn
     Command(kWeeklyCommand);
     ASSERT_NE(ShownKLine(), nullptr) << "a K-line is in front";
     EXPECT_EQ(PeriodShown(), 7);
+}
+
+TEST_F(AnalysisMenuRoadTest, BackFromTheKLineOpenedFromAReportShowsTheReportAgain) {
+    Command(kStockQuotesCommand);
+    CViewCutPage* report = ShownPage();
+    ASSERT_NE(dynamic_cast<CViewReport*>(report), nullptr);
+    Command(kWeeklyCommand);
+    ASSERT_NE(ShownKLine(), nullptr);
+    Command(kEscapeCommand);
+    EXPECT_EQ(ShownPage(), report);
+    EXPECT_EQ(ShownKLine(), nullptr);
 }
 
 TEST_F(AnalysisMenuRoadTest, RemovingAllIndicatorsLeavesTheKLineWithoutSubCharts) {
