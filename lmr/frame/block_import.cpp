@@ -15,6 +15,7 @@
 #include "common/controls/zov_file_dialog_base.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/file.h"
+#include "platform/base/file_find.h"
 #include "platform/base/text_conversion.h"
 #include "platform/window/message_box.h"
 
@@ -29,6 +30,8 @@ constexpr int kBlockNameLimit = 128;
 constexpr char kImportFilter[] = "文本文件(*.txt)|*.txt||";
 constexpr char kImportFailed[] = "导入板块失败, 请重试!";
 constexpr int kFieldsOfALine = 2;
+constexpr char kPrompt[] = "提示";
+constexpr char kBlockFileExtension[] = ".blk";
 
 // At most the limit's bytes, never half a double-byte character.
 CString CutAtCharacter(const CString& text, int limit) {
@@ -75,6 +78,27 @@ std::vector<CodeInfo> ParseBlockImportText(const CString& text) {
         codes.push_back(code);
     }
     return codes;
+}
+
+bool CheckNewBlockName(CWnd* owner, const CString& name) {
+    const HWND window = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
+    if (name.IsEmpty()) {
+        ::MessageBox(window, "输入不能为空!", kPrompt, MB_OK);
+        return false;
+    }
+    const CString target = name + kBlockFileExtension;
+    CFileFind finder;
+    for (BOOL more = finder.FindFile(GetBlockFolder() + "*"); more;) {
+        more = finder.FindNextFile();
+        if (finder.IsDots() || finder.IsDirectory())
+            continue;
+        const CString entry = finder.GetFileName();
+        if (entry.Find(kBlockFileExtension) >= 0 && entry.CompareNoCase(target) == 0) {
+            ::MessageBox(window, "板块命名重复!", kPrompt, MB_OK);
+            return false;
+        }
+    }
+    return true;
 }
 
 void CUOChildFrame::ImportBlockFromText(LPCSTR) {

@@ -7,4 +7,11 @@
 
 #include <vector>
 
+class CWnd;
+
 std::vector<CodeInfo> ParseBlockImportText(const CString& text);
+
+// Whether a new block may take the name: not empty, and no file of the block folder is already its
+// block file, whatever the letter case (a name differing from a block only in case would share its
+// file where names of files fold case). Otherwise tells the user why, in a box over the owner.
+bool CheckNewBlockName(CWnd* owner, const CString& name);

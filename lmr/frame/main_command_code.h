@@ -3,7 +3,6 @@
 // the command code the frame's page-command operation acts on (the code of the usage report). Some
 // sub-codes name their command by the text: the text then becomes "0", or takes the extra text's
 // place (the extra text becoming "0"). "-1" for a sub-code not listed or a text that names nothing.
-// FIXME: the usage reports that send these codes are not built, so the sub-codes end in the frame.
 #include "platform/base/cstring.h"
 
 CString MapMainCommandCode(int code, CString& text, CString& extra);

@@ -2,6 +2,7 @@
 // frame and are made by the runners of their commands; the frame asks for the quotes of the alarms
 // that are on, in one request of their own, which the alarm list hears as they are pushed.
 #include "lmr/frame/alarm_list_window.h"
+#include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/uo_child_frame.h"
 
 #include "lmr/chart/ask_dispatch.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr WPARAM kListRequestQuotes = 3;
 constexpr WPARAM kListRequestQuotesToo = 4;
+constexpr LPARAM kShowList = 1;
+// The status bar's alarm display lights up.
+constexpr WPARAM kStatusAlarmFired = 0;
 
 } // namespace
 
@@ -28,11 +32,17 @@ LRESULT CUOChildFrame::OnAlarmWindowData(WPARAM kind, LPARAM data) {
         if (CWnd* list = ensureList())
             list->SendMessage(messages::CompileDataMessage(),
                               data == 0 ? kListRequestQuotesToo : kListRequestQuotes, 0);
+        if (data != 0)
+            TellStatusWindow(kStatusAlarmFired);
         return 0;
-    case compile_code::AlarmList:
-        if (CWnd* list = ensureList(); list != nullptr && data == 1)
+    case compile_code::AlarmList: {
+        CWnd* list = ensureList();
+        if (data != kShowList)
+            TellStatusWindow(kStatusAlarmFired);
+        else if (list != nullptr)
             list->ShowWindow(SW_SHOW);
         return 0;
+    }
     case compile_code::AlarmSettings:
         RunCommandRunner({kAlarmSettingsCommand, this, GetCurrentPage(), CommandSource{}});
         return 0;

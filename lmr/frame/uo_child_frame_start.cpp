@@ -123,6 +123,10 @@ LRESULT CUOChildFrame::OnStartMainPage(WPARAM wParam, LPARAM lParam) {
         SendMessage(kHolidayCheckMessage, 0, 0);
         return 0;
     default:
+        // The pages' feature events, each with its two parameters as "3&0".
+        if (const UINT event = static_cast<UINT>(wParam - message);
+            event >= main_offset::FirstPageText && event <= main_offset::LastPageText && lParam != 0)
+            SendFeatureUseReport(this, static_cast<int>(event), reinterpret_cast<LPCSTR>(lParam));
         return 0;
     }
 }

@@ -2,12 +2,18 @@
 
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
+#include "lmr/frame/main_command_code.h"
+#include "lmr/frame/program_lifetime.h"
 #include "lmr/tables/process_texts.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
 
 #include "common/config/ini_file.h"
+#include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "common/controls/module_version.h"
 #include "common/stock/data_head.h"
+#include "common/stock/stock_user_info.h"
 #include "platform/base/resting_state.h"
 #include "platform/base/win_time.h"
 #include "platform/window/wnd.h"
@@ -31,6 +37,14 @@ constexpr size_t kStateAt = 64, kStateWidth = 10;
 constexpr size_t kTimeAt = 74, kTimeWidth = 32;
 constexpr size_t kUnionIdAt = 106, kUnionIdWidth = 65;
 constexpr size_t kVersionAt = 171, kVersionWidth = 32;
+constexpr size_t kFirstParameterAt = 203, kFirstParameterWidth = 32;
+constexpr size_t kSecondParameterAt = 235, kSecondParameterWidth = 57;
+constexpr char kMarketClassSection[] = "市场分类";
+constexpr char kMarketClassKey[] = "类型";
+constexpr int kUnreadMarketClass = 10000;
+constexpr int kFeatureParameters = 2;
+constexpr char kNoReportCode[] = "-1";
+constexpr DWORD kFeatureUseOptions = kAskNoSubscriptions | kAskSendAtOnce;
 constexpr DWORD kStartOptions = 1;
 constexpr SHORT kUserIdReportUnits = 9;
 constexpr size_t kUserIdAt = 20, kUserIdWidth = 72;
@@ -85,6 +99,14 @@ DWORD RequesterOf(CWnd* pageFrame) {
     return static_cast<DWORD>(reinterpret_cast<UINT_PTR>(pageFrame));
 }
 
+// The instrument the page frame shows, whose market tells the channel the report goes on.
+const CodeInfo* CodeShownBy(CWnd* pageFrame) {
+    auto* frame = dynamic_cast<CPageFrameBase*>(pageFrame);
+    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    const StockUserInfo* stock = page != nullptr ? page->GetCurrentStock(0) : nullptr;
+    return stock != nullptr ? &stock->code : nullptr;
+}
+
 // A zero-filled record of the size with its head.
 std::vector<BYTE> NewReport(size_t size, WORD type, BYTE serial, DWORD requester, const CodeInfo* code,
                             SHORT units) {
@@ -109,9 +131,19 @@ bool SendOneReport(BYTE serial, std::vector<BYTE> report, DWORD options) {
     return true;
 }
 
-void SendReport(CWnd* pageFrame, UsageState state, DWORD options) {
-    const BYTE serial = NextAskSerial(0);
-    SendOneReport(serial, BuildUsageReport(serial, RequesterOf(pageFrame), nullptr, state), options);
+// A report of the type with the identifier, the state or code text, the time, the union id and the
+// version; empty when no identifier can be had.
+std::vector<BYTE> NewUsageReport(WORD type, BYTE serial, DWORD requester, const CodeInfo* code,
+                                 const CString& identifier, const CString& state) {
+    if (identifier.IsEmpty())
+        return {};
+    std::vector<BYTE> report = NewReport(kUsageReportSize, type, serial, requester, code, kReportUnits);
+    PutText(report, kIdentifierAt, kIdentifierWidth, identifier);
+    PutText(report, kStateAt, kStateWidth, state);
+    PutText(report, kTimeAt, kTimeWidth, CTime::GetCurrentTime().Format("'%Y-%m-%d %H:%M:%S'"));
+    PutText(report, kUnionIdAt, kUnionIdWidth, LoginUnionId());
+    PutText(report, kVersionAt, kVersionWidth, GetProductVersionText());
+    return report;
 }
 
 } // namespace
@@ -136,27 +168,84 @@ CString UsageReportIdentifier(bool* firstRun) {
 std::vector<BYTE> BuildUsageReport(BYTE serial, DWORD requester, const CodeInfo* code, UsageState state) {
     bool firstRun = false;
     const CString identifier = UsageReportIdentifier(state == UsageState::Start ? &firstRun : nullptr);
-    if (identifier.IsEmpty())
+    return NewUsageReport(kUsageReportType, serial, requester, code, identifier,
+                          state == UsageState::Exit ? "0"
+                          : firstRun                ? "99"
+                                                    : "1");
+}
+
+std::vector<BYTE> BuildMarketClassReport(BYTE serial, DWORD requester, const CodeInfo* code) {
+    const CString file = UserSettingsFile();
+    if (ReadIniText(kMarketClassSection, kMarketClassKey, "", file).IsEmpty())
         return {};
+    const int marketClass = ReadIniIntDefault(kMarketClassSection, kMarketClassKey, kUnreadMarketClass, file);
+    CString text;
+    text.Format("%d", marketClass);
     std::vector<BYTE> report =
-        NewReport(kUsageReportSize, kUsageReportType, serial, requester, code, kReportUnits);
-    PutText(report, kIdentifierAt, kIdentifierWidth, identifier);
-    PutText(report, kStateAt, kStateWidth, state == UsageState::Exit ? "0" : firstRun ? "99" : "1");
-    PutText(report, kTimeAt, kTimeWidth, CTime::GetCurrentTime().Format("'%Y-%m-%d %H:%M:%S'"));
-    PutText(report, kUnionIdAt, kUnionIdWidth, LoginUnionId());
-    PutText(report, kVersionAt, kVersionWidth, GetProductVersionText());
+        NewUsageReport(kUsageReportType, serial, requester, code, UsageReportIdentifier(nullptr), text);
+    WriteIniString(kMarketClassSection, nullptr, nullptr, file);
     return report;
 }
 
+std::vector<BYTE> BuildFeatureUseReport(BYTE serial, DWORD requester, const CodeInfo* code, int event,
+                                        const CString& parameters) {
+    CStringArray pieces;
+    CUOTools::SplitString(parameters, "&", pieces);
+    std::vector<CString> kept;
+    for (INT_PTR i = 0; i < pieces.GetSize(); ++i)
+        if (!pieces[i].IsEmpty())
+            kept.push_back(pieces[i]);
+    if (kept.size() != kFeatureParameters)
+        return {};
+    CString first = kept[0];
+    CString second = kept[1];
+    const CString eventCode = MapMainCommandCode(event, first, second);
+    if (eventCode == kNoReportCode)
+        return {};
+    std::vector<BYTE> report = NewUsageReport(kFeatureUseReportType, serial, requester, code,
+                                              UsageReportIdentifier(nullptr), eventCode);
+    if (report.empty())
+        return {};
+    PutText(report, kFirstParameterAt, kFirstParameterWidth, first);
+    PutText(report, kSecondParameterAt, kSecondParameterWidth, second);
+    return report;
+}
+
+void SendFeatureUseReport(CWnd* pageFrame, int event, const CString& parameters) {
+    const BYTE serial = NextAskSerial(1);
+    SendOneReport(
+        serial,
+        BuildFeatureUseReport(serial, RequesterOf(pageFrame), CodeShownBy(pageFrame), event, parameters),
+        kFeatureUseOptions);
+}
+
+// The start report goes with the requests of the connection's first batch, the market class chosen
+// at installation with it.
 void SendStartUsageReport(CWnd* pageFrame) {
     if (g_startReported)
         return;
     g_startReported = true;
-    SendReport(pageFrame, UsageState::Start, kStartOptions);
+    const BYTE serial = NextAskSerial(0);
+    SetLogoutAcknowledged(false);
+    std::vector<BYTE> reports[] = {
+        BuildUsageReport(serial, RequesterOf(pageFrame), CodeShownBy(pageFrame), UsageState::Start),
+        BuildMarketClassReport(serial, RequesterOf(pageFrame), CodeShownBy(pageFrame))};
+    std::vector<AskPacket> packets;
+    for (std::vector<BYTE>& report : reports)
+        if (!report.empty())
+            packets.push_back(std::move(report));
+    if (!packets.empty())
+        SendAskBatch(serial, packets, {}, kStartOptions);
 }
 
+// The server's "ok" to the exit report ends the exit countdown early; the "ok" to the start report
+// does not count for it.
 void SendExitUsageReport(CWnd* pageFrame) {
-    SendReport(pageFrame, UsageState::Exit, kAskSendAtOnce);
+    const BYTE serial = NextAskSerial(0);
+    SetLogoutAcknowledged(false);
+    SendOneReport(serial,
+                  BuildUsageReport(serial, RequesterOf(pageFrame), CodeShownBy(pageFrame), UsageState::Exit),
+                  kAskSendAtOnce);
 }
 
 std::vector<BYTE> BuildUserIdReport(BYTE serial, DWORD requester, const CodeInfo* code,
@@ -171,8 +260,9 @@ std::vector<BYTE> BuildUserIdReport(BYTE serial, DWORD requester, const CodeInfo
 
 bool SendUserIdReport(CWnd* pageFrame) {
     const BYTE serial = NextAskSerial(0);
-    if (!SendOneReport(serial, BuildUserIdReport(serial, RequesterOf(pageFrame), nullptr, LoginUnionId()),
-                       kUserIdReportOptions))
+    if (!SendOneReport(
+            serial, BuildUserIdReport(serial, RequesterOf(pageFrame), CodeShownBy(pageFrame), LoginUnionId()),
+            kUserIdReportOptions))
         return false;
     g_userIdAcknowledged = false;
     return true;

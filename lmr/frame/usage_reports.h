@@ -4,7 +4,9 @@
 // exit ("0"). It carries the installation identifier of "UserSeting.ini" ([唯一标识] "序列号", the
 // same value the accounts know the device by), the local time, the web login's union id and the
 // program's version. The user-id report (request 3596) tells the server who is signed in: it repeats
-// every five seconds, through the page frame's timer, until the server answers it with "ok".
+// every five seconds, through the page frame's timer, until the server answers it with "ok". The
+// feature-use report (request 3595) tells it which feature a page was used for; the market-class
+// report, once, the market class chosen at installation.
 #include "common/stock/code_info.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
@@ -15,6 +17,7 @@ class CWnd;
 
 constexpr WORD kUsageReportType = 3594;
 constexpr size_t kUsageReportSize = 292;
+constexpr WORD kFeatureUseReportType = 3595;
 constexpr WORD kUserIdReportType = 3596;
 constexpr size_t kUserIdReportSize = 92;
 
@@ -26,6 +29,16 @@ CString UsageReportIdentifier(bool* firstRun);
 
 // The report record for the requester; empty when no identifier can be had.
 std::vector<BYTE> BuildUsageReport(BYTE serial, DWORD requester, const CodeInfo* code, UsageState state);
+
+// The usage report of the market class chosen at installation (UserSeting.ini [市场分类] "类型"),
+// made once: the section goes once it was read. Empty when there is none to report.
+std::vector<BYTE> BuildMarketClassReport(BYTE serial, DWORD requester, const CodeInfo* code);
+
+// The feature-use report of a page's event with its two parameters joined by "&" ("3&0"); empty
+// when the text holds another number of parameters or the event has no report code.
+std::vector<BYTE> BuildFeatureUseReport(BYTE serial, DWORD requester, const CodeInfo* code, int event,
+                                        const CString& parameters);
+void SendFeatureUseReport(CWnd* pageFrame, int event, const CString& parameters);
 
 // Sends the start report once per process, through the page frame's requests.
 void SendStartUsageReport(CWnd* pageFrame);

@@ -5,6 +5,7 @@
 
 #include "common/config/block_file.h"
 #include "common/config/ini_file.h"
+#include "lmr/frame/block_import.h"
 #include "lmr/grid/grid_table_report.h"
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/settings/public_data.h"
@@ -269,16 +270,7 @@ void CGridTableTreeDisplay::SaveGroupOrder() {
 }
 
 bool CGridTableTreeDisplay::ValidateBlockName(const CString& name) {
-    if (name.IsEmpty()) {
-        MessageBox("输入不能为空!", kPromptTitle, MB_OK);
-        return false;
-    }
-    const CString path = GetBlockFilePath(name);
-    if (!path.IsEmpty() && GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES) {
-        MessageBox("板块命名重复!", kPromptTitle, MB_OK);
-        return false;
-    }
-    return true;
+    return CheckNewBlockName(this, name);
 }
 
 void CGridTableTreeDisplay::OnEndRenameGroup() {

@@ -2,6 +2,7 @@
 
 #include "lmr/analysis/grid_block_report.h"
 #include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/frame/block_import.h"
 #include "lmr/frame/library_dialogs.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/tree_display_files.h"
@@ -41,10 +42,11 @@ CommandResult Ran(INT_PTR result) {
     return result == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
 }
 
-// The name a new block gets from the user, trimmed; empty when the user cancelled or gave blanks.
+// The name a new block gets from the user, trimmed; empty when the user cancelled, gave blanks or a
+// name whose block file is there already.
 CString AskNewBlockName(CWnd* owner) {
     CDlgNewBlock dialog(owner);
-    if (dialog.DoModal() != IDOK)
+    if (dialog.DoModal() != IDOK || !CheckNewBlockName(owner, dialog.m_name))
         return CString();
     CString name = dialog.m_name;
     name.Trim();

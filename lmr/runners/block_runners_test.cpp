@@ -3,15 +3,20 @@
 
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/grid/tree_display_files.h"
 #include "lmr/grid/view_suspension_page.h"
 #include "lmr/info/pages/view_muti_info.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/blocks/dlg_block_manager.h"
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
+#include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/tools/blocks/pickers_test_support.h"
 #include "lmr/ui/view_user_def_index.h"
 
 #include "common/config/block_file.h"
+#include "common/config/ini_file.h"
+#include "lmr/tables/command_ids.h"
+
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -65,6 +70,39 @@ TEST_F(LibraryBlockDialogsTest, TheLibrarysBlockRequestsOpenTheirDialogs) {
     platform::testing::ModalAnswers answers;
     EXPECT_EQ(frame->SendMessage(messages::CompileDataMessage(), compile_code::BlockManager, 0), 0);
     EXPECT_TRUE(answers.Requests().empty());
+}
+
+// 创建板块 through the frame's routing: the name the dialog took must not be empty, nor name a block
+// whose file is in the block folder in any letter case; a folder of that name is no block file.
+TEST_F(LibraryBlockDialogsTest, CreatingABlockRefusesAnEmptyNameAndOneWhoseFileIsThereInAnyCase) {
+    GetPublicData()->InitDefaults();
+    const std::filesystem::path folder = platform::NativePath(static_cast<LPCSTR>(GetBlockFolder()));
+    std::filesystem::create_directories(folder / "Kept.blk");
+    std::ofstream(folder / "test.blk") << "";
+    const struct {
+        const char* typed;
+        const char* refusal;
+    } cases[] = {{"Test", "板块命名重复!"}, {"", "输入不能为空!"}, {"Kept", nullptr}, {"新的", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::testing::ModalAnswers answers;
+        answers.Act(
+            platform::ModalKind::Dialog,
+            [&](HWND dialog) {
+                ::SetDlgItemText(dialog, CDlgNewBlock::kNameEdit, c.typed);
+                ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+            },
+            IDCANCEL, CDlgNewBlock::kTemplateId);
+        frame->SendMessage(WM_COMMAND, kCreateBlockCommand, 0);
+        std::vector<std::string> told;
+        for (const platform::ModalRequest& request : answers.Requests())
+            if (request.kind == platform::ModalKind::MessageBox)
+                told.push_back(request.text);
+        EXPECT_EQ(told,
+                  c.refusal != nullptr ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+        const CString tab = ReadIniText(kSelfSelectSection, c.typed, "", ReportTabFile());
+        EXPECT_EQ(!tab.IsEmpty(), c.refusal == nullptr) << "only an accepted name gets its report tab";
+    }
 }
 
 // The library's instrument goes into the block the user chooses with OK; a code the tables do not

@@ -165,7 +165,7 @@
     X(kPagingModeTwoCommand, 30031, "")                                                                      \
     X(kPagingModeThreeCommand, 30032, "")                                                                    \
     X(kExportListCommand, 30064, "导出")                                                                     \
-    X(kImportBlockCommand, 30066, "")                                                                        \
+    X(kImportBlockCommand, 30066, "从文件导入自选")                                                          \
     X(kTableOperationCommand, 29999, "")                                                                     \
     X(kSelfBlocksCommand, 29887, "自选板块...")                                                              \
     X(kCategoryStocksCommand, 29888, "分类股")                                                               \

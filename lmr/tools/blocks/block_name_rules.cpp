@@ -91,7 +91,7 @@ BlockRenameCheck CheckBlockRename(CWnd* owner, const CString& oldName, CString& 
     return CheckBlockFileName(owner, newName) ? BlockRenameCheck::Accepted : BlockRenameCheck::Refused;
 }
 
-bool CheckNewBlockName(CWnd* owner, const CString& name) {
+bool CheckTypedNewBlockName(CWnd* owner, const CString& name) {
     CStringArray blocks;
     GetPublicData()->EnumBlocks(UserBlocks, &blocks, nullptr, CString());
     // The user blocks always hold the own selection, so "首页" is always refused.

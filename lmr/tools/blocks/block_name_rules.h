@@ -23,5 +23,6 @@ enum class BlockRenameCheck { Unchanged, Refused, Accepted };
 // in place. The same name or an empty one changes nothing, without a word.
 BlockRenameCheck CheckBlockRename(CWnd* owner, const CString& oldName, CString& newName,
                                   const std::vector<CString>& otherRows);
-// The name as typed for a new block (not trimmed).
-bool CheckNewBlockName(CWnd* owner, const CString& name);
+// The name as typed in the new-block dialog (not trimmed): no user block's, market kind's or reserved
+// name.
+bool CheckTypedNewBlockName(CWnd* owner, const CString& name);

@@ -93,7 +93,7 @@ TEST_F(BlockNameRulesTest, ANewBlockTakesNoNameOfAUserBlockMarketOrReservedBlock
     };
     for (const auto& c : cases) {
         const size_t before = answers.Requests().size();
-        EXPECT_EQ(CheckNewBlockName(nullptr, c.typed), c.accepted) << c.typed;
+        EXPECT_EQ(CheckTypedNewBlockName(nullptr, c.typed), c.accepted) << c.typed;
         EXPECT_EQ(answers.Requests().size() > before ? Told() : std::string(), c.told) << c.typed;
         if (answers.Requests().size() > before) {
             EXPECT_EQ(answers.Requests().back().caption, "提示") << c.typed;

@@ -84,7 +84,7 @@ BOOL CDlgNewBlock::OnInitDialog() {
 void CDlgNewBlock::OnOK() {
     CString typed;
     m_edit.GetWindowText(typed);
-    if (!CheckNewBlockName(this, typed) || !UpdateData(TRUE))
+    if (!CheckTypedNewBlockName(this, typed) || !UpdateData(TRUE))
         return;
     CZovBaseDialog::OnOK();
 }
