@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -14,20 +13,9 @@ namespace {
 using desktop_testing::ChooseMenuCommand;
 using desktop_testing::DesktopProgram;
 using desktop_testing::Market;
+using desktop_testing::NewWindow;
 using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
-
-// A window that was not up before.
-std::optional<DesktopWindow> NewWindow(const DesktopSession& desktop,
-                                       const std::vector<DesktopWindow>& before) {
-    for (const DesktopWindow& window : desktop.Windows()) {
-        const bool seen = std::any_of(before.begin(), before.end(),
-                                      [&](const DesktopWindow& old) { return old.id == window.id; });
-        if (!seen)
-            return window;
-    }
-    return std::nullopt;
-}
 
 TEST(CaptionHelpOwnProcess, TheSheetsQuestionMarkAndHelpSpotShowItsTipAtThePointerUntilAKey) {
     DesktopSession desktop;
