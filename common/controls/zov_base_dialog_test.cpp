@@ -257,6 +257,28 @@ TEST_F(ZovBaseDialogTest, MinimisedDialogIsRestoredWhenShown) {
     dlg.DestroyWindow();
 }
 
+// The modal loop shows a dialog as ShowDialogWindow does: one made minimised comes up restored.
+TEST_F(ZovBaseDialogTest, AModalLoopShowsAMinimisedDialogRestored) {
+    constexpr UINT kMinimisedTemplate = 30902;
+    platform::DialogTemplate minimised = *platform::FindDialogTemplate(kPlainTemplate);
+    minimised.id = kMinimisedTemplate;
+    minimised.style |= WS_MINIMIZE;
+    const platform::DialogResource resource(minimised);
+    CZovBaseDialog dlg(kMinimisedTemplate, nullptr);
+    ModalAnswers answers;
+    bool shown = false, iconic = true;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND d) {
+            shown = ::IsWindowVisible(d) != FALSE;
+            iconic = ::IsIconic(d) != FALSE;
+        },
+        IDOK, kMinimisedTemplate);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(iconic);
+}
+
 TEST_F(ZovBaseDialogTest, OwnerPointerModeDestroysTheDialogAndClearsTheOwnersPointer) {
     CZovBaseDialog* owned = new CShowDlg;
     ASSERT_TRUE(owned->Create(kPlainTemplate));

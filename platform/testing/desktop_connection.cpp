@@ -355,20 +355,34 @@ void DesktopConnection::DoubleClick(POINT pt) {
     Click(pt);
 }
 
+void DesktopConnection::Press(POINT pt) {
+    if (!display_)
+        return;
+    MoveTo(pt);
+    XTestFakeButtonEvent(dpy(display_), 1, True, CurrentTime);
+    flush();
+}
+
+void DesktopConnection::Release(POINT pt) {
+    if (!display_)
+        return;
+    MoveTo(pt);
+    XTestFakeButtonEvent(dpy(display_), 1, False, CurrentTime);
+    flush();
+}
+
 void DesktopConnection::Drag(POINT from, POINT to, int steps) {
     if (!display_)
         return;
-    MoveTo(from);
-    XTestFakeButtonEvent(dpy(display_), 1, True, CurrentTime);
-    flush();
+    Press(from);
     steps = std::max(steps, 1);
-    for (int i = 1; i <= steps; ++i) {
+    for (int i = 1; i < steps; ++i) {
         // Apart in time as a hand's moves are, so that each is its own motion event.
         pause(20);
         MoveTo(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
     }
-    XTestFakeButtonEvent(dpy(display_), 1, False, CurrentTime);
-    flush();
+    pause(20);
+    Release(to);
 }
 
 void DesktopConnection::Wheel(POINT pt, int notches) {

@@ -94,6 +94,9 @@ public:
     void Click(POINT screenPt, int button = 1);
     void RightClick(POINT screenPt) { Click(screenPt, 3); }
     void DoubleClick(POINT screenPt);
+    // The left button held down at a point, and let go at another, for what happens in between.
+    void Press(POINT screenPt);
+    void Release(POINT screenPt);
     // Press at one point, move there in steps, release.
     void Drag(POINT from, POINT to, int steps = 8);
     // Notches of the wheel over the point: positive away from the user.

@@ -87,7 +87,7 @@ void line(HDC dc, int x1, int y1, int x2, int y2) {
     LineTo(dc, x2, y2);
 }
 
-enum class CaptionButton { Close, Max, Min };
+enum class CaptionButton { Close, Max, Min, Help };
 
 void drawCaptionButton(HDC dc, const RECT& r, CaptionButton kind, bool zoomedOrIconic, bool pressed) {
     if (IsRectEmpty(&r))
@@ -123,6 +123,14 @@ void drawCaptionButton(HDC dc, const RECT& r, CaptionButton kind, bool zoomedOrI
         case CaptionButton::Min:
             fill(dc, RECT{g.left, g.bottom - 2, g.right - 2, g.bottom}, COLOR_BTNTEXT);
             break;
+        case CaptionButton::Help: {
+            RECT mark = face;
+            OffsetRect(&mark, shift, shift);
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+            DrawText(dc, "?", 1, &mark, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+            break;
+        }
         }
     }
     DeleteObject(pen);
@@ -135,6 +143,7 @@ void drawCaption(HDC dc, HWND hwnd, const NonClientLayout& nc, UINT pressedHit) 
     drawCaptionButton(dc, nc.closeButton, CaptionButton::Close, false, pressedHit == HTCLOSE);
     drawCaptionButton(dc, nc.maxButton, CaptionButton::Max, zoomed, pressedHit == HTMAXBUTTON);
     drawCaptionButton(dc, nc.minButton, CaptionButton::Min, iconic, pressedHit == HTMINBUTTON);
+    drawCaptionButton(dc, nc.helpButton, CaptionButton::Help, false, pressedHit == HTHELP);
     const int length = GetWindowTextLength(hwnd);
     if (length <= 0)
         return;
@@ -150,7 +159,7 @@ void drawCaption(HDC dc, HWND hwnd, const NonClientLayout& nc, UINT pressedHit) 
         SetTextColor(dc, GetSysColor(on ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
         RECT text = nc.caption;
         text.left += 4;
-        for (const RECT* b : {&nc.minButton, &nc.maxButton, &nc.closeButton})
+        for (const RECT* b : {&nc.helpButton, &nc.minButton, &nc.maxButton, &nc.closeButton})
             if (!IsRectEmpty(b)) {
                 text.right = b->left - 2;
                 break;
@@ -238,7 +247,9 @@ void trackCaptionButton(HWND hwnd, UINT hit, POINT screen) {
     if (!over(up) || !IsWindow(hwnd))
         return;
     UINT command = SC_CLOSE;
-    if (hit == HTMAXBUTTON)
+    if (hit == HTHELP)
+        command = SC_CONTEXTHELP;
+    else if (hit == HTMAXBUTTON)
         command = IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE;
     else if (hit == HTMINBUTTON)
         command = IsIconic(hwnd) ? SC_RESTORE : SC_MINIMIZE;
@@ -323,8 +334,10 @@ NonClientLayout LayoutNonClient(DWORD style, DWORD exStyle, SIZE size, int menuH
             }
             if (style & WS_MINIMIZEBOX)
                 nc.minButton = RECT{right - w, top, right, top + h};
+            if ((exStyle & WS_EX_CONTEXTHELP) && !(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)))
+                nc.helpButton = RECT{right - w, top, right, top + h};
             // Buttons that do not fit are left out rather than drawn over the frame.
-            for (RECT* b : {&nc.closeButton, &nc.maxButton, &nc.minButton})
+            for (RECT* b : {&nc.closeButton, &nc.maxButton, &nc.minButton, &nc.helpButton})
                 if (b->left < nc.caption.left)
                     SetRectEmpty(b);
         }
@@ -384,8 +397,8 @@ LRESULT NonClientHitTest(HWND hwnd, POINT screen) {
         const RECT* rect;
         LRESULT hit;
     } parts[] = {{&nc.closeButton, HTCLOSE}, {&nc.maxButton, HTMAXBUTTON}, {&nc.minButton, HTMINBUTTON},
-                 {&nc.caption, HTCAPTION},   {&nc.menu, HTMENU},           {&nc.vScroll, HTVSCROLL},
-                 {&nc.hScroll, HTHSCROLL},   {&nc.sizeBox, HTGROWBOX}};
+                 {&nc.helpButton, HTHELP},   {&nc.caption, HTCAPTION},     {&nc.menu, HTMENU},
+                 {&nc.vScroll, HTVSCROLL},   {&nc.hScroll, HTHSCROLL},     {&nc.sizeBox, HTGROWBOX}};
     for (const auto& part : parts)
         if (PtInRect(part.rect, pt))
             return part.hit;
@@ -461,6 +474,7 @@ void NonClientButtonDown(HWND hwnd, UINT hit, POINT screen) {
     case HTCLOSE:
     case HTMAXBUTTON:
     case HTMINBUTTON:
+    case HTHELP:
         trackCaptionButton(hwnd, hit, screen);
         break;
     default:

@@ -69,6 +69,9 @@ struct NonClientLayout {
     RECT closeButton{};
     RECT maxButton{};
     RECT minButton{};
+    // The "?" of a context-help window, beside the close button; a caption with minimise or
+    // maximise boxes has none.
+    RECT helpButton{};
     RECT menu{}; // the menu bar, below the caption
     RECT edge{}; // inside the client edge, when the window has one
     int edgeWidth = 0;

@@ -180,6 +180,42 @@ TEST_F(NonClient, CaptionButtonsGiveSystemCommandsAndTheirDefaults) {
     EXPECT_FALSE(IsWindow(hwnd));
 }
 
+// A context-help window without minimise and maximise boxes shows a "?" beside its close button;
+// a click on it asks for context help.
+TEST_F(NonClient, AContextHelpCaptionHasItsQuestionMarkBesideTheCloseButton) {
+    const int caption = GetSystemMetrics(SM_CYCAPTION), frame = GetSystemMetrics(SM_CXDLGFRAME);
+    auto partsFromTheRight = [&](HWND hwnd) {
+        std::vector<LRESULT> order;
+        for (int x = 200 - frame - 1; x > 100; --x) {
+            const LRESULT hit = Hit(hwnd, {x, frame + caption / 2});
+            if (order.empty() || order.back() != hit)
+                order.push_back(hit);
+        }
+        return order;
+    };
+    HWND boxed = Make(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, {0, 0, 200, 100},
+                      WS_EX_CONTEXTHELP);
+    EXPECT_EQ(partsFromTheRight(boxed),
+              (std::vector<LRESULT>{HTCAPTION, HTCLOSE, HTCAPTION, HTMAXBUTTON, HTMINBUTTON, HTCAPTION}))
+        << "with the boxes the caption has no question mark";
+    HWND help = Make(WS_POPUP | WS_CAPTION | WS_SYSMENU, {300, 0, 500, 100}, WS_EX_CONTEXTHELP);
+    EXPECT_EQ(partsFromTheRight(help),
+              (std::vector<LRESULT>{HTCAPTION, HTCLOSE, HTCAPTION, HTHELP, HTCAPTION}));
+
+    // The mark is drawn on the button's face.
+    const platform::NonClientLayout nc = platform::LayoutNonClient(help);
+    const POINT client{nc.client.left, nc.client.top};
+    int marked = 0;
+    for (int y = nc.helpButton.top + 1; y < nc.helpButton.bottom - 1; ++y)
+        for (int x = nc.helpButton.left + 1; x < nc.helpButton.right - 1; ++x)
+            marked += platform::WindowPixel(help, {x - client.x, y - client.y}) != GetSysColor(COLOR_BTNFACE);
+    EXPECT_GT(marked, 5);
+
+    platform::testing::Click(help, ClientPoint(help, FindOnCaption(help, HTHELP)));
+    EXPECT_EQ(SysCommands(help), (std::vector<WPARAM>{SC_CONTEXTHELP}));
+    EXPECT_TRUE(IsWindow(help));
+}
+
 // A window that draws its own frame answers WM_NCCALCSIZE with the whole window as its client.
 LRESULT CALLBACK AllClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCALCSIZE) {

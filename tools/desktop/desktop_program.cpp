@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -195,6 +196,17 @@ bool ChooseMenuCommand(DesktopSession& desktop, const DesktopWindow& main, POINT
         return false;
     desktop.Click(item);
     return true;
+}
+
+std::optional<DesktopWindow> NewWindow(const DesktopSession& desktop,
+                                       const std::vector<DesktopWindow>& before, bool unmanaged) {
+    for (const DesktopWindow& window : desktop.Windows()) {
+        const bool seen = std::any_of(before.begin(), before.end(),
+                                      [&](const DesktopWindow& old) { return old.id == window.id; });
+        if (!seen && (!unmanaged || !window.managed))
+            return window;
+    }
+    return std::nullopt;
 }
 
 std::string DesktopProgram::ReadProgramFile(const std::string& path) const {

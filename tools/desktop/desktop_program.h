@@ -34,6 +34,11 @@ inline POINT CaptionCrossOf(const RECT& window) {
 // own (x from its left, y from its top); false when the menu never came up.
 bool ChooseMenuCommand(DesktopSession& desktop, const DesktopWindow& main, POINT barItem, POINT command);
 
+// A window that is up now and was not among those before; with `unmanaged`, only one the window
+// manager leaves alone (a menu, a drop-down, a tip).
+std::optional<DesktopWindow> NewWindow(const DesktopSession& desktop,
+                                       const std::vector<DesktopWindow>& before, bool unmanaged = false);
+
 // What the program has of the market: the demo market live (its notices and adverts come and go
 // as a signed-in user's do), only the local store the demo market writes (the program starts
 // offline, still and quiet, on its instruments), or nothing.

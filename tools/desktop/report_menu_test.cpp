@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -14,20 +13,9 @@ namespace {
 
 using desktop_testing::DesktopProgram;
 using desktop_testing::Market;
+using desktop_testing::NewWindow;
 using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
-
-// A window the manager leaves alone that was not up before.
-std::optional<DesktopWindow> NewPopup(const DesktopSession& desktop,
-                                      const std::vector<DesktopWindow>& before) {
-    for (const DesktopWindow& window : desktop.Windows()) {
-        const bool seen = std::any_of(before.begin(), before.end(),
-                                      [&](const DesktopWindow& old) { return old.id == window.id; });
-        if (!window.managed && !seen)
-            return window;
-    }
-    return std::nullopt;
-}
 
 TEST(ReportMenuOwnProcess, ARightClickOnTheTradesBringsUpTheReportsMenuAtThePointer) {
     DesktopSession desktop;
@@ -53,7 +41,7 @@ TEST(ReportMenuOwnProcess, ARightClickOnTheTradesBringsUpTheReportsMenuAtThePoin
     // The table fills in from the store after the page is up; the first click may come before it.
     ASSERT_TRUE(desktop.WaitUntil([&] {
         desktop.RightClick(over);
-        if (desktop.WaitUntil([&] { return (menu = NewPopup(desktop, before)).has_value(); }) &&
+        if (desktop.WaitUntil([&] { return (menu = NewWindow(desktop, before, true)).has_value(); }) &&
             menu->rect.bottom - menu->rect.top > 150)
             return true;
         desktop.Keys("Escape");
@@ -62,7 +50,7 @@ TEST(ReportMenuOwnProcess, ARightClickOnTheTradesBringsUpTheReportsMenuAtThePoin
     EXPECT_LE(std::abs(menu->rect.left - over.x), 4) << "at the pointer";
     EXPECT_LE(std::abs(menu->rect.top - over.y), 4);
     desktop.Keys("Escape");
-    EXPECT_TRUE(desktop.WaitUntil([&] { return !NewPopup(desktop, before).has_value(); }))
+    EXPECT_TRUE(desktop.WaitUntil([&] { return !NewWindow(desktop, before, true).has_value(); }))
         << "Esc puts it away";
 }
 

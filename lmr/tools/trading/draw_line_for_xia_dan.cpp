@@ -6,6 +6,7 @@
 
 #include "lmr/chart/uo_view.h"
 
+#include "common/stock/market_kind.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/win_time.h"
 #include "platform/window/dialog_template.h"
@@ -153,10 +154,10 @@ void CDrawLineForXiaDan::Attach(CUOView* view, CDrawTechKLine* figure, CDrawLine
 BOOL CDrawLineForXiaDan::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
     CheckRadioButton(kFirstDirection, kSecondDirection, direction == 0 ? kFirstDirection : kSecondDirection);
-    if (m_view != nullptr && m_record != nullptr)
-        if (const StockUserInfo* stock = m_view->GetCurrentStock(0))
-            std::memcpy(&m_record->market, &stock->code, sizeof m_record->market + sizeof m_record->code);
-    SetDlgItemText(kQuantity, "1");
+    const StockUserInfo* stock = m_view != nullptr ? m_view->GetCurrentStock(0) : nullptr;
+    if (stock != nullptr && m_record != nullptr)
+        std::memcpy(&m_record->market, &stock->code, sizeof m_record->market + sizeof m_record->code);
+    SetUpNumberFields(stock);
     for (UINT spin : {kPriceSpin, kQuantitySpin, kStopLossSpin, kTakeProfitSpin, kTrailingDrawbackSpin,
                       kTrailingCountSpin})
         if (CWnd* control = GetDlgItem(static_cast<int>(spin)))
@@ -168,6 +169,22 @@ BOOL CDrawLineForXiaDan::OnInitDialog() {
         SetWindowPos(nullptr, x - rect.Width() / 2, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
     return TRUE;
+}
+
+void CDrawLineForXiaDan::DoDataExchange(CDataExchange* pDX) {
+    CZovBaseDialog::DoDataExchange(pDX);
+    DDX_ZovControl(pDX, kPrice, m_priceEdit);
+    DDX_ZovControl(pDX, kQuantity, m_quantityEdit);
+}
+
+void CDrawLineForXiaDan::SetUpNumberFields(const StockUserInfo* stock) {
+    m_priceEdit.SetDecimalPlaces(2);
+    m_priceEdit.SetLeadingZeroMode(CVqNumericEdit::kLeadingZero);
+    m_priceEdit.SetGroupSize(0);
+    if (stock != nullptr)
+        m_priceEdit.SetDecimalPlaces(GetPriceDecimals(stock));
+    m_quantityEdit.SetDecimalPlaces(0);
+    m_quantityEdit.SetWindowText("1");
 }
 
 void CDrawLineForXiaDan::SetPriceStep() {

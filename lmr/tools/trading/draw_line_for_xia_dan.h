@@ -5,11 +5,13 @@
 // submission service of this program takes no order, so its refusal is shown and the dialog stays.
 #include "lmr/tools/trading/order_line_record.h"
 
+#include "common/controls/vq_numeric_edit.h"
 #include "common/controls/zov_base_dialog.h"
 
 class CDrawLine;
 class CDrawTechKLine;
 class CUOView;
+struct StockUserInfo;
 
 class CDrawLineForXiaDan : public CZovBaseDialog {
 public:
@@ -51,6 +53,7 @@ public:
     int y = -1;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     afx_msg void OnConditionClicked();
@@ -60,6 +63,8 @@ private:
     bool IsOpenDialog() const { return m_templateId == kOpenTemplateId; }
     // The price spin steps by the contract's price step when the trading parameters know the code.
     void SetPriceStep();
+    // The price takes the decimals of the instrument's market; the quantity is whole lots.
+    void SetUpNumberFields(const StockUserInfo* stock);
     void EnableConditions();
     float FieldNumber(UINT id) const;
     void TakeOpenConditions();
@@ -69,4 +74,6 @@ private:
     CDrawTechKLine* m_figure = nullptr;
     CDrawLine* m_line = nullptr;
     OrderLineRecord* m_record = nullptr;
+    CVqNumericEdit m_priceEdit;
+    CVqNumericEdit m_quantityEdit;
 };

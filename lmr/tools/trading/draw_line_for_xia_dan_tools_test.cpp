@@ -7,6 +7,7 @@
 #include "lmr/tools/trading/order_line_file.h"
 
 #include "common/config/config_test_support.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
@@ -109,6 +110,37 @@ TEST_F(OrderToolTest, EachConfirmedOpenOrderTakesALineNumberAndIsRefused) {
     EXPECT_FLOAT_EQ(+record.price, 0) << "left empty";
     EXPECT_FLOAT_EQ(+record.stopLoss, 0) << "a negative distance counts as none";
     EXPECT_STREQ(record.key, "0.");
+}
+
+// The price and the quantity are number fields: what is typed there is a number of the field's
+// decimals, and the order takes it as typed.
+TEST_F(OrderToolTest, ThePriceAndQuantityFieldsTakeOnlyNumbersOfTheirDecimals) {
+    std::string shownPrice, shownQuantity;
+    ModalAnswers answers;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND dialog) {
+            auto typeInto = [&](UINT id, std::string_view keys) {
+                ::SetFocus(::GetDlgItem(dialog, static_cast<int>(id)));
+                ::SendDlgItemMessage(dialog, static_cast<int>(id), EM_SETSEL, 0, -1);
+                platform::testing::TypeText(keys);
+            };
+            EXPECT_EQ(ItemText(dialog, CDrawLineForXiaDan::kQuantity), "1");
+            typeInto(CDrawLineForXiaDan::kPrice, "12a.5x");
+            typeInto(CDrawLineForXiaDan::kQuantity, "3.7");
+            shownPrice = ItemText(dialog, CDrawLineForXiaDan::kPrice);
+            shownQuantity = ItemText(dialog, CDrawLineForXiaDan::kQuantity);
+            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+            ::SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        },
+        IDCANCEL, CDrawLineForXiaDan::kOpenTemplateId);
+    answers.Return(ModalKind::MessageBox, IDOK);
+    Press(CDrawLineForXiaDanTools::kOpenLongButton);
+    EXPECT_EQ(shownPrice, "12.50") << "letters are refused; without an instrument the price has two decimals";
+    EXPECT_EQ(shownQuantity, "37") << "lots are whole: the point is refused";
+    const OrderLineRecord& record = static_cast<CDrawLineForXiaDanTools*>(slot)->GetRecord();
+    EXPECT_FLOAT_EQ(+record.price, 12.5f);
+    EXPECT_EQ(+record.openQuantity, 37);
 }
 
 TEST_F(OrderToolTest, AnOrderIsKeyedByTheTradingCodeOfTheContractListAndSpinsByItsStep) {
