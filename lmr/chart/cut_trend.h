@@ -207,6 +207,9 @@ public:
     // Overlaid instruments: at most three, keyed by their six code characters.
     int HasOverlays() override;
     CDrawTStockTrendAdd* AddOverlay(StockUserInfo* stock, CUOView* view);
+    // The page hands on an instrument the user chose to overlay ("叠加股票"): it is laid over the
+    // price line when it trades on the same day as the pane's own. Always 0.
+    int OnPaneCommand(int code, LPARAM data) override;
     CDrawTStockTrendAdd* FindOverlay(const StockUserInfo* stock) const;
     void RegisterOverlay(const StockUserInfo* stock, CDrawTStockTrendAdd* figure);
     void RemoveOverlay(const StockUserInfo* stock);
